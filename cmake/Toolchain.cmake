@@ -1,0 +1,22 @@
+# Compiler settings shared by every target.
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo)
+endif()
+
+find_program(VK_CCACHE ccache)
+if(VK_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${VK_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${VK_CCACHE})
+endif()
+
+add_compile_options(-Wall -Wextra)
+
+# The ready-to-run tree: the program, the plug-ins, kv.ini and the shipped System/ files.
+set(VK_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
+file(MAKE_DIRECTORY ${VK_DIST_DIR})
+
+enable_testing()

@@ -1,0 +1,181 @@
+#include "platform/core/CodePage.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+const char* IconvName(CodePage cp) { return cp == CodePage::Big5 ? "CP950" : "CP936"; }
+
+// One conversion descriptor per direction; iconv descriptors are not thread-safe, so each use locks.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (cd_ != reinterpret_cast<iconv_t>(-1)) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  // Converts one run; returns false when the input holds an invalid or unmappable sequence at its start.
+  bool Convert(std::string_view in, std::string& out) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) return false;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    char buffer[64];
+    while (srcLeft > 0) {
+      char* dst = buffer;
+      size_t dstLeft = sizeof buffer;
+      size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+      out.append(buffer, static_cast<size_t>(dst - buffer));
+      if (r == static_cast<size_t>(-1) && errno != E2BIG) return false;
+    }
+    char* dst = buffer;
+    size_t dstLeft = sizeof buffer;
+    iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+    out.append(buffer, static_cast<size_t>(dst - buffer));
+    return true;
+  }
+
+ private:
+  iconv_t cd_;
+  std::mutex mutex_;
+};
+
+Converter& ToUtf8Converter(CodePage cp) {
+  static Converter big5("UTF-8", IconvName(CodePage::Big5));
+  static Converter gbk("UTF-8", IconvName(CodePage::Gbk));
+  return cp == CodePage::Big5 ? big5 : gbk;
+}
+
+Converter& FromUtf8Converter(CodePage cp) {
+  static Converter big5(IconvName(CodePage::Big5), "UTF-8");
+  static Converter gbk(IconvName(CodePage::Gbk), "UTF-8");
+  return cp == CodePage::Big5 ? big5 : gbk;
+}
+
+bool IsDoubleByteLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+
+unsigned DecodeUtf8(std::string_view s) {
+  auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  switch (s.size()) {
+    case 1: return b(0);
+    case 2: return ((b(0) & 0x1Fu) << 6) | (b(1) & 0x3Fu);
+    case 3: return ((b(0) & 0x0Fu) << 12) | ((b(1) & 0x3Fu) << 6) | (b(2) & 0x3Fu);
+    default: return ((b(0) & 0x07u) << 18) | ((b(1) & 0x3Fu) << 12) | ((b(2) & 0x3Fu) << 6) | (b(3) & 0x3Fu);
+  }
+}
+
+bool IsWholeUtf8(std::string_view s) {
+  if (s.empty()) return false;
+  if (Utf8SequenceLength(static_cast<unsigned char>(s[0])) != s.size()) return false;
+  for (size_t i = 1; i < s.size(); ++i)
+    if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
+  return true;
+}
+
+// Calls f(utf8Character, codePageBytesOrEmpty) for each character of the UTF-8 text.
+template <typename F>
+void ForEachCharacter(std::string_view utf8, CodePage cp, F&& f) {
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t len = Utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
+    if (i + len > utf8.size()) len = utf8.size() - i;
+    std::string_view ch = utf8.substr(i, len);
+    std::string bytes;
+    if (len == 1 && static_cast<unsigned char>(ch[0]) < 0x80) {
+      bytes.assign(ch);
+    } else if (!IsWholeUtf8(ch) || !FromUtf8Converter(cp).Convert(ch, bytes)) {
+      bytes.clear();
+    }
+    f(ch, bytes);
+    i += len;
+  }
+}
+
+}  // namespace
+
+size_t Utf8SequenceLength(unsigned char c) {
+  if (c < 0x80) return 1;
+  if ((c & 0xE0) == 0xC0) return 2;
+  if ((c & 0xF0) == 0xE0) return 3;
+  if ((c & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+std::string ToUtf8(std::string_view bytes, CodePage cp) {
+  std::string out;
+  out.reserve(bytes.size() * 3 / 2);
+  size_t runStart = 0;
+  size_t i = 0;
+  auto flushRun = [&](size_t end) {
+    if (end > runStart) ToUtf8Converter(cp).Convert(bytes.substr(runStart, end - runStart), out);
+  };
+  // Convert whole runs at once; fall back to one character at a time only around an invalid pair.
+  while (i < bytes.size()) {
+    unsigned char c = static_cast<unsigned char>(bytes[i]);
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    size_t len = (IsDoubleByteLead(c) && i + 1 < bytes.size()) ? 2 : 1;
+    std::string probe;
+    if (len == 2 && ToUtf8Converter(cp).Convert(bytes.substr(i, 2), probe)) {
+      i += 2;
+      continue;
+    }
+    flushRun(i);
+    out += "\xEF\xBF\xBD";
+    i += len == 2 && (static_cast<unsigned char>(bytes[i + 1]) >= 0x40) ? 2 : 1;
+    runStart = i;
+  }
+  flushRun(bytes.size());
+  return out;
+}
+
+std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::string direct;
+  if (FromUtf8Converter(cp).Convert(utf8, direct)) return direct;
+  ForEachCharacter(utf8, cp, [&](std::string_view ch, const std::string& bytes) {
+    if (!bytes.empty()) {
+      out += bytes;
+    } else if (mode == Unmappable::XmlReference && IsWholeUtf8(ch)) {
+      char ref[16];
+      std::snprintf(ref, sizeof ref, "&#%u;", DecodeUtf8(ch));
+      out += ref;
+    } else {
+      out += '?';
+    }
+  });
+  return out;
+}
+
+size_t CodePageByteLength(std::string_view utf8, CodePage cp) {
+  size_t n = 0;
+  ForEachCharacter(utf8, cp, [&](std::string_view, const std::string& bytes) { n += bytes.empty() ? 1 : bytes.size(); });
+  return n;
+}
+
+std::string CutToCodePageBytes(std::string_view utf8, CodePage cp, size_t maxBytes) {
+  std::string out;
+  size_t n = 0;
+  bool full = false;
+  ForEachCharacter(utf8, cp, [&](std::string_view ch, const std::string& bytes) {
+    if (full) return;
+    size_t w = bytes.empty() ? 1 : bytes.size();
+    if (n + w > maxBytes) {
+      full = true;
+      return;
+    }
+    n += w;
+    out += ch;
+  });
+  return out;
+}

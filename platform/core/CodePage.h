@@ -1,0 +1,30 @@
+#pragma once
+// Conversions between the program's UTF-8 text and the two code pages that cross its boundaries: Big5 (code
+// page 950) and GBK (code page 936). Where a rule counts or cuts text in bytes of a code page, it is applied
+// to the text's code-page form through these helpers, so no character is ever split.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+enum class CodePage { Big5 = 950, Gbk = 936 };
+
+// What FromUtf8 writes for a character the code page lacks.
+enum class Unmappable {
+  Question,      // '?', as Windows' WideCharToMultiByte does
+  XmlReference,  // "&#NNNN;", for XML documents, so nothing is lost
+};
+
+// Bytes of the code page to UTF-8; a byte sequence that is not valid in the code page becomes U+FFFD.
+std::string ToUtf8(std::string_view bytes, CodePage cp);
+// UTF-8 to bytes of the code page; invalid UTF-8 input bytes become '?'.
+std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode = Unmappable::Question);
+
+// Length in bytes of the text's code-page form (an unmappable character counts as one byte, like its '?').
+size_t CodePageByteLength(std::string_view utf8, CodePage cp);
+// The longest prefix of the UTF-8 text whose code-page form has at most maxBytes bytes, never splitting a
+// character.
+std::string CutToCodePageBytes(std::string_view utf8, CodePage cp, size_t maxBytes);
+
+// Length of the UTF-8 sequence that starts with lead byte c (1 for a stray continuation byte).
+size_t Utf8SequenceLength(unsigned char c);
