@@ -27,7 +27,7 @@ class Converter {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char* src = const_cast<char*>(in.data());
     size_t srcLeft = in.size();
-    char buffer[64];
+    char buffer[8192];
     while (srcLeft > 0) {
       char* dst = buffer;
       size_t dstLeft = sizeof buffer;
@@ -71,12 +71,18 @@ unsigned DecodeUtf8(std::string_view s) {
   }
 }
 
+// True when s is exactly one well-formed UTF-8 character (a stray continuation or invalid lead byte is not).
 bool IsWholeUtf8(std::string_view s) {
   if (s.empty()) return false;
+  if (s.size() == 1 && static_cast<unsigned char>(s[0]) >= 0x80) return false;
   if (Utf8SequenceLength(static_cast<unsigned char>(s[0])) != s.size()) return false;
   for (size_t i = 1; i < s.size(); ++i)
     if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return false;
-  return true;
+  // Overlong forms, surrogates and values past U+10FFFF are no characters (and "&#0;" or "&#55296;" would
+  // make the XML written with them invalid).
+  unsigned cp = DecodeUtf8(s);
+  static const unsigned kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+  return cp >= kMinimum[s.size()] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
 
 // Calls f(utf8Character, codePageBytesOrEmpty) for each character of the UTF-8 text.
@@ -111,6 +117,13 @@ size_t Utf8SequenceLength(unsigned char c) {
 std::string ToUtf8(std::string_view bytes, CodePage cp) {
   std::string out;
   out.reserve(bytes.size() * 3 / 2);
+  // Text that converts whole in one call (the common case) needs no pair-by-pair probing. Bytes 0x80 and 0xFF
+  // are no lead bytes here but iconv may take them as single characters, so such text takes the careful path
+  // and gives U+FFFD for them either way.
+  if (bytes.find_first_of(std::string_view("\x80\xFF", 2)) == std::string_view::npos &&
+      ToUtf8Converter(cp).Convert(bytes, out))
+    return out;
+  out.clear();
   size_t runStart = 0;
   size_t i = 0;
   auto flushRun = [&](size_t end) {

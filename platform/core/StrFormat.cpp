@@ -24,6 +24,23 @@ std::string StrFormat(const char* format, ...) {
   return out;
 }
 
+namespace {
+
+// Pads an already-converted argument to the width of its conversion: '-' pads on the right, '0' (numbers only)
+// pads with zeros after any sign, anything else pads with blanks on the left.
+std::string Pad(const std::string& text, size_t width, bool left, bool zeros) {
+  if (text.size() >= width) return text;
+  size_t fill = width - text.size();
+  if (left) return text + std::string(fill, ' ');
+  if (zeros) {
+    size_t sign = (!text.empty() && (text[0] == '-' || text[0] == '+')) ? 1 : 0;
+    return text.substr(0, sign) + std::string(fill, '0') + text.substr(sign);
+  }
+  return std::string(fill, ' ') + text;
+}
+
+}  // namespace
+
 std::string FormatResource(const std::string& pattern, const std::initializer_list<std::string>& args) {
   std::string out;
   auto next = args.begin();
@@ -38,11 +55,22 @@ std::string FormatResource(const std::string& pattern, const std::initializer_li
       ++i;
       continue;
     }
-    // Flags and width are accepted and ignored: the argument is already text.
     size_t j = i + 1;
-    while (j < pattern.size() && std::string("-+ #0123456789.l").find(pattern[j]) != std::string::npos) ++j;
+    bool left = false;
+    bool zeros = false;
+    while (j < pattern.size() && std::string("-+ #0").find(pattern[j]) != std::string::npos) {
+      left = left || pattern[j] == '-';
+      zeros = zeros || pattern[j] == '0';
+      ++j;
+    }
+    size_t width = 0;
+    while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && width < 1000)
+      width = width * 10 + static_cast<size_t>(pattern[j++] - '0');
+    // A precision and a length modifier are accepted and ignored: the argument is already text.
+    while (j < pattern.size() && std::string(".0123456789lh").find(pattern[j]) != std::string::npos) ++j;
     if (j < pattern.size() && (pattern[j] == 's' || pattern[j] == 'd' || pattern[j] == 'u')) {
-      if (next != args.end()) out += *next++;
+      std::string arg = next != args.end() ? *next++ : std::string();
+      out += Pad(arg, width, left, zeros && pattern[j] != 's');
       i = j;
       continue;
     }

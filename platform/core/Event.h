@@ -1,0 +1,36 @@
+#pragma once
+// A Win32-style event for the places where the program relies on their semantics (the service thread's
+// init-done and term-done hand-over, worker wake-ups): auto-reset events release one waiter and clear
+// themselves, manual-reset events stay signalled until ResetEvent.
+
+#include <condition_variable>
+#include <mutex>
+
+#include "platform/core/WinTypes.h"
+
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+constexpr DWORD WAIT_OBJECT_0 = 0;
+constexpr DWORD WAIT_TIMEOUT = 258;
+
+class CEvent {
+ public:
+  // The argument order is MFC's: initial state first, then the reset mode.
+  explicit CEvent(BOOL initiallySignalled = FALSE, BOOL manualReset = FALSE);
+  CEvent(const CEvent&) = delete;
+  CEvent& operator=(const CEvent&) = delete;
+
+  BOOL SetEvent();
+  BOOL ResetEvent();
+  // WAIT_OBJECT_0 when the event was (or became) signalled within the time-out, else WAIT_TIMEOUT. An
+  // auto-reset event is cleared by the wait that takes it.
+  DWORD Wait(DWORD timeoutMs = INFINITE);
+  BOOL IsManualReset() const { return manualReset_; }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable cv_;
+  bool signalled_;
+  const bool manualReset_;
+};
+
+inline DWORD WaitForSingleObject(CEvent& event, DWORD timeoutMs) { return event.Wait(timeoutMs); }

@@ -1,0 +1,347 @@
+#include "platform/core/FileSystem.h"
+
+#include <dirent.h>
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <system_error>
+
+#include "platform/core/CodePage.h"
+#include "platform/core/WinError.h"
+
+namespace {
+
+// The one spelling on disk of each folder the program names in several cases.
+const char* const kFolderSpellings[] = {"Log",      "User",   "Data",   "CommLog", "MsgRec",
+                                        "Backup",   "Download", "Plugin", "System",  "Sound"};
+
+std::mutex g_dataFolderMutex;
+std::string g_dataFolderOverride;
+std::string g_dataFolderChosen;
+bool g_dataFolderDecided = false;
+
+char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool EqualNoCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
+  return true;
+}
+
+std::string ParentOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+bool SetErrnoError() {
+  SetLastError(ErrnoToWin32(errno));
+  return false;
+}
+
+// Matches from pattern position p and name position n; '?' takes one UTF-8 character.
+bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, size_t n) {
+  while (p < pattern.size()) {
+    char pc = pattern[p];
+    if (pc == '*') {
+      while (p < pattern.size() && pattern[p] == '*') ++p;
+      if (p == pattern.size()) return true;
+      for (size_t k = n; k <= name.size(); ++k)
+        if (MatchFrom(pattern, p, name, k)) return true;
+      return false;
+    }
+    if (n >= name.size()) return false;
+    if (pc == '?') {
+      n += std::max<size_t>(1, Utf8SequenceLength(static_cast<unsigned char>(name[n])));
+      if (n > name.size()) return false;
+      ++p;
+      continue;
+    }
+    if (FoldAscii(pc) != FoldAscii(name[n])) return false;
+    ++p;
+    ++n;
+  }
+  return n == name.size();
+}
+
+FileStatus StatusFromStatx(const struct statx& stx) {
+  FileStatus s;
+  s.isFolder = S_ISDIR(stx.stx_mode);
+  s.size = stx.stx_size;
+  s.lastWriteTime = static_cast<std::time_t>(stx.stx_mtime.tv_sec);
+  s.lastAccessTime = static_cast<std::time_t>(stx.stx_atime.tv_sec);
+  s.hasBirthTime = (stx.stx_mask & STATX_BTIME) != 0;
+  s.creationTime = s.hasBirthTime ? static_cast<std::time_t>(stx.stx_btime.tv_sec) : s.lastWriteTime;
+  return s;
+}
+
+bool StatxPath(const std::string& path, FileStatus* out) {
+  struct statx stx {};
+  if (statx(AT_FDCWD, path.c_str(), AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &stx) != 0)
+    return SetErrnoError();
+  *out = StatusFromStatx(stx);
+  return true;
+}
+
+// The spelling of one path component under the folder resolved so far.
+std::string SpellComponent(const std::string& folder, const std::string& component) {
+  for (const char* fixed : kFolderSpellings)
+    if (EqualNoCase(component, fixed)) return fixed;
+  if (component.find_first_of("*?") != std::string::npos || component == "..") return component;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return component;
+  std::vector<std::string> candidates;
+  bool exact = false;
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == component) exact = true;
+    else if (EqualNoCase(name, component)) candidates.push_back(name);
+  }
+  closedir(dir);
+  if (exact || candidates.empty()) return component;
+  std::sort(candidates.begin(), candidates.end());
+  return candidates.front();
+}
+
+}  // namespace
+
+std::string GetInstallFolder() {
+  static const std::string folder = [] {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n <= 0) return std::string(".");
+    return ParentOf(std::string(buffer, static_cast<size_t>(n)));
+  }();
+  return folder;
+}
+
+std::string GetModulePathOf(const void* address) {
+  Dl_info info{};
+  if (address == nullptr || dladdr(address, &info) == 0 || info.dli_fname == nullptr) return std::string();
+  char resolved[PATH_MAX];
+  if (realpath(info.dli_fname, resolved) != nullptr) return resolved;
+  // The main program may be reported by its invocation name; /proc knows its real path.
+  if (std::strchr(info.dli_fname, '/') == nullptr) {
+    char buffer[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (n > 0) return std::string(buffer, static_cast<size_t>(n));
+  }
+  return info.dli_fname;
+}
+
+bool IsFolderWritable(const std::string& folder) {
+  if (!FolderExists(folder)) return false;
+  std::string probe = folder + "/.vkwrite-XXXXXX";
+  int fd = mkstemp(probe.data());
+  if (fd < 0) return false;
+  close(fd);
+  unlink(probe.c_str());
+  return true;
+}
+
+std::string ChooseDataFolder(const std::string& installFolder) {
+  if (!installFolder.empty() && IsFolderWritable(installFolder)) return installFolder;
+  std::string root;
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') {
+    root = xdg;
+  } else {
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] != '/') return std::string();
+    root = std::string(home) + "/.local/share";
+  }
+  std::string folder = root + "/veskavelt";
+  if (!CreateFolderTree(folder)) return std::string();
+  return folder;
+}
+
+std::string GetDataFolder() {
+  std::lock_guard<std::mutex> lock(g_dataFolderMutex);
+  if (!g_dataFolderOverride.empty()) return g_dataFolderOverride;
+  if (!g_dataFolderDecided) {
+    g_dataFolderChosen = ChooseDataFolder(GetInstallFolder());
+    g_dataFolderDecided = true;
+  }
+  return g_dataFolderChosen;
+}
+
+void SetDataFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> lock(g_dataFolderMutex);
+  g_dataFolderOverride = folder;
+  while (g_dataFolderOverride.size() > 1 && g_dataFolderOverride.back() == '/') g_dataFolderOverride.pop_back();
+}
+
+std::string ResolveWinPath(const std::string& base, const std::string& winPath) {
+  std::string result = base;
+  while (result.size() > 1 && result.back() == '/') result.pop_back();
+  size_t i = 0;
+  while (i < winPath.size()) {
+    size_t end = winPath.find_first_of("\\/", i);
+    if (end == std::string::npos) end = winPath.size();
+    std::string component = winPath.substr(i, end - i);
+    i = end + 1;
+    if (component.empty() || component == ".") continue;
+    std::string spelled = SpellComponent(result.empty() ? std::string(".") : result, component);
+    // An empty base gives a relative path, never one from the file-system root.
+    if (!result.empty() && result != "/") result += '/';
+    result += spelled;
+  }
+  if (!result.empty() && !winPath.empty() && (winPath.back() == '\\' || winPath.back() == '/') && result.back() != '/')
+    result += '/';
+  return result;
+}
+
+std::string ResolveAppPath(const std::string& winPath) { return ResolveWinPath(GetDataFolder(), winPath); }
+
+bool PathExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CreateFolderTree(const std::string& path) {
+  if (path.empty()) {
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(path, ec);
+  if (FolderExists(path)) return true;
+  SetLastError(ec ? ErrnoToWin32(ec.value()) : ERROR_ALREADY_EXISTS);
+  return false;
+}
+
+bool RemoveFolder(const std::string& path) { return rmdir(path.c_str()) == 0 || SetErrnoError(); }
+
+bool RemoveFolderTree(const std::string& path) {
+  std::error_code ec;
+  std::filesystem::remove_all(path, ec);
+  if (!ec && !PathExists(path)) return true;
+  SetLastError(ec ? ErrnoToWin32(ec.value()) : ERROR_ACCESS_DENIED);
+  return false;
+}
+
+bool RemoveFile(const std::string& path) {
+  if (FolderExists(path)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return unlink(path.c_str()) == 0 || SetErrnoError();
+}
+
+bool GetFileStatus(const std::string& path, FileStatus* out) { return StatxPath(path, out); }
+
+bool MatchWildcard(const std::string& pattern, const std::string& name) {
+  if (pattern.empty() || pattern == "*.*" || pattern == "*") return true;
+  if (MatchFrom(pattern, 0, name, 0)) return true;
+  // "name.*" also matches "name", as FindFirstFile does.
+  if (pattern.size() >= 2 && pattern.compare(pattern.size() - 2, 2, ".*") == 0 &&
+      name.find('.') == std::string::npos)
+    return MatchFrom(pattern.substr(0, pattern.size() - 2), 0, name, 0);
+  return false;
+}
+
+std::vector<FileFindData> FindFiles(const std::string& folder, const std::string& pattern) {
+  std::vector<FileFindData> found;
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) {
+    SetErrnoError();
+    return found;
+  }
+  while (dirent* entry = readdir(dir)) {
+    std::string name = entry->d_name;
+    if (name == "." || name == ".." || !MatchWildcard(pattern, name)) continue;
+    FileFindData data;
+    data.name = name;
+    struct statx stx {};
+    // Status relative to the open folder, so a long folder path is resolved once.
+    if (statx(dirfd(dir), entry->d_name, AT_STATX_SYNC_AS_STAT, STATX_BASIC_STATS | STATX_BTIME, &stx) != 0)
+      continue;  // vanished between listing and status
+    data.status = StatusFromStatx(stx);
+    found.push_back(std::move(data));
+  }
+  closedir(dir);
+  std::sort(found.begin(), found.end(), [](const FileFindData& a, const FileFindData& b) { return a.name < b.name; });
+  return found;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& content) {
+  std::string temp = path + ".tmp-XXXXXX";
+  int fd = mkstemp(temp.data());
+  if (fd < 0) return SetErrnoError();
+  const char* data = content.data();
+  size_t left = content.size();
+  while (left > 0) {
+    ssize_t n = write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      int err = errno;
+      close(fd);
+      unlink(temp.c_str());
+      SetLastError(ErrnoToWin32(err));
+      return false;
+    }
+    data += n;
+    left -= static_cast<size_t>(n);
+  }
+  // The new file takes ordinary permissions (mkstemp creates it 0600).
+  mode_t mask = umask(0);
+  umask(mask);
+  fchmod(fd, 0666 & ~mask);
+  if (fsync(fd) != 0 || close(fd) != 0) {
+    int err = errno;
+    unlink(temp.c_str());
+    SetLastError(ErrnoToWin32(err));
+    return false;
+  }
+  if (rename(temp.c_str(), path.c_str()) != 0) {
+    int err = errno;
+    unlink(temp.c_str());
+    SetLastError(ErrnoToWin32(err));
+    return false;
+  }
+  // Make the rename itself durable.
+  int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dirFd >= 0) {
+    fsync(dirFd);
+    close(dirFd);
+  }
+  return true;
+}
+
+bool ReadFileContent(const std::string& path, std::string* out) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return SetErrnoError();
+  std::string content;
+  char buffer[65536];
+  for (;;) {
+    ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      int err = errno;
+      close(fd);
+      SetLastError(ErrnoToWin32(err));
+      return false;
+    }
+    if (n == 0) break;
+    content.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  *out = std::move(content);
+  return true;
+}

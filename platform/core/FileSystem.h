@@ -1,0 +1,78 @@
+#pragma once
+// Files and folders for the Win32-shaped program: where the install folder and the writable folders lie, the
+// one helper that turns the program's Windows-style relative paths ("Log\\", "user\\data\\") into real paths with
+// one spelling per folder on disk, folder listing with Windows wildcards, and atomic file writes.
+// Paths given to and returned by these functions are real (POSIX, UTF-8) unless a name says Win.
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+// The folder of the running executable (from /proc/self/exe), without a trailing slash.
+std::string GetInstallFolder();
+// The full path of the executable or shared module that contains the given code or data address (dladdr);
+// empty when the address belongs to no module.
+std::string GetModulePathOf(const void* address);
+
+// The one decision on where the writable folders (Log, User, CommLog ...) lie: the install folder when a file
+// can be created in it, else $XDG_DATA_HOME/veskavelt (~/.local/share/veskavelt when that is unset), created
+// when missing. Empty when neither can be used.
+std::string ChooseDataFolder(const std::string& installFolder);
+// The data folder in force: the one set by SetDataFolder, else ChooseDataFolder(GetInstallFolder()), decided
+// once per run.
+std::string GetDataFolder();
+// Takes the decision over (start-up's base folder, tests); an empty path returns to the automatic choice.
+void SetDataFolder(const std::string& folder);
+
+// Turns a Windows-style path relative to base ("Log\\", "\\User\\Data\\SysParam.xml", "CommLog\\*.*"; '/'
+// accepted too; leading separators ignored) into a real path under base. Each folder name of the fixed table
+// (Log, User, Data, CommLog, MsgRec, Backup, Download, Plugin, System, Sound) gets its one spelling whatever
+// case the text uses; another name takes the spelling of an existing entry that matches it without case,
+// else stays as written. A trailing separator is kept.
+std::string ResolveWinPath(const std::string& base, const std::string& winPath);
+// ResolveWinPath under GetDataFolder().
+std::string ResolveAppPath(const std::string& winPath);
+
+bool PathExists(const std::string& path);
+bool FolderExists(const std::string& path);
+// Creates the folder and every missing parent; true when it exists afterwards.
+bool CreateFolderTree(const std::string& path);
+// Removes an empty folder (as RemoveDirectoryA does); false when it is not empty or missing.
+bool RemoveFolder(const std::string& path);
+// Removes a folder with everything in it.
+bool RemoveFolderTree(const std::string& path);
+bool RemoveFile(const std::string& path);
+// True when a file can be created in the folder (a real probe, so it is right for root and read-only mounts).
+bool IsFolderWritable(const std::string& folder);
+
+struct FileStatus {
+  bool isFolder = false;
+  std::uint64_t size = 0;
+  // Birth time when the file system records one (hasBirthTime), else the modification time.
+  std::time_t creationTime = 0;
+  std::time_t lastWriteTime = 0;
+  std::time_t lastAccessTime = 0;
+  bool hasBirthTime = false;
+};
+
+// False (and the last error set) when the path does not exist.
+bool GetFileStatus(const std::string& path, FileStatus* out);
+
+struct FileFindData {
+  std::string name;  // the entry's name, without the folder
+  FileStatus status;
+};
+
+// The entries of folder whose names match the Windows wildcard pattern, sorted by name; "." and ".." are
+// never listed. An empty pattern means "*.*".
+std::vector<FileFindData> FindFiles(const std::string& folder, const std::string& pattern);
+// Windows wildcard matching without case: '*' any run, '?' one character, "*.*" every name, and a pattern
+// ending in ".*" also matches the name without any extension.
+bool MatchWildcard(const std::string& pattern, const std::string& name);
+
+// Writes the whole content to a temporary file beside path, flushes it to disk and renames it over path, so a
+// reader (or a crash) sees either the old file or the new one, never half of either.
+bool WriteFileAtomic(const std::string& path, const std::string& content);
+// Reads the whole file; false when it cannot be opened or read.
+bool ReadFileContent(const std::string& path, std::string* out);

@@ -1,0 +1,266 @@
+#include "platform/core/FileSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utime.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinError.h"
+#include "platform/core/tests/TempDir.h"
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<FileFindData>& found) {
+  std::vector<std::string> names;
+  for (const auto& f : found) names.push_back(f.name);
+  return names;
+}
+
+TEST(FileSystem, InstallFolderIsTheExecutablesFolder) {
+  std::string folder = GetInstallFolder();
+  char exe[4096];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(n, 0);
+  std::string exePath(exe, static_cast<size_t>(n));
+  EXPECT_EQ(folder + "/" + std::filesystem::path(exePath).filename().string(), exePath);
+  EXPECT_TRUE(FolderExists(folder));
+}
+
+TEST(FileSystem, ModulePathOfAnAddress) {
+  char exe[4096];
+  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+  ASSERT_GT(n, 0);
+  // A function of this test program lies in the executable; one of the C library lies in libc.
+  EXPECT_EQ(GetModulePathOf(reinterpret_cast<const void*>(&Names)), std::string(exe, static_cast<size_t>(n)));
+  std::string libc = GetModulePathOf(reinterpret_cast<const void*>(&std::abort));
+  EXPECT_NE(libc.find("libc"), std::string::npos) << libc;
+  EXPECT_EQ(GetModulePathOf(nullptr), "");
+}
+
+class DataFolderChoice : public testing::Test {
+ protected:
+  void SetUp() override {
+    saveEnv("XDG_DATA_HOME", &xdg_);
+    saveEnv("HOME", &home_);
+  }
+  void TearDown() override {
+    restoreEnv("XDG_DATA_HOME", xdg_);
+    restoreEnv("HOME", home_);
+  }
+  TempDir dir_;
+
+ private:
+  struct Saved {
+    bool set = false;
+    std::string value;
+  };
+  static void saveEnv(const char* name, Saved* out) {
+    const char* v = std::getenv(name);
+    out->set = v != nullptr;
+    if (v) out->value = v;
+  }
+  static void restoreEnv(const char* name, const Saved& s) {
+    if (s.set)
+      setenv(name, s.value.c_str(), 1);
+    else
+      unsetenv(name);
+  }
+  Saved xdg_;
+  Saved home_;
+};
+
+TEST_F(DataFolderChoice, WritableInstallFolderIsUsed) {
+  std::string install = dir_ / "install";
+  ASSERT_TRUE(CreateFolderTree(install));
+  setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  EXPECT_EQ(ChooseDataFolder(install), install);
+  EXPECT_FALSE(PathExists(dir_ / "xdg"));
+  // The probe leaves nothing behind.
+  EXPECT_TRUE(FindFiles(install, "*.*").empty());
+}
+
+TEST_F(DataFolderChoice, UnusableInstallFolderFallsBackToXdgThenHome) {
+  // A folder below a plain file can never be written, not even by root.
+  dir_.Write("file", "x");
+  std::string install = dir_ / "file/install";
+  setenv("XDG_DATA_HOME", (dir_ / "xdg").c_str(), 1);
+  EXPECT_EQ(ChooseDataFolder(install), dir_ / "xdg/veskavelt");
+  EXPECT_TRUE(FolderExists(dir_ / "xdg/veskavelt"));
+
+  unsetenv("XDG_DATA_HOME");
+  setenv("HOME", (dir_ / "home").c_str(), 1);
+  EXPECT_EQ(ChooseDataFolder(install), dir_ / "home/.local/share/veskavelt");
+  EXPECT_TRUE(FolderExists(dir_ / "home/.local/share/veskavelt"));
+
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  EXPECT_EQ(ChooseDataFolder(install), dir_ / "home/.local/share/veskavelt");
+}
+
+TEST_F(DataFolderChoice, SetterTakesTheDecisionOver) {
+  SetDataFolder(dir_.path() + "/");
+  EXPECT_EQ(GetDataFolder(), dir_.path());
+  EXPECT_EQ(ResolveAppPath("log\\"), dir_.path() + "/Log/");
+  SetDataFolder("");
+  EXPECT_NE(GetDataFolder(), dir_.path());
+  EXPECT_FALSE(GetDataFolder().empty());
+}
+
+struct ResolveCase {
+  const char* winPath;
+  const char* expected;  // relative to the base
+};
+
+TEST(FileSystem, ResolveWinPathTable) {
+  TempDir dir;
+  dir.Write("Config/Pages/def.xml", "x");
+  dir.Write("MixedCase/ReadMe.TXT", "x");
+  const std::vector<ResolveCase> cases = {
+      {"Log\\", "/Log/"},
+      {"\\LOG\\", "/Log/"},
+      {"\\Log", "/Log"},
+      {"user\\data\\", "/User/Data/"},
+      {"\\User\\Data\\SysParam.xml", "/User/Data/SysParam.xml"},
+      {"\\User\\u1\\Data", "/User/u1/Data"},
+      {"CommLog\\*.*", "/CommLog/*.*"},
+      {"user\\data\\AlertHist*.*", "/User/Data/AlertHist*.*"},
+      {"MSGREC\\MSGREC*.*", "/MsgRec/MSGREC*.*"},
+      {"backup/download/plugin/system/sound", "/Backup/Download/Plugin/System/Sound"},
+      {"config\\pages\\DEF.XML", "/Config/Pages/def.xml"},  // existing entries lend their spelling
+      {"mixedcase\\readme.txt", "/MixedCase/ReadMe.TXT"},
+      {"NewFolder\\New.txt", "/NewFolder/New.txt"},         // unknown names stay as written
+      {".\\Log\\\\x.log", "/Log/x.log"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ResolveWinPath(dir.path(), c.winPath), dir.path() + c.expected) << c.winPath;
+  EXPECT_EQ(ResolveWinPath(dir.path() + "/", "Log"), dir.path() + "/Log");
+  // Without a base the path stays relative instead of starting at the file-system root.
+  EXPECT_EQ(ResolveWinPath("", "\\log\\Kv.log"), "Log/Kv.log");
+  EXPECT_EQ(ResolveWinPath("", "user\\"), "User/");
+  EXPECT_EQ(ResolveWinPath("/", "log"), "/Log");
+}
+
+TEST(FileSystem, FoldersAndFiles) {
+  TempDir dir;
+  std::string deep = dir / "a/b/c";
+  EXPECT_FALSE(FolderExists(deep));
+  EXPECT_TRUE(CreateFolderTree(deep));
+  EXPECT_TRUE(CreateFolderTree(deep));  // already there is fine
+  EXPECT_TRUE(FolderExists(deep));
+
+  std::string file = dir.Write("a/b/f.txt", "12345");
+  EXPECT_TRUE(PathExists(file));
+  EXPECT_FALSE(FolderExists(file));
+  EXPECT_FALSE(CreateFolderTree(file + "/sub"));  // a file is in the way
+
+  EXPECT_FALSE(RemoveFolder(dir / "a/b"));  // not empty
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_DIR_NOT_EMPTY));
+  EXPECT_FALSE(RemoveFile(deep));           // a folder is not a file
+  EXPECT_TRUE(RemoveFolder(deep));
+  EXPECT_FALSE(FolderExists(deep));
+  EXPECT_TRUE(RemoveFile(file));
+  EXPECT_FALSE(RemoveFile(file));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+
+  dir.Write("t/x/y/z.txt", "z");
+  EXPECT_TRUE(RemoveFolderTree(dir / "t"));
+  EXPECT_FALSE(PathExists(dir / "t"));
+}
+
+TEST(FileSystem, WildcardTable) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  };
+  const std::vector<Case> cases = {
+      {"*.*", "noext", true},          {"*.*", "a.b.c", true},          {"*", ".hidden", true},
+      {"", "x", true},                 {"AlertHist*.*", "alerthist01.xml", true},
+      {"AlertHist*.*", "AlertHist", true},
+      {"AlertHist*.*", "MyAlertHist01.xml", false},                     {"MSGREC*.*", "msgrec_1.dat", true},
+      {"*.log", "Kv20261216.LOG", true}, {"*.log", "Kv.log.bak", false}, {"?.txt", "a.txt", true},
+      {"?.txt", "ab.txt", false},      {"?.txt", "中.txt", true},        {"a?c", "ac", false},
+      {"*a*b*", "xxaYYbzz", true},     {"*a*b*", "xxbYYazz", false},    {"file.*", "file", true},
+      {"file.*", "files", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(FileSystem, FindFilesListsMatchesWithStatus) {
+  TempDir dir;
+  dir.Write("Log/Kv1.log", "12345");
+  dir.Write("Log/kv2.LOG", "");
+  dir.Write("Log/other.txt", "x");
+  dir.Write("Log/Sub/inner.log", "x");
+  CreateFolderTree(dir / "Log/Empty.log");  // a folder matching the pattern is listed as a folder
+
+  auto all = FindFiles(dir / "Log", "*.*");
+  EXPECT_EQ(Names(all), (std::vector<std::string>{"Empty.log", "Kv1.log", "Sub", "kv2.LOG", "other.txt"}));
+  auto logs = FindFiles(dir / "Log", "*.log");
+  ASSERT_EQ(Names(logs), (std::vector<std::string>{"Empty.log", "Kv1.log", "kv2.LOG"}));
+  EXPECT_TRUE(logs[0].status.isFolder);
+  EXPECT_FALSE(logs[1].status.isFolder);
+  EXPECT_EQ(logs[1].status.size, 5u);
+  EXPECT_EQ(logs[2].status.size, 0u);
+  std::time_t now = std::time(nullptr);
+  EXPECT_LE(std::llabs(static_cast<long long>(logs[1].status.lastWriteTime - now)), 5);
+
+  EXPECT_TRUE(FindFiles(dir / "Log", "*.none").empty());
+  EXPECT_TRUE(FindFiles(dir / "Missing", "*.*").empty());
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(FileSystem, CreationTimeIsBirthTimeWhenKnownElseModificationTime) {
+  TempDir dir;
+  std::string file = dir.Write("old.log", "x");
+  std::time_t now = std::time(nullptr);
+  std::time_t eightDaysAgo = now - 8 * 86400;
+  struct utimbuf times {eightDaysAgo, eightDaysAgo};
+  ASSERT_EQ(utime(file.c_str(), &times), 0);
+
+  FileStatus status;
+  ASSERT_TRUE(GetFileStatus(file, &status));
+  EXPECT_EQ(status.lastWriteTime, eightDaysAgo);
+  if (status.hasBirthTime)
+    EXPECT_LE(std::llabs(static_cast<long long>(status.creationTime - now)), 5);
+  else
+    EXPECT_EQ(status.creationTime, eightDaysAgo);
+  auto found = FindFiles(dir.path(), "old.*");
+  ASSERT_EQ(found.size(), 1u);
+  EXPECT_EQ(found[0].status.creationTime, status.creationTime);
+  EXPECT_EQ(found[0].status.hasBirthTime, status.hasBirthTime);
+
+  EXPECT_FALSE(GetFileStatus(dir / "missing", &status));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+}
+
+TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
+  TempDir dir;
+  std::string file = dir / "reg.dat";
+  ASSERT_TRUE(WriteFileAtomic(file, "first"));
+  std::string big(1 << 20, 'q');
+  ASSERT_TRUE(WriteFileAtomic(file, big));
+  std::string read;
+  ASSERT_TRUE(ReadFileContent(file, &read));
+  EXPECT_EQ(read, big);
+  ASSERT_TRUE(WriteFileAtomic(file, ""));
+  ASSERT_TRUE(ReadFileContent(file, &read));
+  EXPECT_EQ(read, "");
+  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"reg.dat"});
+  struct stat st {};
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  mode_t mask = umask(0);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);  // ordinary permissions, not the temporary file's 0600
+
+  EXPECT_FALSE(WriteFileAtomic(dir / "missing/x", "x"));
+  EXPECT_FALSE(ReadFileContent(dir / "missing/x", &read));
+}
+
+}  // namespace
