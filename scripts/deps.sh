@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
   libpugixml-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libsqlite3-dev libjsoncpp-dev
-  libcpp-httplib-dev
+  libcpp-httplib-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
 )

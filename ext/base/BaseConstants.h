@@ -1,0 +1,32 @@
+#pragma once
+// Numbers of the base libraries: log levels and line options, the resource ids the libraries read themselves,
+// and the error codes they record.
+
+#include "platform/core/WinTypes.h"
+
+// Levels of a log line; a line is written only when its level is in the log's level mask.
+constexpr DWORD KVLOG_FAILURE = 8;
+constexpr DWORD KVLOG_NOTICE = 16;
+constexpr DWORD KVLOG_DEBUG = 128;
+constexpr DWORD KVLOG_INFO = 64;
+constexpr DWORD KVLOG_TRACE = 256;
+// Before KVLogInit (and for a log that is not bound) failures and notices go to the standard error.
+constexpr DWORD KVLOG_DEFAULT_MASK = KVLOG_FAILURE | KVLOG_NOTICE;
+
+// Fields of a log line's head (KVLogInit's options): the program passes all four (15).
+constexpr int KVLOG_OPT_DATE = 1;
+constexpr int KVLOG_OPT_TIME = 2;
+constexpr int KVLOG_OPT_THREAD = 4;
+constexpr int KVLOG_OPT_LEVEL = 8;
+constexpr int KVLOG_OPT_ALL = 15;
+
+// Name of the main log, the one the libraries themselves write to.
+inline constexpr const char* KVLOG_MAIN = "KV";
+
+// Resource strings the base libraries read.
+constexpr UINT IDS_BUILD_LANGUAGE = 60108;    // "TW" or "CN": the resource language of the build
+constexpr UINT IDS_FILE_ERROR = 36990;        // "%s" file, "%s" reason: a recorded file failure
+constexpr UINT IDS_UNKNOWN_ERROR = 36991;     // "%d": an error code that has no text of its own
+
+// The error code _kvSetErrException records for a file failure.
+constexpr DWORD KVERR_FILE_EXCEPTION = 36990;

@@ -1,0 +1,120 @@
+#include "ext/base/KvcUtil.h"
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+#include <cstring>
+
+#include "platform/core/FileSystem.h"
+#include "platform/core/Module.h"
+
+std::string CKvcUtil::GetModulePath(HMODULE module) {
+  if (module != nullptr) {
+    std::string file = GetModuleFileName(module);
+    size_t slash = file.rfind('/');
+    if (slash != std::string::npos) return slash == 0 ? std::string("/") : file.substr(0, slash);
+  }
+  return GetInstallFolder();
+}
+
+std::string CKvcUtil::GetConfigFolder() {
+  std::string data = GetDataFolder();
+  std::string folder = (data.empty() ? GetInstallFolder() : data) + "/Config";
+  CreateFolderTree(folder);
+  return folder;
+}
+
+namespace {
+
+constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+int DecodeChar(char c) {
+  if (c >= 'A' && c <= 'Z') return c - 'A';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+  if (c >= '0' && c <= '9') return c - '0' + 52;
+  if (c == '+') return 62;
+  if (c == '/') return 63;
+  return -1;
+}
+
+}  // namespace
+
+std::string CKvcUtil::Base64Enc(std::string_view data) {
+  std::string out;
+  out.reserve((data.size() + 2) / 3 * 4);
+  size_t i = 0;
+  for (; i + 3 <= data.size(); i += 3) {
+    unsigned v = (static_cast<unsigned char>(data[i]) << 16) | (static_cast<unsigned char>(data[i + 1]) << 8) |
+                 static_cast<unsigned char>(data[i + 2]);
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += kAlphabet[(v >> 6) & 63];
+    out += kAlphabet[v & 63];
+  }
+  size_t rest = data.size() - i;
+  if (rest > 0) {
+    unsigned v = static_cast<unsigned char>(data[i]) << 16;
+    if (rest == 2) v |= static_cast<unsigned char>(data[i + 1]) << 8;
+    out += kAlphabet[(v >> 18) & 63];
+    out += kAlphabet[(v >> 12) & 63];
+    out += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+    out += '=';
+  }
+  return out;
+}
+
+BOOL CKvcUtil::Base64Dec(std::string_view text, std::string& out) {
+  out.clear();
+  if (text.size() % 4 != 0) return FALSE;
+  std::string result;
+  result.reserve(text.size() / 4 * 3);
+  for (size_t i = 0; i < text.size(); i += 4) {
+    bool last = i + 4 == text.size();
+    int pad = 0;
+    if (last && text[i + 3] == '=') pad = text[i + 2] == '=' ? 2 : 1;
+    int v[4] = {0, 0, 0, 0};
+    for (int k = 0; k < 4 - pad; ++k) {
+      v[k] = DecodeChar(text[i + k]);
+      if (v[k] < 0) return FALSE;
+    }
+    unsigned bits = (v[0] << 18) | (v[1] << 12) | (v[2] << 6) | v[3];
+    // Padding leaves bits of the last character unused; canonical text has them zero.
+    if ((pad == 1 && (v[2] & 3) != 0) || (pad == 2 && (v[1] & 15) != 0)) return FALSE;
+    result += static_cast<char>((bits >> 16) & 0xFF);
+    if (pad < 2) result += static_cast<char>((bits >> 8) & 0xFF);
+    if (pad < 1) result += static_cast<char>(bits & 0xFF);
+  }
+  out = std::move(result);
+  return TRUE;
+}
+
+std::string CKvcUtil::GetLocalIP() {
+  std::string found = "127.0.0.1";
+  ifaddrs* list = nullptr;
+  if (::getifaddrs(&list) != 0) return found;
+  for (ifaddrs* it = list; it != nullptr; it = it->ifa_next) {
+    if (it->ifa_addr == nullptr || it->ifa_addr->sa_family != AF_INET) continue;
+    if ((it->ifa_flags & IFF_UP) == 0 || (it->ifa_flags & IFF_LOOPBACK) != 0) continue;
+    char text[INET_ADDRSTRLEN] = {};
+    const auto* addr = reinterpret_cast<const sockaddr_in*>(it->ifa_addr);
+    if (::inet_ntop(AF_INET, &addr->sin_addr, text, sizeof text) != nullptr) {
+      found = text;
+      break;
+    }
+  }
+  ::freeifaddrs(list);
+  return found;
+}
+
+BOOL CKvcUtil::GetLocalIP(char* buffer, int size) {
+  if (buffer == nullptr || size <= 0) return FALSE;
+  std::string ip = GetLocalIP();
+  if (static_cast<size_t>(size) <= ip.size()) {
+    buffer[0] = '\0';
+    return FALSE;
+  }
+  std::memcpy(buffer, ip.c_str(), ip.size() + 1);
+  return TRUE;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The maker's utility helpers the program calls by name: folders of the program, Base64 and the local address.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/WinTypes.h"
+
+class CKvcUtil {
+ public:
+  // The folder of a module, without a trailing separator: null means the program, whose folder is the
+  // install folder. A handle that names no loaded module gives the install folder as well.
+  static std::string GetModulePath(HMODULE module);
+  // The writable configuration folder (registry store, log key), created when missing.
+  static std::string GetConfigFolder();
+
+  // RFC 4648 Base64 with padding.
+  static std::string Base64Enc(std::string_view data);
+  // FALSE for anything that is not canonical padded Base64 (wrong length, a foreign character, padding in the
+  // middle, stray bits in the last character); `out` is then empty. Line ends and blanks are not accepted.
+  static BOOL Base64Dec(std::string_view text, std::string& out);
+
+  // The first IPv4 address of an interface that is up and not loopback, as dotted text; "127.0.0.1" when there
+  // is none. The buffer form copies at most size - 1 characters and fails only for a missing or too small buffer.
+  static std::string GetLocalIP();
+  static BOOL GetLocalIP(char* buffer, int size);
+};
