@@ -1,0 +1,21 @@
+#include "pages/ModeNames.h"
+
+#include <mutex>
+
+#include "ext/base/RcFile.h"
+
+namespace {
+std::mutex g_mutex;
+std::array<std::string, kPaneModeCount> g_modeNames;
+}  // namespace
+
+void LoadModeNames(UINT firstId) {
+  std::lock_guard<std::mutex> lock(g_mutex);
+  for (int i = 0; i < kPaneModeCount; ++i) g_modeNames[static_cast<size_t>(i)] = LoadString(firstId + static_cast<UINT>(i));
+}
+
+std::string GetModeName(int mode) {
+  if (mode < 0 || mode >= kPaneModeCount) return std::string();
+  std::lock_guard<std::mutex> lock(g_mutex);
+  return g_modeNames[static_cast<size_t>(mode)];
+}

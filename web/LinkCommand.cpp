@@ -1,0 +1,71 @@
+#include "web/LinkCommand.h"
+
+#include <algorithm>
+#include <cctype>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+struct ViewName {
+  const char* name;
+  int view;
+};
+
+constexpr ViewName kViews[] = {
+    {"tick", kLinkViewTick},
+    {"k", kLinkViewK},
+    {"baseinfo", kLinkViewBaseInfo},
+    {"industry", kLinkViewIndustry},
+};
+
+std::vector<std::string_view> SplitAtCommas(std::string_view text) {
+  std::vector<std::string_view> parts;
+  size_t start = 0;
+  while (true) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) {
+      parts.push_back(text.substr(start));
+      return parts;
+    }
+    parts.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+}
+
+std::mutex g_pendingMutex;
+std::optional<LinkRecord>& PendingLink() {
+  static std::optional<LinkRecord> pending;
+  return pending;
+}
+
+}  // namespace
+
+bool ParseLinkCommand(std::string_view text, LinkRecord& record) {
+  std::vector<std::string_view> parts = SplitAtCommas(text);
+  if (parts.size() < 3) return false;
+  std::string view(parts[1]);
+  std::transform(view.begin(), view.end(), view.begin(), [](unsigned char c) { return std::tolower(c); });
+  for (const ViewName& v : kViews) {
+    if (view == v.name) {
+      record.category = kLinkCategoryView;
+      record.kind = kLinkKindCommand;
+      record.view = v.view;
+      record.symbol = std::string(parts[2]);
+      return true;
+    }
+  }
+  return false;
+}
+
+void StorePendingLink(const LinkRecord& record) {
+  std::lock_guard<std::mutex> lock(g_pendingMutex);
+  PendingLink() = record;
+}
+
+std::optional<LinkRecord> TakePendingLink() {
+  std::lock_guard<std::mutex> lock(g_pendingMutex);
+  std::optional<LinkRecord> out;
+  out.swap(PendingLink());
+  return out;
+}
