@@ -1,0 +1,91 @@
+// Hot paths of the trade-service plug-in: turning a large answer into the result document, and one request's
+// round trip to the simulated broker on loopback.
+
+#include <benchmark/benchmark.h>
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/tradeservice/ReqItem.h"
+#include "plugins/tradeservice/TarvFmt.h"
+#include "plugins/tradeservice/hk/HKQueryHisOrder.h"
+#include "sim/broker/SimBroker.h"
+
+namespace {
+// About 10 MB of order-history rows.
+std::string LargeAnswer() {
+  std::string text = "<Result ServerTime='20240102 093000'><Data>";
+  for (int i = 0; text.size() < 10u * 1024 * 1024; ++i) {
+    text += StrFormat("<Row TDate='20240102' TT='0' StockID='%05d' OT='0' PriceType='L' Price='%d.25' "
+                      "Qoriginal='1000' OrderNo='A%06d' Source='W' OID='HK%06d' Session='0' CodeMsg='ok &amp; done' "
+                      "Currency='HKD' StateMsg='filled' Code='0' BS='B' IsPreOrder='N' Qmatched='400' Qnext='300' "
+                      "Qcurrent='600' CreateTime='20240102 093015123' State='20' />",
+                      i % 100000, i % 500, i, i);
+  }
+  return text + "</Data></Result>";
+}
+
+void BM_ParseLargeResult(benchmark::State& state) {
+  const std::string answer = LargeAnswer();
+  for (auto _ : state) {
+    CHKQueryHisOrder request;
+    CTarvFmt fmt;
+    CReqItem item;
+    item.answer = answer;
+    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
+    std::string doc = fmt.WriteBig5();
+    benchmark::DoNotOptimize(doc.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
+}
+BENCHMARK(BM_ParseLargeResult)->Unit(benchmark::kMillisecond);
+
+void BM_RoundTripToBroker(benchmark::State& state) {
+  char pattern[] = "/tmp/vk-ts-bench-XXXXXX";
+  std::string dir = mkdtemp(pattern);
+  std::filesystem::create_directories(dir + "/Plugin");
+  std::filesystem::copy_file(TS_BENCH_MODULE, dir + "/Plugin/libtsVELT.so");
+  {
+    std::ifstream in(TS_BENCH_SECRETS);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    std::ofstream(dir + "/Plugin/tsVELT.secrets") << ss.str();
+    ::chmod((dir + "/Plugin/tsVELT.secrets").c_str(), 0600);
+  }
+  CSimBroker sim(TS_BENCH_SECRETS);
+  if (!sim.Start()) {
+    state.SkipWithError("broker did not start");
+    return;
+  }
+  sim.SetRows("eHKCurrencyRate.aspx", {{{"Currency", "HKD"}, {"RATE", "4.0"}}, {{"Currency", "USD"}, {"RATE", "31"}}});
+  void* handle = dlopen((dir + "/Plugin/libtsVELT.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  auto get = handle ? reinterpret_cast<GetTSObjectFn>(dlsym(handle, "GetTSObject")) : nullptr;
+  ITSObj* obj = nullptr;
+  if (!get || !get(&obj)) {
+    state.SkipWithError("module did not load");
+    return;
+  }
+  std::string init = "<TSInitData><HKStockServer>" + sim.BaseUrl() + "</HKStockServer></TSInitData>";
+  obj->Init(init.c_str());
+  obj->SetServiceMask(0x10);
+  TSAccountList accounts = {{"", "HK0001", "B", "pw", "N", "", "", "X"}};
+  for (auto _ : state) {
+    std::string result;
+    if (obj->RequestAll(5, 26, &accounts, nullptr, nullptr, nullptr, &result, nullptr) != 1) {
+      state.SkipWithError("request failed");
+      break;
+    }
+  }
+  sim.Stop();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RoundTripToBroker)->Unit(benchmark::kMicrosecond);
+}  // namespace

@@ -1,0 +1,10 @@
+// The module's one export.
+
+#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/tradeservice/TSObj.h"
+
+extern "C" __attribute__((visibility("default"))) int GetTSObject(ITSObj** out) {
+  if (!out) return 0;
+  *out = &TheTSObj();
+  return 1;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One form post over libcurl: request headers, status, the whole response header block and the raw body.
+// libcurl decodes nothing (gzip stays for the caller), only http and https are allowed, and https always
+// verifies the server against the system's trust store plus an optional CA file.
+
+#include <string>
+#include <vector>
+
+#include "plugins/tradeservice/ITSObj.h"
+
+class CKVLog;
+
+class CHttpSession {
+ public:
+  CHttpSession() = default;
+  ~CHttpSession();
+  CHttpSession(const CHttpSession&) = delete;
+  CHttpSession& operator=(const CHttpSession&) = delete;
+
+  // False with a message when the session cannot be made.
+  bool Open(const std::string& proxy, const std::string& bypass, const std::string& caFile, CKVLog* log);
+  void SetHeader(const std::string& name, const std::string& value);
+  // Returns the HTTP status, 0 when none was received. timeoutMs 0 keeps libcurl's own time-outs.
+  long Post(const std::string& url, const char* body, size_t length, long timeoutMs);
+
+  const std::vector<char>& Data() const { return m_data; }
+  const TSTextList& ResponseHeaders() const { return m_responseHeaders; }
+  const TSTextList& RequestHeaders() const { return m_requestHeaders; }
+  long Status() const { return m_status; }
+  long LastError() const { return m_lastError; }
+  const std::string& OpenError() const { return m_openError; }
+
+ private:
+  void* m_curl = nullptr;
+  std::string m_proxy;
+  std::string m_bypass;
+  std::string m_caFile;
+  CKVLog* m_log = nullptr;
+  std::vector<char> m_data;
+  std::string m_rawHeaders;
+  TSTextList m_responseHeaders;
+  TSTextList m_requestHeaders;
+  long m_status = 0;
+  long m_lastError = 0;
+  std::string m_openError;
+};

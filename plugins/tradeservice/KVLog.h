@@ -1,0 +1,28 @@
+#pragma once
+// One of the plug-in's two logs ("KV" transport, "TS" requests) in the install folder's Log: leveled lines
+// with a time stamp. Every line passes through MaskLogSecrets first, so passwords, signatures and
+// certificate fields never reach the file.
+
+#include <mutex>
+#include <string>
+
+// Replaces the values of the form fields u4, t1 and ca0 to ca6 (plain or URL-encoded), of the certificate
+// elements CA0 to CA6 and of password attributes by "***".
+std::string MaskLogSecrets(const std::string& line);
+
+class CKVLog {
+ public:
+  // Opens (creates) Log file <folder>/<name>_<brokerCode>_<yyyymmdd>.log. daily: one file per day, else
+  // <name>_<brokerCode>.log; flushEach: flush after every line.
+  bool storage(const std::string& folder, const std::string& name, const std::string& brokerCode, bool daily,
+               bool flushEach);
+  void Write(int level, const std::string& line);
+  void Write(int level, const std::string& line, const std::string& block);
+  std::string Path() const;
+
+ private:
+  mutable std::mutex m_lock;
+  std::string m_path;
+  bool m_open = false;
+  bool m_flushEach = true;
+};

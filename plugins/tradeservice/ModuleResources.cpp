@@ -1,0 +1,138 @@
+#include "plugins/tradeservice/ModuleResources.h"
+
+#include <cstdint>
+
+#include "platform/core/CodePage.h"
+#include "plugins/tradeservice/TSConstants.h"
+
+namespace {
+// The colour set of the trade windows: 46 colours by ID, "red, green, blue, alpha".
+const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
+<colorset>
+  <color ID='0' Name='Buy' Value='0xDA, 0x20, 0x27, 0' />
+  <color ID='1' Name='Sell' Value='0, 128, 255, 0' />
+  <color ID='2' Name='WinBuy' Value='187, 242, 157, 0' />
+  <color ID='3' Name='WinSell' Value='157, 242, 196, 0' />
+  <color ID='4' Name='BuySellNullBase' Value='157, 217, 242, 0' />
+  <color ID='5' Name='BuySellNull' Value='166, 157, 242, 0' />
+  <color ID='6' Name='WinBuySellNull' Value='236, 157, 242, 0' />
+  <color ID='7' Name='TradeBarTitle' Value='242, 157, 178, 0' />
+  <color ID='8' Name='PickerBk' Value='242, 206, 157, 0' />
+  <color ID='9' Name='PickerP0' Value='208, 242, 157, 0' />
+  <color ID='10' Name='PickerP1' Value='157, 242, 176, 0' />
+  <color ID='11' Name='PickerP2' Value='157, 238, 242, 0' />
+  <color ID='12' Name='PickerP3' Value='157, 168, 242, 0' />
+  <color ID='13' Name='PickerP4' Value='215, 157, 242, 0' />
+  <color ID='14' Name='ReportBkDefault' Value='242, 157, 199, 0' />
+  <color ID='15' Name='ReportBkBuy' Value='242, 185, 157, 0' />
+  <color ID='16' Name='ReportBkSell' Value='229, 242, 157, 0' />
+  <color ID='17' Name='QueryAccount' Value='159, 242, 157, 0' />
+  <color ID='18' Name='SummaryBk' Value='157, 242, 224, 0' />
+  <color ID='19' Name='SymbolInfo' Value='157, 189, 242, 0' />
+  <color ID='20' Name='QuoteHeaderText' Value='194, 157, 242, 0' />
+  <color ID='21' Name='QuoteHeaderBk' Value='242, 157, 220, 0' />
+  <color ID='22' Name='QuoteListBk' Value='242, 164, 157, 0' />
+  <color ID='23' Name='BrokerLogo' Value='242, 234, 157, 0' />
+  <color ID='24' Name='RequestLabel' Value='180, 242, 157, 0' />
+  <color ID='25' Name='QuotePriceUp' Value='255, 32, 32, 0' />
+  <color ID='26' Name='QuotePriceDown' Value='8, 196, 8, 0' />
+  <color ID='27' Name='QuotePriceEven' Value='173, 157, 242, 0' />
+  <color ID='28' Name='QuoteRatioBorder' Value='242, 157, 240, 0' />
+  <color ID='29' Name='ReportBkNull' Value='242, 157, 171, 0' />
+  <color ID='30' Name='RequestDescription' Value='242, 213, 157, 0' />
+  <color ID='31' Name='QuoteHeaderBk2' Value='201, 242, 157, 0' />
+  <color ID='32' Name='QuoteHeaderPush' Value='157, 242, 183, 0' />
+  <color ID='33' Name='QuoteHeaderPush2' Value='157, 231, 242, 0' />
+  <color ID='34' Name='QuoteHeaderShadow' Value='157, 161, 242, 0' />
+  <color ID='35' Name='QuoteHeaderSeparator' Value='222, 157, 242, 0' />
+  <color ID='36' Name='HoldingOT0' Value='242, 157, 192, 0' />
+  <color ID='37' Name='HoldingOT5' Value='242, 192, 157, 0' />
+  <color ID='38' Name='HoldingOT6' Value='222, 242, 157, 0' />
+  <color ID='39' Name='BuyBase' Value='157, 242, 162, 0' />
+  <color ID='40' Name='SellBase' Value='157, 242, 232, 0' />
+  <color ID='41' Name='QueryTime' Value='157, 182, 242, 0' />
+  <color ID='42' Name='FormError' Value='201, 157, 242, 0' />
+  <color ID='43' Name='PickerBackUp' Value='242, 157, 212, 0' />
+  <color ID='44' Name='PickerBackDown' Value='242, 171, 157, 0' />
+  <color ID='45' Name='PickerBackNow' Value='242, 241, 157, 0' />
+</colorset>
+)";
+
+// The trade window layout of the edition: the global trade bar and one group document per trade area.
+const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
+<YVConfig>
+  <GroupDocs Compact='0' InitGroupDoc='500' IconSize='16' ButtonSize='24' ToolBarStyle='1' ColorBase='0'
+             TradeBarLayout='CTradeBarLayout' TradeSupport='31'>
+    <TradeBar View-0='CTradeBarView' />
+    <GroupDoc ID='500' Type='1' Name='Stock'>
+      <View-0 Class='CStockOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
+      <View-1 Class='CStockReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+    </GroupDoc>
+    <GroupDoc ID='501' Type='6' Name='Futures'>
+      <View-0 Class='CFutureOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
+      <View-1 Class='CFutureReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+    </GroupDoc>
+    <GroupDoc ID='502' Type='16' Name='HK'>
+      <View-0 Class='CHKOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
+      <View-1 Class='CHKReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+    </GroupDoc>
+  </GroupDocs>
+</YVConfig>
+)";
+
+// One account-report group document.
+const char* const kAccountReport = R"(<?xml version='1.0' encoding='big5' ?>
+<YVConfig>
+  <GroupDocs>
+    <GroupDoc ID='510' Type='1' Name='AccountReport'>
+      <View-0 Class='CAccountReportView' Description='Account' NoTitle='0' ViewData='' Footer='0' />
+    </GroupDoc>
+  </GroupDocs>
+</YVConfig>
+)";
+
+// The trade-bar settings with their group documents.
+const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
+<YVConfig>
+  <TradeViewSet TradeBar='1' Compact='0'>
+    <GroupDoc ID='520' Type='1' Name='QuickOrder'>
+      <View-0 Class='CQuickOrderView' Description='Quick order' NoTitle='1' ViewData='' Footer='0' />
+    </GroupDoc>
+  </TradeViewSet>
+</YVConfig>
+)";
+
+constexpr int kLogoWidth = 96;
+constexpr int kLogoHeight = 32;
+}  // namespace
+
+std::string ConfigTextResource(int id) {
+  const char* text = nullptr;
+  switch (id) {
+    case ts::kTextColorSet: text = kColorSet; break;
+    case ts::kTextLayout: text = kLayout; break;
+    case ts::kTextAccountReport: text = kAccountReport; break;
+    case ts::kTextTradeViewSet: text = kTradeViewSet; break;
+    default: return std::string();
+  }
+  return FromUtf8(text, CodePage::Big5, Unmappable::XmlReference);
+}
+
+std::unique_ptr<TSBitmap> MakeLogoBitmap() {
+  // A blue band with a white chevron: drawn, not loaded, so the module carries no picture file.
+  auto bitmap = std::make_unique<TSBitmap>();
+  bitmap->width = kLogoWidth;
+  bitmap->height = kLogoHeight;
+  bitmap->pixels.resize(static_cast<size_t>(kLogoWidth) * kLogoHeight);
+  for (int y = 0; y < kLogoHeight; ++y) {
+    for (int x = 0; x < kLogoWidth; ++x) {
+      std::uint32_t blue = 0x80 + static_cast<std::uint32_t>(y * 3);
+      std::uint32_t pixel = 0xFF000000u | (0x20u << 16) | (0x40u << 8) | blue;
+      int mid = kLogoHeight / 2;
+      int dx = x - 16 - (y < mid ? y : kLogoHeight - y);
+      if (dx >= 0 && dx < 5) pixel = 0xFFFFFFFFu;
+      bitmap->pixels[static_cast<size_t>(y) * kLogoWidth + x] = pixel;
+    }
+  }
+  return bitmap;
+}

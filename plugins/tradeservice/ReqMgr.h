@@ -1,0 +1,59 @@
+#pragma once
+// The request manager: makes the form body (encrypted with "M1" when encryption applies), posts it to the
+// page's URL, gunzips and decrypts the answer, and turns every transport failure into error code 8200 with its
+// message. It also prepares bodies for the caller's own channel and decodes the answers that came back on it.
+
+#include <string>
+#include <vector>
+
+#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/tradeservice/ReqItem.h"
+
+class CHttpSession;
+
+// Transport failure kinds.
+enum TransportFailure {
+  kFailNone = 0,
+  kFailNoStatus = 1,
+  kFailHttpStatus = 2,
+  kFailBody = 3,
+  kFailGzip = 4,
+  kFailDecrypt = 5,
+  kFailSession = 6,
+};
+
+class CReqMgr {
+ public:
+  CReqMgr(int httpEncrypt, int channelEncrypt, const std::string& method, const std::string& caFile);
+  virtual ~CReqMgr() = default;
+
+  void SetProxy(const std::string& server, const std::string& bypass, const std::string& user,
+                const std::string& password);
+  bool Send(CReqItem& item);
+  bool PrepareBody(CReqItem& item, TSTextList& headers, std::vector<char>& body, int& length);
+  bool DecodeAnswer(CReqItem& item, const TSTextList& headers);
+  void SetTransportError(CReqItem& item, int kind, const CHttpSession* session);
+
+  bool BuildBody(TSTextList& headers, const std::string& params, std::vector<char>& body, int canEncrypt,
+                 int channel);
+  bool EncryptBody(TSTextList& headers, const std::string& plain, std::vector<char>& body);
+  bool DecryptAnswer(const TSTextList& headers, const char* bytes, size_t length, std::string& text);
+  bool DecryptWithKeyHeader(const TSTextList& headers, const char* bytes, size_t length, std::string& text);
+  static std::string FindHeader(const TSTextList& headers, const std::string& name);
+  static bool IsGzipAnswer(const TSTextList& headers);
+  int IsEncryptionOn(int channel) const { return channel ? m_channelEncrypt : m_httpEncrypt; }
+  const std::string& Method() const { return m_method; }
+
+ private:
+  int Post(CHttpSession& session, CReqItem& item);
+
+  std::string m_proxy;
+  std::string m_bypass;
+  std::string m_proxyUser;
+  std::string m_proxyPassword;  // stored, never used nor logged
+  int m_acceptGzip = 1;
+  int m_httpEncrypt;
+  int m_channelEncrypt;
+  std::string m_method;
+  std::string m_caFile;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Request dispatch: a market and a command number give the request objects of the broker's pages, checked
+// against the service mask. Markets 5 (Hong Kong) and 6 (mixed) are served here; the securities, account,
+// underwriting and futures commands join the table as their request classes are built.
+
+#include <memory>
+#include <vector>
+
+class CXMLParser;
+
+using RequestList = std::vector<std::unique_ptr<CXMLParser>>;
+
+// 1 when the market's factory appended objects, 0 otherwise (missing mask bit, unknown market or command, or
+// an exception while creating).
+int CreateRequestObjects(int serviceMask, int market, int command, RequestList& list);
+
+int CreateHKRequests(int command, RequestList& list);
+int CreateMixedRequests(int command, RequestList& list);

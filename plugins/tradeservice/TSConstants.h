@@ -1,0 +1,84 @@
+#pragma once
+// The numbers of the trade-service plug-in: result codes, string and resource ids, log levels, time-outs and
+// limits, kept in one place so no bare number is scattered through the request code.
+
+namespace ts {
+
+// Result codes of the result document.
+constexpr int kCodeOk = 0;
+constexpr int kCodeFollowUp = 100;       // the document is a further request to be made
+constexpr int kCodeNoParse = 8000;       // an answer that could not be parsed / a transport failure without code
+constexpr int kCodeException = 8001;     // wrong request or an exception
+constexpr int kCodeNoObject = 8003;      // no request object for the market and command
+constexpr int kCodeServerError = 8200;   // server error, unreadable answer, transport or encryption failure
+
+// Outcomes of the request operations.
+constexpr int kOutcomeFailed = 0;
+constexpr int kOutcomeOk = 1;
+constexpr int kOutcomeFollowUp = 2;
+
+// String resources.
+constexpr int kStrBrandName = 2000;
+constexpr int kStrBrokerCode = 2001;
+constexpr int kStrTextValueA = 2002;
+constexpr int kStrTextValueB = 2003;
+constexpr int kStrHttpStatus = 4000;     // E002
+constexpr int kStrNetwork = 4001;        // E001
+constexpr int kStrBadFormat = 4002;      // E003
+constexpr int kStrUnexpected = 4003;     // E004
+constexpr int kStrEncrypt = 4005;        // E006
+constexpr int kStrGzip = 4006;           // E007
+constexpr int kStrDecrypt = 4007;        // E008
+constexpr int kStrUndefined = 4008;      // E009
+
+// Configuration text resources (index 0 to 3 of GetConfigText) and the logo picture.
+constexpr int kTextLayout = 3001;
+constexpr int kTextColorSet = 3000;
+constexpr int kTextAccountReport = 3002;
+constexpr int kTextTradeViewSet = 3003;
+constexpr int kBitmapLogo = 2500;
+
+// Log levels of the plug-in's two logs.
+constexpr int kLogFailure = 8;
+constexpr int kLogNotice = 16;
+constexpr int kLogInfo = 64;
+constexpr int kLogTrace = 256;
+
+// Log level bits: which answers are written whole into the request log.
+constexpr int kLogBitTrade = 1;
+constexpr int kLogBitCertificate = 2;
+constexpr int kLogBitListQuery = 4;
+
+// Markets.
+constexpr int kMarketAccount = 1;
+constexpr int kMarketStock = 2;
+constexpr int kMarketUnderwriting = 3;
+constexpr int kMarketFuture = 4;
+constexpr int kMarketHK = 5;
+constexpr int kMarketMixed = 6;
+
+// Service mask bits.
+constexpr int kMaskStock = 0x1;
+constexpr int kMaskFuture = 0x2;
+constexpr int kMaskOption = 0x4;
+constexpr int kMaskCombination = 0x8;
+constexpr int kMaskHK = 0x10;
+
+// Defaults and limits.
+constexpr int kDefaultTimeout = 120;          // seconds
+constexpr int kConnectionCheckTimeout = 120;  // seconds
+constexpr int kDefaultStockResetTime = 200;   // HHMM
+constexpr int kDefaultFutureResetTime = 130;  // HHMM
+constexpr int kDefaultExpireTime = 30;
+constexpr int kDefaultLogLevelBits = 7;
+constexpr int kDefaultLotSize = 1000;
+constexpr int kSecondsPerDay = 86400;
+constexpr int kBufferStep = 1024;
+constexpr int kFormatPieceLimit = 2048;
+constexpr int kKeyIndexLines = 32;            // lines of the pass-phrase table
+constexpr int kDailyKeyLength = 16;
+constexpr int kSignatureLength = 16;
+constexpr int kSignSaltLength = 14;
+constexpr int kFieldKeyLength = 36;
+
+}  // namespace ts

@@ -1,0 +1,71 @@
+#pragma once
+// The result document of one request call: result code, error texts, server time and the answer's rows (or
+// the echo of a follow-up request), written at the end as the Big5 XML text the trade-service proxy reads.
+// It also mirrors its code and texts into the caller's typed TSResultData.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "plugins/tradeservice/ITSObj.h"
+
+class CMemBuffer;
+
+struct COrderBlock {
+  std::string id;
+  std::string mk;
+  std::vector<TSTextList> records;
+};
+
+class CTarvFmt {
+ public:
+  CTarvFmt() = default;
+  virtual ~CTarvFmt() = default;
+
+  void Reset();
+  void SetCode(int code, int clientError);
+  void SetErrCode(const std::string& text);
+  void SetErrCode(int code);
+  void SetDesc(const std::string& text);
+  void SetServerTime(const std::string& text);
+  void SetRequestEcho(int code, const TSTextList& list);
+  void AddRecord(const TSTextList& fields);
+  void SetSummary(const TSTextList& fields);
+  void SetInfoXml(const std::string& xml) { m_infoXml = xml; }
+  void SetRecordsXml(const std::string& xml) { m_recordsXml = xml; }
+  void SetSummaryXml(const std::string& xml) { m_summaryXml = xml; }
+  void SetResultData(TSResultData* data) { m_resultData = data; }
+  TSResultData* GetResultData() const { return m_resultData; }
+  int GetCode() const { return m_code; }
+  int GetClientError() const { return m_clientError; }
+  std::string GetErrCode() const { return m_errCode; }
+  std::string GetDesc() const { return m_desc; }
+  int GetOutcome() const;
+  void AddOrderBlock(const std::string& id, const std::string& mk);
+  std::vector<TSTextList>& GetLastBlockRecords();
+  int AddResultBlock();
+  TSResultBlock* GetResultBlock(int index);
+  int GetBlockIndex() const { return m_blockIndex; }
+  void SetBlockIndex(int index) { m_blockIndex = index; }
+
+  // Appends the document, in UTF-8, to the buffer.
+  void Write(CMemBuffer& out) const;
+  // The whole document in its Big5 wire form (characters Big5 lacks as XML numeric references).
+  std::string WriteBig5() const;
+
+ private:
+  int m_code = 0;
+  std::string m_errCode;   // stored escaped
+  std::string m_desc;      // stored escaped
+  std::string m_serverTime;
+  int m_clientError = 0;
+  TSTextList m_summary;
+  std::vector<TSTextList> m_records;
+  TSTextList m_echo;
+  std::string m_infoXml;
+  std::string m_recordsXml;
+  std::string m_summaryXml;
+  TSResultData* m_resultData = nullptr;
+  int m_blockIndex = -1;
+  std::vector<COrderBlock> m_blocks;
+};

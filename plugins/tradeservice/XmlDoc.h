@@ -1,0 +1,39 @@
+#pragma once
+// XML access of the plug-in over pugixml: a holder of a loaded document's root, readers of node texts and
+// element attributes, a loader for answers, and the escaping of the five XML reserved characters. Texts are
+// UTF-8; answers are converted from their Big5 wire form before they get here.
+
+#include <memory>
+#include <string>
+
+#include <pugixml.hpp>
+
+class CXmlDoc {
+ public:
+  virtual ~CXmlDoc() = default;
+  // False for an empty or malformed text or one without a document element; the previous root then stays.
+  bool LoadXml(const char* text);
+  void ReleaseRoot();
+  pugi::xml_node Root() const { return m_doc ? m_doc->document_element() : pugi::xml_node(); }
+
+ private:
+  std::unique_ptr<pugi::xml_document> m_doc;
+};
+
+// Text of the first node the XPath selects from node; false (out untouched) when nothing matches.
+bool XmlGetText(pugi::xml_node node, const char* path, std::string& out);
+// As XmlGetText; the text must be decimal digits only.
+bool XmlGetUInt(pugi::xml_node node, const char* path, unsigned long& out);
+// The attribute's text; false (out untouched) for a null node, an empty name or a missing attribute.
+bool XmlGetAttrText(pugi::xml_node node, const char* name, std::string& out);
+// The attribute's text or the default when absent; a null element throws std::invalid_argument.
+std::string XmlAttrText(pugi::xml_node element, const char* name, const std::string& defaultText);
+// Loads an answer text into doc; false when it is not well-formed.
+bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc);
+// Selects the first node of an XPath, a null node when the path is invalid or matches nothing.
+pugi::xml_node XmlSelectNode(pugi::xml_node node, const char* path);
+pugi::xpath_node_set XmlSelectNodes(pugi::xml_node node, const char* path);
+
+void XmlEscapeInPlace(std::string& text);
+void XmlEscape(std::string& out, const std::string& text);
+std::string XmlEscaped(const std::string& text);

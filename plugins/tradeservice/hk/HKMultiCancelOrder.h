@@ -1,0 +1,30 @@
+#pragma once
+// Several Hong Kong cancellations in one post (page "eHKMultiCancelOrder.aspx"); position 6 of each set is
+// the side; each answer row tells whether its one cancellation failed.
+
+#include "plugins/tradeservice/hk/HKCommon.h"
+
+class CHKMultiCancelOrder : public CXMLParser {
+ public:
+  int OnRowEnd(pugi::xml_node, int, int, IParserContext* engine) override {
+    hk::WriteRowStatus(engine);
+    engine->SetField(3, "0");
+    hk::WriteMode(engine, 8);
+    return 1;
+  }
+  std::string GetPageName() const override { return "eHKMultiCancelOrder.aspx"; }
+  int CheckPasswordLevel(int level) const override { return level == 0 || level == 1; }
+  int HasParameterSets() const override { return 1; }
+  int UsesCertificate() const override { return 1; }
+  int IsOrderRequest() const override { return 1; }
+  TSTextList BuildParameterRecord(const TSTextList& set, const std::vector<TSTextList>*, CTarvFmt*) override {
+    return hk::ConvertSideAt(set, 6);
+  }
+  int UsesStandardParser() const override { return 1; }
+  int ParseData(pugi::xml_node result, CTarvFmt* fmt) override {
+    static const ParseField kRows[] = {{"ErrCode", 1, 1, -1}, {"ErrMsg", 1, 2, -1}, {"OrderNo", 1, 4, -1},
+                                       {"OID", 1, 5, -1},     {"TDate", 1, 6, -1},  {"ODID", 1, 7, -1},
+                                       {"Mode", 1, -1, 0},    {"", 0, 0, 0}};
+    return ParseTable(result, fmt, kRows);
+  }
+};

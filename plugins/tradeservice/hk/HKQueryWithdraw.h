@@ -1,0 +1,20 @@
+#pragma once
+// The Hong Kong withdrawal list (page "eHKQueryWithdraw.aspx"): the one query of the family posted to the
+// Hong Kong trade address as an order request.
+
+#include "plugins/tradeservice/hk/HKCommon.h"
+
+class CHKQueryWithdraw : public CXMLParser {
+ public:
+  std::string GetPageName() const override { return "eHKQueryWithdraw.aspx"; }
+  int IsOrderRequest() const override { return 1; }
+  int UsesStandardParser() const override { return 1; }
+  int ParseData(pugi::xml_node result, CTarvFmt* fmt) override {
+    static const ParseField kRows[] = {{"AID", 1, 0, -1}, {"OID", 1, 1, -1}, {"FuncID", 1, 2, -1}, {"TDate", 1, 3, -1},
+                                       {"TTime", 1, 4, -1}, {"Currency", 1, 5, -1}, {"Amount", 1, 6, -1}, {"ConfirmDate", 1, 7, -1},
+                                       {"Status", 1, 8, -1}, {"ConfirmTime", 1, 9, -1}, {"CodeMsg", 1, 10, -1}, {"Action", 1, 11, -1},
+                                       {"WebID", 1, 12, -1}, {"Source", 1, 13, -1},
+                                       {"", 0, 0, 0}};
+    return ParseTable(result, fmt, kRows);
+  }
+};

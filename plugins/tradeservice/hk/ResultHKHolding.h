@@ -1,0 +1,10 @@
+#pragma once
+// Typed row of one Hong Kong holding (15 own texts).
+
+#include "plugins/tradeservice/ResultCache.h"
+
+class CResultHKHolding : public CResultCache {
+ public:
+  static constexpr int kOwnTexts = 15;
+  CResultHKHolding() : CResultCache(kOwnTexts) {}
+};

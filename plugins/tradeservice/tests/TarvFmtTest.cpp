@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugins/tradeservice/MemBuffer.h"
+#include "plugins/tradeservice/TarvFmt.h"
+
+namespace {
+std::string Written(const CTarvFmt& fmt) {
+  CMemBuffer b(1024, 1024);
+  fmt.Write(b);
+  return b.Str();
+}
+const std::string kHead = "<?xml version='1.0' encoding='big5' ?>\r\n";
+}  // namespace
+
+TEST(TarvFmtTest, EmptyWriterGoldenText) {
+  CTarvFmt fmt;
+  EXPECT_EQ(Written(fmt), kHead + "<Result Code='0'>\r\n\t<Data>\r\n\t\t<ServerTime></ServerTime>\r\n\t</Data>\r\n</Result>");
+  EXPECT_EQ(fmt.GetOutcome(), 1);
+}
+
+TEST(TarvFmtTest, ErrorGoldenTextEscapesAndMirrors) {
+  TSResultData data;
+  CTarvFmt fmt;
+  fmt.SetResultData(&data);
+  fmt.SetCode(8200, 0);
+  fmt.SetErrCode("E");
+  fmt.SetDesc("a<b");
+  fmt.SetServerTime("20240102 093000");
+  EXPECT_EQ(Written(fmt), kHead + "<Result Code='8200'>\r\n\t<Error>\r\n\t\t<ErrCode>E</ErrCode>\r\n"
+                                  "\t\t<Desc>a&lt;b</Desc>\r\n\t\t<ClientError>0</ClientError>\r\n\t</Error>\r\n"
+                                  "\t<Data>\r\n\t\t<ServerTime>20240102 093000</ServerTime>\r\n\t</Data>\r\n</Result>");
+  EXPECT_EQ(fmt.GetOutcome(), 0);
+  EXPECT_EQ(data.code, "8200");
+  EXPECT_EQ(data.clientError, "0");
+  EXPECT_EQ(data.errCode, "E");
+  EXPECT_EQ(data.desc, "a&lt;b");
+  EXPECT_EQ(data.serverTime, "20240102 093000");
+  fmt.Reset();
+  EXPECT_EQ(fmt.GetCode(), 0);
+  EXPECT_EQ(data.code, "8200");  // the holder is not cleared by a reset
+}
+
+TEST(TarvFmtTest, FollowUpEchoGoldenText) {
+  TSResultData data;
+  CTarvFmt fmt;
+  fmt.SetResultData(&data);
+  fmt.AddRecord({"not written"});
+  fmt.SetRequestEcho(100, {"5", "20", "0", "X<&]]>"});
+  EXPECT_EQ(Written(fmt), "<Request Cmd='5' SubCmd= '20'>\r\n\t<ParametersArray Count='1'>\r\n"
+                          "\t\t<Parameters Count='2'>\r\n\t\t\t<P0>0</P0>\r\n\t\t\t<P1>X&lt;&amp;]]&gt;</P1>\r\n"
+                          "\t\t</Parameters>\r\n\t</ParametersArray>\r\n</Request>\r\n");
+  EXPECT_EQ(fmt.GetOutcome(), 2);
+  EXPECT_EQ(data.code, "100");
+  EXPECT_EQ(data.clientError, "0");
+}
+
+TEST(TarvFmtTest, RecordsSummaryAndOrderBlocks) {
+  CTarvFmt fmt;
+  fmt.SetSummary({"s'1"});
+  fmt.AddRecord({"a", "it's"});
+  fmt.AddRecord({});
+  fmt.AddOrderBlock("G1", "S");
+  fmt.GetLastBlockRecords().push_back({"0", "x"});
+  fmt.AddOrderBlock("G2", "HK");  // no records: left out
+  std::string text = Written(fmt);
+  EXPECT_NE(text.find("\t\t<Summary   F0='s&apos;1'  />\r\n"), std::string::npos);
+  EXPECT_NE(text.find("\t\t<Records>\r\n\t\t\t<Record   F0='a'  F1='it&apos;s'  />\r\n\t\t\t<Record   />\r\n"
+                      "\t\t</Records>\r\n"), std::string::npos);
+  EXPECT_NE(text.find("<OrderBlocks>\r\n<OrderBlock id='G1' mk='S'>\r\n<Record  F0='0'  F1='x'  />\r\n"
+                      "</OrderBlock>\r\n</OrderBlocks>\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("G2"), std::string::npos);
+}
+
+TEST(TarvFmtTest, RawXmlReplacesOwnListsAndLongFieldsStayWhole) {
+  CTarvFmt fmt;
+  fmt.AddRecord({"own"});
+  fmt.SetRecordsXml("<Records><Record F0='raw' /></Records>");
+  std::string text = Written(fmt);
+  EXPECT_NE(text.find("<Records><Record F0='raw' /></Records>"), std::string::npos);
+  EXPECT_EQ(text.find("own"), std::string::npos);
+
+  // A value longer than one format piece is kept whole, in the record list and in an order block.
+  std::string longValue(3000, 'q');
+  CTarvFmt big;
+  big.AddRecord({longValue});
+  big.AddOrderBlock("B", "F");
+  big.GetLastBlockRecords().push_back({longValue + "&"});
+  std::string bigText = Written(big);
+  EXPECT_NE(bigText.find("F0='" + longValue + "'"), std::string::npos);
+  EXPECT_NE(bigText.find("F0='" + longValue + "&amp;'"), std::string::npos);
+}
+
+TEST(TarvFmtTest, Big5DocumentKeepsCharactersBig5Lacks) {
+  CTarvFmt fmt;
+  fmt.SetCode(8200, 1);
+  fmt.SetDesc("(E003)處理錯誤 😀");
+  std::string big5 = fmt.WriteBig5();
+  EXPECT_NE(big5.find("&#128512;"), std::string::npos);
+  EXPECT_EQ(big5.find("\xE8\x99\x95"), std::string::npos);  // no UTF-8 left in the Big5 text
+}

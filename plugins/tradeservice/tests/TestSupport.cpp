@@ -1,0 +1,98 @@
+#include "plugins/tradeservice/tests/TestSupport.h"
+
+#include <dlfcn.h>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/core/CodePage.h"
+#include "plugins/tradeservice/TSSecrets.h"
+#include "plugins/tradeservice/TarvoltApp.h"
+
+TempDir::TempDir() {
+  char pattern[] = "/tmp/vk-ts-XXXXXX";
+  char* made = mkdtemp(pattern);
+  if (!made) throw std::runtime_error("mkdtemp");
+  m_path = made;
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(m_path, ec);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text, int mode) {
+  std::ofstream(path, std::ios::binary) << text;
+  ::chmod(path.c_str(), static_cast<mode_t>(mode));
+}
+
+std::string TestSecretsPath() { return TS_TEST_SECRETS; }
+
+void EnsureTestEngine() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    TempDir dir;
+    std::string path = dir.Path() + "/secrets";
+    WriteFile(path, ReadFile(TestSecretsPath()), 0600);
+    TSSecrets secrets;
+    std::string reason;
+    if (!LoadTSSecrets(path, secrets, reason)) throw std::runtime_error(reason);
+    if (!theApp().EnsureEncryptEngine()) throw std::runtime_error("engine");
+    theApp().SetSecrets(secrets);
+  });
+}
+
+PluginLoader::PluginLoader(bool withSecrets) {
+  std::string plugin = m_dir.Path() + "/Plugin";
+  std::filesystem::create_directories(plugin);
+  std::string module = plugin + "/libtsVELT.so";
+  std::filesystem::copy_file(TS_TEST_MODULE, module);
+  if (withSecrets) WriteFile(plugin + "/tsVELT.secrets", ReadFile(TestSecretsPath()), 0600);
+  // A module at a new path loads as a new copy: each test gets a trade-service object of its own.
+  m_handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (!m_handle) throw std::runtime_error(dlerror());
+  auto get = reinterpret_cast<GetTSObjectFn>(dlsym(m_handle, "GetTSObject"));
+  if (!get || !get(&m_obj)) throw std::runtime_error("GetTSObject");
+}
+
+GetTSObjectFn PluginLoader::Export() const {
+  return reinterpret_cast<GetTSObjectFn>(dlsym(m_handle, "GetTSObject"));
+}
+
+std::string PluginLoader::LogText(const std::string& name) const {
+  std::string text;
+  glob_t g{};
+  std::string pattern = m_dir.Path() + "/Log/" + name + "_*.log";
+  if (glob(pattern.c_str(), 0, nullptr, &g) == 0) {
+    for (size_t i = 0; i < g.gl_pathc; ++i) text += ReadFile(g.gl_pathv[i]);
+  }
+  globfree(&g);
+  return text;
+}
+
+std::string InitText(const std::string& server, const std::map<std::string, std::string>& extra) {
+  std::string text = "<TSInitData><StockServer>" + server + "</StockServer><HKStockServer>" + server +
+                     "</HKStockServer>";
+  for (const auto& [key, value] : extra) text += "<" + key + ">" + value + "</" + key + ">";
+  return text + "</TSInitData>";
+}
+
+std::string DocText(const std::string& big5) { return ToUtf8(big5, CodePage::Big5); }
+
+TSAccountList OneAccount(const std::string& id, const std::string& password) {
+  return {{"", id, "BR01", password, "N01", "", "", "X7"}};
+}

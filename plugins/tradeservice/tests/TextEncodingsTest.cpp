@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "platform/core/CodePage.h"
+#include "plugins/tradeservice/TextEncodings.h"
+
+TEST(UrlEncodingTest, EncodesByteByByte) {
+  struct Case { std::string in, out; } cases[] = {
+      {"a b", "a+b"}, {"a-b", "a%2Db"}, {"a.b", "a%2Eb"}, {"AZaz09", "AZaz09"}, {"|", "%7C"}, {"", ""},
+      {"\xB0\xA4", "%B0%A4"},  // a Big5 character whose trail byte is no letter
+      {"\xA4\x40", "%A4%40"},
+      {"\xA5\x41", "%A5A"},    // trail byte 'A': one percent group and one letter
+  };
+  for (const auto& c : cases) EXPECT_EQ(UrlEncode(c.in), c.out) << c.in;
+}
+
+TEST(UrlEncodingTest, DecodesAndStopsAtMalformedInput) {
+  struct Case { std::string in, out; } cases[] = {
+      {"a%2Db+c", "a-b c"}, {"a%2db", "a"}, {"a%2", "a"}, {"a%00b", "a"}, {"%7C%3D", "|="}, {"plain", "plain"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UrlDecode(c.in), c.out) << c.in;
+}
+
+TEST(UrlEncodingTest, RoundTripsBig5Text) {
+  std::string big5 = FromUtf8("買進 騰訊 & 00700", CodePage::Big5);
+  EXPECT_EQ(UrlDecode(UrlEncode(big5)), big5);
+}
+
+TEST(Base64Test, MatchesTheStandardAlphabetAndPadding) {
+  struct Case { std::string in, out; } cases[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="},
+      {"foobar", "Zm9vYmFy"}, {"\xFB\xFF", "+/8="},
+  };
+  for (const auto& c : cases) {
+    std::string out = "stale";
+    EXPECT_TRUE(Base64Encode(reinterpret_cast<const unsigned char*>(c.in.data()), c.in.size(), out));
+    EXPECT_EQ(out, c.out);
+  }
+}
+
+TEST(CompareValuePairsTest, OrdersByFirstThenSecond) {
+  struct Case { int a1, a2, b1, b2, expected; } cases[] = {
+      {5, 9, 5, 10, -1}, {5, 10, 5, 9, 1}, {7, 7, 7, 7, 0}, {-3, 100, 2, 0, -1}, {20240102, 93000, 20240101, 235959, 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompareValuePairs(c.a1, c.a2, c.b1, c.b2), c.expected);
+}
+
+TEST(ServerClockTest, SubtractsTheOffset) {
+  for (int offset : {30, -30, 0}) {
+    SetServerTimeOffset(offset);
+    int64_t before = static_cast<int64_t>(std::time(nullptr));
+    int64_t out = 0;
+    int64_t server = GetServerTime(&out);
+    int64_t after = static_cast<int64_t>(std::time(nullptr));
+    EXPECT_EQ(server, out);
+    EXPECT_GE(server, before - offset);
+    EXPECT_LE(server, after - offset);
+  }
+  SetServerTimeOffset(0);
+}

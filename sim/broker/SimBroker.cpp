@@ -1,0 +1,582 @@
+#include "sim/broker/SimBroker.h"
+
+#include <httplib.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <sstream>
+
+#include <pugixml.hpp>
+
+#include "platform/core/CodePage.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+constexpr const char* kContentType = "application/octet-stream";  // a type the HTTP library never compresses
+constexpr int kStateOpen = 0;
+constexpr int kStateFilled = 30;
+constexpr int kStateCancelled = 50;
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\'': out += "&apos;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Row(const SimAttrs& attrs) {
+  std::string out = "<Row";
+  for (const auto& [name, value] : attrs) out += " " + name + "='" + Escape(value) + "'";
+  return out + " />";
+}
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+std::string FormDecode(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '+') {
+      out += ' ';
+    } else if (text[i] == '%' && i + 2 < text.size() && HexValue(text[i + 1]) >= 0 && HexValue(text[i + 2]) >= 0) {
+      out += static_cast<char>(HexValue(text[i + 1]) * 16 + HexValue(text[i + 2]));
+      i += 2;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+std::string Gzip(const std::string& data) {
+  z_stream zs{};
+  deflateInit2(&zs, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+  std::string out(deflateBound(&zs, data.size()) + 32, '\0');
+  zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+  zs.avail_in = static_cast<uInt>(data.size());
+  zs.next_out = reinterpret_cast<Bytef*>(out.data());
+  zs.avail_out = static_cast<uInt>(out.size());
+  deflate(&zs, Z_FINISH);
+  out.resize(zs.total_out);
+  deflateEnd(&zs);
+  return out;
+}
+
+void Today(int& dateNumber, int& keyIndex, std::string& tdate, std::string& stamp) {
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  localtime_r(&now, &t);
+  dateNumber = (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday;
+  keyIndex = t.tm_min + t.tm_sec;
+  tdate = StrFormat("%08d", dateNumber);
+  stamp = StrFormat("%08d %02d%02d%02d", dateNumber, t.tm_hour, t.tm_min, t.tm_sec);
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out;
+  std::string cur;
+  for (char c : text) {
+    if (c == sep) {
+      out.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  out.push_back(cur);
+  return out;
+}
+
+int SideSign(const std::string& side) {
+  if (side == "B" || side == "MB" || side == "OB") return 1;
+  if (side == "S" || side == "MS" || side == "OS") return -1;
+  return 0;
+}
+}  // namespace
+
+std::string CSimBroker::Recorded::Field(const std::string& name) const {
+  for (const auto& [n, v] : form) {
+    if (n == name) return v;
+  }
+  return std::string();
+}
+
+bool CSimBroker::Recorded::Has(const std::string& name) const {
+  for (const auto& [n, v] : form) {
+    if (n == name) return true;
+  }
+  return false;
+}
+
+CSimBroker::CSimBroker(const std::string& secretsPath) {
+  BrokerSecrets secrets;
+  if (LoadBrokerSecrets(secretsPath, secrets)) m_crypto.SetSecrets(secrets);
+}
+
+CSimBroker::~CSimBroker() { Stop(); }
+
+bool CSimBroker::Start(bool https, const std::string& certFile, const std::string& keyFile) {
+  m_https = https;
+  if (https) {
+    m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
+  } else {
+    m_server = std::make_unique<httplib::Server>();
+  }
+  if (!m_server->is_valid()) return false;
+  auto handler = [this](const httplib::Request& req, httplib::Response& res) {
+    Recorded rec;
+    rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
+    for (const auto& [name, value] : req.headers) rec.headers[name] = value;
+    rec.body = req.body;
+    int status = 200;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;
+    Handle(rec, status, headers, body);
+    res.status = status;
+    for (const auto& [name, value] : headers) res.set_header(name, value);
+    res.set_content(body, kContentType);
+  };
+  m_server->Post(R"(/.*)", handler);
+  m_port = m_server->bind_to_any_port("127.0.0.1");
+  if (m_port <= 0) return false;
+  m_thread = std::thread([this] { m_server->listen_after_bind(); });
+  // Bounded wait until the server accepts.
+  for (int i = 0; i < 200 && !m_server->is_running(); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return m_server->is_running();
+}
+
+void CSimBroker::Stop() {
+  if (m_server) m_server->stop();
+  if (m_thread.joinable()) m_thread.join();
+  m_server.reset();
+}
+
+std::string CSimBroker::BaseUrl() const {
+  return StrFormat("%s://127.0.0.1:%d/", m_https ? "https" : "http", m_port);
+}
+
+void CSimBroker::SetAnswerMode(AnswerMode mode) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_mode = mode;
+}
+
+void CSimBroker::SetFailure(const std::string& page, Failure failure) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_failures[page] = failure;
+}
+
+void CSimBroker::SetRows(const std::string& page, const std::vector<SimAttrs>& rows) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_rows[page] = rows;
+}
+
+void CSimBroker::SetRawAnswer(const std::string& page, const std::string& xml) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_raw[page] = xml;
+}
+
+void CSimBroker::AddAccount(const std::string& id, const std::string& password) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_passwords[id] = password;
+}
+
+void CSimBroker::SetMarketPrice(const std::string& stock, double price) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_prices[stock] = price;
+}
+
+void CSimBroker::SetBalanceDelay(int polls) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_balanceDelay = polls;
+}
+
+std::vector<CSimBroker::Recorded> CSimBroker::Requests() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_requests;
+}
+
+CSimBroker::Recorded CSimBroker::LastRequest(const std::string& page) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (auto it = m_requests.rbegin(); it != m_requests.rend(); ++it) {
+    if (it->page == page) return *it;
+  }
+  return Recorded();
+}
+
+int CSimBroker::RequestCount(const std::string& page) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  int n = 0;
+  for (const Recorded& r : m_requests) n += r.page == page;
+  return n;
+}
+
+std::vector<CSimBroker::Order> CSimBroker::Orders() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_orders;
+}
+
+void CSimBroker::ClearRequests() {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_requests.clear();
+}
+
+std::string CSimBroker::ResultOf(const std::string& dataXml) const {
+  int d, k;
+  std::string tdate, stamp;
+  Today(d, k, tdate, stamp);
+  return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='" + stamp + "'>" + dataXml + "</Result>";
+}
+
+std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
+                               std::string& body) {
+  // Decrypt an "M1" body with the key its header names.
+  rec.plainForm = rec.body;
+  auto method = rec.headers.find("X-YV-EncMethod");
+  if (method != rec.headers.end() && method->second == "M1") {
+    std::string keyHeader = rec.headers.count("X-YV-EncKey") ? rec.headers["X-YV-EncKey"] : "";
+    size_t dash = keyHeader.find('-');
+    if (dash != std::string::npos && m_crypto.Ready()) {
+      std::string key = m_crypto.DailyKey(std::atoi(keyHeader.c_str()), std::atoi(keyHeader.c_str() + dash + 1));
+      std::vector<unsigned char> plain = m_crypto.Rc4(key, std::vector<unsigned char>(rec.body.begin(), rec.body.end()));
+      std::string text(plain.begin(), plain.end());
+      if (!text.empty() && text.back() == '\0') text.pop_back();
+      const std::string suffix = "&Enc=M1";
+      if (text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0) {
+        rec.encrypted = true;
+        rec.plainForm = text.substr(0, text.size() - suffix.size());
+      }
+    }
+  }
+  if (!rec.plainForm.empty()) {
+    for (const std::string& pair : Split(rec.plainForm, '&')) {
+      size_t eq = pair.find('=');
+      std::string name = pair.substr(0, eq);
+      std::string value = eq == std::string::npos ? std::string() : pair.substr(eq + 1);
+      rec.form.emplace_back(name, ToUtf8(FormDecode(value), CodePage::Big5));
+    }
+  }
+  std::string error;
+  if (rec.Has("t0")) {
+    rec.signatureChecked = true;
+    rec.signatureOk = m_crypto.Signature(rec.Field("u0"), rec.Field("t0")) == rec.Field("t1");
+    if (!rec.signatureOk) error = "<Error Code='E_SIGN' Msg='bad signature' />";
+  }
+  if (rec.Has("u4")) {
+    rec.passwordChecked = true;
+    std::string password = m_crypto.DecryptField(rec.Field("u4"));
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_passwords.find(rec.Field("u0"));
+    rec.passwordOk = !password.empty() && (it == m_passwords.end() || it->second == password);
+    if (!rec.passwordOk && error.empty()) error = "<Error Code='E_PWD' Msg='bad password' />";
+  }
+  Failure failure = Failure::None;
+  AnswerMode mode;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto it = m_failures.find(rec.page);
+    if (it != m_failures.end()) failure = it->second;
+    mode = m_mode;
+  }
+  std::string text;
+  if (failure == Failure::Status404 || failure == Failure::Status500) {
+    status = failure == Failure::Status404 ? 404 : 500;
+    text = "not served";
+  } else if (failure == Failure::NonXml) {
+    text = "this is not xml";
+  } else if (failure == Failure::ErrorElement) {
+    text = ResultOf("<Error Code='E900' Msg='帳號錯誤 &amp; 停用' />");
+  } else if (!error.empty()) {
+    text = ResultOf(error);
+  } else {
+    text = Answer(rec);
+  }
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_requests.push_back(rec);
+  }
+  body = FromUtf8(text, CodePage::Big5, Unmappable::XmlReference);
+  if (status != 200) return body;
+  bool encrypt = mode == AnswerMode::M1 || mode == AnswerMode::GzipM1 || failure == Failure::BadKeyHeader;
+  if (encrypt && m_crypto.Ready()) {
+    int d, k;
+    std::string tdate, stamp;
+    Today(d, k, tdate, stamp);
+    std::vector<unsigned char> in(body.begin(), body.end());
+    in.push_back(0);
+    std::vector<unsigned char> out = m_crypto.Rc4(m_crypto.DailyKey(d, k), in);
+    body.assign(out.begin(), out.end());
+    headers.emplace_back("X-YV-EncMethod", "M1");
+    headers.emplace_back("X-YV-EncKey", failure == Failure::BadKeyHeader ? StrFormat("%d", d) : StrFormat("%d-%d", d, k));
+  }
+  if (failure == Failure::BadGzip) {
+    headers.emplace_back("Content-Encoding", "gzip");
+    body = "not a gzip stream";
+  } else if (mode == AnswerMode::Gzip || mode == AnswerMode::GzipM1 || mode == AnswerMode::GzipUpperCase) {
+    body = Gzip(body);
+    headers.emplace_back("Content-Encoding", mode == AnswerMode::GzipUpperCase ? "GZIP" : "gzip");
+  }
+  return body;
+}
+
+std::string CSimBroker::Answer(const Recorded& rec) {
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    auto raw = m_raw.find(rec.page);
+    if (raw != m_raw.end()) return raw->second;
+  }
+  const std::string& p = rec.page;
+  if (p == "check.aspx") return ResultOf("");
+  if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
+  if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);
+  if (p == "eHKCancelPreDelete.aspx") return AnswerHKModify(rec, true);
+  if (p == "eHKMultiOrder.aspx") return AnswerHKMulti(rec);
+  if (p == "eHKMultiCancelOrder.aspx") return AnswerHKMultiCancel(rec);
+  if (p == "eHKQueryAll.aspx") return AnswerHKQueryAll(rec);
+  if (p == "eHKMatch.aspx") return AnswerHKMatch(rec);
+  if (p == "eHKRtPosition.aspx") return AnswerHKPosition(rec);
+  if (p == "eHKBankBalance.aspx" && !rec.Has("t0")) return AnswerHKBalance(rec, false);
+  if (p == "eHKBankBalance2.aspx") return AnswerHKBalance(rec, true);
+  if (p == "eXMultiOrder.aspx") return AnswerMixed(rec, false);
+  if (p == "eXMultiCancelOrder.aspx") return AnswerMixed(rec, true);
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::string rows;
+  auto it = m_rows.find(p);
+  if (it != m_rows.end()) {
+    for (const SimAttrs& r : it->second) rows += Row(r);
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+CSimBroker::Order* CSimBroker::PlaceOrder(const std::string& account, const std::string& stock, const std::string& side,
+                                          const std::string& price, const std::string& qty, std::string& error) {
+  if (SideSign(side) == 0) {
+    error = "side";
+    return nullptr;
+  }
+  if (std::atoi(qty.c_str()) <= 0 || stock.empty()) {
+    error = "quantity";
+    return nullptr;
+  }
+  int d, k;
+  std::string tdate, stamp;
+  Today(d, k, tdate, stamp);
+  Order o;
+  o.oid = StrFormat("HK%06d", m_nextOrder);
+  o.orderNo = StrFormat("A%04d", m_nextOrder);
+  ++m_nextOrder;
+  o.account = account;
+  o.stock = stock;
+  o.side = side;
+  o.price = std::atof(price.c_str());
+  o.qty = std::atoi(qty.c_str());
+  o.tdate = tdate;
+  o.createTime = stamp + StrFormat("%03d", m_nextOrder % 1000);
+  // Until the simulated market exists, a marketable order fills at once at the market price.
+  auto market = m_prices.find(stock);
+  if (market != m_prices.end() &&
+      ((SideSign(side) > 0 && o.price >= market->second) || (SideSign(side) < 0 && o.price <= market->second))) {
+    o.matched = o.qty;
+    o.price = market->second;
+    o.state = kStateFilled;
+  }
+  m_orders.push_back(o);
+  return &m_orders.back();
+}
+
+std::string CSimBroker::AnswerHKOrder(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::string error;
+  Order* o = PlaceOrder(rec.Field("u0"), rec.Field("p0"), rec.Field("p3"), rec.Field("p1"), rec.Field("p2"), error);
+  if (!o) return ResultOf("<Error Code='E_ORDER' Msg='" + Escape(error) + "' />");
+  SimAttrs row = {{"TDate", o->tdate}, {"OID", o->oid}, {"OrderNo", o->orderNo}, {"Type", "0"}};
+  if (o->state == kStateFilled) row.emplace_back("Mode", "1");
+  return ResultOf("<Data>" + Row(row) + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKModify(const Recorded& rec, bool preDelete) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (Order& o : m_orders) {
+    if (o.oid != rec.Field("p0")) continue;
+    if (preDelete) {
+      o.state = kStateCancelled;
+      return ResultOf("<Data>" + Row({{"TDate", o.tdate}, {"OID", o.oid}, {"OrderNo", o.orderNo}}) + "</Data>");
+    }
+    int qty = std::atoi(rec.Field("p1").c_str());
+    if (qty > 0) o.qty = qty;
+    if (!rec.Field("p2").empty()) o.price = std::atof(rec.Field("p2").c_str());
+    if (qty == 0) o.state = kStateCancelled;
+    return ResultOf("<Data>" + Row({{"TDate", o.tdate}, {"OID", o.oid}, {"ODID", o.oid + "-1"},
+                                    {"OrderNo", o.orderNo}, {"Mode", "2"}}) + "</Data>");
+  }
+  return ResultOf("<Error Code='E_OID' Msg='no such order' />");
+}
+
+std::string CSimBroker::AnswerHKMulti(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  int count = std::atoi(rec.Field("p0").c_str());
+  std::string rows;
+  for (int i = 1; i <= count; ++i) {
+    std::vector<std::string> v = Split(rec.Field(StrFormat("p%d", i)), '|');
+    v.resize(5);
+    std::string error;
+    Order* o = PlaceOrder(rec.Field("u0"), v[0], v[4], v[1], v[2], error);
+    if (!o) {
+      rows += Row({{"ErrCode", "E_ORDER"}, {"ErrMsg", error}});
+    } else {
+      rows += Row({{"Type", v[3]}, {"OrderNo", o->orderNo}, {"OID", o->oid}, {"TDate", o->tdate}});
+    }
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKMultiCancel(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  int count = std::atoi(rec.Field("p0").c_str());
+  std::string rows;
+  for (int i = 1; i <= count; ++i) {
+    std::vector<std::string> v = Split(rec.Field(StrFormat("p%d", i)), '|');
+    Order* found = nullptr;
+    for (Order& o : m_orders) {
+      if (o.oid == v[0] && o.state == kStateOpen) found = &o;
+    }
+    if (!found) {
+      rows += Row({{"ErrMsg", "not cancellable"}});
+    } else {
+      found->state = kStateCancelled;
+      rows += Row({{"OrderNo", found->orderNo}, {"OID", found->oid}, {"TDate", found->tdate},
+                   {"ODID", found->oid + "-C"}, {"Mode", "3"}});
+    }
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKQueryAll(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::string rows;
+  std::vector<std::string> accounts = Split(rec.Field("u0"), ',');
+  for (const Order& o : m_orders) {
+    bool mine = false;
+    for (const std::string& a : accounts) mine = mine || a == o.account;
+    if (!mine) continue;
+    bool open = o.state == kStateOpen;
+    rows += Row({{"TDate", o.tdate}, {"TT", "0"}, {"StockID", o.stock}, {"OT", "0"}, {"PriceType", "L"},
+                 {"Price", StrFormat("%.3f", o.price)}, {"Qoriginal", StrFormat("%d", o.qty)},
+                 {"OrderNo", o.orderNo}, {"StateMsg", open ? "委託成功" : o.state == kStateFilled ? "完全成交" : "已刪單"},
+                 {"OID", o.oid}, {"Source", "W"}, {"Session", "0"}, {"CodeMsg", ""}, {"Currency", "HKD"},
+                 {"AvgPrice", StrFormat("%.3f", o.matched ? o.price : 0.0)}, {"AID", o.account},
+                 {"Qcurrent", StrFormat("%d", o.state == kStateCancelled ? 0 : o.qty)}, {"Code", "0"},
+                 {"SettleCurrency", "HKD"}, {"BS", o.side}, {"IsPreOrder", "N"},
+                 {"Qmatched", StrFormat("%d", o.matched)}, {"Qnext", StrFormat("%d", o.matched)},
+                 {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"}, {"CreateTime", o.createTime},
+                 {"State", StrFormat("%d", o.state)}, {"CanCancelPreDelete", "N"}});
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKMatch(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::string rows;
+  std::vector<std::string> accounts = Split(rec.Field("u0"), ',');
+  int serial = 0;
+  for (const Order& o : m_orders) {
+    bool mine = false;
+    for (const std::string& a : accounts) mine = mine || a == o.account;
+    if (!mine || o.matched == 0) continue;
+    ++serial;
+    rows += Row({{"TDate", o.tdate}, {"TT", "0"}, {"StockID", o.stock}, {"OT", "0"},
+                 {"Price", StrFormat("%.3f", o.price)}, {"Qmatched", StrFormat("%d", o.matched)},
+                 {"OrderNo", o.orderNo}, {"OID", o.oid}, {"Currency", "HKD"}, {"AID", o.account},
+                 {"BS", o.side}, {"MatchTime", StrFormat("0930%02d123", serial % 60)},
+                 {"UpdateTime", o.createTime.substr(0, 15)}, {"SettleCurrency", "HKD"}});
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKPosition(const Recorded& rec) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::map<std::string, int> net;
+  for (const Order& o : m_orders) {
+    if (o.account == rec.Field("u0") && o.matched) net[o.stock] += SideSign(o.side) * o.matched;
+  }
+  std::string rows;
+  for (const auto& [stock, qty] : net) {
+    rows += Row({{"StockID", stock}, {"StockName", "股票 " + stock}, {"QtyInfo1", StrFormat("%d", qty)},
+                 {"QtyInfo2", "0"}, {"QtyInfo3", "0"}, {"QtyInfo4", "0"}, {"QtyInfo5", "0"}, {"Currency", "HKD"},
+                 {"TT", "0"}, {"StopQty", "0"}, {"SettleCurrency", "HKD"}, {"Cost", "0"},
+                 {"UseQty", StrFormat("%d", qty)}});
+  }
+  return ResultOf("<Data>" + rows + "</Data>");
+}
+
+std::string CSimBroker::AnswerHKBalance(const Recorded& rec, bool followUp) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  if (followUp && (m_lastCookie.empty() || rec.Field("p1") != m_lastCookie)) {
+    return ResultOf("<Error Code='E_COOKIE' Msg='unknown cookie' />");
+  }
+  if (m_balanceDelay > 0) {
+    --m_balanceDelay;
+    // The cookie holds characters that must survive the result document and the next form unchanged.
+    m_lastCookie = StrFormat("CK-%d<&>+ %%", ++m_cookieSerial);
+    return ResultOf("<Data>" + Row({{"AID", rec.Field("u0")}, {"Cookie", m_lastCookie}}) + "</Data>");
+  }
+  std::string account = followUp ? std::string("HK0001") : rec.Field("u0");
+  std::string rows = Row({{"AID", account}, {"Currency", "HKD"}, {"Balance", "100000"}, {"BuyingPower", "90000"},
+                          {"TDate", "20240102"}, {"Type", "1"}, {"Market", "HK"}, {"BankAccount", "123-456"},
+                          {"T1", "10"}, {"T2", "20"}, {"T3", "30"}, {"ConfirmDate", "20240102"},
+                          {"ConfirmTime", "093000"}});
+  return ResultOf("<Data>" + rows + "</Data><Account>" +
+                  Row({{"BrokerBankID", "024"}, {"BrokerBankName", "匯豐"}, {"BrokerBankAcc", "111"},
+                       {"InvestBankID", "004"}, {"InvestBankName", "中銀"}, {"InvestBankAcc", "222"},
+                       {"BankUrl", "https://bank.example/"}}) + "</Account>");
+}
+
+std::string CSimBroker::AnswerMixed(const Recorded& rec, bool cancel) {
+  pugi::xml_document doc;
+  if (!doc.load_string(rec.Field("p0").c_str())) return ResultOf("<Error Code='E_P0' Msg='p0 is not xml' />");
+  std::lock_guard<std::mutex> guard(m_lock);
+  std::string data;
+  for (pugi::xml_node block : doc.child("Result").children("Data")) {
+    std::string rows;
+    std::string mk = block.attribute("mk").value();
+    for (pugi::xml_node row : block.children("Row")) {
+      std::string aid = row.attribute("aid").value();
+      if (aid.empty()) {
+        rows += Row({{"ErrCode", "E_AID"}, {"ErrMsg", "no account"}});
+        continue;
+      }
+      std::string oid = StrFormat("X%06d", m_nextOrder);
+      std::string orderNo = StrFormat("M%04d", m_nextOrder++);
+      if (mk == "HK") {
+        rows += Row({{"OrderNo", orderNo}, {cancel ? "TDate" : "OID", cancel ? "20240102" : oid},
+                     {cancel ? "OID" : "TDate", cancel ? oid : "20240102"}, {"Type", "0"}, {"Mode", "1"}});
+      } else if (mk == "F") {
+        rows += Row({{"OrderNo", orderNo}, {"TDate", "20240102"}, {"OID", oid}, {"Type", "0"}, {"Mode", "1"},
+                     {"CommID", row.attribute("p1").value()}, {"Qoriginal", "2"}, {"Qmatched", "1"},
+                     {"CreateTime", "20240102 093000"}, {"UpdateTime", "20240102 093001"}, {"Code", "0"}});
+      } else {
+        rows += Row({{"OrderNo", orderNo}, {"TDate", "20240102"}, {"OID", oid}, {"Mode", "1"}, {"Type", "0"},
+                     {"StockID", row.attribute("p0").value()}, {"Qoriginal", "1000"}, {"Qnext", "0"},
+                     {"Qmatched", "0"}, {"Qcurrent", "1000"}, {"CreateTime", "20240102 093000123"},
+                     {"UpdateTime", "20240102 093000456"}, {"Code", cancel ? "000000" : "0"}, {"State", "10"}});
+      }
+    }
+    data += "<Data id='" + Escape(block.attribute("id").value()) + "' mk='" + Escape(mk) + "'>" + rows + "</Data>";
+  }
+  return ResultOf(data);
+}

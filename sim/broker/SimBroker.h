@@ -1,0 +1,117 @@
+#pragma once
+// The broker's trade web service as a real HTTP(S) server on loopback: it accepts the form posts of the trade
+// pages, decrypts "M1" bodies, checks the request signature and the password cipher, keeps a Hong Kong order
+// book, answers plain, gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so
+// tests can assert the fields that were posted. A test can make a page answer an Error element, non-XML,
+// 404 or 500.
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "sim/broker/BrokerCrypto.h"
+
+namespace httplib {
+class Server;
+}
+
+using SimAttrs = std::vector<std::pair<std::string, std::string>>;  // one Row's attributes, in order
+
+class CSimBroker {
+ public:
+  enum class AnswerMode { Plain, Gzip, GzipUpperCase, M1, GzipM1 };
+  enum class Failure { None, ErrorElement, NonXml, Status404, Status500, BadKeyHeader, BadGzip };
+
+  struct Recorded {
+    std::string page;                            // path without the leading "/"
+    std::map<std::string, std::string> headers;  // as received
+    std::string body;                            // the wire body
+    bool encrypted = false;                      // an "M1" body that decrypted
+    std::string plainForm;                       // the form text after decryption
+    std::vector<std::pair<std::string, std::string>> form;  // decoded fields (UTF-8), in order
+    bool signatureChecked = false;
+    bool signatureOk = false;
+    bool passwordChecked = false;
+    bool passwordOk = false;
+    std::string Field(const std::string& name) const;
+    bool Has(const std::string& name) const;
+  };
+
+  struct Order {
+    std::string oid, orderNo, account, stock, side, priceType;
+    double price = 0;
+    int qty = 0, matched = 0;
+    int state = 0;  // 0 open, 30 filled, 50 cancelled
+    std::string tdate, createTime;
+  };
+
+  // secretsPath: the test-only secrets file shared with the plug-in.
+  explicit CSimBroker(const std::string& secretsPath);
+  ~CSimBroker();
+  CSimBroker(const CSimBroker&) = delete;
+  CSimBroker& operator=(const CSimBroker&) = delete;
+
+  // Binds 127.0.0.1 on an OS-chosen port; https with the given certificate and key files.
+  bool Start(bool https = false, const std::string& certFile = "", const std::string& keyFile = "");
+  void Stop();
+  int Port() const { return m_port; }
+  // "http://127.0.0.1:<port>/" (or https), the base URL the plug-in appends page names to.
+  std::string BaseUrl() const;
+
+  void SetAnswerMode(AnswerMode mode);
+  void SetFailure(const std::string& page, Failure failure);
+  // Rows a page answers (for pages without an order book of their own).
+  void SetRows(const std::string& page, const std::vector<SimAttrs>& rows);
+  // A whole answer text for a page, sent as it stands (before encoding).
+  void SetRawAnswer(const std::string& page, const std::string& xml);
+  void AddAccount(const std::string& id, const std::string& password);
+  void SetMarketPrice(const std::string& stock, double price);
+  // The bank balance answers with a cookie this many times before the balances come.
+  void SetBalanceDelay(int polls);
+
+  std::vector<Recorded> Requests() const;
+  Recorded LastRequest(const std::string& page) const;
+  int RequestCount(const std::string& page) const;
+  std::vector<Order> Orders() const;
+  void ClearRequests();
+
+ private:
+  std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
+                     std::string& body);
+  std::string Answer(const Recorded& rec);
+  std::string AnswerHKOrder(const Recorded& rec);
+  std::string AnswerHKModify(const Recorded& rec, bool preDelete);
+  std::string AnswerHKMulti(const Recorded& rec);
+  std::string AnswerHKMultiCancel(const Recorded& rec);
+  std::string AnswerHKQueryAll(const Recorded& rec);
+  std::string AnswerHKMatch(const Recorded& rec);
+  std::string AnswerHKPosition(const Recorded& rec);
+  std::string AnswerHKBalance(const Recorded& rec, bool followUp);
+  std::string AnswerMixed(const Recorded& rec, bool cancel);
+  Order* PlaceOrder(const std::string& account, const std::string& stock, const std::string& side,
+                    const std::string& price, const std::string& qty, std::string& error);
+  std::string ResultOf(const std::string& dataXml) const;
+
+  CBrokerCrypto m_crypto;
+  std::unique_ptr<httplib::Server> m_server;
+  std::thread m_thread;
+  int m_port = 0;
+  bool m_https = false;
+  mutable std::mutex m_lock;
+  AnswerMode m_mode = AnswerMode::Plain;
+  std::map<std::string, Failure> m_failures;
+  std::map<std::string, std::vector<SimAttrs>> m_rows;
+  std::map<std::string, std::string> m_raw;
+  std::map<std::string, std::string> m_passwords;
+  std::map<std::string, double> m_prices;
+  std::vector<Recorded> m_requests;
+  std::vector<Order> m_orders;
+  int m_nextOrder = 1;
+  int m_balanceDelay = 0;
+  int m_cookieSerial = 0;
+  std::string m_lastCookie;
+};
