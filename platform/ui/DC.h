@@ -1,0 +1,79 @@
+#pragma once
+// CDC: a Win32-style drawing context (text colour, background mode, selected font and bitmap) over a painter.
+// A window's OnPaint gets one over its widget; a memory DC (CreateCompatibleDC + SelectObject(CBitmap*))
+// draws into a bitmap that BitBlt or TransparentBlt then copies.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+class CBitmap;
+class CFont;
+struct DCImpl;
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+constexpr UINT DT_TOP = 0x0000;
+constexpr UINT DT_LEFT = 0x0000;
+constexpr UINT DT_CENTER = 0x0001;
+constexpr UINT DT_RIGHT = 0x0002;
+constexpr UINT DT_VCENTER = 0x0004;
+constexpr UINT DT_BOTTOM = 0x0008;
+constexpr UINT DT_WORDBREAK = 0x0010;
+constexpr UINT DT_SINGLELINE = 0x0020;
+constexpr UINT DT_EXPANDTABS = 0x0040;
+constexpr UINT DT_NOCLIP = 0x0100;
+constexpr UINT DT_CALCRECT = 0x0400;
+constexpr UINT DT_NOPREFIX = 0x0800;
+constexpr UINT DT_END_ELLIPSIS = 0x8000;
+
+constexpr DWORD SRCCOPY = 0x00CC0020;
+
+class CDC {
+ public:
+  CDC();
+  explicit CDC(std::unique_ptr<DCImpl> impl);
+  virtual ~CDC();
+  CDC(const CDC&) = delete;
+  CDC& operator=(const CDC&) = delete;
+
+  // A memory DC; it draws once a bitmap is selected into it.
+  BOOL CreateCompatibleDC(CDC* other);
+  BOOL DeleteDC();
+  // Whether the DC has a surface to draw on.
+  bool HasSurface() const;
+
+  CBitmap* SelectObject(CBitmap* bitmap);
+  CFont* SelectObject(CFont* font);
+  COLORREF SetTextColor(COLORREF color);
+  COLORREF GetTextColor() const;
+  COLORREF SetBkColor(COLORREF color);
+  COLORREF GetBkColor() const;
+  int SetBkMode(int mode);
+  int GetBkMode() const;
+
+  void FillSolidRect(const CRect& rect, COLORREF color);
+  void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+  // Draws text in the rectangle by the DT_* format; with DT_CALCRECT it only measures, widening or narrowing
+  // the rectangle's right and setting its bottom to the text's extent. Returns the text height.
+  int DrawText(const std::string& text, CRect* rect, UINT format);
+  int DrawText(const std::string& text, CRect& rect, UINT format) { return DrawText(text, &rect, format); }
+  BOOL TextOut(int x, int y, const std::string& text);
+  CSize GetTextExtent(const std::string& text) const;
+  BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop = SRCCOPY);
+  // Copies the source area, leaving out every pixel of the transparent colour (0x00BBGGRR).
+  BOOL TransparentBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc,
+                      int hSrc, COLORREF transparent);
+  // The colour at a point (CLR_INVALID outside the surface).
+  COLORREF GetPixel(int x, int y) const;
+
+  DCImpl* Impl() const { return m_impl.get(); }
+
+ private:
+  std::unique_ptr<DCImpl> m_impl;
+};
+
+constexpr COLORREF CLR_INVALID = 0xFFFFFFFF;

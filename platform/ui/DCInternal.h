@@ -1,0 +1,32 @@
+#pragma once
+// Private state of CDC and CBitmap (Qt types); only platform/ui/*.cpp include this.
+
+#include <memory>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+
+struct BitmapImpl {
+  QImage image;
+  // The memory DC that currently draws into this bitmap (its painter must end before the image is read).
+  CDC* selectedInto = nullptr;
+};
+
+struct DCImpl {
+  QPainter* painter = nullptr;         // the painter drawing on the surface (owned when ownedPainter is set)
+  std::unique_ptr<QPainter> ownedPainter;
+  CBitmap* bitmap = nullptr;           // memory DC: the selected bitmap
+  bool memory = false;
+  COLORREF textColor = 0x000000;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  CFont* font = nullptr;
+  // Ends the memory DC's painter so the bitmap's image may be read or replaced.
+  void EndBitmapPainter();
+};
+
+inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+inline COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }

@@ -1,0 +1,53 @@
+#include "platform/ui/Font.h"
+
+BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
+  if (!lf) return FALSE;
+  m_lf = *lf;
+  m_pointSize10 = 0;
+  m_created = true;
+  return TRUE;
+}
+
+BOOL CFont::CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                       BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                       BYTE quality, BYTE pitchAndFamily, const std::string& face) {
+  LOGFONT lf;
+  lf.lfHeight = height;
+  lf.lfWidth = width;
+  lf.lfEscapement = escapement;
+  lf.lfOrientation = orientation;
+  lf.lfWeight = weight;
+  lf.lfItalic = italic;
+  lf.lfUnderline = underline;
+  lf.lfStrikeOut = strikeOut;
+  lf.lfCharSet = charSet;
+  lf.lfOutPrecision = outPrecision;
+  lf.lfClipPrecision = clipPrecision;
+  lf.lfQuality = quality;
+  lf.lfPitchAndFamily = pitchAndFamily;
+  lf.lfFaceName = face;
+  return CreateFontIndirect(&lf);
+}
+
+BOOL CFont::CreatePointFont(int pointSize10, const std::string& face) {
+  if (pointSize10 <= 0) return FALSE;
+  LOGFONT lf;
+  lf.lfFaceName = face;
+  CreateFontIndirect(&lf);
+  m_pointSize10 = pointSize10;
+  return TRUE;
+}
+
+BOOL CFont::DeleteObject() {
+  if (!m_created) return FALSE;
+  m_lf = LOGFONT{};
+  m_pointSize10 = 0;
+  m_created = false;
+  return TRUE;
+}
+
+int CFont::GetLogFont(LOGFONT* lf) const {
+  if (!m_created || !lf) return 0;
+  *lf = m_lf;
+  return static_cast<int>(sizeof(LOGFONT));
+}

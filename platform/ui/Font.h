@@ -1,0 +1,47 @@
+#pragma once
+// CFont: a font description (face, height, weight, italic, underline) that a CDC draws text with.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+constexpr LONG FW_NORMAL = 400;
+constexpr LONG FW_BOLD = 700;
+constexpr BYTE DEFAULT_CHARSET = 1;
+
+struct LOGFONT {
+  LONG lfHeight = 0;  // negative: character height in pixels; positive: cell height; 0: default size
+  LONG lfWidth = 0;
+  LONG lfEscapement = 0;
+  LONG lfOrientation = 0;
+  LONG lfWeight = FW_NORMAL;
+  BYTE lfItalic = 0;
+  BYTE lfUnderline = 0;
+  BYTE lfStrikeOut = 0;
+  BYTE lfCharSet = DEFAULT_CHARSET;
+  BYTE lfOutPrecision = 0;
+  BYTE lfClipPrecision = 0;
+  BYTE lfQuality = 0;
+  BYTE lfPitchAndFamily = 0;
+  std::string lfFaceName;
+};
+
+class CFont {
+ public:
+  BOOL CreateFontIndirect(const LOGFONT* lf);
+  BOOL CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic, BYTE underline,
+                  BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision, BYTE quality,
+                  BYTE pitchAndFamily, const std::string& face);
+  // pointSize10 is tenths of a point, as Windows takes it.
+  BOOL CreatePointFont(int pointSize10, const std::string& face);
+  BOOL DeleteObject();
+  int GetLogFont(LOGFONT* lf) const;
+  bool IsCreated() const { return m_created; }
+  // Tenths of a point when made by CreatePointFont, else 0.
+  int PointSize10() const { return m_pointSize10; }
+
+ private:
+  LOGFONT m_lf;
+  int m_pointSize10 = 0;
+  bool m_created = false;
+};

@@ -1,0 +1,11 @@
+#include "platform/ui/Screenshot.h"
+
+#include <QPixmap>
+
+#include "platform/ui/WndInternal.h"
+
+bool RenderToPng(CWnd* wnd, const std::string& path) {
+  QWidget* widget = wndlayer::WidgetOf(wnd);
+  if (!widget) return false;
+  return widget->grab().save(QString::fromStdString(path), "PNG");
+}

@@ -1,0 +1,47 @@
+#include "platform/ui/Wait.h"
+
+#include <chrono>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+#include "platform/ui/WndInternal.h"
+
+namespace wndlayer {
+void EnterRestricted();
+void LeaveRestricted();
+void WaitForWake(int sliceMs);
+}  // namespace wndlayer
+
+namespace {
+// How long the wait sleeps between looks at its condition when nothing wakes it.
+constexpr int kWaitSliceMs = 2;
+}  // namespace
+
+BOOL WaitHandlingSends(const std::function<bool()>& done, DWORD timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  wndlayer::EnterRestricted();
+  BOOL result = FALSE;
+  for (;;) {
+    if (QCoreApplication::instance()) {
+      // Input and socket notifiers stay queued; timers are excluded by the flag (and their ticks are
+      // skipped by the windows themselves); posted window messages are deferred by their receivers.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                      QEventLoop::X11ExcludeTimers);
+    }
+    if (done()) {
+      result = TRUE;
+      break;
+    }
+    if (timeoutMs != INFINITE && Clock::now() >= deadline) break;
+    wndlayer::WaitForWake(kWaitSliceMs);
+  }
+  wndlayer::LeaveRestricted();
+  return result;
+}
+
+DWORD WaitHandlingSends(CEvent& event, DWORD timeoutMs) {
+  return WaitHandlingSends([&event] { return event.Wait(0) == WAIT_OBJECT_0; }, timeoutMs) ? WAIT_OBJECT_0
+                                                                                              : WAIT_TIMEOUT;
+}

@@ -1,0 +1,961 @@
+#include "platform/ui/Wnd.h"
+
+#include <algorithm>
+#include <deque>
+#include <unordered_map>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <QThread>
+#include <QTimerEvent>
+#include <QWheelEvent>
+
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+// One row of the handle table. Class and title are copied here so FindWindowA can read them from any thread.
+struct ThreadQueue;
+
+struct Entry {
+  CWnd* wnd = nullptr;
+  wndlayer::Receiver* receiver = nullptr;
+  std::shared_ptr<ThreadQueue> queue;
+  std::thread::id thread;
+  std::string className;
+  std::string title;
+};
+
+// The table of live windows. Recursive because an undeliverable payload's release may post again while a
+// post still holds the lock (Qt deletes an event at once when its thread is gone). Never destroyed, so windows
+// that outlive main cannot reach a dead table.
+struct Table {
+  std::recursive_mutex mu;
+  std::unordered_map<std::uintptr_t, Entry> rows;
+  std::uintptr_t next = 1;
+};
+Table& TheTable() {
+  static Table* table = new Table;
+  return *table;
+}
+
+std::uintptr_t Key(HWND h) { return reinterpret_cast<std::uintptr_t>(h); }
+
+// The posted messages of one thread, in the order they were posted (to any of its windows). Posting pushes
+// under a mutex and wakes the thread's loop only when no pump event is waiting, so a burst of posts costs one
+// wake-up; the pump then delivers them in order. Within the restricted wait and after the loop's quit the
+// pump leaves them queued.
+struct QueuedMessage {
+  HWND hwnd = nullptr;  // null: an action of the layer (the quit of PostQuitMessage)
+  UINT msg = 0;
+  WPARAM wp = 0;
+  LPARAM lp = 0;
+  std::function<void()> release;
+  std::function<void()> action;
+};
+
+class Pump;
+
+struct ThreadQueue {
+  std::mutex mu;
+  std::deque<QueuedMessage> items;
+  bool eventQueued = false;  // a pump event sits in Qt's queue
+  Pump* pump = nullptr;      // lives on the thread; left alone when the thread ends
+};
+
+// How many posted messages one pump event delivers before letting other events (input, paints) in.
+constexpr int kPumpBatch = 256;
+
+thread_local int t_restricted = 0;
+// Set between the quit of CWinApp::Run's loop and the loop's return: like messages behind WM_QUIT, posted
+// messages wait for a later loop.
+thread_local bool t_quitting = false;
+// Actions held back by the restricted wait (second-instance requests, signals).
+thread_local std::deque<std::function<void()>> t_deferred;
+thread_local std::shared_ptr<ThreadQueue> t_queue;
+
+void DrainQueue(ThreadQueue& q, int maxItems);
+
+class Pump : public QObject {
+ public:
+  explicit Pump(ThreadQueue* q) : q_(q) {}
+  bool event(QEvent* e) override {
+    if (e->type() != wndlayer::kPumpEvent) return QObject::event(e);
+    {
+      std::lock_guard<std::mutex> lock(q_->mu);
+      q_->eventQueued = false;
+    }
+    DrainQueue(*q_, kPumpBatch);
+    return true;
+  }
+
+ private:
+  ThreadQueue* q_;
+};
+
+// Posts a pump event unless one is waiting already. Called with q.mu held.
+void SchedulePumpLocked(ThreadQueue& q) {
+  if (q.eventQueued || !q.pump) return;
+  q.eventQueued = true;
+  QCoreApplication::postEvent(q.pump, new QEvent(wndlayer::kPumpEvent));
+}
+
+// The calling thread's queue, made on first use (its pump lives on this thread).
+const std::shared_ptr<ThreadQueue>& MyQueue() {
+  if (!t_queue) {
+    t_queue = std::make_shared<ThreadQueue>();
+    t_queue->pump = new Pump(t_queue.get());
+  }
+  return t_queue;
+}
+
+void DrainQueue(ThreadQueue& q, int maxItems) {
+  for (int n = 0;; ++n) {
+    QueuedMessage item;
+    {
+      std::lock_guard<std::mutex> lock(q.mu);
+      if (t_restricted > 0 || t_quitting || q.items.empty()) return;
+      if (n == maxItems) {
+        SchedulePumpLocked(q);
+        return;
+      }
+      item = std::move(q.items.front());
+      q.items.pop_front();
+      // A modal loop inside the handler must still get the messages behind this one.
+      if (!q.items.empty()) SchedulePumpLocked(q);
+    }
+    if (!item.hwnd) {
+      if (item.action) item.action();
+      continue;
+    }
+    CWnd* wnd = CWnd::FromHandle(item.hwnd);
+    if (!wnd) {
+      if (item.release) item.release();
+      continue;
+    }
+    item.release = nullptr;  // delivered: the handler owns the payload now
+    wnd->WindowProc(item.msg, item.wp, item.lp);
+  }
+}
+
+// Takes the queued messages of a window out of its thread's queue and frees their payloads.
+void PurgeQueued(const std::shared_ptr<ThreadQueue>& q, HWND h) {
+  if (!q) return;
+  std::vector<std::function<void()>> releases;
+  {
+    std::lock_guard<std::mutex> lock(q->mu);
+    for (auto it = q->items.begin(); it != q->items.end();) {
+      if (it->hwnd == h) {
+        if (it->release) releases.push_back(std::move(it->release));
+        it = q->items.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  for (auto& r : releases) r();
+}
+
+// Makes sure queued messages of this thread get a pump event.
+void KickMyQueue() {
+  if (!t_queue) return;
+  std::lock_guard<std::mutex> lock(t_queue->mu);
+  if (!t_queue->items.empty()) SchedulePumpLocked(*t_queue);
+}
+
+// The paint in progress on this thread: WM_PAINT's default handling draws into this DC.
+thread_local CWnd* t_paintWnd = nullptr;
+thread_local CDC* t_paintDC = nullptr;
+
+std::mutex g_wakeMu;
+std::condition_variable g_wakeCv;
+std::uint64_t g_wakeGeneration = 0;
+
+bool IsGuiApp() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+  UINT f = 0;
+  if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
+  if (buttons & Qt::RightButton) f |= MK_RBUTTON;
+  if (buttons & Qt::MiddleButton) f |= MK_MBUTTON;
+  if (mods & Qt::ShiftModifier) f |= MK_SHIFT;
+  if (mods & Qt::ControlModifier) f |= MK_CONTROL;
+  return f;
+}
+
+UINT VirtualKey(int key) {
+  if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
+  if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
+  switch (key) {
+    case Qt::Key_Backspace: return VK_BACK;
+    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Shift: return VK_SHIFT;
+    case Qt::Key_Control: return VK_CONTROL;
+    case Qt::Key_Alt: return VK_MENU;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Space: return VK_SPACE;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_End: return VK_END;
+    case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+// ---- the layer's machinery ----
+
+namespace wndlayer {
+
+void WakeWaiters() {
+  {
+    std::lock_guard<std::mutex> lock(g_wakeMu);
+    ++g_wakeGeneration;
+  }
+  g_wakeCv.notify_all();
+}
+
+bool Receiver::event(QEvent* e) {
+  if (e->type() == kSentEvent) {
+    auto* se = static_cast<SentEvent*>(e);
+    if (!wnd_) return true;
+    ++busy_;
+    const LRESULT r = wnd_->WindowProc(se->msg, se->wp, se->lp);
+    --busy_;
+    se->sync->Finish(r);
+    return true;
+  }
+  return QObject::event(e);
+}
+
+void Receiver::timerEvent(QTimerEvent* e) {
+  // Windows makes WM_TIMER only when nothing else is waiting; a tick that falls in the restricted wait is
+  // simply skipped, as a coalesced timer would be.
+  if (!wnd_ || t_restricted > 0 || t_quitting) return;
+  WndImpl* d = WndImpl::Of(wnd_);
+  for (const auto& [id, qtId] : d->timers) {
+    if (qtId == e->timerId()) {
+      ++busy_;
+      wnd_->WindowProc(WM_TIMER, id, 0);
+      --busy_;
+      return;
+    }
+  }
+}
+
+bool MainInvoker::event(QEvent* e) {
+  if (e->type() == kCallEvent) {
+    auto* ce = static_cast<CallEvent*>(e);
+    const LRESULT r = ce->fn();
+    ce->sync->Finish(r);
+    return true;
+  }
+  return QObject::event(e);
+}
+
+LRESULT CallOnMainThread(std::function<LRESULT()> fn) {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() == app->thread()) return fn();
+  static std::mutex mu;
+  static MainInvoker* invoker = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(mu);
+    if (!invoker) {
+      invoker = new MainInvoker;
+      invoker->moveToThread(app->thread());
+    }
+  }
+  auto sync = std::make_shared<CallSync>();
+  QCoreApplication::postEvent(invoker, new CallEvent(std::move(fn), sync), Qt::HighEventPriority);
+  WakeWaiters();
+  return sync->Wait();
+}
+
+void EnterRestricted() { ++t_restricted; }
+void SetQuitting(bool quitting) {
+  t_quitting = quitting;
+  if (!quitting) KickMyQueue();
+}
+
+void LeaveRestricted() {
+  if (--t_restricted > 0) return;
+  // What was held back is handled by the loop, in order: the posted messages first, then the held-back
+  // actions. Never from here, so the caller of the wait (a SendMessage, say) sees no handler re-entered.
+  if (!t_deferred.empty()) {
+    const std::shared_ptr<ThreadQueue>& q = MyQueue();
+    std::lock_guard<std::mutex> lock(q->mu);
+    while (!t_deferred.empty()) {
+      q->items.push_back(QueuedMessage{nullptr, 0, 0, 0, {}, std::move(t_deferred.front())});
+      t_deferred.pop_front();
+    }
+  }
+  KickMyQueue();
+}
+
+// Waits until woken by a cross-thread call or the slice ends.
+void WaitForWake(int sliceMs) {
+  std::unique_lock<std::mutex> lock(g_wakeMu);
+  const std::uint64_t gen = g_wakeGeneration;
+  g_wakeCv.wait_for(lock, std::chrono::milliseconds(sliceMs), [gen] { return g_wakeGeneration != gen; });
+}
+
+}  // namespace wndlayer
+
+bool IsInRestrictedWait() { return t_restricted > 0; }
+
+void RunAfterRestrictedWait(std::function<void()> action) {
+  if (t_restricted > 0) {
+    t_deferred.push_back(std::move(action));
+  } else {
+    action();
+  }
+}
+
+// ---- the widget of visible windows ----
+
+LRESULT WndWidget::Forward(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!owner_) return 0;
+  return owner_->WindowProc(msg, wp, lp);
+}
+
+bool WndWidget::event(QEvent* e) {
+  // A deferred delete ends this object inside the call: nothing may be touched after it.
+  if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
+  ++busy_;
+  const bool r = QWidget::event(e);
+  --busy_;
+  return r;
+}
+
+void WndWidget::paintEvent(QPaintEvent*) {
+  if (!owner_) return;
+  QPainter painter(this);
+  auto impl = std::make_unique<DCImpl>();
+  impl->painter = &painter;
+  CDC dc(std::move(impl));
+  CWnd* oldWnd = std::exchange(t_paintWnd, owner_);
+  CDC* oldDC = std::exchange(t_paintDC, &dc);
+  Forward(WM_PAINT, 0, 0);
+  t_paintWnd = oldWnd;
+  t_paintDC = oldDC;
+}
+
+void WndWidget::resizeEvent(QResizeEvent*) {
+  const UINT type = isMinimized() ? SIZE_MINIMIZED : isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+  Forward(WM_SIZE, type, MAKELPARAM(width(), height()));
+}
+
+void WndWidget::mousePressEvent(QMouseEvent* e) {
+  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const UINT flags = MouseFlags(e->buttons(), e->modifiers());
+  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONDOWN, flags, pos);
+  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONDOWN, flags, pos);
+  if (e->button() == Qt::MiddleButton) Forward(WM_MBUTTONDOWN, flags, pos);
+}
+
+void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const UINT flags = MouseFlags(e->buttons(), e->modifiers());
+  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONUP, flags, pos);
+  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONUP, flags, pos);
+  if (e->button() == Qt::MiddleButton) Forward(WM_MBUTTONUP, flags, pos);
+}
+
+void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const UINT flags = MouseFlags(e->buttons(), e->modifiers());
+  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONDBLCLK, flags, pos);
+  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONDBLCLK, flags, pos);
+}
+
+void WndWidget::mouseMoveEvent(QMouseEvent* e) {
+  Forward(WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
+          MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
+}
+
+void WndWidget::wheelEvent(QWheelEvent* e) {
+  const auto delta = static_cast<short>(e->angleDelta().y());
+  const QPoint global = e->globalPosition().toPoint();
+  Forward(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(MouseFlags(e->buttons(), e->modifiers())), static_cast<WORD>(delta)),
+          MAKELPARAM(global.x(), global.y()));
+}
+
+void WndWidget::keyPressEvent(QKeyEvent* e) {
+  const UINT vk = VirtualKey(e->key());
+  const LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
+  if (vk) Forward(WM_KEYDOWN, vk, info);
+  const QString text = e->text();
+  if (!owner_) return;
+  if (!text.isEmpty() && (text.at(0).isPrint() || vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE)) {
+    Forward(WM_CHAR, text.toUcs4().value(0), info);
+  }
+}
+
+void WndWidget::keyReleaseEvent(QKeyEvent* e) {
+  const UINT vk = VirtualKey(e->key());
+  if (vk) Forward(WM_KEYUP, vk, 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31));
+}
+
+void WndWidget::focusInEvent(QFocusEvent*) { Forward(WM_SETFOCUS, 0, 0); }
+void WndWidget::focusOutEvent(QFocusEvent*) { Forward(WM_KILLFOCUS, 0, 0); }
+
+void WndWidget::closeEvent(QCloseEvent* e) {
+  // The window decides: OnClose destroys it by default, a frame may ask first.
+  e->ignore();
+  Forward(WM_CLOSE, 0, 0);
+}
+
+// ---- CWnd ----
+
+CWnd::CWnd() : m_impl(std::make_unique<WndImpl>()) { m_impl->self = this; }
+
+CWnd::~CWnd() {
+  // Handlers of derived classes are gone by now; this only releases the handle and the widget.
+  if (m_hWnd && m_impl->thread == std::this_thread::get_id()) DestroyWindow();
+  if (!m_hWnd) return;
+  // Destroyed on another thread than its own (a mistake, but never a dangling handle): retire the handle and
+  // leave the receiver to its thread.
+  std::shared_ptr<ThreadQueue> queue;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(m_hWnd));
+    if (it != t.rows.end()) {
+      queue = it->second.queue;
+      t.rows.erase(it);
+    }
+  }
+  PurgeQueued(queue, m_hWnd);
+  if (m_impl->receiver) {
+    m_impl->receiver->Detach();
+    m_impl->receiver->deleteLater();
+  }
+  m_hWnd = nullptr;
+}
+
+BOOL CWnd::CreateEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                    const CRect& rect, CWnd* parent, UINT id, void* createParam) {
+  return CreateInternal(exStyle, className, windowName, style, rect, parent, id, createParam, false);
+}
+
+BOOL CWnd::Create(const std::string& className, const std::string& windowName, DWORD style, const CRect& rect,
+                  CWnd* parent, UINT id, void* createParam) {
+  return CreateInternal(0, className, windowName, style, rect, parent, id, createParam, false);
+}
+
+BOOL CWnd::CreateHidden(const std::string& className, const std::string& windowName, CWnd* parent, UINT id) {
+  return CreateInternal(0, className, windowName, parent ? WS_CHILD : 0, CRect(), parent, id, nullptr, true);
+}
+
+BOOL CWnd::CreateInternal(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                          const CRect& rect, CWnd* parent, UINT id, void* createParam, bool messageOnly) {
+  if (m_hWnd) return FALSE;
+  if (parent && !parent->m_hWnd) return FALSE;
+  WndImpl* d = m_impl.get();
+  *d = WndImpl{};
+  d->self = this;
+  d->className = className;
+  d->title = windowName;
+  d->style = style;
+  d->exStyle = exStyle;
+  d->id = static_cast<int>(id);
+  d->parent = parent;
+  d->rect = rect;
+  d->thread = std::this_thread::get_id();
+  // Widgets exist only on the Qt application's thread: a window made by another thread is message-only.
+  const bool guiThread = IsGuiApp() && QThread::currentThread() == QCoreApplication::instance()->thread();
+  d->messageOnly = messageOnly || !guiThread || (parent && parent->IsMessageOnly() && (style & WS_CHILD));
+  d->receiver = new wndlayer::Receiver(this);
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    m_hWnd = reinterpret_cast<HWND>(t.next++);
+    t.rows[Key(m_hWnd)] = Entry{this, d->receiver, MyQueue(), d->thread, className, windowName};
+  }
+  if (parent) WndImpl::Of(parent)->children.push_back(this);
+  if (!d->messageOnly) {
+    QWidget* parentWidget = parent ? WndImpl::Of(parent)->widget : nullptr;
+    Qt::WindowFlags flags;
+    if (!(style & WS_CHILD) || !parentWidget) {
+      flags = Qt::Window;
+      if (!(style & WS_CAPTION) && (style & WS_POPUP)) flags |= Qt::FramelessWindowHint;
+      if (exStyle & WS_EX_TOPMOST) flags |= Qt::WindowStaysOnTopHint;
+      if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
+    }
+    d->widget = new WndWidget(this, parentWidget, flags);
+    d->widget->setGeometry(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+    d->widget->setWindowTitle(QString::fromStdString(windowName));
+    d->widget->setEnabled(!(style & WS_DISABLED));
+    d->widget->setFocusPolicy(Qt::StrongFocus);
+  }
+  CREATESTRUCT cs;
+  cs.lpCreateParams = createParam;
+  cs.hwndParent = parent ? parent->m_hWnd : nullptr;
+  cs.id = id;
+  cs.x = rect.left;
+  cs.y = rect.top;
+  cs.cx = rect.Width();
+  cs.cy = rect.Height();
+  cs.style = style;
+  cs.exStyle = exStyle;
+  cs.name = windowName;
+  cs.className = className;
+  if (WindowProc(WM_CREATE, 0, reinterpret_cast<LPARAM>(&cs)) == -1) {
+    DestroyWindow();
+    return FALSE;
+  }
+  if (m_hWnd && (style & WS_VISIBLE)) ShowWindow(SW_SHOW);
+  return m_hWnd != nullptr;
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  WndImpl* d = m_impl.get();
+  if (d->thread != std::this_thread::get_id()) return FALSE;
+  const HWND h = m_hWnd;
+  WindowProc(WM_DESTROY, 0, 0);
+  if (!m_hWnd) return TRUE;  // destroyed again from inside OnDestroy
+  const std::vector<CWnd*> kids = d->children;
+  for (CWnd* child : kids) {
+    if (child->m_hWnd) child->DestroyWindow();
+  }
+  d->children.clear();
+  if (d->parent) {
+    auto& siblings = WndImpl::Of(d->parent)->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  std::shared_ptr<ThreadQueue> queue;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(h));
+    if (it != t.rows.end()) {
+      queue = it->second.queue;
+      t.rows.erase(it);
+    }
+  }
+  // From here no thread can queue anything for the window; drop what is queued (freeing payloads).
+  wndlayer::Receiver* receiver = std::exchange(d->receiver, nullptr);
+  for (const auto& [id, qtId] : d->timers) receiver->killTimer(qtId);
+  d->timers.clear();
+  receiver->Detach();
+  PurgeQueued(queue, h);
+  QCoreApplication::removePostedEvents(receiver, 0);
+  if (receiver->Busy()) {
+    receiver->deleteLater();
+  } else {
+    delete receiver;
+  }
+  if (WndWidget* widget = std::exchange(d->widget, nullptr)) {
+    widget->Detach();
+    widget->hide();
+    if (widget->Busy()) {
+      widget->deleteLater();
+    } else {
+      delete widget;
+    }
+  }
+  m_hWnd = nullptr;
+  wndlayer::OnWindowDestroyed(this);
+  PostNcDestroy();
+  return TRUE;
+}
+
+CWnd* CWnd::FromHandle(HWND hwnd) {
+  if (!hwnd) return nullptr;
+  Table& t = TheTable();
+  std::lock_guard<std::recursive_mutex> lock(t.mu);
+  auto it = t.rows.find(Key(hwnd));
+  return it == t.rows.end() ? nullptr : it->second.wnd;
+}
+
+CWnd* CWnd::GetParent() const { return m_hWnd ? m_impl->parent : nullptr; }
+int CWnd::GetDlgCtrlID() const { return m_impl->id; }
+void CWnd::SetDlgCtrlID(int id) { m_impl->id = id; }
+std::string CWnd::GetClassName() const { return m_impl->className; }
+DWORD CWnd::GetStyle() const { return m_impl->style; }
+bool CWnd::IsMessageOnly() const { return m_impl->messageOnly; }
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  const CPoint point(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+  const UINT flags = static_cast<UINT>(wParam);
+  switch (message) {
+    case WM_CREATE:
+      return OnCreate(reinterpret_cast<LPCREATESTRUCT>(lParam));
+    case WM_DESTROY:
+      OnDestroy();
+      return 0;
+    case WM_CLOSE:
+      OnClose();
+      return 0;
+    case WM_TIMER:
+      OnTimer(wParam);
+      return 0;
+    case WM_COMMAND:
+      if (OnCommand(wParam, lParam)) return 0;
+      break;
+    case WM_NOTIFY: {
+      LRESULT result = 0;
+      if (OnNotify(wParam, lParam, &result)) return result;
+      break;
+    }
+    case WM_PAINT:
+      if (t_paintWnd == this && t_paintDC) {
+        OnPaint(*t_paintDC);
+      } else if (m_impl->widget) {
+        m_impl->widget->repaint();  // paints through the widget, which comes back here with its DC
+      }
+      return 0;
+    case WM_SIZE:
+      OnSize(flags, LOWORD(static_cast<std::uintptr_t>(lParam)), HIWORD(static_cast<std::uintptr_t>(lParam)));
+      return 0;
+    case WM_COPYDATA:
+      return OnCopyData(FromHandle(reinterpret_cast<HWND>(wParam)), reinterpret_cast<COPYDATASTRUCT*>(lParam));
+    case WM_LBUTTONDOWN: OnLButtonDown(flags, point); return 0;
+    case WM_LBUTTONUP: OnLButtonUp(flags, point); return 0;
+    case WM_LBUTTONDBLCLK: OnLButtonDblClk(flags, point); return 0;
+    case WM_RBUTTONDOWN: OnRButtonDown(flags, point); return 0;
+    case WM_RBUTTONUP: OnRButtonUp(flags, point); return 0;
+    case WM_MOUSEMOVE: OnMouseMove(flags, point); return 0;
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(LOWORD(wParam), static_cast<short>(HIWORD(wParam)), point);
+    case WM_KEYDOWN:
+      OnKeyDown(flags, static_cast<UINT>(lParam & 0xFFFF), static_cast<UINT>((lParam >> 16) & 0xFFFF));
+      return 0;
+    case WM_KEYUP:
+      OnKeyUp(flags, static_cast<UINT>(lParam & 0xFFFF), static_cast<UINT>((lParam >> 16) & 0xFFFF));
+      return 0;
+    case WM_CHAR:
+      OnChar(flags, static_cast<UINT>(lParam & 0xFFFF), static_cast<UINT>((lParam >> 16) & 0xFFFF));
+      return 0;
+    case WM_SETFOCUS:
+      OnSetFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      return 0;
+    case WM_KILLFOCUS:
+      OnKillFocus(FromHandle(reinterpret_cast<HWND>(wParam)));
+      return 0;
+    default:
+      break;
+  }
+  return DefWindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::SendMessage(m_hWnd, message, wParam, lParam);
+}
+BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return ::PostMessage(m_hWnd, message, wParam, lParam);
+}
+UINT_PTR CWnd::SetTimer(UINT_PTR id, UINT elapseMs, void*) { return ::SetTimer(m_hWnd, id, elapseMs); }
+BOOL CWnd::KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
+
+BOOL CWnd::ShowWindow(int cmd) {
+  WndImpl* d = m_impl.get();
+  const BOOL was = IsWindowVisible();
+  if (!m_hWnd) return FALSE;
+  if (!d->widget) {
+    d->visible = cmd != SW_HIDE;
+    return was;
+  }
+  switch (cmd) {
+    case SW_HIDE: d->widget->hide(); break;
+    case SW_SHOWMINIMIZED:
+    case SW_MINIMIZE: d->widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: d->widget->showMaximized(); break;
+    case SW_RESTORE:
+    case SW_SHOWNORMAL: d->widget->showNormal(); break;
+    default: d->widget->show(); break;
+  }
+  return was;
+}
+
+BOOL CWnd::IsWindowVisible() const {
+  if (!m_hWnd) return FALSE;
+  return m_impl->widget ? m_impl->widget->isVisible() : m_impl->visible;
+}
+BOOL CWnd::IsIconic() const { return m_impl->widget && m_impl->widget->isMinimized(); }
+BOOL CWnd::IsZoomed() const { return m_impl->widget && m_impl->widget->isMaximized(); }
+
+void CWnd::SetWindowText(const std::string& text) {
+  m_impl->title = text;
+  if (m_impl->widget) m_impl->widget->setWindowTitle(QString::fromStdString(text));
+  if (m_hWnd) {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(m_hWnd));
+    if (it != t.rows.end()) it->second.title = text;
+  }
+}
+
+std::string CWnd::GetWindowText() const { return m_impl->title; }
+
+void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
+  m_impl->rect = CRect(x, y, x + width, y + height);
+  if (m_impl->widget) m_impl->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
+}
+
+void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
+  MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
+}
+
+void CWnd::GetClientRect(CRect* rect) const {
+  if (!rect) return;
+  if (m_impl->widget) {
+    *rect = CRect(0, 0, m_impl->widget->width(), m_impl->widget->height());
+  } else {
+    *rect = CRect(0, 0, m_impl->rect.Width(), m_impl->rect.Height());
+  }
+}
+
+void CWnd::GetWindowRect(CRect* rect) const {
+  if (!rect) return;
+  if (m_impl->widget) {
+    const QRect g = m_impl->widget->frameGeometry();
+    const QPoint topLeft = m_impl->widget->isWindow() ? g.topLeft() : m_impl->widget->mapToGlobal(QPoint(0, 0));
+    *rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height());
+  } else {
+    *rect = m_impl->rect;
+  }
+}
+
+void CWnd::Invalidate(BOOL) {
+  if (m_impl->widget) m_impl->widget->update();
+}
+
+void CWnd::UpdateWindow() {
+  if (m_impl->widget && m_impl->widget->isVisible()) m_impl->widget->repaint();
+}
+
+BOOL CWnd::SetForegroundWindow() {
+  if (!m_impl->widget) return m_hWnd != nullptr;
+  QWidget* top = m_impl->widget->window();
+  top->raise();
+  top->activateWindow();
+  return TRUE;
+}
+
+void CWnd::CenterWindow(CWnd* alternateOwner) {
+  QWidget* w = m_impl->widget;
+  if (!w) return;
+  QRect area;
+  QWidget* over = wndlayer::WidgetOf(alternateOwner ? alternateOwner : m_impl->parent);
+  if (over && w->isWindow()) {
+    area = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
+  } else if (over) {
+    area = QRect(QPoint(0, 0), over->size());
+  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    area = screen->availableGeometry();
+  } else {
+    return;
+  }
+  const QSize size = w->frameGeometry().size();
+  w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
+}
+
+BOOL CWnd::EnableWindow(BOOL enable) {
+  const BOOL wasDisabled = !IsWindowEnabled();
+  m_impl->enabled = enable != FALSE;
+  if (m_impl->widget) m_impl->widget->setEnabled(enable != FALSE);
+  return wasDisabled;
+}
+
+BOOL CWnd::IsWindowEnabled() const { return m_impl->widget ? m_impl->widget->isEnabled() : m_impl->enabled; }
+
+CWnd* CWnd::SetFocus() {
+  if (m_impl->widget) m_impl->widget->setFocus(Qt::OtherFocusReason);
+  return nullptr;
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return 0; }
+void CWnd::OnDestroy() {}
+void CWnd::OnClose() { DestroyWindow(); }
+void CWnd::OnTimer(UINT_PTR) {}
+BOOL CWnd::OnCommand(WPARAM, LPARAM) { return FALSE; }
+BOOL CWnd::OnNotify(WPARAM, LPARAM, LRESULT*) { return FALSE; }
+void CWnd::OnPaint(CDC&) {}
+void CWnd::OnSize(UINT, int, int) {}
+BOOL CWnd::OnCopyData(CWnd*, COPYDATASTRUCT*) { return FALSE; }
+void CWnd::OnLButtonDown(UINT, CPoint) {}
+void CWnd::OnLButtonUp(UINT, CPoint) {}
+void CWnd::OnLButtonDblClk(UINT, CPoint) {}
+void CWnd::OnRButtonDown(UINT, CPoint) {}
+void CWnd::OnRButtonUp(UINT, CPoint) {}
+void CWnd::OnMouseMove(UINT, CPoint) {}
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return FALSE; }
+void CWnd::OnKeyDown(UINT, UINT, UINT) {}
+void CWnd::OnKeyUp(UINT, UINT, UINT) {}
+void CWnd::OnChar(UINT, UINT, UINT) {}
+void CWnd::OnSetFocus(CWnd*) {}
+void CWnd::OnKillFocus(CWnd*) {}
+void CWnd::PostNcDestroy() {}
+
+// ---- free functions ----
+
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (!hwnd) return 0;
+  if (wndlayer::IsRemote(hwnd)) return wndlayer::RemoteSend(hwnd, message, wParam, lParam);
+  CWnd* local = nullptr;
+  std::shared_ptr<wndlayer::CallSync> sync;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(hwnd));
+    if (it == t.rows.end()) return 0;
+    if (it->second.thread == std::this_thread::get_id()) {
+      local = it->second.wnd;
+    } else {
+      sync = std::make_shared<wndlayer::CallSync>();
+      QCoreApplication::postEvent(it->second.receiver, new wndlayer::SentEvent(message, wParam, lParam, sync),
+                                  Qt::HighEventPriority);
+    }
+  }
+  // A window of this thread cannot be destroyed by another thread, so the pointer stays good for the call.
+  if (local) return local->WindowProc(message, wParam, lParam);
+  wndlayer::WakeWaiters();
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && QThread::currentThread() == app->thread()) {
+    // As on Windows, the main thread keeps handling messages sent to it while it waits for its own send, so
+    // a window thread that sends back to it cannot deadlock the two.
+    WaitHandlingSends([&sync] { return sync->IsDone(); }, INFINITE);
+  }
+  return sync->Wait();
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  return PostMessage(hwnd, message, wParam, lParam, std::function<void()>{});
+}
+
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> freeUndelivered) {
+  if (hwnd && wndlayer::IsRemote(hwnd)) {
+    if (freeUndelivered) freeUndelivered();  // nothing owned can cross to another process
+    return wndlayer::RemotePost(hwnd, message, wParam, lParam);
+  }
+  bool queued = false;
+  if (hwnd && QCoreApplication::instance()) {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    auto it = t.rows.find(Key(hwnd));
+    if (it != t.rows.end()) {
+      // Queued under the table lock, so a destroy that follows cannot miss it.
+      ThreadQueue& q = *it->second.queue;
+      std::lock_guard<std::mutex> qlock(q.mu);
+      q.items.push_back(QueuedMessage{hwnd, message, wParam, lParam, std::move(freeUndelivered), {}});
+      SchedulePumpLocked(q);
+      queued = true;
+    }
+  }
+  if (!queued && freeUndelivered) freeUndelivered();
+  return queued ? TRUE : FALSE;
+}
+
+BOOL IsWindow(HWND hwnd) {
+  if (!hwnd) return FALSE;
+  if (wndlayer::IsRemote(hwnd)) return wndlayer::RemoteConnected() ? TRUE : FALSE;
+  Table& t = TheTable();
+  std::lock_guard<std::recursive_mutex> lock(t.mu);
+  return t.rows.count(Key(hwnd)) ? TRUE : FALSE;
+}
+
+namespace wndlayer {
+HWND FindLocalWindow(const char* className, const char* windowName) {
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    HWND found = nullptr;
+    std::uintptr_t best = 0;
+    for (const auto& [key, e] : t.rows) {
+      if (className && e.className != className) continue;
+      if (windowName && e.title != windowName) continue;
+      // The oldest match, so the answer does not depend on the table's order.
+      if (!found || key < best) {
+        found = reinterpret_cast<HWND>(key);
+        best = key;
+      }
+    }
+    return found;
+  }
+}
+}  // namespace wndlayer
+
+HWND FindWindowA(const char* className, const char* windowName) {
+  if (HWND local = wndlayer::FindLocalWindow(className, windowName)) return local;
+  return wndlayer::RemoteFind(className, windowName);
+}
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, void*) {
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  if (!wnd) return 0;
+  WndImpl* d = WndImpl::Of(wnd);
+  if (d->thread != std::this_thread::get_id() || !d->receiver) return 0;
+  auto it = d->timers.find(id);
+  if (it != d->timers.end()) {
+    d->receiver->killTimer(it->second);
+    d->timers.erase(it);
+  }
+  const int qtId = d->receiver->startTimer(static_cast<int>(std::max<UINT>(elapseMs, 1)), Qt::PreciseTimer);
+  if (qtId == 0) return 0;
+  d->timers[id] = qtId;
+  return id ? id : 1;
+}
+
+BOOL KillTimer(HWND hwnd, UINT_PTR id) {
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  if (!wnd) return FALSE;
+  WndImpl* d = WndImpl::Of(wnd);
+  if (d->thread != std::this_thread::get_id() || !d->receiver) return FALSE;
+  auto it = d->timers.find(id);
+  if (it == d->timers.end()) return FALSE;
+  d->receiver->killTimer(it->second);
+  d->timers.erase(it);
+  return TRUE;
+}
+
+namespace wndlayer {
+void PostQuitAction(std::function<void()> action) {
+  const std::shared_ptr<ThreadQueue>& q = MyQueue();
+  std::lock_guard<std::mutex> lock(q->mu);
+  q->items.push_back(QueuedMessage{nullptr, 0, 0, 0, {}, std::move(action)});
+  SchedulePumpLocked(*q);
+}
+}  // namespace wndlayer
+
+void DestroyAllWindows() {
+  std::vector<HWND> mine;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    for (const auto& [key, e] : t.rows) {
+      if (e.thread == std::this_thread::get_id()) mine.push_back(reinterpret_cast<HWND>(key));
+    }
+  }
+  std::sort(mine.begin(), mine.end());
+  for (HWND h : mine) {
+    // A child may already be gone with its parent.
+    CWnd* wnd = CWnd::FromHandle(h);
+    if (wnd && !wnd->GetParent()) wnd->DestroyWindow();
+  }
+  for (HWND h : mine) {
+    if (CWnd* wnd = CWnd::FromHandle(h)) wnd->DestroyWindow();
+  }
+}

@@ -1,0 +1,159 @@
+#pragma once
+// CWnd: a window of the program in Win32 terms. A window is either visible (it owns a private Qt widget that
+// forwards paint, size, mouse, key, focus and close events to the handlers) or message-only (a receiver of
+// messages and timers without any widget). Either way it is reached by its HWND, a number from the table of
+// live windows, so a worker thread never holds a pointer to a window that may be gone.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Rect.h"
+
+class CDC;
+struct WndImpl;
+
+class CWnd {
+ public:
+  CWnd();
+  virtual ~CWnd();
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+
+  // Creates the window. A visible window gets a widget (shown when the style has WS_VISIBLE); a WS_CHILD of a
+  // message-only parent is message-only too. WM_CREATE reaches OnCreate before this returns; -1 from it
+  // destroys the window again and makes the call fail.
+  virtual BOOL CreateEx(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                        const CRect& rect, CWnd* parent, UINT id, void* createParam = nullptr);
+  virtual BOOL Create(const std::string& className, const std::string& windowName, DWORD style, const CRect& rect,
+                      CWnd* parent, UINT id, void* createParam = nullptr);
+  // A message-only window: messages and timers only, no widget, never shown. It belongs to the creating thread.
+  BOOL CreateHidden(const std::string& className, const std::string& windowName = {}, CWnd* parent = nullptr,
+                    UINT id = 0);
+  // Sends WM_DESTROY, destroys the child windows, drops the messages still queued for the window (freeing
+  // their payloads) and retires the handle. Must run on the window's thread. PostNcDestroy comes last.
+  virtual BOOL DestroyWindow();
+
+  HWND GetSafeHwnd() const { return m_hWnd; }
+  // The live window of a handle of this process, or null.
+  static CWnd* FromHandle(HWND hwnd);
+  CWnd* GetParent() const;
+  int GetDlgCtrlID() const;
+  void SetDlgCtrlID(int id);
+  std::string GetClassName() const;
+  DWORD GetStyle() const;
+  bool IsMessageOnly() const;
+
+  // The window procedure. The default dispatches the standard messages to the handlers below and passes
+  // everything else to DefWindowProc; program messages are handled by an override with a switch.
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* unusedTimerProc = nullptr);
+  BOOL KillTimer(UINT_PTR id);
+
+  // Visible windows (harmless no-ops or stored values on message-only windows).
+  BOOL ShowWindow(int cmd);
+  BOOL IsWindowVisible() const;
+  BOOL IsIconic() const;
+  BOOL IsZoomed() const;
+  void SetWindowText(const std::string& text);
+  std::string GetWindowText() const;
+  void MoveWindow(int x, int y, int width, int height, BOOL repaint = TRUE);
+  void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
+  void GetClientRect(CRect* rect) const;
+  void GetWindowRect(CRect* rect) const;
+  void Invalidate(BOOL erase = TRUE);
+  void UpdateWindow();
+  BOOL SetForegroundWindow();
+  // Centres the window over its parent (or the alternate window), or on the screen for a top-level window.
+  void CenterWindow(CWnd* alternateOwner = nullptr);
+  BOOL EnableWindow(BOOL enable = TRUE);
+  BOOL IsWindowEnabled() const;
+  CWnd* SetFocus();
+
+  HWND m_hWnd = nullptr;
+
+ protected:
+  virtual int OnCreate(LPCREATESTRUCT createStruct);
+  virtual void OnDestroy();
+  // The default destroys the window.
+  virtual void OnClose();
+  virtual void OnTimer(UINT_PTR id);
+  // Return TRUE when handled; otherwise DefWindowProc gets the message.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result);
+  virtual void OnPaint(CDC& dc);
+  virtual void OnSize(UINT type, int cx, int cy);
+  virtual BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data);
+  virtual void OnLButtonDown(UINT flags, CPoint point);
+  virtual void OnLButtonUp(UINT flags, CPoint point);
+  virtual void OnLButtonDblClk(UINT flags, CPoint point);
+  virtual void OnRButtonDown(UINT flags, CPoint point);
+  virtual void OnRButtonUp(UINT flags, CPoint point);
+  virtual void OnMouseMove(UINT flags, CPoint point);
+  virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
+  virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags);
+  virtual void OnKeyUp(UINT ch, UINT repeat, UINT flags);
+  virtual void OnChar(UINT ch, UINT repeat, UINT flags);
+  virtual void OnSetFocus(CWnd* oldWnd);
+  virtual void OnKillFocus(CWnd* newWnd);
+  // Called after the window is gone (handle retired); a window that deletes itself does it here.
+  virtual void PostNcDestroy();
+
+ private:
+  friend struct WndImpl;
+  friend struct WndAccess;
+  BOOL CreateInternal(DWORD exStyle, const std::string& className, const std::string& windowName, DWORD style,
+                      const CRect& rect, CWnd* parent, UINT id, void* createParam, bool messageOnly);
+  std::unique_ptr<WndImpl> m_impl;
+};
+
+// Free functions with the Win32 names. Handles of gone windows are refused harmlessly.
+//
+// SendMessage: on the window's thread a direct call; from another thread the message runs on the window's
+// thread (before its posted messages) and the caller blocks until it returned, getting its result. A gone
+// window gives 0. A handle of the running first instance (see InstanceLock.h) carries WM_COPYDATA only.
+LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+inline LRESULT SendMessageA(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return SendMessage(hwnd, message, wParam, lParam);
+}
+// PostMessage: safe from any thread; the window is looked up and the message queued under the table lock, so a
+// gone window makes it return FALSE without touching anything. Messages to one window arrive in order.
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+inline BOOL PostMessageA(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
+  return PostMessage(hwnd, message, wParam, lParam);
+}
+// A posted message that carries an owned payload: when the message is delivered the handler owns the payload;
+// when it cannot be delivered (FALSE returned, or the window destroyed with the message still queued) the
+// layer calls freeUndelivered exactly once.
+BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> freeUndelivered);
+// The usual form: the payload's address travels in wParam; the handler takes it back with
+// std::unique_ptr<T>(reinterpret_cast<T*>(wParam)).
+template <class T>
+BOOL PostOwnedMessage(HWND hwnd, UINT message, std::unique_ptr<T> payload, LPARAM lParam = 0) {
+  T* raw = payload.release();
+  return PostMessage(hwnd, message, reinterpret_cast<WPARAM>(raw), lParam, [raw] { delete raw; });
+}
+BOOL IsWindow(HWND hwnd);
+// Finds a window of this process by class name (and title when not null); failing that, the window of the
+// running first instance when this process found the instance lock taken (a remote handle).
+HWND FindWindowA(const char* className, const char* windowName);
+// Timers keep their Windows id; WM_TIMER carries it in wParam. The window must belong to the calling thread.
+// Setting an id again restarts it; killing an unknown id is harmless (FALSE).
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, void* unusedTimerProc = nullptr);
+BOOL KillTimer(HWND hwnd, UINT_PTR id);
+// Ends the message loop of CWinApp::Run with this code, after the messages posted before it.
+void PostQuitMessage(int exitCode);
+// Destroys every window still alive on the calling thread (top-level first, children with them); the program's
+// main calls it before the Qt application ends so no window outlives it.
+void DestroyAllWindows();
+// True while the calling thread is in the restricted wait (see Wait.h), where posted messages, timers, input,
+// second-instance requests and signals are held back.
+bool IsInRestrictedWait();
+// Runs an action on the calling thread once its restricted wait ends (at once when there is none).
+void RunAfterRestrictedWait(std::function<void()> action);

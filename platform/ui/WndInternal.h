@@ -1,0 +1,182 @@
+#pragma once
+// Private machinery of the window layer (Qt types): the receiver object every window owns, the events that
+// carry posted and sent messages, the handle table and the restricted wait's state. Only platform/ui/*.cpp
+// include this.
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/Wnd.h"
+
+class WndWidget;
+
+namespace wndlayer {
+
+// Event types of the layer (Qt's user range).
+inline const QEvent::Type kPumpEvent = static_cast<QEvent::Type>(QEvent::User + 101);
+inline const QEvent::Type kSentEvent = static_cast<QEvent::Type>(QEvent::User + 102);
+inline const QEvent::Type kCallEvent = static_cast<QEvent::Type>(QEvent::User + 103);
+
+// Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
+void WakeWaiters();
+
+// The rendezvous of a cross-thread call: the caller waits until done.
+struct CallSync {
+  std::mutex mu;
+  std::condition_variable cv;
+  bool done = false;
+  LRESULT result = 0;
+  void Finish(LRESULT r) {
+    {
+      std::lock_guard<std::mutex> lock(mu);
+      if (done) return;
+      result = r;
+      done = true;
+      cv.notify_all();
+    }
+    WakeWaiters();  // the caller may be the main thread in its restricted wait
+  }
+  bool IsDone() {
+    std::lock_guard<std::mutex> lock(mu);
+    return done;
+  }
+  LRESULT Wait() {
+    std::unique_lock<std::mutex> lock(mu);
+    cv.wait(lock, [this] { return done; });
+    return result;
+  }
+};
+
+// A message sent from another thread; an undelivered one answers 0 so the caller never hangs on a gone window.
+struct SentEvent : QEvent {
+  SentEvent(UINT m, WPARAM w, LPARAM l, std::shared_ptr<CallSync> s)
+      : QEvent(kSentEvent), msg(m), wp(w), lp(l), sync(std::move(s)) {}
+  ~SentEvent() override { sync->Finish(0); }
+  UINT msg;
+  WPARAM wp;
+  LPARAM lp;
+  std::shared_ptr<CallSync> sync;
+};
+
+// A function run on another thread's loop on behalf of a blocked caller (a message box asked for by a worker).
+struct CallEvent : QEvent {
+  CallEvent(std::function<LRESULT()> f, std::shared_ptr<CallSync> s)
+      : QEvent(kCallEvent), fn(std::move(f)), sync(std::move(s)) {}
+  ~CallEvent() override { sync->Finish(0); }
+  std::function<LRESULT()> fn;
+  std::shared_ptr<CallSync> sync;
+};
+
+// Receives the sent messages and timers of one window on the window's thread (posted messages go through the
+// thread's queue).
+class Receiver : public QObject {
+ public:
+  explicit Receiver(CWnd* wnd) : wnd_(wnd) {}
+  void Detach() { wnd_ = nullptr; }
+  bool Busy() const { return busy_ > 0; }
+  bool event(QEvent* e) override;
+
+ protected:
+  void timerEvent(QTimerEvent* e) override;
+
+ private:
+  CWnd* wnd_;
+  int busy_ = 0;
+};
+
+// Runs functions for other threads on the main (GUI) thread.
+class MainInvoker : public QObject {
+ public:
+  bool event(QEvent* e) override;
+};
+
+// Runs fn on the thread of the Qt application and blocks until it returned; a direct call on that thread.
+LRESULT CallOnMainThread(std::function<LRESULT()> fn);
+
+// Remote handles (windows of the first instance) have this bit set.
+constexpr std::uintptr_t kRemoteBit = std::uintptr_t(1) << 62;
+inline bool IsRemote(HWND h) { return (reinterpret_cast<std::uintptr_t>(h) & kRemoteBit) != 0; }
+
+}  // namespace wndlayer
+
+// Per-window private state.
+struct WndImpl {
+  CWnd* self = nullptr;
+  wndlayer::Receiver* receiver = nullptr;
+  WndWidget* widget = nullptr;
+  std::thread::id thread;
+  std::string className;
+  std::string title;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int id = 0;
+  CWnd* parent = nullptr;
+  std::vector<CWnd*> children;
+  CRect rect;  // message-only windows keep their rectangle here
+  bool messageOnly = false;
+  bool visible = false;
+  bool enabled = true;
+  std::map<UINT_PTR, int> timers;  // Windows id -> Qt timer id
+  static WndImpl* Of(CWnd* w) { return w->m_impl.get(); }
+};
+
+// The widget of a visible window: forwards Qt's events to the owner's window procedure as Win32 messages.
+class WndWidget : public QWidget {
+ public:
+  WndWidget(CWnd* owner, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), owner_(owner) {}
+  void Detach() { owner_ = nullptr; }
+  CWnd* Owner() const { return owner_; }
+  bool Busy() const { return busy_ > 0; }
+
+ protected:
+  bool event(QEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void wheelEvent(QWheelEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  LRESULT Forward(UINT msg, WPARAM wp, LPARAM lp);
+  CWnd* owner_;
+  int busy_ = 0;
+};
+
+namespace wndlayer {
+// The widget of a window (null for message-only windows and gone windows).
+inline QWidget* WidgetOf(CWnd* w) {
+  WndImpl* d = w ? WndImpl::Of(w) : nullptr;
+  return d ? d->widget : nullptr;
+}
+// Hooks of the application object (WinApp.cpp) and the instance channel (InstanceLock.cpp).
+void OnWindowDestroyed(CWnd* wnd);
+LRESULT RemoteSend(HWND remote, UINT msg, WPARAM wp, LPARAM lp);
+BOOL RemotePost(HWND remote, UINT msg, WPARAM wp, LPARAM lp);
+HWND RemoteFind(const char* className, const char* windowName);
+bool RemoteConnected();
+// Marks the calling thread's loop as ending (posted messages then wait for a later loop).
+void SetQuitting(bool quitting);
+// Queues an action behind the calling thread's posted messages (the quit of PostQuitMessage).
+void PostQuitAction(std::function<void()> action);
+// A window of this process only (never asks the first instance).
+HWND FindLocalWindow(const char* className, const char* windowName);
+}  // namespace wndlayer

@@ -1,0 +1,266 @@
+// Drawing: rectangles with Win32 semantics, the memory DC, text layout by DT_* flags, bitmaps with a
+// transparent colour, painting of a window and its picture.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kMagenta = RGB(255, 0, 255);
+
+TEST(RectTest, RightAndBottomAreExclusive) {
+  const CRect r(10, 20, 30, 50);
+  EXPECT_EQ(r.Width(), 20);
+  EXPECT_EQ(r.Height(), 30);
+  struct Row {
+    CPoint p;
+    bool inside;
+  };
+  for (const Row& row : std::vector<Row>{{{10, 20}, true}, {{29, 49}, true}, {{30, 49}, false}, {{29, 50}, false},
+                                         {{9, 20}, false}}) {
+    EXPECT_EQ(r.PtInRect(row.p), row.inside) << row.p.x << "," << row.p.y;
+  }
+  struct Pair {
+    CRect a, b, intersection, unionRect;
+  };
+  const std::vector<Pair> pairs = {
+      {{0, 0, 10, 10}, {5, 5, 15, 15}, {5, 5, 10, 10}, {0, 0, 15, 15}},
+      {{0, 0, 10, 10}, {10, 0, 20, 10}, {0, 0, 0, 0}, {0, 0, 20, 10}},  // touching edges do not overlap
+      {{0, 0, 0, 0}, {2, 2, 4, 4}, {0, 0, 0, 0}, {2, 2, 4, 4}},        // an empty one is ignored by the union
+  };
+  for (const Pair& p : pairs) {
+    CRect i;
+    CRect u;
+    EXPECT_EQ(i.IntersectRect(p.a, p.b), !p.intersection.IsRectEmpty());
+    EXPECT_EQ(i, p.intersection);
+    u.UnionRect(p.a, p.b);
+    EXPECT_EQ(u, p.unionRect);
+  }
+  CRect grow(10, 10, 20, 20);
+  grow.InflateRect(2, 3);
+  EXPECT_EQ(grow, CRect(8, 7, 22, 23));
+  grow.OffsetRect(-8, -7);
+  EXPECT_EQ(grow.TopLeft(), CPoint(0, 0));
+}
+
+// A memory DC drawing into a fresh black bitmap.
+struct Canvas {
+  CBitmap bitmap;
+  CDC dc;
+  Canvas(int w, int h) {
+    bitmap.CreateCompatibleBitmap(nullptr, w, h);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+  }
+  // The bounding box of pixels of one colour (empty when none).
+  CRect Extent(COLORREF color) {
+    CRect box;
+    bool any = false;
+    const CSize size = bitmap.GetSize();
+    for (int y = 0; y < size.cy; ++y) {
+      for (int x = 0; x < size.cx; ++x) {
+        if (dc.GetPixel(x, y) != color) continue;
+        if (!any) {
+          box = CRect(x, y, x + 1, y + 1);
+          any = true;
+        } else {
+          box.UnionRect(box, CRect(x, y, x + 1, y + 1));
+        }
+      }
+    }
+    return box;
+  }
+  int Count(COLORREF color) {
+    int n = 0;
+    const CSize size = bitmap.GetSize();
+    for (int y = 0; y < size.cy; ++y)
+      for (int x = 0; x < size.cx; ++x) n += dc.GetPixel(x, y) == color ? 1 : 0;
+    return n;
+  }
+};
+
+TEST(DCTest, FillSolidRectCoversExactlyTheRectangle) {
+  Canvas c(20, 10);
+  c.dc.FillSolidRect(CRect(2, 3, 7, 8), RGB(255, 0, 0));
+  EXPECT_EQ(c.Extent(RGB(255, 0, 0)), CRect(2, 3, 7, 8));
+  EXPECT_EQ(c.Count(RGB(255, 0, 0)), 25);
+  c.dc.FillSolidRect(0, 0, 3, 2, RGB(0, 0, 255));
+  EXPECT_EQ(c.Extent(RGB(0, 0, 255)), CRect(0, 0, 3, 2));
+  EXPECT_EQ(c.dc.GetPixel(20, 0), CLR_INVALID);
+}
+
+TEST(DCTest, DrawTextPlacesTextByItsFlagsAndClipsToTheRectangle) {
+  CFont font;
+  ASSERT_TRUE(font.CreateFont(-16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans"));
+  const CRect box(10, 10, 190, 50);
+  struct Row {
+    UINT format;
+    const char* what;
+  };
+  std::map<std::string, CRect> extents;
+  for (const Row& row : std::vector<Row>{{DT_LEFT | DT_TOP | DT_SINGLELINE, "left"},
+                                         {DT_RIGHT | DT_SINGLELINE, "right"},
+                                         {DT_CENTER | DT_VCENTER | DT_SINGLELINE, "center"},
+                                         {DT_LEFT | DT_BOTTOM | DT_SINGLELINE, "bottom"}}) {
+    Canvas c(200, 60);
+    c.dc.SelectObject(&font);
+    c.dc.SetTextColor(kWhite);
+    c.dc.SetBkMode(TRANSPARENT);
+    CRect r = box;
+    EXPECT_GT(c.dc.DrawText("Splash", &r, row.format), 0);
+    const CRect ink = c.Extent(kWhite);
+    ASSERT_FALSE(ink.IsRectEmpty()) << row.what;
+    CRect inside;
+    inside.IntersectRect(ink, box);
+    EXPECT_EQ(inside, ink) << row.what << ": ink outside the rectangle";
+    extents[row.what] = ink;
+  }
+  EXPECT_LT(extents["left"].left, extents["center"].left);
+  EXPECT_LT(extents["center"].left, extents["right"].left);
+  EXPECT_GE(extents["right"].right, box.right - 3);
+  EXPECT_LT(extents["left"].top, extents["center"].top);
+  EXPECT_LT(extents["center"].top, extents["bottom"].top);
+
+  // Text wider than the rectangle is cut at its edge.
+  Canvas clip(200, 60);
+  clip.dc.SelectObject(&font);
+  clip.dc.SetTextColor(kWhite);
+  clip.dc.SetBkMode(TRANSPARENT);
+  CRect narrow(10, 10, 40, 50);
+  clip.dc.DrawText("A rather long line of text", &narrow, DT_LEFT | DT_SINGLELINE);
+  EXPECT_LE(clip.Extent(kWhite).right, 40);
+}
+
+TEST(DCTest, CalcRectMeasuresWithoutDrawingAndWordBreakWraps) {
+  Canvas c(300, 200);
+  CFont font;
+  ASSERT_TRUE(font.CreatePointFont(100, "DejaVu Sans"));
+  c.dc.SelectObject(&font);
+  c.dc.SetTextColor(kWhite);
+  CRect shortLine(0, 0, 10, 10);
+  CRect longLine(0, 0, 10, 10);
+  const int h1 = c.dc.DrawText("abc", &shortLine, DT_CALCRECT | DT_SINGLELINE);
+  c.dc.DrawText("abc abc abc abc", &longLine, DT_CALCRECT | DT_SINGLELINE);
+  EXPECT_GT(h1, 0);
+  EXPECT_EQ(shortLine.Height(), h1);
+  EXPECT_GT(longLine.Width(), 3 * shortLine.Width());
+  EXPECT_EQ(c.Count(kWhite), 0);  // nothing drawn
+  CRect wrapped(0, 0, longLine.Width() / 2, 10);
+  const int h2 = c.dc.DrawText("abc abc abc abc", &wrapped, DT_CALCRECT | DT_WORDBREAK);
+  EXPECT_GE(h2, 2 * h1);
+  EXPECT_LE(wrapped.Width(), longLine.Width() / 2);
+  // A bold font is wider.
+  CFont bold;
+  bold.CreateFont(-20, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  CFont normal;
+  normal.CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  c.dc.SelectObject(&normal);
+  const CSize n = c.dc.GetTextExtent("WWWW");
+  CFont* previous = c.dc.SelectObject(&bold);
+  EXPECT_EQ(previous, &normal);
+  EXPECT_GT(c.dc.GetTextExtent("WWWW").cx, n.cx);
+}
+
+TEST(DCTest, OpaqueBackgroundFillsBehindTheTextTransparentDoesNot) {
+  CFont font;
+  ASSERT_TRUE(font.CreateFont(-24, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans"));
+  for (int mode : {OPAQUE, TRANSPARENT}) {
+    Canvas c(120, 40);
+    c.dc.SelectObject(&font);
+    c.dc.SetBkMode(mode);
+    c.dc.SetBkColor(RGB(0, 0, 200));
+    c.dc.SetTextColor(kWhite);
+    c.dc.TextOut(5, 5, "Hi");
+    EXPECT_EQ(c.Count(RGB(0, 0, 200)) > 0, mode == OPAQUE);
+    EXPECT_GT(c.Count(kWhite), 0);
+    EXPECT_GE(c.Extent(kWhite).top, 5);  // TextOut's y is the top of the text
+  }
+}
+
+TEST(BitmapTest, LoadsFilesAndDrawsWithATransparentColour) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // A splash-like picture: magenta background, a white square at (4,4)-(8,8).
+  QImage picture(12, 10, QImage::Format_RGB32);
+  picture.fill(QColor(255, 0, 255));
+  for (int y = 4; y < 8; ++y)
+    for (int x = 4; x < 8; ++x) picture.setPixel(x, y, qRgb(255, 255, 255));
+  for (const char* ext : {"png", "bmp"}) {
+    SCOPED_TRACE(ext);
+    const QString path = dir.filePath(QString("splash.") + ext);
+    ASSERT_TRUE(picture.save(path));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.LoadFromFile(path.toStdString()));
+    EXPECT_EQ(bitmap.GetSize(), CSize(12, 10));
+    Canvas c(30, 30);
+    c.dc.FillSolidRect(CRect(0, 0, 30, 30), RGB(0, 0, 255));
+    ASSERT_TRUE(bitmap.DrawTransparent(&c.dc, 10, 10, kMagenta));
+    EXPECT_EQ(c.Count(kMagenta), 0);
+    EXPECT_EQ(c.Extent(kWhite), CRect(14, 14, 18, 18));
+    EXPECT_EQ(c.Count(RGB(0, 0, 255)), 30 * 30 - 16);
+  }
+  CBitmap missing;
+  EXPECT_FALSE(missing.LoadFromFile(dir.filePath("none.png").toStdString()));
+  EXPECT_FALSE(missing.IsLoaded());
+}
+
+TEST(BitmapTest, BitBltCopiesAMemoryDCPixelForPixel) {
+  Canvas src(10, 10);
+  src.dc.FillSolidRect(CRect(0, 0, 10, 10), kWhite);
+  src.dc.FillSolidRect(CRect(2, 2, 4, 4), RGB(9, 8, 7));
+  Canvas dst(20, 20);
+  ASSERT_TRUE(dst.dc.BitBlt(5, 6, 5, 5, &src.dc, 1, 1, SRCCOPY));
+  EXPECT_EQ(dst.Extent(kWhite), CRect(5, 6, 10, 11));
+  EXPECT_EQ(dst.Extent(RGB(9, 8, 7)), CRect(6, 7, 8, 9));
+  EXPECT_FALSE(dst.dc.BitBlt(0, 0, 5, 5, &dst.dc, 0, 0, SRCCOPY));
+}
+
+// A window that paints a frame and a line of text; its picture is written for a person to look at.
+class PaintedWnd : public CWnd {
+ public:
+  int paints = 0;
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    ++paints;
+    CRect rc;
+    GetClientRect(&rc);
+    dc.FillSolidRect(rc, RGB(30, 30, 60));
+    dc.SetTextColor(kWhite);
+    dc.SetBkMode(TRANSPARENT);
+    dc.DrawText("Starting...", &rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  }
+};
+
+TEST(DrawingWindowTest, OnPaintDrawsTheWindowAndItsPictureCanBeSaved) {
+  PaintedWnd wnd;
+  ASSERT_TRUE(wnd.CreateEx(WS_EX_TOPMOST, "Splash", "splash", WS_POPUP | WS_VISIBLE, CRect(0, 0, 236, 39), nullptr, 0));
+  ASSERT_TRUE(SpinUntil([&] { return wnd.paints > 0; }));
+  const int before = wnd.paints;
+  wnd.Invalidate();
+  wnd.UpdateWindow();
+  EXPECT_GT(wnd.paints, before);
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("splash.png").toStdString();
+  ASSERT_TRUE(RenderToPng(&wnd, path));
+  const QImage saved(QString::fromStdString(path));
+  EXPECT_EQ(saved.width(), 236);
+  EXPECT_EQ(saved.height(), 39);
+  CWnd hidden;
+  ASSERT_TRUE(hidden.CreateHidden("NoPicture"));
+  EXPECT_FALSE(RenderToPng(&hidden, dir.filePath("none.png").toStdString()));
+}
+
+}  // namespace

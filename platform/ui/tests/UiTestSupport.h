@@ -1,0 +1,80 @@
+#pragma once
+// Shared helpers of the window-layer tests: spinning the Qt loop until a condition holds, and a window that
+// records the program messages it receives.
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include "platform/ui/Wnd.h"
+
+// Handles events until pred() holds; false when timeoutMs passed first.
+inline bool SpinUntil(const std::function<bool()>& pred, int timeoutMs = 5000) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!pred()) {
+    if (timer.elapsed() > timeoutMs) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+  return true;
+}
+
+// Handles events for a while.
+inline void SpinFor(int ms) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < ms) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QThread::msleep(1);
+  }
+}
+
+struct Received {
+  UINT msg;
+  WPARAM wp;
+  LPARAM lp;
+  std::thread::id thread;
+};
+
+// A window that records every program message (WM_USER and up) and WM_TIMER, and answers a program message
+// with 3 * wParam + 1.
+class RecordingWnd : public CWnd {
+ public:
+  std::vector<Received> Log() {
+    std::lock_guard<std::mutex> lock(mu);
+    return log;
+  }
+  std::vector<UINT> Messages() {
+    std::vector<UINT> out;
+    for (const Received& r : Log()) out.push_back(r.msg);
+    return out;
+  }
+  std::function<void(UINT, WPARAM, LPARAM)> onMessage;
+  std::atomic<int> destroyed{0};
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message >= WM_USER || message == WM_TIMER) {
+      {
+        std::lock_guard<std::mutex> lock(mu);
+        log.push_back({message, wParam, lParam, std::this_thread::get_id()});
+      }
+      if (onMessage) onMessage(message, wParam, lParam);
+      if (message >= WM_USER) return static_cast<LRESULT>(3 * wParam + 1);
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  void OnDestroy() override { ++destroyed; }
+
+ private:
+  std::mutex mu;
+  std::vector<Received> log;
+};
