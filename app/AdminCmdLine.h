@@ -1,0 +1,12 @@
+#pragma once
+// The administrative command line: one option per run (install, registry and user-folder maintenance), after
+// which the program ends; and the component check made before the service managers start.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+// TRUE when the command line held an administrative option; the program then ends.
+BOOL ProcessAdminCmdLine(const std::string& commandLine);
+// TRUE when an XML document can be created and parsed (the program's settings files depend on it).
+BOOL CheckComponent();

@@ -1,0 +1,16 @@
+#pragma once
+// The four named logs the program writes to: the main log "KV" (every line of the application core and the
+// service managers), the trade-service log, the web trade log and the market-if-touched log.
+
+#include <string>
+
+#include "ext/base/KVLog.h"
+
+CKVLog& MainLog();
+CKVLog& TradeServiceLog();
+CKVLog& WebTradeLog();
+CKVLog& MitLog();
+
+// Opens the log library on folder with the kv.ini values and binds the four logs, in that order. FALSE when the
+// library could not open (lines then go to the library's defaults).
+bool OpenProgramLogs(const std::string& folder, DWORD levelMask, bool encrypt, int periodDays);

@@ -1,0 +1,59 @@
+#include "app/CmdParser.h"
+
+namespace {
+
+std::string Trim(const std::string& text) {
+  size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return std::string();
+  size_t last = text.find_last_not_of(" \t\r\n");
+  return text.substr(first, last - first + 1);
+}
+
+// Words are separated by blanks, as strtok with " " splits them: runs of blanks give no empty words.
+std::vector<std::string> SplitAtBlanks(const std::string& text) {
+  std::vector<std::string> words;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t start = text.find_first_not_of(' ', i);
+    if (start == std::string::npos) break;
+    size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    words.push_back(text.substr(start, end - start));
+    i = end;
+  }
+  return words;
+}
+
+std::string Unquote(const std::string& word) {
+  std::string out = word;
+  if (!out.empty() && out.front() == '"') out.erase(0, 1);
+  if (!out.empty() && out.back() == '"') out.pop_back();
+  return out;
+}
+
+}  // namespace
+
+CCmdParser::CCmdParser(std::string commandLine) : commandLine_(Trim(commandLine)) {
+  tokens_ = SplitAtBlanks(commandLine_);
+  if (!tokens_.empty()) programPath_ = Unquote(tokens_.front());
+}
+
+bool CCmdParser::GetFirstParam(std::string& option, std::string& argument) {
+  next_ = 1;  // the program path is skipped
+  return GetNextParam(option, argument);
+}
+
+bool CCmdParser::GetNextParam(std::string& option, std::string& argument) {
+  option.clear();
+  argument.clear();
+  if (next_ == 0) next_ = 1;
+  if (next_ >= tokens_.size()) return false;
+  const std::string& word = tokens_[next_++];
+  if (word[0] == '/' || word[0] == '-') {
+    option = word.substr(1);
+    if (next_ < tokens_.size()) argument = tokens_[next_++];
+    return true;
+  }
+  argument = word;
+  return true;
+}

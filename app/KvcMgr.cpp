@@ -1,0 +1,296 @@
+#include "app/KvcMgr.h"
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/AppWindows.h"
+#include "app/CmdParser.h"
+#include "app/FrameMgr.h"
+#include "app/ProcessInfo.h"
+#include "ext/base/KvcUtil.h"
+#include "app/kvApp.h"
+#include "ext/base/RcFile.h"
+#include "frame/SplashWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
+#include "ext/marketdata/HQObj.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
+#include "trade/LoginInfo.h"
+
+namespace {
+std::atomic<bool> g_serviceThreadLeftRunning{false};
+CKvcMgr g_kvcMgr;
+}  // namespace
+
+CKvcMgr* g_pKvcMgr = &g_kvcMgr;
+
+CKvcMgr& KvcMgr() { return *g_pKvcMgr; }
+
+CKvcMgr::CKvcMgr() = default;
+
+CKvcMgr::~CKvcMgr() {
+  // A thread still running here was already reported; never join or destroy a joinable thread under it.
+  if (serviceThread_.joinable()) serviceThread_.detach();
+}
+
+bool CKvcMgr::ServiceThreadLeftRunning() { return g_serviceThreadLeftRunning; }
+
+void CKvcMgr::NotifyPhase(const CMgrObj& mgr, MgrPhase phase) {
+  static constexpr const char* kPhaseNames[] = {"InitPre", "InitPos", "TermPre", "TermPos"};
+  MainLog()(kLogTrace).Write("CKvcMgr %s %s", kPhaseNames[static_cast<int>(phase)], mgr.GetName().c_str());
+  if (phaseListener_) phaseListener_(mgr, phase);
+}
+
+BOOL CKvcMgr::InitPre() {
+  InitLoginInfo();
+  char ip[128];
+  if (CKvcUtil::GetLocalIP(ip, sizeof ip)) localIP_ = ip;
+  BuildIdentityTexts();
+  FillManagerList();
+  return RunInitPre();
+}
+
+void CKvcMgr::InitLoginInfo() {
+  loginInfo_ = std::make_unique<CLoginInfo>();
+  loginInfo_->SetPath(CKvcUtil::GetModulePath(nullptr));
+  loginInfo_->Init();
+}
+
+void CKvcMgr::BuildIdentityTexts() {
+  const CkvApp& app = theApp;
+  kvsRegPath_ = StrFormat("Software\\%s\\%s\\%s\\%s", app.GetCompanyKey().c_str(), app.GetProductKey().c_str(),
+                          GetEditionCode().c_str(), "Kvs");
+  identity_ = StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLangText().c_str(), GetEditionCode().c_str());
+  identityLangCode_ =
+      StrFormat("%s,%s,%s", app.GetVersionLong().c_str(), app.GetLang().c_str(), GetEditionCode().c_str());
+}
+
+void CKvcMgr::FillManagerList() {
+  // The list order differs from the member order on purpose: alert before DDE, messages after DDE.
+  managers_ = {&mgrKvs_, &mgrHq_, &mgrHV2_, &mgrAlert_, &mgrDde_, &mgrMsg_, &mgrNEB_, &mgrHqQuote_, &mgrRTD_};
+}
+
+BOOL CKvcMgr::RunInitPre() {
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    startResult_ = 0;
+    termRequested_ = initDone_ = termDone_ = threadEnded_ = startFailed_ = false;
+  }
+  serviceThread_ = std::thread(&CKvcMgr::ServiceThreadProc, this);
+
+  // The main thread keeps answering cross-thread sends and painting (the splash) while it waits.
+  WaitHandlingSends([this] {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return initDone_;
+  });
+
+  int result;
+  bool failed;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    result = startResult_;
+    failed = startFailed_;
+  }
+  if (result != 1) {
+    // After a failed or ended start the service thread runs every TermPos by itself; wait for that before the
+    // caller goes on to TermPre, so the two phases never overlap.
+    WaitHandlingSends([this] {
+      std::lock_guard<std::mutex> lock(stateMutex_);
+      return termDone_;
+    });
+    if (failed) ShowStartFailure();
+  }
+  return result == 1 ? TRUE : FALSE;
+}
+
+void CKvcMgr::ShowStartFailure() {
+  std::string text = FormatResource(LoadString(IDS_START_FAILED), {LoadString(IDS_APP_TITLE)});
+  ShowTopMessage(text, nullptr, MB_ICONHAND | MB_SYSTEMMODAL);
+}
+
+void CKvcMgr::ServiceThreadProc() {
+  int keepRunning = 1;
+  int result = 1;
+  bool failed = false;
+  for (CMgrObj* mgr : managers_) {
+    NotifyPhase(*mgr, MgrPhase::InitPre);
+    if (!mgr->InitPre(&keepRunning)) {
+      MainLog()(kLogFailure).Write("CKvcMgr InitPre Failed: %s", mgr->GetName().c_str());
+      failed = true;
+      result = 0;
+      break;
+    }
+    // A manager that cleared keep-running ends the start quietly; later managers still run theirs.
+    if (keepRunning == 0) result = 0;
+  }
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    startResult_ = result;
+    startFailed_ = failed;
+    initDone_ = true;
+  }
+  stateChanged_.notify_all();
+
+  if (result == 1) {
+    std::unique_lock<std::mutex> lock(stateMutex_);
+    stateChanged_.wait(lock, [this] { return termRequested_; });
+  }
+
+  // Every manager of the list stops, including those whose InitPre failed or never ran.
+  for (auto it = managers_.rbegin(); it != managers_.rend(); ++it) {
+    NotifyPhase(**it, MgrPhase::TermPos);
+    (*it)->TermPos();
+  }
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    termDone_ = true;
+  }
+  stateChanged_.notify_all();
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    threadEnded_ = true;
+  }
+  stateChanged_.notify_all();
+}
+
+BOOL CKvcMgr::InitPos(CWnd* parent) {
+  for (CMgrObj* mgr : managers_) {
+    NotifyPhase(*mgr, MgrPhase::InitPos);
+    if (!mgr->InitPos(parent)) {
+      MainLog()(kLogFailure).Write("CKvcMgr::InitPos Failed: %s\n", mgr->GetName().c_str());
+      CloseSplash();
+      ShowStartFailure();
+      return FALSE;
+    }
+  }
+  HQServerOK();
+  return TRUE;
+}
+
+void CKvcMgr::Term() {
+  for (auto it = managers_.rbegin(); it != managers_.rend(); ++it) {
+    NotifyPhase(**it, MgrPhase::TermPre);
+    (*it)->TermPre();
+  }
+  StopServiceThread();
+  managers_.clear();
+}
+
+void CKvcMgr::StopServiceThread() {
+  if (!serviceThread_.joinable()) return;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    termRequested_ = true;
+  }
+  stateChanged_.notify_all();
+  // A TermPos that never returns keeps the caller here: the managers' libraries must be finished before exit.
+  WaitHandlingSends([this] {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return termDone_;
+  });
+  std::unique_lock<std::mutex> lock(stateMutex_);
+  bool ended = stateChanged_.wait_for(lock, std::chrono::milliseconds(kServiceThreadEndWaitMs),
+                                      [this] { return threadEnded_; });
+  lock.unlock();
+  if (ended) {
+    serviceThread_.join();
+    return;
+  }
+  // No thread can be killed safely: leave it, and have the process end without static destructors.
+  MainLog()(kLogFailure).Write("CKvcMgr::StopServiceThread service thread still running after %d ms",
+                  kServiceThreadEndWaitMs);
+  serviceThread_.detach();
+  g_serviceThreadLeftRunning = true;
+}
+
+void CKvcMgr::PurgeFiles(const std::string& folder, const std::string& pattern, BOOL withSubFolders) {
+  std::time_t cutOff = std::time(nullptr) - static_cast<std::time_t>(kPurgeAgeDays) * 24 * 60 * 60;
+  std::string base = folder;
+  if (!base.empty() && base.back() != '/') base += '/';
+  // Sub-folders are looked for among all entries; files only among those matching the pattern.
+  for (const FileFindData& entry : FindFiles(base, "*")) {
+    if (!entry.status.isFolder || !withSubFolders) continue;
+    std::string sub = base + entry.name + "/";
+    PurgeFiles(sub, pattern, TRUE);
+    if (IsFolderEmpty(sub.c_str())) RemoveFolder(sub);
+  }
+  for (const FileFindData& entry : FindFiles(base, pattern.empty() ? "*.*" : pattern)) {
+    if (entry.status.isFolder) continue;
+    // A file's age counts from when it came to be: its birth time, or its last write when that is older (a
+    // file restored from a backup keeps its older time). A file that cannot be removed waits for the next start.
+    std::time_t born = std::min(entry.status.creationTime, entry.status.lastWriteTime);
+    if (born < cutOff) RemoveFile(base + entry.name);
+  }
+}
+
+BOOL CKvcMgr::IsFolderEmpty(const char* folder) { return FindFiles(folder, "*").empty() ? TRUE : FALSE; }
+
+void CKvcMgr::ShowSplash(BOOL closing) {
+  CloseSplash();
+  UINT posId = closing ? IDS_SPLASH_POS_CLOSE : IDS_SPLASH_POS_START;
+  int x = 0, y = 0;
+  if (std::sscanf(LoadString(posId).c_str(), "%d,%d", &x, &y) < 2) {
+    x = closing ? kSplashCloseX : kSplashStartX;
+    y = closing ? kSplashCloseY : kSplashStartY;
+  }
+  SplashSettings settings;
+  settings.bitmapId = closing ? IDB_SPLASH_CLOSE : IDB_SPLASH_START;
+  settings.transparent = kSplashTransparent;
+  settings.textColor = kSplashTextColor;
+  if (closing) {
+    settings.textRect = CRect(x, y, x + kSplashCloseTextWidth, y + kSplashCloseTextHeight);
+    settings.text = LoadString(IDS_SPLASH_CLOSE_TEXT);
+    settings.watchdogMs = kSplashWatchdogMs;
+    settings.minimiseAfterSeconds = kSplashCloseMinimiseSeconds;
+  } else {
+    settings.textRect = CRect(x, y + kSplashStartTextTop, x + kSplashStartTextWidth, y + kSplashStartTextBottom);
+    settings.text = StrFormat("%s\n%s %s", LoadString(IDS_SPLASH_START_TEXT).c_str(),
+                              LoadString(IDS_APP_TITLE).c_str(), theApp.GetVersionLong().c_str());
+  }
+  splash_ = std::make_unique<CSplashWnd>(settings);
+  if (!splash_->Create()) {
+    MainLog()(kLogFailure).Write("CKvcMgr::ShowSplash splash window not created");
+    splash_.reset();
+  }
+}
+
+void CKvcMgr::CloseSplash() {
+  if (!splash_) return;
+  splash_->Close();
+  splash_.reset();
+}
+
+void CKvcMgr::RunExitInstaller() {
+  const std::string& image = theApp.GetInstallerImage();
+  if (image.empty()) return;
+  MainLog()(kLogInfo).Write("Kvc: Exec Image %s\n", image.c_str());
+  if (!StartDetachedProcess(image, {})) MainLog()(kLogFailure).Write("Kvc: Exec Image failed %s", image.c_str());
+}
+
+BOOL CKvcMgr::HandleYVLCmd() {
+  CCmdParser parser(theApp.GetCommandLine());
+  std::string option, argument;
+  bool handled = false;
+  for (bool more = parser.GetFirstParam(option, argument); more; more = parser.GetNextParam(option, argument)) {
+    if (option != kWebLaunchOption) continue;
+    // The argument carries the broker's launch token: it never reaches the log in clear.
+    MainLog()(kLogInfo).Write("--YVL Cmd: login-- %s", MaskSecret(argument).c_str());
+    if (argument.empty()) break;
+    MainLog()(kLogInfo).Write("HandleYVLCmd(): %s", MaskSecret(argument).c_str());
+    ShowMessageStr(nullptr, kWebLaunchOption, MB_OK);
+    CFrameMgr* frameMgr = GetFrameMgr();
+    if (frameMgr != nullptr) {
+      std::string text = argument;
+      ::SendMessage(frameMgr->GetSafeHwnd(), WM_BROKER_WEB_LOGIN, 0, reinterpret_cast<LPARAM>(&text));
+    }
+    handled = true;
+  }
+  return handled ? TRUE : FALSE;
+}

@@ -1,0 +1,140 @@
+#pragma once
+// The service-manager host: owns the nine service managers and runs their two-phase start and stop, the first
+// phase on a service thread while the main thread waits, the second on the main thread; also keeps the identity
+// texts handed to the service libraries, the login-server configuration, the start splash and the purge of old
+// files at start.
+
+#include <condition_variable>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+#include "services/MgrAlert.h"
+#include "services/MgrDde.h"
+#include "services/MgrHV2.h"
+#include "services/MgrHq.h"
+#include "services/MgrHqQuote.h"
+#include "services/MgrKvs.h"
+#include "services/MgrMsg.h"
+#include "services/MgrNEB.h"
+#include "services/MgrRTD.h"
+
+class CFrameMgr;
+class CLoginInfo;
+class CSplashWnd;
+class CWnd;
+
+// A phase of a manager's start or stop, as reported to a phase listener.
+enum class MgrPhase { InitPre, InitPos, TermPre, TermPos };
+
+class CKvcMgr {
+ public:
+  CKvcMgr();
+  virtual ~CKvcMgr();
+  CKvcMgr(const CKvcMgr&) = delete;
+  CKvcMgr& operator=(const CKvcMgr&) = delete;
+
+  // Prepares the identity texts and the login configuration, then runs every manager's InitPre on the service
+  // thread. FALSE when a manager failed or asked the program to end.
+  BOOL InitPre();
+  // Main thread: every manager's InitPos with the frame manager as parent, in list order.
+  BOOL InitPos(CWnd* parent);
+  // Main thread: every manager's TermPre in reverse list order, then TermPos on the service thread.
+  void Term();
+  void StopServiceThread();
+
+  void ShowSplash(BOOL closing);
+  void CloseSplash();
+
+  // Deletes files of the folder matching pattern that were created more than seven days ago; with sub-folders,
+  // also below, removing sub-folders left empty. The folder text is Windows-style, relative to the program
+  // folder or absolute, and ends with a backslash.
+  static void PurgeFiles(const std::string& folder, const std::string& pattern, BOOL withSubFolders);
+  static BOOL IsFolderEmpty(const char* folder);
+
+  BOOL HandleYVLCmd();
+  // Starts the installer recorded by the application object, when there is one.
+  void RunExitInstaller();
+
+  CMgrKvs* GetMgrKvs() { return &mgrKvs_; }
+  CMgrHq* GetMgrHq() { return &mgrHq_; }
+  CMgrHV2* GetMgrHV2() { return &mgrHV2_; }
+  CMgrMsg* GetMgrMsg() { return &mgrMsg_; }
+  CMgrDde* GetMgrDde() { return &mgrDde_; }
+  CMgrAlert* GetMgrAlert() { return &mgrAlert_; }
+  CMgrNEB* GetMgrNEB() { return &mgrNEB_; }
+  CMgrHqQuote* GetMgrHqQuote() { return &mgrHqQuote_; }
+  CMgrRTD* GetMgrRTD() { return &mgrRTD_; }
+  CLoginInfo* GetLoginInfo() { return loginInfo_.get(); }
+
+  const std::string& GetLocalIP() const { return localIP_; }
+  const std::string& GetKvsRegPath() const { return kvsRegPath_; }
+  const std::string& GetIdentity() const { return identity_; }
+  const std::string& GetIdentityWithLangCode() const { return identityLangCode_; }
+  const std::string& GetWebLoginText() const { return webLoginText_; }
+  void SetWebLoginText(std::string text) { webLoginText_ = std::move(text); }
+
+  // The managers in list order (filled by InitPre, emptied by Term).
+  const std::vector<CMgrObj*>& GetManagerList() const { return managers_; }
+
+  // Called around every manager phase, on the thread that runs it (the start-up log uses it; tests observe the
+  // order and the threads with it).
+  using PhaseListener = std::function<void(const CMgrObj&, MgrPhase)>;
+  void SetPhaseListener(PhaseListener listener) { phaseListener_ = std::move(listener); }
+
+  // How long StopServiceThread waits for the thread to end after it reported "term done".
+  static constexpr int kServiceThreadEndWaitMs = 5000;
+  // True when a service thread did not end in time and was left running: the process must then end without
+  // running static destructors under it.
+  static bool ServiceThreadLeftRunning();
+
+ private:
+  void InitLoginInfo();
+  void BuildIdentityTexts();
+  void FillManagerList();
+  BOOL RunInitPre();
+  void ServiceThreadProc();
+  void NotifyPhase(const CMgrObj& mgr, MgrPhase phase);
+  // The start failure message, shown by the main thread after the service thread reported it.
+  void ShowStartFailure();
+
+  // Members in the host's member order; the list order differs (see FillManagerList).
+  CMgrKvs mgrKvs_;
+  CMgrHq mgrHq_;
+  CMgrHV2 mgrHV2_;
+  CMgrMsg mgrMsg_;
+  CMgrDde mgrDde_;
+  CMgrAlert mgrAlert_;
+  CMgrNEB mgrNEB_;
+  CMgrHqQuote mgrHqQuote_;
+  CMgrRTD mgrRTD_;
+  std::vector<CMgrObj*> managers_;
+
+  std::string localIP_;
+  std::string kvsRegPath_;
+  std::string identity_;
+  std::string identityLangCode_;
+  std::string webLoginText_;
+  std::unique_ptr<CLoginInfo> loginInfo_;
+  std::unique_ptr<CSplashWnd> splash_;
+  PhaseListener phaseListener_;
+
+  // The service thread and the state both threads read, always under stateMutex_.
+  std::thread serviceThread_;
+  std::mutex stateMutex_;
+  std::condition_variable stateChanged_;
+  bool termRequested_ = false;
+  bool initDone_ = false;
+  bool termDone_ = false;
+  bool threadEnded_ = false;
+  bool startFailed_ = false;  // a manager's InitPre failed: the main thread shows the message
+  int startResult_ = 0;
+};
+
+// The one host of the program.
+extern CKvcMgr* g_pKvcMgr;
+CKvcMgr& KvcMgr();

@@ -1,0 +1,434 @@
+#include "app/kvApp.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "app/AdminCmdLine.h"
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/FrameMgr.h"
+#include "app/KvcMgr.h"
+#include "app/ProcessInfo.h"
+#include "ext/base/KvcUtil.h"
+#include "app/SecondInstance.h"
+#include "services/TickMeter.h"
+#include "config/Config.h"
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "data/StockMgr.h"
+#include "ext/base/ErrorSlot.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "ext/base/FileVersion.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/TradeProxy.h"
+#include "frame/Monitor.h"
+#include "pages/ModeNames.h"
+#include "pages/PageNoList.h"
+#include "platform/core/CrashHandler.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Module.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/InstanceLock.h"
+#include "platform/ui/WinApp.h"
+#include "util/ThreadPool.h"
+#include "web/LinkCommand.h"
+
+CkvApp theApp;
+
+namespace {
+
+std::string g_editionCode;
+// The single-instance lock; held for the whole run and never released by the program.
+std::unique_ptr<CInstanceLock> g_instanceLock;
+
+// Version library choices of kv.ini [App] Lang.
+constexpr int kLangByBuild = 0;
+constexpr int kLangTraditional = 1;
+constexpr int kLangSimplified = 2;
+constexpr const char* kVersionModule = "kvVersion.dll";
+constexpr const char* kVersionModuleCN = "kvVersionTWCN.dll";
+
+// The application list keeps a record per installation under the user key, with the versions that ran before.
+constexpr const char* kAppListKey = "AppList";
+constexpr const char* kAppListHistory = "History";
+
+HMODULE g_versionModule = nullptr;
+std::string g_versionModulePath;
+
+bool LoadVersionModule(const char* name) {
+  HMODULE module = LoadLibraryFromFolder(GetInstallFolder(), name);
+  if (module == nullptr) return false;
+  g_versionModule = module;
+  g_versionModulePath = GetModuleFileName(module);
+  return true;
+}
+
+}  // namespace
+
+const std::string& GetEditionCode() { return g_editionCode; }
+CFrameMgr* GetFrameMgr() { return theApp.GetFrameMgr(); }
+
+CkvApp::CkvApp() = default;
+CkvApp::~CkvApp() = default;
+
+std::string CkvApp::GetIniPath() const { return ResolveWinPath(CKvcUtil::GetModulePath(nullptr), "kv.ini"); }
+
+void CkvApp::SetArguments(const std::vector<std::string>& args) {
+  commandLine_.clear();
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (i > 0) commandLine_ += ' ';
+    commandLine_ += args[i];
+  }
+  MainLog()(kLogInfo).Write("argc : %d", static_cast<int>(args.size()));
+  joinedArgs_.clear();
+  for (size_t i = 0; i < args.size(); ++i) {
+    // The argument after the broker's web-login option is its launch token: it never reaches the log in clear.
+    bool secret = i > 0 && args[i - 1].size() > 1 && args[i - 1].substr(1) == kWebLaunchOption;
+    MainLog()(kLogInfo).Write("argv[%d] : %s", static_cast<int>(i),
+                              secret ? MaskSecret(args[i]).c_str() : args[i].c_str());
+    if (i > 0) joinedArgs_ = StrFormat("%s%s,", joinedArgs_.c_str(), args[i].c_str());
+  }
+}
+
+BOOL CkvApp::InitInstance() {
+  // 1. The crash handler first, so nothing that follows can crash unrecorded.
+  std::string logFolder = ResolveAppPath("Log");
+  InstallCrashHandler(logFolder, "kv");
+
+  // 2-3. Language, version library, resources and logs.
+  CKvIni ini(GetIniPath());
+  langNumber_ = ini.Lang();
+  productTitle_ = LoadString(IDS_PRODUCT_TITLE);
+  LoadVersionDll(langNumber_);
+  kvRCFileInit(GetLang());
+  productTitle_ = LoadString(IDS_PRODUCT_TITLE);
+  CreateFolderTree(logFolder);
+  OpenLogs();
+  LogSystemInfo();
+  // The registry store lives in the configuration folder; its own troubles go to the main log.
+  CRegistryStore::SetLogHook([](const std::string& line) { MainLog()(kLogFailure).Write("%s", line.c_str()); });
+  SetRegistryFolder(CKvcUtil::GetConfigFolder());
+
+  // 4. The version record names the installation.
+  MainLog()(kLogInfo).Write("KV App InitInstance");
+  ReadVersionInfo(std::string());
+  CFrameMgr::SetEditionCode(GetEditionCode());
+  kvSetCaption(LoadString(IDS_APP_TITLE));
+
+  // 5-7. One instance per edition: a second start hands its request over and ends.
+  SetArguments(AfxGetCommandLine());
+  if (!SingleInstanceTest()) return FALSE;
+
+  // 8-9. The frame manager object (no window yet) and the administrative command line.
+  frameMgr_ = new CFrameMgr();
+  if (ProcessAdminCmdLine(commandLine_)) {
+    MainLog()(kLogInfo).Write("KV Process Installer Command");
+    return FALSE;
+  }
+
+  // Everything past this point shows windows.
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "veskavelt: no display (set DISPLAY, or QT_QPA_PLATFORM=offscreen to run without one)\n");
+    SetExitCode(1);
+    delete frameMgr_;
+    frameMgr_ = nullptr;
+    return FALSE;
+  }
+
+  // 10-11.
+  RecordAppList();
+  SetRegistryRoot(std::string());
+  auto discardFrameMgr = [this] {
+    KvcTerm(frameMgr_);
+    delete frameMgr_;
+    frameMgr_ = nullptr;
+  };
+  if (!CheckComponent()) {
+    discardFrameMgr();
+    return FALSE;
+  }
+
+  // 12. Every service manager's first phase on the service thread.
+  if (!KvcInitPre(frameMgr_)) {
+    MainLog()(kLogFailure).Write("Kvc Init Pre Fail");
+    discardFrameMgr();
+    return FALSE;
+  }
+
+  // 13. The middle phase. Its failure stops the managers that are already running.
+  if (!DoInitApp()) {
+    MainLog()(kLogFailure).Write("DoInitApp Fail");
+    KvcMgr().CloseSplash();
+    kvShowErrMessage(0);
+    discardFrameMgr();
+    return FALSE;
+  }
+
+  // 14-15.
+  RaiseProcessPriority();
+  if (!frameMgr_->Init(ini_.addOnFrames)) {
+    MainLog()(kLogFailure).Write("Frame manager init fail");
+    KvcMgr().CloseSplash();
+    _kvSetErrCode(kErrStartFailed, 0, 0);
+    kvShowErrMessage(0);
+    discardFrameMgr();
+    return FALSE;
+  }
+
+  // 16-17. From here the frame manager is the main window: destroying it runs the whole shut-down.
+  m_pMainWnd = frameMgr_;
+  if (!KvcInitPos(frameMgr_)) {
+    MainLog()(kLogFailure).Write("Kvc Init Pos Fail");
+    return FALSE;
+  }
+
+  // 18.
+  int appInitState = 0;
+  if (KVSGetAppInitState(&appInitState)) appInitDone_ = (appInitState == 2 || appInitState == 3) ? TRUE : FALSE;
+  frameMgr_->SetStartFrameCap(lastMonitorOpened_);
+  if (!frameMgr_->CreateMainFrames(0, nullptr)) {
+    MainLog()(kLogFailure).Write("Frame manager create main window fail");
+    return FALSE;
+  }
+
+  // 20. The login flow starts unless the broker's web login took over.
+  if (!KvcMgr().HandleYVLCmd() && !KVSIsLogin()) KVSCall("", -1, 3, "");
+
+  // 21.
+  scrollBarStyle_ = 2;
+  return TRUE;
+}
+
+bool CkvApp::SingleInstanceTest() {
+  // The multi-instance setting is read only later, from kv.ini, so this test always runs.
+  std::string name = StrFormat("%s%s", kInstanceMutexGuid, GetEditionCode().c_str());
+  g_instanceLock = std::make_unique<CInstanceLock>(name);
+  if (!g_instanceLock->Acquire()) {
+    secondInstance_ = true;
+    if (joinedArgs_.empty()) {
+      MainLog()(kLogInfo).Write("KV another instance running");
+      ActivateRunningInstance();
+    } else {
+      ForwardCmdLineToRunningInstance(joinedArgs_);
+    }
+    return false;
+  }
+  // A later start may ask this one to open a main frame; nothing else it posts is accepted.
+  AllowRemotePostMessage(WM_OPEN_MAIN_FRAME);
+  LinkRecord link;
+  if (!joinedArgs_.empty() && ParseLinkCommand(joinedArgs_, link)) StorePendingLink(link);
+  return true;
+}
+
+void CkvApp::LoadVersionDll(int type) {
+  std::string buildLang = LoadString(IDS_BUILD_LANG);
+  switch (type) {
+    case kLangByBuild:
+      if (buildLang == "CN" && LoadVersionModule(kVersionModuleCN)) {
+        langCode_ = "CN";
+      } else {
+        LoadVersionModule(kVersionModule);
+        langCode_ = "TW";
+      }
+      break;
+    case kLangTraditional:
+      LoadVersionModule(kVersionModule);
+      langCode_ = "TW";
+      break;
+    case kLangSimplified:
+      if (LoadVersionModule(kVersionModuleCN)) {
+        langCode_ = "CN";
+      } else {
+        LoadVersionModule(kVersionModule);
+        langCode_ = "TW";
+      }
+      break;
+    default:
+      langCode_ = buildLang;
+      break;
+  }
+  // Until the language resources load, texts come from the version module.
+  kvRCFileSetVersionStrings(g_versionModule == nullptr
+                                ? nullptr
+                                : reinterpret_cast<KvVersionLoadStringFn>(
+                                      GetProcAddress(g_versionModule, KV_VERSION_STRING_EXPORT)));
+}
+
+BOOL CkvApp::ReadVersionInfo(const std::string& path) {
+  std::string file = path.empty() ? g_versionModulePath : path;
+  CVerInfo record;
+  if (file.empty() || !CFileVersion::VersionInfo(record, file, nullptr)) {
+    MainLog()(kLogFailure).Write("CkvApp::ReadVersionInfo no version record in %s", file.c_str());
+    return FALSE;
+  }
+  g_editionCode = record.editionCode;
+  version_.companyKey = record.companyKey;
+  version_.productKey = record.productKey;
+  version_.displayName = record.displayName;
+  version_.executableName = record.executableName;
+  version_.configFileName = record.configFileName;
+  version_.aboutText = record.aboutText;
+  version_.tradeService = record.tradeService;
+  CFileVersion::KvVerString(record, version_.versionLong, 1);
+  CFileVersion::KvVerString(record, version_.versionShort, 0);
+  CFileVersion::KvBuildNumberString(record, version_.buildNumber);
+  CFileVersion::KvLangString(record, version_.langText);
+  std::string langOverride = LoadString(IDS_LANG_TEXT);
+  if (!langOverride.empty() && !EqualsNoCase(langOverride, version_.langText)) version_.langText = langOverride;
+  CFileVersion::KvFullVerString(record, version_.fullVersion);
+  version_.resText1 = LoadString(IDS_ABOUT_TEXT_1);
+  version_.resText2 = LoadString(IDS_ABOUT_TEXT_2);
+  version_.resText3 = LoadString(IDS_ABOUT_TEXT_3);
+  return TRUE;
+}
+
+void CkvApp::SetRegistryRoot(const std::string& subKey) {
+  std::string key = StrFormat("%s\\%s", version_.companyKey.c_str(), version_.productKey.c_str());
+  if (!subKey.empty()) key = StrFormat("%s\\%s", key.c_str(), subKey.c_str());
+  registryKey_ = StrFormat("Software\\%s", key.c_str());
+  profileName_ = GetEditionCode();
+  if (subKey.empty()) CRegConfig::SetProgramKey(version_.companyKey, version_.productKey, profileName_);
+}
+
+void CkvApp::RecordAppList() {
+  SetRegistryRoot(kAppListKey);
+  std::string profileKey = StrFormat("%s\\%s", registryKey_.c_str(), profileName_.c_str());
+  SetRegistryRoot(std::string());
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) {
+    MainLog()(kLogFailure).Write("CkvApp::RecordAppList no user registry");
+    return;
+  }
+  store->Refresh();
+  auto text = [&](const char* name) {
+    std::optional<RegValue> v = store->GetValue(profileKey, name);
+    return v && v->type == REG_SZ ? v->data : std::string();
+  };
+  std::string storedVersion = text("Version");
+  bool versionDiffers = storedVersion != version_.versionLong;
+  if (!storedVersion.empty() && versionDiffers) {
+    std::string historyKey = StrFormat("%s\\%s", profileKey.c_str(), kAppListHistory);
+    size_t count = store->ValueNames(historyKey).value_or(std::vector<std::string>{}).size();
+    store->SetValue(historyKey, StrFormat("Hist%zu", count),
+                    RegValue::Text(StrFormat("%s,%s,%s", text("InstallDate").c_str(), storedVersion.c_str(),
+                                             text("Lang").c_str())));
+  }
+  store->SetValue(profileKey, "Name", RegValue::Text(version_.displayName));
+  store->SetValue(profileKey, "Executable", RegValue::Text(version_.executableName));
+  store->SetValue(profileKey, "Version", RegValue::Text(version_.versionLong));
+  store->SetValue(profileKey, "Lang", RegValue::Text(version_.langText));
+  store->SetValue(profileKey, "CfgFile", RegValue::Text(version_.configFileName));
+  if (versionDiffers) store->SetValue(profileKey, "InstallDate", RegValue::Text(CTime::GetCurrentTime().Format("%Y%m%d")));
+  if (!store->Save()) MainLog()(kLogFailure).Write("CkvApp::RecordAppList cannot save %s", profileKey.c_str());
+}
+
+void CkvApp::OpenLogs() {
+  CKvIni(GetIniPath()).ReadLogValues(ini_);
+  std::string folder = ResolveAppPath("Log");
+  OpenProgramLogs(folder, static_cast<DWORD>(ini_.logLevel), CKvIni::LogEncrypted(ini_), ini_.logPeriod);
+}
+
+void CkvApp::LogSystemInfo() {
+  for (const std::string& line : SystemInfoLines()) MainLog()(kLogInfo).Write("%s", line.c_str());
+}
+
+BOOL CkvApp::DoInitApp() {
+  auto fail = [] {
+    _kvSetErrCode(kErrStartFailed, 0, 0);
+    return FALSE;
+  };
+  if (!CConfig::SetBaseFolder(CKvcUtil::GetModulePath(nullptr))) return fail();
+
+  CKvIni ini(GetIniPath());
+  ini.ReadAppValues(ini_, [](int execOrder) { HVSetExecOrderType(execOrder); });
+  if (!CMonitor::Init()) return fail();
+  ini.ReadRealTimeValues(ini_);
+
+  CreateStockMgr();
+  CConfig::OpenRegConfig(RegConfigLM(), kRegRootMachine);
+  CConfig::OpenRegConfig(RegConfigCU(), kRegRootUser);
+  CreateFolderTree(CConfig::GetSystemPagePath());
+  CreateFolderTree(CConfig::GetSystemLayoutPath());
+
+  CPageNoList::Load(CConfig::GetUserDataPath());
+  CFontMgr2::Init();
+  LoadModeNames(IDS_MODE_NAME_FIRST);
+
+  CSysParam::Load(ResolveWinPath(CConfig::GetUserRoot(), "Data"));
+  std::string textFace, digitFace;
+  CSysParam::GetDefaultFontFaces(textFace, digitFace);
+  if (!textFace.empty()) CFontMgr2::SetTextFace(textFace);
+  if (!digitFace.empty()) CFontMgr2::SetDigitFace(digitFace);
+
+  DWORD lastMonitor = 0;
+  if (GetUserRegDword("Settings", "LastMonitorOpened", &lastMonitor)) lastMonitorOpened_ = static_cast<int>(lastMonitor);
+
+  CThreadPool::Init(kThreadPoolMin, kThreadPoolMax, kThreadPoolSlots);
+  return TRUE;
+}
+
+BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
+  CTickMeter meter("KvcInitPre");
+  CKvcMgr::PurgeFiles(ResolveAppPath("Log\\"), "", TRUE);
+  CKvcMgr::PurgeFiles(ResolveAppPath("user\\data\\"), "AlertHist*.*", FALSE);
+  CKvcMgr::PurgeFiles(ResolveAppPath("MsgRec\\"), "MSGREC*.*", FALSE);
+  CKvcMgr::PurgeFiles(ResolveAppPath("CommLog\\"), "*.*", FALSE);
+  if (frameMgr == nullptr) frameMgr = GetFrameMgr();
+  if (frameMgr != nullptr && CKvIni(GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(FALSE);
+  return KvcMgr().InitPre();
+}
+
+BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
+  CTickMeter meter("KvcInitPos");
+  if (frameMgr == nullptr) frameMgr = GetFrameMgr();
+  if (frameMgr != nullptr) {
+    KvcMgr().GetMgrKvs()->SetConnState(KVSIsLogin() ? 2 : 0);
+    frameMgr->SetForegroundWindow();
+  }
+  KvcMgr().CloseSplash();
+  if (IsTradeEdition()) {
+    // The trade configuration dialog and the trade library's active service come with the trade login.
+    MainLog()(kLogFailure).Write("KvcInitPos trade edition without trade login support");
+    return FALSE;
+  }
+  KvcMgr().GetMgrHq()->SetLanguage(langCode_);
+  return TRUE;
+}
+
+void CkvApp::KvcTerm(CFrameMgr* /*frameMgr*/) {
+  CTickMeter meter("KvcTerm");
+  KvcMgr().Term();
+}
+
+int CkvApp::ExitInstance() {
+  // A frame manager window still standing after a failed start is destroyed here, which runs its shut-down.
+  if (frameMgr_ != nullptr && ::IsWindow(frameMgr_->GetSafeHwnd())) frameMgr_->DestroyWindow();
+  RegConfigCU().SaveDword("Setting", "ProcessPriority", static_cast<DWORD>(GetProcessPriority()));
+  CFontMgr2::ReleaseFonts();
+  KvcMgr().CloseSplash();
+  KvcMgr().RunExitInstaller();
+  KVLogFini();
+  scrollBarStyle_ = 0;
+  delete frameMgr_;
+  frameMgr_ = nullptr;
+  return CWinApp::ExitInstance();
+}
+
+BOOL CkvApp::OnIdle(LONG count) { return CWinApp::OnIdle(count); }
+
+std::string CkvApp::GetEditionText() const {
+  if (langCode_ == "TW") return LoadString(IDS_EDITION_TW);
+  if (langCode_ == "CN") return LoadString(IDS_EDITION_CN);
+  return std::string();
+}
+
+std::string CkvApp::GetVersionText() const {
+  return FormatResource(LoadString(IDS_VERSION_FORMAT), {GetEditionText()});
+}
+
+bool IsTradeEdition() { return !theApp.GetVersion().tradeService.empty(); }

@@ -1,0 +1,116 @@
+#pragma once
+// The program's application object: runs the whole start-up (crash handler, language resources, logs, version
+// record, single instance, frame manager, the start phases around the service managers) and the shut-down of
+// what it owns itself. It also carries the kv.ini settings and the version texts other parts read.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/KvIni.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/WinApp.h"
+
+class CFrameMgr;
+class CWnd;
+
+// Version texts of the installation, read from the version library's record.
+struct AppVersionTexts {
+  std::string companyKey;
+  std::string productKey;
+  std::string versionLong;
+  std::string displayName;
+  std::string versionShort;
+  std::string langText;
+  std::string buildNumber;
+  std::string fullVersion;
+  std::string aboutText;
+  std::string executableName;
+  std::string configFileName;
+  std::string tradeService;  // not empty only in an edition that trades through the trade bridge
+  std::string resText1, resText2, resText3;
+};
+
+class CkvApp : public CWinApp {
+ public:
+  CkvApp();
+  ~CkvApp() override;
+
+  BOOL InitInstance() override;
+  int ExitInstance() override;
+  BOOL OnIdle(LONG count) override;
+
+  BOOL DoInitApp();
+  BOOL KvcInitPre(CFrameMgr* frameMgr);
+  BOOL KvcInitPos(CFrameMgr* frameMgr);
+  void KvcTerm(CFrameMgr* frameMgr);
+
+  // Reads kv.ini [App] Lang's version library choice: loads the version module and sets the language text.
+  void LoadVersionDll(int type);
+  // Reads the version record of the given module file, or of the loaded version module when path is empty.
+  BOOL ReadVersionInfo(const std::string& path);
+  // Records this installation under the user key's AppList, keeping a history of earlier versions.
+  void RecordAppList();
+  void SetRegistryRoot(const std::string& subKey);
+  void OpenLogs();
+  void LogSystemInfo();
+
+  CFrameMgr* GetFrameMgr() const { return frameMgr_; }
+  BOOL IsAppInitDone() const { return appInitDone_; }
+  BOOL IsEditSystemPage() const { return ini_.editSystemPage != 0; }
+  int GetSanityCheck() const { return ini_.checkSanity; }
+  int GetSystemTimeInterval() const { return ini_.systemTimeInterval; }
+  const std::string& GetLang() const { return langCode_; }
+  const KvIniValues& GetIniValues() const { return ini_; }
+  const AppVersionTexts& GetVersion() const { return version_; }
+  const std::string& GetCompanyKey() const { return version_.companyKey; }
+  const std::string& GetProductKey() const { return version_.productKey; }
+  const std::string& GetVersionLong() const { return version_.versionLong; }
+  const std::string& GetLangText() const { return version_.langText; }
+  const std::string& GetProductTitle() const { return productTitle_; }
+  // The joined arguments of this start ("a,b," for the arguments a and b).
+  const std::string& GetJoinedArgs() const { return joinedArgs_; }
+  // The whole command line, program path first.
+  const std::string& GetCommandLine() const { return commandLine_; }
+  // The registry key MFC-style profile calls go to: Software\<company>\<product>\<profile>.
+  const std::string& GetRegistryKey() const { return registryKey_; }
+  const std::string& GetProfileName() const { return profileName_; }
+  std::string GetEditionText() const;
+  std::string GetVersionText() const;
+  // The kv.ini path: the program folder followed by kv.ini.
+  std::string GetIniPath() const;
+  // Takes the arguments of this run (program path first): the command line and the joined arguments.
+  void SetArguments(const std::vector<std::string>& args);
+  // Set by the start-up's single-instance test: this process is the second instance.
+  bool IsSecondInstance() const { return secondInstance_; }
+
+  // The installer started at exit when not empty.
+  void SetInstallerImage(std::string image) { installerImage_ = std::move(image); }
+  const std::string& GetInstallerImage() const { return installerImage_; }
+
+ private:
+  bool SingleInstanceTest();
+
+  std::string installerImage_;
+  BOOL appInitDone_ = TRUE;
+  AppVersionTexts version_;
+  KvIniValues ini_;
+  int langNumber_ = 0;
+  std::string langCode_ = "TW";
+  std::string productTitle_;
+  std::string registryKey_;
+  std::string profileName_;
+  std::string commandLine_;
+  std::string joinedArgs_;
+  int lastMonitorOpened_ = 0;
+  int scrollBarStyle_ = 0;  // 0: not created yet; 2 once the start-up ends
+  bool secondInstance_ = false;
+  CFrameMgr* frameMgr_ = nullptr;
+};
+
+extern CkvApp theApp;
+// The edition code of the installation (key of the mutex name, the registry profile and the window class).
+const std::string& GetEditionCode();
+CFrameMgr* GetFrameMgr();
+// TRUE in an edition that trades through the trade bridge (its version record names a trade service).
+bool IsTradeEdition();

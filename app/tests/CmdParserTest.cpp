@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "app/CmdParser.h"
+
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs Scan(const std::string& commandLine) {
+  CCmdParser parser(commandLine);
+  Pairs pairs;
+  std::string option, argument;
+  for (bool more = parser.GetFirstParam(option, argument); more; more = parser.GetNextParam(option, argument))
+    pairs.emplace_back(option, argument);
+  return pairs;
+}
+
+struct ScanCase {
+  const char* commandLine;
+  Pairs pairs;
+};
+
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << '"' << c.commandLine << '"'; }
+
+class CmdParserTest : public ::testing::TestWithParam<ScanCase> {};
+
+TEST_P(CmdParserTest, SplitsIntoOptionArgumentPairs) {
+  EXPECT_EQ(Scan(GetParam().commandLine), GetParam().pairs) << GetParam().commandLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CmdParserTest,
+    ::testing::Values(ScanCase{"/opt/veskavelt", {}},
+                      ScanCase{"  /opt/veskavelt   /Install  ", {{"Install", ""}}},
+                      ScanCase{"prog -launchOvai a,b", {{"launchOvai", "a,b"}}},
+                      ScanCase{"prog x,k,2330 /SetUser bob extra", {{"", "x,k,2330"}, {"SetUser", "bob"}, {"", "extra"}}},
+                      ScanCase{"prog -a -b", {{"a", "-b"}}},
+                      ScanCase{"\"/opt/my prog\" /x 1", {{"", "prog\""}, {"x", "1"}}}));
+
+TEST(CmdParserTest, KeepsTheProgramPathWithoutQuotes) {
+  CCmdParser parser("\"/opt/veskavelt\" /Install");
+  EXPECT_EQ(parser.GetProgramPath(), "/opt/veskavelt");
+  std::string option, argument;
+  ASSERT_TRUE(parser.GetFirstParam(option, argument));
+  EXPECT_EQ(option, "Install");
+  // A new scan starts again from the first pair.
+  ASSERT_TRUE(parser.GetFirstParam(option, argument));
+  EXPECT_EQ(option, "Install");
+  EXPECT_FALSE(parser.GetNextParam(option, argument));
+  EXPECT_TRUE(option.empty());
+  EXPECT_TRUE(argument.empty());
+}
+
+}  // namespace

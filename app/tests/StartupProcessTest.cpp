@@ -1,0 +1,156 @@
+// Runs the built program as a person would: a first start that reaches its message loop, second starts that
+// hand their request over and end, and SIGTERM that ends the first in order.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr auto kStartTimeout = std::chrono::seconds(30);
+
+fs::path DistFolder() { return fs::path(VK_BINARY_DIR) / "dist"; }
+
+class StartupProcessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("veskavelt-e2e-" + std::to_string(getpid()));
+    fs::remove_all(root_);
+    install_ = root_ / "install";
+    runtime_ = root_ / "run";
+    fs::create_directories(install_);
+    fs::create_directories(runtime_);
+    fs::permissions(runtime_, fs::perms::owner_all, fs::perm_options::replace);
+    // A private copy of the ready-to-run tree: the program reckons every folder from its own location.
+    fs::copy(DistFolder(), install_, fs::copy_options::recursive);
+    for (const char* leftover : {"Log", "User", "Config", "CommLog", "MsgRec"}) fs::remove_all(install_ / leftover);
+    std::ofstream(install_ / "kv.ini") << "[App]\r\nLogEncrypt=0\r\nLogLevel=511\r\nShowSplash=1\r\n";
+  }
+
+  void TearDown() override {
+    for (pid_t pid : running_) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    fs::remove_all(root_);
+  }
+
+  pid_t Start(const std::vector<std::string>& args) {
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime_.string(),
+                                    "HOME=" + root_.string(), "PATH=/usr/bin:/bin"};
+    std::vector<char*> envp;
+    for (std::string& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = (install_ / "veskavelt").string();
+    std::vector<std::string> argStore = {program};
+    argStore.insert(argStore.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : argStore) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
+    running_.push_back(pid);
+    return pid;
+  }
+
+  // Waits for the process to end; its exit code, or -1 on a signal or time-out.
+  int WaitExit(pid_t pid, std::chrono::seconds limit = kStartTimeout) {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (waitpid(pid, &status, WNOHANG) == pid) {
+        running_.erase(std::remove(running_.begin(), running_.end(), pid), running_.end());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return -1;
+  }
+
+  std::string MainLogText() const {
+    std::string text;
+    if (!fs::exists(install_ / "Log")) return text;
+    for (const auto& entry : fs::directory_iterator(install_ / "Log")) {
+      std::string name = entry.path().filename().string();
+      if (name.rfind("Kv_", 0) != 0) continue;
+      std::ifstream in(entry.path());
+      std::stringstream buffer;
+      buffer << in.rdbuf();
+      text += buffer.str();
+    }
+    return text;
+  }
+
+  bool WaitForLog(const std::string& needle, std::chrono::seconds limit = kStartTimeout) const {
+    auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      if (MainLogText().find(needle) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return false;
+  }
+
+  fs::path root_, install_, runtime_;
+  std::vector<pid_t> running_;
+};
+
+// The lines of the log that contain `needle`, in order.
+std::vector<std::string> LinesWith(const std::string& text, const std::string& needle) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line))
+    if (line.find(needle) != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
+  pid_t first = Start({});
+  ASSERT_TRUE(WaitForLog("KvcInitPos\t\tTimeCost")) << MainLogText();
+  std::string log = MainLogText();
+  EXPECT_NE(log.find("KV App InitInstance"), std::string::npos);
+  EXPECT_NE(log.find("KvcInitPre\t\tTimeCost"), std::string::npos);
+
+  pid_t second = Start({"x,k,2330"});
+  EXPECT_EQ(WaitExit(second), 0);
+  EXPECT_TRUE(WaitForLog("shell command ShellCmd:x,k,2330,")) << MainLogText();
+
+  pid_t third = Start({});
+  EXPECT_EQ(WaitExit(third), 0);
+  EXPECT_TRUE(WaitForLog("CreateMainFrames(1)")) << MainLogText();
+
+  ASSERT_EQ(kill(first, SIGTERM), 0);
+  EXPECT_EQ(WaitExit(first), 0);
+  log = MainLogText();
+
+  std::vector<std::string> termPre = LinesWith(log, "CKvcMgr TermPre ");
+  std::vector<std::string> termPos = LinesWith(log, "CKvcMgr TermPos ");
+  const std::vector<std::string> reverseList = {"MgrRTD", "MgrHqQuote", "MgrNEB", "MgrMsg", "MgrDDE",
+                                                "MgrAlert", "MgrHV2", "MgrHQ", "MgrKvs"};
+  ASSERT_EQ(termPre.size(), reverseList.size()) << log;
+  ASSERT_EQ(termPos.size(), reverseList.size()) << log;
+  for (size_t i = 0; i < reverseList.size(); ++i) {
+    EXPECT_NE(termPre[i].find("TermPre " + reverseList[i]), std::string::npos) << termPre[i];
+    EXPECT_NE(termPos[i].find("TermPos " + reverseList[i]), std::string::npos) << termPos[i];
+  }
+  // Every TermPre line comes before the first TermPos line.
+  EXPECT_LT(log.find(termPre.back()), log.find(termPos.front()));
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+#pragma once
+// Window messages of the outside services and the data-service notification types.
+
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kWmUser = 0x0400;
+
+constexpr UINT WM_HQ_DATA_NOTIFY = kWmUser + 100;
+constexpr UINT WM_HQ_CALLBACK = kWmUser + 103;
+constexpr UINT WM_KVS_NOTIFY = kWmUser + 110;
+constexpr UINT WM_TRADE_MSG_NOTIFY = kWmUser + 120;
+constexpr UINT WM_HQ_SYSTEM_MSG = kWmUser + 121;
+constexpr UINT WM_HQ_PUSH_MSG = kWmUser + 122;
+constexpr UINT WM_HQ_ALERT_REFRESH = kWmUser + 123;
+constexpr UINT WM_NEB_NOTIFY = kWmUser + 130;
+constexpr UINT WM_MSG_SERVICE_NOTIFY = kWmUser + 140;
+constexpr UINT WM_TRADE_NOTIFY = kWmUser + 150;
+constexpr UINT WM_TRADE_REQUEST_DONE = kWmUser + 313;
+constexpr UINT WM_TRADE_RESULT = kWmUser + 400;
+
+// Type of a data notification (wParam of WM_HQ_DATA_NOTIFY).
+enum NotifyType : int {
+  HQS_SystemStatus = 0,
+  HQS_SymbolTable = 1,
+  HQS_SymbolChange = 2,
+  HQS_Quote = 3,
+  HQS_QuoteOrTick = 4,
+  HQS_Tick = 5,
+  HQS_ListQuote = 6,
+  HQS_InfoData = 11,
+  HQS_SymbolTablesRebuild = 12,
+  HQS_GroupType = 13,
+  HQS_Group = 14,
+  HQS_SpreadInfo = 15,
+  HQS_News = 16,
+  HQS_Relogin = 30,
+  HQS_TradeInfoChange = 31,
+  HQS_ServerTime = 38,
+  HQS_DiffSession = 40,
+  HQS_Invalid = 48,
+};
+
+// Connection states kept by the managers and shown by the frame manager.
+constexpr int kConnLoggedOut = 0;
+constexpr int kConnLoggedIn = 2;
+constexpr int kConnConnected = 3;
+constexpr int kConnChannelOpened = 4;
+constexpr int kConnDisconnected = 5;
+
+// Resource strings the service libraries are started with.
+constexpr UINT IDS_KVS_INIT_1 = 10010;
+constexpr UINT IDS_KVS_INIT_2 = 10011;
+constexpr UINT IDS_HV_INIT_1 = 10014;
+constexpr UINT IDS_HV_INIT_2 = 10015;
