@@ -1,6 +1,7 @@
 #include "app/kvApp.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #include "app/AdminCmdLine.h"
@@ -412,11 +413,15 @@ int CkvApp::ExitInstance() {
   CFontMgr2::ReleaseFonts();
   KvcMgr().CloseSplash();
   KvcMgr().RunExitInstaller();
+  CThreadPool::Term();
   KVLogFini();
   scrollBarStyle_ = 0;
   delete frameMgr_;
   frameMgr_ = nullptr;
-  return CWinApp::ExitInstance();
+  int code = CWinApp::ExitInstance();
+  // A service thread that never ended may still use what static destructors would free: end here, without them.
+  if (CKvcMgr::ServiceThreadLeftRunning()) std::_Exit(code);
+  return code;
 }
 
 BOOL CkvApp::OnIdle(LONG count) { return CWinApp::OnIdle(count); }

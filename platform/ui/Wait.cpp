@@ -45,3 +45,13 @@ DWORD WaitHandlingSends(CEvent& event, DWORD timeoutMs) {
   return WaitHandlingSends([&event] { return event.Wait(0) == WAIT_OBJECT_0; }, timeoutMs) ? WAIT_OBJECT_0
                                                                                               : WAIT_TIMEOUT;
 }
+
+BOOL PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs) {
+  using Clock = std::chrono::steady_clock;
+  const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents, kWaitSliceMs);
+    if (done()) return TRUE;
+    if (timeoutMs != INFINITE && Clock::now() >= deadline) return FALSE;
+  }
+}

@@ -13,3 +13,7 @@
 DWORD WaitHandlingSends(CEvent& event, DWORD timeoutMs = INFINITE);
 // TRUE once done() holds (checked after every round of handled sends), FALSE after timeoutMs.
 BOOL WaitHandlingSends(const std::function<bool()>& done, DWORD timeoutMs = INFINITE);
+
+// Runs the message loop (posted messages, timers, input, everything) until done() holds; FALSE after timeoutMs.
+// For modal runs and tests that need what a window posted to itself handled before they go on.
+BOOL PumpMessagesUntil(const std::function<bool()>& done, DWORD timeoutMs);
