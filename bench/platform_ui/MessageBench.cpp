@@ -7,23 +7,14 @@
 #include <cstdlib>
 #include <thread>
 
-#include <QCoreApplication>
-#include <QEventLoop>
-
+#include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
 
-// One Qt application for all benchmarks, on the main thread where they run.
-void EnsureApp() {
-  static int argc = 1;
-  static char name[] = "vk_platform_ui_bench";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication* app = [] {
-    return new QCoreApplication(argc, argv);
-  }();
-  (void)app;
-}
+// One application for all benchmarks, on the main thread where they run.
+void EnsureApp() { EnsureApplicationInstance(); }
 
 class CountingWnd : public CWnd {
  public:
@@ -66,9 +57,7 @@ void BM_PostMessageCrossThread(benchmark::State& state) {
     std::thread worker([h, batch] {
       for (std::int64_t i = 0; i < batch; ++i) PostMessage(h, WM_USER + 1, static_cast<WPARAM>(i), 0);
     });
-    while (wnd.count.load(std::memory_order_relaxed) < target) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents);
-    }
+    PumpMessagesUntil([&] { return wnd.count.load(std::memory_order_relaxed) >= target; }, INFINITE);
     worker.join();
     delivered += batch;
   }

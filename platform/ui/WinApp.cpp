@@ -183,3 +183,14 @@ int RunApplication(int argc, char** argv) {
   }
   return code;
 }
+
+void EnsureApplicationInstance() {
+  if (QCoreApplication::instance() != nullptr) return;
+  static int argc = 1;
+  static char name[] = "veskavelt";
+  static char* argv[] = {name, nullptr};
+  const bool display = std::getenv("QT_QPA_PLATFORM") != nullptr || std::getenv("DISPLAY") != nullptr ||
+                       std::getenv("WAYLAND_DISPLAY") != nullptr;
+  if (!display) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  new QApplication(argc, argv);
+}

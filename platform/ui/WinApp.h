@@ -55,3 +55,6 @@ bool InstallTerminationSignals();
 
 // What main() does, for the program's main and for tests that run an application object end to end.
 int RunApplication(int argc, char** argv);
+// Creates the one Qt application of the process when none exists yet, for code that drives windows without
+// RunApplication (benchmarks and tools); it lives until the process ends.
+void EnsureApplicationInstance();

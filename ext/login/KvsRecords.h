@@ -1,0 +1,57 @@
+#pragma once
+// The fixed-size records exchanged with the login service, laid out byte for byte as the callers read them.
+
+#include <cstddef>
+
+#include "ext/login/KvsConstants.h"
+#include "platform/core/WinTypes.h"
+
+// A login server (KVSGetKVSInfo, one per KVSAddIP).
+struct KVS_SERVERINFO {
+  char name[65];      // server name
+  char address[129];  // server address
+  char path[261];     // service path
+  char text[65];      // the further text given to KVSAddIP
+  WORD backup;        // 1: a backup server
+};
+static_assert(sizeof(KVS_SERVERINFO) == KVS_SERVER_RECORD_SIZE);
+static_assert(offsetof(KVS_SERVERINFO, address) == 65 && offsetof(KVS_SERVERINFO, path) == 194 &&
+              offsetof(KVS_SERVERINFO, text) == 455 && offsetof(KVS_SERVERINFO, backup) == 520);
+
+// An entitlement (KVSGetLoginInfoAuth).
+struct KVS_AUTHINFO {
+  char id[65];
+  char startDate[13];
+  char endDate[14];
+  int valid;  // 1 valid
+  char substitute[65];
+  char exchTitle[131];
+};
+static_assert(sizeof(KVS_AUTHINFO) == KVS_AUTH_RECORD_SIZE);
+static_assert(offsetof(KVS_AUTHINFO, startDate) == 65 && offsetof(KVS_AUTHINFO, endDate) == 78 &&
+              offsetof(KVS_AUTHINFO, valid) == 92 && offsetof(KVS_AUTHINFO, substitute) == 96 &&
+              offsetof(KVS_AUTHINFO, exchTitle) == 161);
+
+// The data-server block (KVSGetHQSInfo).
+struct KVS_HQSINFO {
+  char htmlServer[129];
+  char dbServer[129];
+  char rtServer[129];      // RT push server
+  char rtServerPull[129];  // RT pull server
+  WORD rtPort;
+};
+static_assert(sizeof(KVS_HQSINFO) == KVS_HQSINFO_SIZE);
+static_assert(offsetof(KVS_HQSINFO, dbServer) == 129 && offsetof(KVS_HQSINFO, rtServer) == 258 &&
+              offsetof(KVS_HQSINFO, rtServerPull) == 387 && offsetof(KVS_HQSINFO, rtPort) == 516);
+
+// A trade server registered with the service (KVSAddTS).
+struct KVS_TSINFO {
+  char id[32];     // TSID, NUL-terminated
+  char name[256];  // display name, NUL-terminated
+};
+static_assert(sizeof(KVS_TSINFO) == KVS_TSINFO_SIZE);
+
+// The payload of a notification pulled with KVSGetNotify.
+struct KVS_NOTIFY {
+  BYTE data[KVS_NOTIFY_SIZE];
+};

@@ -1,0 +1,87 @@
+#pragma once
+// The login service's file (KvsService.xml): the accounts with their salted password hashes, login
+// information, user information, extra values and entitlements; the data-server groups; the update entries
+// and the service messages. Read whole on each use, so an administrative change applies at the next login.
+//
+// <KvsService>
+//   <DataServers Group="A" HTML="host:port" DB="host:port" RT="host:port" RTPull="host:port" RTPort="9100"/>
+//   <Account Name="demo" Salt="hex" Hash="hex" Iterations="600000" FullID="demo@VESKA" Disabled="0"
+//            EndDate="20991231">
+//     <Info Item="0">TW,HK</Info>                       login information item (KVSGetLoginInfo)
+//     <UserInfo Item="24" Key="FeeRate">0.001425</UserInfo>   user information (KVSGetUserInfo)
+//     <Extra Key="RTVer">2</Extra>                      extra value (KVSGetUserExtraValue)
+//     <Auth Kind="0" ID="TW" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
+//   </Account>
+//   <Update Name="app key" Kind="Config"><Entry Path="" Version="" Url="" Extra=""/></Update>
+//   <Message Seq="1" Time="20260101093000" Title="" Detail=""/>
+//   <NoMessage Detail="text shown when there is no message"/>
+// </KvsService>
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ext/login/KvsRecords.h"
+#include "ext/login/UpItemVector.h"
+#include "platform/core/WinTypes.h"
+
+struct KvsAccount {
+  std::string name;
+  std::string salt;
+  std::string hash;
+  int iterations = 0;
+  std::string fullId;
+  bool disabled = false;
+  std::string endDate;  // yyyymmdd; empty: no end
+  std::map<int, std::string> info;
+  std::map<std::pair<int, std::string>, std::string> userInfo;
+  std::map<std::string, std::string> extra;
+  std::vector<KVS_AUTHINFO> auth[3];
+};
+
+struct KvsDataServers {
+  std::string group;
+  KVS_HQSINFO block{};
+};
+
+// An update item; a configuration item (Kind="Config") lists configuration files whose version text is their
+// time (YYYYMMDDhhmmss, UTC+8), compared with what the configuration callback reports.
+struct KvsUpdate {
+  CUpdateItem item;
+  bool config = false;
+};
+
+struct KvsMessage {
+  unsigned int seq = 0;
+  std::string time;
+  std::string title;
+  std::string detail;
+};
+
+class CKvsServiceFile {
+ public:
+  static constexpr const char* kFileName = "KvsService.xml";
+
+  // FALSE with a reason when the file is missing or malformed.
+  BOOL Load(const std::string& path, std::string* error);
+
+  const KvsAccount* FindAccount(const std::string& name) const;
+  const std::vector<KvsDataServers>& GetDataServers() const { return dataServers_; }
+  const std::vector<KvsUpdate>& GetUpdates() const { return updates_; }
+  const std::vector<KvsMessage>& GetMessages() const { return messages_; }
+  const std::string& GetNoMessageText() const { return noMessage_; }
+
+  // Sets the password of an account (created when missing) as a new salted hash, keeping the rest of the file
+  // (which is created when missing); the file is replaced atomically under a lock and readable by its owner
+  // only. FALSE with a reason when the name or password is empty or the file cannot be read or written.
+  static BOOL SetPassword(const std::string& path, const std::string& name, const std::string& password,
+                          std::string* error, int iterations = 0);
+
+ private:
+  std::vector<KvsAccount> accounts_;
+  std::vector<KvsDataServers> dataServers_;
+  std::vector<KvsUpdate> updates_;
+  std::vector<KvsMessage> messages_;
+  std::string noMessage_;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The fixture of the login-service tests: a fresh service over a service file in a temporary folder, and the
+// usual start sequence of the program.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsServiceFile.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "platform/core/tests/TempDir.h"
+
+// Fewer rounds than the service's own default keep the tests quick; the derivation is the same.
+constexpr int kTestIterations = 2000;
+
+class KvsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KVSFini();
+    KVSTestReset();
+    KVSSetServiceFolder(dir.path());
+  }
+  void TearDown() override {
+    KVSFini();
+    KVSTestReset();
+    KVSSetServiceFolder(std::string());
+  }
+
+  std::string ServiceFile() const { return dir / CKvsServiceFile::kFileName; }
+
+  // Writes the service file, then gives the named accounts their passwords.
+  void WriteService(const std::string& xml) { dir.Write(CKvsServiceFile::kFileName, xml); }
+  void SetPassword(const std::string& name, const std::string& password) {
+    std::string error;
+    ASSERT_TRUE(CKvsServiceFile::SetPassword(ServiceFile(), name, password, &error, kTestIterations)) << error;
+  }
+
+  // The program's start sequence up to KVSRegister, with one login server "10.1.1.1:80//kvssvr".
+  void Start(HWND window = nullptr) {
+    ASSERT_TRUE(KVSInit(nullptr, "kvs", "kvs proxy"));
+    ASSERT_TRUE(KVSInitData2("1.0,TW,VK", "127.0.0.1", FALSE, "1.0,TW,VK,TW"));
+    ASSERT_TRUE(KVSAddIP("10.1.1.1:80//kvssvr", "Main", "", FALSE));
+    ASSERT_TRUE(KVSRegisterClassFactory());
+    ASSERT_TRUE(KVSSetNotify(window));
+    ASSERT_TRUE(KVSPInit(window, 1, "kvs proxy"));
+    int id = KVSGetNewID("VK");
+    ASSERT_TRUE(KVSRegister("VK", id));
+  }
+
+  // Waits until a login without a window ended: logged in, or refused with a reason.
+  static bool WaitLoginEnded(int timeoutMs = 10000) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (std::chrono::steady_clock::now() < end) {
+      if (KVSIsLogin() || !KVSLastError().empty()) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
+  }
+
+  TempDir dir;
+};

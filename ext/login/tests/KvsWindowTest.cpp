@@ -1,0 +1,207 @@
+// Notifications of the login service reaching a real hidden window: login results, the command that starts
+// the login flow, the answers to message and version checks, and the one-time pull of a payload.
+
+#include <cstring>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ext/login/tests/KvsTestFixture.h"
+#include "ext/login/tests/WindowRun.h"
+
+namespace {
+
+const char* const kService = R"(<?xml version="1.0"?>
+<KvsService>
+  <Account Name="alice"><Info Item="0">TW</Info></Account>
+  <Account Name="bob" Disabled="1"/>
+</KvsService>
+)";
+
+class KvsWindowTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    WriteService(kService);
+    SetPassword("alice", "Right-Pass-1");
+    SetPassword("bob", "Bob-Pass-1");
+  }
+};
+
+struct LoginRow {
+  const char* name;
+  const char* user;
+  const char* password;
+  bool aliceFirst;  // alice logs in before the row's login
+  int code;
+  bool loggedIn;
+};
+
+void PrintTo(const LoginRow& row, std::ostream* os) { *os << row.name; }
+
+class KvsLoginNotifyTable : public KvsWindowTest, public ::testing::WithParamInterface<LoginRow> {};
+
+TEST_P(KvsLoginNotifyTable, LoginResultArrivesAsTypeZeroWithItsStateCode) {
+  const LoginRow& row = GetParam();
+  std::vector<LPARAM> codes;
+  std::vector<WPARAM> otherTypes;
+  const size_t expected = row.aliceFirst ? 2 : 1;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
+          if (message != kKvsNotifyMessage) return;
+          if (type != KVS_NOTIFY_LOGIN) {
+            otherTypes.push_back(type);
+            return;
+          }
+          codes.push_back(value);
+          if (codes.size() == 1 && row.aliceFirst) {
+            EXPECT_TRUE(KVSLogin(nullptr, row.user, row.password, "10.1.1.1:80", "kvssvr", "", ""));
+          }
+        };
+        Start(wnd.GetSafeHwnd());
+        const char* user = row.aliceFirst ? "alice" : row.user;
+        const char* password = row.aliceFirst ? "Right-Pass-1" : row.password;
+        ASSERT_TRUE(KVSLogin(nullptr, user, password, "10.1.1.1:80", "kvssvr", "", ""));
+      },
+      [&](CRecordingWnd&) { return codes.size() == expected; });
+  ASSERT_TRUE(ran) << "no login result within the time-out";
+  if (row.aliceFirst) {
+    EXPECT_EQ(codes.front(), KVS_STATE_LOGGED_IN);
+  }
+  EXPECT_EQ(codes.back(), row.code);
+  EXPECT_TRUE(otherTypes.empty());
+  EXPECT_EQ(KVSIsLogin() != FALSE, row.loggedIn);
+  EXPECT_TRUE(KVSTestPendingNotifies().empty()) << "a login result carries no handle";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codes, KvsLoginNotifyTable,
+    ::testing::Values(LoginRow{"Right", "alice", "Right-Pass-1", false, KVS_STATE_LOGGED_IN, true},
+                      LoginRow{"Wrong", "alice", "Wrong-Pass", false, KVS_STATE_BAD_PASSWORD, false},
+                      LoginRow{"Unknown", "nobody", "Right-Pass-1", false, KVS_STATE_BAD_PASSWORD, false},
+                      LoginRow{"Disabled", "bob", "Bob-Pass-1", false, KVS_STATE_DISABLED, false},
+                      LoginRow{"SameUserAgain", "alice", "Right-Pass-1", true, KVS_STATE_NO_CHANGE, true},
+                      LoginRow{"SameUserWrongPassword", "alice", "Wrong", true, KVS_STATE_BAD_PASSWORD, true}),
+    [](const ::testing::TestParamInfo<LoginRow>& info) { return std::string(info.param.name); });
+
+// A login given its own window answers there, not at the notification window.
+TEST_F(KvsWindowTest, LoginAnswersTheWindowItWasGiven) {
+  std::vector<LPARAM> atNotifyWindow;
+  std::vector<LPARAM> atDialog;
+  CRecordingWnd dialog;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM, LPARAM value) {
+          if (message == kKvsNotifyMessage) atNotifyWindow.push_back(value);
+        };
+        ASSERT_TRUE(dialog.CreateHidden("Dialog"));
+        dialog.onMessage = [&](UINT message, WPARAM, LPARAM value) {
+          if (message == kKvsNotifyMessage) atDialog.push_back(value);
+          // The quit check runs on the notification window: wake it.
+          wnd.PostMessage(WM_USER + 1);
+        };
+        Start(wnd.GetSafeHwnd());
+        ASSERT_TRUE(KVSLogin(dialog.GetSafeHwnd(), "alice", "Wrong", "10.1.1.1:80", "kvssvr", "", ""));
+      },
+      [&](CRecordingWnd&) { return !atDialog.empty(); });
+  dialog.DestroyWindow();
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(atDialog, std::vector<LPARAM>{KVS_STATE_BAD_PASSWORD});
+  EXPECT_TRUE(atNotifyWindow.empty());
+}
+
+// KVSCall code 3 posts a command notification whose payload holds command 3 at offset 72; the payload is
+// pulled once and the handle is gone after that.
+TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
+  int pulledType = -1;
+  int command = -1;
+  BOOL secondPull = TRUE;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
+          if (message != kKvsNotifyMessage || type != KVS_NOTIFY_COMMAND) return;
+          EXPECT_EQ(KVSTestPendingNotifies().size(), 1u);
+          BYTE payload[KVS_NOTIFY_SIZE];
+          ASSERT_TRUE(KVSGetNotify(handle, payload, &pulledType));
+          std::memcpy(&command, payload + KVS_NOTIFY_COMMAND_OFFSET, sizeof(command));
+          secondPull = KVSGetNotify(handle, payload, &pulledType);
+        };
+        Start(wnd.GetSafeHwnd());
+        ASSERT_TRUE(KVSCall("", -1, KVS_CALL_LOGIN_FLOW, ""));
+      },
+      [&](CRecordingWnd&) { return command != -1; });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(pulledType, KVS_NOTIFY_COMMAND);
+  EXPECT_EQ(command, KVS_COMMAND_CONNECT);
+  EXPECT_FALSE(secondPull);
+  EXPECT_TRUE(KVSTestPendingNotifies().empty());
+  ASSERT_EQ(KVSTestGetCalls().size(), 1u);
+}
+
+// The checks answer with their types; raised notifications of the other types carry a handle with the payload.
+TEST_F(KvsWindowTest, ChecksAndRaisedNotificationsArriveInOrder) {
+  std::vector<std::pair<WPARAM, std::string>> got;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
+          if (message != kKvsNotifyMessage) return;
+          std::string text;
+          if (type == 9) {
+            BYTE payload[KVS_NOTIFY_SIZE];
+            int pulled = -1;
+            EXPECT_TRUE(KVSGetNotify(value, payload, &pulled));
+            EXPECT_EQ(pulled, 9);
+            text = reinterpret_cast<const char*>(payload);
+          } else {
+            text = std::to_string(value);
+          }
+          got.emplace_back(type, text);
+        };
+        Start(wnd.GetSafeHwnd());
+        EXPECT_EQ(KVSMessageCheck(), 1);
+        EXPECT_EQ(KVSVersionCheck(), 1);
+        EXPECT_TRUE(KVSTestRaiseNotify(KVS_NOTIFY_OFFLINE, 0));
+        std::string text = "pushed text";
+        EXPECT_TRUE(KVSTestRaiseNotify(9, 0, std::vector<BYTE>(text.begin(), text.end() + 1)));
+      },
+      [&](CRecordingWnd&) { return got.size() == 4; });
+  ASSERT_TRUE(ran);
+  std::vector<std::pair<WPARAM, std::string>> expected = {
+      {KVS_NOTIFY_MESSAGE, "0"}, {KVS_NOTIFY_VERSION, "0"}, {KVS_NOTIFY_OFFLINE, "0"}, {9, "pushed text"}};
+  EXPECT_EQ(got, expected);
+  EXPECT_TRUE(KVSTestPendingNotifies().empty());
+}
+
+// A payload never pulled is freed when its window goes with the message still queued, or when the service
+// finishes; a post to a gone window keeps nothing.
+TEST_F(KvsWindowTest, PayloadsNotPulledAreFreed) {
+  size_t pendingAfterPost = 0;
+  size_t pendingAfterDestroy = 99;
+  size_t pendingAfterFini = 99;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        CRecordingWnd other;
+        ASSERT_TRUE(other.CreateHidden("Other"));
+        HWND gone = other.GetSafeHwnd();
+        Start(gone);
+        ASSERT_TRUE(KVSTestRaiseNotify(9, 0, {1, 2, 3}));
+        pendingAfterPost = KVSTestPendingNotifies().size();
+        other.DestroyWindow();
+        pendingAfterDestroy = KVSTestPendingNotifies().size();
+        EXPECT_FALSE(KVSTestRaiseNotify(9, 0, {1})) << "the window is gone";
+        EXPECT_TRUE(KVSTestPendingNotifies().empty());
+
+        KVSSetNotify(wnd.GetSafeHwnd());
+        ASSERT_TRUE(KVSTestRaiseNotify(9, 0, {4}));
+        KVSFini();
+        pendingAfterFini = KVSTestPendingNotifies().size();
+      },
+      [&](CRecordingWnd&) { return true; });
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(pendingAfterPost, 1u);
+  EXPECT_EQ(pendingAfterDestroy, 0u);
+  EXPECT_EQ(pendingAfterFini, 0u);
+}
+
+}  // namespace

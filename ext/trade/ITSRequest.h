@@ -1,0 +1,34 @@
+#pragma once
+// One trade request made by HVPRequest_Login, _Logout, _ChangePwd or _CASignCheck: started once, either
+// with a notify parameter (the caller waits for the completion message or event) or without waiting; its
+// answer is read with GetResult. Reference counted.
+
+#include <string>
+
+#include "ext/trade/ITSResult.h"
+#include "ext/trade/TradeRecords.h"
+#include "platform/core/WinTypes.h"
+
+class ICAPlugin;
+
+class ITSRequest {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  // Starts the request; 0 started, negative failure (HVP_CALL_*; the error text says why).
+  virtual int Call(const HVP_NOTIFYPARAM* notify) = 0;
+  virtual int CallNoWait() = 0;
+  // Cancels a started request: it completes at once without a result; negative when it was not running.
+  virtual int Cancel() = 0;
+  // A new reference to the answer; FALSE before completion or when it completed without one.
+  virtual BOOL GetResult(ITSResult** out) = 0;
+  // Sign check only.
+  virtual BOOL SetSignString(const char* text) = 0;
+  virtual int Sign(ICAPlugin* plugin, const char* signer, const char* signerKey, const char* pluginName,
+                   const char* text) = 0;
+  virtual std::string GetErrorText() = 0;
+  virtual int GetErrorCode() = 0;
+
+ protected:
+  virtual ~ITSRequest() = default;
+};

@@ -1,0 +1,79 @@
+#pragma once
+// The answer of a trade request, and its typed forms (HVPResult_Login, HVPResult_ChangePwd,
+// HVPResult_CASignCheck). Reference counted like the other proxy objects.
+
+#include <cstdint>
+#include <string>
+
+#include "ext/trade/TradeRecords.h"
+#include "platform/core/WinTypes.h"
+
+class ITSResult {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  // 0 success.
+  virtual int GetResultCode() = 0;
+  virtual std::string GetErrorCode() = 0;
+  virtual std::string GetDescription() = 0;
+
+ protected:
+  virtual ~ITSResult() = default;
+};
+
+class ITSResultLogin {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetResultCode() = 0;
+  virtual std::int64_t GetServerTime() = 0;
+  virtual std::string GetErrorCode() = 0;
+  virtual std::string GetDescription() = 0;
+  virtual BOOL GetQuoteAccInfo(HVP_QUOTEACCINFO* out) = 0;
+  // Authorisation data of a kind (0 exchanges, 1 news, 2 applications): the data and its length; FALSE when
+  // the login carried none of that kind.
+  virtual BOOL GetAuthData(int kind, std::string* data, int* length) = 0;
+  virtual std::string GetTradeUID() = 0;
+  virtual std::string GetAuthKey() = 0;
+  virtual int GetAccCount() = 0;
+  virtual BOOL GetAccInfo(int index, AccInfo* out) = 0;
+  virtual int GetCACount() = 0;
+  virtual BOOL GetCAInfo(int index, HVP_CAINFO* out) = 0;
+  virtual std::string GetPermission() = 0;
+  virtual std::string GetExtra() = 0;
+  virtual std::string GetUserExtra() = 0;
+  virtual std::string GetTradeExtra() = 0;
+  virtual std::string GetVersion() = 0;
+  virtual BOOL IsTestAccount() = 0;
+  // The trading dates of the login: trading-date and account-date records with their kinds.
+  virtual int GetTDateCount() = 0;
+  virtual BOOL GetTDate(int index, int* kind, HVP_TDATEINFO* out) = 0;
+  virtual int GetAccTDateCount() = 0;
+  virtual BOOL GetAccTDate(int index, int* kind, HVP_ACCTDATEINFO* out) = 0;
+
+ protected:
+  virtual ~ITSResultLogin() = default;
+};
+
+class ITSResultChangePwd {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual BOOL IsRefused() = 0;
+  virtual std::string GetCode() = 0;
+  virtual std::string GetDescription() = 0;
+
+ protected:
+  virtual ~ITSResultChangePwd() = default;
+};
+
+class ITSResultCASignCheck {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual BOOL GetFlag() = 0;
+  virtual std::string GetText() = 0;
+
+ protected:
+  virtual ~ITSResultCASignCheck() = default;
+};

@@ -1,0 +1,186 @@
+#include "ext/trade/TSRequest.h"
+
+#include <cstring>
+
+#include <openssl/crypto.h>
+
+#include "ext/login/NotifyQueue.h"
+#include "ext/trade/TSTransport.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "platform/core/Event.h"
+#include "plugins/certificate/ICAPlugin.h"
+
+CTSRequest::CTSRequest(TSRequestKind kind, ITSObject* service, const void* record, std::size_t size)
+    : kind_(kind), service_(service), record_(static_cast<const BYTE*>(record), static_cast<const BYTE*>(record) + size) {
+  if (service_ != nullptr) service_->AddRef();
+}
+
+CTSRequest::~CTSRequest() {
+  // Login and password records hold passwords: they do not stay behind in freed memory.
+  if (!record_.empty()) OPENSSL_cleanse(record_.data(), record_.size());
+  if (result_ != nullptr) result_->Release();
+  if (service_ != nullptr) service_->Release();
+}
+
+ULONG CTSRequest::Release() {
+  ULONG left = --refs_;
+  if (left == 0) delete this;
+  return left;
+}
+
+CTSRequest::State CTSRequest::GetState() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return state_;
+}
+
+int CTSRequest::Start(const HVP_NOTIFYPARAM* notify) {
+  ITSTransport* transport = HVPGetTransport();
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Created) {
+      errorText_ = "the request was already started";
+      return HVP_CALL_BUSY;
+    }
+    if (transport == nullptr) {
+      errorText_ = "no trade transport is available";
+      return HVP_CALL_NO_TRANSPORT;
+    }
+    hasNotify_ = notify != nullptr;
+    if (notify != nullptr) notify_ = *notify;
+    state_ = State::Running;
+  }
+  // The running request keeps itself alive until it is completed or cancelled.
+  AddRef();
+  int sent = transport->Send(this);
+  if (sent < 0) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      state_ = State::Created;
+      errorText_ = "the trade transport refused the request";
+    }
+    Release();
+    return HVP_CALL_FAILED;
+  }
+  return HVP_CALL_OK;
+}
+
+int CTSRequest::Call(const HVP_NOTIFYPARAM* notify) { return Start(notify); }
+
+int CTSRequest::CallNoWait() { return Start(nullptr); }
+
+int CTSRequest::Cancel() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Running) return HVP_CALL_FAILED;
+    state_ = State::Cancelled;
+  }
+  if (ITSTransport* transport = HVPGetTransport()) transport->Cancel(this);
+  Release();
+  return HVP_CALL_OK;
+}
+
+void CTSRequest::Complete(ITSResult* result, const std::string& error) {
+  HVP_NOTIFYPARAM notify;
+  bool hasNotify;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (state_ != State::Running) return;
+    state_ = State::Done;
+    if (result != nullptr) {
+      result->AddRef();
+      result_ = result;
+    }
+    errorText_ = error;
+    notify = notify_;
+    hasNotify = hasNotify_;
+  }
+  if (hasNotify) {
+    if (notify.event != nullptr) notify.event->SetEvent();
+    if (notify.hWnd != nullptr) {
+      CNotifyQueue::PostValue(notify.hWnd, notify.message != 0 ? notify.message : kTradeRequestDoneMessage, 0,
+                              notify.tag);
+    }
+  }
+  Release();
+}
+
+BOOL CTSRequest::GetResult(ITSResult** out) {
+  if (out == nullptr) return FALSE;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (state_ != State::Done || result_ == nullptr) return FALSE;
+  result_->AddRef();
+  *out = result_;
+  return TRUE;
+}
+
+BOOL CTSRequest::SetSignString(const char* text) {
+  if (kind_ != TSRequestKind::CASignCheck || text == nullptr) return FALSE;
+  std::lock_guard<std::mutex> lock(mutex_);
+  signString_ = text;
+  return TRUE;
+}
+
+int CTSRequest::Sign(ICAPlugin* plugin, const char* signer, const char* signerKey, const char*, const char* text) {
+  std::string data;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (kind_ != TSRequestKind::CASignCheck || plugin == nullptr || signString_.empty()) {
+      errorText_ = "nothing to sign";
+      errorCode_ = -1;
+      return HVP_CALL_FAILED;
+    }
+    data = signString_;
+  }
+  char* signature = nullptr;
+  char* serialNo = nullptr;
+  int signedOk = plugin->SignData(signer ? signer : "", signerKey ? signerKey : "", data.c_str(), &signature, &serialNo);
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (signedOk != 1) {
+    std::string reason;
+    std::int32_t code = 0;
+    plugin->GetLastError(reason, code);
+    errorText_ = reason;
+    errorCode_ = code;
+    delete[] signature;
+    delete[] serialNo;
+    return HVP_CALL_FAILED;
+  }
+  signature_ = signature ? signature : "";
+  serialNo_ = serialNo ? serialNo : "";
+  signArgument_ = text ? text : "";
+  delete[] signature;
+  delete[] serialNo;
+  errorText_.clear();
+  errorCode_ = 0;
+  return HVP_CALL_OK;
+}
+
+std::string CTSRequest::GetErrorText() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return errorText_;
+}
+
+int CTSRequest::GetErrorCode() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return errorCode_;
+}
+
+std::string CTSRequest::GetSignString() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return signString_;
+}
+
+std::string CTSRequest::GetSignature() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return signature_;
+}
+
+std::string CTSRequest::GetSerialNo() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return serialNo_;
+}
+
+std::string CTSRequest::GetSignArgument() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return signArgument_;
+}

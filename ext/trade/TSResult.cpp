@@ -1,0 +1,142 @@
+#include "ext/trade/TSResult.h"
+
+#include <cstring>
+
+namespace {
+
+// Shared reference counting of the three views.
+template <class Interface>
+class CResultView : public Interface {
+ public:
+  explicit CResultView(CTSResult* result) : result_(result) { result_->AddRef(); }
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+ protected:
+  ~CResultView() override { result_->Release(); }
+  CTSResult* result_;
+
+ private:
+  std::atomic<ULONG> refs_{1};
+};
+
+class CLoginView final : public CResultView<ITSResultLogin> {
+ public:
+  explicit CLoginView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSLoginResultData>(result->GetPayload())) {}
+  int GetResultCode() override { return result_->GetResultCode(); }
+  std::int64_t GetServerTime() override { return data_.serverTime; }
+  std::string GetErrorCode() override { return result_->GetErrorCode(); }
+  std::string GetDescription() override { return result_->GetDescription(); }
+  BOOL GetQuoteAccInfo(HVP_QUOTEACCINFO* out) override {
+    if (out == nullptr || !data_.hasQuoteAccount) return FALSE;
+    *out = data_.quoteAccount;
+    return TRUE;
+  }
+  BOOL GetAuthData(int kind, std::string* data, int* length) override {
+    auto it = data_.authData.find(kind);
+    if (it == data_.authData.end()) return FALSE;
+    if (data) *data = it->second;
+    if (length) *length = static_cast<int>(it->second.size());
+    return TRUE;
+  }
+  std::string GetTradeUID() override { return data_.tradeUid; }
+  std::string GetAuthKey() override { return data_.authKey; }
+  int GetAccCount() override { return static_cast<int>(data_.accounts.size()); }
+  BOOL GetAccInfo(int index, AccInfo* out) override { return Copy(data_.accounts, index, out); }
+  int GetCACount() override { return static_cast<int>(data_.caInfos.size()); }
+  BOOL GetCAInfo(int index, HVP_CAINFO* out) override { return Copy(data_.caInfos, index, out); }
+  std::string GetPermission() override { return data_.permission; }
+  std::string GetExtra() override { return data_.extra; }
+  std::string GetUserExtra() override { return data_.userExtra; }
+  std::string GetTradeExtra() override { return data_.tradeExtra; }
+  std::string GetVersion() override { return data_.version; }
+  BOOL IsTestAccount() override { return data_.testAccount ? TRUE : FALSE; }
+  int GetTDateCount() override { return static_cast<int>(data_.tdates.size()); }
+  BOOL GetTDate(int index, int* kind, HVP_TDATEINFO* out) override { return CopyKind(data_.tdates, index, kind, out); }
+  int GetAccTDateCount() override { return static_cast<int>(data_.accTdates.size()); }
+  BOOL GetAccTDate(int index, int* kind, HVP_ACCTDATEINFO* out) override {
+    return CopyKind(data_.accTdates, index, kind, out);
+  }
+
+ private:
+  template <class T>
+  static BOOL Copy(const std::vector<T>& list, int index, T* out) {
+    if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
+    *out = list[static_cast<std::size_t>(index)];
+    return TRUE;
+  }
+  template <class T>
+  static BOOL CopyKind(const std::vector<std::pair<int, T>>& list, int index, int* kind, T* out) {
+    if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
+    if (kind) *kind = list[static_cast<std::size_t>(index)].first;
+    *out = list[static_cast<std::size_t>(index)].second;
+    return TRUE;
+  }
+  const TSLoginResultData& data_;
+};
+
+class CChangePwdView final : public CResultView<ITSResultChangePwd> {
+ public:
+  explicit CChangePwdView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSChangePwdResultData>(result->GetPayload())) {}
+  BOOL IsRefused() override { return data_.refused ? TRUE : FALSE; }
+  std::string GetCode() override { return data_.code; }
+  std::string GetDescription() override { return data_.description; }
+
+ private:
+  const TSChangePwdResultData& data_;
+};
+
+class CSignCheckView final : public CResultView<ITSResultCASignCheck> {
+ public:
+  explicit CSignCheckView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSSignCheckResultData>(result->GetPayload())) {}
+  BOOL GetFlag() override { return data_.flag ? TRUE : FALSE; }
+  std::string GetText() override { return data_.text; }
+
+ private:
+  const TSSignCheckResultData& data_;
+};
+
+}  // namespace
+
+CTSResult* CTSResult::Create(int code, std::string errorCode, std::string description, Payload payload) {
+  return new CTSResult(code, std::move(errorCode), std::move(description), std::move(payload));
+}
+
+CTSResult::CTSResult(int code, std::string errorCode, std::string description, Payload payload)
+    : code_(code), errorCode_(std::move(errorCode)), description_(std::move(description)), payload_(std::move(payload)) {}
+
+CTSResult::~CTSResult() {
+  // Account passwords and certificate keys travel in a login result; they do not stay behind in memory.
+  if (auto* login = std::get_if<TSLoginResultData>(&payload_)) {
+    for (AccInfo& account : login->accounts) std::memset(account.password, 0, sizeof(account.password));
+    for (HVP_CAINFO& ca : login->caInfos) std::memset(ca.signerKey, 0, sizeof(ca.signerKey));
+  }
+}
+
+ULONG CTSResult::Release() {
+  ULONG left = --refs_;
+  if (left == 0) delete this;
+  return left;
+}
+
+ITSResultLogin* CreateLoginResultView(CTSResult* result) {
+  if (result == nullptr || !std::holds_alternative<TSLoginResultData>(result->GetPayload())) return nullptr;
+  return new CLoginView(result);
+}
+
+ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result) {
+  if (result == nullptr || !std::holds_alternative<TSChangePwdResultData>(result->GetPayload())) return nullptr;
+  return new CChangePwdView(result);
+}
+
+ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result) {
+  if (result == nullptr || !std::holds_alternative<TSSignCheckResultData>(result->GetPayload())) return nullptr;
+  return new CSignCheckView(result);
+}

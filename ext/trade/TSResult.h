@@ -1,0 +1,74 @@
+#pragma once
+// The answer of a trade request as the proxy keeps it: result code, error-code text and description, and the
+// typed part its request kind carries. The transport that talks to the trade server builds one with Create;
+// HVPResult_Login, _ChangePwd and _CASignCheck give the typed views of it.
+
+#include <atomic>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "ext/trade/ITSResult.h"
+
+struct TSLoginResultData {
+  std::int64_t serverTime = 0;
+  bool hasQuoteAccount = false;
+  HVP_QUOTEACCINFO quoteAccount{};
+  std::map<int, std::string> authData;  // kind -> data
+  std::string tradeUid;
+  std::string authKey;
+  std::vector<AccInfo> accounts;
+  std::vector<HVP_CAINFO> caInfos;
+  std::string permission;
+  std::string extra;
+  std::string userExtra;
+  std::string tradeExtra;
+  std::string version;
+  bool testAccount = false;
+  std::vector<std::pair<int, HVP_TDATEINFO>> tdates;
+  std::vector<std::pair<int, HVP_ACCTDATEINFO>> accTdates;
+};
+
+struct TSChangePwdResultData {
+  bool refused = false;
+  std::string code;
+  std::string description;
+};
+
+struct TSSignCheckResultData {
+  bool flag = false;
+  std::string text;
+};
+
+class CTSResult final : public ITSResult {
+ public:
+  using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData>;
+
+  // A new result holding one reference.
+  static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});
+
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override;
+  int GetResultCode() override { return code_; }
+  std::string GetErrorCode() override { return errorCode_; }
+  std::string GetDescription() override { return description_; }
+
+  const Payload& GetPayload() const { return payload_; }
+
+ private:
+  CTSResult(int code, std::string errorCode, std::string description, Payload payload);
+  ~CTSResult() override;
+  std::atomic<ULONG> refs_{1};
+  const int code_;
+  const std::string errorCode_;
+  const std::string description_;
+  Payload payload_;
+};
+
+// The typed views (each holds a reference to the result); null when the result carries another kind.
+ITSResultLogin* CreateLoginResultView(CTSResult* result);
+ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result);
+ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result);

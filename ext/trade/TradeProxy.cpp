@@ -1,0 +1,382 @@
+#include "ext/trade/TradeProxy.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+#include <strings.h>
+#include <vector>
+
+#include "ext/login/NotifyQueue.h"
+#include "ext/trade/CAPluginLoader.h"
+#include "ext/trade/TSObject.h"
+#include "ext/trade/TSRequest.h"
+#include "ext/trade/TSResult.h"
+#include "ext/trade/TSTransport.h"
+#include "ext/trade/TradeServerList.h"
+#include "ext/trade/TradeTestSwitch.h"
+#include "platform/core/CommandLine.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
+
+#if VK_HAVE_KVLOG
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#define HV_LOG(level, ...) KVLogLine("TS", level, __VA_ARGS__)
+#else
+#define HV_LOG(level, ...) ((void)(level))
+#endif
+
+namespace {
+
+constexpr DWORD kLogFailure = 8;
+
+struct Server {
+  TradeServerConfig config;
+  CTSObject* object = nullptr;
+};
+
+struct Proxy {
+  std::mutex mutex;
+  bool initialised = false;
+  bool started = false;
+  std::string programFolder;
+  HWND window = nullptr;
+  std::vector<Server> servers;
+  HVStartRecord start;
+  ITSTransport* transport = nullptr;
+  bool fail[static_cast<int>(HvOp::Count_)] = {};
+  CNotifyQueue notifies{HVP_NOTIFY_SIZE};
+};
+
+Proxy& P() {
+  static Proxy proxy;
+  return proxy;
+}
+
+std::string Str(const char* text) { return text ? std::string(text) : std::string(); }
+
+void CopyText(char* dest, std::size_t size, const std::string& text) {
+  std::size_t n = std::min(text.size(), size - 1);
+  std::memcpy(dest, text.data(), n);
+  dest[n] = '\0';
+}
+
+std::string ServerFilePath() { return HVGetProgramFolder() + "/" + HVP_SERVER_FILE; }
+
+// The objects' notifications go to the HVPInit window while the proxy runs.
+void PostNotify(int type, const HVP_NOTIFY& payload) {
+  HWND window;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    if (!P().started) return;
+    window = P().window;
+  }
+  P().notifies.Post(window, kTradeNotifyMessage, type, &payload, sizeof(payload));
+}
+
+void ReleaseServers(std::vector<Server>& servers) {
+  for (Server& server : servers) {
+    if (server.object != nullptr) {
+      server.object->Detach();
+      server.object->Release();
+    }
+  }
+  servers.clear();
+}
+
+
+template <class Record>
+BOOL MakeRequest(TSRequestKind kind, ITSObject* service, ITSRequest** out, const Record* record) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (service == nullptr || record == nullptr || HVTestIsFailing(HvOp::Request)) return FALSE;
+  *out = new CTSRequest(kind, service, record, sizeof(Record));
+  return TRUE;
+}
+
+}  // namespace
+
+// ---- Start and stop ------------------------------------------------------------------------------------------
+
+BOOL HVInit(HINSTANCE, const char* text1, const char* text2, void*) {
+  if (HVTestIsFailing(HvOp::Init) || Str(text1).empty() || Str(text2).empty()) return FALSE;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().initialised = true;
+  return TRUE;
+}
+
+BOOL HVSetVersionNum(const char* version) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().start.version = Str(version);
+  return TRUE;
+}
+
+int HVProcessCmdLine(const char* commandLine, int* keepRunning, int* flag) {
+  std::vector<std::string> words = SplitCommandLineWords(Str(commandLine));
+  auto it = std::find_if(words.begin(), words.end(),
+                         [](const std::string& w) { return strcasecmp(w.c_str(), HVP_CMD_WORD) == 0; });
+  if (it == words.end()) return 1;
+  if (keepRunning) *keepRunning = 0;
+  int done = 0;
+  if (it + 1 != words.end() && strcasecmp((it + 1)->c_str(), HVP_CMD_LIST_SERVERS) == 0) {
+    CTradeServerList list;
+    std::string error;
+    if (list.Load(ServerFilePath(), &error)) {
+      for (const TradeServerConfig& server : list.GetServers()) {
+        std::printf("%s\t%s\t%s/%s\n", server.tsid.c_str(), server.name.c_str(), server.server.c_str(),
+                    server.path.c_str());
+      }
+      done = 1;
+    } else {
+      std::fprintf(stderr, "%s\n", error.c_str());
+    }
+  } else {
+    std::fprintf(stderr, "%s knows only: %s %s\n", HVP_CMD_WORD, HVP_CMD_WORD, HVP_CMD_LIST_SERVERS);
+  }
+  std::fflush(stdout);
+  if (flag) *flag = done;
+  return 0;
+}
+
+BOOL HVInitData(const char* registryPath, const char* identity, const char* localIp, const char* edition,
+                const char* mainServer, const char* backupServer) {
+  if (HVTestIsFailing(HvOp::InitData)) return FALSE;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  if (!P().initialised) return FALSE;
+  HVStartRecord& start = P().start;
+  start.registryPath = Str(registryPath);
+  start.identity = Str(identity);
+  start.localIp = Str(localIp);
+  start.edition = Str(edition);
+  start.mainServer = Str(mainServer);
+  start.backupServer = Str(backupServer);
+  return TRUE;
+}
+
+BOOL HVRegisterClassFactory() {
+  if (HVTestIsFailing(HvOp::RegisterClassFactory)) return FALSE;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return P().initialised ? TRUE : FALSE;
+}
+
+BOOL HVFini() {
+  HVPFini();
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().initialised = false;
+  P().start = HVStartRecord();
+  return TRUE;
+}
+
+BOOL HVSetAuth(const char* userKey) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().start.userKey = Str(userKey);
+  return TRUE;
+}
+
+BOOL HVClearAllCache(const char* tsid) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (Server& server : P().servers) {
+    if (server.config.tsid == Str(tsid)) {
+      server.object->ClearCache();
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL HVSetExecOrderType(int type) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().start.execOrderType = type;
+  return TRUE;
+}
+
+void HVSetProgramFolder(const std::string& folder) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().programFolder = folder;
+}
+
+std::string HVGetProgramFolder() {
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    if (!P().programFolder.empty()) return P().programFolder;
+  }
+  return GetInstallFolder();
+}
+
+// ---- Servers and notifications ------------------------------------------------------------------------------
+
+BOOL HVPInit(HWND window, const char* text, int) {
+  if (HVTestIsFailing(HvOp::PInit) || Str(text).empty()) return FALSE;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    if (!P().initialised) return FALSE;
+  }
+  CTradeServerList list;
+  std::string error;
+  if (!list.Load(ServerFilePath(), &error)) {
+    HV_LOG(kLogFailure, "HVPInit: the trade-server list cannot be read: %s", error.c_str());
+    return FALSE;
+  }
+  std::vector<Server> old;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    old.swap(P().servers);
+    for (const TradeServerConfig& config : list.GetServers()) {
+      P().servers.push_back({config, new CTSObject(config, PostNotify)});
+    }
+    P().window = window;
+    P().started = true;
+  }
+  ReleaseServers(old);
+  return TRUE;
+}
+
+BOOL HVPFini() {
+  std::vector<Server> servers;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    servers.swap(P().servers);
+    P().started = false;
+    P().window = nullptr;
+  }
+  ReleaseServers(servers);
+  P().notifies.Clear();
+  return TRUE;
+}
+
+int HVPGetTSCount() {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return static_cast<int>(P().servers.size());
+}
+
+BOOL HVPGetTSInfo(int index, HVP_TSINFO* out) {
+  if (out == nullptr || HVTestIsFailing(HvOp::GetTSInfo)) return FALSE;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  if (index < 0 || index >= static_cast<int>(P().servers.size())) return FALSE;
+  const TradeServerConfig& config = P().servers[static_cast<std::size_t>(index)].config;
+  std::memset(out, 0, sizeof(*out));
+  CopyText(out->tsid, sizeof(out->tsid), config.tsid);
+  CopyText(out->name, sizeof(out->name), config.name);
+  return TRUE;
+}
+
+BOOL HVPGetTSObject(const char* tsid, ITSObject** out, const HVP_NOTIFYPARAM*) {
+  if (out == nullptr || HVTestIsFailing(HvOp::GetTSObject)) return FALSE;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (Server& server : P().servers) {
+    if (server.config.tsid == Str(tsid)) {
+      // The object exists from HVPInit on, so it is handed out at once and the notify parameter is not needed.
+      server.object->AddRef();
+      *out = server.object;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL HVGetNotify(LPARAM handle, BYTE* buffer, int* type) {
+  if (HVTestIsFailing(HvOp::GetNotify)) return FALSE;
+  return P().notifies.Pull(handle, buffer, type);
+}
+
+// ---- Requests and results -----------------------------------------------------------------------------------
+
+BOOL HVPRequest_Login(ITSObject* service, ITSRequest** out, const HVP_LOGIN_INFO* record) {
+  return MakeRequest(TSRequestKind::Login, service, out, record);
+}
+
+BOOL HVPRequest_Logout(ITSObject* service, ITSRequest** out, const HVP_LOGOUT_INFO* record) {
+  return MakeRequest(TSRequestKind::Logout, service, out, record);
+}
+
+BOOL HVPRequest_ChangePwd(ITSObject* service, ITSRequest** out, const HVP_CHANGEPWD_INFO* record) {
+  return MakeRequest(TSRequestKind::ChangePwd, service, out, record);
+}
+
+BOOL HVPRequest_CASignCheck(ITSObject* service, ITSRequest** out, const HVP_CASIGNCHECK* record) {
+  return MakeRequest(TSRequestKind::CASignCheck, service, out, record);
+}
+
+namespace {
+
+template <class View>
+BOOL MakeView(ITSResult* result, View** out, View* (*create)(CTSResult*)) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  auto* own = dynamic_cast<CTSResult*>(result);
+  if (own == nullptr) return FALSE;
+  *out = create(own);
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL HVPResult_Login(ITSResult* result, ITSResultLogin** out) {
+  return MakeView(result, out, CreateLoginResultView);
+}
+
+BOOL HVPResult_ChangePwd(ITSResult* result, ITSResultChangePwd** out) {
+  return MakeView(result, out, CreateChangePwdResultView);
+}
+
+BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out) {
+  return MakeView(result, out, CreateSignCheckResultView);
+}
+
+// ---- Certificate plug-ins -----------------------------------------------------------------------------------
+
+BOOL HVPGetCAObject(const char* pluginName, ICAPlugin** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::GetCAObject)) return FALSE;
+  std::string error;
+  if (!CCAPluginLoader::Load(HVGetProgramFolder(), Str(pluginName), out, &error)) {
+    HV_LOG(kLogFailure, "HVPGetCAObject: %s", error.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// ---- Transport ----------------------------------------------------------------------------------------------
+
+void HVPSetTransport(ITSTransport* transport) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().transport = transport;
+}
+
+ITSTransport* HVPGetTransport() {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return P().transport;
+}
+
+// ---- Switches -----------------------------------------------------------------------------------------------
+
+void HVTestSetFail(HvOp op, bool fail) {
+  if (op == HvOp::Count_) return;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().fail[static_cast<int>(op)] = fail;
+}
+
+void HVTestReset() {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (bool& f : P().fail) f = false;
+}
+
+bool HVTestIsFailing(HvOp op) {
+  if (op == HvOp::Count_) return false;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return P().fail[static_cast<int>(op)];
+}
+
+HVStartRecord HVTestGetStartRecord() {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return P().start;
+}
+
+std::vector<HVPendingNotify> HVTestPendingNotifies() {
+  std::vector<HVPendingNotify> out;
+  for (const auto& pending : P().notifies.GetPending()) out.push_back({pending.type, pending.handle});
+  return out;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The trade-service proxy: start and stop, the trade-server list (read from System/TradeServers.xml of the
+// program folder), one reference-counted ITSObject per server, notifications posted as kTradeNotifyMessage
+// (WM_TRADE_NOTIFY) to the window given to HVPInit and pulled with HVGetNotify, the request and result
+// objects of the trade login, logout, password change and sign check, and the loading of certificate plug-ins.
+//
+// The proxy is one per process.
+
+#include <string>
+
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/ITSRequest.h"
+#include "ext/trade/ITSResult.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "ext/trade/TradeRecords.h"
+#include "platform/core/WinTypes.h"
+
+class ICAPlugin;
+
+// ---- Start and stop ------------------------------------------------------------------------------------------
+BOOL HVInit(HINSTANCE instance, const char* text1, const char* text2, void* reserved);
+BOOL HVSetVersionNum(const char* version);
+// Returns 0 when nothing more is to be initialised: the command line held HVP_CMD_WORD, which the proxy
+// carried out (*flag 1 when it succeeded, else 0) and cleared *keepRunning. Otherwise non-zero.
+int HVProcessCmdLine(const char* commandLine, int* keepRunning, int* flag);
+BOOL HVInitData(const char* registryPath, const char* identity, const char* localIp, const char* edition,
+                const char* mainServer, const char* backupServer);
+BOOL HVRegisterClassFactory();
+BOOL HVFini();
+BOOL HVSetAuth(const char* userKey);
+// Forgets what the proxy keeps of a trade server (its cache files).
+BOOL HVClearAllCache(const char* tsid);
+BOOL HVSetExecOrderType(int type);
+
+// The program folder the proxy reads its server list from and loads plug-ins from (empty: the folder of the
+// running program).
+void HVSetProgramFolder(const std::string& folder);
+std::string HVGetProgramFolder();
+
+// ---- Servers and notifications ------------------------------------------------------------------------------
+// Reads the server list; from then on the proxy posts its notifications to window.
+BOOL HVPInit(HWND window, const char* text, int mode);
+BOOL HVPFini();
+int HVPGetTSCount();
+BOOL HVPGetTSInfo(int index, HVP_TSINFO* out);
+// A new reference to the object of the server with that TSID (FALSE when there is none).
+BOOL HVPGetTSObject(const char* tsid, ITSObject** out, const HVP_NOTIFYPARAM* notify);
+// Copies the payload of a posted notification into a HVP_NOTIFY_SIZE-byte buffer and frees the handle: a
+// handle is pulled once; FALSE for an unknown or already pulled handle.
+BOOL HVGetNotify(LPARAM handle, BYTE* buffer, int* type);
+
+// ---- Requests and results -----------------------------------------------------------------------------------
+BOOL HVPRequest_Login(ITSObject* service, ITSRequest** out, const HVP_LOGIN_INFO* record);
+BOOL HVPRequest_Logout(ITSObject* service, ITSRequest** out, const HVP_LOGOUT_INFO* record);
+BOOL HVPRequest_ChangePwd(ITSObject* service, ITSRequest** out, const HVP_CHANGEPWD_INFO* record);
+BOOL HVPRequest_CASignCheck(ITSObject* service, ITSRequest** out, const HVP_CASIGNCHECK* record);
+BOOL HVPResult_Login(ITSResult* result, ITSResultLogin** out);
+BOOL HVPResult_ChangePwd(ITSResult* result, ITSResultChangePwd** out);
+BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out);
+
+// ---- Certificate plug-ins -----------------------------------------------------------------------------------
+// Loads the certificate plug-in lib<name>.so from the program folder only (a name with a path, or a module
+// that resolves outside that folder, is refused) and asks its GetCAPlugin for the plug-in.
+BOOL HVPGetCAObject(const char* pluginName, ICAPlugin** out);

@@ -1,0 +1,62 @@
+#pragma once
+// Numbers of the trade-service proxy: its window messages, notification types, connection states, record
+// sizes and the names of its files.
+
+#include "platform/core/WinTypes.h"
+
+// Posted to the window given to HVPInit when the proxy has news (WM_USER + 150; the program's name for it is
+// WM_TRADE_NOTIFY): wParam the type, lParam a handle for HVGetNotify.
+constexpr UINT kTradeNotifyMessage = 0x0400 + 150;
+// Posted to the window of a request's notify parameter when the request completed (WM_USER + 313):
+// lParam the notify parameter's tag.
+constexpr UINT kTradeRequestDoneMessage = 0x0400 + 313;
+
+// Notification types.
+constexpr int HVP_NOTIFY_STATUS = 0;
+constexpr int HVP_NOTIFY_ACCOUNT = 1;
+constexpr int HVP_NOTIFY_ACCOUNT_MARKET = 2;
+constexpr int HVP_NOTIFY_ACCOUNT_MARKET2 = 3;
+constexpr int HVP_NOTIFY_ORDER = 4;
+constexpr int HVP_NOTIFY_MATCH = 5;
+
+// Connection states of a trade server (ITSObject::GetState).
+constexpr int HVP_STATE_DISCONNECTED = 0;
+constexpr int HVP_STATE_LOGGING_IN = 1;
+constexpr int HVP_STATE_CONNECTED = 2;
+
+// Status codes of a type-0 notification: 100 the connection state changed (its flag is the new state).
+constexpr int HVP_STATUS_STATE = 100;
+
+// Kinds of configuration text (HVP_CONFIGTEXT::kind).
+constexpr int HVP_CONFIG_TEXT_NAME = 3;  // the display name
+
+// Sizes.
+constexpr int HVP_NOTIFY_SIZE = 384;
+constexpr int HVP_TSINFO_SIZE = 288;
+constexpr int HVP_SERVERINFO_SIZE = 64;
+constexpr int HVP_CONFIGTEXT_SIZE = 2056;
+constexpr int HVP_USERINFO_SIZE = 512;
+constexpr int HVP_ACCINFO_SIZE = 4536;
+constexpr int HVP_CAINFO_SIZE = 2224;
+constexpr int HVP_LOGIN_INFO_SIZE = 564;
+constexpr int HVP_LOGOUT_INFO_SIZE = 552;
+constexpr int HVP_CHANGEPWD_INFO_SIZE = 804;
+constexpr int HVP_CASIGNCHECK_SIZE = 512;
+constexpr int HVP_QUOTEACCINFO_SIZE = 8236;
+constexpr int HVP_TDATEINFO_SIZE = 2096;
+constexpr int HVP_ACCTDATEINFO_SIZE = 280;
+constexpr int HVP_NOTIFY_MAX_ORDERS = 6;
+
+// The trade-server list: a file of the program folder.
+inline constexpr const char* HVP_SERVER_FILE = "System/TradeServers.xml";
+
+// Administrative command-line word of the proxy: "/HVCmd ListServers" prints the trade servers of the list
+// (one line each: TSID, tab, name, tab, server/path) to standard output and ends the program.
+inline constexpr const char* HVP_CMD_WORD = "/HVCmd";
+inline constexpr const char* HVP_CMD_LIST_SERVERS = "ListServers";
+
+// Result codes of ITSRequest::Call / CallNoWait.
+constexpr int HVP_CALL_OK = 0;
+constexpr int HVP_CALL_FAILED = -1;
+constexpr int HVP_CALL_NO_TRANSPORT = -2;
+constexpr int HVP_CALL_BUSY = -3;

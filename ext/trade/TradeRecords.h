@@ -1,0 +1,230 @@
+#pragma once
+// The fixed-size records exchanged with the trade-service proxy, laid out byte for byte as the callers read
+// them. Texts are NUL-terminated.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "ext/trade/TradeProxyConstants.h"
+#include "platform/core/WinTypes.h"
+
+class CEvent;
+
+// A trade server of the list (HVPGetTSInfo).
+struct HVP_TSINFO {
+  char tsid[32];
+  char name[256];
+};
+static_assert(sizeof(HVP_TSINFO) == HVP_TSINFO_SIZE);
+
+// The server-and-path block of a server's configuration.
+struct HVP_SERVERINFO {
+  char server[32];
+  char path[32];
+};
+static_assert(sizeof(HVP_SERVERINFO) == HVP_SERVERINFO_SIZE);
+
+// A configuration text of one kind (the caller sets kind; HVP_CONFIG_TEXT_NAME is the display name).
+struct HVP_CONFIGTEXT {
+  int kind;
+  char text[2052];
+};
+static_assert(sizeof(HVP_CONFIGTEXT) == HVP_CONFIGTEXT_SIZE);
+
+// The user record given to a trade-service object after a login.
+struct HVP_USERINFO {
+  char uid[256];
+  char password[256];
+};
+static_assert(sizeof(HVP_USERINFO) == HVP_USERINFO_SIZE);
+
+// An account of a trade server.
+struct AccInfo {
+  int kind;                  // account kind: 1 stock, 2 futures and options, 3 Hong Kong
+  char tradeId[32];
+  char tradeKey[512];
+  char name[288];            // account display name
+  char uid[256];
+  char dispUid[512];
+  char password[256];
+  int changePwd;             // 1: the user must change the password
+  int credit;
+  char msgServer[512];
+  int msgPort;
+  char msgId[128];
+  char msgKey[128];
+  char msgServerName[256];
+  int accountFlag;
+  char creator[256];
+  int reserved;
+  char caOwner[256];         // certificate owner text: the key of the account's certificate record
+  int noticeFlag;
+  char notice[1116];
+};
+static_assert(sizeof(AccInfo) == HVP_ACCINFO_SIZE);
+static_assert(offsetof(AccInfo, tradeId) == 4 && offsetof(AccInfo, tradeKey) == 36 && offsetof(AccInfo, name) == 548 &&
+              offsetof(AccInfo, uid) == 836 && offsetof(AccInfo, dispUid) == 1092 &&
+              offsetof(AccInfo, password) == 1604 && offsetof(AccInfo, changePwd) == 1860 &&
+              offsetof(AccInfo, msgServer) == 1868 && offsetof(AccInfo, msgPort) == 2380 &&
+              offsetof(AccInfo, msgId) == 2384 && offsetof(AccInfo, msgKey) == 2512 &&
+              offsetof(AccInfo, msgServerName) == 2640 && offsetof(AccInfo, creator) == 2900 &&
+              offsetof(AccInfo, caOwner) == 3160 && offsetof(AccInfo, noticeFlag) == 3416 &&
+              offsetof(AccInfo, notice) == 3420);
+
+// A certificate record of an account type.
+struct HVP_CAINFO {
+  int type;                  // the account type it belongs to
+  int require;               // non-zero: trading needs the sign check
+  char plugin[128];          // plug-in name
+  char param[256];           // plug-in parameter
+  char signer[512];
+  char signerKey[256];       // the certificate's password: kept in memory only, never logged
+  char message[512];         // HTML text for the user
+  char initSignString[256];
+  int signMethod;            // 0 or 1 allow the expiry check
+  char reserved[255];
+  char signText[33];
+  int signNumber;
+};
+static_assert(sizeof(HVP_CAINFO) == HVP_CAINFO_SIZE);
+static_assert(offsetof(HVP_CAINFO, plugin) == 8 && offsetof(HVP_CAINFO, param) == 136 &&
+              offsetof(HVP_CAINFO, signer) == 392 && offsetof(HVP_CAINFO, signerKey) == 904 &&
+              offsetof(HVP_CAINFO, message) == 1160 && offsetof(HVP_CAINFO, initSignString) == 1672 &&
+              offsetof(HVP_CAINFO, signMethod) == 1928 && offsetof(HVP_CAINFO, signText) == 2187 &&
+              offsetof(HVP_CAINFO, signNumber) == 2220);
+
+// The trade login request.
+struct HVP_LOGIN_INFO {
+  int flag;
+  int kind;
+  char branchId[32];
+  char loginId[256];
+  char password[256];
+  int multiMarket;
+  int reserved;
+  int simulation;
+};
+static_assert(sizeof(HVP_LOGIN_INFO) == HVP_LOGIN_INFO_SIZE);
+static_assert(offsetof(HVP_LOGIN_INFO, multiMarket) == 552 && offsetof(HVP_LOGIN_INFO, simulation) == 560);
+
+// The trade logout request: the first bytes of the login record.
+struct HVP_LOGOUT_INFO {
+  int flag;
+  int kind;
+  char branchId[32];
+  char loginId[256];
+  char third[256];
+};
+static_assert(sizeof(HVP_LOGOUT_INFO) == HVP_LOGOUT_INFO_SIZE);
+
+struct HVP_CHANGEPWD_INFO {
+  int kind;
+  char branchId[32];
+  char uid[256];
+  char oldPassword[256];
+  char newPassword[256];
+};
+static_assert(sizeof(HVP_CHANGEPWD_INFO) == HVP_CHANGEPWD_INFO_SIZE);
+
+struct HVP_CASIGNCHECK {
+  char signer[256];
+  char initSignString[256];
+};
+static_assert(sizeof(HVP_CASIGNCHECK) == HVP_CASIGNCHECK_SIZE);
+
+// The quote account of a trade-edition login.
+struct HVP_QUOTEACCINFO {
+  char exchRights[2592];
+  char kvsText[256];
+  char server1[512];
+  char server2[512];
+  char server3[512];
+  WORD port;
+  char pad[2];
+  char server4[1544];
+  char accountName[192];
+  char pullFreq[640];
+  char settings[1216];
+  char kvsText2[256];
+};
+static_assert(sizeof(HVP_QUOTEACCINFO) == HVP_QUOTEACCINFO_SIZE);
+static_assert(offsetof(HVP_QUOTEACCINFO, kvsText) == 2592 && offsetof(HVP_QUOTEACCINFO, server1) == 2848 &&
+              offsetof(HVP_QUOTEACCINFO, server2) == 3360 && offsetof(HVP_QUOTEACCINFO, server3) == 3872 &&
+              offsetof(HVP_QUOTEACCINFO, port) == 4384 && offsetof(HVP_QUOTEACCINFO, server4) == 4388 &&
+              offsetof(HVP_QUOTEACCINFO, accountName) == 5932 && offsetof(HVP_QUOTEACCINFO, pullFreq) == 6124 &&
+              offsetof(HVP_QUOTEACCINFO, settings) == 6764 && offsetof(HVP_QUOTEACCINFO, kvsText2) == 7980);
+
+// A trading date of a login or trading-date result.
+struct HVP_TDATEINFO {
+  int date;         // yyyymmdd
+  int value;
+  std::int64_t nextChange;
+  int nextDate;
+  int nextValue;
+  int lastDate;
+  int dateKind;
+  int type;
+  int typeOverride;
+  int subType;
+  char ids[2052];   // comma-separated ids of the sub-type
+};
+static_assert(sizeof(HVP_TDATEINFO) == HVP_TDATEINFO_SIZE);
+static_assert(offsetof(HVP_TDATEINFO, nextChange) == 8 && offsetof(HVP_TDATEINFO, dateKind) == 28 &&
+              offsetof(HVP_TDATEINFO, subType) == 40 && offsetof(HVP_TDATEINFO, ids) == 44);
+
+struct HVP_ACCTDATEINFO {
+  int date;
+  int pad;
+  std::int64_t nextChange;
+  int refreshKind;
+  char subTypes[256];
+  int session;
+};
+static_assert(sizeof(HVP_ACCTDATEINFO) == HVP_ACCTDATEINFO_SIZE);
+static_assert(offsetof(HVP_ACCTDATEINFO, refreshKind) == 16 && offsetof(HVP_ACCTDATEINFO, subTypes) == 20 &&
+              offsetof(HVP_ACCTDATEINFO, session) == 276);
+
+// The payload of a notification (HVGetNotify).
+struct HVP_NOTIFY {
+  char tsid[32];
+  char account[32];
+  int market;
+  int unused;
+  union {
+    struct {
+      int code;
+      int flag;
+    } status;  // type 0
+    struct {
+      int count;
+      int marketKind[HVP_NOTIFY_MAX_ORDERS];
+      char orderId[HVP_NOTIFY_MAX_ORDERS][32];
+      char pad[24];
+      int value;
+      int flag[HVP_NOTIFY_MAX_ORDERS];
+    } order;  // type 4
+    struct {
+      int marketKind;
+      char id1[20];
+      char id2[20];
+      char orderNo[32];
+      char pad[16];
+      int value;
+    } match;  // type 5
+    BYTE raw[HVP_NOTIFY_SIZE - 72];
+  };
+};
+static_assert(sizeof(HVP_NOTIFY) == HVP_NOTIFY_SIZE);
+static_assert(offsetof(HVP_NOTIFY, status) == 72 && offsetof(HVP_NOTIFY, order.orderId) == 100 &&
+              offsetof(HVP_NOTIFY, order.value) == 316 && offsetof(HVP_NOTIFY, order.flag) == 320 &&
+              offsetof(HVP_NOTIFY, match.id2) == 96 && offsetof(HVP_NOTIFY, match.orderNo) == 116 &&
+              offsetof(HVP_NOTIFY, match.value) == 164);
+
+// How a request tells its caller it completed: a message posted to a window (kTradeRequestDoneMessage with
+// the tag when message is 0), an event set, or both.
+struct HVP_NOTIFYPARAM {
+  HWND hWnd = nullptr;
+  UINT message = 0;
+  LPARAM tag = 0;
+  CEvent* event = nullptr;
+};
