@@ -96,7 +96,11 @@ void DCImpl::EndBitmapPainter() {
 }
 
 // The painter of the DC; a memory DC begins one on its bitmap when first needed.
-static QPainter* PainterOf(DCImpl* d) {
+QPainter* DCPainter(DCImpl* d);
+
+static QPainter* PainterOf(DCImpl* d) { return DCPainter(d); }
+
+QPainter* DCPainter(DCImpl* d) {
   if (!d) return nullptr;
   if (!d->painter && d->memory && d->bitmap && !d->bitmap->Impl()->image.isNull()) {
     d->ownedPainter = std::make_unique<QPainter>(&d->bitmap->Impl()->image);

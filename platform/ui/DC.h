@@ -10,7 +10,9 @@
 #include "platform/ui/Rect.h"
 
 class CBitmap;
+class CBrush;
 class CFont;
+class CPen;
 struct DCImpl;
 
 constexpr int TRANSPARENT = 1;
@@ -69,6 +71,26 @@ class CDC {
                       int hSrc, COLORREF transparent);
   // The colour at a point (CLR_INVALID outside the surface).
   COLORREF GetPixel(int x, int y) const;
+
+  // Lines and shapes with the selected pen and brush. Rectangle and Ellipse cover left..right-1 and
+  // top..bottom-1, as GDI does; LineTo draws up to, not including, its end point.
+  CPen* SelectObject(CPen* pen);
+  CBrush* SelectObject(CBrush* brush);
+  int SetROP2(int mode);
+  CPoint MoveTo(int x, int y);
+  CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
+  BOOL LineTo(int x, int y);
+  BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
+  BOOL Polyline(const CPoint* points, int count);
+  BOOL Polygon(const CPoint* points, int count);
+  BOOL Rectangle(const CRect& rect);
+  BOOL Ellipse(const CRect& rect);
+  void FillRect(const CRect& rect, CBrush* brush);
+  // Clipping: drawing is limited to the intersection of the current clip and the rectangle.
+  int IntersectClipRect(const CRect& rect);
+  // SaveDC keeps the clip; RestoreDC(-1) brings back the last one kept.
+  int SaveDC();
+  BOOL RestoreDC(int saved);
 
   DCImpl* Impl() const { return m_impl.get(); }
 

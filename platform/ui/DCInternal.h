@@ -3,11 +3,16 @@
 
 #include <memory>
 
+#include <vector>
+
 #include <QImage>
+#include <QPoint>
+#include <QRegion>
 #include <QPainter>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 
 struct BitmapImpl {
   QImage image;
@@ -24,6 +29,11 @@ struct DCImpl {
   COLORREF bkColor = 0xFFFFFF;
   int bkMode = OPAQUE;
   CFont* font = nullptr;
+  CPen* pen = nullptr;      // null: a black one-pixel solid pen
+  CBrush* brush = nullptr;  // null: a white brush
+  QPoint position;          // the current position of MoveTo/LineTo
+  int rop2 = 13;            // R2_COPYPEN
+  std::vector<QRegion> savedClips;
   // Ends the memory DC's painter so the bitmap's image may be read or replaced.
   void EndBitmapPainter();
 };

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wnd.h"
@@ -99,6 +100,60 @@ TEST(DCTest, FillSolidRectCoversExactlyTheRectangle) {
   c.dc.FillSolidRect(0, 0, 3, 2, RGB(0, 0, 255));
   EXPECT_EQ(c.Extent(RGB(0, 0, 255)), CRect(0, 0, 3, 2));
   EXPECT_EQ(c.dc.GetPixel(20, 0), CLR_INVALID);
+}
+
+TEST(DCTest, LinesLeaveOutTheirEndPointAndShapesStayInsideTheirRectangle) {
+  const COLORREF red = RGB(255, 0, 0);
+  struct LineCase {
+    CPoint from, to;
+    CRect extent;
+    int pixels;
+  };
+  const LineCase lines[] = {
+      {{2, 5}, {12, 5}, CRect(2, 5, 12, 6), 10},   // horizontal: x 2..11
+      {{4, 1}, {4, 8}, CRect(4, 1, 5, 8), 7},      // vertical: y 1..7
+      {{12, 5}, {2, 5}, CRect(3, 5, 13, 6), 10},   // right to left: x 12..3
+  };
+  for (const LineCase& l : lines) {
+    Canvas c(20, 10);
+    CPen pen(PS_SOLID, 1, red);
+    c.dc.SelectObject(&pen);
+    c.dc.MoveTo(l.from);
+    c.dc.LineTo(l.to);
+    EXPECT_EQ(c.Extent(red), l.extent);
+    EXPECT_EQ(c.Count(red), l.pixels);
+  }
+
+  Canvas c(20, 12);
+  CPen pen(PS_SOLID, 1, red);
+  CBrush brush(RGB(0, 0, 255));
+  c.dc.SelectObject(&pen);
+  c.dc.SelectObject(&brush);
+  ASSERT_TRUE(c.dc.Rectangle(CRect(2, 2, 10, 8)));
+  EXPECT_EQ(c.Extent(red), CRect(2, 2, 10, 8));             // the outline covers left..right-1
+  EXPECT_EQ(c.Extent(RGB(0, 0, 255)), CRect(3, 3, 9, 7));   // the brush fills inside it
+}
+
+TEST(DCTest, XorLinesDrawnTwiceDisappearAndClippingLimitsDrawing) {
+  Canvas c(20, 10);
+  CPen pen(PS_SOLID, 1, RGB(255, 255, 255));
+  c.dc.SelectObject(&pen);
+  c.dc.SetROP2(R2_XORPEN);
+  c.dc.MoveTo(0, 4);
+  c.dc.LineTo(20, 4);
+  EXPECT_EQ(c.Count(RGB(255, 255, 255)), 20);
+  c.dc.MoveTo(0, 4);
+  c.dc.LineTo(20, 4);
+  EXPECT_EQ(c.Count(RGB(255, 255, 255)), 0);
+
+  c.dc.SetROP2(R2_COPYPEN);
+  int saved = c.dc.SaveDC();
+  c.dc.IntersectClipRect(CRect(5, 0, 10, 10));
+  c.dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(0, 255, 0));
+  EXPECT_EQ(c.Extent(RGB(0, 255, 0)), CRect(5, 0, 10, 10));
+  ASSERT_TRUE(c.dc.RestoreDC(saved));
+  c.dc.FillSolidRect(CRect(0, 0, 20, 10), RGB(0, 255, 0));
+  EXPECT_EQ(c.Count(RGB(0, 255, 0)), 200);
 }
 
 TEST(DCTest, DrawTextPlacesTextByItsFlagsAndClipsToTheRectangle) {

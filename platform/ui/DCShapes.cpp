@@ -1,0 +1,166 @@
+// Lines, outlines, fills and clipping of CDC, with GDI's pens, brushes and raster operations.
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygon>
+
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/Gdi.h"
+
+QPainter* DCPainter(DCImpl* d);
+
+namespace {
+
+Qt::PenStyle ToQtStyle(int style) {
+  switch (style) {
+    case PS_DASH: return Qt::DashLine;
+    case PS_DOT: return Qt::DotLine;
+    case PS_DASHDOT: return Qt::DashDotLine;
+    case PS_NULL: return Qt::NoPen;
+    default: return Qt::SolidLine;
+  }
+}
+
+// Makes the painter draw with the DC's pen, brush and raster operation.
+QPainter* Prepare(DCImpl* d, bool withBrush) {
+  QPainter* p = DCPainter(d);
+  if (!p) return nullptr;
+  QPen pen(Qt::black);
+  pen.setWidth(1);
+  if (d->pen) {
+    pen.setColor(ToQColor(d->pen->Color()));
+    pen.setWidth(d->pen->Width());
+    pen.setStyle(ToQtStyle(d->pen->Style()));
+  }
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p->setPen(pen);
+  p->setBrush(withBrush ? QBrush(ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF)) : Qt::NoBrush);
+  p->setCompositionMode(d->rop2 == R2_XORPEN || d->rop2 == R2_NOTXORPEN
+                            ? QPainter::RasterOp_SourceXorDestination
+                            : QPainter::CompositionMode_SourceOver);
+  return p;
+}
+
+void Restore(QPainter* p) { p->setCompositionMode(QPainter::CompositionMode_SourceOver); }
+
+QPolygon ToPolygon(const CPoint* points, int count) {
+  QPolygon polygon;
+  for (int i = 0; i < count; ++i) polygon << QPoint(points[i].x, points[i].y);
+  return polygon;
+}
+
+}  // namespace
+
+CPen* CDC::SelectObject(CPen* pen) {
+  CPen* old = m_impl->pen;
+  m_impl->pen = pen;
+  return old;
+}
+
+CBrush* CDC::SelectObject(CBrush* brush) {
+  CBrush* old = m_impl->brush;
+  m_impl->brush = brush;
+  return old;
+}
+
+int CDC::SetROP2(int mode) {
+  int old = m_impl->rop2;
+  m_impl->rop2 = mode;
+  return old;
+}
+
+CPoint CDC::MoveTo(int x, int y) {
+  CPoint old(m_impl->position.x(), m_impl->position.y());
+  m_impl->position = QPoint(x, y);
+  return old;
+}
+
+BOOL CDC::LineTo(int x, int y) {
+  QPainter* p = Prepare(m_impl.get(), false);
+  QPoint from = m_impl->position;
+  m_impl->position = QPoint(x, y);
+  if (!p) return FALSE;
+  // GDI leaves out the end point whatever the direction: draw up to the pixel before it, both ends covered.
+  QPoint to(x, y);
+  QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+  if (from != to) {
+    QPen pen = p->pen();
+    pen.setCapStyle(Qt::SquareCap);
+    p->setPen(pen);
+    if (to - step == from)
+      p->drawPoint(from);
+    else
+      p->drawLine(from, to - step);
+  }
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Polyline(const CPoint* points, int count) {
+  if (points == nullptr || count < 2) return FALSE;
+  QPainter* p = Prepare(m_impl.get(), false);
+  if (!p) return FALSE;
+  p->drawPolyline(ToPolygon(points, count));
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Polygon(const CPoint* points, int count) {
+  if (points == nullptr || count < 2) return FALSE;
+  QPainter* p = Prepare(m_impl.get(), true);
+  if (!p) return FALSE;
+  p->drawPolygon(ToPolygon(points, count));
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Rectangle(const CRect& rect) {
+  QPainter* p = Prepare(m_impl.get(), true);
+  if (!p || rect.IsRectEmpty()) return FALSE;
+  // The outline covers left..right-1 and top..bottom-1.
+  p->drawRect(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+  Restore(p);
+  return TRUE;
+}
+
+BOOL CDC::Ellipse(const CRect& rect) {
+  QPainter* p = Prepare(m_impl.get(), true);
+  if (!p || rect.IsRectEmpty()) return FALSE;
+  p->drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
+  Restore(p);
+  return TRUE;
+}
+
+void CDC::FillRect(const CRect& rect, CBrush* brush) {
+  if (brush == nullptr) return;
+  FillSolidRect(rect, brush->Color());
+}
+
+int CDC::IntersectClipRect(const CRect& rect) {
+  QPainter* p = DCPainter(m_impl.get());
+  if (!p) return 0;
+  p->setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
+  return 1;
+}
+
+int CDC::SaveDC() {
+  QPainter* p = DCPainter(m_impl.get());
+  m_impl->savedClips.push_back(p && p->hasClipping() ? p->clipRegion() : QRegion());
+  return static_cast<int>(m_impl->savedClips.size());
+}
+
+BOOL CDC::RestoreDC(int saved) {
+  if (m_impl->savedClips.empty()) return FALSE;
+  size_t keep = saved < 0 ? m_impl->savedClips.size() - 1 : static_cast<size_t>(saved - 1);
+  if (keep >= m_impl->savedClips.size()) return FALSE;
+  QRegion clip = m_impl->savedClips[keep];
+  m_impl->savedClips.resize(keep);
+  QPainter* p = DCPainter(m_impl.get());
+  if (!p) return FALSE;
+  if (clip.isEmpty())
+    p->setClipping(false);
+  else
+    p->setClipRegion(clip);
+  return TRUE;
+}
