@@ -1,0 +1,204 @@
+#include "ta/TARoutines.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "ta/ValueChecks.h"
+
+namespace {
+
+int Param(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+
+bool AnyMissing(std::initializer_list<int32_t> values) {
+  for (int32_t v : values) {
+    if (v == MISSING_INT) return true;
+  }
+  return false;
+}
+
+// Sum of the basis over [from, to] when every bar there is present; MISSING_VALUE otherwise. Used to restart a
+// running sum after a gap, so that a left bar never carries its stale slot into later sums.
+double WindowSum(const TABarList& bars, int from, int to, int basis) {
+  double sum = 0.0;
+  for (int j = from; j <= to; ++j) {
+    if (!IsBarPresent(bars[static_cast<size_t>(j)])) return MISSING_VALUE;
+    sum += GetBasisPrice(bars[static_cast<size_t>(j)], basis);
+  }
+  return sum;
+}
+
+}  // namespace
+
+bool IsBarPresent(const CTABar& bar) { return IsPositiveValue(bar.GetDate()); }
+
+double GetBasisPrice(const CTABar& bar, int basis) {
+  const int32_t o = bar.GetOpen(), h = bar.GetHigh(), l = bar.GetLow(), c = bar.GetClose();
+  double v = 0.0;
+  switch (basis) {
+    case BASIS_CLOSE: v = AnyMissing({c}) ? 0.0 : c; break;
+    case BASIS_HIGH: v = AnyMissing({h}) ? 0.0 : h; break;
+    case BASIS_LOW: v = AnyMissing({l}) ? 0.0 : l; break;
+    case BASIS_TYPICAL:
+      v = AnyMissing({h, l, c}) ? 0.0 : (static_cast<double>(h) + l + c) / 3;
+      break;
+    case BASIS_WEIGHTED:
+      v = AnyMissing({h, l, c}) ? 0.0 : (2.0 * c + h + l) * 0.25;
+      break;
+    case BASIS_AVERAGE:
+      v = AnyMissing({o, h, l, c}) ? 0.0 : (static_cast<double>(o) + h + l + c) * 0.25;
+      break;
+    case BASIS_VOLUME: v = bar.GetVolume(); break;
+    default: v = 0.0; break;
+  }
+  return v == MISSING_VALUE ? 0.0 : v;
+}
+
+bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  const int n = Param(params, 0);
+  const int basis = Param(params, 2);
+  if (bars.empty() || n == 0) return false;
+  if (n < 0) return false;
+  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  for (int i = std::max(start, 0); i < last; ++i) {
+    const CTABar& bar = bars[static_cast<size_t>(i)];
+    if (!IsBarPresent(bar)) continue;
+    const double p = GetBasisPrice(bar, basis);
+    double s;
+    if (i < n) {
+      if (i == 0) {
+        s = p;
+      } else {
+        const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
+        s = prev == MISSING_VALUE ? WindowSum(bars, 0, i, basis) : prev + p;
+      }
+    } else {
+      if (!IsBarPresent(bars[static_cast<size_t>(i - n)])) continue;
+      const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
+      s = prev == MISSING_VALUE ? WindowSum(bars, i - n + 1, i, basis)
+                                : prev - GetBasisPrice(bars[static_cast<size_t>(i - n)], basis) + p;
+    }
+    CTAOutput& out = outputs[static_cast<size_t>(i)];
+    out.SetValue(i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, 0);
+    out.SetValue(s, 1);
+    out.SetValue(MISSING_VALUE, 2);
+  }
+  return true;
+}
+
+bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  const int n = Param(params, 0);
+  const int basis = Param(params, 2);
+  if (bars.empty() || n <= 0) return false;
+  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  for (int i = std::max(start, 0); i < last; ++i) {
+    const CTABar& bar = bars[static_cast<size_t>(i)];
+    if (!IsBarPresent(bar)) continue;
+    double e;
+    if (i < n - 1) {
+      e = MISSING_VALUE;
+    } else {
+      const double prev = i == n - 1 ? MISSING_VALUE : outputs[static_cast<size_t>(i - 1)].GetValue(0);
+      if (prev == MISSING_VALUE) {
+        // The seed (and the restart after a gap): the plain mean of the last n bars, all present.
+        const double sum = WindowSum(bars, i - n + 1, i, basis);
+        e = sum == MISSING_VALUE ? MISSING_VALUE : sum / n;
+      } else {
+        e = (2 * GetBasisPrice(bar, basis) + (n - 1) * prev) / (n + 1);
+      }
+    }
+    CTAOutput& out = outputs[static_cast<size_t>(i)];
+    out.SetValue(e, 0);
+    out.SetValue(MISSING_VALUE, 1);
+    out.SetValue(MISSING_VALUE, 2);
+  }
+  return true;
+}
+
+bool CalcWMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  const int n = Param(params, 0);
+  const int basis = Param(params, 2);
+  if (bars.empty() || n <= 0) return false;
+  const long long divisor = static_cast<long long>(n) * (n + 1) / 2;
+  const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  for (int i = std::max(start, 0); i < last; ++i) {
+    if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
+    double v = MISSING_VALUE;
+    if (i >= n - 1) {
+      double sum = 0.0;
+      for (int w = 1; w <= n; ++w) sum += w * GetBasisPrice(bars[static_cast<size_t>(i - n + w)], basis);
+      v = sum / static_cast<double>(divisor);
+    }
+    CTAOutput& out = outputs[static_cast<size_t>(i)];
+    out.SetValue(v, 0);
+    out.SetValue(MISSING_VALUE, 1);
+    out.SetValue(MISSING_VALUE, 2);
+  }
+  return true;
+}
+
+bool CalcMovingAverage(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
+  switch (Param(params, 1)) {
+    case 0: return CalcSMA(bars, outputs, params, start, end);
+    case 1: return CalcEMA(bars, outputs, params, start, end);
+    case 2: return CalcWMA(bars, outputs, params, start, end);
+    default: return false;
+  }
+}
+
+bool CalcSeriesSMA(const std::vector<double>& values, int first, TAOutputList& outputs, unsigned slot, int n,
+                   int start, int end) {
+  if (values.empty() || n <= 0) return false;
+  double s = 0.0;
+  for (size_t k = 0; k < values.size(); ++k) {
+    const int e = start + static_cast<int>(k);
+    if (e >= end || e >= static_cast<int>(outputs.size())) break;
+    const double v = values[k];
+    double result;
+    if (v == MISSING_VALUE) {
+      result = MISSING_VALUE;
+    } else {
+      if (e < first + n) {
+        s = e > first ? outputs[static_cast<size_t>(e - 1)].GetValue(4) : v;
+        if (e > first && s != MISSING_VALUE) s += v;
+      } else {
+        const double h = e > 0 ? outputs[static_cast<size_t>(e - 1)].GetValue(4) : MISSING_VALUE;
+        const double l = outputs[static_cast<size_t>(e - n)].GetValue(3);
+        if (h == MISSING_VALUE) {
+          s = MISSING_VALUE;
+        } else {
+          s = l != MISSING_VALUE ? h - l + v : h;
+        }
+      }
+      result = (e < first + n - 1 || s == MISSING_VALUE) ? MISSING_VALUE : s / n;
+    }
+    CTAOutput& out = outputs[static_cast<size_t>(e)];
+    out.SetValue(result, slot);
+    out.SetValue(v, 3);
+    out.SetValue(s, 4);
+  }
+  return true;
+}
+
+double GetHighest(const TABarList& bars, int start, int end, int basis) {
+  if (end > static_cast<int>(bars.size())) return MISSING_VALUE;
+  double r = DBL_MIN;
+  for (int i = std::max(start, 0); i < end; ++i) {
+    const CTABar& bar = bars[static_cast<size_t>(i)];
+    if (!IsBarPresent(bar)) continue;
+    const double p = GetBasisPrice(bar, basis);
+    if (!(r > p)) r = p;
+  }
+  return r;
+}
+
+double GetLowest(const TABarList& bars, int start, int end, int basis) {
+  if (end > static_cast<int>(bars.size())) return MISSING_VALUE;
+  double r = DBL_MAX;
+  for (int i = std::max(start, 0); i < end; ++i) {
+    const CTABar& bar = bars[static_cast<size_t>(i)];
+    if (!IsBarPresent(bar)) continue;
+    const double p = GetBasisPrice(bar, basis);
+    if (!(r < p)) r = p;
+  }
+  return r;
+}
