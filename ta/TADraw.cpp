@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Font.h"
 #include "ta/TAOwner.h"
 #include "ta/TASubBase.h"
@@ -39,25 +40,12 @@ int CTASubBase::BarToX(const CRect& rect, int index, int first, int last) {
 
 void CTASubBase::DrawSegment(CDC* dc, int x1, int y1, int x2, int y2, COLORREF colour, int width) {
   if (!dc) return;
-  const int p = std::max(width, 1);
-  const int half = (p - 1) / 2;
-  // Bresenham from the first point up to, not including, the second, as a pen's line drawing does.
-  int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx + dy;
-  int x = x1, y = y1;
-  while (!(x == x2 && y == y2)) {
-    dc->FillSolidRect(x - half, y - half, p, p, colour);
-    const int e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      x += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      y += sy;
-    }
-  }
+  // A pen's line from the first point up to, not including, the second.
+  CPen pen(PS_SOLID, std::max(width, 1), colour);
+  CPen* old = dc->SelectObject(&pen);
+  dc->MoveTo(x1, y1);
+  dc->LineTo(x2, y2);
+  dc->SelectObject(old);
 }
 
 void CTASubBase::DrawDottedLine(CDC* dc, int x1, int x2, int y, COLORREF on, COLORREF off) {
