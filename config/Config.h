@@ -1,12 +1,19 @@
 #pragma once
-// The program's folders and registry roots: the install folder every other folder is reckoned from, the user
-// folders, the system page and layout folders, and the two registry configurations (machine and user key).
+// The program's folders and configuration files: the install folder every other folder is reckoned from, the
+// user folders, the system page and layout folders, the application XML named after the executable, the
+// default mode data (def.xml), the match-report selection, temporary names and their clean-up at exit.
 
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "config/AppRegConfig.h"
 #include "platform/core/WinTypes.h"
 
-class CRegConfig;
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
 
 // Roots of CConfig::OpenRegConfig: the machine key and the user key.
 constexpr int kRegRootMachine = -2;
@@ -21,6 +28,7 @@ class CConfig {
   // The writable root that holds User, Data, Log ... (the install folder when it is writable).
   static std::string GetDataRoot();
   static std::string GetConfigPath();
+  static std::string GetSystemPath();
   static std::string GetSystemPagePath();
   static std::string GetSystemLayoutPath();
   // <data root>/User, or with perUser that folder followed by the user's folder name.
@@ -28,14 +36,76 @@ class CConfig {
   static std::string GetUserRoot();
   // <data root>/User[/<user>]/Data.
   static std::string GetUserDataPath();
-  // The current user's folder name (empty when no per-user folder is used).
+  static std::string GetKslPath();
+  static std::string GetPagePath();
+  static std::string GetLayoutPath();
+  static std::string GetFavoritePath();
+  static std::string GetRecentPath();
+  // The current user's folder name (empty when no per-user folder is used); withSeparator puts "\" in front
+  // of a non-empty name.
   static void GetUserID(std::string& out, BOOL withSeparator);
-  static void SetUserID(const std::string& userId);
+  static std::string GetUserID(BOOL withSeparator);
+  // Sets the per-account folder name; empty returns to the shared tree. A name that is not one safe path
+  // component (separators, "." or "..", control characters, too long) is refused: FALSE, name unchanged.
+  static BOOL SetUserID(const std::string& userId);
+  static std::string GetUserFolderName() { return "\\User"; }
+  static std::string GetDataFolderName() { return "\\Data"; }
+  static std::string GetMiniModeFileName() { return "\\minimode.xml"; }
+  // "\User[\<user>]\Data\minimode.xml" with no folder in front: the mini mode's hot-key library takes it so.
+  static std::string GetMiniModePath();
+  // <config>/<n>.TMP with a process-wide counter; empty before the base folder is set.
+  static std::string GetTempFileName();
+  // Deletes "*.kvp" and "*.TMP" of the Config folder (also done when the process ends normally).
+  static void DeleteTempFiles();
+
   // Opens the configuration on the program's registry key: root -2 the machine key (Software, company,
   // product), -1 the user key (Software, company, product, profile).
   static BOOL OpenRegConfig(CRegConfig& config, int root);
+  static BOOL OpenRegConfig(CAppRegConfig& config, int root);
 
+  // ---- The application XML ------------------------------------------------------------------------------
+  // The executable's file name that names the application XML (default: the running executable's).
+  static void SetModuleFileName(const std::string& fileName);
+  // "<EXE>.XML": base name before the first dot, "KV" becomes "Veska", upper-cased.
+  static std::string GetAppXmlName();
+  // The language code deciding whether the resource copy wins (default: the loaded resource table's).
+  static void SetLanguage(const std::string& lang);
+  // The folder of the language resource module whose raw-data items hold the resource copy (default:
+  // <base>/res/<lang>).
+  static void SetResourceModule(const std::string& moduleFolder);
+  static std::string GetResourceModule();
+  static BOOL LoadAppXml(pugi::xml_document& doc);
+  // Parses the file when it exists; a file that does not parse is deleted. FALSE without a file.
+  static BOOL LoadXmlIfExists(pugi::xml_document& doc, const std::string& path);
+  static BOOL LoadXmlResource(pugi::xml_document& doc, const std::string& name);
+
+  // ---- def.xml and MatchReport.xml ----------------------------------------------------------------------
+  // The XML declaration line the program's configuration files begin with (handed down by the start-up).
+  static void SetXmlDeclaration(const std::string& line);
+  static std::string GetXmlDeclaration();
+  // The page model reads and writes the default mode data: reset fills the defaults of every mode, load reads
+  // the "Page" root element (version given), save writes into it. Handed down at start-up.
+  struct DefaultPageHandler {
+    std::function<void()> reset;
+    std::function<bool(const pugi::xml_node& root, int version)> load;
+    std::function<bool(pugi::xml_node& root, int version)> save;
+  };
+  static void SetDefaultPageHandler(DefaultPageHandler handler);
+  static std::string GetDefaultPagePath();
+  static BOOL LoadDefaultPage();
+  static BOOL SaveDefaultPage();
+
+  // The match-report pane's reader and writer of the attributes of the "Page" root element.
+  struct MatchReportHandler {
+    std::function<bool(const pugi::xml_node& root, std::string& brokerId, std::vector<std::string>& accounts)>
+        read;
+    std::function<bool(pugi::xml_node& root, const std::vector<std::string>& accounts)> write;
+  };
+  static void SetMatchReportHandler(MatchReportHandler handler);
+  static std::string GetMatchReportPath();
+  static BOOL LoadMatchReport(std::string& brokerId, std::vector<std::string>& accounts);
+  static BOOL SaveMatchReport(const std::vector<std::string>& accounts);
 };
 
-CRegConfig& RegConfigLM();
-CRegConfig& RegConfigCU();
+CAppRegConfig& RegConfigLM();
+CAppRegConfig& RegConfigCU();

@@ -1,0 +1,42 @@
+#pragma once
+// Numbers of the configuration layer: error codes, login-service call codes and the fixed limits of its stores.
+
+#include "platform/core/WinTypes.h"
+
+// Error codes recorded through the error slot.
+constexpr DWORD kErrResourceCopy = 20003;     // copying a configuration resource failed
+constexpr DWORD kErrDefaultPageSave = 35061;  // the default mode data or match-report document was not produced
+
+// KVSCall code announcing that def.xml was saved.
+constexpr int kKvsCallDefaultPageSaved = 14;
+
+// Registry key numbers of CAppRegConfig::Open.
+constexpr int kRegKeyMachine = -2;
+constexpr int kRegKeyUser = -1;
+
+// Version argument of the default mode data and match-report documents.
+constexpr int kDefaultPageVersion = 100;
+
+// Longest user folder name accepted (one path component).
+constexpr size_t kMaxUserIdLength = 128;
+
+// Resource strings of the menu configuration.
+constexpr UINT IDS_FAVORITE_MAP_NAME = 43791;
+constexpr UINT IDS_SYMBOL_MENU_URL0 = 47096;
+constexpr UINT IDS_SYMBOL_MENU_URL1 = 47097;
+constexpr UINT IDS_SYMBOL_MENU_V1 = 47098;
+constexpr UINT IDS_SYMBOL_SUBTYPE_ZERO = 60085;
+
+// Login-service user information holding the user's extra menus.
+constexpr int kUserInfoMenus = 11;
+// Menu ids served by each module map manager.
+constexpr int kMenuIdReportFirst = 1500;
+constexpr int kMenuIdReportLast = 1506;
+constexpr int kMenuIdFavoriteFirst = 2000;
+constexpr int kMenuIdFavoriteLast = 4999;
+constexpr int kMenuIdNewsFirst = 5000;
+constexpr int kMenuIdNewsLast = 5999;
+constexpr int kMenuIdModuleExtra = 7000;
+// URL types of the symbol context menu.
+constexpr int kUrlTypeV1Format = 80;
+constexpr int kUrlTypeV1Item = 81;

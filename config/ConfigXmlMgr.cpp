@@ -1,0 +1,391 @@
+#include "config/ConfigXmlMgr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <strings.h>
+
+#include <pugixml.hpp>
+
+#include "config/Config.h"
+#include "config/ConfigConstants.h"
+#include "config/FullMenuKey.h"
+#include "config/XmlText.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "util/PageURL.h"
+
+namespace {
+
+constexpr const char* kHtmlKeyMarker = ";HtmlKey=";
+constexpr int kUserMenuProbeCount = 10;
+constexpr int kUserInfoBufferSize = 256 * 1024;
+
+struct CommandName {
+  const char* name;
+  UINT command;
+};
+
+constexpr CommandName kCommandMap[] = {
+    {"sz_MAP_Favorite_Main", 6432}, {"sz_Map_SymbolMgr", 6410},   {"sz_Map_TitleMgr", 6411},
+    {"sz_Map_SymbolColor", 6419},   {"sz_Map_FieldColor", 6420},  {"sz_Map_AlertSet", 6412},
+    {"sz_Map_AlertHist", 6413},     {"sz_Map_Notice", 6414},      {"sz_Map_NetWork", 6415},
+    {"sz_Map_SysUser", 6416},       {"sz_Map_SysColor1", 6401},   {"sz_Map_SysColor2", 6402},
+    {"sz_Map_SysColor3", 6403},     {"sz_Map_SysColor4", 6404},   {"sz_Map_SysColor5", 6405},
+    {"sz_Map_SysColor6", 6406},     {"sz_MAP_Report_Main", 6470}, {"sz_MAP_Plugin", 9472},
+    {"sz_Map_CALINK", 9615},        {"sz_MAP_CLOUDSYMBOLLISTSETTING", 26094},
+    {"sz_Map_SELECTSTOCK", 26095},  {"sz_Map_QUICKTRADE", 6264},  {"sz_Map_NewsEmbed", 26078},
+    // The broker's three web services.
+    {"sz_Map_BrokerWeb1", 6499},    {"sz_Map_BrokerWeb2", 9616},  {"sz_Map_BrokerWeb3", 9617},
+};
+
+bool AllDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// The containers a query runs under: the keyed sections when the key's probe found its node, else
+// "/Configuration".
+std::vector<pugi::xml_node> Containers(const pugi::xml_document& doc, const std::string& key,
+                                       const std::function<bool(const pugi::xml_node&)>& probe) {
+  std::vector<pugi::xml_node> keyed = FindKeyedSections(doc, key);
+  for (const pugi::xml_node& section : keyed)
+    if (probe(section)) return keyed;
+  std::vector<pugi::xml_node> plain;
+  if (pugi::xml_node root = ConfigurationRoot(doc)) plain.push_back(root);
+  return plain;
+}
+
+pugi::xml_node FindMenuNode(const std::vector<pugi::xml_node>& containers, const char* group,
+                            const std::function<bool(const pugi::xml_node&)>& match) {
+  for (const pugi::xml_node& container : containers)
+    for (pugi::xml_node menu : container.child(group).children("Menu"))
+      if (match(menu)) return menu;
+  return pugi::xml_node();
+}
+
+auto MenuWithId(int id) {
+  std::string text = std::to_string(id);
+  return [text](const pugi::xml_node& menu) { return text == menu.attribute("ID").value(); };
+}
+
+// The configuration's URL templates take one text where "%s" stands; the text is put in as it is, never used
+// as a format.
+std::string FillPlaceholder(const std::string& pattern, const std::string& value) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern.compare(i, 2, "%s") == 0) {
+      out += value;
+      ++i;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+CMainMenuInfo* CConfigXmlMgr::GetMenuInfo(int n) const {
+  if (n < 0 || n >= GetMenuCount()) return nullptr;
+  return m_menus[static_cast<size_t>(n)].get();
+}
+
+void CConfigXmlMgr::BuildCommandMap() {
+  m_commands.clear();
+  for (const CommandName& entry : kCommandMap) m_commands[entry.name] = entry.command;
+}
+
+BOOL CConfigXmlMgr::FindCommandByMapName(const std::string& name, UINT* command) const {
+  auto it = m_commands.find(name);
+  if (it == m_commands.end() || command == nullptr) return FALSE;
+  *command = it->second;
+  return TRUE;
+}
+
+void CConfigXmlMgr::Clear() {
+  m_commands.clear();
+  m_replacements.clear();
+}
+
+BOOL CConfigXmlMgr::ReplaceTexts(std::string& text) const {
+  if (text.empty() || m_replacements.empty()) return FALSE;
+  for (const auto& [from, to] : m_replacements) {
+    if (from.empty()) continue;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+      text.replace(at, from.size(), to);
+  }
+  return TRUE;
+}
+
+void CConfigXmlMgr::LoadReplaceTexts() {
+  m_replacements.clear();
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return;
+  pugi::xml_node replace = doc.select_node("//ReplaceMenu").node();
+  for (pugi::xml_node child : replace.children()) {
+    pugi::xml_attribute text = child.attribute("Text"), url = child.attribute("Url");
+    if (text && url) m_replacements[text.value()] = url.value();
+  }
+}
+
+void CConfigXmlMgr::LoadMenuItems(CBaseXMLInfo& parent, const pugi::xml_node& node,
+                                  const std::vector<std::string>& keys) {
+  for (pugi::xml_node child : node.children()) {
+    std::string name = child.name();
+    if (name == "PopupMenu") {
+      pugi::xml_attribute text = child.attribute("Text");
+      if (!text) continue;
+      auto popup = std::make_unique<CBaseXMLInfo>();
+      popup->SetText(text.value());
+      LoadMenuItems(*popup, child, keys);
+      parent.AddChild(std::move(popup));
+    } else if (name == "MenuItem") {
+      pugi::xml_attribute text = child.attribute("Text");
+      if (!text) continue;
+      if (std::string(text.value()).empty()) {
+        parent.AddChild(CBaseXMLInfo::CreateItem("", "", ""));
+        continue;
+      }
+      pugi::xml_attribute urlAttr = child.attribute("Url");
+      if (!urlAttr) continue;
+      std::string url = urlAttr.value();
+      size_t marker = url.find(kHtmlKeyMarker);
+      if (marker != std::string::npos) {
+        std::string key = url.substr(marker + std::string(kHtmlKeyMarker).size());
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+        url.erase(marker);
+      }
+      ReplaceTexts(url);
+      if (!IsURL(url)) continue;
+      auto item = CBaseXMLInfo::CreateItem(text.value(), url, child.attribute("Desc").value());
+      std::string code = child.attribute("Code").value();
+      if (AllDigits(code)) item->Set("Code", code);
+      std::string extType = child.attribute("ExtType").value();
+      if (AllDigits(extType)) {
+        item->Set("ExtType", extType);
+        if (pugi::xml_attribute extParam = child.attribute("ExtParam")) item->SetExtParam(extParam.value());
+      }
+      parent.AddChild(std::move(item));
+    }
+  }
+}
+
+BOOL CConfigXmlMgr::LoadMainMenu(const pugi::xml_document& doc) {
+  m_menus.clear();
+  m_linkDescs.clear();
+  m_urlDescs.clear();
+  std::string key = GetFullMenuKey();
+  auto probe = [](const pugi::xml_node& section) {
+    return static_cast<bool>(FindMenuNode({section}, "TopMenu", MenuWithId(0)));
+  };
+  std::vector<pugi::xml_node> containers = Containers(doc, key, probe);
+  for (int n = 0;; ++n) {
+    pugi::xml_node node = FindMenuNode(containers, "TopMenu", MenuWithId(n));
+    if (!node) break;
+    auto menu = std::make_unique<CMainMenuInfo>();
+    menu->SetID(n);
+    menu->SetName(node.attribute("name").value());
+    LoadMenuItems(*menu, node, {});
+    m_menus.push_back(std::move(menu));
+  }
+
+  std::string info(kUserInfoBufferSize, '\0');
+  if (!KVSGetUserInfo(kUserInfoMenus, info.data(), kUserInfoBufferSize, "")) return FALSE;
+  info.resize(info.find('\0') == std::string::npos ? info.size() : info.find('\0'));
+  pugi::xml_document user;
+  if (!ParseXmlText(user, info)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CConfigXmlMgr: the user's menus are not XML");
+    return FALSE;
+  }
+  LoadReplaceTexts();
+  std::vector<pugi::xml_node> userContainers = Containers(user, key, probe);
+  int id = GetMenuCount();
+  for (int n = 0; n < kUserMenuProbeCount; ++n) {
+    pugi::xml_node node = FindMenuNode(userContainers, "TopMenu", MenuWithId(n));
+    if (!node) continue;
+    auto menu = std::make_unique<CMainMenuInfo>();
+    menu->SetID(id);
+    menu->SetName(node.attribute("name").value());
+    LoadMenuItems(*menu, node, {});
+    m_menus.push_back(std::move(menu));
+  }
+  return TRUE;
+}
+
+void CConfigXmlMgr::LoadUrls(const pugi::xml_document& doc) {
+  m_urlDescs.clear();
+  for (pugi::xml_node item : doc.document_element().child("Urls").children("Item")) {
+    pugi::xml_attribute url = item.attribute("Url"), desc = item.attribute("Desc");
+    if (!url || !desc) continue;
+    CPageURL link;
+    if (link.Parse(url.value()) && !link.GetTarget().empty()) m_urlDescs[link.GetTarget()] = desc.value();
+  }
+}
+
+BOOL CConfigXmlMgr::GetUrlItem(int type, std::string& url) {
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return FALSE;
+  std::string wanted = std::to_string(type);
+  pugi::xml_node found;
+  for (const pugi::xpath_node& urls : doc.select_nodes("//Urls")) {
+    for (pugi::xml_node item : urls.node().children("Item"))
+      if (wanted == item.attribute("Type").value()) {
+        found = item;
+        break;
+      }
+    if (found) break;
+  }
+  if (!found || !found.attribute("Url")) return FALSE;
+  url = found.attribute("Url").value();
+  std::string desc = found.attribute("Desc").value();
+  CPageURL link;
+  if (!desc.empty() && link.Parse(url) && !link.GetTarget().empty()) SetText(link.GetTarget(), desc);
+  return TRUE;
+}
+
+void CConfigXmlMgr::SetText(const std::string& link, const std::string& desc) {
+  if (link.empty() || desc.empty()) return;
+  m_linkDescs[link] = desc;
+}
+
+BOOL CConfigXmlMgr::GetUrlDesc(const std::string& link, std::string& desc) const {
+  std::string key = link;
+  size_t at = key.find("?;PG,");
+  if (at == std::string::npos) at = key.find(";PG,");
+  if (at != std::string::npos) key.erase(at);
+  if (auto it = m_linkDescs.find(key); it != m_linkDescs.end()) {
+    desc = it->second;
+    return TRUE;
+  }
+  if (auto it = m_urlDescs.find(key); it != m_urlDescs.end()) {
+    desc = it->second;
+    return TRUE;
+  }
+  std::string head = key.substr(0, key.find(';'));
+  if (auto it = m_linkDescs.find(head); it != m_linkDescs.end()) {
+    desc = it->second;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CConfigXmlMgr::AddUrlItem(CMainMenuInfo& menu, int type, UINT stringId, const std::string* parameter) {
+  std::string url;
+  if (!GetUrlItem(type, url) || url.empty()) return;
+  if (parameter != nullptr) url = FillPlaceholder(url, *parameter);
+  std::string text = LoadString(stringId);
+  if (text.empty()) return;
+  menu.AddChild(CBaseXMLInfo::CreateItem(text, url, text));
+}
+
+std::unique_ptr<CMainMenuInfo> CConfigXmlMgr::CreateSymbolMenu(int symbolType, int subType,
+                                                               const std::string& symbol) {
+  bool entitled = m_services.isSymbolEntitled ? m_services.isSymbolEntitled(symbol) : true;
+  std::string zeroSymbol = LoadString(IDS_SYMBOL_SUBTYPE_ZERO);
+  if (!zeroSymbol.empty() && strcasecmp(zeroSymbol.c_str(), symbol.c_str()) == 0) subType = 0;
+
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return nullptr;
+  std::string type = std::to_string(symbolType), sub = std::to_string(subType);
+  auto both = [&](const pugi::xml_node& m) {
+    return type == m.attribute("SymbolType").value() && sub == m.attribute("SubType").value();
+  };
+  auto typeOnly = [&](const pugi::xml_node& m) { return type == m.attribute("SymbolType").value(); };
+  std::string key = entitled ? GetFullMenuKey() : std::string();
+  std::vector<pugi::xml_node> bothContainers = Containers(doc, key, [&](const pugi::xml_node& s) {
+    return static_cast<bool>(FindMenuNode({s}, "SymbolMenu", both));
+  });
+  std::vector<pugi::xml_node> typeContainers = Containers(doc, key, [](const pugi::xml_node& s) {
+    return static_cast<bool>(
+        FindMenuNode({s}, "SymbolMenu", [](const pugi::xml_node& m) { return std::string("1") == m.attribute("SymbolType").value(); }));
+  });
+  pugi::xml_node node = FindMenuNode(bothContainers, "SymbolMenu", both);
+  if (!node) node = FindMenuNode(typeContainers, "SymbolMenu", typeOnly);
+  if (!node) return nullptr;
+
+  auto menu = std::make_unique<CMainMenuInfo>();
+  // Profile items first.
+  std::string v1;
+  if ((symbolType == 3 || symbolType == 4 || symbolType == 15) && m_services.symbolV1) v1 = m_services.symbolV1(symbol);
+  auto urlType = [&](int which) {
+    return m_services.symbolUrlType ? m_services.symbolUrlType(symbol, which, symbolType, subType) : which;
+  };
+  int u0 = urlType(0);
+  AddUrlItem(*menu, u0, IDS_SYMBOL_MENU_URL0, u0 == kUrlTypeV1Format && !v1.empty() ? &v1 : nullptr);
+  AddUrlItem(*menu, urlType(1), IDS_SYMBOL_MENU_URL1, nullptr);
+  if (!v1.empty()) AddUrlItem(*menu, kUrlTypeV1Item, IDS_SYMBOL_MENU_V1, &v1);
+
+  std::vector<std::string> keys = m_services.htmlKeys ? m_services.htmlKeys(symbol) : std::vector<std::string>();
+  LoadMenuItems(*menu, node, keys);
+  return menu;
+}
+
+MapKind CConfigXmlMgr::GetMapByID(int menuId) {
+  if (menuId >= kMenuIdReportFirst && menuId <= kMenuIdReportLast) return MapKind::Report;
+  if (menuId < kMenuIdFavoriteFirst || menuId == kMenuIdModuleExtra) return MapKind::Module;
+  if (menuId <= kMenuIdFavoriteLast) return MapKind::Favorite;
+  if (menuId <= kMenuIdNewsLast) return MapKind::News;
+  return MapKind::None;
+}
+
+BOOL CConfigXmlMgr::ReloadFavoriteMap(int id) {
+  if (!m_services.loadFavoriteMap) return FALSE;
+  return m_services.loadFavoriteMap(LoadString(IDS_FAVORITE_MAP_NAME), CConfig::GetFavoritePath(), id) ? TRUE : FALSE;
+}
+
+BOOL CConfigXmlMgr::ReloadMapByID(int menuId, const std::string& text) {
+  if (menuId >= kMenuIdFavoriteFirst && menuId <= kMenuIdFavoriteLast) return ReloadFavoriteMap(menuId);
+  if (menuId >= kMenuIdNewsFirst && menuId <= kMenuIdNewsLast)
+    return m_services.loadNewsMap && m_services.loadNewsMap(menuId, text) ? TRUE : FALSE;
+  if (menuId >= kMenuIdFavoriteFirst) return FALSE;
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return FALSE;
+  // 1506 is served by the report maps but reloads the module maps, as the menu bar has always done.
+  if (menuId >= kMenuIdReportFirst && menuId < kMenuIdReportLast)
+    return m_services.loadReportMaps && m_services.loadReportMaps(doc) ? TRUE : FALSE;
+  return m_services.loadModuleMaps && m_services.loadModuleMaps(doc) ? TRUE : FALSE;
+}
+
+void CConfigXmlMgr::LoadTickModes(const pugi::xml_document& doc) {
+  bool keyed = m_services.isSupportUJKExch && m_services.isSupportUJKExch();
+  m_tickModes.Load(doc, keyed ? GetFullMenuKey() : std::string(), keyed);
+}
+
+void CConfigXmlMgr::LoadHomeDoc(const pugi::xml_document& doc) {
+  m_homeDoc.Load(doc, [this](const std::string& link, const std::string& desc) { SetText(link, desc); },
+                 m_services.setConfiguredPage);
+}
+
+BOOL CConfigXmlMgr::Load() {
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return FALSE;
+  if (m_services.clearConfiguredPages) m_services.clearConfiguredPages();
+  BuildCommandMap();
+  LoadMainMenu(doc);
+  LoadUrls(doc);
+  LoadTickModes(doc);
+  LoadHomeDoc(doc);
+  if (m_services.loadModuleMaps) m_services.loadModuleMaps(doc);
+  if (m_services.loadReportMaps) m_services.loadReportMaps(doc);
+  ReloadMapByID(kMenuIdFavoriteFirst, "");
+  m_defaultPages.Load(doc);
+  return TRUE;
+}
+
+BOOL CConfigXmlMgr::Reload() {
+  pugi::xml_document doc;
+  if (!CConfig::LoadAppXml(doc)) return FALSE;
+  LoadMainMenu(doc);
+  LoadUrls(doc);
+  LoadTickModes(doc);
+  LoadHomeDoc(doc);
+  if (m_services.loadModuleMaps) m_services.loadModuleMaps(doc);
+  if (m_services.loadReportMaps) m_services.loadReportMaps(doc);
+  return TRUE;
+}
+
+CConfigXmlMgr& ConfigXmlMgr() {
+  static CConfigXmlMgr manager;
+  return manager;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The font size of a window that lets the user enlarge and shrink its text: a size of the fifteen-size table,
+// optional text and digit faces, and cached fonts of each kind at the current, a larger and a smaller size.
+
+#include <string>
+
+#include "config/FontRef.h"
+#include "platform/core/WinTypes.h"
+
+// Commands enabled by CFontSize::IsSizeCmdEnabled.
+constexpr UINT ID_FONT_LARGER = 6105;
+constexpr UINT ID_FONT_SMALLER = 6106;
+
+class CFontSize {
+ public:
+  virtual ~CFontSize() = default;
+
+  int& GetSizeRef() { return m_size; }
+  std::string& GetTextFaceRef() { return m_textFace; }
+  std::string& GetDigitFaceRef() { return m_digitFace; }
+  int GetSize() const { return m_size; }
+  int SetSize(int size);
+  void SetTextFace(const std::string& face) { m_textFace = face; }
+  void SetDigitFace(const std::string& face) { m_digitFace = face; }
+  // Size = the user's default size; TRUE when that changed it.
+  BOOL ResetSize();
+  BOOL CanEnlarge() const;
+  BOOL CanShrink() const;
+  BOOL Enlarge();
+  BOOL Shrink();
+  // The command-update rule of the larger (6105) and smaller (6106) font commands: *enabled is set for those
+  // two and FALSE is returned for any other command (left untouched).
+  BOOL IsSizeCmdEnabled(UINT command, BOOL* enabled) const;
+
+  // Cached fonts: at the current size, or `steps` table positions away (clamped to the table).
+  CFontRef GetCurFontRef(int kind, BOOL useDefaultFace);
+  CFontRef GetLargerFontRef(int steps, int kind, BOOL useDefaultFace);
+  CFontRef GetSmallerFontRef(int steps, int kind, BOOL useDefaultFace);
+  // New fonts outside every cache.
+  CFontRef GetFont(int kind, BOOL useDefaultFace) const;
+  CFontRef GetLargerFont(int steps, int kind, BOOL useDefaultFace) const;
+  CFontRef GetSmallerFont(int steps, int kind, BOOL useDefaultFace) const;
+
+ private:
+  // Keeps the last font asked for one kind in one group, keyed by face and size.
+  struct Catcher {
+    std::string face;
+    int size = 0;
+    CFontRef ref;
+  };
+  std::string FaceFor(int kind, BOOL useDefaultFace) const;
+  CFontRef Cached(Catcher& catcher, int kind, int size, BOOL useDefaultFace);
+
+  int m_size = 0;
+  std::string m_textFace;
+  std::string m_digitFace;
+  Catcher m_current[3];
+  Catcher m_larger[3];
+  Catcher m_smaller[3];
+};

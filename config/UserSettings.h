@@ -1,0 +1,115 @@
+#pragma once
+// The user's login profile and per-user options in the registry (section "Settings" of the user key): login
+// name and password, the identity texts the login returns, the automatic-login mode, the act-report settings,
+// the trade-login values and the network settings. Passwords and keys are kept protected.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "config/NetConfig.h"
+#include "config/TradeLoginSettings.h"
+#include "platform/core/WinTypes.h"
+
+// Byte offsets of the texts of the trade-server manager's login result record.
+namespace login_record {
+constexpr size_t kExchID = 0;
+constexpr size_t kNewsID = 512;
+constexpr size_t kAppID = 1024;
+constexpr size_t kLastAuthTime = 1536;
+constexpr size_t kKey = 1568;
+constexpr size_t kDefExch = 4900;
+constexpr size_t kDefExchPush = 5412;
+constexpr size_t kMsgSeq = 5924;
+constexpr size_t kUserIDFull = 5932;
+constexpr size_t kFurther1 = 6060;
+constexpr size_t kFurther2 = 6092;
+constexpr size_t kFurther3 = 6636;
+constexpr size_t kStringMap = 8008;
+}  // namespace login_record
+
+// Automatic-login modes.
+constexpr int kAutoLoginOff = 0;
+constexpr int kAutoLoginTicked = 1;
+constexpr int kAutoLoginInstalled = 2;
+
+class CUserSettings {
+ public:
+  // Lent by the service managers and the installation at start-up.
+  static void SetDefaultExchangeSource(std::function<std::string()> source);
+  // The installation's default password of the automatic user; empty when not configured.
+  static void SetAutoUserDefaultPassword(const std::string& password);
+
+  // Load (TRUE) or save (FALSE) every value.
+  void Exchange(BOOL load);
+
+  // Text accessors: a non-empty argument replaces the member; the result is the member.
+  std::string LoginName(const std::string& value = {}) { return Access(m_loginName, value); }
+  std::string Password(const std::string& value = {}) { return Access(m_password, value); }
+  std::string Key(const std::string& value = {}) { return Access(m_key, value); }
+  std::string AppID(const std::string& value = {}) { return Access(m_appID, value); }
+  std::string ExchID(const std::string& value = {}) { return Access(m_exchID, value); }
+  std::string NewsID(const std::string& value = {}) { return Access(m_newsID, value); }
+  std::string LastAuthTime(const std::string& value = {}) { return Access(m_lastAuthTime, value); }
+  std::string DefExch(const std::string& value = {}) { return Access(m_defExch, value); }
+  std::string DefExchPush(const std::string& value = {}) { return Access(m_defExchPush, value); }
+  std::string UserIDFull(const std::string& value = {}) { return Access(m_userIDFull, value); }
+  std::string TradeFutOptPass(const std::string& value = {}) { return Access(m_tradeFutOptPass, value); }
+  // The four further login texts, 0 to 3.
+  std::string FurtherText(int i, const std::string& value = {});
+
+  int GetAutoLoginMode() const { return m_autoLogin; }
+  void SetAutoLoginMode(int mode) { m_autoLogin = mode; }
+  DWORD GetSysMsgSeq() const { return m_sysMsgSeq; }
+  DWORD GetLastMsgSeq() const { return m_lastMsgSeq; }
+  BOOL GetShowPopup() const { return m_showPopup; }
+  void SetShowPopup(BOOL show) { m_showPopup = show; }
+  int GetActReportStyle() const { return m_actReportStyle; }
+  void SetActReportStyle(int style) { m_actReportStyle = style; }
+  // The login-service items 18 to 33 (act-report settings, automatic trade).
+  int GetLoginInfoInt(int item) const;
+  void SetLoginInfoInt(int item, int value);
+  BOOL GetRTOverHttp() const { return m_rtOverHttp; }
+  const std::string& GetUserIDFullCopy() const { return m_userIDFullCopy; }
+
+  CTradeLoginSettings& TradeLogin() { return m_trade; }
+  void GetNetConfig(CNetConfig& out) const { out = m_net; }
+  void SetNetConfig(const CNetConfig& config);
+  void UpdateRTOverHttp() { m_rtOverHttp = m_net.autoRT == 0 ? TRUE : FALSE; }
+
+  // Copies the identity texts of the login result record and its string map (pairs with key and value only).
+  void FromLoginRecord(const std::vector<BYTE>& record, const std::map<std::string, std::string>& extra);
+  void GetExtraValues(std::map<std::string, std::string>& out) const;
+
+  // Single values.
+  std::string ForceLogout(const std::string& text);
+  int RTMsgFlag(const std::string& messageId, int value);
+  void ExchangeReadMessages(std::vector<std::string>& list, BOOL load);
+
+ private:
+  static std::string Access(std::string& member, const std::string& value) {
+    if (!value.empty()) member = value;
+    return member;
+  }
+
+  std::string m_loginName, m_password, m_key, m_appID, m_exchID, m_newsID, m_lastAuthTime, m_defExch,
+      m_defExchPush, m_userIDFull;
+  std::string m_further[4];
+  std::string m_tradeFutOptPass;
+  DWORD m_sysMsgSeq = 0;
+  int m_autoLogin = kAutoLoginOff;
+  DWORD m_lastMsgSeq = 0;
+  BOOL m_rtOverHttp = FALSE;
+  CTradeLoginSettings m_trade;
+  CNetConfig m_net;
+  BOOL m_showPopup = TRUE;
+  std::map<std::string, std::string> m_extra;
+  std::string m_userIDFullCopy;
+  int m_actReportStyle = 1;
+  std::map<int, int> m_items = {{19, 12}, {20, 3}, {21, 1}, {22, 1}, {32, 0}, {33, 2}};
+};
+
+// The one settings object of the service-manager owner.
+CUserSettings& GetUserSettings();
