@@ -17,6 +17,7 @@
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/hk/HKQueryHisOrder.h"
+#include "plugins/tradeservice/stock/QueryAll.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
@@ -47,6 +48,44 @@ void BM_ParseLargeResult(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
 }
 BENCHMARK(BM_ParseLargeResult)->Unit(benchmark::kMillisecond);
+
+// The day's securities orders of a busy account: each order with three actions, into rows and typed entries.
+std::string LargeOrderQuery(int orders) {
+  std::string text = "<Result ServerTime='20240102 093000'><Data>";
+  for (int i = 0; i < orders; ++i) {
+    text += StrFormat("<Row TDate='20240102' TT='0' StockID='%04d' OT='0' PriceType='L' Price='%d.50' "
+                      "Qoriginal='5' OrderNo='B%05d' StateMsg='partly' OID='S%06d' Source='W' CodeMsg='ok' AID='A001' "
+                      "Qcurrent='5' Code='000000' BS='B' IsPreOrder='N' Qmatched='2' Qnext='5' CanCancel='Y' "
+                      "CanModify='Y' CreateTime='20240102 093015123' State='20' UpdateTime='20240102 093100456' "
+                      "ConfirmTime='20240102 093016' Cond='ROD'><Detail>",
+                      i % 10000, i % 900, i, i);
+    for (int a = 0; a < 3; ++a) {
+      text += StrFormat("<Subrow Action='%d' CreateTime='20240102 0930%02d123' Qcurrent='5' Price='%d.50' "
+                        "Qmatched='%d' MatchTime='0930%02d456' ConfirmTime='20240102 093020' />",
+                        a == 2 ? 9 : a, a, i % 900, a == 2 ? 2 : 0, a);
+    }
+    text += "</Detail></Row>";
+  }
+  return text + "</Data></Result>";
+}
+
+void BM_ParseOrderQuery(benchmark::State& state) {
+  const std::string answer = LargeOrderQuery(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    CXMLParser_QueryAll request;
+    CTarvFmt fmt;
+    TSResultData data;
+    fmt.SetResultData(&data);
+    CReqItem item;
+    item.answer = answer;
+    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
+    std::string doc = fmt.WriteBig5();
+    benchmark::DoNotOptimize(doc.data());
+    benchmark::DoNotOptimize(data.rows.data());
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_ParseOrderQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RoundTripToBroker(benchmark::State& state) {
   char pattern[] = "/tmp/vk-ts-bench-XXXXXX";

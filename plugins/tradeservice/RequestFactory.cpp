@@ -4,6 +4,20 @@
 
 #include "plugins/tradeservice/TSConstants.h"
 #include "plugins/tradeservice/XMLParser.h"
+#include "plugins/tradeservice/account/AccountStatusHtm.h"
+#include "plugins/tradeservice/account/BankBalance.h"
+#include "plugins/tradeservice/account/BankBalance2.h"
+#include "plugins/tradeservice/account/CASignCheck.h"
+#include "plugins/tradeservice/account/CAStatusCheck.h"
+#include "plugins/tradeservice/account/Caveator.h"
+#include "plugins/tradeservice/account/CaveatorGroup.h"
+#include "plugins/tradeservice/account/ContactPerson.h"
+#include "plugins/tradeservice/account/Credit.h"
+#include "plugins/tradeservice/account/ETDate.h"
+#include "plugins/tradeservice/account/Gains.h"
+#include "plugins/tradeservice/account/PayMoney.h"
+#include "plugins/tradeservice/account/PositionList.h"
+#include "plugins/tradeservice/account/PositionList2.h"
 #include "plugins/tradeservice/hk/HKBankBalance.h"
 #include "plugins/tradeservice/hk/HKBankBalanceWithCache.h"
 #include "plugins/tradeservice/hk/HKBankID.h"
@@ -27,6 +41,25 @@
 #include "plugins/tradeservice/mix/MixDelMultiOrder.h"
 #include "plugins/tradeservice/mix/MixMultiOrder.h"
 #include "plugins/tradeservice/mix/MixQueryData.h"
+#include "plugins/tradeservice/stock/ModifyOrder.h"
+#include "plugins/tradeservice/stock/MultiCancelOrderAll.h"
+#include "plugins/tradeservice/stock/MultiOrder.h"
+#include "plugins/tradeservice/stock/IExe.h"
+#include "plugins/tradeservice/stock/IMultiCancelOrderAll.h"
+#include "plugins/tradeservice/stock/IOrder.h"
+#include "plugins/tradeservice/stock/IOrderCancel.h"
+#include "plugins/tradeservice/stock/Iavg.h"
+#include "plugins/tradeservice/stock/Match.h"
+#include "plugins/tradeservice/stock/MatchSum.h"
+#include "plugins/tradeservice/stock/Order.h"
+#include "plugins/tradeservice/stock/QueryHisMatch.h"
+#include "plugins/tradeservice/stock/QueryHisOrder.h"
+#include "plugins/tradeservice/stock/QueryHisOrder2.h"
+#include "plugins/tradeservice/stock/QuerySAHisOrder.h"
+#include "plugins/tradeservice/stock/QueryIAll.h"
+#include "plugins/tradeservice/stock/QuerySAAll.h"
+#include "plugins/tradeservice/stock/QueryTrade.h"
+#include "plugins/tradeservice/stock/QueryAll.h"
 
 namespace {
 template <typename T, typename... Args>
@@ -66,6 +99,68 @@ int CreateHKRequests(int command, RequestList& list) {
   }
 }
 
+int CreateStockRequests(int command, RequestList& list) {
+  switch (command) {
+    case 1: return Make<CXMLParser_Order>(list);
+    case 2:
+    case 63: return Make<CXMLParser_ModifyOrder>(list);
+    case 10: return Make<CXMLParser_MultiOrder>(list);
+    case 12: return Make<CXMLParser_MultiCancelOrderAll>(list);
+    case 3:
+    case 11:
+    case 14:
+    case 15:
+    case 46:
+    case 47:
+    case 48: return Make<CXMLParser_QueryAll>(list);
+    case 4:
+    case 23: return Make<CXMLParser_Match>(list);
+    case 53: return Make<CXMLParser_MatchSum>(list);
+    case 9: return Make<CXMLParser_QueryHisMatch>(list);
+    case 42: return Make<CXMLParser_QueryHisMatch2>(list);
+    case 22: return Make<CXMLParser_QueryTrade>(list);
+    case 50: return Make<CXMLParser_QueryTrade2>(list);
+    case 27: return Make<CXMLParser_Iavg>(list);
+    case 28: return Make<CXMLParser_IOrder>(list);
+    case 31: return Make<CXMLParser_IExe>(list);
+    case 32: return Make<CXMLParser_IOrderCancel>(list);
+    case 35: return Make<CXMLParser_IMultiCancelOrderAll>(list);
+    case 29:
+    case 30: return Make<CXMLParser_QueryIAll>(list);
+    case 57:
+    case 58: return Make<CXMLParser_QuerySAAll>(list);
+    case 8: return Make<CXMLParser_QueryHisOrder>(list);
+    case 33:
+    case 34: return Make<CXMLParser_QueryHisOrder2>(list);
+    case 59:
+    case 60: return Make<CXMLParser_QuerySAHisOrder>(list);
+    case 7:
+    case 37: return Make<CXMLParser_Credit>(list) && Make<CXMLParser_PositionList>(list);
+    case 38:
+    case 39: return Make<CXMLParser_PositionList>(list);
+    case 19: return Make<CXMLParser_BankBalance>(list);
+    case 41: return Make<CXMLParser_BankBalance2>(list);
+    case 43: return Make<CXMLParser_PositionList2>(list);
+    case 26: return Make<CXMLParser_Gains>(list);
+    case 45: return Make<CXMLParser_PayMoney>(list);
+    case 21: return Make<CXMLParser_Caveator>(list);
+    case 49: return Make<CXMLParser_CaveatorGroup>(list);
+    case 51: return Make<CXMLParser_ContactPerson>(list);
+    case 61: return Make<CXMLParser_ETDate>(list);
+    default: return 0;  // 16, 17, 62, anything outside 1 to 63, and pages not served by this module
+  }
+}
+
+int CreateAccountRequests(int command, RequestList& list) {
+  switch (command) {
+    case 8: return Make<CXMLParser_CASignCheck>(list);
+    case 9: return Make<CXMLParser_CAStatusCheck>(list);
+    case 10: return Make<CXMLParser_AccountStatusHtm>(list);
+    case 11: return Make<CXMLParser_QueryAccountHtm>(list);
+    default: return 0;
+  }
+}
+
 int CreateMixedRequests(int command, RequestList& list) {
   switch (command) {
     case 1:
@@ -85,8 +180,12 @@ int CreateRequestObjects(int serviceMask, int market, int command, RequestList& 
         return (serviceMask & ts::kMaskHK) ? CreateHKRequests(command, list) : 0;
       case ts::kMarketMixed:
         return CreateMixedRequests(command, list);
+      case ts::kMarketAccount:
+        return CreateAccountRequests(command, list);
+      case ts::kMarketStock:
+        return (serviceMask & ts::kMaskStock) ? CreateStockRequests(command, list) : 0;
       default:
-        // Markets 1 to 4 are served once their request classes are part of the module.
+        // Markets 3 and 4 are served once their request classes are part of the module.
         return 0;
     }
   } catch (const std::exception&) {

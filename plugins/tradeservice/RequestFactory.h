@@ -1,7 +1,7 @@
 #pragma once
 // Request dispatch: a market and a command number give the request objects of the broker's pages, checked
-// against the service mask. Markets 5 (Hong Kong) and 6 (mixed) are served here; the securities, account,
-// underwriting and futures commands join the table as their request classes are built.
+// against the service mask. Markets 1 (account and certificate pages), 2 (securities), 5 (Hong Kong) and 6
+// (mixed) are served here; the underwriting and futures commands join the table as their classes are built.
 
 #include <memory>
 #include <vector>
@@ -14,5 +14,7 @@ using RequestList = std::vector<std::unique_ptr<CXMLParser>>;
 // an exception while creating).
 int CreateRequestObjects(int serviceMask, int market, int command, RequestList& list);
 
+int CreateAccountRequests(int command, RequestList& list);
+int CreateStockRequests(int command, RequestList& list);
 int CreateHKRequests(int command, RequestList& list);
 int CreateMixedRequests(int command, RequestList& list);

@@ -1,11 +1,34 @@
 #pragma once
-// Typed row of one stock order (46 texts counting the four base texts), filled by position by the
-// mixed-market order requests.
+// Typed row of one stock order (46 texts counting the four base texts): filled by the securities order
+// requests and queries and, by position, by the mixed-market order requests. Keyed by creation date and time
+// (texts 18, 19; 44 with the fraction) and last-update date and time (texts 33, 34; 45 with the fraction). It
+// owns the order's actions as detail entries.
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
 
 #include "plugins/tradeservice/ResultCache.h"
+#include "plugins/tradeservice/ResultOrderDetail.h"
 
 class CResultOrder : public CResultCache {
  public:
   static constexpr int kTexts = 46;
   CResultOrder() : CResultCache(kTexts - kBaseTexts) {}
+
+  int GetKey1() const override { return TextAsInt(18); }
+  int GetKey2() const override { return TextAsInt(19); }
+  int GetKey3() const override { return TextAsInt(33); }
+  int GetKey4() const override { return TextAsInt(34); }
+  double GetKey2Value() const override { return std::atof(Text(44).c_str()); }
+  double GetKey4Value() const override { return std::atof(Text(45).c_str()); }
+  int GetExtra() const override { return 1; }  // the entry has time keys
+
+  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
+  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  int& Count() { return m_count; }
+
+ private:
+  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+  int m_count = 0;
 };

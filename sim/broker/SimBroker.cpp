@@ -231,6 +231,19 @@ std::vector<CSimBroker::Order> CSimBroker::Orders() const {
   return m_orders;
 }
 
+void CSimBroker::MarketTrade(const std::string& stock, double price, int volume) {
+  int d, k;
+  std::string tdate, stamp;
+  Today(d, k, tdate, stamp);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_stock.Trade(stock, price, volume, stamp);
+}
+
+std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_stock.Orders();
+}
+
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
   m_requests.clear();
@@ -355,6 +368,13 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   if (p == "eXMultiOrder.aspx") return AnswerMixed(rec, false);
   if (p == "eXMultiCancelOrder.aspx") return AnswerMixed(rec, true);
   std::lock_guard<std::mutex> guard(m_lock);
+  {
+    int d, k;
+    std::string tdate, stamp;
+    Today(d, k, tdate, stamp);
+    std::string inner;
+    if (m_stock.Answer(p, rec.form, tdate, stamp, inner)) return ResultOf(inner);
+  }
   std::string rows;
   auto it = m_rows.find(p);
   if (it != m_rows.end()) {

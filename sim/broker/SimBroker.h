@@ -1,7 +1,7 @@
 #pragma once
 // The broker's trade web service as a real HTTP(S) server on loopback: it accepts the form posts of the trade
-// pages, decrypts "M1" bodies, checks the request signature and the password cipher, keeps a Hong Kong order
-// book, answers plain, gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so
+// pages (Hong Kong, mixed and securities), decrypts "M1" bodies, checks the request signature and the password cipher, keeps Hong Kong and securities
+// order books, answers plain, gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so
 // tests can assert the fields that were posted. A test can make a page answer an Error element, non-XML,
 // 404 or 500.
 
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "sim/broker/BrokerCrypto.h"
+#include "sim/broker/SimStockBook.h"
 
 namespace httplib {
 class Server;
@@ -77,6 +78,10 @@ class CSimBroker {
   Recorded LastRequest(const std::string& page) const;
   int RequestCount(const std::string& page) const;
   std::vector<Order> Orders() const;
+  // The securities book: the simulated market trades volume shares of a symbol at price, filling resting
+  // orders it reaches; the orders as the book holds them.
+  void MarketTrade(const std::string& stock, double price, int volume);
+  std::vector<CSimStockBook::Order> StockOrders() const;
   void ClearRequests();
 
  private:
@@ -110,6 +115,7 @@ class CSimBroker {
   std::map<std::string, double> m_prices;
   std::vector<Recorded> m_requests;
   std::vector<Order> m_orders;
+  CSimStockBook m_stock;
   int m_nextOrder = 1;
   int m_balanceDelay = 0;
   int m_cookieSerial = 0;

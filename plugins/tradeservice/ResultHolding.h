@@ -1,0 +1,11 @@
+#pragma once
+// Typed row of one securities holding (36 texts counting the four base texts): the symbol and three quantity
+// groups netted from the trade query's quantity columns. No time keys.
+
+#include "plugins/tradeservice/ResultCache.h"
+
+class CResultHolding : public CResultCache {
+ public:
+  static constexpr int kTexts = 36;
+  CResultHolding() : CResultCache(kTexts - kBaseTexts) {}
+};

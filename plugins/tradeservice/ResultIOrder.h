@@ -1,0 +1,24 @@
+#pragma once
+// Typed row of one conditional or SA order (56 texts counting the four base texts); keyed by creation date
+// and time (texts 21, 22). It owns the order's sub-rows as detail entries.
+
+#include <memory>
+#include <vector>
+
+#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/tradeservice/ResultOrderDetail.h"
+
+class CResultIOrder : public CResultCache {
+ public:
+  static constexpr int kTexts = 56;
+  CResultIOrder() : CResultCache(kTexts - kBaseTexts) {}
+
+  int GetKey1() const override { return TextAsInt(21); }
+  int GetKey2() const override { return TextAsInt(22); }
+
+  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
+  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+
+ private:
+  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+};

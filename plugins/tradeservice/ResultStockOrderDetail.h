@@ -1,0 +1,11 @@
+#pragma once
+// One action of a securities order (new, change, cancel or fill) in the caller's result cache: 26 texts,
+// owned by the detail list of its order entry.
+
+#include "plugins/tradeservice/ResultOrderDetail.h"
+
+class CResultStockOrderDetail : public CResultOrderDetail {
+ public:
+  static constexpr int kTexts = 26;
+  CResultStockOrderDetail() : CResultOrderDetail(kTexts) {}
+};

@@ -1,0 +1,73 @@
+#include "plugins/tradeservice/stock/ModifyOrder.h"
+
+#include <memory>
+
+#include "plugins/tradeservice/ResultOrder.h"
+#include "plugins/tradeservice/stock/OrderEntry.h"
+#include "plugins/tradeservice/stock/StockCommon.h"
+
+using namespace stock;
+
+namespace {
+const ParseField kRows[] = {
+    {"OrderNo", 1, 1, -1},     {"TDate", 1, 2, -1},       {"OID", 1, 3, -1},
+    {"Mode", 1, -1, 0},        {"IsPreOrder", 1, -1, 1},  {"UpdateTime", 1, -1, 2},   {"Type", 1, -1, 3},
+    {"CreateTime", 1, -1, 4},  {"TT", 1, -1, 5},          {"OT", 1, -1, 6},           {"Closed", 1, -1, 7},
+    {"BS", 1, -1, 8},          {"StockID", 1, -1, 9},     {"Qoriginal", 1, -1, 10},   {"Price", 1, -1, 11},
+    {"PriceType", 1, -1, 12},  {"Qcurrent", 1, -1, 13},   {"Qnext", 1, -1, 14},       {"Qmatched", 1, -1, 15},
+    {"ConfirmTime", 1, -1, 16}, {"Code", 1, -1, 17},      {"CodeMsg", 1, -1, 18},     {"CanCancel", 1, -1, 19},
+    {"CanModify", 1, -1, 20},  {"Source", 1, -1, 21},     {"PayType", 1, -1, 22},     {"AvgPrice", 1, -1, 23},
+    {"State", 1, -1, 24},      {"StateMsg", 1, -1, 25},   {"CID", 1, -1, 26},         {"CanHigh", 1, -1, 27},
+    {"", 0, 0, 0}};
+constexpr size_t kMinFields = 8;
+constexpr size_t kMinCachedFields = 12;
+constexpr size_t kSideField = 7;
+constexpr size_t kTifField = 15;
+constexpr long kKindInteger = 5;  // quantities given as whole numbers, no lot factor
+}  // namespace
+
+TSTextList CXMLParser_ModifyOrder::BuildParameterRecord(const TSTextList& setIn,
+                                                        const std::vector<TSTextList>* accounts, CTarvFmt* fmt) {
+  NeedAccount(accounts);
+  TSTextList set = setIn;
+  if (TSResultData* cache = Cache(fmt)) {
+    Need(set, kMinCachedFields);
+    auto e = std::make_unique<CResultOrder>();
+    e->Text(1) = accounts->front().at(1);
+    e->Text(5) = set[1];
+    e->Text(6) = set[2];
+    e->Text(9) = set[3];
+    e->Text(23) = set[4];
+    e->Text(13) = set[5];
+    e->Text(7) = set[6];
+    e->Text(8) = set[7];
+    e->Text(14) = set[11];
+    long kind = Num(set[2]);
+    const int texts[3] = {12, 29, 15};
+    long lot = IsLotKind(kind) ? LotSize(*this, set[6]) : 1;
+    for (int k = 0; k < 3; ++k) {
+      const std::string& q = set[8 + static_cast<size_t>(k)];
+      e->Text(texts[k]) = IsLotKind(kind) ? Dec(Num(q) * lot) : kind == kKindInteger ? Dec(Num(q)) : q;
+    }
+    cache->rows.push_back(std::move(e));
+  }
+  Need(set, kMinFields);
+  set[kSideField] = SideToText(set[kSideField]);
+  if (set.size() > kTifField) set[kTifField] = CondToText(set[kTifField]);
+  return set;
+}
+
+int CXMLParser_ModifyOrder::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) {
+  CResultOrder* e = Entry<CResultOrder>(engine, rowIndex);
+  std::string type = Raw(engine, kRawType);
+  if (type.empty()) type = e ? Or(e->Text(14), "0") : "0";
+  Set(engine, 0, type);
+  SetOrderStatusFields(engine);
+  if (e) {
+    CompleteOrderEntry(*e, engine, OrderEntrySlots{27, 26, false, false},
+                       [this, rowIndex](const std::string& s) { return LotSize(*this, s, rowIndex); });
+  }
+  return 1;
+}
+
+int CXMLParser_ModifyOrder::ParseData(pugi::xml_node result, CTarvFmt* fmt) { return ParseTable(result, fmt, kRows); }

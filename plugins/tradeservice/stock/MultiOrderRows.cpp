@@ -1,0 +1,91 @@
+#include "plugins/tradeservice/stock/MultiOrderRows.h"
+
+#include "plugins/tradeservice/ResultOrder.h"
+#include "plugins/tradeservice/stock/StockCommon.h"
+
+namespace stock {
+namespace {
+void ListStatusFields(IParserContext* engine) {
+  Set(engine, 7, Or(Raw(engine, kListMode), "0"));
+  std::string code = Raw(engine, kListCode);
+  Set(engine, 8, code.empty() || code == "0" ? "1" : "0");
+  Set(engine, 9, code);
+  Set(engine, 10, Raw(engine, kListCodeMsg));
+}
+
+void ShortSplit(CResultOrder& e, const std::string& text, int dateText, int timeText) {
+  TimeParts t = SplitShort(text);
+  if (!t.ok) return;
+  e.Text(dateText) = t.date;
+  e.Text(timeText) = t.time;
+}
+
+// The order list sends kind 5 in lots as well (its record preparation multiplies it); the list cancel carries
+// no quantity of its own and follows the single-order rule.
+long Factor(const CResultOrder& e, const LotFn& lotOf, bool kind5InLots) {
+  long kind = Num(e.Text(6));
+  return IsLotKind(kind) || (kind5InLots && kind == 5) ? lotOf(e.Text(7)) : 1;
+}
+}  // namespace
+
+void ListOrderRow(IParserContext* engine, int rowIndex, int cidSlot, const LotFn& lotOf) {
+  SetRowStatus(engine);
+  std::string type = Raw(engine, kListType);
+  if (type.empty()) type = IsY(Raw(engine, kListIsPreOrder)) ? "1" : "0";
+  Set(engine, 3, type);
+  ListStatusFields(engine);
+  CResultOrder* e = Entry<CResultOrder>(engine, rowIndex);
+  if (!e) return;
+  e->Text(2) = Field(engine, 1);
+  e->Text(3) = Field(engine, 2);
+  if (Field(engine, 0) != "0") return;
+  e->Text(35) = Raw(engine, kListMode);
+  e->Text(14) = Field(engine, 3);
+  e->Text(13) = Field(engine, 4);
+  e->Text(5) = Field(engine, 5);
+  e->Text(23) = Field(engine, 6);
+  ShortSplit(*e, Raw(engine, kListCreateTime), 18, 19);
+  if (Num(e->Text(35)) != 1) return;
+  long factor = Factor(*e, lotOf, true);
+  e->Text(15) = Dec(Num(Raw(engine, kListQmatched)) * factor);
+  e->Text(16) = Dec((Num(Raw(engine, kListQoriginal)) - Num(Raw(engine, kListQnext))) * factor);
+  e->Text(17) = CXMLParser::FlagsToMask(Raw(engine, kListCanCancel), Raw(engine, kListCanModify), "");
+  ShortSplit(*e, Raw(engine, kListCreateTime), 18, 19);
+  e->Text(21) = Raw(engine, kListState);
+  e->Text(22) = Raw(engine, kListStateMsg);
+  e->Text(20) = CXMLParser::IsErrorState(e->Text(21));
+  e->Text(25) = Raw(engine, kListSource);
+  e->Text(27) = Raw(engine, kListCode);
+  e->Text(28) = Raw(engine, kListCodeMsg);
+  e->Text(29) = Dec(Num(Raw(engine, kListQcurrent)) * factor);
+  e->Text(30) = Dec(Num(e->Text(29)) - Num(e->Text(15)));
+  e->Text(31) = Raw(engine, kListPayType);
+  e->Text(32) = Raw(engine, kListAvgPrice);
+  ShortSplit(*e, Raw(engine, kListUpdateTime), 33, 34);
+  e->Text(10) = Raw(engine, kListPriceType);
+  e->Text(11) = Raw(engine, kListPrice);
+  e->Text(26) = Raw(engine, cidSlot);
+}
+
+void ListCancelRow(IParserContext* engine, int rowIndex, const LotFn& lotOf) {
+  SetRowStatus(engine);
+  CResultOrder* e = Entry<CResultOrder>(engine, rowIndex);
+  std::string type = Raw(engine, kListType);
+  if (type.empty()) type = e ? Or(e->Text(14), "0") : "0";
+  Set(engine, 3, type);
+  ListStatusFields(engine);
+  if (!e) return;
+  e->Text(2) = Field(engine, 1);
+  e->Text(3) = Field(engine, 2);
+  if (Field(engine, 0) != "0") return;
+  e->Text(35) = Raw(engine, kListMode);
+  e->Text(14) = Field(engine, 3);
+  ShortSplit(*e, Raw(engine, kListUpdateTime), 33, 34);
+  if (Num(e->Text(35)) != 1) return;
+  e->Text(29) = Dec(Num(Raw(engine, kListQcurrent)) * Factor(*e, lotOf, false));
+  ShortSplit(*e, Raw(engine, kListCreateTime), 18, 19);
+  e->Text(27) = Raw(engine, kListCode);
+  e->Text(28) = Raw(engine, kListCodeMsg);
+}
+
+}  // namespace stock

@@ -1,0 +1,28 @@
+#pragma once
+// The answer rows of the two securities list pages (order list and list cancel): the row status fields and
+// the completion of entry i of the caller's result cache. Quantities of an answered order go into the entry
+// in shares, as the single-order pages keep them, so an entry never mixes shares and lots.
+
+#include <functional>
+#include <string>
+
+#include "plugins/tradeservice/ParserEngine.h"
+
+namespace stock {
+
+// Raw slots both list tables share.
+enum ListRaw {
+  kListMode = 0, kListIsPreOrder = 1, kListUpdateTime = 2, kListType = 3, kListCreateTime = 4,
+  kListQoriginal = 10, kListPrice = 11, kListPriceType = 12, kListQcurrent = 13, kListQnext = 14,
+  kListQmatched = 15, kListCode = 17, kListCodeMsg = 18, kListCanCancel = 19, kListCanModify = 20,
+  kListSource = 21, kListPayType = 22, kListAvgPrice = 23, kListState = 24, kListStateMsg = 25
+};
+
+using LotFn = std::function<long(const std::string& symbol)>;
+
+// Order list: F0 status, F3 pre-order mark, F7 to F10, and entry i.
+void ListOrderRow(IParserContext* engine, int rowIndex, int cidSlot, const LotFn& lotOf);
+// List cancel: the same fields (F3 falls back on the mark sent), and entry i.
+void ListCancelRow(IParserContext* engine, int rowIndex, const LotFn& lotOf);
+
+}  // namespace stock

@@ -1,0 +1,69 @@
+#include "plugins/tradeservice/stock/Order.h"
+
+#include <memory>
+
+#include "plugins/tradeservice/ResultOrder.h"
+#include "plugins/tradeservice/stock/OrderEntry.h"
+#include "plugins/tradeservice/stock/StockCommon.h"
+
+using namespace stock;
+
+namespace {
+const ParseField kRows[] = {
+    {"OrderNo", 1, 1, -1},     {"TDate", 1, 2, -1},       {"OID", 1, 3, -1},          {"ROID", 1, 8, -1},
+    {"Mode", 1, -1, 0},        {"IsPreOrder", 1, -1, 1},  {"UpdateTime", 1, -1, 2},   {"Type", 1, -1, 3},
+    {"CreateTime", 1, -1, 4},  {"TT", 1, -1, 5},          {"OT", 1, -1, 6},           {"Closed", 1, -1, 7},
+    {"BS", 1, -1, 8},          {"StockID", 1, -1, 9},     {"Qoriginal", 1, -1, 10},   {"Price", 1, -1, 11},
+    {"PriceType", 1, -1, 12},  {"Qcurrent", 1, -1, 13},   {"Qnext", 1, -1, 14},       {"Qmatched", 1, -1, 15},
+    {"ConfirmTime", 1, -1, 16}, {"Code", 1, -1, 17},      {"CodeMsg", 1, -1, 18},     {"CanCancel", 1, -1, 19},
+    {"CanModify", 1, -1, 20},  {"Source", 1, -1, 21},     {"PayType", 1, -1, 22},     {"AvgPrice", 1, -1, 23},
+    {"State", 1, -1, 24},      {"StateMsg", 1, -1, 25},   {"PromoteBroker", 1, -1, 26}, {"CID", 1, -1, 27},
+    {"CanHigh", 1, -1, 28},    {"", 0, 0, 0}};
+constexpr size_t kMinFields = 4;
+constexpr size_t kMinCachedFields = 10;
+constexpr size_t kMinExtraFields = 11;  // kinds 5 and 6 carry field 10
+constexpr size_t kSideField = 3;
+constexpr size_t kTifField = 12;
+}  // namespace
+
+TSTextList CXMLParser_Order::BuildParameterRecord(const TSTextList& setIn, const std::vector<TSTextList>* accounts,
+                                                  CTarvFmt* fmt) {
+  NeedAccount(accounts);
+  TSTextList set = setIn;
+  if (TSResultData* cache = Cache(fmt)) {
+    Need(set, kMinCachedFields);
+    long kind = Num(set[1]);
+    bool extra = kind == 5 || kind == 6;
+    if (extra) Need(set, kMinExtraFields);
+    auto e = std::make_unique<CResultOrder>();
+    e->Text(1) = accounts->front().at(1);
+    e->Text(6) = set[1];
+    e->Text(9) = set[2];
+    e->Text(8) = set[3];
+    e->Text(7) = set[4];
+    e->Text(12) = IsLotKind(kind) ? Dec(Num(set[5]) * LotSize(*this, set[4])) : set[5];
+    e->Text(10) = set[6];
+    e->Text(11) = set[7];
+    e->Text(26) = set[9];
+    if (extra) e->Text(37) = set[10];
+    cache->rows.push_back(std::move(e));
+  }
+  Need(set, kMinFields);
+  set[kSideField] = SideToText(set[kSideField]);
+  if (set.size() > kTifField) set[kTifField] = CondToText(set[kTifField]);
+  return set;
+}
+
+int CXMLParser_Order::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) {
+  std::string type = Raw(engine, kRawType);
+  if (type.empty()) type = IsY(Raw(engine, kRawIsPreOrder)) ? "1" : "0";
+  Set(engine, 0, type);
+  SetOrderStatusFields(engine);
+  if (CResultOrder* e = Entry<CResultOrder>(engine, rowIndex)) {
+    CompleteOrderEntry(*e, engine, OrderEntrySlots{28, 27, true, true},
+                       [this, rowIndex](const std::string& s) { return LotSize(*this, s, rowIndex); });
+  }
+  return 1;
+}
+
+int CXMLParser_Order::ParseData(pugi::xml_node result, CTarvFmt* fmt) { return ParseTable(result, fmt, kRows); }

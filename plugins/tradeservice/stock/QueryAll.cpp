@@ -1,0 +1,153 @@
+#include "plugins/tradeservice/stock/QueryAll.h"
+
+#include <memory>
+
+#include "plugins/tradeservice/ResultOrder.h"
+#include "plugins/tradeservice/ResultStockOrderDetail.h"
+#include "plugins/tradeservice/stock/StockCommon.h"
+
+using namespace stock;
+
+namespace {
+const ParseField kRows[] = {
+    {"TDate", 1, 0, -1},      {"TT", 1, 1, -1},           {"StockID", 1, 2, -1},      {"OT", 1, 4, -1},
+    {"PriceType", 1, 5, -1},  {"Price", 1, 6, -1},        {"Qoriginal", 1, 7, -1},    {"OrderNo", 1, 8, -1},
+    {"StateMsg", 1, 16, -1},  {"OID", 1, 17, -1},         {"Source", 1, 18, -1},      {"CodeMsg", 1, 19, -1},
+    {"OID", 1, 20, -1},       {"AID", 1, 21, -1},         {"Qcurrent", 1, 22, -1},    {"PayType", 1, 23, -1},
+    {"AvgPrice", 1, 24, -1},  {"Code", 1, 27, -1},        {"PromoteBroker", 1, 28, -1}, {"Amt", 1, 29, -1},
+    {"CID", 1, 30, -1},       {"ROID", 1, 33, -1},        {"BS", 1, -1, 0},           {"IsPreOrder", 1, -1, 1},
+    {"Qmatched", 1, -1, 2},   {"Qnext", 1, -1, 3},        {"CanCancel", 1, -1, 4},    {"CanModify", 1, -1, 5},
+    {"CreateTime", 1, -1, 6}, {"State", 1, -1, 7},        {"UpdateTime", 1, -1, 8},   {"Closed", 1, -1, 9},
+    {"ConfirmTime", 1, -1, 10}, {"CanHigh", 1, -1, 11},   {"Cond", 1, -1, 12},        {"", 0, 0, 0}};
+const ParseField kDetails[] = {
+    {"Action", 1, -1, 0},  {"CreateTime", 1, -1, 1}, {"Qcancel", 1, -1, 2},  {"Qcurrent", 1, -1, 3},
+    {"ODID", 1, -1, 4},    {"TDate", 1, -1, 5},      {"TT", 1, -1, 6},       {"StockID", 1, -1, 7},
+    {"BS", 1, -1, 8},      {"OT", 1, -1, 9},         {"Price", 1, -1, 10},   {"Qmatched", 1, -1, 11},
+    {"OrderNo", 1, -1, 12}, {"MatchTime", 1, -1, 13}, {"Fee", 1, -1, 14},    {"Tax", 1, -1, 15},
+    {"OID", 1, -1, 16},    {"OMID", 1, -1, 17},      {"CID", 1, -1, 18},     {"Source", 1, -1, 19},
+    {"ConfirmTime", 1, -1, 20}, {"", 0, 0, 0}};
+constexpr size_t kDealKindField = 0;
+constexpr size_t kFilterField = 4;
+}  // namespace
+
+TSTextList CXMLParser_QueryAll::BuildParameterRecord(const TSTextList& setIn, const std::vector<TSTextList>*,
+                                                     CTarvFmt*) {
+  TSTextList set = setIn;
+  Need(set, 1);
+  long kind = Num(set[kDealKindField]);
+  set[kDealKindField] = kind == 5 || kind == 6 ? "1" : "";
+  if (set.size() > kFilterField && Num(set[kFilterField]) == 0) set[kFilterField].clear();
+  return set;
+}
+
+int CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) {
+  std::string side = SideToCode(Raw(engine, 0));
+  std::string mark = IsY(Raw(engine, 1)) ? "1" : "0";
+  std::string matched = Raw(engine, 2);
+  Set(engine, 3, side);
+  Set(engine, 9, mark);
+  Set(engine, 10, matched);
+  std::string reduced = RemainByStatus(Field(engine, 7), Raw(engine, 3), Field(engine, 22), Raw(engine, 7));
+  std::string flags = FlagsToMask(Raw(engine, 4), Raw(engine, 5), Raw(engine, 11));
+  Set(engine, 11, reduced);
+  Set(engine, 12, flags);
+  TimeParts created = SplitMs(Raw(engine, 6));
+  if (created.ok) {
+    Set(engine, 13, created.date);
+    Set(engine, 14, created.time);
+    Set(engine, 35, created.fraction);
+  }
+  std::string failed = IsErrorState(Raw(engine, 7));
+  Set(engine, 15, failed);
+  TimeParts updated = SplitMs(Raw(engine, 8));
+  if (updated.ok) {
+    Set(engine, 25, updated.date);
+    Set(engine, 26, updated.time);
+    Set(engine, 36, updated.fraction);
+  }
+  TimeParts confirmed = SplitMs(Raw(engine, 10));  // written empty when it cannot be split
+  Set(engine, 31, confirmed.date);
+  Set(engine, 32, confirmed.time);
+  Set(engine, 37, confirmed.fraction);
+  std::string cond = CondToCode(Raw(engine, 12));
+  Set(engine, 34, cond);
+
+  m_entry = nullptr;
+  m_entryRow = -1;
+  TSResultData* cache = Cache(engine);
+  if (!cache) return 1;
+  // The entry is built from this row's own values: a split that gave nothing leaves its texts empty.
+  auto e = std::make_unique<CResultOrder>();
+  e->Text(1) = Field(engine, 21);
+  const int plain[][2] = {{5, 0},   {6, 1},   {7, 2},   {9, 4},   {10, 5},  {11, 6},  {12, 7},  {13, 8},
+                          {22, 16}, {23, 17}, {24, 33}, {25, 18}, {26, 30}, {27, 27}, {28, 19}, {29, 22},
+                          {31, 23}, {32, 24}, {37, 28}, {38, 29}};
+  for (const auto& [text, field] : plain) e->Text(text) = Field(engine, field);
+  e->Text(8) = side;
+  e->Text(14) = mark;
+  e->Text(15) = matched;
+  e->Text(16) = reduced;
+  e->Text(17) = flags;
+  e->Text(18) = created.date;
+  e->Text(19) = created.time;
+  e->Text(44) = created.fraction;
+  e->Text(20) = failed;
+  e->Text(21) = Raw(engine, 7);
+  e->Text(30) = Dec(Num(Field(engine, 22)) - Num(matched));
+  e->Text(33) = updated.date;
+  e->Text(34) = updated.time;
+  e->Text(45) = updated.fraction;
+  e->Text(39) = confirmed.date;
+  e->Text(40) = confirmed.time;
+  e->Text(46) = confirmed.fraction;
+  e->Text(41) = cond;
+  m_entry = e.get();
+  m_entryRow = rowIndex;
+  cache->rows.push_back(std::move(e));
+  return 1;
+}
+
+int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IParserContext* engine) {
+  std::string action = DetailRaw(engine, 0);
+  CheckOrderStatus(action);
+  SetDetail(engine, 0, action);
+  TimeParts created = SplitMs(DetailRaw(engine, 1));
+  if (created.ok) {
+    SetDetail(engine, 1, created.date);
+    SetDetail(engine, 2, created.time);
+    SetDetail(engine, 21, created.fraction);
+  }
+  const int copied[][2] = {{3, 2}, {4, 3}, {5, 10}, {6, 11}, {7, 18}, {8, 19}};
+  for (const auto& [field, raw] : copied) SetDetail(engine, field, DetailRaw(engine, raw));
+  TimeParts confirmed = SplitMs(DetailRaw(engine, 20));
+  SetDetail(engine, 9, confirmed.date);
+  SetDetail(engine, 10, confirmed.time);
+  SetDetail(engine, 22, confirmed.fraction);
+  std::string fillTime = DetailRaw(engine, 13).substr(0, 6);
+  std::string fillMs = FillTimeMs(DetailRaw(engine, 13));
+  SetDetail(engine, 11, fillTime);
+  SetDetail(engine, 23, fillMs);
+
+  if (!m_entry || m_entryRow != rowIndex) return 1;
+  auto d = std::make_unique<CResultStockOrderDetail>();
+  d->Text(1) = action;
+  TimeParts shortCreated = SplitShort(DetailRaw(engine, 1));
+  d->Text(2) = shortCreated.date;
+  d->Text(3) = shortCreated.time;
+  for (int t = 4; t <= 21; ++t) d->Text(t) = DetailRaw(engine, t - 2);
+  d->Text(22) = confirmed.date;
+  d->Text(23) = confirmed.time;
+  d->Text(24) = created.fraction;
+  d->Text(25) = confirmed.fraction;
+  d->Text(26) = fillMs;
+  m_entry->Details().push_back(std::move(d));
+  return 1;
+}
+
+int CXMLParser_QueryAll::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
+  CParserEngine engine(1);
+  engine.SetFormatter(fmt);
+  if (!engine.ParseResult(result, kRows, this, kParseRecords, kDetails)) return 0;
+  fmt->SetRecordsXml(engine.GetRecordsXml());
+  return 1;
+}

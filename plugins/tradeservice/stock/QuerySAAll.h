@@ -1,0 +1,27 @@
+#pragma once
+// The SA orders held by the broker's SA order service (page "eSAQuery.aspx"), newest first: one Record per
+// order with its executions as Detail children, and one order entry per order (with one detail entry per
+// execution) for the caller's result cache.
+
+#include "plugins/tradeservice/XMLParser.h"
+
+class CResultIOrder;
+
+class CXMLParser_QuerySAAll : public CXMLParser {
+ public:
+  int OnRowEnd(pugi::xml_node element, int context, int rowIndex, IParserContext* engine) override;
+  int OnDetailEnd(pugi::xml_node element, int context, int rowIndex, int detailIndex,
+                  IParserContext* engine) override;
+  int Compare(const int* context, pugi::xml_node a, pugi::xml_node b) override;
+  std::string GetPageName() const override { return "eSAQuery.aspx"; }
+  int SupportsMultiAccount() const override { return 1; }
+  int IsListQuery() const override { return 1; }
+  TSTextList BuildParameterRecord(const TSTextList& set, const std::vector<TSTextList>* accounts,
+                                  CTarvFmt* fmt) override;
+  int UsesStandardParser() const override { return 1; }
+  int ParseData(pugi::xml_node result, CTarvFmt* fmt) override;
+
+ private:
+  CResultIOrder* m_entry = nullptr;
+  int m_entryRow = -1;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// Rules shared by the securities and account request classes: reading numbers, checking record lengths,
+// finding the caller's result-cache entry of a row, the date-time splits and the fill-time forms.
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/tradeservice/ParserEngine.h"
+#include "plugins/tradeservice/TarvFmt.h"
+#include "plugins/tradeservice/XMLParser.h"
+
+namespace stock {
+
+// Integers are read by their leading decimal number (0 when none), as the broker's pages write them.
+inline long Num(const std::string& s) { return std::atol(s.c_str()); }
+inline std::string Dec(long v) { return StrFormat("%ld", v); }
+inline bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
+inline std::string Or(const std::string& a, const char* b) { return a.empty() ? std::string(b) : a; }
+
+// A record shorter than its page needs is the caller's error; the request flow reports it as 8001.
+inline void Need(const TSTextList& set, size_t count) {
+  if (set.size() < count) throw std::invalid_argument("request record too short");
+}
+inline void NeedAccount(const TSAccountList* accounts) {
+  if (!accounts || accounts->empty()) throw std::invalid_argument("no account");
+}
+
+// The caller's result-cache list, or null when the caller handed none.
+inline TSResultData* Cache(CTarvFmt* fmt) { return fmt ? fmt->GetResultData() : nullptr; }
+inline TSResultData* Cache(IParserContext* engine) { return engine ? Cache(engine->GetFormatter()) : nullptr; }
+
+// Entry i of the caller's list when it exists and is of the kind the request made.
+template <typename T>
+T* Entry(IParserContext* engine, int i) {
+  TSResultData* data = Cache(engine);
+  if (!data || i < 0 || static_cast<size_t>(i) >= data->rows.size()) return nullptr;
+  return dynamic_cast<T*>(data->rows[static_cast<size_t>(i)].get());
+}
+
+inline std::string Raw(IParserContext* engine, int n) { return engine->GetValue(n); }
+inline std::string Field(IParserContext* engine, int n) { return engine->GetField(n); }
+inline void Set(IParserContext* engine, int n, const std::string& v) { engine->SetField(n, v.c_str()); }
+inline std::string DetailRaw(IParserContext* engine, int n) { return engine->GetDetailValue(n); }
+inline void SetDetail(IParserContext* engine, int n, const std::string& v) { engine->SetDetailField(n, v.c_str()); }
+
+// A date-time text split into date yyyymmdd, time hhmmss and (for the split with fraction) hhmmss.fff.
+struct TimeParts {
+  bool ok = false;
+  std::string date, time, fraction;
+};
+// 15 characters get "000"; 18 with a blank at position 8 split.
+inline TimeParts SplitMs(const std::string& text) {
+  TimeParts p;
+  p.ok = CXMLParser::SplitDateTimeMs(text, p.date, p.fraction) != 0;
+  if (p.ok) p.time = p.fraction.substr(0, 6);
+  return p;
+}
+// 18 characters cut to 15; 15 with a blank at position 8 split (no fraction).
+inline TimeParts SplitShort(const std::string& text) {
+  TimeParts p;
+  p.ok = CXMLParser::SplitDateTime(text, p.date, p.time) != 0;
+  return p;
+}
+
+// The fill time of "MatchTime": the text itself when shorter than 7 characters, else its first six.
+inline std::string FillTime(const std::string& t) { return t.size() < 7 ? t : t.substr(0, 6); }
+// With fraction: 6 characters get ".000", 9 characters a "." before the seventh, any other length nothing.
+inline std::string FillTimeMs(const std::string& t) {
+  if (t.size() == 6) return t + ".000";
+  if (t.size() == 9) return t.substr(0, 6) + "." + t.substr(6);
+  return std::string();
+}
+// Row error of a list answer: "8200" when the row carries ErrCode or ErrMsg (fields 1 and 2), else "0".
+inline void SetRowStatus(IParserContext* engine) {
+  Set(engine, 0, (Field(engine, 1).empty() && Field(engine, 2).empty()) ? "0" : "8200");
+}
+// Order kinds whose quantities the caller gives in lots.
+inline bool IsLotKind(long kind) { return kind == 0 || kind == 2; }
+
+// Lot size of a symbol asked of the host for the caller's order record (1000 without either).
+int LotSize(const CXMLParser& request, const std::string& symbol, int orderIndex = -1);
+
+// Chronological order of two rows by their CreateTime split (0, 0 when it cannot be split).
+int CompareCreateTime(pugi::xml_node a, pugi::xml_node b);
+
+// Fields a and b := date and time of the split when it succeeds; with always, written empty when it fails.
+inline void SetSplit(IParserContext* engine, const TimeParts& t, int a, int b, bool always = false) {
+  if (!t.ok && !always) return;
+  Set(engine, a, t.date);
+  Set(engine, b, t.time);
+}
+inline void SetDetailSplit(IParserContext* engine, const TimeParts& t, int a, int b, bool always = false) {
+  if (!t.ok && !always) return;
+  SetDetail(engine, a, t.date);
+  SetDetail(engine, b, t.time);
+}
+// Rows and sub-rows walked into the result document, sorted newest creation first.
+int ParseNewestFirst(CXMLParser* request, pugi::xml_node result, CTarvFmt* fmt, const ParseField* rows,
+                     const ParseField* details);
+}  // namespace stock

@@ -1,0 +1,461 @@
+#include "sim/broker/SimStockBook.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/core/StrFormat.h"
+
+namespace {
+using Attrs = std::vector<std::pair<std::string, std::string>>;
+
+std::string Escape(const std::string& text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '\'': out += "&apos;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c;
+    }
+  }
+  return out;
+}
+
+std::string Element(const char* name, const Attrs& attrs, const std::string& inner = std::string()) {
+  std::string out = std::string("<") + name;
+  for (const auto& [n, v] : attrs) out += " " + n + "='" + Escape(v) + "'";
+  if (inner.empty()) return out + " />";
+  return out + ">" + inner + "</" + name + ">";
+}
+
+std::string Get(const SimForm& form, const std::string& name) {
+  for (const auto& [n, v] : form) {
+    if (n == name) return v;
+  }
+  return std::string();
+}
+
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> out(1);
+  for (char c : text) {
+    if (c == sep) out.emplace_back(); else out.back() += c;
+  }
+  return out;
+}
+
+bool Mine(const SimForm& form, const std::string& account) {
+  for (const std::string& a : Split(Get(form, "u0"), ',')) {
+    if (a == account) return true;
+  }
+  return false;
+}
+
+int Sign(const std::string& side) {
+  if (side == "B" || side == "MB" || side == "OB") return 1;
+  if (side == "S" || side == "MS" || side == "OS") return -1;
+  return 0;
+}
+
+std::string D(long v) { return StrFormat("%ld", v); }
+std::string P(double v) { return StrFormat("%.2f", v); }
+
+const char* StateText(int state) {
+  switch (state) {
+    case CSimStockBook::kStateNew: return "委託成功";
+    case CSimStockBook::kStatePartly: return "部分成交";
+    case CSimStockBook::kStateFilled: return "完全成交";
+    case CSimStockBook::kStateCancelled: return "已刪單";
+    default: return "委託失敗";
+  }
+}
+
+bool Open(const CSimStockBook::Order& o) {
+  return o.state == CSimStockBook::kStateNew || o.state == CSimStockBook::kStatePartly;
+}
+
+// The columns every order page answers for one order.
+Attrs OrderColumns(const CSimStockBook::Order& o) {
+  bool open = Open(o);
+  return {{"OrderNo", o.orderNo}, {"TDate", o.tdate}, {"OID", o.oid}, {"Mode", "1"}, {"IsPreOrder", "N"},
+          {"UpdateTime", o.updateTime}, {"Type", "0"}, {"CreateTime", o.createTime}, {"TT", o.kind}, {"OT", "0"},
+          {"BS", o.side}, {"StockID", o.stock}, {"Qoriginal", D(o.qty)}, {"Price", P(o.price)},
+          {"PriceType", o.priceType}, {"Qcurrent", D(o.current)}, {"Qnext", D(o.current)},
+          {"Qmatched", D(o.matched)}, {"Code", o.state == CSimStockBook::kStateRejected ? "000001" : "000000"},
+          {"CodeMsg", StateText(o.state)}, {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"},
+          {"Source", "W"}, {"PayType", "0"}, {"AvgPrice", P(o.matched ? o.amount / o.matched : 0.0)},
+          {"State", D(o.state)}, {"StateMsg", StateText(o.state)}, {"CID", o.cid}, {"AID", o.account}};
+}
+
+std::string Subrows(const CSimStockBook::Order& o) {
+  std::string inner;
+  for (const CSimStockBook::Action& a : o.actions) {
+    inner += Element("Subrow", {{"Action", a.code}, {"CreateTime", a.time}, {"Qcancel", D(a.qcancel)},
+                                {"Qcurrent", D(a.qcurrent)}, {"ODID", a.odid}, {"TDate", o.tdate}, {"TT", o.kind},
+                                {"StockID", o.stock}, {"BS", o.side}, {"OT", "0"}, {"Price", P(a.price)},
+                                {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo}, {"MatchTime", a.matchTime},
+                                {"Fee", a.qmatched ? "20" : "0"}, {"Tax", "0"}, {"OID", o.oid}, {"OMID", a.omid},
+                                {"CID", o.cid}, {"Source", "W"}, {"ConfirmTime", a.time.substr(0, 15)}});
+  }
+  return inner.empty() ? inner : Element("Detail", {}, inner);
+}
+}  // namespace
+
+int CSimStockBook::Unit(const std::string& kind) {
+  int k = std::atoi(kind.c_str());
+  return k == 0 || k == 2 ? 1000 : 1;
+}
+
+bool CSimStockBook::Answer(const std::string& page, const SimForm& form, const std::string& tdate,
+                           const std::string& stamp, std::string& inner) {
+  if (page == "eOrder.aspx") inner = NewOrder(form, tdate, stamp);
+  else if (page == "eModifyOrder.aspx") inner = Modify(form, stamp);
+  else if (page == "eMultiOrder.aspx") inner = MultiOrder(form, tdate, stamp);
+  else if (page == "eMultiCancelOrder.aspx") inner = MultiCancel(form, stamp);
+  else if (page == "eQueryAll.aspx") inner = QueryAll(form);
+  else if (page == "eMatch.aspx" || page == "eHisMatch.aspx") inner = Matches(form);
+  else if (page == "eMatchSum.aspx") inner = MatchSums(form);
+  else if (page == "eQueryHisOrder.aspx") inner = QueryAll(form);  // the day's orders stand in for the past
+  else if (page == "eQueryTrade.aspx") inner = QueryTrade(form, false);
+  else if (page == "eQueryTrade2.aspx") inner = QueryTrade(form, true);
+  else if (page == "eIOrderSet.aspx") inner = ISet(form, tdate, stamp);
+  else if (page == "eIExecute.aspx") inner = IExecute(form, tdate, stamp);
+  else if (page == "eIOrderCancel.aspx") inner = ICancel(form);
+  else if (page == "eIOrderMultiCancel.aspx") inner = IMultiCancel(form);
+  else if (page == "eIQuery.aspx") inner = IQuery(form);
+  else return false;
+  return true;
+}
+
+CSimStockBook::Order* CSimStockBook::Place(const std::string& account, const std::vector<std::string>& f,
+                                           const std::string& tdate, const std::string& stamp, std::string& error) {
+  // f: account, kind, second code, side letters, symbol, quantity, price type, price, -, client order id
+  if (f.size() < 8 || Sign(f[3]) == 0) {
+    error = "買賣別錯誤";
+    return nullptr;
+  }
+  if (std::atoi(f[5].c_str()) <= 0 || f[4].empty()) {
+    error = "數量錯誤";
+    return nullptr;
+  }
+  Order o;
+  o.oid = StrFormat("S%06d", m_next);
+  o.orderNo = StrFormat("B%04d", m_next);
+  ++m_next;
+  o.account = account;
+  o.kind = f[1];
+  o.side = f[3];
+  o.stock = f[4];
+  o.qty = o.current = std::atoi(f[5].c_str());
+  o.priceType = f[6];
+  o.price = std::atof(f[7].c_str());
+  o.cid = f.size() > 9 ? f[9] : std::string();
+  o.tdate = tdate;
+  o.createTime = o.updateTime = stamp + StrFormat("%03d", m_next % 1000);
+  o.actions.push_back(Action{"0", o.createTime, o.oid + "-0", "", "", 0, o.qty, 0, o.price});
+  m_orders.push_back(o);
+  return &m_orders.back();
+}
+
+CSimStockBook::Order* CSimStockBook::Find(const std::string& oid) {
+  for (Order& o : m_orders) {
+    if (o.oid == oid) return &o;
+  }
+  return nullptr;
+}
+
+bool CSimStockBook::Cancel(Order& o, const std::string& stamp) {
+  if (!Open(o)) return false;
+  int rest = o.current - o.matched;
+  o.current = o.matched;
+  o.state = kStateCancelled;
+  o.updateTime = stamp + "000";
+  o.actions.push_back(Action{"4", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())), "",
+                             "", rest, o.current, 0, o.price});
+  return true;
+}
+
+std::string CSimStockBook::NewOrder(const SimForm& form, const std::string& tdate, const std::string& stamp) {
+  std::vector<std::string> f;
+  for (int i = 0; i < 13; ++i) f.push_back(Get(form, StrFormat("p%d", i)));
+  std::string error;
+  Order* o = Place(f[0], f, tdate, stamp, error);
+  if (!o) {
+    return "<Data>" + Element("Row", {{"Mode", "1"}, {"TDate", tdate}, {"Code", "000001"}, {"CodeMsg", error},
+                                      {"State", D(kStateRejected)}, {"StateMsg", StateText(kStateRejected)}}) +
+           "</Data>";
+  }
+  return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+}
+
+// A change names the order by p4; p14 says what changes: "C" cancels the rest, "Q" cancels p13 units of it,
+// "P" moves the price to p12.
+std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp) {
+  Order* o = Find(Get(form, "p4"));
+  if (!o) return "<Error Code='E_OID' Msg='查無委託' />";
+  std::string what = Get(form, "p14");
+  if (!Open(*o)) {
+    return "<Data>" + Element("Row", {{"OrderNo", o->orderNo}, {"TDate", o->tdate}, {"OID", o->oid}, {"Mode", "1"},
+                                      {"Code", "000002"}, {"CodeMsg", "委託不可改"}, {"State", D(o->state)}}) +
+           "</Data>";
+  }
+  if (what == "C") {
+    Cancel(*o, stamp);
+  } else if (what == "Q") {
+    int cut = std::min(std::atoi(Get(form, "p13").c_str()), o->current - o->matched);
+    o->current -= cut;
+    o->updateTime = stamp + "000";
+    o->actions.push_back(Action{"3", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
+                                "", "", cut, o->current, 0, o->price});
+    if (o->current == o->matched) o->state = o->matched ? kStateFilled : kStateCancelled;
+  } else if (what == "P") {
+    o->price = std::atof(Get(form, "p12").c_str());
+    o->updateTime = stamp + "000";
+    o->actions.push_back(Action{"5", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
+                                "", "", 0, o->current, 0, o->price});
+  }
+  return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
+}
+
+std::string CSimStockBook::MultiOrder(const SimForm& form, const std::string& tdate, const std::string& stamp) {
+  int count = std::atoi(Get(form, "p0").c_str());
+  std::string rows;
+  for (int i = 1; i <= count; ++i) {
+    // A list record: account, -, kind, second code, side letters, symbol, quantity, price type, price.
+    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+    v.resize(std::max<size_t>(v.size(), 11));
+    std::vector<std::string> f = {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8], "", v[10]};
+    std::string error;
+    Order* o = Place(v[0], f, tdate, stamp, error);
+    if (!o) {
+      rows += Element("Row", {{"ErrCode", "9001"}, {"ErrMsg", error}});
+    } else {
+      Attrs attrs = OrderColumns(*o);
+      for (auto& [n, value] : attrs) {
+        if (n == "Code") value = "0";
+      }
+      rows += Element("Row", attrs);
+    }
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::MultiCancel(const SimForm& form, const std::string& stamp) {
+  int count = std::atoi(Get(form, "p0").c_str());
+  std::string rows;
+  for (int i = 1; i <= count; ++i) {
+    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+    v.resize(std::max<size_t>(v.size(), 9));
+    Order* o = Find(v[4]);
+    if (!o || !Cancel(*o, stamp)) {
+      rows += Element("Row", {{"ErrCode", "9002"}, {"ErrMsg", "委託不可刪"}, {"OID", v[4]}});
+    } else {
+      Attrs attrs = OrderColumns(*o);
+      for (auto& [n, value] : attrs) {
+        if (n == "Code") value = "0";
+      }
+      rows += Element("Row", attrs);
+    }
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::QueryAll(const SimForm& form) const {
+  std::string rows;
+  for (const Order& o : m_orders) {
+    if (!Mine(form, o.account)) continue;
+    Attrs attrs = OrderColumns(o);
+    attrs.emplace_back("Amt", P(o.amount * Unit(o.kind)));
+    attrs.emplace_back("ConfirmTime", o.createTime.substr(0, 15));
+    attrs.emplace_back("Cond", "ROD");
+    rows += Element("Row", attrs, Subrows(o));
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::Matches(const SimForm& form) const {
+  std::string rows;
+  for (const Order& o : m_orders) {
+    if (!Mine(form, o.account)) continue;
+    for (const Action& a : o.actions) {
+      if (a.qmatched == 0) continue;
+      rows += Element("Row", {{"TDate", o.tdate}, {"TT", o.kind}, {"StockID", o.stock}, {"OT", "0"},
+                              {"Price", P(a.price)}, {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo},
+                              {"Fee", "20"}, {"Tax", "0"}, {"AID", o.account}, {"OID", o.oid}, {"OMID", a.omid},
+                              {"StockName", "股票 " + o.stock}, {"Source", "W"}, {"CID", o.cid}, {"BS", o.side},
+                              {"MatchTime", a.matchTime}, {"Cond", "ROD"}});
+    }
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::MatchSums(const SimForm& form) const {
+  std::string rows;
+  for (const Order& o : m_orders) {
+    if (!Mine(form, o.account) || o.matched == 0) continue;
+    std::string last;
+    for (const Action& a : o.actions) {
+      if (a.qmatched) last = a.matchTime;
+    }
+    rows += Element("Row", {{"OMID", o.oid + "-S"}, {"OID", o.oid}, {"OrderNo", o.orderNo}, {"AID", o.account},
+                            {"TT", o.kind}, {"OT", "0"}, {"StockID", o.stock}, {"StockName", "股票 " + o.stock},
+                            {"Price", P(o.price)}, {"Qty", D(o.qty)}, {"MatchPrice", P(o.amount / o.matched)},
+                            {"Qmatched", D(o.matched)}, {"TDate", o.tdate}, {"MatchTime", last}, {"CID", o.cid},
+                            {"Source", "W"}, {"Amount", P(o.amount * Unit(o.kind))},
+                            {"CreateTime", o.createTime}, {"BS", o.side}});
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
+  std::string orders, fills;
+  std::map<std::string, long> held;  // shares per symbol from the day's fills
+  for (const Order& o : m_orders) {
+    if (!Mine(form, o.account)) continue;
+    Attrs attrs = OrderColumns(o);
+    attrs.emplace_back("Cond", "ROD");
+    if (!second) attrs.emplace_back("ROID", "R" + o.oid);
+    orders += Element("Row", attrs, Subrows(o));
+    for (const Action& a : o.actions) {
+      if (a.qmatched == 0) continue;
+      held[o.stock] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
+      fills += Element("Row", {{"TDate", o.tdate}, {"TT", o.kind}, {"StockID", o.stock}, {"BS", o.side}, {"OT", "0"},
+                               {"Price", P(a.price)}, {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo},
+                               {"MatchTime", a.matchTime}, {"Fee", "20"}, {"Tax", "0"}, {"AID", o.account},
+                               {"OID", o.oid}, {"OMID", a.omid}, {"StockName", "股票 " + o.stock},
+                               {"Source", "W"}, {"CID", o.cid}, {"Cond", "ROD"}});
+    }
+  }
+  std::string holdings;
+  for (const auto& [stock, shares] : held) {
+    Attrs attrs = {{second ? "TT" : "Type", "0"}, {"StockID", stock}, {"StockName", "股票 " + stock},
+                   {"Qty0Info1", D(shares)}};
+    for (int g : {0, 3, 1, 2}) {
+      for (int n = 1; n <= 6; ++n) {
+        if (g == 0 && n == 1) continue;
+        attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), "0");
+      }
+    }
+    holdings += Element("Row", attrs);
+  }
+  // Sections in the order holdings, fills, orders: the reader must not rely on their order.
+  return "<Data Type='2'>" + holdings + "</Data><Data Type='1'>" + fills + "</Data><Data Type='0'>" + orders +
+         "</Data>";
+}
+
+void CSimStockBook::Trade(const std::string& stock, double price, int volume, const std::string& stamp) {
+  int left = volume;
+  for (Order& o : m_orders) {
+    if (left <= 0) break;
+    if (o.stock != stock || !Open(o)) continue;
+    int sign = Sign(o.side);
+    if ((sign > 0 && o.price < price) || (sign < 0 && o.price > price)) continue;
+    int unit = Unit(o.kind);
+    int units = std::min(o.current - o.matched, left / unit);
+    if (units <= 0) continue;
+    left -= units * unit;
+    o.matched += units;
+    o.amount += units * price;
+    o.state = o.matched == o.current ? kStateFilled : kStatePartly;
+    o.updateTime = stamp + "000";
+    ++m_fillSerial;
+    o.actions.push_back(Action{"9", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
+                               stamp.substr(9, 6) + StrFormat("%03d", m_fillSerial % 1000),
+                               StrFormat("M%06d", m_fillSerial), 0, o.current, units, price});
+  }
+}
+
+CSimStockBook::Conditional* CSimStockBook::FindConditional(const std::string& ioid) {
+  for (Conditional& c : m_conditionals) {
+    if (c.ioid == ioid) return &c;
+  }
+  return nullptr;
+}
+
+// A conditional order: p2 kind, p4 side letters, p5 symbol, p6 quantity, p8 price, p9 compare price, p10 reach
+// type; the other fields are kept by the service only.
+std::string CSimStockBook::ISet(const SimForm& form, const std::string& tdate, const std::string& stamp) {
+  if (Sign(Get(form, "p4")) == 0 || std::atoi(Get(form, "p6").c_str()) <= 0) {
+    return "<Error Code='E_IORDER' Msg='條件單內容錯誤' />";
+  }
+  Conditional c;
+  c.ioid = StrFormat("I%05d", m_next++);
+  c.date = tdate;
+  c.account = Get(form, "u0");
+  c.kind = Get(form, "p2");
+  c.side = Get(form, "p4");
+  c.stock = Get(form, "p5");
+  c.qty = std::atoi(Get(form, "p6").c_str());
+  c.price = std::atof(Get(form, "p8").c_str());
+  c.compare = Get(form, "p9");
+  c.reach = Get(form, "p10");
+  c.createTime = stamp;
+  m_conditionals.push_back(c);
+  return "<Data>" + Element("Row", {{"IOID", c.ioid}, {"Date", c.date}, {"Mode", "1"}}) + "</Data>";
+}
+
+// Execute: p3 names the conditional order; it becomes an ordinary order at once.
+std::string CSimStockBook::IExecute(const SimForm& form, const std::string& tdate, const std::string& stamp) {
+  Conditional* c = FindConditional(Get(form, "p3"));
+  if (!c || c->state != 10) return "<Error Code='E_IOID' Msg='條件單不可執行' />";
+  std::string error;
+  Order* o = Place(c->account, {c->account, c->kind, "", c->side, c->stock, D(c->qty), "L", P(c->price)}, tdate,
+                   stamp, error);
+  if (!o) return "<Error Code='E_IORDER' Msg='" + Escape(error) + "' />";
+  c->state = 30;
+  c->orderOid = o->oid;
+  return "<Data>" + Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "2"}}) + "</Data>";
+}
+
+// Cancel: p0 names the conditional order.
+std::string CSimStockBook::ICancel(const SimForm& form) {
+  Conditional* c = FindConditional(Get(form, "p0"));
+  if (!c || c->state != 10) return "<Error Code='E_IOID' Msg='條件單不可刪' />";
+  c->state = 40;
+  return "<Data>" + Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "3"}}) + "</Data>";
+}
+
+std::string CSimStockBook::IMultiCancel(const SimForm& form) {
+  int count = std::atoi(Get(form, "p0").c_str());
+  std::string rows;
+  for (int i = 1; i <= count; ++i) {
+    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+    v.resize(std::max<size_t>(v.size(), 3));
+    Conditional* c = FindConditional(v[2]);
+    if (!c || c->state != 10) {
+      rows += Element("Row", {{"ErrCode", "9003"}, {"ErrMsg", "條件單不可刪"}});
+    } else {
+      c->state = 40;
+      rows += Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "3"}});
+    }
+  }
+  return "<Data>" + rows + "</Data>";
+}
+
+std::string CSimStockBook::IQuery(const SimForm& form) const {
+  std::string rows;
+  for (const Conditional& c : m_conditionals) {
+    if (!Mine(form, c.account)) continue;
+    std::string sub;
+    for (const Order& o : m_orders) {
+      if (o.oid != c.orderOid) continue;
+      sub = Element("Detail", {}, Element("Subrow", {{"AID", o.account}, {"CreateTime", o.createTime}, {"TDate", o.tdate},
+                                                     {"TT", o.kind}, {"BS", o.side}, {"StockID", o.stock},
+                                                     {"Qoriginal", D(o.qty)}, {"Price", P(o.price)},
+                                                     {"OrderNo", o.orderNo}, {"Qcurrent", D(o.current)},
+                                                     {"Qmatched", D(o.matched)}, {"State", D(o.state)},
+                                                     {"StateMsg", StateText(o.state)}}));
+    }
+    bool waiting = c.state == 10;
+    rows += Element("Row", {{"EndDate", c.date}, {"TT", c.kind}, {"StockID", c.stock}, {"OT", "0"},
+                            {"PriceType", "L"}, {"Price", P(c.price)}, {"Qoriginal", D(c.qty)}, {"IOID", c.ioid},
+                            {"FromDate", c.date}, {"Qcancel", D(c.state == 40 ? c.qty : 0)}, {"AID", c.account},
+                            {"Qcurrent", D(c.state == 40 ? 0 : c.qty)}, {"Date", c.date}, {"State", D(c.state)},
+                            {"StateMsg", waiting ? "等待中" : c.state == 30 ? "已執行" : "已刪除"}, {"BS", c.side},
+                            {"Qmatched", "0"}, {"CanCancel", waiting ? "Y" : "N"}, {"CanExecute", waiting ? "Y" : "N"},
+                            {"CreateTime", c.createTime}, {"ReachType", c.reach}, {"ComparePrice", c.compare}},
+                    sub);
+  }
+  return "<Data>" + rows + "</Data>";
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The securities order book of the simulated broker: the order pages (new, change, list, list cancel) and the
+// order, fill and trade queries answer from it. Orders rest until the simulated market trades through their
+// price, so they move from new (10) through partly filled (20) to filled (30), or to cancelled (50).
+// Conditional orders wait until executed, which places an ordinary order, or cancelled.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+using SimForm = std::vector<std::pair<std::string, std::string>>;  // decoded form fields, in order
+
+class CSimStockBook {
+ public:
+  static constexpr int kStateNew = 10;
+  static constexpr int kStatePartly = 20;
+  static constexpr int kStateFilled = 30;
+  static constexpr int kStateCancelled = 50;
+  static constexpr int kStateRejected = 95;
+
+  struct Action {
+    std::string code, time, odid, matchTime, omid;
+    int qcancel = 0, qcurrent = 0, qmatched = 0;
+    double price = 0;
+  };
+  struct Order {
+    std::string oid, orderNo, account, stock, side, kind, priceType, cid, tdate, createTime, updateTime;
+    double price = 0;
+    int qty = 0, current = 0, matched = 0, state = kStateNew;
+    double amount = 0;  // sum of fill price times fill quantity in units
+    std::vector<Action> actions;
+  };
+
+  // A conditional order: waiting (10) until executed (30, which places an order) or cancelled (40).
+  struct Conditional {
+    std::string ioid, date, account, kind, side, stock, compare, reach, createTime, orderOid;
+    double price = 0;
+    int qty = 0, state = 10;
+  };
+
+  // The answer (a /Result document's inner XML) of a securities page, or false for a page it does not serve.
+  bool Answer(const std::string& page, const SimForm& form, const std::string& tdate, const std::string& stamp,
+              std::string& inner);
+  // The market trades volume shares of a symbol at price: resting orders that the price reaches fill in
+  // arrival order, as far as the volume goes.
+  void Trade(const std::string& stock, double price, int volume, const std::string& stamp);
+  const std::vector<Order>& Orders() const { return m_orders; }
+  // Shares per unit of an order's quantity: kinds 0 and 2 trade in lots of 1000.
+  static int Unit(const std::string& kind);
+
+ private:
+  std::string NewOrder(const SimForm& form, const std::string& tdate, const std::string& stamp);
+  std::string Modify(const SimForm& form, const std::string& stamp);
+  std::string MultiOrder(const SimForm& form, const std::string& tdate, const std::string& stamp);
+  std::string MultiCancel(const SimForm& form, const std::string& stamp);
+  std::string QueryAll(const SimForm& form) const;
+  std::string Matches(const SimForm& form) const;
+  std::string MatchSums(const SimForm& form) const;
+  std::string QueryTrade(const SimForm& form, bool second) const;
+  std::string ISet(const SimForm& form, const std::string& tdate, const std::string& stamp);
+  std::string IExecute(const SimForm& form, const std::string& tdate, const std::string& stamp);
+  std::string ICancel(const SimForm& form);
+  std::string IMultiCancel(const SimForm& form);
+  std::string IQuery(const SimForm& form) const;
+  Conditional* FindConditional(const std::string& ioid);
+  Order* Place(const std::string& account, const std::vector<std::string>& f, const std::string& tdate,
+               const std::string& stamp, std::string& error);
+  Order* Find(const std::string& oid);
+  bool Cancel(Order& o, const std::string& stamp);
+
+  std::vector<Order> m_orders;
+  std::vector<Conditional> m_conditionals;
+  int m_next = 1;
+  int m_fillSerial = 0;
+};
