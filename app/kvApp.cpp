@@ -36,6 +36,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/WinApp.h"
+#include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
 
@@ -344,6 +345,8 @@ BOOL CkvApp::DoInitApp() {
     return FALSE;
   };
   if (!CConfig::SetBaseFolder(CKvcUtil::GetModulePath(nullptr))) return fail();
+  CConfig::SetLanguage(langCode_);
+  CConfig::SetXmlDeclaration(GetVersionText());
 
   CKvIni ini(GetIniPath());
   ini.ReadAppValues(ini_, [](int execOrder) { HVSetExecOrderType(execOrder); });
@@ -410,10 +413,12 @@ int CkvApp::ExitInstance() {
   // A frame manager window still standing after a failed start is destroyed here, which runs its shut-down.
   if (frameMgr_ != nullptr && ::IsWindow(frameMgr_->GetSafeHwnd())) frameMgr_->DestroyWindow();
   RegConfigCU().SaveDword("Setting", "ProcessPriority", static_cast<DWORD>(GetProcessPriority()));
+  RecentSymbolMgr().SaveList();
   CFontMgr2::ReleaseFonts();
   KvcMgr().CloseSplash();
   KvcMgr().RunExitInstaller();
   CThreadPool::Term();
+  CConfig::DeleteTempFiles();
   KVLogFini();
   scrollBarStyle_ = 0;
   delete frameMgr_;
