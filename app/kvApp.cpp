@@ -35,6 +35,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/InstanceLock.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
@@ -337,6 +338,7 @@ void CkvApp::OpenLogs() {
 
 void CkvApp::LogSystemInfo() {
   for (const std::string& line : SystemInfoLines()) MainLog()(kLogInfo).Write("%s", line.c_str());
+  MainLog()(kLogInfo).Write("Monitor Count: %d", static_cast<int>(EnumDisplayMonitorRects().size()));
 }
 
 BOOL CkvApp::DoInitApp() {
