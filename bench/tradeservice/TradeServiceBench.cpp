@@ -16,6 +16,8 @@
 #include "plugins/tradeservice/ITSObj.h"
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/TarvFmt.h"
+#include "plugins/tradeservice/futures/TfxQueryAll.h"
+#include "plugins/tradeservice/futures/TfxQueryTrade.h"
 #include "plugins/tradeservice/hk/HKQueryHisOrder.h"
 #include "plugins/tradeservice/stock/QueryAll.h"
 #include "sim/broker/SimBroker.h"
@@ -86,6 +88,49 @@ void BM_ParseOrderQuery(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_ParseOrderQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The day's futures orders of a busy account, each with a new-order event and two fills, as the order query and
+// as the combined trade query (typed entries only) read them.
+std::string LargeFutureOrders(int orders, bool typedOnly) {
+  std::string text = typedOnly ? "<Result ServerTime='20240102 093000'><Data Type='0'>"
+                               : "<Result ServerTime='20240102 093000'><Data>";
+  for (int i = 0; i < orders; ++i) {
+    text += StrFormat("<Row TDate='20240102' AID='A001' OID='F%06d' OrderNo='f%05d' ProductType='0' "
+                      "CommID='TXF%02d' CommName='TXF' BS='B' PriceType='L' Price='%d' Offset='0' Qoriginal='5' "
+                      "Qcurrent='5' Qmatched='3' StateMsg='partly' Source='W' AvgPrice='17000' Code='000000' "
+                      "CreateTime='20240102 093015123' Cond='ROD' State='20' IsPreOrder='N' "
+                      "UpdateTime='20240102 093100' CanCancel='Y' CanModify='Y' ConfirmTime='20240102 093016' "
+                      "Session='0'><Detail>",
+                      i, i % 100000, i % 12, 17000 + i % 50);
+    for (int a = 0; a < 3; ++a) {
+      text += StrFormat("<Subrow Action='%d' CreateTime='20240102 0930%02d' Qcurrent='5' PriceMatch='17000' "
+                        "QtyMatch='%d' MatchTime='0930%02d' ConfirmTime='20240102 093020' Session='0' />",
+                        a == 0 ? 0 : 9, a, a == 0 ? 0 : a, a);
+    }
+    text += "</Detail></Row>";
+  }
+  return text + "</Data></Result>";
+}
+
+template <typename Request>
+void ParseFutureOrders(benchmark::State& state, bool typedOnly) {
+  const std::string answer = LargeFutureOrders(static_cast<int>(state.range(0)), typedOnly);
+  for (auto _ : state) {
+    Request request;
+    CTarvFmt fmt;
+    TSResultData data;
+    fmt.SetResultData(&data);
+    CReqItem item;
+    item.answer = answer;
+    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
+    benchmark::DoNotOptimize(data.rows.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+void BM_ParseFutureOrderQuery(benchmark::State& state) { ParseFutureOrders<CXMLParser_TfxQueryAll>(state, false); }
+void BM_ParseFutureTradeQuery(benchmark::State& state) { ParseFutureOrders<CXMLParser_TfxQueryTrade>(state, true); }
+BENCHMARK(BM_ParseFutureOrderQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFutureTradeQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_RoundTripToBroker(benchmark::State& state) {
   char pattern[] = "/tmp/vk-ts-bench-XXXXXX";

@@ -17,7 +17,11 @@ std::string MaskLogSecrets(const std::string& line) {
   static const std::regex kEncodedElement(R"((%3CCA[0-6]%3E).*?(%3C%2FCA[0-6]%3E))");
   // Password-like attributes or fields in answers and echoes.
   static const std::regex kPassword(R"(((?:password|passwd|pwd)\s*=\s*['"]?)[^'"&\s\]]*)", std::regex::icase);
+  // Bank account numbers and session cookies that answers carry as attributes or fields.
+  static const std::regex kAnswerSecret(
+      R"(((?:^|[\s&?<\[])(?:BankAccount|BankAcct|Cookie|Set-Cookie)\s*[=:]\s*['"]?)[^'"&\s\]>]*)", std::regex::icase);
   std::string out = std::regex_replace(line, kField, "$1***");
+  out = std::regex_replace(out, kAnswerSecret, "$1***");
   out = std::regex_replace(out, kElement, "$1***$2");
   out = std::regex_replace(out, kEncodedElement, "$1***$2");
   out = std::regex_replace(out, kPassword, "$1***");

@@ -7,7 +7,7 @@
 #include <string>
 
 // Replaces the values of the form fields u4, t1 and ca0 to ca6 (plain or URL-encoded), of the certificate
-// elements CA0 to CA6 and of password attributes by "***".
+// elements CA0 to CA6, of password attributes and of the bank-account and cookie attributes of answers by "***".
 std::string MaskLogSecrets(const std::string& line);
 
 class CKVLog {

@@ -16,5 +16,7 @@ int CreateRequestObjects(int serviceMask, int market, int command, RequestList& 
 
 int CreateAccountRequests(int command, RequestList& list);
 int CreateStockRequests(int command, RequestList& list);
+int CreateFutureRequests(int command, RequestList& list);
+int CreateUnderwritingRequests(int command, RequestList& list);
 int CreateHKRequests(int command, RequestList& list);
 int CreateMixedRequests(int command, RequestList& list);

@@ -1,11 +1,30 @@
 #pragma once
-// Typed row of one futures or options order (49 texts counting the four base texts), filled by position by the
-// mixed-market order requests.
+// Typed row of one futures or options order (49 texts counting the four base texts): filled by the futures
+// order pages and the order query, and by position by the mixed-market order requests. Keyed by creation date
+// and time (texts 23, 24). It owns the order's fills and changes as detail entries.
+
+#include <memory>
+#include <vector>
 
 #include "plugins/tradeservice/ResultCache.h"
+#include "plugins/tradeservice/ResultOrderDetail.h"
 
 class CResultTfxOrder : public CResultCache {
  public:
   static constexpr int kTexts = 49;
+  static constexpr int kCreateDate = 23;
+  static constexpr int kCreateTime = 24;
   CResultTfxOrder() : CResultCache(kTexts - kBaseTexts) {}
+
+  int GetKey1() const override { return TextAsInt(kCreateDate); }
+  int GetKey2() const override { return TextAsInt(kCreateTime); }
+
+  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
+  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  // The order's one integer slot; made 0 and left so by every request that fills the row.
+  int& Count() { return m_count; }
+
+ private:
+  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+  int m_count = 0;
 };

@@ -244,6 +244,24 @@ std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
   return m_stock.Orders();
 }
 
+void CSimBroker::FutureTrade(const std::string& contract, double price, int volume) {
+  int d, k;
+  std::string tdate, stamp;
+  Today(d, k, tdate, stamp);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_future.Trade(contract, price, volume, stamp);
+}
+
+std::vector<CSimFutureBook::Order> CSimBroker::FutureOrders() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_future.Orders();
+}
+
+std::vector<CSimFutureBook::Position> CSimBroker::FuturePositions() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_future.Positions();
+}
+
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
   m_requests.clear();
@@ -374,6 +392,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
     Today(d, k, tdate, stamp);
     std::string inner;
     if (m_stock.Answer(p, rec.form, tdate, stamp, inner)) return ResultOf(inner);
+    if (m_future.Answer(p, rec.form, tdate, stamp, inner)) return ResultOf(inner);
   }
   std::string rows;
   auto it = m_rows.find(p);

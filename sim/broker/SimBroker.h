@@ -1,8 +1,9 @@
 #pragma once
 // The broker's trade web service as a real HTTP(S) server on loopback: it accepts the form posts of the trade
-// pages (Hong Kong, mixed and securities), decrypts "M1" bodies, checks the request signature and the password cipher, keeps Hong Kong and securities
-// order books, answers plain, gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so
-// tests can assert the fields that were posted. A test can make a page answer an Error element, non-XML,
+// pages (Hong Kong, mixed, securities, futures and options), decrypts "M1" bodies, checks the request
+// signature and the password cipher, keeps Hong Kong, securities and futures order books, answers plain,
+// gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so tests can assert the
+// fields that were posted. A test can make a page answer an Error element, non-XML,
 // 404 or 500.
 
 #include <map>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "sim/broker/BrokerCrypto.h"
+#include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimStockBook.h"
 
 namespace httplib {
@@ -82,6 +84,10 @@ class CSimBroker {
   // orders it reaches; the orders as the book holds them.
   void MarketTrade(const std::string& stock, double price, int volume);
   std::vector<CSimStockBook::Order> StockOrders() const;
+  // The futures and options book: the market trades volume contracts of a contract at price.
+  void FutureTrade(const std::string& contract, double price, int volume);
+  std::vector<CSimFutureBook::Order> FutureOrders() const;
+  std::vector<CSimFutureBook::Position> FuturePositions() const;
   void ClearRequests();
 
  private:
@@ -116,6 +122,7 @@ class CSimBroker {
   std::vector<Recorded> m_requests;
   std::vector<Order> m_orders;
   CSimStockBook m_stock;
+  CSimFutureBook m_future;
   int m_nextOrder = 1;
   int m_balanceDelay = 0;
   int m_cookieSerial = 0;

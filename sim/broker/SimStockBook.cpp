@@ -4,62 +4,10 @@
 #include <cstdlib>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimXml.h"
 
 namespace {
-using Attrs = std::vector<std::pair<std::string, std::string>>;
-
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
-
-std::string Element(const char* name, const Attrs& attrs, const std::string& inner = std::string()) {
-  std::string out = std::string("<") + name;
-  for (const auto& [n, v] : attrs) out += " " + n + "='" + Escape(v) + "'";
-  if (inner.empty()) return out + " />";
-  return out + ">" + inner + "</" + name + ">";
-}
-
-std::string Get(const SimForm& form, const std::string& name) {
-  for (const auto& [n, v] : form) {
-    if (n == name) return v;
-  }
-  return std::string();
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out(1);
-  for (char c : text) {
-    if (c == sep) out.emplace_back(); else out.back() += c;
-  }
-  return out;
-}
-
-bool Mine(const SimForm& form, const std::string& account) {
-  for (const std::string& a : Split(Get(form, "u0"), ',')) {
-    if (a == account) return true;
-  }
-  return false;
-}
-
-int Sign(const std::string& side) {
-  if (side == "B" || side == "MB" || side == "OB") return 1;
-  if (side == "S" || side == "MS" || side == "OS") return -1;
-  return 0;
-}
-
-std::string D(long v) { return StrFormat("%ld", v); }
-std::string P(double v) { return StrFormat("%.2f", v); }
+using namespace simxml;
 
 const char* StateText(int state) {
   switch (state) {

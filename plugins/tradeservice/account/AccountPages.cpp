@@ -1,5 +1,6 @@
 #include "plugins/tradeservice/account/AccountPages.h"
 
+#include <exception>
 #include <sstream>
 
 #include "plugins/tradeservice/TarvFmt.h"
@@ -18,6 +19,18 @@ int CopyDataElement(pugi::xml_node result, CTarvFmt* fmt) {
   if (!data) return 0;
   fmt->SetInfoXml("<Info>" + OuterXml(data) + "</Info>");
   return 1;
+}
+
+int CopyTextBlock(pugi::xml_node result, CTarvFmt* fmt) {
+  try {
+    pugi::xml_node node = XmlSelectNode(result, "/Result");
+    if (!node) return 0;
+    std::string text = pugi::xpath_query("string(.)").evaluate_string(node);
+    fmt->SetRecordsXml("<Info><Data>" + CData(text) + "</Data></Info>");
+    return 1;
+  } catch (const std::exception&) {
+    return 0;
+  }
 }
 
 std::string CData(const std::string& text) {

@@ -14,6 +14,9 @@ namespace account {
 std::string OuterXml(pugi::xml_node node);
 // "<Info>" + the Data element under /Result + "</Info>" into the document's Info element; false without Data.
 int CopyDataElement(pugi::xml_node result, CTarvFmt* fmt);
+// The text content of /Result (markup removed) as "<Info><Data>" + its character-data section + "</Data></Info>"
+// into the document's Records element; false when the text cannot be read.
+int CopyTextBlock(pugi::xml_node result, CTarvFmt* fmt);
 // The text in a character-data section; a "]]>" inside it is split over two sections so it cannot end the
 // section early and break the document.
 std::string CData(const std::string& text);

@@ -61,6 +61,21 @@ int StockFixture::Query(int market, int command, const TSParamSets& sets, std::s
   return outcome;
 }
 
+int StockFixture::PrepareAndFinish(int market, int command, const TSParamSets& sets, const std::string& answer,
+                                   std::string& doc, TSResultData* data) {
+  TSRequestData request;
+  std::string result;
+  if (Obj()->PrepareRequest(market, command, &accounts, &certificate, &sets, nullptr, &request, &result, data) != 1) {
+    doc = DocText(result);
+    return -1;
+  }
+  request.bytes.assign(answer.begin(), answer.end());
+  request.length = static_cast<int>(answer.size());
+  int outcome = Obj()->FinishRequest(market, command, &request, &result, data);
+  doc = DocText(result);
+  return outcome;
+}
+
 int StockFixture::Finish(int market, int command, const std::string& answer, std::string& doc, TSResultData* data) {
   TSRequestData request;
   request.apiName = "canned";

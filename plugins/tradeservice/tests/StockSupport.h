@@ -23,6 +23,10 @@ class StockFixture {
   // A query through RequestAll.
   int Query(int market, int command, const TSParamSets& sets, std::string& doc, TSResultData* data = nullptr,
             const TSAccountList* accounts = nullptr, const TSTextList* cert = nullptr);
+  // Prepare a trade request with the caller's cache, then finish it with a canned answer as if it had come back
+  // on the caller's channel. Returns the finish outcome, or -1 when preparing failed (doc then holds its result).
+  int PrepareAndFinish(int market, int command, const TSParamSets& sets, const std::string& answer, std::string& doc,
+                       TSResultData* data);
   // FinishRequest of a canned answer text, as if it had come back on the caller's channel.
   int Finish(int market, int command, const std::string& answer, std::string& doc, TSResultData* data);
 

@@ -1,0 +1,25 @@
+#pragma once
+// Typed row of one futures or options I order, an order the service keeps under an I-order number with its
+// condition fields (52 texts counting the four base texts; text 43 stays unused, the orders it placed are its
+// detail entries). Keyed by creation date and time (texts 25, 26).
+
+#include <memory>
+#include <vector>
+
+#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/tradeservice/ResultOrderDetail.h"
+
+class CResultTfxIOrder : public CResultCache {
+ public:
+  static constexpr int kTexts = 52;
+  CResultTfxIOrder() : CResultCache(kTexts - kBaseTexts) {}
+
+  int GetKey1() const override { return TextAsInt(25); }
+  int GetKey2() const override { return TextAsInt(26); }
+
+  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
+  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+
+ private:
+  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+};

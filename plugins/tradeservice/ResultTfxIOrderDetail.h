@@ -1,0 +1,11 @@
+#pragma once
+// Typed detail of a futures or options I order: one order the I order placed (31 texts, the first three
+// unused).
+
+#include "plugins/tradeservice/ResultOrderDetail.h"
+
+class CResultTfxIOrderDetail : public CResultOrderDetail {
+ public:
+  static constexpr int kTexts = 31;
+  CResultTfxIOrderDetail() : CResultOrderDetail(kTexts) {}
+};

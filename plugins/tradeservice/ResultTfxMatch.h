@@ -1,0 +1,13 @@
+#pragma once
+// Typed row of one futures or options fill (30 texts counting the four base texts), keyed by the fill's date
+// (text 30) and time (text 21).
+
+#include "plugins/tradeservice/ResultCache.h"
+
+class CResultTfxMatch : public CResultCache {
+ public:
+  static constexpr int kTexts = 30;
+  CResultTfxMatch() : CResultCache(kTexts - kBaseTexts) {}
+  int GetKey1() const override { return TextAsInt(30); }
+  int GetKey2() const override { return TextAsInt(21); }
+};

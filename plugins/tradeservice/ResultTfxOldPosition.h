@@ -1,0 +1,11 @@
+#pragma once
+// Typed row of one futures position summary line of the combined trade query (30 texts counting the four
+// base texts).
+
+#include "plugins/tradeservice/ResultCache.h"
+
+class CResultTfxOldPosition : public CResultCache {
+ public:
+  static constexpr int kTexts = 30;
+  CResultTfxOldPosition() : CResultCache(kTexts - kBaseTexts) {}
+};

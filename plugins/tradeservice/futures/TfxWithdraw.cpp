@@ -1,0 +1,12 @@
+#include "plugins/tradeservice/futures/TfxWithdraw.h"
+
+#include "plugins/tradeservice/futures/FutureCommon.h"
+
+using namespace future;
+
+namespace {
+const ParseField kRows[] = {
+    {"Code", 1, 0, -1}, {"Msg", 1, 1, -1}, {"", 1, -1, -1}};
+}  // namespace
+
+int CXMLParser_TfxWithdraw::ParseData(pugi::xml_node result, CTarvFmt* fmt) { return ParseTable(result, fmt, kRows); }

@@ -1,0 +1,69 @@
+#pragma once
+// The futures and options order book of the simulated broker: the order pages (new, change, list, list
+// cancel), the order and fill queries and the positions answer from it. Limit orders rest until the simulated market
+// trades through their price, market orders ("M") fill at the next trade; fills move the order from new (10)
+// through partly filled (20) to filled (30) and build the account's position per contract.
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+class CSimFutureBook {
+ public:
+  using Form = std::vector<std::pair<std::string, std::string>>;  // decoded form fields, in order
+
+  static constexpr int kStateNew = 10;
+  static constexpr int kStatePartly = 20;
+  static constexpr int kStateFilled = 30;
+  static constexpr int kStateCancelled = 50;
+  static constexpr int kStateRejected = 95;
+
+  struct Fill {
+    std::string action, time, odid, omid, matchTime;
+    int qcancel = 0, qcurrent = 0, qty = 0;
+    double price = 0;
+  };
+  struct Order {
+    std::string oid, orderNo, account, productType, comm, side, priceType, offset, cond, comm2, side2, cid,
+        tdate, createTime, updateTime;
+    double price = 0, amount = 0;
+    int qty = 0, current = 0, matched = 0, state = kStateNew;
+    std::vector<Fill> fills;
+  };
+  struct Position {
+    std::string account, productType, comm;
+    int net = 0;        // contracts, positive long
+    double cost = 0;    // sum of fill prices times contracts of the open side
+  };
+
+  // The answer (a /Result document's inner XML) of a futures page, or false for a page it does not serve.
+  bool Answer(const std::string& page, const Form& form, const std::string& tdate, const std::string& stamp,
+              std::string& inner);
+  // The market trades volume contracts of a contract at price: resting orders it reaches fill in arrival order.
+  void Trade(const std::string& comm, double price, int volume, const std::string& stamp);
+  const std::vector<Order>& Orders() const { return m_orders; }
+  std::vector<Position> Positions() const;
+
+ private:
+  // f: account, product type, contract, side letters, price type, price, quantity, offset, condition letters,
+  // second contract, second side, -, client order id.
+  Order* Place(const std::vector<std::string>& f, const std::string& tdate, const std::string& stamp,
+               std::string& error);
+  Order* Find(const std::string& oid);
+  bool Cancel(Order& o, const std::string& stamp);
+  void Book(const Order& o, int contracts, double price);
+  std::string NewOrder(const Form& form, const std::string& tdate, const std::string& stamp);
+  std::string Modify(const Form& form, const std::string& stamp);
+  std::string MultiOrder(const Form& form, const std::string& tdate, const std::string& stamp);
+  std::string MultiCancel(const Form& form, const std::string& stamp);
+  std::string QueryAll(const Form& form) const;
+  std::string Matches(const Form& form) const;
+  std::string PositionRows(const Form& form) const;
+
+  std::vector<Order> m_orders;
+  std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract
+  std::map<std::string, double> m_last;                                  // last trade price per contract
+  int m_next = 1;
+  int m_fillSerial = 0;
+};

@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sim/broker/SimFutureBook.h"
+
+namespace {
+const std::string kDate = "20240102";
+const std::string kStamp = "20240102 093000";
+
+// Places a one-leg order of account A001 and answers the book's answer text.
+std::string Place(CSimFutureBook& book, const std::string& side, const std::string& qty, const std::string& price,
+                  const std::string& priceType = "L") {
+  std::string inner;
+  EXPECT_TRUE(book.Answer("efOrder.aspx", {{"u0", "A001"}, {"p1", "0"}, {"p2", "TXF"}, {"p3", side},
+                                           {"p4", priceType}, {"p5", price}, {"p6", qty}, {"p8", "R"}},
+                          kDate, kStamp, inner));
+  return inner;
+}
+}  // namespace
+
+TEST(SimFutureBookTest, FillsBuildTheNetPosition) {
+  CSimFutureBook book;
+  Place(book, "B", "3", "100");
+  Place(book, "S", "5", "0", "M");  // a market order fills at the next trade
+  const struct {
+    double price;
+    int volume;
+    int net;
+    double cost;
+  } kTrades[] = {
+      {101, 9, -5, 505},  // the buy's limit is not reached; the market sell opens 5 short at 101
+      {100, 2, -3, 303},  // the buy closes 2 of them
+      {99, 9, -2, 202},   // and 1 more
+  };
+  for (const auto& t : kTrades) {
+    SCOPED_TRACE(t.price);
+    book.Trade("TXF", t.price, t.volume, kStamp);
+    ASSERT_EQ(book.Positions().size(), 1u);
+    EXPECT_EQ(book.Positions()[0].net, t.net);
+    EXPECT_DOUBLE_EQ(book.Positions()[0].cost, t.cost);
+  }
+  EXPECT_EQ(book.Orders()[0].state, CSimFutureBook::kStateFilled);
+  EXPECT_EQ(book.Orders()[1].state, CSimFutureBook::kStateFilled);
+  // A buy larger than the short position turns it long at the new price.
+  Place(book, "B", "5", "98");
+  book.Trade("TXF", 98, 5, kStamp);
+  ASSERT_EQ(book.Positions().size(), 1u);
+  EXPECT_EQ(book.Positions()[0].net, 3);
+  EXPECT_DOUBLE_EQ(book.Positions()[0].cost, 294);
+}
+
+TEST(SimFutureBookTest, RejectsAndForeignAccounts) {
+  CSimFutureBook book;
+  EXPECT_NE(Place(book, "X", "1", "100").find("000001"), std::string::npos);
+  EXPECT_NE(Place(book, "B", "0", "100").find("000001"), std::string::npos);
+  EXPECT_TRUE(book.Orders().empty());
+  Place(book, "B", "1", "100");
+  std::string inner;
+  ASSERT_TRUE(book.Answer("efQueryAll.aspx", {{"u0", "B002"}}, kDate, kStamp, inner));
+  EXPECT_EQ(inner, "<Data></Data>");
+  ASSERT_TRUE(book.Answer("efModifyOrder.aspx", {{"u0", "B002"}, {"p2", book.Orders()[0].oid}}, kDate, kStamp, inner));
+  EXPECT_NE(inner.find("<Error"), std::string::npos);
+  EXPECT_EQ(book.Orders()[0].state, CSimFutureBook::kStateNew);
+  EXPECT_FALSE(book.Answer("eOrder.aspx", {}, kDate, kStamp, inner));
+}
