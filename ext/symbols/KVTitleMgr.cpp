@@ -11,6 +11,7 @@ BOOL CKVTitleMgr::LoadFile(const std::string& path) {
   if (!ReadFileContent(path, &text)) {
     m_titles.clear();
     m_defaultId.clear();
+    m_fieldIds.clear();
     return FALSE;
   }
   return LoadText(text);
@@ -20,12 +21,16 @@ BOOL CKVTitleMgr::LoadText(const std::string& xml) {
   pugi::xml_document doc;
   m_titles.clear();
   m_defaultId.clear();
+  m_fieldIds.clear();
   if (!doc.load_string(xml.c_str())) return FALSE;
   pugi::xml_node root = doc.child("TitleLists");
   if (!root) return FALSE;
   m_defaultId = root.attribute("Default").value();
   std::map<int, std::string> texts;
-  for (pugi::xml_node field : root.children("Field")) texts[field.attribute("ID").as_int()] = field.attribute("Text").value();
+  for (pugi::xml_node field : root.children("Field")) {
+    texts[field.attribute("ID").as_int()] = field.attribute("Text").value();
+    m_fieldIds.push_back(field.attribute("ID").as_int());
+  }
   for (pugi::xml_node node : root.children("Title")) {
     CKVTitle title(node.attribute("ID").value(), node.attribute("Name").value(), node.attribute("Cycle").as_int());
     for (pugi::xml_node col : node.children("Col"))
@@ -60,4 +65,9 @@ CKVTitle* CKVTitleMgr::GetDefault() const {
   for (const CKVTitle& title : m_titles)
     if (!m_defaultId.empty() && title.GetID() == m_defaultId) return new CKVTitle(title);
   return new CKVTitle(m_titles.front());
+}
+
+int CKVTitleMgr::GetFieldID(int k) const {
+  if (k < 0 || k >= GetFieldCount()) return -1;
+  return m_fieldIds[static_cast<size_t>(k)];
 }

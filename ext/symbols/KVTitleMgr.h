@@ -25,7 +25,15 @@ class CKVTitleMgr {
   // A new copy of the default list (the list named Default, else the first); null when there is none.
   CKVTitle* GetDefault() const;
 
+  // The field table: every quote field the titles know, in the file's order (the <Field> elements). Colour
+  // tables keep one entry per field in this order.
+  int GetFieldCount() const { return static_cast<int>(m_fieldIds.size()); }
+  // The id of field k of the table; -1 outside it.
+  int GetFieldID(int k) const;
+  void SetFieldTable(const std::vector<int>& fieldIds) { m_fieldIds = fieldIds; }
+
  private:
   std::vector<CKVTitle> m_titles;
   std::string m_defaultId;
+  std::vector<int> m_fieldIds;
 };

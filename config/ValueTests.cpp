@@ -1,0 +1,63 @@
+#include "config/ValueTests.h"
+
+#include "config/SysParam.h"
+#include "ext/symbols/StockKey.h"
+
+namespace {
+
+// Exchange, symbol type and sub-types of the Taiwan stocks that can show a simulated match.
+constexpr int kSimExchange = 1;
+constexpr int kSimSymbolType = 1;
+constexpr int kSimMaxSubType = 7;
+constexpr int kFieldQuoteStatus = 5;
+constexpr int kFieldSimMark = 467;
+constexpr int kSymbolTypeEmerging = 12;
+constexpr int kFieldEmergingDenominator = 176;
+constexpr int kFieldDenominator = 128;
+
+}  // namespace
+
+BOOL IsSimMatchQuote(const CStockKey* key) {
+  if (key == nullptr) return FALSE;
+  const CStockAttr& attr = key->GetAttr();
+  if (attr.GetExchID() != kSimExchange || attr.GetSymbolType() != kSimSymbolType) return FALSE;
+  if (attr.GetSubType() < 0 || attr.GetSubType() > kSimMaxSubType) return FALSE;
+  const int status = key->GetField(kFieldQuoteStatus);
+  bool simulated = status == 52 || status == 55 || status == 56 || status == 57;
+  // Codes 51 and 54 count only while the user wants simulated quotes shown.
+  if ((status == 51 || status == 54) && g_pSysParam->GetShowSimQuote()) simulated = true;
+  if (!simulated) return FALSE;
+  std::string text;
+  key->GetFieldString(kFieldSimMark, text, 0);
+  return text != "--";
+}
+
+int GetFieldByCode(char code) {
+  switch (code) {
+    case '/': return 467;
+    case '0': return 468;
+    case '3': return 469;
+    case '4': return 470;
+    case '5': return 473;
+    case 'N': return 479;
+    case 'O': return 480;
+    default: return static_cast<unsigned char>(code);
+  }
+}
+
+int32_t GetPriceDenominator(const CStockKey* key) {
+  if (key == nullptr) return kMissingValue;
+  std::string text;
+  const int field = key->GetAttr().GetSymbolType() == kSymbolTypeEmerging ? kFieldEmergingDenominator : kFieldDenominator;
+  return key->GetFieldString(field, text, 0);
+}
+
+std::string FormatEmgStockPrice(const CStockAttr* attr, int field, double value) {
+  if (attr == nullptr || attr->GetSymbolType() != kSymbolTypeEmerging) return std::string();
+  return attr->GetEMGStockFormat(field, value);
+}
+
+std::string GetEmgTitleUnit(const CStockAttr* attr) {
+  if (attr == nullptr || attr->GetSymbolType() != kSymbolTypeEmerging) return std::string();
+  return CStockKey(*attr).GetEMGStockTitleUnit();
+}

@@ -1,0 +1,86 @@
+#include "controls/CellText.h"
+
+#include <vector>
+
+#include "config/ColorRules.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+
+namespace {
+
+constexpr UINT kMeasureFlags = DT_CALCRECT | DT_CENTER | DT_VCENTER;
+
+int MeasureWidth(CDC* dc, const std::string& text) {
+  CRect r(0, 0, 0, 0);
+  dc->DrawText(text, &r, kMeasureFlags);
+  return r.Width();
+}
+
+// The characters of a UTF-8 text, each kept whole.
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    if (i + n > text.size()) n = text.size() - i;
+    out.push_back(text.substr(i, n));
+    i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+void FitCellText(CDC* dc, const CFontRef& font, std::string& text, UINT* alignment, const CRect& cell, int field) {
+  if (text.empty() || dc == nullptr || !font || cell.IsRectEmpty()) {
+    text.clear();
+    return;
+  }
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int textWidth = MeasureWidth(dc, text);
+  const int oneDotsWidth = MeasureWidth(dc, "1...");
+  const int dotsWidth = MeasureWidth(dc, "...");
+  const int oneWidth = MeasureWidth(dc, "1");
+  dc->SelectObject(old);
+  const int width = cell.Width();
+  UINT align = DT_RIGHT;
+  if (IsTextField(field)) {
+    align = DT_LEFT;
+    if (width < dotsWidth) text.clear();
+  } else if (width <= oneDotsWidth) {
+    align = textWidth < width ? DT_RIGHT : DT_LEFT;
+    if (width < oneWidth) text.clear();
+  }
+  if (alignment != nullptr) *alignment = align;
+}
+
+void EllipsizeText(CDC* dc, const CFontRef& font, std::string& text, const CRect& cell) {
+  if (dc == nullptr || !font || text.empty() || cell.Width() == 0) return;
+  CFont* old = dc->SelectObject(&font->GetFont());
+  const int width = cell.Width();
+  if (dc->GetTextExtent(text).cx <= width) {
+    dc->SelectObject(old);
+    return;
+  }
+  const std::vector<std::string> chars = Characters(text);
+  size_t k = 0;
+  int collected = 0;
+  for (size_t i = chars.size() - 1; i >= 1; --i) {
+    collected += dc->GetTextExtent(chars[i]).cx;
+    if (collected >= width) {
+      k = i;
+      break;
+    }
+  }
+  const int dotsWidth = dc->GetTextExtent("...").cx;
+  size_t next = k;
+  int dropped = 0;
+  do {
+    dropped += dc->GetTextExtent(chars[next]).cx;
+    ++next;
+  } while (dropped < dotsWidth && next < chars.size());
+  dc->SelectObject(old);
+  std::string rest;
+  for (size_t i = next; i < chars.size(); ++i) rest += chars[i];
+  text = "..." + rest;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Numbers of the controls: resource strings of unit labels, grid notifications and layout limits.
+
+#include "platform/core/WinTypes.h"
+
+// Unit labels of symbol kinds and amounts.
+constexpr UINT IDS_UNIT_SHARES = 41059;
+constexpr UINT IDS_UNIT_CONTRACTS = 41061;
+constexpr UINT IDS_UNIT_HUNDRED_MILLION_AMOUNT = 41062;
+constexpr UINT IDS_UNIT_TRILLION_AMOUNT = 41115;
+constexpr UINT IDS_UNIT_TEN_THOUSAND_AMOUNT = 41167;
+constexpr UINT IDS_UNIT_LOTS = 41170;
+// Unit words for ten thousand and a hundred million.
+constexpr UINT IDS_UNIT_WORD_TEN_THOUSAND = 41461;
+constexpr UINT IDS_UNIT_WORD_HUNDRED_MILLION = 41463;

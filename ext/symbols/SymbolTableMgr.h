@@ -1,0 +1,43 @@
+#pragma once
+// The symbol library's symbol table: integer and text attributes of each symbol by number, the symbol ids and
+// names, and the exchanges the login authorises. The stock-data layer (or a test) feeds it.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "platform/core/WinTypes.h"
+
+// Attribute numbers the program asks for.
+constexpr int kSymAttrExchange = 112;  // text: the symbol's exchange
+constexpr int kSymAttrCategory = 172;  // integer: the symbol's category code
+// Look-up kinds of LookUpSymbolGetString.
+constexpr int kSymLookUpID = 1;
+constexpr int kSymLookUpName = 2;
+
+class CSymbolTableMgr {
+ public:
+  // The feed's side.
+  void AddSymbol(const std::string& id, const std::string& name);
+  void SetValue(const std::string& id, int attribute, int value);
+  void SetString(const std::string& id, int attribute, const std::string& text);
+  void SetAuthorizedExch(const std::string& exchange, BOOL authorized);
+
+  // Splits "symbol.exchange" at the last '.' (not the first character); FALSE without an exchange part.
+  BOOL GetSymbolAndExchID(const std::string& id, std::string& symbol, std::string& exchange) const;
+  // Kind 1 gives the symbol id, kind 2 its name; any other number is a text attribute. The symbol is found by
+  // its id, or by symbol and exchange part. 0 when not found.
+  int LookUpSymbolGetString(int kind, const std::string& symbol, const std::string& exchange, std::string& out) const;
+  // An integer attribute; FALSE when the symbol or attribute is unknown.
+  BOOL LookUpSymbolGetValue(int attribute, const std::string& symbol, const std::string& exchange, int* out) const;
+  BOOL IsAuthorizedExch(const std::string& exchange) const;
+
+ private:
+  std::string Find(const std::string& symbol, const std::string& exchange) const;
+
+  std::map<std::string, std::string> m_names;
+  std::map<std::pair<std::string, int>, int> m_values;
+  std::map<std::pair<std::string, int>, std::string> m_strings;
+  std::set<std::string> m_authorized;
+};
