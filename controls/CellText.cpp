@@ -56,30 +56,25 @@ void FitCellText(CDC* dc, const CFontRef& font, std::string& text, UINT* alignme
 
 void EllipsizeText(CDC* dc, const CFontRef& font, std::string& text, const CRect& cell) {
   if (dc == nullptr || !font || text.empty() || cell.Width() == 0) return;
-  CFont* old = dc->SelectObject(&font->GetFont());
   const int width = cell.Width();
-  if (dc->GetTextExtent(text).cx <= width) {
-    dc->SelectObject(old);
-    return;
-  }
+  if (font->CalcTextSize(dc, text).cx <= width) return;
   const std::vector<std::string> chars = Characters(text);
   size_t k = 0;
   int collected = 0;
   for (size_t i = chars.size() - 1; i >= 1; --i) {
-    collected += dc->GetTextExtent(chars[i]).cx;
+    collected += font->CalcTextSize(dc, chars[i]).cx;
     if (collected >= width) {
       k = i;
       break;
     }
   }
-  const int dotsWidth = dc->GetTextExtent("...").cx;
+  const int dotsWidth = font->CalcTextSizeCached(dc, "...").cx;
   size_t next = k;
   int dropped = 0;
   do {
-    dropped += dc->GetTextExtent(chars[next]).cx;
+    dropped += font->CalcTextSize(dc, chars[next]).cx;
     ++next;
   } while (dropped < dotsWidth && next < chars.size());
-  dc->SelectObject(old);
   std::string rest;
   for (size_t i = next; i < chars.size(); ++i) rest += chars[i];
   text = "..." + rest;

@@ -8,7 +8,9 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -411,25 +413,43 @@ BOOL CGrid::HitTestColumnBorder(int x, int y, int* column) {
 }
 
 void CGrid::InvalidateHeader(BOOL erase) {
-  if (GetSafeHwnd()) Invalidate(erase);
+  if (!GetSafeHwnd()) return;
+  CRect header;
+  GetHeaderRect(&header);
+  InvalidateRect(&header, erase);
 }
 
 void CGrid::InvalidateCell(int row, int column) {
-  if (row < 0 || row >= GetVisibleRowCount(0) || column < 0 || column >= m_columnCount) return;
-  Invalidate(FALSE);
+  if (row < 0 || row >= GetVisibleRowCount(0) || column < 0 || column >= m_columnCount || !GetSafeHwnd()) return;
+  CRect rowRect;
+  GetRowRect(row, &rowRect);
+  if (rowRect.IsRectEmpty()) return;
+  const CRect cell(m_columns[column].rect.left, rowRect.top, m_columns[column].rect.right, rowRect.bottom);
+  InvalidateRect(&cell, FALSE);
 }
 
 void CGrid::InvalidateColumn(int column) {
-  if (column >= 0 && column < m_columnCount && GetSafeHwnd()) Invalidate(FALSE);
+  if (column < 0 || column >= m_columnCount || !GetSafeHwnd()) return;
+  CRect client;
+  GetClientRect(&client);
+  const CRect strip(m_columns[column].rect.left, client.top, m_columns[column].rect.right, client.bottom);
+  InvalidateRect(&strip, FALSE);
 }
 
-void CGrid::InvalidateColumnStrip(int column) {
-  if (column >= 0 && column < m_columnCount && GetSafeHwnd()) Invalidate(FALSE);
-}
+void CGrid::InvalidateColumnStrip(int column) { InvalidateColumn(column); }
 
 void CGrid::InvalidateRow(int row, BOOL wholeRow) {
-  if (row < 0 || row >= GetVisibleRowCount(0)) return;
-  Invalidate(wholeRow ? FALSE : TRUE);
+  if (row < 0 || row >= GetVisibleRowCount(0) || !GetSafeHwnd()) return;
+  CRect rowRect;
+  GetRowRect(row, &rowRect);
+  if (rowRect.IsRectEmpty()) return;
+  if (wholeRow) {
+    CRect client;
+    GetClientRect(&client);
+    rowRect.left = client.left;
+    rowRect.right = client.right;
+  }
+  InvalidateRect(&rowRect, wholeRow ? FALSE : TRUE);
 }
 
 void CGrid::Paint(CDC& dc) {
@@ -472,9 +492,41 @@ CDC* CGrid::GetMemDC(int width, int height, BOOL) {
 void CGrid::DrawHeaderCell(int, const CRect&, CDC&) {}
 
 void CGrid::DrawDragLine(int x, int) {
-  // The line is drawn by the next paint; only its position moves here.
+  // The window can only be drawn on while it paints: the strips under the old and the new line are repainted
+  // and the paint puts the XOR line over the fresh content, which looks as erasing and drawing it here would.
+  CRect client;
+  GetClientRect(&client);
+  if (m_dragLineDrawn && m_dragLineX >= 0) {
+    const CRect old(m_dragLineX, client.top, m_dragLineX + 1, client.bottom);
+    InvalidateRect(&old, FALSE);
+  }
   m_dragLineDrawn = TRUE;
   m_dragLineX = x;
+  const CRect line(x, client.top, x + 1, client.bottom);
+  InvalidateRect(&line, FALSE);
+}
+
+void CGrid::DrawDragLineOver(CDC& dc, const CRect& client) {
+  if (!m_dragLineDrawn || m_dragLineX < 0) return;
+  CPen pen;
+  pen.CreatePen(PS_SOLID, 1, RGB(255, 255, 255));
+  CPen* oldPen = dc.SelectObject(&pen);
+  const int oldRop = dc.SetROP2(R2_XORPEN);
+  dc.MoveTo(m_dragLineX, client.top);
+  dc.LineTo(m_dragLineX, client.bottom);
+  dc.SetROP2(oldRop);
+  dc.SelectObject(oldPen);
+}
+
+void CGrid::ForgetDragLine() {
+  if (m_dragLineDrawn && m_dragLineX >= 0 && GetSafeHwnd()) {
+    CRect client;
+    GetClientRect(&client);
+    const CRect old(m_dragLineX, client.top, m_dragLineX + 1, client.bottom);
+    InvalidateRect(&old, FALSE);
+  }
+  m_dragLineX = -1;
+  m_dragLineDrawn = FALSE;
 }
 
 void CGrid::OnColumnDragBegin(int) { Notify(GRID_NOTIFY_RESIZE_STATE, m_id, 1); }
@@ -531,6 +583,7 @@ void CGrid::OnPaint(CDC& dc) {
   DrawBackground(*target, client);
   if (m_columnCount > 0) PaintContent(*target, client);
   if (target != &dc) dc.BitBlt(0, 0, client.Width(), client.Height(), target, 0, 0, SRCCOPY);
+  DrawDragLineOver(dc, client);
 }
 
 void CGrid::OnSize(UINT type, int cx, int cy) {
@@ -547,10 +600,13 @@ void CGrid::OnLButtonDown(UINT flags, CPoint point) {
   CRect rect;
   int row = -1;
   if (m_resizeEnabled && HitTestColumnBorder(point.x, point.y, &column)) {
+    if (!m_captured) SetCapture();
     m_captured = TRUE;
+    ::SetCursor(LoadCursor(nullptr, IDC_SIZEWE));
     m_resizing = TRUE;
     OnColumnDragBegin(column);
   } else if (HitTestHeaderColumn(point.x, point.y, &column, &rect)) {
+    SetCapture();
     m_captured = TRUE;
     m_columns[column].pressed = TRUE;
     m_headerPressed = TRUE;
@@ -567,10 +623,17 @@ void CGrid::OnLButtonDown(UINT flags, CPoint point) {
 void CGrid::OnMouseMove(UINT flags, CPoint point) {
   if (flags == MK_LBUTTON && m_resizing && m_dragColumn >= 0 && m_dragColumn < m_columnCount)
     DrawDragLine(std::max(point.x, m_columns[m_dragColumn].rect.left + kGridMinColumnWidth), point.y);
+  // The platform has no separate cursor query, so the cursor follows the mouse here; while a border is being
+  // dragged it stays the sizing cursor and the drag column must not move.
+  if (!m_resizing) {
+    int column = -1;
+    ::SetCursor(LoadCursor(nullptr, HitTestColumnBorder(point.x, point.y, &column) ? IDC_SIZEWE : IDC_ARROW));
+  }
   CWnd::OnMouseMove(flags, point);
 }
 
 void CGrid::OnLButtonUp(UINT flags, CPoint point) {
+  if (m_captured && CWnd::GetCapture() == this) ReleaseCapture();
   m_captured = FALSE;
   if (m_resizing && m_dragColumn >= 0 && m_dragColumn < m_columnCount) {
     m_resizing = FALSE;
@@ -578,8 +641,7 @@ void CGrid::OnLButtonUp(UINT flags, CPoint point) {
     const int left = m_columns[m_dragColumn].rect.left;
     const int width = point.x < left + kGridMinColumnWidth ? kGridMinColumnWidth : point.x - left;
     Notify(GRID_NOTIFY_COLUMN_WIDTH, static_cast<UINT_PTR>(width), static_cast<UINT>(m_dragColumn));
-    m_dragLineX = -1;
-    m_dragLineDrawn = FALSE;
+    ForgetDragLine();
     InvalidateHeader(TRUE);
   }
   if (m_headerPressed && m_pressedColumn >= 0 && m_columns[m_pressedColumn].pressed) {
@@ -600,11 +662,11 @@ void CGrid::OnLButtonDblClk(UINT flags, CPoint point) {
 
 void CGrid::OnCancelMode() {
   if (!m_captured) return;
+  if (CWnd::GetCapture() == this) ReleaseCapture();
   m_captured = FALSE;
   if (m_resizing && m_dragColumn >= 0 && m_dragColumn < m_columnCount) {
     if (m_dragLineX >= 0) m_columns[m_dragColumn].width = m_dragLineX - m_columns[m_dragColumn].rect.left;
-    m_dragLineX = -1;
-    m_dragLineDrawn = FALSE;
+    ForgetDragLine();
     OnColumnDragEnd(m_dragColumn);
   }
 }

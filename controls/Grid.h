@@ -112,6 +112,10 @@ class CGrid : public CWnd {
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnCancelMode();
+  // Puts the border-drag line over a finished paint (XOR, so drawing it twice takes it away).
+  void DrawDragLineOver(CDC& dc, const CRect& client);
+  // Drops the drag line and repaints the strip it covered.
+  void ForgetDragLine();
   void Notify(UINT kind, UINT_PTR id, UINT code);
   int ClientWidth() const;
   int ClientHeight() const;

@@ -213,6 +213,18 @@ CSize CDC::GetTextExtent(const std::string& text) const {
   return CSize(fm.horizontalAdvance(QString::fromStdString(text)), fm.height());
 }
 
+int CDC::GetClipBox(CRect* rect) const {
+  QRect box;
+  if (m_impl->memory && m_impl->bitmap) {
+    const CSize size = m_impl->bitmap->GetSize();
+    box = QRect(0, 0, size.cx, size.cy);
+  } else if (m_impl->painter) {
+    box = m_impl->paintBox;
+  }
+  if (rect != nullptr) *rect = CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
+  return box.isEmpty() ? 1 : 2;
+}
+
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {
   if (rop != SRCCOPY) return FALSE;
   const QImage* image = SourceImage(src);

@@ -65,6 +65,9 @@ class CDC {
   int DrawText(const std::string& text, CRect& rect, UINT format) { return DrawText(text, &rect, format); }
   BOOL TextOut(int x, int y, const std::string& text);
   CSize GetTextExtent(const std::string& text) const;
+  // The area a paint has to cover: for a window's paint DC the invalidated area's bounds, for a memory DC the
+  // selected bitmap. Returns NULLREGION (1) when empty, else SIMPLEREGION (2).
+  int GetClipBox(CRect* rect) const;
   BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop = SRCCOPY);
   // Copies the source area, leaving out every pixel of the transparent colour (0x00BBGGRR).
   BOOL TransparentBlt(int xDest, int yDest, int wDest, int hDest, CDC* src, int xSrc, int ySrc, int wSrc,

@@ -34,6 +34,7 @@ struct DCImpl {
   QPoint position;          // the current position of MoveTo/LineTo
   int rop2 = 13;            // R2_COPYPEN
   std::vector<QRegion> savedClips;
+  QRect paintBox;           // a window's paint DC: the area the paint was asked for
   // Ends the memory DC's painter so the bitmap's image may be read or replaced.
   void EndBitmapPainter();
 };

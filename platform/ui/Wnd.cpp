@@ -346,11 +346,12 @@ bool WndWidget::event(QEvent* e) {
   return r;
 }
 
-void WndWidget::paintEvent(QPaintEvent*) {
+void WndWidget::paintEvent(QPaintEvent* e) {
   if (!owner_) return;
   QPainter painter(this);
   auto impl = std::make_unique<DCImpl>();
   impl->painter = &painter;
+  impl->paintBox = e->rect();
   CDC dc(std::move(impl));
   CWnd* oldWnd = std::exchange(t_paintWnd, owner_);
   CDC* oldDC = std::exchange(t_paintDC, &dc);
@@ -365,6 +366,7 @@ void WndWidget::resizeEvent(QResizeEvent*) {
 }
 
 void WndWidget::mousePressEvent(QMouseEvent* e) {
+  if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONDOWN, flags, pos);
@@ -388,6 +390,7 @@ void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
+  if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   Forward(WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
           MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
 }
@@ -506,6 +509,7 @@ BOOL CWnd::CreateInternal(DWORD exStyle, const std::string& className, const std
     d->widget->setWindowTitle(QString::fromStdString(windowName));
     d->widget->setEnabled(!(style & WS_DISABLED));
     d->widget->setFocusPolicy(Qt::StrongFocus);
+    d->widget->setMouseTracking(true);  // windows hear the mouse move without a button held, as Win32 windows do
   }
   CREATESTRUCT cs;
   cs.lpCreateParams = createParam;
@@ -534,6 +538,7 @@ BOOL CWnd::DestroyWindow() {
   const HWND h = m_hWnd;
   WindowProc(WM_DESTROY, 0, 0);
   if (!m_hWnd) return TRUE;  // destroyed again from inside OnDestroy
+  if (wndlayer::CaptureWindow() == h) ReleaseCapture();  // a gone window must not keep the mouse
   const std::vector<CWnd*> kids = d->children;
   for (CWnd* child : kids) {
     if (child->m_hWnd) child->DestroyWindow();
@@ -741,6 +746,39 @@ void CWnd::GetWindowRect(CRect* rect) const {
 
 void CWnd::Invalidate(BOOL) {
   if (m_impl->widget) m_impl->widget->update();
+}
+
+void CWnd::InvalidateRect(const CRect* rect, BOOL) {
+  if (!m_impl->widget) return;
+  if (rect == nullptr) {
+    m_impl->widget->update();
+    return;
+  }
+  CRect r = *rect;
+  r.NormalizeRect();
+  if (!r.IsRectEmpty()) m_impl->widget->update(QRect(r.left, r.top, r.Width(), r.Height()));
+}
+
+CWnd* CWnd::SetCapture() {
+  if (!m_impl->widget || !m_hWnd) return GetCapture();
+  CWnd* previous = GetCapture();
+  if (previous == this) return previous;
+  if (previous != nullptr && WndImpl::Of(previous)->widget) WndImpl::Of(previous)->widget->releaseMouse();
+  m_impl->widget->grabMouse();
+  wndlayer::SetCaptureWindow(m_hWnd);
+  return previous;
+}
+
+CWnd* CWnd::GetCapture() { return FromHandle(wndlayer::CaptureWindow()); }
+
+HWND GetCapture() { return CWnd::GetCapture() != nullptr ? wndlayer::CaptureWindow() : nullptr; }
+
+BOOL ReleaseCapture() {
+  CWnd* holder = CWnd::GetCapture();
+  wndlayer::SetCaptureWindow(nullptr);
+  if (holder == nullptr) return FALSE;
+  if (WndWidget* widget = WndImpl::Of(holder)->widget) widget->releaseMouse();
+  return TRUE;
 }
 
 void CWnd::UpdateWindow() {

@@ -68,6 +68,13 @@ class CWnd {
   void GetClientRect(CRect* rect) const;
   void GetWindowRect(CRect* rect) const;
   void Invalidate(BOOL erase = TRUE);
+  // Marks only a part of the client area for repainting (null: all of it); the paint DC's GetClipBox then
+  // covers at least that part. Erasing is the window's own business (its paint fills what it covers).
+  void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+  // Mouse capture: the window gets every mouse message, also outside it, until ReleaseCapture. Returns the
+  // window that held the capture before (null when none). Message-only windows cannot take it.
+  CWnd* SetCapture();
+  static CWnd* GetCapture();
   void UpdateWindow();
   BOOL SetForegroundWindow();
   // Centres the window over its parent (or the alternate window), or on the screen for a top-level window.
@@ -140,6 +147,10 @@ BOOL PostOwnedMessage(HWND hwnd, UINT message, std::unique_ptr<T> payload, LPARA
   return PostMessage(hwnd, message, reinterpret_cast<WPARAM>(raw), lParam, [raw] { delete raw; });
 }
 BOOL IsWindow(HWND hwnd);
+// Ends the mouse capture of this program's windows; FALSE when no window held it.
+BOOL ReleaseCapture();
+// The window holding the mouse capture, or null.
+HWND GetCapture();
 // Finds a window of this process by class name (and title when not null); failing that, the window of the
 // running first instance when this process found the instance lock taken (a remote handle).
 HWND FindWindowA(const char* className, const char* windowName);

@@ -29,6 +29,12 @@ inline const QEvent::Type kPumpEvent = static_cast<QEvent::Type>(QEvent::User + 
 inline const QEvent::Type kSentEvent = static_cast<QEvent::Type>(QEvent::User + 102);
 inline const QEvent::Type kCallEvent = static_cast<QEvent::Type>(QEvent::User + 103);
 
+// The window holding the mouse capture and the one the mouse last moved over (Cursor.cpp keeps them; the
+// user-interface thread alone touches them).
+void SetCaptureWindow(HWND hwnd);
+HWND CaptureWindow();
+void SetMouseWindow(HWND hwnd);
+
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
 

@@ -1,0 +1,25 @@
+#pragma once
+// Mouse cursors in Win32 terms: the system cursors by their IDC_ ids, shown over the window that holds the
+// mouse capture or, without one, over the window the mouse last moved over.
+
+#include "platform/core/WinTypes.h"
+
+struct HCURSOR__;
+using HCURSOR = HCURSOR__*;
+
+constexpr int IDC_ARROW = 32512;
+constexpr int IDC_IBEAM = 32513;
+constexpr int IDC_WAIT = 32514;
+constexpr int IDC_CROSS = 32515;
+constexpr int IDC_SIZEWE = 32644;
+constexpr int IDC_SIZENS = 32645;
+constexpr int IDC_NO = 32648;
+constexpr int IDC_HAND = 32649;
+
+// A system cursor (instance null) by its id; null for an unknown id or a program resource.
+HCURSOR LoadCursor(HINSTANCE instance, int id);
+// Shows the cursor and returns the one shown before; null hides it.
+HCURSOR SetCursor(HCURSOR cursor);
+HCURSOR GetCursor();
+// The cursor a window shows (null when hidden or the window has none of these system cursors).
+HCURSOR GetWindowCursor(HWND hwnd);
