@@ -1,13 +1,7 @@
 #include "app/CmdParser.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
-
-std::string Trim(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 // Words are separated by blanks, as strtok with " " splits them: runs of blanks give no empty words.
 std::vector<std::string> SplitAtBlanks(const std::string& text) {
@@ -33,7 +27,7 @@ std::string Unquote(const std::string& word) {
 
 }  // namespace
 
-CCmdParser::CCmdParser(std::string commandLine) : commandLine_(Trim(commandLine)) {
+CCmdParser::CCmdParser(std::string commandLine) : commandLine_(TrimWhitespace(commandLine)) {
   tokens_ = SplitAtBlanks(commandLine_);
   if (!tokens_.empty()) programPath_ = Unquote(tokens_.front());
 }

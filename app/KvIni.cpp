@@ -3,19 +3,13 @@
 #include <algorithm>
 
 #include "platform/core/Profile.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
 constexpr const char* kApp = "App";
 constexpr const char* kRT = "RT";
 constexpr const char* kUser = "User";
-
-std::string Trim(const std::string& text) {
-  size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -59,6 +53,6 @@ void CKvIni::ReadRealTimeValues(KvIniValues& v) const {
   v.echoPeriod = Int(kRT, "EchoPeriod", 100);
   std::string monitor = GetPrivateProfileStringA(kRT, "Monitor", "", path_.c_str());
   if (monitor.size() > kMonitorSymbolMax) monitor.resize(kMonitorSymbolMax);
-  v.monitorSymbol = Trim(monitor);
+  v.monitorSymbol = TrimWhitespace(monitor);
   v.supportHkDelayRt = Int(kRT, "SupportHKDelayRT", 0) != 0;
 }

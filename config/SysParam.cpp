@@ -19,6 +19,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -89,13 +90,6 @@ void ReadNumberList(const pugi::xml_attribute& attr, std::vector<UINT>& list) {
   list.clear();
   for (const std::string& part : Split(attr.value(), ','))
     if (!part.empty()) list.push_back(static_cast<UINT>(std::strtoul(part.c_str(), nullptr, 10)));
-}
-
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
 }
 
 // Drops the leading count of a colour text; the values that follow.
@@ -304,7 +298,7 @@ void CSysParam::ReplaceInFile(const std::string& oldText, const std::string& new
   std::istringstream in(content);
   std::string line;
   while (std::getline(in, line)) {
-    line = Trim(line);
+    line = TrimWhitespace(line);
     for (size_t at = line.find(oldText); at != std::string::npos; at = line.find(oldText, at + newFolder.size())) {
       line.replace(at, oldText.size(), newFolder);
     }

@@ -5,6 +5,7 @@
 
 #include "config/SettingsValues.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -27,12 +28,6 @@ const ItemValue kActReportItems[] = {{19, "ActReportAuto"}, {20, "ActReportWarn"
                                      {22, "ActReportSound"}, {32, "ActReportAutoClose"}, {33, "ActReportAutoCloseTime"}};
 constexpr int kAutoTradeItem = 18;
 constexpr DWORD kNoSequence = static_cast<DWORD>(-1);
-
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(" \t\r\n");
-  if (begin == std::string::npos) return std::string();
-  return text.substr(begin, text.find_last_not_of(" \t\r\n") - begin + 1);
-}
 
 std::string FieldText(const std::vector<BYTE>& record, size_t offset, size_t end) {
   if (offset >= record.size()) return std::string();
@@ -100,7 +95,7 @@ void CUserSettings::Exchange(BOOL load) {
     auto autoPro = values.ReadDword("AutoPro");
     m_autoLogin = autoPro && *autoPro == 1 ? kAutoLoginTicked : kAutoLoginOff;
     CSettingsValues kvs("Kvs");
-    std::string autoUser = Trim(kvs.ReadPlain("UserAuto").value_or(""));
+    std::string autoUser = TrimWhitespace(kvs.ReadPlain("UserAuto").value_or(""));
     if (!autoUser.empty()) {
       m_loginName = autoUser;
       if (m_password.empty()) {

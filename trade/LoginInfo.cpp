@@ -4,7 +4,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
-#include "trade/XmlText.h"
+#include "config/XmlText.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void CLoginInfo::Clear() {
 BOOL CLoginInfo::LoadFile() {
   if (filePath_.empty()) return FALSE;
   pugi::xml_document doc;
-  if (!LoadXmlDocument(filePath_, doc)) return FALSE;
+  if (!LoadXmlFile(doc, filePath_)) return FALSE;
   pugi::xml_node server = doc.select_node("/Config/Server").node();
   if (!server) return FALSE;
   if (pugi::xml_attribute hostSel = server.attribute("EnableHostSel"))

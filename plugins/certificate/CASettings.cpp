@@ -4,14 +4,9 @@
 #include <fstream>
 #include <map>
 
-namespace {
+#include "platform/core/TextTrim.h"
 
-std::string Trim(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const size_t last = text.find_last_not_of(" \t\r\n");
-  return text.substr(first, last - first + 1);
-}
+namespace {
 
 std::string Lower(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
@@ -36,15 +31,15 @@ bool CASettings::Load(const std::string& path, CASettings& out) {
   std::string section;
   std::string line;
   while (std::getline(in, line)) {
-    line = Trim(line);
+    line = TrimWhitespace(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = Lower(Trim(line.substr(1, line.size() - 2)));
+      section = Lower(TrimWhitespace(line.substr(1, line.size() - 2)));
       continue;
     }
     const size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    values[section + "." + Lower(Trim(line.substr(0, equals)))] = Trim(line.substr(equals + 1));
+    values[section + "." + Lower(TrimWhitespace(line.substr(0, equals)))] = TrimWhitespace(line.substr(equals + 1));
   }
   CASettings settings;
   settings.caBusinessNo = values["webca.businessno"];
