@@ -1,10 +1,10 @@
 #pragma once
 // Manager of the market-data service: pulls, filters and relays its notifications.
 
+#include <string>
+
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
-
-#include <string>
 
 class CMgrHq : public CMgrObj {
  public:
