@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -41,10 +42,11 @@ struct HelperRun {
 };
 
 // Runs the helper while this process's loop serves the channel.
-HelperRun RunHelper(const QStringList& args, std::function<void(QProcess&)> prepare = {}) {
+HelperRun RunHelper(const QStringList& args, std::function<void(QProcess&)> prepare = {},
+                    const QString& program = VK_UI_HELPER) {
   QProcess helper;
   if (prepare) prepare(helper);
-  helper.start(VK_UI_HELPER, args);
+  helper.start(program, args);
   HelperRun run;
   if (!helper.waitForStarted(5000)) return run;
   SpinUntil([&] { return helper.state() == QProcess::NotRunning; }, 20000);
@@ -204,10 +206,14 @@ TEST_F(InstanceLockTest, AnotherUserReachesNothing) {
       if (setgid(65534) != 0 || setuid(65534) != 0) _exit(99);
     });
   };
-  const HelperRun raw = RunHelper({"raw", QString::fromStdString(lock->SocketPath())}, asNobody);
+  // The other user runs its own copy of the helper: the build tree may lie in a folder only we can open.
+  const QString helperCopy = otherTmp.path() + "/helper";
+  ASSERT_TRUE(QFile::copy(VK_UI_HELPER, helperCopy));
+  ::chmod(helperCopy.toLocal8Bit().constData(), 0755);
+  const HelperRun raw = RunHelper({"raw", QString::fromStdString(lock->SocketPath())}, asNobody, helperCopy);
   ASSERT_EQ(raw.exitCode, 0) << raw.out;
   EXPECT_NE(raw.out.find("connected=0"), std::string::npos) << raw.out;
-  const HelperRun open = RunHelper({"open", QString::fromStdString(name_), "VESKAFrameMgrTST"}, asNobody);
+  const HelperRun open = RunHelper({"open", QString::fromStdString(name_), "VESKAFrameMgrTST"}, asNobody, helperCopy);
   EXPECT_EQ(open.out.find("lasterror=183"), std::string::npos) << open.out;
   EXPECT_NE(open.exitCode, 0);
   SpinFor(50);
