@@ -1,0 +1,51 @@
+#pragma once
+// The attribute-set view of one XML element: how every settings object of the terminal loads and saves itself
+// (attributes of one element, child elements found by name or by a key attribute such as Index).
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+class IAttrSet {
+ public:
+  virtual ~IAttrSet() = default;
+
+  // The element's tag name.
+  virtual std::string GetName() const = 0;
+  // The child element of that name; a set that creates children makes a missing one, otherwise null.
+  virtual IAttrSet* GetChild(const std::string& name) = 0;
+  // The child of that name whose key attribute holds the value (a Mode with Index 3); created with that
+  // attribute by a set that creates children, otherwise null when missing.
+  virtual IAttrSet* GetChild(const std::string& name, const std::string& key, int value) = 0;
+  // Always a new child at the end (for writing elements a set holds as they are).
+  virtual IAttrSet* AppendChild(const std::string& name) = 0;
+  // Every child element in document order.
+  virtual std::vector<IAttrSet*> GetChildren() = 0;
+
+  virtual bool HasAttr(const std::string& name) const = 0;
+  // FALSE (false) when the attribute is missing.
+  virtual bool GetAttrText(const std::string& name, std::string& value) const = 0;
+  // Adds the attribute at the end, or replaces the value of an existing one in place.
+  virtual void SetAttrText(const std::string& name, const std::string& value) = 0;
+  virtual void RemoveAttr(const std::string& name) = 0;
+  // Every attribute, in document order.
+  virtual std::vector<std::pair<std::string, std::string>> GetAttrs() const = 0;
+
+  // The element's own text (its first text or CDATA child).
+  virtual std::string GetText() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  // The element as XML text (UTF-8, tab-indented, without a declaration).
+  virtual std::string GetXml() const = 0;
+
+  // Ends the set; the sets it handed out (children) end with it.
+  virtual void Release() = 0;
+};
+
+struct AttrSetReleaser {
+  void operator()(IAttrSet* set) const {
+    if (set != nullptr) set->Release();
+  }
+};
+// Owns a top-level set so it is released on every path.
+using AttrSetPtr = std::unique_ptr<IAttrSet, AttrSetReleaser>;

@@ -1,0 +1,248 @@
+#include "ext/base/AttrSetHelper.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// Splits at commas; an empty text is an empty list.
+std::vector<std::string> SplitCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  if (text.empty()) return parts;
+  size_t start = 0;
+  for (;;) {
+    size_t comma = text.find(',', start);
+    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return parts;
+}
+
+bool ParseInts(const std::string& text, int* out, size_t count) {
+  std::vector<std::string> parts = SplitCommas(text);
+  if (parts.size() != count) return false;
+  for (size_t i = 0; i < count; ++i)
+    if (!CAttrSetHelper::ParseInt(parts[i], out[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+bool CAttrSetHelper::ParseInt(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  const char* first = text.data();
+  const char* last = text.data() + text.size();
+  if (*first == '+') ++first;
+  int parsed = 0;
+  auto [end, error] = std::from_chars(first, last, parsed);
+  if (error != std::errc() || end != last) return false;
+  value = parsed;
+  return true;
+}
+
+bool CAttrSetHelper::ParseDouble(const std::string& text, double& value) {
+  if (text.empty()) return false;
+  double parsed = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+  if (error != std::errc() || end != text.data() + text.size()) return false;
+  value = parsed;
+  return true;
+}
+
+bool CAttrSetHelper::ParseBool(const std::string& text, bool& value) {
+  int number = 0;
+  if (ParseInt(text, number)) {
+    value = number != 0;
+    return true;
+  }
+  if (text == "true" || text == "TRUE") {
+    value = true;
+    return true;
+  }
+  if (text == "false" || text == "FALSE") {
+    value = false;
+    return true;
+  }
+  return false;
+}
+
+bool CAttrSetHelper::ParseRect(const std::string& text, CRect& value) {
+  int v[4];
+  if (!ParseInts(text, v, 4)) return false;
+  value = CRect(v[0], v[1], v[2], v[3]);
+  return true;
+}
+
+bool CAttrSetHelper::ParseSize(const std::string& text, CSize& value) {
+  int v[2];
+  if (!ParseInts(text, v, 2)) return false;
+  value = CSize(v[0], v[1]);
+  return true;
+}
+
+bool CAttrSetHelper::ParseUIntList(const std::string& text, std::vector<UINT>& value) {
+  std::vector<UINT> parsed;
+  for (const std::string& part : SplitCommas(text)) {
+    unsigned long long number = 0;
+    auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), number);
+    if (part.empty() || error != std::errc() || end != part.data() + part.size() || number > UINT_MAX) return false;
+    parsed.push_back(static_cast<UINT>(number));
+  }
+  value = std::move(parsed);
+  return true;
+}
+
+bool CAttrSetHelper::ParseTextList(const std::string& text, std::vector<std::string>& value) {
+  std::vector<std::string> parsed;
+  if (text.empty()) {
+    value.clear();
+    return true;
+  }
+  // "\" alone is one empty entry (written so that an empty list and a list of one empty text differ).
+  if (text == "\\") {
+    value.assign(1, std::string());
+    return true;
+  }
+  std::string current;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\\') {
+      if (i + 1 >= text.size()) return false;
+      current += text[++i];
+    } else if (c == ',') {
+      parsed.push_back(std::move(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  parsed.push_back(std::move(current));
+  value = std::move(parsed);
+  return true;
+}
+
+std::string CAttrSetHelper::FormatTextList(const std::vector<std::string>& value) {
+  if (value.size() == 1 && value[0].empty()) return "\\";
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (i > 0) out += ',';
+    for (char c : value[i]) {
+      if (c == ',' || c == '\\') out += '\\';
+      out += c;
+    }
+  }
+  return out;
+}
+
+std::string CAttrSetHelper::FormatUIntList(const std::vector<UINT>& value) {
+  std::string out;
+  for (size_t i = 0; i < value.size(); ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(value[i]);
+  }
+  return out;
+}
+
+IAttrSet& CAttrSetHelper::Set() const {
+  if (m_set == nullptr) throw CAttrSetError("attribute set missing");
+  return *m_set;
+}
+
+std::string CAttrSetHelper::Required(const std::string& name) const {
+  std::string text;
+  if (!Set().GetAttrText(name, text))
+    throw CAttrSetError("required attribute " + name + " missing in " + Set().GetName());
+  return text;
+}
+
+bool CAttrSetHelper::Optional(const std::string& name, std::string& text) const {
+  return Set().GetAttrText(name, text);
+}
+
+void CAttrSetHelper::Unreadable(const std::string& name, const std::string& text) const {
+  throw CAttrSetError("attribute " + name + " of " + Set().GetName() + " unreadable: \"" + text + "\"");
+}
+
+#define VK_REQUIRED(parser)                     \
+  std::string text = Required(name);            \
+  if (!parser(text, value)) Unreadable(name, text);
+
+void CAttrSetHelper::GetAttr(const std::string& name, int& value) const { VK_REQUIRED(ParseInt) }
+void CAttrSetHelper::GetAttr(const std::string& name, bool& value) const { VK_REQUIRED(ParseBool) }
+void CAttrSetHelper::GetAttr(const std::string& name, std::string& value) const { value = Required(name); }
+void CAttrSetHelper::GetAttr(const std::string& name, CRect& value) const { VK_REQUIRED(ParseRect) }
+void CAttrSetHelper::GetAttr(const std::string& name, CSize& value) const { VK_REQUIRED(ParseSize) }
+void CAttrSetHelper::GetAttr(const std::string& name, std::vector<std::string>& value) const {
+  VK_REQUIRED(ParseTextList)
+}
+void CAttrSetHelper::GetAttr(const std::string& name, std::vector<UINT>& value) const { VK_REQUIRED(ParseUIntList) }
+
+#undef VK_REQUIRED
+
+#define VK_OPTIONAL(parser)                              \
+  std::string text;                                      \
+  if (!Optional(name, text) || !parser(text, value)) value = def;
+
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, int& value, int def) const { VK_OPTIONAL(ParseInt) }
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, double& value, double def) const {
+  VK_OPTIONAL(ParseDouble)
+}
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, bool& value, bool def) const { VK_OPTIONAL(ParseBool) }
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::string& value, const std::string& def) const {
+  if (!Optional(name, value)) value = def;
+}
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, CRect& value, const CRect& def) const {
+  VK_OPTIONAL(ParseRect)
+}
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<std::string>& value,
+                                     const std::vector<std::string>& def) const {
+  VK_OPTIONAL(ParseTextList)
+}
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<UINT>& value,
+                                     const std::vector<UINT>& def) const {
+  VK_OPTIONAL(ParseUIntList)
+}
+
+#undef VK_OPTIONAL
+
+void CAttrSetHelper::SetAttr(const std::string& name, const std::string& value) { Set().SetAttrText(name, value); }
+void CAttrSetHelper::SetAttr(const std::string& name, int value) { Set().SetAttrText(name, std::to_string(value)); }
+
+void CAttrSetHelper::SetAttr(const std::string& name, double value) {
+  char buffer[64];
+  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  if (error != std::errc()) throw CAttrSetError("attribute " + name + " cannot be written");
+  Set().SetAttrText(name, std::string(buffer, end));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, bool value) { Set().SetAttrText(name, value ? "1" : "0"); }
+
+void CAttrSetHelper::SetAttr(const std::string& name, const CRect& value) {
+  Set().SetAttrText(name, std::to_string(value.left) + "," + std::to_string(value.top) + "," +
+                              std::to_string(value.right) + "," + std::to_string(value.bottom));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const CSize& value) {
+  Set().SetAttrText(name, std::to_string(value.cx) + "," + std::to_string(value.cy));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<std::string>& value) {
+  Set().SetAttrText(name, FormatTextList(value));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<UINT>& value) {
+  Set().SetAttrText(name, FormatUIntList(value));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const int* values, int count) {
+  if (values == nullptr && count > 0) throw CAttrSetError("attribute " + name + " has no values");
+  std::string out;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) out += ',';
+    out += std::to_string(values[i]);
+  }
+  Set().SetAttrText(name, out);
+}

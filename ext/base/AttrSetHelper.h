@@ -1,0 +1,76 @@
+#pragma once
+// Typed access to the attributes of an attribute set. GetAttr is the required form: a missing or unreadable
+// attribute throws CAttrSetError, which loaders catch and turn into a failed load. GetOptionalAttr gives the
+// default for a missing (or unreadable) attribute. Text forms: integers in decimal, booleans 1/0, rectangles
+// "left,top,right,bottom", sizes "cx,cy", number lists "1,2,3", text lists comma-joined with ',' and '\'
+// escaped by a '\'.
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ext/base/AttrSet.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
+
+class CAttrSetError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class CAttrSetHelper {
+ public:
+  // A null set makes every get throw and every set throw.
+  explicit CAttrSetHelper(IAttrSet* set) : m_set(set) {}
+
+  void GetAttr(const std::string& name, int& value) const;
+  void GetAttr(const std::string& name, bool& value) const;
+  void GetAttr(const std::string& name, std::string& value) const;
+  void GetAttr(const std::string& name, CRect& value) const;
+  void GetAttr(const std::string& name, CSize& value) const;
+  void GetAttr(const std::string& name, std::vector<std::string>& value) const;
+  void GetAttr(const std::string& name, std::vector<UINT>& value) const;
+
+  void GetOptionalAttr(const std::string& name, int& value, int def) const;
+  void GetOptionalAttr(const std::string& name, double& value, double def) const;
+  void GetOptionalAttr(const std::string& name, bool& value, bool def) const;
+  void GetOptionalAttr(const std::string& name, std::string& value, const std::string& def) const;
+  void GetOptionalAttr(const std::string& name, CRect& value, const CRect& def) const;
+  void GetOptionalAttr(const std::string& name, std::vector<std::string>& value,
+                       const std::vector<std::string>& def) const;
+  void GetOptionalAttr(const std::string& name, std::vector<UINT>& value, const std::vector<UINT>& def) const;
+
+  void SetAttr(const std::string& name, const std::string& value);
+  void SetAttr(const std::string& name, const char* value) { SetAttr(name, std::string(value)); }
+  void SetAttr(const std::string& name, int value);
+  void SetAttr(const std::string& name, double value);
+  void SetAttr(const std::string& name, bool value);
+  void SetAttr(const std::string& name, const CRect& value);
+  void SetAttr(const std::string& name, const CSize& value);
+  void SetAttr(const std::string& name, const std::vector<std::string>& value);
+  void SetAttr(const std::string& name, const std::vector<UINT>& value);
+  // The first `count` entries of an int array.
+  void SetAttr(const std::string& name, const int* values, int count);
+
+  // The parsers behind the typed gets (false for text that is not of the type), for callers holding text.
+  static bool ParseInt(const std::string& text, int& value);
+  static bool ParseDouble(const std::string& text, double& value);
+  static bool ParseBool(const std::string& text, bool& value);
+  static bool ParseRect(const std::string& text, CRect& value);
+  static bool ParseSize(const std::string& text, CSize& value);
+  static bool ParseUIntList(const std::string& text, std::vector<UINT>& value);
+  static bool ParseTextList(const std::string& text, std::vector<std::string>& value);
+  static std::string FormatTextList(const std::vector<std::string>& value);
+  static std::string FormatUIntList(const std::vector<UINT>& value);
+
+ private:
+  // The attribute's text; throws for a missing one.
+  std::string Required(const std::string& name) const;
+  // False for a missing one.
+  bool Optional(const std::string& name, std::string& text) const;
+  IAttrSet& Set() const;
+  [[noreturn]] void Unreadable(const std::string& name, const std::string& text) const;
+
+  IAttrSet* m_set;
+};

@@ -1,0 +1,185 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+
+#include "ext/base/AttrSetHelper.h"
+#include "ext/base/XmlAttrSet.h"
+
+namespace {
+
+pugi::xml_document Parse(const char* xml) {
+  pugi::xml_document doc;
+  EXPECT_TRUE(doc.load_string(xml)) << xml;
+  return doc;
+}
+
+TEST(AttrSetTest, RequiredGetsThrowForMissingOrUnreadableAttributes) {
+  pugi::xml_document doc = Parse(R"(<Param Mode="4" Bad="4x" Rect="1,2,30,40" Size="7" Flag="1" Empty=""/>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CAttrSetHelper helper(set.get());
+  int mode = 0;
+  helper.GetAttr("Mode", mode);
+  EXPECT_EQ(mode, 4);
+  CRect rect;
+  helper.GetAttr("Rect", rect);
+  EXPECT_EQ(rect, CRect(1, 2, 30, 40));
+  bool flag = false;
+  helper.GetAttr("Flag", flag);
+  EXPECT_TRUE(flag);
+
+  struct Row {
+    const char* name;
+    int kind;  // 0 int, 1 size, 2 rect, 3 uint list
+  };
+  const Row kFailing[] = {{"Missing", 0}, {"Bad", 0}, {"Empty", 0}, {"Size", 1}, {"Mode", 2}, {"Bad", 3}};
+  for (const Row& row : kFailing) {
+    int number = -9;
+    CSize size;
+    CRect area;
+    std::vector<UINT> list;
+    switch (row.kind) {
+      case 0:
+        EXPECT_THROW(helper.GetAttr(row.name, number), CAttrSetError) << row.name;
+        EXPECT_EQ(number, -9) << "a failed get leaves the value";
+        break;
+      case 1:
+        EXPECT_THROW(helper.GetAttr(row.name, size), CAttrSetError) << row.name;
+        break;
+      case 2:
+        EXPECT_THROW(helper.GetAttr(row.name, area), CAttrSetError) << row.name;
+        break;
+      default:
+        EXPECT_THROW(helper.GetAttr(row.name, list), CAttrSetError) << row.name;
+    }
+  }
+  CAttrSetHelper none(nullptr);
+  EXPECT_THROW(none.GetAttr("Mode", mode), CAttrSetError);
+}
+
+TEST(AttrSetTest, OptionalGetsGiveTheirDefaultOnlyWhenAbsentOrUnreadable) {
+  pugi::xml_document doc = Parse(R"(<M A="0" B="-12" D="2.5" T="x" L="3,5" E=""/>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CAttrSetHelper helper(set.get());
+  struct Row {
+    const char* name;
+    int def;
+    int expected;
+  };
+  const Row kRows[] = {{"A", 7, 0}, {"B", 7, -12}, {"Z", 7, 7}, {"T", 3, 3}, {"E", 10, 10}};
+  for (const Row& row : kRows) {
+    int value = -1;
+    helper.GetOptionalAttr(row.name, value, row.def);
+    EXPECT_EQ(value, row.expected) << row.name;
+  }
+  double d = 0;
+  helper.GetOptionalAttr("D", d, 1.0);
+  EXPECT_DOUBLE_EQ(d, 2.5);
+  std::string text;
+  helper.GetOptionalAttr("T", text, "def");
+  EXPECT_EQ(text, "x");
+  helper.GetOptionalAttr("None", text, "def");
+  EXPECT_EQ(text, "def");
+  helper.GetOptionalAttr("E", text, "def");
+  EXPECT_EQ(text, "") << "present but empty is not missing";
+  std::vector<UINT> list;
+  helper.GetOptionalAttr("L", list, {9});
+  EXPECT_EQ(list, (std::vector<UINT>{3, 5}));
+  helper.GetOptionalAttr("None", list, {9});
+  EXPECT_EQ(list, (std::vector<UINT>{9}));
+}
+
+TEST(AttrSetTest, TypedValuesReadBackExactlyWhatWasWritten) {
+  pugi::xml_document doc;
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.append_child("Mode"), true);
+  CAttrSetHelper helper(set.get());
+  const std::vector<std::vector<std::string>> kTextLists = {
+      {}, {""}, {"", ""}, {"a"}, {"a,b", "c\\d", ""}, {"\\", ","}, {"漢字", "x y"}};
+  const std::vector<std::vector<UINT>> kNumberLists = {{}, {3}, {0, 4294967295u, 12}};
+  const double kDoubles[] = {0.1, -2147483648.0, 1e-300, 123456.789};
+  for (size_t i = 0; i < std::size(kTextLists); ++i) {
+    helper.SetAttr("S", kTextLists[i]);
+    std::vector<std::string> back = {"junk"};
+    helper.GetAttr("S", back);
+    EXPECT_EQ(back, kTextLists[i]) << i;
+  }
+  for (const auto& list : kNumberLists) {
+    helper.SetAttr("U", list);
+    std::vector<UINT> back = {77};
+    helper.GetAttr("U", back);
+    EXPECT_EQ(back, list);
+  }
+  for (double value : kDoubles) {
+    helper.SetAttr("D", value);
+    double back = 0;
+    helper.GetOptionalAttr("D", back, 0.0);
+    EXPECT_EQ(back, value);
+  }
+  helper.SetAttr("R", CRect(-5, 0, 1000, 999));
+  helper.SetAttr("Z", CSize(1000, 1));
+  helper.SetAttr("B", false);
+  const int kInts[] = {4, -1, 8};
+  helper.SetAttr("I", kInts, 2);
+  CRect rect;
+  CSize size;
+  bool flag = true;
+  std::vector<UINT> ints;
+  helper.GetAttr("R", rect);
+  helper.GetAttr("Z", size);
+  helper.GetAttr("B", flag);
+  EXPECT_EQ(rect, CRect(-5, 0, 1000, 999));
+  EXPECT_EQ(size, CSize(1000, 1));
+  EXPECT_FALSE(flag);
+  std::string intText;
+  helper.GetAttr("I", intText);
+  EXPECT_EQ(intText, "4,-1");
+  // Writing an existing attribute replaces it in place: the order of attributes stays.
+  helper.SetAttr("R", CRect(0, 0, 1, 1));
+  auto attrs = set->GetAttrs();
+  ASSERT_EQ(attrs.size(), 7u);
+  EXPECT_EQ(attrs[3].first, "R");
+  EXPECT_EQ(attrs[3].second, "0,0,1,1");
+}
+
+TEST(AttrSetTest, ChildrenByNameOrKeyAreCreatedOnlyBySavers) {
+  pugi::xml_document doc = Parse(R"(<Pane><Param/><Mode Index="3" A="x"/><Mode Index="10" A="y">text</Mode></Pane>)");
+  AttrSetPtr reader = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  ASSERT_NE(reader->GetChild("Param"), nullptr);
+  EXPECT_EQ(reader->GetChild("Other"), nullptr);
+  IAttrSet* ten = reader->GetChild("Mode", "Index", 10);
+  ASSERT_NE(ten, nullptr);
+  EXPECT_EQ(ten->GetText(), "text");
+  std::string a;
+  ASSERT_TRUE(reader->GetChild("Mode", "Index", 3)->GetAttrText("A", a));
+  EXPECT_EQ(a, "x");
+  EXPECT_EQ(reader->GetChild("Mode", "Index", 1), nullptr) << "Index 1 must not match 10";
+  EXPECT_EQ(reader->GetChild("Param"), reader->GetChild("Param")) << "one set per element";
+  EXPECT_EQ(reader->GetChildren().size(), 3u);
+
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(doc.document_element(), true);
+  IAttrSet* made = writer->GetChild("Mode", "Index", 5);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(writer->GetChild("Mode", "Index", 5), made);
+  EXPECT_EQ(writer->GetChildren().size(), 4u);
+  std::string index;
+  ASSERT_TRUE(made->GetAttrText("Index", index));
+  EXPECT_EQ(index, "5");
+  ASSERT_NE(writer->GetChild("Rule"), nullptr);
+  EXPECT_EQ(writer->GetChildren().size(), 5u);
+  made->SetText("a<b");
+  EXPECT_NE(writer->GetXml().find("<Mode Index=\"5\">a&lt;b</Mode>"), std::string::npos) << writer->GetXml();
+  EXPECT_EQ(CXmlAttrSet::Create(pugi::xml_node(), true), nullptr);
+}
+
+TEST(AttrSetTest, XmlTextEscapesWhatWouldChangeTheDocument) {
+  pugi::xml_document doc;
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.append_child("Param"), true);
+  CAttrSetHelper(set.get()).SetAttr("Name", std::string("a'b&c\"<d>"));
+  std::string xml = set->GetXml();
+  pugi::xml_document again;
+  ASSERT_TRUE(again.load_string(xml.c_str())) << xml;
+  EXPECT_STREQ(again.document_element().attribute("Name").value(), "a'b&c\"<d>");
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// The settings object of a mode whose own settings class is not part of the terminal yet: it reads the shared
+// font and switch attributes like every mode and keeps everything else of its Mode element (attributes in their
+// order, child elements, text) as it was, so loading and saving a page never loses that mode's settings.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "pages/model/ModeData.h"
+
+class CKeptModeData : public CModeData {
+ public:
+  // One element kept as it stood.
+  struct KeptElement {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>> attrs;
+    std::string text;
+    std::vector<KeptElement> children;
+    bool operator==(const KeptElement&) const = default;
+  };
+
+  explicit CKeptModeData(int modeNo) : CModeData(modeNo) {}
+
+  const char* GetClassName() const override { return "CKeptModeData"; }
+  void Copy(const CModeData& source) override;
+  BOOL Save(IAttrSet* element, int version) override;
+  BOOL Load(IAttrSet* element, int version) override;
+
+  // The attributes kept besides the shared ones (Index and Init belong to the pane data), in file order.
+  const std::vector<std::pair<std::string, std::string>>& GetKeptAttrs() const { return m_attrs; }
+  const std::vector<KeptElement>& GetKeptChildren() const { return m_children; }
+
+ private:
+  // Every attribute name of the element in file order, the shared ones included, so a save keeps the order.
+  std::vector<std::string> m_order;
+  std::vector<std::pair<std::string, std::string>> m_attrs;
+  std::vector<KeptElement> m_children;
+  std::string m_text;
+};

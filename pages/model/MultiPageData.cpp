@@ -1,0 +1,324 @@
+#include "pages/model/MultiPageData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <exception>
+#include <new>
+#include <set>
+#include <strings.h>
+
+#include "ext/base/AttrSet.h"
+#include "ext/base/AttrSetHelper.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/ErrorSlot.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "pages/model/PageListStore.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+constexpr const char* kAttrVersion = "Version";
+constexpr const char* kAttrPageNo = "PageNo";
+constexpr const char* kAttrActive = "Active";
+constexpr const char* kAttrShowTab = "ShowTab";
+constexpr const char* kAttrLock = "Lock";
+constexpr const char* kAttrSystem = "System";
+constexpr const char* kAttrSyncSymbol = "SyncSymbol";
+constexpr const char* kAttrRotate = "Rotate";
+constexpr const char* kAttrRotateTimer = "RotateTimer";
+constexpr const char* kAttrFileDate = "FileDate";
+constexpr const char* kAttrCheckSum = "CheckSum";
+constexpr const char* kElemPages = "Pages";
+constexpr const char* kAttrIndex = "Index";
+constexpr const char* kElemSymbolList = "SymbolList";
+constexpr const char* kAttrListID = "ListID";
+constexpr const char* kElemTitleList = "TitleList";
+constexpr const char* kAttrID = "ID";
+constexpr const char* kAttrName = "Name";
+constexpr const char* kAttrValue = "Value";
+constexpr const char* kAttrCycleTime = "CycleTime";
+
+std::atomic<BOOL> g_checkSanity{TRUE};
+std::atomic<CodePage> g_fileCodePage{CodePage::Big5};
+
+bool SameNameNoCase(const std::string& a, const char* b) { return strcasecmp(a.c_str(), b) == 0; }
+
+}  // namespace
+
+void CMultiPageData::SetCheckSanity(BOOL check) { g_checkSanity = check; }
+BOOL CMultiPageData::GetCheckSanity() { return g_checkSanity; }
+void CMultiPageData::SetFileCodePage(CodePage cp) { g_fileCodePage = cp; }
+CodePage CMultiPageData::GetFileCodePage() { return g_fileCodePage; }
+
+CMultiPageData::CMultiPageData(const CMultiPageData& other)
+    : m_pageCount(other.m_pageCount),
+      m_active(other.m_active),
+      m_system(other.m_system),
+      m_saveAsSystem(other.m_saveAsSystem),
+      m_lock(other.m_lock),
+      m_showTab(other.m_showTab),
+      m_syncSymbol(other.m_syncSymbol),
+      m_rotate(other.m_rotate),
+      m_rotateTimer(other.m_rotateTimer) {
+  for (const auto& page : other.m_pages) {
+    try {
+      m_pages.push_back(page ? std::make_unique<CPageData>(*page) : nullptr);
+    } catch (const std::bad_alloc&) {
+      _kvSetErrCode(kErrPageAllocation, 0, 0);
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData copy: page cannot be allocated");
+      break;
+    }
+  }
+}
+
+CPageData* CMultiPageData::GetPage(int i) const {
+  if (i < 0 || i >= m_pageCount || i >= static_cast<int>(m_pages.size())) return nullptr;
+  return m_pages[i].get();
+}
+
+BOOL CMultiPageData::InsertPage(int after, std::unique_ptr<CPageData> page) {
+  if (!page) return FALSE;
+  if (after == -1 || after < 0 || after >= static_cast<int>(m_pages.size()))
+    m_pages.push_back(std::move(page));
+  else
+    m_pages.insert(m_pages.begin() + after + 1, std::move(page));
+  ++m_pageCount;
+  return TRUE;
+}
+
+void CMultiPageData::InsertPageAt(int position, std::unique_ptr<CPageData> page) {
+  if (position < 0) position = 0;
+  if (position > static_cast<int>(m_pages.size())) position = static_cast<int>(m_pages.size());
+  m_pages.insert(m_pages.begin() + position, std::move(page));
+}
+
+BOOL CMultiPageData::RemovePage(int position) {
+  if (position < 0 || position >= static_cast<int>(m_pages.size()) || !m_pages[position]) return FALSE;
+  m_pages.erase(m_pages.begin() + position);
+  return TRUE;
+}
+
+void CMultiPageData::ClearPages(BOOL deleteThem) {
+  if (deleteThem) {
+    m_pageCount = 0;
+    m_active = 0;
+  }
+  m_pages.clear();
+}
+
+BOOL CMultiPageData::HasPageNamed(const std::string& name) const {
+  for (const auto& page : m_pages)
+    if (page && page->GetName() == name) return TRUE;
+  return FALSE;
+}
+
+int CMultiPageData::CountPaneData() const {
+  int count = 0;
+  for (const auto& page : m_pages)
+    if (page) count += page->CountPaneData();
+  return count;
+}
+
+BOOL CMultiPageData::AreAllPagesEmpty() const {
+  for (const auto& page : m_pages)
+    if (page && !page->IsEmptyPage()) return FALSE;
+  return TRUE;
+}
+
+BOOL CMultiPageData::CheckPaneLimit(int adding) const {
+  if (CountPaneData() + adding <= kMaxPaneDataPerSet) return FALSE;
+  KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::CheckPaneLimit %d + %d passes %d", CountPaneData(), adding,
+            kMaxPaneDataPerSet);
+  kvShowMessageStr(nullptr, FormatResource(LoadString(IDS_PANE_DATA_LIMIT), {std::to_string(kMaxPaneDataPerSet)}),
+                   MB_OK);
+  return TRUE;
+}
+
+// ---- Check sum -------------------------------------------------------------------------------------------------
+
+std::string CMultiPageData::ComputeCheckSum(std::string_view bytes) {
+  size_t start = bytes.find('>');
+  if (start == std::string_view::npos) return std::string();
+  std::uint32_t sum = 0;
+  unsigned counter = 0;
+  for (size_t i = start + 1; i < bytes.size(); ++i) {
+    char c = bytes[i];
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '"' || c == '\'') continue;
+    // The byte as a signed char, sign-extended: bytes from 0x80 up set the high bits.
+    std::uint32_t value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+    sum ^= value << (8 * (counter % 4));
+    ++counter;
+  }
+  return StrFormat("%04x", sum);
+}
+
+std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
+  return ComputeCheckSum(FromUtf8(utf8Xml, GetFileCodePage(), Unmappable::XmlReference));
+}
+
+// ---- Loading ---------------------------------------------------------------------------------------------------
+
+void CMultiPageData::ImportSymbolLists(IAttrSet* root) {
+  IPageListStore* store = GetPageListStore();
+  if (store == nullptr) return;
+  std::set<std::string> imported;
+  for (IAttrSet* child : root->GetChildren()) {
+    for (IAttrSet* element : child->GetChildren()) {
+      if (!SameNameNoCase(element->GetName(), kElemSymbolList)) continue;
+      std::string text;
+      if (!element->GetAttrText(kAttrListID, text) || text.empty()) continue;
+      std::string id;
+      std::string name;
+      if (!store->ParseListID(text, id, name)) continue;
+      // A list met a second time ends the walk.
+      if (imported.count(id) != 0) return;
+      if (store->HasSymbolList(id, name)) continue;
+      store->AddSymbolList(text);
+      imported.insert(id);
+    }
+  }
+}
+
+void CMultiPageData::ImportTitleLists(IAttrSet* root) {
+  IPageListStore* store = GetPageListStore();
+  if (store == nullptr) return;
+  std::set<std::string> imported;
+  for (IAttrSet* child : root->GetChildren()) {
+    for (IAttrSet* element : child->GetChildren()) {
+      if (!SameNameNoCase(element->GetName(), kElemTitleList)) continue;
+      CAttrSetHelper helper(element);
+      std::string id;
+      std::string name;
+      std::string value;
+      int cycle = kDefaultTitleCycleTime;
+      helper.GetOptionalAttr(kAttrID, id, "");
+      helper.GetOptionalAttr(kAttrName, name, "");
+      helper.GetOptionalAttr(kAttrValue, value, "");
+      helper.GetOptionalAttr(kAttrCycleTime, cycle, kDefaultTitleCycleTime);
+      if (id.empty() && name.empty() && value.empty()) continue;
+      if (imported.count(id) != 0) return;
+      imported.insert(id);
+      store->AddNewTitle(id, name, cycle, value);
+    }
+  }
+}
+
+BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
+  try {
+    if (root == nullptr) throw CAttrSetError("root missing");
+    CAttrSetHelper helper(root);
+    int version = 0;
+    helper.GetAttr(kAttrVersion, version);
+    if (version < kPageVersionOldest || version > kPageVersionNewest) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot Version %d unknown", version);
+      return FALSE;
+    }
+    if (version >= kPageVersionCheckSum && !fromSystemFile && GetCheckSanity()) {
+      std::string stored;
+      if (!root->GetAttrText(kAttrCheckSum, stored) || stored.empty()) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot CheckSum missing");
+        return FALSE;
+      }
+      std::string computed = CheckSumOfXml(root->GetXml());
+      if (computed != stored) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot CheckSum %s differs from %s",
+                  stored.c_str(), computed.c_str());
+        return FALSE;
+      }
+    }
+    // Only a file that passed its check reaches the user's lists.
+    ImportSymbolLists(root);
+    ImportTitleLists(root);
+
+    ClearPages(TRUE);
+    int pageNo = -1;
+    helper.GetOptionalAttr(kAttrPageNo, pageNo, -1);
+    helper.GetOptionalAttr(kAttrActive, m_active, -1);
+    helper.GetOptionalAttr(kAttrShowTab, m_showTab, 0);
+    helper.GetOptionalAttr(kAttrLock, m_lock, 0);
+    helper.GetOptionalAttr(kAttrSystem, m_system, 0);
+    helper.GetOptionalAttr(kAttrSyncSymbol, m_syncSymbol, 0);
+    helper.GetOptionalAttr(kAttrRotate, m_rotate, 0);
+    helper.GetOptionalAttr(kAttrRotateTimer, m_rotateTimer, kDefaultRotateSeconds);
+
+    if (!root->HasAttr(kAttrPageNo)) {
+      // The oldest form: the root is the one page.
+      auto page = std::make_unique<CPageData>();
+      if (!page->Load(root, fromSystemFile, version)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot old-form page does not load");
+        return FALSE;
+      }
+      m_pages.push_back(std::move(page));
+      m_pageCount = 1;
+      m_active = 0;
+    } else {
+      m_pageCount = pageNo;
+      for (int i = 0; i < pageNo; ++i) {
+        IAttrSet* element = root->GetChild(kElemPages, kAttrIndex, i);
+        if (element == nullptr) continue;
+        auto page = std::make_unique<CPageData>();
+        // A page that loads only in part is kept as far as it loaded.
+        if (!page->Load(element, fromSystemFile, version))
+          KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::LoadFromRoot page %d loaded in part", i);
+        m_pages.push_back(std::move(page));
+      }
+    }
+    if (fromSystemFile) m_system = TRUE;
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::LoadFromRoot %s", error.what());
+    return FALSE;
+  }
+}
+
+// ---- Saving ----------------------------------------------------------------------------------------------------
+
+BOOL CMultiPageData::Save(IAttrSet* root) {
+  SYSTEMTIME today{};
+  GetLocalTime(&today);
+  return SaveImpl(root, today);
+}
+
+BOOL CMultiPageData::SaveOn(IAttrSet* root, const SYSTEMTIME& today) { return SaveImpl(root, today); }
+
+BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
+  try {
+    if (root == nullptr) throw CAttrSetError("root missing");
+    CAttrSetHelper helper(root);
+    helper.SetAttr(kAttrVersion, kPageVersionNewest);
+    if (m_saveAsSystem) helper.SetAttr(kAttrFileDate, StrFormat("%d%d%d", today.wYear, today.wMonth, today.wDay));
+    helper.SetAttr(kAttrPageNo, m_pageCount);
+    helper.SetAttr(kAttrActive, m_active);
+    if (m_showTab) helper.SetAttr(kAttrShowTab, m_showTab);
+    if (m_lock) helper.SetAttr(kAttrLock, m_lock);
+    if (m_system) helper.SetAttr(kAttrSystem, m_system);
+    if (m_syncSymbol) helper.SetAttr(kAttrSyncSymbol, m_syncSymbol);
+    if (m_rotate) helper.SetAttr(kAttrRotate, m_rotate);
+    helper.SetAttr(kAttrRotateTimer, m_rotateTimer);
+    for (int i = 0; i < m_pageCount; ++i) {
+      IAttrSet* element = root->GetChild(kElemPages, kAttrIndex, i);
+      CPageData* page = GetPage(i);
+      if (element == nullptr || page == nullptr || !page->Save(element, m_saveAsSystem)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save page %d fails", i);
+        return FALSE;
+      }
+      if (!m_saveAsSystem) {
+        page->WriteSymbolLists(element);
+        page->WriteTitleLists(element);
+      }
+    }
+    std::string xml = root->GetXml();
+    if (xml.empty()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save XML text cannot be taken");
+      return FALSE;
+    }
+    helper.SetAttr(kAttrCheckSum, CheckSumOfXml(xml));
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save %s", error.what());
+    return FALSE;
+  }
+}

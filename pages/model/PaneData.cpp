@@ -1,0 +1,384 @@
+#include "pages/model/PaneData.h"
+
+#include <exception>
+
+#include "ext/base/AttrSet.h"
+#include "ext/base/AttrSetHelper.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "pages/model/ModeAvailability.h"
+#include "pages/model/ModeDataClass.h"
+#include "pages/model/PageListStore.h"
+#include "pages/model/PageModelConstants.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+constexpr const char* kElemParam = "Param";
+constexpr const char* kElemMode = "Mode";
+constexpr const char* kAttrIndex = "Index";
+constexpr const char* kAttrInit = "Init";
+constexpr const char* kAttrRect = "Rect";
+constexpr const char* kAttrMode = "Mode";
+constexpr const char* kAttrSyncID = "SyncID";
+constexpr const char* kAttrToolDataCommand = "ToolDataCommand";
+constexpr const char* kAttrPaneName = "PaneName";
+constexpr const char* kAttrListID = "ListID";
+constexpr const char* kAttrID = "ID";
+constexpr const char* kAttrName = "Name";
+constexpr const char* kAttrCycleTime = "CycleTime";
+constexpr const char* kAttrValue = "Value";
+
+bool IsPaneMode(int mode) { return mode >= kPaneModeFirst && mode <= kPaneModeLast; }
+
+std::unique_ptr<CModeData> CreateModeData(int mode) {
+  const CModeDataClass* cls = GetModeDataClass(GetModeDataClassTable(), mode);
+  return cls != nullptr ? cls->CreateObject() : nullptr;
+}
+
+// A mode's settings that do not load: the user is told (no owner window) and the pane load fails.
+void ReportModeNotLoaded(int mode) {
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::Load mode %d settings do not load", mode);
+  kvShowMessage(IDS_MODE_DATA_NOT_LOADED, MB_OK);
+}
+
+}  // namespace
+
+CPaneData::CPaneData() {
+  m_modeData.emplace_back();
+  m_modeIndex[0] = 0;
+}
+
+CPaneData::CPaneData(const CPaneData& other)
+    : m_rect(other.m_rect),
+      m_mode(other.m_mode),
+      m_syncId(other.m_syncId),
+      m_toolCommand(other.m_toolCommand),
+      m_loadedToolCommand(other.m_loadedToolCommand),
+      m_paneName(other.m_paneName) {
+  m_modeData.emplace_back();
+  m_modeIndex[0] = 0;
+  CopyModeDataFrom(other);
+}
+
+CPaneData& CPaneData::operator=(const CPaneData& other) {
+  if (this == &other) return *this;
+  m_rect = other.m_rect;
+  m_mode = other.m_mode;
+  m_syncId = other.m_syncId;
+  m_paneName = other.m_paneName;
+  m_modeData.clear();
+  m_modeIndex.clear();
+  m_modeData.emplace_back();
+  m_modeIndex[0] = 0;
+  CopyModeDataFrom(other);
+  return *this;
+}
+
+void CPaneData::CopyModeDataFrom(const CPaneData& other) {
+  for (size_t i = 1; i < other.m_modeData.size(); ++i) {
+    const CModeData* source = other.m_modeData[i].get();
+    if (source == nullptr) continue;
+    std::unique_ptr<CModeData> copy = CreateModeData(source->GetModeNo());
+    if (!copy) continue;
+    copy->Copy(*source);
+    int mode = source->GetModeNo();
+    AddModeData(std::move(copy), mode);
+  }
+}
+
+CModeData* CPaneData::GetModeData(int mode) const {
+  auto found = m_modeIndex.find(mode);
+  if (found == m_modeIndex.end()) return nullptr;
+  int position = found->second;
+  if (position < 0 || position >= static_cast<int>(m_modeData.size())) return nullptr;
+  return m_modeData[position].get();
+}
+
+void CPaneData::AddModeData(std::unique_ptr<CModeData> data, int mode) {
+  if (!data) return;
+  m_modeData.push_back(std::move(data));
+  m_modeIndex[mode] = static_cast<int>(m_modeData.size()) - 1;
+}
+
+int CPaneData::GetModeDataCount() const {
+  int count = 0;
+  for (const auto& data : m_modeData)
+    if (data) ++count;
+  return count;
+}
+
+CModeData* CPaneData::GetOrCreateModeData(int mode) {
+  CModeData* data = GetModeData(mode);
+  if (data == nullptr && IsPaneMode(mode)) {
+    std::unique_ptr<CModeData> created = CreateModeData(mode);
+    data = created.get();
+    AddModeData(std::move(created), mode);
+  }
+  return data;
+}
+
+BOOL CPaneData::HasSymbol(const std::string& symbol) const {
+  CModeData* data = GetCurModeData();
+  return data != nullptr ? data->HasSymbol(symbol) : FALSE;
+}
+
+void CPaneData::SetParam(const std::string& text, BOOL flag) {
+  if (!IsPaneMode(m_mode)) return;
+  if (CModeData* data = GetCurModeData()) data->SetParam(text, flag);
+}
+
+void CPaneData::ApplyPageSettings() {
+  for (auto& data : m_modeData)
+    if (data) data->ApplyPageSettings();
+}
+
+void CPaneData::ClearInit() {
+  for (size_t i = 1; i < m_modeData.size(); ++i)
+    if (m_modeData[i]) m_modeData[i]->SetInit(0);
+}
+
+BOOL CPaneData::AcceptSymbol(const std::string&, int* flag) const {
+  if (flag != nullptr) *flag = 0;
+  return TRUE;
+}
+
+void CPaneData::ResetAll() {
+  m_rect = CRect();
+  m_mode = 0;
+  // The old settings go first, so every mode keeps exactly one settings object.
+  m_modeData.clear();
+  m_modeIndex.clear();
+  m_modeData.emplace_back();
+  m_modeIndex[0] = 0;
+  for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) AddModeData(CreateModeData(mode), mode);
+  m_activeToolCommand = 0;
+  m_syncId = kNoLinkGroup;
+  m_toolCommand.clear();
+  m_loadedToolCommand.clear();
+  m_toolData.clear();
+}
+
+void CPaneData::LoadParam(IAttrSet* element) {
+  IAttrSet* param = element != nullptr ? element->GetChild(kElemParam) : nullptr;
+  if (param == nullptr) throw CAttrSetError("Param missing");
+  CAttrSetHelper helper(param);
+  helper.GetAttr(kAttrRect, m_rect);
+  helper.GetAttr(kAttrMode, m_mode);
+  helper.GetAttr(kAttrSyncID, m_syncId);
+  helper.GetOptionalAttr(kAttrToolDataCommand, m_toolCommand, "");
+  m_loadedToolCommand = m_toolCommand;
+  helper.GetOptionalAttr(kAttrPaneName, m_paneName, "");
+  if (m_mode < 0 || m_mode > kPaneModeLast || IsModeUnavailable(m_mode)) m_mode = PM_NONE;
+}
+
+void CPaneData::SaveParam(IAttrSet* element) const {
+  IAttrSet* param = element != nullptr ? element->GetChild(kElemParam) : nullptr;
+  if (param == nullptr) throw CAttrSetError("Param cannot be made");
+  CAttrSetHelper helper(param);
+  helper.SetAttr(kAttrRect, m_rect);
+  helper.SetAttr(kAttrMode, m_mode);
+  helper.SetAttr(kAttrSyncID, m_syncId);
+  if (!m_toolCommand.empty()) helper.SetAttr(kAttrToolDataCommand, m_toolCommand);
+  if (!m_paneName.empty()) helper.SetAttr(kAttrPaneName, m_paneName);
+}
+
+BOOL CPaneData::Load(IAttrSet* element, int version) {
+  try {
+    LoadParam(element);
+    IAttrSet* modeElement = element->GetChild(kElemMode, kAttrIndex, m_mode);
+    if (modeElement == nullptr) return TRUE;
+    CModeData* data = GetOrCreateModeData(m_mode);
+    if (data == nullptr) return TRUE;
+    data->SetInit(1);
+    if (!data->Load(modeElement, version)) {
+      ReportModeNotLoaded(m_mode);
+      return FALSE;
+    }
+    data->Validate();
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::Load %s", error.what());
+    return FALSE;
+  }
+}
+
+BOOL CPaneData::Save(IAttrSet* element, int version) {
+  try {
+    SaveParam(element);
+    CModeData* data = GetCurModeData();
+    if (data == nullptr || data->GetInit() == 0) return TRUE;
+    IAttrSet* modeElement = element->GetChild(kElemMode, kAttrIndex, data->GetModeNo());
+    if (modeElement == nullptr) throw CAttrSetError("Mode cannot be made");
+    CAttrSetHelper(modeElement).SetAttr(kAttrInit, data->GetInit());
+    if (!data->Save(modeElement, version)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::Save mode %d settings do not save", data->GetModeNo());
+      return FALSE;
+    }
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::Save %s", error.what());
+    return FALSE;
+  }
+}
+
+BOOL CPaneData::LoadAll(IAttrSet* element, int version) {
+  try {
+    LoadParam(element);
+    for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) {
+      IAttrSet* modeElement = element->GetChild(kElemMode, kAttrIndex, mode);
+      if (modeElement == nullptr) {
+        if (mode == m_mode) {
+          KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::LoadAll current mode %d missing", mode);
+          return FALSE;
+        }
+        continue;
+      }
+      CModeData* data = GetOrCreateModeData(mode);
+      if (data == nullptr) continue;
+      int init = 1;
+      if (mode != m_mode) CAttrSetHelper(modeElement).GetOptionalAttr(kAttrInit, init, 1);
+      data->SetInit(init);
+      if (init != 1) continue;
+      if (!data->Load(modeElement, version)) {
+        ReportModeNotLoaded(mode);
+        return FALSE;
+      }
+      data->Validate();
+    }
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::LoadAll %s", error.what());
+    return FALSE;
+  }
+}
+
+BOOL CPaneData::SaveAll(IAttrSet* element, int version) {
+  try {
+    SaveParam(element);
+    for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) {
+      CModeData* data = GetModeData(mode);
+      if (data == nullptr || data->GetInit() != 1) continue;
+      IAttrSet* modeElement = element->GetChild(kElemMode, kAttrIndex, mode);
+      if (modeElement == nullptr) throw CAttrSetError("Mode cannot be made");
+      CAttrSetHelper(modeElement).SetAttr(kAttrInit, data->GetInit());
+      if (!data->Save(modeElement, version)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::SaveAll mode %d settings do not save", mode);
+        return FALSE;
+      }
+    }
+    return TRUE;
+  } catch (const std::exception& error) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPaneData::SaveAll %s", error.what());
+    return FALSE;
+  }
+}
+
+BOOL CPaneData::WriteSymbolList(IAttrSet* element, std::set<std::string>* written) const {
+  if (written == nullptr) return FALSE;
+  CModeData* data = GetCurModeData();
+  IPageListStore* store = GetPageListStore();
+  if (data == nullptr || store == nullptr || element == nullptr) return TRUE;
+  CListID* listId = data->GetListID(1);
+  if (listId == nullptr) return TRUE;
+  std::string id;
+  std::string text;
+  if (!store->DescribeListID(*listId, id, text)) return TRUE;
+  if (!written->insert(id).second) return TRUE;
+  if (!text.empty()) element->SetAttrText(kAttrListID, text);
+  return TRUE;
+}
+
+BOOL CPaneData::WriteTitleList(IAttrSet* element, std::set<std::string>* written) const {
+  if (written == nullptr) return FALSE;
+  CModeData* data = GetCurModeData();
+  IPageListStore* store = GetPageListStore();
+  if (data == nullptr || store == nullptr || element == nullptr) return TRUE;
+  std::string id;
+  if (!data->GetTitleListID(id)) return TRUE;
+  std::string name;
+  std::string value;
+  int cycle = kDefaultTitleCycleTime;
+  if (!store->GetUserTitle(id, name, cycle, value)) return TRUE;
+  if (!written->insert(id).second) return TRUE;
+  CAttrSetHelper helper(element);
+  helper.SetAttr(kAttrID, id);
+  helper.SetAttr(kAttrName, name);
+  helper.SetAttr(kAttrCycleTime, cycle);
+  helper.SetAttr(kAttrValue, value);
+  return TRUE;
+}
+
+// ---- Drawing tools ---------------------------------------------------------------------------------------------
+
+int CompareToolData(const std::string& a, const std::string& b) { return a.compare(b); }
+
+void CPaneData::ParseToolSection(const std::string& key, const std::string& command, std::vector<std::string>& out) {
+  if (key.empty()) return;
+  const std::string head = "[" + key + "]";
+  size_t start = command.find(head);
+  if (start == std::string::npos) return;
+  start += head.size();
+  size_t end = command.find('[', start);
+  std::string records = command.substr(start, end == std::string::npos ? std::string::npos : end - start);
+  size_t from = 0;
+  while (from <= records.size() && !records.empty()) {
+    size_t bar = records.find('|', from);
+    std::string record = records.substr(from, bar == std::string::npos ? std::string::npos : bar - from);
+    if (!record.empty()) out.push_back(record);
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+}
+
+std::string CPaneData::ReplaceToolSection(const std::string& key, const std::string& command,
+                                          const std::string& records) {
+  const std::string head = "[" + key + "]";
+  size_t start = command.find(head);
+  if (start == std::string::npos) return records.empty() ? command : command + head + records;
+  size_t end = command.find('[', start + head.size());
+  std::string before = command.substr(0, start);
+  std::string after = end == std::string::npos ? std::string() : command.substr(end);
+  return records.empty() ? before + after : before + head + records + after;
+}
+
+void CPaneData::SetToolKey(const std::string& key) {
+  m_toolData.clear();
+  m_toolKey = key;
+  if (!key.empty()) ParseToolSection(key, m_toolCommand, m_toolData);
+}
+
+void CPaneData::AddToolData(const std::string& record) {
+  for (const std::string& existing : m_toolData)
+    if (CompareToolData(existing, record) == 0) return;
+  m_toolData.push_back(record);
+  RebuildToolDataCommand();
+}
+
+int CPaneData::RemoveToolData(const std::vector<int>& positions) {
+  int removed = 0;
+  if (positions.empty()) {
+    removed = static_cast<int>(m_toolData.size());
+    m_toolData.clear();
+  } else {
+    // From the last position backwards, so the earlier positions stay valid.
+    for (auto it = positions.rbegin(); it != positions.rend(); ++it) {
+      if (*it < 0 || *it >= static_cast<int>(m_toolData.size())) continue;
+      m_toolData.erase(m_toolData.begin() + *it);
+      ++removed;
+    }
+  }
+  RebuildToolDataCommand();
+  return removed;
+}
+
+void CPaneData::RebuildToolDataCommand() {
+  if (m_toolKey.empty()) return;
+  std::string records;
+  for (size_t i = 0; i < m_toolData.size(); ++i) {
+    if (i > 0) records += '|';
+    records += m_toolData[i];
+  }
+  m_toolCommand = ReplaceToolSection(m_toolKey, m_toolCommand, records);
+}

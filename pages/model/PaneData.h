@@ -1,0 +1,109 @@
+#pragma once
+// The persistent state of one pane: its area in the page, its current mode, one settings object for every mode
+// it has shown, its link group, name and drawing-tool data. Stored as a pane element (a Param child and one
+// Mode child per saved mode) of a page, of the clipboard, or of the default mode-data file.
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "pages/model/ModeData.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+class IAttrSet;
+
+class CPaneData {
+ public:
+  CPaneData();
+  // Copies rect, mode, tool commands, link group and name, and every mode's settings (re-created from its
+  // mode's class and filled with Copy); the tool list and key are not copied.
+  CPaneData(const CPaneData& other);
+  // Copies rect, mode, link group and name and replaces the mode settings by copies; the tool command, key
+  // and list stay as they are.
+  CPaneData& operator=(const CPaneData& other);
+  virtual ~CPaneData() = default;
+
+  int GetModeNo() const { return m_mode; }
+  void SetModeNo(int mode) { m_mode = mode; }
+  const CRect& GetRect() const { return m_rect; }
+  void SetRect(const CRect& rect) { m_rect = rect; }
+  int GetSyncID() const { return m_syncId; }
+  void SetSyncID(int id) { m_syncId = id; }
+  const std::string& GetPaneName() const { return m_paneName; }
+  void SetPaneName(const std::string& name) { m_paneName = name; }
+  int GetActiveToolCommand() const { return m_activeToolCommand; }
+  void SetActiveToolCommand(int command) { m_activeToolCommand = command; }
+
+  // The settings of a mode; null when the pane has none for it.
+  CModeData* GetModeData(int mode) const;
+  CModeData* GetCurModeData() const { return GetModeData(m_mode); }
+  // Takes the object and makes it the settings of `mode`.
+  void AddModeData(std::unique_ptr<CModeData> data, int mode);
+  // The number of settings objects the pane holds.
+  int GetModeDataCount() const;
+
+  BOOL HasSymbol(const std::string& symbol) const;
+  void SetParam(const std::string& text, BOOL flag);
+  void ApplyPageSettings();
+  void ClearInit();
+  BOOL AcceptSymbol(const std::string& symbol, int* flag) const;
+  // Back to an empty pane that holds a new settings object of every mode 1..17 (the default mode-data set).
+  void ResetAll();
+
+  // The page (and clipboard) form: the current mode only.
+  BOOL Load(IAttrSet* element, int version);
+  BOOL Save(IAttrSet* element, int version);
+  // The default mode-data form: every mode.
+  BOOL LoadAll(IAttrSet* element, int version);
+  BOOL SaveAll(IAttrSet* element, int version);
+  // The lists a page embeds for this pane (ids already in `written` are skipped); FALSE when written is null.
+  BOOL WriteSymbolList(IAttrSet* element, std::set<std::string>* written) const;
+  BOOL WriteTitleList(IAttrSet* element, std::set<std::string>* written) const;
+
+  // ---- Drawing tools: the tool command is a run of sections "[key]record|record...", one per key. ----------
+  const std::vector<std::string>& GetToolDataList() const { return m_toolData; }
+  int GetToolDataCount() const { return static_cast<int>(m_toolData.size()); }
+  const std::string& GetToolKey() const { return m_toolKey; }
+  // Clears the list, takes the key and fills the list with the records of the key's section.
+  void SetToolKey(const std::string& key);
+  const std::string& GetToolDataCommand() const { return m_toolCommand; }
+  void SetToolDataCommand(const std::string& command) { m_toolCommand = command; }
+  const std::string& GetLoadedToolDataCommand() const { return m_loadedToolCommand; }
+  // Appends a record unless an equal one is there, and rebuilds the key's section.
+  void AddToolData(const std::string& record);
+  // Removes the records at the ascending positions (every record when there are none) and rebuilds the
+  // section; returns the number removed.
+  int RemoveToolData(const std::vector<int>& positions);
+  void RebuildToolDataCommand();
+
+  // Sections of a tool command, for the drawing-tool store's text.
+  static void ParseToolSection(const std::string& key, const std::string& command, std::vector<std::string>& out);
+  static std::string ReplaceToolSection(const std::string& key, const std::string& command,
+                                        const std::string& records);
+
+ private:
+  void CopyModeDataFrom(const CPaneData& other);
+  // Reads the Param child; throws for a missing child or attribute.
+  void LoadParam(IAttrSet* element);
+  void SaveParam(IAttrSet* element) const;
+  CModeData* GetOrCreateModeData(int mode);
+
+  CRect m_rect;
+  int m_mode = 0;
+  // Position 0 is always empty: mode 0 has no settings.
+  std::vector<std::unique_ptr<CModeData>> m_modeData;
+  std::map<int, int> m_modeIndex;
+  int m_syncId = -1;
+  std::vector<std::string> m_toolData;
+  std::string m_toolKey;
+  std::string m_toolCommand;
+  std::string m_loadedToolCommand;
+  int m_activeToolCommand = 0;
+  std::string m_paneName;
+};
+
+// Orders two drawing-tool records; 0 when equal.
+int CompareToolData(const std::string& a, const std::string& b);

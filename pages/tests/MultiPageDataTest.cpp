@@ -1,0 +1,338 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "pages/model/AdvModeData.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/UserListStore.h"
+#include "pages/tests/PageXml.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+// Replaces every occurrence of `from` by `to`.
+std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+  return text;
+}
+
+// A root whose CheckSum is made by the saver's own rule, for tests about what happens after the check.
+std::string Signed(const std::string& xml) {
+  XmlDoc doc(xml);
+  EXPECT_TRUE(doc.ok) << xml;
+  std::string sum = CMultiPageData::CheckSumOfXml(doc.Text());
+  doc.doc.document_element().append_attribute("CheckSum").set_value(sum.c_str());
+  return doc.Text();
+}
+
+class MultiPageDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CFontMgr2::SetUserDefaultSize(16);
+    g_pSysParam->SetDefaultFontFaces("T", "D");
+    CMultiPageData::SetCheckSanity(TRUE);
+    SetModalResponder([this](const ModalRequest& request) {
+      boxes.push_back(request.text);
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetModalResponder(nullptr);
+    SetPageListStore(nullptr);
+    CMultiPageData::SetCheckSanity(TRUE);
+    CFontMgr2::SetUserDefaultSize(0);
+  }
+  bool Load(const std::string& text, CMultiPageData& set, BOOL fromSystemFile = FALSE) {
+    XmlDoc doc(text);
+    if (!doc.ok) return false;
+    AttrSetPtr root = doc.Reader();
+    return set.LoadFromRoot(root.get(), fromSystemFile) != FALSE;
+  }
+  std::string SaveText(CMultiPageData& set) {
+    XmlDoc out;
+    AttrSetPtr root = out.Writer("Page");
+    EXPECT_TRUE(set.Save(root.get()));
+    return out.Text();
+  }
+  std::vector<std::string> boxes;
+};
+
+const char* const kOnePage =
+    R"(<Pages Index="0"><Param Size="10,10" Active="0" PaneNo="1"/><Pane Index="0" ModeNo="1" Active="0">)"
+    R"(<Modes Index="0"><Param Rect="0,0,10,10" Mode="0" SyncID="-1"/></Modes></Pane></Pages>)";
+
+TEST_F(MultiPageDataTest, CheckSumOfTheTextAfterTheStartTag) {
+  struct Row {
+    std::string bytes;
+    std::string expected;
+  };
+  const Row kRows[] = {
+      {"<P A='1'>ab", "6261"},
+      {"<P>abcde", "64636204"},
+      {std::string("<P>") + '\xB0', "ffffffb0"},
+      {"<P>a b\t\"c'\r\nd", "64636261"},
+      {"<P>", "0000"},
+      {"no tag", ""},
+      {"<P>\x01", "0001"},
+  };
+  for (const Row& row : kRows) EXPECT_EQ(CMultiPageData::ComputeCheckSum(row.bytes), row.expected) << row.bytes;
+}
+
+TEST_F(MultiPageDataTest, FixturePageSetRoundTripsByteForByte) {
+  const std::string fixture = ReadFixture("PageSet.xml");
+  ASSERT_FALSE(fixture.empty());
+  CMultiPageData set;
+  ASSERT_TRUE(Load(fixture, set)) << "the fixture's check sum was made by an independent reckoning";
+  EXPECT_EQ(set.GetPageCount(), 2);
+  EXPECT_EQ(set.GetActive(), 1);
+  EXPECT_TRUE(set.GetSyncSymbol());
+  ASSERT_NE(set.GetPage(0), nullptr);
+  EXPECT_EQ(set.GetPage(0)->GetName(), "Tom's & Jerry's 台股");
+  auto* adv = dynamic_cast<CAdvModeData*>(set.GetPage(0)->GetFrame(0)->GetPane(0)->GetCurModeData());
+  ASSERT_NE(adv, nullptr);
+  EXPECT_EQ(adv->GetAdvID(), 4);
+  EXPECT_EQ(SaveText(set), fixture);
+
+  CMultiPageData copy(set);
+  EXPECT_EQ(SaveText(copy), fixture) << "the copy holds the same pages";
+}
+
+TEST_F(MultiPageDataTest, EditsThatChangeNoCoveredByteStillVerify) {
+  const std::string fixture = ReadFixture("PageSet.xml");
+  struct Row {
+    const char* what;
+    std::string text;
+    bool loads;
+  };
+  const Row kRows[] = {
+      {"as saved", fixture, true},
+      {"re-indented", ReplaceAll(ReplaceAll(fixture, "\t", "  "), "\n", "\r\n"), true},
+      {"root Active", ReplaceAll(fixture, "<Page Version=\"116\" PageNo=\"2\" Active=\"1\"",
+                                 "<Page Version=\"116\" PageNo=\"2\" Active=\"0\""),
+       true},
+      {"page attribute", ReplaceAll(fixture, "Size=\"800,600\"", "Size=\"800,601\""), false},
+      {"pane mode", ReplaceAll(fixture, "Mode=\"13\"", "Mode=\"11\""), false},
+      {"check sum removed", ReplaceAll(fixture, "CheckSum=\"", "X=\""), false},
+  };
+  for (const Row& row : kRows) {
+    CMultiPageData set;
+    EXPECT_EQ(Load(row.text, set), row.loads) << row.what;
+  }
+}
+
+TEST_F(MultiPageDataTest, SingleQuotedAttributesVerifyOnceTheirValuesNeedNoEscape) {
+  // The fixture's names hold ' and &, which single quotes would have to escape; a plain set switches cleanly.
+  CMultiPageData set;
+  ASSERT_TRUE(Load(Signed(std::string("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">") + kOnePage + "</Page>"), set));
+  std::string saved = SaveText(set);
+  CMultiPageData again;
+  EXPECT_TRUE(Load(ReplaceAll(saved, "\"", "'"), again));
+}
+
+TEST_F(MultiPageDataTest, VersionsAndTheCheckSanitySetting) {
+  struct Row {
+    int version;
+    bool withSum;
+    BOOL sanity;
+    bool loads;
+  };
+  const Row kRows[] = {
+      {99, true, TRUE, false},   {117, true, TRUE, false},  {100, false, TRUE, true}, {102, false, TRUE, true},
+      {103, false, TRUE, false}, {103, false, FALSE, true}, {103, true, TRUE, true},  {116, false, TRUE, false},
+      {116, true, TRUE, true},   {116, false, FALSE, true},
+  };
+  for (const Row& row : kRows) {
+    std::string xml =
+        "<Page Version=\"" + std::to_string(row.version) + "\" PageNo=\"1\" Active=\"0\">" + kOnePage + "</Page>";
+    if (row.withSum) xml = Signed(xml);
+    CMultiPageData::SetCheckSanity(row.sanity);
+    CMultiPageData set;
+    EXPECT_EQ(Load(xml, set), row.loads) << row.version << " sum " << row.withSum << " sanity " << row.sanity;
+  }
+  CMultiPageData::SetCheckSanity(TRUE);
+  CMultiPageData system;
+  EXPECT_TRUE(Load(std::string("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">") + kOnePage + "</Page>", system,
+                   TRUE))
+      << "system resource files are not checked";
+  EXPECT_TRUE(system.GetSystem());
+  CMultiPageData noVersion;
+  EXPECT_FALSE(Load(std::string("<Page PageNo=\"1\">") + kOnePage + "</Page>", noVersion));
+}
+
+TEST_F(MultiPageDataTest, SystemSaveWritesTheFileDateWithoutPadding) {
+  CMultiPageData set;
+  ASSERT_TRUE(Load(Signed(std::string("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">") + kOnePage + "</Page>"), set));
+  struct Row {
+    WORD year, month, day;
+    const char* expected;
+  };
+  const Row kRows[] = {{2024, 3, 5, "202435"}, {2024, 12, 25, "20241225"}, {2031, 1, 10, "2031110"}};
+  for (const Row& row : kRows) {
+    SYSTEMTIME today{};
+    today.wYear = row.year;
+    today.wMonth = row.month;
+    today.wDay = row.day;
+    set.SetSaveAsSystem(TRUE);
+    XmlDoc out;
+    AttrSetPtr root = out.Writer("Page");
+    ASSERT_TRUE(set.SaveOn(root.get(), today));
+    EXPECT_STREQ(out.doc.document_element().attribute("FileDate").value(), row.expected);
+    CMultiPageData again;
+    EXPECT_TRUE(Load(out.Text(), again)) << "a saved set verifies";
+  }
+  set.SetSaveAsSystem(FALSE);
+  XmlDoc user;
+  AttrSetPtr root = user.Writer("Page");
+  ASSERT_TRUE(set.Save(root.get()));
+  EXPECT_TRUE(user.doc.document_element().attribute("FileDate").empty());
+  EXPECT_STREQ(user.doc.document_element().last_attribute().name(), "CheckSum");
+}
+
+TEST_F(MultiPageDataTest, PageNamesWithQuotesAndAmpersandsSurvive) {
+  const std::string kNames[] = {"a'b", "x & y", "'&'\"<>", "台股 & 'Big5'"};
+  for (const std::string& name : kNames) {
+    CMultiPageData set;
+    auto page = std::make_unique<CPageData>();
+    page->SetSize(CSize(10, 10));
+    page->SetName(name);
+    page->InsertFrame(std::make_unique<CPaneData>());
+    ASSERT_TRUE(set.InsertPage(-1, std::move(page)));
+    std::string saved = SaveText(set);
+    CMultiPageData back;
+    ASSERT_TRUE(Load(saved, back)) << saved;
+    ASSERT_NE(back.GetPage(0), nullptr);
+    EXPECT_EQ(back.GetPage(0)->GetName(), name);
+  }
+}
+
+TEST_F(MultiPageDataTest, OldFormAndMissingPages) {
+  CMultiPageData old;
+  ASSERT_TRUE(Load(
+      R"(<Page Version="101"><Param Size="10,10" Active="0" PaneNo="1"/><Pane Index="0" ModeNo="1" Active="0">)"
+      R"(<Modes Index="0"><Param Rect="0,0,10,10" Mode="0" SyncID="-1"/></Modes></Pane></Page>)",
+      old));
+  EXPECT_EQ(old.GetPageCount(), 1);
+  EXPECT_EQ(old.GetActive(), 0);
+  ASSERT_NE(old.GetPage(0), nullptr);
+
+  std::string page0 = kOnePage;
+  std::string page2 = ReplaceAll(kOnePage, "Pages Index=\"0\"", "Pages Index=\"2\"");
+  CMultiPageData holes;
+  ASSERT_TRUE(Load("<Page Version=\"102\" PageNo=\"3\" Active=\"0\">" + page0 + page2 + "</Page>", holes));
+  EXPECT_EQ(holes.GetPageCount(), 3);
+  EXPECT_EQ(holes.GetStoredPageCount(), 2);
+  EXPECT_EQ(holes.GetPage(2), nullptr);
+  EXPECT_NE(holes.GetPage(1), nullptr) << "the third element is stored second";
+}
+
+TEST_F(MultiPageDataTest, PaneLimitShowsMessage35092) {
+  CMultiPageData set;
+  for (int p = 0; p < 8; ++p) {
+    auto page = std::make_unique<CPageData>();
+    for (int f = 0; f < 8; ++f) page->InsertFrame(std::make_unique<CPaneData>());
+    set.InsertPage(-1, std::move(page));
+  }
+  EXPECT_EQ(set.CountPaneData(), 64);
+  EXPECT_FALSE(set.CheckPaneLimit(0));
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(set.CheckPaneLimit(1));
+  EXPECT_EQ(boxes.size(), 1u);
+  EXPECT_TRUE(set.HasPageNamed(""));
+  EXPECT_FALSE(set.HasPageNamed("x"));
+  EXPECT_TRUE(set.RemovePage(0));
+  EXPECT_FALSE(set.RemovePage(7));
+  EXPECT_FALSE(set.InsertPage(0, nullptr));
+}
+
+// The lists a page file carries reach the user's lists only from a file whose check sum holds.
+TEST_F(MultiPageDataTest, EmbeddedListsAreImportedOnlyAfterTheCheckSumHolds) {
+  CKVTitleMgr titles;
+  CUserListStore store(&titles);
+  SetPageListStore(&store);
+  const std::string lists = ReplaceAll(kOnePage, "</Pages>",
+                                       R"(<SymbolList Index="0" ListID="1,Mine|2330,2317"/>)"
+                                       R"(<symbollist Index="1" ListID="1,Other|0050"/>)"
+                                       R"(<TitleList Index="0" ID="T9" Name="Cols" Value="12,3"/></Pages>)");
+  const std::string good = Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + lists + "</Page>");
+  const std::string tampered = ReplaceAll(good, "Size=\"10,10\"", "Size=\"10,11\"");
+
+  CMultiPageData refused;
+  EXPECT_FALSE(Load(tampered, refused));
+  EXPECT_EQ(store.GetSymbolListCount(), 0);
+  EXPECT_EQ(titles.GetCount(), 0);
+
+  CMultiPageData loaded;
+  ASSERT_TRUE(Load(good, loaded));
+  EXPECT_EQ(store.GetSymbolList("1,Mine"), "1,Mine|2330,2317");
+  EXPECT_EQ(store.GetSymbolList("1,Other"), "1,Other|0050") << "element names are matched without case";
+  ASSERT_EQ(titles.GetCount(), 1);
+  CKVTitle* title = nullptr;
+  ASSERT_TRUE(titles.GetTitle("T9", &title, 0));
+  std::unique_ptr<CKVTitle> owned(title);
+  EXPECT_EQ(title->GetName(), "Cols");
+  EXPECT_EQ(title->GetCycleTime(), 10);
+  EXPECT_EQ(title->GetFieldList(), "12,3");
+
+  CMultiPageData badVersion;
+  SetPageListStore(nullptr);
+  CKVTitleMgr other;
+  CUserListStore otherStore(&other);
+  SetPageListStore(&otherStore);
+  EXPECT_FALSE(Load(ReplaceAll(good, "Version=\"116\"", "Version=\"117\""), badVersion));
+  EXPECT_EQ(otherStore.GetSymbolListCount(), 0);
+}
+
+TEST_F(MultiPageDataTest, ARepeatedListEndsTheImport) {
+  CKVTitleMgr titles;
+  CUserListStore store(&titles);
+  SetPageListStore(&store);
+  const std::string lists = ReplaceAll(kOnePage, "</Pages>",
+                                       R"(<SymbolList Index="0" ListID="1,A|1"/><SymbolList Index="1" ListID="1,A|1"/>)"
+                                       R"(<SymbolList Index="2" ListID="1,B|2"/></Pages>)");
+  CMultiPageData set;
+  ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + lists + "</Page>"), set));
+  EXPECT_EQ(store.GetSymbolList("1,A"), "1,A|1");
+  EXPECT_EQ(store.GetSymbolList("1,B"), "") << "the walk ended at the repeated list";
+}
+
+TEST_F(MultiPageDataTest, UserSavesEmbedTheUserTitlesThePanesUse) {
+  // A pane mode that names its column-title list, as the quote modes do.
+  class TitledMode : public CAdvModeData {
+   public:
+    BOOL GetTitleListID(std::string& id) override {
+      id = "U1";
+      return TRUE;
+    }
+  };
+  CKVTitleMgr titles;
+  CUserListStore store(&titles);
+  store.AddNewTitle("U1", "Mine", 20, "4,5");
+  SetPageListStore(&store);
+  CMultiPageData set;
+  auto page = std::make_unique<CPageData>();
+  page->SetSize(CSize(10, 10));
+  for (int i = 0; i < 2; ++i) {
+    auto pane = std::make_unique<CPaneData>();
+    pane->SetModeNo(3);
+    pane->AddModeData(std::make_unique<TitledMode>(), 3);
+    page->InsertFrame(std::move(pane));
+  }
+  set.InsertPage(-1, std::move(page));
+  std::string saved = SaveText(set);
+  EXPECT_NE(saved.find(R"(<TitleList Index="0" ID="U1" Name="Mine" CycleTime="20" Value="4,5" />)"),
+            std::string::npos)
+      << saved;
+  size_t first = saved.find("ID=\"U1\"");
+  EXPECT_EQ(saved.find("ID=\"U1\"", first + 1), std::string::npos) << "each list once per page";
+  set.SetSaveAsSystem(TRUE);
+  EXPECT_EQ(SaveText(set).find("TitleList"), std::string::npos) << "system saves embed nothing";
+}
+
+}  // namespace
