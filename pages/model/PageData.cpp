@@ -257,21 +257,15 @@ BOOL CPageData::Save(IAttrSet* element, BOOL saveAsSystem) {
 }
 
 BOOL CPageData::WriteSymbolLists(IAttrSet* element) {
-  if (element == nullptr) return FALSE;
-  std::set<std::string> written;
-  for (int i = 0; i < m_paneCount && i < kMaxFramesPerPage; ++i) {
-    if (!m_frames[i]) continue;
-    for (int k = 0; k < m_frames[i]->GetPaneCount(); ++k) {
-      CPaneData* pane = m_frames[i]->GetPane(k);
-      if (pane == nullptr) continue;
-      IAttrSet* list = element->GetChild(kElemSymbolList, kAttrIndex, k);
-      if (list == nullptr || !pane->WriteSymbolList(list, &written)) return FALSE;
-    }
-  }
-  return TRUE;
+  return WritePaneLists(element, kElemSymbolList, &CPaneData::WriteSymbolList);
 }
 
 BOOL CPageData::WriteTitleLists(IAttrSet* element) {
+  return WritePaneLists(element, kElemTitleList, &CPaneData::WriteTitleList);
+}
+
+// Each pane writes its list into the child of its index; a list that several panes share is written once.
+BOOL CPageData::WritePaneLists(IAttrSet* element, const char* childName, PaneListWriter write) {
   if (element == nullptr) return FALSE;
   std::set<std::string> written;
   for (int i = 0; i < m_paneCount && i < kMaxFramesPerPage; ++i) {
@@ -279,8 +273,8 @@ BOOL CPageData::WriteTitleLists(IAttrSet* element) {
     for (int k = 0; k < m_frames[i]->GetPaneCount(); ++k) {
       CPaneData* pane = m_frames[i]->GetPane(k);
       if (pane == nullptr) continue;
-      IAttrSet* list = element->GetChild(kElemTitleList, kAttrIndex, k);
-      if (list == nullptr || !pane->WriteTitleList(list, &written)) return FALSE;
+      IAttrSet* list = element->GetChild(childName, kAttrIndex, k);
+      if (list == nullptr || !(pane->*write)(list, &written)) return FALSE;
     }
   }
   return TRUE;

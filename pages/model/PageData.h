@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "pages/model/MultiPaneDataSet.h"
@@ -79,6 +80,9 @@ class CPageData {
   static std::string DefaultLinkAddrs();
 
  private:
+  using PaneListWriter = BOOL (CPaneData::*)(IAttrSet*, std::set<std::string>*) const;
+  BOOL WritePaneLists(IAttrSet* element, const char* childName, PaneListWriter write);
+
   BOOL LoadFrame(IAttrSet* paneElement, int index, int& version);
 
   CSize m_size;
