@@ -1,5 +1,8 @@
 #include "app/AppLogs.h"
 
+#include "app/ShellConstants.h"
+#include "platform/core/CrashHandler.h"
+
 namespace {
 
 // The library's line-head options the program asks for: date, time, thread and level.
@@ -38,4 +41,8 @@ bool OpenProgramLogs(const std::string& folder, DWORD levelMask, bool encrypt, i
     if (!LogAt(i).storage(folder, log.name, log.prefix, log.daily, log.nameInFile)) ok = false;
   }
   return ok;
+}
+
+bool InstallProgramCrashHandler(const std::string& logFolder) {
+  return InstallCrashHandler(logFolder + "/" + kCrashLogFolder, kCrashLogPrefix);
 }

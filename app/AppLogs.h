@@ -14,3 +14,7 @@ CKVLog& MitLog();
 // Opens the log library on folder with the kv.ini values and binds the four logs, in that order. FALSE when the
 // library could not open (lines then go to the library's defaults).
 bool OpenProgramLogs(const std::string& folder, DWORD levelMask, bool encrypt, int periodDays);
+
+// The program's crash log: "<logFolder>/unhanded_exception_logs/UnhandledException_YYYYMMDD_<pid>.log", with the
+// stack of a crash in any thread. Installed first thing at start; FALSE when the log cannot be opened.
+bool InstallProgramCrashHandler(const std::string& logFolder);

@@ -38,11 +38,12 @@ struct LineBuffer {
   void Add(const char* s) {
     while (*s && len < sizeof text - 1) text[len++] = *s++;
   }
-  void AddUnsigned(unsigned long long v, unsigned base, int minDigits) {
+  void AddUnsigned(unsigned long long v, unsigned base, int minDigits, bool upper = false) {
+    const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char digits[32];
     int n = 0;
     do {
-      digits[n++] = "0123456789abcdef"[v % base];
+      digits[n++] = set[v % base];
       v /= base;
     } while (v != 0 && n < 32);
     while (n < minDigits && n < 32) digits[n++] = '0';
@@ -129,11 +130,37 @@ void OnCrash(int sig, siginfo_t* info, void*) {
     int n = backtrace(frames, kMaxFrames);
     backtrace_symbols_fd(frames, n, g_fd);
     WriteAll(g_fd, "*** end of stack ***\n", 21);
+    // The closing notice, in the log and on the standard error, for whoever watches the program end.
+    LineBuffer notice;
+    notice.Add("*** Unhandled Exception! See console output for more infos!\n   ExpCode: 0x");
+    notice.AddUnsigned(static_cast<unsigned>(sig), 16, 8, true);
+    notice.Add("\n   ExpFlags: ");
+    int code = info ? info->si_code : 0;
+    if (code < 0) notice.Add("-");
+    notice.AddUnsigned(static_cast<unsigned>(code < 0 ? -code : code), 10, 1);
+    notice.Add("\n   ExpAddress: 0x");
+    notice.AddUnsigned(reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16, 8, true);
+    notice.Add("\n   Please report!\n");
+    WriteAll(g_fd, notice.text, notice.len);
+    WriteAll(STDERR_FILENO, notice.text, notice.len);
     fsync(g_fd);
   }
   // The handler was installed with SA_RESETHAND, so the default action is back: raise it again.
   signal(sig, SIG_DFL);
   raise(sig);
+}
+
+struct sigaction CrashAction() {
+  struct sigaction action {};
+  action.sa_sigaction = OnCrash;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  return action;
+}
+
+void InstallHandlers() {
+  struct sigaction action = CrashAction();
+  for (int sig : kSignals) sigaction(sig, &action, nullptr);
 }
 
 void RemoveEmptyLog() {
@@ -176,11 +203,7 @@ bool InstallCrashHandler(const std::string& logFolder, const std::string& prefix
   g_fd = fd;
   if (oldFd >= 0) close(oldFd);
 
-  struct sigaction action {};
-  action.sa_sigaction = OnCrash;
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kSignals) sigaction(sig, &action, nullptr);
+  InstallHandlers();
   if (!g_atExitRegistered) {
     std::atexit(RemoveEmptyLog);
     g_atExitRegistered = true;
@@ -191,4 +214,19 @@ bool InstallCrashHandler(const std::string& logFolder, const std::string& prefix
 std::string GetCrashLogPath() {
   std::lock_guard<std::mutex> lock(g_installMutex);
   return g_logPath;
+}
+
+bool ReassertCrashHandler() {
+  std::lock_guard<std::mutex> lock(g_installMutex);
+  if (g_fd < 0) return false;
+  bool restored = false;
+  struct sigaction action = CrashAction();
+  for (int sig : kSignals) {
+    struct sigaction current {};
+    if (sigaction(sig, nullptr, &current) != 0) continue;
+    if ((current.sa_flags & SA_SIGINFO) != 0 && current.sa_sigaction == OnCrash) continue;
+    sigaction(sig, &action, nullptr);
+    restored = true;
+  }
+  return restored;
 }

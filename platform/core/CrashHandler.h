@@ -1,7 +1,7 @@
 #pragma once
 // The last-chance handler for a crash: on SIGSEGV, SIGBUS, SIGFPE, SIGILL or SIGABRT it writes a dated header
-// line and the call stack to a crash log opened in advance, then lets the signal end the process as it would
-// have (core dump included). It runs on an alternate stack so a stack overflow of the installing thread is
+// line, the call stack and a closing notice (signal, code and address, also written to the standard error) to
+// a crash log opened in advance, then lets the signal end the process as it would have (core dump included). It runs on an alternate stack so a stack overflow of the installing thread is
 // logged too.
 
 #include <string>
@@ -12,3 +12,7 @@
 bool InstallCrashHandler(const std::string& logFolder, const std::string& prefix);
 // The crash log's path (empty before a successful install).
 std::string GetCrashLogPath();
+// Puts the handlers back for every crash signal whose handler was replaced since the install (a library that
+// installs its own); TRUE when one had to be put back. A program calls it after loading outside libraries and
+// from time to time, so its handler stays the last word.
+bool ReassertCrashHandler();

@@ -1,0 +1,106 @@
+#include "app/FrameDataUtil.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "app/AppLogs.h"
+#include "app/ShellConstants.h"
+#include "app/UrlMacros.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kPageMapTemplate =
+    "http://[VESKA.HTMLSERVER]/z/xz/pagemapjsonzr.xwnhtm?App={Appid}&sFilter={filter}&sFeatures={features}";
+
+std::string Join(const std::string& folder, const std::string& name) { return ResolveWinPath(folder, name); }
+
+void CopyTree(const std::string& from, const std::string& to) {
+  std::error_code ec;
+  if (!fs::exists(from, ec)) return;  // a missing source is skipped
+  fs::create_directories(to, ec);
+  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  if (ec) MainLog()(kShellLogFailure).Write("CopyUserData: %s not copied: %s", from.c_str(), ec.message().c_str());
+}
+
+void CopyKeyTree(CRegistryStore& store, const std::string& from, const std::string& to) {
+  store.CreateKey(to);
+  if (auto names = store.ValueNames(from)) {
+    for (const std::string& name : *names) {
+      if (auto value = store.GetValue(from, name)) store.SetValue(to, name, *value);
+    }
+  }
+  if (auto keys = store.SubKeyNames(from)) {
+    for (const std::string& key : *keys) CopyKeyTree(store, from + "\\" + key, to + "\\" + key);
+  }
+}
+
+}  // namespace
+
+const std::vector<std::string>& CFrameDataUtil::UserDataFolders() {
+  static const std::vector<std::string> folders = {"\\Favorite", "\\Layout", "\\Page",  "\\Recent",
+                                                   "\\Sound",    "\\Cloud",  "\\Plugin"};
+  return folders;
+}
+
+const std::vector<std::string>& CFrameDataUtil::UserDataFiles() {
+  static const std::vector<std::string> files = {
+      "kvSysFile.dll",   "kvSysTitle.dll",     "TitleList.xml",  "SymbolList.xml", "AutoPlayList.xml",
+      "SysParam.xml",    "BookMark.xml",       "minimode.xml",   "MiniTradeQuote.xml", "ChartStyle.xml",
+      "OrderBucket.xml", "CommonPage.xml",     "AlertList.xml",  "TradeSetting.xml", "StrategyHistory.xml"};
+  return files;
+}
+
+void CFrameDataUtil::CopyUserData(const std::string& first, const std::string& second, bool firstToSecond) {
+  if (first == second) return;
+  const std::string& from = firstToSecond ? first : second;
+  const std::string& to = firstToSecond ? second : first;
+  CreateFolderTree(to);
+  for (const std::string& folder : UserDataFolders()) CopyTree(Join(from, folder), Join(to, folder));
+  const std::string toData = Join(to, "\\Data");
+  CreateFolderTree(toData);
+  for (const std::string& file : UserDataFiles()) {
+    std::error_code ec;
+    const std::string source = Join(from, "\\Data\\" + file);
+    if (!fs::exists(source, ec)) continue;
+    fs::copy_file(source, Join(to, "\\Data\\" + file), fs::copy_options::overwrite_existing, ec);
+    if (ec) MainLog()(kShellLogFailure).Write("CopyUserData: %s not copied: %s", source.c_str(), ec.message().c_str());
+  }
+}
+
+bool CFrameDataUtil::CopyRegistryKey(CRegistryStore& store, const std::string& from, const std::string& to,
+                                     bool deleteSource) {
+  if (!store.KeyExists(from)) return false;
+  auto values = store.ValueNames(to);
+  auto keys = store.SubKeyNames(to);
+  if ((values && !values->empty()) || (keys && !keys->empty())) return false;  // the target holds something
+  CopyKeyTree(store, from, to);
+  if (deleteSource) store.DeleteTree(from);
+  store.Save();
+  return true;
+}
+
+void CFrameDataUtil::CopyFrameSettings(CRegistryStore& store, const std::vector<std::string>& frameKeys,
+                                       const std::string& userId, bool toUserCopy) {
+  for (const std::string& key : frameKeys) {
+    const std::string shared = key + "\\Setting";
+    const std::string own = key + "\\" + userId + "-Setting";
+    if (toUserCopy) {
+      CopyRegistryKey(store, shared, own, true);
+    } else {
+      CopyRegistryKey(store, own, shared, false);
+    }
+  }
+}
+
+std::string CFrameDataUtil::PageMapUrl(const CUrlMacros& macros, const std::string& editionCode,
+                                       const std::string& dataSet, const std::string& features) {
+  std::string url = macros.ExpandUrlMacros(kPageMapTemplate);
+  ReplaceAll(url, "{Appid}", editionCode);
+  ReplaceAll(url, "{filter}", dataSet);
+  ReplaceAll(url, "{features}", features);
+  return url;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// Numbers and fixed texts of the program's shell services: the clock and refresher messages, the frame
+// manager's two timers, the tray icons and their resources, the communication logs, the URL macros, the web
+// cookies and the application interface handed to the maker's libraries.
+
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kShellWmUser = 0x0400;
+
+// Log levels of the shell's log lines.
+constexpr DWORD kShellLogFailure = 8;
+constexpr DWORD kShellLogInfo = 64;
+
+// The crash log's sub-folder of the log folder and its file prefix.
+inline constexpr const char* kCrashLogFolder = "unhanded_exception_logs";
+inline constexpr const char* kCrashLogPrefix = "UnhandledException";
+
+// ---- Messages -------------------------------------------------------------------------------------------------
+// A refresher worker ended: wParam 1 when its work finished, 0 when it was stopped; lParam 0.
+constexpr UINT WM_REFRESH_DONE = kShellWmUser + 423;
+// The data service's clock: wParam the server date YYYYMMDD, lParam the server time HHMMSS.
+constexpr UINT WM_SERVER_TIME = kShellWmUser + 448;
+// The program tray icon's mouse notification (lParam the mouse message) and the tray menu request.
+constexpr UINT WM_TRAY_NOTIFY = 10045;
+constexpr UINT WM_SHOW_POPUP_LIST = kShellWmUser + 439;
+
+// ---- Refresher ------------------------------------------------------------------------------------------------
+constexpr WPARAM kRefreshFinished = 1;
+constexpr WPARAM kRefreshStopped = 0;
+// How long Stop waits for a worker to end before leaving it to end on its own.
+constexpr DWORD kRefresherStopWaitMs = 15000;
+
+// ---- Timers of the frame manager window ------------------------------------------------------------------------
+constexpr UINT_PTR kTimerSystem = 4;
+constexpr UINT_PTR kTimerDaily = 5;
+constexpr int kSystemTimerDefaultMs = 200;
+constexpr UINT kDailyTimerMs = 180000;
+
+// ---- Server clock and watchdog ---------------------------------------------------------------------------------
+// A clock older than this since its last re-read asks the data service again.
+constexpr long long kClockRereadSeconds = 300;
+// A timer tick later than this after the previous one counts as late.
+constexpr DWORD kLateTickMs = 250;
+// A share of late ticks above this is logged.
+constexpr double kLateTickShare = 0.3;
+// Fewer ticks than this in one check period are logged.
+constexpr unsigned kMinTicksPerCheck = 100;
+// The data service's timer events per watchdog check.
+constexpr unsigned kTimerEventsPerCheck = 300;
+// A gap between two ticks of at least this is logged at the next timer event.
+constexpr DWORD kTimerShiftLogMs = 2000;
+// The daily symbol-alert operation runs once between these times (HHMMSS) and its flag clears in the next window.
+constexpr int kDailyRunFrom = 50000;
+constexpr int kDailyRunTo = 50959;
+constexpr int kDailyClearFrom = 51000;
+constexpr int kDailyClearTo = 51959;
+
+// ---- Connection states and the tray ------------------------------------------------------------------------------
+constexpr int kConnStateCount = 6;
+// State texts of connection states 0 to 5.
+constexpr UINT IDS_CONN_STATE_0 = 37374;
+constexpr UINT IDS_CONN_STATE_1 = 37375;
+constexpr UINT IDS_CONN_STATE_2 = 37376;
+constexpr UINT IDS_CONN_STATE_3 = 37379;
+constexpr UINT IDS_CONN_STATE_4 = 37378;
+constexpr UINT IDS_CONN_STATE_5 = 37377;
+constexpr UINT IDS_TRADE_TRAY_TIP = 37237;
+constexpr UINT IDS_SHELL_APP_TITLE = 57344;
+constexpr UINT IDS_ORDER_NOTICE = 58115;
+constexpr UINT IDS_COMM_LOG_OPEN = 37487;
+constexpr UINT IDS_COMM_LOG_CLOSE = 37488;
+
+// Tray icon pictures (resource numbers).
+constexpr UINT IDI_TRAY_PROGRAM = 6688;
+constexpr UINT IDI_TRAY_PROGRAM_CONNECTED = 6687;
+constexpr UINT IDI_TRAY_TRADE = 7020;
+constexpr UINT IDI_TRAY_TRADE_LOGIN = 7021;
+constexpr UINT IDI_TRAY_TRADE_OTHER = 7022;
+constexpr UINT IDI_TRAY_PROGRAM_ANIM[] = {159, 160, 161, 162};
+constexpr UINT IDI_TRAY_TRADE_ANIM[] = {7023, 7024};
+constexpr UINT IDR_TRAY_MENU = 2;
+constexpr UINT kTrayDefaultCommand = 1940;
+constexpr UINT kTrayBlinkMs = 200;
+constexpr UINT kTradeTrayBlinkMs = 500;
+constexpr UINT kBalloonSeconds = 10;
+// Bit of an order's report flags that asks for a balloon.
+constexpr DWORD kOrderReportBalloon = 0x4;
+// The login-service call code that hears of every connection state change.
+constexpr int kKvsCallConnState = 18;
+
+// Communication logs: the two kinds, each with its own day files below the CommLog folder.
+constexpr int kCommLogKind0 = 0;
+constexpr int kCommLogKind1 = 1;
+
+// ---- URL macros, page links and cookies -------------------------------------------------------------------------
+constexpr UINT IDS_DEFAULT_SYMBOL_FIRST = 47271;  // 47271..47276
+constexpr int kDefaultSymbolCount = 6;
+constexpr UINT IDS_DDE_SERVER_NAME = 47300;
+constexpr UINT IDS_DEFAULT_DATA_SET = 10018;
+constexpr DWORD kErrPageRead = 20003;
+constexpr DWORD kErrPageXml = 35052;
+constexpr DWORD kErrPageNoLink = 35053;
+constexpr DWORD kErrPageRoot = 35056;
+
+// Login-service information numbers read for the web pages.
+constexpr int kInfoExchAuth = 0;
+constexpr int kInfoNewsAuth = 1;
+constexpr int kInfoDataKey = 4;
+constexpr int kInfoUserIdFull = 9;
+constexpr int kInfoKeyTime = 12;
+constexpr int kInfoWebUser = 16;
+constexpr int kInfoHelpUser = 23;
+constexpr int kLoginInfoRealTimeId = 28;
+constexpr int kUserInfoBufferSize = 1024;
+
+// The text a user without features sends.
+inline constexpr const char* kNoFeatures = "@ZR@";
+
+// ---- Application interface ----------------------------------------------------------------------------------------
+constexpr int kZRInterfaceAlertMgr = 7;
+constexpr int kZRInterfaceSymbolAlertMgr = 17;
+constexpr int kZRInterfaceSymbolAlertData = 18;
+constexpr int kZRInterfaceUtil = 20;
+constexpr int kZRLoginLoggedIn = 0;
+constexpr int kZRLoginLoggedOut = 1;
+constexpr int kZRLoginNoFrame = 2;
+// Commands of the application interface's menus: the main frame's second command range and the one extra
+// command that also goes to the main frame; the item the symbol menu gets, with its text.
+constexpr UINT kMainFrameCommandFirst = 3501;
+constexpr UINT kMainFrameCommandLast = 4000;
+constexpr UINT kMainFrameExtraCommand = 8070;
+constexpr UINT kSymbolMenuExtraCommand = 6118;
+constexpr UINT IDS_SYMBOL_MENU_EXTRA = 40031;
+// The login-service call code that announces a changed symbol list.
+constexpr int kKvsCallSymbolListChanged = 4;

@@ -1,0 +1,94 @@
+#pragma once
+// The bracketed macros of page files, menus, tool bars and web panes ("[VESKA.HTMLSERVER]", "[KV.UID]" ...):
+// expanded into folders, servers, the user and the current symbol before use, and folded back before a page or
+// link is saved, so that saved pages work for any user, folder and server.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+// What the deployment decides: the broker id and the check-number contract agreed with the broker's web
+// pages, the partner host, and the hosts besides the HTML and login servers that may receive identity values.
+struct UrlMacroSettings {
+  std::string brokerId;
+  long long keyMultiplier = 0;
+  long long keyAddend = 0;
+  long long keyModulus = 0;
+  std::string partnerHost;
+  std::vector<std::string> trustedHosts;
+};
+
+// Reads the settings from the [Web] section of kv.ini (BrokerId, KeyMultiplier, KeyAddend, KeyModulus,
+// PartnerHost, TrustedHosts as a comma-separated list). Missing keys leave the defaults above.
+UrlMacroSettings ReadUrlMacroSettings(const std::string& iniPath);
+
+// Where the values come from; each is asked when a text needs it. An unset source gives an empty text.
+struct UrlMacroSources {
+  std::function<std::string()> htmlServer;        // the HTML server of the login's site configuration
+  std::function<std::string()> installFolder;     // the installation folder
+  std::function<std::string()> systemPageFolder;  // the installation folder followed by \System\Page
+  std::function<std::string()> userFolderName;    // the current user's folder name (empty: no user folder)
+  std::function<std::string()> dataKey;           // the user's data key
+  std::function<std::string()> appName;           // display name of the version record
+  std::function<std::string()> editionCode;
+  std::function<std::string()> userId;            // the login user id
+  std::function<std::string()> loginServer;       // the login server text ("[VESKA.KVS]")
+  std::function<std::string()> tradeUserId;       // the trade user id of the user settings
+  std::function<std::string()> appVersion;        // the full version text
+  std::function<std::string()> appLang;           // language text of the version record
+  std::function<std::string()> userPath;          // the user folder
+  std::function<std::string()> userDataPath;      // the user data folder
+  std::function<std::string()> ddeServerName;     // string 47300
+  // String 47271 + index (index 0 to 5) of the default symbols.
+  std::function<std::string(int)> defaultSymbolText;
+  // Replaces the trade account macros of a text with the current account (the trade library's rules).
+  std::function<std::string(const std::string&)> replaceAccountMacros;
+};
+
+class CUrlMacros {
+ public:
+  CUrlMacros(UrlMacroSources sources, UrlMacroSettings settings);
+
+  // Expands every macro of the text; the symbol macros only when a symbol is given. Identity values (the data
+  // key, user ids, account macros, the broker id and its check number) are filled in only for local texts and
+  // for addresses on a trusted host; for any other address they become empty.
+  std::string ExpandUrlMacros(std::string text, const char* symbol = nullptr) const;
+  // Turns the HTML server, the installation folder and the user's folder back into their macros.
+  std::string CollapseUrlMacros(std::string text) const;
+  // For a text that starts with "[VESKA.RCFILE]", the text without "[VESKA.RCFILE]\"; empty for any other.
+  static std::string StripRcFileMacro(const std::string& text);
+  // The font-size macros around a current size, in steps of the font size table: "[FONTSIZE_LARGE]" one step
+  // up, "[FONTSIZE_NORMAL]" the size, "[FONTSIZE_SMALL]" one step down to "[FONTSIZE_XXXSMALL]" four down.
+  static void ReplaceFontSizeMacros(std::string& text, int currentSize);
+  // The link of a page file: a "Page" document gives its page link (expanded unless it lies in the
+  // configuration folder), a "Link" document the link it holds, expanded. FALSE with the error recorded
+  // (35052 bad XML, 35053 no link, 35056 another root, the file error when it cannot be read).
+  BOOL ResolvePageFile(const std::string& path, std::string& link, const std::string& configFolder) const;
+  // Application information by name (case-sensitive); empty for an unknown or empty name.
+  std::string GetAppInfo(const std::string& name) const;
+
+  // Whether identity values may go to this address: a text that is not a web address (a file, a page of the
+  // program), or a web address whose host is the HTML server's, the login server's or a configured one.
+  bool IsTrustedAddress(const std::string& address) const;
+  // The check number of "[KV.KEY]" over the text (characters as signed 8-bit values, remainders of signed
+  // division, so bytes of 128 or more can give a negative number).
+  static long long CheckNumber(const std::string& text, long long multiplier, long long addend, long long modulus);
+  // The host of a web address (lower-cased, without user information and port); empty when the text has none.
+  static std::string AddressHost(const std::string& address);
+
+  const UrlMacroSettings& Settings() const { return settings_; }
+
+ private:
+  static std::string Ask(const std::function<std::string()>& source);
+  std::string UserFolderText() const;
+
+  UrlMacroSources sources_;
+  UrlMacroSettings settings_;
+};
+
+// Replaces every occurrence of `from` in text by `to` (case-sensitive); an empty `from` changes nothing.
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
+// Percent-encodes every byte except letters, digits and "-_.~".
+std::string UrlEncode(const std::string& text);

@@ -1,0 +1,126 @@
+// The frame manager's data services: user-data copies, per-user registry copies, the page-map address.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/FrameDataUtil.h"
+#include "app/UrlMacros.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrameDataUtilTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_ = fs::path(::testing::TempDir()) / ("framedata_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_);
+  }
+  void TearDown() override { fs::remove_all(root_); }
+  void Write(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+  }
+  static std::string Read(const fs::path& path) {
+    std::string content;
+    return ReadFileContent(path.string(), &content) ? content : "<missing>";
+  }
+  fs::path root_;
+};
+
+TEST_F(FrameDataUtilTest, CopiesTheListedDataOneWayOrTheOther) {
+  struct Row {
+    bool firstToSecond;
+    const char* from;
+    const char* to;
+  };
+  const std::vector<Row> rows = {{true, "A", "B"}, {false, "B", "A"}};
+  for (const Row& r : rows) {
+    fs::remove_all(root_ / "A");
+    fs::remove_all(root_ / "B");
+    const fs::path from = root_ / r.from;
+    const fs::path to = root_ / r.to;
+    Write(from / "Page" / "p1.kvp", "page");
+    Write(from / "Plugin" / "sub" / "x.dat", "plugin");
+    Write(from / "Data" / "SysParam.xml", "new params");
+    Write(from / "Data" / "Unlisted.xml", "unlisted");
+    Write(from / "Other" / "o.txt", "other");
+    Write(to / "Data" / "SysParam.xml", "old params");
+    CFrameDataUtil::CopyUserData((root_ / "A").string(), (root_ / "B").string(), r.firstToSecond);
+    EXPECT_EQ(Read(to / "Page" / "p1.kvp"), "page");
+    EXPECT_EQ(Read(to / "Plugin" / "sub" / "x.dat"), "plugin");
+    EXPECT_EQ(Read(to / "Data" / "SysParam.xml"), "new params");  // replaced without asking
+    EXPECT_EQ(Read(to / "Data" / "Unlisted.xml"), "<missing>");
+    EXPECT_EQ(Read(to / "Other" / "o.txt"), "<missing>");
+    EXPECT_EQ(Read(from / "Data" / "SysParam.xml"), "new params");  // the source stays
+  }
+}
+
+TEST_F(FrameDataUtilTest, SameFolderCopiesNothing) {
+  Write(root_ / "A" / "Data" / "SysParam.xml", "x");
+  const std::string a = (root_ / "A").string();
+  CFrameDataUtil::CopyUserData(a, a, true);
+  EXPECT_FALSE(fs::exists(root_ / "A" / "Page"));
+  EXPECT_EQ(Read(root_ / "A" / "Data" / "SysParam.xml"), "x");
+  // A missing source copies nothing but leaves the target's Data folder.
+  CFrameDataUtil::CopyUserData((root_ / "none").string(), (root_ / "C").string(), true);
+  EXPECT_TRUE(fs::is_directory(root_ / "C" / "Data"));
+  EXPECT_TRUE(fs::is_empty(root_ / "C" / "Data"));
+}
+
+TEST_F(FrameDataUtilTest, FrameSettingsMoveToAndFromTheUserCopy) {
+  CRegistryStore store((root_ / "HKCU.reg").string());
+  const std::string frame = "Software\\Veska\\Frame0";
+  store.SetValue(frame + "\\Setting", "Width", RegValue::Dword(800));
+  store.SetValue(frame + "\\Setting\\Bar", "Shown", RegValue::Text("1"));
+
+  // To the user copy: copied, the source removed.
+  CFrameDataUtil::CopyFrameSettings(store, {frame}, "u1", true);
+  EXPECT_FALSE(store.KeyExists(frame + "\\Setting"));
+  EXPECT_EQ(store.GetValue(frame + "\\u1-Setting", "Width"), RegValue::Dword(800));
+  EXPECT_EQ(store.GetValue(frame + "\\u1-Setting\\Bar", "Shown"), RegValue::Text("1"));
+
+  // Back while "<key>\Setting" holds values: nothing changes.
+  store.SetValue(frame + "\\Setting", "Width", RegValue::Dword(1024));
+  CFrameDataUtil::CopyFrameSettings(store, {frame}, "u1", false);
+  EXPECT_EQ(store.GetValue(frame + "\\Setting", "Width"), RegValue::Dword(1024));
+  EXPECT_FALSE(store.KeyExists(frame + "\\Setting\\Bar"));
+
+  // Back into an empty key: copied, the user copy kept.
+  store.DeleteTree(frame + "\\Setting");
+  CFrameDataUtil::CopyFrameSettings(store, {frame}, "u1", false);
+  EXPECT_EQ(store.GetValue(frame + "\\Setting", "Width"), RegValue::Dword(800));
+  EXPECT_TRUE(store.KeyExists(frame + "\\u1-Setting"));
+  // The copy was saved.
+  CRegistryStore reread((root_ / "HKCU.reg").string());
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.GetValue(frame + "\\Setting\\Bar", "Shown"), RegValue::Text("1"));
+}
+
+TEST_F(FrameDataUtilTest, PageMapAddress) {
+  UrlMacroSources sources;
+  sources.htmlServer = [] { return std::string("html.example"); };
+  CUrlMacros macros(sources, UrlMacroSettings{});
+  EXPECT_EQ(CFrameDataUtil::PageMapUrl(macros, "X1", "D", "F"),
+            "http://html.example/z/xz/pagemapjsonzr.xwnhtm?App=X1&sFilter=D&sFeatures=F");
+}
+
+TEST_F(FrameDataUtilTest, QuoteGridSet) {
+  CFrameDataUtil util;
+  int a = 0, b = 0;
+  util.RegisterQuoteGrid(&a);
+  util.RegisterQuoteGrid(&b);
+  util.RegisterQuoteGrid(&a);
+  EXPECT_EQ(util.QuoteGridCount(), 2u);
+  util.UnregisterQuoteGrid(&a);
+  util.UnregisterQuoteGrid(&a);
+  EXPECT_EQ(util.QuoteGridCount(), 1u);
+}
+
+}  // namespace
