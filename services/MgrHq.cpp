@@ -1,10 +1,511 @@
 #include "services/MgrHq.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/AppWindows.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "app/kvApp.h"
+#include "config/AppRegConfig.h"
+#include "config/Config.h"
+#include "config/UserSettings.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQService.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "platform/core/TextTrim.h"
+#include "services/TaskQueue.h"
+#include "services/TickMeter.h"
+
+namespace {
+
+// The manager whose message-event callback is registered (set by Connect(TRUE), cleared by Connect(FALSE)).
+std::atomic<CMgrHq*> g_msgEventOwner{nullptr};
+
+// The library's message events arrive on its own thread: a system message (kind 0) is copied and posted to the
+// manager's window, which owns the copy from then on.
+void OnHqMsgEvent(int kind, const void* data, int length) {
+  CMgrHq* owner = g_msgEventOwner.load();
+  if (owner == nullptr || data == nullptr || length <= 0) return;
+  if (kind != 0) return;  // pushes of kinds 1 and 2 are parsed by the push handlers, not here
+  auto copy = std::make_unique<std::vector<BYTE>>(static_cast<const BYTE*>(data),
+                                                  static_cast<const BYTE*>(data) + length);
+  PostOwnedMessage(owner->GetSafeHwnd(), WM_HQ_SYSTEM_MSG, std::move(copy), static_cast<LPARAM>(length));
+}
+
+std::int32_t ReadInt32(const BYTE* p) {
+  std::int32_t v = 0;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+std::vector<std::string> SplitComma(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    out.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return out;
+}
+
+bool IsConnectedStatus(int code) {
+  return code == kHqStatusConnected || code == kHqStatusReconnected || code == kHqStatusPullConnected;
+}
+
+}  // namespace
+
+CMgrHq::CMgrHq()
+    : CMgrObj("MgrHQ"),
+      exchangeSlots_(kHqExchangeSlots),
+      worker_(std::make_unique<CTaskQueue>(kHqWorkerName)),
+      block_(std::make_unique<KVS_HQSINFO>()) {
+  std::memset(block_.get(), 0, sizeof(KVS_HQSINFO));
+}
+
+CMgrHq::~CMgrHq() {
+  CMgrHq* self = this;
+  g_msgEventOwner.compare_exchange_strong(self, nullptr);
+}
 
 void CMgrHq::SetLanguage(const std::string& lang) {
   language_ = lang.empty() ? std::string("TW") : lang;
   std::transform(language_.begin(), language_.end(), language_.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+}
+
+void CMgrHq::SetSymbolTable(std::function<bool()> ready, std::function<int(const std::string&, int)> lookUp) {
+  symbolTableReady_ = std::move(ready);
+  lookUpSymbolInt_ = std::move(lookUp);
+}
+
+void CMgrHq::SetRelayTargets(std::function<std::vector<HWND>()> targets) { relayTargets_ = std::move(targets); }
+
+std::vector<HWND> CMgrHq::RelayTargets() const {
+  if (relayTargets_) return relayTargets_();
+  std::vector<HWND> out;
+  if (g_pStockMgr != nullptr && g_pStockMgr->GetSafeHwnd() != nullptr) out.push_back(g_pStockMgr->GetSafeHwnd());
+  if (tradeStockMgrWnd_ != nullptr && ::IsWindow(tradeStockMgrWnd_)) out.push_back(tradeStockMgrWnd_);
+  return out;
+}
+
+std::vector<std::string> CMgrHq::GetPendingUpdates() const {
+  std::vector<std::string> out;
+  for (const auto& [symbol, flag] : pendingUpdates_)
+    if (flag) out.push_back(symbol);
+  return out;
+}
+
+BOOL CMgrHq::InitPre(int* keepRunning) {
+  CTickMeter meter("MgrHq InitPre");
+  CMgrObj::InitPre(keepRunning);
+  const std::string init1 = LoadString(IDS_HQ_INIT_1);
+  const std::string init2 = LoadString(IDS_HQ_INIT_2);
+  if (init1.empty() || init2.empty()) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPre() strings %u and %u must not be empty.", IDS_HQ_INIT_1, IDS_HQ_INIT_2);
+    return FALSE;
+  }
+  if (!HQInit(nullptr, CConfig::GetBaseFolder(), init1, init2)) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQInit fails.");
+    return FALSE;
+  }
+  if (HQProcessCmdLine(theApp.GetCommandLine(), keepRunning, &cmdLineOut_) == 0) return TRUE;
+  std::string dataSet;
+  CAppRegConfig reg;
+  if (reg.Open(-1)) dataSet = reg.RegConfigLoadString("Settings", "DataSet", "");
+  if (dataSet.empty()) dataSet = LoadString(IDS_HQ_DEFAULT_DATASET);
+  if (!HQInitData(dataSet, GetEditionCode(), theApp.GetLang())) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQInitData fails.");
+    return FALSE;
+  }
+  if (!HQRegisterClassFactory()) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQRegisterClassFactory fails.");
+    return FALSE;
+  }
+  worker_->Start();
+  return TRUE;
+}
+
+BOOL CMgrHq::InitPos(CWnd* parent) {
+  CTickMeter meter("MgrHq InitPos");
+  if (!CMgrObj::InitPos(parent)) return FALSE;
+  const std::string init2 = LoadString(IDS_HQ_INIT_2);
+  if (init2.empty()) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPos() string %u must not be empty.", IDS_HQ_INIT_2);
+    return FALSE;
+  }
+  if (!HQSInit(m_hWnd, 1, GetEditionCode(), init2, 3)) {
+    MainLog()(kLogFailure).Write("CMgrHq::InitPos() HQSInit fails.");
+    return FALSE;
+  }
+  CUserSettings& settings = GetUserSettings();
+  HQSetAuth(settings.Key(), settings.ExchID(), settings.NewsID(), settings.AppID());
+  // The user settings fall back on the default exchanges of the installation.
+  CUserSettings::SetDefaultExchangeSource([] { return GetDefaultExchangesFrom(CConfig::GetBaseFolder()); });
+  return TRUE;
+}
+
+void CMgrHq::ReportConnState(int state) {
+  if (CFrameMgr* frameMgr = GetFrameMgr()) frameMgr->OnConnStateChanged(state, "");
+}
+
+BOOL CMgrHq::Connect(BOOL connect, int flags) {
+  if (!connect) {
+    SyncExchanges(FALSE);
+    if (flags & kHqChannelRT) HQRTDisconnect();
+    if (flags & kHqChannelDB) HQDBDisconnect();
+    ReportConnState(kConnDisconnected);
+    SetConnState(kConnDisconnected);
+    HQRemoveMsgEvent(OnHqMsgEvent);
+    CMgrHq* self = this;
+    g_msgEventOwner.compare_exchange_strong(self, nullptr);
+    return TRUE;
+  }
+  g_msgEventOwner = this;
+  HQAddMsgEvent(OnHqMsgEvent);
+  KVS_HQSINFO& block = *block_;
+  if (flags & kHqChannelDB) {
+    if (!HQDBConnect(block.dbServer)) {
+      MainLog()(kLogFailure).Write("CMgrHq::Connect() HQDBConnect fails: %s", block.dbServer);
+      ShowTopMessage(LoadString(IDS_HQ_DB_CONNECT_FAILED), nullptr, MB_OK | MB_ICONEXCLAMATION);
+      ReportConnState(kConnDisconnected);
+      SetConnState(kConnDisconnected);
+      return FALSE;
+    }
+  }
+  if (flags & kHqChannelRT) {
+    if (block.rtServerPull[0] == '\0') std::memcpy(block.rtServerPull, block.rtServer, sizeof block.rtServerPull);
+    static const char* const kModeNames[] = {"Auto", "Http Streamming", "Http Pulling", "Http Auto"};
+    int dataMode = HQ_MODE_AUTO;
+    if (connectionMode_ == 2)
+      dataMode = HQ_MODE_HTTP_AUTO;
+    else if (connectionMode_ == 1)
+      dataMode = httpKind_ == 0 ? HQ_MODE_HTTP_PULLING : HQ_MODE_HTTP_STREAMING;
+    int rtVersion = rtVersion_;
+    const int iniVersion = theApp.GetIniValues().rtVersion;
+    if (iniVersion != -1) {
+      MainLog()(kLogInfo).Write("RTVersion Change : %d to %d", rtVersion, iniVersion);
+      rtVersion = iniVersion;
+    }
+    const std::string version = theApp.GetVersionLong();
+    MainLog()(kLogInfo).Write("RT Connect: [DataMode-%s] [Push-%s:%d] [Pull-%s] [RTVer-%d] [DetectTime-%d] [Version-%s]",
+                              kModeNames[dataMode], block.rtServer, static_cast<int>(block.rtPort), block.rtServerPull,
+                              rtVersion, detectTime_, version.c_str());
+    MainLog()(kLogInfo).Write("AP Version: [%s.%s] ", version.c_str(), GetEditionCode().c_str());
+    HQRTConnectInfo info;
+    info.pushServer = block.rtServer;
+    info.port = block.rtPort;
+    info.pullServer = block.rtServerPull;
+    info.dataMode = dataMode;
+    info.rtVersion = rtVersion;
+    info.detectTime = detectTime_;
+    info.version = version;
+    info.reserved = 0;
+    if (!HQRTConnect(info)) {
+      MainLog()(kLogFailure).Write("CMgrHq::Connect() HQRTConnect fails: %s:%d", block.rtServer,
+                                   static_cast<int>(block.rtPort));
+      ShowTopMessage(LoadString(IDS_HQ_RT_CONNECT_FAILED), nullptr, MB_OK | MB_ICONEXCLAMATION);
+      ReportConnState(kConnDisconnected);
+      SetConnState(kConnDisconnected);
+      return FALSE;
+    }
+  }
+  ReportConnState(kConnChannelOpened);
+  SetConnState(kConnChannelOpened);
+  return TRUE;
+}
+
+LRESULT CMgrHq::OnNotify(WPARAM wParam, LPARAM lParam) {
+  if (terminated_) return 0;
+  BYTE payload[kHqNotifyBufferSize] = {};
+  // A failed pull leaves the type unknown: it then differs from the message's and the notification is dropped.
+  int type = -1;
+  HQGetNotify(lParam, payload, &type, wParam);
+  if (type != static_cast<int>(wParam)) {
+    MainLog()(kLogInfo).Write("HQGetNotify nNotifyType != (int)wParam");
+    return 0;
+  }
+  if (type == HQS_Invalid) {
+    MainLog()(kLogInfo).Write("HQGetNotify HQS_Invalid.");
+    return 0;
+  }
+  if (!Filter(type, payload)) return 0;
+
+  HQService::kvHQServiceFireUIEvent(type, payload);
+  if (g_pKvcMgr != nullptr) {
+    const LPARAM data = reinterpret_cast<LPARAM>(payload);
+    g_pKvcMgr->GetMgrDde()->OnNotify(wParam, data);
+    g_pKvcMgr->GetMgrAlert()->OnNotify(wParam, data);
+    g_pKvcMgr->GetMgrRTD()->OnNotify(wParam, data);
+  }
+
+  if (type == HQS_SystemStatus) {
+    OnSystemStatus(ReadInt32(payload));
+  } else if (type == HQS_Relogin) {
+    const char* date = reinterpret_cast<const char*>(payload);
+    const char* time = reinterpret_cast<const char*>(payload + kHqReloginTimeOffset);
+    MainLog()(kLogInfo).Write("Command $HQS_Relogin %s %s", date, time);
+    ScheduleRelogin(date, time);
+    return 1;
+  } else if (type == HQS_DiffSession) {
+    MainLog()(kLogInfo).Write("Command $HQS_DiffSession");
+    Disconnect(kDisconnectAtClose);
+  }
+
+  for (HWND target : RelayTargets())
+    if (target != nullptr) ::SendMessage(target, WM_HQ_DATA_NOTIFY, wParam, reinterpret_cast<LPARAM>(payload));
+  return 0;
+}
+
+bool CMgrHq::SymbolTableReady() const {
+  if (symbolTableReady_) return symbolTableReady_() && lookUpSymbolInt_ != nullptr;
+  return g_pStockMgr != nullptr && g_pStockMgr->IsReady();
+}
+
+int CMgrHq::LookUpSymbolInt(const std::string& symbol, int property) const {
+  if (lookUpSymbolInt_) return lookUpSymbolInt_(symbol, property);
+  int value = 0;
+  // An unknown symbol or property is not held back.
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetInt(property, symbol, "", &value)) return 0;
+  return value;
+}
+
+BOOL CMgrHq::Filter(int type, const BYTE* payload) {
+  if (!SymbolTableReady()) return TRUE;
+  if (type == HQS_SystemStatus) {
+    if (IsConnectedStatus(ReadInt32(payload))) FlushPendingUpdates();
+    return TRUE;
+  }
+  if (type != HQS_Quote && type != HQS_QuoteOrTick && type != HQS_Tick && type != HQS_ListQuote &&
+      type != kHqNotifyType25)
+    return TRUE;
+  const char* text = reinterpret_cast<const char*>(payload);
+  const std::string symbol(text, strnlen(text, kHqNotifyBufferSize));
+  const bool tickFlag = type == HQS_QuoteOrTick && ReadInt32(payload + kHqQuoteTickFlagOffset) != 0;
+  if (symbol.empty()) return TRUE;
+  if (LookUpSymbolInt(symbol, kHqSymbolStateProperty) != kHqSymbolStateHeldBack) return TRUE;
+  // Held back: remember the symbol for one refresh later; only list quotes and flagged quote-or-ticks go on.
+  pendingUpdates_[symbol] = 1;
+  return type == HQS_ListQuote || tickFlag ? TRUE : FALSE;
+}
+
+void CMgrHq::FlushPendingUpdates() {
+  std::string list;
+  for (auto& [symbol, flag] : pendingUpdates_) {
+    if (!flag) continue;
+    if (!list.empty()) list += ",";
+    list += symbol;
+    flag = 0;
+  }
+  if (list.empty()) return;
+  HQUpdateData(list, 1, "");
+  pendingUpdates_.clear();
+}
+
+void CMgrHq::OnSystemStatus(int code) {
+  const KvIniValues& ini = theApp.GetIniValues();
+  switch (code) {
+    case kHqStatusConnected:
+    case kHqStatusReconnected:
+    case kHqStatusPullConnected:
+      SetConnState(kConnConnected);
+      ReportConnState(kConnConnected);
+      SyncExchanges(TRUE);
+      status105Count_ = 0;
+      connectedSinceLogin_ = 1;
+      HQRTSetEcho(ini.echo);
+      HQRTSetNoDelay(ini.noDelay);
+      HQRTSetEchoPeriod(ini.echoPeriod);
+      HQRTSetMonitorSymbol(ini.monitorSymbol);
+      break;
+    case kHqStatusDisconnected:
+    case kHqStatusLost:
+    case kHqStatusPullLost:
+      SetConnState(kConnChannelOpened);
+      ReportConnState(kConnChannelOpened);
+      break;
+    case kHqStatusPushFailed:
+      if (connectedSinceLogin_) {
+        SetConnState(kConnChannelOpened);
+        ReportConnState(kConnChannelOpened);
+        break;
+      }
+      // Push never worked since the login: fall back to pulling over HTTP and connect the RT channel again.
+      SetConnState(kConnDisconnected);
+      Connect(FALSE, kHqChannelRT);
+      connectionMode_ = 1;
+      MainLog()(kLogInfo).Write("## RT Connect: Change DataMode to Pull ##");
+      Connect(TRUE, kHqChannelRT);
+      SetConnState(kConnChannelOpened);
+      break;
+    case kHqStatusSwapGroup:
+      MainLog()(kLogInfo).Write("MgrHq SystemStatus: 104 Swap Server Group");
+      SwapServer(FALSE, "");
+      break;
+    case kHqStatusCommWarning:
+      ++status105Count_;
+      break;
+    case kHqStatusBadVersion:
+      MainLog()(kLogInfo).Write("MgrHq SystemStatus Incorrect client version");
+      break;
+    case kHqStatusAliveError:
+      MainLog()(kLogInfo).Write("MgrHq SystemStatus Alive frame error");
+      break;
+    case kHqStatusUnknownError:
+      MainLog()(kLogInfo).Write("MgrHq SystemStatus unknown error");
+      break;
+    default:
+      break;
+  }
+}
+
+void CMgrHq::SyncExchanges(BOOL add) {
+  if (!add) {
+    for (size_t i = 0; i < exchangeSlots_.size(); ++i) {
+      if (exchangeSlots_[i].empty()) continue;
+      if (std::atoi(exchangeSlots_[i].c_str()) > 0) HQRemoveExchange(static_cast<int>(i) + 1);
+      exchangeSlots_[i].clear();
+    }
+    return;
+  }
+  const std::string list = GetUserSettings().DefExchPush();
+  if (list.empty()) return;
+  std::vector<std::string> tokens;
+  for (const std::string& raw : SplitComma(list)) {
+    std::string token = TrimWhitespace(raw);
+    int n = std::atoi(token.c_str());
+    tokens.push_back(token);
+    if (n <= 0) continue;
+    if (exchangeSlots_.size() < static_cast<size_t>(n)) exchangeSlots_.resize(static_cast<size_t>(n));
+    std::string& slot = exchangeSlots_[static_cast<size_t>(n) - 1];
+    if (slot.empty() && HQAddExchange(n)) slot = token;
+  }
+  for (size_t i = 0; i < exchangeSlots_.size(); ++i) {
+    std::string& slot = exchangeSlots_[i];
+    if (slot.empty() || std::find(tokens.begin(), tokens.end(), slot) != tokens.end()) continue;
+    HQRemoveExchange(static_cast<int>(i) + 1);
+    slot.clear();
+  }
+}
+
+BOOL CMgrHq::SetPullFrequencies(const std::string& exchanges, const std::string& frequencies) {
+  if (exchanges.empty() || frequencies.empty()) return FALSE;
+  const auto exch = SplitComma(exchanges);
+  const auto freq = SplitComma(frequencies);
+  for (size_t i = 0; i < exch.size() && i < freq.size(); ++i) {
+    int e = std::atoi(exch[i].c_str());
+    int f = std::atoi(freq[i].c_str());
+    if (e > 0 && f >= 0) HQSetPullFreq(e, f);
+  }
+  return TRUE;
+}
+
+BOOL CMgrHq::SwapServer(BOOL toDefault, const char* group) {
+  KVS_HQSINFO& b = *block_;
+  MainLog()(kLogInfo).Write("Old Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
+                            static_cast<int>(b.rtPort), b.rtServerPull);
+  BOOL moved = toDefault ? KVSServerGroupDefault() : KVSServerGroupNext(group ? group : "");
+  if (moved) moved = KVSGetHQSInfo(block_.get());
+  if (!moved) {
+    MainLog()(kLogInfo).Write("New Server: No Server Group to swap");
+    return TRUE;
+  }
+  MainLog()(kLogInfo).Write("New Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
+                            static_cast<int>(b.rtPort), b.rtServerPull);
+  SetConnState(kConnDisconnected);
+  Connect(FALSE, kHqChannelRT | kHqChannelDB);
+  if (connectedSinceLogin_ == 0) connectionMode_ = 0;
+  Connect(TRUE, kHqChannelRT | kHqChannelDB);
+  SetConnState(kConnChannelOpened);
+  return TRUE;
+}
+
+std::string CMgrHq::GetDefaultExchanges() { return GetDefaultExchangesFrom(CConfig::GetBaseFolder()); }
+
+std::string CMgrHq::GetDefaultExchangesFrom(const std::string& folder) {
+  try {
+    pugi::xml_document doc;
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += kHqDefExchFile;
+    if (!doc.load_file(path.c_str())) return kHqDefaultExchanges;
+    std::string joined;
+    for (const pugi::xpath_node& node : doc.select_nodes(kHqDefExchXPath)) {
+      std::string id = TrimWhitespace(node.node().attribute("ID").as_string());
+      if (id.empty()) continue;
+      if (!joined.empty()) joined += ",";
+      joined += id;
+    }
+    return joined.empty() ? std::string(kHqDefaultExchanges) : joined;
+  } catch (const std::exception& e) {
+    MainLog()(kLogFailure).Write("%s %s exception", "CMgrHq::GetDefaultExchanges", e.what());
+    return kHqDefaultExchanges;
+  }
+}
+
+void CMgrHq::ScheduleRelogin(const char* date, const char* time) {
+  // Acting on it (the login-dialog and login-time checks and the delayed re-login) belongs to the pushed-message
+  // handling; here the request is kept for it.
+  reloginRequest_ = std::string(date ? date : "") + " " + (time ? time : "");
+}
+
+BOOL CMgrHq::TermPre() {
+  CTickMeter meter("MgrHq TermPre");
+  SyncExchanges(FALSE);
+  Connect(FALSE, kHqChannelRT | kHqChannelDB);
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQSFini start");
+  HQSFini();
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQSFini end -- CMgrObj::TermPre() start");
+  BOOL result = CMgrObj::TermPre();
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  CMgrObj::TermPre() end");
+  return result;
+}
+
+BOOL CMgrHq::TermPos() {
+  CTickMeter meter("MgrHQ TermPos");
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFiniData start");
+  HQFiniData();
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFiniData end -- HQFini start");
+  HQFini();
+  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFini end ");
+  CMgrObj::TermPos();
+  worker_->Stop(true);
+  // This runs on the service thread, and a timer belongs to its window's thread: ask the window to start it.
+  if (m_hWnd != nullptr) ::PostMessage(m_hWnd, WM_HQ_START_CLOSE_TIMER, 0, 0);
+  return TRUE;
+}
+
+LRESULT CMgrHq::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_START_CLOSE_TIMER:
+      SetTimer(kHqTimerCloseScript, kHqCloseScriptDelayMs);
+      return 0;
+    case WM_HQ_SYSTEM_MSG: {
+      // The system message's copy is this window's from now on; reading it is the pushed-message handling's.
+      std::unique_ptr<std::vector<BYTE>> text(reinterpret_cast<std::vector<BYTE>*>(wParam));
+      return text ? 1 : 0;
+    }
+    default:
+      return CMgrObj::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CMgrHq::OnTimer(UINT_PTR id) {
+  if (id == kHqTimerCloseScript) {
+    KillTimer(id);
+    MainLog()(kLogInfo).Write("AP not Auot Close Exec CloseVeskaPomrel.bat");
+  }
+  CMgrObj::OnTimer(id);
 }

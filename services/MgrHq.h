@@ -1,22 +1,115 @@
 #pragma once
-// Manager of the market-data service: pulls, filters and relays its notifications.
+// Manager of the market-data service: starts and stops it, connects its RT and DB channels, keeps the pushed
+// exchanges in line with the user's rights, and pulls, filters and relays its notifications to the event sinks,
+// the DDE, alert and RTD managers and the stock managers.
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "ext/login/KvsRecords.h"
+#include "services/MgrHqConstants.h"
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
 
+class CTaskQueue;
+
 class CMgrHq : public CMgrObj {
  public:
-  CMgrHq() : CMgrObj("MgrHQ") {}
+  CMgrHq();
+  ~CMgrHq() override;
 
+  BOOL InitPre(int* keepRunning) override;
+  BOOL InitPos(CWnd* parent) override;
+  BOOL TermPre() override;
+  BOOL TermPos() override;
+  // flags: kHqChannelRT, kHqChannelDB or both.
+  BOOL Connect(BOOL connect, int flags) override;
+  int GetConnState() override { return connState_; }
+  void SetConnState(int state) override { connState_ = state; }
+  LRESULT OnNotify(WPARAM wParam, LPARAM lParam) override;
+
+  // Adds the user's push exchanges (TRUE) or removes every added one (FALSE).
+  void SyncExchanges(BOOL add);
+  BOOL SetPullFrequencies(const std::string& exchanges, const std::string& frequencies);
+  void SetDetectTime(int seconds) { detectTime_ = seconds; }
+  void SetRTVersion(int version) { rtVersion_ = version; }
+  void SetConnectedFlag(int flag) { connectedSinceLogin_ = flag; }
+  int GetConnectedFlag() const { return connectedSinceLogin_; }
   // The language the data service answers in: an empty text means "TW"; kept upper-cased.
+  void SetLang(const char* lang) { SetLanguage(lang ? lang : ""); }
   void SetLanguage(const std::string& lang);
   const std::string& GetLanguage() const { return language_; }
+  // Refreshes every held-back symbol in one call.
+  void FlushPendingUpdates();
+  BOOL SwapServer(BOOL toDefault, const char* group);
+  // The exchange ids of DefExch.xml in the program folder, joined with ","; "1,2,3,4,5,6,7,8,9" when the file
+  // is missing, holds none or cannot be read.
+  std::string GetDefaultExchanges();
+  static std::string GetDefaultExchangesFrom(const std::string& folder);
+  // A re-login the service asked for (type 30): date YYYYMMDD, time hhmmss.
+  void ScheduleRelogin(const char* date, const char* time);
+
+  // The data-server block the login-service manager fills (the 518-byte layout of KVSGetHQSInfo).
+  KVS_HQSINFO* GetHqsBlock() { return block_.get(); }
+  // Exchange slots: entry n-1 holds the text of exchange n while it is added.
+  const std::vector<std::string>& GetExchangeSlots() const { return exchangeSlots_; }
+  // Symbols held back since the last refresh, in order.
+  std::vector<std::string> GetPendingUpdates() const;
+  int GetStatus105Count() const { return status105Count_; }
+  // The connection mode of the RT channel: 0 automatic, 1 HTTP (with the HTTP kind: 0 pulling, 1 streaming),
+  // 2 HTTP automatic. Status 102 before the first good connection switches it to 1.
+  int GetConnectionMode() const { return connectionMode_; }
+  void SetConnectionMode(int mode, int httpKind = 0) {
+    connectionMode_ = mode;
+    httpKind_ = httpKind;
+  }
+  // The last re-login the service asked for ("date time"), empty when none.
+  const std::string& GetReloginRequest() const { return reloginRequest_; }
+
+  // Where the stock managers stand: by default the program's stock manager (ready once its symbol table is
+  // there; a symbol's integer property from that table). ready: the stock manager is ready and has a symbol
+  // table; lookUp: a symbol's integer property.
+  void SetSymbolTable(std::function<bool()> ready, std::function<int(const std::string&, int)> lookUp);
+  // The windows the notifications are relayed to, in order (the program's stock manager, then the trading
+  // library's); by default the program's stock manager's window.
+  void SetRelayTargets(std::function<std::vector<HWND>()> targets);
+  // The trading library's stock manager window (relayed to after the program's; null: none).
+  void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
 
  protected:
   UINT ServiceMessage() const override { return WM_HQ_DATA_NOTIFY; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
+  BOOL Filter(int type, const BYTE* payload);
+  bool SymbolTableReady() const;
+  int LookUpSymbolInt(const std::string& symbol, int property) const;
+  void OnSystemStatus(int code);
+  void ReportConnState(int state);
+  std::vector<HWND> RelayTargets() const;
+
+  std::vector<std::string> exchangeSlots_;
   std::string language_ = "TW";
+  std::map<std::string, BYTE> pendingUpdates_;
+  std::unique_ptr<CTaskQueue> worker_;
+  int cmdLineOut_ = 0;
+  std::unique_ptr<KVS_HQSINFO> block_;
+  int rtVersion_ = 0;
+  int detectTime_ = kHqDefaultDetectTime;
+  int connState_ = kConnDisconnected;
+  int status105Count_ = 0;
+  int connectedSinceLogin_ = 0;
+  UINT_PTR reloginTimer_ = 0;
+  UINT_PTR forceLogoutTimer_ = 0;
+  int connectionMode_ = 0;
+  int httpKind_ = 0;
+  std::string reloginRequest_;
+  std::function<bool()> symbolTableReady_;
+  std::function<int(const std::string&, int)> lookUpSymbolInt_;
+  std::function<std::vector<HWND>()> relayTargets_;
+  HWND tradeStockMgrWnd_ = nullptr;
 };

@@ -1,6 +1,11 @@
 #pragma once
-// The market-data service library: so far the start-up's report that every service manager is up.
+// The data-service object: start and stop, authorisation, the RT and DB connections, pull frequencies, the server
+// clock and the bulk history downloads. Runs over the simulated market inside the program.
 
+#include <cstdint>
+#include <string>
+
+#include "ext/marketdata/HQRecords.h"
 #include "platform/core/WinTypes.h"
 
 // Told once every service manager has its window: the library may deliver notifications from now on.
@@ -8,3 +13,49 @@ void HQServerOK();
 // TRUE after HQServerOK, until HQServerReset.
 BOOL HQIsServerOK();
 void HQServerReset();
+
+// Start (service thread): instance handle, program folder and the two identity texts; FALSE when a text is empty.
+BOOL HQInit(void* instance, const std::string& programFolder, const std::string& classId, const std::string& progId);
+// Returns 0 when the library handled the command line itself (the program then ends, *keepRunning 0); otherwise
+// non-zero with *keepRunning 1. *out receives the library's own value (0).
+int HQProcessCmdLine(const std::string& commandLine, int* keepRunning, int* out);
+// Opens the data set (a name such as "Default"); language "TW" or "CN" chooses the names' script.
+BOOL HQInitData(const std::string& dataSet, const std::string& edition, const std::string& language);
+BOOL HQRegisterClassFactory();
+// Entitlements of the logged-in user: data key and comma-separated exchange, news and application rights.
+BOOL HQSetAuth(const std::string& dataKey, const std::string& exchAuth, const std::string& newsAuth,
+               const std::string& appAuth);
+void HQFiniData();
+void HQFini();
+
+// Connections. HQRTConnect succeeds at once; the service then reports status 100 (type 0) to the HQSInit window.
+BOOL HQRTConnect(const HQRTConnectInfo& info);
+void HQRTDisconnect();
+BOOL HQDBConnect(const std::string& dbServer);
+void HQDBDisconnect();
+// TRUE while the RT channel works by HTTP pulling (data modes 1 to 3).
+BOOL HQRTGetPullState();
+// Pull frequency of an exchange in seconds (0: as fast as the service can).
+BOOL HQSetPullFreq(int exchange, int frequency);
+// Starts refreshing the local data set after a data-set change (DB server, data key, data set name).
+BOOL HQRefreshBegin(const std::string& dbServer, const std::string& dataKey, const std::string& dataSet);
+
+// Server clock: date YYYYMMDD and time HHMMSS of the market (Taipei time); negative when unknown.
+int HQGetServerDate();
+int HQGetServerTime();
+// Sets the clock from a login time; (-1, -1) drops a set value and follows the market's clock again.
+void HQSetServerTime(int date, int time);
+// A callback the service calls about once a second on its own thread (context passed back).
+using HQTimerEventProc = void (*)(void* context);
+BOOL HQAddTimerEvent(HQTimerEventProc proc, void* context);
+BOOL HQRemoveTimerEvent(HQTimerEventProc proc, void* context);
+// The communication summary: time of the last data frame (seconds since 1970, 0 before any) and three counters
+// (frames received, notifications posted, reconnections).
+BOOL HQGetFrameSummary(std::int64_t* frameTime, int* first, int* second, int* third);
+
+// Bulk history: an object for one exchange, symbol type, data id and frequency with *count items to run.
+BOOL HQNewBackHistObj(int exchange, int symbolType, int taId, int frequency, const std::string& text, void** object,
+                      int* count, const std::string& subType);
+BOOL HQBackHistExec(void* object, int index);
+void HQBackHistAbort(void* object);
+void HQReleaseBackHistObj(int exchange, int symbolType, int taId, int frequency, const std::string& text);

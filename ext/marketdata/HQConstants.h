@@ -1,0 +1,101 @@
+#pragma once
+// Numbers of the market-data libraries: exchanges, symbol types, subscription kinds, frequencies, system status
+// codes, message-event kinds and record sizes, as the program and the libraries agree on them.
+
+#include "platform/core/WinTypes.h"
+
+// Exchange ids served by the simulated data service (an id below 36 is a known exchange).
+constexpr int HQ_EXCH_TW = 1;  // Taiwan: listed and OTC stocks, warrants, indices (".TW")
+constexpr int HQ_EXCH_TF = 2;  // Taiwan futures and options (".TF")
+constexpr int HQ_EXCH_HK = 3;  // Hong Kong (".HK")
+constexpr int HQ_EXCH_SH = 4;  // Shanghai (".SH")
+constexpr int HQ_EXCH_SZ = 5;  // Shenzhen (".SZ")
+constexpr int HQ_EXCH_LIMIT = 36;
+
+// Symbol types of the quote library (CStockAttr::GetSymbolType) as the service reports them.
+constexpr int HQ_TYPE_STOCK = 1;
+constexpr int HQ_TYPE_CALL_WARRANT = 3;
+constexpr int HQ_TYPE_PUT_WARRANT = 4;
+constexpr int HQ_TYPE_FUTURES = 6;
+constexpr int HQ_TYPE_INDEX = 7;
+constexpr int HQ_TYPE_SECTOR = 8;
+constexpr int HQ_TYPE_OPTION = 9;
+// Sub-type of a Taiwan stock: listed or OTC.
+constexpr int HQ_SUBTYPE_LISTED = 0;
+constexpr int HQ_SUBTYPE_OTC = 1;
+
+// Subscription kinds of HQAddQuote / HQUpdateQuote / HQRemoveQuote (bits): which notifications a subscribed
+// symbol raises.
+constexpr int HQ_SUB_QUOTE = 1;  // type 3 HQS_Quote
+constexpr int HQ_SUB_TICK = 2;   // type 5 HQS_Tick
+constexpr int HQ_SUB_LIST = 4;   // type 6 HQS_ListQuote
+
+// K-line frequencies of HQGetKLines and the back-history calls.
+constexpr int HQ_FREQ_MIN1 = 1;
+constexpr int HQ_FREQ_MIN5 = 5;
+constexpr int HQ_FREQ_MIN15 = 15;
+constexpr int HQ_FREQ_MIN30 = 30;
+constexpr int HQ_FREQ_MIN60 = 60;
+constexpr int HQ_FREQ_DAY = 100;
+constexpr int HQ_FREQ_WEEK = 101;
+constexpr int HQ_FREQ_MONTH = 102;
+
+// System status codes (payload of a type-0 notification).
+constexpr int HQ_STATUS_CONNECTED = 100;
+constexpr int HQ_STATUS_DISCONNECTED = 101;
+constexpr int HQ_STATUS_PUSH_FAILED = 102;
+constexpr int HQ_STATUS_SWAP_GROUP = 104;
+constexpr int HQ_STATUS_COMM_WARNING = 105;
+constexpr int HQ_STATUS_RECONNECTED = 106;
+constexpr int HQ_STATUS_LOST = 107;
+constexpr int HQ_STATUS_PULL_CONNECTED = 108;
+constexpr int HQ_STATUS_PULL_LOST = 109;
+constexpr int HQ_STATUS_BAD_VERSION = 202;
+constexpr int HQ_STATUS_ALIVE_ERROR = 203;
+constexpr int HQ_STATUS_UNKNOWN_ERROR = 299;
+
+// Kinds of the message-event callback (HQAddMsgEvent).
+constexpr int HQ_MSG_SYSTEM = 0;
+constexpr int HQ_MSG_PUSH = 1;
+constexpr int HQ_MSG_SYMBOL_ALERT = 2;
+
+// RT data modes of HQRTConnect.
+constexpr int HQ_MODE_AUTO = 0;
+constexpr int HQ_MODE_HTTP_STREAMING = 1;
+constexpr int HQ_MODE_HTTP_PULLING = 2;
+constexpr int HQ_MODE_HTTP_AUTO = 3;
+
+// Sizes.
+constexpr int HQ_NOTIFY_SIZE = 400;        // the buffer HQGetNotify fills
+constexpr int HQ_SYMBOL_INFO_SIZE = 94;    // SymbolInfo
+constexpr int HQ_BASE_ATTR_SIZE = 960;     // HQBaseAttr
+constexpr int HQ_EXCHANGE_SIZE = 184;      // HQExchange
+constexpr int HQ_EXT_ATTR_SIZE = 130;      // HQExtAttr
+constexpr int HQ_BENCHMARK_SIZE = 100;     // HQBenchmark
+constexpr int HQ_RELATION_ID_SIZE = 19;    // one id of HQGetSymbolRelationID
+constexpr int HQ_ID_FIELD = 19;            // an id field of a quote request or a symbol-change payload
+
+// Offsets inside notification payloads.
+constexpr int HQ_OFS_QUOTE_TICK_FLAG = 156;   // type 4: 32-bit flag
+constexpr int HQ_OFS_CHANGE_EXCH = 196;       // type 2: 16-bit exchange id
+constexpr int HQ_OFS_CHANGE_KIND = 200;       // type 2: 32-bit kind
+constexpr int HQ_OFS_RELOGIN_TIME = 9;        // type 30: time text after the date
+constexpr int HQ_CHANGE_MAX_SYMBOLS = 10;     // type 2: at most this many 19-byte ids from byte 4
+
+// The window message the library posts (the manager's WM_HQ_DATA_NOTIFY) and the notification types it raises.
+constexpr UINT HQ_NOTIFY_MESSAGE = 0x0400 + 100;
+constexpr int HQ_NOTIFY_SYSTEM_STATUS = 0;  // 32-bit status code at 0
+constexpr int HQ_NOTIFY_SYMBOL_TABLE = 1;   // 16-bit exchange at 0
+constexpr int HQ_NOTIFY_SYMBOL_CHANGE = 2;
+constexpr int HQ_NOTIFY_QUOTE = 3;          // symbol id at 0
+constexpr int HQ_NOTIFY_QUOTE_OR_TICK = 4;
+constexpr int HQ_NOTIFY_TICK = 5;           // symbol id at 0
+constexpr int HQ_NOTIFY_LIST_QUOTE = 6;     // symbol id at 0
+constexpr int HQ_NOTIFY_NEWS = 16;          // 16-bit provider at 0, 32-bit index at 2, title (UTF-8) at 6
+constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
+constexpr int HQ_NOTIFY_SERVER_TIME = 38;
+constexpr int HQ_NOTIFY_INVALID = 48;
+constexpr int HQ_OFS_NEWS_INDEX = 2;
+constexpr int HQ_OFS_NEWS_TITLE = 6;
+// A background process works through this many items per 10 ms of market time (at least one per advance).
+constexpr int HQ_BACK_PROC_MS_PER_ITEM = 10;

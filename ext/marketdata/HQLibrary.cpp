@@ -1,0 +1,425 @@
+#include "ext/marketdata/HQLibrary.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cctype>
+#include <cstring>
+
+#include "ext/marketdata/HQConstants.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+// Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
+const std::int64_t kTestStartMs = CSimClock::FromLocal(20261216, 90000);
+constexpr int kPumpPeriodMs = 50;
+
+std::string UpperId(std::string id) {
+  std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return id;
+}
+
+std::vector<std::string> SplitIds(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    std::string id = text.substr(start, comma - start);
+    id.erase(0, id.find_first_not_of(" \t"));
+    id.erase(id.find_last_not_of(" \t") + 1);
+    if (!id.empty()) out.push_back(UpperId(id));
+    start = comma + 1;
+  }
+  return out;
+}
+}  // namespace
+
+CHQLibrary& CHQLibrary::Get() {
+  static CHQLibrary library;
+  return library;
+}
+
+CHQLibrary::CHQLibrary() : market_(std::make_unique<CSimMarket>(1, DemoStart())) {}
+
+CHQLibrary::~CHQLibrary() { StopPump(); }
+
+std::int64_t CHQLibrary::DemoStart() {
+  // The demo runs today's market from now when Taiwan trades, else from the last weekday's open, so that a
+  // demo started at night or at the weekend still shows a moving market.
+  std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  int weekday = CSimClock::WeekdayOf(now);
+  int time = CSimClock::TimeOf(now);
+  if (weekday >= 1 && weekday <= 5 && time >= 90000 && time < 133000) return now;
+  std::int64_t day = CSimClock::DayNumber(CSimClock::DateOf(now));
+  if (time < 90000) --day;
+  for (;;) {
+    int wd = static_cast<int>(((day % 7) + 7 + 4) % 7);
+    if (wd >= 1 && wd <= 5) break;
+    --day;
+  }
+  return CSimClock::FromLocal(CSimClock::DateOfDay(day), 90000);
+}
+
+void CHQLibrary::Reset(std::uint64_t seed, bool live) {
+  StopPump();
+  for (auto& f : fail_) f = false;
+  {
+    std::lock_guard<std::mutex> lock(marketMutex_);
+    market_ = std::make_unique<CSimMarket>(seed, live ? DemoStart() : kTestStartMs);
+  }
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    exchanges_.clear();
+    subscriptions_.clear();
+    subscribedKinds_.clear();
+    msgEvents_.clear();
+    alertEvents_.clear();
+    timers_.clear();
+    told_ = Told();
+    advanceHook_ = nullptr;
+    backProcs_.clear();
+  }
+  {
+    std::lock_guard<std::mutex> lock(notifyMutex_);
+    window_ = nullptr;
+    notifies_.clear();
+    heldBack_.clear();
+  }
+  rtConnected_ = false;
+  dbConnected_ = false;
+  frames_ = 0;
+  posted_ = 0;
+  frameTimeMs_ = 0;
+  live_ = live;
+}
+
+void CHQLibrary::SetWindow(HWND hwnd) {
+  std::lock_guard<std::mutex> lock(notifyMutex_);
+  window_ = hwnd;
+}
+
+HWND CHQLibrary::Window() {
+  std::lock_guard<std::mutex> lock(notifyMutex_);
+  return window_;
+}
+
+void CHQLibrary::SetServerOK(bool ok) {
+  serverOk_ = ok;
+  if (!ok) return;
+  std::vector<std::pair<LPARAM, int>> release;
+  HWND window = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(notifyMutex_);
+    window = window_;
+    for (LPARAM h : heldBack_) {
+      auto it = notifies_.find(h);
+      if (it != notifies_.end()) release.emplace_back(h, it->second.type);
+    }
+    heldBack_.clear();
+  }
+  for (const auto& [handle, type] : release) {
+    ++posted_;
+    LPARAM h = handle;
+    ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), h, [this, h] {
+      std::lock_guard<std::mutex> lock(notifyMutex_);
+      notifies_.erase(h);
+    });
+  }
+}
+
+BOOL CHQLibrary::Post(int type, const void* payload, size_t size) {
+  LPARAM handle = 0;
+  HWND window = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(notifyMutex_);
+    if (window_ == nullptr) return FALSE;
+    window = window_;
+    handle = ++nextHandle_;
+    Stored& stored = notifies_[handle];
+    stored.type = type;
+    size = std::min<size_t>(size, HQ_NOTIFY_SIZE);
+    if (payload != nullptr && size > 0)
+      stored.payload.assign(static_cast<const BYTE*>(payload), static_cast<const BYTE*>(payload) + size);
+    if (!serverOk_) {
+      heldBack_.push_back(handle);
+      return TRUE;
+    }
+  }
+  ++posted_;
+  // A handle whose message cannot be delivered is dropped with it, so nothing waits forever to be pulled.
+  return ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), handle, [this, handle] {
+    std::lock_guard<std::mutex> lock(notifyMutex_);
+    notifies_.erase(handle);
+  });
+}
+
+bool CHQLibrary::Pull(LPARAM handle, int* type, std::vector<BYTE>* payload) {
+  std::lock_guard<std::mutex> lock(notifyMutex_);
+  auto it = notifies_.find(handle);
+  if (it == notifies_.end()) return false;
+  if (type) *type = it->second.type;
+  if (payload) *payload = std::move(it->second.payload);
+  notifies_.erase(it);
+  return true;
+}
+
+std::vector<HQPendingNotify> CHQLibrary::Pending() {
+  std::lock_guard<std::mutex> lock(notifyMutex_);
+  std::vector<HQPendingNotify> out;
+  for (const auto& [handle, stored] : notifies_) out.push_back({stored.type, handle});
+  return out;
+}
+
+void CHQLibrary::SetRTConnected(bool connected) {
+  rtConnected_ = connected;
+  // Nothing moves the market in real time without a connection (and no thread outlives the service's end).
+  if (!connected) StopPump();
+  if (connected) {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    ++told_.connects;
+  }
+  if (connected && live_) {
+    std::lock_guard<std::mutex> lock(pumpMutex_);
+    if (!pump_.joinable()) {
+      pumpStop_ = false;
+      pump_ = std::thread([this] { PumpLoop(); });
+    }
+  }
+}
+
+bool CHQLibrary::AddExchange(int exchange) {
+  if (universe_.FindExchange(exchange) == nullptr) return false;
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  exchanges_.insert(exchange);
+  return true;
+}
+
+bool CHQLibrary::RemoveExchange(int exchange) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  return exchanges_.erase(exchange) > 0;
+}
+
+std::vector<int> CHQLibrary::Exchanges() {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  return {exchanges_.begin(), exchanges_.end()};
+}
+
+void CHQLibrary::RebuildSubscribed() {
+  // Called with the state lock held; takes the market lock only through the universe, which never changes.
+  subscribedKinds_.clear();
+  for (const auto& [handle, sub] : subscriptions_) {
+    for (const std::string& id : sub.ids) {
+      const SimSymbol* s = universe_.Find(id);
+      if (s != nullptr) subscribedKinds_[s->index] |= sub.kind;
+    }
+  }
+}
+
+int CHQLibrary::AddSubscription(const std::string& symbols, int kind) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  int handle = ++nextSubscription_;
+  subscriptions_[handle] = Subscription{SplitIds(symbols), kind};
+  RebuildSubscribed();
+  return handle;
+}
+
+bool CHQLibrary::UpdateSubscription(int handle, const std::string& symbols, int kind) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto it = subscriptions_.find(handle);
+  if (it == subscriptions_.end()) return false;
+  it->second = Subscription{SplitIds(symbols), kind};
+  RebuildSubscribed();
+  return true;
+}
+
+bool CHQLibrary::RemoveSubscription(int handle) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  if (subscriptions_.erase(handle) == 0) return false;
+  RebuildSubscribed();
+  return true;
+}
+
+bool CHQLibrary::AddMsgEvent(HQMsgEventProc proc, bool alert) {
+  if (proc == nullptr) return false;
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto& list = alert ? alertEvents_ : msgEvents_;
+  if (std::find(list.begin(), list.end(), proc) == list.end()) list.push_back(proc);
+  return true;
+}
+
+bool CHQLibrary::RemoveMsgEvent(HQMsgEventProc proc, bool alert) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto& list = alert ? alertEvents_ : msgEvents_;
+  auto it = std::find(list.begin(), list.end(), proc);
+  if (it == list.end()) return false;
+  list.erase(it);
+  return true;
+}
+
+void CHQLibrary::RaiseMsgEvent(int kind, const std::vector<BYTE>& data, bool alert) {
+  std::vector<HQMsgEventProc> procs;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    procs = alert ? alertEvents_ : msgEvents_;
+  }
+  for (HQMsgEventProc proc : procs) proc(kind, data.data(), static_cast<int>(data.size()));
+}
+
+bool CHQLibrary::AddTimer(HQTimerEventProc proc, void* context) {
+  if (proc == nullptr) return false;
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  timers_.emplace_back(proc, context);
+  return true;
+}
+
+bool CHQLibrary::RemoveTimer(HQTimerEventProc proc, void* context) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto it = std::find(timers_.begin(), timers_.end(), std::make_pair(proc, context));
+  if (it == timers_.end()) return false;
+  timers_.erase(it);
+  return true;
+}
+
+void CHQLibrary::SetAdvanceHook(std::function<void(std::int64_t)> hook) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  advanceHook_ = std::move(hook);
+}
+
+int CHQLibrary::Advance(int milliseconds) {
+  int trades = 0;
+  std::int64_t before = 0, now = 0;
+  {
+    std::lock_guard<std::mutex> lock(marketMutex_);
+    before = market_->Clock().NowMs();
+    trades = market_->Advance(milliseconds, this);
+    now = market_->Clock().NowMs();
+  }
+  std::vector<std::pair<HQTimerEventProc, void*>> timers;
+  std::function<void(std::int64_t)> hook;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (before / 1000 != now / 1000) timers = timers_;
+    hook = advanceHook_;
+  }
+  StepBackProcs(milliseconds);
+  for (const auto& [proc, context] : timers) proc(context);
+  if (hook) hook(now);
+  return trades;
+}
+
+int CHQLibrary::StartBackProc(int total) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  BackProc proc;
+  proc.id = ++nextBackProc_;
+  proc.total = total;
+  backProcs_.push_back(proc);
+  return proc.id;
+}
+
+bool CHQLibrary::AbortBackProc(int id) {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  auto it = std::find_if(backProcs_.begin(), backProcs_.end(), [id](const BackProc& p) { return p.id == id; });
+  if (it == backProcs_.end()) return false;
+  backProcs_.erase(it);
+  return true;
+}
+
+void CHQLibrary::StepBackProcs(int milliseconds) {
+  std::vector<std::array<std::int32_t, 4>> reports;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    const int step = std::max(1, milliseconds / HQ_BACK_PROC_MS_PER_ITEM);
+    for (BackProc& p : backProcs_) {
+      p.done = std::min(p.total, p.done + step);
+      reports.push_back({p.total, p.done, p.id, 0});
+      if (p.done == p.total) reports.push_back({p.total, p.done, p.id, 1});
+    }
+    backProcs_.erase(std::remove_if(backProcs_.begin(), backProcs_.end(),
+                                    [](const BackProc& p) { return p.done == p.total; }),
+                     backProcs_.end());
+  }
+  for (const auto& r : reports) Post(HQ_NOTIFY_BACK_PROC, r.data(), sizeof r);
+}
+
+void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
+  ++frames_;
+  frameTimeMs_ = tick.timeMs;
+  if (!rtConnected_) return;
+  int kinds = 0;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (exchanges_.count(symbol.exchange) == 0) return;
+    auto it = subscribedKinds_.find(symbol.index);
+    if (it == subscribedKinds_.end()) return;
+    kinds = it->second;
+  }
+  const size_t size = symbol.id.size() + 1;
+  if (kinds & HQ_SUB_QUOTE) Post(HQ_NOTIFY_QUOTE, symbol.id.c_str(), size);
+  if (kinds & HQ_SUB_TICK) Post(HQ_NOTIFY_TICK, symbol.id.c_str(), size);
+  if (kinds & HQ_SUB_LIST) Post(HQ_NOTIFY_LIST_QUOTE, symbol.id.c_str(), size);
+}
+
+void CHQLibrary::OnNews(const SimNews& news) {
+  if (!rtConnected_) return;
+  BYTE payload[HQ_NOTIFY_SIZE] = {};
+  std::uint16_t provider = static_cast<std::uint16_t>(news.provider);
+  std::int32_t index = news.index;
+  std::memcpy(payload, &provider, 2);
+  std::memcpy(payload + HQ_OFS_NEWS_INDEX, &index, 4);
+  // The title is cut at a character boundary so the payload never ends in half a character.
+  size_t room = HQ_NOTIFY_SIZE - HQ_OFS_NEWS_TITLE - 1;
+  size_t cut = std::min(room, news.title.size());
+  while (cut > 0 && cut < news.title.size() && (static_cast<unsigned char>(news.title[cut]) & 0xC0) == 0x80) --cut;
+  std::memcpy(payload + HQ_OFS_NEWS_TITLE, news.title.data(), cut);
+  Post(HQ_NOTIFY_NEWS, payload, HQ_OFS_NEWS_TITLE + cut + 1);
+}
+
+void CHQLibrary::OnMinute(std::int64_t) {
+  // The server's clock notification, once a minute while connected.
+  if (rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
+}
+
+void CHQLibrary::SetPumpRate(int ratePerSecond) {
+  WithMarket([&](CSimMarket& m) {
+    m.SetRate(ratePerSecond);
+    return 0;
+  });
+  live_ = ratePerSecond > 0;
+  if (!live_) {
+    StopPump();
+    return;
+  }
+  std::lock_guard<std::mutex> lock(pumpMutex_);
+  if (!pump_.joinable()) {
+    pumpStop_ = false;
+    pump_ = std::thread([this] { PumpLoop(); });
+  }
+}
+
+void CHQLibrary::StopPump() {
+  std::thread thread;
+  {
+    std::lock_guard<std::mutex> lock(pumpMutex_);
+    pumpStop_ = true;
+    thread = std::move(pump_);
+  }
+  pumpWake_.notify_all();
+  if (thread.joinable()) thread.join();
+}
+
+void CHQLibrary::PumpLoop() {
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
+    {
+      std::unique_lock<std::mutex> lock(pumpMutex_);
+      if (pumpWake_.wait_for(lock, std::chrono::milliseconds(kPumpPeriodMs), [this] { return pumpStop_; })) return;
+    }
+    auto now = std::chrono::steady_clock::now();
+    int elapsed = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
+    if (elapsed <= 0) continue;
+    last = now;
+    Advance(elapsed);
+  }
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The state behind the market-data calls: the simulated market the service runs on, the notification store
+// (posted handles pulled once), exchanges, subscriptions, callbacks, the failure switches and the pump thread
+// that moves the market in real time for the demo. Internal to the library.
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "sim/market/SimMarket.h"
+
+class CHQLibrary : public ISimMarketListener {
+ public:
+  static CHQLibrary& Get();
+  const CSimUniverse& Universe() const { return universe_; }
+  ~CHQLibrary() override;
+
+  // Test switches.
+  bool Fails(HQOp op) const { return fail_[static_cast<size_t>(op)].load(); }
+  void SetFail(HQOp op, bool fail) { fail_[static_cast<size_t>(op)] = fail; }
+  void Reset(std::uint64_t seed, bool live);
+
+  // Runs f with the market under its lock.
+  template <class F>
+  auto WithMarket(F&& f) {
+    std::lock_guard<std::mutex> lock(marketMutex_);
+    return f(*market_);
+  }
+
+  // Notifications.
+  void SetWindow(HWND hwnd);
+  HWND Window();
+  void SetServerOK(bool ok);
+  bool IsServerOK() const { return serverOk_; }
+  // Stores the payload under a new handle and posts it (held back until the server is reported OK). FALSE when
+  // there is no window or the post failed (the handle is then gone).
+  BOOL Post(int type, const void* payload, size_t size);
+  bool Pull(LPARAM handle, int* type, std::vector<BYTE>* payload);
+  std::vector<HQPendingNotify> Pending();
+
+  // Connections and exchanges.
+  void SetRTConnected(bool connected);
+  bool IsRTConnected() const { return rtConnected_; }
+  void SetDBConnected(bool connected) { dbConnected_ = connected; }
+  bool IsDBConnected() const { return dbConnected_; }
+  bool AddExchange(int exchange);
+  bool RemoveExchange(int exchange);
+  std::vector<int> Exchanges();
+
+  // Subscriptions.
+  int AddSubscription(const std::string& symbols, int kind);
+  bool UpdateSubscription(int handle, const std::string& symbols, int kind);
+  bool RemoveSubscription(int handle);
+
+  // Background processes.
+  int StartBackProc(int total);
+  bool AbortBackProc(int id);
+
+  // Callbacks.
+  bool AddMsgEvent(HQMsgEventProc proc, bool alert);
+  bool RemoveMsgEvent(HQMsgEventProc proc, bool alert);
+  void RaiseMsgEvent(int kind, const std::vector<BYTE>& data, bool alert);
+  bool AddTimer(HQTimerEventProc proc, void* context);
+  bool RemoveTimer(HQTimerEventProc proc, void* context);
+
+  // Moves the market (on the calling thread) and raises what the moves ask for.
+  int Advance(int milliseconds);
+  void SetPumpRate(int ratePerSecond);
+  // Called once per advance after the market lock is released (the command service's periodic results).
+  void SetAdvanceHook(std::function<void(std::int64_t nowMs)> hook);
+
+  // What the service was told (kept for the test switches and the communication summary).
+  struct Told {
+    std::vector<HQPullFreq> pullFreqs;
+    std::vector<std::string> updateData;
+    HQRTOptions rt;
+    std::string authKey, exchAuth, newsAuth, appAuth;
+    std::int64_t serverTimeSetMs = 0;  // market-clock ms when HQSetServerTime was given a value
+    std::int64_t serverTimeOffsetMs = 0;
+    bool serverTimeSet = false;
+    int connects = 0;
+    int dataMode = 0;
+  };
+  template <class F>
+  auto WithTold(F&& f) {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    return f(told_);
+  }
+  std::int64_t FrameTime() const { return frameTimeMs_ / 1000; }
+  int FramesReceived() const { return frames_; }
+  int NotificationsPosted() const { return posted_; }
+
+  // ISimMarketListener (runs under the market lock).
+  void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
+  void OnNews(const SimNews& news) override;
+  void OnMinute(std::int64_t utcMs) override;
+
+ private:
+  CHQLibrary();
+  void StopPump();
+  void PumpLoop();
+  void RebuildSubscribed();
+  void StepBackProcs(int milliseconds);
+  static std::int64_t DemoStart();
+
+  std::array<std::atomic<bool>, static_cast<size_t>(HQOp::Count_)> fail_{};
+
+  const CSimUniverse universe_;  // the same symbols in every market; read without a lock
+  std::mutex marketMutex_;
+  std::unique_ptr<CSimMarket> market_;
+
+  std::mutex stateMutex_;
+  std::set<int> exchanges_;
+  struct Subscription {
+    std::vector<std::string> ids;
+    int kind = 0;
+  };
+  std::map<int, Subscription> subscriptions_;
+  int nextSubscription_ = 0;
+  std::unordered_map<int, int> subscribedKinds_;  // symbol index -> kinds
+  std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
+  std::vector<std::pair<HQTimerEventProc, void*>> timers_;
+  Told told_;
+  std::function<void(std::int64_t)> advanceHook_;
+  struct BackProc {
+    int id = 0;
+    int total = 0;
+    int done = 0;
+  };
+  std::vector<BackProc> backProcs_;
+  int nextBackProc_ = 0;
+
+  std::mutex notifyMutex_;
+  HWND window_ = nullptr;
+  struct Stored {
+    int type = 0;
+    std::vector<BYTE> payload;
+  };
+  std::map<LPARAM, Stored> notifies_;
+  std::vector<LPARAM> heldBack_;
+  LPARAM nextHandle_ = 0;
+
+  std::atomic<bool> serverOk_{false};
+  std::atomic<bool> rtConnected_{false};
+  std::atomic<bool> dbConnected_{false};
+  std::atomic<std::int64_t> frameTimeMs_{0};
+  std::atomic<int> frames_{0};
+  std::atomic<int> posted_{0};
+
+  std::mutex pumpMutex_;
+  std::condition_variable pumpWake_;
+  std::thread pump_;
+  bool pumpStop_ = false;
+  bool live_ = true;
+};

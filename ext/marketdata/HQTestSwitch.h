@@ -1,0 +1,66 @@
+#pragma once
+// The data service's own switches for tests and demos: make any call fail, drive the simulated market, raise
+// notifications as the service would, and read back what the service was told.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+// The calls that can be made to fail (they then return FALSE, 0, a negative value or no records).
+enum class HQOp {
+  Init, ProcessCmdLine, InitData, RegisterClassFactory, SetAuth, RTConnect, DBConnect, SetPullFreq, RefreshBegin,
+  ServerTime, AddTimerEvent, FrameSummary, BackHist,
+  SInit, GetNotify, AddMsgEvent, AddExchange, RemoveExchange, GetExch, UpdateData,
+  AddQuote, UpdateQuote, RemoveQuote, FindSymbol, GetBaseAttrs, GetSymbolInfos, GetExtendAttr, GetSymbol,
+  GetSymbolRelation, GetBenchmark, GetQuote, GetTicks, GetBest5, GetKLines, GetNews, BackProc,
+  RemoveEvent,
+  CmdInit, CmdConnect, CmdCreateRequest,
+  Count_
+};
+
+void HQTestSetFail(HQOp op, bool fail);
+// Back to the start: no failures, no recorded calls, no pending notifications, a fresh market with the given seed
+// on a clock that only moves when driven (HQTestAdvance), no pump thread.
+void HQTestReset(std::uint64_t seed = 1);
+
+// Runs the market for a number of simulated milliseconds on the calling thread; every trade raises the
+// notifications its subscriptions ask for (to the HQSInit window). Returns the number of trades.
+int HQTestAdvance(int milliseconds);
+// The market's average trades a second for HQTestAdvance (no thread).
+void HQTestSetRate(int ratePerSecond);
+// Demo and load tests: a pump thread advancing the market in real time; ratePerSecond trades a second on
+// average (0 stops the pump).
+void HQTestSetPumpRate(int ratePerSecond);
+
+// A notification posted and not yet pulled.
+struct HQPendingNotify {
+  int type = 0;
+  LPARAM handle = 0;
+};
+std::vector<HQPendingNotify> HQTestPendingNotifies();
+// Raises a notification to the HQSInit window as the service does. FALSE without a window or when the post fails.
+BOOL HQTestRaiseNotify(int type, const std::vector<BYTE>& payload);
+// Calls the registered message-event callbacks with a record, as the service's thread would.
+void HQTestRaiseMsgEvent(int kind, const std::vector<BYTE>& data);
+
+// What the service was told.
+std::vector<int> HQTestExchanges();  // exchanges currently added, ascending
+struct HQPullFreq {
+  int exchange = 0;
+  int frequency = 0;
+};
+std::vector<HQPullFreq> HQTestPullFreqs();      // every HQSetPullFreq call in order
+std::vector<std::string> HQTestUpdateDataCalls(); // every HQUpdateData symbol list in order
+struct HQRTOptions {
+  int echo = -1;
+  int noDelay = -1;
+  int echoPeriod = -1;
+  std::string monitor;
+  std::string exchanges;
+};
+HQRTOptions HQTestRTOptions();
+BOOL HQTestIsRTConnected();
+BOOL HQTestIsDBConnected();
+std::string HQTestAuthKey();

@@ -1,0 +1,527 @@
+#include "ext/marketdata/RUZiziz.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "ext/marketdata/HQLibrary.h"
+#include "platform/ui/Wnd.h"
+#include "sim/market/KLineBuilder.h"
+
+namespace {
+CHQLibrary& Lib() { return CHQLibrary::Get(); }
+bool Fails(HQOp op) { return Lib().Fails(op); }
+
+std::string Trim(const std::string& text) {
+  size_t b = text.find_first_not_of(" \t\r\n");
+  if (b == std::string::npos) return {};
+  size_t e = text.find_last_not_of(" \t\r\n");
+  return text.substr(b, e - b + 1);
+}
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+std::vector<std::string> SplitIds(const std::string& text) {
+  std::vector<std::string> out;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    std::string id = Trim(text.substr(start, comma - start));
+    if (!id.empty()) out.push_back(id);
+    start = comma + 1;
+  }
+  return out;
+}
+
+// Copies text into a fixed field, zero-terminated, never ending in half a UTF-8 character.
+void CopyField(char* field, size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  size_t n = std::min(size - 1, text.size());
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  std::memcpy(field, text.data(), n);
+}
+
+void FillInfo(SymbolInfo& info, const SimSymbol& s) {
+  std::memset(&info, 0, sizeof info);
+  info.exchange = static_cast<std::uint16_t>(s.exchange);
+  CopyField(info.id, sizeof info.id, s.id);
+  CopyField(info.id2, sizeof info.id2, s.tradeId);
+  CopyField(info.name, sizeof info.name, s.name);
+  info.value = static_cast<std::uint16_t>(s.type);
+}
+
+template <class T>
+BOOL HandOut(const std::vector<T>& items, T** records, int* count) {
+  if (records) *records = nullptr;
+  if (count) *count = 0;
+  if (records == nullptr || count == nullptr || items.empty()) return FALSE;
+  *records = new T[items.size()];
+  std::copy(items.begin(), items.end(), *records);
+  *count = static_cast<int>(items.size());
+  return TRUE;
+}
+
+std::vector<const SimSymbol*> KnownOf(const std::string& ids) {
+  std::vector<const SimSymbol*> out;
+  for (const std::string& id : SplitIds(ids))
+    if (const SimSymbol* s = Lib().Universe().Find(id)) out.push_back(s);
+  return out;
+}
+
+std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
+  std::vector<const SimSymbol*> out;
+  const CSimUniverse& u = Lib().Universe();
+  for (const SimSymbol& o : u.Symbols()) {
+    if (o.index == s.index) continue;
+    switch (kind) {
+      case 1:
+        if (o.underlying == s.id && (o.type == HQ_TYPE_CALL_WARRANT || o.type == HQ_TYPE_PUT_WARRANT)) out.push_back(&o);
+        break;
+      case 2:
+        if (o.underlying == s.id && (o.type == HQ_TYPE_FUTURES || o.type == HQ_TYPE_OPTION)) out.push_back(&o);
+        break;
+      case 3:
+        if (!s.sector.empty() && o.sector == s.sector && o.exchange == s.exchange) out.push_back(&o);
+        break;
+      default:
+        break;
+    }
+  }
+  if (kind == 4 && !s.underlying.empty())
+    if (const SimSymbol* under = u.Find(s.underlying)) out.push_back(under);
+  return out;
+}
+
+const SimSymbol* BySymbolHandle(LPARAM handle) {
+  const auto& symbols = Lib().Universe().Symbols();
+  if (handle <= 0 || handle > static_cast<LPARAM>(symbols.size())) return nullptr;
+  return &symbols[static_cast<size_t>(handle - 1)];
+}
+
+HQQuoteRecord ToRecord(const SimSymbol& s, const SimQuote& q, int tickCount) {
+  HQQuoteRecord r;
+  r.id = s.id;
+  r.exchange = s.exchange;
+  r.prevClose = SimPriceToDouble(q.prevClose);
+  r.open = SimPriceToDouble(q.open);
+  r.high = SimPriceToDouble(q.high);
+  r.low = SimPriceToDouble(q.low);
+  r.last = SimPriceToDouble(q.last);
+  r.bid = SimPriceToDouble(q.best5.bid[0]);
+  r.ask = SimPriceToDouble(q.best5.ask[0]);
+  r.volume = q.volume;
+  r.lastVolume = q.lastVolume;
+  r.amount = q.amount;
+  r.tickCount = tickCount;
+  r.time = q.time;
+  r.date = q.date;
+  return r;
+}
+
+HQKLineRecord ToBar(const SimBar& b) {
+  HQKLineRecord r;
+  r.date = b.date;
+  r.time = b.time;
+  r.open = SimPriceToDouble(b.open);
+  r.high = SimPriceToDouble(b.high);
+  r.low = SimPriceToDouble(b.low);
+  r.close = SimPriceToDouble(b.close);
+  r.volume = b.volume;
+  return r;
+}
+}  // namespace
+
+BOOL HQSInit(HWND hwnd, int, const std::string&, const std::string& identity, int) {
+  if (Fails(HQOp::SInit) || identity.empty() || !::IsWindow(hwnd)) return FALSE;
+  Lib().SetWindow(hwnd);
+  return TRUE;
+}
+
+void HQSFini() { Lib().SetWindow(nullptr); }
+
+BOOL HQGetNotify(LPARAM handle, void* buffer, int* type, WPARAM) {
+  if (buffer == nullptr || type == nullptr) return FALSE;
+  std::memset(buffer, 0, HQ_NOTIFY_SIZE);
+  int storedType = 0;
+  std::vector<BYTE> payload;
+  // Pulling takes the notification whatever happens next: a handle is pulled once.
+  if (!Lib().Pull(handle, &storedType, &payload)) return FALSE;
+  if (Fails(HQOp::GetNotify)) return FALSE;
+  std::memcpy(buffer, payload.data(), std::min<size_t>(payload.size(), HQ_NOTIFY_SIZE));
+  *type = storedType;
+  return TRUE;
+}
+
+BOOL HQAddMsgEvent(HQMsgEventProc proc) {
+  if (Fails(HQOp::AddMsgEvent)) return FALSE;
+  return Lib().AddMsgEvent(proc, false) ? TRUE : FALSE;
+}
+BOOL HQRemoveMsgEvent(HQMsgEventProc proc) {
+  if (Fails(HQOp::RemoveEvent)) return FALSE;
+  return Lib().RemoveMsgEvent(proc, false) ? TRUE : FALSE;
+}
+BOOL HQAddAlertEvent(HQMsgEventProc proc) {
+  if (Fails(HQOp::AddMsgEvent)) return FALSE;
+  return Lib().AddMsgEvent(proc, true) ? TRUE : FALSE;
+}
+BOOL HQRemoveAlertEvent(HQMsgEventProc proc) {
+  if (Fails(HQOp::RemoveEvent)) return FALSE;
+  return Lib().RemoveMsgEvent(proc, true) ? TRUE : FALSE;
+}
+
+BOOL HQAddExchange(int exchange) {
+  if (Fails(HQOp::AddExchange) || !Lib().AddExchange(exchange)) return FALSE;
+  std::uint16_t id = static_cast<std::uint16_t>(exchange);
+  Lib().Post(HQ_NOTIFY_SYMBOL_TABLE, &id, sizeof id);
+  return TRUE;
+}
+
+BOOL HQRemoveExchange(int exchange) {
+  if (Fails(HQOp::RemoveExchange)) return FALSE;
+  return Lib().RemoveExchange(exchange) ? TRUE : FALSE;
+}
+
+BOOL HQGetExch(HQExchange** records, int* count, int) {
+  if (Fails(HQOp::GetExch)) return HandOut<HQExchange>({}, records, count);
+  std::vector<HQExchange> out;
+  for (const SimExchange& e : Lib().Universe().Exchanges()) {
+    HQExchange r;
+    std::memset(&r, 0, sizeof r);
+    r.id = static_cast<std::uint16_t>(e.id);
+    CopyField(r.code, sizeof r.code, e.code);
+    CopyField(r.name, sizeof r.name, e.name);
+    r.symbolCount = static_cast<std::int32_t>(Lib().Universe().OfExchange(e.id).size());
+    out.push_back(r);
+  }
+  return HandOut(out, records, count);
+}
+
+void HQRTSetEcho(int echo) {
+  Lib().WithTold([&](CHQLibrary::Told& t) { return t.rt.echo = echo; });
+}
+void HQRTSetNoDelay(int noDelay) {
+  Lib().WithTold([&](CHQLibrary::Told& t) { return t.rt.noDelay = noDelay; });
+}
+void HQRTSetEchoPeriod(int period) {
+  Lib().WithTold([&](CHQLibrary::Told& t) { return t.rt.echoPeriod = period; });
+}
+void HQRTSetMonitorSymbol(const std::string& symbols) {
+  Lib().WithTold([&](CHQLibrary::Told& t) {
+    t.rt.monitor = symbols;
+    return 0;
+  });
+}
+void HQRTSetExch(const std::string& exchanges) {
+  Lib().WithTold([&](CHQLibrary::Told& t) {
+    t.rt.exchanges = exchanges;
+    return 0;
+  });
+}
+
+BOOL HQUpdateData(const std::string& symbols, int, const std::string&) {
+  if (Fails(HQOp::UpdateData)) return FALSE;
+  Lib().WithTold([&](CHQLibrary::Told& t) {
+    t.updateData.push_back(symbols);
+    return 0;
+  });
+  for (const SimSymbol* s : KnownOf(symbols)) Lib().Post(HQ_NOTIFY_QUOTE, s->id.c_str(), s->id.size() + 1);
+  return TRUE;
+}
+
+int HQAddQuote(const std::string& symbols, int kind, int) {
+  if (Fails(HQOp::AddQuote)) return 0;
+  return Lib().AddSubscription(symbols, kind);
+}
+
+BOOL HQUpdateQuote(int handle, const std::string& symbols, int kind, int) {
+  if (Fails(HQOp::UpdateQuote)) return FALSE;
+  return Lib().UpdateSubscription(handle, symbols, kind) ? TRUE : FALSE;
+}
+
+BOOL HQRemoveQuote(int handle, int, int) {
+  if (Fails(HQOp::RemoveQuote)) return FALSE;
+  return Lib().RemoveSubscription(handle) ? TRUE : FALSE;
+}
+
+namespace {
+BOOL Find(const std::string& text, int exchange, SymbolInfo** records, int* count, int max) {
+  std::vector<SymbolInfo> out;
+  std::string wanted = Upper(Trim(text));
+  if (!wanted.empty() && !Fails(HQOp::FindSymbol)) {
+    for (const SimSymbol& s : Lib().Universe().Symbols()) {
+      if (exchange > 0 && s.exchange != exchange) continue;
+      if (Upper(s.id).find(wanted) == std::string::npos && s.name.find(Trim(text)) == std::string::npos) continue;
+      SymbolInfo info;
+      FillInfo(info, s);
+      out.push_back(info);
+      if (max > 0 && static_cast<int>(out.size()) >= max) break;
+    }
+  }
+  return HandOut(out, records, count);
+}
+}  // namespace
+
+BOOL HQFindSymbol(const std::string& text, SymbolInfo** records, int* count, int, int, int max) {
+  return Find(text, 0, records, count, max);
+}
+
+BOOL HQFindSymbol2(const std::string& text, const std::string& exchange, SymbolInfo** records, int* count, int, int,
+                   int max) {
+  int exch = std::atoi(exchange.c_str());
+  if (exch <= 0) return HandOut<SymbolInfo>({}, records, count);
+  return Find(text, exch, records, count, max);
+}
+
+BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, int) {
+  std::vector<HQBaseAttr> out;
+  if (!Fails(HQOp::GetBaseAttrs)) {
+    for (const SimSymbol* s : KnownOf(ids)) {
+      HQBaseAttr a;
+      std::memset(&a, 0, sizeof a);
+      FillInfo(a.info, *s);
+      a.symbolType = static_cast<std::uint16_t>(s->type);
+      a.subType = static_cast<std::uint16_t>(s->subType);
+      a.decimals = static_cast<std::uint16_t>(s->decimals);
+      a.lotSize = s->lot;
+      std::int64_t prevClose = Lib().WithMarket([&](CSimMarket& m) { return m.Quote(*s).prevClose; });
+      std::int64_t unit = kSimPriceScale;
+      for (int d = 0; d < s->decimals && unit > 1; ++d) unit /= 10;
+      a.prevClose = static_cast<std::int32_t>(prevClose / unit);
+      for (size_t i = 0; i < 4 && i < s->sessions.size(); ++i) {
+        int b = s->sessions[i].begin, e = s->sessions[i].end % 1440;
+        a.sessions[i] = (b / 60 * 100 + b % 60) * 10000 + e / 60 * 100 + e % 60;
+      }
+      CopyField(a.nameUtf8, sizeof a.nameUtf8, s->name);
+      out.push_back(a);
+    }
+  }
+  return HandOut(out, records, count);
+}
+
+BOOL HQGetSymbolInfos(const std::string& ids, SymbolInfo** records, int* count) {
+  std::vector<SymbolInfo> out;
+  if (!Fails(HQOp::GetSymbolInfos)) {
+    for (const SimSymbol* s : KnownOf(ids)) {
+      SymbolInfo info;
+      FillInfo(info, *s);
+      out.push_back(info);
+    }
+  }
+  return HandOut(out, records, count);
+}
+
+BOOL HQGetExchSymbols(int exchange, SymbolInfo** records, int* count) {
+  std::vector<SymbolInfo> out;
+  if (!Fails(HQOp::GetSymbolInfos)) {
+    auto symbols = Lib().Universe().OfExchange(exchange);
+    std::sort(symbols.begin(), symbols.end(), [](const SimSymbol* a, const SimSymbol* b) { return a->code < b->code; });
+    for (const SimSymbol* s : symbols) {
+      SymbolInfo info;
+      FillInfo(info, *s);
+      out.push_back(info);
+    }
+  }
+  return HandOut(out, records, count);
+}
+
+BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int* count) {
+  std::vector<HQExtAttr> out;
+  if (!Fails(HQOp::GetExtendAttr)) {
+    for (const SimSymbol* s : KnownOf(ids)) {
+      HQExtAttr a;
+      std::memset(&a, 0, sizeof a);
+      a.kind = static_cast<std::uint16_t>(kind < 0 ? 0 : kind);
+      std::string text;
+      if (!s->underlying.empty() && s->strike > 0)
+        text = "U=" + s->underlying + ";K=" + std::to_string(s->strike) + ";S=" + std::string(1, s->side);
+      else if (!s->underlying.empty())
+        text = "U=" + s->underlying;
+      else
+        text = s->sector;
+      CopyField(a.text, sizeof a.text, text);
+      out.push_back(a);
+    }
+  }
+  return HandOut(out, records, count);
+}
+
+LPARAM HQGetSymbol(const std::string& id) {
+  if (Fails(HQOp::GetSymbol)) return 0;
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  return s == nullptr ? 0 : static_cast<LPARAM>(s->index + 1);
+}
+
+void HQReleaseSymbol(LPARAM) {}
+
+BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* count) {
+  std::vector<SymbolInfo> out;
+  const SimSymbol* s = BySymbolHandle(symbol);
+  if (s != nullptr && !Fails(HQOp::GetSymbolRelation)) {
+    for (const SimSymbol* o : Related(*s, kind)) {
+      SymbolInfo info;
+      FillInfo(info, *o);
+      out.push_back(info);
+    }
+  }
+  return HandOut(out, records, count);
+}
+
+BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* count) {
+  if (ids) *ids = nullptr;
+  if (count) *count = 0;
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  if (s == nullptr || ids == nullptr || count == nullptr || Fails(HQOp::GetSymbolRelation)) return FALSE;
+  auto related = Related(*s, kind);
+  if (related.empty()) return FALSE;
+  *ids = new char[related.size() * HQ_RELATION_ID_SIZE];
+  std::memset(*ids, ' ', related.size() * HQ_RELATION_ID_SIZE);
+  for (size_t i = 0; i < related.size(); ++i)
+    std::memcpy(*ids + i * HQ_RELATION_ID_SIZE, related[i]->id.data(),
+                std::min<size_t>(HQ_RELATION_ID_SIZE, related[i]->id.size()));
+  *count = static_cast<int>(related.size());
+  return TRUE;
+}
+
+BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
+  std::vector<HQBenchmark> out;
+  const SimSymbol* s = BySymbolHandle(symbol);
+  if (s != nullptr && !Fails(HQOp::GetBenchmark)) {
+    std::string bench = s->underlying;
+    if (bench.empty() && s->type != HQ_TYPE_INDEX) {
+      static const char* const kMainIndex[] = {"", "TSE.TW", "TSE.TW", "HSI.HK", "000001.SH", "399001.SZ"};
+      if (s->exchange > 0 && s->exchange <= 5) bench = kMainIndex[s->exchange];
+    }
+    if (!bench.empty()) {
+      HQBenchmark b;
+      std::memset(&b, 0, sizeof b);
+      CopyField(b.id, sizeof b.id, bench);
+      CopyField(b.weight, sizeof b.weight, "1.00");
+      out.push_back(b);
+    }
+  }
+  return HandOut(out, items, count);
+}
+
+std::string HQGetTradeID(const std::string& id) {
+  if (Fails(HQOp::GetSymbol)) return {};
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  return s == nullptr ? std::string() : s->tradeId;
+}
+
+BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote) {
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  if (s == nullptr || quote == nullptr || Fails(HQOp::GetQuote)) return FALSE;
+  *quote = Lib().WithMarket([&](CSimMarket& m) {
+    return ToRecord(*s, m.Quote(*s), static_cast<int>(m.Ticks(*s).size()));
+  });
+  return TRUE;
+}
+
+BOOL HQGetQuote(void* request, int totalBytes, int entryCount, const std::string&) {
+  if (request == nullptr || entryCount <= 0 || totalBytes <= 0 || Fails(HQOp::GetQuote)) return FALSE;
+  const int entrySize = totalBytes / entryCount;
+  if (entrySize < HQ_ID_FIELD + static_cast<int>(sizeof(HQPackedQuote))) return FALSE;
+  auto* bytes = static_cast<char*>(request);
+  for (int i = 0; i < entryCount; ++i) {
+    char* entry = bytes + static_cast<ptrdiff_t>(i) * entrySize;
+    std::string id(entry, strnlen(entry, HQ_ID_FIELD));
+    HQPackedQuote packed;
+    std::memset(&packed, 0, sizeof packed);
+    HQQuoteRecord r;
+    if (HQGetQuoteRecord(id, &r)) {
+      packed = HQPackedQuote{r.prevClose, r.open, r.high, r.low, r.last, r.bid, r.ask, r.volume, r.time, r.date};
+    }
+    std::memset(entry + HQ_ID_FIELD, 0, static_cast<size_t>(entrySize - HQ_ID_FIELD));
+    std::memcpy(entry + entrySize - sizeof packed, &packed, sizeof packed);
+  }
+  return TRUE;
+}
+
+BOOL HQGetTicks(const std::string& id, int from, std::vector<HQTickRecord>* ticks) {
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  if (s == nullptr || ticks == nullptr || Fails(HQOp::GetTicks)) return FALSE;
+  ticks->clear();
+  Lib().WithMarket([&](CSimMarket& m) {
+    const auto& all = m.Ticks(*s);
+    for (size_t i = static_cast<size_t>(std::max(0, from)); i < all.size(); ++i) {
+      const SimTick& t = all[i];
+      ticks->push_back(HQTickRecord{static_cast<int>(i), t.time, SimPriceToDouble(t.price), t.volume,
+                                    SimPriceToDouble(t.bid), SimPriceToDouble(t.ask)});
+    }
+    return 0;
+  });
+  return TRUE;
+}
+
+BOOL HQGetBest5(const std::string& id, HQBest5Record* best5) {
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  if (s == nullptr || best5 == nullptr || Fails(HQOp::GetBest5)) return FALSE;
+  SimBest5 b = Lib().WithMarket([&](CSimMarket& m) { return m.Quote(*s).best5; });
+  for (int i = 0; i < 5; ++i) {
+    best5->bid[i] = SimPriceToDouble(b.bid[i]);
+    best5->ask[i] = SimPriceToDouble(b.ask[i]);
+    best5->bidVolume[i] = b.bidVolume[i];
+    best5->askVolume[i] = b.askVolume[i];
+  }
+  return TRUE;
+}
+
+BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQKLineRecord>* bars) {
+  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  if (s == nullptr || bars == nullptr || Fails(HQOp::GetKLines)) return FALSE;
+  std::vector<SimBar> raw;
+  if (frequency == HQ_FREQ_MIN1 || frequency == HQ_FREQ_MIN5 || frequency == HQ_FREQ_MIN15 ||
+      frequency == HQ_FREQ_MIN30 || frequency == HQ_FREQ_MIN60) {
+    raw = Lib().WithMarket([&](CSimMarket& m) { return m.MinuteBars(*s, frequency); });
+  } else if (frequency == HQ_FREQ_DAY || frequency == HQ_FREQ_WEEK || frequency == HQ_FREQ_MONTH) {
+    raw = Lib().WithMarket([&](CSimMarket& m) { return m.DayBars(*s); });
+    if (frequency != HQ_FREQ_DAY) raw = CKLineBuilder::Aggregate(raw, frequency == HQ_FREQ_WEEK ? 'W' : 'M');
+  } else {
+    return FALSE;
+  }
+  size_t first = count > 0 && raw.size() > static_cast<size_t>(count) ? raw.size() - static_cast<size_t>(count) : 0;
+  bars->clear();
+  for (size_t i = first; i < raw.size(); ++i) bars->push_back(ToBar(raw[i]));
+  return TRUE;
+}
+
+BOOL HQBackProcAllItems(const std::string& items, int* processId) {
+  if (processId) *processId = 0;
+  if (processId == nullptr || Fails(HQOp::BackProc)) return FALSE;
+  const int total = static_cast<int>(SplitIds(items).size());
+  if (total == 0) return FALSE;
+  *processId = Lib().StartBackProc(total);
+  return TRUE;
+}
+
+BOOL HQBackProcAbort(int processId) { return Lib().AbortBackProc(processId) ? TRUE : FALSE; }
+
+BOOL HQGetNewsList(int provider, int from, std::vector<HQNewsRecord>* news) {
+  if (news == nullptr || Fails(HQOp::GetNews)) return FALSE;
+  news->clear();
+  Lib().WithMarket([&](CSimMarket& m) {
+    for (const SimNews& n : m.News()) {
+      if (n.index < from || (provider > 0 && n.provider != provider)) continue;
+      news->push_back(HQNewsRecord{n.provider, n.index, n.date, n.time, n.title, n.symbols});
+    }
+    return 0;
+  });
+  return TRUE;
+}
+
+BOOL HQGetNewsDetail(int provider, int index, std::string* title, std::string* body) {
+  if (Fails(HQOp::GetNews)) return FALSE;
+  return Lib().WithMarket([&](CSimMarket& m) {
+    for (const SimNews& n : m.News()) {
+      if (n.index != index || (provider > 0 && n.provider != provider)) continue;
+      if (title) *title = n.title;
+      if (body) *body = n.body;
+      return TRUE;
+    }
+    return FALSE;
+  });
+}

@@ -1,0 +1,103 @@
+#pragma once
+// The data-service notification library: the notification window, the get-notify call, exchanges, the RT
+// options, subscriptions and the symbol, quote, tick, best-five, K-line and news reads.
+//
+// Protocol: the library posts WM_HQ_DATA_NOTIFY (wParam the NotifyType, lParam a handle) to the window given to
+// HQSInit; the receiver pulls the payload once with HQGetNotify. A handle pulled or never delivered is gone.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ext/marketdata/HQRecords.h"
+#include "platform/core/WinTypes.h"
+
+// hwnd receives WM_HQ_DATA_NOTIFY. version, edition and identity text as the manager passes them.
+BOOL HQSInit(HWND hwnd, int version, const std::string& edition, const std::string& identity, int mode);
+void HQSFini();
+// Fills buffer (HQ_NOTIFY_SIZE bytes, zeroed first) with the payload of handle and *type with its type. FALSE for
+// an unknown or already pulled handle. expectedType is the message's wParam (a mismatch is still returned).
+BOOL HQGetNotify(LPARAM handle, void* buffer, int* type, WPARAM expectedType);
+
+// Message events (system messages, pushes, symbol alerts), called on the library's thread.
+using HQMsgEventProc = void (*)(int kind, const void* data, int length);
+BOOL HQAddMsgEvent(HQMsgEventProc proc);
+BOOL HQRemoveMsgEvent(HQMsgEventProc proc);
+// Symbol-alert events (the strategy engine's triggers), same form.
+BOOL HQAddAlertEvent(HQMsgEventProc proc);
+BOOL HQRemoveAlertEvent(HQMsgEventProc proc);
+
+// Exchanges whose quotes are pushed. Adding posts the exchange's symbol table notification (type 1).
+BOOL HQAddExchange(int exchange);
+BOOL HQRemoveExchange(int exchange);
+// The exchange records (new[]; the caller frees them with delete[]).
+BOOL HQGetExch(HQExchange** records, int* count, int flag);
+
+// RT options.
+void HQRTSetEcho(int echo);
+void HQRTSetNoDelay(int noDelay);
+void HQRTSetEchoPeriod(int period);
+void HQRTSetMonitorSymbol(const std::string& symbols);
+// "code:number;code:number" of the real-time exchange rights.
+void HQRTSetExch(const std::string& exchanges);
+// Refreshes the comma-separated symbols at once: each gets a type-3 notification.
+BOOL HQUpdateData(const std::string& symbols, int mode, const std::string& text);
+
+// Subscriptions: a comma-separated symbol text and HQ_SUB_* kinds. HQAddQuote returns a handle (0 on failure).
+int HQAddQuote(const std::string& symbols, int kind, int flag);
+BOOL HQUpdateQuote(int handle, const std::string& symbols, int kind, int flag);
+BOOL HQRemoveQuote(int handle, int kind, int flag);
+
+// Symbols. Every array is new[] and freed by the caller with delete[]; FALSE with no records.
+// The symbols whose id or name contains text (case-insensitive), at most max (-1: all), over every exchange.
+BOOL HQFindSymbol(const std::string& text, SymbolInfo** records, int* count, int flag, int searchValue, int max);
+// The same within one exchange (its number as decimal text).
+BOOL HQFindSymbol2(const std::string& text, const std::string& exchange, SymbolInfo** records, int* count, int flag,
+                   int searchValue, int max);
+// Attribute records of the comma-separated ids, one per known id, in order.
+BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, int flag);
+BOOL HQGetSymbolInfos(const std::string& ids, SymbolInfo** records, int* count);
+// Every symbol of an exchange, in code order.
+BOOL HQGetExchSymbols(int exchange, SymbolInfo** records, int* count);
+BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int* count);
+// A symbol handle for the relation calls (0 for an unknown id); released with HQReleaseSymbol.
+LPARAM HQGetSymbol(const std::string& id);
+void HQReleaseSymbol(LPARAM symbol);
+// Relation kinds 1 to 9: 1 the warrants of a stock, 2 the futures and options of an underlying, 3 the stocks of
+// the same sector, 4 the underlying of a derivative; others none.
+BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* count);
+// The same as 19-byte blank-padded ids (count ids in one block of count * 19 bytes).
+BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* count);
+BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count);
+// The trade id of a symbol (the id the broker's order entry uses); empty for an unknown symbol.
+std::string HQGetTradeID(const std::string& id);
+
+// Quote reads of the current trading day.
+BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote);
+// A batch of quotes: per entry HQ_ID_FIELD bytes of id (zero-terminated) then entrySize - HQ_ID_FIELD bytes that
+// receive an HQQuoteRecord's numbers (HQPackedQuote); entries of unknown ids are zeroed.
+BOOL HQGetQuote(void* request, int totalBytes, int entryCount, const std::string& edition);
+// Ticks of the day from index from (0: all), in order.
+BOOL HQGetTicks(const std::string& id, int from, std::vector<HQTickRecord>* ticks);
+BOOL HQGetBest5(const std::string& id, HQBest5Record* best5);
+// The last count bars (count <= 0: all) of a frequency, oldest first, the forming bar of today included.
+BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQKLineRecord>* bars);
+// A background process over the comma-separated items (a whole symbol list): it works while the market runs and
+// reports its progress as type-26 notifications (total, done, process id, finished flag); FALSE with no items.
+BOOL HQBackProcAllItems(const std::string& items, int* processId);
+// Ends a background process; no notification follows. FALSE for an unknown id.
+BOOL HQBackProcAbort(int processId);
+// News headlines of a provider (0: all) from index from.
+BOOL HQGetNewsList(int provider, int from, std::vector<HQNewsRecord>* news);
+// The body of a headline; FALSE when unknown.
+BOOL HQGetNewsDetail(int provider, int index, std::string* title, std::string* body);
+
+// The numbers of a quote in a batch entry of HQGetQuote.
+#pragma pack(push, 1)
+struct HQPackedQuote {
+  double prevClose, open, high, low, last, bid, ask;
+  std::int64_t volume;
+  std::int32_t time;
+  std::int32_t date;
+};
+#pragma pack(pop)

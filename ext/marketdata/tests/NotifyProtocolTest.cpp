@@ -1,0 +1,449 @@
+// The notification road of the data service: posted handles pulled once, status after connect, exchange
+// tables, subscribed quotes and ticks, the hold-back until the program is ready, and the failure switches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "platform/ui/Wait.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+struct Received {
+  WPARAM wParam = 0;
+  int type = -1;
+  std::vector<BYTE> payload;
+  std::string Text() const { return std::string(reinterpret_cast<const char*>(payload.data())); }
+  std::int32_t Int() const {
+    std::int32_t v = 0;
+    std::memcpy(&v, payload.data(), 4);
+    return v;
+  }
+};
+
+// A window that pulls every notification as the data-service manager does.
+class PullWnd : public CWnd {
+ public:
+  std::vector<Received> got;
+  std::vector<LPARAM> handles;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != HQ_NOTIFY_MESSAGE) return CWnd::WindowProc(message, wParam, lParam);
+    Received r;
+    r.wParam = wParam;
+    r.payload.resize(HQ_NOTIFY_SIZE);
+    handles.push_back(lParam);
+    if (HQGetNotify(lParam, r.payload.data(), &r.type, wParam)) got.push_back(r);
+    return 0;
+  }
+};
+
+class NotifyProtocolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    HQTestReset(1);
+    HQServerOK();
+    ASSERT_TRUE(wnd.CreateHidden("HQTest"));
+    ASSERT_TRUE(HQSInit(wnd.GetSafeHwnd(), 1, "TEST", "identity", 3));
+  }
+  void TearDown() override {
+    HQSFini();
+    if (wnd.GetSafeHwnd()) wnd.DestroyWindow();
+    HQTestReset(1);
+  }
+  void Drain() {
+    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, 5000);
+  }
+  static HQRTConnectInfo Info() {
+    HQRTConnectInfo info;
+    info.pushServer = "rt.demo.local";
+    info.port = 443;
+    return info;
+  }
+  std::vector<Received> OfType(int type) const {
+    std::vector<Received> out;
+    for (const auto& r : wnd.got)
+      if (r.type == type) out.push_back(r);
+    return out;
+  }
+  PullWnd wnd;
+};
+
+TEST_F(NotifyProtocolTest, ConnectReportsStatusAndAnAddedExchangeItsTable) {
+  struct Row {
+    int dataMode;
+    int status;
+  };
+  for (const Row row : {Row{HQ_MODE_AUTO, HQ_STATUS_CONNECTED}, Row{HQ_MODE_HTTP_PULLING, HQ_STATUS_PULL_CONNECTED}}) {
+    wnd.got.clear();
+    HQRTConnectInfo info = Info();
+    info.dataMode = row.dataMode;
+    ASSERT_TRUE(HQRTConnect(info));
+    EXPECT_EQ(HQRTGetPullState(), row.dataMode != 0 ? TRUE : FALSE);
+    ASSERT_TRUE(HQAddExchange(HQ_EXCH_HK));
+    Drain();
+    ASSERT_EQ(wnd.got.size(), 2u);
+    EXPECT_EQ(wnd.got[0].type, HQ_NOTIFY_SYSTEM_STATUS);
+    EXPECT_EQ(wnd.got[0].Int(), row.status);
+    EXPECT_EQ(wnd.got[1].type, HQ_NOTIFY_SYMBOL_TABLE);
+    EXPECT_EQ(wnd.got[1].payload[0] | (wnd.got[1].payload[1] << 8), HQ_EXCH_HK);
+    HQRTDisconnect();
+  }
+  EXPECT_FALSE(HQAddExchange(9));  // an exchange the service does not serve
+}
+
+TEST_F(NotifyProtocolTest, AHandleIsPulledOnce) {
+  ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'A', 0}));
+  auto pending = HQTestPendingNotifies();
+  ASSERT_EQ(pending.size(), 1u);
+  BYTE buffer[HQ_NOTIFY_SIZE];
+  int type = -1;
+  EXPECT_TRUE(HQGetNotify(pending[0].handle, buffer, &type, HQ_NOTIFY_QUOTE));
+  EXPECT_EQ(type, HQ_NOTIFY_QUOTE);
+  EXPECT_EQ(buffer[0], 'A');
+  type = -1;
+  EXPECT_FALSE(HQGetNotify(pending[0].handle, buffer, &type, HQ_NOTIFY_QUOTE));
+  EXPECT_EQ(type, -1);
+  // The window's own pull of the posted message now finds nothing.
+  Drain();
+  PumpMessagesUntil([&] { return !wnd.handles.empty(); }, 2000);
+  EXPECT_TRUE(wnd.got.empty());
+}
+
+TEST_F(NotifyProtocolTest, SubscribedSymbolsOfAddedExchangesRaiseTheirKinds) {
+  ASSERT_TRUE(HQRTConnect(Info()));
+  ASSERT_TRUE(HQAddExchange(HQ_EXCH_TW));
+  int quotes = HQAddQuote("2330.TW, 2317.tw", HQ_SUB_QUOTE, 1);
+  int ticks = HQAddQuote("2330.TW", HQ_SUB_TICK, 1);
+  int lists = HQAddQuote("0700.HK", HQ_SUB_LIST, 1);  // Hong Kong is not added: nothing
+  ASSERT_GT(quotes, 0);
+  ASSERT_GT(ticks, 0);
+  ASSERT_GT(lists, 0);
+  Drain();
+  wnd.got.clear();
+  HQTestAdvance(10 * 60 * 1000);
+  Drain();
+  std::vector<HQTickRecord> tsmc, honhai;
+  ASSERT_TRUE(HQGetTicks("2330.TW", 0, &tsmc));
+  ASSERT_TRUE(HQGetTicks("2317.TW", 0, &honhai));
+  ASSERT_FALSE(tsmc.empty());
+  size_t quotes2330 = 0, quotes2317 = 0, ticks2330 = 0;
+  for (const auto& r : wnd.got) {
+    ASSERT_EQ(static_cast<int>(r.wParam), r.type);
+    if (r.type == HQ_NOTIFY_QUOTE) (r.Text() == "2330.TW" ? quotes2330 : quotes2317)++;
+    if (r.type == HQ_NOTIFY_TICK) {
+      EXPECT_EQ(r.Text(), "2330.TW");
+      ++ticks2330;
+    }
+    EXPECT_NE(r.type, HQ_NOTIFY_LIST_QUOTE);
+  }
+  EXPECT_EQ(quotes2330, tsmc.size());
+  EXPECT_EQ(quotes2317, honhai.size());
+  EXPECT_EQ(ticks2330, tsmc.size());
+
+  // Narrowed, then removed: fewer, then none.
+  ASSERT_TRUE(HQUpdateQuote(quotes, "2317.TW", HQ_SUB_QUOTE, 1));
+  ASSERT_TRUE(HQRemoveQuote(ticks, HQ_SUB_TICK, 1));
+  wnd.got.clear();
+  HQTestAdvance(5 * 60 * 1000);
+  Drain();
+  for (const auto& r : wnd.got) {
+    if (r.type == HQ_NOTIFY_QUOTE || r.type == HQ_NOTIFY_TICK) {
+      EXPECT_EQ(r.Text(), "2317.TW");
+    }
+  }
+  ASSERT_TRUE(HQRemoveExchange(HQ_EXCH_TW));
+  wnd.got.clear();
+  HQTestAdvance(5 * 60 * 1000);
+  Drain();
+  EXPECT_TRUE(OfType(HQ_NOTIFY_QUOTE).empty());
+}
+
+TEST_F(NotifyProtocolTest, NotificationsWaitUntilTheProgramIsReady) {
+  HQServerReset();
+  ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'X', 0}));
+  ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_TICK, {'Y', 0}));
+  EXPECT_FALSE(PumpMessagesUntil([&] { return !wnd.got.empty(); }, 200));
+  HQServerOK();
+  Drain();
+  ASSERT_EQ(wnd.got.size(), 2u);
+  EXPECT_EQ(wnd.got[0].Text(), "X");
+  EXPECT_EQ(wnd.got[1].Text(), "Y");
+}
+
+TEST_F(NotifyProtocolTest, HandlesOfAGoneWindowAreDropped) {
+  ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'Z', 0}));
+  ASSERT_EQ(HQTestPendingNotifies().size(), 1u);
+  wnd.DestroyWindow();
+  EXPECT_TRUE(HQTestPendingNotifies().empty());
+  EXPECT_FALSE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'Z', 0}));
+  EXPECT_TRUE(HQTestPendingNotifies().empty());
+}
+
+TEST_F(NotifyProtocolTest, NotificationsOfPiecesEqualThoseOfOneAdvance) {
+  auto run = [&](int piece) {
+    HQTestReset(77);
+    HQServerOK();
+    wnd.got.clear();
+    EXPECT_TRUE(HQSInit(wnd.GetSafeHwnd(), 1, "TEST", "identity", 3));
+    EXPECT_TRUE(HQRTConnect(Info()));
+    EXPECT_TRUE(HQAddExchange(HQ_EXCH_TW));
+    HQAddQuote("2330.TW,2603.TW,TSE.TW", HQ_SUB_QUOTE | HQ_SUB_TICK, 1);
+    for (int done = 0; done < 3 * 60 * 1000; done += piece) HQTestAdvance(piece);
+    Drain();
+    std::vector<std::string> seen;
+    for (const auto& r : wnd.got) seen.push_back(std::to_string(r.type) + r.Text());
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), std::to_string(HQ_NOTIFY_SERVER_TIME)), 3);
+    return seen;
+  };
+  auto batch = run(3 * 60 * 1000);
+  ASSERT_GT(batch.size(), 20u);
+  EXPECT_EQ(run(250), batch);
+}
+
+TEST_F(NotifyProtocolTest, ServerClockFollowsTheMarketOrASetTime) {
+  EXPECT_EQ(HQGetServerDate(), 20261216);
+  EXPECT_EQ(HQGetServerTime(), 90000);
+  HQTestAdvance(61 * 1000);
+  EXPECT_EQ(HQGetServerTime(), 90101);
+  HQSetServerTime(20261217, 100000);
+  HQTestAdvance(2000);
+  EXPECT_EQ(HQGetServerDate(), 20261217);
+  EXPECT_EQ(HQGetServerTime(), 100002);
+  HQSetServerTime(-1, -1);
+  EXPECT_EQ(HQGetServerTime(), 90103);
+  HQTestSetFail(HQOp::ServerTime, true);
+  EXPECT_LT(HQGetServerTime(), 0);
+  EXPECT_LT(HQGetServerDate(), 0);
+}
+
+TEST_F(NotifyProtocolTest, MessageEventsReachRegisteredCallbacksOnly) {
+  static std::vector<std::pair<int, std::string>> calls;
+  calls.clear();
+  HQMsgEventProc proc = [](int kind, const void* data, int length) {
+    calls.emplace_back(kind, std::string(static_cast<const char*>(data), static_cast<size_t>(length)));
+  };
+  ASSERT_TRUE(HQAddMsgEvent(proc));
+  HQTestRaiseMsgEvent(HQ_MSG_SYSTEM, {'<', 'M', '/', '>'});
+  ASSERT_TRUE(HQRemoveMsgEvent(proc));
+  HQTestRaiseMsgEvent(HQ_MSG_PUSH, {'x'});
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].first, HQ_MSG_SYSTEM);
+  EXPECT_EQ(calls[0].second, "<M/>");
+  EXPECT_FALSE(HQRemoveMsgEvent(proc));
+}
+
+TEST_F(NotifyProtocolTest, EveryCallCanBeMadeToFail) {
+  struct Row {
+    HQOp op;
+    std::function<bool()> succeeds;
+  };
+  const Row rows[] = {
+      {HQOp::Init, [] { return HQInit(nullptr, "/opt", "a", "b") == TRUE; }},
+      {HQOp::ProcessCmdLine, [] {
+         int keep = -1, out = -1;
+         return HQProcessCmdLine("x", &keep, &out) != 0 && keep == 1;
+       }},
+      {HQOp::InitData, [] { return HQInitData("Default", "TEST", "TW") == TRUE; }},
+      {HQOp::RegisterClassFactory, [] { return HQRegisterClassFactory() == TRUE; }},
+      {HQOp::SetAuth, [] { return HQSetAuth("key", "1,2", "1", "A") == TRUE; }},
+      {HQOp::RTConnect, [] { return HQRTConnect(Info()) == TRUE; }},
+      {HQOp::DBConnect, [] { return HQDBConnect("db.demo.local") == TRUE; }},
+      {HQOp::SetPullFreq, [] { return HQSetPullFreq(1, 5) == TRUE; }},
+      {HQOp::RefreshBegin, [] { return HQRefreshBegin("db", "key", "Default") == TRUE; }},
+      {HQOp::AddTimerEvent, [] { return HQAddTimerEvent([](void*) {}, nullptr) == TRUE; }},
+      {HQOp::FrameSummary, [] {
+         std::int64_t t = 0;
+         int a = 0, b = 0, c = 0;
+         return HQGetFrameSummary(&t, &a, &b, &c) == TRUE;
+       }},
+      {HQOp::SInit, [this] { return HQSInit(wnd.GetSafeHwnd(), 1, "TEST", "identity", 3) == TRUE; }},
+      {HQOp::AddMsgEvent, [] { return HQAddMsgEvent([](int, const void*, int) {}) == TRUE; }},
+      {HQOp::AddExchange, [] { return HQAddExchange(1) == TRUE; }},
+      {HQOp::RemoveExchange, [] { return HQRemoveExchange(1) == TRUE; }},
+      {HQOp::UpdateData, [] { return HQUpdateData("2330.TW", 1, "") == TRUE; }},
+      {HQOp::AddQuote, [] { return HQAddQuote("2330.TW", HQ_SUB_QUOTE, 1) != 0; }},
+      {HQOp::FindSymbol, [] {
+         SymbolInfo* r = nullptr;
+         int n = 0;
+         BOOL ok = HQFindSymbol("2330", &r, &n, 0, 0, -1);
+         delete[] r;
+         return ok == TRUE && n > 0;
+       }},
+      {HQOp::GetBaseAttrs, [] {
+         HQBaseAttr* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetBaseAttrs("2330.TW", &r, &n, 1);
+         delete[] r;
+         return ok == TRUE && n == 1;
+       }},
+      {HQOp::GetQuote, [] {
+         HQQuoteRecord q;
+         return HQGetQuoteRecord("2330.TW", &q) == TRUE;
+       }},
+      {HQOp::GetTicks, [] {
+         std::vector<HQTickRecord> t;
+         return HQGetTicks("2330.TW", 0, &t) == TRUE;
+       }},
+      {HQOp::GetBest5, [] {
+         HQBest5Record b;
+         return HQGetBest5("2330.TW", &b) == TRUE;
+       }},
+      {HQOp::GetKLines, [] {
+         std::vector<HQKLineRecord> k;
+         return HQGetKLines("2330.TW", HQ_FREQ_DAY, 10, &k) == TRUE;
+       }},
+      {HQOp::GetNews, [] {
+         std::vector<HQNewsRecord> n;
+         return HQGetNewsList(0, 0, &n) == TRUE;
+       }},
+      {HQOp::GetSymbol, [] { return HQGetSymbol("2330.TW") != 0 && HQGetTradeID("2330.TW") == "2330"; }},
+      {HQOp::UpdateQuote, [] { return HQUpdateQuote(HQAddQuote("2330.TW", HQ_SUB_QUOTE, 1), "2317.TW", 1, 1) == TRUE; }},
+      {HQOp::RemoveQuote, [] { return HQRemoveQuote(HQAddQuote("2330.TW", HQ_SUB_QUOTE, 1), 1, 1) == TRUE; }},
+      {HQOp::GetExch, [] {
+         HQExchange* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetExch(&r, &n, 1);
+         delete[] r;
+         return ok == TRUE;
+       }},
+      {HQOp::GetSymbolInfos, [] {
+         SymbolInfo* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetSymbolInfos("2330.TW", &r, &n);
+         delete[] r;
+         return ok == TRUE;
+       }},
+      {HQOp::GetExtendAttr, [] {
+         HQExtAttr* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetExtendAttr("031201.TW", 11, &r, &n);
+         bool text = ok && std::string(r[0].text) == "U=2330.TW;K=1149;S=C";
+         delete[] r;
+         return text;
+       }},
+      {HQOp::GetSymbolRelation, [] {
+         SymbolInfo* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetSymbolRelation(HQGetSymbol("2330.TW"), 1, &r, &n);
+         delete[] r;
+         return ok == TRUE;
+       }},
+      {HQOp::GetBenchmark, [] {
+         HQBenchmark* r = nullptr;
+         int n = 0;
+         BOOL ok = HQGetSymbolBenchmark(HQGetSymbol("2330.TW"), &r, &n);
+         delete[] r;
+         return ok == TRUE;
+       }},
+      {HQOp::BackHist, [] {
+         void* object = nullptr;
+         int n = 0;
+         BOOL ok = HQNewBackHistObj(HQ_EXCH_TW, HQ_TYPE_STOCK, 1, HQ_FREQ_DAY, "", &object, &n, "");
+         bool ran = ok && n > 0 && HQBackHistExec(object, n - 1);
+         HQReleaseBackHistObj(HQ_EXCH_TW, HQ_TYPE_STOCK, 1, HQ_FREQ_DAY, "");
+         return ran;
+       }},
+      {HQOp::RemoveEvent, [] {
+         HQMsgEventProc proc = [](int, const void*, int) {};
+         HQAddMsgEvent(proc);
+         return HQRemoveMsgEvent(proc) == TRUE;
+       }},
+  };
+  for (const auto& row : rows) {
+    EXPECT_TRUE(row.succeeds()) << static_cast<int>(row.op);
+    HQTestSetFail(row.op, true);
+    EXPECT_FALSE(row.succeeds()) << static_cast<int>(row.op);
+    HQTestSetFail(row.op, false);
+  }
+  // A failing pull still takes the handle: it is pulled once.
+  Drain();
+  ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'Q', 0}));
+  auto pending = HQTestPendingNotifies();
+  ASSERT_EQ(pending.size(), 1u);
+  HQTestSetFail(HQOp::GetNotify, true);
+  BYTE buffer[HQ_NOTIFY_SIZE];
+  int type = -1;
+  EXPECT_FALSE(HQGetNotify(pending.back().handle, buffer, &type, HQ_NOTIFY_QUOTE));
+  EXPECT_EQ(type, -1);
+  EXPECT_TRUE(HQTestPendingNotifies().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotifyProtocolTest, ABackgroundProcessReportsItsProgressUntilFinished) {
+  struct Progress {
+    std::int32_t total, done, id, finished;
+  };
+  auto progress = [&] {
+    std::vector<Progress> out;
+    for (const auto& r : OfType(HQ_NOTIFY_BACK_PROC)) {
+      Progress p;
+      std::memcpy(&p, r.payload.data(), sizeof p);
+      out.push_back(p);
+    }
+    return out;
+  };
+  int id = 0;
+  EXPECT_FALSE(HQBackProcAllItems(" , ", &id));
+  EXPECT_EQ(id, 0);
+  ASSERT_TRUE(HQBackProcAllItems("2330.TW,2317.TW,2454.TW,2412.TW,2882.TW", &id));
+  ASSERT_GT(id, 0);
+  int other = 0;
+  ASSERT_TRUE(HQBackProcAllItems("0700.HK,0005.HK", &other));
+  ASSERT_TRUE(HQBackProcAbort(other));  // nothing of it follows
+  EXPECT_FALSE(HQBackProcAbort(other));
+  HQTestAdvance(20);  // two items
+  HQTestAdvance(1);   // at least one item per advance
+  HQTestAdvance(100); // the rest, then finished
+  HQTestAdvance(100); // a finished process says nothing more
+  Drain();
+  auto seen = progress();
+  ASSERT_EQ(seen.size(), 4u);
+  const Progress expected[] = {{5, 2, id, 0}, {5, 3, id, 0}, {5, 5, id, 0}, {5, 5, id, 1}};
+  for (size_t i = 0; i < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].total, expected[i].total) << i;
+    EXPECT_EQ(seen[i].done, expected[i].done) << i;
+    EXPECT_EQ(seen[i].id, expected[i].id) << i;
+    EXPECT_EQ(seen[i].finished, expected[i].finished) << i;
+  }
+  HQTestSetFail(HQOp::BackProc, true);
+  EXPECT_FALSE(HQBackProcAllItems("2330.TW", &id));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotifyProtocolTest, ThePumpMovesTheMarketInRealTimeWhileConnected) {
+  ASSERT_TRUE(HQRTConnect(Info()));
+  ASSERT_TRUE(HQAddExchange(HQ_EXCH_TW));
+  ASSERT_GT(HQAddQuote("2330.TW,2317.TW,2454.TW,TSE.TW", HQ_SUB_QUOTE, 1), 0);
+  HQTestSetPumpRate(3000);
+  // Quotes arrive with nobody driving the market.
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !OfType(HQ_NOTIFY_QUOTE).empty(); }, 5000));
+  std::int64_t frameTime = 0;
+  int frames = 0, posted = 0, reconnects = 0;
+  ASSERT_TRUE(HQGetFrameSummary(&frameTime, &frames, &posted, &reconnects));
+  EXPECT_GT(frames, 0);
+  EXPECT_GT(frameTime, 0);
+  // A disconnect stops the pump: the market stands still.
+  HQRTDisconnect();
+  int before = 0, after = 0;
+  HQGetFrameSummary(&frameTime, &before, &posted, &reconnects);
+  PumpMessagesUntil([] { return false; }, 200);
+  HQGetFrameSummary(&frameTime, &after, &posted, &reconnects);
+  EXPECT_EQ(after, before);
+}
+
+}  // namespace

@@ -1,0 +1,293 @@
+// The symbol, quote, tick, best-five, K-line and news reads of the data service.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+
+namespace {
+
+class SymbolCallsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HQTestReset(3); }
+  void TearDown() override { HQTestReset(3); }
+};
+
+std::vector<std::string> Ids(const SymbolInfo* records, int count) {
+  std::vector<std::string> out;
+  for (int i = 0; i < count; ++i) out.emplace_back(records[i].id);
+  return out;
+}
+
+TEST_F(SymbolCallsTest, RecordsKeepTheirByteLayout) {
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetBaseAttrs("2330.TW,NOPE.TW, 600519.SH", &attrs, &count, 1));
+  ASSERT_EQ(count, 2);  // unknown ids give no record
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&attrs[0]);
+  EXPECT_EQ(bytes[0] | (bytes[1] << 8), HQ_EXCH_TW);
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 2), "2330.TW");
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 22), "2330");
+  EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 42), "台積電");
+  EXPECT_EQ(bytes[92] | (bytes[93] << 8), HQ_TYPE_STOCK);
+  EXPECT_EQ(attrs[0].prevClose, 104500);  // 1045.00 with two decimals
+  EXPECT_EQ(attrs[0].sessions[0], 9001330);
+  EXPECT_EQ(attrs[0].lotSize, 1000);
+  EXPECT_STREQ(attrs[1].info.name, "贵州茅台");
+  EXPECT_EQ(attrs[1].info.exchange, HQ_EXCH_SH);
+  delete[] attrs;
+  EXPECT_FALSE(HQGetBaseAttrs("", &attrs, &count, 1));
+  EXPECT_EQ(attrs, nullptr);
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(SymbolCallsTest, ExchangeListsAreCompleteOrderedAndKeepWholeNames) {
+  HQExchange* exchanges = nullptr;
+  int exchangeCount = 0;
+  ASSERT_TRUE(HQGetExch(&exchanges, &exchangeCount, 1));
+  for (int e = 0; e < exchangeCount; ++e) {
+    SymbolInfo* records = nullptr;
+    int count = 0;
+    ASSERT_TRUE(HQGetExchSymbols(exchanges[e].id, &records, &count));
+    EXPECT_EQ(count, exchanges[e].symbolCount) << exchanges[e].code;
+    std::string ids;
+    for (int i = 0; i < count; ++i) {
+      EXPECT_EQ(records[i].exchange, exchanges[e].id);
+      if (i > 0) {
+        std::string a = records[i - 1].id, b = records[i].id;
+        EXPECT_LT(a.substr(0, a.find('.')), b.substr(0, b.find('.')));
+      }
+      ids += std::string(ids.empty() ? "" : ",") + records[i].id;
+    }
+    // The 50-byte name field holds the same name as the attribute record's long one.
+    HQBaseAttr* attrs = nullptr;
+    int attrCount = 0;
+    ASSERT_TRUE(HQGetBaseAttrs(ids, &attrs, &attrCount, 1));
+    ASSERT_EQ(attrCount, count);
+    for (int i = 0; i < count; ++i) {
+      EXPECT_STREQ(records[i].name, attrs[i].nameUtf8) << records[i].id;
+      EXPECT_EQ(std::memcmp(&records[i], &attrs[i].info, sizeof(SymbolInfo)), 0) << records[i].id;
+    }
+    delete[] attrs;
+    delete[] records;
+  }
+  delete[] exchanges;
+  SymbolInfo* none = nullptr;
+  int count = -1;
+  EXPECT_FALSE(HQGetExchSymbols(9, &none, &count));
+  EXPECT_EQ(count, 0);
+}
+
+TEST_F(SymbolCallsTest, FindSymbolMatchesCodesAndNames) {
+  struct Row {
+    const char* text;
+    const char* exchange;  // null: every exchange
+    int max;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {"2330", nullptr, -1, {"2330.TW", "TXO23300C.TF", "TXO23300P.TF"}},  // codes contain the text
+      {"0700", nullptr, -1, {"0700.HK"}},
+      {"平安", nullptr, -1, {"000001.SZ"}},  // 平安银行; 中国平安 (SH) and 中國平安 (HK) too, below
+      {"txf", nullptr, -1, {"TXF00.TF", "TXF01.TF"}},
+      {"TXO", "2", 3, {"TXO22500C.TF", "TXO22500P.TF", "TXO22600C.TF"}},
+      {"2330", "3", -1, {}},
+      {"", nullptr, -1, {}},
+  };
+  for (const auto& row : rows) {
+    SymbolInfo* records = nullptr;
+    int count = 0;
+    BOOL ok = row.exchange ? HQFindSymbol2(row.text, row.exchange, &records, &count, 0, 0, row.max)
+                           : HQFindSymbol(row.text, &records, &count, 0, 0, row.max);
+    auto ids = Ids(records, count);
+    delete[] records;
+    if (std::string(row.text) == "平安") {
+      EXPECT_EQ(ids, (std::vector<std::string>{"2318.HK", "601318.SH", "000001.SZ"}));
+      continue;
+    }
+    EXPECT_EQ(ok, row.expected.empty() ? FALSE : TRUE) << row.text;
+    EXPECT_EQ(ids, row.expected) << row.text;
+  }
+}
+
+TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
+  struct Row {
+    const char* id;
+    int kind;
+    std::vector<std::string> expected;
+  };
+  const Row rows[] = {
+      {"2330.TW", 1, {"031201.TW", "03401P.TW"}},
+      {"TXO23000C.TF", 4, {"TSE.TW"}},
+      {"2603.TW", 3, {"2609.TW", "2615.TW"}},
+      {"2330.TW", 9, {}},
+  };
+  for (const auto& row : rows) {
+    LPARAM symbol = HQGetSymbol(row.id);
+    ASSERT_NE(symbol, 0) << row.id;
+    SymbolInfo* records = nullptr;
+    int count = 0;
+    HQGetSymbolRelation(symbol, row.kind, &records, &count);
+    EXPECT_EQ(Ids(records, count), row.expected) << row.id << " " << row.kind;
+    delete[] records;
+    char* ids = nullptr;
+    BOOL ok = HQGetSymbolRelationID(row.id, row.kind, &ids, &count);
+    EXPECT_EQ(ok, row.expected.empty() ? FALSE : TRUE);
+    for (int i = 0; i < count; ++i) {
+      std::string field(ids + i * HQ_RELATION_ID_SIZE, HQ_RELATION_ID_SIZE);
+      EXPECT_EQ(field, row.expected[static_cast<size_t>(i)] +
+                           std::string(HQ_RELATION_ID_SIZE - row.expected[static_cast<size_t>(i)].size(), ' '));
+    }
+    delete[] ids;
+    HQReleaseSymbol(symbol);
+  }
+  EXPECT_EQ(HQGetSymbol("NOPE"), 0);
+  struct BenchRow {
+    const char* id;
+    const char* bench;
+  };
+  for (const BenchRow row : {BenchRow{"2330.TW", "TSE.TW"}, BenchRow{"0700.HK", "HSI.HK"},
+                             BenchRow{"300750.SZ", "399001.SZ"}, BenchRow{"031201.TW", "2330.TW"}}) {
+    HQBenchmark* items = nullptr;
+    int count = 0;
+    ASSERT_TRUE(HQGetSymbolBenchmark(HQGetSymbol(row.id), &items, &count)) << row.id;
+    ASSERT_EQ(count, 1);
+    EXPECT_STREQ(items[0].id, row.bench);
+    delete[] items;
+  }
+  EXPECT_EQ(HQGetTradeID("txf00.tf"), "TXF00");
+  EXPECT_EQ(HQGetTradeID("NOPE"), "");
+}
+
+TEST_F(SymbolCallsTest, QuotesTicksAndBarsAgreeWithEachOther) {
+  HQTestAdvance(90 * 60 * 1000);
+  std::vector<HQTickRecord> ticks;
+  ASSERT_TRUE(HQGetTicks("2330.TW", 0, &ticks));
+  ASSERT_GT(ticks.size(), 20u);
+  HQQuoteRecord q;
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &q));
+  double high = 0, low = 1e18;
+  std::int64_t volume = 0;
+  for (size_t i = 0; i < ticks.size(); ++i) {
+    EXPECT_EQ(ticks[i].index, static_cast<int>(i));
+    high = std::max(high, ticks[i].price);
+    low = std::min(low, ticks[i].price);
+    volume += ticks[i].volume;
+  }
+  EXPECT_DOUBLE_EQ(q.open, ticks.front().price);
+  EXPECT_DOUBLE_EQ(q.last, ticks.back().price);
+  EXPECT_DOUBLE_EQ(q.high, high);
+  EXPECT_DOUBLE_EQ(q.low, low);
+  EXPECT_EQ(q.volume, volume);
+  EXPECT_EQ(q.tickCount, static_cast<int>(ticks.size()));
+  EXPECT_EQ(q.date, 20261216);
+  std::vector<HQTickRecord> tail;
+  ASSERT_TRUE(HQGetTicks("2330.TW", static_cast<int>(ticks.size()) - 3, &tail));
+  ASSERT_EQ(tail.size(), 3u);
+  EXPECT_EQ(tail[0].index, static_cast<int>(ticks.size()) - 3);
+
+  HQBest5Record b;
+  ASSERT_TRUE(HQGetBest5("2330.TW", &b));
+  EXPECT_DOUBLE_EQ(b.bid[0], q.bid);
+  EXPECT_DOUBLE_EQ(b.ask[0], q.ask);
+  EXPECT_LT(b.bid[0], b.ask[0]);
+
+  // One-minute bars: their volumes add up to the day's, their extremes are the day's.
+  std::vector<HQKLineRecord> minutes;
+  ASSERT_TRUE(HQGetKLines("2330.TW", HQ_FREQ_MIN1, 0, &minutes));
+  std::int64_t barVolume = 0;
+  double barHigh = 0;
+  for (const auto& bar : minutes) {
+    barVolume += bar.volume;
+    barHigh = std::max(barHigh, bar.high);
+    EXPECT_GT(bar.time, 900);
+    EXPECT_LE(bar.time, 1031);
+  }
+  EXPECT_EQ(barVolume, volume);
+  EXPECT_DOUBLE_EQ(barHigh, high);
+
+  struct Row {
+    int frequency;
+    int count;
+    size_t expected;
+  };
+  // Five years of weekdays before today and today's bar; months counted from the day bars themselves.
+  std::vector<HQKLineRecord> days;
+  ASSERT_TRUE(HQGetKLines("2330.TW", HQ_FREQ_DAY, 0, &days));
+  std::set<int> months;
+  for (const auto& d : days) months.insert(d.date / 100);
+  for (const Row row : {Row{HQ_FREQ_DAY, 0, 1251u}, Row{HQ_FREQ_DAY, 20, 20u}, Row{HQ_FREQ_WEEK, 10, 10u},
+                        Row{HQ_FREQ_MONTH, 0, months.size()}}) {
+    std::vector<HQKLineRecord> bars;
+    ASSERT_TRUE(HQGetKLines("2330.TW", row.frequency, row.count, &bars));
+    EXPECT_EQ(bars.size(), row.expected) << row.frequency;
+    EXPECT_EQ(bars.back().date, 20261216) << row.frequency;
+    EXPECT_DOUBLE_EQ(bars.back().close, q.last) << row.frequency;
+  }
+  std::vector<HQKLineRecord> none;
+  EXPECT_FALSE(HQGetKLines("2330.TW", 7, 0, &none));
+  EXPECT_FALSE(HQGetKLines("NOPE", HQ_FREQ_DAY, 0, &none));
+}
+
+TEST_F(SymbolCallsTest, BatchQuotesFillEachEntry) {
+  HQTestAdvance(30 * 60 * 1000);
+  constexpr int kEntry = HQ_ID_FIELD + 96 + static_cast<int>(sizeof(HQPackedQuote));
+  std::vector<char> request(static_cast<size_t>(kEntry) * 3, 0x55);
+  const char* ids[] = {"2330.TW", "NOPE.TW", "0700.HK"};
+  for (int i = 0; i < 3; ++i) {
+    std::memset(request.data() + i * kEntry, 0, HQ_ID_FIELD);
+    std::strcpy(request.data() + i * kEntry, ids[i]);
+  }
+  ASSERT_TRUE(HQGetQuote(request.data(), static_cast<int>(request.size()), 3, "TEST"));
+  for (int i = 0; i < 3; ++i) {
+    HQPackedQuote packed;
+    std::memcpy(&packed, request.data() + (i + 1) * kEntry - sizeof packed, sizeof packed);
+    HQQuoteRecord q;
+    if (HQGetQuoteRecord(ids[i], &q)) {
+      EXPECT_DOUBLE_EQ(packed.last, q.last) << ids[i];
+      EXPECT_EQ(packed.volume, q.volume) << ids[i];
+      EXPECT_DOUBLE_EQ(packed.prevClose, q.prevClose) << ids[i];
+    } else {
+      EXPECT_EQ(packed.last, 0) << ids[i];
+      EXPECT_EQ(packed.date, 0) << ids[i];
+    }
+  }
+  EXPECT_FALSE(HQGetQuote(request.data(), 10, 3, "TEST"));  // entries too small for a quote
+}
+
+TEST_F(SymbolCallsTest, ExchangesAndNews) {
+  HQExchange* exchanges = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetExch(&exchanges, &count, 1));
+  ASSERT_EQ(count, 5);
+  const char* codes[] = {"TW", "TF", "HK", "SH", "SZ"};
+  for (int i = 0; i < count; ++i) {
+    EXPECT_EQ(exchanges[i].id, i + 1);
+    EXPECT_STREQ(exchanges[i].code, codes[i]);
+    EXPECT_GT(exchanges[i].symbolCount, 0);
+  }
+  delete[] exchanges;
+
+  HQTestAdvance(60 * 60 * 1000);  // 09:00 to 10:00: news at 09:05 ... 10:00
+  std::vector<HQNewsRecord> news;
+  ASSERT_TRUE(HQGetNewsList(0, 0, &news));
+  ASSERT_EQ(news.size(), 12u);
+  EXPECT_EQ(news.front().time, 90500);
+  std::string title, body;
+  ASSERT_TRUE(HQGetNewsDetail(1, news[3].index, &title, &body));
+  EXPECT_EQ(title, news[3].title);
+  EXPECT_EQ(body.rfind(title, 0), 0u);
+  EXPECT_FALSE(HQGetNewsDetail(1, 999, &title, &body));
+  std::vector<HQNewsRecord> later;
+  ASSERT_TRUE(HQGetNewsList(1, news[10].index, &later));
+  EXPECT_EQ(later.size(), 2u);
+}
+
+}  // namespace

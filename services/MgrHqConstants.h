@@ -1,0 +1,62 @@
+#pragma once
+// Numbers of the data-service manager: its resource strings, system status codes, timers, the symbol state that
+// holds notifications back, and its fixed texts.
+
+#include "platform/core/WinTypes.h"
+
+// Resource strings.
+constexpr UINT IDS_HQ_INIT_1 = 10012;          // first identity text of the data-service library
+constexpr UINT IDS_HQ_INIT_2 = 10013;          // second identity text (also given to the notification library)
+constexpr UINT IDS_HQ_DEFAULT_DATASET = 10018; // data set when the user has none
+constexpr UINT IDS_HQ_DB_CONNECT_FAILED = 37055;
+constexpr UINT IDS_HQ_RT_CONNECT_FAILED = 37056;
+constexpr UINT IDS_HQ_COMM_WARNING = 38987;
+
+// Connect flags.
+constexpr int kHqChannelRT = 1;
+constexpr int kHqChannelDB = 2;
+
+// System status codes the manager acts on.
+constexpr int kHqStatusConnected = 100;
+constexpr int kHqStatusDisconnected = 101;
+constexpr int kHqStatusPushFailed = 102;
+constexpr int kHqStatusSwapGroup = 104;
+constexpr int kHqStatusCommWarning = 105;
+constexpr int kHqStatusReconnected = 106;
+constexpr int kHqStatusLost = 107;
+constexpr int kHqStatusPullConnected = 108;
+constexpr int kHqStatusPullLost = 109;
+constexpr int kHqStatusBadVersion = 202;
+constexpr int kHqStatusAliveError = 203;
+constexpr int kHqStatusUnknownError = 299;
+
+// The pulled payload.
+constexpr int kHqNotifyBufferSize = 400;
+constexpr int kHqQuoteTickFlagOffset = 156;  // type 4: 32-bit flag
+constexpr int kHqReloginTimeOffset = 9;      // type 30: time text after the date
+constexpr int kHqNotifyType25 = 25;          // a symbol notification filtered like a quote
+
+// A symbol whose integer property 112 is 7 is held back: its quotes wait for one refresh.
+constexpr int kHqSymbolStateProperty = 112;
+constexpr int kHqSymbolStateHeldBack = 7;
+
+// Timers of the hidden window.
+constexpr UINT_PTR kHqTimerRelogin = 1;
+constexpr UINT_PTR kHqTimerForceLogout = 2;
+constexpr UINT_PTR kHqTimerCloseScript = 3;
+constexpr UINT kHqCloseScriptDelayMs = 120000;
+// Posted to the own window by TermPos (service thread): start the close-script timer on the window's thread.
+constexpr UINT WM_HQ_START_CLOSE_TIMER = 0x0400 + 124;
+
+// Slots of the exchange list at construction; the pull frequency of a list is at least 0.
+constexpr int kHqExchangeSlots = 12;
+constexpr const char* kHqDefaultExchanges = "1,2,3,4,5,6,7,8,9";
+constexpr const char* kHqDefExchFile = "DefExch.xml";
+constexpr const char* kHqDefExchXPath = "//Result/Exchange/Type";
+constexpr int kHqDefaultDetectTime = 30;
+constexpr const char* kHqWorkerName = "PushMsgNotify";
+
+// The optional broker quote module and the identity it is started with.
+constexpr const char* kHqQuoteModule = "HQTIROQuoteObj.dll";
+constexpr const char* kHqQuoteClassId = "7FF1BF44-7D8D-45c1-A683-DBA55B20ECC6";
+constexpr const char* kHqQuoteProgId = "HQTIROQuoteObj.Application";

@@ -1,0 +1,27 @@
+#pragma once
+// Builds K-line bars from a symbol's trades as they come: minute bars of a given width (by the bar's end time)
+// or day bars. Feeding the trades in pieces gives exactly the bars of feeding them at once.
+
+#include <cstddef>
+#include <vector>
+
+#include "sim/market/SimTypes.h"
+
+class CKLineBuilder {
+ public:
+  // minutes: the bar width (1, 5, 15, 30, 60 ...); 0 builds day bars.
+  explicit CKLineBuilder(int minutes) : minutes_(minutes) {}
+
+  // Trades in time order.
+  void Add(const SimTick& tick);
+  void Add(const std::vector<SimTick>& ticks, size_t from, size_t count);
+  const std::vector<SimBar>& Bars() const { return bars_; }
+
+  static std::vector<SimBar> Build(const std::vector<SimTick>& ticks, int minutes);
+  // Week (kind 'W', Monday to Sunday) or month (kind 'M') bars of day bars, dated by their last day.
+  static std::vector<SimBar> Aggregate(const std::vector<SimBar>& days, char kind);
+
+ private:
+  int minutes_;
+  std::vector<SimBar> bars_;
+};

@@ -1,0 +1,258 @@
+#include "sim/market/SimMarket.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "sim/market/KLineBuilder.h"
+
+namespace {
+constexpr int kExchHK = 3;
+constexpr int kTypeStock = 1, kTypeFutures = 6, kTypeIndex = 7;
+
+std::int64_t RoundToTick(std::int64_t price, std::int64_t tick) {
+  if (tick <= 0) return price;
+  std::int64_t r = (price + tick / 2) / tick * tick;
+  return std::max(r, tick);
+}
+
+const char* const kNewsTemplates[] = {
+    "%s 法說會釋出樂觀展望，外資調升目標價",
+    "%s 公布上月營收，年增幅優於市場預期",
+    "%s 董事會通過配息案，殖利率受矚目",
+    "外資連續買超 %s，籌碼面轉強",
+    "%s 獲大單挹注，下半年產能滿載",
+    "%s 股價震盪，投信轉為賣超",
+    "主管機關關注 %s 交易異常，提醒投資人注意風險",
+    "%s 擴大海外布局，宣布新廠投資計畫",
+};
+}  // namespace
+
+CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
+    : seed_(seed), startDate_(CSimClock::DateOf(startUtcMs)), clock_(startUtcMs), random_(seed) {
+  states_.resize(universe_.Symbols().size());
+  for (const SimSymbol& s : universe_.Symbols()) {
+    State& st = states_[static_cast<size_t>(s.index)];
+    st.quote.prevClose = s.basePrice;
+    st.quote.last = s.basePrice;
+  }
+  nextNewsMs_ = (startUtcMs / kNewsPeriodMs + 1) * kNewsPeriodMs;
+  nextMinuteMs_ = (startUtcMs / 60000 + 1) * 60000;
+  SetRate(kDefaultRate);
+}
+
+std::int64_t CSimMarket::NextGapUs() {
+  double gap = random_.Exponential() * 1e6 / rate_;
+  return std::max<std::int64_t>(1, static_cast<std::int64_t>(gap));
+}
+
+void CSimMarket::SetRate(double tradesPerSecond) {
+  rate_ = std::max(0.0, tradesPerSecond);
+  pendingTradeUs_ = rate_ > 0 ? clock_.NowMs() * 1000 + NextGapUs() : std::numeric_limits<std::int64_t>::max();
+}
+
+int CSimMarket::Advance(std::int64_t ms, ISimMarketListener* listener) {
+  if (ms < 0) ms = 0;
+  const std::int64_t end = clock_.NowMs() + ms;
+  int trades = 0;
+  for (;;) {
+    std::int64_t tradeMs = pendingTradeUs_ == std::numeric_limits<std::int64_t>::max()
+                               ? pendingTradeUs_
+                               : pendingTradeUs_ / 1000;
+    if (nextMinuteMs_ <= tradeMs && nextMinuteMs_ <= nextNewsMs_ && nextMinuteMs_ <= end) {
+      clock_.SetMs(nextMinuteMs_);
+      if (listener) listener->OnMinute(nextMinuteMs_);
+      nextMinuteMs_ += 60000;
+      continue;
+    }
+    if (nextNewsMs_ <= tradeMs && nextNewsMs_ <= end) {
+      clock_.SetMs(nextNewsMs_);
+      MakeNews(listener);
+      nextNewsMs_ += kNewsPeriodMs;
+      continue;
+    }
+    if (tradeMs > end) break;
+    clock_.SetMs(tradeMs);
+    RefreshOpenSet();
+    if (!openSymbols_.empty()) {
+      std::int64_t pick = random_.Below(openWeights_.back());
+      size_t i = static_cast<size_t>(std::upper_bound(openWeights_.begin(), openWeights_.end(), pick) -
+                                     openWeights_.begin());
+      Trade(universe_.Symbols()[static_cast<size_t>(openSymbols_[i])], listener);
+      ++trades;
+    }
+    pendingTradeUs_ += NextGapUs();
+  }
+  clock_.SetMs(end);
+  return trades;
+}
+
+void CSimMarket::RefreshOpenSet() {
+  std::int64_t minute = clock_.NowMs() / 60000;
+  if (minute == openMinute_) return;
+  openMinute_ = minute;
+  openSymbols_.clear();
+  openWeights_.clear();
+  std::int64_t total = 0;
+  for (const SimSymbol& s : universe_.Symbols()) {
+    if (!CSimUniverse::IsOpen(s, clock_.NowMs())) continue;
+    total += s.weight;
+    openSymbols_.push_back(s.index);
+    openWeights_.push_back(total);
+  }
+}
+
+std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const {
+  // Stocks of Taiwan and the mainland and the futures move at most 10% from the previous close; Hong Kong,
+  // indices, options and warrants have no such limit here.
+  const bool limited = symbol.type == kTypeFutures || (symbol.type == kTypeStock && symbol.exchange != kExchHK);
+  if (!limited) return up ? prevClose * 3 : CSimUniverse::TickSize(symbol.rule, 0);
+  std::int64_t bound = up ? prevClose + prevClose / 10 : prevClose - prevClose / 10;
+  std::int64_t tick = CSimUniverse::TickSize(symbol.rule, bound);
+  // The limit price lies on the grid, inside the 10%.
+  return up ? bound / tick * tick : (bound + tick - 1) / tick * tick;
+}
+
+void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
+  State& st = states_[static_cast<size_t>(symbol.index)];
+  SimQuote& q = st.quote;
+  const int date = clock_.Date();
+  if (q.date != date) {
+    if (q.open != 0) {
+      st.days.push_back(SimBar{q.date, 0, q.open, q.high, q.low, q.last, q.volume});
+      q.prevClose = q.last;
+    }
+    q.date = date;
+    q.open = q.high = q.low = 0;
+    q.volume = q.lastVolume = 0;
+    q.amount = 0;
+    st.ticks.clear();
+  }
+  std::int64_t last = q.last;
+  std::int64_t tick = CSimUniverse::TickSize(symbol.rule, last);
+  // A walk of whole ticks, leaning back toward the previous close once the price strays far from it.
+  double drift = 0;
+  if (q.prevClose > 0) drift = -static_cast<double>(last - q.prevClose) / static_cast<double>(q.prevClose) * 4.0;
+  int steps = static_cast<int>(std::lround(random_.Normal() * 0.9 + drift));
+  if (symbol.type == kTypeIndex) steps = static_cast<int>(std::lround(random_.Normal() * 40 + drift * 40));
+  std::int64_t price = RoundToTick(last + steps * tick, CSimUniverse::TickSize(symbol.rule, last + steps * tick));
+  price = std::clamp(price, Limit(symbol, q.prevClose, false), Limit(symbol, q.prevClose, true));
+  tick = CSimUniverse::TickSize(symbol.rule, price);
+
+  std::int64_t volume = symbol.type == kTypeIndex ? random_.Range(1, 50) * 1000
+                                                  : 1 + static_cast<std::int64_t>(random_.Exponential() * 4);
+  bool atAsk = price > last || (price == last && random_.Below(2) == 0);
+  SimBest5& b = q.best5;
+  std::int64_t bid = atAsk ? price - tick : price;
+  std::int64_t ask = atAsk ? price : price + tick;
+  if (bid <= 0) bid = 0;
+  for (int i = 0; i < 5; ++i) {
+    b.bid[i] = bid > 0 ? std::max<std::int64_t>(0, bid - i * CSimUniverse::TickSize(symbol.rule, bid)) : 0;
+    b.ask[i] = ask + i * CSimUniverse::TickSize(symbol.rule, ask);
+    b.bidVolume[i] = b.bid[i] > 0 ? random_.Range(1, 300) : 0;
+    b.askVolume[i] = random_.Range(1, 300);
+  }
+
+  if (q.open == 0) q.open = q.high = q.low = price;
+  q.high = std::max(q.high, price);
+  q.low = std::min(q.low, price);
+  q.last = price;
+  q.lastVolume = volume;
+  q.volume += volume;
+  q.amount += SimPriceToDouble(price) * static_cast<double>(volume) * (symbol.type == kTypeStock ? symbol.lot : 1);
+  q.time = clock_.Time();
+
+  SimTick t;
+  t.timeMs = clock_.NowMs();
+  t.date = date;
+  t.time = q.time;
+  t.price = price;
+  t.volume = volume;
+  t.bid = bid;
+  t.ask = ask;
+  st.ticks.push_back(t);
+  ++tradeCount_;
+  if (listener) listener->OnTrade(symbol, t);
+}
+
+void CSimMarket::MakeNews(ISimMarketListener* listener) {
+  int time = clock_.Time();
+  int weekday = CSimClock::WeekdayOf(clock_.NowMs());
+  if (time < 70000 || time >= 220000 || weekday == 0 || weekday == 6) return;
+  // Headlines about stocks only.
+  std::vector<const SimSymbol*> stocks;
+  for (const SimSymbol& s : universe_.Symbols())
+    if (s.type == kTypeStock) stocks.push_back(&s);
+  const SimSymbol* s = stocks[static_cast<size_t>(random_.Below(static_cast<std::int64_t>(stocks.size())))];
+  const char* pattern = kNewsTemplates[random_.Below(sizeof kNewsTemplates / sizeof kNewsTemplates[0])];
+  SimNews n;
+  n.index = static_cast<int>(news_.size()) + 1;
+  n.provider = 1;
+  n.timeMs = clock_.NowMs();
+  n.date = clock_.Date();
+  n.time = time;
+  std::string title(pattern);
+  title.replace(title.find("%s"), 2, s->name);
+  n.title = title;
+  n.body = title + "。（模擬新聞，內容僅供展示）";
+  n.symbols = s->id;
+  news_.push_back(n);
+  if (listener) listener->OnNews(news_.back());
+}
+
+SimQuote CSimMarket::Quote(const SimSymbol& symbol) const { return states_[static_cast<size_t>(symbol.index)].quote; }
+
+const std::vector<SimTick>& CSimMarket::Ticks(const SimSymbol& symbol) const {
+  return states_[static_cast<size_t>(symbol.index)].ticks;
+}
+
+void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
+  st.historyBuilt = true;
+  // Its own stream per symbol, so the history does not depend on when it is asked for.
+  CSimRandom r(CSimRandom::Derive(seed_, static_cast<std::uint64_t>(symbol.index) + 1));
+  const bool derivative = !symbol.underlying.empty();
+  const int wanted = derivative ? kDerivativeHistoryDays : kHistoryYears * 250;
+  const double vol = derivative ? 0.04 : (symbol.type == kTypeIndex ? 0.009 : 0.016);
+  std::vector<int> dates;
+  std::int64_t day = CSimClock::DayNumber(startDate_) - 1;
+  while (static_cast<int>(dates.size()) < wanted) {
+    int weekday = static_cast<int>(((day % 7) + 7 + 4) % 7);
+    if (weekday >= 1 && weekday <= 5) dates.push_back(CSimClock::DateOfDay(day));
+    --day;
+  }
+  // Walk backward from the reference price: each day's close is the next day's previous close.
+  std::vector<SimBar> bars(dates.size());
+  double close = SimPriceToDouble(symbol.basePrice);
+  for (size_t i = 0; i < dates.size(); ++i) {
+    double ret = std::clamp(r.Normal() * vol, -0.095, 0.095);
+    double open = close / std::exp(ret * r.NextDouble());
+    double high = std::max(open, close) * (1 + std::abs(r.Normal()) * vol * 0.4);
+    double low = std::min(open, close) * (1 - std::abs(r.Normal()) * vol * 0.4);
+    auto toPrice = [&](double v) {
+      std::int64_t p = static_cast<std::int64_t>(v * kSimPriceScale);
+      return RoundToTick(p, CSimUniverse::TickSize(symbol.rule, p));
+    };
+    SimBar& bar = bars[dates.size() - 1 - i];
+    bar.date = dates[i];
+    bar.open = toPrice(open);
+    bar.close = toPrice(close);
+    bar.high = std::max({toPrice(high), bar.open, bar.close});
+    bar.low = std::min({toPrice(low), bar.open, bar.close});
+    bar.volume = symbol.type == kTypeIndex ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
+    close = close / std::exp(ret);
+  }
+  st.history = std::move(bars);
+}
+
+std::vector<SimBar> CSimMarket::DayBars(const SimSymbol& symbol) {
+  State& st = states_[static_cast<size_t>(symbol.index)];
+  if (!st.historyBuilt) BuildHistory(symbol, st);
+  std::vector<SimBar> out = st.history;
+  out.insert(out.end(), st.days.begin(), st.days.end());
+  const SimQuote& q = st.quote;
+  if (q.open != 0) out.push_back(SimBar{q.date, 0, q.open, q.high, q.low, q.last, q.volume});
+  return out;
+}
+
+std::vector<SimBar> CSimMarket::MinuteBars(const SimSymbol& symbol, int minutes) const {
+  return CKLineBuilder::Build(Ticks(symbol), std::max(1, minutes));
+}

@@ -1,0 +1,90 @@
+#pragma once
+// A deterministic simulated exchange: the same seed and the same driving give the same trades, quotes, best
+// five, bars and news, whatever pieces the time is advanced in. Trades arrive at random times (an average rate
+// over the open symbols, chosen by weight) and walk each price in its exchange's ticks within its limits.
+// Not thread-safe: its owner serialises calls.
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "sim/market/SimClock.h"
+#include "sim/market/SimRandom.h"
+#include "sim/market/SimTypes.h"
+#include "sim/market/SimUniverse.h"
+
+// Told of every event while the market advances (on the advancing thread).
+class ISimMarketListener {
+ public:
+  virtual ~ISimMarketListener() = default;
+  virtual void OnTrade(const SimSymbol& symbol, const SimTick& tick) = 0;
+  virtual void OnNews(const SimNews& news) = 0;
+  // Each whole minute of market time passed, in order with the trades.
+  virtual void OnMinute(std::int64_t utcMs) { (void)utcMs; }
+};
+
+class CSimMarket {
+ public:
+  static constexpr int kHistoryYears = 5;       // day bars before the first simulated day
+  static constexpr int kDerivativeHistoryDays = 60;
+  static constexpr std::int64_t kNewsPeriodMs = 5 * 60 * 1000;
+  static constexpr double kDefaultRate = 20.0;  // trades a second over the open symbols
+
+  CSimMarket(std::uint64_t seed, std::int64_t startUtcMs);
+
+  const CSimUniverse& Universe() const { return universe_; }
+  const CSimClock& Clock() const { return clock_; }
+  std::uint64_t Seed() const { return seed_; }
+
+  // Average trades a second; 0 stops trading (time still moves).
+  void SetRate(double tradesPerSecond);
+  double Rate() const { return rate_; }
+
+  // Moves the clock by ms, running every trade and news item due meanwhile; returns the number of trades.
+  int Advance(std::int64_t ms, ISimMarketListener* listener);
+
+  SimQuote Quote(const SimSymbol& symbol) const;
+  // The trades of the symbol's current day.
+  const std::vector<SimTick>& Ticks(const SimSymbol& symbol) const;
+  // Day bars: the history before the first day, the days simulated since and today's forming bar, oldest first.
+  std::vector<SimBar> DayBars(const SimSymbol& symbol);
+  // Today's minute bars of a width.
+  std::vector<SimBar> MinuteBars(const SimSymbol& symbol, int minutes) const;
+  const std::vector<SimNews>& News() const { return news_; }
+  // Total trades since the start.
+  std::int64_t TradeCount() const { return tradeCount_; }
+
+ private:
+  struct State {
+    SimQuote quote;
+    std::vector<SimTick> ticks;
+    std::vector<SimBar> history;  // generated on first use
+    bool historyBuilt = false;
+    std::vector<SimBar> days;     // finished simulated days
+    int direction = 0;
+  };
+
+  void Trade(const SimSymbol& symbol, ISimMarketListener* listener);
+  void MakeNews(ISimMarketListener* listener);
+  void RefreshOpenSet();
+  void BuildHistory(const SimSymbol& symbol, State& state);
+  std::int64_t NextGapUs();
+  std::int64_t Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const;
+
+  std::uint64_t seed_;
+  int startDate_ = 0;  // market-local date of the start; history ends the weekday before
+  CSimUniverse universe_;
+  CSimClock clock_;
+  CSimRandom random_;
+  std::vector<State> states_;
+  double rate_ = kDefaultRate;
+  std::int64_t pendingTradeUs_ = std::numeric_limits<std::int64_t>::max();
+  std::int64_t nextNewsMs_ = 0;
+  std::int64_t nextMinuteMs_ = 0;
+  std::int64_t openMinute_ = std::numeric_limits<std::int64_t>::min();
+  std::vector<int> openSymbols_;
+  std::vector<std::int64_t> openWeights_;  // cumulative
+  std::vector<SimNews> news_;
+  std::int64_t tradeCount_ = 0;
+};

@@ -1,0 +1,103 @@
+#pragma once
+// The simulated market's records: symbols, trades, bars, best five and news. Prices are integers in units of
+// 1/10000 so that the stream is exact and the same on every machine.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr std::int64_t kSimPriceScale = 10000;
+
+inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
+
+// How a symbol's price moves: the exchange's tick-size table.
+enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption };
+
+// A trading session in market-local minutes of the day; end may pass 1440 for a session over midnight.
+struct SimSession {
+  int begin = 0;
+  int end = 0;
+};
+
+struct SimSymbol {
+  int index = 0;             // position in the universe
+  std::string id;            // "2330.TW"
+  std::string code;          // "2330"
+  std::string tradeId;       // the id the broker's order entry uses
+  std::string name;          // UTF-8, in the script of its market
+  int exchange = 0;
+  int type = 0;
+  int subType = 0;
+  int decimals = 2;
+  int lot = 1000;
+  std::int64_t basePrice = 0;  // reference price of the first simulated day
+  SimTickRule rule = SimTickRule::TwStock;
+  std::string underlying;      // derivatives: the id of the underlying
+  std::string sector;          // stocks: sector name
+  int strike = 0;              // options and warrants: strike in whole points or units
+  char side = 0;               // options and warrants: 'C' or 'P'
+  int weight = 1;              // relative trade frequency
+  std::vector<SimSession> sessions;
+};
+
+struct SimExchange {
+  int id = 0;
+  std::string code;  // "TW"
+  std::string name;  // UTF-8
+};
+
+// One trade of a symbol.
+struct SimTick {
+  std::int64_t timeMs = 0;  // simulated UTC milliseconds
+  int date = 0;             // market-local YYYYMMDD
+  int time = 0;             // market-local HHMMSS
+  std::int64_t price = 0;
+  std::int64_t volume = 0;
+  std::int64_t bid = 0;
+  std::int64_t ask = 0;
+};
+
+struct SimBar {
+  int date = 0;  // YYYYMMDD
+  int time = 0;  // minute bars: HHMM of the bar's end; 0 for day bars and longer
+  std::int64_t open = 0;
+  std::int64_t high = 0;
+  std::int64_t low = 0;
+  std::int64_t close = 0;
+  std::int64_t volume = 0;
+
+  bool operator==(const SimBar&) const = default;
+};
+
+struct SimBest5 {
+  std::int64_t bid[5] = {};
+  std::int64_t bidVolume[5] = {};
+  std::int64_t ask[5] = {};
+  std::int64_t askVolume[5] = {};
+};
+
+// The day's quote of a symbol.
+struct SimQuote {
+  int date = 0;
+  std::int64_t prevClose = 0;
+  std::int64_t open = 0;  // 0 before the first trade of the day
+  std::int64_t high = 0;
+  std::int64_t low = 0;
+  std::int64_t last = 0;
+  std::int64_t volume = 0;
+  std::int64_t lastVolume = 0;
+  double amount = 0;
+  int time = 0;
+  SimBest5 best5;
+};
+
+struct SimNews {
+  int index = 0;
+  int provider = 1;
+  std::int64_t timeMs = 0;
+  int date = 0;
+  int time = 0;
+  std::string title;    // UTF-8
+  std::string body;     // UTF-8
+  std::string symbols;  // comma-separated ids
+};

@@ -1,0 +1,289 @@
+#include "sim/market/SimUniverse.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "platform/core/StrFormat.h"
+#include "sim/market/SimClock.h"
+
+namespace {
+// Exchange ids and symbol types as the data service reports them.
+constexpr int kExchTW = 1, kExchTF = 2, kExchHK = 3, kExchSH = 4, kExchSZ = 5;
+constexpr int kTypeStock = 1, kTypeCallWarrant = 3, kTypePutWarrant = 4, kTypeFutures = 6, kTypeIndex = 7,
+              kTypeOption = 9;
+constexpr int kSubListed = 0, kSubOtc = 1;
+
+const std::vector<SimSession> kTwSessions = {{9 * 60, 13 * 60 + 30}};
+const std::vector<SimSession> kTfSessions = {{8 * 60 + 45, 13 * 60 + 45}, {15 * 60, 24 * 60 + 5 * 60}};
+const std::vector<SimSession> kHkSessions = {{9 * 60 + 30, 12 * 60}, {13 * 60, 16 * 60}};
+const std::vector<SimSession> kCnSessions = {{9 * 60 + 30, 11 * 60 + 30}, {13 * 60, 15 * 60}};
+
+std::string Upper(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return text;
+}
+
+long long P(double price) { return static_cast<long long>(price * kSimPriceScale + 0.5); }
+
+struct StockRow {
+  const char* code;
+  const char* name;
+  double price;
+  const char* sector;
+  int weight;
+};
+
+// Taiwan listed stocks and ETFs.
+const StockRow kTwListed[] = {
+    {"2330", "台積電", 1045.0, "半導體業", 8},    {"2317", "鴻海", 178.5, "其他電子業", 6},
+    {"2454", "聯發科", 1295.0, "半導體業", 5},    {"2412", "中華電", 124.5, "通信網路業", 3},
+    {"2882", "國泰金", 64.3, "金融保險業", 4},    {"2881", "富邦金", 86.9, "金融保險業", 4},
+    {"2891", "中信金", 38.45, "金融保險業", 4},   {"2886", "兆豐金", 41.2, "金融保險業", 3},
+    {"1301", "台塑", 47.85, "塑膠工業", 3},       {"1303", "南亞", 45.6, "塑膠工業", 3},
+    {"2002", "中鋼", 23.35, "鋼鐵工業", 4},       {"2308", "台達電", 392.5, "電子零組件業", 4},
+    {"2303", "聯電", 48.9, "半導體業", 5},        {"3711", "日月光投控", 151.0, "半導體業", 3},
+    {"1101", "台泥", 33.7, "水泥工業", 2},        {"2603", "長榮", 214.0, "航運業", 5},
+    {"2609", "陽明", 72.4, "航運業", 4},          {"2615", "萬海", 88.1, "航運業", 3},
+    {"3008", "大立光", 2395.0, "光電業", 2},      {"2357", "華碩", 612.0, "電腦及週邊設備業", 2},
+    {"0050", "元大台灣50", 192.35, "ETF", 4},     {"0056", "元大高股息", 37.82, "ETF", 3},
+};
+// Taiwan OTC stocks.
+const StockRow kTwOtc[] = {
+    {"6488", "環球晶", 455.5, "半導體業", 2}, {"5347", "世界", 98.6, "半導體業", 2},
+    {"3105", "穩懋", 121.0, "半導體業", 2},   {"8299", "群聯", 512.0, "半導體業", 2},
+    {"3293", "鈊象", 845.0, "文化創意業", 1}, {"5483", "中美晶", 118.5, "半導體業", 1},
+    {"4966", "譜瑞-KY", 566.0, "半導體業", 1}, {"6274", "台燿", 236.5, "電子零組件業", 1},
+};
+const StockRow kHk[] = {
+    {"0700", "騰訊控股", 418.6, "資訊科技業", 6},   {"0005", "滙豐控股", 78.35, "金融業", 5},
+    {"0941", "中國移動", 76.1, "電訊業", 3},        {"1299", "友邦保險", 58.4, "金融業", 3},
+    {"0388", "香港交易所", 312.8, "金融業", 3},     {"9988", "阿里巴巴－ＳＷ", 96.75, "資訊科技業", 5},
+    {"3690", "美團－Ｗ", 158.2, "非必需性消費", 4}, {"1810", "小米集團－Ｗ", 38.15, "資訊科技業", 5},
+    {"2318", "中國平安", 47.9, "金融業", 3},        {"0883", "中國海洋石油", 19.26, "能源業", 2},
+    {"0001", "長和", 41.55, "綜合企業", 2},         {"0016", "新鴻基地產", 84.25, "地產建築業", 2},
+};
+const StockRow kSh[] = {
+    {"600519", "贵州茅台", 1528.0, "食品饮料", 4}, {"601318", "中国平安", 52.36, "非银金融", 4},
+    {"600036", "招商银行", 41.08, "银行", 4},      {"600000", "浦发银行", 10.12, "银行", 2},
+    {"601398", "工商银行", 7.02, "银行", 3},       {"600276", "恒瑞医药", 52.8, "医药生物", 2},
+    {"601899", "紫金矿业", 18.45, "有色金属", 3},  {"600900", "长江电力", 29.36, "公用事业", 2},
+};
+const StockRow kSz[] = {
+    {"000001", "平安银行", 11.58, "银行", 3},     {"000002", "万科A", 7.36, "房地产", 3},
+    {"000333", "美的集团", 74.2, "家用电器", 3},  {"000858", "五粮液", 132.5, "食品饮料", 3},
+    {"002594", "比亚迪", 298.6, "汽车", 4},       {"300750", "宁德时代", 256.3, "电力设备", 4},
+    {"002415", "海康威视", 29.84, "计算机", 2},   {"300059", "东方财富", 22.47, "非银金融", 3},
+};
+}  // namespace
+
+CSimUniverse::CSimUniverse() {
+  exchanges_ = {{kExchTW, "TW", "台灣證券"},  {kExchTF, "TF", "台灣期貨"}, {kExchHK, "HK", "香港證券"},
+                {kExchSH, "SH", "上海证券"}, {kExchSZ, "SZ", "深圳证券"}};
+
+  auto stock = [&](const StockRow& row, int exch, const char* suffix, int subType, SimTickRule rule, int lot,
+                   const std::vector<SimSession>& sessions) {
+    SimSymbol s;
+    s.code = row.code;
+    s.id = std::string(row.code) + suffix;
+    s.tradeId = row.code;
+    s.name = row.name;
+    s.exchange = exch;
+    s.type = kTypeStock;
+    s.subType = subType;
+    s.decimals = 2;
+    s.lot = lot;
+    s.basePrice = P(row.price);
+    s.rule = rule;
+    s.sector = row.sector;
+    s.weight = row.weight;
+    s.sessions = sessions;
+    Add(std::move(s));
+  };
+  auto index = [&](const char* code, const char* suffix, const char* name, int exch, double value,
+                   const std::vector<SimSession>& sessions) {
+    SimSymbol s;
+    s.code = code;
+    s.id = std::string(code) + suffix;
+    s.tradeId = code;
+    s.name = name;
+    s.exchange = exch;
+    s.type = kTypeIndex;
+    s.decimals = 2;
+    s.lot = 1;
+    s.basePrice = P(value);
+    s.rule = SimTickRule::Index;
+    s.weight = 3;
+    s.sessions = sessions;
+    Add(std::move(s));
+  };
+
+  // Taiwan.
+  index("TSE", ".TW", "加權指數", kExchTW, 23012.45, kTwSessions);
+  index("OTC", ".TW", "櫃買指數", kExchTW, 262.18, kTwSessions);
+  index("TW50", ".TW", "臺灣50指數", kExchTW, 17655.3, kTwSessions);
+  for (const auto& row : kTwListed) stock(row, kExchTW, ".TW", kSubListed, SimTickRule::TwStock, 1000, kTwSessions);
+  for (const auto& row : kTwOtc) stock(row, kExchTW, ".TW", kSubOtc, SimTickRule::TwStock, 1000, kTwSessions);
+  // Listed warrants on the biggest names: one call and one put each.
+  const char* issuers[] = {"元大", "凱基", "群益", "統一", "富邦"};
+  const char* warrantOn[] = {"2330", "2317", "2454", "2603", "2303"};
+  for (int i = 0; i < 5; ++i) {
+    const SimSymbol* under = Find(std::string(warrantOn[i]) + ".TW");
+    for (int k = 0; k < 2; ++k) {
+      SimSymbol w;
+      w.code = k == 0 ? StrFormat("03%04d", 1201 + i) : StrFormat("03%03dP", 401 + i);
+      w.id = w.code + ".TW";
+      w.tradeId = w.code;
+      w.name = under->name + issuers[i] + (k == 0 ? "6A購01" : "6A售01");
+      w.exchange = kExchTW;
+      w.type = k == 0 ? kTypeCallWarrant : kTypePutWarrant;
+      w.decimals = 2;
+      w.lot = 1000;
+      w.basePrice = P(k == 0 ? 1.85 + i * 0.35 : 0.92 + i * 0.21);
+      w.rule = SimTickRule::TwStock;
+      w.underlying = under->id;
+      w.strike = static_cast<int>(SimPriceToDouble(under->basePrice) * (k == 0 ? 1.1 : 0.9));
+      w.side = k == 0 ? 'C' : 'P';
+      w.weight = 1;
+      w.sessions = kTwSessions;
+      Add(std::move(w));
+    }
+  }
+  // Futures: near and next month of the index futures, the mini, the electronics and finance sector futures.
+  struct FutRow {
+    const char* code;
+    const char* name;
+    double price;
+    const char* under;
+    int weight;
+  };
+  const FutRow futures[] = {{"TXF00", "臺股期貨近月", 23015, "TSE.TW", 8}, {"TXF01", "臺股期貨次月", 23048, "TSE.TW", 3},
+                            {"MXF00", "小型臺指近月", 23015, "TSE.TW", 6}, {"MXF01", "小型臺指次月", 23048, "TSE.TW", 2},
+                            {"EXF00", "電子期近月", 1148.5, "TSE.TW", 2},  {"FXF00", "金融期近月", 2188.2, "TSE.TW", 2}};
+  for (const auto& row : futures) {
+    SimSymbol f;
+    f.code = row.code;
+    f.id = f.code + ".TF";
+    f.tradeId = f.code;
+    f.name = row.name;
+    f.exchange = kExchTF;
+    f.type = kTypeFutures;
+    f.decimals = row.price < 5000 ? 2 : 0;
+    f.lot = 1;
+    f.basePrice = P(row.price);
+    f.rule = SimTickRule::TwFutures;
+    f.underlying = row.under;
+    f.weight = row.weight;
+    f.sessions = kTfSessions;
+    Add(std::move(f));
+  }
+  // Index options of the near month, strikes 22500 to 23500 every 100 points.
+  for (int strike = 22500; strike <= 23500; strike += 100) {
+    for (char side : {'C', 'P'}) {
+      SimSymbol o;
+      o.code = "TXO" + std::to_string(strike) + side;
+      o.id = o.code + ".TF";
+      o.tradeId = o.code;
+      o.name = "臺指選" + std::to_string(strike) + (side == 'C' ? "買權" : "賣權");
+      o.exchange = kExchTF;
+      o.type = kTypeOption;
+      o.decimals = 1;
+      o.lot = 1;
+      double intrinsic = side == 'C' ? 23015.0 - strike : strike - 23015.0;
+      o.basePrice = P(std::max(0.0, intrinsic) + 95.0 + std::abs(intrinsic) * 0.05);
+      o.rule = SimTickRule::TwOption;
+      o.underlying = "TSE.TW";
+      o.strike = strike;
+      o.side = side;
+      o.weight = 1;
+      o.sessions = kTfSessions;
+      Add(std::move(o));
+    }
+  }
+  // Hong Kong.
+  index("HSI", ".HK", "恒生指數", kExchHK, 19865.42, kHkSessions);
+  index("HSCEI", ".HK", "國企指數", kExchHK, 7192.6, kHkSessions);
+  for (const auto& row : kHk) stock(row, kExchHK, ".HK", 0, SimTickRule::HkStock, 100, kHkSessions);
+  // Shanghai and Shenzhen.
+  index("000001", ".SH", "上证指数", kExchSH, 3368.07, kCnSessions);
+  index("000300", ".SH", "沪深300", kExchSH, 3950.4, kCnSessions);
+  for (const auto& row : kSh) stock(row, kExchSH, ".SH", 0, SimTickRule::CnStock, 100, kCnSessions);
+  index("399001", ".SZ", "深证成指", kExchSZ, 10741.3, kCnSessions);
+  index("399006", ".SZ", "创业板指", kExchSZ, 2232.9, kCnSessions);
+  for (const auto& row : kSz) stock(row, kExchSZ, ".SZ", 0, SimTickRule::CnStock, 100, kCnSessions);
+}
+
+void CSimUniverse::Add(SimSymbol symbol) {
+  // Reference prices lie on the exchange's grid like every later price.
+  long long tick = TickSize(symbol.rule, symbol.basePrice);
+  symbol.basePrice = std::max(tick, (symbol.basePrice + tick / 2) / tick * tick);
+  symbol.index = static_cast<int>(symbols_.size());
+  byId_[Upper(symbol.id)] = symbol.index;
+  symbols_.push_back(std::move(symbol));
+}
+
+const SimSymbol* CSimUniverse::Find(const std::string& id) const {
+  auto it = byId_.find(Upper(id));
+  return it == byId_.end() ? nullptr : &symbols_[static_cast<size_t>(it->second)];
+}
+
+const SimExchange* CSimUniverse::FindExchange(int id) const {
+  for (const auto& e : exchanges_)
+    if (e.id == id) return &e;
+  return nullptr;
+}
+
+std::vector<const SimSymbol*> CSimUniverse::OfExchange(int exchange) const {
+  std::vector<const SimSymbol*> out;
+  for (const auto& s : symbols_)
+    if (s.exchange == exchange) out.push_back(&s);
+  return out;
+}
+
+bool CSimUniverse::IsOpen(const SimSymbol& symbol, long long utcMs) {
+  const int minute = CSimClock::MinuteOfDay(utcMs);
+  const int weekday = CSimClock::WeekdayOf(utcMs);
+  for (const auto& session : symbol.sessions) {
+    if (minute >= session.begin && minute < session.end && weekday >= 1 && weekday <= 5) return true;
+    // The part of a session after midnight belongs to the weekday it started on.
+    int previousDay = (weekday + 6) % 7;
+    if (minute + 1440 >= session.begin && minute + 1440 < session.end && previousDay >= 1 && previousDay <= 5)
+      return true;
+  }
+  return false;
+}
+
+long long CSimUniverse::TickSize(SimTickRule rule, long long price) {
+  const long long s = kSimPriceScale;
+  switch (rule) {
+    case SimTickRule::TwStock:
+      if (price < 10 * s) return s / 100;
+      if (price < 50 * s) return s / 20;
+      if (price < 100 * s) return s / 10;
+      if (price < 500 * s) return s / 2;
+      if (price < 1000 * s) return s;
+      return 5 * s;
+    case SimTickRule::HkStock:
+      if (price < s / 4) return s / 1000;
+      if (price < s / 2) return s / 200;
+      if (price < 10 * s) return s / 100;
+      if (price < 20 * s) return s / 50;
+      if (price < 100 * s) return s / 20;
+      if (price < 200 * s) return s / 10;
+      if (price < 500 * s) return s / 5;
+      if (price < 1000 * s) return s / 2;
+      return s;
+    case SimTickRule::CnStock:
+    case SimTickRule::Index:
+      return s / 100;
+    case SimTickRule::TwFutures:
+      return price < 5000 * s ? s / 20 : s;
+    case SimTickRule::TwOption:
+      if (price < 10 * s) return s / 10;
+      if (price < 50 * s) return s / 2;
+      if (price < 500 * s) return s;
+      if (price < 1000 * s) return 5 * s;
+      return 10 * s;
+  }
+  return s / 100;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The symbols of the simulated market: Taiwan (listed and OTC stocks, ETFs, warrants, the indices, futures and
+// options), Hong Kong and the Shanghai and Shenzhen markets, with real-looking codes and names in the script each
+// market uses (Traditional Chinese in Taiwan and Hong Kong, Simplified on the mainland).
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimTypes.h"
+
+class CSimUniverse {
+ public:
+  CSimUniverse();
+
+  const std::vector<SimSymbol>& Symbols() const { return symbols_; }
+  const std::vector<SimExchange>& Exchanges() const { return exchanges_; }
+  // Null when unknown. Ids are compared without case.
+  const SimSymbol* Find(const std::string& id) const;
+  const SimExchange* FindExchange(int id) const;
+  std::vector<const SimSymbol*> OfExchange(int exchange) const;
+
+  // Whether a symbol trades at a UTC millisecond time (its sessions, Monday to Friday by the session's start day).
+  static bool IsOpen(const SimSymbol& symbol, long long utcMs);
+  // The price step of a rule at a price.
+  static long long TickSize(SimTickRule rule, long long price);
+
+ private:
+  void Add(SimSymbol symbol);
+  std::vector<SimSymbol> symbols_;
+  std::vector<SimExchange> exchanges_;
+  std::map<std::string, int> byId_;  // upper-cased id -> index
+};

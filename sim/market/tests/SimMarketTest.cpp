@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimMarket.h"
+
+namespace {
+
+// Records every event as text, so two runs can be compared whole.
+class Recorder : public ISimMarketListener {
+ public:
+  void OnTrade(const SimSymbol& s, const SimTick& t) override {
+    trades.push_back(s.id + "@" + std::to_string(t.timeMs) + ":" + std::to_string(t.price) + "x" +
+                     std::to_string(t.volume));
+    symbols.push_back(&s);
+    ticks.push_back(t);
+  }
+  void OnNews(const SimNews& n) override { news.push_back(std::to_string(n.timeMs) + n.title); }
+  std::vector<std::string> trades;
+  std::vector<const SimSymbol*> symbols;
+  std::vector<SimTick> ticks;
+  std::vector<std::string> news;
+};
+
+const std::int64_t kWednesdayOpen = CSimClock::FromLocal(20261216, 90000);
+
+TEST(SimMarketTest, SameSeedGivesTheSameStreamAndAnotherSeedAnother) {
+  Recorder a, b, c;
+  CSimMarket ma(42, kWednesdayOpen), mb(42, kWednesdayOpen), mc(43, kWednesdayOpen);
+  for (auto* m : {&ma, &mb, &mc}) m->SetRate(100);
+  ma.Advance(10 * 60 * 1000, &a);
+  mb.Advance(10 * 60 * 1000, &b);
+  mc.Advance(10 * 60 * 1000, &c);
+  ASSERT_GT(a.trades.size(), 1000u);
+  EXPECT_EQ(a.trades, b.trades);
+  EXPECT_EQ(a.news, b.news);
+  EXPECT_NE(a.trades, c.trades);
+}
+
+TEST(SimMarketTest, AdvancingInPiecesGivesTheStreamOfOneStep) {
+  Recorder whole;
+  CSimMarket batch(5, kWednesdayOpen);
+  batch.SetRate(80);
+  batch.Advance(20 * 60 * 1000, &whole);
+  for (std::int64_t piece : {1LL, 333LL, 60000LL}) {
+    Recorder parts;
+    CSimMarket chunked(5, kWednesdayOpen);
+    chunked.SetRate(80);
+    for (std::int64_t done = 0; done < 20 * 60 * 1000; done += piece)
+      chunked.Advance(std::min(piece, 20 * 60 * 1000 - done), &parts);
+    EXPECT_EQ(parts.trades, whole.trades) << piece;
+    EXPECT_EQ(parts.news, whole.news) << piece;
+    EXPECT_EQ(chunked.Clock().NowMs(), batch.Clock().NowMs());
+  }
+}
+
+TEST(SimMarketTest, OnlyOpenSessionsTrade) {
+  struct Row {
+    int date;
+    int time;
+    std::set<int> exchanges;  // exchanges that may trade in the next minute
+  };
+  const Row rows[] = {
+      {20261216, 90000, {1, 2}},     // Taiwan open; HK and the mainland open at 09:30
+      {20261216, 93000, {1, 2, 3, 4, 5}},
+      {20261216, 121000, {1, 2}},   // lunch in Hong Kong (12:00-13:00) and on the mainland (11:30-13:00)
+      {20261216, 153000, {2, 3}},  // Taiwan stocks closed at 13:30, the mainland at 15:00
+      {20261216, 210000, {2}},       // only the futures night session
+      {20261217, 30000, {2}},        // night session after midnight
+      {20261219, 30000, {2}},        // Saturday 03:00: the Friday night session
+      {20261219, 100000, {}},        // Saturday daytime
+      {20261220, 30000, {}},         // Sunday night: Saturday has no session
+  };
+  for (const auto& row : rows) {
+    CSimMarket m(3, CSimClock::FromLocal(row.date, row.time));
+    m.SetRate(500);
+    Recorder r;
+    m.Advance(60 * 1000, &r);
+    std::set<int> seen;
+    for (const SimSymbol* s : r.symbols) seen.insert(s->exchange);
+    EXPECT_EQ(seen, row.exchanges) << row.date << " " << row.time;
+  }
+}
+
+TEST(SimMarketTest, PricesStayOnTheTickGridAndWithinTheDailyLimit) {
+  CSimMarket m(11, kWednesdayOpen);
+  m.SetRate(40);
+  Recorder r;
+  m.Advance(4 * 60 * 60 * 1000, &r);
+  ASSERT_GT(r.ticks.size(), 10000u);
+  for (size_t i = 0; i < r.ticks.size(); ++i) {
+    const SimSymbol& s = *r.symbols[i];
+    const SimTick& t = r.ticks[i];
+    const std::int64_t prevClose = m.Quote(s).prevClose;  // one day: the same all along
+    ASSERT_GT(t.price, 0) << s.id;
+    EXPECT_EQ(t.price % CSimUniverse::TickSize(s.rule, t.price), 0) << s.id << " " << t.price;
+    EXPECT_TRUE(t.bid < t.ask) << s.id;
+    if (s.exchange == 1 && s.type == 1) {
+      EXPECT_LE(t.price, prevClose * 11 / 10) << s.id;
+      EXPECT_GE(t.price, prevClose * 9 / 10) << s.id;
+    }
+  }
+  // The day's quote of a busy symbol agrees with its trades.
+  const SimSymbol* tsmc = m.Universe().Find("2330.tw");
+  const auto& ticks = m.Ticks(*tsmc);
+  ASSERT_FALSE(ticks.empty());
+  SimQuote q = m.Quote(*tsmc);
+  std::int64_t high = 0, low = ticks.front().price, volume = 0;
+  for (const auto& t : ticks) {
+    high = std::max(high, t.price);
+    low = std::min(low, t.price);
+    volume += t.volume;
+  }
+  EXPECT_EQ(q.open, ticks.front().price);
+  EXPECT_EQ(q.last, ticks.back().price);
+  EXPECT_EQ(q.high, high);
+  EXPECT_EQ(q.low, low);
+  EXPECT_EQ(q.volume, volume);
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_LT(q.best5.bid[i], q.best5.bid[i - 1]);
+    EXPECT_GT(q.best5.ask[i], q.best5.ask[i - 1]);
+  }
+}
+
+TEST(SimMarketTest, HistoryCoversYearsOfWeekdaysAndEndsAtTheReferencePrice) {
+  CSimMarket m(9, kWednesdayOpen);
+  struct Row {
+    const char* id;
+    size_t days;
+  };
+  const Row rows[] = {{"2330.TW", CSimMarket::kHistoryYears * 250}, {"TSE.TW", CSimMarket::kHistoryYears * 250},
+                      {"0700.HK", CSimMarket::kHistoryYears * 250}, {"TXF00.TF", CSimMarket::kDerivativeHistoryDays}};
+  for (const auto& row : rows) {
+    const SimSymbol* s = m.Universe().Find(row.id);
+    ASSERT_NE(s, nullptr) << row.id;
+    auto bars = m.DayBars(*s);
+    ASSERT_EQ(bars.size(), row.days) << row.id;
+    EXPECT_EQ(bars.back().date, 20261215) << row.id;
+    EXPECT_EQ(bars.back().close, s->basePrice) << row.id;
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const SimBar& b = bars[i];
+      int weekday = CSimClock::WeekdayOf(CSimClock::FromLocal(b.date, 120000));
+      ASSERT_TRUE(weekday >= 1 && weekday <= 5) << b.date;
+      ASSERT_TRUE(b.low <= std::min(b.open, b.close) && b.high >= std::max(b.open, b.close)) << row.id << b.date;
+      ASSERT_GT(b.low, 0);
+      if (i > 0) {
+        ASSERT_LT(bars[i - 1].date, b.date);
+      }
+    }
+  }
+  // History is independent of when it is asked for.
+  CSimMarket late(9, kWednesdayOpen);
+  late.Advance(60 * 60 * 1000, nullptr);
+  const SimSymbol* s = late.Universe().Find("2317.TW");
+  auto lateBars = late.DayBars(*s);
+  auto earlyBars = m.DayBars(*m.Universe().Find("2317.TW"));
+  lateBars.pop_back();  // today's forming bar
+  EXPECT_EQ(lateBars, earlyBars);
+}
+
+TEST(SimMarketTest, ANewDayClosesTheLastAndStartsFromItsClose) {
+  CSimMarket m(21, kWednesdayOpen);
+  m.SetRate(30);
+  const SimSymbol* s = m.Universe().Find("2603.TW");
+  m.Advance(5 * 60 * 60 * 1000, nullptr);  // to 14:00
+  SimQuote day1 = m.Quote(*s);
+  ASSERT_NE(day1.open, 0);
+  size_t barsDay1 = m.DayBars(*s).size();
+  m.Advance(20 * 60 * 60 * 1000, nullptr);  // to Thursday 10:00
+  SimQuote day2 = m.Quote(*s);
+  EXPECT_EQ(day2.date, 20261217);
+  EXPECT_EQ(day2.prevClose, day1.last);
+  auto bars = m.DayBars(*s);
+  ASSERT_EQ(bars.size(), barsDay1 + 1);
+  EXPECT_EQ(bars[bars.size() - 2], (SimBar{20261216, 0, day1.open, day1.high, day1.low, day1.last, day1.volume}));
+  EXPECT_EQ(m.Ticks(*s).front().date, 20261217);
+}
+
+TEST(SimMarketTest, RateZeroStopsTradesAndARaisedRateRaisesThem) {
+  CSimMarket quiet(1, kWednesdayOpen), normal(1, kWednesdayOpen), busy(1, kWednesdayOpen);
+  quiet.SetRate(0);
+  normal.SetRate(10);
+  busy.SetRate(1000);
+  EXPECT_EQ(quiet.Advance(60 * 1000, nullptr), 0);
+  EXPECT_EQ(quiet.Clock().NowMs(), kWednesdayOpen + 60 * 1000);
+  int n = normal.Advance(60 * 1000, nullptr);
+  int b = busy.Advance(60 * 1000, nullptr);
+  // A Poisson count of mean 600 and 60000: far inside these bounds.
+  EXPECT_GT(n, 450);
+  EXPECT_LT(n, 750);
+  EXPECT_GT(b, 58000);
+  EXPECT_LT(b, 62000);
+}
+
+TEST(SimMarketTest, NewsComeEveryFiveMinutesInTheDayOnly) {
+  CSimMarket m(4, CSimClock::FromLocal(20261216, 60000));
+  m.SetRate(0);
+  Recorder r;
+  m.Advance(24LL * 60 * 60 * 1000, &r);
+  // 07:00 to 21:55 inclusive, every five minutes.
+  EXPECT_EQ(r.news.size(), 15u * 12);
+  ASSERT_FALSE(m.News().empty());
+  EXPECT_EQ(m.News().front().time, 70000);
+  EXPECT_EQ(m.News().back().time, 215500);
+  EXPECT_NE(m.Universe().Find(m.News().front().symbols), nullptr);
+}
+
+TEST(SimMarketTest, TheUniverseSpeaksEachMarketsScript) {
+  CSimUniverse u;
+  struct Row {
+    const char* id;
+    const char* name;
+    int exchange;
+    int type;
+  };
+  const Row rows[] = {{"TSE.TW", "加權指數", 1, 7},   {"2330.TW", "台積電", 1, 1}, {"6488.TW", "環球晶", 1, 1},
+                      {"TXF00.TF", "臺股期貨近月", 2, 6}, {"TXO23000C.TF", "臺指選23000買權", 2, 9},
+                      {"0700.HK", "騰訊控股", 3, 1}, {"600519.SH", "贵州茅台", 4, 1}, {"399001.SZ", "深证成指", 5, 7},
+                      {"030001.TW", nullptr, 1, 3}};
+  for (const auto& row : rows) {
+    const SimSymbol* s = u.Find(row.id);
+    if (row.name == nullptr) {
+      // Warrant codes: six characters, calls numbered, puts ending in P.
+      bool anyCall = false, anyPut = false;
+      for (const auto& w : u.Symbols()) {
+        if (w.type == 3) anyCall = w.code.size() == 6 && w.code.back() != 'P';
+        if (w.type == 4) anyPut = w.code.size() == 6 && w.code.back() == 'P';
+      }
+      EXPECT_TRUE(anyCall && anyPut);
+      continue;
+    }
+    ASSERT_NE(s, nullptr) << row.id;
+    EXPECT_EQ(s->name, row.name);
+    EXPECT_EQ(s->exchange, row.exchange);
+    EXPECT_EQ(s->type, row.type);
+  }
+  std::set<std::string> ids;
+  for (const auto& s : u.Symbols()) EXPECT_TRUE(ids.insert(s.id).second) << s.id;
+  EXPECT_EQ(u.OfExchange(6).size(), 0u);
+}
+
+}  // namespace
