@@ -1,22 +1,133 @@
 #pragma once
-// Manager of the login service: starts and finishes its library, and receives its notifications.
+// Manager of the login service: starts and finishes its library, keeps the login server list, runs the login
+// (through the login dialog or silently with the stored login), receives the service's notifications and acts
+// on each type, and copies the login information into the user settings and the data service after a login.
 
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ext/login/KvsRecords.h"
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
+#include "trade/LoginInfo.h"
+#include "trade/login/LoginServiceLink.h"
 
-class CMgrKvs : public CMgrObj {
+class CDialog;
+class CMgrHq;
+class CUserSettings;
+
+class CMgrKvs : public CMgrObj, public ILoginServiceLink {
  public:
+  // What the manager asks of the frame manager; the start-up wires these. Unset, the manager runs the dialog
+  // itself, keeps its own login-dialog flag, shows notices as top-most message boxes and skips the rest.
+  struct FrameLinks {
+    std::function<INT_PTR(CDialog&)> runModal;
+    std::function<BOOL()> isLoginDialogUp;
+    std::function<void(int state)> connStateChanged;
+    std::function<void(const std::string& text)> showNotice;
+    std::function<void(int event)> cloudSync;
+    std::function<void()> loginFinished;
+  };
+
   CMgrKvs() : CMgrObj("MgrKvs") {}
+  ~CMgrKvs() override;
+
+  void SetFrameLinks(FrameLinks links) { links_ = std::move(links); }
+  // The data-service manager the login connects and disconnects (the host's, unless set).
+  void SetDataService(CMgrHq* dataService) { dataService_ = dataService; }
+  // The trading library's stock manager window: the second receiver of the relay.
+  void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
 
   BOOL InitPre(int* keepRunning) override;
+  BOOL InitPos(CWnd* parent) override;
   BOOL TermPos() override;
-  int GetConnState() override { return connState_; }
-  void SetConnState(int state) override { connState_ = state; }
+  BOOL Connect(BOOL connect, int mode) override;
+  int GetConnState() override;
+  void SetConnState(int state) override;
+  LRESULT OnNotify(WPARAM wParam, LPARAM lParam) override;
+
+  // The silent or user-action login request; the result arrives as a type-0 notification to owner (or the
+  // manager's window).
+  BOOL HandleConn(const std::string& user, const std::string& password, CWnd* owner,
+                  const std::string& extra) override;
+  // Post-login steps: 1 done (at once with skip), 2 a restart is needed.
+  int LoginInfo(CWnd* messageOwner, BOOL skip);
+  int AfterLogin(CWnd* owner, int flag) override { return LoginInfo(owner, flag != 0); }
+  BOOL GetServerText(std::string& server, std::string& path) override;
+  // Makes the n-th backup entry (from 1, in list order) current; FALSE with nothing changed when none.
+  BOOL SelectBackupServer(int n) override;
+  void ReloadServers();
+  void SetAppInitState(int state) override;
+  int VersionCheck() override;
+  int MessageCheck();
+  std::string GetLastError() const;
+  void Relogin();
+  // The data-server block of the data-service manager from the login service.
+  BOOL RefreshHqsInfo();
+  // Login information 27 (seconds) as the data service's detect time, then the server block.
+  BOOL SetDetectTimeFromLogin();
+  // Fills a caller's data-server block (KVS_HQSINFO layout); FALSE for null or when unavailable.
+  BOOL GetHqsInfo(void* block);
+  // The login service's default server group, or the named (empty: next) one; the block follows on success.
+  BOOL ChangeServerGroup(BOOL toDefault, const std::string& group);
+  int ChangePassword(const std::string& password);
+  // Copies the current server record (KVS_SERVERINFO layout; index 0 when out of range); without records only
+  // the typed address and the manual path; FALSE when there is neither.
+  BOOL GetServerRecord(KVS_SERVERINFO* record);
+  const std::string& GetSessionKey() const { return sessionKey_; }
+  void SetSessionKey(const std::string& key) { sessionKey_ = key; }
+  int GetLoginId() const { return loginId_; }
+
+  // The demo installation's stored login (DemoLogin.ini beside the program: [Login] User, Password, AutoLogin)
+  // becomes the user settings' login when they hold none yet; FALSE when the file gives no user.
+  static BOOL SeedDemoLogin(const std::string& file, CUserSettings& settings);
+
+  // The message string of a login state code; *fatal (when given) tells a connection failure.
+  static int GetKvsNotifyMessageIDOf(int code, int* fatal);
+
+  // ILoginServiceLink.
+  int GetServerCount() const override { return static_cast<int>(servers_.size()); }
+  const KvsServerEntry* GetServer(int index) const override;
+  int GetSelectedIndex() const override { return curIndex_; }
+  void SetSelectedIndex(int index) override { curIndex_ = index; }
+  std::string GetTypedAddress() const override { return manualServer_; }
+  void SetTypedAddress(const std::string& address) override { manualServer_ = address; }
+  int GetEnableHostSel() const override;
+  int GetPendingCode() const override { return pendingCode_; }
+  void ClearPendingCode() override { pendingCode_ = 0; }
+  int GetKvsNotifyMessageID(int code, int* fatal) override { return GetKvsNotifyMessageIDOf(code, fatal); }
+  std::string GetLoginErrorText() override { return GetLastError(); }
+  void RelayLoginState(int state) override;
+  void ConnectDataService() override;
+  void OnLoginFinished() override;
 
  protected:
   UINT ServiceMessage() const override { return WM_KVS_NOTIFY; }
 
  private:
-  int connState_ = kConnLoggedOut;
+  LRESULT OnCommandNotify(const BYTE* payload);
+  LRESULT Relay(WPARAM type, BYTE* payload);
+  void ShowNotice(const std::string& text);
+  void ConnStateChanged(int state);
+  CMgrHq* DataService();
+  void SetRtExchanges();
+
+  FrameLinks links_;
+  CMgrHq* dataService_ = nullptr;
+  HWND tradeStockMgrWnd_ = nullptr;
   bool libraryStarted_ = false;
+  bool loginDialogUp_ = false;
+  std::vector<KvsServerEntry> servers_;
+  int curIndex_ = 0;
+  std::string manualServer_;
+  int pendingCode_ = 0;
+  int loginId_ = -1;
+  int messageCheck_ = 0;
+  int versionCheck_ = 0;
+  std::string sessionKey_;
+  std::string exchangeEntitlement_;
+  std::string loginTime_;
+  std::string autoLogoutTime_;
+  std::string furtherText_;
 };

@@ -30,9 +30,18 @@ class CLoginInfo {
   // The file is Kvs.cfg in that folder.
   void SetPath(const std::string& folder);
   const std::string& GetFilePath() const { return filePath_; }
-  // Builds the list from the file.
+  // Builds the list: the file, else the older registry values (then the file is written anew and the registry
+  // values retired), else the two default resource strings (then the file is written).
   BOOL Init();
   BOOL LoadFile();
+  BOOL LoadRegistry();
+  BOOL LoadResources();
+  BOOL SaveFile();
+  BOOL RetireRegistrySource();
+  // Appends an entry from "address/path"; FALSE for an empty text, TRUE (nothing added) without a slash.
+  BOOL AddServer(const std::string& text, BOOL isPrimary);
+  // Appends the entries (owned by this object) to out in list order; nothing for a null out.
+  void CopyServers(std::vector<const KvsServerEntry*>* out) const;
   void Clear();
 
   const std::vector<const KvsServerEntry*>& GetServers() const { return view_; }

@@ -30,6 +30,7 @@ constexpr int KVS_STATE_EXPIRED = 5;         // the account's end date has passe
 constexpr int KVS_STATE_NO_ACCOUNTS = 6;     // the account file cannot be read
 constexpr int KVS_STATE_SERVICE_TEXT = 10;   // refused with the service's own text (KVSLastError)
 constexpr int KVS_STATE_NO_RIGHTS = 98;      // the user has no exchange entitlement
+constexpr int KVS_STATE_UNREACHABLE = 100;   // the login server cannot be reached
 constexpr int KVS_STATE_NO_CHANGE = 999;     // nothing changed
 
 // KVSCall codes.
@@ -57,6 +58,7 @@ constexpr int KVS_INFO_PULL_FREQ = 10;
 constexpr int KVS_INFO_LOGIN_TIME = 13;      // YYYYMMDD-hhmmss, UTC+8
 constexpr int KVS_INFO_AUTO_LOGOUT = 14;
 constexpr int KVS_INFO_DETECT_TIME = 27;
+constexpr int KVS_INFO_EXCH_NUMBER = 28;     // kept per key: the exchange number in decimal
 constexpr int KVS_INFO_FURTHER = 31;
 
 // User information numbers (KVSGetUserInfo).

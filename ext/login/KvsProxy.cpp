@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <iostream>
+#include <condition_variable>
 #include <map>
+#include <set>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -40,9 +43,12 @@ constexpr DWORD kLogInfo = 64;
 struct LoginData {
   std::string user;
   std::map<int, std::string> info;
+  std::map<std::pair<int, std::string>, std::string> keyedInfo;
   std::map<std::pair<int, std::string>, std::string> userInfo;
   std::map<std::string, std::string> extra;
   std::vector<KVS_AUTHINFO> auth[3];
+  std::string nebName;
+  int nebType = 0;
   bool hasHqs = false;
   KVS_HQSINFO hqs{};
 };
@@ -73,6 +79,9 @@ struct Service {
   std::thread worker;
   std::atomic<bool> loginRunning{false};
   std::atomic<bool> abortLogin{false};
+  bool holdLogin = false;                 // switch: logins wait before answering
+  std::condition_variable holdCv;         // wakes a held login (release or abort)
+  std::set<std::string> downServers;      // switch: addresses that cannot be reached
   int dataGroup = 0;
 
   int appInitState = 0;
@@ -195,10 +204,13 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
   std::string error;
   CKvsServiceFile file;
   int forced;
+  bool down;
   std::vector<KVS_SERVERINFO> servers;
   {
-    std::lock_guard<std::mutex> lock(s.mutex);
+    std::unique_lock<std::mutex> lock(s.mutex);
+    s.holdCv.wait(lock, [&s] { return !s.holdLogin || s.abortLogin; });
     forced = s.forcedLoginCode;
+    down = s.downServers.count(server) != 0;
     servers = s.servers;
   }
   bool serverKnown = path == KVS_DEFAULT_PATH;
@@ -209,6 +221,9 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
   if (forced > 0) {
     code = forced;
     error = StrFormat("the service refused the login (%d)", code);
+  } else if (down) {
+    code = KVS_STATE_UNREACHABLE;
+    error = StrFormat("the login server %s cannot be reached", server.c_str());
   } else if (!serverKnown) {
     code = KVS_STATE_NO_SERVER;
     error = StrFormat("unknown login server %s//%s", server.c_str(), path.c_str());
@@ -246,6 +261,9 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
       LoginData data;
       data.user = user;
       data.info = account->info;
+      data.keyedInfo = account->keyedInfo;
+      data.nebName = account->nebName;
+      data.nebType = account->nebType;
       data.userInfo = account->userInfo;
       data.extra = account->extra;
       for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
@@ -282,7 +300,11 @@ void JoinWorkerLocked() {
 
 void StopLogin() {
   std::lock_guard<std::mutex> lock(S().workerMutex);
-  S().abortLogin = true;
+  {
+    std::lock_guard<std::mutex> state(S().mutex);
+    S().abortLogin = true;
+  }
+  S().holdCv.notify_all();
   JoinWorkerLocked();
   S().abortLogin = false;
 }
@@ -605,6 +627,36 @@ BOOL KVSGetLoginInfo(int item, char* buffer, int size) {
   return it == data->info.end() ? FALSE : Fill(buffer, size, it->second);
 }
 
+BOOL KVSGetLoginInfo(int item, char* buffer, int size, const char* key) {
+  std::string k = Str(key);
+  if (k.empty()) return KVSGetLoginInfo(item, buffer, size);
+  if (Failing(KvsOp::GetLoginInfo)) return FALSE;
+  std::lock_guard<std::mutex> lock(S().mutex);
+  const LoginData* data = Current();
+  if (data == nullptr) return FALSE;
+  auto it = data->keyedInfo.find({item, k});
+  return it == data->keyedInfo.end() ? FALSE : Fill(buffer, size, it->second);
+}
+
+BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
+  if (record == nullptr) return FALSE;
+  record->Clear();
+  if (Failing(KvsOp::GetNEBInfo)) return FALSE;
+  std::lock_guard<std::mutex> lock(S().mutex);
+  if (!S().loggedIn || S().login.nebName.empty()) return FALSE;
+  const LoginData& data = S().login;
+  CopyText(record->name, sizeof(record->name), data.nebName);
+  record->type = data.nebType;
+  // The address's port (after the last ':') as the one element of the port array; no further addresses.
+  std::size_t colon = data.nebName.rfind(':');
+  if (colon != std::string::npos) {
+    record->ports = new int[1];
+    record->ports[0] = std::atoi(data.nebName.c_str() + colon + 1);
+    record->portCount = 1;
+  }
+  return TRUE;
+}
+
 BOOL KVSGetUserExtraValue(const char*, const char* key, char* buffer, int size) {
   if (Failing(KvsOp::GetUserExtraValue)) return FALSE;
   std::lock_guard<std::mutex> lock(S().mutex);
@@ -903,10 +955,31 @@ void KVSTestSetFail(KvsOp op, bool fail) {
 }
 
 void KVSTestReset() {
-  std::lock_guard<std::mutex> lock(S().mutex);
-  for (bool& f : S().fail) f = false;
-  S().forcedLoginCode = -1;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    for (bool& f : S().fail) f = false;
+    S().forcedLoginCode = -1;
+    S().holdLogin = false;
+    S().downServers.clear();
+  }
+  S().holdCv.notify_all();
 }
+
+void KVSTestHoldLogin(bool hold) {
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    S().holdLogin = hold;
+  }
+  S().holdCv.notify_all();
+}
+
+void KVSTestSetServerDown(const std::string& address, bool down) {
+  std::lock_guard<std::mutex> lock(S().mutex);
+  if (down) S().downServers.insert(address);
+  else S().downServers.erase(address);
+}
+
+bool KVSTestIsLoginRunning() { return S().loginRunning; }
 
 void KVSTestSetLoginCode(int code) {
   std::lock_guard<std::mutex> lock(S().mutex);

@@ -65,6 +65,9 @@ int KVSChangePwd(const char* password, int flag);
 
 // ---- Information; each fills a caller buffer of `size` bytes, FALSE when unavailable or too small ------------
 BOOL KVSGetLoginInfo(int item, char* buffer, int size);
+// The keyed form: an item kept per key (item 28, KVS_INFO_EXCH_NUMBER, per exchange number in decimal). An empty
+// or null key reads the plain item.
+BOOL KVSGetLoginInfo(int item, char* buffer, int size, const char* key);
 BOOL KVSGetUserExtraValue(const char* app, const char* key, char* buffer, int size);
 // Fills a KVS_HQSINFO_SIZE-byte data-server block (KVS_HQSINFO layout) from the current server group.
 BOOL KVSGetHQSInfo(void* block);
@@ -74,6 +77,9 @@ BOOL KVSGetKVSInfo(BYTE** records, int* count);
 BOOL KVSGetLoginInfoAuth(int kind, BYTE** records, int* count);
 BOOL KVSGetUpdateInfo(CUpItemVector* list);
 BOOL KVSGetUserInfo(int number, char* buffer, int size, const char* key);
+// The logged-in user's order-return server. The record is cleared first; FALSE (record left clear) when not
+// logged in or the user has none. The caller frees the record's arrays with its Free().
+BOOL KVSGetNEBInfo(KVS_NEBINFO* record);
 
 // ---- Other calls --------------------------------------------------------------------------------------------
 BOOL KVSSetUserInfo(int number, const char* value, const char* key);

@@ -55,3 +55,28 @@ static_assert(sizeof(KVS_TSINFO) == KVS_TSINFO_SIZE);
 struct KVS_NOTIFY {
   BYTE data[KVS_NOTIFY_SIZE];
 };
+
+// The order-return server of the user (KVSGetNEBInfo). The two arrays are allocated by the service and belong
+// to the record afterwards: Free releases them (delete[]), Clear forgets them without freeing.
+struct KVS_NEBINFO {
+  char name[129];        // server address; empty: the user has no order-return server
+  int type;              // server type
+  char* servers;         // further addresses, ";"-separated, zero-terminated (may be null)
+  int* ports;            // ports of the server and the further addresses (may be null)
+  int portCount;         // elements of ports
+
+  void Clear() {
+    name[0] = '\0';
+    type = 0;
+    servers = nullptr;
+    ports = nullptr;
+    portCount = 0;
+  }
+  void Free() {
+    delete[] servers;
+    delete[] ports;
+    servers = nullptr;
+    ports = nullptr;
+    portCount = 0;
+  }
+};

@@ -128,7 +128,12 @@ BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
     account.disabled = node.attribute("Disabled").as_int(0) != 0;
     account.endDate = node.attribute("EndDate").as_string();
     for (pugi::xml_node info : node.children("Info")) {
-      account.info[info.attribute("Item").as_int(-1)] = info.text().as_string();
+      // An item with a key (item 28 per exchange) is kept apart from the plain items.
+      if (pugi::xml_attribute key = info.attribute("Key")) {
+        account.keyedInfo[{info.attribute("Item").as_int(-1), key.as_string()}] = info.text().as_string();
+      } else {
+        account.info[info.attribute("Item").as_int(-1)] = info.text().as_string();
+      }
     }
     for (pugi::xml_node info : node.children("UserInfo")) {
       account.userInfo[{info.attribute("Item").as_int(-1), info.attribute("Key").as_string()}] =
@@ -136,6 +141,10 @@ BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
     }
     for (pugi::xml_node extra : node.children("Extra")) {
       account.extra[extra.attribute("Key").as_string()] = extra.text().as_string();
+    }
+    if (pugi::xml_node neb = node.child("NEB")) {
+      account.nebName = neb.attribute("Name").as_string();
+      account.nebType = neb.attribute("Type").as_int(0);
     }
     for (pugi::xml_node auth : node.children("Auth")) {
       int kind = auth.attribute("Kind").as_int(-1);

@@ -8,6 +8,8 @@
 //   <Account Name="demo" Salt="hex" Hash="hex" Iterations="600000" FullID="demo@VESKA" Disabled="0"
 //            EndDate="20991231">
 //     <Info Item="0">TW,HK</Info>                       login information item (KVSGetLoginInfo)
+//     <Info Item="28" Key="1">3</Info>                  login information item by key (the keyed form)
+//     <NEB Name="host:port" Type="2"/>                  order-return server (KVSGetNEBInfo)
 //     <UserInfo Item="24" Key="FeeRate">0.001425</UserInfo>   user information (KVSGetUserInfo)
 //     <Extra Key="RTVer">2</Extra>                      extra value (KVSGetUserExtraValue)
 //     <Auth Kind="0" ID="TW" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
@@ -35,9 +37,12 @@ struct KvsAccount {
   bool disabled = false;
   std::string endDate;  // yyyymmdd; empty: no end
   std::map<int, std::string> info;
+  std::map<std::pair<int, std::string>, std::string> keyedInfo;  // login information by (item, key)
   std::map<std::pair<int, std::string>, std::string> userInfo;
   std::map<std::string, std::string> extra;
   std::vector<KVS_AUTHINFO> auth[3];
+  std::string nebName;  // order-return server; empty: none
+  int nebType = 0;
 };
 
 struct KvsDataServers {

@@ -33,6 +33,7 @@ enum class KvsOp {
   ServerGroup,
   GetNotify,
   AddTS,
+  GetNEBInfo,
   Count_
 };
 
@@ -42,6 +43,11 @@ void KVSTestReset();
 // The next logins are refused with this state code whatever the password (0 or -1: decided by the account file
 // again; a switch never lets a login in).
 void KVSTestSetLoginCode(int code);
+// While held, a started login waits before it answers (an abort or logout still ends it, without an answer).
+void KVSTestHoldLogin(bool hold);
+// Logins to this server address are answered with KVS_STATE_UNREACHABLE.
+void KVSTestSetServerDown(const std::string& address, bool down);
+bool KVSTestIsLoginRunning();
 
 // One KVSCall as the service received it.
 struct KVSCallRecord {

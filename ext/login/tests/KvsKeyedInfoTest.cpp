@@ -1,0 +1,97 @@
+// Login information kept per key (the exchange numbers of item 28) and the order-return server record.
+
+#include <string>
+
+#include "ext/login/tests/KvsTestFixture.h"
+
+namespace {
+
+const char* const kService = R"(<?xml version="1.0"?>
+<KvsService>
+  <Account Name="bob">
+    <Info Item="0">1,2,12</Info>
+    <Info Item="28" Key="1">3</Info>
+    <Info Item="28" Key="12">68</Info>
+    <NEB Name="neb.example:7001" Type="3"/>
+  </Account>
+  <Account Name="carol">
+    <Info Item="0">1</Info>
+  </Account>
+</KvsService>
+)";
+
+class KvsKeyedInfoTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    WriteService(kService);
+    SetPassword("bob", "Bob-Pass-1");
+    SetPassword("carol", "Carol-Pass-1");
+    Start();
+  }
+  void Login(const char* user, const char* password) {
+    ASSERT_TRUE(KVSLogin(nullptr, user, password, "10.1.1.1:80", "kvssvr", "", ""));
+    ASSERT_TRUE(WaitLoginEnded());
+    ASSERT_TRUE(KVSIsLogin());
+  }
+  static std::string Keyed(int item, const char* key) {
+    char buffer[64] = {};
+    return KVSGetLoginInfo(item, buffer, sizeof(buffer), key) ? std::string(buffer) : std::string("<none>");
+  }
+};
+
+TEST_F(KvsKeyedInfoTest, ItemsByKeyAnswerOnlyTheirKey) {
+  EXPECT_EQ(Keyed(KVS_INFO_EXCH_NUMBER, "1"), "<none>");  // nothing before a login
+  Login("bob", "Bob-Pass-1");
+  struct Row {
+    int item;
+    const char* key;
+    const char* expected;
+  };
+  const Row rows[] = {
+      {KVS_INFO_EXCH_NUMBER, "1", "3"},
+      {KVS_INFO_EXCH_NUMBER, "12", "68"},
+      {KVS_INFO_EXCH_NUMBER, "2", "<none>"},       // a key the account does not list
+      {KVS_INFO_EXCH_NUMBER, "", "<none>"},        // the plain item 28 does not exist
+      {KVS_INFO_EXCH, "", "1,2,12"},               // an empty key reads the plain item
+      {KVS_INFO_EXCH, nullptr, "1,2,12"},
+      {KVS_INFO_EXCH, "1", "<none>"},              // the plain item is not found under a key
+  };
+  for (const Row& row : rows) {
+    EXPECT_EQ(Keyed(row.item, row.key), row.expected) << row.item << " key " << (row.key ? row.key : "null");
+  }
+  // A buffer too small for the value is refused rather than cut.
+  char small[2] = {};
+  EXPECT_FALSE(KVSGetLoginInfo(KVS_INFO_EXCH_NUMBER, small, sizeof(small), "12"));
+  KVSTestSetFail(KvsOp::GetLoginInfo, true);
+  EXPECT_EQ(Keyed(KVS_INFO_EXCH_NUMBER, "1"), "<none>");
+  KVSTestSetFail(KvsOp::GetLoginInfo, false);
+  EXPECT_TRUE(KVSLogout(nullptr));
+  EXPECT_EQ(Keyed(KVS_INFO_EXCH_NUMBER, "1"), "<none>");
+}
+
+TEST_F(KvsKeyedInfoTest, OrderReturnServerRecordBelongsToTheCaller) {
+  KVS_NEBINFO record{};
+  record.type = 9;
+  EXPECT_FALSE(KVSGetNEBInfo(&record));  // not logged in: cleared, nothing allocated
+  EXPECT_EQ(record.type, 0);
+  EXPECT_EQ(record.ports, nullptr);
+  Login("bob", "Bob-Pass-1");
+  ASSERT_TRUE(KVSGetNEBInfo(&record));
+  EXPECT_STREQ(record.name, "neb.example:7001");
+  EXPECT_EQ(record.type, 3);
+  ASSERT_EQ(record.portCount, 1);
+  EXPECT_EQ(record.ports[0], 7001);
+  record.Free();
+  EXPECT_EQ(record.ports, nullptr);
+  EXPECT_EQ(record.portCount, 0);
+  KVSTestSetFail(KvsOp::GetNEBInfo, true);
+  EXPECT_FALSE(KVSGetNEBInfo(&record));
+  KVSTestSetFail(KvsOp::GetNEBInfo, false);
+  ASSERT_TRUE(KVSLogout(nullptr));
+  Login("carol", "Carol-Pass-1");  // a user without an order-return server
+  EXPECT_FALSE(KVSGetNEBInfo(&record));
+  EXPECT_EQ(record.name[0], '\0');
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+// The control notification codes, control styles and control answers of dialogs, with the Windows values.
+
+#include <cstdint>
+
+#include "platform/core/WinTypes.h"
+
+// Pointer-sized item data of list controls (an alias may be repeated with the same type).
+using DWORD_PTR = std::uintptr_t;
+
+// WM_COMMAND notification codes (high word of wParam; the low word is the control id, lParam its HWND).
+constexpr WORD BN_CLICKED = 0;
+constexpr WORD EN_CHANGE = 0x0300;
+constexpr WORD CBN_SELCHANGE = 1;
+constexpr WORD CBN_EDITCHANGE = 5;
+
+constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(MAKELONG(lo, hi)); }
+
+// Button styles.
+constexpr DWORD BS_PUSHBUTTON = 0x0000;
+constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
+constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+// Edit styles.
+constexpr DWORD ES_MULTILINE = 0x0004;
+constexpr DWORD ES_PASSWORD = 0x0020;
+constexpr DWORD ES_AUTOHSCROLL = 0x0080;
+constexpr DWORD ES_READONLY = 0x0800;
+// Combo box styles.
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+
+// Check states.
+constexpr UINT BST_UNCHECKED = 0;
+constexpr UINT BST_CHECKED = 1;
+
+// Combo box answers.
+constexpr int CB_ERR = -1;

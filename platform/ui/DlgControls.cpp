@@ -1,0 +1,224 @@
+#include "platform/ui/DlgControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/WndInternal.h"
+
+// The Qt control inside the window's widget (the widget is only its frame).
+struct DlgControlImpl {
+  QPointer<QAbstractButton> button;
+  QPointer<QLineEdit> line;
+  QPointer<QPlainTextEdit> text;
+  QPointer<QComboBox> combo;
+  QPointer<QLabel> label;
+  std::string pendingText;  // the text while there is no Qt control (message-only windows in a worker)
+};
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+// Puts the control into the frame widget, filling it, and hands it the frame's focus.
+void Embed(CWnd* wnd, QWidget* control) {
+  QWidget* frame = wndlayer::WidgetOf(wnd);
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(control);
+  frame->setFocusProxy(control);
+}
+
+const char* ClassOf(DlgItemTemplate::Kind kind) {
+  switch (kind) {
+    case DlgItemTemplate::Kind::Button:
+    case DlgItemTemplate::Kind::CheckBox: return "Button";
+    case DlgItemTemplate::Kind::Edit: return "Edit";
+    case DlgItemTemplate::Kind::ComboBox: return "ComboBox";
+    case DlgItemTemplate::Kind::Static: return "Static";
+  }
+  return "Static";
+}
+
+}  // namespace
+
+CDlgControl::CDlgControl() : m_ctl(std::make_unique<DlgControlImpl>()) {}
+
+CDlgControl::~CDlgControl() {
+  if (m_hWnd) DestroyWindow();
+}
+
+BOOL CDlgControl::CreateFromTemplate(const DlgItemTemplate& item, CWnd* parent) {
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (item.style & WS_DISABLED);
+  if (!Create(ClassOf(item.kind), item.text, style, item.rect, parent, static_cast<UINT>(item.id))) return FALSE;
+  if (wndlayer::WidgetOf(this) != nullptr) BuildControl(item);
+  m_ctl->pendingText = item.text;
+  return TRUE;
+}
+
+void CDlgControl::SetText(const std::string& text) {
+  m_ctl->pendingText = text;
+  if (m_ctl->line) m_ctl->line->setText(Q(text));
+  else if (m_ctl->text) m_ctl->text->setPlainText(Q(text));
+  else if (m_ctl->combo) m_ctl->combo->setEditText(Q(text));
+  else if (m_ctl->button) m_ctl->button->setText(Q(text));
+  else if (m_ctl->label) m_ctl->label->setText(Q(text));
+  SetWindowText(text);
+}
+
+std::string CDlgControl::GetText() const {
+  if (m_ctl->line) return S(m_ctl->line->text());
+  if (m_ctl->text) return S(m_ctl->text->toPlainText());
+  if (m_ctl->combo) return S(m_ctl->combo->currentText());
+  if (m_ctl->button) return S(m_ctl->button->text());
+  if (m_ctl->label) return S(m_ctl->label->text());
+  return m_ctl->pendingText;
+}
+
+void CDlgControl::NotifyParent(WORD code) {
+  CWnd* parent = GetParent();
+  if (parent == nullptr || m_hWnd == nullptr) return;
+  ::SendMessage(parent->m_hWnd, WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), code),
+                reinterpret_cast<LPARAM>(m_hWnd));
+}
+
+// ---- CButton ---------------------------------------------------------------------------------------------------
+
+void CButton::BuildControl(const DlgItemTemplate& item) {
+  checkBox_ = item.kind == DlgItemTemplate::Kind::CheckBox || (item.style & 0x0F) == BS_AUTOCHECKBOX;
+  QAbstractButton* button = checkBox_ ? static_cast<QAbstractButton*>(new QCheckBox(Q(item.text)))
+                                      : static_cast<QAbstractButton*>(new QPushButton(Q(item.text)));
+  if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
+  m_ctl->button = button;
+  Embed(this, button);
+  QObject::connect(button, &QAbstractButton::clicked, [this] { NotifyParent(BN_CLICKED); });
+}
+
+void CButton::Click() {
+  if (!m_ctl->button || !IsWindowEnabled() || !m_ctl->button->isVisibleTo(m_ctl->button->window())) return;
+  m_ctl->button->click();
+}
+
+UINT CButton::GetCheck() const {
+  return m_ctl->button && m_ctl->button->isCheckable() && m_ctl->button->isChecked() ? BST_CHECKED : BST_UNCHECKED;
+}
+
+void CButton::SetCheck(UINT check) {
+  if (m_ctl->button && m_ctl->button->isCheckable()) m_ctl->button->setChecked(check == BST_CHECKED);
+}
+
+// ---- CEdit -----------------------------------------------------------------------------------------------------
+
+void CEdit::BuildControl(const DlgItemTemplate& item) {
+  if (item.style & ES_MULTILINE) {
+    auto* edit = new QPlainTextEdit;
+    edit->setReadOnly((item.style & ES_READONLY) != 0);
+    m_ctl->text = edit;
+    Embed(this, edit);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
+      if (edit->hasFocus()) NotifyParent(EN_CHANGE);
+    });
+    return;
+  }
+  auto* edit = new QLineEdit;
+  if (item.style & ES_PASSWORD) edit->setEchoMode(QLineEdit::Password);
+  edit->setReadOnly((item.style & ES_READONLY) != 0);
+  m_ctl->line = edit;
+  Embed(this, edit);
+  QObject::connect(edit, &QLineEdit::textEdited, [this] { NotifyParent(EN_CHANGE); });
+}
+
+void CEdit::SetReadOnly(BOOL readOnly) {
+  if (m_ctl->line) m_ctl->line->setReadOnly(readOnly != FALSE);
+  if (m_ctl->text) m_ctl->text->setReadOnly(readOnly != FALSE);
+}
+
+void CEdit::SetSel(int start, int end) {
+  if (!m_ctl->line) return;
+  const int length = static_cast<int>(m_ctl->line->text().size());
+  const int to = end < 0 || end > length ? length : end;
+  const int from = start < 0 ? 0 : std::min(start, to);
+  m_ctl->line->setSelection(from, to - from);
+}
+
+void CEdit::TypeText(const std::string& text) {
+  SetText(text);
+  NotifyParent(EN_CHANGE);
+}
+
+// ---- CComboBox -------------------------------------------------------------------------------------------------
+
+void CComboBox::BuildControl(const DlgItemTemplate& item) {
+  auto* combo = new QComboBox;
+  combo->setEditable((item.style & 0x03) == CBS_DROPDOWN);
+  m_ctl->combo = combo;
+  Embed(this, combo);
+  QObject::connect(combo, &QComboBox::activated, [this](int) { NotifyParent(CBN_SELCHANGE); });
+}
+
+int CComboBox::AddString(const std::string& text) {
+  if (!m_ctl->combo) return CB_ERR;
+  const int keep = m_ctl->combo->currentIndex();
+  m_ctl->combo->addItem(Q(text));
+  // A new item never becomes the selection by itself, as on Windows.
+  m_ctl->combo->setCurrentIndex(keep);
+  return m_ctl->combo->count() - 1;
+}
+
+void CComboBox::ResetContent() {
+  if (m_ctl->combo) m_ctl->combo->clear();
+}
+
+int CComboBox::GetCount() const { return m_ctl->combo ? m_ctl->combo->count() : 0; }
+
+int CComboBox::GetCurSel() const {
+  const int index = m_ctl->combo ? m_ctl->combo->currentIndex() : -1;
+  return index < 0 ? CB_ERR : index;
+}
+
+int CComboBox::SetCurSel(int index) {
+  if (!m_ctl->combo) return CB_ERR;
+  if (index < -1 || index >= m_ctl->combo->count()) {
+    m_ctl->combo->setCurrentIndex(-1);
+    return CB_ERR;
+  }
+  m_ctl->combo->setCurrentIndex(index);
+  return index < 0 ? CB_ERR : index;
+}
+
+DWORD_PTR CComboBox::GetItemData(int index) const {
+  if (!m_ctl->combo || index < 0 || index >= m_ctl->combo->count()) return static_cast<DWORD_PTR>(CB_ERR);
+  return static_cast<DWORD_PTR>(m_ctl->combo->itemData(index).toULongLong());
+}
+
+int CComboBox::SetItemData(int index, DWORD_PTR data) {
+  if (!m_ctl->combo || index < 0 || index >= m_ctl->combo->count()) return CB_ERR;
+  m_ctl->combo->setItemData(index, QVariant::fromValue<qulonglong>(data));
+  return 0;
+}
+
+std::string CComboBox::GetLBText(int index) const {
+  if (!m_ctl->combo || index < 0 || index >= m_ctl->combo->count()) return std::string();
+  return S(m_ctl->combo->itemText(index));
+}
+
+void CComboBox::SelectAsUser(int index) {
+  if (!m_ctl->combo || !IsWindowEnabled() || index < 0 || index >= m_ctl->combo->count()) return;
+  m_ctl->combo->setCurrentIndex(index);
+  NotifyParent(CBN_SELCHANGE);
+}
+
+// ---- CStatic ---------------------------------------------------------------------------------------------------
+
+void CStatic::BuildControl(const DlgItemTemplate& item) {
+  auto* label = new QLabel(Q(item.text));
+  label->setWordWrap(true);
+  m_ctl->label = label;
+  Embed(this, label);
+}

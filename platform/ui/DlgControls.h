@@ -1,0 +1,87 @@
+#pragma once
+// The controls of dialogs: push buttons and check boxes, edits, combo boxes and static texts. Each is a child
+// window with its dialog id; it tells its parent of the user's actions with WM_COMMAND (BN_CLICKED, EN_CHANGE,
+// CBN_SELCHANGE) as Windows controls do. Setting a control from code sends nothing, as on Windows.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/DialogTemplate.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/Wnd.h"
+
+struct DlgControlImpl;
+
+// The common part: the control's text and its creation from a template item.
+class CDlgControl : public CWnd {
+ public:
+  CDlgControl();
+  ~CDlgControl() override;
+
+  // Creates the control as a visible child of parent from the template item.
+  BOOL CreateFromTemplate(const DlgItemTemplate& item, CWnd* parent);
+  virtual void SetText(const std::string& text);
+  virtual std::string GetText() const;
+
+ protected:
+  // Builds the Qt control inside the window's widget; called once by CreateFromTemplate.
+  virtual void BuildControl(const DlgItemTemplate& item) = 0;
+  // Tells the parent of a user action: WM_COMMAND with (id, code) and the control's handle.
+  void NotifyParent(WORD code);
+
+  std::unique_ptr<DlgControlImpl> m_ctl;
+};
+
+class CButton : public CDlgControl {
+ public:
+  // Acts as a click of the user (BM_CLICK): a check box toggles, the parent hears BN_CLICKED. A disabled or
+  // hidden button ignores it, as on Windows.
+  void Click();
+  UINT GetCheck() const;
+  void SetCheck(UINT check);
+  BOOL IsCheckBox() const { return checkBox_; }
+
+ protected:
+  void BuildControl(const DlgItemTemplate& item) override;
+
+ private:
+  bool checkBox_ = false;
+};
+
+class CEdit : public CDlgControl {
+ public:
+  void SetReadOnly(BOOL readOnly = TRUE);
+  // Selects characters from start to end (-1: to the end).
+  void SetSel(int start, int end);
+  // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE.
+  void TypeText(const std::string& text);
+
+ protected:
+  void BuildControl(const DlgItemTemplate& item) override;
+};
+
+class CComboBox : public CDlgControl {
+ public:
+  // Appends an item; returns its index.
+  int AddString(const std::string& text);
+  void ResetContent();
+  int GetCount() const;
+  // CB_ERR when nothing is selected.
+  int GetCurSel() const;
+  // -1 clears the selection; CB_ERR for an index outside the list.
+  int SetCurSel(int index);
+  DWORD_PTR GetItemData(int index) const;
+  int SetItemData(int index, DWORD_PTR data);
+  std::string GetLBText(int index) const;
+  // Acts as the user's choice of an item: selects it and the parent hears CBN_SELCHANGE.
+  void SelectAsUser(int index);
+
+ protected:
+  void BuildControl(const DlgItemTemplate& item) override;
+};
+
+class CStatic : public CDlgControl {
+ protected:
+  void BuildControl(const DlgItemTemplate& item) override;
+};
