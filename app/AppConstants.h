@@ -44,9 +44,47 @@ constexpr UINT IDS_PRODUCT_TITLE = 44320;
 constexpr UINT IDS_APP_TITLE = 57344;
 constexpr UINT IDS_BUILD_LANG = 60108;
 
+// The frame limit message (the limit, then the application title).
+constexpr UINT IDS_FRAME_LIMIT = 35006;
+
 // Error codes recorded for the user.
 constexpr DWORD kErrStartFailed = 35001;
 constexpr DWORD kErrFrameLimit = 35002;
+
+// Commands of the frame manager.
+constexpr UINT ID_CMD_CONNECT = 1940;     // connect, while the service is not connected
+constexpr UINT ID_CMD_DISCONNECT = 1941;  // the same switch, while connected
+// Commands a new main frame is sent after it opens (CreateMainFrames modes 3 and 2).
+constexpr UINT ID_FRAME_OPEN_CMD_MODE3 = 6462;
+constexpr UINT ID_FRAME_OPEN_CMD_MODE2 = 6463;
+
+// The frames allowed are the monitors and the add-on frames, at least this many; a request is refused once
+// this multiple of them is open.
+constexpr int kMinAllowedFrames = 1;
+constexpr int kFrameLimitFactor = 2;
+// The trade-bar state every start sets.
+constexpr int kTradeBarStateAtStart = 1;
+
+// Registry values the frame manager writes at destroy (section "Settings" of the user key).
+inline constexpr const char* kRegSectionSettings = "Settings";
+inline constexpr const char* kRegVerType = "VerType";
+inline constexpr const char* kRegZRAPType = "ZRAPType";
+// The user information item that tells the application type, its size, and the type values.
+constexpr int kUserInfoAppType = 31;
+constexpr int kUserInfoAppTypeSize = 260;
+inline constexpr const char* kAppTypeECCenter = "<ECCenter/>";
+inline constexpr const char* kZRAPTypeEC = "EC";
+// The login-information item a connect resets, and its value.
+constexpr int kUserInfoConnectReset = 18;
+inline constexpr const char* kUserInfoConnectResetValue = "0";
+
+// Connection-request flag value: connect again after the disconnect.
+constexpr int kConnRequestReconnect = 1;
+// Modes of SwitchConnection and Disconnect the frame manager uses.
+constexpr int kSwitchModeUser = 0;
+constexpr int kDisconnectAtClose = 1;
+// Both connections of the data service (real-time and database).
+constexpr int kHqConnectBoth = 3;
 
 // Control id of the stock manager's window under the frame manager.
 constexpr UINT kStockMgrWindowId = 1001;

@@ -1,8 +1,9 @@
 #pragma once
 // The frame manager: the program's hidden top-level window. It is never shown; as the application's main
-// window its destruction ends the run. It parents the service managers' hidden windows, owns the main frames,
-// and receives what a second instance hands over.
+// window its destruction ends the run. It parents the service managers' hidden windows, owns and numbers the
+// main frames, runs the dialogs other parts must find again, and receives what a second instance hands over.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ class CFrameMgr : public CWnd {
   static void SetEditionCode(const std::string& editionCode);
   static std::string GetClassNameText();
 
+  // The frame manager whose window exists (at most one at a time), or null.
+  static CFrameMgr* GetLive();
+
   // Creates the window and starts every service manager's second phase under it. FALSE at the first failure.
   BOOL Init(int addOnFrames);
   void SetStartFrameCap(int cap) { startFrameCap_ = cap; }
@@ -28,21 +32,95 @@ class CFrameMgr : public CWnd {
   int GetMainFrameCount() const { return static_cast<int>(mainFrames_.size()); }
   int GetAddOnFrames() const { return addOnFrames_; }
   int GetStartFrameCap() const { return startFrameCap_; }
+  // Frame n of the array (creation order), or null when n is out of range.
+  CMainFrame* GetMainFrame(int n) const;
+  // The first frame whose window is active; else the first frame with a window; null when there is none.
+  CMainFrame* GetActiveMainFrame() const;
+  // The smallest number from 1 up that no existing frame carries.
+  int GetFreeFrameNumber() const;
+  // A frame's window is gone: FALSE when the frame is not in the array; else it leaves the array and, when it
+  // was the last, the last-frame rule runs.
+  BOOL OnMainFrameDestroyed(CMainFrame* frame);
+  // The last-frame rule, also the end of the exit command.
+  void FinishProgram();
+  // Set by the exit command, cleared when the frames it closed are all closed.
+  void SetExitRequested(BOOL requested) { exitRequested_ = requested; }
+  BOOL IsExitRequested() const { return exitRequested_; }
+  BOOL IsClosing() const { return closing_ ? TRUE : FALSE; }
+  int GetTradeBarState() const { return tradeBarState_; }
+  // The registry key (below the current user's root) of the settings of frame number n.
+  std::string GetFrameSettingsKey(int frameNumber) const;
+
+  // The modal runner: every dialog that the close handler, the tray or the login flow must find again runs
+  // through it. Any window type with DoModal() runs; a null dialog answers 1 at once.
+  template <class Dialog>
+  int RunModal(Dialog* dialog) {
+    SetModalMarker(dialog);
+    if (dialog == nullptr) return 1;
+    ModalMarkerReset reset{this};
+    BringForModal();
+    return static_cast<int>(dialog->DoModal());
+  }
+  // The modal marker: null, the dialog the runner shows, or ModalCommandMarker() while a command that opens
+  // library dialogs runs.
+  void SetModalMarker(CWnd* marker) { modalMarker_ = marker; }
+  CWnd* GetModalMarker() const { return modalMarker_; }
+  static CWnd* ModalCommandMarker();
+  // TRUE when the modal runner shows a live login dialog (one carrying ILoginDialogMark); with bringToFront it
+  // comes to the foreground.
+  BOOL IsLoginDialogUp(BOOL bringToFront);
+
+  // The connection-request flag: set when a connect was asked for while a disconnect runs, so the switch
+  // connects again afterwards.
+  void SetConnRequestFlag(int flag) { connRequestFlag_ = flag; }
+  int GetConnRequestFlag() const { return connRequestFlag_; }
+
+  // A service manager reports its connection state (0 to 5) with a text of its own.
+  void OnConnStateChanged(int state, const char* text);
+  // The text of a connection state; empty for a state outside 0 to 5.
+  static std::string GetStateText(int state);
+  // The tool tip of a state: the application title, " - " and the state text.
+  static std::string GetStateToolTip(int state);
+  // Called by OnConnStateChanged after the frame manager's own handling, with the state, its tool tip and the
+  // notice text for the communication logs (empty when the state makes no notice). The tray icon and the
+  // communication logs listen here.
+  using ConnStateListener = std::function<void(int state, const std::string& toolTip, const std::string& notice)>;
+  void AddConnStateListener(ConnStateListener listener) { connStateListeners_.push_back(std::move(listener)); }
+  int GetLastConnState() const { return lastConnState_; }
+
+  // Whether a frame-manager command may run now (the menus grey what may not).
+  BOOL IsCommandEnabled(UINT id) const;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnClose() override;
   void OnDestroy() override;
   BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data) override;
 
  private:
+  struct ModalMarkerReset {
+    CFrameMgr* owner;
+    ~ModalMarkerReset() { owner->SetModalMarker(nullptr); }
+  };
+  void BringForModal();
   LRESULT OnShellCommand(WPARAM wParam);
   LRESULT OnOpenMainFrame();
   // Hands a view link to the active main frame's link dispatcher, or keeps it until the pages exist.
   void OpenLinkInActiveFrame(const struct LinkRecord* link);
+  void RunSwitchConnectionCommand();
+  void LinkLoginService();
+  void WriteSettingsAtDestroy();
+  void DestroyRemainingFrames();
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
   bool closing_ = false;
+  BOOL exitRequested_ = FALSE;
+  int tradeBarState_ = 0;
+  int connRequestFlag_ = 0;
+  int lastConnState_ = 0;
+  CWnd* modalMarker_ = nullptr;
   std::vector<CMainFrame*> mainFrames_;
+  std::vector<ConnStateListener> connStateListeners_;
 };

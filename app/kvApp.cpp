@@ -74,7 +74,12 @@ bool LoadVersionModule(const char* name) {
 }  // namespace
 
 const std::string& GetEditionCode() { return g_editionCode; }
-CFrameMgr* GetFrameMgr() { return theApp.GetFrameMgr(); }
+CFrameMgr* GetFrameMgr() {
+  // The live frame manager once its window exists (the application's own, in the program); before that the
+  // application's object.
+  CFrameMgr* live = CFrameMgr::GetLive();
+  return live != nullptr ? live : theApp.GetFrameMgr();
+}
 
 CkvApp::CkvApp() = default;
 CkvApp::~CkvApp() = default;
@@ -394,6 +399,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
   if (frameMgr == nullptr) frameMgr = GetFrameMgr();
   if (frameMgr != nullptr) {
     KvcMgr().GetMgrKvs()->SetConnState(KVSIsLogin() ? 2 : 0);
+    frameMgr->SetModalMarker(nullptr);
     frameMgr->SetForegroundWindow();
   }
   KvcMgr().CloseSplash();

@@ -7,13 +7,19 @@ std::vector<CRect>& Monitors() {
   static std::vector<CRect> monitors;
   return monitors;
 }
+CMonitor::Source& MonitorSource() {
+  static CMonitor::Source source;
+  return source;
+}
 }  // namespace
 
 BOOL CMonitor::Init() {
-  Monitors() = EnumDisplayMonitorRects();
+  Monitors() = MonitorSource() ? MonitorSource()() : EnumDisplayMonitorRects();
   return Monitors().empty() ? FALSE : TRUE;
 }
 
 int CMonitor::GetMonitorCount() { return static_cast<int>(Monitors().size()); }
 
 const std::vector<CRect>& CMonitor::GetMonitors() { return Monitors(); }
+
+void CMonitor::SetSource(Source source) { MonitorSource() = std::move(source); }

@@ -1,12 +1,67 @@
 #include "services/MgrHV2.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
+#include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "services/TickMeter.h"
+#include "services/TradeSvcAccountVector.h"
 #include "trade/LoginInfo.h"
+
+namespace {
+
+// The mode HVPInit is started with.
+constexpr int kHVPInitMode = 1;
+// Where GetServerAddress finds the last server and path the user used.
+constexpr const char* kRegSettings = "Settings";
+constexpr const char* kRegLastServer = "LastServer";
+constexpr const char* kRegLastPath = "LastPath";
+
+// Copies a text into a fixed field: at most size - 1 bytes, never half a character, NUL-terminated.
+void CopyField(char* field, size_t size, const std::string& text) {
+  size_t length = 0;
+  while (length < text.size()) {
+    size_t next = length + std::max<size_t>(1, Utf8SequenceLength(static_cast<unsigned char>(text[length])));
+    if (next > size - 1) break;
+    length = next;
+  }
+  length = std::min(length, text.size());
+  std::memcpy(field, text.data(), length);
+  field[length] = '\0';
+}
+
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+}  // namespace
+
+CMgrHV2::~CMgrHV2() = default;
+
+void CMgrHV2::LoginAddresses(const CLoginInfo* info, std::string& mainAddress, std::string& backupAddress) {
+  mainAddress.clear();
+  backupAddress.clear();
+  if (info == nullptr) return;
+  bool haveMain = false;
+  for (const KvsServerEntry* server : info->GetServers()) {
+    std::string address = StrFormat("%s/%s", server->address.c_str(), server->path.c_str());
+    if (!haveMain && server->backup == 0) {
+      mainAddress = address;
+      haveMain = true;
+    } else {
+      backupAddress = address;
+    }
+  }
+}
 
 BOOL CMgrHV2::InitPre(int* keepRunning) {
   CTickMeter meter("MgrHV InitPre");
@@ -20,25 +75,165 @@ BOOL CMgrHV2::InitPre(int* keepRunning) {
   HVSetVersionNum(theApp.GetVersionLong().c_str());
   if (HVProcessCmdLine(theApp.GetCommandLine().c_str(), keepRunning, &cmdLineFlag_) == 0) return TRUE;
 
-  // The first primary server is the main address; the last of all other entries is the backup address.
   std::string mainAddress, backupAddress;
   CKvcMgr& host = KvcMgr();
-  bool haveMain = false;
-  if (CLoginInfo* info = host.GetLoginInfo()) {
-    for (const KvsServerEntry* server : info->GetServers()) {
-      std::string address = StrFormat("%s/%s", server->address.c_str(), server->path.c_str());
-      if (!haveMain && server->backup == 0) {
-        mainAddress = address;
-        haveMain = true;
-      } else {
-        backupAddress = address;
-      }
-    }
-  }
+  LoginAddresses(host.GetLoginInfo(), mainAddress, backupAddress);
   if (!HVInitData(host.GetKvsRegPath().c_str(), host.GetIdentity().c_str(), host.GetLocalIP().c_str(),
                   GetEditionCode().c_str(), mainAddress.c_str(), backupAddress.c_str()))
     return FALSE;
   return HVRegisterClassFactory() != 0 ? TRUE : FALSE;
+}
+
+BOOL CMgrHV2::InitPos(CWnd* parent) {
+  CTickMeter meter("MgrHV InitPos");
+  if (!CMgrObj::InitPos(parent)) return FALSE;
+  std::string text = LoadString(IDS_HV_INIT_2);
+  if (text.empty()) return FALSE;
+  if (!HVPInit(GetSafeHwnd(), text.c_str(), kHVPInitMode)) {
+    MainLog()(kLogFailure).Write("CMgrHV::InitPos() HVPInit fails.");
+    return FALSE;
+  }
+  serversStarted_ = true;
+  int count = HVPGetTSCount();
+  for (int i = 0; i < count; ++i) {
+    HVP_TSINFO info;
+    std::memset(&info, 0, sizeof info);
+    if (!HVPGetTSInfo(i, &info)) {
+      MainLog()(kLogFailure).Write("CMgrHV::InitPos() HVPGetTSInfo fails. Index=%d", i);
+      continue;
+    }
+    std::string tsid = FieldText(info.tsid, sizeof info.tsid);
+    std::string name = FieldText(info.name, sizeof info.name);
+    auto server = std::make_unique<CTradeSvcKvc2>(tsid, name);
+    servers_.push_back(std::move(server));
+    g_pTradeSvcAccounts->AddService(tsid);
+    g_pTradeSvcAccounts->SetServiceName(tsid, name);
+
+    KVS_TSINFO record;
+    std::memset(&record, 0, sizeof record);
+    CopyField(record.id, sizeof record.id, tsid);
+    CopyField(record.name, sizeof record.name, name);
+    if (!KVSAddTS(&record)) MainLog()(kLogFailure).Write("CMgrHV::InitPos() KVSAddTS() fail.");
+  }
+  return TRUE;
+}
+
+BOOL CMgrHV2::TermPre() {
+  CTickMeter meter("MgrHV TermPre");
+  DeleteServers();
+  if (serversStarted_) {
+    HVPFini();
+    serversStarted_ = false;
+  }
+  return CMgrObj::TermPre();
+}
+
+void CMgrHV2::DeleteServers() { servers_.clear(); }
+
+int CMgrHV2::GetConnState() {
+  CTradeSvcKvc2* server = GetServer(0);
+  return server != nullptr ? server->GetConnState() : 0;
+}
+
+void CMgrHV2::SetConnState(int state) {
+  if (CTradeSvcKvc2* server = GetServer(0)) server->SetConnState(state);
+}
+
+int CMgrHV2::FindServerIndex(const std::string& tsid) const {
+  for (size_t i = 0; i < servers_.size(); ++i) {
+    if (servers_[i]->GetTSID() == tsid) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+CTradeSvcKvc2* CMgrHV2::GetServer(int index) const {
+  if (index < 0 || index >= GetServerCount()) return nullptr;
+  return servers_[static_cast<size_t>(index)].get();
+}
+
+CTradeSvcKvc2* CMgrHV2::FindServer(const std::string& tsid) const { return GetServer(FindServerIndex(tsid)); }
+
+ITSObject* CMgrHV2::GetServerTSObject(int index) const {
+  CTradeSvcKvc2* server = GetServer(index);
+  return server != nullptr ? server->GetTSObject() : nullptr;
+}
+
+ITSObject* CMgrHV2::FindServerTSObject(const std::string& tsid) const {
+  return GetServerTSObject(FindServerIndex(tsid));
+}
+
+std::string CMgrHV2::GetTSID(int index) const {
+  CTradeSvcKvc2* server = GetServer(index);
+  return server != nullptr ? server->GetTSID() : std::string();
+}
+
+std::string CMgrHV2::TradeUID(int index, const std::string& value) {
+  CTradeSvcKvc2* server = GetServer(index);
+  return server != nullptr ? server->TradeUID(value) : std::string();
+}
+
+void CMgrHV2::RefreshServerNames() {
+  for (const auto& server : servers_) {
+    server->UpdateNameFromService();
+    g_pTradeSvcAccounts->SetServiceName(server->GetTSID(), server->TSName());
+  }
+}
+
+BOOL CMgrHV2::GetServerAddress(int index, std::string& server, std::string& path, BOOL fromRegistry) const {
+  ITSObject* object = GetServerTSObject(index);
+  ITSConfig* config = nullptr;
+  if (object != nullptr && object->GetConfig(&config) && config != nullptr) {
+    HVP_SERVERINFO info;
+    std::memset(&info, 0, sizeof info);
+    BOOL read = config->GetServerInfo(&info);
+    config->Release();
+    if (read) {
+      server = FieldText(info.server, sizeof info.server);
+      path = FieldText(info.path, sizeof info.path);
+      if (!server.empty() && !path.empty()) return TRUE;
+    }
+  }
+  if (!fromRegistry) return FALSE;
+  CRegConfig user;
+  if (!user.Open(REGCONFIG_ROOT_USER)) return FALSE;
+  std::string lastServer, lastPath;
+  user.GetString(kRegSettings, kRegLastServer, lastServer);
+  user.GetString(kRegSettings, kRegLastPath, lastPath);
+  if (lastServer.empty() || lastPath.empty()) return FALSE;
+  server = lastServer;
+  path = lastPath;
+  return TRUE;
+}
+
+void CMgrHV2::AddNotifyWnd(UINT message, HWND hwnd) {
+  if (message != WM_TRADE_NOTIFY) return;
+  if (std::find(notifyWnds_.begin(), notifyWnds_.end(), hwnd) == notifyWnds_.end()) notifyWnds_.push_back(hwnd);
+}
+
+LRESULT CMgrHV2::RelayTradeNotify(UINT message, int type, const void* payload) {
+  if (message != WM_TRADE_NOTIFY) return 0;
+  // A window that is gone stays on the list: it is only skipped.
+  const std::vector<HWND> windows = notifyWnds_;
+  for (HWND hwnd : windows) {
+    if (::IsWindow(hwnd))
+      ::SendMessage(hwnd, WM_TRADE_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(payload));
+  }
+  return 0;
+}
+
+LRESULT CMgrHV2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_TRADE_NOTIFY) return terminated_ ? 0 : OnTradeNotify(wParam, lParam);
+  return CMgrObj::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CMgrHV2::OnTradeNotify(WPARAM wParam, LPARAM lParam) {
+  HVP_NOTIFY payload;
+  std::memset(&payload, 0, sizeof payload);
+  int pulled = -1;
+  if (!HVGetNotify(lParam, reinterpret_cast<BYTE*>(&payload), &pulled)) return 0;
+  // A notification whose pulled type differs from the posted one is dropped.
+  if (pulled != static_cast<int>(wParam)) return 0;
+  return RelayTradeNotify(WM_TRADE_NOTIFY, pulled, &payload);
 }
 
 BOOL CMgrHV2::TermPos() {

@@ -8,6 +8,7 @@
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "data/StockMgr.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "web/LinkCommand.h"
@@ -21,6 +22,7 @@ class FrameMgrTest : public ::testing::Test {
       shown_.push_back(request.text);
       return IDOK;
     });
+    CreateStockMgr();  // the frame manager's Init gives it its window
     ASSERT_TRUE(frameMgr_.Init(0));
     TakePendingLink();
     KvcMgr().SetWebLoginText("");

@@ -1,35 +1,12 @@
 #include "ext/trade/CAPluginLoader.h"
 
-#include <climits>
-#include <cstdlib>
-
+#include "ext/trade/ProgramModule.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
 #include "plugins/certificate/ICAPlugin.h"
 
-namespace {
-
-std::string RealPath(const std::string& path) {
-  char resolved[PATH_MAX];
-  if (::realpath(path.c_str(), resolved) == nullptr) return std::string();
-  return resolved;
-}
-
-}  // namespace
-
 std::string CCAPluginLoader::ModuleFileName(const std::string& pluginName) {
-  if (pluginName.empty() || pluginName.size() > 100) return std::string();
-  for (char c : pluginName) {
-    bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-              c == '.';
-    if (!ok) return std::string();
-  }
-  if (pluginName.find("..") != std::string::npos || pluginName.front() == '.') return std::string();
-  const std::string suffix = ".so";
-  if (pluginName.size() > suffix.size() && pluginName.compare(pluginName.size() - suffix.size(), suffix.size(), suffix) == 0) {
-    return pluginName;
-  }
-  return "lib" + pluginName + ".so";
+  return CProgramModule::ModuleFileName(pluginName);
 }
 
 BOOL CCAPluginLoader::Load(const std::string& programFolder, const std::string& pluginName, ICAPlugin** out,
@@ -40,26 +17,13 @@ BOOL CCAPluginLoader::Load(const std::string& programFolder, const std::string& 
     *err = "no place for the plug-in";
     return FALSE;
   }
-  std::string file = ModuleFileName(pluginName);
-  if (file.empty()) {
+  // A certificate plug-in is named, never given by path.
+  if (pluginName.find('/') != std::string::npos || ModuleFileName(pluginName).empty()) {
     *err = StrFormat("refused plug-in name \"%s\"", pluginName.c_str());
     return FALSE;
   }
-  std::string folder = RealPath(programFolder);
-  if (folder.empty()) {
-    *err = StrFormat("no program folder %s", programFolder.c_str());
-    return FALSE;
-  }
-  std::string module = RealPath(folder + "/" + file);
-  if (module.empty()) {
-    *err = StrFormat("no plug-in module %s in %s", file.c_str(), folder.c_str());
-    return FALSE;
-  }
-  std::size_t slash = module.rfind('/');
-  if (slash == std::string::npos || module.substr(0, slash) != folder) {
-    *err = StrFormat("plug-in module %s lies outside the program folder", module.c_str());
-    return FALSE;
-  }
+  std::string module = CProgramModule::Resolve(programFolder, pluginName, err);
+  if (module.empty()) return FALSE;
   // Modules stay loaded once opened (never freed), as the plug-in objects they made may outlive any caller.
   HMODULE handle = LoadLibraryA(module);
   if (handle == nullptr) {

@@ -10,6 +10,7 @@
 #include "ext/login/NotifyQueue.h"
 #include "ext/trade/CAPluginLoader.h"
 #include "ext/trade/TSObject.h"
+#include "ext/trade/TSPluginLoader.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTransport.h"
@@ -323,6 +324,20 @@ BOOL HVPResult_ChangePwd(ITSResult* result, ITSResultChangePwd** out) {
 
 BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out) {
   return MakeView(result, out, CreateSignCheckResultView);
+}
+
+// ---- Trade-service plug-in ---------------------------------------------------------------------------------
+
+BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::GetTSPlugin)) return FALSE;
+  std::string error;
+  if (!CTSPluginLoader::Load(HVGetProgramFolder(), Str(module), out, &error)) {
+    HV_LOG(kLogFailure, "HVPGetTSPlugin: %s", error.c_str());
+    return FALSE;
+  }
+  return TRUE;
 }
 
 // ---- Certificate plug-ins -----------------------------------------------------------------------------------

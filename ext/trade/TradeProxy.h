@@ -16,6 +16,7 @@
 #include "platform/core/WinTypes.h"
 
 class ICAPlugin;
+class ITSObj;
 
 // ---- Start and stop ------------------------------------------------------------------------------------------
 BOOL HVInit(HINSTANCE instance, const char* text1, const char* text2, void* reserved);
@@ -57,6 +58,11 @@ BOOL HVPRequest_CASignCheck(ITSObject* service, ITSRequest** out, const HVP_CASI
 BOOL HVPResult_Login(ITSResult* result, ITSResultLogin** out);
 BOOL HVPResult_ChangePwd(ITSResult* result, ITSResultChangePwd** out);
 BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out);
+
+// ---- Trade-service plug-in ---------------------------------------------------------------------------------
+// Loads the trade-service plug-in module (a bare name such as "tsVELT", or a path) from the program folder only
+// and asks its GetTSObject for the trade-service object; FALSE when the module is refused or fails.
+BOOL HVPGetTSPlugin(const char* module, ITSObj** out);
 
 // ---- Certificate plug-ins -----------------------------------------------------------------------------------
 // Loads the certificate plug-in lib<name>.so from the program folder only (a name with a path, or a module

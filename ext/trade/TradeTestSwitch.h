@@ -22,6 +22,7 @@ enum class HvOp {
   Request,
   Result,
   GetCAObject,
+  GetTSPlugin,
   Count_
 };
 

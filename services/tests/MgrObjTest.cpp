@@ -3,17 +3,23 @@
 
 #include "platform/ui/Wnd.h"
 #include "services/MgrDde.h"
-#include "services/MgrHq.h"
-#include "services/MgrKvs.h"
+#include "services/MgrObj.h"
 
 namespace {
 
 class ParentWnd : public CWnd {};
 
+// A manager with a hidden window and the base start phases (the real managers' second phases need their
+// libraries and strings).
+class WindowedMgr : public CMgrObj {
+ public:
+  WindowedMgr() : CMgrObj("MgrTest") {}
+};
+
 TEST(MgrObjTest, InitPosTwiceCreatesOneHiddenChild) {
   ParentWnd parent;
   ASSERT_TRUE(parent.CreateHidden("TestFrameMgr"));
-  CMgrHq mgr;
+  WindowedMgr mgr;
   ASSERT_TRUE(mgr.InitPos(&parent));
   HWND first = mgr.GetSafeHwnd();
   ASSERT_NE(first, nullptr);
@@ -23,7 +29,7 @@ TEST(MgrObjTest, InitPosTwiceCreatesOneHiddenChild) {
   EXPECT_TRUE(mgr.IsMessageOnly());
   EXPECT_NE(mgr.GetStyle() & WS_CHILD, 0u);
   // Control ids come from one counter: the next manager's window gets the next id.
-  CMgrKvs next;
+  WindowedMgr next;
   ASSERT_TRUE(next.InitPos(&parent));
   EXPECT_EQ(next.GetDlgCtrlID(), mgr.GetDlgCtrlID() + 1);
   parent.DestroyWindow();
@@ -35,7 +41,7 @@ TEST(MgrObjTest, InitPosUnderAGoneParentCreatesNothing) {
   ASSERT_TRUE(parent.CreateHidden("TestFrameMgr"));
   parent.DestroyWindow();
   // The object is still there but its window is gone; a manager must not attach to it.
-  CMgrHq mgr;
+  WindowedMgr mgr;
   EXPECT_FALSE(mgr.InitPos(&parent));
   EXPECT_EQ(mgr.GetSafeHwnd(), nullptr);
 }

@@ -1,0 +1,186 @@
+// The connect/disconnect switch of the frame manager (commands 1940 and 1941) and the login helpers, over the
+// real login-service manager and login dialog: connecting runs the login dialog through the modal runner under
+// the command marker; disconnecting ends the automatic login and clears the logout text; a connect asked for
+// meanwhile connects again.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "app/kvApp.h"
+#include "config/SettingsValues.h"
+#include "config/UserSettings.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/LoginDialogMark.h"
+#include "platform/ui/MessageBox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FrameMgrConnectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("frameconn-" + std::to_string(::getpid()) + "-" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    SetRegistryFolder(dir_.string());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    KVSTestReset();
+    KVSSetConnState(0);
+    previous_ = SetModalResponder([this](const ModalRequest& request) {
+      Modal seen;
+      seen.dialog = request.dialog != nullptr;
+      seen.markerIsDialog = seen.dialog && frameMgr_.GetModalMarker() == request.dialog;
+      seen.loginDialog = dynamic_cast<ILoginDialogMark*>(request.dialog) != nullptr;
+      seen.loginUp = frameMgr_.IsLoginDialogUp(FALSE);
+      modals_.push_back(seen);
+      return IDCANCEL;
+    });
+    CreateStockMgr();
+    theApp.SetArguments({"veskavelt"});
+    // The installation's version record names the edition the login service registers the program under.
+    ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
+    ASSERT_FALSE(IsTradeEdition());
+    ASSERT_TRUE(frameMgr_.Init(0));
+    // The login-service manager's two start phases, its window under the frame manager.
+    int keepRunning = 1;
+    ASSERT_TRUE(KvcMgr().GetMgrKvs()->InitPre(&keepRunning));
+    ASSERT_TRUE(KvcMgr().GetMgrKvs()->InitPos(&frameMgr_));
+  }
+  void TearDown() override {
+    KvcMgr().GetMgrKvs()->TermPre();
+    KvcMgr().GetMgrKvs()->TermPos();
+    KvcMgr().GetMgrKvs()->DestroyWindow();
+    frameMgr_.DestroyWindow();
+    SetModalResponder(previous_);
+    KVSSetConnState(0);
+    KVSTestReset();
+    GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
+    SetRegistryFolder("");
+    fs::remove_all(dir_);
+  }
+  void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }
+
+  struct Modal {
+    bool dialog = false;
+    bool markerIsDialog = false;
+    bool loginDialog = false;
+    BOOL loginUp = FALSE;
+  };
+  fs::path dir_;
+  CFrameMgr frameMgr_;
+  std::vector<Modal> modals_;
+  ModalResponder previous_;
+};
+
+TEST_F(FrameMgrConnectionTest, ConnectRunsTheLoginDialogThroughTheModalRunner) {
+  ASSERT_EQ(GetServiceConnState(), 0);
+  EXPECT_TRUE(frameMgr_.IsCommandEnabled(ID_CMD_CONNECT));
+  EXPECT_FALSE(frameMgr_.IsCommandEnabled(ID_CMD_DISCONNECT));
+  KVSSetUserInfo(kUserInfoConnectReset, "1", "");
+
+  Command(ID_CMD_CONNECT);
+  ASSERT_EQ(modals_.size(), 1u);
+  EXPECT_TRUE(modals_[0].dialog);
+  EXPECT_TRUE(modals_[0].markerIsDialog);
+  EXPECT_TRUE(modals_[0].loginDialog);
+  EXPECT_TRUE(modals_[0].loginUp);
+  // After the switch: the marker is clear and the connect reset the login information item.
+  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+  char value[16] = {};
+  ASSERT_TRUE(KVSGetUserInfo(kUserInfoConnectReset, value, sizeof value, ""));
+  EXPECT_STREQ(value, "0");
+  EXPECT_EQ(GetServiceConnState(), 0);  // the dialog was cancelled
+}
+
+struct DisconnectCase {
+  int mode;
+  int requestFlag;
+  int autoLoginAfter;
+  size_t loginDialogs;  // a requested connect runs the login dialog again
+};
+
+TEST_F(FrameMgrConnectionTest, DisconnectEndsTheAutomaticLoginAndConnectsAgainWhenAsked) {
+  const DisconnectCase cases[] = {
+      {0, 0, kAutoLoginOff, 0},
+      {1, 0, kAutoLoginTicked, 0},  // not the user's switch: the automatic login stays
+      {0, kConnRequestReconnect, kAutoLoginOff, 1},
+  };
+  for (const DisconnectCase& c : cases) {
+    modals_.clear();
+    SetServiceConnState(kConnLoggedIn);
+    ASSERT_TRUE(IsServiceConnected());
+    GetUserSettings().SetAutoLoginMode(kAutoLoginTicked);
+    GetUserSettings().ForceLogout("logged out elsewhere");
+    frameMgr_.SetConnRequestFlag(c.requestFlag);
+
+    SwitchConnection(c.mode);
+    EXPECT_EQ(GetServiceConnState(), 0) << c.mode;
+    EXPECT_EQ(GetUserSettings().GetAutoLoginMode(), c.autoLoginAfter) << c.mode;
+    EXPECT_EQ(GetUserSettings().ForceLogout(""), "");
+    EXPECT_EQ(frameMgr_.GetConnRequestFlag(), 0);
+    EXPECT_EQ(modals_.size(), c.loginDialogs);
+  }
+}
+
+TEST_F(FrameMgrConnectionTest, TheDisconnectCommandIsTheSameSwitch) {
+  SetServiceConnState(kConnLoggedIn);
+  EXPECT_FALSE(frameMgr_.IsCommandEnabled(ID_CMD_CONNECT));
+  EXPECT_TRUE(frameMgr_.IsCommandEnabled(ID_CMD_DISCONNECT));
+  GetUserSettings().SetAutoLoginMode(kAutoLoginTicked);
+  Command(ID_CMD_DISCONNECT);
+  EXPECT_EQ(GetServiceConnState(), 0);
+  EXPECT_EQ(GetUserSettings().GetAutoLoginMode(), kAutoLoginOff);
+  EXPECT_TRUE(modals_.empty());
+  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+}
+
+TEST_F(FrameMgrConnectionTest, DisconnectKeepsTheAutomaticLogin) {
+  SetServiceConnState(kConnLoggedIn);
+  GetUserSettings().SetAutoLoginMode(kAutoLoginTicked);
+  GetUserSettings().ForceLogout("bye");
+  EXPECT_TRUE(Disconnect(kDisconnectAtClose));
+  EXPECT_EQ(GetServiceConnState(), 0);
+  EXPECT_EQ(GetUserSettings().GetAutoLoginMode(), kAutoLoginTicked);
+  EXPECT_EQ(GetUserSettings().ForceLogout(""), "");
+}
+
+TEST_F(FrameMgrConnectionTest, ClosingTheProgramDisconnectsAConnectedService) {
+  SetServiceConnState(kConnLoggedIn);
+  GetUserSettings().SetAutoLoginMode(kAutoLoginTicked);
+  frameMgr_.SendMessage(WM_CLOSE);
+  EXPECT_EQ(frameMgr_.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(GetServiceConnState(), 0);
+  // A disconnect at close is not the user's switch: the next start logs in automatically again.
+  EXPECT_EQ(GetUserSettings().GetAutoLoginMode(), kAutoLoginTicked);
+  EXPECT_TRUE(modals_.empty());
+}
+
+TEST(KvcLoginTest, OrderReturnServerTypesGiveTheirKinds) {
+  struct Row {
+    int type;
+    int kind;
+  };
+  const Row rows[] = {{0, 0}, {1, 4}, {2, 1}, {3, 2}, {4, 1}, {-1, 1}, {99, 1}};
+  for (const Row& row : rows) EXPECT_EQ(CKvcLogin::NebKindOfType(row.type), row.kind) << row.type;
+  // Without a login the service names no order-return server.
+  KVSTestReset();
+  EXPECT_EQ(GetNebServerKind(), 0);
+  EXPECT_FALSE(HasNebServer());
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+// The frame manager's modal runner and its marker: a dialog run through it is the marker while it runs and a
+// login dialog among them is found; the connection-state texts and what a state change hands on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/FrameMgr.h"
+#include "app/ShellConstants.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/LoginDialogMark.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr UINT kTestTemplate = 9990;
+
+class PlainDlg : public CDialog {
+ public:
+  PlainDlg() : CDialog(kTestTemplate) {}
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override { tpl.Caption("plain").Size(200, 100); }
+};
+
+class LoginMarkedDlg : public CDialog, public ILoginDialogMark {
+ public:
+  LoginMarkedDlg() : CDialog(kTestTemplate) {}
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override { tpl.Caption("login").Size(200, 100); }
+};
+
+class FrameMgrModalTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    KVSTestReset();
+    CreateStockMgr();
+    ASSERT_TRUE(frameMgr_.Init(0));
+  }
+  void TearDown() override {
+    frameMgr_.DestroyWindow();
+    SetModalResponder(previous_);
+    KVSTestReset();
+  }
+
+  // What the frame manager looked like while the modal ran.
+  struct Seen {
+    bool markerIsDialog = false;
+    BOOL loginUp = FALSE;
+    int runs = 0;
+  };
+  void Answer(int result, Seen* seen) {
+    previous_ = SetModalResponder([this, result, seen](const ModalRequest& request) {
+      ++seen->runs;
+      seen->markerIsDialog = request.dialog != nullptr && frameMgr_.GetModalMarker() == request.dialog;
+      seen->loginUp = frameMgr_.IsLoginDialogUp(TRUE);
+      return result;
+    });
+  }
+
+  CFrameMgr frameMgr_;
+  ModalResponder previous_;
+};
+
+struct RunCase {
+  bool loginDialog;
+  int answer;
+};
+
+TEST_F(FrameMgrModalTest, ADialogIsTheMarkerWhileItRunsAndALoginDialogIsFound) {
+  const RunCase cases[] = {{false, IDOK}, {false, IDCANCEL}, {true, IDOK}, {true, IDCANCEL}};
+  for (const RunCase& c : cases) {
+    Seen seen;
+    Answer(c.answer, &seen);
+    int result;
+    if (c.loginDialog) {
+      LoginMarkedDlg dlg;
+      result = frameMgr_.RunModal(&dlg);
+    } else {
+      PlainDlg dlg;
+      result = frameMgr_.RunModal(&dlg);
+    }
+    EXPECT_EQ(result, c.answer);
+    EXPECT_EQ(seen.runs, 1);
+    EXPECT_TRUE(seen.markerIsDialog);
+    EXPECT_EQ(seen.loginUp, c.loginDialog ? TRUE : FALSE);
+    // Cleared when the dialog ended.
+    EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+    EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
+    SetModalResponder(previous_);
+  }
+}
+
+TEST_F(FrameMgrModalTest, ClosingTheFrameManagerCancelsTheDialogItRuns) {
+  HWND frameWnd = frameMgr_.GetSafeHwnd();
+  previous_ = SetModalResponder([frameWnd](const ModalRequest&) {
+    // The program is asked to close while the dialog is up.
+    ::SendMessage(frameWnd, WM_CLOSE);
+    return IDOK;
+  });
+  PlainDlg dlg;
+  EXPECT_EQ(frameMgr_.RunModal(&dlg), IDCANCEL);
+  EXPECT_FALSE(::IsWindow(frameWnd));
+  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+}
+
+TEST_F(FrameMgrModalTest, ANullDialogAnswersOneWithoutAModal) {
+  Seen seen;
+  Answer(IDCANCEL, &seen);
+  EXPECT_EQ(frameMgr_.RunModal(static_cast<CDialog*>(nullptr)), 1);
+  EXPECT_EQ(seen.runs, 0);
+  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+}
+
+TEST_F(FrameMgrModalTest, OnlyALiveLoginDialogCounts) {
+  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
+  frameMgr_.SetModalMarker(CFrameMgr::ModalCommandMarker());
+  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
+  // A login dialog object whose window does not exist (not running) is no login dialog up.
+  LoginMarkedDlg notRunning;
+  frameMgr_.SetModalMarker(&notRunning);
+  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
+  frameMgr_.SetModalMarker(nullptr);
+}
+
+TEST_F(FrameMgrModalTest, StateTextsAndToolTips) {
+  const UINT ids[] = {IDS_CONN_STATE_0, IDS_CONN_STATE_1, IDS_CONN_STATE_2,
+                      IDS_CONN_STATE_3, IDS_CONN_STATE_4, IDS_CONN_STATE_5};
+  for (int state = 0; state < 6; ++state) {
+    EXPECT_EQ(CFrameMgr::GetStateText(state), LoadString(ids[state])) << state;
+    EXPECT_EQ(CFrameMgr::GetStateToolTip(state),
+              StrFormat("%s - %s", LoadString(IDS_APP_TITLE).c_str(), LoadString(ids[state]).c_str()));
+  }
+  for (int state : {-1, 6, 100}) EXPECT_EQ(CFrameMgr::GetStateText(state), "") << state;
+}
+
+struct StateCase {
+  int state;
+  bool notice;  // the state's text goes to the communication logs
+};
+
+TEST_F(FrameMgrModalTest, AStateChangeReachesTheListenersAndTheLoginService) {
+  struct Heard {
+    int state;
+    std::string toolTip;
+    std::string notice;
+  };
+  std::vector<Heard> heard;
+  frameMgr_.AddConnStateListener([&heard](int state, const std::string& toolTip, const std::string& notice) {
+    heard.push_back({state, toolTip, notice});
+  });
+  const StateCase cases[] = {{0, true}, {1, false}, {2, true}, {3, false}, {4, false}, {5, false}};
+  for (const StateCase& c : cases) {
+    heard.clear();
+    size_t callsBefore = KVSTestGetCalls().size();
+    frameMgr_.OnConnStateChanged(c.state, "MgrKvs");
+    ASSERT_EQ(heard.size(), 1u) << c.state;
+    EXPECT_EQ(heard[0].state, c.state);
+    EXPECT_EQ(heard[0].toolTip, CFrameMgr::GetStateToolTip(c.state));
+    EXPECT_EQ(heard[0].notice, c.notice ? CFrameMgr::GetStateText(c.state) : std::string()) << c.state;
+    EXPECT_EQ(frameMgr_.GetLastConnState(), c.state);
+    std::vector<KVSCallRecord> calls = KVSTestGetCalls();
+    ASSERT_EQ(calls.size(), callsBefore + 1);
+    EXPECT_EQ(calls.back().code, kKvsCallConnState);
+    EXPECT_EQ(calls.back().text, StrFormat("%d MgrKvs", c.state));
+  }
+  // A state outside 0 to 5 is refused before anything is told.
+  heard.clear();
+  size_t callsBefore = KVSTestGetCalls().size();
+  frameMgr_.OnConnStateChanged(6, "x");
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(KVSTestGetCalls().size(), callsBefore);
+  EXPECT_EQ(frameMgr_.GetLastConnState(), 5);
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// Numbers and fixed names of the main frame: its resource, its extra window style, the key of its settings
+// and the names of the values it keeps there.
+
+#include "platform/core/WinTypes.h"
+
+// The frame resource every main frame is loaded from.
+constexpr UINT IDR_MAINFRAME = 2;
+// Frame style bit: the document title goes into the caption.
+constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
+
+// The frame's settings live under the program's user key, in a sub-key of the frame number: "<n>" in
+// trade-bar state 0, "<n>-Simple" in state 1.
+inline constexpr const char* kFrameKeySimple = "Simple";
+inline constexpr const char* kFrameSettingSection = "Setting";
+// The frame's window rectangle, "left,top,right,bottom" in desktop coordinates.
+inline constexpr const char* kFrameWindowRectValue = "WindowRect";
+
+// Size of a frame that has no saved place yet, and its offset from the monitor's corner per frame number.
+constexpr int kFrameDefaultWidth = 1024;
+constexpr int kFrameDefaultHeight = 720;
+constexpr int kFrameCascadeStep = 32;

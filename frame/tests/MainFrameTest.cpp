@@ -1,0 +1,142 @@
+// A main frame as a real window on the offscreen platform: its place is saved in its registry key when its
+// window goes and taken again by the next frame of that key; a place that cannot be read gives the default.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "frame/FrameConstants.h"
+#include "frame/MainFrame.h"
+#include "frame/Monitor.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1-Simple";
+
+class MainFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("mainframe-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    SetRegistryFolder(dir_.string());
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1920, 1080), CRect(1920, 0, 3840, 1080)}; });
+    ASSERT_TRUE(CMonitor::Init());
+  }
+  void TearDown() override {
+    CMonitor::SetSource({});
+    SetRegistryFolder("");
+    fs::remove_all(dir_);
+  }
+
+  // A frame object deletes itself with its window; the test keeps only what the handler reports.
+  CMainFrame* Open(int number, const std::string& key) {
+    auto* frame = new CMainFrame();
+    frame->SetFrameNumber(number);
+    frame->SetSettingsKey(key);
+    frame->SetTitle("Veska");
+    frame->SetDestroyedHandler([this](CMainFrame* gone) { destroyed_.push_back(gone->GetFrameNumber()); });
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+      delete frame;
+      return nullptr;
+    }
+    frame->RestoreFrame(0, nullptr);
+    return frame;
+  }
+  static CRect RectOf(CWnd* wnd) {
+    CRect rect;
+    wnd->GetWindowRect(&rect);
+    return rect;
+  }
+  void WriteStored(const std::string& text) {
+    CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+    ASSERT_NE(store, nullptr);
+    store->SetValue(std::string(kKey) + "\\" + kFrameSettingSection, kFrameWindowRectValue, RegValue::Text(text));
+    ASSERT_TRUE(store->Save());
+  }
+
+  fs::path dir_;
+  std::vector<int> destroyed_;
+};
+
+TEST_F(MainFrameTest, AFrameComesBackWhereItWasLeft) {
+  CMainFrame* first = Open(1, kKey);
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->IsWindowVisible());
+  first->MoveWindow(CRect(200, 150, 1000, 750));
+  CRect moved = RectOf(first);
+  first->DestroyWindow();
+  EXPECT_EQ(destroyed_, std::vector<int>{1});
+
+  CMainFrame* again = Open(1, kKey);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(RectOf(again), moved);
+  // Stored as the frame was placed, without the border the shown window adds.
+  CRect loaded;
+  ASSERT_TRUE(again->LoadWindowRect(&loaded));
+  EXPECT_EQ(loaded, CRect(200, 150, 1000, 750));
+  again->DestroyWindow();
+  EXPECT_EQ(destroyed_, (std::vector<int>{1, 1}));
+}
+
+TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
+  CMainFrame* one = Open(1, kKey);
+  CMainFrame* two = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
+  ASSERT_NE(one, nullptr);
+  ASSERT_NE(two, nullptr);
+  one->MoveWindow(CRect(10, 20, 810, 620));
+  two->MoveWindow(CRect(2000, 40, 2900, 740));
+  CRect rectOne = RectOf(one), rectTwo = RectOf(two);
+  two->DestroyWindow();
+  one->DestroyWindow();
+
+  CMainFrame* twoAgain = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
+  CMainFrame* oneAgain = Open(1, kKey);
+  ASSERT_NE(twoAgain, nullptr);
+  ASSERT_NE(oneAgain, nullptr);
+  EXPECT_EQ(RectOf(oneAgain), rectOne);
+  EXPECT_EQ(RectOf(twoAgain), rectTwo);
+  oneAgain->DestroyWindow();
+  twoAgain->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, AnUnreadablePlaceGivesTheDefaultPlaceOnTheFramesMonitor) {
+  // The place a frame takes when nothing is stored.
+  CMainFrame* fresh = Open(1, kKey);
+  ASSERT_NE(fresh, nullptr);
+  CRect reference = RectOf(fresh);
+  EXPECT_GE(reference.left, 0);
+  EXPECT_LT(reference.right, 1920 + kFrameCascadeStep * 2);  // on the first monitor
+  fresh->SetSettingsKey("");  // leaves nothing behind
+  fresh->DestroyWindow();
+
+  const char* stored[] = {"", "1,2,3", "10,10,5,5", "10,10,10,90", "a,b,c,d", "1,2,300,400x"};
+  for (const char* text : stored) {
+    WriteStored(text);
+    CMainFrame* frame = Open(1, kKey);
+    ASSERT_NE(frame, nullptr) << text;
+    CRect loaded;
+    EXPECT_FALSE(frame->LoadWindowRect(&loaded)) << text;
+    EXPECT_EQ(RectOf(frame), reference) << text;
+    frame->SetSettingsKey("");
+    frame->DestroyWindow();
+  }
+
+  // Frame 2 starts on the second monitor, at the same offset from its corner.
+  CMainFrame* second = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
+  ASSERT_NE(second, nullptr);
+  CRect rect = RectOf(second);
+  EXPECT_EQ(rect.left, reference.left + 1920);
+  EXPECT_EQ(rect.top, reference.top);
+  EXPECT_EQ(rect.Width(), reference.Width());
+  second->DestroyWindow();
+}
+
+}  // namespace
