@@ -1,22 +1,154 @@
 #pragma once
-// The program's stock manager: symbol tables, symbol lists and the list of windows that receive the relayed
-// data notifications. So far its creation at start-up and its end at shut-down.
+// The program's stock manager: a hidden child window of the frame manager that receives every service
+// notification, updates the symbol and list data it concerns, and relays it to every registered window. It
+// owns the symbol-list and title managers and answers the symbol, list and title services of CStockMgrUtil.
 
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "data/StockMgrUtil.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/StockAttr.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Wnd.h"
 
-class CStockMgr : public CWnd {
+// What the stock manager needs of the frame manager and the application, handed down at start-up.
+struct StockMgrHost {
+  std::function<void(int code)> onSystemStatus;          // stores the status code; tray state and listeners
+  std::function<void(int date, int time)> onServerTime;  // passes the server time on to the services
+  std::function<std::string()> editionCode;              // the application's edition code
+};
+
+// The login service's 292-byte exchange-authorisation record: the exchange number as decimal text at byte 0,
+// the 32-bit enabled value at byte 92.
+constexpr int kExchAuthRecordSize = 292;
+constexpr int kExchAuthEnabledOffset = 92;
+
+class CTitleList;
+
+class CStockMgr : public CWnd, public CStockMgrUtil {
  public:
   CStockMgr() = default;
-  ~CStockMgr() override = default;
+  ~CStockMgr() override;
 
-  // Frees the tables and empties the notification list.
+  // The hidden window: WS_CHILD of the parent (message-only without one) with the control id.
+  BOOL Create(CWnd* parent, UINT id);
+  // Creates the managers and loads the user's lists from the user data folder (the list file there).
+  BOOL Init(const std::string& userDataFolder = std::string());
+  // Frees the managers, empties the notify list and destroys the window.
   void Fini();
+  void SetHost(StockMgrHost host) { m_host = std::move(host); }
+  // The window of the trade library's own stock manager, which gets the trade data (types 32 and 34) first.
+  void SetTradeStockMgrWnd(HWND hwnd) { m_tradeStockMgr = hwnd; }
+  // With the market feed on, a quote or tick notification first writes the symbol's quote into the quote
+  // library's store (MarketFeed.h), so the panes read the new quote while they handle the relay; a symbol-table
+  // notification reloads that exchange's symbols.
+  void SetMarketFeed(BOOL on) { m_marketFeed = on; }
+  // The clock of the relay's time limit (null: GetTickCount); lets a test make a relay slow.
+  static void SetRelayClock(DWORD (*clock)());
+
+  // ---- the relay ----
+  BOOL AddNotifyWnd(HWND hwnd) override;
+  BOOL RemoveNotifyWnd(HWND hwnd) override;
+  BOOL SendNotifyWndMsg(UINT message, WPARAM wParam, LPARAM lParam);
+  int GetNotifyWndCount() const { return static_cast<int>(m_notifyWnds.size()); }
+  // The window exists and the symbol table is there (Init ran): notifications can be judged and relayed.
+  BOOL IsReady() const { return GetSafeHwnd() != nullptr && m_listMgr != nullptr; }
+  BOOL IsDataServerConnected() const { return m_connected; }
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT OnDataNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnTradeMsgNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSymbolListChanged(WPARAM wParam, LPARAM lParam);
+
+  // ---- services ----
+  CColorSet* GetColorSet() override { return m_colorSet; }
+  void SetColorSet(CColorSet* colorSet) { m_colorSet = colorSet; }
+  BOOL LookUpSymbolGetValue(int kind, const std::string& a, const std::string& b, long* out) override;
+  BOOL LookUpSymbolGetString(int kind, const std::string& a, const std::string& b, std::string& out) override;
+  BOOL LookUpSymbolGetInt(int kind, const std::string& a, const std::string& b, int* out) override;
+  BOOL IsAuthorizedSymbol(const std::string& id, int* out) override;
+  BOOL CreateStockKey(const std::string& id, CStockKey** out, int kind) override;
+  std::string HandleDefaultExchangeSymbol(const std::string& symbol) override;
+  CKVSymbolListMgr* GetSymbolListMgr() override { return m_listMgr.get(); }
+  CSymbolTableMgr* GetSymbolTableMgr() override { return m_listMgr ? &m_listMgr->GetSymbolTable() : nullptr; }
+  CKVTitleMgr* GetTitleMgr() override { return m_titleMgr.get(); }
+  int CheckListID(CKVSymbolListMgr* mgr, CListID* id, int flag) override;
+  BOOL AddSymbolList(CListID* id) override;
+  BOOL CreateStockList(CListID* id, CStockList** out, int flag) override;
+  BOOL HasTitle(const std::string& titleId) override;
+  BOOL GetDefaultTitleID(std::string& out) override;
+  BOOL SetDefaultList(CKVSymbolListMgr* mgr, CListID* id, int flag) override;
+  BOOL SetFirstGroup(CKVSymbolListMgr* mgr, CListID* id, int flag) override;
+  int GetFirstSymbol(std::string& out, CListID* id) override;
+
+  BOOL CreateUserStockList(int number, CStockList** out, int flag);
+  // A new title list over the title manager, selected by ID (else the default) or by number; needs the window.
+  BOOL CreateTitleList(const std::string& titleId, CTitleList** out, int flag);
+  BOOL CreateTitleListByNumber(int number, CTitleList** out);
+  // Reads the HTML host and the user id from the login service; each is kept only when its call succeeds.
+  void RefreshLoginValues();
+  // Lists and IDs of the symbols related to a symbol (relation kinds 1 to 9) and of its benchmark, from the
+  // market-data service; the lists are new (the caller releases them).
+  BOOL GetRelatedList(const CStockAttr* attr, int kind, CStockList** out);
+  BOOL GetRelatedIDs(const std::string& id, int kind, std::vector<std::string>& out);
+  BOOL GetBenchmarkList(const CStockAttr* attr, CStockList** out);
+  BOOL GetBenchmarkSymbol(const std::string& id, std::string& out);
+  // The login's exchange authorisations by exchange code (the service's exchange list names the codes).
+  BOOL LoadExchangeAuth();
+  // The order-return account type of this login, from the login's order-return server record: no record or
+  // an empty server 0; server type 0 gives 0, 1 gives 4, 3 gives 2, any other 1. Kept until the next login.
+  void UpdateNebAccountType();
+  int GetNebAccountType() const { return m_nebAccountType; }
+  BOOL LookUpNameGetSymbolID(const std::string& name, std::string& out);
+  // out = whether the user may see the exchange (the symbol table's authorisation, narrowed by the login's
+  // authorisation record of that exchange when there is one). Always TRUE.
+  BOOL IsAuthorizedExch(const std::string& exchangeCode, int* out);
+  BOOL IsAnyExchangeAuthorized(const std::string& codes, int* out);
+  // The login's authorisation records by exchange code (a copy of each 292-byte record).
+  void SetExchangeAuth(const std::string& exchangeCode, const std::vector<BYTE>& record);
+  void ClearExchangeAuth() { m_exchAuth.clear(); }
+  // The kind-17 information table searches.
+  BOOL FindInfoRow(const std::string& text, std::vector<std::string>& out);
+  BOOL GetInfoColumn2(const std::string& text, std::vector<std::string>& out);
+  BOOL GetInfoColumns01(std::vector<std::string>& out0, std::vector<std::string>& out1);
+  BOOL GetInfoColumns34(const std::string& a, const std::string& b, std::vector<std::string>& out3,
+                        std::vector<std::string>& out4);
+  // Trade sources from the login's "Source" document (<Source><Stock><X TradeID="" TradeName=""/>...).
+  BOOL LoadTradeSources(const std::string& xml);
+  BOOL GetTradeSourceName(int kind, const std::string& tradeId, std::string& out) const;
+  // Order-return accounts: the set the user may see (empty: all), and the refusal of the sales authorisation.
+  void SetSalesAccounts(const std::vector<std::string>& accounts);
+  void RefuseSalesAccounts() { m_accountsAllowed = FALSE; }
+  BOOL IsSubscribedSymbol(const std::string& accountId) const;
+  BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }
+  const std::string& GetHtmlServer() const { return m_htmlHost; }
+  const std::string& GetUserID() const { return m_userId; }
 
  private:
-  std::vector<HWND> notifyWnds_;
+  std::vector<HWND> m_notifyWnds;
+  std::unique_ptr<CKVSymbolListMgr> m_listMgr;
+  std::unique_ptr<CKVTitleMgr> m_titleMgr;
+  std::string m_htmlHost;
+  std::string m_userId;
+  std::set<std::string> m_accounts;
+  BOOL m_accountsAllowed = TRUE;
+  std::map<std::string, std::string> m_stockSources;
+  std::map<std::string, std::string> m_futureSources;
+  std::map<std::string, std::vector<BYTE>> m_exchAuth;
+  CColorSet* m_colorSet = nullptr;
+  BOOL m_connected = FALSE;
+  BYTE m_extraCommand = 0;
+  StockMgrHost m_host;
+  HWND m_tradeStockMgr = nullptr;
+  BOOL m_marketFeed = FALSE;
+  int m_nebAccountType = 0;
 };
 
 extern CStockMgr* g_pStockMgr;

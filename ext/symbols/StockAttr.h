@@ -25,6 +25,26 @@ class CStockAttr {
   const std::string& GetEMGStockTitleUnit() const { return m_emgUnit; }
   void SetEMGStockTitleUnit(const std::string& text) { m_emgUnit = text; }
 
+  // The price decimals of the symbol's integer prices (a value 12345 with 2 decimals is 123.45).
+  int GetDecimalPt() const { return m_decimals; }
+  void SetDecimalPt(int decimals) { m_decimals = decimals; }
+  // An integer price as text with the symbol's decimals.
+  std::string GetPriceString(int price) const;
+  // The difference of two integer prices, and a difference as a ratio of a price in units of 1/10000.
+  static int CalcPriceDiff(int a, int b) { return a - b; }
+  static int CalcPriceRatio(int diff, int base) {
+    return base == 0 ? static_cast<int>(0x80000000u) : static_cast<int>(static_cast<long long>(diff) * 10000 / base);
+  }
+  // The decimals a spread table gives for a kind of price (the symbol's own decimals here).
+  int FindSpread(int /*kind*/) const { return m_decimals; }
+  const std::string& GetCurrency() const { return m_currency; }
+  void SetCurrency(const std::string& text) { m_currency = text; }
+  // The underlying (spot) symbol of a derivative; with convert its code alone.
+  std::string GetSpotID(BOOL convert) const;
+  void SetSpotID(const std::string& id) { m_spotId = id; }
+  const std::string& GetSubExchange() const { return m_subExchange; }
+  void SetSubExchange(const std::string& text) { m_subExchange = text; }
+
  private:
   std::string m_id;
   int m_exchId = 0;
@@ -33,4 +53,8 @@ class CStockAttr {
   int m_headerSize = -1;
   int m_emgDecimals = 2;
   std::string m_emgUnit;
+  int m_decimals = 2;
+  std::string m_currency;
+  std::string m_spotId;
+  std::string m_subExchange;
 };

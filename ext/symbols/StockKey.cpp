@@ -1,6 +1,15 @@
 #include "ext/symbols/StockKey.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <mutex>
+
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/WarrantCalcEngine.h"
+#include "platform/core/Time.h"
 
 #include "platform/core/StrFormat.h"
 
@@ -20,6 +29,18 @@ InfoLists& Lists() {
 
 std::string CStockAttr::GetEMGStockFormat(int /*field*/, double value) const {
   return StrFormat("%.*f", m_emgDecimals, value);
+}
+
+std::string CStockAttr::GetPriceString(int price) const {
+  double divisor = 1;
+  for (int i = 0; i < m_decimals; ++i) divisor *= 10;
+  return StrFormat("%.*f", m_decimals, price / divisor);
+}
+
+std::string CStockAttr::GetSpotID(BOOL convert) const {
+  if (!convert) return m_spotId;
+  const size_t dot = m_spotId.rfind('.');
+  return dot == std::string::npos || dot == 0 ? m_spotId : m_spotId.substr(0, dot);
 }
 
 int CStockKey::GetField(int field) const {
@@ -64,4 +85,247 @@ void CStockKey::SetInfoArray(int type, const CInfoArray& entries) {
     Lists().lists.erase(type);
   else
     Lists().lists[type] = entries;
+}
+
+// ---- binding to the quote store ----
+
+BOOL CStockKey::Setup(const std::string& id, int /*kind*/, const void* /*attrRecord*/, const std::string& /*edition*/,
+                      int /*flag1*/, int /*flag2*/) {
+  const std::optional<QuoteSymbol> symbol = CQuoteStore::Find(id);
+  if (!symbol) return FALSE;
+  m_symbolId = id;
+  m_attr = symbol->attr;
+  return UpdateQuote();
+}
+
+BOOL CStockKey::UpdateQuote() {
+  if (m_symbolId.empty()) return FALSE;
+  QuoteFields fields;
+  bool valid = false;
+  if (!CQuoteStore::GetQuote(m_symbolId, fields, valid)) return FALSE;
+  for (const auto& [field, value] : fields) m_fields[field] = Value{value.number, value.text, value.hasText};
+  m_quoteValid = valid ? TRUE : FALSE;
+  return TRUE;
+}
+
+BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
+  if (m_symbolId.empty()) return FALSE;
+  std::vector<QuoteFields> ticks;
+  if (!CQuoteStore::GetTicks(m_symbolId, frequency, ticks)) return FALSE;
+  if (ticks.empty())
+    m_ticks.erase(frequency);
+  else
+    m_ticks[frequency] = std::move(ticks);
+  return TRUE;
+}
+
+int CStockKey::GetTickCurrentIndex(int frequency) const {
+  auto it = m_ticks.find(frequency);
+  return it == m_ticks.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+int CStockKey::GetTickFieldString(int frequency, int index, int field, std::string& text) const {
+  text.clear();
+  auto it = m_ticks.find(frequency);
+  if (it == m_ticks.end() || index < 0 || index >= static_cast<int>(it->second.size())) return kMissingInt;
+  auto f = it->second[index].find(field);
+  if (f == it->second[index].end()) return kMissingInt;
+  text = f->second.hasText ? f->second.text : StrFormat("%d", f->second.number);
+  return f->second.number;
+}
+
+int CStockKey::OnHQSDataNotify(int type, const void* payload) const {
+  if (payload == nullptr) return 0;
+  switch (type) {
+    case kHqsSymbolTable:
+      return *static_cast<const std::int16_t*>(payload) == m_attr.GetExchID() ? 1 : 0;
+    case kHqsQuote:
+    case kHqsQuoteOrTick:
+    case kHqsTick:
+    case kHqsListQuote: {
+      const std::string& id = m_symbolId.empty() ? m_attr.GetID() : m_symbolId;
+      return !id.empty() && id == static_cast<const char*>(payload) ? 1 : 0;
+    }
+    default:
+      return 0;
+  }
+}
+
+std::string CStockKey::ParseExtAttr(const std::string& text, const std::string& tag) {
+  if (tag.empty() || text.find('=') == std::string::npos) return text;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(start, end - start);
+    const size_t eq = item.find('=');
+    if (eq != std::string::npos && item.compare(0, eq, tag) == 0) return item.substr(eq + 1);
+    start = end + 1;
+  }
+  return "--";
+}
+
+double CStockKey::GetDoubleFieldString(int field, std::string& text) const {
+  auto it = m_fields.find(field);
+  if (it == m_fields.end() || it->second.number == kMissingInt) {
+    text = "--";
+    return kMissingDoubleValue;
+  }
+  text = it->second.hasText ? it->second.text : StrFormat("%d", it->second.number);
+  return std::atof(text.c_str());
+}
+
+// ---- the warrant and option calculator ----
+//
+// A warrant or an option is valued as a European option by the Black-Scholes model (CWarrantCalcEngine):
+//   the option's price      field 48 text (the last trade), else field 6 (the reference price);
+//   the underlying price S  the underlying key's field 48 text, else its field 6;
+//   the strike K            field 210 text; call or put: field 207 ("P" is a put, anything else a call);
+//   the expiry              field 211 as yyyymmdd; the time left counts calendar days from the date of the
+//                           key's field 3 (the quote time, seconds since 1970; today when missing) over 365;
+//   the exercise ratio      field 209 text (units of the underlying per warrant; 1 when missing);
+//   the volatility          inputs[0] in % when above 0, else the volatility implied by the option's price;
+//   the rate and the yield  inputs[1] and inputs[2] in % (0 when missing).
+// Prices and sensitivities are per warrant (times the exercise ratio); see SymbolConstants.h for the fields.
+
+namespace {
+
+double PriceOf(const CStockKey& key) {
+  std::string text;
+  double price = key.GetDoubleFieldString(kFieldLast, text);
+  if (!(price > 0)) price = key.GetDoubleFieldString(kFieldReference, text);
+  return price;
+}
+
+double InputPercent(const std::vector<double>& inputs, size_t index) {
+  if (index >= inputs.size() || inputs[index] == kMissingDoubleValue) return 0;
+  return inputs[index] / 100.0;
+}
+
+int DaysBetween(std::time_t from, int yyyymmdd) {
+  const CTime start(from);
+  const CTime day(start.GetYear(), start.GetMonth(), start.GetDay(), 12, 0, 0);
+  const CTime expiry(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100, 12, 0, 0);
+  return static_cast<int>(std::llround(static_cast<double>((expiry - day).GetTotalSeconds()) / 86400.0));
+}
+
+}  // namespace
+
+double CStockKey::Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs,
+                            std::string& text, bool option) const {
+  text = "--";
+  if (underlying == nullptr) return kMissingDoubleValue;
+  std::string scratch;
+  const double spot = PriceOf(*underlying);
+  if (!(spot > 0)) return kMissingDoubleValue;
+  if (field == kCalcUnderlyingPrice) {
+    text = StrFormat("%.2f", spot);
+    return spot;
+  }
+  const double strike = GetDoubleFieldString(kFieldStrike, scratch);
+  const int expiry = GetField(kFieldExpiry);
+  if (!(strike > 0) || expiry == kMissingInt || expiry <= 0) return kMissingDoubleValue;
+  double ratio = GetDoubleFieldString(kFieldExerciseRatio, scratch);
+  if (!(ratio > 0)) ratio = 1;
+  std::string callPut;
+  GetFieldString(kFieldCallPut, callPut, 0);
+  const bool call = callPut != "P" && callPut != "p";
+  const int quoteTime = GetField(kFieldQuoteTime);
+  const std::time_t now = quoteTime != kMissingInt && quoteTime > 0 ? quoteTime : std::time(nullptr);
+  const int days = DaysBetween(now, expiry);
+  if (days < 0) return kMissingDoubleValue;
+
+  BSInputs in;
+  in.spot = spot;
+  in.strike = strike;
+  in.years = days / 365.0;
+  in.rate = InputPercent(inputs, 1);
+  in.dividendYield = InputPercent(inputs, 2);
+  in.call = call;
+  const double price = PriceOf(*this);
+  const double unitPrice = price > 0 ? price / ratio : kMissingDoubleValue;
+  const double intrinsic = std::max(0.0, call ? spot - strike : strike - spot);
+
+  auto done = [&text](double value, const char* format) {
+    text = StrFormat(format, value);
+    return value;
+  };
+  switch (field) {
+    case kCalcIntrinsic:
+    case kOptIntrinsic:
+      return done(intrinsic * ratio, "%.2f");
+    case kCalcMoneyness:
+      return done((call ? spot - strike : strike - spot) * 100.0 / strike, "%.2f");
+    case kCalcDaysLeft:
+      return done(days, "%.0f");
+    case kCalcTimeValue:
+    case kOptTimeValue:
+      if (unitPrice == kMissingDoubleValue) return kMissingDoubleValue;
+      return done(price - intrinsic * ratio, "%.2f");
+    case kCalcPremium:
+      if (unitPrice == kMissingDoubleValue) return kMissingDoubleValue;
+      return done((call ? unitPrice + strike - spot : unitPrice - strike + spot) * 100.0 / spot, "%.2f");
+    case kCalcGearing:
+      if (unitPrice == kMissingDoubleValue) return kMissingDoubleValue;
+      return done(spot / unitPrice, "%.2f");
+    case kCalcBreakEven:
+      if (unitPrice == kMissingDoubleValue) return kMissingDoubleValue;
+      return done(call ? strike + unitPrice : strike - unitPrice, "%.2f");
+    default:
+      break;
+  }
+
+  // The rest need a volatility: the given one, else the one the price implies.
+  double volatility = InputPercent(inputs, 0);
+  if (!(volatility > 0)) {
+    if (unitPrice == kMissingDoubleValue || !CWarrantCalcEngine::ImpliedVolatility(in, unitPrice, volatility))
+      return kMissingDoubleValue;
+  }
+  if (field == kCalcImpliedVol || field == kOptImpliedVol) {
+    if (unitPrice == kMissingDoubleValue || !CWarrantCalcEngine::ImpliedVolatility(in, unitPrice, volatility))
+      return kMissingDoubleValue;
+    return done(volatility * 100.0, "%.2f");
+  }
+  in.volatility = volatility;
+  BSResult r;
+  if (!CWarrantCalcEngine::Value(in, r)) return kMissingDoubleValue;
+  switch (field) {
+    case kCalcTheoretical:
+    case kOptTheoretical:
+      return done(r.price * ratio, "%.4f");
+    case kCalcDelta:
+      return done(r.delta * ratio, "%.4f");
+    case kCalcGamma:
+      return done(r.gamma * ratio, "%.4f");
+    case kCalcVega:
+      return done(r.vega * ratio / 100.0, "%.4f");
+    case kCalcTheta:
+      return done(r.theta * ratio / 365.0, "%.4f");
+    case kCalcRho:
+      return done(r.rho * ratio / 100.0, "%.4f");
+    case kCalcEffectiveGearing:
+      if (unitPrice == kMissingDoubleValue) return kMissingDoubleValue;
+      return done(r.delta * spot / unitPrice, "%.2f");
+    default:
+      (void)option;
+      return kMissingDoubleValue;
+  }
+}
+
+double CStockKey::GetWarrantFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
+                                        std::string& text, int /*mode*/, bool validUnderlying) const {
+  if (!validUnderlying) {
+    text = "--";
+    return kMissingDoubleValue;
+  }
+  return Calculate(field, underlying, inputs, text, false);
+}
+
+double CStockKey::GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
+                                    std::string& text, int /*mode*/, bool validUnderlying) const {
+  if (!validUnderlying) {
+    text = "--";
+    return kMissingDoubleValue;
+  }
+  return Calculate(field, underlying, inputs, text, true);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
 #include "platform/core/WinTypes.h"
 
@@ -50,6 +51,41 @@ class CStockKey {
   std::string GetEMGStockTitleUnit() const { return m_attr.GetEMGStockTitleUnit(); }
   void SetEMGStockTitleUnit(const std::string& text) { m_attr.SetEMGStockTitleUnit(text); }
 
+  // ---- binding to the quote store ----
+  // Binds the key to a symbol of the store (the attribute record, edition and flags are the library's and go
+  // unused here): takes its attributes and current quote. FALSE when the store does not know the ID.
+  BOOL Setup(const std::string& id, int kind, const void* attrRecord, const std::string& edition, int flag1,
+             int flag2);
+  const std::string& GetSymbolID() const { return m_symbolId; }
+  // Copies the symbol's current fields from the store; FALSE for a key that is not bound.
+  BOOL UpdateQuote();
+  // Copies the symbol's ticks of a frequency; FALSE for a key that is not bound.
+  BOOL UpdateTick(int frequency, int from, int flag);
+  // The number of ticks of a frequency the key holds.
+  int GetTickCurrentIndex(int frequency) const;
+  // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.
+  int GetTickFieldString(int frequency, int index, int field, std::string& text) const;
+  // The feed's side for a key not bound to the store.
+  void AddTick(int frequency, const QuoteFields& tick) { m_ticks[frequency].push_back(tick); }
+  // Whether a data notification concerns the key: quote and tick types (3 to 6) carry the symbol ID text, the
+  // symbol-table type (1) the 16-bit exchange id. Non-zero when it does.
+  int OnHQSDataNotify(int type, const void* payload) const;
+  // One value of an extended-attribute text "K=v;K=v": the value of the tag, the whole text for an empty tag or
+  // a text without tags, "--" when the tag is absent.
+  static std::string ParseExtAttr(const std::string& text, const std::string& tag);
+  // A field's text read as a number; -2147483648.0 (and text "--") when the field is missing.
+  double GetDoubleFieldString(int field, std::string& text) const;
+
+  // ---- the warrant and option calculator (see the .cpp for the fields and inputs) ----
+  // A calculated field of the key as a warrant against its underlying key; -2147483648.0 and text "--" when
+  // it cannot be calculated. inputs: [0] volatility in %, [1] interest rate in %, [2] dividend yield in %; a
+  // missing or absent entry leaves the volatility to be implied from the price and the rates at 0.
+  double GetWarrantFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
+                               std::string& text, int mode, bool validUnderlying) const;
+  // The same for an option (the key is the option, underlying its underlying).
+  double GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
+                           std::string& text, int mode, bool validUnderlying) const;
+
   const CStockAttr& GetAttr() const { return m_attr; }
   CStockAttr& GetAttr() { return m_attr; }
 
@@ -64,8 +100,13 @@ class CStockKey {
     std::string text;
     bool hasText = false;
   };
+  double Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs, std::string& text,
+                   bool option) const;
+
   CStockAttr m_attr;
+  std::string m_symbolId;
   std::map<int, Value> m_fields;
+  std::map<int, std::vector<QuoteFields>> m_ticks;
   int m_tradeTimes[4] = {kMissingInt, kMissingInt, kMissingInt, kMissingInt};
   BOOL m_quoteValid = FALSE;
   double m_stockValue = 0;

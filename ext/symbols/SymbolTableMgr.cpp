@@ -77,3 +77,21 @@ BOOL CSymbolTableMgr::LookUpSymbolGetValue(int attribute, const std::string& sym
 }
 
 BOOL CSymbolTableMgr::IsAuthorizedExch(const std::string& exchange) const { return m_authorized.count(exchange) > 0; }
+
+std::string CSymbolTableMgr::HandleDefaultExchangeSymbol(const std::string& id) const {
+  std::string symbol, exchange;
+  if (!m_defaultExchange.empty() && GetSymbolAndExchID(id, symbol, exchange) && exchange == m_defaultExchange)
+    return symbol;
+  return id;
+}
+
+BOOL CSymbolTableMgr::LookUpNameGetSymbolID(const std::string& name, std::string& id) const {
+  if (name.empty()) return FALSE;
+  for (const auto& [known, knownName] : m_names) {
+    if (knownName == name) {
+      id = known;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}

@@ -32,6 +32,17 @@ class CSymbolTableMgr {
   // An integer attribute; FALSE when the symbol or attribute is unknown.
   BOOL LookUpSymbolGetValue(int attribute, const std::string& symbol, const std::string& exchange, int* out) const;
   BOOL IsAuthorizedExch(const std::string& exchange) const;
+  // The integer form of LookUpSymbolGetValue.
+  BOOL LookUpSymbolGetInt(int attribute, const std::string& symbol, const std::string& exchange, int* out) const {
+    return LookUpSymbolGetValue(attribute, symbol, exchange, out);
+  }
+  // The display code of a symbol: the symbol part alone when its exchange is the default exchange, else the
+  // whole text ("2330.TW" gives "2330" with TW the default).
+  std::string HandleDefaultExchangeSymbol(const std::string& id) const;
+  void SetDefaultExchange(const std::string& exchange) { m_defaultExchange = exchange; }
+  const std::string& GetDefaultExchange() const { return m_defaultExchange; }
+  // The ID of the first symbol (in ID order) whose name equals the text; FALSE when none.
+  BOOL LookUpNameGetSymbolID(const std::string& name, std::string& id) const;
 
  private:
   std::string Find(const std::string& symbol, const std::string& exchange) const;
@@ -40,4 +51,5 @@ class CSymbolTableMgr {
   std::map<std::pair<std::string, int>, int> m_values;
   std::map<std::pair<std::string, int>, std::string> m_strings;
   std::set<std::string> m_authorized;
+  std::string m_defaultExchange;
 };

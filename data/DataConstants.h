@@ -1,0 +1,71 @@
+#pragma once
+// Numbers of the stock data area: the messages the stock manager handles and relays, the notification types it
+// looks into, its control ids, time limits and string ids. The message values are those the service managers
+// send (WM_USER + n); the names carry a k prefix so this header can sit beside the services' own.
+
+#include "ext/symbols/SymbolConstants.h"  // the quote and tick types 1, 3 to 6
+#include "platform/core/WinTypes.h"
+
+constexpr UINT kWmUserBase = 0x0400;
+constexpr UINT kWmHqDataNotify = kWmUserBase + 100;
+constexpr UINT kWmKvsNotify = kWmUserBase + 110;
+constexpr UINT kWmTradeMsgNotify = kWmUserBase + 120;
+constexpr UINT kWmNebNotify = kWmUserBase + 130;
+constexpr UINT kWmMsgServiceNotify = kWmUserBase + 140;
+constexpr UINT kWmSymbolListChanged = kWmUserBase + 202;  // 1226
+constexpr UINT kWmQuoteBufferNotify = kWmUserBase + 426;
+
+// Data notification types (wParam of the data notification).
+constexpr WPARAM kHqsSystemStatus = 0;
+constexpr WPARAM kHqsSymbolChange = 2;
+constexpr WPARAM kHqsInfoData = 11;
+constexpr WPARAM kHqsSymbolTablesRebuild = 12;
+constexpr WPARAM kHqsGroupType = 13;
+constexpr WPARAM kHqsGroup = 14;
+constexpr WPARAM kHqsSpreadInfo = 15;
+constexpr WPARAM kHqsNewsFirst = 16;
+constexpr WPARAM kHqsNewsLast = 19;
+constexpr WPARAM kHqsNews23 = 23;
+constexpr WPARAM kHqsTradeInfoChange = 31;
+constexpr WPARAM kHqsTradeData32 = 32;
+constexpr WPARAM kHqsTradeData33 = 33;
+constexpr WPARAM kHqsTradeData34 = 34;
+constexpr WPARAM kHqsServerTime = 38;
+
+// System-status codes of type 0.
+constexpr int kStatusConnected[] = {100, 106, 108};
+constexpr int kStatusDisconnected[] = {101, 107, 109};
+
+// The symbol-list change message: wParam 3 with these kinds.
+constexpr WPARAM kListChangeWParam = 3;
+constexpr LPARAM kListKindUpdate = 4;
+constexpr LPARAM kListKindUpdate39 = 39;
+constexpr LPARAM kListKindSounds = 38;
+// The login-service payload the change is relayed as: 512 bytes, the kind at byte 72, the text at byte 76.
+constexpr int kKvsPayloadSize = 512;
+constexpr int kKvsPayloadKindOffset = 72;
+constexpr int kKvsPayloadTextOffset = 76;
+constexpr const char* kListCountChangeText = "ListCntChange";
+
+// The stock manager's window and the cloud service's window.
+constexpr UINT kStockMgrCtrlId = 1001;
+constexpr UINT kCloudSvcCtrlId = 9701;
+// A relay slower than this is logged.
+constexpr DWORD kRelayLogThresholdMs = 200;
+// Timers the shut-down kills although nothing starts them.
+constexpr UINT_PTR kStockMgrTimer1 = 171;
+constexpr UINT_PTR kStockMgrTimer2 = 172;
+
+// Symbol lookups.
+constexpr int kLookupExchangeCode = 112;
+constexpr int kLookupName = 2;
+constexpr int kLookupID = 1;
+// The symbol the program falls back to when no list gives one.
+constexpr const char* kFallbackSymbol = "TSE.TW";
+// The name of the all-symbols list (string 46003).
+constexpr UINT kStrAllSymbols = 46003;
+// The information table whose rows the services search.
+constexpr int kInfoTableKind17 = 17;
+
+// Order-return account ids are written with seven digits.
+constexpr int kAccountIdDigits = 7;

@@ -1,0 +1,159 @@
+#include "data/MarketFeed.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
+
+namespace {
+
+constexpr int kFieldOpen = 7;
+constexpr int kFieldHigh = 8;
+constexpr int kFieldLow = 9;
+constexpr int kFieldLastVolume = 47;
+constexpr int kFieldBid = 49;
+constexpr int kFieldAsk = 50;
+constexpr int kFieldDayVolume = 52;
+
+std::map<std::string, int>& Decimals() {
+  static std::map<std::string, int> decimals;
+  return decimals;
+}
+
+void SetPrice(const std::string& id, int field, double price, int decimals) {
+  const double scaled = std::round(price * std::pow(10.0, decimals));
+  CQuoteStore::SetField(id, field, static_cast<int>(scaled), StrFormat("%.*f", decimals, price));
+}
+
+
+// Puts the service's attribute records of the IDs into the store and the symbol table; the number of records.
+int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, std::string>& codes) {
+  HQBaseAttr* attrs = nullptr;
+  int attrCount = 0;
+  if (joined.empty() || !HQGetBaseAttrs(joined, &attrs, &attrCount, 1)) {
+    delete[] attrs;
+    return 0;
+  }
+  CSymbolTableMgr* table = mgr.GetSymbolTableMgr();
+  std::vector<std::string> ids;
+  for (int i = 0; i < attrCount; ++i) {
+    const HQBaseAttr& a = attrs[i];
+    const std::string id(a.info.id, strnlen(a.info.id, sizeof(a.info.id)));
+    ids.push_back(id);
+    const std::string name(a.nameUtf8, strnlen(a.nameUtf8, sizeof(a.nameUtf8)));
+    const std::string shortCode(a.info.id2, strnlen(a.info.id2, sizeof(a.info.id2)));
+    CStockAttr attr(id, a.info.exchange, a.symbolType, a.subType);
+    attr.SetDecimalPt(a.decimals);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
+    Decimals()[id] = a.decimals;
+    CQuoteStore::SetField(id, kFieldSymbolID, 0, id);
+    CQuoteStore::SetField(id, kFieldName, 0, name);
+    CQuoteStore::SetField(id, kFieldTradeUnit, a.lotSize);
+    if (!CQuoteStore::Find(id)->fields.count(kFieldQuoteTime)) CQuoteStore::SetField(id, kFieldQuoteTime, 0);
+    SetPrice(id, kFieldReference, a.prevClose / std::pow(10.0, a.decimals), a.decimals);
+    if (table != nullptr) {
+      table->AddSymbol(id, name);
+      auto code = codes.find(a.info.exchange);
+      if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
+    }
+  }
+  delete[] attrs;
+  // Warrants and options: the underlying, the strike and the side from the extended attributes.
+  HQExtAttr* ext = nullptr;
+  int extCount = 0;
+  if (HQGetExtendAttr(joined, -1, &ext, &extCount)) {
+    for (int i = 0; i < extCount && i < attrCount; ++i) {
+      const std::string text(ext[i].text, strnlen(ext[i].text, sizeof(ext[i].text)));
+      if (text.find("K=") == std::string::npos) continue;
+      const std::string id = ids[i];
+      const std::string side = CStockKey::ParseExtAttr(text, "S");
+      CQuoteStore::SetField(id, kFieldUnderlying, 0, CStockKey::ParseExtAttr(text, "U"));
+      CQuoteStore::SetField(id, kFieldStrike, std::atoi(CStockKey::ParseExtAttr(text, "K").c_str()),
+                            CStockKey::ParseExtAttr(text, "K"));
+      CQuoteStore::SetField(id, kFieldCallPut, 0, side);
+    }
+  }
+  delete[] ext;
+  return attrCount;
+}
+
+std::map<int, std::string> ExchangeCodes(const HQExchange* exchanges, int count) {
+  std::map<int, std::string> codes;
+  for (int e = 0; e < count; ++e)
+    codes[exchanges[e].id] = std::string(exchanges[e].code, strnlen(exchanges[e].code, sizeof(exchanges[e].code)));
+  return codes;
+}
+
+}  // namespace
+
+BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds) {
+  HQExchange* exchanges = nullptr;
+  int exchangeCount = 0;
+  HQGetExch(&exchanges, &exchangeCount, 1);
+  const int added = AddSymbols(mgr, joinedIds, ExchangeCodes(exchanges, exchangeCount));
+  delete[] exchanges;
+  return added > 0;
+}
+
+BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
+  HQExchange* exchanges = nullptr;
+  int exchangeCount = 0;
+  if (!HQGetExch(&exchanges, &exchangeCount, 1) || exchangeCount == 0) {
+    delete[] exchanges;
+    return FALSE;
+  }
+  CKVSymbolListMgr* lists = mgr.GetSymbolListMgr();
+  const std::map<int, std::string> codes = ExchangeCodes(exchanges, exchangeCount);
+  for (int e = 0; e < exchangeCount; ++e) {
+    if (onlyExchange != 0 && exchanges[e].id != onlyExchange) continue;
+    const std::string code(exchanges[e].code, strnlen(exchanges[e].code, sizeof(exchanges[e].code)));
+    SymbolInfo* records = nullptr;
+    int count = 0;
+    if (!HQGetExchSymbols(exchanges[e].id, &records, &count)) continue;
+    std::vector<std::string> ids;
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+      ids.emplace_back(records[i].id, strnlen(records[i].id, sizeof(records[i].id)));
+      joined += (joined.empty() ? "" : ",") + ids.back();
+    }
+    delete[] records;
+    AddSymbols(mgr, joined, codes);
+    if (lists != nullptr) lists->AddGroup(kGroupNormal, code, code, ids);
+  }
+  delete[] exchanges;
+  return TRUE;
+}
+
+BOOL ApplyMarketQuote(const std::string& id) {
+  HQQuoteRecord quote;
+  if (!HQGetQuoteRecord(id, &quote)) return FALSE;
+  auto known = Decimals().find(id);
+  const int decimals = known == Decimals().end() ? 2 : known->second;
+  SetPrice(id, kFieldReference, quote.prevClose, decimals);
+  SetPrice(id, kFieldOpen, quote.open, decimals);
+  SetPrice(id, kFieldHigh, quote.high, decimals);
+  SetPrice(id, kFieldLow, quote.low, decimals);
+  SetPrice(id, kFieldLast, quote.last, decimals);
+  SetPrice(id, kFieldBid, quote.bid, decimals);
+  SetPrice(id, kFieldAsk, quote.ask, decimals);
+  CQuoteStore::SetField(id, kFieldLastVolume, static_cast<int>(quote.lastVolume));
+  CQuoteStore::SetField(id, kFieldDayVolume, static_cast<int>(quote.volume));
+  int seconds = 0;
+  if (quote.tickCount > 0 && quote.date > 0) {
+    const CTime time(quote.date / 10000, quote.date / 100 % 100, quote.date % 100, quote.time / 10000,
+                     quote.time / 100 % 100, quote.time % 100);
+    seconds = static_cast<int>(time.GetTime());
+  }
+  CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
+  return TRUE;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Feeds the quote library's store from the market-data service: the symbol universe of every exchange (with
+// the symbol table's names and exchange codes and one symbol group per exchange), and each symbol's quote when
+// a quote notification for it arrives.
+//
+// Quote fields written (prices as integers with the symbol's decimals, and their texts):
+//   1 ID, 2 name, 3 quote time (seconds since 1970, 0 before the first trade), 6 reference (previous close),
+//   7 open, 8 high, 9 low, 47 last trade's volume, 48 last, 49 bid, 50 ask, 52 day volume, 128 lot size, and
+//   for warrants and options 207 side ("C"/"P"), 208 underlying ID, 210 strike.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CStockMgr;
+
+// Loads every exchange's symbols (or only those of one exchange); FALSE when the service gives no exchange.
+BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange = 0);
+// Reads the records of changed symbols (comma-separated IDs) again; FALSE when the service knows none of them.
+BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
+// Writes the symbol's current quote into the store; FALSE when the service has none.
+BOOL ApplyMarketQuote(const std::string& id);

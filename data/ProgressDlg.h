@@ -1,0 +1,42 @@
+#pragma once
+// The small modal dialog the quote table shows while a long batch of quote data arrives: it shows the share
+// done as a percentage and tells its owner whether the batch completed or the user cancelled.
+
+#include <string>
+
+#include "platform/ui/Dialog.h"
+
+constexpr UINT kIdProgressDialog = 358;
+constexpr int kIdProgressBar = 1295;
+constexpr int kIdProgressText = 1151;
+// wParam of the owner's notice: the batch completed, or the user cancelled.
+constexpr WPARAM kProgressCompleted = 1;
+constexpr WPARAM kProgressCancelled = 2;
+
+class CProgressDlg : public CDialog {
+ public:
+  explicit CProgressDlg(CWnd* owner) : CProgressDlg(0, owner) {}
+  CProgressDlg(int total, CWnd* owner) : CDialog(kIdProgressDialog, owner), m_total(total), m_owner(owner) {}
+
+  // The owner sets it before each position update.
+  int m_total = 0;
+
+  // Shows position / total as a percentage; at the total the owner is told and the dialog closes.
+  void SetProgress(int position);
+  // Closes the dialog with OK when the flag is not zero.
+  void CloseOK(int flag);
+  // The percentage last shown (the bar's position).
+  int GetPos() const { return m_pos; }
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  void OnCancel() override;
+
+ private:
+  void NotifyOwner(WPARAM result);
+
+  CWnd* m_owner = nullptr;
+  int m_pos = 0;
+  int m_rangeHigh = 0;
+};

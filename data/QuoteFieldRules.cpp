@@ -1,0 +1,135 @@
+#include "data/QuoteFieldRules.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <initializer_list>
+
+#include "data/AppHooks.h"
+#include "data/DataConstants.h"
+#include "data/QuoteDataItem.h"
+#include "data/StockMgr.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/WarrantCalcEngine.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+struct Range {
+  int low, high;
+};
+
+bool InRanges(int field, std::initializer_list<Range> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(), [field](Range r) { return field >= r.low && field <= r.high; });
+}
+
+bool EqualsNoCase(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+}
+
+// The code of a symbol ID: the symbol table's symbol part, or the text before the last '.' without a table.
+std::string CodeOf(const std::string& id) {
+  if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolTableMgr() != nullptr) {
+    std::string symbol, exchange;
+    g_pStockMgr->GetSymbolTableMgr()->GetSymbolAndExchID(id, symbol, exchange);
+    return symbol;
+  }
+  const size_t dot = id.rfind('.');
+  return dot == std::string::npos ? id : id.substr(0, dot);
+}
+
+}  // namespace
+
+BOOL IsDynamicQuoteField(int field) {
+  return !InRanges(field, {{1, 2}, {81, 81}, {129, 131}, {134, 136}, {155, 157}, {160, 160}, {164, 164},
+                           {207, 212}, {323, 346}, {358, 362}, {380, 380}, {382, 382}, {385, 386}, {393, 393}});
+}
+
+BOOL IsFlashQuoteField(int field) {
+  return !InRanges(field, {{1, 2}, {47, 47}, {68, 68}, {80, 81}, {99, 100}, {126, 126}, {134, 134}, {155, 157},
+                           {160, 161}, {164, 164}, {168, 168}, {207, 208}, {211, 212}, {380, 380}, {382, 382},
+                           {385, 386}, {393, 393}});
+}
+
+BOOL IsStatusSensitiveField(int field) { return InRanges(field, {{1, 2}, {47, 47}, {155, 157}, {164, 164}}); }
+
+BOOL IsPhaseSensitiveField(int field, int codeA, int codeB) { return (field == 49 || field == 50) && codeA != codeB; }
+
+BOOL IsWarrantCalcField(int field) {
+  return InRanges(field, {{137, 144}, {213, 213}, {261, 273}, {320, 321}, {373, 373}});
+}
+
+BOOL IsWarrantOnlyField(int field) { return field == 141 || InRanges(field, {{261, 264}}); }
+
+BOOL IsOptionSymbolType(int symbolType) {
+  return InRanges(symbolType, {{6, 7}, {9, 10}, {13, 14}, {18, 19}});
+}
+
+int GetWarrantFieldValue(const CStockKey* key, const CStockKey* underlying, int field, std::string& text,
+                         const std::vector<double>& inputs) {
+  text = "--";
+  if (key == nullptr) return kQuoteMissing;
+  const CStockAttr& attr = key->GetAttr();
+  double d = kMissingDoubleValue;
+  if (IsWarrantOnlyField(field) || CWarrantCalcEngine::IsWarrantSymbol(attr.GetSymbolType(), attr.GetSubType()))
+    d = key->GetWarrantFieldString(field, underlying, inputs, text, 0, IsValidUnderlying(key, underlying));
+  else if (IsOptionSymbolType(attr.GetSymbolType()))
+    d = key->GetOptFieldString(field, underlying, inputs, text, 0, true);
+  if (d == kMissingDoubleValue || text == "--") return kQuoteMissing;
+  if (field == 268 || field == 269) return static_cast<int>(d);
+  if (InRanges(field, {{137, 140}, {144, 144}})) return static_cast<int>(std::atof(text.c_str()) * 10000);
+  return static_cast<int>(std::atof(text.c_str()) * 100);
+}
+
+BOOL IsValidUnderlying(const CStockKey* key, const CStockKey* underlying) {
+  if (key == nullptr || underlying == nullptr || g_pStockMgr == nullptr) return TRUE;
+  const std::string underId = underlying->GetSymbolID().empty() ? underlying->GetAttr().GetID() : underlying->GetSymbolID();
+  const std::string keyId = key->GetSymbolID().empty() ? key->GetAttr().GetID() : key->GetSymbolID();
+  if (underId.empty() || underId == "--" || keyId.empty() || keyId == "--") return TRUE;
+  const std::string a = CodeOf(underId);
+  const std::string b = CodeOf(keyId);
+  if (a.empty() || b.empty() || EqualsNoCase(a, b)) return TRUE;
+  std::string name;
+  if (!g_pStockMgr->LookUpSymbolGetString(kLookupName, underId, "", name) || name.empty()) return FALSE;
+  char number[16] = {};
+  const std::string exch = StrFormat("%d", underlying->GetAttr().GetExchID());
+  if (KVSGetLoginInfo(28, number, 15, exch.c_str()) && std::atoi(number) != 0) return FALSE;
+  std::string text;
+  return key->GetWarrantFieldString(kCalcUnderlyingPrice, underlying, {}, text, 0, true) > 0;
+}
+
+void GetUnderlyingSymbol(const CStockKey* key, std::string& id, BOOL convert) {
+  id.clear();
+  if (key == nullptr) return;
+  const CStockAttr& attr = key->GetAttr();
+  id = attr.GetSpotID(convert);
+  if (!CWarrantCalcEngine::IsWarrantSymbol(attr.GetSymbolType(), attr.GetSubType()) || !id.empty()) return;
+  key->GetFieldString(kFieldUnderlying, id, 0);
+  if (id == "--") {
+    id.clear();
+  } else if (convert && !id.empty()) {
+    id = CodeOf(id);
+  }
+}
+
+BOOL HasRealtimeExchRight7(const std::string& userValue) {
+  if (userValue.empty()) return FALSE;
+  size_t start = 0;
+  while (start <= userValue.size()) {
+    const size_t comma = userValue.find(',', start);
+    const std::string item = userValue.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (std::atoi(item.c_str()) == 7) return TRUE;
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return FALSE;
+}
+
+BOOL HasRealtimeExchRight7() {
+  const DataAppHooks* hooks = GetDataAppHooks();
+  if (hooks == nullptr || !hooks->getUserValue) return FALSE;
+  return HasRealtimeExchRight7(hooks->getUserValue("REALTIMEEXCHAUTH"));
+}

@@ -1,0 +1,93 @@
+// Exchange rights read from a logged-in account of the login service.
+
+#include <map>
+#include <string>
+
+#include "data/AppHooks.h"
+#include "data/DataConstants.h"
+#include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
+#include "ext/login/tests/KvsTestFixture.h"
+
+namespace {
+
+const char* const kService = R"(<?xml version="1.0"?>
+<KvsService>
+  <DataServers Group="A" HTML="web.example:8080" DB="db.example:80" RT="rt.example:80" RTPull="rt.example:81" RTPort="9100"/>
+  <Account Name="bob" FullID="bob@VESKA">
+    <Info Item="28" Key="3">1</Info>
+    <Info Item="28" Key="12">68</Info>
+    <Info Item="28" Key="8">68</Info>
+    <Info Item="28" Key="9">70</Info>
+    <UserInfo Item="0">1,,3,12,8</UserInfo>
+    <NEB Name="neb.example:7001" Type="3"/>
+    <Auth Kind="0" ID="1" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
+    <Auth Kind="0" ID="3" StartDate="20200101" EndDate="20991231" Valid="0" Substitute="" ExchTitle=""/>
+  </Account>
+</KvsService>
+)";
+
+class LoginRightsTest : public KvsTest {
+ protected:
+  void SetUp() override {
+    KvsTest::SetUp();
+    WriteService(kService);
+    SetPassword("bob", "Bob-Pass-1");
+    Start();
+    ASSERT_TRUE(KVSLogin(nullptr, "bob", "Bob-Pass-1", "10.1.1.1:80", "kvssvr", "", ""));
+    ASSERT_TRUE(WaitLoginEnded());
+    ASSERT_TRUE(KVSIsLogin());
+  }
+  void TearDown() override {
+    ClearDataAppHooks();
+    KvsTest::TearDown();
+  }
+};
+
+TEST_F(LoginRightsTest, ItemTwentyEightDecidesTheAuthorisedExchanges) {
+  struct Row {
+    const char* key;
+    int value;
+  } rows[] = {{"3", 1}, {"12", 68}, {"1", 0}, {"", 0}};
+  for (const Row& r : rows) {
+    int value = -1;
+    EXPECT_EQ(GetLoginInfoIntByKey(r.key, &value), r.value) << r.key;
+  }
+  DataAppHooks hooks;
+  hooks.getUserValue = [](const std::string& name) { return name == "EXCHAUTH" ? std::string("1,3,12,5") : ""; };
+  SetDataAppHooks(hooks);
+  LoadExchAuthSet();
+  // Exchange 12 needs its item; the others are refused by one.
+  const std::pair<int, BOOL> authorised[] = {{1, TRUE}, {3, FALSE}, {12, TRUE}, {5, TRUE}, {7, FALSE}};
+  for (const auto& [exchange, expected] : authorised) EXPECT_EQ(IsExchAuthorized(exchange), expected) << exchange;
+  EXPECT_TRUE(IsExchAuthMatched(8));
+  EXPECT_FALSE(IsExchAuthMatched(9));  // 70, not 69
+  std::map<std::string, std::string> map;
+  ASSERT_TRUE(LoadExchAuthMap(map));
+  const std::map<std::string, std::string> expected = {{"1", ""}, {"3", "1"}, {"12", "68"}, {"8", "68"}};
+  EXPECT_EQ(map, expected);
+}
+
+TEST_F(LoginRightsTest, TheStockManagerKeepsTheAuthorisationRecordsByExchangeCode) {
+  CStockMgr mgr;
+  ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+  ASSERT_TRUE(mgr.Init());
+  EXPECT_EQ(mgr.GetUserID(), "bob@VESKA");
+  EXPECT_EQ(mgr.GetHtmlServer(), "web.example:8080");
+  ASSERT_TRUE(mgr.LoadExchangeAuth());
+  mgr.UpdateNebAccountType();
+  EXPECT_EQ(mgr.GetNebAccountType(), 2);  // server type 3
+  CSymbolTableMgr* table = mgr.GetSymbolTableMgr();
+  table->SetAuthorizedExch("TW", TRUE);
+  table->SetAuthorizedExch("HK", TRUE);
+  table->SetAuthorizedExch("SH", TRUE);
+  const std::pair<const char*, int> rows[] = {{"TW", 1}, {"HK", 0}, {"SH", 1}, {"XX", 0}};
+  for (const auto& [code, expected] : rows) {
+    int out = -1;
+    mgr.IsAuthorizedExch(code, &out);
+    EXPECT_EQ(out, expected) << code;
+  }
+  mgr.Fini();
+}
+
+}  // namespace

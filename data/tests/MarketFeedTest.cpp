@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data/DataConstants.h"
+#include "data/MarketFeed.h"
+#include "data/QuoteFieldRules.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
+
+namespace {
+
+class MarketFeedTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    HQTestReset(3);
+    CQuoteStore::Clear();
+    ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+    ASSERT_TRUE(mgr.Init());
+    ASSERT_TRUE(LoadMarketSymbols(mgr));
+  }
+  void TearDown() override {
+    mgr.Fini();
+    CQuoteStore::Clear();
+    HQTestReset(3);
+  }
+  CStockMgr mgr;
+};
+
+TEST_F(MarketFeedTest, TheUniverseReachesTheStoreTheTableAndTheGroups) {
+  const auto tsmc = CQuoteStore::Find("2330.TW");
+  ASSERT_TRUE(tsmc.has_value());
+  EXPECT_EQ(tsmc->info.exchId, 1);
+  EXPECT_EQ(tsmc->fields.at(kFieldReference).number, 104500);  // 1045.00 with two decimals
+  EXPECT_EQ(tsmc->fields.at(kFieldReference).text, "1045.00");
+  std::string code;
+  ASSERT_TRUE(mgr.LookUpSymbolGetString(kLookupExchangeCode, "2330.TW", "", code));
+  EXPECT_EQ(code, "TW");
+  std::string first;
+  mgr.GetFirstSymbol(first, nullptr);
+  EXPECT_NE(first, "TSE.TW");  // the first exchange group gives a symbol
+  EXPECT_TRUE(CQuoteStore::IsKnown(first));
+}
+
+TEST_F(MarketFeedTest, AQuoteNotificationUpdatesTheStoreBeforeThePanesSeeIt) {
+  HQTestAdvance(60000);  // a minute of trading
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+  ASSERT_GT(quote.last, 0);
+  CStockKey key;
+  ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "", 1, 0));
+  mgr.SetMarketFeed(TRUE);
+  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+  key.UpdateQuote();
+  EXPECT_EQ(key.GetField(kFieldLast), static_cast<int>(std::lround(quote.last * 100)));
+  EXPECT_TRUE(key.IsQuoteValid());
+  EXPECT_FALSE(ApplyMarketQuote("NOPE.TW"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketFeedTest, RelatedSymbolsAndBenchmarks) {
+  std::vector<std::string> ids = {"kept"};
+  for (int kind : {0, 10}) {
+    EXPECT_FALSE(mgr.GetRelatedIDs("2330.TW", kind, ids)) << kind;
+    EXPECT_EQ(ids, std::vector<std::string>{"kept"}) << kind;
+  }
+  CStockList* list = nullptr;
+  CStockAttr attr("2330.TW", 1, 1);
+  EXPECT_FALSE(mgr.GetRelatedList(&attr, 0, &list));
+  EXPECT_EQ(list, nullptr);
+  CStockAttr unknown("NOPE.TW", 1, 1);
+  EXPECT_FALSE(mgr.GetRelatedList(&unknown, 1, &list));
+  CStockAttr tooLong("ABCDEFGHIJKLMNOPQRSTU.TW", 1, 1);
+  EXPECT_FALSE(mgr.GetBenchmarkList(&tooLong, &list));
+  // What the service relates, the list holds in the same order.
+  int kindsWithSymbols = 0;
+  for (int kind = 1; kind <= 9; ++kind) {
+    std::vector<std::string> related;
+    if (!mgr.GetRelatedIDs("2330.TW", kind, related) || related.empty()) continue;
+    ++kindsWithSymbols;
+    ASSERT_TRUE(mgr.GetRelatedList(&attr, kind, &list)) << kind;
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetCount(), static_cast<int>(related.size())) << kind;
+    std::string first;
+    list->GetSymbolID(0, first, FALSE);
+    EXPECT_EQ(first, related[0]) << kind;
+    list->Release();
+    list = nullptr;
+  }
+  EXPECT_GT(kindsWithSymbols, 0);  // the stock's sector peers at least
+  std::string benchmark;
+  ASSERT_TRUE(mgr.GetBenchmarkSymbol("2330.TW", benchmark));
+  EXPECT_EQ(benchmark, "TSE.TW");
+  ASSERT_TRUE(mgr.GetBenchmarkList(&attr, &list));
+  std::string first;
+  list->GetSymbolID(0, first, FALSE);
+  EXPECT_EQ(first, benchmark);
+  list->Release();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MarketFeedTableTest, ASymbolTableNotificationLoadsThatExchange) {
+  HQTestReset(3);
+  CQuoteStore::Clear();
+  CStockMgr mgr;
+  ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+  ASSERT_TRUE(mgr.Init());
+  const std::int16_t hk = 3;
+  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
+  EXPECT_FALSE(CQuoteStore::IsKnown("0700.HK"));  // the feed is off
+  mgr.SetMarketFeed(TRUE);
+  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
+  EXPECT_TRUE(CQuoteStore::IsKnown("0700.HK"));
+  EXPECT_FALSE(CQuoteStore::IsKnown("2330.TW"));  // another exchange
+  mgr.Fini();
+  CQuoteStore::Clear();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MarketFeedTest, ASymbolChangeReadsTheChangedRecordsAgain) {
+  mgr.SetMarketFeed(TRUE);
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "stale"), CStockAttr("2330.TW", 1, 1));
+  HqsSymbolChangePayload change;
+  change.count = 1;
+  std::memcpy(change.ids[0], "2330.TW", 7);
+  change.exchId = 1;
+  change.kind = 3;
+  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolChange, reinterpret_cast<LPARAM>(&change));
+  ASSERT_TRUE(CQuoteStore::Find("2330.TW").has_value());
+  EXPECT_NE(CQuoteStore::Find("2330.TW")->info.GetName(), "stale");
+  EXPECT_EQ(CQuoteStore::Find("2330.TW")->attr.GetDecimalPt(), 2);
+}
+
+TEST_F(MarketFeedTest, TheServerTimeReachesTheHost) {
+  int told = 0;
+  StockMgrHost host;
+  host.onServerTime = [&told](int date, int time) {
+    EXPECT_GT(date, 20000101);
+    EXPECT_GE(time, 0);
+    EXPECT_LT(time, 240000);
+    ++told;
+  };
+  mgr.SetHost(host);
+  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsServerTime, 0);
+  EXPECT_EQ(told, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ExtAttrTest, TagsOfAnExtendedAttributeText) {
+  const struct {
+    const char* text;
+    const char* tag;
+    const char* value;
+  } rows[] = {{"U=2330.TW;K=600;S=C", "K", "600"}, {"U=2330.TW;K=600;S=C", "S", "C"}, {"U=2330.TW", "K", "--"},
+              {"Semiconductors", "V1", "Semiconductors"}, {"U=2330.TW", "", "U=2330.TW"}};
+  for (const auto& r : rows) EXPECT_EQ(CStockKey::ParseExtAttr(r.text, r.tag), r.value) << r.text << " " << r.tag;
+}
+
+TEST_F(MarketFeedTest, WarrantsCarryTheirUnderlyingStrikeAndSide) {
+  // Find a warrant of the universe through the service's own relation of 2330.TW.
+  std::vector<std::string> warrants;
+  ASSERT_TRUE(mgr.GetRelatedIDs("2330.TW", 1, warrants));
+  ASSERT_FALSE(warrants.empty());
+  CStockKey key;
+  ASSERT_TRUE(key.Setup(warrants[0], 0, nullptr, "", 1, 0));
+  std::string text;
+  key.GetFieldString(kFieldUnderlying, text, 0);
+  EXPECT_EQ(text, "2330.TW");
+  key.GetFieldString(kFieldCallPut, text, 0);
+  EXPECT_TRUE(text == "C" || text == "P") << text;
+  EXPECT_GT(key.GetField(kFieldStrike), 0);
+  std::string underlying;
+  GetUnderlyingSymbol(&key, underlying, FALSE);
+  EXPECT_EQ(underlying, "2330.TW");
+  // The list's extended attributes come from the same service.
+  CListID id(kListSymbols, warrants[0] + ",2330.TW");
+  CStockList* list = nullptr;
+  ASSERT_TRUE(mgr.CreateStockList(&id, &list, 0));
+  std::vector<std::string> attrs;
+  ASSERT_TRUE(list->GetExtendedAttrs(154, attrs, 2));
+  ASSERT_EQ(attrs.size(), 2u);
+  EXPECT_EQ(attrs[0], "--");  // no V2 tag in a warrant's text
+  list->Release();
+}
+
+}  // namespace

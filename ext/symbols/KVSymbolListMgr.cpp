@@ -1,0 +1,334 @@
+#include "ext/symbols/KVSymbolListMgr.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "ext/symbols/QuoteStore.h"
+
+namespace {
+
+std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+
+void PutText(char* field, size_t size, const std::string& text) {
+  std::memset(field, 0, size);
+  std::memcpy(field, text.data(), std::min(text.size(), size - 1));
+}
+
+std::vector<std::string> SplitRows(const std::string& text) {
+  std::vector<std::string> rows;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string::npos) comma = text.size();
+    if (comma > start) rows.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  return rows;
+}
+
+std::string JoinRows(const std::vector<std::string>& rows) {
+  std::string joined;
+  for (const std::string& row : rows) {
+    if (!joined.empty()) joined += ',';
+    joined += row;
+  }
+  return joined;
+}
+
+}  // namespace
+
+std::string SymbolListInfo::GetID() const { return FieldText(id, sizeof(id)); }
+std::string SymbolListInfo::GetName() const { return FieldText(name, sizeof(name)); }
+
+// ---- the list file ----
+
+BOOL CKVSymbolListMgr::LoadFile(const std::string& path) {
+  pugi::xml_document doc;
+  if (!doc.load_file(path.c_str())) return FALSE;
+  const pugi::xml_node root = doc.child("SymbolLists");
+  if (!root) return FALSE;
+  m_lists.clear();
+  m_defaultId = root.attribute("Default").as_string();
+  for (const pugi::xml_node list : root.children("List")) {
+    const int type = list.attribute("Type").as_int(kListUser);
+    if (type != kListUser && type != kListTrade) continue;
+    m_lists[type].push_back(List{list.attribute("ID").as_string(), list.attribute("Name").as_string(),
+                                 SplitRows(list.text().as_string())});
+  }
+  m_file = path;
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::SaveFile(const std::string& path) {
+  pugi::xml_document doc;
+  pugi::xml_node root = doc.append_child("SymbolLists");
+  root.append_attribute("Default") = m_defaultId.c_str();
+  for (const auto& [type, lists] : m_lists) {
+    for (const List& list : lists) {
+      pugi::xml_node node = root.append_child("List");
+      node.append_attribute("ID") = list.id.c_str();
+      node.append_attribute("Name") = list.name.c_str();
+      node.append_attribute("Type") = type;
+      node.text().set(JoinRows(list.rows).c_str());
+    }
+  }
+  const std::string temp = path + ".tmp";
+  if (!doc.save_file(temp.c_str(), "  ")) return FALSE;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) {
+    std::remove(temp.c_str());
+    return FALSE;
+  }
+  m_file = path;
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::SaveSymbolList() {
+  if (m_file.empty()) return FALSE;
+  return SaveFile(m_file);
+}
+
+// ---- lists ----
+
+BOOL CKVSymbolListMgr::AddSymbolList(const std::string& id, int type, const std::string& name,
+                                     const std::string& symbols, int /*flag*/) {
+  if (id.empty() || (type != kListUser && type != kListTrade)) return FALSE;
+  std::vector<List>& lists = m_lists[type];
+  List list{id.substr(0, 36), name.substr(0, 64), SplitRows(symbols)};
+  for (List& known : lists) {
+    if (known.id == list.id) {
+      known = std::move(list);
+      return TRUE;
+    }
+  }
+  lists.push_back(std::move(list));
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::RemoveSymbolList(const std::string& id, int type) {
+  auto it = m_lists.find(type);
+  if (it == m_lists.end()) return FALSE;
+  const auto before = it->second.size();
+  std::erase_if(it->second, [&id](const List& list) { return list.id == id; });
+  return it->second.size() != before;
+}
+
+int CKVSymbolListMgr::GetKVSymbolListCount(int type) const {
+  auto it = m_lists.find(type);
+  return it == m_lists.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+BOOL CKVSymbolListMgr::GetKVSymbolListInfo(int type, int index, SymbolListInfo& out) const {
+  if (index < 0 || index >= GetKVSymbolListCount(type)) return FALSE;
+  const List& list = m_lists.at(type)[index];
+  PutText(out.id, sizeof(out.id), list.id);
+  PutText(out.name, sizeof(out.name), list.name);
+  return TRUE;
+}
+
+int CKVSymbolListMgr::FindSymbolList(int type, const std::string& id) const {
+  auto it = m_lists.find(type);
+  if (it == m_lists.end()) return -1;
+  for (size_t i = 0; i < it->second.size(); ++i)
+    if (it->second[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+BOOL CKVSymbolListMgr::CheckSymbolListExist(const std::string& id, int type) const {
+  return FindSymbolList(type, id) >= 0;
+}
+
+int CKVSymbolListMgr::CheckValidSymbolList(const std::string& id, int type) const {
+  if (type == kListDefault) type = kListUser;
+  return FindSymbolList(type, id) >= 0 ? 1 : 0;
+}
+
+int CKVSymbolListMgr::GetKVSymbolCount(int type, int index) const {
+  if (index < 0 || index >= GetKVSymbolListCount(type)) return 0;
+  return static_cast<int>(m_lists.at(type)[index].rows.size());
+}
+
+SymbolRecord CKVSymbolListMgr::RecordOf(const std::string& id) const {
+  SymbolRecord info;
+  if (id.find(':') == std::string::npos && GetSymbolInfo(id, info)) return info;
+  info = SymbolRecord();
+  info.SetID(id);
+  return info;
+}
+
+BOOL CKVSymbolListMgr::GetKVSymbolInfo(int type, int index, int row, SymbolRecord& out) const {
+  if (index < 0 || index >= GetKVSymbolListCount(type)) return FALSE;
+  const List& list = m_lists.at(type)[index];
+  if (row < 0 || row >= static_cast<int>(list.rows.size())) return FALSE;
+  out = RecordOf(list.rows[row]);
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::GetSymbolListIDs(int type, int index, std::vector<std::string>& ids) const {
+  if (index < 0 || index >= GetKVSymbolListCount(type)) return FALSE;
+  ids = m_lists.at(type)[index].rows;
+  return TRUE;
+}
+
+int CKVSymbolListMgr::GetDefaultListIndex() const {
+  if (m_defaultId.empty()) return -1;
+  return FindSymbolList(kListUser, m_defaultId);
+}
+
+CKVSymbolListMgr::List* CKVSymbolListMgr::FindUserList(const std::string& id) {
+  for (auto& [type, lists] : m_lists)
+    for (List& list : lists)
+      if (list.id == id) return &list;
+  return nullptr;
+}
+
+BOOL CKVSymbolListMgr::InsertSymbolList(const std::string& listId, int row, const std::string& symbolId,
+                                        BOOL before) {
+  List* list = FindUserList(listId);
+  if (list == nullptr || symbolId.empty()) return FALSE;
+  const int count = static_cast<int>(list->rows.size());
+  int at = before ? row : row + 1;
+  if (count == 0) at = 0;
+  if (at < 0 || at > count) return FALSE;
+  list->rows.insert(list->rows.begin() + at, symbolId);
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::DeleteSymbolList(const std::string& listId, int row) {
+  List* list = FindUserList(listId);
+  if (list == nullptr || row < 0 || row >= static_cast<int>(list->rows.size())) return FALSE;
+  list->rows.erase(list->rows.begin() + row);
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::SwapSymbolList(const std::string& listId, int rowA, int rowB) {
+  List* list = FindUserList(listId);
+  const int count = list ? static_cast<int>(list->rows.size()) : 0;
+  if (list == nullptr || rowA < 0 || rowB < 0 || rowA >= count || rowB >= count) return FALSE;
+  std::swap(list->rows[rowA], list->rows[rowB]);
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::ReplaceSymbolList(const std::string& listId, int row, const std::string& symbolId) {
+  List* list = FindUserList(listId);
+  if (list == nullptr || symbolId.empty() || row < 0 || row >= static_cast<int>(list->rows.size())) return FALSE;
+  list->rows[row] = symbolId;
+  return TRUE;
+}
+
+// ---- groups ----
+
+void CKVSymbolListMgr::AddGroup(int groupType, const std::string& name, const std::string& sub,
+                                const std::vector<std::string>& ids) {
+  for (Group& group : m_groups) {
+    if (group.type == groupType && group.name == name && group.sub == sub) {
+      group.ids = ids;
+      return;
+    }
+  }
+  m_groups.push_back(Group{groupType, name, sub, ids});
+}
+
+int CKVSymbolListMgr::GetGroupCount(int groupType) const {
+  std::vector<std::string> names;
+  for (const Group& group : m_groups)
+    if (group.type == groupType && std::find(names.begin(), names.end(), group.name) == names.end())
+      names.push_back(group.name);
+  return static_cast<int>(names.size());
+}
+
+BOOL CKVSymbolListMgr::GetGroupInfo(int groupType, int index, std::string& name) const {
+  std::vector<std::string> names;
+  for (const Group& group : m_groups)
+    if (group.type == groupType && std::find(names.begin(), names.end(), group.name) == names.end())
+      names.push_back(group.name);
+  if (index < 0 || index >= static_cast<int>(names.size())) return FALSE;
+  name = names[index];
+  return TRUE;
+}
+
+std::vector<std::string> CKVSymbolListMgr::GetSubGroups(int groupType, const std::string& name) const {
+  std::vector<std::string> subs;
+  for (const Group& group : m_groups)
+    if (group.type == groupType && group.name == name && !group.sub.empty()) subs.push_back(group.sub);
+  return subs;
+}
+
+BOOL CKVSymbolListMgr::GetGroupHandle(int groupType, const std::string& name, int& handle, int /*flag*/) const {
+  const size_t comma = name.find(',');
+  const std::string top = name.substr(0, comma);
+  const std::string sub = comma == std::string::npos ? std::string() : name.substr(comma + 1);
+  for (size_t i = 0; i < m_groups.size(); ++i) {
+    const Group& group = m_groups[i];
+    if (group.type == groupType && group.name == top && group.sub == sub) {
+      handle = static_cast<int>(i) + 1;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL CKVSymbolListMgr::GetGroupName(int groupType, const std::string& name, int flag) const {
+  int handle = 0;
+  return GetGroupHandle(groupType, name, handle, flag);
+}
+
+int CKVSymbolListMgr::GetGroupSymbolCount(int handle) const {
+  if (handle < 1 || handle > static_cast<int>(m_groups.size())) return 0;
+  return static_cast<int>(m_groups[handle - 1].ids.size());
+}
+
+BOOL CKVSymbolListMgr::GetGroupSymbolInfo(int handle, int index, SymbolRecord& out) const {
+  if (index < 0 || index >= GetGroupSymbolCount(handle)) return FALSE;
+  out = RecordOf(m_groups[handle - 1].ids[index]);
+  return TRUE;
+}
+
+// ---- symbols ----
+
+std::vector<SymbolRecord> CKVSymbolListMgr::GetSymbolInfos(int exch, int kind) const {
+  std::vector<SymbolRecord> all = CQuoteStore::GetAllSymbolInfos();
+  std::erase_if(all, [exch, kind](const SymbolRecord& info) {
+    return (exch >= 0 && info.exchId != exch) || (kind >= 0 && info.kind != kind);
+  });
+  return all;
+}
+
+BOOL CKVSymbolListMgr::GetSymbolInfo(const std::string& id, SymbolRecord& out) const {
+  const auto symbol = CQuoteStore::Find(id);
+  if (!symbol) return FALSE;
+  out = symbol->info;
+  return TRUE;
+}
+
+BOOL CKVSymbolListMgr::GetListName(const CListID& id, std::string& name) const {
+  switch (id.GetType()) {
+    case kListDefault: {
+      const int index = GetDefaultListIndex();
+      if (index < 0) return FALSE;
+      name = m_lists.at(kListUser)[index].name;
+      return TRUE;
+    }
+    case kListUser:
+    case kListTrade: {
+      const int index = FindSymbolList(id.GetType(), id.GetText());
+      if (index < 0) return FALSE;
+      name = m_lists.at(id.GetType())[index].name;
+      return TRUE;
+    }
+    case kListGroup:
+    case kListSpecial:
+    case kListGroup2: {
+      const int groupType = id.GetType() == kListGroup ? kGroupNormal : id.GetType() == kListSpecial ? kGroupSpecial
+                                                                                                     : kGroupSecond;
+      if (!GetGroupName(groupType, id.GetText(), 0)) return FALSE;
+      const size_t comma = id.GetText().find(',');
+      name = comma == std::string::npos ? id.GetText() : id.GetText().substr(comma + 1);
+      return TRUE;
+    }
+    default:
+      return FALSE;
+  }
+}

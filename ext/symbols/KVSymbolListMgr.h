@@ -1,0 +1,119 @@
+#pragma once
+// The symbol library's list manager: the user's named symbol lists (types 1 and 6) with their label rows, the
+// default list, the symbol groups (group and sub-group, and the one-symbol groups of the special lists), every
+// symbol of the universe, and the symbol table. Lists are kept in a list file the user's folder holds.
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/SymbolRecord.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "platform/core/WinTypes.h"
+
+// The library's 102-byte list-information record: the list id (36 characters) at byte 0, the name (64) at 37.
+#pragma pack(push, 1)
+struct SymbolListInfo {
+  char id[37] = {};
+  char name[65] = {};
+  std::string GetID() const;
+  std::string GetName() const;
+};
+#pragma pack(pop)
+static_assert(sizeof(SymbolListInfo) == 102, "the list-information record is 102 bytes");
+
+// Group types of GetGroupCount and GetGroupHandle.
+constexpr int kGroupNormal = 1;   // list type 2
+constexpr int kGroupSpecial = 3;  // list type 3
+constexpr int kGroupSecond = 101; // list type 7
+
+class CKVSymbolListMgr {
+ public:
+  CSymbolTableMgr& GetSymbolTable() { return m_table; }
+  const CSymbolTableMgr& GetSymbolTable() const { return m_table; }
+
+  // ---- the list file: <SymbolLists Default="id"><List ID="" Name="" Type="1">2330.TW,:Label,...</List> ----
+  BOOL LoadFile(const std::string& path);
+  // Writes to a temporary file and renames it, so a failed write keeps the old lists.
+  BOOL SaveFile(const std::string& path);
+  // Saves to the file last loaded or saved; FALSE without one.
+  BOOL SaveSymbolList();
+  // Reads the file last loaded or saved again; FALSE without one or when it does not load.
+  BOOL ReloadSymbolList() { return m_file.empty() ? FALSE : LoadFile(std::string(m_file)); }
+
+  // ---- lists of types 1 and 6 ----
+  // Adds (or with an id already there replaces) a list whose rows are the comma-separated symbols; a row
+  // beginning with ':' is a label row.
+  BOOL AddSymbolList(const std::string& id, int type, const std::string& name, const std::string& symbols, int flag);
+  BOOL RemoveSymbolList(const std::string& id, int type);
+  int GetKVSymbolListCount(int type) const;
+  BOOL GetKVSymbolListInfo(int type, int index, SymbolListInfo& out) const;
+  // The index of the list with that id text (exact comparison); -1 when none.
+  int FindSymbolList(int type, const std::string& id) const;
+  BOOL CheckSymbolListExist(const std::string& id, int type) const;
+  // 1 when the list exists, 0 otherwise.
+  int CheckValidSymbolList(const std::string& id, int type) const;
+  int GetKVSymbolCount(int type, int index) const;
+  // The record of a row; a label row gives a record whose ID is the row text, ':' included.
+  BOOL GetKVSymbolInfo(int type, int index, int row, SymbolRecord& out) const;
+  BOOL GetSymbolListIDs(int type, int index, std::vector<std::string>& ids) const;
+  // The default list: its index among the lists of type 1; -1 when none.
+  int GetDefaultListIndex() const;
+  void SetDefaultListID(const std::string& id) { m_defaultId = id; }
+
+  // ---- editing a list by its id ----
+  BOOL InsertSymbolList(const std::string& listId, int row, const std::string& symbolId, BOOL before);
+  BOOL DeleteSymbolList(const std::string& listId, int row);
+  BOOL SwapSymbolList(const std::string& listId, int rowA, int rowB);
+  BOOL ReplaceSymbolList(const std::string& listId, int row, const std::string& symbolId);
+
+  // ---- groups ----
+  // The feed's side: a group "name" with a sub-group "sub" (empty for the one-level groups of types 3 and
+  // 101) holding the symbols.
+  void AddGroup(int groupType, const std::string& name, const std::string& sub, const std::vector<std::string>& ids);
+  void ClearGroups() { m_groups.clear(); }
+  // Top-level groups of a type, in the order added.
+  int GetGroupCount(int groupType) const;
+  BOOL GetGroupInfo(int groupType, int index, std::string& name) const;
+  // The sub-groups of a group, in order.
+  std::vector<std::string> GetSubGroups(int groupType, const std::string& name) const;
+  // The handle of a group: "name,sub" (or "name" for one-level groups). FALSE when there is none.
+  BOOL GetGroupHandle(int groupType, const std::string& name, int& handle, int flag) const;
+  BOOL GetGroupName(int groupType, const std::string& name, int flag) const;
+  int GetGroupSymbolCount(int handle) const;
+  BOOL GetGroupSymbolInfo(int handle, int index, SymbolRecord& out) const;
+
+  // ---- symbols ----
+  // Every symbol of the universe (the arguments are the library's exchange and kind filters, -1 for all).
+  std::vector<SymbolRecord> GetSymbolInfos(int exch, int kind) const;
+  // A symbol's record; FALSE when unknown.
+  BOOL GetSymbolInfo(const std::string& id, SymbolRecord& out) const;
+  BOOL IsDefaultExchange(int exchId) const { return exchId != 0 && exchId == m_defaultExch; }
+  void SetDefaultExchange(int exchId) { m_defaultExch = exchId; }
+
+  // The display name of the list an id names (user lists, groups, all symbols); FALSE when it names none.
+  BOOL GetListName(const CListID& id, std::string& name) const;
+
+ private:
+  struct List {
+    std::string id;
+    std::string name;
+    std::vector<std::string> rows;
+  };
+  struct Group {
+    int type = 0;
+    std::string name;
+    std::string sub;
+    std::vector<std::string> ids;
+  };
+  List* FindUserList(const std::string& id);
+  SymbolRecord RecordOf(const std::string& id) const;
+
+  CSymbolTableMgr m_table;  // first member: the symbol table of the library
+  std::map<int, std::vector<List>> m_lists;  // type -> lists in order
+  std::vector<Group> m_groups;
+  std::string m_defaultId;
+  std::string m_file;
+  int m_defaultExch = 0;
+};

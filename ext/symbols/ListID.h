@@ -1,0 +1,44 @@
+#pragma once
+// A symbol-list identifier of the symbol library: the list type, the text that names the source (a list id, a
+// "group,sub-group" name, a comma-separated symbol text) and the list's display name.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CKVSymbolListMgr;
+
+// The list types.
+constexpr int kListDefault = 0;   // the user's default list
+constexpr int kListUser = 1;      // a user list by id
+constexpr int kListGroup = 2;     // a symbol group "group,sub-group"
+constexpr int kListSpecial = 3;   // a server-made list: a group of one source symbol
+constexpr int kListAll = 4;       // every symbol
+constexpr int kListSymbols = 5;   // a comma-separated symbol text
+constexpr int kListTrade = 6;     // a list kept by the trade side (holdings)
+constexpr int kListGroup2 = 7;    // a second family of symbol groups
+constexpr int kListTypeCount = 8;
+
+class CListID {
+ public:
+  CListID() = default;
+  CListID(int type, std::string text) : m_type(type), m_text(std::move(text)) {}
+
+  int GetType() const { return m_type; }
+  const std::string& GetText() const { return m_text; }
+  const std::string& GetName() const { return m_name; }
+  // The flag is the library's (whether the name is kept); a new type or text drops the name unless it is set.
+  void SetData(int type, const std::string& text, int keepName = 0);
+  void SetName(const std::string& name) { m_name = name; }
+  // Takes the display name of the list the id names from the manager; FALSE when it names none.
+  BOOL SetNameAndList(const CKVSymbolListMgr* mgr);
+  // A valid type (0 to 7).
+  BOOL IsValid() const { return m_type >= 0 && m_type < kListTypeCount; }
+
+  bool operator==(const CListID& other) const { return m_type == other.m_type && m_text == other.m_text; }
+
+ private:
+  int m_type = kListUser;
+  std::string m_text;
+  std::string m_name;
+};

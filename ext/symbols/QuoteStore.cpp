@@ -1,0 +1,176 @@
+#include "ext/symbols/QuoteStore.h"
+
+#include <mutex>
+#include <set>
+
+namespace {
+
+struct Store {
+  std::mutex mutex;
+  std::map<std::string, QuoteSymbol> symbols;
+  std::map<int, std::pair<std::set<std::string>, int>> subscriptions;  // handle -> (ids, kind)
+  int nextHandle = 1;
+};
+
+Store& TheStore() {
+  static Store store;
+  return store;
+}
+
+std::vector<std::string> SplitIds(const std::string& joined) {
+  std::vector<std::string> ids;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    const size_t comma = joined.find(',', start);
+    const std::string token = joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    if (!token.empty()) ids.push_back(token);
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return ids;
+}
+
+void PutField(const std::string& id, int field, QuoteValue value) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return;
+  it->second.fields[field] = std::move(value);
+  it->second.quoteValid = true;
+}
+
+}  // namespace
+
+void CQuoteStore::AddSymbol(const SymbolRecord& info, const CStockAttr& attr) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  QuoteSymbol& symbol = s.symbols[info.GetID()];
+  symbol.info = info;
+  symbol.attr = attr;
+}
+
+void CQuoteStore::SetField(const std::string& id, int field, int value) { PutField(id, field, {value, {}, false}); }
+
+void CQuoteStore::SetField(const std::string& id, int field, int value, const std::string& text) {
+  PutField(id, field, {value, text, true});
+}
+
+void CQuoteStore::AddTick(const std::string& id, int frequency, const QuoteFields& tick) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it != s.symbols.end()) it->second.ticks[frequency].push_back(tick);
+}
+
+void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it != s.symbols.end()) it->second.ticks.erase(frequency);
+}
+
+void CQuoteStore::Clear() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.symbols.clear();
+  s.subscriptions.clear();
+}
+
+std::optional<QuoteSymbol> CQuoteStore::Find(const std::string& id) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return std::nullopt;
+  return it->second;
+}
+
+BOOL CQuoteStore::GetQuote(const std::string& id, QuoteFields& fields, bool& valid) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  fields = it->second.fields;
+  valid = it->second.quoteValid;
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  auto frame = it->second.ticks.find(frequency);
+  if (frame == it->second.ticks.end())
+    ticks.clear();
+  else
+    ticks = frame->second;
+  return TRUE;
+}
+
+BOOL CQuoteStore::IsKnown(const std::string& id) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return s.symbols.count(id) > 0;
+}
+
+BOOL CQuoteStore::GetSymbolInfos(const std::string& joinedIds, std::vector<SymbolRecord>& out) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  std::vector<SymbolRecord> found;
+  for (const std::string& id : SplitIds(joinedIds)) {
+    auto it = s.symbols.find(id);
+    if (it == s.symbols.end()) return FALSE;
+    found.push_back(it->second.info);
+  }
+  out = std::move(found);
+  return TRUE;
+}
+
+std::vector<SymbolRecord> CQuoteStore::GetAllSymbolInfos() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  std::vector<SymbolRecord> all;
+  all.reserve(s.symbols.size());
+  for (const auto& [id, symbol] : s.symbols) all.push_back(symbol.info);
+  return all;
+}
+
+int CQuoteStore::AddSubscription(const std::string& joinedIds, int kind) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  const std::vector<std::string> ids = SplitIds(joinedIds);
+  if (ids.empty()) return 0;
+  const int handle = s.nextHandle++;
+  s.subscriptions[handle] = {std::set<std::string>(ids.begin(), ids.end()), kind};
+  return handle;
+}
+
+BOOL CQuoteStore::UpdateSubscription(int handle, const std::string& joinedIds, int kind) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.subscriptions.find(handle);
+  if (it == s.subscriptions.end()) return FALSE;
+  const std::vector<std::string> ids = SplitIds(joinedIds);
+  it->second = {std::set<std::string>(ids.begin(), ids.end()), kind};
+  return TRUE;
+}
+
+BOOL CQuoteStore::RemoveSubscription(int handle) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return s.subscriptions.erase(handle) > 0;
+}
+
+BOOL CQuoteStore::IsSubscribed(const std::string& id) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  for (const auto& [handle, entry] : s.subscriptions)
+    if (entry.first.count(id)) return TRUE;
+  return FALSE;
+}
+
+int CQuoteStore::GetSubscriptionCount() {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  return static_cast<int>(s.subscriptions.size());
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The quote library's shared store of the symbol universe: each known symbol's record and attributes, its
+// current quote fields and its ticks by frequency, and the quote subscriptions the lists hold. The market-data
+// feed (or a test) writes it; stock keys read it when they set up and update.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/SymbolRecord.h"
+#include "platform/core/WinTypes.h"
+
+// One field value: its integer and, when the feed gave one, its text.
+struct QuoteValue {
+  int number = static_cast<int>(0x80000000u);
+  std::string text;
+  bool hasText = false;
+};
+using QuoteFields = std::map<int, QuoteValue>;
+
+struct QuoteSymbol {
+  SymbolRecord info;
+  CStockAttr attr;
+  QuoteFields fields;
+  bool quoteValid = false;
+  std::map<int, std::vector<QuoteFields>> ticks;  // frequency -> ticks in order
+};
+
+class CQuoteStore {
+ public:
+  // ---- the feed's side ----
+  static void AddSymbol(const SymbolRecord& info, const CStockAttr& attr);
+  // Sets one field and marks the quote valid.
+  static void SetField(const std::string& id, int field, int value);
+  static void SetField(const std::string& id, int field, int value, const std::string& text);
+  static void AddTick(const std::string& id, int frequency, const QuoteFields& tick);
+  static void ClearTicks(const std::string& id, int frequency);
+  static void Clear();
+
+  // ---- the readers' side ----
+  static std::optional<QuoteSymbol> Find(const std::string& id);
+  // The current fields alone (no copy of the ticks): FALSE for an unknown symbol.
+  static BOOL GetQuote(const std::string& id, QuoteFields& fields, bool& valid);
+  // The ticks of one frequency; FALSE for an unknown symbol (an empty list when it has none).
+  static BOOL GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks);
+  static BOOL IsKnown(const std::string& id);
+  // The records of the comma-separated IDs, in order; FALSE (nothing) when any of them is unknown.
+  static BOOL GetSymbolInfos(const std::string& joinedIds, std::vector<SymbolRecord>& out);
+  // Every record, in ID order.
+  static std::vector<SymbolRecord> GetAllSymbolInfos();
+
+  // ---- quote subscriptions: one handle per subscriber, holding a comma-separated ID text ----
+  static int AddSubscription(const std::string& joinedIds, int kind);
+  static BOOL UpdateSubscription(int handle, const std::string& joinedIds, int kind);
+  static BOOL RemoveSubscription(int handle);
+  // Whether any subscription holds the ID (the feed pushes quotes only for those).
+  static BOOL IsSubscribed(const std::string& id);
+  static int GetSubscriptionCount();
+};

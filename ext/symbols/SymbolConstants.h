@@ -1,0 +1,53 @@
+#pragma once
+// Numbers of the quote and symbol libraries: quote field ids, notification types and the calculator's fields.
+
+// Quote fields the libraries themselves read.
+constexpr int kFieldSymbolID = 1;
+constexpr int kFieldName = 2;
+constexpr int kFieldQuoteTime = 3;  // seconds since 1970; 0 before the first quote of the day
+constexpr int kFieldStatus = 5;
+constexpr int kFieldReference = 6;
+constexpr int kFieldPhase = 12;
+constexpr int kFieldLast = 48;
+constexpr int kFieldTradeUnit = 128;
+constexpr int kFieldSpecialTitle = 155;
+constexpr int kFieldCallPut = 207;      // "C" call, "P" put
+constexpr int kFieldUnderlying = 208;   // a warrant's underlying symbol ID
+constexpr int kFieldExerciseRatio = 209;
+constexpr int kFieldStrike = 210;       // text, the strike price
+constexpr int kFieldExpiry = 211;       // yyyymmdd
+constexpr int kTickFieldMember = 105;   // the member ID of a special list's tick
+constexpr int kSpecialListFrequency = 10;
+
+// Data notification types the keys judge.
+constexpr int kHqsSymbolTable = 1;
+constexpr int kHqsQuote = 3;
+constexpr int kHqsQuoteOrTick = 4;
+constexpr int kHqsTick = 5;
+constexpr int kHqsListQuote = 6;
+
+// Calculated fields of the warrant and option calculator.
+constexpr int kCalcDelta = 137;             // per underlying unit, times the exercise ratio
+constexpr int kCalcGamma = 138;
+constexpr int kCalcVega = 139;              // per volatility point (1 %)
+constexpr int kCalcTheta = 140;             // per calendar day
+constexpr int kCalcUnderlyingPrice = 141;   // the underlying price the calculation used
+constexpr int kCalcImpliedVol = 142;        // % a year
+constexpr int kCalcTheoretical = 143;       // the model price of one warrant or option
+constexpr int kCalcRho = 144;               // per rate point (1 %)
+constexpr int kCalcIntrinsic = 261;
+constexpr int kCalcPremium = 262;           // % of the underlying price
+constexpr int kCalcGearing = 263;
+constexpr int kCalcBreakEven = 264;
+constexpr int kCalcTimeValue = 265;
+constexpr int kCalcEffectiveGearing = 266;
+constexpr int kCalcMoneyness = 267;         // % in the money
+constexpr int kCalcDaysLeft = 268;
+// The option pane's cells of the option calculator.
+constexpr int kOptTheoretical = 114;
+constexpr int kOptImpliedVol = 151;
+constexpr int kOptIntrinsic = 214;
+constexpr int kOptTimeValue = 476;
+
+// The missing double of every getter.
+constexpr double kMissingDoubleValue = -2147483648.0;
