@@ -790,6 +790,9 @@ BOOL CWnd::SetForegroundWindow() {
   QWidget* top = m_impl->widget->window();
   top->raise();
   top->activateWindow();
+  // Activation through the window system arrives later (and never on the offscreen platform); the program
+  // expects the window to be the active one, with the keyboard focus, when the call returns.
+  QApplication::setActiveWindow(top);
   return TRUE;
 }
 

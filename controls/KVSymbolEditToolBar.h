@@ -1,0 +1,52 @@
+#pragma once
+// The small tool bar a chart or quote window shows over its symbol area: one symbol box (control 5030) whose
+// search settings it forwards, and the show delay: hovering arms a 2-second timer once, after which the owner
+// is asked (WM_PANE_REBIND) to show the bar; the owner disarms it when the mouse leaves.
+
+#include <memory>
+#include <string>
+
+#include "controls/KVSymbolEditComboBox.h"
+#include "controls/SymbolBoxSearch.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/ToolBar.h"
+
+class CKVSymbolEditToolBar : public CToolBar {
+ public:
+  CKVSymbolEditToolBar() = default;
+  ~CKVSymbolEditToolBar() override;
+
+  // Creates the bar as a hidden child of the owner (tool bar id 8163 or 8162) with its symbol box (control 5030,
+  // width boxWidth), whose execute notification goes to the owner.
+  BOOL CreateSymbolBar(CWnd* owner, UINT barId, CSymbolBoxSearch::Sources sources, int boxWidth = 110);
+
+  // With arm: starts the 2-second timer unless it is armed already, and shows nothing. Without: shows the bar
+  // (and focuses the box when asked).
+  void ShowBar(BOOL arm, BOOL focus);
+  // With disarm, an armed timer is stopped and the mark cleared; the bar is hidden.
+  void HideBar(BOOL disarm);
+  BOOL IsArmed() const { return m_armed ? TRUE : FALSE; }
+
+  // The box's text; empty without a box.
+  std::string GetEditText() const;
+  void SetEditText(const std::string& text);
+  void FocusEdit();
+  // The bar itself, its box or the box's list.
+  BOOL IsOwnControl(HWND hwnd) const;
+
+  void SetSearchExchanges(const std::string& exchanges);
+  void SetExchangeFilter(const std::string& filter);
+  void SetShowRecent(BOOL show);
+  void SetExecuteOnKillFocus(BYTE execute);
+  BYTE GetExecuteOnKillFocus() const;
+  CKVSymbolEditComboBox* GetSymbolBox() { return m_box.get(); }
+
+ protected:
+  void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<CKVSymbolEditComboBox> m_box;
+  bool m_armed = false;
+  HWND m_owner = nullptr;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// The main frame's symbol box (control 5013): an edit line whose text is searched 500 ms after the last
+// change, a drop-down list of the matching recent symbols and the search results (at most 50, then ">"), and
+// the execute notification when the user presses Enter or picks a row. Picking ">" asks the owner for the
+// search dialog before executing.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "controls/SymbolBoxSearch.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/ComboEdit.h"
+#include "platform/ui/PopupList.h"
+
+class CNUXSymbolComboBox : public CComboEdit {
+ public:
+  CNUXSymbolComboBox() = default;
+  ~CNUXSymbolComboBox() override;
+
+  BOOL CreateSymbolBox(CWnd* parent, UINT id, const CRect& rect, CWnd* owner, CSymbolBoxSearch::Sources sources);
+  // The system parameter RemRecentSymbol: typing pops the list up by itself only when it is set.
+  void SetPopupWhileTyping(BOOL popup) { m_popupWhileTyping = popup != FALSE; }
+  // The owner's search-requested flag, set when the user picks ">".
+  void SetMoreRequestedHandler(std::function<void()> handler) { m_onMore = std::move(handler); }
+  // The text of the ">" row (string 60560).
+  void SetMoreText(const std::string& text) { m_moreText = text; }
+
+  CSymbolBoxSearch& Search() { return *m_search; }
+  CSymbolBoxSearch::Family GetFamily() const { return m_family; }
+  CPopupList& List() { return m_list; }
+  void ShowList();
+  void HideList();
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
+  void OnEditChanged() override;
+  int OnEditKey(UINT vk) override;
+  void OnEditFocus(BOOL gained) override;
+  void OnDropDown() override;
+
+ protected:
+  // The symbol edit tool bar's box uses the same face with its own family of rules.
+  explicit CNUXSymbolComboBox(CSymbolBoxSearch::Family family) : m_family(family) {}
+  // Called just before a chosen row or Enter executes the control.
+  virtual void OnBeforeListExecute() {}
+
+ private:
+  void Refill();
+  void ChooseRow(int index);
+
+  CSymbolBoxSearch::Family m_family = CSymbolBoxSearch::Family::Frame;
+  std::unique_ptr<CSymbolBoxSearch> m_search;
+  CPopupList m_list;
+  bool m_popupWhileTyping = false;
+  std::function<void()> m_onMore;
+  std::string m_moreText = ">";
+  std::string m_savedText;
+};

@@ -1,0 +1,149 @@
+#include "platform/ui/ComboEdit.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QToolButton>
+
+#include "platform/ui/WndInternal.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+UINT VirtualKeyOf(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
+    case Qt::Key_Insert: return VK_INSERT;
+    case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Tab: return VK_TAB;
+    default:
+      if (qtKey >= Qt::Key_F1 && qtKey <= Qt::Key_F12) return VK_F1 + static_cast<UINT>(qtKey - Qt::Key_F1);
+      return 0;
+  }
+}
+
+// Passes the line's keys and focus changes to the control before the line handles them.
+class EditFilter : public QObject {
+ public:
+  explicit EditFilter(std::function<bool(UINT)> key, std::function<void(bool)> focus)
+      : key_(std::move(key)), focus_(std::move(focus)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const UINT vk = VirtualKeyOf(static_cast<QKeyEvent*>(event)->key());
+      if (vk != 0 && key_(vk)) return true;
+    } else if (event->type() == QEvent::FocusIn) {
+      focus_(true);
+    } else if (event->type() == QEvent::FocusOut) {
+      focus_(false);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<bool(UINT)> key_;
+  std::function<void(bool)> focus_;
+};
+}  // namespace
+
+struct CComboEdit::Impl {
+  QPointer<QLineEdit> edit;
+  HWND owner = nullptr;
+  bool settingText = false;
+  std::unique_ptr<EditFilter> filter;
+};
+
+CComboEdit::CComboEdit() : m_impl(std::make_unique<Impl>()) {}
+
+CComboEdit::~CComboEdit() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CComboEdit::CreateComboEdit(CWnd* parent, UINT id, const CRect& rect, CWnd* owner) {
+  if (!Create("ComboEdit", std::string(), WS_CHILD | WS_VISIBLE, rect, parent, id)) return FALSE;
+  CWnd* target = owner != nullptr ? owner : parent;
+  m_impl->owner = target ? target->GetSafeHwnd() : nullptr;
+  QWidget* widget = wndlayer::WidgetOf(this);
+  if (widget == nullptr) return TRUE;
+  auto* layout = new QHBoxLayout(widget);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* edit = new QLineEdit(widget);
+  auto* button = new QToolButton(widget);
+  button->setArrowType(Qt::DownArrow);
+  button->setFocusPolicy(Qt::NoFocus);
+  layout->addWidget(edit, 1);
+  layout->addWidget(button);
+  m_impl->edit = edit;
+  QObject::connect(edit, &QLineEdit::textEdited, [this](const QString&) { OnEditChanged(); });
+  QObject::connect(button, &QToolButton::clicked, [this] { OnDropDown(); });
+  m_impl->filter = std::make_unique<EditFilter>(
+      [this](UINT vk) {
+        const int r = OnEditKey(vk);
+        if (r == 0 && vk == VK_RETURN) {
+          Execute();
+          return true;
+        }
+        return r == 1;
+      },
+      [this](bool gained) { OnEditFocus(gained ? TRUE : FALSE); });
+  edit->installEventFilter(m_impl->filter.get());
+  return TRUE;
+}
+
+std::string CComboEdit::GetEditText() const {
+  return m_impl->edit ? m_impl->edit->text().toStdString() : std::string();
+}
+
+void CComboEdit::SetEditText(const std::string& text) {
+  if (m_impl->edit) m_impl->edit->setText(Q(text));
+}
+
+void CComboEdit::SelectAll() {
+  if (m_impl->edit) m_impl->edit->selectAll();
+}
+
+void CComboEdit::SetCaretToEnd() {
+  if (m_impl->edit) m_impl->edit->end(false);
+}
+
+void CComboEdit::FocusEdit() {
+  if (m_impl->edit) m_impl->edit->setFocus(Qt::OtherFocusReason);
+}
+
+BOOL CComboEdit::HasEditFocus() const { return m_impl->edit && m_impl->edit->hasFocus() ? TRUE : FALSE; }
+
+CRect CComboEdit::GetEditScreenRect() const {
+  if (!m_impl->edit) return CRect();
+  const QPoint topLeft = m_impl->edit->mapToGlobal(QPoint(0, 0));
+  return CRect(topLeft.x(), topLeft.y(), topLeft.x() + m_impl->edit->width(), topLeft.y() + m_impl->edit->height());
+}
+
+void CComboEdit::Execute() {
+  NMHDR header;
+  header.hwndFrom = GetSafeHwnd();
+  header.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  header.code = kComboEditExecute;
+  ::SendMessage(m_impl->owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
+}
+
+void CComboEdit::TypeText(const std::string& text) {
+  SetEditText(text);
+  OnEditChanged();
+}
+
+void CComboEdit::PressKey(UINT vk) {
+  const int r = OnEditKey(vk);
+  if (r == 0 && vk == VK_RETURN) Execute();
+}
+
+int CComboEdit::OnEditKey(UINT) { return 0; }
+
+void CComboEdit::OnEditFocus(BOOL) {}

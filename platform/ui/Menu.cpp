@@ -1,0 +1,392 @@
+#include "platform/ui/Menu.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+
+#include <QAction>
+#include <QCursor>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QString>
+#include <QVBoxLayout>
+
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WndInternal.h"
+
+namespace {
+std::mutex g_responderMutex;
+CMenu::TrackResponder g_responder;
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+// Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.
+void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = menu.GetItem(i);
+    if ((item->flags & MF_SEPARATOR) != 0) {
+      qmenu->addSeparator();
+    } else if (item->popup) {
+      QMenu* sub = qmenu->addMenu(Q(item->text));
+      sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
+      Fill(sub, *item->popup, onChoose);
+    } else {
+      QAction* action = qmenu->addAction(Q(item->text));
+      const UINT id = item->id;
+      action->setData(static_cast<uint>(id));
+      action->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
+      action->setCheckable((item->flags & MF_CHECKED) != 0);
+      action->setChecked((item->flags & MF_CHECKED) != 0);
+      QObject::connect(action, &QAction::triggered, [onChoose, id] { onChoose(id); });
+    }
+  }
+}
+
+void UpdateItems(CMenu& menu, const CmdUIHandler& handler) {
+  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = menu.GetItem(i);
+    if ((item->flags & MF_SEPARATOR) != 0) continue;
+    if (item->popup) {
+      UpdateItems(*item->popup, handler);
+      continue;
+    }
+    CCmdUI ui;
+    ui.m_nID = item->id;
+    ui.m_enabled = (item->flags & (MF_GRAYED | MF_DISABLED)) == 0 ? TRUE : FALSE;
+    ui.m_checked = (item->flags & MF_CHECKED) != 0 ? TRUE : FALSE;
+    handler(ui);
+    menu.EnableMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.m_enabled ? MF_ENABLED : MF_GRAYED));
+    menu.CheckMenuItem(static_cast<UINT>(i), MF_BYPOSITION | (ui.m_checked ? MF_CHECKED : MF_UNCHECKED));
+    if (ui.m_textSet) menu.ModifyText(static_cast<UINT>(i), MF_BYPOSITION, ui.m_text);
+  }
+}
+}  // namespace
+
+BOOL CMenu::CreateMenu() {
+  DestroyMenu();
+  m_created = true;
+  m_popup = false;
+  return TRUE;
+}
+
+BOOL CMenu::CreatePopupMenu() {
+  DestroyMenu();
+  m_created = true;
+  m_popup = true;
+  return TRUE;
+}
+
+BOOL CMenu::DestroyMenu() {
+  const bool was = m_created;
+  m_items.clear();
+  m_created = false;
+  return was ? TRUE : FALSE;
+}
+
+BOOL CMenu::AppendMenu(UINT flags, UINT id, const std::string& text) {
+  if (!m_created) return FALSE;
+  Item item;
+  item.flags = flags & ~MF_POPUP;
+  item.id = (flags & MF_SEPARATOR) != 0 ? 0 : id;
+  if ((flags & MF_SEPARATOR) == 0) item.text = text;
+  m_items.push_back(std::move(item));
+  return TRUE;
+}
+
+BOOL CMenu::AppendPopup(std::unique_ptr<CMenu> popup, const std::string& text, UINT flags, UINT controlId) {
+  if (!m_created || !popup) return FALSE;
+  Item item;
+  item.controlId = controlId;
+  item.flags = (flags | MF_POPUP) & ~MF_SEPARATOR;
+  item.id = static_cast<UINT>(-1);
+  item.text = text;
+  item.popup = std::move(popup);
+  m_items.push_back(std::move(item));
+  return TRUE;
+}
+
+int CMenu::FindPopupControl(UINT controlId) const {
+  for (size_t i = 0; i < m_items.size(); ++i)
+    if (controlId != 0 && m_items[i].controlId == controlId) return static_cast<int>(i);
+  return -1;
+}
+
+std::unique_ptr<CMenu> CMenu::Clone() const {
+  auto copy = std::make_unique<CMenu>();
+  copy->m_created = m_created;
+  copy->m_popup = m_popup;
+  for (const Item& it : m_items) {
+    Item item;
+    item.flags = it.flags;
+    item.id = it.id;
+    item.text = it.text;
+    item.data = it.data;
+    item.controlId = it.controlId;
+    if (it.popup) item.popup = it.popup->Clone();
+    copy->m_items.push_back(std::move(item));
+  }
+  return copy;
+}
+
+BOOL CMenu::InsertMenu(int position, UINT flags, UINT id, const std::string& text) {
+  if (!m_created) return FALSE;
+  Item item;
+  item.flags = flags & ~(MF_POPUP | MF_BYPOSITION);
+  item.id = (flags & MF_SEPARATOR) != 0 ? 0 : id;
+  item.text = text;
+  if (position < 0 || position > GetMenuItemCount()) position = GetMenuItemCount();
+  m_items.insert(m_items.begin() + position, std::move(item));
+  return TRUE;
+}
+
+const CMenu::Item* CMenu::Find(UINT item, UINT flags) const {
+  return const_cast<CMenu*>(this)->Find(item, flags);
+}
+
+CMenu::Item* CMenu::Find(UINT item, UINT flags) {
+  if ((flags & MF_BYPOSITION) != 0) {
+    return item < m_items.size() ? &m_items[item] : nullptr;
+  }
+  for (Item& it : m_items) {
+    if (it.popup) {
+      if (Item* inner = it.popup->Find(item, flags)) return inner;
+    } else if ((it.flags & MF_SEPARATOR) == 0 && it.id == item) {
+      return &it;
+    }
+  }
+  return nullptr;
+}
+
+BOOL CMenu::RemoveMenu(UINT item, UINT flags) {
+  if ((flags & MF_BYPOSITION) != 0) {
+    if (item >= m_items.size()) return FALSE;
+    m_items.erase(m_items.begin() + item);
+    return TRUE;
+  }
+  for (size_t i = 0; i < m_items.size(); ++i) {
+    Item& it = m_items[i];
+    if (it.popup) {
+      if (it.popup->RemoveMenu(item, flags)) return TRUE;
+    } else if ((it.flags & MF_SEPARATOR) == 0 && it.id == item) {
+      m_items.erase(m_items.begin() + static_cast<long>(i));
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+BOOL CMenu::ModifyText(UINT item, UINT flags, const std::string& text) {
+  Item* it = Find(item, flags);
+  if (it == nullptr) return FALSE;
+  it->text = text;
+  return TRUE;
+}
+
+BOOL CMenu::SetPopup(int position, std::unique_ptr<CMenu> popup) {
+  if (position < 0 || position >= GetMenuItemCount()) return FALSE;
+  Item& it = m_items[static_cast<size_t>(position)];
+  it.popup = std::move(popup);
+  it.flags = it.popup ? (it.flags | MF_POPUP) : (it.flags & ~MF_POPUP);
+  it.id = it.popup ? static_cast<UINT>(-1) : it.id;
+  return TRUE;
+}
+
+UINT CMenu::GetMenuItemID(int position) const {
+  if (position < 0 || position >= GetMenuItemCount()) return static_cast<UINT>(-1);
+  const Item& it = m_items[static_cast<size_t>(position)];
+  if (it.popup) return static_cast<UINT>(-1);
+  return it.id;
+}
+
+std::string CMenu::GetMenuString(UINT item, UINT flags) const {
+  const Item* it = Find(item, flags);
+  return it ? it->text : std::string();
+}
+
+CMenu* CMenu::GetSubMenu(int position) const {
+  if (position < 0 || position >= GetMenuItemCount()) return nullptr;
+  return m_items[static_cast<size_t>(position)].popup.get();
+}
+
+const CMenu::Item* CMenu::GetItem(int position) const {
+  if (position < 0 || position >= GetMenuItemCount()) return nullptr;
+  return &m_items[static_cast<size_t>(position)];
+}
+
+UINT CMenu::CheckMenuItem(UINT item, UINT flags) {
+  Item* it = Find(item, flags);
+  if (it == nullptr) return static_cast<UINT>(-1);
+  const UINT previous = it->flags & MF_CHECKED;
+  it->flags = (it->flags & ~MF_CHECKED) | (flags & MF_CHECKED);
+  return previous;
+}
+
+UINT CMenu::EnableMenuItem(UINT item, UINT flags) {
+  Item* it = Find(item, flags);
+  if (it == nullptr) return static_cast<UINT>(-1);
+  const UINT previous = it->flags & (MF_GRAYED | MF_DISABLED);
+  it->flags = (it->flags & ~(MF_GRAYED | MF_DISABLED)) | (flags & (MF_GRAYED | MF_DISABLED));
+  return previous;
+}
+
+UINT CMenu::GetMenuState(UINT item, UINT flags) const {
+  const Item* it = Find(item, flags);
+  if (it == nullptr) return static_cast<UINT>(-1);
+  return it->flags & (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_POPUP | MF_SEPARATOR);
+}
+
+BOOL CMenu::SetItemData(int position, UINT_PTR data) {
+  if (position < 0 || position >= GetMenuItemCount()) return FALSE;
+  m_items[static_cast<size_t>(position)].data = data;
+  return TRUE;
+}
+
+BOOL CMenu::ContainsCommand(UINT id) const { return Find(id, MF_BYCOMMAND) != nullptr ? TRUE : FALSE; }
+
+void CMenu::UpdateCommandUI(const CmdUIHandler& handler) {
+  if (handler) UpdateItems(*this, handler);
+}
+
+CMenu::TrackResponder CMenu::SetTrackResponder(TrackResponder responder) {
+  std::lock_guard<std::mutex> lock(g_responderMutex);
+  TrackResponder previous = std::move(g_responder);
+  g_responder = std::move(responder);
+  return previous;
+}
+
+UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
+  UINT chosen = 0;
+  TrackResponder responder;
+  {
+    std::lock_guard<std::mutex> lock(g_responderMutex);
+    responder = g_responder;
+  }
+  if (responder) {
+    chosen = responder(*this);
+    // A disabled or missing command cannot be chosen, as on screen.
+    const UINT state = chosen != 0 ? GetMenuState(chosen, MF_BYCOMMAND) : static_cast<UINT>(-1);
+    if (state == static_cast<UINT>(-1) || (state & (MF_GRAYED | MF_DISABLED)) != 0) chosen = 0;
+  } else {
+    if (IsModalResponderRequired()) {
+      std::fprintf(stderr, "TrackPopupMenu: a pop-up menu opened with no responder installed\n");
+      std::abort();
+    }
+    QMenu qmenu(wndlayer::WidgetOf(owner));
+    Fill(&qmenu, *this, [&chosen](UINT id) { chosen = id; });
+    qmenu.exec(QPoint(x, y));
+  }
+  if ((flags & TPM_RETURNCMD) != 0) return chosen;
+  if (chosen != 0 && owner != nullptr && (flags & TPM_NONOTIFY) == 0) owner->SendMessage(WM_COMMAND, chosen, 0);
+  return chosen != 0 ? TRUE : FALSE;
+}
+
+struct CMenuBar::Impl {
+  CWnd* frame = nullptr;
+  CMenu* menu = nullptr;
+  QPointer<QMenuBar> bar;
+  CmdUIHandler update;
+  bool visible = true;
+
+  void Rebuild() {
+    if (!bar) return;
+    // The pop-ups of the previous build are children of the bar; clear() alone would leave them alive.
+    for (QMenu* old : bar->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete old;
+    bar->clear();
+    if (menu == nullptr) return;
+    const HWND target = frame ? frame->GetSafeHwnd() : nullptr;
+    auto choose = [target](UINT id) { ::SendMessage(target, WM_COMMAND, id, 0); };
+    for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+      const CMenu::Item* item = menu->GetItem(i);
+      if ((item->flags & MF_SEPARATOR) != 0) {
+        bar->addSeparator();
+      } else if (item->popup) {
+        QMenu* sub = bar->addMenu(Q(item->text));
+        sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
+        Fill(sub, *item->popup, choose);
+        const int position = i;
+        QObject::connect(sub, &QMenu::aboutToShow, [this, sub, position, choose] {
+          // The states are taken anew each time the pop-up opens.
+          if (update && menu != nullptr) menu->UpdateCommandUI(update);
+          sub->clear();
+          if (menu != nullptr && menu->GetSubMenu(position) != nullptr) Fill(sub, *menu->GetSubMenu(position), choose);
+        });
+      } else {
+        QAction* action = bar->addAction(Q(item->text));
+        const UINT id = item->id;
+        action->setData(static_cast<uint>(id));
+        action->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
+        QObject::connect(action, &QAction::triggered, [choose, id] { choose(id); });
+      }
+    }
+  }
+};
+
+CMenuBar::CMenuBar() : m_impl(std::make_unique<Impl>()) {}
+
+CMenuBar::~CMenuBar() { Detach(); }
+
+BOOL CMenuBar::Attach(CWnd* frame, CMenu* menu) {
+  Detach();
+  QWidget* widget = wndlayer::WidgetOf(frame);
+  if (widget == nullptr || menu == nullptr) return FALSE;
+  m_impl->frame = frame;
+  m_impl->menu = menu;
+  auto* bar = new QMenuBar(widget);
+  if (auto* main = qobject_cast<QMainWindow*>(widget)) {
+    main->setMenuBar(bar);
+  } else if (widget->layout() != nullptr) {
+    widget->layout()->setMenuBar(bar);
+  }
+  m_impl->bar = bar;
+  m_impl->Rebuild();
+  // A frame without a layout gets the bar along its top edge, sized once its menus are in.
+  if (qobject_cast<QMainWindow*>(widget) == nullptr && widget->layout() == nullptr)
+    bar->setGeometry(0, 0, widget->width(), bar->sizeHint().height());
+  bar->setVisible(m_impl->visible);
+  return TRUE;
+}
+
+void CMenuBar::Detach() {
+  if (m_impl->bar) delete m_impl->bar.data();
+  m_impl->bar = nullptr;
+  m_impl->frame = nullptr;
+  m_impl->menu = nullptr;
+}
+
+void CMenuBar::SetUpdateHandler(CmdUIHandler handler) { m_impl->update = std::move(handler); }
+
+void CMenuBar::Refresh() { m_impl->Rebuild(); }
+
+void CMenuBar::SetVisible(BOOL visible) {
+  m_impl->visible = visible != FALSE;
+  if (m_impl->bar) m_impl->bar->setVisible(m_impl->visible);
+}
+
+BOOL CMenuBar::IsVisible() const { return m_impl->bar && m_impl->visible ? TRUE : FALSE; }
+
+namespace {
+QAction* FindAction(const QList<QAction*>& actions, UINT id) {
+  for (QAction* action : actions) {
+    if (action->isSeparator()) continue;
+    if (action->menu() != nullptr) {
+      if (QAction* inner = FindAction(action->menu()->actions(), id)) return inner;
+    } else if (action->data().toUInt() == id) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+BOOL CMenuBar::Choose(UINT id) {
+  if (!m_impl->bar || m_impl->menu == nullptr) return FALSE;
+  if (m_impl->update) m_impl->menu->UpdateCommandUI(m_impl->update);
+  m_impl->Rebuild();
+  QAction* action = FindAction(m_impl->bar->actions(), id);
+  if (action == nullptr || !action->isEnabled()) return FALSE;
+  action->trigger();
+  return TRUE;
+}

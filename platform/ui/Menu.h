@@ -1,0 +1,138 @@
+#pragma once
+// Menus in Win32 terms: a CMenu holds items (commands with ids, separators, pop-ups) with their enable and
+// check state; it is shown as a pop-up (TrackPopupMenu) or as the menu bar of a top-level window (CMenuBar).
+// A chosen command reaches the owner as WM_COMMAND; the owner's update handler sets the states before a menu
+// opens, as MFC's update-UI does.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+class CWnd;
+
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_GRAYED = 0x0001;
+constexpr UINT MF_DISABLED = 0x0002;
+constexpr UINT MF_CHECKED = 0x0008;
+constexpr UINT MF_POPUP = 0x0010;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_SEPARATOR = 0x0800;
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_NONOTIFY = 0x0080;
+constexpr UINT TPM_RETURNCMD = 0x0100;
+
+// What an update handler sees for one command item, and sets.
+class CCmdUI {
+ public:
+  UINT m_nID = 0;
+  void Enable(BOOL enable = TRUE) { m_enabled = enable; }
+  void SetCheck(int check = 1) { m_checked = check != 0 ? TRUE : FALSE; }
+  void SetText(const std::string& text) { m_text = text; m_textSet = true; }
+  BOOL m_enabled = TRUE;
+  BOOL m_checked = FALSE;
+  std::string m_text;
+  bool m_textSet = false;
+};
+
+using CmdUIHandler = std::function<void(CCmdUI&)>;
+
+class CMenu {
+ public:
+  struct Item {
+    UINT flags = MF_STRING;
+    UINT id = 0;
+    std::string text;
+    std::unique_ptr<CMenu> popup;
+    UINT_PTR data = static_cast<UINT_PTR>(-1);
+    // The command-bar control id of a pop-up item (6450 ... on the menu bar); 0 when it has none.
+    UINT controlId = 0;
+  };
+
+  CMenu() = default;
+  ~CMenu() = default;
+  CMenu(const CMenu&) = delete;
+  CMenu& operator=(const CMenu&) = delete;
+
+  BOOL CreateMenu();
+  BOOL CreatePopupMenu();
+  // Empties and forgets the menu (its pop-ups with it).
+  BOOL DestroyMenu();
+  BOOL IsCreated() const { return m_created ? TRUE : FALSE; }
+
+  // MF_STRING with an id and text, or MF_SEPARATOR; MF_GRAYED / MF_CHECKED set the first state.
+  BOOL AppendMenu(UINT flags, UINT id = 0, const std::string& text = std::string());
+  BOOL AppendPopup(std::unique_ptr<CMenu> popup, const std::string& text, UINT flags = MF_STRING,
+                   UINT controlId = 0);
+  // Position of the pop-up item with that control id, or -1.
+  int FindPopupControl(UINT controlId) const;
+  // A deep copy (a menu shown in two places gets one copy each).
+  std::unique_ptr<CMenu> Clone() const;
+  BOOL InsertMenu(int position, UINT flags, UINT id, const std::string& text);
+  BOOL RemoveMenu(UINT item, UINT flags);
+  BOOL ModifyText(UINT item, UINT flags, const std::string& text);
+  // Gives a pop-up item its menu (replacing one it had).
+  BOOL SetPopup(int position, std::unique_ptr<CMenu> popup);
+
+  int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
+  // The id of the item at a position: 0 for a separator, (UINT)-1 for a pop-up or no such item.
+  UINT GetMenuItemID(int position) const;
+  std::string GetMenuString(UINT item, UINT flags) const;
+  CMenu* GetSubMenu(int position) const;
+  const Item* GetItem(int position) const;
+  // The previous state (MF_CHECKED / MF_GRAYED), or (UINT)-1 when the item is missing. By command, sub-menus
+  // are searched too.
+  UINT CheckMenuItem(UINT item, UINT flags);
+  UINT EnableMenuItem(UINT item, UINT flags);
+  UINT GetMenuState(UINT item, UINT flags) const;
+  BOOL SetItemData(int position, UINT_PTR data);
+  // Whether a command id occurs in the menu or its sub-menus.
+  BOOL ContainsCommand(UINT id) const;
+
+  // Runs the handler for every command item (sub-menus included) and applies what it set.
+  void UpdateCommandUI(const CmdUIHandler& handler);
+
+  // Shows the menu as a pop-up at screen point (x, y). The chosen command is returned with TPM_RETURNCMD,
+  // otherwise sent to the owner as WM_COMMAND (TRUE when one was chosen). A test answers through the responder.
+  UINT TrackPopupMenu(UINT flags, int x, int y, CWnd* owner);
+  // The test seam of TrackPopupMenu: returns the command the "user" picks (0 for none).
+  using TrackResponder = std::function<UINT(const CMenu& menu)>;
+  static TrackResponder SetTrackResponder(TrackResponder responder);
+
+ private:
+  Item* Find(UINT item, UINT flags);
+  const Item* Find(UINT item, UINT flags) const;
+
+  bool m_created = false;
+  bool m_popup = false;
+  std::vector<Item> m_items;
+};
+
+// The menu bar of a top-level window: shows a CMenu, sends the chosen command to the window as WM_COMMAND and
+// runs the update handler before a pop-up opens. Refresh shows changes made to the menu.
+class CMenuBar {
+ public:
+  CMenuBar();
+  ~CMenuBar();
+  CMenuBar(const CMenuBar&) = delete;
+  CMenuBar& operator=(const CMenuBar&) = delete;
+
+  BOOL Attach(CWnd* frame, CMenu* menu);
+  void Detach();
+  void SetUpdateHandler(CmdUIHandler handler);
+  void Refresh();
+  void SetVisible(BOOL visible);
+  BOOL IsVisible() const;
+  // Runs the update handler over the menu and then picks the command as a user would (as if chosen on the
+  // bar); FALSE when the command is missing or disabled.
+  BOOL Choose(UINT id);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+};

@@ -1,0 +1,335 @@
+#include "platform/ui/ToolBar.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QWidget>
+
+#include "platform/ui/WndInternal.h"
+
+namespace {
+QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+}  // namespace
+
+struct CToolBar::Impl {
+  struct Item {
+    UINT id = 0;
+    bool separator = false;
+    std::string text;
+    bool enabled = true;
+    bool checked = false;
+    bool visible = true;
+    QPointer<QWidget> widget;
+    CWnd* control = nullptr;
+  };
+  HWND owner = nullptr;
+  QHBoxLayout* layout = nullptr;
+  std::vector<Item> items;
+  CmdUIHandler update;
+
+  Item* Find(UINT id) {
+    for (Item& it : items)
+      if (!it.separator && it.id == id) return &it;
+    return nullptr;
+  }
+  void Apply(Item& it) {
+    if (!it.widget) return;
+    it.widget->setEnabled(it.enabled);
+    if (auto* button = qobject_cast<QToolButton*>(it.widget.data())) {
+      button->setCheckable(it.checked || button->isCheckable());
+      button->setChecked(it.checked);
+    }
+  }
+  void Rebuild() {
+    if (layout == nullptr) return;
+    while (layout->count() > 0) {
+      QLayoutItem* li = layout->takeAt(0);
+      delete li;
+    }
+    for (Item& it : items)
+      if (it.widget) layout->addWidget(it.widget);
+    layout->addStretch(1);
+  }
+};
+
+CToolBar::CToolBar() : m_impl(std::make_unique<Impl>()) {}
+
+CToolBar::~CToolBar() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CToolBar::CreateToolBar(CWnd* owner, UINT id, DWORD style) {
+  if (!Create("ToolBar", std::string(), style | WS_CHILD, CRect(0, 0, 0, 0), owner, id)) return FALSE;
+  m_impl->owner = owner ? owner->GetSafeHwnd() : nullptr;
+  QWidget* widget = wndlayer::WidgetOf(this);
+  if (widget == nullptr) return TRUE;  // message-only parent: a bar without a face
+  m_impl->layout = new QHBoxLayout(widget);
+  m_impl->layout->setContentsMargins(2, 1, 2, 1);
+  m_impl->layout->setSpacing(2);
+  m_impl->layout->addStretch(1);
+  return TRUE;
+}
+
+BOOL CToolBar::InsertButton(int index, UINT id, const std::string& text, int style) {
+  if (GetSafeHwnd() == nullptr || id == 0) return FALSE;
+  Impl::Item item;
+  item.id = id;
+  item.text = text;
+  if (QWidget* parent = wndlayer::WidgetOf(this)) {
+    auto* button = new QToolButton(parent);
+    button->setText(Q(text));
+    button->setToolTip(Q(text));
+    button->setToolButtonStyle(style == 3 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
+    const HWND owner = m_impl->owner;
+    QObject::connect(button, &QToolButton::clicked, [owner, id] { ::SendMessage(owner, WM_COMMAND, id, 0); });
+    item.widget = button;
+  }
+  if (index < 0 || index > static_cast<int>(m_impl->items.size())) index = static_cast<int>(m_impl->items.size());
+  m_impl->items.insert(m_impl->items.begin() + index, item);
+  m_impl->Rebuild();
+  return TRUE;
+}
+
+BOOL CToolBar::AddButton(UINT id, const std::string& text, int style, const std::string& toolTip) {
+  if (!InsertButton(-1, id, text, style)) return FALSE;
+  if (!toolTip.empty() && m_impl->items.back().widget) m_impl->items.back().widget->setToolTip(Q(toolTip));
+  return TRUE;
+}
+
+BOOL CToolBar::AddSeparator() {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  Impl::Item item;
+  item.separator = true;
+  if (QWidget* parent = wndlayer::WidgetOf(this)) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    item.widget = line;
+  }
+  m_impl->items.push_back(item);
+  m_impl->Rebuild();
+  return TRUE;
+}
+
+BOOL CToolBar::AddControl(CWnd* control, UINT id) {
+  if (GetSafeHwnd() == nullptr || control == nullptr || control->GetParent() != this) return FALSE;
+  Impl::Item item;
+  item.id = id;
+  item.control = control;
+  item.widget = wndlayer::WidgetOf(control);
+  m_impl->items.push_back(item);
+  m_impl->Rebuild();
+  return TRUE;
+}
+
+BOOL CToolBar::RemoveButton(UINT id) {
+  for (size_t i = 0; i < m_impl->items.size(); ++i) {
+    Impl::Item& it = m_impl->items[i];
+    if (it.separator || it.id != id) continue;
+    // An embedded control stays its owner's window; only the bar's own buttons are deleted here.
+    if (it.control == nullptr && it.widget) delete it.widget.data();
+    m_impl->items.erase(m_impl->items.begin() + static_cast<long>(i));
+    m_impl->Rebuild();
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CToolBar::RemoveAll() {
+  for (Impl::Item& it : m_impl->items)
+    if (it.control == nullptr && it.widget) delete it.widget.data();
+  m_impl->items.clear();
+  m_impl->Rebuild();
+}
+
+int CToolBar::GetButtonCount() const { return static_cast<int>(m_impl->items.size()); }
+
+UINT CToolBar::GetItemID(int index) const {
+  if (index < 0 || index >= GetButtonCount()) return static_cast<UINT>(-1);
+  const Impl::Item& it = m_impl->items[static_cast<size_t>(index)];
+  return it.separator ? 0 : it.id;
+}
+
+int CToolBar::CommandToIndex(UINT id) const {
+  for (size_t i = 0; i < m_impl->items.size(); ++i)
+    if (!m_impl->items[i].separator && m_impl->items[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+std::vector<UINT> CToolBar::GetCommandIds() const {
+  std::vector<UINT> ids;
+  for (const Impl::Item& it : m_impl->items) ids.push_back(it.separator ? 0 : it.id);
+  return ids;
+}
+
+BOOL CToolBar::SetButtonText(UINT id, const std::string& text) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr) return FALSE;
+  it->text = text;
+  if (auto* button = qobject_cast<QToolButton*>(it->widget.data())) button->setText(Q(text));
+  return TRUE;
+}
+
+std::string CToolBar::GetButtonText(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  return it ? it->text : std::string();
+}
+
+BOOL CToolBar::SetButtonVisible(UINT id, BOOL visible) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr) return FALSE;
+  it->visible = visible != FALSE;
+  if (it->widget) it->widget->setVisible(it->visible);
+  return TRUE;
+}
+
+BOOL CToolBar::IsButtonVisible(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  return it && it->visible ? TRUE : FALSE;
+}
+
+BOOL CToolBar::IsButtonEnabled(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  return it && it->enabled ? TRUE : FALSE;
+}
+
+BOOL CToolBar::IsButtonChecked(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  return it && it->checked ? TRUE : FALSE;
+}
+
+void CToolBar::EnableButton(UINT id, BOOL enable) {
+  if (Impl::Item* it = m_impl->Find(id)) {
+    it->enabled = enable != FALSE;
+    m_impl->Apply(*it);
+  }
+}
+
+void CToolBar::CheckButton(UINT id, BOOL check) {
+  if (Impl::Item* it = m_impl->Find(id)) {
+    it->checked = check != FALSE;
+    m_impl->Apply(*it);
+  }
+}
+
+void CToolBar::SetUpdateHandler(CmdUIHandler handler) { m_impl->update = std::move(handler); }
+
+void CToolBar::UpdateCommandUI() {
+  if (!m_impl->update) return;
+  for (Impl::Item& it : m_impl->items) {
+    if (it.separator) continue;
+    CCmdUI ui;
+    ui.m_nID = it.id;
+    ui.m_enabled = it.enabled ? TRUE : FALSE;
+    ui.m_checked = it.checked ? TRUE : FALSE;
+    m_impl->update(ui);
+    it.enabled = ui.m_enabled != FALSE;
+    it.checked = ui.m_checked != FALSE;
+    if (ui.m_textSet) SetButtonText(it.id, ui.m_text);
+    m_impl->Apply(it);
+  }
+}
+
+BOOL CToolBar::ClickButton(UINT id) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || !it->enabled || it->control != nullptr) return FALSE;
+  if (auto* button = qobject_cast<QToolButton*>(it->widget.data())) {
+    button->click();
+    return TRUE;
+  }
+  ::SendMessage(m_impl->owner, WM_COMMAND, id, 0);
+  return TRUE;
+}
+
+int CToolBar::GetBarHeight() const {
+  QWidget* widget = wndlayer::WidgetOf(const_cast<CToolBar*>(this));
+  return widget ? widget->sizeHint().height() : 0;
+}
+
+struct CStatusBar::Impl {
+  QHBoxLayout* layout = nullptr;
+  std::vector<Pane> panes;
+  std::vector<QPointer<QLabel>> labels;
+  int minHeight = 0;
+};
+
+CStatusBar::CStatusBar() : m_impl(std::make_unique<Impl>()) {}
+
+CStatusBar::~CStatusBar() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CStatusBar::CreateStatusBar(CWnd* owner, UINT id, DWORD style) {
+  if (!Create("StatusBar", std::string(), style | WS_CHILD, CRect(0, 0, 0, 0), owner, id)) return FALSE;
+  if (QWidget* widget = wndlayer::WidgetOf(this)) {
+    m_impl->layout = new QHBoxLayout(widget);
+    m_impl->layout->setContentsMargins(2, 1, 2, 1);
+    m_impl->layout->setSpacing(4);
+  }
+  return TRUE;
+}
+
+BOOL CStatusBar::SetPanes(const std::vector<Pane>& panes) {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  for (auto& label : m_impl->labels)
+    if (label) delete label.data();
+  m_impl->labels.clear();
+  m_impl->panes = panes;
+  QWidget* widget = wndlayer::WidgetOf(this);
+  for (const Pane& pane : panes) {
+    QPointer<QLabel> label;
+    if (widget != nullptr && m_impl->layout != nullptr) {
+      label = new QLabel(Q(pane.text), widget);
+      label->setFrameShape(QFrame::Panel);
+      label->setFrameShadow(QFrame::Sunken);
+      if (pane.width > 0)
+        label->setFixedWidth(pane.width);
+      else
+        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      m_impl->layout->addWidget(label);
+    }
+    m_impl->labels.push_back(label);
+  }
+  return TRUE;
+}
+
+int CStatusBar::GetPaneCount() const { return static_cast<int>(m_impl->panes.size()); }
+
+int CStatusBar::CommandToIndex(UINT id) const {
+  for (size_t i = 0; i < m_impl->panes.size(); ++i)
+    if (m_impl->panes[i].id == id) return static_cast<int>(i);
+  return -1;
+}
+
+BOOL CStatusBar::SetPaneText(int index, const std::string& text) {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  m_impl->panes[static_cast<size_t>(index)].text = text;
+  if (auto& label = m_impl->labels[static_cast<size_t>(index)]) label->setText(Q(text));
+  return TRUE;
+}
+
+std::string CStatusBar::GetPaneText(int index) const {
+  if (index < 0 || index >= GetPaneCount()) return std::string();
+  return m_impl->panes[static_cast<size_t>(index)].text;
+}
+
+BOOL CStatusBar::SetPaneWidth(int index, int width) {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  m_impl->panes[static_cast<size_t>(index)].width = width;
+  if (auto& label = m_impl->labels[static_cast<size_t>(index)]) {
+    if (width > 0) label->setFixedWidth(width);
+  }
+  return TRUE;
+}
+
+int CStatusBar::GetBarHeight() const {
+  QWidget* widget = wndlayer::WidgetOf(const_cast<CStatusBar*>(this));
+  const int natural = widget ? widget->sizeHint().height() : 0;
+  return std::max(natural, m_impl->minHeight);
+}
+
+void CStatusBar::SetMinHeight(int height) {
+  m_impl->minHeight = height;
+  if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setMinimumHeight(height);
+}

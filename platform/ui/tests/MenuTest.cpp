@@ -1,0 +1,116 @@
+#include "platform/ui/Menu.h"
+
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+
+#include "platform/ui/Wnd.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+namespace {
+std::unique_ptr<CMenu> BuildFileMenu() {
+  auto menu = std::make_unique<CMenu>();
+  menu->CreatePopupMenu();
+  menu->AppendMenu(MF_STRING, 101, "Open");
+  menu->AppendMenu(MF_SEPARATOR);
+  auto sub = std::make_unique<CMenu>();
+  sub->CreatePopupMenu();
+  sub->AppendMenu(MF_STRING, 201, "Inner");
+  sub->AppendMenu(MF_STRING | MF_GRAYED, 202, "Off");
+  menu->AppendPopup(std::move(sub), "More");
+  return menu;
+}
+
+class CommandWnd : public CWnd {
+ public:
+  std::vector<UINT> commands;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(static_cast<UINT>(wParam));
+    return TRUE;
+  }
+};
+}  // namespace
+
+TEST(MenuTest, ItemsIdsStatesAndSubMenus) {
+  auto menu = BuildFileMenu();
+  ASSERT_EQ(menu->GetMenuItemCount(), 3);
+  EXPECT_EQ(menu->GetMenuItemID(0), 101u);
+  EXPECT_EQ(menu->GetMenuItemID(1), 0u) << "separator";
+  EXPECT_EQ(menu->GetMenuItemID(2), static_cast<UINT>(-1)) << "pop-up";
+  EXPECT_EQ(menu->GetMenuString(2, MF_BYPOSITION), "More");
+  EXPECT_EQ(menu->GetMenuString(201, MF_BYCOMMAND), "Inner") << "by command searches the sub-menus";
+  EXPECT_TRUE(menu->ContainsCommand(202));
+  EXPECT_FALSE(menu->ContainsCommand(999));
+
+  EXPECT_EQ(menu->CheckMenuItem(201, MF_CHECKED), MF_UNCHECKED);
+  EXPECT_EQ(menu->GetMenuState(201, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(menu->EnableMenuItem(202, MF_ENABLED), MF_GRAYED);
+  EXPECT_EQ(menu->GetMenuState(202, MF_BYCOMMAND) & MF_GRAYED, 0u);
+  EXPECT_EQ(menu->GetMenuState(999, MF_BYCOMMAND), static_cast<UINT>(-1));
+
+  EXPECT_TRUE(menu->RemoveMenu(201, MF_BYCOMMAND));
+  EXPECT_FALSE(menu->ContainsCommand(201));
+  EXPECT_TRUE(menu->InsertMenu(0, MF_STRING, 100, "First"));
+  EXPECT_EQ(menu->GetMenuItemID(0), 100u);
+  EXPECT_TRUE(menu->DestroyMenu());
+  EXPECT_EQ(menu->GetMenuItemCount(), 0);
+  EXPECT_FALSE(menu->AppendMenu(MF_STRING, 1, "x")) << "a destroyed menu takes no items";
+}
+
+TEST(MenuTest, TheUpdateHandlerSetsEveryCommandsState) {
+  auto menu = BuildFileMenu();
+  std::vector<UINT> seen;
+  menu->UpdateCommandUI([&seen](CCmdUI& ui) {
+    seen.push_back(ui.m_nID);
+    ui.Enable(ui.m_nID != 101);
+    ui.SetCheck(ui.m_nID == 202);
+  });
+  EXPECT_EQ(seen, (std::vector<UINT>{101, 201, 202}));
+  EXPECT_EQ(menu->GetMenuState(101, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  EXPECT_EQ(menu->GetMenuState(202, MF_BYCOMMAND), MF_CHECKED);
+}
+
+TEST(MenuTest, APopupSendsTheChosenCommandOnlyWhenEnabled) {
+  CommandWnd wnd;
+  ASSERT_TRUE(wnd.CreateHidden("MenuOwner"));
+  auto menu = BuildFileMenu();
+  struct Row {
+    UINT pick;
+    UINT flags;
+    UINT result;
+    size_t commands;
+  } rows[] = {{201, 0, TRUE, 1}, {202, 0, FALSE, 1}, {0, 0, FALSE, 1}, {101, TPM_RETURNCMD, 101, 1},
+              {999, TPM_RETURNCMD, 0, 1}};
+  for (const Row& row : rows) {
+    CMenu::SetTrackResponder([&row](const CMenu&) { return row.pick; });
+    EXPECT_EQ(menu->TrackPopupMenu(row.flags, 0, 0, &wnd), row.result) << row.pick;
+    EXPECT_EQ(wnd.commands.size(), row.commands) << row.pick;
+  }
+  EXPECT_EQ(wnd.commands.front(), 201u);
+  CMenu::SetTrackResponder({});
+  wnd.DestroyWindow();
+}
+
+TEST(MenuTest, TheMenuBarSendsWmCommandAndAsksTheUpdateHandlerFirst) {
+  CommandWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  CMenu bar;
+  bar.CreateMenu();
+  bar.AppendPopup(BuildFileMenu(), "File");
+  CMenuBar menuBar;
+  ASSERT_TRUE(menuBar.Attach(&frame, &bar));
+  bool connected = false;
+  menuBar.SetUpdateHandler([&connected](CCmdUI& ui) { ui.Enable(connected || ui.m_nID == 201); });
+  EXPECT_FALSE(menuBar.Choose(101)) << "disabled while disconnected";
+  EXPECT_TRUE(menuBar.Choose(201));
+  connected = true;
+  EXPECT_TRUE(menuBar.Choose(101));
+  EXPECT_FALSE(menuBar.Choose(4242));
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{201, 101}));
+  menuBar.SetVisible(FALSE);
+  EXPECT_FALSE(menuBar.IsVisible());
+  menuBar.Detach();
+  frame.DestroyWindow();
+}
