@@ -4,7 +4,10 @@
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "data/StockMgr.h"
 #include "ext/base/AttrSetHelper.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
 #include "pages/model/PageModelConstants.h"
 
 namespace {
@@ -21,6 +24,13 @@ std::string SystemDigitFace() {
   std::string digit;
   CSysParam::GetDefaultFontFaces(text, digit);
   return digit;
+}
+
+CKVSymbolListMgr* SymbolListMgr() { return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr; }
+
+// The list types whose display name comes from the list or group the id itself names.
+bool NamesItsOwnList(int type) {
+  return type == kListUser || type == kListGroup || type == kListSpecial || type == kListTrade || type == kListGroup2;
 }
 
 }  // namespace
@@ -136,4 +146,51 @@ void CModeData::SaveUserSwitches(CAttrSetHelper& helper) const {
   if (m_useUserFont) helper.SetAttr(kAttrUseUserFont, m_useUserFont);
   if (m_useUserList) helper.SetAttr(kAttrUseUserList, m_useUserList);
   if (m_useUserSymbol) helper.SetAttr(kAttrUseUserSymbol, m_useUserSymbol);
+}
+
+// ---- Symbol lists ----------------------------------------------------------------------------------------------
+
+void CModeData::InitListID(CListID& id, int type, const std::string& name) {
+  id.SetData(type, name);
+  id.SetName(std::string());
+  const CKVSymbolListMgr* mgr = SymbolListMgr();
+  if (mgr == nullptr) return;
+  const CListID probe = NamesItsOwnList(type) ? id : CListID(kListDefault, std::string());
+  std::string resolved;
+  if (mgr->GetListName(probe, resolved)) id.SetName(resolved);
+}
+
+void CModeData::AttachListID(CListID& id) {
+  const CKVSymbolListMgr* mgr = SymbolListMgr();
+  if (mgr == nullptr || !id.GetName().empty()) return;
+  id.SetNameAndList(mgr);
+}
+
+BOOL CModeData::CheckListID(CListID& id, int flag) {
+  // The stock manager corrects what it can; the mode keeps whatever id results.
+  if (g_pStockMgr != nullptr) g_pStockMgr->CheckListID(g_pStockMgr->GetSymbolListMgr(), &id, flag);
+  return TRUE;
+}
+
+BOOL CModeData::AddSymbolList(CListID& id) {
+  if (g_pStockMgr == nullptr) return FALSE;
+  return g_pStockMgr->AddSymbolList(&id);
+}
+
+void CModeData::ValidateListID(int) {
+  if (!HasListID()) return;
+  CListID* current = GetListID(0);
+  if (current == nullptr) {
+    CListID fresh;
+    CheckListID(fresh, 0);
+    AttachListID(fresh);
+    SetListID(fresh);
+    return;
+  }
+  if (current->GetName() == current->GetText()) return;
+  // The symbol library names a list by an id of its own, never by its display name: the id is kept and only
+  // the name is taken again, so a renamed list stays the pane's list.
+  current->SetName(std::string());
+  CheckListID(*current, 0);
+  AttachListID(*current);
 }

@@ -73,6 +73,20 @@ class CModeData {
   // The update rule of commands 6105 (enlarge) and 6106 (shrink): TRUE with *enabled set for those two.
   BOOL OnUpdateFontSize(UINT command, BOOL* enabled) const { return m_font.IsSizeCmdEnabled(command, enabled); }
 
+  // ---- Symbol lists: the stock manager's symbol-list manager; without a stock manager they change nothing. ----
+  // The id becomes (type, name) with the display name the manager knows for it: the user list, trade list or
+  // group it names, or for the other types the default list's name; an empty name when there is none.
+  void InitListID(CListID& id, int type, const std::string& name);
+  // Takes the manager's display name for an id that has none of its own.
+  void AttachListID(CListID& id);
+  // Lets the stock manager check the id against its lists (and correct it); TRUE.
+  BOOL CheckListID(CListID& id, int flag);
+  // Adds the id's list to the user's lists through the stock manager; FALSE when that does not take it.
+  BOOL AddSymbolList(CListID& id);
+  // After a list or group was renamed: a mode without a list id takes a validated new one; one whose name
+  // no longer matches takes the manager's current name and is checked again.
+  void ValidateListID(int type);
+
   // ---- Switches ---------------------------------------------------------------------------------------------
   int GetInit() const { return m_init; }
   // Returns the previous value.

@@ -7,6 +7,7 @@
 #include <set>
 #include <strings.h>
 
+#include "data/StockMgr.h"
 #include "ext/base/AttrSet.h"
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/BaseConstants.h"
@@ -14,6 +15,8 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "pages/model/EmbeddedSymbolList.h"
 #include "pages/model/PageListStore.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
@@ -162,22 +165,31 @@ std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
 // ---- Loading ---------------------------------------------------------------------------------------------------
 
 void CMultiPageData::ImportSymbolLists(IAttrSet* root) {
-  IPageListStore* store = GetPageListStore();
-  if (store == nullptr) return;
+  CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (mgr == nullptr) return;
   std::set<std::string> imported;
   for (IAttrSet* child : root->GetChildren()) {
     for (IAttrSet* element : child->GetChildren()) {
       if (!SameNameNoCase(element->GetName(), kElemSymbolList)) continue;
       std::string text;
       if (!element->GetAttrText(kAttrListID, text) || text.empty()) continue;
-      std::string id;
-      std::string name;
-      if (!store->ParseListID(text, id, name)) continue;
-      // A list met a second time ends the walk.
-      if (imported.count(id) != 0) return;
-      if (store->HasSymbolList(id, name)) continue;
-      store->AddSymbolList(text);
-      imported.insert(id);
+      CEmbeddedSymbolList list;
+      if (!CEmbeddedSymbolList::Parse(text, list)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::ImportSymbolLists ListID is not a list");
+        continue;
+      }
+      const std::string key = CEmbeddedSymbolList::KeyOf(list.GetListID());
+      // Every page of a set embeds the lists it shows, so a list shared by two pages comes twice: the second
+      // copy is passed over and the walk goes on to the lists only later pages carry.
+      if (imported.count(key) != 0) continue;
+      if (list.IsKnownTo(*mgr)) continue;
+      // The list goes straight to the manager with its rows: the stock manager's own add takes the id alone
+      // and would leave the imported list empty.
+      if (!list.AddTo(*mgr)) {
+        KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::ImportSymbolLists list %s not added", key.c_str());
+        continue;
+      }
+      imported.insert(key);
     }
   }
 }

@@ -264,7 +264,9 @@ BOOL CPageData::WriteTitleLists(IAttrSet* element) {
   return WritePaneLists(element, kElemTitleList, &CPaneData::WriteTitleList);
 }
 
-// Each pane writes its list into the child of its index; a list that several panes share is written once.
+// Each pane writes its list into a child of its own, marked with its position in its frame; a list that several
+// panes share is written once. Positions repeat across frames, so the child is always a new one: reusing the
+// child of an equal position would let a later frame's list overwrite an earlier one's.
 BOOL CPageData::WritePaneLists(IAttrSet* element, const char* childName, PaneListWriter write) {
   if (element == nullptr) return FALSE;
   std::set<std::string> written;
@@ -273,8 +275,10 @@ BOOL CPageData::WritePaneLists(IAttrSet* element, const char* childName, PaneLis
     for (int k = 0; k < m_frames[i]->GetPaneCount(); ++k) {
       CPaneData* pane = m_frames[i]->GetPane(k);
       if (pane == nullptr) continue;
-      IAttrSet* list = element->GetChild(childName, kAttrIndex, k);
-      if (list == nullptr || !(pane->*write)(list, &written)) return FALSE;
+      IAttrSet* list = element->AppendChild(childName);
+      if (list == nullptr) return FALSE;
+      list->SetAttrText(kAttrIndex, std::to_string(k));
+      if (!(pane->*write)(list, &written)) return FALSE;
     }
   }
   return TRUE;

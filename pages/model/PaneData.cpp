@@ -2,11 +2,15 @@
 
 #include <exception>
 
+#include "data/StockMgr.h"
 #include "ext/base/AttrSet.h"
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/ListID.h"
+#include "pages/model/EmbeddedSymbolList.h"
 #include "pages/model/ModeAvailability.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageListStore.h"
@@ -278,13 +282,14 @@ BOOL CPaneData::SaveAll(IAttrSet* element, int version) {
 BOOL CPaneData::WriteSymbolList(IAttrSet* element, std::set<std::string>* written) const {
   if (written == nullptr) return FALSE;
   CModeData* data = GetCurModeData();
-  IPageListStore* store = GetPageListStore();
-  if (data == nullptr || store == nullptr || element == nullptr) return TRUE;
+  CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (data == nullptr || mgr == nullptr || element == nullptr) return TRUE;
   CListID* listId = data->GetListID(1);
   if (listId == nullptr) return TRUE;
+  data->AttachListID(*listId);
   std::string id;
   std::string text;
-  if (!store->DescribeListID(*listId, id, text)) return TRUE;
+  if (!CEmbeddedSymbolList::Describe(*mgr, *listId, id, text)) return TRUE;
   if (!written->insert(id).second) return TRUE;
   if (!text.empty()) element->SetAttrText(kAttrListID, text);
   return TRUE;

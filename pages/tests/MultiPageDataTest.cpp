@@ -11,6 +11,7 @@
 #include "pages/model/AdvModeData.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/UserListStore.h"
+#include "pages/tests/ListFixtures.h"
 #include "pages/tests/PageXml.h"
 #include "platform/ui/MessageBox.h"
 
@@ -253,25 +254,30 @@ TEST_F(MultiPageDataTest, PaneLimitShowsMessage35092) {
 
 // The lists a page file carries reach the user's lists only from a file whose check sum holds.
 TEST_F(MultiPageDataTest, EmbeddedListsAreImportedOnlyAfterTheCheckSumHolds) {
+  TempStockMgr stock;
+  ASSERT_TRUE(stock.ok);
   CKVTitleMgr titles;
   CUserListStore store(&titles);
   SetPageListStore(&store);
   const std::string lists = ReplaceAll(kOnePage, "</Pages>",
-                                       R"(<SymbolList Index="0" ListID="1,Mine|2330,2317"/>)"
-                                       R"(<symbollist Index="1" ListID="1,Other|0050"/>)"
+                                       R"(<SymbolList Index="0" ListID="1,L1,Mine|2330.TW,2317.TW"/>)"
+                                       R"(<symbollist Index="1" ListID="1,L2,Other|0050.TW"/>)"
                                        R"(<TitleList Index="0" ID="T9" Name="Cols" Value="12,3"/></Pages>)");
   const std::string good = Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + lists + "</Page>");
   const std::string tampered = ReplaceAll(good, "Size=\"10,10\"", "Size=\"10,11\"");
 
-  CMultiPageData refused;
-  EXPECT_FALSE(Load(tampered, refused));
-  EXPECT_EQ(store.GetSymbolListCount(), 0);
-  EXPECT_EQ(titles.GetCount(), 0);
+  for (const std::string& refusedText : {tampered, ReplaceAll(good, "Version=\"116\"", "Version=\"117\"")}) {
+    CMultiPageData refused;
+    EXPECT_FALSE(Load(refusedText, refused));
+    EXPECT_EQ(stock.Lists().GetKVSymbolListCount(kListUser), 0);
+    EXPECT_EQ(titles.GetCount(), 0);
+  }
 
   CMultiPageData loaded;
   ASSERT_TRUE(Load(good, loaded));
-  EXPECT_EQ(store.GetSymbolList("1,Mine"), "1,Mine|2330,2317");
-  EXPECT_EQ(store.GetSymbolList("1,Other"), "1,Other|0050") << "element names are matched without case";
+  EXPECT_EQ(stock.Rows("L1"), "2330.TW,2317.TW");
+  EXPECT_EQ(stock.Name("L1"), "Mine");
+  EXPECT_EQ(stock.Rows("L2"), "0050.TW") << "element names are matched without case";
   ASSERT_EQ(titles.GetCount(), 1);
   CKVTitle* title = nullptr;
   ASSERT_TRUE(titles.GetTitle("T9", &title, 0));
@@ -279,27 +285,102 @@ TEST_F(MultiPageDataTest, EmbeddedListsAreImportedOnlyAfterTheCheckSumHolds) {
   EXPECT_EQ(title->GetName(), "Cols");
   EXPECT_EQ(title->GetCycleTime(), 10);
   EXPECT_EQ(title->GetFieldList(), "12,3");
-
-  CMultiPageData badVersion;
-  SetPageListStore(nullptr);
-  CKVTitleMgr other;
-  CUserListStore otherStore(&other);
-  SetPageListStore(&otherStore);
-  EXPECT_FALSE(Load(ReplaceAll(good, "Version=\"116\"", "Version=\"117\""), badVersion));
-  EXPECT_EQ(otherStore.GetSymbolListCount(), 0);
 }
 
-TEST_F(MultiPageDataTest, ARepeatedListEndsTheImport) {
-  CKVTitleMgr titles;
-  CUserListStore store(&titles);
-  SetPageListStore(&store);
-  const std::string lists = ReplaceAll(kOnePage, "</Pages>",
-                                       R"(<SymbolList Index="0" ListID="1,A|1"/><SymbolList Index="1" ListID="1,A|1"/>)"
-                                       R"(<SymbolList Index="2" ListID="1,B|2"/></Pages>)");
+TEST_F(MultiPageDataTest, ARepeatedListIsImportedOnceAndTheWalkGoesOn) {
+  TempStockMgr stock;
+  ASSERT_TRUE(stock.ok);
+  // Two pages that both show list A; only the second shows B.
+  const std::string first = ReplaceAll(kOnePage, "</Pages>", R"(<SymbolList Index="0" ListID="1,A,a|1.TW"/></Pages>)");
+  const std::string second =
+      ReplaceAll(ReplaceAll(kOnePage, "Pages Index=\"0\"", "Pages Index=\"1\""), "</Pages>",
+                 R"(<SymbolList Index="0" ListID="1,A,a|9.TW"/><SymbolList Index="1" ListID="1,B,b|2.TW"/></Pages>)");
   CMultiPageData set;
-  ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + lists + "</Page>"), set));
-  EXPECT_EQ(store.GetSymbolList("1,A"), "1,A|1");
-  EXPECT_EQ(store.GetSymbolList("1,B"), "") << "the walk ended at the repeated list";
+  ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"2\" Active=\"0\">" + first + second + "</Page>"), set));
+  EXPECT_EQ(set.GetPageCount(), 2);
+  EXPECT_EQ(stock.Rows("A"), "1.TW") << "the first copy of a list is the one imported";
+  EXPECT_EQ(stock.Rows("B"), "2.TW") << "a list only a later page carries still arrives";
+}
+
+// What the user already holds under the file's id and name stays; anything else takes the file's list.
+TEST_F(MultiPageDataTest, AnImportReplacesOnlyListsTheUserHoldsUnderAnotherName) {
+  struct Row {
+    const char* listId;  // the ListID the file carries
+    const char* rows;    // L1's rows after the load
+    const char* name;    // L1's name after the load
+  };
+  const Row kRows[] = {
+      {"1,L1,Mine|9999.TW", "2330.TW", "Mine"},
+      {"1,L1,Renamed|9999.TW", "9999.TW", "Renamed"},
+      {"1,L1,mine|9999.TW", "9999.TW", "mine"},
+      {"2,TW%2CCement,Cement|9999.TW", "2330.TW", "Mine"},
+      {"not a list", "2330.TW", "Mine"},
+  };
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(row.listId);
+    TempStockMgr stock;
+    ASSERT_TRUE(stock.ok);
+    stock.Lists().AddSymbolList("L1", kListUser, "Mine", "2330.TW", 1);
+    const std::string lists = ReplaceAll(kOnePage, "</Pages>",
+                                         std::string(R"(<SymbolList Index="0" ListID=")") + row.listId + "\"/></Pages>");
+    CMultiPageData set;
+    ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + lists + "</Page>"), set));
+    EXPECT_EQ(stock.Rows("L1"), row.rows);
+    EXPECT_EQ(stock.Name("L1"), row.name);
+    EXPECT_EQ(stock.Lists().GetKVSymbolListCount(kListUser), 1);
+  }
+}
+
+// A page handed to another user brings the user lists its panes show: saved embedded, imported on load.
+TEST_F(MultiPageDataTest, AUserListAPaneHoldsTravelsWithThePage) {
+  const std::string listFile =
+      R"(<SymbolLists Default="L1">)"
+      R"(<List ID="L1" Name="Tom's &amp; Jerry's, 100% | x" Type="1">2330.TW,:Label,2317.TW</List>)"
+      R"(<List ID="L2" Name="Two" Type="1">0050.TW</List>)"
+      R"(<List ID="L3" Name="Unused" Type="1">2603.TW</List></SymbolLists>)";
+  CMultiPageData set;
+  auto page = std::make_unique<CPageData>();
+  page->SetSize(CSize(10, 10));
+  // Three frames whose first panes show L1, L2 and L1 again, and a fourth that shows a group.
+  const std::vector<std::pair<int, std::string>> shown = {
+      {kListUser, "L1"}, {kListUser, "L2"}, {kListUser, "L1"}, {kListGroup, "TW,Cement"}};
+  for (const auto& [type, text] : shown) {
+    auto pane = std::make_unique<CPaneData>();
+    pane->SetModeNo(PM_ADV);
+    pane->AddModeData(std::make_unique<ListedMode>(type, text), PM_ADV);
+    page->InsertFrame(std::move(pane));
+  }
+  set.InsertPage(-1, std::move(page));
+
+  std::string saved;
+  std::string systemSaved;
+  {
+    TempStockMgr stock(listFile);
+    ASSERT_TRUE(stock.ok);
+    ASSERT_EQ(stock.Name("L1"), "Tom's & Jerry's, 100% | x");
+    saved = SaveText(set);
+    set.SetSaveAsSystem(TRUE);
+    systemSaved = SaveText(set);
+    set.SetSaveAsSystem(FALSE);
+  }
+  size_t count = 0;
+  for (size_t at = saved.find("ListID="); at != std::string::npos; at = saved.find("ListID=", at + 1)) ++count;
+  EXPECT_EQ(count, 2u) << "L1 and L2 once each; groups are not embedded\n" << saved;
+  EXPECT_EQ(systemSaved.find("ListID="), std::string::npos) << "system saves embed nothing";
+
+  TempStockMgr elsewhere;
+  ASSERT_TRUE(elsewhere.ok);
+  CMultiPageData refused;
+  EXPECT_FALSE(Load(ReplaceAll(saved, "Size=\"10,10\"", "Size=\"10,11\""), refused));
+  EXPECT_EQ(elsewhere.Lists().GetKVSymbolListCount(kListUser), 0) << "nothing from a file that fails its check";
+
+  CMultiPageData loaded;
+  ASSERT_TRUE(Load(saved, loaded)) << saved;
+  EXPECT_EQ(elsewhere.Name("L1"), "Tom's & Jerry's, 100% | x");
+  EXPECT_EQ(elsewhere.Rows("L1"), "2330.TW,:Label,2317.TW");
+  EXPECT_EQ(elsewhere.Name("L2"), "Two");
+  EXPECT_EQ(elsewhere.Rows("L2"), "0050.TW");
+  EXPECT_EQ(elsewhere.Rows("L3"), "-");
 }
 
 TEST_F(MultiPageDataTest, UserSavesEmbedTheUserTitlesThePanesUse) {
