@@ -31,6 +31,13 @@ constexpr WPARAM kHqsTradeData32 = 32;
 constexpr WPARAM kHqsTradeData33 = 33;
 constexpr WPARAM kHqsTradeData34 = 34;
 constexpr WPARAM kHqsServerTime = 38;
+// A background process's progress: four 32-bit integers (total, done, process id, finished flag).
+constexpr WPARAM kHqsBackProcProgress = 26;
+
+// Texts of the language resource's progress dialog 358: its caption, the progress text and the cancel button.
+constexpr UINT kStrProgressCaption = 358;
+constexpr UINT kStrProgressText = 1151;
+constexpr UINT kStrProgressCancel = 1152;
 
 // System-status codes of type 0.
 constexpr int kStatusConnected[] = {100, 106, 108};

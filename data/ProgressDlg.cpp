@@ -7,34 +7,43 @@
 namespace {
 
 constexpr int kRangeHigh = 100;
-// Texts of the language resource: the caption (358), the progress text (1151) and the cancel button (1152).
-constexpr UINT kStrCaption = 358;
-constexpr UINT kStrText = 1151;
-constexpr UINT kStrCancel = 1152;
+const CRect kProgressBarRect(10, 32, 250, 50);
 
 }  // namespace
 
 void CProgressDlg::BuildTemplate(CDialogTemplate& tpl) {
   // The caption and the text come from the language resource's dialog 358.
-  tpl.Caption(LoadString(kStrCaption)).Size(260, 90);
-  tpl.Static(kIdProgressText, LoadString(kStrText), CRect(10, 10, 250, 30));
-  tpl.Button(IDCANCEL, LoadString(kStrCancel), CRect(170, 55, 250, 80));
+  tpl.Caption(LoadString(kStrProgressCaption)).Size(260, 90);
+  tpl.Static(kIdProgressText, LoadString(kStrProgressText), CRect(10, 10, 250, 30));
+  // The bar itself (control 1295) is created in OnInitDialog over the band between the text and the button.
+  tpl.Button(IDCANCEL, LoadString(kStrProgressCancel), CRect(170, 55, 250, 80));
 }
 
 BOOL CProgressDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_rangeHigh = kRangeHigh;
-  m_pos = 0;
+  if (m_progress.GetSafeHwnd() == nullptr) m_progress.CreateProgress(this, kIdProgressBar, kProgressBarRect);
+  m_progress.SetRange(0, kRangeHigh);
+  m_progress.SetPos(0);
   return TRUE;
 }
 
+BOOL CProgressDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (static_cast<int>(LOWORD(wParam)) == kIdProgressBar) {
+    if (result != nullptr) *result = 0;
+    return TRUE;
+  }
+  return CDialog::OnNotify(wParam, lParam, result);
+}
+
 void CProgressDlg::SetProgress(int position) {
-  if (GetSafeHwnd() == nullptr || m_total <= 0) return;
-  m_pos = position * 100 / m_total;
+  // The owner must set a total above 0 first; without one there is no share to show (and no division by 0).
+  if (m_progress.GetSafeHwnd() == nullptr || m_total <= 0) return;
+  const int percent = position * 100 / m_total;
+  m_progress.SetPos(percent);
   std::string caption = GetDlgItemText(kIdProgressText);
   const size_t colon = caption.find(':');
   if (colon != std::string::npos && colon > 0) caption.erase(colon);
-  SetDlgItemText(kIdProgressText, StrFormat("%s: %d%s", caption.c_str(), m_pos, "%"));
+  SetDlgItemText(kIdProgressText, StrFormat("%s: %d%s", caption.c_str(), percent, "%"));
   if (position == m_total) {
     NotifyOwner(kProgressCompleted);
     CDialog::OnOK();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/ProgressCtrl.h"
 
 constexpr UINT kIdProgressDialog = 358;
 constexpr int kIdProgressBar = 1295;
@@ -26,17 +27,20 @@ class CProgressDlg : public CDialog {
   // Closes the dialog with OK when the flag is not zero.
   void CloseOK(int flag);
   // The percentage last shown (the bar's position).
-  int GetPos() const { return m_pos; }
+  int GetPos() const { return m_progress.GetPos(); }
+  // The bar (control 1295); it has a window only while the dialog runs.
+  const CProgressCtrl& GetProgressCtrl() const { return m_progress; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   void OnCancel() override;
+  // The bar's notifications are answered with 0 and go no further.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   void NotifyOwner(WPARAM result);
 
   CWnd* m_owner = nullptr;
-  int m_pos = 0;
-  int m_rangeHigh = 0;
+  CProgressCtrl m_progress;
 };

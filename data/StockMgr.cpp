@@ -686,6 +686,54 @@ BOOL CStockMgr::GetTradeSourceName(int kind, const std::string& tradeId, std::st
   return TRUE;
 }
 
+BOOL GetNebServerInfo(std::string& server, std::string& text, int key, BOOL loggedInOnly) {
+  if (loggedInOnly && !KVSIsLogin()) return FALSE;
+  KVS_NEBINFO record{};
+  record.Clear();
+  if (!KVSGetNEBInfo(&record)) return FALSE;
+  server = std::string(record.server, strnlen(record.server, sizeof(record.server)));
+  BOOL found = TRUE;
+  if (key == 0) {
+    text = std::string(record.name, strnlen(record.name, sizeof(record.name)));
+  } else {
+    found = FALSE;
+    text.clear();
+    for (int i = 0; i < record.entryCount; ++i) {
+      if (record.entries[i].key != key) continue;
+      const KVS_NEBENTRY& entry = record.entries[i];
+      text = std::string(entry.text, strnlen(entry.text, sizeof(entry.text)));
+      found = TRUE;
+      break;
+    }
+  }
+  record.Free();
+  return found;
+}
+
+BOOL CStockMgr::LoadSalesAccounts(int source) {
+  if (source != 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CStockMgr::LoadSalesAccounts source %d is not available.", source);
+    return TRUE;
+  }
+  if (!KVSIsLogin()) return TRUE;
+  KVS_NEBINFO record{};
+  record.Clear();
+  if (KVSGetNEBInfo(&record) && record.accounts != nullptr) {
+    std::vector<std::string> accounts;
+    const std::string list(record.accounts);
+    size_t start = 0;
+    while (start <= list.size()) {
+      const size_t comma = list.find(',', start);
+      accounts.push_back(list.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    SetSalesAccounts(accounts);
+  }
+  record.Free();
+  return TRUE;
+}
+
 void CStockMgr::SetSalesAccounts(const std::vector<std::string>& accounts) {
   m_accounts.clear();
   for (const std::string& account : accounts) {

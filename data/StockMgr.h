@@ -126,6 +126,10 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // Order-return accounts: the set the user may see (empty: all), and the refusal of the sales authorisation.
   void SetSalesAccounts(const std::vector<std::string>& accounts);
   void RefuseSalesAccounts() { m_accountsAllowed = FALSE; }
+  // Refills the account set from the login's order-return record (source 0: its account list, needs a login).
+  // Source 1, the sales authorisation of the order-return service, is not available here: logged, no change.
+  // Always TRUE.
+  BOOL LoadSalesAccounts(int source);
   BOOL IsSubscribedSymbol(const std::string& accountId) const;
   BOOL IsExtraCommandOn() const { return m_extraCommand != 0; }
   const std::string& GetHtmlServer() const { return m_htmlHost; }
@@ -150,6 +154,10 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   BOOL m_marketFeed = FALSE;
   int m_nebAccountType = 0;
 };
+
+// The order-return service's name and one of its texts: key 0 the record's address, another key the entry with
+// that key (none: text emptied, FALSE). FALSE with loggedInOnly and no login, or when the record cannot be read.
+BOOL GetNebServerInfo(std::string& server, std::string& text, int key, BOOL loggedInOnly);
 
 extern CStockMgr* g_pStockMgr;
 // Creates the program's stock manager (no window yet); an allocation failure leaves the pointer null.

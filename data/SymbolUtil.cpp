@@ -9,6 +9,7 @@
 
 #include "data/AppHooks.h"
 #include "data/DataConstants.h"
+#include "config/SysParam.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/symbols/QuoteStore.h"
@@ -125,7 +126,7 @@ BOOL IsKnownSymbol(CStockMgr* stockMgr, const std::string& id) {
 
 // ---- symbol search ----
 
-BOOL SearchSymbol(CWnd* /*owner*/, const std::string& typed, std::string& id) {
+BOOL SearchSymbol(CWnd* owner, const std::string& typed, std::string& id) {
   if (g_pStockMgr == nullptr || g_pStockMgr->GetSymbolListMgr() == nullptr) return FALSE;
   const std::string text = TrimWhitespace(typed);
   std::string symbol, exchange, name;
@@ -169,8 +170,41 @@ BOOL SearchSymbol(CWnd* /*owner*/, const std::string& typed, std::string& id) {
       resolved = count == 1;
     }
   }
-  if (!resolved) return FALSE;
+  if (!resolved) {
+    // The user chooses among the matches (or types again) in the symbol library's search, the preferred
+    // exchanges first.
+    CKVSymbolListMgr* lists = g_pStockMgr->GetSymbolListMgr();
+    std::vector<UINT> order;
+    if (g_pSysParam != nullptr) g_pSysParam->GetUserDefExchOrder(order);
+    lists->LoadDefExchOrder(order);
+    SymbolRecord chosen;
+    if (CKVSymbolListMgr::DoSearchUI(lists, Table(), owner, text, &chosen, 0, nullptr) == 0) return FALSE;
+    found = chosen.GetID();
+  }
   id = found;
+  return TRUE;
+}
+
+BOOL SearchCommodityIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                              const std::string& captionA, const std::string& captionB, int infoType) {
+  CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (lists == nullptr) return FALSE;
+  lists->DoSearchCommIndi(owner, current, name, code, captionA, captionB, infoType);
+  return TRUE;
+}
+
+BOOL SearchFinanceIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code) {
+  CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (lists == nullptr) return FALSE;
+  lists->DoSearchFinIndi(owner, current, name, code);
+  return TRUE;
+}
+
+BOOL SearchOptionIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                           std::string& number) {
+  CKVSymbolListMgr* lists = g_pStockMgr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (lists == nullptr) return FALSE;
+  lists->DoSearchOptionIndi(owner, current, name, code, number);
   return TRUE;
 }
 

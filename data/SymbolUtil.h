@@ -23,13 +23,21 @@ std::string GetSymbolExchange(const std::string& id);
 BOOL IsKnownSymbol(CStockMgr* stockMgr, const std::string& id);
 
 // ---- symbol search ----
-// Resolves a typed text ("2330", "2330.TW", "2330 TSMC", a name) to one symbol ID. FALSE when the text names
-// no symbol or more than one (the symbol library's choice dialog is not part of this build).
+// Resolves a typed text ("2330", "2330.TW", "2330 TSMC", a name) to one symbol ID. A text that names no symbol
+// or more than one opens the symbol library's search dialog, owned by owner; FALSE when the user cancels it.
 BOOL SearchSymbol(CWnd* owner, const std::string& text, std::string& id);
 BOOL ResolveSymbolText(CWnd* owner, const std::string& text, std::string& id, std::string& display);
 // As ResolveSymbolText with the edit window's own text when text is empty; the edit window then shows the
 // display text.
 BOOL ResolveSymbolInWindow(CWnd* edit, CWnd* owner, const std::string& text, std::string& id, std::string& display);
+
+// The indicator searches of the symbol library, starting on the current code: the chosen entry's name and code
+// (empty when the user cancelled; options also give a number text). FALSE only without a symbol-list manager.
+BOOL SearchCommodityIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                              const std::string& captionA, const std::string& captionB, int infoType);
+BOOL SearchFinanceIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code);
+BOOL SearchOptionIndicator(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                           std::string& number);
 
 // ---- exchange rights ----
 // Rebuilds the authorised-exchange set from the user value "EXCHAUTH" and the login's item 28 per exchange.

@@ -20,7 +20,9 @@ const char* const kService = R"(<?xml version="1.0"?>
     <Info Item="28" Key="8">68</Info>
     <Info Item="28" Key="9">70</Info>
     <UserInfo Item="0">1,,3,12,8</UserInfo>
-    <NEB Name="neb.example:7001" Type="3"/>
+    <NEB Name="neb.example:7001" Type="3" Server="NEBSRV" Accounts="123,0004567,,A1">
+      <Entry Key="3" Text="orders"/>
+    </NEB>
     <Auth Kind="0" ID="1" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
     <Auth Kind="0" ID="3" StartDate="20200101" EndDate="20991231" Valid="0" Substitute="" ExchTitle=""/>
   </Account>
@@ -87,6 +89,50 @@ TEST_F(LoginRightsTest, TheStockManagerKeepsTheAuthorisationRecordsByExchangeCod
     mgr.IsAuthorizedExch(code, &out);
     EXPECT_EQ(out, expected) << code;
   }
+  mgr.Fini();
+}
+
+TEST_F(LoginRightsTest, OrderReturnServerTextsByKey) {
+  struct Row {
+    int key;
+    BOOL loggedInOnly;
+    BOOL result;
+    const char* server;
+    const char* text;
+  } rows[] = {
+      {0, TRUE, TRUE, "NEBSRV", "neb.example:7001"},
+      {3, FALSE, TRUE, "NEBSRV", "orders"},
+      {9, TRUE, FALSE, "NEBSRV", ""},  // no entry of that key: the text is emptied
+  };
+  for (const Row& r : rows) {
+    std::string server = "x", text = "x";
+    EXPECT_EQ(GetNebServerInfo(server, text, r.key, r.loggedInOnly), r.result) << r.key;
+    EXPECT_EQ(server, r.server) << r.key;
+    EXPECT_EQ(text, r.text) << r.key;
+  }
+  ASSERT_TRUE(KVSLogout(nullptr));
+  std::string server = "x", text = "x";
+  EXPECT_FALSE(GetNebServerInfo(server, text, 0, TRUE));
+  EXPECT_FALSE(GetNebServerInfo(server, text, 0, FALSE)) << "no record without a login";
+  EXPECT_EQ(server, "x");
+}
+
+TEST_F(LoginRightsTest, SalesAccountsComeFromTheLoginsOrderReturnRecord) {
+  CStockMgr mgr;
+  ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+  ASSERT_TRUE(mgr.Init());
+  EXPECT_TRUE(mgr.IsSubscribedSymbol("0009999"));  // no set yet: every account
+  EXPECT_TRUE(mgr.LoadSalesAccounts(0));
+  struct Row {
+    const char* account;
+    BOOL subscribed;
+  } rows[] = {{"0000123", TRUE}, {"0004567", TRUE}, {"A1", TRUE}, {"0009999", FALSE}, {"123", FALSE}};
+  for (const Row& r : rows) EXPECT_EQ(mgr.IsSubscribedSymbol(r.account), r.subscribed) << r.account;
+  // Without a login the set stays as it was.
+  ASSERT_TRUE(KVSLogout(nullptr));
+  EXPECT_TRUE(mgr.LoadSalesAccounts(0));
+  EXPECT_TRUE(mgr.IsSubscribedSymbol("0000123"));
+  EXPECT_FALSE(mgr.IsSubscribedSymbol("0009999"));
   mgr.Fini();
 }
 

@@ -11,8 +11,20 @@
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "ext/symbols/QuoteStore.h"
+#include "config/SysParam.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolSearchDlg.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
 
 namespace {
+
+class ResponderScope {
+ public:
+  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
+  ~ResponderScope() { SetModalResponder(nullptr); }
+};
 
 // The program's stock manager over a small symbol table: TW is the default exchange.
 class SymbolUtilTest : public testing::Test {
@@ -79,22 +91,119 @@ TEST_F(SymbolUtilTest, SearchResolvesOneSymbolOrNone) {
     const char* typed;
     BOOL found;
     const char* id;
+    bool dialog;  // the search dialog opened (and the user cancelled it)
   } rows[] = {
-      {" 2330.TW ", TRUE, "2330.TW"},     // symbol and exchange
-      {"2330", TRUE, "2330.TW"},          // the one symbol of that code
-      {"tencent", TRUE, "0700.HK"},       // a name, case-insensitive
-      {"0701 Twin", TRUE, "0701.HK"},     // code prefix and name
-      {"Twin", FALSE, ""},                // two records by that name: the choice is the user's
-      {"nothing", FALSE, ""},
+      {" 2330.TW ", TRUE, "2330.TW", false},     // symbol and exchange
+      {"2330", TRUE, "2330.TW", false},          // the one symbol of that code
+      {"tencent", TRUE, "0700.HK", false},       // a name, case-insensitive
+      {"0701 Twin", TRUE, "0701.HK", false},     // code prefix and name
+      {"Twin", FALSE, "", true},                 // two records by that name: the choice is the user's
+      {"nothing", FALSE, "", true},
   };
+  int dialogs = 0;
+  ResponderScope scope([&](const ModalRequest&) {
+    ++dialogs;
+    return IDCANCEL;
+  });
   for (const Row& r : rows) {
     std::string id;
+    const int before = dialogs;
     EXPECT_EQ(SearchSymbol(nullptr, r.typed, id), r.found) << r.typed;
     EXPECT_EQ(id, r.id) << r.typed;
+    EXPECT_EQ(dialogs - before, r.dialog ? 1 : 0) << r.typed;
   }
   std::string id, display;
   ASSERT_TRUE(ResolveSymbolText(nullptr, "2330", id, display));
   EXPECT_EQ(display, "2330 TSMC");
+}
+
+TEST_F(SymbolUtilTest, TwoMatchesOpenTheSearchDialogInTheUsersExchangeOrder) {
+  std::vector<UINT> saved;
+  g_pSysParam->GetUserDefExchOrder(saved);
+  struct Row {
+    std::vector<UINT> order;
+    int pick;  // the row chosen; -1 cancels
+    BOOL found;
+    const char* id;
+    std::vector<std::string> shown;
+  } rows[] = {
+      {{4, 3}, 0, TRUE, "0702.SH", {"0702.SH", "0701.HK"}},
+      {{3}, 0, TRUE, "0701.HK", {"0701.HK", "0702.SH"}},
+      {{}, 1, TRUE, "0702.SH", {"0701.HK", "0702.SH"}},
+      {{4, 3}, -1, FALSE, "", {"0702.SH", "0701.HK"}},
+  };
+  for (const Row& r : rows) {
+    g_pSysParam->SetUserDefExchOrder(r.order);
+    std::vector<std::string> shown;
+    std::string typed;
+    HWND owner = nullptr;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* dlg = dynamic_cast<CSymbolSearchDlg*>(request.dialog);
+      EXPECT_NE(dlg, nullptr);
+      if (dlg == nullptr) return IDCANCEL;
+      owner = request.owner;
+      typed = dlg->GetDlgItemText(kIdSearchEdit);
+      for (const SymbolRecord& record : dlg->GetRows()) shown.push_back(record.GetID());
+      if (r.pick >= 0) dlg->GetList().DoubleClickAsUser(r.pick);
+      return IDCANCEL;
+    });
+    CWnd frame;
+    ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 200, 100), nullptr, 0));
+    std::string id = "kept";
+    EXPECT_EQ(SearchSymbol(&frame, "  Twin ", id), r.found);
+    EXPECT_EQ(id, r.found ? r.id : "kept");
+    EXPECT_EQ(shown, r.shown);
+    EXPECT_EQ(typed, "Twin") << "the dialog starts on the trimmed text";
+    EXPECT_EQ(owner, frame.GetSafeHwnd());
+    frame.DestroyWindow();
+  }
+  // Through the text resolution: the chosen symbol and its display text.
+  g_pSysParam->SetUserDefExchOrder({3});
+  ResponderScope scope([&](const ModalRequest& request) {
+    if (auto* dlg = dynamic_cast<CSymbolSearchDlg*>(request.dialog)) dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDCANCEL;
+  });
+  std::string id, display;
+  ASSERT_TRUE(ResolveSymbolText(nullptr, "Twin", id, display));
+  EXPECT_EQ(id, "0701.HK");
+  EXPECT_EQ(display, "0701.HK Twin");
+  g_pSysParam->SetUserDefExchOrder(saved);
+}
+
+TEST_F(SymbolUtilTest, IndicatorSearchesNeedTheListManager) {
+  CStockKey::SetInfoArray(8, {{"F:", "1", "F01", "EPS"}});
+  CStockKey::SetInfoArray(24, {{"", "4", "K01", "Copper"}});
+  CStockKey::SetInfoArray(11, {{"", "12", "O01", "IV"}});
+  std::vector<std::string> captions;
+  ResponderScope scope([&](const ModalRequest& request) {
+    captions.push_back(request.caption);
+    if (auto* dlg = dynamic_cast<CDialog*>(request.dialog)) dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDCANCEL;
+  });
+  std::string name, code, number;
+  EXPECT_TRUE(SearchFinanceIndicator(nullptr, "F01", name, code));
+  EXPECT_EQ(code, "F01");
+  EXPECT_EQ(name, "F:EPS");
+  EXPECT_TRUE(SearchCommodityIndicator(nullptr, "K01", name, code, "Metals", "", 24));
+  EXPECT_EQ(code, "K01");
+  EXPECT_EQ(name, "Copper");
+  EXPECT_TRUE(SearchOptionIndicator(nullptr, "O01", name, code, number));
+  EXPECT_EQ(code, "O01");
+  EXPECT_EQ(number, "12");
+  // A choice that is not made still answers TRUE with an empty code.
+  EXPECT_TRUE(SearchFinanceIndicator(nullptr, "none", name, code));
+  EXPECT_EQ(code, "");
+  EXPECT_EQ(captions, (std::vector<std::string>{kTextFinanceCaption, "Metals", kTextOptionCaption,
+                                                kTextFinanceCaption}));
+  DestroyStockMgr();
+  captions.clear();
+  EXPECT_FALSE(SearchFinanceIndicator(nullptr, "F01", name, code));
+  EXPECT_FALSE(SearchCommodityIndicator(nullptr, "K01", name, code, "", "", 24));
+  EXPECT_FALSE(SearchOptionIndicator(nullptr, "O01", name, code, number));
+  std::string id;
+  EXPECT_FALSE(SearchSymbol(nullptr, "Twin", id));
+  EXPECT_TRUE(captions.empty());
+  for (int table : {8, 11, 24}) CStockKey::SetInfoArray(table, {});
 }
 
 TEST_F(SymbolUtilTest, EditionTests) {

@@ -49,6 +49,9 @@ struct LoginData {
   std::vector<KVS_AUTHINFO> auth[3];
   std::string nebName;
   int nebType = 0;
+  std::string nebServer;
+  std::vector<std::pair<int, std::string>> nebEntries;
+  std::string nebAccounts;
   bool hasHqs = false;
   KVS_HQSINFO hqs{};
 };
@@ -264,6 +267,9 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
       data.keyedInfo = account->keyedInfo;
       data.nebName = account->nebName;
       data.nebType = account->nebType;
+      data.nebServer = account->nebServer;
+      data.nebEntries = account->nebEntries;
+      data.nebAccounts = account->nebAccounts;
       data.userInfo = account->userInfo;
       data.extra = account->extra;
       for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
@@ -653,6 +659,19 @@ BOOL KVSGetNEBInfo(KVS_NEBINFO* record) {
     record->ports = new int[1];
     record->ports[0] = std::atoi(data.nebName.c_str() + colon + 1);
     record->portCount = 1;
+  }
+  CopyText(record->server, sizeof(record->server), data.nebServer);
+  if (!data.nebEntries.empty()) {
+    record->entries = new KVS_NEBENTRY[data.nebEntries.size()];
+    for (std::size_t i = 0; i < data.nebEntries.size(); ++i) {
+      record->entries[i].key = static_cast<std::int16_t>(data.nebEntries[i].first);
+      CopyText(record->entries[i].text, sizeof(record->entries[i].text), data.nebEntries[i].second);
+    }
+    record->entryCount = static_cast<int>(data.nebEntries.size());
+  }
+  if (!data.nebAccounts.empty()) {
+    record->accounts = new char[data.nebAccounts.size() + 1];
+    std::memcpy(record->accounts, data.nebAccounts.c_str(), data.nebAccounts.size() + 1);
   }
   return TRUE;
 }

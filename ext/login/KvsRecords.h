@@ -2,6 +2,7 @@
 // The fixed-size records exchanged with the login service, laid out byte for byte as the callers read them.
 
 #include <cstddef>
+#include <cstdint>
 
 #include "ext/login/KvsConstants.h"
 #include "platform/core/WinTypes.h"
@@ -56,14 +57,24 @@ struct KVS_NOTIFY {
   BYTE data[KVS_NOTIFY_SIZE];
 };
 
-// The order-return server of the user (KVSGetNEBInfo). The two arrays are allocated by the service and belong
-// to the record afterwards: Free releases them (delete[]), Clear forgets them without freeing.
+// A keyed text of the order-return record (an entry point of the order-return service).
+struct KVS_NEBENTRY {
+  std::int16_t key;
+  char text[33];
+};
+
+// The order-return server of the user (KVSGetNEBInfo). The arrays are allocated by the service and belong to the
+// record afterwards: Free releases them (delete[]), Clear forgets them without freeing.
 struct KVS_NEBINFO {
   char name[129];        // server address; empty: the user has no order-return server
   int type;              // server type
   char* servers;         // further addresses, ";"-separated, zero-terminated (may be null)
   int* ports;            // ports of the server and the further addresses (may be null)
   int portCount;         // elements of ports
+  char server[33];       // the order-return service's own name
+  KVS_NEBENTRY* entries; // keyed texts (may be null)
+  int entryCount;        // elements of entries
+  char* accounts;        // the login's order-return accounts, ","-separated, zero-terminated (may be null)
 
   void Clear() {
     name[0] = '\0';
@@ -71,12 +82,21 @@ struct KVS_NEBINFO {
     servers = nullptr;
     ports = nullptr;
     portCount = 0;
+    server[0] = '\0';
+    entries = nullptr;
+    entryCount = 0;
+    accounts = nullptr;
   }
   void Free() {
     delete[] servers;
     delete[] ports;
+    delete[] entries;
+    delete[] accounts;
     servers = nullptr;
     ports = nullptr;
     portCount = 0;
+    entries = nullptr;
+    entryCount = 0;
+    accounts = nullptr;
   }
 };

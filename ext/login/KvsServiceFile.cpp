@@ -145,6 +145,10 @@ BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
     if (pugi::xml_node neb = node.child("NEB")) {
       account.nebName = neb.attribute("Name").as_string();
       account.nebType = neb.attribute("Type").as_int(0);
+      account.nebServer = neb.attribute("Server").as_string();
+      account.nebAccounts = neb.attribute("Accounts").as_string();
+      for (pugi::xml_node entry : neb.children("Entry"))
+        account.nebEntries.emplace_back(entry.attribute("Key").as_int(0), entry.attribute("Text").as_string());
     }
     for (pugi::xml_node auth : node.children("Auth")) {
       int kind = auth.attribute("Kind").as_int(-1);

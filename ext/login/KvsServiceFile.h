@@ -9,7 +9,9 @@
 //            EndDate="20991231">
 //     <Info Item="0">TW,HK</Info>                       login information item (KVSGetLoginInfo)
 //     <Info Item="28" Key="1">3</Info>                  login information item by key (the keyed form)
-//     <NEB Name="host:port" Type="2"/>                  order-return server (KVSGetNEBInfo)
+//     <NEB Name="host:port" Type="2" Server="NEB1" Accounts="a,b">  order-return server (KVSGetNEBInfo)
+//       <Entry Key="3" Text="..."/>                     a keyed text of it
+//     </NEB>
 //     <UserInfo Item="24" Key="FeeRate">0.001425</UserInfo>   user information (KVSGetUserInfo)
 //     <Extra Key="RTVer">2</Extra>                      extra value (KVSGetUserExtraValue)
 //     <Auth Kind="0" ID="TW" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
@@ -43,6 +45,9 @@ struct KvsAccount {
   std::vector<KVS_AUTHINFO> auth[3];
   std::string nebName;  // order-return server; empty: none
   int nebType = 0;
+  std::string nebServer;                      // the order-return service's own name
+  std::vector<std::pair<int, std::string>> nebEntries;  // keyed texts
+  std::string nebAccounts;                    // ","-separated order-return accounts
 };
 
 struct KvsDataServers {

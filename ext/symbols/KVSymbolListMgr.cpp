@@ -6,7 +6,11 @@
 
 #include <pugixml.hpp>
 
+#include "ext/symbols/IndicatorSearchDlg.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/SymbolSearchDlg.h"
 
 namespace {
 
@@ -331,4 +335,73 @@ BOOL CKVSymbolListMgr::GetListName(const CListID& id, std::string& name) const {
     default:
       return FALSE;
   }
+}
+
+// ---- the library's dialogs ----
+
+namespace {
+
+// Runs one indicator search; the outputs are emptied when the user cancels.
+int RunIndicatorSearch(CWnd* owner, int infoType, const std::string& current, const std::string& caption,
+                       const std::string& label, std::string& name, std::string& code, std::string* number) {
+  CIndicatorSearchDlg dlg(owner, infoType, current, caption, label);
+  const bool chosen = dlg.DoModal() == IDOK;
+  const CIndicatorSearchDlg::Row row = chosen ? dlg.GetChosen() : CIndicatorSearchDlg::Row();
+  name = row.name;
+  code = row.code;
+  if (number != nullptr) *number = row.number;
+  return chosen ? 1 : 0;
+}
+
+}  // namespace
+
+int CKVSymbolListMgr::DoSearchUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* /*table*/, CWnd* owner,
+                                 const std::string& text, SymbolRecord* out, int /*mode*/, const CListID* list) {
+  if (mgr == nullptr || out == nullptr) return 0;
+  std::vector<SymbolRecord> candidates;
+  std::vector<std::string> ids;
+  bool fromList = false;
+  if (list != nullptr && (list->GetType() == kListUser || list->GetType() == kListTrade)) {
+    fromList = mgr->GetSymbolListIDs(list->GetType(), mgr->FindSymbolList(list->GetType(), list->GetText()), ids);
+  } else if (list != nullptr && list->GetType() == kListSymbols) {
+    size_t start = 0;
+    while (start <= list->GetText().size()) {
+      const size_t comma = list->GetText().find(',', start);
+      ids.push_back(list->GetText().substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+    fromList = true;
+  }
+  if (fromList) {
+    for (const std::string& id : ids) {
+      SymbolRecord record;
+      if (!id.empty() && id[0] != ':' && mgr->GetSymbolInfo(id, record)) candidates.push_back(record);
+    }
+  } else {
+    candidates = mgr->GetSymbolInfos(-1, -1);
+  }
+  CSymbolSearchDlg dlg(owner, text, std::move(candidates), mgr->GetDefExchOrder());
+  if (dlg.DoModal() != IDOK) return 0;
+  *out = dlg.GetChosen();
+  return 1;
+}
+
+int CKVSymbolListMgr::DoSearchCommIndi(CWnd* owner, const std::string& current, std::string& name,
+                                       std::string& code, const std::string& captionA, const std::string& captionB,
+                                       int infoType) const {
+  return RunIndicatorSearch(owner, infoType, current, captionA.empty() ? std::string(kTextCommodityCaption) : captionA,
+                            captionB, name, code, nullptr);
+}
+
+int CKVSymbolListMgr::DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name,
+                                      std::string& code) const {
+  return RunIndicatorSearch(owner, kInfoTable, current, kTextFinanceCaption, std::string(), name, code,
+                            nullptr);
+}
+
+int CKVSymbolListMgr::DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name,
+                                         std::string& code, std::string& number) const {
+  return RunIndicatorSearch(owner, kInfoOptionIndicators, current, kTextOptionCaption, std::string(), name, code,
+                            &number);
 }

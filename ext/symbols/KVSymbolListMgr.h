@@ -12,6 +12,8 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/WinTypes.h"
 
+class CWnd;
+
 // The library's 102-byte list-information record: the list id (36 characters) at byte 0, the name (64) at 37.
 #pragma pack(push, 1)
 struct SymbolListInfo {
@@ -95,6 +97,26 @@ class CKVSymbolListMgr {
   // The display name of the list an id names (user lists, groups, all symbols); FALSE when it names none.
   BOOL GetListName(const CListID& id, std::string& name) const;
 
+  // ---- the library's dialogs ----
+  // The exchanges the symbol search offers first, in this order.
+  void LoadDefExchOrder(const std::vector<UINT>& order) { m_exchOrder = order; }
+  const std::vector<UINT>& GetDefExchOrder() const { return m_exchOrder; }
+  // The modal symbol search on the typed text, owned by owner: the symbols of the list when one is given (a user
+  // list, or a symbol text), else (also for a list the manager does not know) every symbol. Non-zero with *out filled when the user chose a symbol, 0 when
+  // the user cancelled or there is no manager. The table and the mode are the callers' (both searches look the
+  // same here).
+  static int DoSearchUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const std::string& text,
+                        SymbolRecord* out, int mode, const CListID* list);
+  // The indicator searches over the quote library's information tables: the commodity table infoType (with the
+  // two texts as the caption and the label when not empty), the finance table 8 and the option table 11. They
+  // start on the current code; the chosen entry's name and code (and for options its number text) come back,
+  // empty texts when the user cancelled. Non-zero when the user chose an entry.
+  int DoSearchCommIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                       const std::string& captionA, const std::string& captionB, int infoType) const;
+  int DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code) const;
+  int DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
+                         std::string& number) const;
+
  private:
   struct List {
     std::string id;
@@ -116,4 +138,5 @@ class CKVSymbolListMgr {
   std::string m_defaultId;
   std::string m_file;
   int m_defaultExch = 0;
+  std::vector<UINT> m_exchOrder;
 };

@@ -1,5 +1,10 @@
 #pragma once
-// Numbers of the quote and symbol libraries: quote field ids, notification types and the calculator's fields.
+// Numbers of the quote and symbol libraries: quote field ids, notification types, the calculator's fields and
+// the ids and texts of the library's dialogs.
+
+#include <cstddef>
+
+#include "platform/core/WinTypes.h"
 
 // Quote fields the libraries themselves read.
 constexpr int kFieldSymbolID = 1;
@@ -51,3 +56,35 @@ constexpr int kOptTimeValue = 476;
 
 // The missing double of every getter.
 constexpr double kMissingDoubleValue = -2147483648.0;
+
+// ---- the library's own dialogs: the symbol search and the three indicator searches ----
+
+constexpr UINT kIdSymbolSearchDlg = 0x5301;
+constexpr UINT kIdIndicatorSearchDlg = 0x5302;
+
+// Controls shared by both dialogs.
+constexpr int kIdSearchLabel = 0x5310;
+constexpr int kIdSearchEdit = 0x5311;
+constexpr int kIdSearchList = 0x5312;
+
+// A search shows at most this many rows: typing narrows it further.
+constexpr int kMaxSearchRows = 500;
+
+// The information tables of the indicator searches (CStockKey::GetInfoArray; the finance table is kInfoTable).
+constexpr int kInfoOptionIndicators = 11;
+// Positions of an information entry's texts: prefix, number, code, name.
+constexpr size_t kInfoPrefix = 0;
+constexpr size_t kInfoNumber = 1;
+constexpr size_t kInfoCode = 2;
+constexpr size_t kInfoName = 3;
+
+inline constexpr const char* kTextSymbolSearchCaption = "商品搜尋";
+inline constexpr const char* kTextSymbolSearchLabel = "請輸入商品代碼或名稱：";
+inline constexpr const char* kTextFinanceCaption = "財務指標";
+inline constexpr const char* kTextCommodityCaption = "商品指標";
+inline constexpr const char* kTextOptionCaption = "選擇權指標";
+inline constexpr const char* kTextIndicatorLabel = "請輸入指標代碼或名稱：";
+inline constexpr const char* kTextSearchOK = "確定";
+inline constexpr const char* kTextSearchCancel = "取消";
+// The name of an entry that carries none.
+inline constexpr const char* kTextInfoUndefined = "Undefined";

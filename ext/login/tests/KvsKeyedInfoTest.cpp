@@ -17,6 +17,12 @@ const char* const kService = R"(<?xml version="1.0"?>
   <Account Name="carol">
     <Info Item="0">1</Info>
   </Account>
+  <Account Name="dave">
+    <NEB Name="neb2.example:7002" Type="1" Server="NEBSRV" Accounts="123,0004567,,A1">
+      <Entry Key="3" Text="orders"/>
+      <Entry Key="7" Text="fills"/>
+    </NEB>
+  </Account>
 </KvsService>
 )";
 
@@ -27,6 +33,7 @@ class KvsKeyedInfoTest : public KvsTest {
     WriteService(kService);
     SetPassword("bob", "Bob-Pass-1");
     SetPassword("carol", "Carol-Pass-1");
+    SetPassword("dave", "Dave-Pass-1");
     Start();
   }
   void Login(const char* user, const char* password) {
@@ -92,6 +99,32 @@ TEST_F(KvsKeyedInfoTest, OrderReturnServerRecordBelongsToTheCaller) {
   Login("carol", "Carol-Pass-1");  // a user without an order-return server
   EXPECT_FALSE(KVSGetNEBInfo(&record));
   EXPECT_EQ(record.name[0], '\0');
+}
+
+TEST_F(KvsKeyedInfoTest, OrderReturnRecordCarriesTheServiceNameEntriesAndAccounts) {
+  Login("dave", "Dave-Pass-1");
+  KVS_NEBINFO record{};
+  ASSERT_TRUE(KVSGetNEBInfo(&record));
+  EXPECT_STREQ(record.name, "neb2.example:7002");
+  EXPECT_STREQ(record.server, "NEBSRV");
+  ASSERT_EQ(record.entryCount, 2);
+  EXPECT_EQ(record.entries[0].key, 3);
+  EXPECT_STREQ(record.entries[0].text, "orders");
+  EXPECT_EQ(record.entries[1].key, 7);
+  EXPECT_STREQ(record.entries[1].text, "fills");
+  ASSERT_NE(record.accounts, nullptr);
+  EXPECT_STREQ(record.accounts, "123,0004567,,A1");
+  record.Free();
+  EXPECT_EQ(record.entries, nullptr);
+  EXPECT_EQ(record.accounts, nullptr);
+  ASSERT_TRUE(KVSLogout(nullptr));
+  Login("bob", "Bob-Pass-1");  // a server without those parts: empty name, no entries, no accounts
+  ASSERT_TRUE(KVSGetNEBInfo(&record));
+  EXPECT_STREQ(record.server, "");
+  EXPECT_EQ(record.entryCount, 0);
+  EXPECT_EQ(record.entries, nullptr);
+  EXPECT_EQ(record.accounts, nullptr);
+  record.Free();
 }
 
 }  // namespace

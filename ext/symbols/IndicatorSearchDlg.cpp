@@ -1,0 +1,103 @@
+#include "ext/symbols/IndicatorSearchDlg.h"
+
+#include <cctype>
+
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+const CRect kListRect(12, 64, 388, 300);
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+CIndicatorSearchDlg::CIndicatorSearchDlg(CWnd* owner, int infoType, std::string current, std::string caption,
+                                         std::string label)
+    : CDialog(kIdIndicatorSearchDlg, owner),
+      m_infoType(infoType),
+      m_current(std::move(current)),
+      m_caption(std::move(caption)),
+      m_label(std::move(label)) {}
+
+std::vector<CIndicatorSearchDlg::Row> CIndicatorSearchDlg::LoadRows(int infoType) {
+  std::vector<Row> rows;
+  for (const CInfoEntry& entry : CStockKey().GetInfoArray(infoType)) {
+    if (entry.size() <= kInfoCode || entry[kInfoCode].empty()) continue;
+    Row row;
+    row.code = entry[kInfoCode];
+    const std::string name = entry.size() > kInfoName ? entry[kInfoName] : std::string(kTextInfoUndefined);
+    row.name = infoType == kInfoTable ? entry[kInfoPrefix] + name : name;
+    row.number = entry[kInfoNumber];
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+std::vector<CIndicatorSearchDlg::Row> CIndicatorSearchDlg::Filter(const std::vector<Row>& rows,
+                                                                  const std::string& text) {
+  const std::string key = Upper(text);
+  std::vector<Row> out;
+  for (const Row& row : rows) {
+    if (Upper(row.code).compare(0, key.size(), key) == 0 || Upper(row.name).find(key) != std::string::npos)
+      out.push_back(row);
+  }
+  return out;
+}
+
+void CIndicatorSearchDlg::BuildTemplate(CDialogTemplate& tpl) {
+  tpl.Caption(m_caption).Size(400, 350);
+  tpl.Static(kIdSearchLabel, m_label.empty() ? std::string(kTextIndicatorLabel) : m_label, CRect(12, 10, 388, 30));
+  tpl.Edit(kIdSearchEdit, CRect(12, 32, 388, 58), ES_AUTOHSCROLL);
+  // The list of entries (kIdSearchList) is made in OnInitDialog between the edit and the buttons.
+  tpl.Button(IDOK, kTextSearchOK, CRect(200, 310, 290, 338), BS_DEFPUSHBUTTON);
+  tpl.Button(IDCANCEL, kTextSearchCancel, CRect(298, 310, 388, 338));
+}
+
+BOOL CIndicatorSearchDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  if (m_list.GetSafeHwnd() == nullptr) m_list.CreateListBox(this, kIdSearchList, kListRect);
+  m_all = LoadRows(m_infoType);
+  Refill();
+  // The current code starts selected, so OK at once keeps it.
+  for (size_t i = 0; i < m_shown.size(); ++i) {
+    if (m_shown[i].code == m_current) {
+      m_list.SetCurSel(static_cast<int>(i));
+      break;
+    }
+  }
+  GotoDlgCtrl(GetDlgItem(kIdSearchEdit));
+  return TRUE;
+}
+
+void CIndicatorSearchDlg::Refill() {
+  m_shown = Filter(m_all, GetDlgItemText(kIdSearchEdit));
+  m_list.ResetContent();
+  for (const Row& row : m_shown) m_list.AddString(StrFormat("%s %s", row.code.c_str(), row.name.c_str()));
+}
+
+void CIndicatorSearchDlg::OnOK() {
+  const int selected = m_list.GetCurSel();
+  if (selected < 0 || selected >= static_cast<int>(m_shown.size())) return;
+  m_chosen = m_shown[static_cast<size_t>(selected)];
+  CDialog::OnOK();
+}
+
+BOOL CIndicatorSearchDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (id == kIdSearchEdit && code == EN_CHANGE) {
+    Refill();
+    return TRUE;
+  }
+  if (id == kIdSearchList && code == LBN_DBLCLK) {
+    OnOK();
+    return TRUE;
+  }
+  return CDialog::OnCommand(wParam, lParam);
+}
