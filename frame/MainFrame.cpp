@@ -1,36 +1,260 @@
 #include "frame/MainFrame.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
+#include "config/BaseXMLInfo.h"
+#include "config/SysParam.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "frame/AppExistDlg.h"
+#include "frame/BlankView.h"
 #include "frame/FrameConstants.h"
+#include "frame/FrameLayoutRules.h"
+#include "frame/FrameTitle.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/MenuBarRules.h"
 #include "frame/Monitor.h"
+#include "frame/ToolBarCommands.h"
+#include "frame/ToolBarCustomizeSheet.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/Sound.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/Wait.h"
+#include "util/RecentSymbolMgr.h"
 
 namespace {
 
-std::string SectionKey(const std::string& settingsKey) {
-  return StrFormat("%s\\%s", settingsKey.c_str(), kFrameSettingSection);
+// The menu bar lies along the top edge of the frame; the bars below start under it.
+constexpr int kMenuBarHeight = 26;
+constexpr int kStatusBarMinHeight = 22;
+constexpr UINT kViewControlFirstId = 59648;
+constexpr DWORD kScreenshotSettleMs = 100;
+// The quick bar: the symbol box group and the commands most used with it.
+const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
+// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
+// trade commands, and exit.
+const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace + 1, 0, kCmdReload, kCmdCustomizeBars,
+                                         0, 6258, 6270, 7007, 7008, 0, 1912, 1940, 0, ID_APP_EXIT};
+// Commands sent on unchanged to the frame manager's window.
+bool IsFrameManagerCommand(UINT id) {
+  return (id >= 1910 && id <= 1919) || id == 1923 || id == 1933 || id == 1940 || id == 1941;
+}
+constexpr const char* kCustomBarSection = "CustomBar%d";
+constexpr const char* kCustomBarData = "Data";
+constexpr const char* kCustomBarTextOpt = "TextOpt";
+
+// Slot classes of the eleven tool-bar slots.
+std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
+  switch (slot) {
+    case 7:
+      return std::make_unique<CFullScreenToolBar>();
+    case kQuickBarSlot:
+      return std::make_unique<CQuipToolBar>();
+    case 9:
+      return std::make_unique<CMatchReportToolBar>();
+    case 10:
+      return std::make_unique<CHtmlToolBar>();
+    default:
+      return std::make_unique<CKVToolBar>();
+  }
+}
+
+int TabKindOfKey(int key) {
+  if (key == 2) return kWorkspaceKindOrderReturn;
+  if (key == 3) return kWorkspaceKindTrade;
+  return kWorkspaceKindPage;
+}
+
+MainFrameServices& Services() {
+  static MainFrameServices services;
+  return services;
 }
 
 }  // namespace
+
+void SetMainFrameServices(MainFrameServices services) { Services() = std::move(services); }
+const MainFrameServices& GetMainFrameServices() { return Services(); }
 
 CMainFrame::CMainFrame() = default;
 
 CMainFrame::~CMainFrame() = default;
 
+std::string CMainFrame::LoadText(UINT id) const {
+  const MainFrameServices& services = Services();
+  return services.loadString ? services.loadString(id) : LoadString(id);
+}
+
+std::string CMainFrame::SectionKey() const { return StrFormat("%s\\%s", settingsKey_.c_str(), kFrameSettingSection); }
+
 BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
   CRect rect;
   if (!LoadWindowRect(&rect)) rect = DefaultRect();
   // The frame is created hidden; RestoreFrame shows it once its contents are in place.
-  if (!CreateEx(0, "VESKAMainFrame", title_, style & ~WS_VISIBLE, rect, nullptr, 0)) return FALSE;
+  if (!CreateEx(0, "VESKAMainWnd", title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0)) return FALSE;
   createRect_ = rect;
   return TRUE;
 }
 
+int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) {
+    kvShowMessageStr(nullptr, LoadText(IDS_FRAME_CREATE_FAILED), MB_OK);
+    return -1;
+  }
+  if (!SetupCommandBars()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() fail!");
+    kvShowErrMessage(nullptr);
+    return -1;
+  }
+  return 0;
+}
+
+BOOL CMainFrame::SetupCommandBars() {
+  statusBar_ = std::make_unique<CStatusBar>();
+  if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
+  statusBar_->SetMinHeight(kStatusBarMinHeight);
+  statusBar_->SetPanes({{0, 0, std::string()}, {1, 160, std::string()}});
+
+  cmdMgrs_[kRegMainMenu].SetRange(kMainMenuFirstId, kMainMenuLastId);
+  cmdMgrs_[kRegFavorite].SetRange(kFavoriteFirstId, kFavoriteLastId);
+  cmdMgrs_[kRegSymbolMenu].SetRange(kSymbolMenuFirstId, kSymbolMenuLastId);
+  cmdMgrs_[kRegTradeAccount].SetRange(kTradeAccountFirstId, kTradeAccountLastId);
+  cmdMgrs_[kRegAppMenu].SetRange(kAppMenuFirstId, kAppMenuLastId);
+  if (!BuildMenuBar()) return FALSE;
+  LoadCustomBars();
+  if (!CreateToolBars()) return FALSE;
+  ApplySymbolSettings();
+  return TRUE;
+}
+
+BOOL CMainFrame::BuildMenuBar() {
+  menuBarMenu_.DestroyMenu();
+  if (!menuBarMenu_.CreateMenu()) return FALSE;
+  auto own = std::make_unique<CMenu>();
+  own->CreatePopupMenu();
+  for (UINT id : kFrameMenuIds) {
+    if (id == 0) {
+      own->AppendMenu(MF_SEPARATOR);
+      continue;
+    }
+    // A command string holds the prompt, then the menu text after a line break.
+    std::string text = LoadText(id);
+    const size_t newline = text.find('\n');
+    if (newline != std::string::npos) text = text.substr(newline + 1);
+    own->AppendMenu(MF_STRING, id, text.empty() ? StrFormat("%u", id) : text);
+  }
+  menuBarMenu_.AppendPopup(std::move(own), LoadText(IDS_APP_TITLE_TEXT));
+
+  const MainFrameServices& services = Services();
+  const std::vector<const CBaseXMLInfo*> entries =
+      services.mainMenus ? services.mainMenus() : std::vector<const CBaseXMLInfo*>();
+  configMenus_.Destroy();
+  cmdMgrs_[kRegMainMenu].Clear();
+  // Without a menu configuration the frame still has its own menu; the configured pop-ups are left out.
+  if (!entries.empty()) {
+    const MenuBuildContext context = services.menuContext ? services.menuContext() : MenuBuildContext();
+    if (!configMenus_.BuildConfigMenus(&entries, cmdMgrs_[kRegMainMenu], context)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::BuildConfigMenus() fail!");
+    }
+  }
+  const int popups = std::min<int>(static_cast<int>(entries.size()), kMenuBarPopupCount);
+  for (int i = 0; i < popups; ++i) {
+    auto placeholder = std::make_unique<CMenu>();
+    placeholder->CreatePopupMenu();
+    menuBarMenu_.AppendPopup(std::move(placeholder), CConfigMenuBuilder::EscapeCaption(entries[i]->GetText()),
+                             MF_STRING, kMenuBarPopupFirstId + static_cast<UINT>(i));
+  }
+  configMenus_.AttachToMenuBar(menuBarMenu_);
+
+  if (!menuBar_) {
+    menuBar_ = std::make_unique<CMenuBar>();
+    menuBar_->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+  }
+  if (!menuBar_->Attach(this, &menuBarMenu_)) return FALSE;
+  return TRUE;
+}
+
+BOOL CMainFrame::RebuildConfigMenus() {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  return BuildMenuBar();
+}
+
+BOOL CMainFrame::CreateToolBars() {
+  const MainFrameServices& services = Services();
+  ToolBarLoadContext context;
+  context.loadString = [this](UINT id) { return LoadText(id); };
+  context.symbolSources = services.symbolSources;
+  if (!context.symbolSources.recentSymbols)
+    context.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  context.notifyOwner = this;
+  for (int slot = 0; slot < kToolBarSlotCount; ++slot) {
+    // The custom bars exist only when they have buttons.
+    if ((slot == 3 || slot == 4) && customIds_[static_cast<size_t>(slot - 3)].empty()) continue;
+    auto bar = MakeSlotBar(slot);
+    if (!bar->CreateToolBar(this, kToolBarSlotIds[slot], WS_CHILD)) return FALSE;
+    if (slot == kQuickBarSlot) {
+      bar->LoadButtons(kQuickBarIds, context);
+      bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+      bar->ShowWindow(SW_SHOW);
+    } else if (slot == 3 || slot == 4) {
+      const size_t custom = static_cast<size_t>(slot - 3);
+      bar->LoadButtons(customIds_[custom], context, customTextOptions_[custom] == 2);
+      bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+      bar->ShowWindow(SW_SHOW);
+    }
+    toolBars_[static_cast<size_t>(slot)] = std::move(bar);
+  }
+  if (CNUXSymbolComboBox* box = GetSymbolBox()) {
+    box->SetMoreRequestedHandler([this] { symbolInput_.SetSearchRequested(TRUE); });
+    const std::string more = LoadText(IDS_MORE_RESULTS);
+    if (!more.empty()) box->SetMoreText(more);
+  }
+  return TRUE;
+}
+
+void CMainFrame::ApplySymbolSettings() {
+  SymbolInputSettings& settings = symbolInput_.Settings();
+  if (g_pSysParam != nullptr) {
+    settings.keyBoardType = g_pSysParam->GetKeyBoardType();
+    settings.invalidIdType = g_pSysParam->GetInvalidIDType();
+    settings.remRecentSymbol = g_pSysParam->GetRemRecentSymbol();
+    g_pSysParam->GetUserDefExchOrder(settings.userDefExchOrder);
+    settings.customPage0 = g_pSysParam->GetCustomPage0();
+    settings.customPage1 = g_pSysParam->GetCustomPage1();
+  }
+  if (CNUXSymbolComboBox* box = GetSymbolBox()) box->SetPopupWhileTyping(settings.remRecentSymbol);
+}
+
+CKVToolBar* CMainFrame::GetToolBar(int slot) const {
+  if (slot < 0 || slot >= kToolBarSlotCount) return nullptr;
+  return toolBars_[static_cast<size_t>(slot)].get();
+}
+
+CNUXSymbolComboBox* CMainFrame::GetSymbolBox() const {
+  for (const auto& bar : toolBars_) {
+    if (bar && bar->GetSymbolBox() != nullptr) return bar->GetSymbolBox();
+  }
+  return nullptr;
+}
+
 void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
+  // Without both page workspaces the frame is not usable: it stays hidden.
+  for (int key = 0; key < kPageWorkspaceCount; ++key) {
+    if (!CreateWorkspace(key)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RestoreFrame() workspace %d cannot be created", key);
+      return;
+    }
+  }
+  SwitchWorkspace(0, FALSE, FALSE);
   ShowWindow(SW_SHOW);
   // A shown window's rectangle may include a border the creation rectangle did not: the place is saved in the
   // creation's terms, so a frame reopened at its saved place does not move or grow by the border each time.
@@ -38,6 +262,338 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   GetWindowRect(&outer);
   border_ = CRect(outer.left - createRect_.left, outer.top - createRect_.top, outer.right - createRect_.right,
                   outer.bottom - createRect_.bottom);
+  RecalcLayout();
+  OnUpdateFrameTitle();
+}
+
+BOOL CMainFrame::CreateWorkspace(int key) {
+  if (key < 0 || key >= kPageWorkspaceCount) return FALSE;
+  auto view = std::make_unique<CBlankView>();
+  if (!view->Create("VESKABlankView", std::string(), WS_CHILD, CRect(0, 0, 0, 0), this,
+                    kViewControlFirstId + static_cast<UINT>(key)))
+    return FALSE;
+  workspaces_[static_cast<size_t>(key)] = std::move(view);
+  return TRUE;
+}
+
+int CMainFrame::GetWorkspaceCount() const {
+  return static_cast<int>(std::count_if(workspaces_.begin(), workspaces_.end(), [](const auto& w) { return !!w; }));
+}
+
+CBlankView* CMainFrame::GetWorkspaceView(int key) const {
+  if (key < 0 || key >= kPageWorkspaceCount) return nullptr;
+  return workspaces_[static_cast<size_t>(key)].get();
+}
+
+CWnd* CMainFrame::GetActiveView() const { return GetWorkspaceView(curWorkspace_); }
+
+BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
+  CBlankView* target = GetWorkspaceView(key);
+  if (key < 0 || target == nullptr) return FALSE;
+  if (key == curWorkspace_) return TRUE;
+  if (CBlankView* current = GetWorkspaceView(curWorkspace_)) current->ShowWindow(SW_HIDE);
+  curWorkspace_ = key;
+  target->ShowWindow(SW_SHOW);
+  RecalcLayout();
+  if (redraw) Invalidate();
+  OnUpdateFrameTitle();
+  return TRUE;
+}
+
+void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
+  if (key == curWorkspace_ || GetWorkspaceView(key) == nullptr) return;
+  prevWorkspace_ = curWorkspace_;
+  SwitchWorkspace(key, redraw, freeze);
+}
+
+void CMainFrame::RecalcLayout() {
+  if (GetSafeHwnd() == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  int top = client.top + (menuBar_ && menuBar_->IsVisible() ? kMenuBarHeight : 0);
+  for (const auto& bar : toolBars_) {
+    if (!bar || !bar->IsWindowVisible()) continue;
+    const int height = bar->GetBarHeight();
+    bar->MoveWindow(client.left, top, client.Width(), height);
+    top += height;
+  }
+  int bottom = client.bottom;
+  if (statusBar_) {
+    const int height = statusBar_->GetBarHeight();
+    bottom -= height;
+    statusBar_->MoveWindow(client.left, bottom, client.Width(), height);
+  }
+  for (const auto& view : workspaces_) {
+    if (view) view->MoveWindow(client.left, top, client.Width(), std::max(0, bottom - top));
+  }
+}
+
+void CMainFrame::OnPaint(CDC& dc) {
+  CWnd::OnPaint(dc);
+  if (painted_) return;
+  painted_ = true;
+  const MainFrameServices& services = Services();
+  if (services.firstPainted) services.firstPainted(this);
+}
+
+BOOL CMainFrame::WriteScreenshot(const std::string& path) {
+  if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return FALSE;
+  RecalcLayout();
+  // Let the bars and the view lay themselves out and paint before the picture is taken.
+  PumpMessagesUntil([] { return false; }, kScreenshotSettleMs);
+  if (!RenderToPng(this, path)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::WriteScreenshot() cannot write %s", path.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CMainFrame::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  RecalcLayout();
+}
+
+BOOL CMainFrame::IsServiceConnected() const {
+  const MainFrameServices& services = Services();
+  return services.isServiceConnected && services.isServiceConnected() ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::IsCommandAllowed(UINT id) const {
+  if (id == 1940 || id == 1912) return TRUE;
+  return IsServiceConnected() || IsAlwaysAvailableCommand(id) ? TRUE : FALSE;
+}
+
+void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
+  if (IsServiceConnected()) {
+    cmdUI.Enable(TRUE);
+    return;
+  }
+  const bool kept = std::find(std::begin(kDisconnectedMenuCommands), std::end(kDisconnectedMenuCommands),
+                              cmdUI.m_nID) != std::end(kDisconnectedMenuCommands);
+  cmdUI.Enable(kept ? TRUE : FALSE);
+}
+
+BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (!IsCommandAllowed(id)) return TRUE;  // swallowed while not connected
+  if (IsFrameManagerCommand(id)) {
+    const MainFrameServices& services = Services();
+    HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr;
+    if (manager != nullptr) ::SendMessage(manager, WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
+  if (id == ID_APP_EXIT) {
+    PostMessage(WM_CLOSE);
+    return TRUE;
+  }
+  if (id == kCmdReload) {
+    if (CWnd* view = GetActiveView()) view->SendMessage(WM_PANE_RELOAD, 0, 0);
+    return TRUE;
+  }
+  if (id == kCmdCustomizeBars) {
+    RunCustomizeSheet();
+    return TRUE;
+  }
+  if (id >= kCmdFirstWorkspace && id <= kCmdLastWorkspace) {
+    ActivateWorkspace(static_cast<int>(id - kCmdFirstWorkspace), TRUE, FALSE);
+    return TRUE;
+  }
+  if (id == kCmdExecuteSymbolBox || (id >= kSymbolGoId && id <= kSymbolPage2Id)) {
+    CNUXSymbolComboBox* box = GetSymbolBox();
+    if (box == nullptr) return TRUE;
+    LRESULT result = 0;
+    bool clear = false;
+    bool refocus = false;
+    symbolInput_.OnSymbolBoxNotify(id == kCmdExecuteSymbolBox ? kSymbolBoxId : id, box->GetEditText(), &result,
+                                   &clear, &refocus);
+    if (clear) box->SetEditText(std::string());
+    if (refocus) box->SelectAll();
+    return TRUE;
+  }
+  std::string link;
+  if (cmdMgrs_[kRegMainMenu].GetLink(id, link) || cmdMgrs_[kRegAppMenu].GetLink(id, link) ||
+      cmdMgrs_[kRegFavorite].GetLink(id, link)) {
+    OpenLinkInWorkspace(link);
+    return TRUE;
+  }
+  // Unknown ids of a registry range do nothing.
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header == nullptr || header->code != kNotifyExecute) return CWnd::OnNotify(wParam, lParam, result);
+  const UINT id = static_cast<UINT>(header->idFrom);
+  if (id < kSymbolBoxId || id > kSymbolPage2Id) return CWnd::OnNotify(wParam, lParam, result);
+  CNUXSymbolComboBox* box = GetSymbolBox();
+  if (box == nullptr) return FALSE;
+  bool clear = false;
+  bool refocus = false;
+  LRESULT answer = 0;
+  symbolInput_.OnSymbolBoxNotify(id, box->GetEditText(), &answer, &clear, &refocus);
+  if (clear) box->SetEditText(std::string());
+  if (refocus) box->SelectAll();
+  if (result != nullptr) *result = answer;
+  return TRUE;
+}
+
+LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MAINFRAME_OPENLINK: {
+      const char* link = reinterpret_cast<const char*>(wParam);
+      if (link == nullptr) return 0;
+      OpenLinkInWorkspace(link);
+      return 1;
+    }
+    case WM_MAINFRAME_RESERVED:  // answered and ignored
+      return 0;
+    default:
+      return CWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CMainFrame::OnUpdateFrameTitle() {
+  if (GetSafeHwnd() == nullptr) return;
+  SetWindowText(GetWindowTitle());
+}
+
+std::string CMainFrame::GetWindowTitle() const {
+  const MainFrameServices& services = Services();
+  FrameTitleParts parts;
+  parts.appName = title_;
+  parts.appInitDone = services.appInitDone && services.appInitDone();
+  parts.loginText = services.loginText ? services.loginText() : std::string();
+  parts.loginState = services.loginState ? services.loginState() : 0;
+  parts.loginName = services.loginName ? services.loginName() : std::string();
+  parts.workspaceCount = GetWorkspaceCount();
+  parts.workspaceKey = curWorkspace_;
+  parts.tabKind = TabKindOfKey(curWorkspace_);
+  if (CBlankView* view = GetWorkspaceView(curWorkspace_)) parts.documentTitle = view->GetDocumentTitle();
+  parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
+  return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
+}
+
+int CMainFrame::ConfirmExit() {
+  const std::string text = FormatResource(LoadText(IDS_CONFIRM_EXIT), {title_});
+  return kvShowMessageStr(GetSafeHwnd(), text, MB_YESNO | MB_ICONQUESTION);
+}
+
+void CMainFrame::OnClose() {
+  closing_ = true;
+  const MainFrameServices& services = Services();
+  const bool closingAll = services.closingAll && services.closingAll();
+  if (!closingAll) {
+    const int frames = services.frameCount ? services.frameCount() : 1;
+    if (frames <= 1) {
+      const int answer = ConfirmExit();
+      if (answer == IDOK || answer == IDYES) {
+        if (services.closeAllFrames) {
+          services.closeAllFrames();
+        } else {
+          CloseFrame();  // no frame manager: this frame is all there is
+        }
+      } else {
+        closing_ = false;
+      }
+      return;
+    }
+    CAppExistDlg dialog(this);
+    const INT_PTR result = dialog.DoModal();
+    if (result != IDOK) {
+      closing_ = false;
+      return;
+    }
+    if (dialog.GetChoice() == kExitProgram) {
+      // The user chose to exit in the dialog: the exit question comes only with the trade service's own exit
+      // message, and there is no trade service in this program yet.
+      if (services.closeAllFrames) services.closeAllFrames();
+      return;
+    }
+  }
+  CloseFrame();
+}
+
+void CMainFrame::CloseFrame() {
+  SaveCustomBars();
+  ShowWindow(SW_HIDE);
+  const MainFrameServices& services = Services();
+  if (services.frameClosed) services.frameClosed(this);
+  DestroyWindow();
+}
+
+void CMainFrame::RunCustomizeSheet() {
+  CToolBarCustomizeSheet sheet(this, BuildCustomizableCommands(), [this](UINT id) { return LoadText(id); });
+  for (int bar = 0; bar < 2; ++bar)
+    sheet.SetBar(bar, customIds_[static_cast<size_t>(bar)], customTextOptions_[static_cast<size_t>(bar)]);
+  if (sheet.DoModal() != IDOK) return;
+  for (int bar = 0; bar < 2; ++bar) {
+    const CToolBarCustomizeModel* page = sheet.GetPage(bar);
+    if (page == nullptr) continue;
+    customIds_[static_cast<size_t>(bar)] = page->SaveIds();
+    customTextOptions_[static_cast<size_t>(bar)] = page->GetTextOption();
+  }
+  SaveCustomBars();
+  // The custom bars are created again with their new buttons.
+  for (int slot = 3; slot <= 4; ++slot) {
+    auto& bar = toolBars_[static_cast<size_t>(slot)];
+    if (bar) bar->DestroyWindow();
+    bar.reset();
+    const std::vector<UINT>& ids = customIds_[static_cast<size_t>(slot - 3)];
+    if (ids.empty()) continue;
+    bar = MakeSlotBar(slot);
+    if (!bar->CreateToolBar(this, kToolBarSlotIds[slot], WS_CHILD)) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateCustomBar(%d) fail!", slot - 3);
+      bar.reset();
+      continue;
+    }
+    ToolBarLoadContext context;
+    context.loadString = [this](UINT id) { return LoadText(id); };
+    context.notifyOwner = this;
+    bar->LoadButtons(ids, context, customTextOptions_[static_cast<size_t>(slot - 3)] == 2);
+    bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+    bar->ShowWindow(SW_SHOW);
+  }
+  RecalcLayout();
+}
+
+std::vector<UINT> CMainFrame::GetCustomBarIds(int bar) const {
+  if (bar < 0 || bar > 1) return {};
+  return customIds_[static_cast<size_t>(bar)];
+}
+
+int CMainFrame::GetCustomBarTextOption(int bar) const {
+  if (bar < 0 || bar > 1) return 0;
+  return customTextOptions_[static_cast<size_t>(bar)];
+}
+
+void CMainFrame::LoadCustomBars() {
+  if (settingsKey_.empty()) return;
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) return;
+  store->Refresh();
+  for (int bar = 0; bar < 2; ++bar) {
+    const std::string key = settingsKey_ + "\\" + StrFormat(kCustomBarSection, bar);
+    std::optional<RegValue> data = store->GetValue(key, kCustomBarData);
+    if (data && data->type == REG_SZ) customIds_[static_cast<size_t>(bar)] = CommandIdsFromString(data->data);
+    std::optional<RegValue> option = store->GetValue(key, kCustomBarTextOpt);
+    if (option) {
+      if (std::optional<DWORD> number = option->AsDword())
+        customTextOptions_[static_cast<size_t>(bar)] = static_cast<int>(*number);
+    }
+  }
+}
+
+void CMainFrame::SaveCustomBars() const {
+  if (settingsKey_.empty()) return;
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) return;
+  for (int bar = 0; bar < 2; ++bar) {
+    const std::string key = settingsKey_ + "\\" + StrFormat(kCustomBarSection, bar);
+    store->SetValue(key, kCustomBarData, RegValue::Text(CommandIdsToString(customIds_[static_cast<size_t>(bar)])));
+    store->SetValue(key, kCustomBarTextOpt,
+                    RegValue::Dword(static_cast<DWORD>(customTextOptions_[static_cast<size_t>(bar)])));
+  }
+  if (!store->Save()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SaveCustomBars() cannot save");
 }
 
 CRect CMainFrame::DefaultRect() const {
@@ -57,7 +613,7 @@ BOOL CMainFrame::LoadWindowRect(CRect* rect) const {
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   if (store == nullptr) return FALSE;
   store->Refresh();
-  std::optional<RegValue> value = store->GetValue(SectionKey(settingsKey_), kFrameWindowRectValue);
+  std::optional<RegValue> value = store->GetValue(SectionKey(), kFrameWindowRectValue);
   if (!value || value->type != REG_SZ) return FALSE;
   CRect read;
   char tail = 0;
@@ -78,13 +634,21 @@ BOOL CMainFrame::SaveWindowRect() const {
   rect = CRect(rect.left - border_.left, rect.top - border_.top, rect.right - border_.right,
                rect.bottom - border_.bottom);
   std::string text = StrFormat("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom);
-  if (!store->SetValue(SectionKey(settingsKey_), kFrameWindowRectValue, RegValue::Text(text))) return FALSE;
+  if (!store->SetValue(SectionKey(), kFrameWindowRectValue, RegValue::Text(text))) return FALSE;
   return store->Save() ? TRUE : FALSE;
 }
 
 void CMainFrame::OnDestroy() {
   // A minimised frame would come back at the minimised place: keep the place it had before.
   if (!IsIconic()) SaveWindowRect();
+  if (menuBar_) menuBar_->Detach();
+  for (auto& bar : toolBars_) {
+    if (bar) bar->DestroyWindow();
+  }
+  for (auto& view : workspaces_) {
+    if (view) view->DestroyWindow();
+  }
+  if (statusBar_) statusBar_->DestroyWindow();
   CWnd::OnDestroy();
 }
 
@@ -92,4 +656,66 @@ void CMainFrame::PostNcDestroy() {
   DestroyedHandler handler = std::move(destroyed_);
   if (handler) handler(this);
   delete this;
+}
+
+// The symbol input's view of the frame. Parts that pages bring later (page documents, the page-number table,
+// the keyboard map, the search dialog) answer as a frame without them: nothing is opened or found.
+
+bool CMainFrame::HasActiveView() { return GetActiveView() != nullptr; }
+bool CMainFrame::IsInMainFrame() { return true; }
+bool CMainFrame::IsLoggedIn() {
+  const MainFrameServices& services = Services();
+  return services.loginState && services.loginState() == 2;
+}
+int CMainFrame::GetOrderReturnAccountType() { return 0; }
+int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorkspace_) : -1; }
+int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
+bool CMainFrame::LookupPageNumber(int, std::string&) { return false; }
+void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
+bool CMainFrame::OpenPageDocument(const std::string& address, int) {
+  if (address.empty()) return false;
+  OpenLinkInWorkspace(address);
+  return true;
+}
+std::string CMainFrame::ExpandUrlMacros(const std::string& address) { return address; }
+std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
+bool CMainFrame::OpenPageURL(const std::string& address, int errorFlags) {
+  return OpenPageDocument(address, errorFlags);
+}
+bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
+  const MainFrameServices& services = Services();
+  return services.lookUpSymbol && services.lookUpSymbol(text, id);
+}
+bool CMainFrame::RunSearchDialog(const std::string&, int, const std::vector<UINT>&, std::string&) { return false; }
+std::string CMainFrame::GetLoginExchangeIds(int) { return std::string(); }
+void CMainFrame::ShowInSymbolBox(const std::string& id) {
+  if (CNUXSymbolComboBox* box = GetSymbolBox()) box->SetEditText(id);
+}
+void CMainFrame::AddRecentSymbol(const std::string& id) { RecentSymbolMgr().AddSymbol(id); }
+bool CMainFrame::ActivePaneTakesSymbol() { return true; }
+bool CMainFrame::ViewHandlesKeyboardCommand(const std::string&) { return false; }
+bool CMainFrame::MapKeyboardCommand(const std::string&, int&) { return false; }
+bool CMainFrame::OpenLinkedPage(const std::string&) { return false; }
+bool CMainFrame::ViewAcceptsSymbol() { return GetActiveView() != nullptr; }
+LRESULT CMainFrame::SendPaneSymbol(const std::string& symbol) {
+  CWnd* view = GetActiveView();
+  if (view == nullptr) return -1;
+  return view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+}
+void CMainFrame::Beep() { MessageBeep(MB_OK); }
+void CMainFrame::BroadcastSymbol(const std::string&, int) {}
+bool CMainFrame::QualifySymbolWithList(std::string&) { return false; }
+std::string CMainFrame::GetDefaultSymbolPage(const std::string&, int) { return std::string(); }
+std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std::string&) { return address; }
+void CMainFrame::OpenLinkInWorkspace(const std::string& address) {
+  // Until page documents come, the workspace's blank document takes the link as its title.
+  if (CBlankView* view = GetWorkspaceView(curWorkspace_)) view->SetDocumentTitle(address);
+  OnUpdateFrameTitle();
+}
+bool CMainFrame::AskUseDefaultPage() { return false; }
+void CMainFrame::ShowPageOpenFailed(int kind) {
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ShowPageOpenFailed(%d)", kind);
+}
+void CMainFrame::SaveSettings() {
+  if (g_pSysParam != nullptr) g_pSysParam->SaveFile();
 }

@@ -1,31 +1,50 @@
 #pragma once
-// A main frame of the terminal: a top-level window carrying a frame number, which keeps its place on the desktop
-// in its own registry key so that each frame comes back where it was left. The frame manager creates, numbers
-// and counts the frames; a frame tells it when its window is gone.
+// A main frame of the terminal: a top-level window with its menu bar, tool bars, symbol box, status bar and
+// workspaces, which keeps its place and bars in its own registry key. Commands are gated by the connection
+// state; the symbol box's text takes the road of the symbol input to the active view. The frame manager
+// creates, numbers and counts the frames; a frame tells it when its window is gone.
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "frame/CmdMgr.h"
+#include "frame/ConfigMenuBuilder.h"
+#include "frame/SymbolInput.h"
+#include "frame/SymbolInputHost.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
-class CMainFrame : public CWnd {
+class CBlankView;
+class CKVToolBar;
+class CNUXSymbolComboBox;
+class CStatusBar;
+
+class CMainFrame : public CWnd, public ISymbolInputHost {
  public:
+  // The five command registries.
+  enum Registry { kRegMainMenu = 0, kRegFavorite, kRegSymbolMenu, kRegTradeAccount, kRegAppMenu, kRegistryCount };
+
   CMainFrame();
   ~CMainFrame() override;
 
   void SetFrameNumber(int number) { frameNumber_ = number; }
   int GetFrameNumber() const { return frameNumber_; }
+  int GetFrameIndex() const { return frameNumber_; }
   // The registry key (below HKEY_CURRENT_USER) of the frame's settings.
   void SetSettingsKey(std::string key) { settingsKey_ = std::move(key); }
   const std::string& GetSettingsKey() const { return settingsKey_; }
+  // The application name the caption carries.
   void SetTitle(std::string title) { title_ = std::move(title); }
 
-  // Creates the frame's window from the frame resource with the given style, at its saved place (or a place of
-  // its own on the monitor of its number); FALSE when the window cannot be created.
+  // Creates the frame's window with its bars and menus, at its saved place (or a place of its own on the
+  // monitor of its number); FALSE when the window or its command bars cannot be created.
   BOOL LoadFrame(UINT resourceId, DWORD style);
-  // Restores the frame's bars and workspace and shows it.
+  // Opens the workspaces, restores the bars and shows the frame.
   void RestoreFrame(int mode, CWnd* param);
   // The place the frame saved last time, when there is one (in creation terms: without the window border).
   BOOL LoadWindowRect(CRect* rect) const;
@@ -35,13 +54,104 @@ class CMainFrame : public CWnd {
   using DestroyedHandler = std::function<void(CMainFrame*)>;
   void SetDestroyedHandler(DestroyedHandler handler) { destroyed_ = std::move(handler); }
 
+  // The connection gate: whether a command runs now, and the state an update request gets.
+  BOOL IsServiceConnected() const;
+  BOOL IsCommandAllowed(UINT id) const;
+  void UpdateCommand(CCmdUI& cmdUI) const;
+  // The menu bar as built (the frame's own pop-up, then the configured menus on 6450-6458).
+  CMenu* GetMenuBarMenu() { return &menuBarMenu_; }
+  CMenuBar* GetMenuBar() { return menuBar_.get(); }
+  CCmdMgr& GetCmdMgr(Registry which) { return cmdMgrs_[which]; }
+  const CConfigMenuBuilder& GetConfigMenus() const { return configMenus_; }
+  CKVToolBar* GetToolBar(int slot) const;
+  CStatusBar* GetStatusBar() const { return statusBar_.get(); }
+  CNUXSymbolComboBox* GetSymbolBox() const;
+  CSymbolInput& GetSymbolInput() { return symbolInput_; }
+
+  // Workspaces: keys 0 and 1 are page workspaces holding a blank document until a page is opened.
+  int GetCurWorkspace() const { return curWorkspace_; }
+  int GetWorkspaceCount() const;
+  CBlankView* GetWorkspaceView(int key) const;
+  // The active view's window (the current workspace's view), or null.
+  CWnd* GetActiveView() const;
+  BOOL SwitchWorkspace(int key, BOOL redraw, BOOL freeze);
+  void ActivateWorkspace(int key, BOOL redraw, BOOL freeze);
+  // Rebuilds the caption from the frame's state and its services.
+  void OnUpdateFrameTitle();
+  std::string GetWindowTitle() const;
+  BOOL IsClosing() const { return closing_ ? TRUE : FALSE; }
+  // Builds the configured menus again and puts them on the menu bar.
+  BOOL RebuildConfigMenus();
+  // The custom bars' command ids and text options, as stored in the frame's key.
+  std::vector<UINT> GetCustomBarIds(int bar) const;
+  int GetCustomBarTextOption(int bar) const;
+
+  // Renders the frame with its bars and workspace to a PNG file for a person to look at (the run command's
+  // screenshot switch); FALSE when the frame is not shown or the file cannot be written.
+  BOOL WriteScreenshot(const std::string& path);
+
+  // ISymbolInputHost
+  bool HasActiveView() override;
+  bool IsInMainFrame() override;
+  bool IsLoggedIn() override;
+  int GetOrderReturnAccountType() override;
+  int GetCurrentTabKind() override;
+  int GetCurrentWorkspace() override;
+  bool LookupPageNumber(int number, std::string& address) override;
+  void SendCommand(UINT id) override;
+  bool OpenPageDocument(const std::string& address, int errorFlags) override;
+  std::string ExpandUrlMacros(const std::string& address) override;
+  std::string AddActiveSymbolToAddress(const std::string& address) override;
+  bool OpenPageURL(const std::string& address, int mode) override;
+  bool LookUpSymbol(const std::string& text, std::string& id) override;
+  bool RunSearchDialog(const std::string& text, int mode, const std::vector<UINT>& exchangeOrder,
+                       std::string& id) override;
+  std::string GetLoginExchangeIds(int item) override;
+  void ShowInSymbolBox(const std::string& id) override;
+  void AddRecentSymbol(const std::string& id) override;
+  bool ActivePaneTakesSymbol() override;
+  bool ViewHandlesKeyboardCommand(const std::string& text) override;
+  bool MapKeyboardCommand(const std::string& text, int& number) override;
+  bool OpenLinkedPage(const std::string& symbol) override;
+  bool ViewAcceptsSymbol() override;
+  LRESULT SendPaneSymbol(const std::string& symbol) override;
+  void Beep() override;
+  void BroadcastSymbol(const std::string& id, int flags) override;
+  bool QualifySymbolWithList(std::string& id) override;
+  std::string GetDefaultSymbolPage(const std::string& symbol, int kind) override;
+  std::string ExpandSymbolMacros(const std::string& address, const std::string& linkText) override;
+  void OpenLinkInWorkspace(const std::string& address) override;
+  bool AskUseDefaultPage() override;
+  void ShowPageOpenFailed(int kind) override;
+  void SaveSettings() override;
+
  protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnClose() override;
   void OnDestroy() override;
   // A frame lives as long as its window, as MFC frames do.
   void PostNcDestroy() override;
 
  private:
   CRect DefaultRect() const;
+  std::string LoadText(UINT id) const;
+  std::string SectionKey() const;
+  BOOL SetupCommandBars();
+  BOOL BuildMenuBar();
+  BOOL CreateToolBars();
+  void ApplySymbolSettings();
+  BOOL CreateWorkspace(int key);
+  void RecalcLayout();
+  int ConfirmExit();
+  void CloseFrame();
+  void RunCustomizeSheet();
+  void LoadCustomBars();
+  void SaveCustomBars() const;
 
   int frameNumber_ = 0;
   std::string settingsKey_;
@@ -49,4 +159,19 @@ class CMainFrame : public CWnd {
   CRect createRect_;
   CRect border_;  // the shown window's rectangle less the creation rectangle, per side
   DestroyedHandler destroyed_;
+
+  std::array<CCmdMgr, kRegistryCount> cmdMgrs_;
+  CConfigMenuBuilder configMenus_;
+  CMenu menuBarMenu_;
+  std::unique_ptr<CMenuBar> menuBar_;
+  std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
+  std::array<std::vector<UINT>, 2> customIds_;
+  std::array<int, 2> customTextOptions_{};
+  std::unique_ptr<CStatusBar> statusBar_;
+  std::array<std::unique_ptr<CBlankView>, 2> workspaces_;
+  int curWorkspace_ = -1;
+  int prevWorkspace_ = -1;
+  CSymbolInput symbolInput_{this};
+  bool closing_ = false;
+  bool painted_ = false;
 };

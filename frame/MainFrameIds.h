@@ -84,5 +84,43 @@ constexpr UINT IDS_TRADE_ONLY_ITEM = 64905;
 constexpr UINT IDS_SEPARATOR_TEXT = 36072;
 constexpr UINT IDS_CUSTOMIZE_CAPTION = 36071;
 
+// The main frame window: its bars, workspaces, messages, commands and texts.
+constexpr UINT kStatusBarId = 59393;
+constexpr UINT kToolBarSlotIds[] = {6993, 6994, 6995, 6997, 6998, 7000, 6992, 6999, 7010, 7001, 7011};
+constexpr int kToolBarSlotCount = 11;
+constexpr int kQuickBarSlot = 8;
+constexpr int kPageWorkspaceCount = 2;
+constexpr UINT WM_PANE_RELOAD = WM_USER + 517;
+constexpr UINT WM_MAINFRAME_OPENLINK = WM_USER + 500;
+constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
+// Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
+constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008};
+constexpr UINT kCmdReload = 6203;
+constexpr UINT kCmdCustomizeBars = 6220;
+constexpr UINT ID_APP_EXIT = 57665;
+constexpr UINT kCmdLastWorkspace = 6471;
+// The exit dialog of a frame among several: close this window only, or exit the program.
+constexpr UINT IDD_APP_EXIT = 228;
+constexpr int kExitCloseWindowOnly = 1178;
+constexpr int kExitProgram = 1179;
+// Texts of the caption, the exit question and the creation failure.
+constexpr UINT IDS_APP_TITLE_TEXT = 0xE000;
+constexpr UINT IDS_TITLE_LABEL = 59401;
+constexpr UINT IDS_TITLE_SIMULATION = 60091;
+constexpr UINT IDS_TITLE_NOT_LOGGED_IN = 60110;
+constexpr UINT IDS_TITLE_ORDER_RETURN = 47451;
+constexpr UINT IDS_TITLE_NO_TRADE_VIEW = 38230;
+constexpr UINT IDS_TITLE_TRADE_CONN = 47393;
+constexpr UINT IDS_TITLE_TRADE_CONN2 = 37173;
+constexpr UINT IDS_TRADE_STATE_DOWN = 38991;
+constexpr UINT IDS_TRADE_STATE_PARTLY = 38992;
+constexpr UINT IDS_TRADE_STATE_UP = 38993;
+constexpr UINT IDS_CONFIRM_EXIT = 230;
+constexpr UINT IDS_FRAME_CREATE_FAILED = 35021;
+// Workspace tab kinds.
+constexpr int kWorkspaceKindPage = 1;
+constexpr int kWorkspaceKindOrderReturn = 2;
+constexpr int kWorkspaceKindTrade = 3;
+
 // Error code of a failed menu build.
 constexpr int kErrBuildMenus = 35021;

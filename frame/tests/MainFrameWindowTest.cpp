@@ -1,0 +1,373 @@
+// A main frame as a real window on the offscreen platform, with its menus, bars, workspaces and symbol box:
+// the connection gate, the caption, the closing questions, the road of a typed symbol to the active view, the
+// custom bars kept in the frame's key, and its picture.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/BaseXMLInfo.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "frame/BlankView.h"
+#include "frame/FrameConstants.h"
+#include "frame/FrameLayoutRules.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1";
+
+class MainFrameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("mainframe-window-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    SetRegistryFolder(dir_.string());
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
+    ASSERT_TRUE(CMonitor::Init());
+
+    quotes_ = std::make_unique<CBaseXMLInfo>();
+    quotes_->SetText("Quotes");
+    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", "page://tw.kvp", "Taiwan quotes"));
+    news_ = std::make_unique<CBaseXMLInfo>();
+    news_->SetText("News");
+    news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", "page://news.kvp", ""));
+
+    MainFrameServices services;
+    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.isServiceConnected = [this] { return connected_; };
+    services.loginState = [this] { return loginState_; };
+    services.loginName = [this] { return loginName_; };
+    services.loginText = [] { return std::string("demo"); };
+    services.appInitDone = [] { return true; };
+    services.frameCount = [this] { return frameCount_; };
+    services.closingAll = [this] { return closingAll_; };
+    services.closeAllFrames = [this] { ++closeAllCalls_; };
+    services.mainMenus = [this] { return std::vector<const CBaseXMLInfo*>{quotes_.get(), news_.get()}; };
+    services.lookUpSymbol = [](const std::string& text, std::string& id) {
+      if (text != "2330" && text != "2330.TW") return false;
+      id = "2330.TW";
+      return true;
+    };
+    // Searching as the user types is not under test here: the search work is never run.
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.firstPainted = [this](CMainFrame*) { ++paints_; };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+  }
+  void TearDown() override {
+    SetModalResponder({});
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    CMonitor::SetSource({});
+    SetRegistryFolder("");
+    fs::remove_all(dir_);
+  }
+
+  CMainFrame* Open(int number = 1, const std::string& key = kKey) {
+    auto* frame = new CMainFrame();
+    frame->SetFrameNumber(number);
+    frame->SetSettingsKey(key);
+    frame->SetTitle("VESKA");
+    frame->SetDestroyedHandler([this](CMainFrame* gone) { destroyed_.push_back(gone->GetFrameNumber()); });
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+      delete frame;
+      return nullptr;
+    }
+    frame->RestoreFrame(0, nullptr);
+    return frame;
+  }
+
+  // Every command item of the frame's menu bar with its state after the update the menu bar runs.
+  static std::vector<std::pair<UINT, bool>> MenuStates(CMainFrame* frame) {
+    CMenu* menu = frame->GetMenuBarMenu();
+    menu->UpdateCommandUI([frame](CCmdUI& ui) { frame->UpdateCommand(ui); });
+    std::vector<std::pair<UINT, bool>> states;
+    for (int p = 0; p < menu->GetMenuItemCount(); ++p) {
+      CMenu* popup = menu->GetSubMenu(p);
+      if (popup == nullptr) continue;
+      for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+        const UINT id = popup->GetMenuItemID(i);
+        if (id == 0 || id == static_cast<UINT>(-1)) continue;
+        states.emplace_back(id, (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) == 0);
+      }
+    }
+    return states;
+  }
+
+  fs::path dir_;
+  std::unique_ptr<CBaseXMLInfo> quotes_;
+  std::unique_ptr<CBaseXMLInfo> news_;
+  bool connected_ = false;
+  int loginState_ = 0;
+  std::string loginName_ = "A123456789";
+  int frameCount_ = 1;
+  bool closingAll_ = false;
+  int closeAllCalls_ = 0;
+  int paints_ = 0;
+  std::vector<int> destroyed_;
+};
+
+TEST_F(MainFrameWindowTest, DisconnectedOnlySixMenuCommandsStayEnabled) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const std::vector<UINT> kept = {1912, 1940, 6258, 6270, 7007, 7008};
+  std::vector<std::pair<UINT, bool>> states = MenuStates(frame);
+  // The frame's own commands and the configured menus' links are all there.
+  ASSERT_GE(states.size(), 12u);
+  EXPECT_NE(std::find(states.begin(), states.end(), std::make_pair(kMainMenuFirstId, false)), states.end());
+  for (const auto& [id, enabled] : states) {
+    const bool expected = std::find(kept.begin(), kept.end(), id) != kept.end();
+    EXPECT_EQ(enabled, expected) << id;
+  }
+  // The menu bar refuses what is disabled, as a user's click on a grey item does nothing.
+  EXPECT_FALSE(frame->GetMenuBar()->Choose(kMainMenuFirstId));
+
+  connected_ = true;
+  for (const auto& [id, enabled] : MenuStates(frame)) EXPECT_TRUE(enabled) << id;
+  frame->DestroyWindow();
+}
+
+struct SentCommand {
+  UINT id;
+  bool connected;
+  bool runs;
+};
+
+TEST_F(MainFrameWindowTest, CommandsSentDirectlyPassTheGateOnlyWhenAllowed) {
+  // A main-menu link command opens its link in the workspace; a workspace command switches the workspace.
+  const SentCommand cases[] = {
+      {kMainMenuFirstId, false, false},
+      {kMainMenuFirstId, true, true},
+      {kCmdFirstWorkspace + 1, false, true},  // always available
+      {kCmdFirstWorkspace + 1, true, true},
+  };
+  for (const SentCommand& c : cases) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    connected_ = c.connected;
+    frame->SendMessage(WM_COMMAND, c.id, 0);
+    if (c.id == kMainMenuFirstId) {
+      EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle() == "page://tw.kvp", c.runs) << c.connected;
+    } else {
+      EXPECT_EQ(frame->GetCurWorkspace() == 1, c.runs) << c.connected;
+    }
+    frame->DestroyWindow();
+  }
+}
+
+TEST_F(MainFrameWindowTest, TheMenuBarCarriesTheConfiguredMenusOnTheirControls) {
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CMenu* menu = frame->GetMenuBarMenu();
+  EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId), 1);
+  EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 1), 2);
+  EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 2), -1);
+  EXPECT_EQ(menu->GetMenuString(2, MF_BYPOSITION), "News");
+  ASSERT_TRUE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 1));
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://news.kvp");
+  EXPECT_NE(frame->GetWindowText().find("page://news.kvp"), std::string::npos);
+  frame->DestroyWindow();
+}
+
+struct CaptionCase {
+  int loginState;
+  const char* name;
+  int workspace;
+  const char* expected;
+};
+
+TEST_F(MainFrameWindowTest, TheCaptionFollowsLoginAndWorkspace) {
+  const CaptionCase cases[] = {
+      {2, "A123456789", 0, " [<59401> VESKA][A1234*****:demo][1]"},
+      {2, "A123456789", 1, " [<59401> VESKA][A1234*****:demo][2]"},
+      {2, "abcde", 0, " [<59401> VESKA][*****:demo][1]"},
+      {1, "A123456789", 0, " [<59401> VESKA][demo][1]"},
+  };
+  for (const CaptionCase& c : cases) {
+    loginState_ = c.loginState;
+    loginName_ = c.name;
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    frame->ActivateWorkspace(c.workspace, FALSE, FALSE);
+    EXPECT_EQ(frame->GetCurWorkspace(), c.workspace);
+    EXPECT_EQ(frame->GetWindowText(), c.expected) << c.name;
+    frame->DestroyWindow();
+  }
+}
+
+TEST_F(MainFrameWindowTest, ClosingTheOnlyFrameAsksTheExitQuestion) {
+  struct Case {
+    int answer;
+    int closeAllCalls;
+  };
+  for (const Case c : {Case{IDNO, 0}, Case{IDYES, 1}}) {
+    closeAllCalls_ = 0;
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    std::vector<ModalRequest::Kind> asked;
+    SetModalResponder([&](const ModalRequest& request) {
+      asked.push_back(request.kind);
+      EXPECT_EQ(request.text, "<230>");
+      return c.answer;
+    });
+    frame->SendMessage(WM_CLOSE);
+    SetModalResponder({});
+    EXPECT_EQ(asked, std::vector<ModalRequest::Kind>{ModalRequest::Kind::MessageBox});
+    EXPECT_EQ(closeAllCalls_, c.closeAllCalls);
+    // The frame manager closes all frames; until it does, this one stays.
+    EXPECT_TRUE(destroyed_.empty());
+    EXPECT_FALSE(frame->IsClosing() && c.answer == IDNO);
+    frame->DestroyWindow();
+    destroyed_.clear();
+  }
+}
+
+struct SeveralCase {
+  const char* what;
+  int pick;    // 0: leave the preselection
+  int result;  // the dialog's answer
+  int exitAnswer;
+  bool destroyed;
+  int closeAllCalls;
+};
+
+TEST_F(MainFrameWindowTest, ClosingOneOfSeveralFramesShowsTheExitDialog) {
+  frameCount_ = 2;
+  const SeveralCase cases[] = {
+      {"cancelled", 0, IDCANCEL, 0, false, 0},
+      {"this window only", 0, IDOK, 0, true, 0},
+      {"exit the program", kExitProgram, IDOK, IDYES, false, 1},
+      {"exit the program, then cancelled", kExitProgram, IDCANCEL, IDYES, false, 0},
+  };
+  for (const SeveralCase& c : cases) {
+    closeAllCalls_ = 0;
+    destroyed_.clear();
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    std::vector<std::string> seen;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        seen.push_back(request.text);
+        return c.exitAnswer;
+      }
+      auto* dialog = dynamic_cast<CDialog*>(request.dialog);
+      EXPECT_NE(dialog, nullptr);
+      if (dialog == nullptr) return static_cast<int>(IDCANCEL);
+      seen.push_back(StrFormat("dialog %u", dialog->GetTemplateId()));
+      EXPECT_EQ(dialog->IsDlgButtonChecked(kExitCloseWindowOnly), BST_CHECKED);
+      EXPECT_EQ(dialog->IsDlgButtonChecked(kExitProgram), BST_UNCHECKED);
+      if (c.pick != 0) {
+        dialog->GetDlgItemAs<CButton>(c.pick)->Click();
+        EXPECT_EQ(dialog->IsDlgButtonChecked(kExitCloseWindowOnly), BST_UNCHECKED);
+      }
+      return c.result;
+    });
+    frame->SendMessage(WM_CLOSE);
+    SetModalResponder({});
+    // Without a trade service's exit message, exiting from the dialog asks nothing more.
+    EXPECT_EQ(seen, std::vector<std::string>{"dialog 228"}) << c.what;
+    EXPECT_EQ(!destroyed_.empty(), c.destroyed) << c.what;
+    EXPECT_EQ(closeAllCalls_, c.closeAllCalls) << c.what;
+    if (destroyed_.empty()) frame->DestroyWindow();
+  }
+}
+
+TEST_F(MainFrameWindowTest, WhileTheFrameManagerClosesAllNothingIsAsked) {
+  frameCount_ = 3;
+  closingAll_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_CLOSE);  // a modal run would abort: the responder is required and none is set
+  EXPECT_EQ(destroyed_, std::vector<int>{1});
+}
+
+TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  EXPECT_TRUE(frame->GetToolBar(kQuickBarSlot)->IsWindowVisible());
+
+  box->SetEditText(" 2330 ");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  box->SetEditText("2330.TW");
+  frame->SendMessage(WM_COMMAND, kSymbolGoId, 0);
+  EXPECT_EQ(frame->GetWorkspaceView(1)->GetSymbol(), "2330.TW");
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+
+  // Blank text clears the box and reaches no view.
+  box->SetEditText("   ");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(box->GetEditText(), "");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, CustomBarsComeFromTheFramesKey) {
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  store->SetValue(std::string(kKey) + "\\CustomBar0", "Data", RegValue::Text(CommandIdsToString({6001, 0, 6203})));
+  store->SetValue(std::string(kKey) + "\\CustomBar0", "TextOpt", RegValue::Dword(2));
+  ASSERT_TRUE(store->Save());
+
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->GetCustomBarIds(0), (std::vector<UINT>{6001, 0, 6203}));
+  EXPECT_EQ(frame->GetCustomBarTextOption(0), 2);
+  ASSERT_NE(frame->GetToolBar(3), nullptr);
+  EXPECT_EQ(frame->GetToolBar(3)->GetCommandIds(), (std::vector<UINT>{6001, 0, 6203}));
+  EXPECT_EQ(frame->GetToolBar(4), nullptr) << "a custom bar without buttons is not created";
+
+  // Customising and cancelling changes nothing; what the frame keeps goes back to its key on closing.
+  connected_ = true;
+  SetModalResponder([](const ModalRequest&) { return static_cast<int>(IDCANCEL); });
+  frame->SendMessage(WM_COMMAND, kCmdCustomizeBars, 0);
+  SetModalResponder({});
+  EXPECT_EQ(frame->GetCustomBarIds(0), (std::vector<UINT>{6001, 0, 6203}));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, TheFramePaintsAndRendersToAPicture) {
+  connected_ = true;
+  loginState_ = 2;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->GetSymbolBox()->SetEditText("2330.TW");
+  EXPECT_TRUE(SpinUntil([this] { return paints_ > 0; }, 3000));
+  EXPECT_EQ(paints_, 1);
+  const std::string png = (dir_ / "main-frame.png").string();
+  ASSERT_TRUE(frame->WriteScreenshot(png));
+  EXPECT_GT(fs::file_size(png), 0u);
+  // A copy for a person to look at, beside the other pictures of the tests.
+  fs::copy_file(png, fs::current_path() / "main-frame.png", fs::copy_options::overwrite_existing);
+  EXPECT_FALSE(frame->WriteScreenshot((dir_ / "missing" / "x.png").string()));
+  frame->ShowWindow(SW_HIDE);
+  EXPECT_FALSE(frame->WriteScreenshot(png)) << "a hidden frame has no picture";
+  frame->DestroyWindow();
+}
+
+}  // namespace
