@@ -20,6 +20,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/core/TextTrim.h"
+#include "platform/core/XmlEscape.h"
 
 namespace {
 
@@ -55,21 +56,6 @@ BOOL ReadBool(const pugi::xml_attribute& attr) { return Read16(attr) > 0 ? 1 : 0
 
 bool InSizeTable(int size) { return size >= CFontMgr2::GetMinFontSize() && size <= CFontMgr2::GetMaxFontSize(); }
 
-std::string EscapeAttr(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -248,14 +234,14 @@ std::string CSysParam::BuildText() const {
   auto flag = [](int v) { return v > 0 ? 1 : 0; };
   std::string text = CConfig::GetXmlDeclaration() + "\n<SysParam ";
   text += StrFormat("InvalidIDType='%d' Custom0='%d' Custom1='%d' ", m_invalidIdType, flag(m_custom0), flag(m_custom1));
-  text += "CustomPage0='" + EscapeAttr(m_customPage0) + "' CustomPage1='" + EscapeAttr(m_customPage1) + "' ";
+  text += "CustomPage0='" + EscapeXmlText(m_customPage0) + "' CustomPage1='" + EscapeXmlText(m_customPage1) + "' ";
   text += StrFormat("DefaultFont='%d' ", m_defaultFont);
-  text += "TextFont='" + EscapeAttr(m_textFont) + "' DigitFont='" + EscapeAttr(m_digitFont) + "' ";
+  text += "TextFont='" + EscapeXmlText(m_textFont) + "' DigitFont='" + EscapeXmlText(m_digitFont) + "' ";
   text += StrFormat("AutoSavePage='%d' KeyBoardType='%d' RemRecentSymbol='%d' DefExchMode='%d' ", flag(m_autoSavePage),
                     flag(m_keyBoardType), flag(m_remRecentSymbol), m_defExchMode);
   text += "UserDefExch='" + JoinNumbers(m_userDefExch) + "' UserDefExchOrder='" + JoinNumbers(m_userDefExchOrder) + "' ";
   text += StrFormat("HomePageType='%u,%u' ", m_homePageType[0], m_homePageType[1]);
-  text += "HomePageUrl='" + EscapeAttr(m_homePageUrl[0] + "$" + m_homePageUrl[1]) + "' ";
+  text += "HomePageUrl='" + EscapeXmlText(m_homePageUrl[0] + "$" + m_homePageUrl[1]) + "' ";
   text += StrFormat(
       "LastPage='%d' SingleTab='%d' SingleBigTab='%d' SingleFrameDockingInspect='%d' LastTVMode='%d' "
       "UseLastPage='%d' SaveSettingByAcc='%d' GridLineType='%d' ShowDataUpdateBkClr='%d' AutoRegulateTime='%d' "

@@ -11,6 +11,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "util/PageURL.h"
+#include "platform/core/XmlEscape.h"
 
 namespace {
 const std::string kEmpty;
@@ -22,23 +23,6 @@ std::string StripPageScheme(const std::string& link) {
   return link;
 }
 
-// Attribute values are written between single quotes: a quote, ampersand or angle bracket in a caption or
-// link would otherwise make the whole file unreadable.
-std::string EscapeAttr(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 }  // namespace
 
 const std::string& CCommonPageList::GetLink(int index) const {
@@ -94,8 +78,8 @@ std::string CCommonPageList::Compose(bool traditionalChinese,
     }
     std::string stored = CPageURL::Format(kSchemePage, link, std::string());
     if (collapseMacros) stored = collapseMacros(stored);
-    text += StrFormat("\t<PAGE Index='%d' Url='%s' Name='%s'/>\n", i, EscapeAttr(stored).c_str(),
-                      EscapeAttr(name).c_str());
+    text += StrFormat("\t<PAGE Index='%d' Url='%s' Name='%s'/>\n", i, EscapeXmlText(stored).c_str(),
+                      EscapeXmlText(name).c_str());
   }
   text += "</COMMONUSEPAGE>\n";
   const CodePage cp = traditionalChinese ? CodePage::Big5 : CodePage::Gbk;

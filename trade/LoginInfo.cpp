@@ -11,26 +11,12 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "trade/login/LoginConstants.h"
+#include "platform/core/XmlEscape.h"
 
 namespace {
 
 std::string Cut(const char* text, size_t maxBytes) { return CutToCodePageBytes(text, CodePage::Big5, maxBytes); }
 
-// An attribute value in apostrophes: the characters that would end or break the element are escaped, so a
-// name such as "O'Neil" cannot make the whole file unreadable.
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '\'': out += "&apos;"; break;
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -99,8 +85,8 @@ BOOL CLoginInfo::SaveFile() {
   text += "<Config>\r\n";
   text += StrFormat("<Server EnableHostSel='%d' >\r\n", enableHostSel_ == 1 ? 1 : 0);
   for (const auto& entry : servers_) {
-    std::string line = StrFormat("<Kvs Name='%s' IP='%s' Path='%s' Backup='%d' />\r\n", Escape(entry->name).c_str(),
-                                 Escape(entry->address).c_str(), Escape(entry->path).c_str(), entry->backup);
+    std::string line = StrFormat("<Kvs Name='%s' IP='%s' Path='%s' Backup='%d' />\r\n", EscapeXmlText(entry->name).c_str(),
+                                 EscapeXmlText(entry->address).c_str(), EscapeXmlText(entry->path).c_str(), entry->backup);
     text += FromUtf8(line, cp);
   }
   text += "</Server>\r\n</Config>";

@@ -1,4 +1,5 @@
 #include "plugins/tradeservice/XmlDoc.h"
+#include "platform/core/XmlEscape.h"
 
 #include <cctype>
 #include <cstring>
@@ -78,19 +79,7 @@ bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc) {
 
 void XmlEscapeInPlace(std::string& text) {
   if (text.find_first_of("&<>\"'") == std::string::npos) return;
-  std::string out;
-  out.reserve(text.size() + 16);
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '>': out += "&gt;"; break;
-      case '<': out += "&lt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&apos;"; break;
-      default: out += c;
-    }
-  }
-  text = std::move(out);
+  text = EscapeXmlText(text);
 }
 
 void XmlEscape(std::string& out, const std::string& text) {

@@ -12,6 +12,7 @@
 
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/XmlEscape.h"
 
 namespace {
 constexpr const char* kContentType = "application/octet-stream";  // a type the HTTP library never compresses
@@ -19,24 +20,10 @@ constexpr int kStateOpen = 0;
 constexpr int kStateFilled = 30;
 constexpr int kStateCancelled = 50;
 
-std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 std::string Row(const SimAttrs& attrs) {
   std::string out = "<Row";
-  for (const auto& [name, value] : attrs) out += " " + name + "='" + Escape(value) + "'";
+  for (const auto& [name, value] : attrs) out += " " + name + "='" + EscapeXmlText(value) + "'";
   return out + " />";
 }
 
@@ -442,7 +429,7 @@ std::string CSimBroker::AnswerHKOrder(const Recorded& rec) {
   std::lock_guard<std::mutex> guard(m_lock);
   std::string error;
   Order* o = PlaceOrder(rec.Field("u0"), rec.Field("p0"), rec.Field("p3"), rec.Field("p1"), rec.Field("p2"), error);
-  if (!o) return ResultOf("<Error Code='E_ORDER' Msg='" + Escape(error) + "' />");
+  if (!o) return ResultOf("<Error Code='E_ORDER' Msg='" + EscapeXmlText(error) + "' />");
   SimAttrs row = {{"TDate", o->tdate}, {"OID", o->oid}, {"OrderNo", o->orderNo}, {"Type", "0"}};
   if (o->state == kStateFilled) row.emplace_back("Mode", "1");
   return ResultOf("<Data>" + Row(row) + "</Data>");
@@ -615,7 +602,7 @@ std::string CSimBroker::AnswerMixed(const Recorded& rec, bool cancel) {
                      {"UpdateTime", "20240102 093000456"}, {"Code", cancel ? "000000" : "0"}, {"State", "10"}});
       }
     }
-    data += "<Data id='" + Escape(block.attribute("id").value()) + "' mk='" + Escape(mk) + "'>" + rows + "</Data>";
+    data += "<Data id='" + EscapeXmlText(block.attribute("id").value()) + "' mk='" + EscapeXmlText(mk) + "'>" + rows + "</Data>";
   }
   return ResultOf(data);
 }

@@ -350,7 +350,7 @@ std::string CSimStockBook::IExecute(const SimForm& form, const std::string& tdat
   std::string error;
   Order* o = Place(c->account, {c->account, c->kind, "", c->side, c->stock, D(c->qty), "L", P(c->price)}, tdate,
                    stamp, error);
-  if (!o) return "<Error Code='E_IORDER' Msg='" + Escape(error) + "' />";
+  if (!o) return "<Error Code='E_IORDER' Msg='" + EscapeXmlText(error) + "' />";
   c->state = 30;
   c->orderOid = o->oid;
   return "<Data>" + Element("Row", {{"IOID", c->ioid}, {"Date", c->date}, {"Mode", "2"}}) + "</Data>";

@@ -6,29 +6,16 @@
 #include <vector>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/XmlEscape.h"
 
 namespace simxml {
 using Attrs = std::vector<std::pair<std::string, std::string>>;
 using Form = std::vector<std::pair<std::string, std::string>>;
 
-inline std::string Escape(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '\'': out += "&apos;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 inline std::string Element(const char* name, const Attrs& attrs, const std::string& inner = std::string()) {
   std::string out = std::string("<") + name;
-  for (const auto& [n, v] : attrs) out += " " + n + "='" + Escape(v) + "'";
+  for (const auto& [n, v] : attrs) out += " " + n + "='" + EscapeXmlText(v) + "'";
   if (inner.empty()) return out + " />";
   return out + ">" + inner + "</" + name + ">";
 }
