@@ -18,7 +18,14 @@ std::string UpperId(std::string id) {
   return id;
 }
 
-std::vector<std::string> SplitIds(const std::string& text) {
+// Subscriptions hold upper-case ids, as the market spells them.
+std::vector<std::string> UpperIds(std::vector<std::string> ids) {
+  for (std::string& id : ids) id = UpperId(std::move(id));
+  return ids;
+}
+}  // namespace
+
+std::vector<std::string> SplitSymbolIds(const std::string& text) {
   std::vector<std::string> out;
   size_t start = 0;
   while (start <= text.size()) {
@@ -27,12 +34,11 @@ std::vector<std::string> SplitIds(const std::string& text) {
     std::string id = text.substr(start, comma - start);
     id.erase(0, id.find_first_not_of(" \t"));
     id.erase(id.find_last_not_of(" \t") + 1);
-    if (!id.empty()) out.push_back(UpperId(id));
+    if (!id.empty()) out.push_back(id);
     start = comma + 1;
   }
   return out;
 }
-}  // namespace
 
 CHQLibrary& CHQLibrary::Get() {
   static CHQLibrary library;
@@ -220,7 +226,7 @@ void CHQLibrary::RebuildSubscribed() {
 int CHQLibrary::AddSubscription(const std::string& symbols, int kind) {
   std::lock_guard<std::mutex> lock(stateMutex_);
   int handle = ++nextSubscription_;
-  subscriptions_[handle] = Subscription{SplitIds(symbols), kind};
+  subscriptions_[handle] = Subscription{UpperIds(SplitSymbolIds(symbols)), kind};
   RebuildSubscribed();
   return handle;
 }
@@ -229,7 +235,7 @@ bool CHQLibrary::UpdateSubscription(int handle, const std::string& symbols, int 
   std::lock_guard<std::mutex> lock(stateMutex_);
   auto it = subscriptions_.find(handle);
   if (it == subscriptions_.end()) return false;
-  it->second = Subscription{SplitIds(symbols), kind};
+  it->second = Subscription{UpperIds(SplitSymbolIds(symbols)), kind};
   RebuildSubscribed();
   return true;
 }

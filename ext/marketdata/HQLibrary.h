@@ -22,6 +22,9 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "sim/market/SimMarket.h"
 
+// The symbol ids of a comma-separated list, trimmed, empty pieces left out.
+std::vector<std::string> SplitSymbolIds(const std::string& text);
+
 class CHQLibrary : public ISimMarketListener {
  public:
   static CHQLibrary& Get();

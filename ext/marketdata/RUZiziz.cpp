@@ -24,19 +24,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::vector<std::string> SplitIds(const std::string& text) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t comma = text.find(',', start);
-    if (comma == std::string::npos) comma = text.size();
-    std::string id = Trim(text.substr(start, comma - start));
-    if (!id.empty()) out.push_back(id);
-    start = comma + 1;
-  }
-  return out;
-}
-
 // Copies text into a fixed field, zero-terminated, never ending in half a UTF-8 character.
 void CopyField(char* field, size_t size, const std::string& text) {
   std::memset(field, 0, size);
@@ -67,7 +54,7 @@ BOOL HandOut(const std::vector<T>& items, T** records, int* count) {
 
 std::vector<const SimSymbol*> KnownOf(const std::string& ids) {
   std::vector<const SimSymbol*> out;
-  for (const std::string& id : SplitIds(ids))
+  for (const std::string& id : SplitSymbolIds(ids))
     if (const SimSymbol* s = Lib().Universe().Find(id)) out.push_back(s);
   return out;
 }
@@ -492,7 +479,7 @@ BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQ
 BOOL HQBackProcAllItems(const std::string& items, int* processId) {
   if (processId) *processId = 0;
   if (processId == nullptr || Fails(HQOp::BackProc)) return FALSE;
-  const int total = static_cast<int>(SplitIds(items).size());
+  const int total = static_cast<int>(SplitSymbolIds(items).size());
   if (total == 0) return FALSE;
   *processId = Lib().StartBackProc(total);
   return TRUE;
