@@ -10,6 +10,29 @@ constexpr UINT kAppWmUser = 0x0400;
 constexpr UINT WM_BROKER_WEB_LOGIN = kAppWmUser + 438;
 constexpr UINT WM_SHELL_COMMAND = kAppWmUser + 443;
 constexpr UINT WM_OPEN_MAIN_FRAME = kAppWmUser + 900;
+constexpr UINT WM_TIMECHANGE = 30;
+constexpr UINT WM_ORDER_STATE_NOTIFY = kAppWmUser + 310;
+constexpr UINT WM_OPEN_ADDON_TRADE = kAppWmUser + 315;
+constexpr UINT WM_SETUP_ALERT = kAppWmUser + 421;
+constexpr UINT WM_NETTEST_DONE = kAppWmUser + 422;
+constexpr UINT WM_OFFLINE_LOGOUT = kAppWmUser + 431;
+constexpr UINT WM_FRAME_CLOSED = kAppWmUser + 437;
+constexpr UINT WM_STATUSBAR_CMD = kAppWmUser + 452;
+constexpr UINT WM_STATUSBAR_ACTIVATE = kAppWmUser + 455;
+constexpr UINT WM_STATUSBAR_TOPMOST = kAppWmUser + 458;
+constexpr UINT WM_ACTREPORT_NOTIFY = kAppWmUser + 459;
+constexpr UINT WM_QUICKTRADE_SETTINGS_CHANGED = kAppWmUser + 470;
+constexpr UINT WM_QUICKTRADE_CLOSED = kAppWmUser + 471;
+constexpr UINT WM_QUICKTRADE_SLOT_CHANGED = kAppWmUser + 473;
+constexpr UINT WM_POPUP_NOTIFY = 10061;
+constexpr UINT WM_BAR_INIT_POPUP = 10331;
+constexpr UINT WM_BAR_CREATE_CONTROL = 10334;
+constexpr UINT WM_BAR_CONTROL_UPDATE = 10335;
+constexpr UINT WM_BAR_NOTIFY_10337 = 10337;
+constexpr UINT WM_HOTKEY_PRESSED = 0x8000 + 101;
+// The order-state reports the trade library sends (wParam of WM_ORDER_STATE_NOTIFY).
+constexpr WPARAM kOrderStateFirst = 100;
+constexpr WPARAM kOrderStateLast = 102;
 
 // The broker's web-login option of the command line (exact case).
 inline constexpr const char* kWebLaunchOption = "launchOvai";
@@ -51,9 +74,65 @@ constexpr UINT IDS_FRAME_LIMIT = 35006;
 constexpr DWORD kErrStartFailed = 35001;
 constexpr DWORD kErrFrameLimit = 35002;
 
-// Commands of the frame manager.
+// Commands of the frame manager (its tray menu; the main frames route the same ids here).
+constexpr UINT ID_CMD_APP_HELP_FIRST = 1800;  // 1800-1809: help of application menu entry n - 1800
+constexpr UINT ID_CMD_APP_HELP_LAST = 1809;
+constexpr UINT ID_CMD_APP_RUN_FIRST = 1900;  // 1900-1909: run application menu entry n - 1900
+constexpr UINT ID_CMD_APP_RUN_LAST = 1909;
+constexpr UINT ID_CMD_SHOW_POPUP = 1910;
+constexpr UINT ID_CMD_ACT_REPORT_SETTINGS = 1911;
+constexpr UINT ID_CMD_NETWORK_SETTINGS = 1912;
+constexpr UINT ID_CMD_IDLE_FIRST = 1913;  // 1913-1919: no action, no update rule
+constexpr UINT ID_CMD_IDLE_LAST = 1919;
+constexpr UINT ID_CMD_COMM_STATUS = 1920;
+constexpr UINT ID_CMD_USER_INFO = 1921;
+constexpr UINT ID_CMD_MESSAGE_BOARD = 1922;
+constexpr UINT ID_CMD_LOG_WATCHER = 1923;
+constexpr UINT ID_CMD_COMM_LOG_0 = 1924;
+constexpr UINT ID_CMD_COMM_LOG_1 = 1925;
+constexpr UINT ID_CMD_ROUTED_1926 = 1926;
+constexpr UINT ID_CMD_CHANGE_PASSWORD = 1927;
+constexpr UINT ID_CMD_SYMBOL_LIST = 1928;
+constexpr UINT ID_CMD_TITLE_LIST = 1929;
+constexpr UINT ID_CMD_SETUP_ALERT = 1930;
+constexpr UINT ID_CMD_ALERT_HISTORY = 1931;
+constexpr UINT ID_CMD_ALERT_HISTORY_ALT = 1445;
+constexpr UINT ID_CMD_REFRESH = 1932;
+constexpr UINT ID_CMD_HISTORY_SCHEDULE = 1933;
+constexpr UINT ID_CMD_HELP = 1934;
+constexpr UINT ID_CMD_ACCOUNT_SETUP = 1935;
+constexpr UINT ID_CMD_FUTURES_PASSWORD = 1936;
+constexpr UINT ID_CMD_ROUTED_FIRST = 1937;  // 1937-1939: no handler here, enabled while connected
+constexpr UINT ID_CMD_ROUTED_LAST = 1939;
 constexpr UINT ID_CMD_CONNECT = 1940;     // connect, while the service is not connected
 constexpr UINT ID_CMD_DISCONNECT = 1941;  // the same switch, while connected
+constexpr UINT ID_CMD_EXIT = 1942;
+constexpr UINT ID_CMD_TRADE_CONNECT_FIRST = 1950;  // 1950-1974: connect trade server n - 1950
+constexpr UINT ID_CMD_TRADE_CONNECT_LAST = 1974;
+constexpr UINT ID_CMD_TRADE_DISCONNECT_FIRST = 1975;  // 1975-1999: disconnect trade server n - 1975
+constexpr UINT ID_CMD_TRADE_DISCONNECT_LAST = 1999;
+constexpr UINT ID_CMD_BROADCAST_9253 = 9253;
+constexpr UINT ID_CMD_LOG_SENDING = 12002;
+constexpr UINT ID_CMD_FORWARD_25178 = 25178;
+// Commands the symbol-list and title-list commands offer the first main frame before the stock manager's own.
+constexpr UINT ID_FRAME_SYMBOL_LIST = 6410;
+constexpr UINT ID_FRAME_TITLE_LIST = 6411;
+// The exit question: string 37182 when nothing else is open, 37181 otherwise; Yes, No, No the default.
+constexpr UINT IDS_EXIT_ASK_OTHERS = 37181;
+constexpr UINT IDS_EXIT_ASK = 37182;
+constexpr UINT IDS_LOGIN_ERROR_DEFAULT = 37224;
+// The size of the buffer the login service's HTML host is read into.
+constexpr int kHtmlHostSize = 260;
+// The data set of the web pages (user registry, section "Settings").
+inline constexpr const char* kRegDataSet = "DataSet";
+// User registry value of the frames open at exit (0: one per monitor).
+inline constexpr const char* kRegLastMonitorOpened = "LastMonitorOpened";
+inline constexpr const char* kRegShowPopup = "ShowPopup";
+// The connection state of a logged-in user, and the user value the web pages' menus read once per login.
+constexpr int kConnStateLoggedIn = 2;
+inline constexpr const char* kUserExtraUIFunc = "UIFUNC";
+// Mode of Disconnect at an offline logout.
+constexpr int kDisconnectOffline = 1;
 // Commands a new main frame is sent after it opens (CreateMainFrames modes 3 and 2).
 constexpr UINT ID_FRAME_OPEN_CMD_MODE3 = 6462;
 constexpr UINT ID_FRAME_OPEN_CMD_MODE2 = 6463;

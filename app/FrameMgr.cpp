@@ -7,27 +7,46 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
+#include "app/CommLog.h"
+#include "app/CpuUse.h"
+#include "app/DailyAlertTimer.h"
 #include "app/KvIni.h"
 #include "app/KvcMgr.h"
 #include "app/KvcLogin.h"
 #include "app/ProcessInfo.h"
+#include "app/ServerClock.h"
 #include "app/ShellConstants.h"
+#include "app/TimerWatchdog.h"
+#include "app/TrayNotices.h"
+#include "app/WebCookies.h"
+#include "app/WebLaunchOption.h"
+#include "app/ZRAppImp.h"
 #include "app/kvApp.h"
+#include "config/ColorRules.h"
 #include "config/Config.h"
+#include "config/SysParam.h"
 #include "config/UserSettings.h"
+#include "data/MarketFeed.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/marketdata/HQCmdSvc.h"
+#include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameServices.h"
+#include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/ui/ActiveWindow.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LoginDialogMark.h"
+#include "platform/ui/Messages.h"
 #include "services/TickMeter.h"
 #include "web/LinkCommand.h"
 
@@ -91,10 +110,131 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   if (g_pStockMgr->GetSafeHwnd() == nullptr &&
       !g_pStockMgr->CreateHidden("VESKAStockMgr", std::string(), this, kStockMgrWindowId))
     return FALSE;
+  // The stock manager: its lists and titles, its host, the market feed and the symbols the market data has.
+  g_pStockMgr->Init(CConfig::GetUserDataPath());
+  StockMgrHost host;
+  host.onSystemStatus = [this](int code) {
+    if (zrApp_ != nullptr) zrApp_->FireQuoteConnectionChanged(code);
+  };
+  host.onServerTime = [this](int /*date*/, int /*time*/) {
+    if (clock_ != nullptr) clock_->Update(true);
+  };
+  host.editionCode = [] { return GetEditionCode(); };
+  g_pStockMgr->SetHost(std::move(host));
+  g_pStockMgr->SetMarketFeed(TRUE);
+  // Page sets import and embed the user's lists through the stock manager's title lists.
+  pageListStore_ = std::make_unique<CUserListStore>(g_pStockMgr->GetTitleMgr());
+  SetPageListStore(pageListStore_.get());
+  if (!LoadMarketSymbols(*g_pStockMgr))
+    MainLog()(kLogInfo).Write("CFrameMgr::Init no market symbols yet (they come with the data service)");
+  // The colour rules and the title lists read the stock manager's tables.
+  SetColorSymbolTableSource([]() -> const CSymbolTableMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  });
+  CSysParam::SetTitleMgrSource([]() -> const CKVTitleMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr;
+  });
+  // Colour rules ask where a window stands among the main frames.
+  SetColorFrameSource([this](CWnd* window) {
+    for (CWnd* w = window; w != nullptr; w = w->GetParent()) {
+      for (CMainFrame* frame : mainFrames_)
+        if (frame == w || (w->GetSafeHwnd() != nullptr && frame->GetSafeHwnd() == w->GetSafeHwnd()))
+          return OwnerFrameState::kNormal;
+    }
+    return OwnerFrameState::kNone;
+  });
   CConfig::LoadDefaultPage();
   // The trade-bar state is the same after every start, whatever the registry kept.
   tradeBarState_ = kTradeBarStateAtStart;
+  CreateShellParts();
+  LinkMainFrames();
+  int systemInterval = theApp.GetSystemTimeInterval();
+  if (systemInterval > 0) SetTimer(kTimerSystem, static_cast<UINT>(systemInterval));
+  SetTimer(kTimerDaily, kDailyTimerMs);
   return TRUE;
+}
+
+void CFrameMgr::LinkMainFrames() {
+  // What every main frame asks of the frame manager and the login service.
+  MainFrameServices services;
+  services.loadString = [](UINT id) { return LoadString(id); };
+  services.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
+  services.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
+  services.loginName = [] { return GetUserSettings().LoginName(); };
+  services.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };
+  services.frameCount = [this] { return GetMainFrameCount(); };
+  services.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
+  services.closeAllFrames = [this] { CloseAllMainFrames(); };
+  services.frameManagerWindow = [this] { return GetSafeHwnd(); };
+  SetMainFrameServices(std::move(services));
+}
+
+void CFrameMgr::CreateShellParts() {
+  watchdog_ = std::make_unique<CTimerWatchdog>();
+  dailyTimer_ = std::make_unique<CDailyAlertTimer>([this] { return dailyOperation_ ? dailyOperation_() : false; });
+  commLog_ = std::make_unique<CCommLog>(ResolveAppPath("CommLog"));
+  trayNotices_ = std::make_unique<CTrayNotices>();
+  // The tray icon and both communication logs follow the service connection.
+  AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
+    // The user's menu functions are read once per login.
+    if (state == kConnStateLoggedIn && theApp.GetWebCookies() != nullptr)
+      theApp.GetWebCookies()->CacheUserExtraValue(kUserExtraUIFunc);
+    std::string notice = trayNotices_->OnConnStateChanged(state);
+    if (notice.empty()) return;
+    commLog_->ShowPopupMessage(0, notice, 0);
+    commLog_->ShowPopupMessage(1, notice, 0);
+  });
+
+  ZRAppServices services;
+  services.mainFrame = [this]() -> CWnd* { return GetMainFrame(0); };
+  services.hasStockMgr = [] { return g_pStockMgr != nullptr; };
+  services.isLoggedIn = [] { return KVSIsLogin() != FALSE; };
+  services.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
+  services.appInfo = [](const std::string& key) { return theApp.GetAppInfo(key); };
+  services.loadString = [](UINT id) { return LoadString(id); };
+  zrApp_ = std::make_unique<CZRAppImp>(std::move(services));
+  zrApp_->Init(this);
+}
+
+void CFrameMgr::SetDailyOperation(std::function<bool()> operation) { dailyOperation_ = std::move(operation); }
+
+int CFrameMgr::ShowPopupMessage(int kind, const std::string& text, int value) {
+  if (commLog_ == nullptr) return 0;
+  return commLog_->ShowPopupMessage(kind, text, value);
+}
+
+BOOL CFrameMgr::StartTimerEvents() {
+  clock_ = std::make_unique<CServerClock>();
+  clock_->Update(true);
+  if (theApp.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
+  if (watchdog_ != nullptr && !watchdog_->AttachDataService(GetSafeHwnd()))
+    MainLog()(kLogFailure).Write("CFrameMgr::StartTimerEvents data-service timer events refused");
+  return TRUE;
+}
+
+void CFrameMgr::StopTimerEvents() {
+  if (watchdog_ != nullptr) watchdog_->DetachDataService();
+  clock_.reset();
+}
+
+std::int64_t CFrameMgr::GetServerTime(BOOL force) {
+  if (clock_ == nullptr) return 0;
+  return clock_->Read(force != FALSE);
+}
+
+void CFrameMgr::OnTimer(UINT_PTR id) {
+  if (id == kTimerSystem) {
+    if (watchdog_ != nullptr) watchdog_->OnTick(GetTickCount());
+    for (CMainFrame* frame : mainFrames_) {
+      if (frame->GetSafeHwnd() != nullptr) frame->UpdateWindow();
+    }
+    return;
+  }
+  if (id == kTimerDaily) {
+    if (dailyTimer_ != nullptr) dailyTimer_->OnTimer(GetServerTime(TRUE));
+    return;
+  }
+  CWnd::OnTimer(id);
 }
 
 void CFrameMgr::LinkLoginService() {
@@ -195,6 +335,7 @@ BOOL CFrameMgr::OnMainFrameDestroyed(CMainFrame* frame) {
 void CFrameMgr::FinishProgram() {
   if (KVSApCount("") <= 1) {
     closing_ = true;
+    HQCmdSvr::hqCmdSvcDisconnect();
     SendMessage(WM_CLOSE);
     return;
   }
@@ -263,30 +404,204 @@ void CFrameMgr::OnConnStateChanged(int state, const char* text) {
   KVSCall("", -1, kKvsCallConnState, callText.c_str());
 }
 
+FrameCommandState CFrameMgr::GetCommandState() const {
+  FrameCommandState state;
+  state.serviceConnected = IsServiceConnected() != FALSE;
+  state.tradeEdition = IsTradeEdition();
+  state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
+  // The application menu (and so its entries) and the per-server trade connections come with their own
+  // windows; until then no entry is available and no trade server is connected.
+  return state;
+}
+
 BOOL CFrameMgr::IsCommandEnabled(UINT id) const {
-  switch (id) {
-    case ID_CMD_CONNECT:
-      return !IsServiceConnected();
-    case ID_CMD_DISCONNECT:
-      return IsServiceConnected();
-    default:
-      return TRUE;
-  }
+  return GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled ? FALSE : TRUE;
 }
 
 BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
-  switch (LOWORD(wParam)) {
+  UINT id = LOWORD(wParam);
+  // A command its rule disables does not run, whichever way it arrived.
+  if (GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled) {
+    MainLog()(kLogInfo).Write("CFrameMgr command %u is disabled now", id);
+    return TRUE;
+  }
+  switch (id) {
     case ID_CMD_CONNECT:
     case ID_CMD_DISCONNECT:
       RunSwitchConnectionCommand();
       return TRUE;
+    case ID_CMD_EXIT:
+      RunExitCommand();
+      return TRUE;
+    case ID_CMD_SHOW_POPUP:
+      ToggleShowPopup();
+      return TRUE;
+    case ID_CMD_SYMBOL_LIST:
+      RunMarkedForward(ID_FRAME_SYMBOL_LIST);
+      return TRUE;
+    case ID_CMD_TITLE_LIST:
+      RunMarkedForward(ID_FRAME_TITLE_LIST);
+      return TRUE;
+    case ID_CMD_FORWARD_25178:
+      RunMarkedForward(ID_CMD_FORWARD_25178);
+      return TRUE;
+    case ID_CMD_BROADCAST_9253:
+      BroadcastToMainFrames(WM_COMMAND, ID_CMD_BROADCAST_9253, 0, FALSE);
+      return TRUE;
     default:
+      if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
       return CWnd::OnCommand(wParam, lParam);
   }
 }
 
+void CFrameMgr::RunMarkedForward(UINT forwardId) {
+  // The main frame's handler may open library dialogs: the close and tray handlers see the marker.
+  SetModalMarker(ModalCommandMarker());
+  if (!ForwardToMainFrame(WM_COMMAND, forwardId, 0))
+    MainLog()(kLogInfo).Write("CFrameMgr command %u: no main frame took it", forwardId);
+  SetModalMarker(nullptr);
+}
+
+void CFrameMgr::ToggleShowPopup() {
+  CUserSettings& settings = GetUserSettings();
+  settings.SetShowPopup(settings.GetShowPopup() ? FALSE : TRUE);
+  CRegConfig user;
+  if (!user.Open(REGCONFIG_ROOT_USER) ||
+      !user.SaveDword(kRegSectionSettings, kRegShowPopup, settings.GetShowPopup() ? 1 : 0))
+    MainLog()(kLogFailure).Write("CFrameMgr cannot write %s\\%s", kRegSectionSettings, kRegShowPopup);
+}
+
+int CFrameMgr::ShowTopMessage(const std::string& text, CWnd* owner, UINT type) {
+  return ShowMessageStr(owner != nullptr ? owner : this, text, type | MB_TOPMOST);
+}
+
+void CFrameMgr::RunExitCommand() {
+  if (theApp.GetInstallerImage().empty()) {
+    UINT question = KVSApCount("") <= 1 && mainFrames_.empty() ? IDS_EXIT_ASK : IDS_EXIT_ASK_OTHERS;
+    if (ShowTopMessage(LoadString(question), nullptr, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) == IDNO) return;
+  }
+  CloseAllMainFrames();
+}
+
+void CFrameMgr::CloseAllMainFrames() {
+  exitRequested_ = TRUE;
+  int open = GetMainFrameCount();
+  CRegConfig user;
+  DWORD last = open == CMonitor::GetMonitorCount() ? 0 : static_cast<DWORD>(open);
+  if (!user.Open(REGCONFIG_ROOT_USER) || !user.SaveDword(kRegSectionSettings, kRegLastMonitorOpened, last))
+    MainLog()(kLogFailure).Write("CFrameMgr::CloseAllMainFrames cannot write %s", kRegLastMonitorOpened);
+  if (open == 0) {
+    FinishProgram();
+    return;
+  }
+  framesToClose_ = open;
+  // A copy: every frame leaves the array as its window goes.
+  std::vector<CMainFrame*> frames = mainFrames_;
+  for (size_t i = frames.size(); i-- > 0;) {
+    if (i == 0) {
+      // Posted, so that the command returns before the last frame's close ends the program.
+      frames[i]->PostMessage(WM_CLOSE);
+    } else {
+      frames[i]->SendMessage(WM_CLOSE);
+    }
+  }
+}
+
+LRESULT CFrameMgr::OnFrameClosed() {
+  if (framesToClose_ > 0) {
+    --framesToClose_;
+    if (framesToClose_ == 0) exitRequested_ = FALSE;
+  }
+  return 1;
+}
+
+BOOL CFrameMgr::BroadcastToMainFrames(UINT message, WPARAM wParam, LPARAM lParam, BOOL onlyWhenInitialised) {
+  if (onlyWhenInitialised && !theApp.IsAppInitDone()) return FALSE;
+  if (mainFrames_.empty()) return FALSE;
+  std::vector<CMainFrame*> frames = mainFrames_;
+  for (CMainFrame* frame : frames) frame->SendMessage(message, wParam, lParam);
+  return TRUE;
+}
+
+BOOL CFrameMgr::ForwardToMainFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  if (!theApp.IsAppInitDone()) return FALSE;
+  for (CMainFrame* frame : mainFrames_) {
+    if (frame->GetSafeHwnd() == nullptr || frame->IsIconic()) continue;
+    LRESULT answer = frame->SendMessage(message, wParam, lParam);
+    if (result != nullptr) *result = answer;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CFrameMgr::EnableMainFrames(BOOL enable) {
+  for (CMainFrame* frame : mainFrames_) {
+    if (frame->GetSafeHwnd() != nullptr) frame->EnableWindow(enable);
+  }
+}
+
+std::string CFrameMgr::GetLoginErrorText() {
+  std::string text = KvcMgr().GetMgrKvs()->GetLastError();
+  return text.empty() ? LoadString(IDS_LOGIN_ERROR_DEFAULT) : text;
+}
+
+LRESULT CFrameMgr::OnOrderStateNotify(WPARAM wParam, LPARAM lParam) {
+  const auto* orders = reinterpret_cast<const OrderList*>(lParam);
+  if (wParam < kOrderStateFirst || wParam > kOrderStateLast || orders == nullptr) return 0;
+  for (COrder* order : *orders) {
+    if (orderStateHandler_) orderStateHandler_(static_cast<int>(wParam), order);
+  }
+  return 1;
+}
+
+LRESULT CFrameMgr::OnOfflineLogout() {
+  MainLog()(kLogNotice).Write("Do Offline logout\n");
+  std::string text = GetLoginErrorText();
+  if (KvcMgr().GetMgrKvs()->GetConnState() != 0) Disconnect(kDisconnectOffline);
+  // The service notice window comes with the notice pop-ups; until then the text goes to the communication logs.
+  ShowPopupMessage(0, text, 0);
+  return 1;
+}
+
+LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
+  if (mouseMessage == WM_LBUTTONDBLCLK) return 1;
+  if (mouseMessage != WM_LBUTTONUP && mouseMessage != WM_RBUTTONUP) return 0;
+  CWnd* marker = modalMarker_;
+  if (marker != nullptr) {
+    // A dialog of the modal runner comes forward instead of the menu; a marked command shows nothing.
+    if (marker != ModalCommandMarker() && ::IsWindow(marker->GetSafeHwnd()) &&
+        CWnd::FromHandle(marker->GetSafeHwnd()) == marker)
+      marker->SetForegroundWindow();
+    return 1;
+  }
+  for (CMainFrame* frame : mainFrames_) {
+    if (frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled()) return 1;
+  }
+  if (trayNotices_ != nullptr && trayNotices_->TradeIcon().IsAnimating()) {
+    trayNotices_->NotifyTradeIcon(false, kTradeTrayBlinkMs, std::string(), -1);
+    return 1;
+  }
+  PostMessage(WM_SHOW_POPUP_LIST);
+  return 1;
+}
+
+LRESULT CFrameMgr::OnShowPopupList() {
+  ++popupListRequests_;
+  // The tray menu is the first pop-up of the frame manager's menu bar, which the window set-up builds; without
+  // it there is nothing to show.
+  MainLog()(kLogInfo).Write("CFrameMgr tray menu asked for without a menu");
+  return 0;
+}
+
+LRESULT CFrameMgr::OnTimeChange() {
+  // The data service re-reads its clock; the trade servers' date checks come with the trade login.
+  HQSetServerTime(-1, -1);
+  return 0;
+}
+
 void CFrameMgr::RunSwitchConnectionCommand() {
   // The switch may open library dialogs (the login dialog): the close and tray handlers see the marker.
+  MainLog()(kLogInfo).Write("CFrameMgr connection switch (connected %d)", IsServiceConnected());
   SetModalMarker(ModalCommandMarker());
   SwitchConnection(kSwitchModeUser);
   SetModalMarker(nullptr);
@@ -298,6 +613,27 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnShellCommand(wParam);
     case WM_OPEN_MAIN_FRAME:
       return OnOpenMainFrame();
+    case WM_SYSCOMMAND:
+      // The frame manager never minimises, maximises, moves or closes itself through system commands.
+      return 0;
+    case WM_TIMECHANGE:
+      return OnTimeChange();
+    case WM_ORDER_STATE_NOTIFY:
+      return OnOrderStateNotify(wParam, lParam);
+    case WM_SETUP_ALERT:
+      // The alert library's set-up dialog is not part of this program yet: nothing to open.
+      if (lParam != 0) MainLog()(kLogInfo).Write("CFrameMgr alert set-up without an alert library");
+      return 0;
+    case WM_OFFLINE_LOGOUT:
+      return OnOfflineLogout();
+    case WM_FRAME_CLOSED:
+      return OnFrameClosed();
+    case WM_BAR_NOTIFY_10337:
+      return 0;
+    case WM_TRAY_NOTIFY:
+      return OnTrayNotify(static_cast<UINT>(lParam));
+    case WM_SHOW_POPUP_LIST:
+      return OnShowPopupList();
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -333,7 +669,7 @@ BOOL CFrameMgr::OnCopyData(CWnd* /*from*/, COPYDATASTRUCT* data) {
 LRESULT CFrameMgr::OnShellCommand(WPARAM wParam) {
   if (wParam == 0) return 0;
   std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(wParam));
-  MainLog()(kLogInfo).Write("CFrameMgr shell command %s", text->c_str());
+  MainLog()(kLogInfo).Write("CFrameMgr shell command %s", MaskWebLaunchArguments(*text).c_str());
   std::string command = text->substr(std::char_traits<char>::length(kShellCmdPrefix));
   LinkRecord link;
   if (!ParseLinkCommand(command, link) || link.category != kLinkCategoryView) return 1;
@@ -359,6 +695,7 @@ void CFrameMgr::OnClose() {
   CWnd* marker = modalMarker_;
   if (marker != nullptr && marker != ModalCommandMarker() && ::IsWindow(marker->GetSafeHwnd()))
     marker->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  if (trayNotices_ != nullptr) trayNotices_->HideIcons();
   if (CKvIni(theApp.GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);
   GetUserSettings().Exchange(FALSE);
@@ -373,6 +710,9 @@ void CFrameMgr::OnDestroy() {
   DestroyStockMgr();
   WriteSettingsAtDestroy();
   theApp.KvcTerm(this);
+  SetColorFrameSource({});
+  SetMainFrameServices({});
+  if (GetPageListStore() == pageListStore_.get()) SetPageListStore(nullptr);
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
   CWnd::OnDestroy();
 }

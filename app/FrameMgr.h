@@ -3,13 +3,24 @@
 // window its destruction ends the run. It parents the service managers' hidden windows, owns and numbers the
 // main frames, runs the dialogs other parts must find again, and receives what a second instance hands over.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/FrameCommands.h"
 #include "platform/ui/Wnd.h"
 
+class CCommLog;
+class CDailyAlertTimer;
 class CMainFrame;
+class COrder;
+class CServerClock;
+class CTimerWatchdog;
+class CTrayNotices;
+class CUserListStore;
+class CZRAppImp;
 
 class CFrameMgr : public CWnd {
  public:
@@ -88,14 +99,58 @@ class CFrameMgr : public CWnd {
   void AddConnStateListener(ConnStateListener listener) { connStateListeners_.push_back(std::move(listener)); }
   int GetLastConnState() const { return lastConnState_; }
 
-  // Whether a frame-manager command may run now (the menus grey what may not).
+  // Whether a frame-manager command may run now (the menus grey what may not). Ids without a rule of the frame
+  // manager answer TRUE.
   BOOL IsCommandEnabled(UINT id) const;
+  // The state the command rules read now.
+  FrameCommandState GetCommandState() const;
+
+  // The exit command without its question: remembers how many frames were open, then closes them from the last
+  // to the first (the first by a posted close, so the command returns before the last frame goes).
+  void CloseAllMainFrames();
+  int GetFramesToClose() const { return framesToClose_; }
+  // A message box on top of everything, owned by the frame manager when owner is null.
+  int ShowTopMessage(const std::string& text, CWnd* owner, UINT type);
+  // Sends the message to every main frame in array order; FALSE without main frames, or when asked only after
+  // the start-up and it has not finished.
+  BOOL BroadcastToMainFrames(UINT message, WPARAM wParam, LPARAM lParam, BOOL onlyWhenInitialised);
+  // Sends the message to the first main frame that is not minimised; FALSE when there is none (or before the
+  // start-up finished). result gets what the frame answered.
+  BOOL ForwardToMainFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
+  void EnableMainFrames(BOOL enable);
+  // The login service's last error, or the default text when it has none.
+  static std::string GetLoginErrorText();
+
+  // The orders of a state report (WM_ORDER_STATE_NOTIFY's lParam) and who handles each of them.
+  using OrderList = std::vector<COrder*>;
+  using OrderStateHandler = std::function<void(int state, COrder* order)>;
+  void SetOrderStateHandler(OrderStateHandler handler) { orderStateHandler_ = std::move(handler); }
+
+  // The timers and the server clock. StartTimerEvents creates the clock and registers with the data service's
+  // timer events; StopTimerEvents ends both. GetServerTime is 0 without a clock.
+  BOOL StartTimerEvents();
+  void StopTimerEvents();
+  std::int64_t GetServerTime(BOOL force);
+  CTimerWatchdog* GetTimerWatchdog() const { return watchdog_.get(); }
+  CDailyAlertTimer* GetDailyAlertTimer() const { return dailyTimer_.get(); }
+  // The daily operation timer 5 runs (the symbol-alert library's); unset: nothing runs.
+  void SetDailyOperation(std::function<bool()> operation);
+
+  // The tray icons and the communication logs (built by Init).
+  CTrayNotices* GetTrayNotices() const { return trayNotices_.get(); }
+  CCommLog* GetCommLog() const { return commLog_.get(); }
+  int ShowPopupMessage(int kind, const std::string& text, int value);
+  // The application interface the plug-in libraries reach the program through (built by Init).
+  CZRAppImp* GetZRApp() const { return zrApp_.get(); }
+  // How often the tray asked for its menu.
+  int GetPopupListRequests() const { return popupListRequests_; }
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnClose() override;
   void OnDestroy() override;
+  void OnTimer(UINT_PTR id) override;
   BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data) override;
 
  private:
@@ -112,6 +167,17 @@ class CFrameMgr : public CWnd {
   void LinkLoginService();
   void WriteSettingsAtDestroy();
   void DestroyRemainingFrames();
+  void RunExitCommand();
+  void RunMarkedForward(UINT forwardId);
+  void ToggleShowPopup();
+  LRESULT OnOrderStateNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnFrameClosed();
+  LRESULT OnOfflineLogout();
+  LRESULT OnTimeChange();
+  LRESULT OnShowPopupList();
+  LRESULT OnTrayNotify(UINT mouseMessage);
+  void CreateShellParts();
+  void LinkMainFrames();
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
@@ -123,4 +189,15 @@ class CFrameMgr : public CWnd {
   CWnd* modalMarker_ = nullptr;
   std::vector<CMainFrame*> mainFrames_;
   std::vector<ConnStateListener> connStateListeners_;
+  int framesToClose_ = 0;
+  int popupListRequests_ = 0;
+  OrderStateHandler orderStateHandler_;
+  std::unique_ptr<CServerClock> clock_;
+  std::unique_ptr<CTimerWatchdog> watchdog_;
+  std::unique_ptr<CDailyAlertTimer> dailyTimer_;
+  std::function<bool()> dailyOperation_;
+  std::unique_ptr<CTrayNotices> trayNotices_;
+  std::unique_ptr<CCommLog> commLog_;
+  std::unique_ptr<CZRAppImp> zrApp_;
+  std::unique_ptr<CUserListStore> pageListStore_;
 };

@@ -13,6 +13,7 @@
 #include "app/FrameMgr.h"
 #include "app/ProcessInfo.h"
 #include "ext/base/KvcUtil.h"
+#include "app/WebLaunchOption.h"
 #include "app/kvApp.h"
 #include "ext/base/RcFile.h"
 #include "frame/SplashWnd.h"
@@ -275,22 +276,6 @@ void CKvcMgr::RunExitInstaller() {
 }
 
 BOOL CKvcMgr::HandleYVLCmd() {
-  CCmdParser parser(theApp.GetCommandLine());
-  std::string option, argument;
-  bool handled = false;
-  for (bool more = parser.GetFirstParam(option, argument); more; more = parser.GetNextParam(option, argument)) {
-    if (option != kWebLaunchOption) continue;
-    // The argument carries the broker's launch token: it never reaches the log in clear.
-    MainLog()(kLogInfo).Write("--YVL Cmd: login-- %s", MaskSecret(argument).c_str());
-    if (argument.empty()) break;
-    MainLog()(kLogInfo).Write("HandleYVLCmd(): %s", MaskSecret(argument).c_str());
-    ShowMessageStr(nullptr, kWebLaunchOption, MB_OK);
-    CFrameMgr* frameMgr = GetFrameMgr();
-    if (frameMgr != nullptr) {
-      std::string text = argument;
-      ::SendMessage(frameMgr->GetSafeHwnd(), WM_BROKER_WEB_LOGIN, 0, reinterpret_cast<LPARAM>(&text));
-    }
-    handled = true;
-  }
-  return handled ? TRUE : FALSE;
+  CFrameMgr* frameMgr = GetFrameMgr();
+  return HandleWebLaunchOptions(theApp.GetCommandLine(), frameMgr != nullptr ? frameMgr->GetSafeHwnd() : nullptr);
 }

@@ -8,10 +8,27 @@
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
 #include "app/FrameMgr.h"
+#include "app/TrayNotices.h"
 #include "app/KvcMgr.h"
 #include "app/ProcessInfo.h"
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
+#include "app/ShellConstants.h"
+#include "app/UrlMacros.h"
+#include "app/WebCookies.h"
+#include "app/KvcLogin.h"
+#include "config/ColorRules.h"
+#include "config/ColorSet.h"
+#include "config/UserSettings.h"
+#include "controls/Grid.h"
+#include "data/AppHooks.h"
+#include "data/MarketFeed.h"
+#include "ext/marketdata/HQObj.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "pages/model/DefaultModeSet.h"
+#include "pages/model/ModeAvailability.h"
+#include "pages/model/MultiPageData.h"
+#include "util/PageURL.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
 #include "config/FontMgr2.h"
@@ -106,7 +123,8 @@ void CkvApp::SetArguments(const std::vector<std::string>& args) {
 BOOL CkvApp::InitInstance() {
   // 1. The crash handler first, so nothing that follows can crash unrecorded.
   std::string logFolder = ResolveAppPath("Log");
-  InstallCrashHandler(logFolder, "kv");
+  if (!InstallProgramCrashHandler(logFolder))
+    std::fprintf(stderr, "veskavelt: the crash log cannot be opened in %s\n", logFolder.c_str());
 
   // 2-3. Language, version library, resources and logs.
   CKvIni ini(GetIniPath());
@@ -207,6 +225,8 @@ BOOL CkvApp::InitInstance() {
   // 20. The login flow starts unless the broker's web login took over.
   if (!KvcMgr().HandleYVLCmd() && !KVSIsLogin()) KVSCall("", -1, 3, "");
 
+  // The service managers loaded the outside libraries: the crash handler is put back in front of theirs.
+  ReassertCrashHandler();
   // 21.
   scrollBarStyle_ = 2;
   return TRUE;
@@ -380,7 +400,83 @@ BOOL CkvApp::DoInitApp() {
   if (GetUserRegDword("Settings", "LastMonitorOpened", &lastMonitor)) lastMonitorOpened_ = static_cast<int>(lastMonitor);
 
   CThreadPool::Init(kThreadPoolMin, kThreadPoolMax, kThreadPoolSlots);
+  CreateUrlServices();
+  InstallModelHooks();
   return TRUE;
+}
+
+void CkvApp::CreateUrlServices() {
+  UrlMacroSources sources;
+  sources.htmlServer = [] {
+    char host[kHtmlHostSize] = {};
+    return KVSGetHtmlHost(host, sizeof host) ? std::string(host) : std::string();
+  };
+  sources.installFolder = [] { return CKvcUtil::GetModulePath(nullptr); };
+  sources.systemPageFolder = [] { return CConfig::GetSystemPagePath(); };
+  sources.userFolderName = [] { return CConfig::GetUserID(FALSE); };
+  sources.dataKey = [] { return GetUserSettings().Key(); };
+  sources.appName = [this] { return version_.displayName; };
+  sources.editionCode = [] { return GetEditionCode(); };
+  sources.userId = [] { return GetUserSettings().LoginName(); };
+  sources.loginServer = [] {
+    std::string server, path;
+    return GetLoginServerText(server, path) ? server : std::string();
+  };
+  sources.appVersion = [this] { return version_.fullVersion; };
+  sources.appLang = [this] { return version_.langText; };
+  sources.userPath = [] { return CConfig::GetUserPath(TRUE); };
+  sources.userDataPath = [] { return CConfig::GetUserDataPath(); };
+  sources.ddeServerName = [] { return LoadString(IDS_DDE_SERVER_NAME); };
+  sources.defaultSymbolText = [](int index) { return LoadString(IDS_DEFAULT_SYMBOL_FIRST + static_cast<UINT>(index)); };
+  urlMacros_ = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
+
+  WebCookieSources cookieSources;
+  cookieSources.htmlServer = [] {
+    char host[kHtmlHostSize] = {};
+    return KVSGetHtmlHost(host, sizeof host) ? std::string(host) : std::string();
+  };
+  cookieSources.fullVersion = [this] { return version_.fullVersion; };
+  cookieSources.dataSetSetting = [] { return RegConfigCU().RegConfigLoadString(kRegSectionSettings, kRegDataSet, ""); };
+  webCookies_ = std::make_unique<CWebCookies>(*urlMacros_, std::move(cookieSources));
+
+  // Saved pages and links carry macros instead of this installation's folders and servers.
+  CPageURL::SetCollapseMacros([this](const std::string& text) { return CollapseUrlMacros(text); });
+  SetDataAppHooks({[this](const std::string& name) { return GetUserValue(name); }, {}});
+}
+
+void CkvApp::InstallModelHooks() {
+  // The page model: the default pane settings file, the sanity check of page files and their code page.
+  CDefaultModeSet::Install();
+  CMultiPageData::SetCheckSanity(ini_.checkSanity != 0 ? TRUE : FALSE);
+  if (langCode_ == "CN") CMultiPageData::SetFileCodePage(CodePage::Gbk);
+  // No trade login exists in this edition: the match-report pane stays unavailable.
+  SetTradeLoginStateSource([] { return 0; });
+  // Until the main frames carry colour sets of their own, every grid draws with the default one.
+  CGrid::SetColorSetSource([](CWnd*) -> CColorSet* {
+    static CColorSet defaultSet;
+    return &defaultSet;
+  });
+}
+
+std::string CkvApp::ExpandUrlMacros(const std::string& text, const char* symbol) const {
+  return urlMacros_ != nullptr ? urlMacros_->ExpandUrlMacros(text, symbol) : text;
+}
+
+std::string CkvApp::CollapseUrlMacros(const std::string& text) const {
+  return urlMacros_ != nullptr ? urlMacros_->CollapseUrlMacros(text) : text;
+}
+
+std::string CkvApp::GetAppInfo(const std::string& name) const {
+  return urlMacros_ != nullptr ? urlMacros_->GetAppInfo(name) : std::string();
+}
+
+BOOL CkvApp::ResolvePageFile(const std::string& path, std::string& link) const {
+  if (urlMacros_ == nullptr) return FALSE;
+  return urlMacros_->ResolvePageFile(path, link, CConfig::GetConfigPath());
+}
+
+std::string CkvApp::GetUserValue(const std::string& key) const {
+  return webCookies_ != nullptr ? webCookies_->GetUserValue(key) : std::string();
 }
 
 BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
@@ -398,6 +494,10 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
   CTickMeter meter("KvcInitPos");
   if (frameMgr == nullptr) frameMgr = GetFrameMgr();
   if (frameMgr != nullptr) {
+    // The tray icon first: the connection state set next shows on it.
+    if (frameMgr->GetTrayNotices() != nullptr &&
+        !frameMgr->GetTrayNotices()->CreateTrayIcon(frameMgr, IsTradeEdition()))
+      MainLog()(kLogNotice).Write("KvcInitPos no tray icon (the desktop has no tray)");
     KvcMgr().GetMgrKvs()->SetConnState(KVSIsLogin() ? 2 : 0);
     frameMgr->SetModalMarker(nullptr);
     frameMgr->SetForegroundWindow();
@@ -409,11 +509,13 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     return FALSE;
   }
   KvcMgr().GetMgrHq()->SetLanguage(langCode_);
+  if (frameMgr != nullptr && !frameMgr->StartTimerEvents()) return FALSE;
   return TRUE;
 }
 
-void CkvApp::KvcTerm(CFrameMgr* /*frameMgr*/) {
+void CkvApp::KvcTerm(CFrameMgr* frameMgr) {
   CTickMeter meter("KvcTerm");
+  if (frameMgr != nullptr) frameMgr->StopTimerEvents();
   KvcMgr().Term();
 }
 

@@ -12,6 +12,8 @@
 #include "platform/ui/WinApp.h"
 
 class CFrameMgr;
+class CUrlMacros;
+class CWebCookies;
 class CWnd;
 
 // Version texts of the installation, read from the version library's record.
@@ -84,12 +86,24 @@ class CkvApp : public CWinApp {
   // Set by the start-up's single-instance test: this process is the second instance.
   bool IsSecondInstance() const { return secondInstance_; }
 
+  // The URL macros and the web cookies of the running program (built by DoInitApp; before that the texts pass
+  // through unchanged and every user value is empty).
+  std::string ExpandUrlMacros(const std::string& text, const char* symbol = nullptr) const;
+  std::string CollapseUrlMacros(const std::string& text) const;
+  std::string GetAppInfo(const std::string& name) const;
+  BOOL ResolvePageFile(const std::string& path, std::string& link) const;
+  std::string GetUserValue(const std::string& key) const;
+  CUrlMacros* GetUrlMacros() const { return urlMacros_.get(); }
+  CWebCookies* GetWebCookies() const { return webCookies_.get(); }
+
   // The installer started at exit when not empty.
   void SetInstallerImage(std::string image) { installerImage_ = std::move(image); }
   const std::string& GetInstallerImage() const { return installerImage_; }
 
  private:
   bool SingleInstanceTest();
+  void CreateUrlServices();
+  void InstallModelHooks();
 
   std::string installerImage_;
   BOOL appInitDone_ = TRUE;
@@ -106,6 +120,8 @@ class CkvApp : public CWinApp {
   int scrollBarStyle_ = 0;  // 0: not created yet; 2 once the start-up ends
   bool secondInstance_ = false;
   CFrameMgr* frameMgr_ = nullptr;
+  std::unique_ptr<CUrlMacros> urlMacros_;
+  std::unique_ptr<CWebCookies> webCookies_;
 };
 
 extern CkvApp theApp;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the terminal and runs it on the demo installation in build/dist/.
+# Builds the terminal and runs it on the demo installation in build/dist/: it starts at the login dialog on the
+# simulated market, with the demo user and password filled in (install/DemoLogin.ini).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -7,6 +8,14 @@ bash scripts/deps.sh
 build=${VK_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
+
+# What the login needs beside the program: the stored demo login and the login service's account list.
+for needed in veskavelt kv.ini DemoLogin.ini System/KvsService.xml; do
+  if [ ! -e "$build/dist/$needed" ]; then
+    echo "The demo installation lacks $build/dist/$needed: the build did not finish." >&2
+    exit 1
+  fi
+done
 
 # Without a display the terminal still runs, on Qt's offscreen platform.
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then

@@ -175,8 +175,13 @@ TEST_F(FrameMgrFramesTest, ClosingTheLastFrameClosesTheFrameManager) {
   CloseFrameNumber(1);
   EXPECT_NE(frameMgr_->GetSafeHwnd(), nullptr);  // one frame is still open
   EXPECT_EQ(frameMgr_->GetMainFrame(0)->GetFrameNumber(), 2);
+  size_t asked = shown_.size();
   CloseFrameNumber(2);
-  // No other program uses the login service: the frame manager closes itself, and opens nothing more.
+  // The last frame asks whether the program ends (answered OK) and hands the close to the frame manager,
+  // whose close of its first frame is posted. No other program uses the login service: the frame manager
+  // closes itself once that close has run, and opens nothing more.
+  EXPECT_EQ(shown_.size(), asked + 1);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetSafeHwnd() == nullptr; }, 5000));
   EXPECT_EQ(frameMgr_->GetSafeHwnd(), nullptr);
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 0);
   EXPECT_FALSE(frameMgr_->CreateMainFrames(1, nullptr));

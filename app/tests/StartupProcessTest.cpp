@@ -126,6 +126,8 @@ TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   std::string log = MainLogText();
   EXPECT_NE(log.find("KV App InitInstance"), std::string::npos);
   EXPECT_NE(log.find("KvcInitPre\t\tTimeCost"), std::string::npos);
+  // The start-up's login flow comes back as the frame manager's connect, which opens the login dialog.
+  EXPECT_TRUE(WaitForLog("CFrameMgr connection switch (connected 0)")) << MainLogText();
 
   pid_t second = Start({"x,k,2330"});
   EXPECT_EQ(WaitExit(second), 0);

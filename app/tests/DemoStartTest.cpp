@@ -1,0 +1,163 @@
+// The program's own road from start-up to a logged-in demo user: the start-up's second phase (tray icon, the
+// connection state, the timer events), then the login flow the start-up asks the login service for, which
+// comes back as the frame manager's connect command and opens the login dialog through the modal runner. The
+// demo user logs in there, the data service connects, and the connection notices reach both communication logs.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/CommLog.h"
+#include "app/FrameMgr.h"
+#include "app/KvcLogin.h"
+#include "app/KvcMgr.h"
+#include "app/TrayNotices.h"
+#include "app/kvApp.h"
+#include "config/UserSettings.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Time.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrHq.h"
+#include "services/MgrKvs.h"
+#include "services/ServiceConstants.h"
+#include "trade/login/LoginConstants.h"
+#include "trade/login/LoginDlg.h"
+
+namespace {
+
+// The program's string table, with a stand-in text for every id these steps need that the table lacks yet.
+std::string StringTable() {
+  std::ifstream in(std::string(VK_SOURCE_DIR) + "/res/strings/TW.txt", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  std::string table = text.str();
+  if (!table.empty() && table.back() != '\n') table += '\n';
+  const std::pair<int, const char*> needed[] = {
+      {10012, "VeskaHQ"}, {10013, "VeskaVELT"}, {10018, "Demo"}, {37074, "login"}, {37075, "stop"},
+      {37073, "cancel"},  {37080, "sent"},      {37081, "done"}, {57344, "Veska"}};
+  for (const auto& [id, fallback] : needed) {
+    const std::string key = "\n" + std::to_string(id) + "\t";
+    if (table.find(key) == std::string::npos) table += std::to_string(id) + "\t" + fallback + "\n";
+  }
+  return table;
+}
+
+TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) {
+  TempDir dir;
+  SetRegistryFolder(dir.path() + "/reg");
+  CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+  dir.Write("res/strings/TW.txt", StringTable());
+  ASSERT_TRUE(kvRCFileInitFromFolder(dir.path() + "/res", "TW"));
+  KVSFiniData();
+  KVSFini();
+  KVSTestReset();
+  // The demo installation's account file and the password of its stored login.
+  KVSSetServiceFolder(std::string(VK_SOURCE_DIR) + "/install/System");
+  const std::string password =
+      GetPrivateProfileStringA("Login", "Password", "", std::string(VK_SOURCE_DIR) + "/install/DemoLogin.ini");
+  ASSERT_FALSE(password.empty());
+  HQTestReset(7);
+  HQServerOK();
+
+  CFrameMgr frameMgr;
+  std::vector<std::string> boxes;
+  int loginDialogs = 0;
+  bool markerWasDialog = false;
+  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      boxes.push_back(request.text);
+      return IDOK;
+    }
+    auto* dlg = dynamic_cast<CLoginDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    ++loginDialogs;
+    // The dialog runs through the frame manager's modal runner, which marks it for the close and tray handlers.
+    markerWasDialog = frameMgr.GetModalMarker() == request.dialog && frameMgr.IsLoginDialogUp(FALSE);
+    dlg->SetDlgItemText(IDC_LOGIN_USER, "demo");
+    dlg->SetDlgItemText(IDC_LOGIN_PASSWORD, password);
+    dlg->CheckDlgButton(IDC_LOGIN_AUTO, BST_UNCHECKED);
+    if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, 20000));
+    return IDCANCEL;
+  });
+
+  // The start-up's phases as InitInstance runs them.
+  CreateStockMgr();
+  theApp.SetArguments({"veskavelt"});
+  ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
+  ASSERT_TRUE(KvcMgr().InitPre());
+  ASSERT_TRUE(frameMgr.Init(0));
+  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
+  ASSERT_NE(frameMgr.GetTrayNotices(), nullptr);
+  ASSERT_NE(frameMgr.GetCommLog(), nullptr);
+  ASSERT_NE(frameMgr.GetZRApp(), nullptr);
+  // The server clock exists from now on: without a data service it reads the local time.
+  EXPECT_GT(frameMgr.GetServerTime(TRUE), 0);
+  EXPECT_EQ(loginDialogs, 0);
+
+  // The start-up asks the login service for its login flow; the connect comes back to the frame manager.
+  ASSERT_TRUE(KVSCall("", -1, 3, ""));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return KVSIsLogin() != FALSE; }, 20000));
+  EXPECT_EQ(loginDialogs, 1);
+  EXPECT_TRUE(markerWasDialog);
+  EXPECT_EQ(frameMgr.GetModalMarker(), nullptr);
+  EXPECT_EQ(GetUserSettings().LoginName(), "demo");
+  // Connected, the connect command is greyed and the disconnect offered.
+  EXPECT_FALSE(frameMgr.IsCommandEnabled(1940));
+  EXPECT_TRUE(frameMgr.IsCommandEnabled(1941));
+
+  CMgrHq* hq = KvcMgr().GetMgrHq();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        HQTestAdvance(100);
+        return hq->GetConnState() == kConnConnected;
+      },
+      20000));
+  EXPECT_FALSE(HQTestExchanges().empty());
+
+  // The logged-in state went to both communication logs as today's records.
+  const int today = std::atoi(CTime::GetCurrentTime().Format("%Y%m%d").c_str());
+  const std::string loggedIn = frameMgr.GetTrayNotices()->GetStateText(2);
+  ASSERT_FALSE(loggedIn.empty());
+  for (int kind : {0, 1}) {
+    bool found = false;
+    for (const CommLogRecord& record : frameMgr.GetCommLog()->Read(kind, today)) found |= record.text == loggedIn;
+    EXPECT_TRUE(found) << "communication log " << kind;
+  }
+
+  // A second start-up login flow while logged in opens no second dialog.
+  ASSERT_TRUE(KVSCall("", -1, 3, ""));
+  PumpMessagesUntil([] { return false; }, 300);
+  EXPECT_EQ(loginDialogs, 1);
+
+  std::string commLogFolder = frameMgr.GetCommLog()->Folder();
+  frameMgr.DestroyWindow();
+  EXPECT_TRUE(KvcMgr().GetMgrKvs()->IsTerminated());
+  EXPECT_EQ(frameMgr.GetServerTime(FALSE), 0);  // the clock went with the timer events
+  RemoveFolderTree(commLogFolder);
+
+  SetModalResponder(previous);
+  KVSTestReset();
+  KVSSetServiceFolder(std::string());
+  HQTestReset(1);
+  SetRegistryFolder(std::string());
+}
+
+}  // namespace
