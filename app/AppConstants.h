@@ -10,6 +10,8 @@ constexpr UINT kAppWmUser = 0x0400;
 constexpr UINT WM_BROKER_WEB_LOGIN = kAppWmUser + 438;
 constexpr UINT WM_SHELL_COMMAND = kAppWmUser + 443;
 constexpr UINT WM_OPEN_MAIN_FRAME = kAppWmUser + 900;
+// Posted once the first main frame has painted (and again at login) when a screenshot was asked for.
+constexpr UINT WM_WRITE_SCREENSHOT = kAppWmUser + 901;
 constexpr UINT WM_TIMECHANGE = 30;
 constexpr UINT WM_ORDER_STATE_NOTIFY = kAppWmUser + 310;
 constexpr UINT WM_OPEN_ADDON_TRADE = kAppWmUser + 315;
@@ -36,6 +38,9 @@ constexpr WPARAM kOrderStateLast = 102;
 
 // The broker's web-login option of the command line (exact case).
 inline constexpr const char* kWebLaunchOption = "launchOvai";
+// The command-line switch that writes the first main frame to a PNG file: "-screenshot <path>" (any case).
+inline constexpr const char* kScreenshotOption = "screenshot";
+
 // The text a second instance prefixes to its joined arguments.
 inline constexpr const char* kShellCmdPrefix = "ShellCmd:";
 // The single-instance name is this text followed directly by the edition code.

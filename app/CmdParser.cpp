@@ -1,4 +1,6 @@
 #include "app/CmdParser.h"
+
+#include "app/ProcessInfo.h"
 #include "platform/core/TextTrim.h"
 
 namespace {
@@ -50,4 +52,12 @@ bool CCmdParser::GetNextParam(std::string& option, std::string& argument) {
   }
   argument = word;
   return true;
+}
+
+std::string FindOptionArgument(const std::string& commandLine, const std::string& option) {
+  CCmdParser parser(commandLine);
+  std::string name, argument;
+  for (bool more = parser.GetFirstParam(name, argument); more; more = parser.GetNextParam(name, argument))
+    if (!name.empty() && EqualsNoCase(name, option)) return Unquote(argument);
+  return std::string();
 }

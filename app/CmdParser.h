@@ -25,3 +25,7 @@ class CCmdParser {
   std::vector<std::string> tokens_;
   size_t next_ = 0;
 };
+
+// The argument of the first "/option arg" or "-option arg" of a command line whose name matches option
+// (ignoring case); empty when there is none or it has no argument.
+std::string FindOptionArgument(const std::string& commandLine, const std::string& option);

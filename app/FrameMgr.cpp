@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 
 #include "app/AppConstants.h"
@@ -24,9 +25,11 @@
 #include "app/kvApp.h"
 #include "config/ColorRules.h"
 #include "config/Config.h"
+#include "config/ConfigXmlMgr.h"
 #include "config/SysParam.h"
 #include "config/UserSettings.h"
 #include "data/MarketFeed.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
@@ -38,6 +41,7 @@
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
+#include "frame/MarketSymbolFinder.h"
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
 #include "platform/core/FileSystem.h"
@@ -48,6 +52,8 @@
 #include "platform/ui/LoginDialogMark.h"
 #include "platform/ui/Messages.h"
 #include "services/TickMeter.h"
+#include "util/RecentSymbolMgr.h"
+#include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
 
 namespace {
@@ -166,7 +172,80 @@ void CFrameMgr::LinkMainFrames() {
   services.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
   services.closeAllFrames = [this] { CloseAllMainFrames(); };
   services.frameManagerWindow = [this] { return GetSafeHwnd(); };
+  // Posted: the report is counted after the close that sent it has run to its end.
+  services.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
+  services.mainMenus = [] {
+    std::vector<const CBaseXMLInfo*> menus;
+    CConfigXmlMgr& config = ConfigXmlMgr();
+    for (int i = 0; i < config.GetMenuCount(); ++i)
+      if (const CMainMenuInfo* menu = config.GetMenuInfo(i)) menus.push_back(menu);
+    return menus;
+  };
+  // The symbol box searches the stock manager's tables through one finder shared by every frame.
+  symbolFinder_ = std::make_unique<CMarketSymbolFinder>(g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr()
+                                                                               : nullptr);
+  services.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+  services.symbolSources.finder = symbolFinder_.get();
+  services.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  services.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
+    std::string name;
+    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
+      return std::string();
+    return name;
+  };
+  services.symbolSources.submit = [](std::function<void()> work) -> BOOL {
+    CThreadPool* pool = CThreadPool::Get();
+    if (pool == nullptr) {
+      MainLog()(kLogFailure).Write("CFrameMgr symbol search without a thread pool");
+      return FALSE;
+    }
+    return pool->Submit(std::move(work));
+  };
+  services.lookUpSymbol = [](const std::string& text, std::string& id) {
+    return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
+  };
+  services.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
   SetMainFrameServices(std::move(services));
+  // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
+  AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
+    if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
+  });
+}
+
+void CFrameMgr::OnFirstPainted(CMainFrame* frame) {
+  if (firstPaintSeen_) return;
+  firstPaintSeen_ = true;
+  MainLog()(kLogInfo).Write("first main frame painted after %lld ms (frame %d)", MillisecondsSinceProcessStart(),
+                            frame != nullptr ? frame->GetFrameNumber() : 0);
+  // Not from inside the paint: writing the picture lets the frame lay out and paint again.
+  if (!screenshotPath_.empty()) PostMessage(WM_WRITE_SCREENSHOT);
+}
+
+BOOL CFrameMgr::WriteScreenshotNow() {
+  if (screenshotPath_.empty()) return FALSE;
+  CMainFrame* frame = GetMainFrame(0);
+  if (frame == nullptr) {
+    MainLog()(kLogFailure).Write("CFrameMgr screenshot %s: no main frame", screenshotPath_.c_str());
+    return FALSE;
+  }
+  // The picture is written again at login: it goes to a file beside and replaces the old one in one step, so
+  // whoever looks at the file never sees half a picture.
+  const std::string partial = screenshotPath_ + ".part";
+  std::error_code error;
+  if (!frame->WriteScreenshot(partial)) {
+    std::filesystem::remove(partial, error);
+    MainLog()(kLogFailure).Write("CFrameMgr screenshot %s not written", screenshotPath_.c_str());
+    return FALSE;
+  }
+  std::filesystem::rename(partial, screenshotPath_, error);
+  if (error) {
+    std::filesystem::remove(partial, error);
+    MainLog()(kLogFailure).Write("CFrameMgr screenshot %s not written (cannot replace the file)",
+                                 screenshotPath_.c_str());
+    return FALSE;
+  }
+  MainLog()(kLogInfo).Write("CFrameMgr screenshot written to %s", screenshotPath_.c_str());
+  return TRUE;
 }
 
 void CFrameMgr::CreateShellParts() {
@@ -628,6 +707,8 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnOfflineLogout();
     case WM_FRAME_CLOSED:
       return OnFrameClosed();
+    case WM_WRITE_SCREENSHOT:
+      return WriteScreenshotNow();
     case WM_BAR_NOTIFY_10337:
       return 0;
     case WM_TRAY_NOTIFY:

@@ -14,6 +14,7 @@
 
 class CCommLog;
 class CDailyAlertTimer;
+class ISymbolFinder;
 class CMainFrame;
 class COrder;
 class CServerClock;
@@ -144,6 +145,12 @@ class CFrameMgr : public CWnd {
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
   // How often the tray asked for its menu.
   int GetPopupListRequests() const { return popupListRequests_; }
+  // A PNG file the first main frame is written to once it has painted, and again when the user has logged in;
+  // empty: no screenshot.
+  void SetScreenshotPath(std::string path) { screenshotPath_ = std::move(path); }
+  // Writes the first main frame to the screenshot file now, and logs the result; FALSE without a path or frame,
+  // or when the file cannot be written.
+  BOOL WriteScreenshotNow();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -178,6 +185,8 @@ class CFrameMgr : public CWnd {
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
   void LinkMainFrames();
+  // The first paint of any main frame: its time since process start goes to the main log, once.
+  void OnFirstPainted(CMainFrame* frame);
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
@@ -200,4 +209,8 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CUserListStore> pageListStore_;
+  std::string screenshotPath_;
+  bool firstPaintSeen_ = false;
+  // Long-lived, as the symbol boxes of every frame search through it.
+  std::unique_ptr<ISymbolFinder> symbolFinder_;
 };

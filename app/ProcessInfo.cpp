@@ -4,11 +4,14 @@
 #include <sys/resource.h>
 #include <sys/sysinfo.h>
 #include <sys/utsname.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <strings.h>
 
 #include "app/AppConstants.h"
@@ -78,6 +81,28 @@ bool StartDetachedProcess(const std::string& program, const std::vector<std::str
 
 std::string MaskSecret(const std::string& secret) {
   return StrFormat("<hidden, %zu characters>", secret.size());
+}
+
+long long MillisecondsSinceProcessStart() {
+  // Field 22 of /proc/self/stat is the start in clock ticks since boot; the name before it is in parentheses
+  // and may hold blanks, so the fields are counted from the last ')'.
+  std::ifstream in("/proc/self/stat");
+  std::string stat;
+  if (!std::getline(in, stat)) return -1;
+  size_t close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  constexpr int kStartTimeAfterName = 20;  // fields 3 to 22
+  for (int i = 0; i < kStartTimeAfterName; ++i)
+    if (!(fields >> field)) return -1;
+  long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  unsigned long long startTicks = std::strtoull(field.c_str(), nullptr, 10);
+  long long nowMs = static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  long long startMs = static_cast<long long>(startTicks * 1000 / static_cast<unsigned long long>(ticksPerSecond));
+  return nowMs >= startMs ? nowMs - startMs : -1;
 }
 
 bool EqualsNoCase(const std::string& a, const std::string& b) {

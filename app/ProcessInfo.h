@@ -21,5 +21,8 @@ DWORD GetProcessPriority();
 bool StartDetachedProcess(const std::string& program, const std::vector<std::string>& args);
 // A text that must not appear in a log (a token, a password) shown as a fixed mark with its length.
 std::string MaskSecret(const std::string& secret);
+// Milliseconds since this process started (the kernel's record of its start, not the first line of main); -1
+// when the system does not say.
+long long MillisecondsSinceProcessStart();
 // Compares two texts without regard to ASCII case.
 bool EqualsNoCase(const std::string& a, const std::string& b);

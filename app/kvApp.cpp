@@ -7,6 +7,7 @@
 #include "app/AdminCmdLine.h"
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
+#include "app/CmdParser.h"
 #include "app/FrameMgr.h"
 #include "app/TrayNotices.h"
 #include "app/KvcMgr.h"
@@ -217,6 +218,11 @@ BOOL CkvApp::InitInstance() {
   int appInitState = 0;
   if (KVSGetAppInitState(&appInitState)) appInitDone_ = (appInitState == 2 || appInitState == 3) ? TRUE : FALSE;
   frameMgr_->SetStartFrameCap(lastMonitorOpened_);
+  std::string screenshot = FindOptionArgument(commandLine_, kScreenshotOption);
+  if (!screenshot.empty()) {
+    MainLog()(kLogInfo).Write("KV screenshot of the first main frame to %s", screenshot.c_str());
+    frameMgr_->SetScreenshotPath(screenshot);
+  }
   if (!frameMgr_->CreateMainFrames(0, nullptr)) {
     MainLog()(kLogFailure).Write("Frame manager create main window fail");
     return FALSE;

@@ -55,3 +55,31 @@ TEST(CmdParserTest, KeepsTheProgramPathWithoutQuotes) {
 }
 
 }  // namespace
+
+namespace {
+
+struct OptionCase {
+  const char* commandLine;
+  const char* option;
+  const char* argument;
+};
+
+class FindOptionArgumentTest : public ::testing::TestWithParam<OptionCase> {};
+
+TEST_P(FindOptionArgumentTest, GivesTheArgumentOfTheNamedOption) {
+  EXPECT_EQ(FindOptionArgument(GetParam().commandLine, GetParam().option), GetParam().argument)
+      << GetParam().commandLine;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FindOptionArgumentTest,
+    ::testing::Values(OptionCase{"prog -screenshot /tmp/a.png", "screenshot", "/tmp/a.png"},
+                      OptionCase{"prog /SCREENSHOT /tmp/a.png", "screenshot", "/tmp/a.png"},
+                      OptionCase{"prog x,k,2330 -screenshot \"/tmp/a.png\"", "screenshot", "/tmp/a.png"},
+                      OptionCase{"prog -launchOvai t -screenshot b.png", "screenshot", "b.png"},
+                      OptionCase{"prog -screenshot", "screenshot", ""},
+                      OptionCase{"prog -screenshots a.png", "screenshot", ""},
+                      OptionCase{"prog screenshot a.png", "screenshot", ""},
+                      OptionCase{"prog", "screenshot", ""}));
+
+}  // namespace

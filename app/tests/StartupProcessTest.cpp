@@ -155,4 +155,42 @@ TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   EXPECT_LT(log.find(termPre.back()), log.find(termPos.front()));
 }
 
+// The screenshot switch: once the first main frame has painted, the start-up logs how long that took from the
+// process start and writes the frame to the file the switch names; a file that cannot be written is logged.
+TEST_F(StartupProcessTest, TheScreenshotSwitchWritesTheFirstPaintedFrame) {
+  struct ShotCase {
+    fs::path path;
+    bool written;
+  };
+  const ShotCase cases[] = {
+      {root_ / "shot.png", true},
+      {root_ / "no-such-folder" / "shot.png", false},
+  };
+  for (const ShotCase& c : cases) {
+    pid_t pid = Start({"-screenshot", c.path.string()});
+    const std::string outcome = c.written ? "CFrameMgr screenshot written to " + c.path.string()
+                                          : "CFrameMgr screenshot " + c.path.string() + " not written";
+    ASSERT_TRUE(WaitForLog(outcome)) << MainLogText();
+    std::vector<std::string> painted = LinesWith(MainLogText(), "first main frame painted after ");
+    ASSERT_FALSE(painted.empty());
+    // The time is a real figure: a number of milliseconds, not the "unknown" -1.
+    const std::string& line = painted.back();
+    long long ms = std::atoll(line.c_str() + line.find("after ") + 6);
+    EXPECT_GT(ms, 0) << line;
+    EXPECT_LT(ms, 60000) << line;
+    EXPECT_EQ(fs::exists(c.path), c.written) << c.path;
+    if (c.written) {
+      std::ifstream in(c.path, std::ios::binary);
+      char head[8] = {};
+      in.read(head, sizeof head);
+      EXPECT_EQ(std::string(head, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+      EXPECT_GT(fs::file_size(c.path), 1000u) << "a picture of a whole frame";
+    }
+    ASSERT_EQ(kill(pid, SIGTERM), 0);
+    EXPECT_EQ(WaitExit(pid), 0);
+  }
+  // The first paint is logged once per run, not on every paint.
+  EXPECT_EQ(LinesWith(MainLogText(), "first main frame painted after ").size(), 2u);
+}
+
 }  // namespace
