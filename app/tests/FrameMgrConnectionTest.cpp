@@ -24,6 +24,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/LoginDialogMark.h"
 #include "platform/ui/MessageBox.h"
+#include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -32,13 +33,7 @@ namespace {
 class FrameMgrConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("frameconn-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetRegistryFolder(dir_.string());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    dir_ = PrepareTestProgramFolder("frameconn");
     KVSTestReset();
     KVSSetConnState(0);
     previous_ = SetModalResponder([this](const ModalRequest& request) {

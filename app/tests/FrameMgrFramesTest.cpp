@@ -22,6 +22,7 @@
 #include "platform/ui/ActiveWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -36,13 +37,7 @@ std::vector<CRect> Monitors(int count) {
 class FrameMgrFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("framemgr-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetRegistryFolder(dir_.string());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    dir_ = PrepareTestProgramFolder("framemgr");
     KVSTestReset();
     _kvClearErr();
     previous_ = SetModalResponder([this](const ModalRequest& request) {

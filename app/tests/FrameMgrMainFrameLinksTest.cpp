@@ -26,6 +26,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/Spin.h"
 #include "util/ThreadPool.h"
+#include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,13 +35,7 @@ namespace {
 class FrameMgrMainFrameLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("framelinks-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetRegistryFolder(dir_.string());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    dir_ = PrepareTestProgramFolder("framelinks");
     KVSTestReset();
     HQTestReset(3);
     _kvClearErr();

@@ -1,0 +1,26 @@
+#pragma once
+// The program's surroundings for a frame-manager test: a fresh folder of its own under the system's temporary
+// folder (named after the test), the registry store in it, the test program key and the Traditional Chinese
+// string table of the source tree.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "platform/core/Registry.h"
+
+inline std::filesystem::path PrepareTestProgramFolder(const std::string& prefix) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  SetRegistryFolder(dir.string());
+  CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+  EXPECT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  return dir;
+}
