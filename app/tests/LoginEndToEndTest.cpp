@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,29 +58,11 @@ class QuoteWindow : public CWnd {
   }
 };
 
-// The program's string table, with a stand-in text for every id these steps need that the table lacks yet.
-std::string StringTable() {
-  std::ifstream in(std::string(VK_SOURCE_DIR) + "/res/strings/TW.txt", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string table = text.str();
-  if (!table.empty() && table.back() != '\n') table += '\n';
-  const std::pair<int, const char*> needed[] = {
-      {10012, "VeskaHQ"}, {10013, "VeskaVELT"}, {10018, "Demo"}, {37074, "login"}, {37075, "stop"},
-      {37073, "cancel"},  {37080, "sent"},      {37081, "done"}, {57344, "Veska"}};
-  for (const auto& [id, fallback] : needed) {
-    const std::string key = "\n" + std::to_string(id) + "\t";
-    if (table.find(key) == std::string::npos) table += std::to_string(id) + "\t" + fallback + "\n";
-  }
-  return table;
-}
-
 TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   TempDir dir;
   SetRegistryFolder(dir.path() + "/reg");
   CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-  dir.Write("res/strings/TW.txt", StringTable());
-  ASSERT_TRUE(kvRCFileInitFromFolder(dir.path() + "/res", "TW"));
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   // The demo installation's account file and the password of its stored login.
   KVSFiniData();
   KVSFini();
