@@ -12,7 +12,7 @@
 #include "data/DataConstants.h"
 #include "data/GroupList.h"
 #include "data/MarketFeed.h"
-#include "data/SpecialList.h"
+#include "data/RankingList.h"
 #include "data/StockList.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"

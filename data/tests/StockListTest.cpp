@@ -9,7 +9,7 @@
 
 #include "data/DataConstants.h"
 #include "data/GroupList.h"
-#include "data/SpecialList.h"
+#include "data/RankingList.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "data/StockTable.h"

@@ -1,6 +1,7 @@
 #pragma once
-// A server-made list (rankings and the like): a group of list type 3 names one source symbol whose ticks at
-// frequency 10 are the members; the list rebuilds its members when a quote of the source symbol arrives.
+// CSpecialList, a server-made list (rankings and the like): a group of list type 3 names one source symbol
+// whose ticks at frequency 10 are the members; the list rebuilds its members when a quote of the source symbol
+// arrives.
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "data/SpecialList.h"
+#include "data/RankingList.h"
 
 #include "data/DataConstants.h"
 #include "data/StockMgrUtil.h"
