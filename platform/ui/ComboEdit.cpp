@@ -1,9 +1,14 @@
 #include "platform/ui/ComboEdit.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QFontInfo>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPointer>
 #include <QToolButton>
 
@@ -11,6 +16,9 @@
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+QColor ToColor(COLORREF c) { return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)); }
+COLORREF FromColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 UINT VirtualKeyOf(int qtKey) {
   switch (qtKey) {
@@ -55,6 +63,7 @@ class EditFilter : public QObject {
 
 struct CComboEdit::Impl {
   QPointer<QLineEdit> edit;
+  QPointer<QToolButton> button;
   HWND owner = nullptr;
   bool settingText = false;
   std::unique_ptr<EditFilter> filter;
@@ -82,6 +91,7 @@ BOOL CComboEdit::CreateComboEdit(CWnd* parent, UINT id, const CRect& rect, CWnd*
   layout->addWidget(edit, 1);
   layout->addWidget(button);
   m_impl->edit = edit;
+  m_impl->button = button;
   QObject::connect(edit, &QLineEdit::textEdited, [this](const QString&) { OnEditChanged(); });
   QObject::connect(button, &QToolButton::clicked, [this] { OnDropDown(); });
   m_impl->filter = std::make_unique<EditFilter>(
@@ -126,6 +136,8 @@ CRect CComboEdit::GetEditScreenRect() const {
   return CRect(topLeft.x(), topLeft.y(), topLeft.x() + m_impl->edit->width(), topLeft.y() + m_impl->edit->height());
 }
 
+HWND CComboEdit::GetOwnerHwnd() const { return m_impl->owner; }
+
 void CComboEdit::Execute() {
   NMHDR header;
   header.hwndFrom = GetSafeHwnd();
@@ -133,6 +145,38 @@ void CComboEdit::Execute() {
   header.code = kComboEditExecute;
   ::SendMessage(m_impl->owner, WM_NOTIFY, header.idFrom, reinterpret_cast<LPARAM>(&header));
 }
+
+void CComboEdit::SetEditColors(COLORREF text, COLORREF back) {
+  if (!m_impl->edit) return;
+  QPalette palette = m_impl->edit->palette();
+  palette.setColor(QPalette::Text, ToColor(text));
+  palette.setColor(QPalette::Base, ToColor(back));
+  m_impl->edit->setPalette(palette);
+}
+
+COLORREF CComboEdit::GetEditTextColor() const {
+  return m_impl->edit ? FromColor(m_impl->edit->palette().color(QPalette::Text)) : 0xFFFFFFFFu;
+}
+
+COLORREF CComboEdit::GetEditBackColor() const {
+  return m_impl->edit ? FromColor(m_impl->edit->palette().color(QPalette::Base)) : 0xFFFFFFFFu;
+}
+
+void CComboEdit::SetEditFont(const LOGFONT& lf) {
+  if (!m_impl->edit) return;
+  QFont font = m_impl->edit->font();
+  if (!lf.lfFaceName.empty()) font.setFamily(Q(lf.lfFaceName));
+  if (lf.lfHeight != 0) font.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
+  if (lf.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
+  font.setItalic(lf.lfItalic != 0);
+  m_impl->edit->setFont(font);
+}
+
+int CComboEdit::GetEditFontPixelHeight() const {
+  return m_impl->edit ? QFontInfo(m_impl->edit->font()).pixelSize() : 0;
+}
+
+int CComboEdit::GetThumbWidth() const { return m_impl->button ? m_impl->button->width() : 0; }
 
 void CComboEdit::TypeText(const std::string& text) {
   SetEditText(text);

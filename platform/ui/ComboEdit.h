@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -31,6 +32,19 @@ class CComboEdit : public CWnd {
   CRect GetEditScreenRect() const;
   // Sends the execute notification to the owner.
   void Execute();
+  // The window the notifications go to.
+  HWND GetOwnerHwnd() const;
+
+  // The edit line's text and background colours (0x00BBGGRR), as its painting uses them (0xFFFFFFFF when the
+  // control has no face).
+  void SetEditColors(COLORREF text, COLORREF back);
+  COLORREF GetEditTextColor() const;
+  COLORREF GetEditBackColor() const;
+  // The edit line's font (face, pixel height, weight, italic); the font's pixel height is read back.
+  void SetEditFont(const LOGFONT& font);
+  int GetEditFontPixelHeight() const;
+  // The width of the drop-down button.
+  int GetThumbWidth() const;
 
   // What a user does, for keyboard automation and tests: typing replaces the text and counts as an edit
   // change; a key goes through OnEditKey first (Enter executes when it answers 0).

@@ -49,3 +49,22 @@ TEST(ComboEditTest, TypingAndEnterReachTheHandlersAndTheOwner) {
   edit.DestroyWindow();
   owner.DestroyWindow();
 }
+
+TEST(ComboEditTest, ColoursAndFontReachTheEditLine) {
+  Owner owner;
+  ASSERT_TRUE(owner.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 300, 100), nullptr, 0));
+  CComboEdit edit;
+  ASSERT_TRUE(edit.CreateComboEdit(&owner, 5030, CRect(0, 0, 200, 24)));
+  for (COLORREF text : {RGB(68, 162, 255), RGB(0, 0, 0)}) {
+    edit.SetEditColors(text, RGB(10, 20, 30));
+    EXPECT_EQ(edit.GetEditTextColor(), text);
+    EXPECT_EQ(edit.GetEditBackColor(), RGB(10, 20, 30));
+  }
+  LOGFONT lf;
+  lf.lfHeight = -17;
+  edit.SetEditFont(lf);
+  EXPECT_EQ(edit.GetEditFontPixelHeight(), 17);
+  EXPECT_GT(edit.GetThumbWidth(), 0);
+  edit.DestroyWindow();
+  owner.DestroyWindow();
+}

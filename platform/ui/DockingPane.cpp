@@ -1,0 +1,662 @@
+#include "platform/ui/DockingPane.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "platform/core/StrFormat.h"
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/DC.h"
+
+namespace {
+
+constexpr char kStateHeader[] = "DockingPaneState 1";
+constexpr int kButtonSize = 16;
+constexpr int kMaxSavedSize = 100000;
+constexpr COLORREF kCaptionColor = 0x00E8D8C8;
+constexpr COLORREF kCaptionTextColor = 0x00000000;
+constexpr COLORREF kStripColor = 0x00F0E8E0;
+constexpr COLORREF kTabColor = 0x00D8C8B8;
+constexpr COLORREF kSizerColor = 0x00C0B0A0;
+// Auto-hide tabs: the height of one stacked character, the shortest tab and the gap between tabs.
+constexpr int kTabCharHeight = 14;
+constexpr int kTabMinLength = 40;
+constexpr int kTabGap = 4;
+
+bool IsVertical(DockingPaneDirection d) { return d == dockLeft || d == dockRight; }
+
+bool ValidDirection(int d) { return d >= dockLeft && d <= dockBottom; }
+
+// The part of a pane's rectangle its content fills: below the caption, short of the sizing edge.
+CRect ContentOf(const CRect& pane, DockingPaneDirection d) {
+  CRect r = pane;
+  r.top = std::min(r.bottom, r.top + CDockingPaneManager::kCaptionHeight);
+  const int w = CDockingPaneManager::kSizerWidth;
+  switch (d) {
+    case dockLeft: r.right = std::max(r.left, r.right - w); break;
+    case dockRight: r.left = std::min(r.right, r.left + w); break;
+    case dockTop: r.bottom = std::max(r.top, r.bottom - w); break;
+    case dockBottom: break;  // its sizing edge lies in the caption
+  }
+  return r;
+}
+
+DWORD AlignOf(DockingPaneDirection d) {
+  switch (d) {
+    case dockLeft: return CBRS_ALIGN_LEFT;
+    case dockRight: return CBRS_ALIGN_RIGHT;
+    case dockTop: return CBRS_ALIGN_TOP;
+    case dockBottom: return CBRS_ALIGN_BOTTOM;
+  }
+  return 0;
+}
+
+// The code points of a UTF-8 text, each as its own text (tabs of side strips stack them).
+std::vector<std::string> CodePoints(const std::string& text) {
+  std::vector<std::string> out;
+  for (char c : text) {
+    if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !out.empty())
+      out.back() += c;
+    else
+      out.emplace_back(1, c);
+  }
+  return out;
+}
+
+// Titles travel in the state text as one token: bytes that would break the line apart are %XX.
+std::string EscapeToken(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (c <= ' ' || c == '%' || c == 0x7F) {
+      out += StrFormat("%%%02X", static_cast<unsigned>(c));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+bool UnescapeToken(const std::string& token, std::string* out) {
+  out->clear();
+  for (size_t i = 0; i < token.size(); ++i) {
+    if (token[i] != '%') {
+      *out += token[i];
+      continue;
+    }
+    if (i + 2 >= token.size()) return false;
+    const int high = HexDigit(token[i + 1]);
+    const int low = HexDigit(token[i + 2]);
+    if (high < 0 || low < 0) return false;
+    *out += static_cast<char>(high * 16 + low);
+    i += 2;
+  }
+  return true;
+}
+
+// The window of a pane: the caption strip (title, hide and close buttons) over the content area.
+class PaneWnd : public CWnd {
+ public:
+  PaneWnd(CDockingPaneManager* manager, CDockingPane* pane) : manager_(manager), pane_(pane) {}
+
+  CRect CloseButtonRect() const {
+    CRect client;
+    GetClientRect(&client);
+    const int top = (CDockingPaneManager::kCaptionHeight - kButtonSize) / 2;
+    return CRect(client.right - kButtonSize - 2, top, client.right - 2, top + kButtonSize);
+  }
+  CRect HideButtonRect() const {
+    CRect close = CloseButtonRect();
+    close.OffsetRect(-(kButtonSize + 2), 0);
+    return close;
+  }
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    CRect client;
+    GetClientRect(&client);
+    CRect caption(client.left, client.top, client.right, client.top + CDockingPaneManager::kCaptionHeight);
+    dc.FillSolidRect(caption, kCaptionColor);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kCaptionTextColor);
+    CRect text = caption;
+    text.left += 4;
+    text.right = HideButtonRect().left - 2;
+    dc.DrawText(pane_->GetTitle(), &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
+    if (!(pane_->GetOptions() & xtpPaneNoHideable)) {
+      CRect hide = HideButtonRect();
+      dc.DrawText("-", &hide, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    if (!(pane_->GetOptions() & xtpPaneNoCloseable)) {
+      CRect close = CloseButtonRect();
+      dc.DrawText("x", &close, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+    dc.FillSolidRect(SizerRect(), kSizerColor);
+  }
+  void OnLButtonDown(UINT, CPoint point) override {
+    const int id = pane_->GetID();
+    if (SizerRect().PtInRect(point)) {
+      SetCapture();
+      sizing_ = true;
+    } else if (CloseButtonRect().PtInRect(point)) {
+      manager_->OnCloseClicked(id);
+    } else if (HideButtonRect().PtInRect(point)) {
+      manager_->OnHideClicked(id);
+    }
+  }
+  void OnMouseMove(UINT, CPoint point) override {
+    if (!sizing_) return;
+    // The point is in this window's coordinates, which the relayout moves for panes docked right or bottom, so
+    // the size is taken afresh from the current geometry at every move.
+    CRect client;
+    GetClientRect(&client);
+    int size = 0;
+    switch (pane_->GetDirection()) {
+      case dockLeft: size = point.x + CDockingPaneManager::kSizerWidth / 2; break;
+      case dockRight: size = client.Width() - point.x + CDockingPaneManager::kSizerWidth / 2; break;
+      case dockTop: size = point.y + CDockingPaneManager::kSizerWidth / 2; break;
+      case dockBottom: size = client.Height() - point.y + CDockingPaneManager::kSizerWidth / 2; break;
+    }
+    manager_->OnPaneDragSized(pane_->GetID(), size);
+  }
+  void OnLButtonUp(UINT, CPoint) override {
+    if (!sizing_) return;
+    sizing_ = false;
+    ReleaseCapture();
+  }
+
+ private:
+  // The strip along the side that faces the workspace.
+  CRect SizerRect() const {
+    CRect client;
+    GetClientRect(&client);
+    const int w = CDockingPaneManager::kSizerWidth;
+    switch (pane_->GetDirection()) {
+      case dockLeft: client.left = client.right - w; break;
+      case dockRight: client.right = client.left + w; break;
+      case dockTop: client.top = client.bottom - w; break;
+      case dockBottom: client.bottom = client.top + w; break;
+    }
+    return client;
+  }
+
+  CDockingPaneManager* manager_;
+  CDockingPane* pane_;
+  bool sizing_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------------------
+
+CDockingPane::CDockingPane() = default;
+
+CDockingPane::~CDockingPane() {
+  if (wnd_ && wnd_->GetSafeHwnd()) wnd_->DestroyWindow();
+}
+
+void CDockingPane::SetTitle(const std::string& title) {
+  title_ = title;
+  if (wnd_ && wnd_->GetSafeHwnd()) {
+    wnd_->SetWindowText(title);
+    wnd_->Invalidate();
+  }
+}
+
+void CDockingPane::SetDockSize(int size) {
+  if (size > 0) dockSize_ = size;
+}
+
+CWnd* CDockingPane::GetPaneWnd() const { return wnd_.get(); }
+
+CWnd* CDockingPane::GetChild() const { return CWnd::FromHandle(content_); }
+
+void CDockingPane::Attach(CWnd* content) {
+  content_ = content ? content->GetSafeHwnd() : nullptr;
+  CWnd* child = GetChild();
+  if (child == nullptr) return;
+  // Placed at once when the pane already has its place; otherwise the next layout places it.
+  if (state_ == stateShown && !paneRect_.IsRectEmpty()) {
+    CRect place = contentRect_;
+    if (child->GetParent() == wnd_.get()) place.OffsetRect(-paneRect_.left, -paneRect_.top);
+    child->MoveWindow(place);
+    child->ShowWindow(SW_SHOW);
+  } else if (child->GetParent() != wnd_.get()) {
+    child->ShowWindow(SW_HIDE);
+  }
+}
+
+void CDockingPane::OnPaneSized(const CRect&) {}
+
+// ---------------------------------------------------------------------------------------------------------------
+
+namespace {
+
+// The strip along one side of the frame that holds a tab per hidden pane; a click on a tab docks the pane again.
+class AutoHidePanel : public CWnd {
+ public:
+  AutoHidePanel(CDockingPaneManager* manager, DockingPaneDirection side) : manager_(manager), side_(side) {}
+
+  void SetTabs(std::vector<std::pair<int, std::string>> tabs) {
+    tabs_ = std::move(tabs);
+    Invalidate();
+  }
+  // Tabs follow one another along the strip; their length grows with the title.
+  std::vector<CRect> TabRects() const {
+    std::vector<CRect> rects;
+    int pos = 2;
+    for (const auto& tab : tabs_) {
+      const int chars = static_cast<int>(CodePoints(tab.second).size());
+      const int length = std::max(kTabMinLength, kTabCharHeight * chars + 10);
+      if (IsVertical(side_))
+        rects.emplace_back(1, pos, CDockingPaneManager::kAutoHideStrip - 1, pos + length);
+      else
+        rects.emplace_back(pos, 1, pos + length, CDockingPaneManager::kAutoHideStrip - 1);
+      pos += length + kTabGap;
+    }
+    return rects;
+  }
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    CRect client;
+    GetClientRect(&client);
+    dc.FillSolidRect(client, kStripColor);
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(kCaptionTextColor);
+    const std::vector<CRect> rects = TabRects();
+    for (size_t i = 0; i < rects.size(); ++i) {
+      dc.FillSolidRect(rects[i], kTabColor);
+      if (IsVertical(side_)) {
+        // Side strips stack the title's characters, as Chinese is read top to bottom.
+        int y = rects[i].top + 5;
+        for (const std::string& cp : CodePoints(tabs_[i].second)) {
+          CRect cell(rects[i].left, y, rects[i].right, y + kTabCharHeight);
+          dc.DrawText(cp, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+          y += kTabCharHeight;
+        }
+      } else {
+        CRect cell = rects[i];
+        dc.DrawText(tabs_[i].second, &cell, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+      }
+    }
+  }
+  void OnLButtonDown(UINT, CPoint point) override {
+    const std::vector<CRect> rects = TabRects();
+    for (size_t i = 0; i < rects.size(); ++i) {
+      if (rects[i].PtInRect(point)) {
+        manager_->OnTabClicked(tabs_[i].first);
+        return;
+      }
+    }
+  }
+
+ private:
+  CDockingPaneManager* manager_;
+  DockingPaneDirection side_;
+  std::vector<std::pair<int, std::string>> tabs_;
+};
+
+}  // namespace
+
+struct CDockingPaneManager::Impl {
+  HWND site = nullptr;
+  std::vector<std::unique_ptr<CDockingPane>> panes;
+  std::vector<HWND> bars;  // docking order
+  std::array<std::unique_ptr<AutoHidePanel>, 4> strips;
+  std::array<CRect, 4> stripRects;
+  std::function<void()> recalc;
+
+  CWnd* Site() const { return CWnd::FromHandle(site); }
+};
+
+CDockingPaneManager::CDockingPaneManager() : m_impl(std::make_unique<Impl>()) {}
+
+CDockingPaneManager::~CDockingPaneManager() { DestroyAll(); }
+
+BOOL CDockingPaneManager::InstallDockingPanes(CWnd* frame) {
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr || m_impl->Site() != nullptr) return FALSE;
+  m_impl->site = frame->GetSafeHwnd();
+  return TRUE;
+}
+
+CWnd* CDockingPaneManager::GetSite() const { return m_impl->Site(); }
+
+void CDockingPaneManager::DestroyAll() {
+  m_impl->panes.clear();  // each pane destroys its window
+  for (auto& strip : m_impl->strips) {
+    if (strip && strip->GetSafeHwnd()) strip->DestroyWindow();
+    strip.reset();
+  }
+  m_impl->stripRects = {};
+  m_impl->bars.clear();
+  m_impl->site = nullptr;
+}
+
+std::unique_ptr<CDockingPane> CDockingPaneManager::OnCreatePane() { return std::make_unique<CDockingPane>(); }
+
+CDockingPane* CDockingPaneManager::CreatePane(int id, const CRect& rect, DockingPaneDirection direction) {
+  CWnd* site = m_impl->Site();
+  if (site == nullptr || id <= 0 || FindPane(id) != nullptr || !ValidDirection(direction)) return nullptr;
+  std::unique_ptr<CDockingPane> pane = OnCreatePane();
+  if (!pane) return nullptr;
+  pane->id_ = id;
+  pane->direction_ = direction;
+  pane->SetDockSize(IsVertical(direction) ? rect.Width() : rect.Height());
+  pane->state_ = CDockingPane::stateShown;
+  auto wnd = std::make_unique<PaneWnd>(this, pane.get());
+  if (!wnd->Create("DockingPane", pane->title_, WS_CHILD, CRect(0, 0, 0, 0), site, static_cast<UINT>(id)))
+    return nullptr;
+  pane->wnd_ = std::move(wnd);
+  m_impl->panes.push_back(std::move(pane));
+  return m_impl->panes.back().get();
+}
+
+CDockingPane* CDockingPaneManager::FindPane(int id) const {
+  for (const auto& pane : m_impl->panes)
+    if (pane->id_ == id) return pane.get();
+  return nullptr;
+}
+
+std::vector<CDockingPane*> CDockingPaneManager::GetPanes() const {
+  std::vector<CDockingPane*> out;
+  for (const auto& pane : m_impl->panes) out.push_back(pane.get());
+  return out;
+}
+
+namespace {
+void ApplyVisibility(CDockingPane* pane) {
+  // A pane that leaves the frame takes its window and a frame-child content with it at once; a shown pane gets
+  // its windows back at the next layout, which also gives them their place.
+  if (pane->IsShown()) return;
+  if (CWnd* wnd = pane->GetPaneWnd()) wnd->ShowWindow(SW_HIDE);
+  CWnd* child = pane->GetChild();
+  if (child != nullptr && child->GetParent() != pane->GetPaneWnd()) child->ShowWindow(SW_HIDE);
+}
+}  // namespace
+
+BOOL CDockingPaneManager::ShowPane(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr) return FALSE;
+  pane->state_ = CDockingPane::stateShown;
+  RecalcFrameLayout();
+  return TRUE;
+}
+
+BOOL CDockingPaneManager::HidePane(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr) return FALSE;
+  pane->state_ = CDockingPane::stateHidden;
+  ApplyVisibility(pane);
+  RecalcFrameLayout();
+  return TRUE;
+}
+
+BOOL CDockingPaneManager::ClosePane(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr) return FALSE;
+  pane->state_ = CDockingPane::stateClosed;
+  ApplyVisibility(pane);
+  RecalcFrameLayout();
+  return TRUE;
+}
+
+BOOL CDockingPaneManager::DockPane(int id, DockingPaneDirection direction) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || !ValidDirection(direction)) return FALSE;
+  pane->direction_ = direction;
+  pane->state_ = CDockingPane::stateShown;
+  RecalcFrameLayout();
+  return TRUE;
+}
+
+void CDockingPaneManager::SetRecalcHandler(std::function<void()> recalc) { m_impl->recalc = std::move(recalc); }
+
+void CDockingPaneManager::RecalcFrameLayout() {
+  if (m_impl->recalc) {
+    m_impl->recalc();
+    return;
+  }
+  CWnd* site = m_impl->Site();
+  if (site == nullptr) return;
+  CRect client;
+  site->GetClientRect(&client);
+  const LPARAM size = static_cast<LPARAM>((static_cast<DWORD>(client.Height() & 0xFFFF) << 16) |
+                                          static_cast<DWORD>(client.Width() & 0xFFFF));
+  site->SendMessage(WM_SIZE, SIZE_RESTORED, size);
+}
+
+BOOL CDockingPaneManager::DockControlBar(CControlBar* bar, DockingPaneDirection direction) {
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr || !ValidDirection(direction)) return FALSE;
+  if (!(dockAlign_ & AlignOf(direction))) return FALSE;
+  bar->SetDockSide(direction);
+  auto& bars = m_impl->bars;
+  if (std::find(bars.begin(), bars.end(), bar->GetSafeHwnd()) == bars.end()) bars.push_back(bar->GetSafeHwnd());
+  return TRUE;
+}
+
+CControlBar* CDockingPaneManager::FindControlBar(UINT id) const {
+  for (HWND h : m_impl->bars) {
+    auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandle(h));
+    if (bar != nullptr && bar->GetBarID() == id) return bar;
+  }
+  return nullptr;
+}
+
+CRect CDockingPaneManager::Layout(const CRect& client) {
+  CRect rest = client;
+  // Takes a strip of the given thickness from the side of what is left, never leaving the workspace less than
+  // kMinWorkspace across (or nothing when it already has less).
+  auto take = [&rest](DockingPaneDirection side, int size) {
+    const int across = IsVertical(side) ? rest.Width() : rest.Height();
+    size = std::clamp(size, 0, std::max(0, across - kMinWorkspace));
+    CRect part;
+    switch (side) {
+      case dockLeft: part = CRect(rest.left, rest.top, rest.left + size, rest.bottom); rest.left += size; break;
+      case dockRight: part = CRect(rest.right - size, rest.top, rest.right, rest.bottom); rest.right -= size; break;
+      case dockTop: part = CRect(rest.left, rest.top, rest.right, rest.top + size); rest.top += size; break;
+      case dockBottom:
+        part = CRect(rest.left, rest.bottom - size, rest.right, rest.bottom);
+        rest.bottom -= size;
+        break;
+    }
+    return part;
+  };
+
+  // Docked bars first: a bar destroyed by its owner simply drops out of the list.
+  auto& bars = m_impl->bars;
+  bars.erase(std::remove_if(bars.begin(), bars.end(),
+                            [](HWND h) { return dynamic_cast<CControlBar*>(CWnd::FromHandle(h)) == nullptr; }),
+             bars.end());
+  for (HWND h : bars) {
+    auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandle(h));
+    if (!bar->IsBarVisible()) continue;
+    bar->MoveWindow(take(bar->GetDockSide(), bar->GetDockSize()));
+  }
+
+  // The auto-hide strips of the sides that hold hidden panes.
+  CWnd* site = m_impl->Site();
+  for (int s = dockLeft; s <= dockBottom; ++s) {
+    const auto side = static_cast<DockingPaneDirection>(s);
+    std::vector<std::pair<int, std::string>> tabs;
+    for (const auto& pane : m_impl->panes)
+      if (pane->IsHidden() && pane->direction_ == side) tabs.emplace_back(pane->id_, pane->title_);
+    auto& strip = m_impl->strips[static_cast<size_t>(s)];
+    if (tabs.empty()) {
+      m_impl->stripRects[static_cast<size_t>(s)] = CRect();
+      if (strip && strip->GetSafeHwnd()) strip->ShowWindow(SW_HIDE);
+      continue;
+    }
+    const CRect rect = take(side, kAutoHideStrip);
+    m_impl->stripRects[static_cast<size_t>(s)] = rect;
+    if (site == nullptr) continue;
+    if (!strip || strip->GetSafeHwnd() == nullptr) {
+      strip = std::make_unique<AutoHidePanel>(this, side);
+      if (!strip->Create("DockingAutoHide", std::string(), WS_CHILD, CRect(0, 0, 0, 0), site, 0)) {
+        strip.reset();
+        continue;
+      }
+    }
+    strip->SetTabs(std::move(tabs));
+    strip->MoveWindow(rect);
+    strip->ShowWindow(SW_SHOW);
+  }
+
+  // The shown panes, the first created outermost.
+  for (const auto& pane : m_impl->panes) {
+    if (!pane->IsShown()) {
+      pane->paneRect_ = CRect();
+      pane->contentRect_ = CRect();
+      ApplyVisibility(pane.get());
+      continue;
+    }
+    const CRect rect = take(pane->direction_, pane->dockSize_);
+    pane->paneRect_ = rect;
+    pane->contentRect_ = ContentOf(rect, pane->direction_);
+    if (pane->wnd_ && pane->wnd_->GetSafeHwnd()) {
+      pane->wnd_->MoveWindow(rect);
+      pane->wnd_->ShowWindow(SW_SHOW);
+    }
+    if (CWnd* child = pane->GetChild()) {
+      CRect place = pane->contentRect_;
+      if (child->GetParent() == pane->wnd_.get()) place.OffsetRect(-rect.left, -rect.top);
+      child->MoveWindow(place);
+      child->ShowWindow(SW_SHOW);
+    }
+    pane->OnPaneSized(rect);
+  }
+  return rest;
+}
+
+CRect CDockingPaneManager::GetAutoHideRect(DockingPaneDirection direction) const {
+  if (!ValidDirection(direction)) return CRect();
+  return m_impl->stripRects[static_cast<size_t>(direction)];
+}
+
+CWnd* CDockingPaneManager::GetAutoHideWnd(DockingPaneDirection direction) const {
+  if (!ValidDirection(direction)) return nullptr;
+  return m_impl->strips[static_cast<size_t>(direction)].get();
+}
+
+std::string CDockingPaneManager::SaveState() const {
+  std::ostringstream out;
+  out << kStateHeader << '\n';
+  for (const auto& pane : m_impl->panes)
+    out << "P " << pane->id_ << ' ' << static_cast<int>(pane->direction_) << ' ' << pane->dockSize_ << ' '
+        << static_cast<int>(pane->state_) << ' ' << EscapeToken(pane->title_) << '\n';
+  for (HWND h : m_impl->bars) {
+    auto* bar = dynamic_cast<CControlBar*>(CWnd::FromHandle(h));
+    if (bar == nullptr) continue;
+    out << "B " << bar->GetBarID() << ' ' << static_cast<int>(bar->GetDockSide()) << ' ' << bar->GetDockSize()
+        << ' ' << (bar->IsBarVisible() ? 1 : 0) << '\n';
+  }
+  return out.str();
+}
+
+BOOL CDockingPaneManager::RestoreState(const std::string& text) {
+  struct Entry {
+    char kind = 0;
+    int id = 0;
+    int side = 0;
+    int size = 0;
+    int state = 0;
+    std::string title;
+  };
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kStateHeader) return FALSE;
+  std::vector<Entry> entries;
+  while (std::getline(in, line)) {
+    if (line.empty()) continue;
+    std::istringstream fields(line);
+    Entry e;
+    std::string kind;
+    if (!(fields >> kind >> e.id >> e.side >> e.size >> e.state)) return FALSE;
+    if (kind.size() != 1 || (kind[0] != 'P' && kind[0] != 'B')) return FALSE;
+    e.kind = kind[0];
+    const int maxState = e.kind == 'P' ? CDockingPane::stateClosed : 1;
+    if (e.id <= 0 || !ValidDirection(e.side) || e.size <= 0 || e.size > kMaxSavedSize || e.state < 0 ||
+        e.state > maxState)
+      return FALSE;
+    std::string token;
+    if (e.kind == 'P' && (fields >> token) && !UnescapeToken(token, &e.title)) return FALSE;
+    entries.push_back(std::move(e));
+  }
+  for (const Entry& e : entries) {
+    const auto side = static_cast<DockingPaneDirection>(e.side);
+    if (e.kind == 'B') {
+      CControlBar* bar = FindControlBar(static_cast<UINT>(e.id));
+      if (bar == nullptr || !(dockAlign_ & AlignOf(side))) continue;
+      bar->SetDockSide(side);
+      bar->SetDockSize(e.size);
+      bar->ShowBar(e.state != 0);
+      continue;
+    }
+    CDockingPane* pane = FindPane(e.id);
+    if (pane == nullptr) {
+      pane = CreatePane(e.id, CRect(0, 0, e.size, e.size), side);
+      if (pane == nullptr) continue;  // no frame to create it on
+      pane->SetTitle(e.title);
+    }
+    pane->direction_ = side;
+    pane->SetDockSize(e.size);
+    pane->state_ = static_cast<CDockingPane::State>(e.state);
+    ApplyVisibility(pane);
+  }
+  RecalcFrameLayout();
+  return TRUE;
+}
+
+BOOL CDockingPaneManager::NotifyAction(CDockingPane* pane, int action) {
+  CWnd* site = m_impl->Site();
+  if (site == nullptr || pane == nullptr) return TRUE;
+  DockingPaneAction notify;
+  notify.pane = pane;
+  notify.action = action;
+  site->SendMessage(XTPWM_DOCKINGPANE_NOTIFY, XTP_DPN_ACTION, reinterpret_cast<LPARAM>(&notify));
+  return notify.cancel ? FALSE : TRUE;
+}
+
+void CDockingPaneManager::OnCaptionClose(CDockingPane* pane) {
+  const int id = pane->GetID();
+  if (!NotifyAction(pane, xtpPaneActionClosing)) return;
+  // The frame's handler may have removed the pane; look it up again.
+  if (FindPane(id) == nullptr) return;
+  ClosePane(id);
+  if (CDockingPane* again = FindPane(id)) NotifyAction(again, xtpPaneActionClosed);
+}
+
+void CDockingPaneManager::OnCloseClicked(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || (pane->GetOptions() & xtpPaneNoCloseable)) return;
+  OnCaptionClose(pane);
+}
+
+void CDockingPaneManager::OnHideClicked(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || (pane->GetOptions() & xtpPaneNoHideable)) return;
+  if (!NotifyAction(pane, xtpPaneActionCollapsing) || FindPane(id) == nullptr) return;
+  HidePane(id);
+  if (CDockingPane* again = FindPane(id)) NotifyAction(again, xtpPaneActionCollapsed);
+}
+
+void CDockingPaneManager::OnPaneDragSized(int id, int size) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || !pane->IsShown()) return;
+  pane->SetDockSize(std::max(size, kCaptionHeight));
+  RecalcFrameLayout();
+}
+
+void CDockingPaneManager::OnTabClicked(int id) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr || !pane->IsHidden()) return;
+  if (!NotifyAction(pane, xtpPaneActionDocking) || FindPane(id) == nullptr) return;
+  ShowPane(id);
+  if (CDockingPane* again = FindPane(id)) NotifyAction(again, xtpPaneActionDocked);
+}

@@ -1,0 +1,190 @@
+#pragma once
+// Docking panes of a frame window: panes with ids and captions, each holding one child window, docked at a side
+// of the frame and shown, hidden (only a tab remains in that side's auto-hide strip) or closed; the manager also
+// places the frame's docked control bars. The frame calls Layout() from its RecalcLayout and puts its workspace
+// in the rectangle that is left. The state (sides, sizes, visibility) is written to and read from a text the
+// frame keeps in its registry key.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CControlBar;
+class CDockingPaneManager;
+
+// The side of the frame a pane or bar is docked at; the numbers are those of the saved state.
+enum DockingPaneDirection { dockLeft = 0, dockRight = 1, dockTop = 2, dockBottom = 3 };
+
+// Sides a frame lets control bars dock at (EnableDocking), with the Windows values.
+constexpr DWORD CBRS_ALIGN_LEFT = 0x1000;
+constexpr DWORD CBRS_ALIGN_TOP = 0x2000;
+constexpr DWORD CBRS_ALIGN_RIGHT = 0x4000;
+constexpr DWORD CBRS_ALIGN_BOTTOM = 0x8000;
+constexpr DWORD CBRS_ALIGN_ANY = 0xF000;
+
+// Pane options: a pane that may not be closed, hidden or floated.
+constexpr DWORD xtpPaneNoCloseable = 0x1;
+constexpr DWORD xtpPaneNoHideable = 0x2;
+constexpr DWORD xtpPaneNoFloatable = 0x4;
+
+// The frame is told of the user's pane actions with this message: wParam XTP_DPN_ACTION, lParam the address of a
+// DockingPaneAction that the handler may cancel (cancel = TRUE) while the action is a "-ing" one.
+constexpr UINT XTPWM_DOCKINGPANE_NOTIFY = WM_USER + 9901;
+constexpr WPARAM XTP_DPN_ACTION = 4;
+enum DockingPaneActionCode {
+  xtpPaneActionClosing = 2,
+  xtpPaneActionClosed = 3,
+  xtpPaneActionDocking = 4,
+  xtpPaneActionDocked = 5,
+  xtpPaneActionCollapsing = 10,
+  xtpPaneActionCollapsed = 11,
+};
+
+class CDockingPane;
+struct DockingPaneAction {
+  CDockingPane* pane = nullptr;
+  int action = 0;
+  BOOL cancel = FALSE;
+};
+
+class CDockingPane {
+ public:
+  enum State { stateShown = 0, stateHidden = 1, stateClosed = 2 };
+
+  CDockingPane();
+  virtual ~CDockingPane();
+  CDockingPane(const CDockingPane&) = delete;
+  CDockingPane& operator=(const CDockingPane&) = delete;
+
+  int GetID() const { return id_; }
+  const std::string& GetTitle() const { return title_; }
+  void SetTitle(const std::string& title);
+  DockingPaneDirection GetDirection() const { return direction_; }
+  // Width for a pane docked left or right, height for one docked at the top or bottom.
+  int GetDockSize() const { return dockSize_; }
+  void SetDockSize(int size);
+  DWORD GetOptions() const { return options_; }
+  void SetOptions(DWORD options) { options_ = options; }
+  State GetState() const { return state_; }
+  BOOL IsShown() const { return state_ == stateShown; }
+  BOOL IsHidden() const { return state_ == stateHidden; }
+  BOOL IsClosed() const { return state_ == stateClosed; }
+
+  // The pane's own window (caption strip and content area), a child of the frame; content may be created as a
+  // child of it or of the frame.
+  CWnd* GetPaneWnd() const;
+  // The content window kept by handle (a destroyed content is simply gone); null detaches.
+  void Attach(CWnd* content);
+  CWnd* GetChild() const;
+  // Where the pane lies in the frame's client coordinates after the last layout (empty when not shown), and
+  // the part of it the content fills (below the caption, short of the sizing edge).
+  const CRect& GetPaneRect() const { return paneRect_; }
+  const CRect& GetContentRect() const { return contentRect_; }
+
+ protected:
+  // The manager told the pane that it was sized by a layout (the content has already moved).
+  virtual void OnPaneSized(const CRect& paneRect);
+
+ private:
+  friend class CDockingPaneManager;
+  int id_ = 0;
+  std::string title_;
+  DockingPaneDirection direction_ = dockLeft;
+  int dockSize_ = 200;
+  DWORD options_ = 0;
+  State state_ = stateShown;
+  HWND content_ = nullptr;
+  std::unique_ptr<CWnd> wnd_;
+  CRect paneRect_;
+  CRect contentRect_;
+};
+
+class CDockingPaneManager {
+ public:
+  // Height of a pane's caption strip and thickness of a side's auto-hide strip, in pixels.
+  static constexpr int kCaptionHeight = 20;
+  static constexpr int kAutoHideStrip = 22;
+  // The edge of a shown pane that faces the workspace: dragging it sizes the pane.
+  static constexpr int kSizerWidth = 4;
+  // A pane or bar never takes so much that less than this is left to the workspace across it.
+  static constexpr int kMinWorkspace = 40;
+
+  CDockingPaneManager();
+  virtual ~CDockingPaneManager();
+  CDockingPaneManager(const CDockingPaneManager&) = delete;
+  CDockingPaneManager& operator=(const CDockingPaneManager&) = delete;
+
+  // Sets the manager up on the frame; FALSE for a frame without a window or a second install.
+  BOOL InstallDockingPanes(CWnd* frame);
+  CWnd* GetSite() const;
+  // Destroys every pane window (their content windows go with them when they are the panes' children) and
+  // forgets the bars; the manager can be installed again.
+  void DestroyAll();
+
+  // A new pane docked at the side with the rectangle's width (left, right) or height (top, bottom); null for a
+  // duplicate or non-positive id or without a frame. The pane starts shown.
+  CDockingPane* CreatePane(int id, const CRect& rect, DockingPaneDirection direction);
+  CDockingPane* FindPane(int id) const;
+  std::vector<CDockingPane*> GetPanes() const;
+
+  // Shows a hidden or closed pane (docked again at its side) / hides it into the auto-hide strip / closes it.
+  // FALSE for an unknown pane. These do not notify the frame: the frame itself asked.
+  BOOL ShowPane(int id);
+  BOOL HidePane(int id);
+  BOOL ClosePane(int id);
+  // Moves the pane to a side (shown).
+  BOOL DockPane(int id, DockingPaneDirection direction);
+  // Re-lays out the frame: the frame's layout function when it set one (its RecalcLayout, which calls
+  // Layout), else WM_SIZE with the frame's client size.
+  void SetRecalcHandler(std::function<void()> recalc);
+  void RecalcFrameLayout();
+
+  // The frame's docked control bars: the sides they may dock at, docking one (FALSE for a side not enabled or a
+  // bar without a window), and the bars by id.
+  void EnableDocking(DWORD alignMask) { dockAlign_ = alignMask; }
+  DWORD GetDockingAlign() const { return dockAlign_; }
+  BOOL DockControlBar(CControlBar* bar, DockingPaneDirection direction);
+  CControlBar* FindControlBar(UINT id) const;
+
+  // Places the visible bars (outermost, in docking order), the auto-hide strips of the sides that have hidden
+  // panes, then the shown panes (in creation order, the first outermost), and answers what is left of client
+  // for the workspace.
+  CRect Layout(const CRect& client);
+  // The auto-hide strip of a side after the last layout (empty when the side has no hidden pane).
+  CRect GetAutoHideRect(DockingPaneDirection direction) const;
+  // The strip's window (its tabs follow one another from the strip's start), or null before one was needed.
+  CWnd* GetAutoHideWnd(DockingPaneDirection direction) const;
+
+  // The layout as text: one line per pane (id, side, size, state, title) and per docked bar (id, side, size,
+  // shown). Restoring creates panes the manager lacks, applies side, size and state to all panes named and
+  // bars known; FALSE (and nothing changed) for a text that is not such a layout.
+  std::string SaveState() const;
+  BOOL RestoreState(const std::string& text);
+
+  // Called when the user acts on a pane through its caption buttons or the auto-hide tabs: the frame gets
+  // XTPWM_DOCKINGPANE_NOTIFY; a cancelled "-ing" action stops there.
+  BOOL NotifyAction(CDockingPane* pane, int action);
+  // The user's clicks (caption close, caption hide, auto-hide tab), also reachable for a test of the behaviour.
+  void OnCloseClicked(int id);
+  void OnHideClicked(int id);
+  void OnTabClicked(int id);
+  // The user dragged a pane's sizing edge: the pane takes the new size (at least one caption high) and the
+  // frame is laid out again.
+  void OnPaneDragSized(int id, int size);
+
+ protected:
+  // Makes the object of a new pane; a program subclass returns its own pane type.
+  virtual std::unique_ptr<CDockingPane> OnCreatePane();
+  // The close button of a pane's caption: by default the pane closes (after the frame let it).
+  virtual void OnCaptionClose(CDockingPane* pane);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+  DWORD dockAlign_ = 0;
+};

@@ -1,0 +1,445 @@
+#include "platform/ui/DockingPane.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+namespace {
+
+// A frame that lays out through the manager on WM_SIZE (as a frame's RecalcLayout does) and records the pane
+// actions it is told of, refusing those in `refuse`.
+class DockFrame : public CWnd {
+ public:
+  CDockingPaneManager* manager = nullptr;
+  CRect workspace;
+  int sizes = 0;
+  std::vector<int> actions;
+  std::set<int> refuse;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == XTPWM_DOCKINGPANE_NOTIFY && wParam == XTP_DPN_ACTION) {
+      auto* action = reinterpret_cast<DockingPaneAction*>(lParam);
+      actions.push_back(action->action);
+      if (refuse.count(action->action) != 0) action->cancel = TRUE;
+      return 1;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  void OnSize(UINT type, int cx, int cy) override {
+    CWnd::OnSize(type, cx, cy);
+    ++sizes;
+    if (manager != nullptr) {
+      CRect client;
+      GetClientRect(&client);
+      workspace = manager->Layout(client);
+    }
+  }
+};
+
+class DockingPaneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(frame.Create("DockFrame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr,
+                             0));
+    ASSERT_TRUE(probe.Create("Probe", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), &frame, 1));
+    ASSERT_TRUE(manager.InstallDockingPanes(&frame));
+  }
+  // A window's place in the frame's client coordinates (the probe sits at the client origin).
+  CRect InFrame(CWnd& wnd) {
+    CRect origin, rect;
+    probe.GetWindowRect(&origin);
+    wnd.GetWindowRect(&rect);
+    rect.OffsetRect(-origin.left, -origin.top);
+    return rect;
+  }
+
+  const CRect client{0, 0, 800, 600};
+  DockFrame frame;
+  CWnd probe;
+  CDockingPaneManager manager;
+};
+
+TEST_F(DockingPaneTest, APaneOnEachSideTakesItsPlaceAndLeavesTheRest) {
+  const int cap = CDockingPaneManager::kCaptionHeight;
+  const int edge = CDockingPaneManager::kSizerWidth;
+  // The content lies below the caption and short of the sizing edge that faces the workspace (a bottom pane's
+  // edge is in its caption).
+  struct Row {
+    DockingPaneDirection side;
+    CRect create;
+    CRect pane;
+    CRect content;
+    CRect rest;
+  } rows[] = {
+      {dockLeft, {0, 0, 200, 10}, {0, 0, 200, 600}, {0, cap, 200 - edge, 600}, {200, 0, 800, 600}},
+      {dockRight, {0, 0, 150, 10}, {650, 0, 800, 600}, {650 + edge, cap, 800, 600}, {0, 0, 650, 600}},
+      {dockTop, {0, 0, 10, 120}, {0, 0, 800, 120}, {0, cap, 800, 120 - edge}, {0, 120, 800, 600}},
+      {dockBottom, {0, 0, 10, 90}, {0, 510, 800, 600}, {0, 510 + cap, 800, 600}, {0, 0, 800, 510}},
+  };
+  int id = 100;
+  for (const Row& row : rows) {
+    CDockingPaneManager m;
+    ASSERT_TRUE(m.InstallDockingPanes(&frame));
+    CDockingPane* pane = m.CreatePane(++id, row.create, row.side);
+    ASSERT_NE(pane, nullptr);
+    // The content is a child of the frame: the layout moves it in frame coordinates below the caption.
+    CWnd content;
+    ASSERT_TRUE(content.Create("Content", "", WS_CHILD, CRect(0, 0, 1, 1), &frame, 2));
+    pane->Attach(&content);
+    EXPECT_EQ(m.Layout(client), row.rest) << row.side;
+    EXPECT_EQ(pane->GetPaneRect(), row.pane) << row.side;
+    EXPECT_EQ(pane->GetContentRect(), row.content) << row.side;
+    EXPECT_EQ(InFrame(*pane->GetPaneWnd()), row.pane) << row.side;
+    EXPECT_EQ(InFrame(content), row.content) << row.side;
+    EXPECT_TRUE(content.IsWindowVisible());
+  }
+}
+
+TEST_F(DockingPaneTest, PanesAndBarsStackFromTheOutsideIn) {
+  manager.EnableDocking(CBRS_ALIGN_ANY);
+  CControlBar bar;
+  ASSERT_TRUE(bar.CreateBar(&frame, 59425, "Inspector", dockRight, 100));
+  ASSERT_TRUE(manager.DockControlBar(&bar, dockRight));
+  ASSERT_NE(manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft), nullptr);
+  ASSERT_NE(manager.CreatePane(2, CRect(0, 0, 0, 50), dockTop), nullptr);
+  ASSERT_NE(manager.CreatePane(3, CRect(0, 0, 120, 0), dockRight), nullptr);
+  // A content made as a child of the pane's own window is placed in the pane's coordinates.
+  CDockingPane* left = manager.FindPane(1);
+  CWnd inner;
+  ASSERT_TRUE(inner.Create("Inner", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 1, 1), left->GetPaneWnd(), 3));
+  left->Attach(&inner);
+
+  EXPECT_EQ(manager.Layout(client), CRect(200, 50, 580, 600));
+  EXPECT_EQ(InFrame(bar), CRect(700, 0, 800, 600)) << "the bar is outermost";
+  EXPECT_EQ(left->GetPaneRect(), CRect(0, 0, 200, 600));
+  EXPECT_EQ(manager.FindPane(2)->GetPaneRect(), CRect(200, 0, 700, 50));
+  EXPECT_EQ(manager.FindPane(3)->GetPaneRect(), CRect(580, 50, 700, 600));
+  CRect innerClient;
+  inner.GetClientRect(&innerClient);
+  EXPECT_EQ(innerClient,
+            CRect(0, 0, 200 - CDockingPaneManager::kSizerWidth, 600 - CDockingPaneManager::kCaptionHeight));
+  CRect innerPlace = InFrame(inner);
+  EXPECT_EQ(innerPlace.TopLeft(), CPoint(0, CDockingPaneManager::kCaptionHeight));
+  EXPECT_EQ(bar.GetInsideRect(), CRect(0, CControlBar::kCaptionHeight, 100, 600));
+
+  // A hidden bar gives its room back; a destroyed one drops out without harm.
+  bar.ShowBar(FALSE);
+  EXPECT_EQ(manager.Layout(client), CRect(200, 50, 680, 600));
+  bar.ShowBar(TRUE);
+  EXPECT_EQ(manager.FindControlBar(59425), &bar);
+  bar.DestroyWindow();
+  EXPECT_EQ(manager.Layout(client), CRect(200, 50, 680, 600));
+  EXPECT_EQ(manager.FindControlBar(59425), nullptr);
+}
+
+TEST_F(DockingPaneTest, BarsDockOnlyOnEnabledSides) {
+  CControlBar bar;
+  ASSERT_TRUE(bar.CreateBar(&frame, 59431, "News", dockBottom, 40));
+  EXPECT_FALSE(manager.DockControlBar(&bar, dockBottom)) << "docking not enabled yet";
+  manager.EnableDocking(CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM);
+  EXPECT_FALSE(manager.DockControlBar(&bar, dockLeft));
+  EXPECT_TRUE(manager.DockControlBar(&bar, dockBottom));
+  CControlBar unmade;
+  EXPECT_FALSE(manager.DockControlBar(&unmade, dockBottom)) << "no window";
+  EXPECT_FALSE(manager.DockControlBar(nullptr, dockBottom));
+  EXPECT_EQ(manager.Layout(client), CRect(0, 0, 800, 560));
+  CControlBar hidden;
+  EXPECT_FALSE(hidden.CreateBar(&frame, 59430, "Notice", dockTop, 0)) << "no size";
+  ASSERT_TRUE(hidden.CreateBar(&frame, 59430, "Notice", dockTop, 30, WS_CHILD));
+  EXPECT_FALSE(hidden.IsBarVisible());
+  EXPECT_FALSE(hidden.IsWindowVisible());
+  ASSERT_TRUE(manager.DockControlBar(&hidden, dockTop));
+  EXPECT_EQ(manager.Layout(client), CRect(0, 0, 800, 560));
+  hidden.ShowBar(TRUE);
+  EXPECT_EQ(manager.Layout(client), CRect(0, 30, 800, 560));
+}
+
+TEST_F(DockingPaneTest, HidingClosingAndShowingChangeTheLayout) {
+  CDockingPane* pane = manager.CreatePane(6704, CRect(0, 0, 200, 500), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  pane->SetTitle("說明");
+  CWnd content;
+  ASSERT_TRUE(content.Create("Content", "", WS_CHILD, CRect(0, 0, 1, 1), &frame, 2));
+  pane->Attach(&content);
+  frame.manager = &manager;  // from here on the frame lays out on every change
+  manager.RecalcFrameLayout();
+  EXPECT_EQ(frame.workspace, CRect(200, 0, 800, 600));
+  EXPECT_TRUE(pane->GetPaneWnd()->IsWindowVisible());
+
+  ASSERT_TRUE(manager.HidePane(6704));
+  EXPECT_TRUE(pane->IsHidden());
+  const int strip = CDockingPaneManager::kAutoHideStrip;
+  EXPECT_EQ(frame.workspace, CRect(strip, 0, 800, 600)) << "only the auto-hide tab stays";
+  EXPECT_EQ(manager.GetAutoHideRect(dockLeft), CRect(0, 0, strip, 600));
+  EXPECT_TRUE(pane->GetPaneRect().IsRectEmpty());
+  EXPECT_FALSE(pane->GetPaneWnd()->IsWindowVisible());
+  EXPECT_FALSE(content.IsWindowVisible());
+
+  ASSERT_TRUE(manager.ClosePane(6704));
+  EXPECT_TRUE(pane->IsClosed());
+  EXPECT_EQ(frame.workspace, client);
+  EXPECT_TRUE(manager.GetAutoHideRect(dockLeft).IsRectEmpty());
+
+  ASSERT_TRUE(manager.DockPane(6704, dockRight));
+  EXPECT_TRUE(pane->IsShown());
+  EXPECT_EQ(frame.workspace, CRect(0, 0, 600, 600));
+  EXPECT_EQ(InFrame(content),
+            CRect(600 + CDockingPaneManager::kSizerWidth, CDockingPaneManager::kCaptionHeight, 800, 600));
+  EXPECT_TRUE(content.IsWindowVisible());
+  ASSERT_TRUE(manager.ShowPane(6704));
+  EXPECT_EQ(frame.workspace, CRect(0, 0, 600, 600));
+}
+
+TEST_F(DockingPaneTest, APaneNeverTakesTheWholeWorkspace) {
+  ASSERT_NE(manager.CreatePane(1, CRect(0, 0, 5000, 0), dockLeft), nullptr);
+  ASSERT_NE(manager.CreatePane(2, CRect(0, 0, 300, 0), dockRight), nullptr);
+  const CRect rest = manager.Layout(client);
+  EXPECT_EQ(rest.Width(), CDockingPaneManager::kMinWorkspace);
+  EXPECT_EQ(manager.FindPane(1)->GetPaneRect(), CRect(0, 0, 800 - CDockingPaneManager::kMinWorkspace, 600));
+  EXPECT_EQ(manager.FindPane(2)->GetPaneRect().Width(), 0) << "nothing left for the second";
+}
+
+TEST_F(DockingPaneTest, UnknownAndRefusedPanes) {
+  EXPECT_EQ(manager.FindPane(6704), nullptr);
+  EXPECT_FALSE(manager.ShowPane(6704));
+  EXPECT_FALSE(manager.HidePane(6704));
+  EXPECT_FALSE(manager.ClosePane(6704));
+  EXPECT_FALSE(manager.DockPane(6704, dockTop));
+  ASSERT_NE(manager.CreatePane(6704, CRect(0, 0, 200, 0), dockLeft), nullptr);
+  EXPECT_EQ(manager.CreatePane(6704, CRect(0, 0, 200, 0), dockLeft), nullptr) << "duplicate id";
+  EXPECT_EQ(manager.CreatePane(0, CRect(0, 0, 200, 0), dockLeft), nullptr);
+  EXPECT_EQ(manager.CreatePane(7, CRect(0, 0, 200, 0), static_cast<DockingPaneDirection>(9)), nullptr);
+  EXPECT_EQ(manager.FindPane(6705), nullptr);
+  EXPECT_EQ(manager.GetPanes().size(), 1u);
+
+  CDockingPaneManager unplaced;
+  EXPECT_EQ(unplaced.CreatePane(1, CRect(0, 0, 200, 0), dockLeft), nullptr) << "no frame";
+  EXPECT_FALSE(unplaced.InstallDockingPanes(nullptr));
+  EXPECT_FALSE(manager.InstallDockingPanes(&frame)) << "installed once";
+
+  // A destroyed content is simply gone.
+  auto content = std::make_unique<CWnd>();
+  ASSERT_TRUE(content->Create("Content", "", WS_CHILD, CRect(0, 0, 1, 1), &frame, 2));
+  manager.FindPane(6704)->Attach(content.get());
+  content.reset();
+  EXPECT_EQ(manager.FindPane(6704)->GetChild(), nullptr);
+  EXPECT_EQ(manager.Layout(client), CRect(200, 0, 800, 600));
+}
+
+TEST_F(DockingPaneTest, StateRoundTripsIntoANewManager) {
+  manager.EnableDocking(CBRS_ALIGN_ANY);
+  CControlBar bar;
+  ASSERT_TRUE(bar.CreateBar(&frame, 59425, "Inspector", dockRight, 100));
+  ASSERT_TRUE(manager.DockControlBar(&bar, dockRight));
+  bar.ShowBar(FALSE);
+  manager.CreatePane(6704, CRect(0, 0, 240, 0), dockLeft)->SetTitle("輔助 說明 100%");
+  manager.CreatePane(6703, CRect(0, 0, 0, 180), dockBottom)->SetTitle("Trade");
+  manager.CreatePane(6705, CRect(0, 0, 90, 0), dockRight);
+  manager.HidePane(6703);
+  manager.ClosePane(6705);
+  const std::string saved = manager.SaveState();
+
+  DockFrame other;
+  ASSERT_TRUE(other.Create("DockFrame", "other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 600), nullptr,
+                           0));
+  CDockingPaneManager restored;
+  ASSERT_TRUE(restored.InstallDockingPanes(&other));
+  restored.EnableDocking(CBRS_ALIGN_ANY);
+  CControlBar otherBar;
+  ASSERT_TRUE(otherBar.CreateBar(&other, 59425, "Inspector", dockTop, 30));
+  ASSERT_TRUE(restored.DockControlBar(&otherBar, dockTop));
+  ASSERT_TRUE(restored.RestoreState(saved));
+
+  EXPECT_EQ(restored.SaveState(), saved);
+  struct Row {
+    int id;
+    DockingPaneDirection side;
+    int size;
+    CDockingPane::State state;
+    const char* title;
+  } rows[] = {
+      {6704, dockLeft, 240, CDockingPane::stateShown, "輔助 說明 100%"},
+      {6703, dockBottom, 180, CDockingPane::stateHidden, "Trade"},
+      {6705, dockRight, 90, CDockingPane::stateClosed, ""},
+  };
+  for (const Row& row : rows) {
+    CDockingPane* pane = restored.FindPane(row.id);
+    ASSERT_NE(pane, nullptr) << row.id;
+    EXPECT_EQ(pane->GetDirection(), row.side) << row.id;
+    EXPECT_EQ(pane->GetDockSize(), row.size) << row.id;
+    EXPECT_EQ(pane->GetState(), row.state) << row.id;
+    EXPECT_EQ(pane->GetTitle(), row.title) << row.id;
+  }
+  EXPECT_EQ(otherBar.GetDockSide(), dockRight);
+  EXPECT_EQ(otherBar.GetDockSize(), 100);
+  EXPECT_FALSE(otherBar.IsBarVisible());
+  // The restored layout is the saved one: pane 6704 shown left, the hidden bottom pane's strip at the bottom.
+  const int strip = CDockingPaneManager::kAutoHideStrip;
+  EXPECT_EQ(restored.Layout(client), CRect(240, 0, 800, 600 - strip));
+  EXPECT_EQ(manager.Layout(client), CRect(240, 0, 800, 600 - strip));
+}
+
+TEST_F(DockingPaneTest, ADamagedStateChangesNothing) {
+  manager.CreatePane(6704, CRect(0, 0, 200, 0), dockLeft);
+  const std::string before = manager.SaveState();
+  const char* texts[] = {
+      "",
+      "P 6704 1 200 0 x\n",
+      "DockingPaneState 2\nP 6704 1 200 0 x\n",
+      "DockingPaneState 1\nP 6704 7 200 0 x\n",
+      "DockingPaneState 1\nP 6704 1 0 0 x\n",
+      "DockingPaneState 1\nP 6704 1 200 3 x\n",
+      "DockingPaneState 1\nP 6704 1 200\n",
+      "DockingPaneState 1\nP 0 1 200 0 x\n",
+      "DockingPaneState 1\nP 6704 1 200 0 bad%Z1\n",
+      "DockingPaneState 1\nP 6704 1 200 0 cut%4\n",
+      "DockingPaneState 1\nP 6704 1 200 0 x\nQ 1 1 1 1\n",
+      "DockingPaneState 1\nB 59425 1 100 2\n",
+      "DockingPaneState 1\nP 6704 1 99999999 0 x\n",
+  };
+  for (const char* text : texts) {
+    EXPECT_FALSE(manager.RestoreState(text)) << text;
+    EXPECT_EQ(manager.SaveState(), before) << text;
+  }
+}
+
+TEST_F(DockingPaneTest, TheUsersClicksTellTheFrameWhichMayRefuse) {
+  CDockingPane* pane = manager.CreatePane(6704, CRect(0, 0, 200, 0), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  frame.manager = &manager;
+  manager.RecalcFrameLayout();
+  CWnd* wnd = pane->GetPaneWnd();
+  const LPARAM closeButton = MAKELPARAM(200 - 10, 10);
+  const LPARAM hideButton = MAKELPARAM(200 - 28, 10);
+
+  frame.refuse = {xtpPaneActionClosing};
+  wnd->SendMessage(WM_LBUTTONDOWN, 0, closeButton);
+  EXPECT_EQ(frame.actions, (std::vector<int>{xtpPaneActionClosing}));
+  EXPECT_TRUE(pane->IsShown()) << "the frame refused";
+
+  frame.refuse.clear();
+  frame.actions.clear();
+  wnd->SendMessage(WM_LBUTTONDOWN, 0, hideButton);
+  EXPECT_EQ(frame.actions, (std::vector<int>{xtpPaneActionCollapsing, xtpPaneActionCollapsed}));
+  EXPECT_TRUE(pane->IsHidden());
+  EXPECT_EQ(frame.workspace.left, CDockingPaneManager::kAutoHideStrip);
+
+  frame.actions.clear();
+  CWnd* strip = manager.GetAutoHideWnd(dockLeft);
+  ASSERT_NE(strip, nullptr);
+  strip->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(frame.actions, (std::vector<int>{xtpPaneActionDocking, xtpPaneActionDocked}));
+  EXPECT_TRUE(pane->IsShown());
+  EXPECT_EQ(frame.workspace.left, 200);
+
+  frame.actions.clear();
+  wnd->SendMessage(WM_LBUTTONDOWN, 0, closeButton);
+  EXPECT_EQ(frame.actions, (std::vector<int>{xtpPaneActionClosing, xtpPaneActionClosed}));
+  EXPECT_TRUE(pane->IsClosed());
+  EXPECT_EQ(frame.workspace, client);
+
+  // A pane that may not be closed or hidden ignores those buttons.
+  manager.ShowPane(6704);
+  pane->SetOptions(xtpPaneNoCloseable | xtpPaneNoHideable);
+  frame.actions.clear();
+  wnd->SendMessage(WM_LBUTTONDOWN, 0, closeButton);
+  wnd->SendMessage(WM_LBUTTONDOWN, 0, hideButton);
+  EXPECT_TRUE(frame.actions.empty());
+  EXPECT_TRUE(pane->IsShown());
+}
+
+TEST_F(DockingPaneTest, DraggingTheSizingEdgeResizesThePane) {
+  CDockingPane* left = manager.CreatePane(1, CRect(0, 0, 200, 0), dockLeft);
+  CDockingPane* right = manager.CreatePane(2, CRect(0, 0, 150, 0), dockRight);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  frame.manager = &manager;
+  manager.RecalcFrameLayout();
+  ASSERT_EQ(frame.workspace, CRect(200, 0, 650, 600));
+  const int half = CDockingPaneManager::kSizerWidth / 2;
+
+  // The left pane's edge is its right border: drag it from x 198 to x 258 (pane coordinates).
+  CWnd* wnd = left->GetPaneWnd();
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200 - half, 300));
+  wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(260 - half, 300));
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(260 - half, 300));
+  EXPECT_EQ(left->GetDockSize(), 260);
+  EXPECT_EQ(frame.workspace, CRect(260, 0, 650, 600));
+  wnd->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(100, 300));
+  EXPECT_EQ(left->GetDockSize(), 260) << "no drag after the button is up";
+
+  // The right pane's edge is its left border; moving it 50 to the left widens the pane by 50.
+  wnd = right->GetPaneWnd();
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(half, 300));
+  wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(half - 50, 300));
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(half - 50, 300));
+  EXPECT_EQ(right->GetDockSize(), 200);
+  EXPECT_EQ(frame.workspace, CRect(260, 0, 600, 600));
+
+  // A click elsewhere is no drag; a drag to nothing keeps one caption.
+  wnd->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(100, 300));
+  wnd->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(150, 300));
+  EXPECT_EQ(right->GetDockSize(), 200);
+  wnd->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(150, 300));
+  manager.OnPaneDragSized(1, -30);
+  EXPECT_EQ(left->GetDockSize(), CDockingPaneManager::kCaptionHeight);
+}
+
+TEST_F(DockingPaneTest, ARecalcHandlerReplacesTheSizeMessage) {
+  ASSERT_NE(manager.CreatePane(1, CRect(0, 0, 100, 0), dockLeft), nullptr);
+  const int before = frame.sizes;
+  manager.HidePane(1);
+  EXPECT_EQ(frame.sizes, before + 1) << "without a handler the frame gets WM_SIZE";
+  int recalcs = 0;
+  manager.SetRecalcHandler([&recalcs] { ++recalcs; });
+  manager.ShowPane(1);
+  EXPECT_EQ(recalcs, 1);
+  EXPECT_EQ(frame.sizes, before + 1);
+}
+
+TEST_F(DockingPaneTest, DestroyingTheManagerTakesThePaneWindowsAlong) {
+  auto m = std::make_unique<CDockingPaneManager>();
+  ASSERT_TRUE(m->InstallDockingPanes(&frame));
+  CDockingPane* pane = m->CreatePane(1, CRect(0, 0, 100, 0), dockLeft);
+  ASSERT_NE(pane, nullptr);
+  const HWND paneWnd = pane->GetPaneWnd()->GetSafeHwnd();
+  CWnd inner;
+  ASSERT_TRUE(inner.Create("Inner", "", WS_CHILD, CRect(0, 0, 1, 1), pane->GetPaneWnd(), 3));
+  m->Layout(client);
+  m.reset();
+  EXPECT_FALSE(IsWindow(paneWnd));
+  EXPECT_EQ(inner.GetSafeHwnd(), nullptr) << "a content made inside the pane goes with it";
+  EXPECT_TRUE(IsWindow(frame.GetSafeHwnd()));
+}
+
+TEST_F(DockingPaneTest, AFrameDestroyedFirstLeavesTheManagerHarmless) {
+  // The main frame destroys its own window before its pane manager: the manager must cope with a gone site.
+  DockFrame doomed;
+  ASSERT_TRUE(doomed.Create("DockFrame", "doomed", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr,
+                            0));
+  auto m = std::make_unique<CDockingPaneManager>();
+  ASSERT_TRUE(m->InstallDockingPanes(&doomed));
+  m->EnableDocking(CBRS_ALIGN_ANY);
+  CControlBar bar;
+  ASSERT_TRUE(bar.CreateBar(&doomed, 59429, "News", dockTop, 40));
+  ASSERT_TRUE(m->DockControlBar(&bar, dockTop));
+  ASSERT_NE(m->CreatePane(1, CRect(0, 0, 100, 0), dockLeft), nullptr);
+  m->HidePane(1);
+  m->Layout(CRect(0, 0, 400, 300));
+  const std::string state = m->SaveState();
+
+  doomed.DestroyWindow();
+  EXPECT_EQ(m->GetSite(), nullptr);
+  EXPECT_EQ(m->FindControlBar(59429), nullptr) << "the bar went with the frame";
+  EXPECT_EQ(m->CreatePane(2, CRect(0, 0, 100, 0), dockLeft), nullptr);
+  EXPECT_EQ(m->Layout(CRect(0, 0, 400, 300)), CRect(CDockingPaneManager::kAutoHideStrip, 0, 400, 300));
+  EXPECT_TRUE(m->ShowPane(1));
+  EXPECT_NE(m->SaveState(), state) << "the pane's own state is still kept";
+  m.reset();
+}
+
+}  // namespace
