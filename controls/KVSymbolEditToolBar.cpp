@@ -1,6 +1,9 @@
 #include "controls/KVSymbolEditToolBar.h"
 
 #include "controls/SymbolBoxIds.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 
 CKVSymbolEditToolBar::~CKVSymbolEditToolBar() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -16,7 +19,64 @@ BOOL CKVSymbolEditToolBar::CreateSymbolBar(CWnd* owner, UINT barId, CSymbolBoxSe
     return TRUE;  // a bar without its box: every operation then does nothing
   }
   AddControl(m_box.get(), kSymbolEditBoxId);
+  // The list is as wide as a long symbol id and a ten-character name side by side.
+  m_box->SetDropDownItemCount(kSymbolBarDropDownItems);
+  m_box->SetEditColors(m_textColor, m_editBackColor);
+  MeasureDropDown();
   return TRUE;
+}
+
+// The list is as wide as a long symbol id and a ten-character name side by side, in the bar's font.
+void CKVSymbolEditToolBar::MeasureDropDown() {
+  if (!m_box) return;
+  CDC measure;
+  CFont font;
+  font.CreateFontIndirect(&m_font);
+  CFont* old = measure.SelectObject(&font);
+  m_box->SetDropDownWidth(
+      measure.GetTextExtent(StrFormat("%s %s", kSymbolListNameColumnText, kSymbolBarNameWidthText)).cx);
+  measure.SelectObject(old);
+}
+
+void CKVSymbolEditToolBar::SetComboWidth(int width) {
+  if (!m_box) return;
+  CRect rect;
+  m_box->GetWindowRect(&rect);
+  m_box->MoveWindow(0, 0, width, rect.Height(), TRUE);
+}
+
+void CKVSymbolEditToolBar::SetBackColor(COLORREF color) {
+  m_backColor = color;
+  m_editBackColor = color;
+  if (m_box) m_box->SetEditColors(m_textColor, m_editBackColor);
+}
+
+void CKVSymbolEditToolBar::SetTextColor(COLORREF color) {
+  m_textColor = color;
+  if (m_box) m_box->SetEditColors(m_textColor, m_editBackColor);
+}
+
+const CFont* CKVSymbolEditToolBar::SetBarFont(const CFont* font) {
+  if (font == nullptr || !font->IsCreated()) return font;
+  font->GetLogFont(&m_font);
+  if (m_box) m_box->SetEditFont(m_font);
+  MeasureDropDown();
+  return font;
+}
+
+int CKVSymbolEditToolBar::CalcWidth(const std::string& text) const {
+  if (!m_box) return 0;
+  CDC measure;
+  CFont font;
+  font.CreateFontIndirect(&m_font);
+  CFont* old = measure.SelectObject(&font);
+  const int width = measure.GetTextExtent(text).cx;
+  measure.SelectObject(old);
+  return width + m_box->GetThumbWidth() + kSymbolBarWidthExtra;
+}
+
+void CKVSymbolEditToolBar::SetDropDownWidth(int width) {
+  if (m_box) m_box->SetDropDownWidth(width);
 }
 
 std::string CKVSymbolEditToolBar::GetEditText() const { return m_box ? m_box->GetEditText() : std::string(); }

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "controls/KVSymbolEditComboBox.h"
+#include "controls/SymbolBoxIds.h"
 #include "controls/SymbolBoxSearch.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/ToolBar.h"
 
 class CKVSymbolEditToolBar : public CToolBar {
@@ -39,6 +41,21 @@ class CKVSymbolEditToolBar : public CToolBar {
   void SetShowRecent(BOOL show);
   void SetExecuteOnKillFocus(BYTE execute);
   BYTE GetExecuteOnKillFocus() const;
+  void SetDropDownWidth(int width);
+  void SetComboWidth(int width);
+
+  // The bar's colours: the background and the edit's background (SetBackColor sets both), and the text colour
+  // of the bar and of the box's edit.
+  void SetBackColor(COLORREF color);
+  void SetTextColor(COLORREF color);
+  COLORREF GetBackColor() const { return m_backColor; }
+  COLORREF GetEditBackColor() const { return m_editBackColor; }
+  COLORREF GetTextColor() const { return m_textColor; }
+  // Takes the font for the box's edit and measures the list's width again in it; returns the font given.
+  const CFont* SetBarFont(const CFont* font);
+  // The width a box needs for the text: the text in the bar's font, the drop-down button and 6 pixels; 0
+  // without a box.
+  int CalcWidth(const std::string& text) const;
   CKVSymbolEditComboBox* GetSymbolBox() { return m_box.get(); }
 
  protected:
@@ -46,7 +63,13 @@ class CKVSymbolEditToolBar : public CToolBar {
   void OnDestroy() override;
 
  private:
+  void MeasureDropDown();
+
   std::unique_ptr<CKVSymbolEditComboBox> m_box;
+  COLORREF m_backColor = kSymbolBarBackColor;
+  COLORREF m_editBackColor = kSymbolBarBackColor;
+  COLORREF m_textColor = kSymbolBarTextColor;
+  LOGFONT m_font;
   bool m_armed = false;
   HWND m_owner = nullptr;
 };

@@ -1,11 +1,18 @@
 #include "controls/NUXSymbolComboBox.h"
 
+#include <algorithm>
+
 #include "controls/SymbolBoxIds.h"
+#include "platform/ui/DC.h"
+#include "util/RecentSymbolMgr.h"
 
 namespace {
-constexpr int kListRows = 10;
-constexpr int kRowHeight = 18;
-}
+constexpr int kListPageRows = 10;
+constexpr int kListExtraHeight = 4;
+constexpr UINT kVkF7 = VK_F1 + 6;
+constexpr UINT kVkF8 = VK_F1 + 7;
+constexpr UINT kVkF9 = VK_F1 + 8;
+}  // namespace
 
 CNUXSymbolComboBox::~CNUXSymbolComboBox() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
@@ -14,22 +21,67 @@ CNUXSymbolComboBox::~CNUXSymbolComboBox() {
 BOOL CNUXSymbolComboBox::CreateSymbolBox(CWnd* parent, UINT id, const CRect& rect, CWnd* owner,
                                          CSymbolBoxSearch::Sources sources) {
   if (!CreateComboEdit(parent, id, rect, owner)) return FALSE;
+  m_painter.SetTable(sources.table);
+  m_painter.SetSearchRows(m_family != CSymbolBoxSearch::Family::Plain);
+  if (sources.lookupName) m_painter.SetNameLookup(sources.lookupName);
+  m_recentSymbols = sources.recentSymbols;
   m_search = std::make_unique<CSymbolBoxSearch>(m_family, std::move(sources));
   m_search->SetTarget(GetSafeHwnd());
+  if (!m_loadHeight) {
+    m_loadHeight = [] { return RecentSymbolMgr().GetSymbolWindowHeight(); };
+    m_saveHeight = [](int height) { RecentSymbolMgr().SetSymbolWindowHeight(height); };
+  }
   if (!m_list.CreateList(this)) return FALSE;
   m_list.SetChooseHandler([this](int index) { ChooseRow(index); });
+  m_list.SetDrawItemHandler([this](CDC& dc, const CRect& rect, const std::string& text, bool selected) {
+    m_painter.DrawItem(dc, rect, text, selected);
+  });
+  m_list.SetHeightChangedHandler([this](int height) {
+    if (m_saveHeight) m_saveHeight(height);
+  });
+  CDC measure;
+  m_list.SetMinHeight(m_painter.MinimumListHeight(measure));
   return TRUE;
 }
 
+void CNUXSymbolComboBox::SetListHeightStore(std::function<int()> load, std::function<void(int)> save) {
+  m_loadHeight = std::move(load);
+  m_saveHeight = std::move(save);
+}
+
 void CNUXSymbolComboBox::Refill() {
+  m_painter.SetHighlight(m_search->GetHighlight());
+  m_painter.SetMoreText(m_moreText);
   m_list.SetItems(m_search->GetItems(), kSymbolListSeparator, m_moreText, kSymbolListMore);
 }
 
 void CNUXSymbolComboBox::ShowList() {
   Refill();
-  const int rows = std::max(kListRows, std::min(m_list.GetCount(), 20));
+  CDC measure;
+  const int itemHeight = m_painter.ItemHeight(measure);
+  m_list.SetItemHeight(itemHeight);
+  int height = 0;
+  const int saved = m_loadHeight ? m_loadHeight() : -1;
+  if (m_sized) {
+    height = m_list.GetListHeight();
+  } else if (saved >= 0 && saved <= kSymbolListMaxSavedHeight) {
+    height = saved;
+  } else {
+    int recent = 0;
+    if (m_recentSymbols) {
+      for (const std::string& id : m_recentSymbols())
+        if (!id.empty()) ++recent;
+    }
+    const int rows = m_dropDownItems > 0 && m_dropDownItems < recent ? m_dropDownItems
+                                                                     : std::max(kSymbolListDefaultRows, recent);
+    height = rows * itemHeight + kListExtraHeight;
+  }
+  m_sized = true;
   const CRect box = GetEditScreenRect();
-  m_list.Popup(box, std::max(box.Width(), 200), rows * kRowHeight + 4);
+  CRect whole;
+  GetWindowRect(&whole);
+  const int width = m_dropDownWidth >= 1 ? m_dropDownWidth : whole.Width();
+  m_list.Popup(box, width, height);
 }
 
 void CNUXSymbolComboBox::HideList() {
@@ -105,11 +157,28 @@ int CNUXSymbolComboBox::OnEditKey(UINT vk) {
         OnDropDown();
         return 1;
       }
-      m_list.MoveSelection(vk == VK_UP ? -1 : vk == VK_DOWN ? 1 : vk == VK_PRIOR ? -kListRows : kListRows);
+      m_list.MoveSelection(vk == VK_UP     ? -1
+                          : vk == VK_DOWN ? 1
+                          : vk == VK_PRIOR ? -kListPageRows
+                                           : kListPageRows);
       return 1;
+    case VK_INSERT:
+    case kVkF7:
+    case kVkF8:
+    case kVkF9:
+      // The keys of the panes' own commands: the list closes and the key goes on.
+      HideList();
+      if (m_family == CSymbolBoxSearch::Family::Edit) {
+        FocusEdit();
+      } else if (CWnd* owner = CWnd::FromHandle(GetOwnerHwnd())) {
+        owner->SetFocus();
+      }
+      return 2;
     case VK_RETURN:
       if (m_list.IsPoppedUp() && m_list.GetCurSel() >= 0) {
         const std::string item = m_list.GetText(m_list.GetCurSel());
+        // The edit bar's box leaves Enter on the separator to the default handling: nothing is executed.
+        if (item == kSymbolListSeparator && m_family == CSymbolBoxSearch::Family::Edit) return 2;
         if (item == kSymbolListMore) {
           if (m_onMore) m_onMore();
         } else if (item != kSymbolListSeparator) {

@@ -7,8 +7,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/SymbolBoxSearch.h"
+#include "controls/SymbolListItemPainter.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ComboEdit.h"
 #include "platform/ui/PopupList.h"
@@ -26,7 +28,16 @@ class CNUXSymbolComboBox : public CComboEdit {
   // The text of the ">" row (string 60560).
   void SetMoreText(const std::string& text) { m_moreText = text; }
 
+  // Where the list's height lives between runs (the profile value "SymbolWindowHeight"); the default is the
+  // program's recent-symbol manager. load answers -1 when nothing is kept.
+  void SetListHeightStore(std::function<int()> load, std::function<void(int)> save);
+  // The number of rows a first pop-up shows when there are more recent symbols (the tool bar sets 20).
+  void SetDropDownItemCount(int count) { m_dropDownItems = count; }
+  // The list's width; 0 takes the box's width.
+  void SetDropDownWidth(int width) { m_dropDownWidth = width; }
+
   CSymbolBoxSearch& Search() { return *m_search; }
+  const CSymbolListItemPainter& Painter() const { return m_painter; }
   CSymbolBoxSearch::Family GetFamily() const { return m_family; }
   CPopupList& List() { return m_list; }
   void ShowList();
@@ -53,7 +64,15 @@ class CNUXSymbolComboBox : public CComboEdit {
 
   CSymbolBoxSearch::Family m_family = CSymbolBoxSearch::Family::Frame;
   std::unique_ptr<CSymbolBoxSearch> m_search;
+  CSymbolListItemPainter m_painter;
   CPopupList m_list;
+  std::function<std::vector<std::string>()> m_recentSymbols;
+  std::function<int()> m_loadHeight;
+  std::function<void(int)> m_saveHeight;
+  int m_dropDownItems = 0;
+  int m_dropDownWidth = 0;
+  // The list's height was set once; later pop-ups keep the current height.
+  bool m_sized = false;
   bool m_popupWhileTyping = false;
   std::function<void()> m_onMore;
   std::string m_moreText = ">";

@@ -6,6 +6,8 @@
 
 
 #include "controls/SymbolBoxIds.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -115,5 +117,84 @@ TEST(KVSymbolEditToolBarTest, LosingTheFocusExecutesOnceButNotRightAfterTheList)
   EXPECT_EQ(owner.executed.size(), 2u);
   bar.DestroyWindow();
   other.DestroyWindow();
+  owner.DestroyWindow();
+}
+
+TEST(KVSymbolEditToolBarTest, ColoursFontAndWidthsReachTheBox) {
+  OwnerWnd owner;
+  ASSERT_TRUE(owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+  CKVSymbolEditToolBar bar;
+  ASSERT_TRUE(bar.CreateSymbolBar(&owner, kToolDialogSymbolBarId, {}));
+  CKVSymbolEditComboBox* box = bar.GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetListHeightStore([] { return -1; }, [](int) {});
+
+  bar.SetTextColor(RGB(68, 162, 255));
+  EXPECT_EQ(bar.GetTextColor(), RGB(68, 162, 255));
+  EXPECT_EQ(box->GetEditTextColor(), RGB(68, 162, 255)) << "the bar's text colour is the edit's";
+  bar.SetBackColor(RGB(0, 0, 64));
+  EXPECT_EQ(bar.GetBackColor(), RGB(0, 0, 64));
+  EXPECT_EQ(bar.GetEditBackColor(), RGB(0, 0, 64));
+  EXPECT_EQ(box->GetEditBackColor(), RGB(0, 0, 64));
+  EXPECT_EQ(box->GetEditTextColor(), RGB(68, 162, 255));
+
+  // The list is as wide as "XXXXXXXXXXX.XX" and ten wide characters in the bar's font; a larger font widens it.
+  const auto listWidth = [box] {
+    box->ShowList();
+    CRect rect;
+    box->List().GetWindowRect(&rect);
+    box->HideList();
+    return rect.Width();
+  };
+  CDC dc;
+  const int plain = listWidth();
+  EXPECT_EQ(plain, dc.GetTextExtent("XXXXXXXXXXX.XX 國國國國國國國國國國").cx);
+  const int narrow = bar.CalcWidth("2330");
+  EXPECT_EQ(narrow, dc.GetTextExtent("2330").cx + box->GetThumbWidth() + 6);
+  EXPECT_GT(bar.CalcWidth("2330.TW TSMC"), narrow);
+
+  CFont big;
+  LOGFONT lf;
+  lf.lfHeight = -30;
+  ASSERT_TRUE(big.CreateFontIndirect(&lf));
+  EXPECT_EQ(bar.SetBarFont(&big), &big);
+  EXPECT_EQ(box->GetEditFontPixelHeight(), 30);
+  EXPECT_GT(listWidth(), plain);
+  EXPECT_GT(bar.CalcWidth("2330"), narrow);
+  EXPECT_EQ(bar.SetBarFont(nullptr), nullptr);
+
+  bar.SetComboWidth(150);
+  CRect rect;
+  box->GetWindowRect(&rect);
+  EXPECT_EQ(rect.Width(), 150);
+  bar.DestroyWindow();
+  owner.DestroyWindow();
+}
+
+TEST(KVSymbolEditToolBarTest, EnterOnTheSeparatorKeepsTheTextAndExecutesNothing) {
+  OwnerWnd owner;
+  ASSERT_TRUE(owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 200), nullptr, 0));
+  CKVSymbolEditToolBar bar;
+  ASSERT_TRUE(bar.CreateSymbolBar(&owner, kToolDialogSymbolBarId, {}));
+  bar.SetExecuteOnKillFocus(0);
+  CKVSymbolEditComboBox* box = bar.GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetListHeightStore([] { return -1; }, [](int) {});
+  struct Case {
+    int row;
+    const char* text;
+    size_t executed;
+  } cases[] = {{1, "23", 0}, {0, "2330.TW", 1}};
+  for (const Case& c : cases) {
+    owner.executed.clear();
+    bar.SetEditText("23");
+    box->ShowList();
+    box->List().SetItems({"2330.TW", "-", "2303.TW"}, kSymbolListSeparator, "more", kSymbolListMore);
+    box->List().SetCurSel(c.row);
+    box->PressKey(VK_RETURN);
+    EXPECT_EQ(bar.GetEditText(), c.text) << c.row;
+    EXPECT_EQ(owner.executed.size(), c.executed) << c.row;
+  }
+  bar.DestroyWindow();
   owner.DestroyWindow();
 }

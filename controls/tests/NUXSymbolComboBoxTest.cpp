@@ -5,6 +5,8 @@
 #include "controls/SymbolBoxIds.h"
 #include "controls/tests/SymbolFinderStandIn.h"
 #include "ext/symbols/SymbolTableMgr.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/testing/Spin.h"
 #include "util/ThreadPool.h"
 
@@ -81,6 +83,112 @@ TEST(NUXSymbolComboBoxTest, TypingSearchesOnThePoolAndEnterOrAClickExecutes) {
   box.PressKey(VK_RETURN);
   EXPECT_EQ(frame.executed.back(), "2330") << "Enter without a selection executes the typed text";
   pool.Stop();
+  box.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(NUXSymbolComboBoxTest, TheListKeepsItsHeightAndPaintsItsRows) {
+  CSymbolTableMgr table;
+  table.AddSymbol("2330.TW", "TSMC");
+  OwnerFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+  std::vector<std::string> recent;
+  for (int i = 0; i < 14; ++i) recent.push_back("23" + std::to_string(10 + i) + ".TW");
+  CSymbolBoxSearch::Sources sources;
+  sources.table = &table;
+  sources.recentSymbols = [&recent] { return recent; };
+  sources.submit = [](std::function<void()>) { return TRUE; };
+  sources.lookupName = [](const std::string& symbol, const std::string&) {
+    return symbol == "2330" ? std::string("TSMC") : std::string();
+  };
+
+  CDC measure;
+  const int glyph = measure.GetTextExtent("國").cy;
+  struct Case {
+    int saved;          // what the profile keeps (-1 nothing)
+    int dropDownItems;  // the control's drop-down item count
+    int height;         // the first pop-up's height
+  } cases[] = {
+      {-1, 0, 14 * (glyph + 2) + 4},  // more recent symbols than 10: all of them
+      {-1, 8, 8 * (glyph + 2) + 4},   // the control's count when it is smaller
+      {240, 0, 240},                  // the kept height
+      {70000, 0, 14 * (glyph + 2) + 4},
+      {5, 0, 5 * glyph + 6},          // never below the least height
+  };
+  for (const Case& c : cases) {
+    CNUXSymbolComboBox box;
+    frame.box = &box;
+    std::vector<int> saves;
+    box.SetListHeightStore([&c] { return c.saved; }, [&saves](int h) { saves.push_back(h); });
+    box.SetDropDownItemCount(c.dropDownItems);
+    ASSERT_TRUE(box.CreateSymbolBox(&frame, kSymbolBoxId, CRect(10, 10, 200, 34), &frame, sources));
+    box.SetDropDownWidth(260);
+    box.ShowList();
+    EXPECT_EQ(box.List().GetItemHeight(), glyph + 2);
+    EXPECT_EQ(box.List().GetListHeight(), c.height) << c.saved << "/" << c.dropDownItems;
+    CRect rect;
+    box.List().GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), 260);
+
+    // The user drags the bottom edge: the new height is kept for the process and in the profile.
+    const int y = box.List().GetListHeight() - 2;
+    box.List().SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, y));
+    box.List().SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, y + 30));
+    const int dragged = std::max(c.height + 30, 5 * glyph + 6);
+    EXPECT_EQ(saves, (std::vector<int>{dragged}));
+    box.HideList();
+    box.ShowList();
+    EXPECT_EQ(box.List().GetListHeight(), dragged) << "later pop-ups keep the current height";
+    box.DestroyWindow();
+  }
+
+  // The rows the box paints: the typed text bold and the name in its blue column.
+  CNUXSymbolComboBox box;
+  frame.box = &box;
+  box.SetListHeightStore([] { return -1; }, [](int) {});
+  recent = {"2330.TW"};
+  ASSERT_TRUE(box.CreateSymbolBox(&frame, kSymbolBoxId, CRect(10, 10, 200, 34), &frame, sources));
+  box.Search().StartSearch("2330");
+  box.SetDropDownWidth(300);
+  box.ShowList();
+  ASSERT_EQ(box.List().GetItems(), (std::vector<std::string>{"2330.TW"}));
+  EXPECT_EQ(box.Painter().GetHighlight(), "2330");
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(nullptr, 300, 100);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  box.List().DrawList(dc, 300, 100);
+  int blue = 0;
+  for (int y = 1; y < 1 + glyph + 2; ++y)
+    for (int x = 0; x < 300; ++x) {
+      const COLORREF c = dc.GetPixel(x, y);
+      blue += ((c >> 16) & 0xFF) > 150 && (c & 0xFF) < 120 ? 1 : 0;
+    }
+  EXPECT_GT(blue, 0) << "the name column is painted";
+  box.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(NUXSymbolComboBoxTest, ThePanesCommandKeysCloseTheListWithoutExecuting) {
+  OwnerFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300), nullptr, 0));
+  CNUXSymbolComboBox box;
+  frame.box = &box;
+  CSymbolBoxSearch::Sources sources;
+  sources.recentSymbols = [] { return std::vector<std::string>{"2330.TW", "2303.TW"}; };
+  sources.submit = [](std::function<void()>) { return TRUE; };
+  box.SetListHeightStore([] { return -1; }, [](int) {});
+  ASSERT_TRUE(box.CreateSymbolBox(&frame, kSymbolBoxId, CRect(10, 10, 200, 34), &frame, sources));
+  for (UINT vk : {VK_INSERT, VK_F1 + 6, VK_F1 + 7, VK_F1 + 8}) {
+    box.SetEditText("23");
+    box.PressKey(VK_DOWN);
+    ASSERT_TRUE(box.List().IsPoppedUp()) << vk;
+    box.PressKey(vk);
+    EXPECT_FALSE(box.List().IsPoppedUp()) << vk;
+    EXPECT_EQ(box.GetEditText(), "23") << vk;
+  }
+  EXPECT_TRUE(frame.executed.empty());
   box.DestroyWindow();
   frame.DestroyWindow();
 }
