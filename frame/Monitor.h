@@ -1,6 +1,7 @@
 #pragma once
-// The display monitors the main frames are placed on. The list comes from the platform's screens unless a
-// source was set (a test gives its own monitor layout, so the frame counts do not depend on the machine).
+// The display monitors the main frames are placed on: at most the first 16 the enumeration reports. The list
+// comes from the platform's screens unless a source was set (a test gives its own monitor layout, so the frame
+// counts do not depend on the machine).
 
 #include <functional>
 #include <vector>
@@ -10,12 +11,21 @@
 
 class CMonitor {
  public:
+  // The most monitors the list keeps; further ones are skipped.
+  static constexpr int kMaxMonitors = 16;
   using Source = std::function<std::vector<CRect>()>;
 
-  // Enumerates the monitors; FALSE when there is none.
+  // Enumerates the monitors and keeps the first kMaxMonitors; FALSE when there is none.
   static BOOL Init();
   static int GetMonitorCount();
   static const std::vector<CRect>& GetMonitors();
+  // FALSE for an index outside the list. An injected source gives one rectangle per monitor, which serves as
+  // both its monitor and its work rectangle.
+  static BOOL GetMonitorRect(int index, CRect* rect);
+  static BOOL GetWorkRect(int index, CRect* rect);
+  // Fits rect into the work area of the monitor (MonitorPlacement.h's rule); nothing for an index outside the
+  // list.
+  static void FitRect(int index, const CRect& reference, CRect& rect);
   // Replaces where Init takes the monitors from (an empty function: the platform's screens again). Init must run
   // again for the new source to count.
   static void SetSource(Source source);

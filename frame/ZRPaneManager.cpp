@@ -1,0 +1,194 @@
+#include "frame/ZRPaneManager.h"
+
+#include <algorithm>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/RcFile.h"
+#include "platform/core/RegistryStore.h"
+#include "util/PageURL.h"
+
+namespace {
+const std::vector<int> kWebTabList = {0, kZRHelpWebTab};
+const std::vector<int> kOrdinaryTabList = {0, 1, 2, 3};
+}  // namespace
+
+CZRPaneManager::CZRPaneManager() = default;
+
+CZRPaneManager::~CZRPaneManager() = default;
+
+BOOL CZRPaneManager::Create(CWnd* frame, UINT id) {
+  if (!InstallDockingPanes(frame)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::Create() cannot install on the frame");
+    return FALSE;
+  }
+  controlId_ = id;
+  return TRUE;
+}
+
+void CZRPaneManager::SetInitialState() {
+  shownFlags_.clear();
+  helpTabs_.clear();
+  pageKind_ = 0;
+  focusOnSelect_ = TRUE;
+  helpTab_ = 0;
+  helpTabList_.clear();
+}
+
+std::string CZRPaneManager::LoadText(UINT id) const { return loadString_ ? loadString_(id) : LoadString(id); }
+
+std::unique_ptr<CDockingPane> CZRPaneManager::OnCreatePane() { return std::make_unique<CZRPane>(); }
+
+BOOL CZRPaneManager::InstallHelpPane(CWnd* frame, UINT titleId) {
+  if (GetSite() == nullptr && !Create(frame)) return FALSE;
+  if (GetHelpPane() != nullptr) return TRUE;
+  CRect client;
+  GetSite()->GetClientRect(&client);
+  CDockingPane* pane = CreatePane(
+      IDP_ZR_HELP_PANE, CRect(0, 0, kZRHelpPaneDefaultWidth, std::max(1, client.Height() - kZRHelpPaneHeightMargin)),
+      dockLeft);
+  auto* help = dynamic_cast<CZRPane*>(pane);
+  if (help == nullptr) {
+    // The frame goes on without a help pane.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::InstallHelpPane() cannot create pane %d", IDP_ZR_HELP_PANE);
+    return TRUE;
+  }
+  help->SetTitle(LoadText(titleId));
+  help->SetDefaultWidth(kZRHelpPaneDefaultWidth);
+  help->SetIgnore(0);
+  help->SetOptions(xtpPaneNoFloatable);
+  HidePane(IDP_ZR_HELP_PANE);
+  return TRUE;
+}
+
+CZRPane* CZRPaneManager::FindZRPane(int id) const { return dynamic_cast<CZRPane*>(FindPane(id)); }
+
+CZRPane* CZRPaneManager::GetHelpPane() const { return FindZRPane(IDP_ZR_HELP_PANE); }
+
+void CZRPaneManager::AttachHelpContent(CWnd* content) {
+  if (CZRPane* help = GetHelpPane()) help->Attach(content);
+}
+
+BOOL CZRPaneManager::ShowHelpPane(int id, BOOL show) {
+  CDockingPane* pane = FindPane(id);
+  if (pane == nullptr) return FALSE;
+  CWnd* content = pane->GetChild();
+  if (content != nullptr) content->ShowWindow(SW_HIDE);
+  if (pane->IsShown()) {
+    HidePane(id);
+  } else if (!show) {
+    RecalcFrameLayout();
+  } else {
+    if (content != nullptr) content->ShowWindow(SW_SHOW);
+    ShowPane(id);
+  }
+  return TRUE;
+}
+
+BOOL CZRPaneManager::IsPaneShown(int id) const {
+  const CDockingPane* pane = FindPane(id);
+  return pane != nullptr && pane->IsShown();
+}
+
+void CZRPaneManager::ApplyPaneLayout(const std::string& link) {
+  CPageURL url;
+  // Text that is no link counts as an ordinary page.
+  const bool isLink = url.Parse(link) != FALSE;
+  pageKind_ = isLink && url.GetSchemeIndex() == kSchemeHttp ? kZRPageKindWeb : kZRPageKindOrdinary;
+  const bool marker = !link.empty() && link.find(kZRHelpLinkMarker) != std::string::npos;
+
+  CZRPane* help = GetHelpPane();
+  if (help == nullptr) return;
+  focusOnSelect_ = FALSE;
+  CWnd* content = help->GetChild();
+
+  if (pageKind_ == kZRPageKindWeb) {
+    helpTab_ = kZRHelpWebTab;
+    helpTabList_ = kWebTabList;
+    if (content != nullptr) content->ShowWindow(SW_SHOW);
+    if (marker) {
+      if (!help->IsShown()) ShowPane(IDP_ZR_HELP_PANE);
+    } else if (help->IsShown()) {
+      HidePane(IDP_ZR_HELP_PANE);
+    }
+    return;
+  }
+
+  const auto tab = helpTabs_.find(kZRPageKindOrdinary);
+  const bool hasTabEntry = tab != helpTabs_.end();
+  if (!hasTabEntry) helpTabs_[kZRPageKindOrdinary] = 0;
+  helpTab_ = helpTabs_[kZRPageKindOrdinary];
+  helpTabList_ = kOrdinaryTabList;
+
+  const auto flag = shownFlags_.find(kZRPageKindOrdinary);
+  const bool hasFlagEntry = flag != shownFlags_.end();
+  if (hasFlagEntry && flag->second) {
+    if (!help->IsShown()) {
+      shownFlags_[kZRPageKindOrdinary] = TRUE;
+      help->SetShown(1);
+      if (content != nullptr) content->ShowWindow(SW_SHOW);
+      ShowPane(IDP_ZR_HELP_PANE);
+    }
+    return;
+  }
+  // Not wanted: hidden unless it already is (a closed pane stays closed once the kind was decided).
+  if (help->IsHidden()) return;
+  if (hasFlagEntry && help->IsClosed()) return;
+  HidePane(IDP_ZR_HELP_PANE);
+}
+
+void CZRPaneManager::SetShownFlag(BOOL flag) {
+  shownFlags_[pageKind_] = flag;
+  if (pageKind_ == kZRPageKindWeb) return;
+  for (auto& entry : shownFlags_)
+    if (entry.first != kZRPageKindWeb) entry.second = flag;
+}
+
+BOOL CZRPaneManager::GetShownFlag(int kind, bool* hasEntry) const {
+  const auto it = shownFlags_.find(kind);
+  if (hasEntry != nullptr) *hasEntry = it != shownFlags_.end();
+  return it != shownFlags_.end() ? it->second : FALSE;
+}
+
+void CZRPaneManager::SetHelpTabForKind(int tab) { helpTabs_[pageKind_] = tab; }
+
+int CZRPaneManager::GetHelpTabForKind(int kind) const {
+  const auto it = helpTabs_.find(kind);
+  return it != helpTabs_.end() ? it->second : 0;
+}
+
+void CZRPaneManager::SetSelfHide(BYTE flag) {
+  if (CZRPane* help = GetHelpPane()) help->SetSelfHide(flag);
+}
+
+void CZRPaneManager::OnHelpPaneClosed() {
+  CZRPane* help = GetHelpPane();
+  if (help == nullptr || help->GetSelfHide() != 0) return;
+  if (CWnd* content = help->GetChild()) content->SendMessage(WM_COMMAND, kZRHelpPaneClosedCommand, 0);
+}
+
+void CZRPaneManager::OnCaptionClose(CDockingPane* pane) {
+  const int id = pane->GetID();
+  auto* zr = dynamic_cast<CZRPane*>(pane);
+  if (zr != nullptr && zr->GetSelfHide() == 1) HidePane(id);
+  // Closing itself is the frame's decision (it clears the shown flags and re-lays out the help pane).
+  if (CDockingPane* again = FindPane(id)) NotifyAction(again, xtpPaneActionClosing);
+}
+
+BOOL CZRPaneManager::SavePaneState(CRegistryStore& store, const std::string& key) const {
+  if (!store.SetValue(key, kZRPaneStateValue, RegValue::Text(SaveState()))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::SavePaneState() cannot write %s", key.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CZRPaneManager::LoadPaneState(const CRegistryStore& store, const std::string& key) {
+  const std::optional<RegValue> value = store.GetValue(key, kZRPaneStateValue);
+  if (!value || value->type != REG_SZ) return FALSE;
+  if (!RestoreState(value->data)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CZRPaneManager::LoadPaneState() unreadable layout in %s", key.c_str());
+    return FALSE;
+  }
+  return TRUE;
+}
