@@ -1,11 +1,23 @@
 #include "frame/KVToolBar.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "controls/SymbolBoxIds.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "frame/ListSelector.h"
+#include "frame/ListSelectorIds.h"
 #include "frame/MainFrameIds.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 
 namespace {
 constexpr int kSymbolBoxWidth = 160;
 constexpr int kSymbolBoxHeight = 24;
+constexpr int kModeCaptionWidth = 40;
 constexpr UINT kQuipTradeButtons[] = {6001, 6002, 6003, 6260};
 constexpr UINT kReportsPopup = 6290;
 constexpr UINT kReportMenuPopup = 6286;
@@ -19,8 +31,14 @@ constexpr WindowButton kWindowButtons[] = {{6445, "0"}, {6446, "2"}, {6447, "r"}
 constexpr UINT kFrontCaptionButtons[] = {6107, 6106, 6105, 7123, 7122, 7121};
 }  // namespace
 
+CKVToolBar::CKVToolBar() = default;
+
 CKVToolBar::~CKVToolBar() {
-  if (GetSafeHwnd() != nullptr) DestroyWindow();
+  // The group controls are children of the bar: take them down while the bar still exists.
+  if (GetSafeHwnd() != nullptr) {
+    RemoveGroups();
+    DestroyWindow();
+  }
 }
 
 std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id) {
@@ -33,16 +51,47 @@ std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id) {
 BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadContext& context, bool showCaptions) {
   if (GetSafeHwnd() == nullptr) return FALSE;
   const int style = showCaptions ? 3 : 2;
+  m_captionMode = showCaptions ? 1 : 0;
+  m_loadString = context.loadString;
+  m_orderReturnAccountType = context.orderReturnAccountType;
   for (UINT id : ids) {
     if (id == 0) {
       AddSeparator();
       continue;
     }
+    ToolCommandKind kind = ToolCommandKind::Single;
+    if (FindToolCommand(id, &kind) && kind == ToolCommandKind::Group && m_commands.IsGroupCreated(id)) {
+      m_commands.CreateControl(id, showCaptions, nullptr, nullptr);  // records the id; the group stands
+      continue;
+    }
     bool created = false;
     int buttonStyle = style;
     const BOOL own = m_commands.CreateControl(id, showCaptions, &created, &buttonStyle);
-    if (own && id == kSymbolBoxPlaceholder) {
-      if (!created) continue;  // the group exists already
+    if (own && created) {
+      // The placeholder button stands in the bar until RemovePlaceholders takes it off for a created group.
+      AddButton(id, Caption(context, id), style);
+      if (!CreateGroup(id, context, style)) {
+        m_commands.CancelGroup(id);
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar::CreateControl group %u not created", id);
+      }
+      continue;
+    }
+    AddButton(id, Caption(context, id), buttonStyle);
+  }
+  RemovePlaceholders();
+  return TRUE;
+}
+
+BOOL CKVToolBar::CreateGroup(UINT placeholder, const ToolBarLoadContext& context, int style) {
+  switch (placeholder) {
+    case kSymbolGroupPlaceholder: {
+      CKVSymbolListMgr* mgr = context.symbolListMgr ? context.symbolListMgr() : nullptr;
+      auto selector = std::make_unique<CListSelector>();
+      if (!selector->Create(this, mgr, context.loadString)) return FALSE;
+      m_listSelector = std::move(selector);
+      return TRUE;
+    }
+    case kSymbolBoxPlaceholder: {
       m_symbolBox = std::make_unique<CNUXSymbolComboBox>();
       if (m_symbolBox->CreateSymbolBox(this, kSymbolBoxId, CRect(0, 0, kSymbolBoxWidth, kSymbolBoxHeight),
                                        context.notifyOwner, context.symbolSources)) {
@@ -52,22 +101,175 @@ BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadCont
       }
       for (UINT button : {kSymbolGoId, kSymbolSearchId, kSymbolPage1Id, kSymbolPage2Id})
         AddButton(button, Caption(context, button), style);
-      continue;
+      return TRUE;
     }
-    AddButton(id, Caption(context, id), buttonStyle);
+    case kModeComboPlaceholder: {
+      auto caption = std::make_unique<CStatic>();
+      auto combo = std::make_unique<CComboBox>();
+      DlgItemTemplate item;
+      item.kind = DlgItemTemplate::Kind::Static;
+      item.id = static_cast<int>(kModeComboCaptionId);
+      item.text = Caption(context, kModeComboCaptionId);
+      item.rect = CRect(0, 0, kModeCaptionWidth, kToolComboHeight);
+      if (!caption->CreateFromTemplate(item, this)) return FALSE;
+      item.kind = DlgItemTemplate::Kind::ComboBox;
+      item.id = static_cast<int>(kModeComboId);
+      item.text.clear();
+      item.style = CBS_DROPDOWNLIST;
+      if (!combo->CreateFromTemplate(item, this)) {
+        caption->DestroyWindow();
+        return FALSE;
+      }
+      AddSeparator();
+      AddControl(caption.get(), kModeComboCaptionId);
+      AddControl(combo.get(), kModeComboId);
+      m_modeCaption = std::move(caption);
+      m_modeCombo = std::move(combo);
+      RefillModeCombo();
+      return TRUE;
+    }
+    case kTipComboPlaceholder: {
+      auto combo = std::make_unique<CComboBox>();
+      DlgItemTemplate item;
+      item.kind = DlgItemTemplate::Kind::ComboBox;
+      item.id = static_cast<int>(kTipComboId);
+      item.rect = CRect(0, 0, 0, kToolComboHeight);
+      item.style = CBS_DROPDOWNLIST;
+      if (!combo->CreateFromTemplate(item, this)) return FALSE;
+      combo->ResetContent();
+      AddControl(combo.get(), kTipComboId);
+      m_tipCombo = std::move(combo);
+      FitComboWidth(*m_tipCombo, TRUE, kTipComboMinChars * CDC().GetTextExtent(kWidthUnitText).cx);
+      // The frame fills the tip combo.
+      if (CWnd* frame = GetParent()) ::SendMessage(frame->GetSafeHwnd(), WM_COMMAND, kTipComboId, 0);
+      return TRUE;
+    }
+    default:
+      return FALSE;
   }
-  RemovePlaceholders();
+}
+
+void CKVToolBar::RemovePlaceholders() {
+  for (UINT placeholder : m_commands.CreatedPlaceholders())
+    while (RemoveButton(placeholder)) {
+    }
+}
+
+CListSelector* CKVToolBar::GetListSelector() const { return m_listSelector.get(); }
+
+void CKVToolBar::RefillModeCombo() {
+  if (!m_modeCombo) return;
+  m_modeCombo->ResetContent();
+  const int accountType = m_orderReturnAccountType ? m_orderReturnAccountType() : 0;
+  for (int mode : ListedModes(accountType)) {
+    const UINT nameId = kModeNameBaseId + static_cast<UINT>(mode);
+    const int index = m_modeCombo->AddString(m_loadString ? m_loadString(nameId) : std::string());
+    if (index >= 0) m_modeCombo->SetItemData(index, static_cast<DWORD_PTR>(mode));
+  }
+  FitComboWidth(*m_modeCombo, TRUE, 0);
+}
+
+void CKVToolBar::FillTipCombo(const std::vector<std::string>& items) {
+  if (!m_tipCombo) return;
+  m_tipCombo->ResetContent();
+  for (const std::string& text : items) {
+    const int index = m_tipCombo->AddString(text);
+    if (index >= 0) m_tipCombo->SetItemData(index, static_cast<DWORD_PTR>(index));
+  }
+  FitComboWidth(*m_tipCombo, TRUE, kTipComboMinChars * CDC().GetTextExtent(kWidthUnitText).cx);
+}
+
+int CKVToolBar::GetTipSelection() const { return m_tipCombo ? m_tipCombo->GetCurSel() : CB_ERR; }
+
+std::string CKVToolBar::GetTipText() const {
+  const int sel = GetTipSelection();
+  return sel >= 0 ? m_tipCombo->GetLBText(sel) : std::string();
+}
+
+void CKVToolBar::RefreshGroups() {
+  if (!m_listSelector) return;
+  CSymbolGroupComboCtrl& ctrl = m_listSelector->GetController();
+  ctrl.RefreshKind(kGroupNormal, TRUE);
+  ctrl.RefreshKind(kGroupSpecial, TRUE);
+  ctrl.ReloadLists(kListUser, TRUE);
+  ctrl.ReloadLists(kListTrade, TRUE);
+  m_listSelector->FitWidths();
+}
+
+BOOL CKVToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(static_cast<DWORD>(wParam));
+  const WORD code = HIWORD(static_cast<DWORD>(wParam));
+  const bool selector = id == kListCategoryComboId || id == kListComboId || id == kListApplyButtonId;
+  const bool combo = id == kModeComboId || id == kTipComboId;
+  if (lParam == 0 || (!selector && !combo)) return CToolBar::OnCommand(wParam, lParam);
+  const HWND from = reinterpret_cast<HWND>(lParam);
+  if (selector && (!m_listSelector || !m_listSelector->HasControl(from))) return CToolBar::OnCommand(wParam, lParam);
+  // Changes made while the controller fills the combos are not the user's.
+  if (selector && m_listSelector->GetController().IsFilling()) return TRUE;
+  const bool user = (id == kListApplyButtonId && code == BN_CLICKED) || (id != kListApplyButtonId && code == CBN_SELCHANGE);
+  if (!user) return TRUE;
+  CWnd* frame = GetParent();
+  if (frame == nullptr) return TRUE;
+  NMHDR header;
+  header.hwndFrom = from;
+  header.idFrom = id;
+  header.code = kNotifyExecute;
+  ::SendMessage(frame->GetSafeHwnd(), WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&header));
   return TRUE;
 }
 
+LRESULT CKVToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != kMsgHqDataNotify) return CToolBar::WindowProc(message, wParam, lParam);
+  if ((wParam == kHqNotifyGroupsChanged || wParam == kHqNotifyGroupsReloaded) && lParam != 0 && m_listSelector) {
+    std::int16_t kind = 0;
+    std::memcpy(&kind, reinterpret_cast<const void*>(lParam), sizeof(kind));
+    if (kind == kGroupNormal || kind == kGroupSpecial) {
+      m_listSelector->GetController().RefreshKind(kind, TRUE);
+      m_listSelector->FitWidths();
+    }
+  }
+  return 0;
+}
+
 void CKVToolBar::RemoveGroups() {
+  if (m_listSelector) {
+    m_listSelector->Destroy();
+    m_listSelector.reset();
+  }
   if (m_symbolBox) {
     RemoveButton(kSymbolBoxId);
     m_symbolBox->DestroyWindow();
     m_symbolBox.reset();
     for (UINT button : {kSymbolGoId, kSymbolSearchId, kSymbolPage1Id, kSymbolPage2Id}) RemoveButton(button);
   }
+  if (m_modeCombo) {
+    RemoveButton(kModeComboCaptionId);
+    RemoveButton(kModeComboId);
+    m_modeCaption->DestroyWindow();
+    m_modeCombo->DestroyWindow();
+    m_modeCaption.reset();
+    m_modeCombo.reset();
+  }
+  if (m_tipCombo) {
+    RemoveButton(kTipComboId);
+    m_tipCombo->DestroyWindow();
+    m_tipCombo.reset();
+  }
   m_commands.RemoveGroups();
+}
+
+int FitComboWidth(CComboBox& combo, BOOL setWidth, int minimum) {
+  CDC dc;
+  int widest = minimum;
+  for (int i = 0; i < combo.GetCount(); ++i) widest = std::max(widest, dc.GetTextExtent(combo.GetLBText(i)).cx);
+  widest += 2;
+  CRect rect;
+  combo.GetWindowRect(&rect);
+  if (widest > rect.Width() && setWidth) {
+    combo.MoveWindow(0, 0, widest + kComboThumbWidth, rect.Height() > 0 ? rect.Height() : kToolComboHeight);
+    return widest + kComboThumbWidth;
+  }
+  return rect.Width();
 }
 
 void CQuipToolBar::RemovePlaceholders() {

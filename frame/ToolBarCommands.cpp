@@ -132,3 +132,7 @@ BOOL CToolBarCommandList::IsGroupCreated(UINT placeholder) const {
 }
 
 std::vector<UINT> CToolBarCommandList::CreatedPlaceholders() const { return m_created; }
+
+void CToolBarCommandList::CancelGroup(UINT placeholder) {
+  m_created.erase(std::remove(m_created.begin(), m_created.end(), placeholder), m_created.end());
+}

@@ -45,6 +45,8 @@ class CToolBarCommandList {
   // The placeholders of the created groups, which the bar removes after loading.
   std::vector<UINT> CreatedPlaceholders() const;
   void RemoveGroups() { m_created.clear(); }
+  // A group whose controls could not be made (its controller did not attach) does not count as created.
+  void CancelGroup(UINT placeholder);
 
  private:
   std::vector<UINT> m_ids;

@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "controls/SymbolBoxIds.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "frame/ListSelector.h"
+#include "frame/ListSelectorIds.h"
 #include "frame/MainFrameIds.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 
 namespace {
 ToolBarLoadContext Context(CWnd* owner) {
@@ -13,7 +21,139 @@ ToolBarLoadContext Context(CWnd* owner) {
   c.notifyOwner = owner;
   return c;
 }
+
+// A frame that records the commands and execute notifications its bars send it.
+class CommandFrame : public CWnd {
+ public:
+  std::vector<UINT> commands;
+  std::vector<NMHDR> notifications;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(static_cast<DWORD>(wParam)));
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    notifications.push_back(*reinterpret_cast<const NMHDR*>(lParam));
+    *result = 0;
+    return TRUE;
+  }
+};
 }  // namespace
+
+TEST(KVToolBarTest, PlaceholdersAreRemovedOnlyForCreatedGroups) {
+  CommandFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 200), nullptr, 0));
+  // No symbol-list manager: the selector's controller cannot attach, so group 5001 is not created and its
+  // placeholder stays; the mode and tip groups stand and lose their placeholders.
+  CKVToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 6993));
+  ToolBarLoadContext context = Context(&frame);
+  context.symbolListMgr = [] { return static_cast<CKVSymbolListMgr*>(nullptr); };
+  ASSERT_TRUE(bar.LoadButtons({5001, 5021, 25341, 6001}, context));
+  EXPECT_EQ(bar.GetCommandIds(), (std::vector<UINT>{5001, 0, 5022, 5023, 25348, 6001}));
+  EXPECT_FALSE(bar.Commands().IsGroupCreated(5001));
+  EXPECT_EQ(bar.Commands().CreatedPlaceholders(), (std::vector<UINT>{5021, 25341}));
+  EXPECT_EQ(bar.GetListSelector(), nullptr);
+  EXPECT_EQ(frame.commands, (std::vector<UINT>{25348})) << "the frame is asked to fill the tip combo";
+  bar.FillTipCombo({"甲", "乙"});
+  EXPECT_EQ(bar.GetTipCombo()->GetItemData(1), 1u);
+  bar.GetTipCombo()->SetCurSel(1);
+  EXPECT_EQ(bar.GetTipText(), "乙");
+  bar.RemoveGroups();
+  EXPECT_EQ(bar.GetCommandIds(), (std::vector<UINT>{5001, 0, 6001}));
+  EXPECT_EQ(bar.GetModeCombo(), nullptr);
+  EXPECT_EQ(bar.GetTipCombo(), nullptr);
+  EXPECT_FALSE(bar.HasGroups());
+
+  // With a manager the selector stands: caption, two combos and the apply button replace the placeholder.
+  CKVSymbolListMgr lists;
+  lists.AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
+  CKVToolBar withLists;
+  ASSERT_TRUE(withLists.CreateToolBar(&frame, 6994));
+  context.symbolListMgr = [&lists] { return &lists; };
+  ASSERT_TRUE(withLists.LoadButtons({5001, 6001, 5001}, context, true));
+  EXPECT_EQ(withLists.GetCommandIds(), (std::vector<UINT>{5002, 5003, 5004, 5005, 6001}));
+  EXPECT_EQ(withLists.GetCaptionMode(), 1);
+  ASSERT_NE(withLists.GetListSelector(), nullptr);
+  EXPECT_EQ(withLists.GetListSelector()->GetCategoryCombo()->GetLBText(0), "上市");
+  withLists.RemoveGroups();
+  EXPECT_EQ(withLists.GetListSelector(), nullptr);
+  EXPECT_EQ(withLists.GetCommandIds(), (std::vector<UINT>{6001}));
+  withLists.DestroyWindow();
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(KVToolBarTest, TheModeComboListsTheModesTheAccountTypeAllows) {
+  CommandFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 200), nullptr, 0));
+  struct Row {
+    int accountType;
+    bool lists14;
+  };
+  for (const Row& row : {Row{0, false}, Row{1, true}, Row{2, true}, Row{4, false}}) {
+    CKVToolBar bar;
+    ASSERT_TRUE(bar.CreateToolBar(&frame, 6993));
+    ToolBarLoadContext context = Context(&frame);
+    context.loadString = [](UINT id) { return "M" + std::to_string(id); };
+    context.orderReturnAccountType = [row] { return row.accountType; };
+    ASSERT_TRUE(bar.LoadButtons({5021}, context));
+    CComboBox* combo = bar.GetModeCombo();
+    ASSERT_NE(combo, nullptr);
+    std::vector<DWORD_PTR> modes;
+    for (int i = 0; i < combo->GetCount(); ++i) {
+      modes.push_back(combo->GetItemData(i));
+      EXPECT_EQ(combo->GetLBText(i), "M" + std::to_string(kModeNameBaseId + combo->GetItemData(i)));
+    }
+    std::vector<DWORD_PTR> expected;
+    for (DWORD_PTR m = 1; m <= 16; ++m)
+      if (m != 14 || row.lists14) expected.push_back(m);
+    EXPECT_EQ(modes, expected) << row.accountType;
+    // The user's choice reaches the frame as the execute notification of 5023.
+    frame.notifications.clear();
+    combo->SelectAsUser(2);
+    ASSERT_EQ(frame.notifications.size(), 1u);
+    EXPECT_EQ(frame.notifications[0].idFrom, kModeComboId);
+    EXPECT_EQ(frame.notifications[0].hwndFrom, combo->GetSafeHwnd());
+    EXPECT_EQ(frame.notifications[0].code, kNotifyExecute);
+    bar.DestroyWindow();
+  }
+  frame.DestroyWindow();
+}
+
+TEST(KVToolBarTest, ACombosWidthFitsItsWidestItemAndNeverFallsBelowTheMinimum) {
+  CWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 800, 200), nullptr, 0));
+  CDC dc;
+  const int unit = dc.GetTextExtent(kWidthUnitText).cx;
+  const std::string wide = "一個相當長的清單名稱用來撐開下拉寬度";
+  struct Row {
+    std::vector<std::string> items;
+    int width;
+    int expected;
+  };
+  // Items narrower than the minimum fit to the minimum; a combo already wide enough keeps its width.
+  const Row rows[] = {{{"甲"}, 8 * unit, 8 * unit + 2 + kComboThumbWidth},
+                      {{"甲", wide}, 8 * unit, dc.GetTextExtent(wide).cx + 2 + kComboThumbWidth},
+                      {{"甲"}, 40 * unit, 40 * unit}};
+  for (const Row& row : rows) {
+    CComboBox combo;
+    DlgItemTemplate item;
+    item.kind = DlgItemTemplate::Kind::ComboBox;
+    item.id = 5003;
+    item.rect = CRect(0, 0, row.width, 24);
+    item.style = CBS_DROPDOWNLIST;
+    ASSERT_TRUE(combo.CreateFromTemplate(item, &frame));
+    for (const std::string& text : row.items) combo.AddString(text);
+    EXPECT_EQ(FitComboWidth(combo, TRUE, 8 * unit), row.expected) << row.items.size();
+    CRect rect;
+    combo.GetWindowRect(&rect);
+    EXPECT_EQ(rect.Width(), row.expected);
+    combo.DestroyWindow();
+  }
+  frame.DestroyWindow();
+}
 
 TEST(KVToolBarTest, TheSymbolGroupBecomesTheBoxWithItsButtonsOnce) {
   CWnd frame;

@@ -38,6 +38,20 @@ TEST(ToolBarCommandsTest, AGroupIsCreatedOnceAndCaptionsGiveStyleThree) {
   EXPECT_FALSE(bar.IsGroupCreated(5011));
 }
 
+TEST(ToolBarCommandsTest, ACancelledGroupIsNotCreatedAndIsTriedAgain) {
+  CToolBarCommandList bar;
+  bool created = false;
+  int style = 0;
+  EXPECT_TRUE(bar.CreateControl(5001, false, &created, &style));
+  ASSERT_TRUE(created);
+  bar.CancelGroup(5001);  // its controller did not attach
+  EXPECT_FALSE(bar.IsGroupCreated(5001));
+  EXPECT_TRUE(bar.CreatedPlaceholders().empty());
+  EXPECT_TRUE(bar.CreateControl(5001, false, &created, &style));
+  EXPECT_TRUE(created) << "a later load may create it";
+  EXPECT_EQ(bar.GetCommandIds(), (std::vector<UINT>{5001})) << "the id is kept once";
+}
+
 TEST(ToolBarCommandsTest, TheModeListDependsOnTheOrderReturnAccountType) {
   struct Row {
     int type;

@@ -1,0 +1,69 @@
+#pragma once
+// The symbol-list selector a tool bar carries (its group 5001): a caption, a category combo, a list combo and
+// an apply button, driven by a CSymbolGroupComboCtrl. The frame keeps the selectors of its bars in step
+// (CListSelectorSet) and sends the applied list id to the active view.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ext/symbols/ListID.h"
+#include "frame/SymbolGroupComboCtrl.h"
+#include "platform/core/WinTypes.h"
+
+class CButton;
+class CComboBox;
+class CKVSymbolListMgr;
+class CStatic;
+class CToolBar;
+
+class CListSelector {
+ public:
+  CListSelector();
+  ~CListSelector();
+  CListSelector(const CListSelector&) = delete;
+  CListSelector& operator=(const CListSelector&) = delete;
+
+  // Creates the caption 5002, the combos 5003 and 5004 (attaching the controller right after them) and the
+  // button 5005 as children of the bar, and only when all of that succeeded places them on the bar. FALSE
+  // leaves nothing behind (no manager: the controller cannot attach).
+  BOOL Create(CToolBar* bar, CKVSymbolListMgr* mgr, const std::function<std::string(UINT)>& loadString);
+  // Takes the controls off the bar and destroys them.
+  void Destroy();
+  BOOL IsCreated() const { return m_created; }
+
+  // Whether the window is one of this selector's controls.
+  BOOL HasControl(HWND hwnd) const;
+  CComboBox* GetCategoryCombo() const { return m_kindCombo.get(); }
+  CComboBox* GetListCombo() const { return m_listCombo.get(); }
+  CButton* GetApplyButton() const { return m_apply.get(); }
+  CSymbolGroupComboCtrl& GetController() { return m_ctrl; }
+  const CSymbolGroupComboCtrl& GetController() const { return m_ctrl; }
+
+  int GetCategoryIndex() const { return m_ctrl.GetCategoryIndex(); }
+  // Another selector's category change: takes the same category (its list combo refilled, none chosen).
+  BOOL SetCategoryIndex(int index);
+  // The user changed this selector's category: its list combo takes the lists of the new category.
+  void RefreshListCombo();
+  int GetListIndex() const { return m_ctrl.GetListIndex(); }
+  BOOL SetListIndex(int index);
+  // The list id of the chosen list; FALSE when none is chosen.
+  BOOL BuildListID(CListID* out) const { return m_ctrl.BuildListID(out); }
+  // Shows the list an id names and repaints.
+  BOOL SetListID(const CListID& id);
+  // Back to the first category with no list chosen.
+  void Reset();
+  // Refits the combos to their items (at least eight widths of "國").
+  void FitWidths();
+
+ private:
+  void Repaint();
+
+  CToolBar* m_bar = nullptr;
+  BOOL m_created = FALSE;
+  std::unique_ptr<CStatic> m_caption;
+  std::unique_ptr<CComboBox> m_kindCombo;
+  std::unique_ptr<CComboBox> m_listCombo;
+  std::unique_ptr<CButton> m_apply;
+  CSymbolGroupComboCtrl m_ctrl;
+};

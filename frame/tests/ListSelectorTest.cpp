@@ -1,0 +1,272 @@
+#include "frame/ListSelector.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/StockMgr.h"
+#include "frame/KVToolBar.h"
+#include "frame/ListSelectorIds.h"
+#include "frame/ListSelectorSet.h"
+#include "frame/MainFrameIds.h"
+#include "frame/tests/FrameTestSupport.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace {
+constexpr int kSelectorCount = 7;
+
+std::string LoadText(UINT id) {
+  static const std::map<UINT, std::string> texts = {
+      {kListSelectorCaptionId, "清單"},          {kListApplyButtonId, "套用清單\n套用"},
+      {IDS_LIST_CATEGORY_SPECIAL, "特殊清單"}, {IDS_LIST_CATEGORY_USER, "自選股"},
+      {IDS_LIST_CATEGORY_TRADE, "庫存"}};
+  const auto it = texts.find(id);
+  return it == texts.end() ? "T" + std::to_string(id) : it->second;
+}
+
+// A frame that hands the bars' execute notifications to its selector set, as the main frame does.
+class SelectorFrame : public CWnd {
+ public:
+  SelectorFrame()
+      : set([this] {
+          std::vector<CListSelector*> out;
+          for (auto& bar : bars) out.push_back(bar ? bar->GetListSelector() : nullptr);
+          return out;
+        }) {}
+
+  std::vector<std::unique_ptr<CKVToolBar>> bars;
+  CListSelectorSet set;
+  std::vector<CListID> applied;
+  int notifies = 0;
+  int refused = 0;
+
+ protected:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    if (header == nullptr || header->code != kNotifyExecute) return FALSE;
+    ++notifies;
+    CListID id;
+    if (!set.OnNotify(static_cast<UINT>(header->idFrom), header->hwndFrom, &id)) ++refused;
+    else if (header->idFrom == kListApplyButtonId) applied.push_back(id);
+    *result = 0;
+    return TRUE;
+  }
+};
+
+// Seven bars carrying a selector, over a stock manager whose lists come from a list file in a temporary folder
+// and whose groups come as the feed gives them.
+class ListSelectorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    WriteBytes(dir.File("SymbolList.xml"),
+               "<SymbolLists Default=\"L2\">"
+               "<List ID=\"L1\" Name=\"電子股\" Type=\"1\">2330.TW,2317.TW</List>"
+               "<List ID=\"L2\" Name=\"金融股\" Type=\"1\">2881.TW</List>"
+               "<List ID=\"H1\" Name=\"庫存一\" Type=\"6\">2330.TW</List>"
+               "</SymbolLists>");
+    ASSERT_TRUE(stockMgr.Init(dir.path()));
+    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    lists->AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
+    lists->AddGroup(kGroupNormal, "上市", "食品", {"1201.TW"});
+    lists->AddGroup(kGroupNormal, "上櫃", "電子", {"3105.TWO"});
+    lists->AddGroup(kGroupSpecial, "2330.TW", "", {"2330.TW"});
+    ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1200, 400), nullptr, 0));
+    ToolBarLoadContext context;
+    context.loadString = LoadText;
+    context.symbolListMgr = [this] { return stockMgr.GetSymbolListMgr(); };
+    for (int slot = 0; slot < kSelectorCount; ++slot) {
+      auto bar = std::make_unique<CKVToolBar>();
+      ASSERT_TRUE(bar->CreateToolBar(&frame, kToolBarSlotIds[slot], WS_CHILD | WS_VISIBLE));
+      ASSERT_TRUE(bar->LoadButtons({6001, kSymbolGroupPlaceholder}, context));
+      ASSERT_NE(bar->GetListSelector(), nullptr) << slot;
+      frame.bars.push_back(std::move(bar));
+    }
+    // Controls placed in a shown bar appear once the event loop ran, as in the running program.
+    SpinFor(20);
+  }
+  void TearDown() override {
+    for (auto& bar : frame.bars) bar->DestroyWindow();
+    frame.DestroyWindow();
+    stockMgr.Fini();
+  }
+
+  CListSelector& Selector(int slot) { return *frame.bars[static_cast<size_t>(slot)]->GetListSelector(); }
+  std::vector<std::string> ListTexts(int slot) {
+    std::vector<std::string> out;
+    CComboBox* combo = Selector(slot).GetListCombo();
+    for (int i = 0; i < combo->GetCount(); ++i) out.push_back(combo->GetLBText(i));
+    return out;
+  }
+
+  FrameTempDir dir;
+  CStockMgr stockMgr;
+  SelectorFrame frame;
+};
+
+TEST_F(ListSelectorTest, TheCategoriesAreTheGroupsThenTheSpecialUserAndTradeLists) {
+  CComboBox* kinds = Selector(0).GetCategoryCombo();
+  std::vector<std::string> names;
+  for (int i = 0; i < kinds->GetCount(); ++i) names.push_back(kinds->GetLBText(i));
+  EXPECT_EQ(names, (std::vector<std::string>{"上市", "上櫃", "特殊清單", "自選股", "庫存"}));
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), 0);
+  EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"水泥", "食品"}));
+  EXPECT_EQ(Selector(0).GetListIndex(), -1) << "no list is chosen at first";
+  CListID none;
+  EXPECT_FALSE(Selector(0).BuildListID(&none));
+}
+
+TEST_F(ListSelectorTest, ACategoryChangeInOneSelectorIsMirroredInTheSixOthers) {
+  Selector(3).GetCategoryCombo()->SelectAsUser(3);
+  EXPECT_EQ(frame.notifies, 1) << "the mirrored changes are made from code and notify nobody";
+  EXPECT_EQ(frame.refused, 0);
+  for (int slot = 0; slot < kSelectorCount; ++slot) {
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 3) << slot;
+    EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"電子股", "金融股"})) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+  }
+  // A list chosen in another selector is chosen in all of them.
+  Selector(5).GetListCombo()->SelectAsUser(1);
+  for (int slot = 0; slot < kSelectorCount; ++slot) EXPECT_EQ(Selector(slot).GetListIndex(), 1) << slot;
+  // A later category change drops the chosen list everywhere.
+  Selector(0).GetCategoryCombo()->SelectAsUser(1);
+  for (int slot = 0; slot < kSelectorCount; ++slot) {
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 1) << slot;
+    EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"電子"})) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+  }
+}
+
+TEST_F(ListSelectorTest, ApplyYieldsTheListIdOfTheChosenList) {
+  struct Row {
+    int category;
+    int list;
+    int type;
+    std::string text;
+    std::string name;
+  };
+  const Row rows[] = {{0, 1, kListGroup, "上市,食品", "食品"},
+                      {1, 0, kListGroup, "上櫃,電子", "電子"},
+                      {2, 0, kListSpecial, "2330.TW", "2330.TW"},
+                      {3, 1, kListUser, "L2", "金融股"},
+                      {4, 0, kListTrade, "H1", "庫存一"}};
+  int slot = 0;
+  for (const Row& row : rows) {
+    slot = (slot + 2) % kSelectorCount;
+    Selector(slot).GetCategoryCombo()->SelectAsUser(row.category);
+    Selector(slot).GetListCombo()->SelectAsUser(row.list);
+    frame.applied.clear();
+    Selector(slot).GetApplyButton()->Click();
+    ASSERT_EQ(frame.applied.size(), 1u) << row.text;
+    EXPECT_EQ(frame.applied[0].GetType(), row.type) << row.text;
+    EXPECT_EQ(frame.applied[0].GetText(), row.text);
+    EXPECT_EQ(frame.applied[0].GetName(), row.name);
+  }
+  EXPECT_EQ(frame.refused, 0);
+}
+
+TEST_F(ListSelectorTest, ApplyWithoutAChosenListSendsNothing) {
+  Selector(2).GetCategoryCombo()->SelectAsUser(3);
+  Selector(2).GetApplyButton()->Click();
+  EXPECT_TRUE(frame.applied.empty());
+  EXPECT_EQ(frame.refused, 1);
+}
+
+TEST_F(ListSelectorTest, ANotificationFromAWindowOfNoSelectorIsRefused) {
+  CListID id;
+  EXPECT_FALSE(frame.set.OnNotify(kListComboId, frame.GetSafeHwnd(), &id));
+  EXPECT_FALSE(frame.set.OnNotify(kModeComboId, Selector(0).GetListCombo()->GetSafeHwnd(), &id))
+      << "not a selector control id";
+}
+
+TEST_F(ListSelectorTest, BroadcastListIdAndReset) {
+  struct Row {
+    CListID id;
+    int category;
+    int list;
+  };
+  const Row rows[] = {{CListID(kListGroup, "上櫃,電子"), 1, 0},
+                      {CListID(kListTrade, "H1"), 4, 0},
+                      {CListID(kListDefault, ""), 3, 1},  // the default list L2
+                      {CListID(kListSpecial, "2330.TW"), 2, 0}};
+  for (const Row& row : rows) {
+    frame.set.BroadcastListID(0, row.id);
+    for (int slot = 0; slot < kSelectorCount; ++slot) {
+      EXPECT_EQ(Selector(slot).GetCategoryIndex(), row.category) << row.id.GetText() << " " << slot;
+      EXPECT_EQ(Selector(slot).GetListIndex(), row.list) << row.id.GetText() << " " << slot;
+    }
+  }
+  // An id no category holds leaves the category and clears the chosen list.
+  frame.set.BroadcastListID(0, CListID(kListAll, ""));
+  for (int slot = 0; slot < kSelectorCount; ++slot) {
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 2) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+  }
+  frame.set.BroadcastListID(0, CListID(kListUser, "L1"));
+  frame.set.Reset();
+  for (int slot = 0; slot < kSelectorCount; ++slot) {
+    EXPECT_EQ(Selector(slot).GetCategoryIndex(), 0) << slot;
+    EXPECT_EQ(ListTexts(slot), (std::vector<std::string>{"水泥", "食品"})) << slot;
+    EXPECT_EQ(Selector(slot).GetListIndex(), -1) << slot;
+  }
+}
+
+TEST_F(ListSelectorTest, ReloadingKeepsTheChosenListWhileItExists) {
+  frame.set.BroadcastListID(0, CListID(kListUser, "L2"));
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  // The lists change around the chosen one, which moves to another index: the choice follows the list.
+  ASSERT_TRUE(lists->AddSymbolList("L0", kListUser, "新清單", "1101.TW", 1));
+  ASSERT_TRUE(lists->RemoveSymbolList("L1", kListUser));
+  ASSERT_TRUE(lists->AddSymbolList("L1", kListUser, "電子股", "2330.TW", 1));
+  frame.bars[0]->RefreshGroups();
+  CListID id;
+  ASSERT_TRUE(Selector(0).BuildListID(&id));
+  EXPECT_EQ(id, CListID(kListUser, "L2"));
+  // A new group of kind 1 comes before the user lists; the category stays the user lists.
+  lists->AddGroup(kGroupNormal, "興櫃", "生技", {"6547.TWO"});
+  Selector(0).GetController().RefreshKind(kGroupNormal, TRUE);
+  ASSERT_TRUE(Selector(0).BuildListID(&id));
+  EXPECT_EQ(id, CListID(kListUser, "L2"));
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), 4);
+  // The chosen list is gone: back to the first category.
+  ASSERT_TRUE(lists->RemoveSymbolList("L2", kListUser));
+  Selector(0).GetController().ReloadLists(kListUser, TRUE);
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), 4) << "the category is still there";
+  EXPECT_EQ(Selector(0).GetListIndex(), -1);
+  // Without keeping the selection the controller starts over.
+  Selector(0).GetController().ReloadLists(kListUser, FALSE);
+  EXPECT_EQ(Selector(0).GetCategoryIndex(), 0);
+}
+}  // namespace
+
+namespace {
+TEST_F(ListSelectorTest, AGroupNotificationReloadsThatGroupKindKeepingTheChoice) {
+  frame.set.BroadcastListID(0, CListID(kListGroup, "上櫃,電子"));
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  lists->AddGroup(kGroupNormal, "上櫃", "光電", {"3406.TWO"});
+  lists->AddGroup(kGroupSpecial, "2317.TW", "", {"2317.TW"});
+  struct Row {
+    WPARAM type;
+    std::int16_t kind;
+    std::vector<std::string> lists;  // of the chosen category afterwards
+  };
+  const Row rows[] = {{kHqNotifyGroupsChanged, 3, {"電子"}},       // another kind: this category is as it was
+                      {kHqNotifyGroupsChanged, 2, {"電子"}},       // no group kind
+                      {kHqNotifyGroupsReloaded, 1, {"電子", "光電"}}};
+  for (const Row& row : rows) {
+    std::int16_t payload = row.kind;
+    EXPECT_EQ(frame.bars[1]->SendMessage(kMsgHqDataNotify, row.type, reinterpret_cast<LPARAM>(&payload)), 0);
+    EXPECT_EQ(ListTexts(1), row.lists) << row.kind;
+    EXPECT_EQ(Selector(1).GetCategoryIndex(), 1) << row.kind;
+    EXPECT_EQ(Selector(1).GetListIndex(), 0) << row.kind;
+  }
+  EXPECT_EQ(ListTexts(0), (std::vector<std::string>{"電子"})) << "only the notified bar reloads";
+  // The special groups were reloaded by the kind-3 notification.
+  Selector(1).GetCategoryCombo()->SelectAsUser(2);
+  EXPECT_EQ(ListTexts(1), (std::vector<std::string>{"2330.TW", "2317.TW"}));
+}
+}  // namespace
