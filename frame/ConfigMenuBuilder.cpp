@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/BaseXMLInfo.h"
+#include "controls/TextHelpers.h"
 #include "frame/CmdMgr.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ModuleLink.h"
@@ -30,16 +31,7 @@ bool Contains(const std::vector<std::string>& list, const std::string& key) {
 }
 }  // namespace
 
-std::string CConfigMenuBuilder::EscapeCaption(const std::string& text) {
-  // UTF-8 never puts '&' inside a multi-byte character, so doubling bytes keeps characters whole.
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    out += c;
-    if (c == '&') out += '&';
-  }
-  return out;
-}
+std::string CConfigMenuBuilder::EscapeCaption(const std::string& text) { return DoubleAmpersands(text); }
 
 void CConfigMenuBuilder::Destroy() {
   for (auto& menu : m_menus) menu.reset();

@@ -7,6 +7,7 @@
 #include "config/BaseXMLInfo.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "controls/SymbolSearchRun.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -22,6 +23,7 @@
 #include "frame/Monitor.h"
 #include "frame/ToolBarCommands.h"
 #include "frame/ToolBarCustomizeSheet.h"
+#include "frame/ZRPaneManager.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/StrFormat.h"
@@ -39,6 +41,8 @@ constexpr int kMenuBarHeight = 26;
 constexpr int kStatusBarMinHeight = 22;
 constexpr UINT kViewControlFirstId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
+constexpr int kIndicatorPaneWidth = 110;
+constexpr int kClockPaneWidth = 80;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
 // The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
@@ -122,7 +126,12 @@ BOOL CMainFrame::SetupCommandBars() {
   statusBar_ = std::make_unique<CStatusBar>();
   if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
-  statusBar_->SetPanes({{0, 0, std::string()}, {1, 160, std::string()}});
+  // The message text, the login and market-data indicators (off until a login state arrives) and the clock.
+  statusBar_->SetPanes({{0, 0, std::string()},
+                        {kPaneLogin, kIndicatorPaneWidth, LoadText(IDS_LOGIN_OFF)},
+                        {kPaneData, kIndicatorPaneWidth, LoadText(IDS_DATA_DISCONNECTED)},
+                        {kPaneClock, kClockPaneWidth, std::string()}});
+  statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
 
   cmdMgrs_[kRegMainMenu].SetRange(kMainMenuFirstId, kMainMenuLastId);
   cmdMgrs_[kRegFavorite].SetRange(kFavoriteFirstId, kFavoriteLastId);
@@ -130,6 +139,18 @@ BOOL CMainFrame::SetupCommandBars() {
   cmdMgrs_[kRegTradeAccount].SetRange(kTradeAccountFirstId, kTradeAccountLastId);
   cmdMgrs_[kRegAppMenu].SetRange(kAppMenuFirstId, kAppMenuLastId);
   if (!BuildMenuBar()) return FALSE;
+  // The docking panes: the help pane, docked at the left edge and hidden until asked for.
+  paneManager_ = std::make_unique<CZRPaneManager>();
+  if (!paneManager_->Create(this, IDC_ZR_PANE_MANAGER)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() docking panes fail");
+    paneManager_.reset();
+    return FALSE;
+  }
+  paneManager_->SetInitialState();
+  paneManager_->SetRecalcHandler([this] { RecalcLayout(); });
+  paneManager_->SetStringLoader([this](UINT id) { return LoadText(id); });
+  paneManager_->InstallHelpPane(this, IDS_ZR_HELP_PANE_TITLE);
+  paneManager_->EnableDocking(CBRS_ALIGN_ANY);
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
   ApplySymbolSettings();
@@ -153,6 +174,10 @@ BOOL CMainFrame::BuildMenuBar() {
     own->AppendMenu(MF_STRING, id, text.empty() ? StrFormat("%u", id) : text);
   }
   menuBarMenu_.AppendPopup(std::move(own), LoadText(IDS_APP_TITLE_TEXT));
+  // The application menu's place, filled (or removed) by BuildAppMenu.
+  auto appMenu = std::make_unique<CMenu>();
+  appMenu->CreatePopupMenu();
+  menuBarMenu_.AppendPopup(std::move(appMenu), LoadText(IDS_APP_MENU_CAPTION), MF_STRING, kAppMenuPlaceholder);
 
   const MainFrameServices& services = Services();
   const std::vector<const CBaseXMLInfo*> entries =
@@ -174,6 +199,12 @@ BOOL CMainFrame::BuildMenuBar() {
                              MF_STRING, kMenuBarPopupFirstId + static_cast<UINT>(i));
   }
   configMenus_.AttachToMenuBar(menuBarMenu_);
+  // The service menu's place, filled (or removed) by BuildServiceMenu.
+  auto serviceMenu = std::make_unique<CMenu>();
+  serviceMenu->CreatePopupMenu();
+  menuBarMenu_.AppendPopup(std::move(serviceMenu), LoadText(IDS_SERVICE_MODE_MENU), MF_STRING, kServiceMenuControl);
+  BuildAppMenu();
+  BuildServiceMenu();
 
   if (!menuBar_) {
     menuBar_ = std::make_unique<CMenuBar>();
@@ -196,6 +227,8 @@ BOOL CMainFrame::CreateToolBars() {
   if (!context.symbolSources.recentSymbols)
     context.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
   context.notifyOwner = this;
+  context.symbolListMgr = services.symbolListMgr;
+  context.orderReturnAccountType = services.orderReturnAccountType;
   for (int slot = 0; slot < kToolBarSlotCount; ++slot) {
     // The custom bars exist only when they have buttons.
     if ((slot == 3 || slot == 4) && customIds_[static_cast<size_t>(slot - 3)].empty()) continue;
@@ -318,13 +351,15 @@ void CMainFrame::RecalcLayout() {
     top += height;
   }
   int bottom = client.bottom;
-  if (statusBar_) {
+  if (statusBar_ && statusBarShown_) {
     const int height = statusBar_->GetBarHeight();
     bottom -= height;
     statusBar_->MoveWindow(client.left, bottom, client.Width(), height);
   }
+  CRect rest(client.left, top, client.right, std::max(top, bottom));
+  if (paneManager_) rest = paneManager_->Layout(rest);
   for (const auto& view : workspaces_) {
-    if (view) view->MoveWindow(client.left, top, client.Width(), std::max(0, bottom - top));
+    if (view) view->MoveWindow(rest);
   }
 }
 
@@ -366,8 +401,10 @@ BOOL CMainFrame::IsCommandAllowed(UINT id) const {
 void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
   if (IsServiceConnected()) {
     cmdUI.Enable(TRUE);
+    UpdateFrameCommand(cmdUI);
     return;
   }
+  UpdateFrameCommand(cmdUI);
   const bool kept = std::find(std::begin(kDisconnectedMenuCommands), std::end(kDisconnectedMenuCommands),
                               cmdUI.m_nID) != std::end(kDisconnectedMenuCommands);
   cmdUI.Enable(kept ? TRUE : FALSE);
@@ -394,10 +431,6 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     RunCustomizeSheet();
     return TRUE;
   }
-  if (id >= kCmdFirstWorkspace && id <= kCmdLastWorkspace) {
-    ActivateWorkspace(static_cast<int>(id - kCmdFirstWorkspace), TRUE, FALSE);
-    return TRUE;
-  }
   if (id == kCmdExecuteSymbolBox || (id >= kSymbolGoId && id <= kSymbolPage2Id)) {
     CNUXSymbolComboBox* box = GetSymbolBox();
     if (box == nullptr) return TRUE;
@@ -410,13 +443,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (refocus) box->SelectAll();
     return TRUE;
   }
-  std::string link;
-  if (cmdMgrs_[kRegMainMenu].GetLink(id, link) || cmdMgrs_[kRegAppMenu].GetLink(id, link) ||
-      cmdMgrs_[kRegFavorite].GetLink(id, link)) {
-    OpenLinkInWorkspace(link);
-    return TRUE;
-  }
-  // Unknown ids of a registry range do nothing.
+  if (OnFrameCommand(id, lParam)) return TRUE;
   return CWnd::OnCommand(wParam, lParam);
 }
 
@@ -424,6 +451,8 @@ BOOL CMainFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const NMHDR* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header == nullptr || header->code != kNotifyExecute) return CWnd::OnNotify(wParam, lParam, result);
   const UINT id = static_cast<UINT>(header->idFrom);
+  if (OnMessageNotify(id, result)) return TRUE;
+  if (OnListSelectorNotify(id, header->hwndFrom, result)) return TRUE;
   if (id < kSymbolBoxId || id > kSymbolPage2Id) return CWnd::OnNotify(wParam, lParam, result);
   CNUXSymbolComboBox* box = GetSymbolBox();
   if (box == nullptr) return FALSE;
@@ -442,11 +471,36 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MAINFRAME_OPENLINK: {
       const char* link = reinterpret_cast<const char*>(wParam);
       if (link == nullptr) return 0;
-      OpenLinkInWorkspace(link);
+      OpenLinkInWorkspaceChecked(link);
       return 1;
     }
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
+    case kMsgKvsNotify:
+      return OnKvsNotify(wParam, lParam);
+    case kMsgTradeMsgNotify:
+      return OnTradeMsgNotify(wParam, lParam);
+    case WM_TRADEBAR_STATE:
+      return OnTradeBarState(wParam);
+    case WM_MAINFRAME_ACTION:
+      return OnMainFrameAction(wParam, lParam);
+    case WM_OPEN_EXTERNAL_LINK:
+      return OnOpenExternalLink(wParam);
+    case WM_MAINFRAME_RELAYOUT:
+      // Only the bottom news bar and the fills report bar ask for this, and neither is part of this frame.
+      return 0;
+    case WM_PANE_LISTID:
+      return OnPaneListId(wParam);
+    case WM_PANE_SYMBOL: {
+      CWnd* view = GetActiveView();
+      return view != nullptr ? view->SendMessage(WM_PANE_SYMBOL, wParam, 0) : 0;
+    }
+    case kMsgGetMinMaxInfo: {
+      auto* info = reinterpret_cast<FrameMinMaxInfo*>(lParam);
+      CSize size;
+      if (info != nullptr && GetMaxTrackSize(&size)) info->maxTrackSize = CPoint(size.cx, size.cy);
+      return 0;
+    }
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -549,6 +603,8 @@ void CMainFrame::RunCustomizeSheet() {
     ToolBarLoadContext context;
     context.loadString = [this](UINT id) { return LoadText(id); };
     context.notifyOwner = this;
+    context.symbolListMgr = Services().symbolListMgr;
+    context.orderReturnAccountType = Services().orderReturnAccountType;
     bar->LoadButtons(ids, context, customTextOptions_[static_cast<size_t>(slot - 3)] == 2);
     bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
     bar->ShowWindow(SW_SHOW);
@@ -649,6 +705,10 @@ void CMainFrame::OnDestroy() {
     if (view) view->DestroyWindow();
   }
   if (statusBar_) statusBar_->DestroyWindow();
+  if (paneManager_) {
+    paneManager_->DestroyAll();
+    paneManager_.reset();
+  }
   CWnd::OnDestroy();
 }
 
@@ -670,23 +730,35 @@ bool CMainFrame::IsLoggedIn() {
 int CMainFrame::GetOrderReturnAccountType() { return 0; }
 int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
-bool CMainFrame::LookupPageNumber(int, std::string&) { return false; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
-bool CMainFrame::OpenPageDocument(const std::string& address, int) {
-  if (address.empty()) return false;
-  OpenLinkInWorkspace(address);
-  return true;
+bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {
+  return OpenPageURL(address, errorFlags);
 }
-std::string CMainFrame::ExpandUrlMacros(const std::string& address) { return address; }
+std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
+  const MainFrameServices& services = Services();
+  return services.expandUrlMacros ? services.expandUrlMacros(address, nullptr) : address;
+}
 std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
-bool CMainFrame::OpenPageURL(const std::string& address, int errorFlags) {
-  return OpenPageDocument(address, errorFlags);
+bool CMainFrame::OpenPageURL(const std::string& address, int /*flags*/) {
+  if (address.empty()) return false;
+  // Until page documents come, the current workspace's blank document takes the link as its title.
+  CBlankView* view = GetWorkspaceView(curWorkspace_);
+  if (view == nullptr) return false;
+  view->SetDocumentTitle(address);
+  OnUpdateFrameTitle();
+  return true;
 }
 bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
   const MainFrameServices& services = Services();
   return services.lookUpSymbol && services.lookUpSymbol(text, id);
 }
-bool CMainFrame::RunSearchDialog(const std::string&, int, const std::vector<UINT>&, std::string&) { return false; }
+bool CMainFrame::RunSearchDialog(const std::string& text, int mode, const std::vector<UINT>& exchangeOrder,
+                                 std::string& id) {
+  const MainFrameServices& services = Services();
+  CKVSymbolListMgr* lists = services.symbolListMgr ? services.symbolListMgr() : nullptr;
+  if (lists == nullptr) return false;
+  return RunSymbolSearch(lists, this, text, mode, exchangeOrder, id) != FALSE;
+}
 std::string CMainFrame::GetLoginExchangeIds(int) { return std::string(); }
 void CMainFrame::ShowInSymbolBox(const std::string& id) {
   if (CNUXSymbolComboBox* box = GetSymbolBox()) box->SetEditText(id);
@@ -707,11 +779,7 @@ void CMainFrame::BroadcastSymbol(const std::string&, int) {}
 bool CMainFrame::QualifySymbolWithList(std::string&) { return false; }
 std::string CMainFrame::GetDefaultSymbolPage(const std::string&, int) { return std::string(); }
 std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std::string&) { return address; }
-void CMainFrame::OpenLinkInWorkspace(const std::string& address) {
-  // Until page documents come, the workspace's blank document takes the link as its title.
-  if (CBlankView* view = GetWorkspaceView(curWorkspace_)) view->SetDocumentTitle(address);
-  OnUpdateFrameTitle();
-}
+void CMainFrame::OpenLinkInWorkspace(const std::string& address) { OpenLinkInWorkspaceChecked(address); }
 bool CMainFrame::AskUseDefaultPage() { return false; }
 void CMainFrame::ShowPageOpenFailed(int kind) {
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ShowPageOpenFailed(%d)", kind);

@@ -12,17 +12,34 @@
 
 #include "frame/CmdMgr.h"
 #include "frame/ConfigMenuBuilder.h"
+#include "frame/ListSelectorSet.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
+#include "frame/WorkspaceValueStore.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
 class CBlankView;
+class CDockingPane;
+class CKVSymbolListMgr;
 class CKVToolBar;
+class CZRPaneManager;
+class CListID;
+class CStockAttr;
 class CNUXSymbolComboBox;
 class CStatusBar;
+
+// What the window system asks with the Win32 WM_GETMINMAXINFO (kMsgGetMinMaxInfo): the frame sets the maximum
+// tracking size.
+struct FrameMinMaxInfo {
+  CPoint reserved;
+  CPoint maxSize;
+  CPoint maxPosition;
+  CPoint minTrackSize;
+  CPoint maxTrackSize;
+};
 
 class CMainFrame : public CWnd, public ISymbolInputHost {
  public:
@@ -90,6 +107,51 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   // screenshot switch); FALSE when the frame is not shown or the file cannot be written.
   BOOL WriteScreenshot(const std::string& path);
 
+  // --- Commands and messages (MainFrameMessages.cpp) ---
+  // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
+  // with string 47601 and control 7006 by the login state and the order-return account type).
+  BOOL BuildAppMenu();
+  BOOL BuildServiceMenu();
+  BOOL BuildLinkMenu(CMenu* menu, int mapId);
+  BOOL BuildModeMenu(CMenu* menu, int mapId);
+  // The panes' context menus get nothing from the frame.
+  CMenu* CreatePaneContextMenu(int, int) { return nullptr; }
+  // The symbol context menu (items on registry #2, then the frame's own items); null without a definition.
+  std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
+  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr);
+  const std::string& GetMenuSymbol() const { return menuSymbol_; }
+  // The values pages keep per workspace; emptied after a login.
+  CWorkspaceValueStore& GetWorkspaceValues() { return workspaceValues_; }
+  // The symbol-list selectors of tool-bar slots 0 to 6.
+  void BroadcastListID(int linkGroup, const CListID& id);
+  void BroadcastActiveListID();
+  void ResetListSelectors();
+  CListSelectorSet& GetListSelectors() { return listSelectors_; }
+  // Whether the menu item of a command carries the module item data 5000.
+  BOOL IsMenuItemData5000(UINT id) const;
+  // The pending text and symbol the link commands 6475-6486 and 8070/8071 act on, and the URL item number.
+  void SetPendingText(const std::string& text) { pendingText_ = text; }
+  const std::string& GetPendingText() const { return pendingText_; }
+  void SetPendingSymbol(const std::string& symbol) { pendingSymbol_ = symbol; }
+  void SetUrlItemNumber(int number) { urlItemNumber_ = number; }
+  // Opens a link in the workspace that suits it (the portal's own workspace for portal links); FALSE for an
+  // empty link.
+  BOOL OpenLinkInWorkspaceChecked(const std::string& link);
+  // A login-state notification: title, the status bar's indicators and the frame manager's pop-up.
+  void OnLoginStateChanged(int state, const std::string& serverText);
+  // Shows the server time (epoch seconds; 0 now) in the status bar's clock pane.
+  void SetStatusClock(long long serverTime);
+  // Tool-tip texts the frame supplies for the status-bar indicators 5061 and 5066; empty for other ids.
+  std::string GetIndicatorTip(UINT id) const;
+  BOOL IsStatusBarShown() const { return statusBarShown_ ? TRUE : FALSE; }
+  // The docking-pane manager (the help pane 6704) and its panes; null / FALSE without the manager or pane.
+  CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }
+  CDockingPane* FindDockingPane(int id) const;
+  BOOL ShowHelpPane(int paneId, BOOL show);
+  // The maximum tracking size of the frame's window: with several monitors the frame's monitor plus a margin;
+  // FALSE (nothing set) with one monitor.
+  BOOL GetMaxTrackSize(CSize* size) const;
+
   // ISymbolInputHost
   bool HasActiveView() override;
   bool IsInMainFrame() override;
@@ -97,7 +159,6 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   int GetOrderReturnAccountType() override;
   int GetCurrentTabKind() override;
   int GetCurrentWorkspace() override;
-  bool LookupPageNumber(int number, std::string& address) override;
   void SendCommand(UINT id) override;
   bool OpenPageDocument(const std::string& address, int errorFlags) override;
   std::string ExpandUrlMacros(const std::string& address) override;
@@ -152,6 +213,29 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   void RunCustomizeSheet();
   void LoadCustomBars();
   void SaveCustomBars() const;
+  // Handlers of MainFrameMessages.cpp.
+  BOOL OnFrameCommand(UINT id, LPARAM lParam);
+  bool UpdateFrameCommand(CCmdUI& cmdUI) const;
+  void RunMenuLink(UINT id, int registry);
+  void RunSymbolMenuItem(UINT id);
+  void OpenUrlItem(int number, const std::string& symbol, int flags);
+  void OpenCompanyPage(UINT id);
+  void SelectTabByKey(int key);
+  void ToggleStatusBar();
+  void ForwardToFrameManager(UINT id, LPARAM lParam);
+  BOOL OnMessageNotify(UINT controlId, LRESULT* result);
+  LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
+  LRESULT OnTradeMsgNotify(WPARAM type, LPARAM code);
+  LRESULT OnTradeBarState(WPARAM code);
+  LRESULT OnMainFrameAction(WPARAM action, LPARAM lParam);
+  LRESULT OnOpenExternalLink(WPARAM address);
+  LRESULT OnPaneListId(WPARAM listId);
+  void OnLoginStateSteps(int state);
+  void SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam);
+  void SetIndicatorPane(UINT pane, const std::string& text);
+  std::string LinkOfMenuCommand(UINT id, int registry) const;
+  std::vector<CListSelector*> SlotListSelectors() const;
+  BOOL OnListSelectorNotify(UINT controlId, HWND sender, LRESULT* result);
 
   int frameNumber_ = 0;
   std::string settingsKey_;
@@ -174,4 +258,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   CSymbolInput symbolInput_{this};
   bool closing_ = false;
   bool painted_ = false;
+  bool statusBarShown_ = true;
+  std::string menuSymbol_;
+  std::string pendingText_;
+  std::string pendingSymbol_;
+  int urlItemNumber_ = -1;
+  CWorkspaceValueStore workspaceValues_;
+  std::unique_ptr<CZRPaneManager> paneManager_;
+  CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
 };

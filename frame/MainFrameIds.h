@@ -2,6 +2,8 @@
 // Numbers of the main frame's command bars, menus and symbol box: command and control ids, string ids,
 // messages and limits, named once here.
 
+#include <cstddef>
+
 #include "controls/SymbolBoxIds.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
@@ -98,7 +100,7 @@ constexpr UINT kDisconnectedMenuCommands[] = {1912, 1940, 6258, 6270, 7007, 7008
 constexpr UINT kCmdReload = 6203;
 constexpr UINT kCmdCustomizeBars = 6220;
 constexpr UINT ID_APP_EXIT = 57665;
-constexpr UINT kCmdLastWorkspace = 6471;
+constexpr UINT kCmdLastWorkspace = 6468;
 // The exit dialog of a frame among several: close this window only, or exit the program.
 constexpr UINT IDD_APP_EXIT = 228;
 constexpr int kExitCloseWindowOnly = 1178;
@@ -124,3 +126,132 @@ constexpr int kWorkspaceKindTrade = 3;
 
 // Error code of a failed menu build.
 constexpr int kErrBuildMenus = 35021;
+
+// --- Commands and messages of the frame ---
+// Messages the frame answers (the service messages carry the service managers' numbers under frame names).
+constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
+constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
+constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
+constexpr UINT WM_MAINFRAME_RELAYOUT = WM_USER + 451;
+constexpr UINT WM_PANE_LISTID = WM_USER + 514;
+constexpr UINT WM_PANE_COLORS_CHANGED = WM_USER + 516;
+constexpr UINT kMsgHqDataNotify = WM_USER + 100;    // the data service's WM_HQ_DATA_NOTIFY
+constexpr UINT kMsgKvsNotify = WM_USER + 110;       // the login service's WM_KVS_NOTIFY
+constexpr UINT kMsgTradeMsgNotify = WM_USER + 120;  // the trade-message service's WM_TRADE_MSG_NOTIFY
+constexpr UINT kMsgStatusRefresh = WM_USER + 521;   // kind 23: the status bar and the panes refresh
+constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
+// The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
+constexpr int kMaxTrackMargin = 12;
+
+// Login-service notifications (kMsgKvsNotify): types, the kinds of type 3 and the record's layout.
+constexpr int kKvsTypeCommand = 3;
+constexpr int kKvsTypeTradeLogin = 8;
+constexpr int kKvsKindListsChanged = 4;
+constexpr int kKvsKindListsChanged2 = 39;
+constexpr int kKvsKindLoginState = 18;
+constexpr int kKvsKindMenus = 19;
+constexpr int kKvsKindWorkspaceDocs = 20;
+constexpr int kKvsKindStatusRefresh = 23;
+constexpr int kKvsKindColors = 24;
+constexpr int kKvsRecordSize = 512;
+constexpr int kKvsRecordKindOffset = 72;
+constexpr int kKvsRecordTextOffset = 76;
+// Login states of kind 18.
+constexpr int kLoginStateLoggedOut = 0;
+constexpr int kLoginStateLoggedIn = 2;
+// Trade messages (kMsgTradeMsgNotify): the type the frame takes and the code shown as string 38986.
+constexpr int kTradeMsgType = 7;
+constexpr int kTradeMsgCodeNotice = 205;
+// Kinds of the frame manager's pop-up message.
+constexpr int kPopupKindConnection = 0;
+constexpr int kPopupKindTrade = 1;
+// The data notification that subscribes a symbol again after a relogin (wParam of kMsgHqDataNotify).
+constexpr int kHqNotifySymbol = 1;
+
+// WM_MAINFRAME_ACTION actions and WM_TRADEBAR_STATE codes.
+enum MainFrameAction {
+  kActionClose = 0, kActionDisplayMode2 = 1, kActionNewsText = 2, kActionNewsCommand = 3, kActionFunction51 = 4,
+  kActionDisplayMode0 = 5, kActionMiniChart = 6, kActionFunction52 = 7, kActionOrder = 8, kActionMiniChartReload = 9,
+  kActionFunction51Pending = 10,
+};
+enum TradeBarStateCode { kTradeBarNotice = 0, kTradeBarHelp = 1, kTradeBarLayout = 2, kTradeBarFullScreen = 3,
+                         kTradeBarBookmarks = 4 };
+
+// Run-time command ranges handled by this frame beyond the registries.
+constexpr UINT kAppMenuCmdFirstId = 24001;   // the application menu's pop-up control, then its links
+constexpr UINT kSymbolMenuRunOffset = 500;   // 3501-4000 re-posted as 4001-4500
+constexpr UINT kSymbolMenuRunFirstId = kSymbolMenuFirstId + kSymbolMenuRunOffset;
+constexpr UINT kSymbolMenuRunLastId = kSymbolMenuLastId + kSymbolMenuRunOffset;
+constexpr UINT kCmdOpenPendingKind1 = 6477;
+constexpr UINT kCmdOpenPendingKind0 = 6478;
+constexpr UINT kCmdOpenUrlItemSymbol = 6479;
+constexpr UINT kCmdOpenPendingText = 6480;
+constexpr UINT kCmdOpenUrlItemText = 6485;
+constexpr UINT kCmdOpenUrlItemText2 = 6486;
+constexpr UINT kCmdCompanyPage = 8070;
+constexpr UINT kCmdCompanyPage2 = 8071;
+constexpr UINT kCmdActivateWorkspaceFirst = 9450;
+constexpr UINT kCmdActivateWorkspaceLast = 9459;
+constexpr UINT kCmdPageKeyTabFirst = 9242;
+constexpr UINT kCmdPageKeyTabLast = 9252;
+constexpr UINT kCmdKeyTabFirst = 9254;
+constexpr UINT kCmdKeyTabLast = 9262;
+constexpr UINT kCmdNewFrameMode1 = 6491;
+constexpr UINT kCmdNewFrameMode2 = 6492;
+constexpr UINT kCmdDisplayMode1 = 6266;
+constexpr UINT kCmdDisplayMode2 = 6267;
+constexpr UINT kCmdFrameMgrService = 12002;
+constexpr UINT kCmdFrameMgrForward1 = 1924;
+constexpr UINT kCmdFrameMgrForward2 = 1925;
+constexpr UINT kCmdPostWorkspaceDocs = 6013;
+constexpr UINT kCmdHideHelpPane = 6255;
+constexpr UINT kCmdShowHelpPane = 6256;
+// Numbered functions that WM_MAINFRAME_ACTION 4, 7 and 10 ask for.
+constexpr int kFunctionNewsLink = 51;
+constexpr int kFunctionNewsLink2 = 52;
+
+// Menu-bar controls the run-time menus replace, the module maps they read, and the display modes 8-14 of the
+// service menu (commands 6275-6281).
+constexpr UINT kAppMenuPlaceholder = 7009;
+constexpr UINT kServiceMenuControl = 7006;
+constexpr int kDisplayModeFirst = 8;
+constexpr int kDisplayModeLast = 14;
+// Menu items carrying this item data are module items: their link is looked up in module map 5000.
+constexpr UINT_PTR kModuleItemData = 5000;
+constexpr int kModuleItemMap = 5000;
+constexpr int kAppMenuMap = 1877;
+// The module link opened first when a link moves to another workspace ("module" scheme, target "0").
+constexpr char kEmptyModuleTarget[] = "0";
+constexpr int kPortalWorkspace = 4;
+constexpr int kLinkWorkspace = 0;
+// URL items of the configuration and the symbol's "V1" attributes of the company pages.
+constexpr int kUrlItemCompanyPage = 5;
+constexpr int kUrlItemCompanyPage2 = 108;
+constexpr int kExtAttrCompanyPage = 16;
+constexpr int kExtAttrCompanyPage2 = 21;
+
+// Status-bar panes of the frame: message text, login indicator, market-data indicator, clock.
+constexpr UINT kPaneTabs = 5061;
+constexpr UINT kPaneLogin = 5075;
+constexpr UINT kPaneData = 5065;
+constexpr UINT kPaneClock = 5066;
+// Tool-tip texts are cut to this many characters.
+constexpr size_t kTipMaxChars = 80;
+
+// String ids of the commands and messages.
+constexpr UINT IDS_APP_MENU_CAPTION = 63759;
+constexpr UINT IDS_SERVICE_MENU_MARK = 47601;
+constexpr UINT IDS_SERVICE_MODE_MENU = 47451;
+constexpr UINT IDS_TRADE_MSG_NOTICE = 38986;
+constexpr UINT IDS_CLOSE_WHILE_MODAL = 63000;
+constexpr UINT IDS_SYMBOL_MENU_CUSTOM0 = 47092;
+constexpr UINT IDS_SYMBOL_MENU_CUSTOM1 = 47093;
+constexpr UINT IDS_SYMBOL_MENU_COMPANY = 40049;
+constexpr UINT IDS_SYMBOL_MENU_COMPANY2 = 40056;
+constexpr UINT IDS_TIP_TABS = 43770;
+constexpr UINT IDS_TIP_CLOCK = 43777;
+constexpr UINT IDS_DATA_CONNECTED = 43778;
+constexpr UINT IDS_DATA_DISCONNECTED = 43779;
+constexpr UINT IDS_DATA_CONNECTING = 43780;
+constexpr UINT IDS_LOGIN_ON = 43781;
+constexpr UINT IDS_LOGIN_OFF = 43782;

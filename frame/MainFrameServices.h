@@ -12,6 +12,8 @@
 #include "platform/core/WinTypes.h"
 
 class CBaseXMLInfo;
+class CKVMap;
+class CKVSymbolListMgr;
 class CMainFrame;
 
 struct MainFrameServices {
@@ -40,8 +42,67 @@ struct MainFrameServices {
   // The symbol box's sources and the stock manager's look-up of a typed symbol (table kind 1).
   CSymbolBoxSearch::Sources symbolSources;
   std::function<bool(const std::string& text, std::string& id)> lookUpSymbol;
+  // The stock manager's symbol-list manager, which runs the symbol search dialog; null: no search.
+  std::function<CKVSymbolListMgr*()> symbolListMgr;
   // Told once when a frame paints for the first time (start-up logs the time it took).
   std::function<void(CMainFrame* frame)> firstPainted;
+
+  // --- Commands and messages of the frame ---
+  // The frame manager's display mode 0, 1 or 2 (commands 6266/6267, WM_MAINFRAME_ACTION 1, 4, 5, 7, 10).
+  std::function<void(int mode)> setDisplayMode;
+  // The frame manager creates one new main frame of creation mode 1 or 2 at the given frame's position.
+  std::function<void(int mode, CMainFrame* at)> createFrameAt;
+  // The frame manager's pop-up message of a kind (0 login/data indicator tip, 1 trade messages) with a text.
+  std::function<void(int kind, const std::string& text)> showPopupMessage;
+  // Whether any main frame is disabled (a modal dialog is up somewhere).
+  std::function<bool()> anyFrameDisabled;
+  // The login user's "HtmlKey" value, as the user settings hold it ("CN" is widened by the frame).
+  std::function<std::string()> htmlKey;
+  // A user value of the login (CkvApp::GetUserValue).
+  std::function<std::string(const std::string& key)> userValue;
+  // The application's URL macro expansion; symbol null: no symbol given. Empty: the text stays as it is.
+  std::function<std::string(const std::string& text, const char* symbol)> expandUrlMacros;
+  // The portal's rich-page address (a setting); empty: no link counts as a portal link.
+  std::function<std::string()> portalAddress;
+  // The exchange of a symbol id from the symbol table; empty when the table has no entry.
+  std::function<std::string(const std::string& id)> symbolExchange;
+  // A module map of the configuration by id; false when there is none.
+  std::function<bool(int mapId, CKVMap& out)> moduleMap;
+  // The configuration's URL item n (CConfigXmlMgr::GetUrlItem); empty when none.
+  std::function<std::string(int n)> urlItem;
+  // The configuration's symbol context-menu definition for a symbol type and sub-type; null when none.
+  std::function<const CBaseXMLInfo*(int type, int subType)> symbolMenuDefinition;
+  // The stock manager's check of a symbol id: its type and sub-type; false for an unknown symbol.
+  std::function<bool(const std::string& id, int* type, int* subType)> symbolType;
+  // An extended attribute of "V1" of a symbol (16: company page, 21: second company page); empty when none.
+  std::function<std::string(const std::string& id, int field)> symbolExtAttr;
+  // The user settings' application-menu text (CUserSettings::GetMenuText); empty: no application menu.
+  std::function<std::string()> appMenuText;
+  // The application is in order-return account type (not 0) and which one.
+  std::function<int()> orderReturnAccountType;
+  // The frame manager's strategy-store service is available (update of links with "sz_StrategyStore").
+  std::function<bool()> strategyStoreEnabled;
+  // Reloads the configuration's menus (after a login), before the frame rebuilds its menu bar.
+  std::function<void()> reloadConfigMenus;
+  // Opens a link in the outside (desktop) browser; false when it cannot.
+  std::function<bool(const std::string& link)> openExternalLink;
+  // The stock manager's window, which takes WM_HQ_DATA_NOTIFY (1, id) for the symbols pending from a relogin.
+  std::function<HWND()> stockManagerWindow;
+  // The frame manager's relogin state: whether it is set, and taking (clearing) its pending symbol ids ("a,b").
+  std::function<bool()> isRelogin;
+  std::function<std::string()> takePendingReloginSymbols;
+  // After a login the frame manager refreshes the clock of every frame.
+  std::function<void()> refreshClocks;
+  // The server time (seconds since the epoch, UTC) of the frame manager's clock; 0 when unknown.
+  std::function<long long()> serverTime;
+  // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
+  std::function<std::string(const CMainFrame* frame)> tradePaneTitle;
+  // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
+  std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
+  // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame
+  // manager records them with recordTradeConnState.
+  std::function<int(std::string& text)> tradeConnState;
+  std::function<void(int state, const std::string& text)> recordTradeConnState;
 };
 
 void SetMainFrameServices(MainFrameServices services);

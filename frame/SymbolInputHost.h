@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/PageNoList.h"
 #include "platform/core/WinTypes.h"
 
 class ISymbolInputHost {
@@ -21,8 +22,12 @@ class ISymbolInputHost {
   // Kind of the status bar's current workspace tab; -1 without a status bar.
   virtual int GetCurrentTabKind() = 0;
   virtual int GetCurrentWorkspace() = 0;
-  // The page-number table: address of a number (FALSE when none or empty).
-  virtual bool LookupPageNumber(int number, std::string& address) = 0;
+  // The page-number table: address of a number (FALSE when none or empty). The default reads the program's
+  // table (CPageNoList); a frame overrides it only to answer from somewhere else.
+  virtual bool LookupPageNumber(int number, std::string& address) {
+    std::string name;
+    return CPageNoList::Get(number, address, name) && !address.empty();
+  }
   virtual void SendCommand(UINT id) = 0;
   virtual bool OpenPageDocument(const std::string& address, int errorFlags) = 0;
   virtual std::string ExpandUrlMacros(const std::string& address) = 0;

@@ -1,0 +1,680 @@
+// The main frame's command and message handlers: menu links, the symbol context menu, bar toggles, the
+// service and login notifications that reach a frame, and the frame's own user messages.
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "config/BaseXMLInfo.h"
+#include "config/SysParam.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/symbols/StockAttr.h"
+#include "frame/BlankView.h"
+#include "frame/FrameStatusRules.h"
+#include "frame/KVMap.h"
+#include "frame/KVToolBar.h"
+#include "frame/ListSelectorIds.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/MenuBarRules.h"
+#include "frame/MenuLinkRules.h"
+#include "frame/Monitor.h"
+#include "frame/MonitorPlacement.h"
+#include "frame/RuntimeMenus.h"
+#include "frame/ZRPaneManager.h"
+#include "platform/core/TextTrim.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "util/PageURL.h"
+
+namespace {
+
+// Tool-bar slots 0 to 6 may carry a symbol-list selector.
+constexpr int kListSelectorSlots = 7;
+
+bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
+
+const MainFrameServices& Svc() { return GetMainFrameServices(); }
+
+std::string Expand(const std::string& text, const char* symbol) {
+  const MainFrameServices& services = Svc();
+  return services.expandUrlMacros ? services.expandUrlMacros(text, symbol) : text;
+}
+
+// Searches a menu and its pop-ups for the item of a command.
+const CMenu::Item* FindCommandItem(const CMenu* menu, UINT id) {
+  if (menu == nullptr) return nullptr;
+  for (int i = 0; i < menu->GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = menu->GetItem(i);
+    if (item->popup) {
+      if (const CMenu::Item* found = FindCommandItem(item->popup.get(), id)) return found;
+    } else if ((item->flags & MF_SEPARATOR) == 0 && item->id == id) {
+      return item;
+    }
+  }
+  return nullptr;
+}
+
+// Controls whose execute notification only closes their pop-up.
+bool ClosesPopupOnExecute(UINT id) {
+  return id == 5041 || InRange(id, 5031, 5040) || InRange(id, 6257, 6260) || id == 6269 || id == 6270 ||
+         id == 6286 || id == 6290 || id == 7101 || id == 7102 || InRange(id, 7130, 7145);
+}
+
+}  // namespace
+
+// --- Run-time menus ---
+
+BOOL CMainFrame::BuildLinkMenu(CMenu* menu, int mapId) {
+  if (menu == nullptr) return FALSE;
+  return ::BuildLinkMenu(*menu, mapId, Svc().moduleMap, cmdMgrs_[kRegAppMenu]);
+}
+
+BOOL CMainFrame::BuildModeMenu(CMenu* menu, int mapId) {
+  if (menu == nullptr) return FALSE;
+  return ::BuildModeMenu(*menu, mapId, Svc().moduleMap);
+}
+
+BOOL CMainFrame::BuildAppMenu() {
+  const int position = FindMenuBarControl(menuBarMenu_, kAppMenuPlaceholder);
+  if (position < 0) return FALSE;
+  const MainFrameServices& services = Svc();
+  const std::string menuText = services.appMenuText ? services.appMenuText() : std::string();
+  if (menuText.empty()) {
+    menuBarMenu_.RemoveMenu(static_cast<UINT>(position), MF_BYPOSITION);
+    return FALSE;
+  }
+  auto popup = std::make_unique<CMenu>();
+  popup->CreatePopupMenu();
+  BuildLinkMenu(popup.get(), kAppMenuMap);
+  return ReplaceMenuBarControl(menuBarMenu_, position, std::move(popup), LoadText(IDS_APP_MENU_CAPTION),
+                               kAppMenuCmdFirstId);
+}
+
+BOOL CMainFrame::BuildServiceMenu() {
+  const MainFrameServices& services = Svc();
+  const int state = services.loginState ? services.loginState() : 0;
+  const bool online = state == 2 || state == 3;
+  const bool orderReturn = services.orderReturnAccountType && services.orderReturnAccountType() != 0;
+  const std::string mark = LoadText(IDS_SERVICE_MENU_MARK);
+  for (int i = 0; i < menuBarMenu_.GetMenuItemCount();) {
+    const CMenu::Item* item = menuBarMenu_.GetItem(i);
+    if (!mark.empty() && item->text.find(mark) != std::string::npos && !(online && !orderReturn)) {
+      // The next control moves into this place: the walk looks at it next instead of skipping it.
+      menuBarMenu_.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+      continue;
+    }
+    const bool isService = item->controlId == kServiceMenuControl || (!item->popup && item->id == kServiceMenuControl);
+    if (!isService) {
+      ++i;
+      continue;
+    }
+    if (!(online && orderReturn)) {
+      menuBarMenu_.RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+      return TRUE;
+    }
+    auto popup = std::make_unique<CMenu>();
+    popup->CreatePopupMenu();
+    const std::string changePwd = services.userValue ? services.userValue("ChangePwd") : std::string();
+    BuildModeMenu(popup.get(), GetModuleMapKey(changePwd));
+    ReplaceMenuBarControl(menuBarMenu_, i, std::move(popup), LoadText(IDS_SERVICE_MODE_MENU), kServiceMenuControl);
+    return TRUE;
+  }
+  return TRUE;
+}
+
+BOOL CMainFrame::IsMenuItemData5000(UINT id) const {
+  const CMenu::Item* item = FindCommandItem(&menuBarMenu_, id);
+  for (int i = 0; item == nullptr && i < kConfigMenuCount; ++i) item = FindCommandItem(configMenus_.GetMenu(i), id);
+  return item != nullptr && item->data == kModuleItemData ? TRUE : FALSE;
+}
+
+// --- Symbol context menu ---
+
+std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId) {
+  const MainFrameServices& services = Svc();
+  if (!services.symbolMenuDefinition) return nullptr;
+  const CBaseXMLInfo* definition = services.symbolMenuDefinition(symbolType, subType);
+  if (definition == nullptr) return nullptr;
+  auto menu = std::make_unique<CMenu>();
+  if (!menu->CreatePopupMenu()) return nullptr;
+  cmdMgrs_[kRegSymbolMenu].Clear();
+  const MenuBuildContext context = services.menuContext ? services.menuContext() : MenuBuildContext();
+  configMenus_.BuildMenu(cmdMgrs_[kRegSymbolMenu], *definition, *menu, context);
+  if (g_pSysParam != nullptr && !g_pSysParam->GetCustomPage0().empty())
+    menu->AppendMenu(MF_STRING, kCmdPostOpenLinkKind1, LoadText(IDS_SYMBOL_MENU_CUSTOM0));
+  if (g_pSysParam != nullptr && !g_pSysParam->GetCustomPage1().empty())
+    menu->AppendMenu(MF_STRING, kCmdPostOpenLinkKind0, LoadText(IDS_SYMBOL_MENU_CUSTOM1));
+  if (services.symbolExtAttr) {
+    if (!services.symbolExtAttr(symbolId, kExtAttrCompanyPage).empty())
+      menu->AppendMenu(MF_STRING, kCmdCompanyPage, LoadText(IDS_SYMBOL_MENU_COMPANY));
+    if (!services.symbolExtAttr(symbolId, kExtAttrCompanyPage2).empty())
+      menu->AppendMenu(MF_STRING, kCmdCompanyPage2, LoadText(IDS_SYMBOL_MENU_COMPANY2));
+  }
+  menuSymbol_ = symbolId;
+  return menu;
+}
+
+std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenuFor(const CStockAttr& attr) {
+  const MainFrameServices& services = Svc();
+  int type = 0;
+  int subType = 0;
+  if (attr.GetID().empty() || !services.symbolType || !services.symbolType(attr.GetID(), &type, &subType)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CreateSymbolMenuFor() unknown symbol %s", attr.GetID().c_str());
+    return nullptr;
+  }
+  return CreateSymbolMenu(type, subType, attr.GetID());
+}
+
+void CMainFrame::RunSymbolMenuItem(UINT id) {
+  CCmdMgr::Entry entry;
+  if (!cmdMgrs_[kRegSymbolMenu].Lookup(id, entry)) return;
+  const std::string link = Expand(entry.link, pendingText_.c_str());
+  if (!link.empty()) OpenLinkInWorkspaceChecked(link);
+}
+
+// --- Links ---
+
+std::string CMainFrame::LinkOfMenuCommand(UINT id, int registry) const {
+  CCmdMgr::Entry entry;
+  if (!cmdMgrs_[static_cast<size_t>(registry)].Lookup(id, entry)) return std::string();
+  std::string link = entry.link;
+  const MainFrameServices& services = Svc();
+  if (registry == kRegMainMenu && IsMenuItemData5000(id) && services.moduleMap) {
+    CKVMap map;
+    if (services.moduleMap(kModuleItemMap, map)) {
+      for (const CNode& node : map.Nodes()) {
+        if (node.name == link && !node.link.empty()) {
+          link = node.link;
+          break;
+        }
+      }
+    }
+  }
+  return link;
+}
+
+void CMainFrame::RunMenuLink(UINT id, int registry) {
+  const std::string link = LinkOfMenuCommand(id, registry);
+  if (link.empty()) return;  // unknown ids of a registry range do nothing
+  const MainFrameServices& services = Svc();
+  MenuSymbolContext context;
+  context.expand = services.expandUrlMacros;
+  if (link.find(kMenuSymbolMacro) != std::string::npos) {
+    const std::string text = GetSymbolBox() != nullptr ? TrimWhitespace(GetSymbolBox()->GetEditText()) : std::string();
+    std::string symbolId;
+    if (!text.empty() && !LookUpSymbol(text, symbolId)) symbolId = text;
+    context.symbolId = symbolId;
+    if (services.symbolExchange && !symbolId.empty()) context.tableExchange = services.symbolExchange(symbolId);
+    context.htmlKey = services.htmlKey ? services.htmlKey() : std::string();
+  }
+  const MenuLinkSource source = registry == kRegAppMenu ? MenuLinkSource::kAppMenu : MenuLinkSource::kMainMenu;
+  OpenLinkInWorkspaceChecked(ResolveMenuLink(source, link, context));
+}
+
+BOOL CMainFrame::OpenLinkInWorkspaceChecked(const std::string& link) {
+  if (link.empty()) return FALSE;
+  const MainFrameServices& services = Svc();
+  const bool portal = IsPortalLink(link, services.portalAddress ? services.portalAddress() : std::string());
+  if (portal == (curWorkspace_ == kPortalWorkspace)) {
+    OpenPageURL(link, 0);
+    return TRUE;
+  }
+  ActivateWorkspace(portal ? kPortalWorkspace : kLinkWorkspace, FALSE, TRUE);
+  // The empty module page first, so the workspace never shows its old page under the new link.
+  OpenPageURL(CPageURL::Format(kSchemeModule, kEmptyModuleTarget, std::string()), 0);
+  Invalidate();
+  RecalcLayout();
+  OpenPageURL(link, 0);
+  return TRUE;
+}
+
+void CMainFrame::OpenUrlItem(int number, const std::string& symbol, int flags) {
+  const MainFrameServices& services = Svc();
+  const std::string item = services.urlItem ? services.urlItem(number) : std::string();
+  if (item.empty()) return;
+  const std::string link = Expand(item, symbol.c_str());
+  if (!link.empty()) OpenPageURL(link, flags);
+}
+
+void CMainFrame::OpenCompanyPage(UINT id) {
+  if (pendingText_.empty()) return;
+  const MainFrameServices& services = Svc();
+  const std::string symbol = pendingText_.substr(0, pendingText_.find('|'));
+  const bool first = id == kCmdCompanyPage;
+  const std::string attribute =
+      services.symbolExtAttr ? services.symbolExtAttr(symbol, first ? kExtAttrCompanyPage : kExtAttrCompanyPage2)
+                             : std::string();
+  if (attribute.empty()) return;
+  const std::string item =
+      services.urlItem ? services.urlItem(first ? kUrlItemCompanyPage : kUrlItemCompanyPage2) : std::string();
+  const std::string link = CompanyPageLink(item, attribute);
+  if (link.empty()) return;
+  if (first) {
+    OpenLinkInWorkspaceChecked(link);
+  } else {
+    OpenPageURL(link, 0);
+  }
+}
+
+// --- Commands ---
+
+void CMainFrame::SelectTabByKey(int key) {
+  // The frame's workspaces are its tabs: selecting a tab activates its workspace, nothing for a missing one.
+  if (key == curWorkspace_ || GetWorkspaceView(key) == nullptr) return;
+  ActivateWorkspace(key, TRUE, TRUE);
+}
+
+void CMainFrame::ToggleStatusBar() {
+  statusBarShown_ = !statusBarShown_;
+  if (statusBar_) statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
+  RecalcLayout();
+}
+
+void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
+  const MainFrameServices& services = Svc();
+  HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr;
+  if (manager == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
+    return;
+  }
+  ::SendMessage(manager, WM_COMMAND, id, lParam);
+}
+
+BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
+  const MainFrameServices& services = Svc();
+  // The status bar's id lies inside the favourites' range: the toggle comes first.
+  if (id == kStatusBarId) {
+    ToggleStatusBar();
+    return TRUE;
+  }
+  if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
+    RunMenuLink(id, kRegMainMenu);
+    return TRUE;
+  }
+  if (InRange(id, kAppMenuCmdFirstId, kAppMenuLastId)) {
+    RunMenuLink(id, kRegAppMenu);
+    return TRUE;
+  }
+  if (InRange(id, kFavoriteFirstId, kFavoriteLastId)) {
+    std::string link;
+    if (cmdMgrs_[kRegFavorite].GetLink(id, link)) OpenPageURL(link, 0);
+    return TRUE;
+  }
+  if (InRange(id, kSymbolMenuFirstId, kSymbolMenuLastId)) {
+    // Runs once the menu has closed.
+    PostMessage(WM_COMMAND, id + kSymbolMenuRunOffset, 0);
+    return TRUE;
+  }
+  if (InRange(id, kSymbolMenuRunFirstId, kSymbolMenuRunLastId)) {
+    RunSymbolMenuItem(id - kSymbolMenuRunOffset);
+    return TRUE;
+  }
+  if (InRange(id, kCmdActivateWorkspaceFirst, kCmdActivateWorkspaceLast)) {
+    ActivateWorkspace(static_cast<int>(id - kCmdActivateWorkspaceFirst), TRUE, TRUE);
+    return TRUE;
+  }
+  if (InRange(id, kCmdFirstWorkspace, kCmdLastWorkspace)) {
+    SelectTabByKey(static_cast<int>(id - kCmdFirstWorkspace));
+    return TRUE;
+  }
+  if (InRange(id, kCmdPageKeyTabFirst, kCmdPageKeyTabLast)) {
+    // With the first keyboard type any window other than a page window takes these keys; the blank view of a
+    // workspace is such a window.
+    CWnd* view = GetActiveView();
+    if (view != nullptr && g_pSysParam != nullptr && g_pSysParam->GetKeyBoardType() == 1) {
+      view->SendMessage(WM_COMMAND, id, lParam);
+    } else {
+      SelectTabByKey(static_cast<int>(id - kCmdPageKeyTabFirst));
+    }
+    return TRUE;
+  }
+  if (InRange(id, kCmdKeyTabFirst, kCmdKeyTabLast)) {
+    SelectTabByKey(static_cast<int>(id - kCmdKeyTabFirst));
+    return TRUE;
+  }
+  switch (id) {
+    case kCmdPostOpenLinkKind1:
+      PostMessage(WM_COMMAND, kCmdOpenPendingKind1, 0);
+      return TRUE;
+    case kCmdPostOpenLinkKind0:
+      PostMessage(WM_COMMAND, kCmdOpenPendingKind0, 0);
+      return TRUE;
+    case kCmdOpenPendingKind1:
+    case kCmdOpenPendingKind0:
+      if (!pendingText_.empty()) symbolInput_.OpenLink(pendingText_, id == kCmdOpenPendingKind1 ? 1 : 0);
+      return TRUE;
+    case kCmdOpenUrlItemSymbol:
+      OpenUrlItem(urlItemNumber_, pendingSymbol_, 0);
+      return TRUE;
+    case kCmdOpenUrlItemText:
+    case kCmdOpenUrlItemText2:
+      if (!pendingText_.empty()) OpenUrlItem(urlItemNumber_, pendingText_, 2);
+      return TRUE;
+    case kCmdOpenPendingText:
+      if (!pendingText_.empty()) {
+        const std::string link = Expand(pendingText_, nullptr);
+        if (!link.empty()) OpenPageURL(link, 0);
+      }
+      return TRUE;
+    case kCmdCompanyPage:
+    case kCmdCompanyPage2:
+      OpenCompanyPage(id);
+      return TRUE;
+    case kCmdHideHelpPane:
+    case kCmdShowHelpPane:
+      ShowHelpPane(IDP_ZR_HELP_PANE, id == kCmdShowHelpPane ? TRUE : FALSE);
+      return TRUE;
+    case kCmdDisplayMode1:
+    case kCmdDisplayMode2:
+      if (services.setDisplayMode) services.setDisplayMode(id == kCmdDisplayMode1 ? 1 : 2);
+      return TRUE;
+    case kCmdNewFrameMode1:
+    case kCmdNewFrameMode2:
+      if (services.createFrameAt) {
+        services.createFrameAt(id == kCmdNewFrameMode1 ? 1 : 2, this);
+      } else {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
+      }
+      return TRUE;
+    case kCmdFrameMgrService:
+    case kCmdFrameMgrForward1:
+    case kCmdFrameMgrForward2:
+      ForwardToFrameManager(id, lParam);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
+  const UINT id = cmdUI.m_nID;
+  if (id == kStatusBarId) {
+    cmdUI.SetCheck(statusBarShown_ ? 1 : 0);
+    return false;  // enabled by the gate
+  }
+  if (InRange(id, kCmdFirstWorkspace, kCmdLastWorkspace)) {
+    cmdUI.SetCheck(static_cast<int>(id - kCmdFirstWorkspace) == curWorkspace_ ? 1 : 0);
+    return false;
+  }
+  if (id == kCmdShowHelpPane) {
+    cmdUI.SetCheck(paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE) ? 1 : 0);
+    return false;
+  }
+  if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
+    std::string link;
+    if (cmdMgrs_[kRegMainMenu].GetLink(id, link) && link.find(kStrategyStoreMarker) != std::string::npos) {
+      const MainFrameServices& services = Svc();
+      cmdUI.Enable(services.strategyStoreEnabled && services.strategyStoreEnabled() ? TRUE : FALSE);
+      return true;
+    }
+  }
+  return false;
+}
+
+BOOL CMainFrame::OnMessageNotify(UINT controlId, LRESULT* result) {
+  if (!ClosesPopupOnExecute(controlId)) return FALSE;
+  for (const auto& bar : toolBars_) {
+    if (!bar) continue;
+    // The control's pop-up closes as a cancelled mode does.
+    bar->SendMessage(WM_CANCELMODE, 0, 0);
+  }
+  if (result != nullptr) *result = 1;
+  return TRUE;
+}
+
+// --- Status bar ---
+
+void CMainFrame::SetIndicatorPane(UINT pane, const std::string& text) {
+  if (!statusBar_) return;
+  const int index = statusBar_->CommandToIndex(pane);
+  if (index >= 0) statusBar_->SetPaneText(index, text);
+}
+
+void CMainFrame::SetStatusClock(long long serverTime) { SetIndicatorPane(kPaneClock, ClockPaneText(serverTime)); }
+
+std::string CMainFrame::GetIndicatorTip(UINT id) const {
+  if (id == kPaneTabs) return LoadText(IDS_TIP_TABS);
+  if (id == kPaneClock) {
+    const MainFrameServices& services = Svc();
+    return ClockTipText(LoadText(IDS_TIP_CLOCK), services.serverTime ? services.serverTime() : 0, kTipMaxChars);
+  }
+  return std::string();
+}
+
+BOOL CMainFrame::GetMaxTrackSize(CSize* size) const {
+  if (size == nullptr || CMonitor::GetMonitorCount() <= 1 || GetSafeHwnd() == nullptr) return FALSE;
+  CRect window;
+  GetWindowRect(&window);
+  std::vector<CRect> monitors = CMonitor::GetMonitors();
+  const int index = MonitorFromWindowRect(monitors, window, IsIconic() != FALSE);
+  CRect monitor;
+  if (!CMonitor::GetMonitorRect(index, &monitor)) return FALSE;
+  *size = CSize(monitor.Width() + 2 * kMaxTrackMargin, monitor.Height() + 2 * kMaxTrackMargin);
+  return TRUE;
+}
+
+void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
+  OnUpdateFrameTitle();
+  if (!statusBar_) return;
+  const MainFrameServices& services = Svc();
+  // A state of another trade service than the one this frame shows leaves the indicators alone.
+  const std::string tradeTitle = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
+  if (!serverText.empty() && serverText != tradeTitle) return;
+  const IndicatorStates states = IndicatorsForLoginState(state);
+  if (states.login == 1) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_ON));
+  if (states.login == 2) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
+  if (states.data >= 0) {
+    UINT tipId = IDS_DATA_DISCONNECTED;
+    if (states.data == 4) tipId = IDS_DATA_CONNECTED;
+    if (states.data == 6) tipId = IDS_DATA_CONNECTING;
+    const std::string tip = LoadText(tipId);
+    SetIndicatorPane(kPaneData, tip);
+    if (services.showPopupMessage) services.showPopupMessage(kPopupKindConnection, tip);
+  }
+  if (state == kLoginStateLoggedIn && services.refreshClocks) services.refreshClocks();
+}
+
+// --- Notifications ---
+
+void CMainFrame::SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
+  for (const auto& bar : toolBars_) {
+    if (bar) bar->SendMessage(message, wParam, lParam);
+  }
+  for (const auto& view : workspaces_) {
+    if (view) view->SendMessage(message, wParam, lParam);
+  }
+  if (statusBar_) statusBar_->SendMessage(message, wParam, lParam);
+}
+
+void CMainFrame::OnLoginStateSteps(int state) {
+  const MainFrameServices& services = Svc();
+  if (state == kLoginStateLoggedIn) {
+    if (services.reloadConfigMenus) services.reloadConfigMenus();
+    workspaceValues_.ClearWorkspaceValues();
+    if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
+    OnUpdateFrameTitle();
+    const std::string pending =
+        services.isRelogin && services.isRelogin() && services.takePendingReloginSymbols
+            ? services.takePendingReloginSymbols()
+            : std::string();
+    HWND stockMgr = services.stockManagerWindow ? services.stockManagerWindow() : nullptr;
+    for (const std::string& id : SplitReloginSymbols(pending)) {
+      if (stockMgr == nullptr) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnKvsNotify() no stock manager for %s", id.c_str());
+        continue;
+      }
+      ::SendMessage(stockMgr, kMsgHqDataNotify, kHqNotifySymbol, reinterpret_cast<LPARAM>(id.c_str()));
+    }
+    if (g_pSysParam != nullptr && !g_pSysParam->GetLastPage()) PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
+  }
+}
+
+LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
+  const BYTE* record = reinterpret_cast<const BYTE*>(lParam);
+  if (record == nullptr) return 0;
+  const MainFrameServices& services = Svc();
+  if (static_cast<int>(type) == kKvsTypeCommand) {
+    int kind = 0;
+    std::memcpy(&kind, record + kKvsRecordKindOffset, sizeof(kind));
+    const char* textStart = reinterpret_cast<const char*>(record + kKvsRecordTextOffset);
+    const std::string text(textStart, strnlen(textStart, kKvsRecordSize - kKvsRecordTextOffset));
+    switch (kind) {
+      case kKvsKindListsChanged:
+      case kKvsKindListsChanged2:
+        ResetListSelectors();
+        BroadcastActiveListID();
+        break;
+      case kKvsKindLoginState: {
+        int state = 0;
+        std::string server;
+        if (!ParseLoginStateText(text, &state, &server)) {
+          KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnKvsNotify() bad login state %s", text.c_str());
+          break;
+        }
+        OnLoginStateChanged(state, server);
+        OnLoginStateSteps(state);
+        break;
+      }
+      case kKvsKindMenus:
+        if (!text.empty() && !RebuildConfigMenus())
+          KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
+        break;
+      case kKvsKindWorkspaceDocs:
+        PostMessage(WM_COMMAND, kCmdPostWorkspaceDocs, 0);
+        break;
+      case kKvsKindStatusRefresh:
+        if (statusBar_) SendToDescendants(kMsgStatusRefresh, 0, 0);
+        break;
+      case kKvsKindColors:
+        SendToDescendants(WM_PANE_COLORS_CHANGED, 0, 0);
+        break;
+      default:
+        break;
+    }
+  } else if (static_cast<int>(type) == kKvsTypeTradeLogin) {
+    int loggedIn = 0;
+    std::memcpy(&loggedIn, record, sizeof(loggedIn));
+    if (services.tradeLoginChanged) services.tradeLoginChanged(this, loggedIn != 0 ? kLoginStateLoggedIn : 0);
+  }
+  return 0;
+}
+
+LRESULT CMainFrame::OnTradeMsgNotify(WPARAM type, LPARAM code) {
+  if (static_cast<int>(type) != kTradeMsgType) return 0;
+  const MainFrameServices& services = Svc();
+  if (static_cast<int>(code) == kTradeMsgCodeNotice) {
+    if (services.showPopupMessage) services.showPopupMessage(kPopupKindTrade, LoadText(IDS_TRADE_MSG_NOTICE));
+    return 0;
+  }
+  if (!services.tradeConnState) return 0;
+  std::string text;
+  const int state = services.tradeConnState(text);
+  OnUpdateFrameTitle();
+  if (services.recordTradeConnState) services.recordTradeConnState(state, text);
+  if (services.showPopupMessage) services.showPopupMessage(kPopupKindTrade, text);
+  return 0;
+}
+
+LRESULT CMainFrame::OnTradeBarState(WPARAM code) {
+  // The notice bar, the trade-bar layouts, full screen and the bookmark bar are not part of this frame, and the
+  // help panel is restored only with the saved-settings flag this frame does not keep: the codes are answered
+  // and logged.
+  KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMainFrame::OnTradeBarState(%d)", static_cast<int>(code));
+  return 1;
+}
+
+LRESULT CMainFrame::OnMainFrameAction(WPARAM action, LPARAM lParam) {
+  const MainFrameServices& services = Svc();
+  switch (static_cast<int>(action)) {
+    case kActionClose:
+      if (services.anyFrameDisabled && services.anyFrameDisabled()) {
+        kvShowMessageStr(GetSafeHwnd(), LoadText(IDS_CLOSE_WHILE_MODAL), MB_OK | MB_ICONWARNING);
+        return 1;
+      }
+      SendMessage(WM_CLOSE);
+      return 1;
+    case kActionDisplayMode2:
+      if (services.setDisplayMode) services.setDisplayMode(2);
+      return 1;
+    case kActionDisplayMode0:
+      if (services.setDisplayMode) services.setDisplayMode(0);
+      return 1;
+    case kActionNewsText:
+    case kActionFunction51:
+    case kActionFunction52:
+    case kActionFunction51Pending:
+    case kActionMiniChart:
+    case kActionOrder:
+      // These need a text or an object; without one the frame answers 0.
+      if (lParam == 0) return 0;
+      if (action == kActionFunction51 || action == kActionFunction52 || action == kActionFunction51Pending) {
+        if (services.setDisplayMode) services.setDisplayMode(0);
+      }
+      return 1;
+    default:
+      return 1;
+  }
+}
+
+LRESULT CMainFrame::OnOpenExternalLink(WPARAM address) {
+  const char* text = reinterpret_cast<const char*>(address);
+  if (text == nullptr) return 0;
+  const MainFrameServices& services = Svc();
+  const std::string link = ExternalBrowserLink(text);
+  if (!services.openExternalLink || !services.openExternalLink(link))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnOpenExternalLink() cannot open %s", link.c_str());
+  return 0;
+}
+
+// --- Symbol-list selectors ---
+
+std::vector<CListSelector*> CMainFrame::SlotListSelectors() const {
+  std::vector<CListSelector*> selectors;
+  for (int slot = 0; slot < kListSelectorSlots; ++slot) {
+    const CKVToolBar* bar = GetToolBar(slot);
+    selectors.push_back(bar != nullptr ? bar->GetListSelector() : nullptr);
+  }
+  return selectors;
+}
+
+BOOL CMainFrame::OnListSelectorNotify(UINT controlId, HWND sender, LRESULT* result) {
+  if (!InRange(controlId, kListCategoryComboId, kListApplyButtonId)) return FALSE;
+  CListID applied;
+  if (!listSelectors_.OnNotify(controlId, sender, &applied)) return FALSE;
+  if (controlId == kListApplyButtonId) {
+    if (CWnd* view = GetActiveView()) view->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&applied), 0);
+  }
+  if (result != nullptr) *result = 1;
+  return TRUE;
+}
+
+void CMainFrame::BroadcastListID(int linkGroup, const CListID& id) { listSelectors_.BroadcastListID(linkGroup, id); }
+
+void CMainFrame::BroadcastActiveListID() {
+  // The list id comes from the mode data of the active page's active pane; a workspace's blank document has no
+  // page, so there is no list id to hand on.
+}
+
+void CMainFrame::ResetListSelectors() { listSelectors_.Reset(); }
+
+LRESULT CMainFrame::OnPaneListId(WPARAM listId) {
+  const CListID* id = reinterpret_cast<const CListID*>(listId);
+  CWnd* view = GetActiveView();
+  if (view == nullptr || id == nullptr) return 0;
+  // Without a page there is no quote-table pane whose group lock could keep the selectors out of step.
+  BroadcastListID(0, *id);
+  view->SendMessage(WM_PANE_LISTID, listId, 0);
+  return 1;
+}
+
+// --- Docking panes ---
+
+CDockingPane* CMainFrame::FindDockingPane(int id) const { return paneManager_ ? paneManager_->FindPane(id) : nullptr; }
+
+BOOL CMainFrame::ShowHelpPane(int paneId, BOOL show) {
+  if (!paneManager_ || paneManager_->FindPane(paneId) == nullptr) return FALSE;
+  return paneManager_->ShowHelpPane(paneId, show);
+}

@@ -1,0 +1,792 @@
+// The main frame's commands and messages on a real frame window (offscreen): menu links and their symbol,
+// the symbol context menu, favourites, workspace keys, the status bar and its indicators, the login and
+// trade notifications, the frame's own user messages and the run-time menus of the menu bar.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "config/BaseXMLInfo.h"
+#include "config/SysParam.h"
+#include "data/StockMgr.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/StockAttr.h"
+#include "frame/BlankView.h"
+#include "frame/FrameConstants.h"
+#include "frame/FrameLayoutRules.h"
+#include "frame/KVMap.h"
+#include "frame/KVToolBar.h"
+#include "frame/ListSelector.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "frame/RuntimeMenus.h"
+#include "frame/ZRPaneManager.h"
+#include "frame/tests/FrameTestSupport.h"
+#include "frame/tests/LinkTestSupport.h"
+#include "platform/core/Registry.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1";
+// A URL item of the test configuration that takes the symbol.
+constexpr int kUrlItemQuote = 9;
+
+// A hidden receiver standing for the stock manager's and the frame manager's windows: it records what it is
+// sent.
+class CRecorderWnd : public CWnd {
+ public:
+  struct Received {
+    UINT message;
+    WPARAM wParam;
+    std::string text;
+  };
+  std::vector<Received> received;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == kMsgHqDataNotify) {
+      received.push_back({message, wParam, reinterpret_cast<const char*>(lParam)});
+      return 0;
+    }
+    if (message == WM_COMMAND) {
+      received.push_back({message, wParam, std::string()});
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::string ExpandLike(const std::string& text, const char* symbol) { return ExpandLinkLike(text, symbol, "DEF"); }
+
+// A login-service notification record of type 3: kind and text at their offsets.
+std::vector<BYTE> KvsRecord(int kind, const std::string& text) {
+  std::vector<BYTE> record(kKvsRecordSize, 0);
+  std::memcpy(record.data() + kKvsRecordKindOffset, &kind, sizeof(kind));
+  std::memcpy(record.data() + kKvsRecordTextOffset, text.data(), text.size());
+  return record;
+}
+
+class MainFrameMessagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("mainframe-msg-" + std::to_string(::getpid()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    SetRegistryFolder(dir_.string());
+    CMonitor::SetSource([this] { return monitors_; });
+    ASSERT_TRUE(CMonitor::Init());
+    savedSysParam_ = *g_pSysParam;
+
+    quotes_ = std::make_unique<CBaseXMLInfo>();
+    quotes_->SetText("Quotes");
+    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", "page://tw.kvp", "Taiwan quotes"));
+    symbolMenu_ = std::make_unique<CBaseXMLInfo>();
+    symbolMenu_->SetText("Symbol");
+    symbolMenu_->AddChild(CBaseXMLInfo::CreateItem("Chart", "page://chart.kvp?[VESKA.SYMBOL]", ""));
+    maps_[kAppMenuMap] = MakeMap(kAppMenuMap, {{"Web", "http://web.example/app"}});
+    maps_[1500] = MakeMap(1500, {{"Modes", "module://1501"}});
+    maps_[1501] = MakeMap(1501, {{"Wide", "module://x?8"}, {"Narrow", "module://x?9"}});
+
+    ASSERT_TRUE(stockMgr_.CreateHidden("TestStockMgr"));
+    ASSERT_TRUE(frameMgr_.CreateHidden("TestFrameMgr"));
+
+    MainFrameServices services;
+    services.loadString = [](UINT id) {
+      if (id == IDS_TIP_CLOCK) return std::string("Server %s (%s)");
+      return StrFormat("<%u>", id);
+    };
+    services.isServiceConnected = [] { return true; };
+    services.loginState = [this] { return loginState_; };
+    services.appInitDone = [] { return true; };
+    services.frameCount = [] { return 2; };
+    services.mainMenus = [this] {
+      ++mainMenuCalls_;
+      return std::vector<const CBaseXMLInfo*>{quotes_.get()};
+    };
+    services.lookUpSymbol = [](const std::string& text, std::string& id) {
+      if (text == "2330") id = "2330.TW";
+      else if (text == "0700") id = "0700.HK";
+      else return false;
+      return true;
+    };
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
+    services.setDisplayMode = [this](int mode) { displayModes_.push_back(mode); };
+    services.createFrameAt = [this](int mode, CMainFrame* at) { createdAt_.emplace_back(mode, at); };
+    services.showPopupMessage = [this](int kind, const std::string& text) { popups_.emplace_back(kind, text); };
+    services.anyFrameDisabled = [this] { return anyDisabled_; };
+    services.htmlKey = [] { return std::string("TW"); };
+    services.userValue = [](const std::string&) { return std::string(); };
+    services.expandUrlMacros = ExpandLike;
+    services.moduleMap = [this](int id, CKVMap& out) {
+      auto it = maps_.find(id);
+      if (it == maps_.end()) return false;
+      out = it->second;
+      return true;
+    };
+    services.urlItem = [](int n) {
+      if (n == kUrlItemCompanyPage) return std::string("http://co.example/?id=%s");
+      if (n == kUrlItemQuote) return std::string("page://quote.kvp?[VESKA.SYMBOL]");
+      return std::string();
+    };
+    services.symbolMenuDefinition = [this](int type, int) { return type == 1 ? symbolMenu_.get() : nullptr; };
+    services.symbolType = [](const std::string& id, int* type, int* subType) {
+      if (id != "2330.TW") return false;
+      *type = 1;
+      *subType = 0;
+      return true;
+    };
+    services.symbolExtAttr = [](const std::string& id, int field) {
+      return id == "2330.TW" && field == kExtAttrCompanyPage ? std::string("2330.TW") : std::string();
+    };
+    services.appMenuText = [this] { return appMenuText_; };
+    services.orderReturnAccountType = [this] { return orderReturn_; };
+    services.reloadConfigMenus = [this] { ++reloads_; };
+    services.openExternalLink = [this](const std::string& link) {
+      external_.push_back(link);
+      return true;
+    };
+    services.stockManagerWindow = [this] { return stockMgr_.GetSafeHwnd(); };
+    services.isRelogin = [this] { return !pendingRelogin_.empty(); };
+    services.takePendingReloginSymbols = [this] { return std::exchange(pendingRelogin_, std::string()); };
+    services.serverTime = [this] { return serverTime_; };
+    services.tradePaneTitle = [](const CMainFrame*) { return std::string("VELT"); };
+    services.tradeLoginChanged = [this](CMainFrame*, int state) { tradeStates_.push_back(state); };
+    services.tradeConnState = [](std::string& text) {
+      text = "partly connected";
+      return 2;
+    };
+    services.recordTradeConnState = [this](int state, const std::string& text) {
+      recorded_.emplace_back(state, text);
+    };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+  }
+
+  void TearDown() override {
+    SetModalResponder({});
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    *g_pSysParam = savedSysParam_;
+    stockMgr_.DestroyWindow();
+    frameMgr_.DestroyWindow();
+    CMonitor::SetSource({});
+    SetRegistryFolder("");
+    fs::remove_all(dir_);
+  }
+
+  CMainFrame* Open() {
+    auto* frame = new CMainFrame();
+    frame->SetFrameNumber(1);
+    frame->SetSettingsKey(kKey);
+    frame->SetTitle("VESKA");
+    frame->SetDestroyedHandler([this](CMainFrame*) { ++destroyed_; });
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+      delete frame;
+      return nullptr;
+    }
+    frame->RestoreFrame(0, nullptr);
+    return frame;
+  }
+
+  static std::string Opened(CMainFrame* frame, int key = 0) {
+    return frame->GetWorkspaceView(key)->GetDocumentTitle();
+  }
+  static std::string Pane(CMainFrame* frame, UINT pane) {
+    CStatusBar* bar = frame->GetStatusBar();
+    return bar->GetPaneText(bar->CommandToIndex(pane));
+  }
+  static LRESULT SendKvs(CMainFrame* frame, int kind, const std::string& text) {
+    std::vector<BYTE> record = KvsRecord(kind, text);
+    return frame->SendMessage(kMsgKvsNotify, kKvsTypeCommand, reinterpret_cast<LPARAM>(record.data()));
+  }
+
+  fs::path dir_;
+  std::vector<CRect> monitors_{CRect(0, 0, 1280, 1000)};
+  CSysParam savedSysParam_;
+  std::unique_ptr<CBaseXMLInfo> quotes_;
+  std::unique_ptr<CBaseXMLInfo> symbolMenu_;
+  std::map<int, CKVMap> maps_;
+  CRecorderWnd stockMgr_;
+  CRecorderWnd frameMgr_;
+  int loginState_ = 2;
+  int orderReturn_ = 0;
+  std::string appMenuText_;
+  bool anyDisabled_ = false;
+  int mainMenuCalls_ = 0;
+  int reloads_ = 0;
+  int destroyed_ = 0;
+  long long serverTime_ = 0;
+  std::string pendingRelogin_;
+  std::vector<int> displayModes_;
+  std::vector<std::pair<int, CMainFrame*>> createdAt_;
+  std::vector<std::pair<int, std::string>> popups_;
+  std::vector<std::string> external_;
+  std::vector<int> tradeStates_;
+  std::vector<std::pair<int, std::string>> recorded_;
+};
+
+struct MenuLinkCase {
+  const char* name;
+  CMainFrame::Registry registry;
+  const char* link;
+  const char* box;
+  const char* expected;
+};
+
+TEST_F(MainFrameMessagesTest, MenuLinksTakeTheSymbolBoxByTheirRegistryRule) {
+  const MenuLinkCase cases[] = {
+      {"exchange outside HtmlKey, http: default symbol", CMainFrame::kRegMainMenu, "http://x/q?s=[VESKA.MENUSYMBOL]",
+       "0700", "http://x/q?s=DEF"},
+      {"exchange outside HtmlKey, page link: symbol removed", CMainFrame::kRegMainMenu,
+       "page://q.kvp?[VESKA.MENUSYMBOL]", "0700", "page://q.kvp?"},
+      {"symbol of the HtmlKey, trimmed and resolved", CMainFrame::kRegMainMenu, "http://x/q?s=[VESKA.MENUSYMBOL]",
+       "  2330 ", "http://x/q?s=2330.TW"},
+      {"empty box from the main menu: symbol removed", CMainFrame::kRegMainMenu,
+       "http://[VESKA.HTMLSERVER]/q?s=[VESKA.MENUSYMBOL]", "", "http://web.example/q?s="},
+      {"empty box from the application menu: default symbol", CMainFrame::kRegAppMenu,
+       "http://[VESKA.HTMLSERVER]/q?s=[VESKA.MENUSYMBOL]", "", "http://web.example/q?s=DEF"},
+      {"no symbol macro: expanded", CMainFrame::kRegAppMenu, "http://[VESKA.HTMLSERVER]/a", "2330",
+       "http://web.example/a"},
+  };
+  for (const MenuLinkCase& c : cases) {
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    frame->GetSymbolBox()->SetEditText(c.box);
+    const UINT id = frame->GetCmdMgr(c.registry).Register(c.link, "Link", "Link");
+    ASSERT_NE(id, 0u) << c.name;
+    frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(Opened(frame), c.expected) << c.name;
+    frame->DestroyWindow();
+  }
+}
+
+TEST_F(MainFrameMessagesTest, UnknownRegistryIdsDoNothingAndFavouritesOpen) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, kMainMenuLastId, 0);
+  frame->SendMessage(WM_COMMAND, kAppMenuLastId, 0);
+  frame->SendMessage(WM_COMMAND, kFavoriteLastId, 0);
+  EXPECT_EQ(Opened(frame), "");
+  const UINT favourite = frame->GetCmdMgr(CMainFrame::kRegFavorite).Register("page://fav.kvp", "Fav", "");
+  frame->SendMessage(WM_COMMAND, favourite, 0);
+  EXPECT_EQ(Opened(frame), "page://fav.kvp");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, ModuleItemTakesItsLinkFromModuleMap5000) {
+  maps_[kModuleItemMap] = MakeMap(kModuleItemMap, {{"page://tw.kvp", "page://module.kvp"}});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  // Without the module item data the configured link opens.
+  frame->SendMessage(WM_COMMAND, kMainMenuFirstId, 0);
+  EXPECT_EQ(Opened(frame), "page://tw.kvp");
+  CMenu* bar = frame->GetMenuBarMenu();
+  bool marked = false;
+  for (int p = 0; p < bar->GetMenuItemCount() && !marked; ++p) {
+    CMenu* popup = bar->GetSubMenu(p);
+    for (int i = 0; popup != nullptr && i < popup->GetMenuItemCount(); ++i) {
+      if (popup->GetMenuItemID(i) != kMainMenuFirstId) continue;
+      popup->SetItemData(i, kModuleItemData);
+      marked = true;
+    }
+  }
+  ASSERT_TRUE(marked);
+  EXPECT_TRUE(frame->IsMenuItemData5000(kMainMenuFirstId));
+  frame->SendMessage(WM_COMMAND, kMainMenuFirstId, 0);
+  EXPECT_EQ(Opened(frame), "page://module.kvp");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, SymbolMenuItemsRunAfterTheMenuClosed) {
+  g_pSysParam->SetCustomPage0("page://custom0.kvp");
+  g_pSysParam->SetCustomPage1("");
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->CreateSymbolMenu(2, 0, "2330.TW"), nullptr);  // no definition for type 2
+  EXPECT_EQ(frame->CreateSymbolMenuFor(CStockAttr("9999.TW", 1, 1)), nullptr);
+
+  std::unique_ptr<CMenu> menu = frame->CreateSymbolMenuFor(CStockAttr("2330.TW", 1, 1));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(frame->GetMenuSymbol(), "2330.TW");
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_TRUE(menu->ContainsCommand(kCmdPostOpenLinkKind1));
+  EXPECT_FALSE(menu->ContainsCommand(kCmdPostOpenLinkKind0));
+  EXPECT_TRUE(menu->ContainsCommand(kCmdCompanyPage));
+  EXPECT_FALSE(menu->ContainsCommand(kCmdCompanyPage2));
+
+  frame->SetPendingText("2330.TW");
+  frame->SendMessage(WM_COMMAND, kSymbolMenuFirstId, 0);
+  EXPECT_EQ(Opened(frame), "");  // not yet: the item runs once the menu's command has returned
+  EXPECT_TRUE(SpinUntil([&] { return Opened(frame) == "page://chart.kvp?2330.TW"; }, 3000)) << Opened(frame);
+
+  frame->SendMessage(WM_COMMAND, kCmdCompanyPage, 0);
+  EXPECT_EQ(Opened(frame), "http://co.example/?id=2330,TW");
+  // The second company page has no attribute for this symbol: nothing opens.
+  frame->SendMessage(WM_COMMAND, kCmdCompanyPage2, 0);
+  EXPECT_EQ(Opened(frame), "http://co.example/?id=2330,TW");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, PendingTextCommandsOpenOnlyWithAText) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, kCmdOpenPendingText, 0);
+  EXPECT_EQ(Opened(frame), "");
+  frame->SetPendingText("page://p.kvp?[VESKA.HTMLSERVER]");
+  frame->SendMessage(WM_COMMAND, kCmdOpenPendingText, 0);
+  EXPECT_EQ(Opened(frame), "page://p.kvp?web.example");
+  frame->SetUrlItemNumber(kUrlItemCompanyPage);
+  frame->SetPendingText("1101.TW");
+  frame->SendMessage(WM_COMMAND, kCmdOpenUrlItemText, 0);
+  EXPECT_EQ(Opened(frame), "http://co.example/?id=%s");  // the URL item has no symbol macro
+  // The URL item of the pending symbol; an unknown item opens nothing.
+  frame->SetPendingSymbol("2330.TW");
+  frame->SetUrlItemNumber(7);
+  frame->SendMessage(WM_COMMAND, kCmdOpenUrlItemSymbol, 0);
+  EXPECT_EQ(Opened(frame), "http://co.example/?id=%s");
+  frame->SetUrlItemNumber(kUrlItemQuote);
+  frame->SendMessage(WM_COMMAND, kCmdOpenUrlItemSymbol, 0);
+  EXPECT_EQ(Opened(frame), "page://quote.kvp?2330.TW");
+  frame->SendMessage(WM_COMMAND, kCmdOpenUrlItemText2, 0);
+  EXPECT_EQ(Opened(frame), "page://quote.kvp?1101.TW");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, WorkspaceKeysAndStatusBarToggle) {
+  g_pSysParam->SetKeyBoardType(FALSE);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const std::pair<UINT, int> steps[] = {
+      {kCmdActivateWorkspaceFirst + 1, 1}, {kCmdKeyTabFirst, 0},       {kCmdPageKeyTabFirst + 1, 1},
+      {kCmdFirstWorkspace, 0},             {kCmdFirstWorkspace + 5, 0},  // no workspace 5: nothing
+  };
+  for (const auto& [id, key] : steps) {
+    frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(frame->GetCurWorkspace(), key) << id;
+  }
+  CCmdUI ui;
+  ui.m_nID = kCmdFirstWorkspace;
+  frame->UpdateCommand(ui);
+  EXPECT_TRUE(ui.m_checked);
+
+  EXPECT_TRUE(frame->IsStatusBarShown());
+  frame->SendMessage(WM_COMMAND, kStatusBarId, 0);
+  EXPECT_FALSE(frame->IsStatusBarShown());
+  EXPECT_FALSE(frame->GetStatusBar()->IsWindowVisible());
+  CCmdUI status;
+  status.m_nID = kStatusBarId;
+  frame->UpdateCommand(status);
+  EXPECT_FALSE(status.m_checked);
+  frame->SendMessage(WM_COMMAND, kStatusBarId, 0);
+  EXPECT_TRUE(frame->GetStatusBar()->IsWindowVisible());
+
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_RESERVED, 1, 2), 0);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, FrameManagerCommands) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->SendMessage(WM_COMMAND, kCmdNewFrameMode2, 0);
+  frame->SendMessage(WM_COMMAND, kCmdDisplayMode1, 0);
+  for (UINT id : {kCmdFrameMgrService, kCmdFrameMgrForward1, kCmdFrameMgrForward2})
+    frame->SendMessage(WM_COMMAND, id, 0);
+  ASSERT_EQ(createdAt_.size(), 1u);
+  EXPECT_EQ(createdAt_[0], std::make_pair(2, frame));
+  EXPECT_EQ(displayModes_, std::vector<int>{1});
+  ASSERT_EQ(frameMgr_.received.size(), 3u);
+  EXPECT_EQ(frameMgr_.received[0].wParam, kCmdFrameMgrService);
+  EXPECT_EQ(frameMgr_.received[2].wParam, kCmdFrameMgrForward2);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, LoginStateOfAnotherTradeServiceOnlyRebuildsMenus) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const std::string loginBefore = Pane(frame, kPaneLogin);
+  const std::string dataBefore = Pane(frame, kPaneData);
+  EXPECT_EQ(loginBefore, "<43782>");
+  frame->GetWorkspaceValues().SetWorkspaceValue('s', "name", "text");
+  const int menusBefore = mainMenuCalls_;
+
+  EXPECT_EQ(SendKvs(frame, kKvsKindLoginState, "2 OTHER"), 0);
+  EXPECT_EQ(Pane(frame, kPaneLogin), loginBefore);
+  EXPECT_EQ(Pane(frame, kPaneData), dataBefore);
+  EXPECT_TRUE(popups_.empty());
+  EXPECT_EQ(reloads_, 1);
+  EXPECT_GT(mainMenuCalls_, menusBefore);
+  EXPECT_EQ(frame->GetWorkspaceValues().GetWorkspaceValue('s', "name"), "");
+
+  // The frame's own trade service, or no server text, sets the indicators.
+  SendKvs(frame, kKvsKindLoginState, "2 VELT");
+  EXPECT_EQ(Pane(frame, kPaneLogin), "<43781>");
+  SendKvs(frame, kKvsKindLoginState, "0");
+  EXPECT_EQ(Pane(frame, kPaneLogin), "<43782>");
+  EXPECT_EQ(reloads_, 2);  // only logging in reloads the menus
+  SendKvs(frame, kKvsKindLoginState, "3");
+  EXPECT_EQ(Pane(frame, kPaneData), "<43778>");
+  SendKvs(frame, kKvsKindLoginState, "4");
+  EXPECT_EQ(Pane(frame, kPaneData), "<43780>");
+  EXPECT_EQ(popups_, (std::vector<std::pair<int, std::string>>{{0, "<43778>"}, {0, "<43780>"}}));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, LoginSendsTheRelogInSymbolsToTheStockManager) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  pendingRelogin_ = "2330.TW,0700.HK";
+  SendKvs(frame, kKvsKindLoginState, "2");
+  ASSERT_EQ(stockMgr_.received.size(), 2u);
+  EXPECT_EQ(stockMgr_.received[0].wParam, static_cast<WPARAM>(kHqNotifySymbol));
+  EXPECT_EQ(stockMgr_.received[0].text, "2330.TW");
+  EXPECT_EQ(stockMgr_.received[1].text, "0700.HK");
+  EXPECT_TRUE(pendingRelogin_.empty());
+  // Without a relogin nothing more is sent.
+  SendKvs(frame, kKvsKindLoginState, "2");
+  EXPECT_EQ(stockMgr_.received.size(), 2u);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, MenuKindRebuildsOnlyWithAText) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  int before = mainMenuCalls_;
+  SendKvs(frame, kKvsKindMenus, "");
+  EXPECT_EQ(mainMenuCalls_, before);
+  SendKvs(frame, kKvsKindMenus, "menu");
+  EXPECT_EQ(mainMenuCalls_, before + 1);
+  EXPECT_EQ(frame->SendMessage(kMsgKvsNotify, kKvsTypeCommand, 0), 0);  // no record: nothing
+
+  int loggedIn = 1;
+  std::vector<BYTE> trade(kKvsRecordSize, 0);
+  std::memcpy(trade.data(), &loggedIn, sizeof(loggedIn));
+  frame->SendMessage(kMsgKvsNotify, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
+  std::memset(trade.data(), 0, trade.size());
+  frame->SendMessage(kMsgKvsNotify, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
+  EXPECT_EQ(tradeStates_, (std::vector<int>{2, 0}));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, TradeMessagesGoToThePopUpOfKindOne) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->SendMessage(kMsgTradeMsgNotify, 6, kTradeMsgCodeNotice), 0);
+  EXPECT_TRUE(popups_.empty());
+  frame->SendMessage(kMsgTradeMsgNotify, kTradeMsgType, kTradeMsgCodeNotice);
+  frame->SendMessage(kMsgTradeMsgNotify, kTradeMsgType, 3);
+  EXPECT_EQ(popups_, (std::vector<std::pair<int, std::string>>{{1, "<38986>"}, {1, "partly connected"}}));
+  EXPECT_EQ(recorded_, (std::vector<std::pair<int, std::string>>{{2, "partly connected"}}));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, CloseActionWarnsWhileAFrameIsDisabled) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  anyDisabled_ = true;
+  std::vector<std::string> shown;
+  SetModalResponder([&](const ModalRequest& request) {
+    shown.push_back(request.text);
+    return static_cast<int>(IDOK);
+  });
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_ACTION, kActionClose, 0), 1);
+  EXPECT_EQ(shown, std::vector<std::string>{"<63000>"});
+  EXPECT_NE(frame->GetSafeHwnd(), nullptr);
+  EXPECT_EQ(destroyed_, 0);
+
+  // Without a disabled frame the close request reaches the frame (whose exit dialog is cancelled here).
+  anyDisabled_ = false;
+  int dialogs = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::Dialog) ++dialogs;
+    return static_cast<int>(IDCANCEL);
+  });
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_ACTION, kActionClose, 0), 1);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(destroyed_, 0);
+  SetModalResponder({});
+  frame->DestroyWindow();
+}
+
+struct ActionCase {
+  int action;
+  bool withText;
+  LRESULT result;
+  std::vector<int> modes;
+};
+
+TEST_F(MainFrameMessagesTest, ActionsNeedTheirTextOrObject) {
+  const ActionCase cases[] = {
+      {kActionDisplayMode2, false, 1, {2}},      {kActionDisplayMode0, false, 1, {0}},
+      {kActionNewsText, false, 0, {}},          {kActionFunction51, false, 0, {}},
+      {kActionFunction51, true, 1, {0}},        {kActionFunction52, true, 1, {0}},
+      {kActionMiniChart, false, 0, {}},         {kActionOrder, false, 0, {}},
+      {kActionMiniChartReload, false, 1, {}},   {kActionNewsCommand, false, 1, {}},
+  };
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const char* text = "news://1";
+  for (const ActionCase& c : cases) {
+    displayModes_.clear();
+    const LPARAM lParam = c.withText ? reinterpret_cast<LPARAM>(text) : 0;
+    EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_ACTION, static_cast<WPARAM>(c.action), lParam), c.result) << c.action;
+    EXPECT_EQ(displayModes_, c.modes) << c.action;
+  }
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, LinksFromPagesAndTheOutsideBrowser) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->SendMessage(WM_OPEN_EXTERNAL_LINK, reinterpret_cast<WPARAM>("http://a.example/x"), 0), 0);
+  EXPECT_EQ(frame->SendMessage(WM_OPEN_EXTERNAL_LINK, reinterpret_cast<WPARAM>("b.example"), 0), 0);
+  EXPECT_EQ(frame->SendMessage(WM_OPEN_EXTERNAL_LINK, 0, 0), 0);
+  EXPECT_EQ(external_, (std::vector<std::string>{"ohttp://a.example/x", "ohttp://b.example"}));
+
+  frame->SendMessage(WM_COMMAND, kCmdActivateWorkspaceFirst + 1, 0);
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_OPENLINK, reinterpret_cast<WPARAM>("page://x.kvp"), 0), 1);
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_OPENLINK, 0, 0), 0);
+  // A link that is not the portal's opens where the user is.
+  EXPECT_EQ(Opened(frame, 1), "page://x.kvp");
+  EXPECT_FALSE(frame->OpenLinkInWorkspaceChecked(""));
+  EXPECT_EQ(frame->SendMessage(WM_MAINFRAME_RELAYOUT, 0, 0), 0);
+  EXPECT_EQ(frame->SendMessage(WM_PANE_LISTID, 0, 0), 0);
+  CListID list(kListUser, "1");
+  EXPECT_EQ(frame->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), 0), 1);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, ApplicationAndServiceMenusOnTheMenuBar) {
+  appMenuText_ = "Apps";
+  orderReturn_ = 1;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CMenu* bar = frame->GetMenuBarMenu();
+  const int app = FindMenuBarControl(*bar, kAppMenuCmdFirstId);
+  ASSERT_GE(app, 0);
+  EXPECT_EQ(bar->GetMenuString(static_cast<UINT>(app), MF_BYPOSITION), "<63759>");
+  EXPECT_EQ(FindMenuBarControl(*bar, kAppMenuPlaceholder), -1);
+  const int service = FindMenuBarControl(*bar, kServiceMenuControl);
+  ASSERT_GE(service, 0);
+  EXPECT_EQ(bar->GetMenuString(static_cast<UINT>(service), MF_BYPOSITION), "<47451>");
+  EXPECT_TRUE(bar->GetSubMenu(service)->ContainsCommand(kCmdModulePage981 + 1));
+
+  // The application menu's item opens its link through registry #4.
+  const UINT item = bar->GetSubMenu(app)->GetMenuItemID(0);
+  frame->SendMessage(WM_COMMAND, item, 0);
+  EXPECT_EQ(Opened(frame), "http://web.example/app");
+
+  // Logged out, or without the menu text, both menus leave the bar.
+  loginState_ = 0;
+  appMenuText_.clear();
+  ASSERT_TRUE(frame->RebuildConfigMenus());
+  EXPECT_EQ(FindMenuBarControl(*bar, kAppMenuCmdFirstId), -1);
+  EXPECT_EQ(FindMenuBarControl(*bar, kServiceMenuControl), -1);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, ClockPaneAndIndicatorTips) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  std::tm local{};
+  local.tm_year = 126;
+  local.tm_mon = 11;
+  local.tm_mday = 17;
+  local.tm_hour = 13;
+  local.tm_min = 4;
+  local.tm_sec = 5;
+  local.tm_isdst = -1;
+  serverTime_ = static_cast<long long>(std::mktime(&local));
+  frame->SetStatusClock(serverTime_);
+  EXPECT_EQ(Pane(frame, kPaneClock), " 13:04:05 ");
+  EXPECT_EQ(frame->GetIndicatorTip(kPaneClock), "Server 2026/12/17 13:04:05 (四)");
+  EXPECT_EQ(frame->GetIndicatorTip(kPaneTabs), "<43770>");
+  EXPECT_EQ(frame->GetIndicatorTip(kPaneData), "");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, MaximumTrackingSizeWithSeveralMonitors) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CSize size;
+  EXPECT_FALSE(frame->GetMaxTrackSize(&size));
+  frame->DestroyWindow();
+
+  monitors_ = {CRect(0, 0, 1280, 1000), CRect(1280, 0, 3200, 1080)};
+  ASSERT_TRUE(CMonitor::Init());
+  frame = Open();
+  ASSERT_NE(frame, nullptr);
+  FrameMinMaxInfo info;
+  frame->SendMessage(kMsgGetMinMaxInfo, 0, reinterpret_cast<LPARAM>(&info));
+  EXPECT_EQ(info.maxTrackSize.x, 1280 + 2 * kMaxTrackMargin);
+  EXPECT_EQ(info.maxTrackSize.y, 1000 + 2 * kMaxTrackMargin);
+  frame->DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameMessagesTest, HelpPaneCommands) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->FindDockingPane(IDP_ZR_HELP_PANE), nullptr);
+  EXPECT_EQ(frame->FindDockingPane(1234), nullptr);
+  EXPECT_FALSE(frame->ShowHelpPane(1234, TRUE));
+
+  CZRPaneManager* panes = frame->GetDockingPaneManager();
+  EXPECT_FALSE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
+  frame->SendMessage(WM_COMMAND, kCmdShowHelpPane, 0);
+  EXPECT_TRUE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
+  CCmdUI ui;
+  ui.m_nID = kCmdShowHelpPane;
+  frame->UpdateCommand(ui);
+  EXPECT_TRUE(ui.m_checked);
+  // The workspace gives the pane its room.
+  CRect view;
+  frame->GetWorkspaceView(0)->GetWindowRect(&view);
+  CRect client;
+  frame->GetClientRect(&client);
+  EXPECT_LT(view.Width(), client.Width());
+
+  frame->SendMessage(WM_COMMAND, kCmdHideHelpPane, 0);
+  EXPECT_FALSE(panes->IsPaneShown(IDP_ZR_HELP_PANE));
+  frame->UpdateCommand(ui);
+  EXPECT_FALSE(ui.m_checked);
+  frame->DestroyWindow();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameMessagesTest, ListSelectorsOfTheBarsKeepInStepAndResetOnListChanges) {
+  FrameTempDir lists;
+  WriteBytes(lists.File("SymbolList.xml"),
+             "<SymbolLists Default=\"L2\">"
+             "<List ID=\"L1\" Name=\"電子股\" Type=\"1\">2330.TW,2317.TW</List>"
+             "<List ID=\"L2\" Name=\"金融股\" Type=\"1\">2881.TW</List>"
+             "</SymbolLists>");
+  CStockMgr stockMgr;
+  ASSERT_TRUE(stockMgr.Init(lists.path()));
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupSpecial, "2330.TW", "", {"2330.TW"});
+  MainFrameServices services = GetMainFrameServices();
+  services.symbolListMgr = [&stockMgr] { return stockMgr.GetSymbolListMgr(); };
+  SetMainFrameServices(services);
+  // Both custom bars carry the symbol-list group.
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  for (const char* bar : {"\\CustomBar0", "\\CustomBar1"})
+    store->SetValue(std::string(kKey) + bar, "Data", RegValue::Text(CommandIdsToString({kSymbolGroupPlaceholder})));
+  ASSERT_TRUE(store->Save());
+
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  SpinFor(20);
+  ASSERT_NE(frame->GetToolBar(3), nullptr);
+  ASSERT_NE(frame->GetToolBar(4), nullptr);
+  CListSelector* first = frame->GetToolBar(3)->GetListSelector();
+  CListSelector* second = frame->GetToolBar(4)->GetListSelector();
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+
+  // The user's choices in one bar reach the frame and are taken by the other.
+  first->GetCategoryCombo()->SelectAsUser(2);
+  EXPECT_EQ(second->GetCategoryIndex(), 2);
+  second->GetListCombo()->SelectAsUser(1);
+  EXPECT_EQ(first->GetListIndex(), 1);
+
+  // A change of the user's lists resets every selector.
+  SendKvs(frame, kKvsKindListsChanged, "");
+  EXPECT_EQ(first->GetCategoryIndex(), 0);
+  EXPECT_EQ(second->GetListIndex(), -1);
+
+  // A list id handed to the frame is shown by every selector.
+  CListID list(kListUser, "L2");
+  EXPECT_EQ(frame->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), 0), 1);
+  EXPECT_EQ(first->GetCategoryIndex(), 2);
+  EXPECT_EQ(second->GetCategoryIndex(), 2);
+  frame->DestroyWindow();
+  stockMgr.Fini();
+}
+
+}  // namespace
+
+namespace {
+
+struct ServiceMenuCase {
+  int loginState;
+  int orderReturn;
+  bool serviceEntryKept;
+  bool modeMenuKept;
+};
+
+TEST_F(MainFrameMessagesTest, ServiceMenusFollowTheLoginAndTheOrderReturnType) {
+  // The configured service menu is the last one before the mode menu's control: removing it must not make the
+  // walk miss that control.
+  quotes_->SetText("<47601> services");
+  const ServiceMenuCase cases[] = {
+      {0, 0, false, false}, {0, 1, false, false}, {2, 0, true, false}, {3, 1, false, true}, {2, 1, false, true},
+  };
+  for (const ServiceMenuCase& c : cases) {
+    loginState_ = c.loginState;
+    orderReturn_ = c.orderReturn;
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    CMenu* bar = frame->GetMenuBarMenu();
+    EXPECT_EQ(FindMenuBarControl(*bar, kMenuBarPopupFirstId) >= 0, c.serviceEntryKept)
+        << c.loginState << "/" << c.orderReturn;
+    EXPECT_EQ(FindMenuBarControl(*bar, kServiceMenuControl) >= 0, c.modeMenuKept)
+        << c.loginState << "/" << c.orderReturn;
+    frame->DestroyWindow();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MainFrameMessagesTest, StrategyStoreLinksFollowTheFrameManagersService) {
+  bool storeUp = false;
+  MainFrameServices services = GetMainFrameServices();
+  services.strategyStoreEnabled = [&storeUp] { return storeUp; };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const UINT store = frame->GetCmdMgr(CMainFrame::kRegMainMenu).Register("http://x/?sz_StrategyStore=1", "S", "");
+  const UINT plain = frame->GetCmdMgr(CMainFrame::kRegMainMenu).Register("http://x/plain", "P", "");
+  for (bool up : {false, true}) {
+    storeUp = up;
+    CCmdUI storeUi;
+    storeUi.m_nID = store;
+    frame->UpdateCommand(storeUi);
+    EXPECT_EQ(storeUi.m_enabled != FALSE, up);
+    CCmdUI plainUi;
+    plainUi.m_nID = plain;
+    frame->UpdateCommand(plainUi);
+    EXPECT_TRUE(plainUi.m_enabled);
+  }
+  frame->DestroyWindow();
+}
+
+}  // namespace
