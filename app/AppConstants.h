@@ -12,6 +12,8 @@ constexpr UINT WM_SHELL_COMMAND = kAppWmUser + 443;
 constexpr UINT WM_OPEN_MAIN_FRAME = kAppWmUser + 900;
 // Posted once the first main frame has painted (and again at login) when a screenshot was asked for.
 constexpr UINT WM_WRITE_SCREENSHOT = kAppWmUser + 901;
+// Posted by the login-service manager's exit waiter when it ends: the exit request is over.
+constexpr UINT WM_EXIT_WAIT_ENDED = kAppWmUser + 902;
 constexpr UINT WM_TIMECHANGE = 30;
 constexpr UINT WM_ORDER_STATE_NOTIFY = kAppWmUser + 310;
 constexpr UINT WM_OPEN_ADDON_TRADE = kAppWmUser + 315;
@@ -138,6 +140,10 @@ constexpr int kConnStateLoggedIn = 2;
 inline constexpr const char* kUserExtraUIFunc = "UIFUNC";
 // Mode of Disconnect at an offline logout.
 constexpr int kDisconnectOffline = 1;
+// The configured menus' trade-only item: its caption text.
+constexpr UINT IDS_MENU_TRADE_ONLY = 64905;
+// Text 0 of a main frame (GetMainFrameText): its window title.
+constexpr int kMainFrameTextTitle = 0;
 // Commands a new main frame is sent after it opens (CreateMainFrames modes 3 and 2).
 constexpr UINT ID_FRAME_OPEN_CMD_MODE3 = 6462;
 constexpr UINT ID_FRAME_OPEN_CMD_MODE2 = 6463;

@@ -6,6 +6,7 @@
 #include "app/AppLogs.h"
 #include "app/ShellConstants.h"
 #include "app/UrlMacros.h"
+#include "config/ColorSet.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/RegistryStore.h"
 
@@ -103,4 +104,39 @@ std::string CFrameDataUtil::PageMapUrl(const CUrlMacros& macros, const std::stri
   ReplaceAll(url, "{filter}", dataSet);
   ReplaceAll(url, "{features}", features);
   return url;
+}
+
+void CFrameDataUtil::ReloadFieldColors(const std::vector<CColorSet*>& colourSets) {
+  for (CColorSet* colours : colourSets) {
+    if (colours != nullptr) colours->LoadFieldColors();
+  }
+}
+
+void CFrameDataUtil::ReloadSymbolColors(const std::vector<CColorSet*>& colourSets) {
+  for (CColorSet* colours : colourSets) {
+    if (colours != nullptr) colours->LoadSymbolColors();
+  }
+}
+
+bool CFrameDataUtil::SaveBookmarkGroups(CRegistryStore& store, const std::vector<FrameBookmarkState>& frames) {
+  bool allWritten = true;
+  for (const FrameBookmarkState& frame : frames) {
+    if (frame.settingsKey.empty()) {
+      MainLog()(kShellLogFailure).Write("SaveBookmarkGroups: a main frame has no settings key");
+      allWritten = false;
+      continue;
+    }
+    const int group = frame.selectedGroup.value_or(kNoBookmarkGroup);
+    const std::string key = frame.settingsKey + "\\" + kBookmarkBarSection;
+    if (!store.SetValue(key, kBookmarkLastGroupValue, RegValue::Dword(static_cast<DWORD>(group)))) {
+      MainLog()(kShellLogFailure).Write("SaveBookmarkGroups: %s not written", key.c_str());
+      allWritten = false;
+    }
+  }
+  if (!frames.empty() && !store.Save()) {
+    MainLog()(kShellLogFailure).Write("SaveBookmarkGroups: the registry file %s cannot be written",
+                                      store.File().c_str());
+    return false;
+  }
+  return allWritten;
 }

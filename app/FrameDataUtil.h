@@ -1,14 +1,29 @@
 #pragma once
 // The frame manager's small data services: copying a user's data files between two user folders, moving the
 // main frames' registry settings to and from a per-user copy, the page-map address asked for after login, and
-// the set of registered quote grids.
+// the set of registered quote grids, the reload of every main frame's colour tables and the saving of every
+// main frame's selected bookmark group.
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+class CColorSet;
 class CRegistryStore;
 class CUrlMacros;
+
+// Where a main frame keeps its bookmark bar's selected group: the value below its settings key.
+inline constexpr const char* kBookmarkBarSection = "BMBar";
+inline constexpr const char* kBookmarkLastGroupValue = "LastGroup";
+// The group written for a frame without a bookmark bar.
+constexpr int kNoBookmarkGroup = -1;
+
+// One main frame as the bookmark-group save sees it.
+struct FrameBookmarkState {
+  std::string settingsKey;           // the frame's settings key below HKEY_CURRENT_USER
+  std::optional<int> selectedGroup;  // the bar's selected group; nothing when the frame has no bookmark bar
+};
 
 class CFrameDataUtil {
  public:
@@ -31,6 +46,16 @@ class CFrameDataUtil {
   // The page-map address: the template's macros expanded, then the edition code, data set and features filled in.
   static std::string PageMapUrl(const CUrlMacros& macros, const std::string& editionCode, const std::string& dataSet,
                                 const std::string& features);
+
+  // Every main frame's colour set (in frame order; null entries are frames without one) reloads one table:
+  // ReloadFieldColors the per-field colours, ReloadSymbolColors the per-symbol colours, from the system
+  // parameters' colour texts.
+  static void ReloadFieldColors(const std::vector<CColorSet*>& colourSets);
+  static void ReloadSymbolColors(const std::vector<CColorSet*>& colourSets);
+  // Every main frame, in order, writes its selected bookmark group as "LastGroup" of "BMBar" below its
+  // settings key (-1 without a bookmark bar); the store is saved once at the end. FALSE when a frame has no
+  // settings key or the store cannot be written (logged).
+  static bool SaveBookmarkGroups(CRegistryStore& store, const std::vector<FrameBookmarkState>& frames);
 
   void RegisterQuoteGrid(const void* grid) { grids_.insert(grid); }
   void UnregisterQuoteGrid(const void* grid) { grids_.erase(grid); }

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
@@ -11,6 +13,7 @@
 #include "app/CommLog.h"
 #include "app/CpuUse.h"
 #include "app/DailyAlertTimer.h"
+#include "app/FrameDataUtil.h"
 #include "app/KvIni.h"
 #include "app/KvcMgr.h"
 #include "app/KvcLogin.h"
@@ -18,6 +21,7 @@
 #include "app/ServerClock.h"
 #include "app/ShellConstants.h"
 #include "app/TimerWatchdog.h"
+#include "app/TrayMenu.h"
 #include "app/TrayNotices.h"
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
@@ -28,6 +32,7 @@
 #include "config/ConfigXmlMgr.h"
 #include "config/SysParam.h"
 #include "config/UserSettings.h"
+#include "controls/NUXSymbolComboBox.h"
 #include "data/MarketFeed.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
@@ -39,17 +44,21 @@
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
+#include "frame/MainFrameIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MarketSymbolFinder.h"
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/ActiveWindow.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LoginDialogMark.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/Messages.h"
 #include "services/TickMeter.h"
 #include "util/RecentSymbolMgr.h"
@@ -84,6 +93,28 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separat
     parts.push_back(text.substr(start, at - start));
     start = at + 1;
   }
+}
+
+// The non-empty parts of a ';'-separated list.
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> parts;
+  for (std::string& part : SplitKeepingEmpty(text, ';'))
+    if (!part.empty()) parts.push_back(std::move(part));
+  return parts;
+}
+
+// What building the configured menus asks of the program: the user's features and menu functions of the login,
+// the text of the trade-only item and the configuration's link descriptions. The news providers come with the
+// news subsystem.
+MenuBuildContext BuildMenuContext() {
+  MenuBuildContext context;
+  context.tradeOnlyText = LoadString(IDS_MENU_TRADE_ONLY);
+  if (const CWebCookies* cookies = theApp.GetWebCookies()) {
+    context.features = SplitList(cookies->GetFeatures(false));
+    context.uiFunc = SplitList(cookies->GetUserExtraValue(kUserExtraUIFunc));
+  }
+  context.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
+  return context;
 }
 
 }  // namespace
@@ -150,6 +181,9 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     return OwnerFrameState::kNone;
   });
   CConfig::LoadDefaultPage();
+  // The configured menus every main frame builds its menu bar from.
+  if (!ConfigXmlMgr().Load())
+    MainLog()(kLogFailure).Write("CFrameMgr::Init the menu configuration is not loaded (frames open without it)");
   // The trade-bar state is the same after every start, whatever the registry kept.
   tradeBarState_ = kTradeBarStateAtStart;
   CreateShellParts();
@@ -205,6 +239,45 @@ void CFrameMgr::LinkMainFrames() {
     return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
   };
   services.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
+  // The frame titles show the login-service state; no extra title text is kept in the user settings.
+  services.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
+  services.menuContext = [] { return BuildMenuContext(); };
+  services.createFrameAt = [this](int mode, CMainFrame* at) { CreateMainFrames(mode, at); };
+  services.showPopupMessage = [this](int kind, const std::string& text) { ShowPopupMessage(kind, text, 0); };
+  services.anyFrameDisabled = [this] {
+    return std::any_of(mainFrames_.begin(), mainFrames_.end(), [](const CMainFrame* frame) {
+      return frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled();
+    });
+  };
+  services.htmlKey = [] {
+    const CWebCookies* cookies = theApp.GetWebCookies();
+    return cookies != nullptr ? cookies->GetHtmlKey(true) : std::string();
+  };
+  services.userValue = [](const std::string& key) { return theApp.GetUserValue(key); };
+  services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+    return theApp.ExpandUrlMacros(text, symbol);
+  };
+  services.urlItem = [](int n) {
+    std::string url;
+    return ConfigXmlMgr().GetUrlItem(n, url) ? url : std::string();
+  };
+  services.reloadConfigMenus = [] {
+    if (!ConfigXmlMgr().Reload()) MainLog()(kLogFailure).Write("CFrameMgr menu configuration not reloaded");
+  };
+  services.stockManagerWindow = []() -> HWND {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
+  };
+  services.refreshClocks = [this] { UpdateClock(FALSE); };
+  // Seconds of the data service's clock; 0 while it has told none.
+  services.serverTime = [this]() -> long long { return clock_ != nullptr ? clock_->ServerTime() : 0; };
+  services.recordTradeConnState = [this](int state, const std::string& text) {
+    tradeConnState_ = state;
+    tradeConnText_ = text;
+  };
+  services.tradeConnState = [this](std::string& text) {
+    text = tradeConnText_;
+    return tradeConnState_;
+  };
   SetMainFrameServices(std::move(services));
   // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
@@ -284,8 +357,7 @@ int CFrameMgr::ShowPopupMessage(int kind, const std::string& text, int value) {
 
 BOOL CFrameMgr::StartTimerEvents() {
   clock_ = std::make_unique<CServerClock>();
-  clock_->Update(true);
-  if (theApp.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
+  UpdateClock(TRUE);
   if (watchdog_ != nullptr && !watchdog_->AttachDataService(GetSafeHwnd()))
     MainLog()(kLogFailure).Write("CFrameMgr::StartTimerEvents data-service timer events refused");
   return TRUE;
@@ -422,7 +494,15 @@ void CFrameMgr::FinishProgram() {
     // Other programs still use the login service: the login-service manager closes the frame manager once
     // they are gone.
     MainLog()(kLogNotice).Write("CFrameMgr::FinishProgram %d applications use the login service", KVSApCount(""));
+    if (!KvcMgr().GetMgrKvs()->StartExitWait(GetSafeHwnd(), WM_EXIT_WAIT_ENDED))
+      MainLog()(kLogInfo).Write("CFrameMgr::FinishProgram the exit waiter runs already");
   }
+}
+
+LRESULT CFrameMgr::OnExitWaitEnded() {
+  // The waiter either closed the program or gave up: either way the exit request is over.
+  exitRequested_ = FALSE;
+  return 0;
 }
 
 void CFrameMgr::DestroyRemainingFrames() {
@@ -488,8 +568,12 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.serviceConnected = IsServiceConnected() != FALSE;
   state.tradeEdition = IsTradeEdition();
   state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
-  // The application menu (and so its entries) and the per-server trade connections come with their own
-  // windows; until then no entry is available and no trade server is connected.
+  // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
+  // its own window set-up; until then no entry is available.
+  state.tradeServerConnected = [](int server) {
+    const CTradeSvcKvc2* trade = KvcMgr().GetMgrHV2()->GetServer(server);
+    return trade != nullptr && trade->GetConnState() != 0;
+  };
   return state;
 }
 
@@ -527,10 +611,85 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CMD_BROADCAST_9253:
       BroadcastToMainFrames(WM_COMMAND, ID_CMD_BROADCAST_9253, 0, FALSE);
       return TRUE;
+    case ID_CMD_HELP:
+      // The help file is a Windows help book; this installation ships none.
+      MainLog()(kLogInfo).Write("CFrameMgr command %u: no help file is installed", id);
+      return TRUE;
+    case ID_CMD_ACT_REPORT_SETTINGS:
+      LogNotAvailable("order and fill notice settings", id);
+      return TRUE;
+    case ID_CMD_NETWORK_SETTINGS:
+      LogNotAvailable("network settings dialog", id);
+      return TRUE;
+    case ID_CMD_COMM_STATUS:
+      LogNotAvailable("communication status window", id);
+      return TRUE;
+    case ID_CMD_USER_INFO:
+      LogNotAvailable("user information window", id);
+      return TRUE;
+    case ID_CMD_MESSAGE_BOARD:
+      LogNotAvailable("message board", id);
+      return TRUE;
+    case ID_CMD_LOG_WATCHER:
+      LogNotAvailable("log watcher", id);
+      return TRUE;
+    case ID_CMD_COMM_LOG_0:
+    case ID_CMD_COMM_LOG_1:
+      LogNotAvailable("communication-log window", id);
+      return TRUE;
+    case ID_CMD_CHANGE_PASSWORD:
+      LogNotAvailable("password dialog", id);
+      return TRUE;
+    case ID_CMD_SETUP_ALERT:
+      LogNotAvailable("alert set-up", id);
+      return TRUE;
+    case ID_CMD_ALERT_HISTORY:
+    case ID_CMD_ALERT_HISTORY_ALT:
+      LogNotAvailable("alert history", id);
+      return TRUE;
+    case ID_CMD_REFRESH:
+      LogNotAvailable("data refresh dialog", id);
+      return TRUE;
+    case ID_CMD_HISTORY_SCHEDULE:
+      LogNotAvailable("history schedule window", id);
+      return TRUE;
+    case ID_CMD_ACCOUNT_SETUP:
+      LogNotAvailable("trade account set-up", id);
+      return TRUE;
+    case ID_CMD_FUTURES_PASSWORD:
+      LogNotAvailable("futures password page", id);
+      return TRUE;
+    case ID_CMD_LOG_SENDING:
+      LogNotAvailable("log sending", id);
+      return TRUE;
     default:
       if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
+      if (id >= ID_CMD_APP_HELP_FIRST && id <= ID_CMD_APP_HELP_LAST) {
+        LogNotAvailable("application menu help", id);
+        return TRUE;
+      }
+      if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST) {
+        LogNotAvailable("application menu entry", id);
+        return TRUE;
+      }
+      if (id >= ID_CMD_TRADE_CONNECT_FIRST && id <= ID_CMD_TRADE_DISCONNECT_LAST) {
+        RunTradeServerCommand(id);
+        return TRUE;
+      }
       return CWnd::OnCommand(wParam, lParam);
   }
+}
+
+void CFrameMgr::LogNotAvailable(const char* what, UINT id) const {
+  MainLog()(kLogInfo).Write("CFrameMgr %u: %s not available", id, what);
+}
+
+void CFrameMgr::RunTradeServerCommand(UINT id) {
+  const bool connect = id <= ID_CMD_TRADE_CONNECT_LAST;
+  const int server = static_cast<int>(id - (connect ? ID_CMD_TRADE_CONNECT_FIRST : ID_CMD_TRADE_DISCONNECT_FIRST));
+  // The trade bridge connects its servers from the trade login; it offers no per-server connect to the menus.
+  MainLog()(kLogInfo).Write("CFrameMgr %u: trade server %d cannot be %s from here", id, server,
+                            connect ? "connected" : "disconnected");
 }
 
 void CFrameMgr::RunMarkedForward(UINT forwardId) {
@@ -653,9 +812,12 @@ LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
       marker->SetForegroundWindow();
     return 1;
   }
+  // The program is on its way out while it waits for the other users of the login service.
+  if (KvcMgr().GetMgrKvs()->GetExitWaitFlag() != 0) return 1;
   for (CMainFrame* frame : mainFrames_) {
     if (frame->GetSafeHwnd() != nullptr && !frame->IsWindowEnabled()) return 1;
   }
+  // No mini mode in this program: the tray menu follows.
   if (trayNotices_ != nullptr && trayNotices_->TradeIcon().IsAnimating()) {
     trayNotices_->NotifyTradeIcon(false, kTradeTrayBlinkMs, std::string(), -1);
     return 1;
@@ -666,10 +828,47 @@ LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
 
 LRESULT CFrameMgr::OnShowPopupList() {
   ++popupListRequests_;
-  // The tray menu is the first pop-up of the frame manager's menu bar, which the window set-up builds; without
-  // it there is nothing to show.
-  MainLog()(kLogInfo).Write("CFrameMgr tray menu asked for without a menu");
+  if (trayMenu_ == nullptr) trayMenu_ = std::make_unique<CTrayMenu>();
+  if (trayMenu_->GetPopup() == nullptr) {
+    MainLog()(kLogFailure).Write("CFrameMgr tray menu cannot be built");
+    return 0;
+  }
+  trayMenu_->UpdateStates(GetCommandState(), GetUserSettings().GetShowPopup() != FALSE);
+  // The platform does not tell the cursor: without the icon's rectangle the menu opens at the bottom right of
+  // the main screen, where the notification area usually is.
+  CPoint cursor(0, 0);
+  std::vector<CRect> screens = EnumDisplayMonitorRects();
+  if (!screens.empty()) cursor = CPoint(screens.front().right - 1, screens.front().bottom - 1);
+  CPoint at = trayNotices_ != nullptr ? trayNotices_->TrayMenuPosition(cursor) : cursor;
+  SetForegroundWindow();
+  trayMenu_->Track(at.x, at.y, this);
+  // Lets the menu close properly when the user clicks elsewhere.
+  PostMessage(WM_NULL);
   return 0;
+}
+
+LRESULT CFrameMgr::OnServerTime(WPARAM date, LPARAM time) {
+  std::int64_t shown = CServerClock::FromDateTime(static_cast<int>(date), static_cast<int>(time));
+  if (shown < 0) {
+    MainLog()(kLogInfo).Write("CFrameMgr server time %d %d is no time", static_cast<int>(date), static_cast<int>(time));
+    return 0;
+  }
+  ShowClockOnFrames(shown);
+  return 0;
+}
+
+void CFrameMgr::UpdateClock(BOOL check) {
+  if (clock_ == nullptr) return;
+  clock_->Update(check != FALSE);
+  ShowClockOnFrames(clock_->Read(true));
+  // The authorisation expiry check comes with the entitlement notices; nothing is checked here yet.
+  if (theApp.GetIniValues().logCpu) MainLog()(kLogInfo).Write("%s", CpuUseLine().c_str());
+}
+
+void CFrameMgr::ShowClockOnFrames(std::int64_t time) {
+  for (CMainFrame* frame : mainFrames_) {
+    if (frame->GetSafeHwnd() != nullptr && frame->GetStatusBar() != nullptr) frame->SetStatusClock(time);
+  }
 }
 
 LRESULT CFrameMgr::OnTimeChange() {
@@ -715,6 +914,45 @@ LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTrayNotify(static_cast<UINT>(lParam));
     case WM_SHOW_POPUP_LIST:
       return OnShowPopupList();
+    case WM_SERVER_TIME:
+      return OnServerTime(wParam, lParam);
+    case WM_EXIT_WAIT_ENDED:
+      return OnExitWaitEnded();
+    case WM_NETTEST_DONE:
+      LogNotAvailable("alert history", message);
+      return 0;
+    case WM_BROKER_WEB_LOGIN:
+      LogNotAvailable("broker web login", message);
+      return 0;
+    case WM_STATUSBAR_CMD:
+      LogNotAvailable("trade book window", message);
+      return 1;
+    case WM_STATUSBAR_ACTIVATE:
+      LogNotAvailable("order folder window", message);
+      return 1;
+    case WM_STATUSBAR_TOPMOST:
+    case WM_ACTREPORT_NOTIFY:
+      LogNotAvailable("order and fill notices", message);
+      return 0;
+    case WM_QUICKTRADE_SETTINGS_CHANGED:
+    case WM_QUICKTRADE_CLOSED:
+    case WM_QUICKTRADE_SLOT_CHANGED:
+      LogNotAvailable("quick trade", message);
+      return 0;
+    case WM_OPEN_ADDON_TRADE:
+      LogNotAvailable("add-on trade plug-in", message);
+      return 0;
+    case WM_HOTKEY_PRESSED:
+      LogNotAvailable("hot keys", message);
+      return 0;
+    case WM_POPUP_NOTIFY:
+      LogNotAvailable("desktop pop-up notifications", message);
+      return 0;
+    case WM_BAR_INIT_POPUP:
+    case WM_BAR_CREATE_CONTROL:
+    case WM_BAR_CONTROL_UPDATE:
+      LogNotAvailable("command-bar control", message);
+      return 0;
     default:
       return CWnd::WindowProc(message, wParam, lParam);
   }
@@ -743,8 +981,67 @@ BOOL CFrameMgr::OnCopyData(CWnd* /*from*/, COPYDATASTRUCT* data) {
   }
 
   // Anything else is a symbol for the first main frame's symbol box; with no main frame nothing happens.
-  MainLog()(kLogInfo).Write("CFrameMgr WM_COPYDATA symbol text without a main frame");
+  ShowSymbolInFirstFrame(text);
   return FALSE;
+}
+
+void CFrameMgr::ShowSymbolInFirstFrame(const std::string& text) {
+  CMainFrame* frame = GetMainFrame(0);
+  CNUXSymbolComboBox* box = frame != nullptr ? frame->GetSymbolBox() : nullptr;
+  if (box == nullptr) {
+    MainLog()(kLogInfo).Write("CFrameMgr WM_COPYDATA symbol text without a main frame's symbol box");
+    return;
+  }
+  box->SetEditText(text);
+  // Posted: the frame goes to the symbol after the second instance has been let go.
+  frame->PostMessage(WM_COMMAND, kCmdExecuteSymbolBox, 0);
+}
+
+std::string CFrameMgr::GetMainFrameText(int n) const {
+  CMainFrame* frame = GetMainFrame(0);
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr || n != kMainFrameTextTitle) return std::string();
+  return frame->GetWindowText();
+}
+
+std::string CFrameMgr::GetPageJSON(const std::string& key, const std::string& /*args*/) const {
+  // The URL-redirect window that would rewrite the key is not part of this program.
+  return key;
+}
+
+std::string CFrameMgr::GetPageUrl(const std::string& key, const std::string& /*args*/) const { return key; }
+
+BOOL CFrameMgr::ReadHtmlData(const std::string& /*key*/, std::string& /*out*/) const {
+  // No HTML data store: nothing to read.
+  return FALSE;
+}
+
+BOOL CFrameMgr::WriteHtmlData(const std::string& /*key*/, const std::string& /*data*/) { return FALSE; }
+
+void CFrameMgr::ReloadFieldColors() {
+  // Main frames carry no colour set of their own yet: each is a frame without one.
+  CFrameDataUtil::ReloadFieldColors(std::vector<CColorSet*>(mainFrames_.size(), nullptr));
+}
+
+void CFrameMgr::ReloadSymbolColors() {
+  CFrameDataUtil::ReloadSymbolColors(std::vector<CColorSet*>(mainFrames_.size(), nullptr));
+}
+
+void CFrameMgr::SaveBookmarkGroups() {
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  if (store == nullptr) {
+    MainLog()(kLogFailure).Write("CFrameMgr::SaveBookmarkGroups no user registry");
+    return;
+  }
+  // Main frames have no bookmark bar yet: each records that it has none.
+  std::vector<FrameBookmarkState> frames;
+  for (CMainFrame* frame : mainFrames_) frames.push_back({frame->GetSettingsKey(), std::nullopt});
+  if (!CFrameDataUtil::SaveBookmarkGroups(*store, frames))
+    MainLog()(kLogFailure).Write("CFrameMgr::SaveBookmarkGroups not saved");
+}
+
+void CFrameMgr::FireCloudSync(int code) {
+  // No cloud-sync sink listens in this program.
+  MainLog()(kLogTrace).Write("CFrameMgr cloud sync %d without a sink", code);
 }
 
 LRESULT CFrameMgr::OnShellCommand(WPARAM wParam) {

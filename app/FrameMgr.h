@@ -1,7 +1,8 @@
 #pragma once
 // The frame manager: the program's hidden top-level window. It is never shown; as the application's main
 // window its destruction ends the run. It parents the service managers' hidden windows, owns and numbers the
-// main frames, runs the dialogs other parts must find again, and receives what a second instance hands over.
+// main frames, runs the dialogs other parts must find again, receives what a second instance hands over and
+// opens the tray menu.
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,7 @@ class CMainFrame;
 class COrder;
 class CServerClock;
 class CTimerWatchdog;
+class CTrayMenu;
 class CTrayNotices;
 class CUserListStore;
 class CZRAppImp;
@@ -119,6 +121,8 @@ class CFrameMgr : public CWnd {
   // start-up finished). result gets what the frame answered.
   BOOL ForwardToMainFrame(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr);
   void EnableMainFrames(BOOL enable);
+  // Text n of the first main frame (0: its window title); empty without a main frame or for another n.
+  std::string GetMainFrameText(int n) const;
   // The login service's last error, or the default text when it has none.
   static std::string GetLoginErrorText();
 
@@ -143,8 +147,26 @@ class CFrameMgr : public CWnd {
   int ShowPopupMessage(int kind, const std::string& text, int value);
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
-  // How often the tray asked for its menu.
+  // How often the tray asked for its menu, and the menu it opens (built on the first request).
   int GetPopupListRequests() const { return popupListRequests_; }
+  CTrayMenu* GetTrayMenu() const { return trayMenu_.get(); }
+
+  // Every main frame's status-bar clock shows the server time (a re-read of the data service); with check the
+  // authorisation expiry check runs at that time too. Nothing without the server clock.
+  void UpdateClock(BOOL check);
+
+  // What the HTML views ask of the frame manager. Without the URL-redirect window the look-ups answer the key
+  // as it came; without an HTML data store reading and writing fail; without a cloud-sync sink nothing happens.
+  std::string GetPageJSON(const std::string& key, const std::string& args) const;
+  std::string GetPageUrl(const std::string& key, const std::string& args) const;
+  BOOL ReadHtmlData(const std::string& key, std::string& out) const;
+  BOOL WriteHtmlData(const std::string& key, const std::string& data);
+  void FireCloudSync(int code);
+  // Every main frame reloads its per-field (per-symbol) colour table; every main frame saves the selected group
+  // of its bookmark bar.
+  void ReloadFieldColors();
+  void ReloadSymbolColors();
+  void SaveBookmarkGroups();
   // A PNG file the first main frame is written to once it has painted, and again when the user has logged in;
   // empty: no screenshot.
   void SetScreenshotPath(std::string path) { screenshotPath_ = std::move(path); }
@@ -182,6 +204,14 @@ class CFrameMgr : public CWnd {
   LRESULT OnOfflineLogout();
   LRESULT OnTimeChange();
   LRESULT OnShowPopupList();
+  LRESULT OnServerTime(WPARAM date, LPARAM time);
+  LRESULT OnExitWaitEnded();
+  // A command or message whose window or library this program does not have: one log line, nothing else.
+  void LogNotAvailable(const char* what, UINT id) const;
+  void RunTradeServerCommand(UINT id);
+  void ShowSymbolInFirstFrame(const std::string& text);
+  // Every main frame with a status bar shows the time on its clock.
+  void ShowClockOnFrames(std::int64_t time);
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
   void LinkMainFrames();
@@ -195,6 +225,9 @@ class CFrameMgr : public CWnd {
   int tradeBarState_ = 0;
   int connRequestFlag_ = 0;
   int lastConnState_ = 0;
+  // The trade connection the main frames last reported (state and text), for their indicators.
+  int tradeConnState_ = 0;
+  std::string tradeConnText_;
   CWnd* modalMarker_ = nullptr;
   std::vector<CMainFrame*> mainFrames_;
   std::vector<ConnStateListener> connStateListeners_;
@@ -206,6 +239,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CDailyAlertTimer> dailyTimer_;
   std::function<bool()> dailyOperation_;
   std::unique_ptr<CTrayNotices> trayNotices_;
+  std::unique_ptr<CTrayMenu> trayMenu_;
   std::unique_ptr<CCommLog> commLog_;
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CUserListStore> pageListStore_;

@@ -8,7 +8,9 @@
 #include <pugixml.hpp>
 
 #include "app/ShellConstants.h"
+#include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "config/FontSize.h"
 #include "ext/base/ErrorSlot.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
@@ -242,6 +244,16 @@ void CUrlMacros::ReplaceFontSizeMacros(std::string& text, int currentSize) {
     int size = steps == 0 ? currentSize : CFontMgr2::GetOffsetSize(currentSize, steps);
     ReplaceAll(text, macro, std::to_string(size));
   }
+}
+
+BOOL CUrlMacros::ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours,
+                                   int currentSize) {
+  if (colours == nullptr) return FALSE;
+  std::string text;
+  colours->GetStyleText(text);
+  ReplaceFontSizeMacros(text, paneFont != nullptr ? paneFont->GetSize() : currentSize);
+  out = std::move(text);
+  return TRUE;
 }
 
 BOOL CUrlMacros::ResolvePageFile(const std::string& path, std::string& link, const std::string& configFolder) const {

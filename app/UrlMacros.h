@@ -9,6 +9,9 @@
 
 #include "platform/core/WinTypes.h"
 
+class CColorSet;
+class CFontSize;
+
 // What the deployment decides: the broker id and the check-number contract agreed with the broker's web
 // pages, the partner host, and the hosts besides the HTML and login servers that may receive identity values.
 struct UrlMacroSettings {
@@ -62,6 +65,11 @@ class CUrlMacros {
   // The font-size macros around a current size, in steps of the font size table: "[FONTSIZE_LARGE]" one step
   // up, "[FONTSIZE_NORMAL]" the size, "[FONTSIZE_SMALL]" one step down to "[FONTSIZE_XXXSMALL]" four down.
   static void ReplaceFontSizeMacros(std::string& text, int currentSize);
+  // The style sheet HTML pages take from a colour set: the colour set's style text with the font-size macros
+  // filled in around the pane's size when a pane font is given, else around currentSize (the program's current
+  // size). FALSE, and out untouched, without a colour set.
+  static BOOL ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours,
+                                int currentSize);
   // The link of a page file: a "Page" document gives its page link (expanded unless it lies in the
   // configuration folder), a "Link" document the link it holds, expanded. FALSE with the error recorded
   // (35052 bad XML, 35053 no link, 35056 another root, the file error when it cannot be read).

@@ -1,6 +1,7 @@
 #include "services/MgrKvs.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -53,7 +54,7 @@ bool g_restartNeeded = false;
 
 }  // namespace
 
-CMgrKvs::~CMgrKvs() = default;
+CMgrKvs::~CMgrKvs() { StopExitWaiter(); }
 
 CMgrHq* CMgrKvs::DataService() {
   if (dataService_ == nullptr && g_pKvcMgr != nullptr) dataService_ = KvcMgr().GetMgrHq();
@@ -558,6 +559,10 @@ LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
   std::memcpy(&code, payload + KVS_NOTIFY_COMMAND_OFFSET, sizeof(code));
   UINT command = 0;
   switch (code) {
+    case 1:
+      // Another program of the login service takes the exit over: this one stops waiting.
+      SetExitWaitFlag(0);
+      break;
     case 3: {
       const bool dialogUp = links_.isLoginDialogUp ? links_.isLoginDialogUp() != FALSE : loginDialogUp_;
       if (!dialogUp && GetConnState() == 0) command = ID_KVS_CMD_CONNECT;
@@ -608,4 +613,72 @@ void CMgrKvs::ConnectDataService() {
 
 void CMgrKvs::OnLoginFinished() {
   if (links_.loginFinished) links_.loginFinished();
+}
+
+// ---- Exit waiter ------------------------------------------------------------------------------------------------
+
+int CMgrKvs::GetExitWaitFlag() const {
+  std::lock_guard<std::mutex> lock(exitWaitMutex_);
+  return exitWaitFlag_;
+}
+
+void CMgrKvs::SetExitWaitFlag(int flag) {
+  {
+    std::lock_guard<std::mutex> lock(exitWaitMutex_);
+    exitWaitFlag_ = flag;
+  }
+  exitWaitWake_.notify_all();
+}
+
+bool CMgrKvs::IsExitWaiterRunning() const {
+  std::lock_guard<std::mutex> lock(exitWaitMutex_);
+  return exitWaiterRunning_;
+}
+
+BOOL CMgrKvs::StartExitWait(HWND frameWnd, UINT endMessage) {
+  std::unique_lock<std::mutex> lock(exitWaitMutex_);
+  if (exitWaiterRunning_) return FALSE;
+  // A waiter that has ended leaves its thread to be joined before the next one starts.
+  if (exitWaiter_.joinable()) {
+    lock.unlock();
+    exitWaiter_.join();
+    lock.lock();
+  }
+  const std::string& edition = GetEditionCode();
+  const std::string text = StrFormat("%s %d", edition.c_str(), loginId_);
+  KVSCall(edition.c_str(), loginId_, 0, text.c_str());
+  exitWaitFlag_ = 1;
+  exitWaiterRunning_ = true;
+  exitWaiter_ = std::thread(&CMgrKvs::RunExitWaiter, this, frameWnd, endMessage);
+  return TRUE;
+}
+
+void CMgrKvs::RunExitWaiter(HWND frameWnd, UINT endMessage) {
+  bool close = KVSApCount("") <= 1;
+  for (int round = 0; !close && round < kExitWaitRounds; ++round) {
+    std::unique_lock<std::mutex> lock(exitWaitMutex_);
+    if (exitWaitFlag_ == 0) break;
+    exitWaitWake_.wait_for(lock, std::chrono::milliseconds(kExitWaitRoundMs), [this] { return exitWaitFlag_ == 0; });
+    if (exitWaitFlag_ == 0) break;
+    lock.unlock();
+    close = KVSApCount("") <= 1;
+  }
+  if (close) {
+    KVLogLine(KVLOG_MAIN, kLogNotify, "MgrKvs exit waiter: the last user of the login service closes");
+    ::PostMessage(frameWnd, WM_CLOSE, 0, 0);
+  } else {
+    KVLogLine(KVLOG_MAIN, kLogNotify, "MgrKvs exit waiter: other applications still use the login service");
+  }
+  {
+    std::lock_guard<std::mutex> lock(exitWaitMutex_);
+    exitWaitFlag_ = 0;
+    exitWaiterRunning_ = false;
+  }
+  // The frame manager clears its exit request on its own thread.
+  ::PostMessage(frameWnd, endMessage, 0, 0);
+}
+
+void CMgrKvs::StopExitWaiter() {
+  SetExitWaitFlag(0);
+  if (exitWaiter_.joinable()) exitWaiter_.join();
 }

@@ -3,8 +3,11 @@
 // (through the login dialog or silently with the stored login), receives the service's notifications and acts
 // on each type, and copies the login information into the user settings and the data service after a login.
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ext/login/KvsRecords.h"
@@ -86,6 +89,18 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   // The message string of a login state code; *fatal (when given) tells a connection failure.
   static int GetKvsNotifyMessageIDOf(int code, int* fatal);
 
+  // The exit waiter: while other applications still use the login service it looks again once a round (at
+  // most kExitWaitRounds rounds, while the exit-wait flag stays set) and posts WM_CLOSE to frameWnd as soon as
+  // this program is the last user. Whichever way it ends it posts endMessage to frameWnd. At most one waiter
+  // runs at a time: FALSE when one runs already.
+  BOOL StartExitWait(HWND frameWnd, UINT endMessage);
+  // The exit-wait flag, under its mutex; clearing it makes a running waiter give up at its next round.
+  int GetExitWaitFlag() const;
+  void SetExitWaitFlag(int flag);
+  bool IsExitWaiterRunning() const;
+  static constexpr int kExitWaitRounds = 30;
+  static constexpr int kExitWaitRoundMs = 1000;
+
   // ILoginServiceLink.
   int GetServerCount() const override { return static_cast<int>(servers_.size()); }
   const KvsServerEntry* GetServer(int index) const override;
@@ -113,7 +128,16 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   CMgrHq* DataService();
   void SetRtExchanges();
 
+  void RunExitWaiter(HWND frameWnd, UINT endMessage);
+  void StopExitWaiter();
+
   FrameLinks links_;
+  // The exit waiter's flag and thread; the condition wakes a waiting round when the flag is cleared.
+  mutable std::mutex exitWaitMutex_;
+  std::condition_variable exitWaitWake_;
+  int exitWaitFlag_ = 0;
+  bool exitWaiterRunning_ = false;
+  std::thread exitWaiter_;
   CMgrHq* dataService_ = nullptr;
   HWND tradeStockMgrWnd_ = nullptr;
   bool libraryStarted_ = false;

@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/FrameDataUtil.h"
 #include "app/UrlMacros.h"
+#include "config/ColorSet.h"
+#include "config/SysParam.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/RegistryStore.h"
 
@@ -121,6 +124,98 @@ TEST_F(FrameDataUtilTest, QuoteGridSet) {
   util.UnregisterQuoteGrid(&a);
   util.UnregisterQuoteGrid(&a);
   EXPECT_EQ(util.QuoteGridCount(), 1u);
+}
+
+// The colour dialogs store the user's table text in the system parameters; every main frame's colour set then
+// reloads the one table that changed, and only that one.
+TEST_F(FrameDataUtilTest, EveryFramesColourSetReloadsOneTable) {
+  struct Restore {
+    ~Restore() {
+      g_pSysParam->SetFieldColorText("");
+      g_pSysParam->SetSymbolColorText("");
+    }
+  } restore;
+  const std::vector<UINT> before = {7, 7};
+  CColorSet first, second;
+  for (CColorSet* set : {&first, &second}) {
+    set->SetFieldRuleTable(before);
+    set->SetSymbolColorTable(before);
+  }
+  const std::vector<CColorSet*> frames = {&first, nullptr, &second};  // the middle frame has no colour set
+
+  g_pSysParam->SetFieldColorText("3,1,4294967295,255");
+  g_pSysParam->SetSymbolColorText("2,16711680,65280");
+  CFrameDataUtil::ReloadFieldColors(frames);
+  for (CColorSet* set : {&first, &second}) {
+    EXPECT_EQ(set->GetFieldRuleTable(), (std::vector<UINT>{1, 4294967295u, 255}));
+    EXPECT_EQ(set->GetSymbolColorTable(), before);
+  }
+  CFrameDataUtil::ReloadSymbolColors(frames);
+  for (CColorSet* set : {&first, &second}) EXPECT_EQ(set->GetSymbolColorTable(), (std::vector<UINT>{16711680, 65280}));
+
+  // An emptied text empties the table.
+  g_pSysParam->SetFieldColorText("");
+  CFrameDataUtil::ReloadFieldColors(frames);
+  EXPECT_TRUE(first.GetFieldRuleTable().empty());
+  EXPECT_TRUE(second.GetFieldRuleTable().empty());
+  CFrameDataUtil::ReloadFieldColors({});  // no frames: nothing to do
+}
+
+TEST_F(FrameDataUtilTest, BookmarkGroupsAreSavedBelowEveryFramesKey) {
+  const std::string file = (root_ / "Config" / "HKCU.reg").string();
+  CreateFolderTree((root_ / "Config").string());
+  const std::string user = "Software\\Veska\\Terminal\\TEST";
+  {
+    CRegistryStore store(file);
+    ASSERT_TRUE(store.Load());
+    store.SetValue(user + "\\1\\BMBar", "LastGroup", RegValue::Dword(9));  // replaced
+    store.SetValue(user + "\\1\\BMBar", "Layout", RegValue::Text("a;b"));  // kept
+    ASSERT_TRUE(store.Save());
+  }
+  struct Row {
+    std::string key;
+    std::optional<int> group;
+    DWORD stored;
+  };
+  const std::vector<Row> rows = {
+      {user + "\\0", 3, 3},
+      {user + "\\1", std::nullopt, 0xFFFFFFFFu},  // no bookmark bar: -1
+      {user + "\\2-Simple", 0, 0},
+  };
+  std::vector<FrameBookmarkState> frames;
+  for (const Row& r : rows) frames.push_back({r.key, r.group});
+  // Frames are written in order: a later frame on the same key wins.
+  frames.push_back({user + "\\0", 4});
+  {
+    CRegistryStore store(file);
+    ASSERT_TRUE(store.Load());
+    EXPECT_TRUE(CFrameDataUtil::SaveBookmarkGroups(store, frames));
+  }
+  CRegistryStore reread(file);
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.GetValue(user + "\\0\\BMBar", "LastGroup"), RegValue::Dword(4));
+  for (size_t i = 1; i < rows.size(); ++i)
+    EXPECT_EQ(reread.GetValue(rows[i].key + "\\BMBar", "LastGroup"), RegValue::Dword(rows[i].stored)) << rows[i].key;
+  EXPECT_EQ(reread.GetValue(user + "\\1\\BMBar", "Layout"), RegValue::Text("a;b"));
+}
+
+TEST_F(FrameDataUtilTest, BookmarkGroupSaveReportsWhatItCouldNotWrite) {
+  // A frame without a settings key is skipped; the others are still written.
+  const std::string file = (root_ / "HKCU.reg").string();
+  {
+    CRegistryStore store(file);
+    EXPECT_FALSE(CFrameDataUtil::SaveBookmarkGroups(store, {{"", 1}, {"Software\\F\\0", 2}}));
+  }
+  CRegistryStore reread(file);
+  ASSERT_TRUE(reread.Load());
+  EXPECT_EQ(reread.GetValue("Software\\F\\0\\BMBar", "LastGroup"), RegValue::Dword(2));
+
+  // A registry file that cannot be written: reported, the value kept in memory for a later save.
+  Write(root_ / "blocker", "a file, not a folder");
+  CRegistryStore blocked((root_ / "blocker" / "HKCU.reg").string());
+  EXPECT_FALSE(CFrameDataUtil::SaveBookmarkGroups(blocked, {{"Software\\F\\0", 5}}));
+  EXPECT_EQ(blocked.GetValue("Software\\F\\0\\BMBar", "LastGroup"), RegValue::Dword(5));
+  EXPECT_TRUE(blocked.HasUnsavedChanges());
 }
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Time.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -362,6 +363,12 @@ TEST_F(FrameMgrCommandsTest, SystemCommandsLeaveTheFrameManagerAsItIs) {
 
 TEST_F(FrameMgrCommandsTest, TrayClicksAskForTheMenuOnlyWhenNothingElseIsUp) {
   Start(1, 0, 0);
+  // Every request opens the tray menu; the "user" closes it without a choice.
+  int tracked = 0;
+  CMenu::TrackResponder previousTrack = CMenu::SetTrackResponder([&tracked](const CMenu&) {
+    ++tracked;
+    return 0u;
+  });
   struct Case {
     UINT mouse;
     bool commandMarker;
@@ -382,6 +389,8 @@ TEST_F(FrameMgrCommandsTest, TrayClicksAskForTheMenuOnlyWhenNothingElseIsUp) {
     PumpMessagesUntil([&] { return frameMgr_->GetPopupListRequests() > before; }, c.menus > 0 ? 3000 : 200);
     EXPECT_EQ(frameMgr_->GetPopupListRequests() - before, c.menus) << "mouse " << c.mouse;
   }
+  EXPECT_EQ(tracked, 2);
+  CMenu::SetTrackResponder(previousTrack);
   frameMgr_->SetModalMarker(nullptr);
   frameMgr_->EnableMainFrames(TRUE);
 }

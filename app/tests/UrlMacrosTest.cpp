@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
+#include "config/ColorSet.h"
+#include "config/FontSize.h"
 #include "ext/base/ErrorSlot.h"
 #include "platform/core/FileSystem.h"
 
@@ -278,6 +280,51 @@ TEST(UrlMacros, PageFilesGiveTheirLinks) {
   std::string link;
   EXPECT_FALSE(macros.ResolvePageFile(folder + "/missing.kvp", link, ""));
   EXPECT_NE(_kvGetErrCode(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The style sheet of HTML pages: the loaded scheme's style text of the shipped colour resource, with the
+// font-size macros around the pane's size or the current size.
+TEST(UrlMacros, StyleMacrosFillTheColourSetsOwnStyleText) {
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  CColorSet dark;
+  ASSERT_TRUE(dark.LoadScheme(0));
+  CColorSet light;
+  ASSERT_TRUE(light.LoadScheme(1));
+  CFontSize pane;
+  pane.SetSize(20);
+  auto sheet = [](const char* colours, int large, int normal, int small, int xs, int xxs, int xxxs) {
+    return std::string("body{") + colours + ";font-size:" + std::to_string(normal) + "px}small{font-size:" +
+           std::to_string(small) + "px}big{font-size:" + std::to_string(large) + "px}.xs{font-size:" +
+           std::to_string(xs) + "px}.xxs{font-size:" + std::to_string(xxs) + "px}.xxxs{font-size:" +
+           std::to_string(xxxs) + "px}";
+  };
+  struct Row {
+    const char* name;
+    const CColorSet* colours;
+    const CFontSize* paneFont;
+    int currentSize;
+    std::string expected;
+  };
+  const std::vector<Row> rows = {
+      {"current size", &dark, nullptr, 16, sheet("background:#000000;color:#ffffff", 18, 16, 15, 14, 13, 12)},
+      {"pane size wins", &light, &pane, 16, sheet("background:#ffffff;color:#000000", 22, 20, 18, 16, 15, 14)},
+      {"smallest size clamps", &dark, nullptr, 10, sheet("background:#000000;color:#ffffff", 11, 10, 10, 10, 10, 10)},
+      {"largest size clamps", &light, nullptr, 32, sheet("background:#ffffff;color:#000000", 32, 32, 30, 28, 26, 24)},
+  };
+  for (const Row& r : rows) {
+    std::string out = "left over";
+    EXPECT_TRUE(CUrlMacros::ExpandStyleMacros(out, r.paneFont, r.colours, r.currentSize)) << r.name;
+    EXPECT_EQ(out, r.expected) << r.name;
+  }
+  // Without a colour set there is no style sheet and the caller's text stays.
+  std::string out = "left over";
+  EXPECT_FALSE(CUrlMacros::ExpandStyleMacros(out, &pane, nullptr, 16));
+  EXPECT_EQ(out, "left over");
 }
 
 }  // namespace

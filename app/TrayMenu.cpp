@@ -1,0 +1,109 @@
+#include "app/TrayMenu.h"
+
+#include <utility>
+
+#include "app/AppConstants.h"
+#include "app/ShellConstants.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/Menu.h"
+
+namespace {
+
+// One row of the menu: a command with its caption, or a separator (command 0).
+struct TrayItem {
+  UINT command;
+  UINT caption;
+};
+
+constexpr TrayItem kTrayItems[] = {
+    {ID_CMD_SHOW_POPUP, IDS_TRAY_SHOW_POPUP},
+    {0, 0},
+    {ID_CMD_COMM_STATUS, IDS_TRAY_COMM_STATUS},
+    {ID_CMD_USER_INFO, IDS_TRAY_USER_INFO},
+    {ID_CMD_MESSAGE_BOARD, IDS_TRAY_MESSAGE_BOARD},
+    {ID_CMD_LOG_WATCHER, IDS_TRAY_LOG_WATCHER},
+    {ID_CMD_COMM_LOG_0, IDS_TRAY_COMM_LOG_0},
+    {ID_CMD_COMM_LOG_1, IDS_TRAY_COMM_LOG_1},
+    {0, 0},
+    {ID_CMD_CHANGE_PASSWORD, IDS_TRAY_CHANGE_PASSWORD},
+    {ID_CMD_SYMBOL_LIST, IDS_TRAY_SYMBOL_LIST},
+    {ID_CMD_TITLE_LIST, IDS_TRAY_TITLE_LIST},
+    {ID_CMD_SETUP_ALERT, IDS_TRAY_SETUP_ALERT},
+    {ID_CMD_ALERT_HISTORY, IDS_TRAY_ALERT_HISTORY},
+    {ID_CMD_REFRESH, IDS_TRAY_REFRESH},
+    {ID_CMD_HISTORY_SCHEDULE, IDS_TRAY_HISTORY_SCHEDULE},
+    {ID_CMD_HELP, IDS_TRAY_HELP},
+    {ID_CMD_ACCOUNT_SETUP, IDS_TRAY_ACCOUNT_SETUP},
+    {ID_CMD_FUTURES_PASSWORD, IDS_TRAY_FUTURES_PASSWORD},
+    {0, 0},
+    {ID_CMD_CONNECT, IDS_TRAY_CONNECT},
+    {ID_CMD_DISCONNECT, IDS_TRAY_DISCONNECT},
+    {0, 0},
+    {ID_CMD_EXIT, IDS_TRAY_EXIT},
+};
+
+}  // namespace
+
+CTrayMenu::CTrayMenu(StringSource strings) : strings_(std::move(strings)) {
+  if (!strings_) strings_ = [](UINT id) { return LoadString(id); };
+}
+
+CTrayMenu::~CTrayMenu() = default;
+
+std::vector<UINT> CTrayMenu::Commands() {
+  std::vector<UINT> commands;
+  for (const TrayItem& item : kTrayItems)
+    if (item.command != 0) commands.push_back(item.command);
+  return commands;
+}
+
+void CTrayMenu::Build() {
+  auto popup = std::make_unique<CMenu>();
+  if (!popup->CreatePopupMenu()) return;
+  for (const TrayItem& item : kTrayItems) {
+    if (item.command == 0) {
+      popup->AppendMenu(MF_SEPARATOR);
+    } else {
+      popup->AppendMenu(MF_STRING, item.command, strings_(item.caption));
+    }
+  }
+  auto bar = std::make_unique<CMenu>();
+  if (!bar->CreateMenu() || !bar->AppendPopup(std::move(popup), strings_(IDS_TRAY_MENU_CAPTION))) return;
+  bar_ = std::move(bar);
+}
+
+CMenu* CTrayMenu::GetPopup() {
+  // Looked up once, as the menu bar never changes while the program runs.
+  if (!lookedUp_) {
+    lookedUp_ = true;
+    Build();
+    popup_ = bar_ != nullptr ? bar_->GetSubMenu(0) : nullptr;
+  }
+  return popup_;
+}
+
+void CTrayMenu::UpdateStates(const FrameCommandState& state, bool showPopup) {
+  CMenu* popup = GetPopup();
+  if (popup == nullptr) return;
+  for (UINT command : Commands()) {
+    switch (GetFrameCommandRule(command, state)) {
+      case FrameCommandRule::kEnabled:
+        popup->EnableMenuItem(command, MF_BYCOMMAND | MF_ENABLED);
+        break;
+      case FrameCommandRule::kDisabled:
+        popup->EnableMenuItem(command, MF_BYCOMMAND | MF_GRAYED);
+        break;
+      case FrameCommandRule::kUnchanged:
+      case FrameCommandRule::kNotOurs:
+        break;
+    }
+  }
+  popup->CheckMenuItem(ID_CMD_SHOW_POPUP,
+                       MF_BYCOMMAND | (IsShowPopupChecked(showPopup ? TRUE : FALSE) ? MF_CHECKED : MF_UNCHECKED));
+}
+
+BOOL CTrayMenu::Track(int x, int y, CWnd* owner) {
+  CMenu* popup = GetPopup();
+  if (popup == nullptr) return FALSE;
+  return popup->TrackPopupMenu(kTrayMenuTrackFlags, x, y, owner);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The frame manager's own menu, which the program's tray icon opens: its commands in one pop-up, looked up
+// once, with each item greyed and checked by the frame manager's command rules just before it is shown.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrameCommands.h"
+#include "platform/core/WinTypes.h"
+
+class CMenu;
+class CWnd;
+
+class CTrayMenu {
+ public:
+  // Captions by resource number (default: the language resource module).
+  using StringSource = std::function<std::string(UINT)>;
+  explicit CTrayMenu(StringSource strings = {});
+  ~CTrayMenu();
+  CTrayMenu(const CTrayMenu&) = delete;
+  CTrayMenu& operator=(const CTrayMenu&) = delete;
+
+  // The first pop-up of the menu bar, built and looked up on the first call; null when it cannot be built.
+  CMenu* GetPopup();
+  // Greys what the rules disable, enables what they enable (items without an update rule keep their state)
+  // and checks the pop-up setting's item while the setting is on.
+  void UpdateStates(const FrameCommandState& state, bool showPopup);
+  // Shows the pop-up at a screen point with owner receiving the chosen command; TRUE when one was chosen.
+  BOOL Track(int x, int y, CWnd* owner);
+
+  // The commands of the menu in item order (separators left out).
+  static std::vector<UINT> Commands();
+
+ private:
+  void Build();
+
+  StringSource strings_;
+  std::unique_ptr<CMenu> bar_;
+  CMenu* popup_ = nullptr;
+  bool lookedUp_ = false;
+};
