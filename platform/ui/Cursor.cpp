@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "platform/ui/WndInternal.h"
@@ -75,4 +76,17 @@ HCURSOR GetWindowCursor(HWND hwnd) {
   for (const Shape& s : kShapes)
     if (s.shape == shape) return FromId(s.id);
   return nullptr;
+}
+
+BOOL GetCursorPos(CPoint* point) {
+  if (point == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return FALSE;
+  const QPoint at = QCursor::pos();
+  *point = CPoint(at.x(), at.y());
+  return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return FALSE;
+  QCursor::setPos(x, y);
+  return TRUE;
 }

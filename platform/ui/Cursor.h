@@ -3,6 +3,7 @@
 // mouse capture or, without one, over the window the mouse last moved over.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 
 struct HCURSOR__;
 using HCURSOR = HCURSOR__*;
@@ -23,3 +24,7 @@ HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();
 // The cursor a window shows (null when hidden or the window has none of these system cursors).
 HCURSOR GetWindowCursor(HWND hwnd);
+// The mouse position in screen coordinates; FALSE (point untouched) without a window system.
+BOOL GetCursorPos(CPoint* point);
+// Moves the mouse pointer to the screen point; FALSE without a window system.
+BOOL SetCursorPos(int x, int y);

@@ -1,9 +1,17 @@
 #include "platform/ui/Dialog.h"
 
+#include <functional>
 #include <optional>
+#include <utility>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QWidget>
 
 #include "platform/ui/MessageBox.h"
@@ -12,6 +20,58 @@
 struct DialogLoop {
   QEventLoop* loop = nullptr;
 };
+
+namespace {
+
+// The dialog keys of Windows, seen before the control with the focus takes them: Esc runs IDCANCEL; Enter runs
+// IDOK, unless a multi-line edit or a push button has the focus (the edit takes a new line, the button is
+// pressed itself). A disabled OK button makes Enter do nothing, as the default button would. Only the dialog
+// itself and the controls of its template are served: a window of its own that a dialog adds (a symbol box,
+// a grid) handles its keys itself, as a Windows control asking for all keys does.
+class DialogKeyFilter : public QObject {
+ public:
+  using TemplateControlTest = std::function<bool(QWidget* widget)>;
+  DialogKeyFilter(CDialog* dialog, QWidget* window, TemplateControlTest isTemplateControl)
+      : dialog_(dialog), window_(window), isTemplateControl_(std::move(isTemplateControl)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress || window_.isNull() || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    auto* target = static_cast<QWidget*>(watched);
+    if (target != window_ && (!window_->isAncestorOf(target) || !isTemplateControl_(target))) return false;
+    if (key->key() == Qt::Key_Escape) {
+      RunCommand(IDCANCEL);
+      return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+    for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
+      if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr) return false;
+      auto* button = qobject_cast<QAbstractButton*>(w);
+      if (button != nullptr && qobject_cast<QCheckBox*>(w) == nullptr) {
+        if (button->isEnabled()) button->click();
+        return true;
+      }
+    }
+    CWnd* ok = dialog_->GetDlgItem(IDOK);
+    if (ok == nullptr || ok->IsWindowEnabled()) RunCommand(IDOK);
+    return true;
+  }
+
+ private:
+  void RunCommand(int id) {
+    CWnd* control = dialog_->GetDlgItem(id);
+    dialog_->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED),
+                         reinterpret_cast<LPARAM>(control != nullptr ? control->m_hWnd : nullptr));
+  }
+
+  CDialog* dialog_;
+  QPointer<QWidget> window_;
+  TemplateControlTest isTemplateControl_;
+};
+
+}  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
     : templateId_(templateId), parentWnd_(parent), loop_(std::make_unique<DialogLoop>()) {}
@@ -75,7 +135,20 @@ INT_PTR CDialog::DoModal() {
     }
     if (control->CreateFromTemplate(item, this)) controls_.push_back(std::move(control));
   }
-  if (QWidget* w = wndlayer::WidgetOf(this)) w->setWindowModality(Qt::ApplicationModal);
+  std::unique_ptr<DialogKeyFilter> keys;
+  if (QWidget* w = wndlayer::WidgetOf(this)) {
+    w->setWindowModality(Qt::ApplicationModal);
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+      keys = std::make_unique<DialogKeyFilter>(this, w, [this](QWidget* widget) {
+        for (const auto& control : controls_) {
+          QWidget* own = wndlayer::WidgetOf(control.get());
+          if (own != nullptr && (own == widget || own->isAncestorOf(widget))) return true;
+        }
+        return false;
+      });
+      app->installEventFilter(keys.get());
+    }
+  }
   result_ = -1;
   running_ = true;
   focused_ = nullptr;
@@ -99,6 +172,7 @@ INT_PTR CDialog::DoModal() {
       EndDialog(IDCANCEL);  // no user-interface application: nobody could answer
     }
   }
+  keys.reset();  // a destroyed filter leaves the application's list by itself
   const int result = result_;
   DestroyWindow();
   controls_.clear();

@@ -20,6 +20,7 @@
 namespace {
 std::mutex g_responderMutex;
 CMenu::TrackResponder g_responder;
+CPoint g_lastTrackPoint;
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
 
@@ -257,12 +258,18 @@ CMenu::TrackResponder CMenu::SetTrackResponder(TrackResponder responder) {
   return previous;
 }
 
+CPoint CMenu::GetLastTrackPoint() {
+  std::lock_guard<std::mutex> lock(g_responderMutex);
+  return g_lastTrackPoint;
+}
+
 UINT CMenu::TrackPopupMenu(UINT flags, int x, int y, CWnd* owner) {
   UINT chosen = 0;
   TrackResponder responder;
   {
     std::lock_guard<std::mutex> lock(g_responderMutex);
     responder = g_responder;
+    g_lastTrackPoint = CPoint(x, y);
   }
   if (responder) {
     chosen = responder(*this);

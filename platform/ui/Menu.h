@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 
 class CWnd;
 
@@ -24,6 +25,8 @@ constexpr UINT MF_POPUP = 0x0010;
 constexpr UINT MF_BYPOSITION = 0x0400;
 constexpr UINT MF_SEPARATOR = 0x0800;
 constexpr UINT TPM_LEFTALIGN = 0x0000;
+// The menu's items answer the right mouse button as well as the left (Qt's pop-ups always do).
+constexpr UINT TPM_RIGHTBUTTON = 0x0002;
 constexpr UINT TPM_NONOTIFY = 0x0080;
 constexpr UINT TPM_RETURNCMD = 0x0100;
 
@@ -103,6 +106,9 @@ class CMenu {
   // The test seam of TrackPopupMenu: returns the command the "user" picks (0 for none).
   using TrackResponder = std::function<UINT(const CMenu& menu)>;
   static TrackResponder SetTrackResponder(TrackResponder responder);
+  // The screen point the last pop-up was opened at (0, 0 before the first), so a test can tell where a menu
+  // would have appeared.
+  static CPoint GetLastTrackPoint();
 
  private:
   Item* Find(UINT item, UINT flags);

@@ -7,10 +7,19 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
+
+// A child widget's rectangle in its parent's client coordinates, or FALSE when it has no face now.
+BOOL WidgetRect(const QWidget* widget, CRect* rect) {
+  if (widget == nullptr || rect == nullptr || widget->isHidden()) return FALSE;
+  const QRect g = widget->geometry();
+  *rect = CRect(g.left(), g.top(), g.left() + g.width(), g.top() + g.height());
+  return TRUE;
+}
 }  // namespace
 
 struct CToolBar::Impl {
@@ -18,6 +27,7 @@ struct CToolBar::Impl {
     UINT id = 0;
     bool separator = false;
     std::string text;
+    std::string tip;
     bool enabled = true;
     bool checked = false;
     bool visible = true;
@@ -28,6 +38,8 @@ struct CToolBar::Impl {
   QHBoxLayout* layout = nullptr;
   std::vector<Item> items;
   CmdUIHandler update;
+  TipTextHandler tipText;
+  std::unique_ptr<CToolTipCtrl> tips;
 
   Item* Find(UINT id) {
     for (Item& it : items)
@@ -69,6 +81,12 @@ BOOL CToolBar::CreateToolBar(CWnd* owner, UINT id, DWORD style) {
   m_impl->layout->setContentsMargins(2, 1, 2, 1);
   m_impl->layout->setSpacing(2);
   m_impl->layout->addStretch(1);
+  // The buttons carry no tips of their own: the bar answers for them, so the owner can supply the text.
+  m_impl->tips = std::make_unique<CToolTipCtrl>();
+  if (m_impl->tips->Create(this)) {
+    m_impl->tips->SetHitTest([this](CPoint point, CRect* rect) { return OnToolHitTest(point, rect); });
+    m_impl->tips->SetNeedTextHandler([this](UINT id, CPoint) { return GetButtonTip(id); });
+  }
   return TRUE;
 }
 
@@ -80,7 +98,6 @@ BOOL CToolBar::InsertButton(int index, UINT id, const std::string& text, int sty
   if (QWidget* parent = wndlayer::WidgetOf(this)) {
     auto* button = new QToolButton(parent);
     button->setText(Q(text));
-    button->setToolTip(Q(text));
     button->setToolButtonStyle(style == 3 ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
     const HWND owner = m_impl->owner;
     QObject::connect(button, &QToolButton::clicked, [owner, id] { ::SendMessage(owner, WM_COMMAND, id, 0); });
@@ -94,7 +111,10 @@ BOOL CToolBar::InsertButton(int index, UINT id, const std::string& text, int sty
 
 BOOL CToolBar::AddButton(UINT id, const std::string& text, int style, const std::string& toolTip) {
   if (!InsertButton(-1, id, text, style)) return FALSE;
-  if (!toolTip.empty() && m_impl->items.back().widget) m_impl->items.back().widget->setToolTip(Q(toolTip));
+  if (!toolTip.empty()) {
+    const int index = CommandToIndex(id);
+    if (index >= 0) m_impl->items[static_cast<size_t>(index)].tip = toolTip;
+  }
   return TRUE;
 }
 
@@ -120,6 +140,13 @@ BOOL CToolBar::AddControl(CWnd* control, UINT id) {
   item.widget = wndlayer::WidgetOf(control);
   m_impl->items.push_back(item);
   m_impl->Rebuild();
+  return TRUE;
+}
+
+BOOL CToolBar::SetControlWidth(UINT id, int width) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || it->control == nullptr || width <= 0) return FALSE;
+  if (it->widget) it->widget->setFixedWidth(width);
   return TRUE;
 }
 
@@ -247,11 +274,57 @@ int CToolBar::GetBarHeight() const {
   return widget ? widget->sizeHint().height() : 0;
 }
 
+void CToolBar::SetTipTextHandler(TipTextHandler handler) { m_impl->tipText = std::move(handler); }
+
+BOOL CToolBar::SetButtonTip(UINT id, const std::string& tip) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr) return FALSE;
+  it->tip = tip;
+  return TRUE;
+}
+
+std::string CToolBar::GetButtonTip(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr) return std::string();
+  if (!it->tip.empty()) return it->tip;
+  if (m_impl->tipText) {
+    std::string text = m_impl->tipText(id);
+    if (!text.empty()) return text;
+  }
+  return it->text;
+}
+
+BOOL CToolBar::GetItemRect(int index, CRect* rect) const {
+  if (index < 0 || index >= GetButtonCount()) return FALSE;
+  return WidgetRect(m_impl->items[static_cast<size_t>(index)].widget.data(), rect);
+}
+
+int CToolBar::OnToolHitTest(CPoint point, CRect* toolRect) const {
+  for (int i = 0; i < GetButtonCount(); ++i) {
+    const Impl::Item& it = m_impl->items[static_cast<size_t>(i)];
+    CRect rect;
+    if (it.separator || !GetItemRect(i, &rect) || !rect.PtInRect(point)) continue;
+    if (toolRect != nullptr) *toolRect = rect;
+    return static_cast<int>(it.id);
+  }
+  return -1;
+}
+
+std::string CToolBar::GetTipTextAt(CPoint point) const {
+  return m_impl->tips ? m_impl->tips->GetTipTextAt(point) : std::string();
+}
+
+CToolTipCtrl* CToolBar::GetToolTips() const { return m_impl->tips.get(); }
+
 struct CStatusBar::Impl {
   QHBoxLayout* layout = nullptr;
   std::vector<Pane> panes;
+  std::vector<std::string> tips;
   std::vector<QPointer<QLabel>> labels;
   int minHeight = 0;
+  TipTextHandler tipText;
+  size_t tipMaxChars = 0;
+  std::unique_ptr<CToolTipCtrl> toolTips;
 };
 
 CStatusBar::CStatusBar() : m_impl(std::make_unique<Impl>()) {}
@@ -266,6 +339,21 @@ BOOL CStatusBar::CreateStatusBar(CWnd* owner, UINT id, DWORD style) {
     m_impl->layout = new QHBoxLayout(widget);
     m_impl->layout->setContentsMargins(2, 1, 2, 1);
     m_impl->layout->setSpacing(4);
+    m_impl->toolTips = std::make_unique<CToolTipCtrl>();
+    if (m_impl->toolTips->Create(this)) {
+      m_impl->toolTips->SetHitTest([this](CPoint point, CRect* rect) {
+        const int index = HitTestPane(point);
+        if (index < 0) return -1;
+        GetItemRect(index, rect);
+        return static_cast<int>(m_impl->panes[static_cast<size_t>(index)].id);
+      });
+      m_impl->toolTips->SetNeedTextHandler([this](UINT id, CPoint point) {
+        const int index = HitTestPane(point);
+        if (index >= 0 && !m_impl->tips[static_cast<size_t>(index)].empty())
+          return m_impl->tips[static_cast<size_t>(index)];
+        return m_impl->tipText ? CToolTipCtrl::CutToChars(m_impl->tipText(id), m_impl->tipMaxChars) : std::string();
+      });
+    }
   }
   return TRUE;
 }
@@ -276,6 +364,7 @@ BOOL CStatusBar::SetPanes(const std::vector<Pane>& panes) {
     if (label) delete label.data();
   m_impl->labels.clear();
   m_impl->panes = panes;
+  m_impl->tips.assign(panes.size(), std::string());
   QWidget* widget = wndlayer::WidgetOf(this);
   for (const Pane& pane : panes) {
     QPointer<QLabel> label;
@@ -333,3 +422,38 @@ void CStatusBar::SetMinHeight(int height) {
   m_impl->minHeight = height;
   if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setMinimumHeight(height);
 }
+
+void CStatusBar::SetTipTextHandler(TipTextHandler handler, size_t maxChars) {
+  m_impl->tipText = std::move(handler);
+  m_impl->tipMaxChars = maxChars;
+}
+
+BOOL CStatusBar::SetPaneTip(int index, const std::string& tip) {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  m_impl->tips[static_cast<size_t>(index)] = tip;
+  return TRUE;
+}
+
+std::string CStatusBar::GetPaneTip(int index) const {
+  if (index < 0 || index >= GetPaneCount()) return std::string();
+  return m_impl->tips[static_cast<size_t>(index)];
+}
+
+BOOL CStatusBar::GetItemRect(int index, CRect* rect) const {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  return WidgetRect(m_impl->labels[static_cast<size_t>(index)].data(), rect);
+}
+
+int CStatusBar::HitTestPane(CPoint point) const {
+  for (int i = 0; i < GetPaneCount(); ++i) {
+    CRect rect;
+    if (GetItemRect(i, &rect) && rect.PtInRect(point)) return i;
+  }
+  return -1;
+}
+
+std::string CStatusBar::GetTipTextAt(CPoint point) const {
+  return m_impl->toolTips ? m_impl->toolTips->GetTipTextAt(point) : std::string();
+}
+
+CToolTipCtrl* CStatusBar::GetToolTips() const { return m_impl->toolTips.get(); }

@@ -2,8 +2,11 @@
 // Tool bars and the status bar of a frame window, in Win32 terms: a tool bar is a child window holding
 // buttons with command ids (a click sends WM_COMMAND to the owner), separators and embedded controls (any
 // child window, such as a combo box); the owner's update handler enables and checks the buttons. The status
-// bar holds panes with ids, widths and texts.
+// bar holds panes with ids, widths and texts. Both show tool tips: a button's or a pane's own tip, or the text
+// the owner gives when asked for the id (the TTN_NEEDTEXT role).
 
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +14,8 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
+
+class CToolTipCtrl;
 
 class CToolBar : public CWnd {
  public:
@@ -27,6 +32,8 @@ class CToolBar : public CWnd {
   BOOL AddSeparator();
   // Places a child window (created with this bar as parent) in the bar under the command id.
   BOOL AddControl(CWnd* control, UINT id);
+  // Keeps an embedded control at a width (the bar's layout would otherwise size it by its contents).
+  BOOL SetControlWidth(UINT id, int width);
   BOOL RemoveButton(UINT id);
   void RemoveAll();
 
@@ -53,6 +60,23 @@ class CToolBar : public CWnd {
   // The bar's natural height for laying it out in the frame.
   int GetBarHeight() const;
 
+  // Tool tips. A button shows its own tip (AddButton's or SetButtonTip's), else the text the handler gives for
+  // its id (the owner's command tip), else its caption.
+  using TipTextHandler = std::function<std::string(UINT id)>;
+  void SetTipTextHandler(TipTextHandler handler);
+  BOOL SetButtonTip(UINT id, const std::string& tip);
+  std::string GetButtonTip(UINT id) const;
+  // The rectangle of the item at a position in the bar's client coordinates; FALSE for a bad index or an item
+  // without a face (hidden, or a bar without a widget).
+  BOOL GetItemRect(int index, CRect* rect) const;
+  // The tool under a point: the id of the item there (its rectangle in toolRect), or -1 for none (separators,
+  // empty space). Subclasses drop the tips of some controls.
+  virtual int OnToolHitTest(CPoint point, CRect* toolRect) const;
+  // The tip that would show at a point of the bar now; empty when none.
+  std::string GetTipTextAt(CPoint point) const;
+  // The bar's tips (null for a bar without a widget).
+  CToolTipCtrl* GetToolTips() const;
+
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;
@@ -78,6 +102,21 @@ class CStatusBar : public CWnd {
   BOOL SetPaneWidth(int index, int width);
   int GetBarHeight() const;
   void SetMinHeight(int height);
+
+  // Tool tips of the panes: a pane's own tip, else the text the handler gives for the pane's id (cut to maxChars
+  // characters, 0: no limit).
+  using TipTextHandler = std::function<std::string(UINT paneId)>;
+  void SetTipTextHandler(TipTextHandler handler, size_t maxChars = 0);
+  BOOL SetPaneTip(int index, const std::string& tip);
+  std::string GetPaneTip(int index) const;
+  // The rectangle of a pane in the bar's client coordinates; FALSE for a bad index or a bar without a widget.
+  BOOL GetItemRect(int index, CRect* rect) const;
+  // The index of the pane under a point, or -1.
+  int HitTestPane(CPoint point) const;
+  // The tip that would show at a point of the bar now; empty when none.
+  std::string GetTipTextAt(CPoint point) const;
+  // The bar's tips (null for a bar without a widget).
+  CToolTipCtrl* GetToolTips() const;
 
  private:
   struct Impl;

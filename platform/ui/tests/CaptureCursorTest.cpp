@@ -146,3 +146,13 @@ TEST(InvalidateRectTest, APaintCoversTheInvalidatedPart) {
 }
 
 }  // namespace
+
+TEST(CursorPositionTest, TheMousePositionIsWhereItWasMoved) {
+  for (const CPoint& at : {CPoint(123, 45), CPoint(0, 0), CPoint(640, 480)}) {
+    ASSERT_TRUE(SetCursorPos(at.x, at.y));
+    CPoint read(-1, -1);
+    ASSERT_TRUE(GetCursorPos(&read));
+    EXPECT_EQ(read, at);
+  }
+  EXPECT_FALSE(GetCursorPos(nullptr));
+}

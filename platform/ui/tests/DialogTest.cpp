@@ -7,6 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -176,6 +183,141 @@ TEST(DialogTest, ClosingTheWindowCancels) {
     return IDOK;
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+}
+
+
+// The keys of a Windows dialog, pressed on the real Qt controls of a running dialog.
+enum class KeyTarget { LineEdit, MultiLine, CheckBox, ApplyButton, OkButton, OwnWindow };
+
+// A window of the dialog's own making (not of its template) that keeps the keys it hears.
+class KeyTakingWnd : public CWnd {
+ public:
+  std::vector<UINT> keys;
+
+ protected:
+  void OnKeyDown(UINT ch, UINT, UINT) override { keys.push_back(ch); }
+};
+
+class KeysDlg : public SampleDlg {
+ public:
+  bool okDisabled = false;
+  KeyTakingWnd own;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override {
+    SampleDlg::BuildTemplate(tpl);
+    tpl.Caption("Keys");
+    tpl.Edit(kIdMemo, CRect(210, 10, 290, 120), ES_MULTILINE);
+  }
+  BOOL OnInitDialog() override {
+    if (okDisabled) GetDlgItem(IDOK)->EnableWindow(FALSE);
+    own.Create("KeysOwn", "own window", WS_CHILD | WS_VISIBLE, CRect(210, 130, 290, 150), this, 107);
+    return SampleDlg::OnInitDialog();
+  }
+
+ public:
+  static constexpr int kIdMemo = 106;
+};
+
+QWidget* KeyTargetWidget(KeyTarget target) {
+  QWidget* top = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowTitle() == "Keys" && w->isVisible()) top = w;
+  if (top == nullptr) return nullptr;
+  switch (target) {
+    case KeyTarget::LineEdit:
+      for (QLineEdit* edit : top->findChildren<QLineEdit*>())
+        if (edit->echoMode() == QLineEdit::Normal) return edit;
+      return nullptr;
+    case KeyTarget::MultiLine: return top->findChild<QPlainTextEdit*>();
+    case KeyTarget::CheckBox: return top->findChild<QCheckBox*>();
+    case KeyTarget::OwnWindow:
+      for (QWidget* child : top->findChildren<QWidget*>())
+        if (child->windowTitle() == "own window") return child;
+      return nullptr;
+    case KeyTarget::ApplyButton:
+    case KeyTarget::OkButton:
+      for (QPushButton* button : top->findChildren<QPushButton*>())
+        if (button->text() == (target == KeyTarget::OkButton ? "OK" : "Apply")) return button;
+      return nullptr;
+  }
+  return nullptr;
+}
+
+TEST(DialogKeysTest, EnterRunsOkAndEscRunsCancelUnlessTheFocusTakesTheKey) {
+  constexpr int kStillRunning = 77;  // the responder's answer: the key did not end the dialog
+  struct Row {
+    const char* what;
+    KeyTarget target;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool okDisabled;
+    int expected;
+    std::vector<std::pair<int, int>> commands;
+  };
+  const std::vector<Row> rows = {
+      {"Enter in an edit", KeyTarget::LineEdit, Qt::Key_Return, Qt::NoModifier, false, IDOK, {{IDOK, BN_CLICKED}}},
+      {"keypad Enter in an edit", KeyTarget::LineEdit, Qt::Key_Enter, Qt::KeypadModifier, false, IDOK,
+       {{IDOK, BN_CLICKED}}},
+      {"Enter on a check box", KeyTarget::CheckBox, Qt::Key_Return, Qt::NoModifier, false, IDOK,
+       {{IDOK, BN_CLICKED}}},
+      {"Enter on the OK button", KeyTarget::OkButton, Qt::Key_Return, Qt::NoModifier, false, IDOK,
+       {{IDOK, BN_CLICKED}}},
+      {"Enter on another button presses it", KeyTarget::ApplyButton, Qt::Key_Return, Qt::NoModifier, false,
+       kStillRunning, {{kIdApply, BN_CLICKED}}},
+      {"Enter in a multi-line edit", KeyTarget::MultiLine, Qt::Key_Return, Qt::NoModifier, false, kStillRunning, {}},
+      {"Enter with OK disabled", KeyTarget::LineEdit, Qt::Key_Return, Qt::NoModifier, true, kStillRunning, {}},
+      {"Ctrl+Enter is no dialog key", KeyTarget::LineEdit, Qt::Key_Return, Qt::ControlModifier, false,
+       kStillRunning, {}},
+      {"Enter in a window of the dialog's own", KeyTarget::OwnWindow, Qt::Key_Return, Qt::NoModifier, false,
+       kStillRunning, {}},
+      {"Esc in a window of the dialog's own", KeyTarget::OwnWindow, Qt::Key_Escape, Qt::NoModifier, false,
+       kStillRunning, {}},
+      {"Esc in an edit", KeyTarget::LineEdit, Qt::Key_Escape, Qt::NoModifier, false, IDCANCEL,
+       {{IDCANCEL, BN_CLICKED}}},
+      {"Esc in a multi-line edit", KeyTarget::MultiLine, Qt::Key_Escape, Qt::NoModifier, false, IDCANCEL,
+       {{IDCANCEL, BN_CLICKED}}},
+      {"Esc on a button", KeyTarget::ApplyButton, Qt::Key_Escape, Qt::NoModifier, false, IDCANCEL,
+       {{IDCANCEL, BN_CLICKED}}},
+  };
+  for (const Row& row : rows) {
+    KeysDlg dlg;
+    dlg.okDisabled = row.okDisabled;
+    bool sent = false;
+    ResponderScope scope([&](const ModalRequest&) {
+      QWidget* target = KeyTargetWidget(row.target);
+      EXPECT_NE(target, nullptr) << row.what;
+      if (target == nullptr) return -2;
+      QTest::keyClick(target, row.key, row.modifiers);
+      sent = true;
+      return kStillRunning;
+    });
+    EXPECT_EQ(dlg.DoModal(), row.expected) << row.what;
+    EXPECT_TRUE(sent) << row.what;
+    EXPECT_EQ(dlg.commands, row.commands) << row.what;
+    if (row.target == KeyTarget::OwnWindow) {
+      const UINT vk = row.key == Qt::Key_Escape ? VK_ESCAPE : VK_RETURN;
+      EXPECT_EQ(dlg.own.keys, std::vector<UINT>{vk}) << row.what;
+    }
+  }
+}
+
+TEST(DialogKeysTest, AMultiLineEditKeepsEnterAsANewLine) {
+  KeysDlg dlg;
+  std::string text;
+  ResponderScope scope([&](const ModalRequest&) {
+    QWidget* memo = KeyTargetWidget(KeyTarget::MultiLine);
+    EXPECT_NE(memo, nullptr);
+    if (memo == nullptr) return -2;
+    QTest::keyClicks(memo, "ab");
+    QTest::keyClick(memo, Qt::Key_Return);
+    QTest::keyClicks(memo, "c");
+    text = dlg.GetDlgItemText(KeysDlg::kIdMemo);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+  EXPECT_EQ(text.find('\n'), 2u) << text;
+  EXPECT_NE(text.find('c'), std::string::npos) << text;
 }
 
 }  // namespace

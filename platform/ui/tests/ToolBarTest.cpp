@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/ToolTip.h"
+
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -85,5 +87,122 @@ TEST(ToolBarTest, TheStatusBarKeepsItsPanesTexts) {
   status.SetMinHeight(22);
   EXPECT_GE(status.GetBarHeight(), 22);
   status.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+namespace {
+CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
+}  // namespace
+
+TEST(ToolBarTest, AButtonShowsItsOwnTipElseTheOwnersElseItsCaption) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
+  bar.MoveWindow(0, 0, 600, 30);
+  ASSERT_TRUE(bar.AddButton(6001, "Quote", 2, "Quote board"));
+  ASSERT_TRUE(bar.AddSeparator());
+  ASSERT_TRUE(bar.AddButton(6002, "Tick"));
+  ASSERT_TRUE(bar.AddButton(6003, "K"));
+  std::vector<UINT> asked;
+  bar.SetTipTextHandler([&asked](UINT id) {
+    asked.push_back(id);
+    return id == 6002 ? std::string("Intraday ticks") : std::string();
+  });
+  SpinFor(30);
+  struct Row {
+    UINT id;
+    std::string tip;
+  };
+  const Row rows[] = {{6001, "Quote board"}, {6002, "Intraday ticks"}, {6003, "K"}, {4242, ""}};
+  for (const Row& row : rows) EXPECT_EQ(bar.GetButtonTip(row.id), row.tip) << row.id;
+
+  CRect rect;
+  ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(6002), &rect));
+  EXPECT_FALSE(rect.IsRectEmpty());
+  asked.clear();
+  EXPECT_EQ(bar.GetTipTextAt(Centre(rect)), "Intraday ticks");
+  EXPECT_EQ(asked, std::vector<UINT>{6002});
+  ASSERT_TRUE(bar.GetItemRect(1, &rect));
+  EXPECT_EQ(bar.GetTipTextAt(Centre(rect)), "") << "a separator has no tip";
+  EXPECT_EQ(bar.GetTipTextAt(CPoint(590, 15)), "") << "empty room has no tip";
+  EXPECT_FALSE(bar.GetItemRect(9, &rect));
+
+  // The real path: a help event over the button climbs to the bar, which shows the owner's text.
+  ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(6002), &rect));
+  ASSERT_NE(bar.GetToolTips(), nullptr);
+  EXPECT_TRUE(bar.GetToolTips()->ShowTipAt(Centre(rect)));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "Intraday ticks");
+  EXPECT_TRUE(bar.SetButtonTip(6002, "Ticks of the day"));
+  EXPECT_EQ(bar.GetTipTextAt(Centre(rect)), "Ticks of the day");
+  EXPECT_FALSE(bar.SetButtonTip(4242, "x"));
+  CToolTipCtrl::HideTip();
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(ToolBarTest, AStatusPaneShowsItsOwnTipElseTheOwnersCutToTheLimit) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CStatusBar status;
+  ASSERT_TRUE(status.CreateStatusBar(&frame, 59393));
+  status.MoveWindow(0, 370, 600, 30);
+  ASSERT_TRUE(status.SetPanes({{5061, 40, ""}, {0, 0, "Ready"}, {5065, 80, "on"}, {5066, 80, "09:00:00"}}));
+  std::vector<UINT> asked;
+  status.SetTipTextHandler(
+      [&asked](UINT id) {
+        asked.push_back(id);
+        if (id == 5061) return std::string("Switch workspace");
+        if (id == 5066) return std::string("伺服器時間 2026/12/17 09:05:07");
+        return std::string();
+      },
+      10);
+  ASSERT_TRUE(status.SetPaneTip(2, "Market data connected"));
+  EXPECT_FALSE(status.SetPaneTip(4, "x"));
+  EXPECT_EQ(status.GetPaneTip(2), "Market data connected");
+  SpinFor(30);
+  struct Row {
+    int index;
+    std::string tip;
+  };
+  const Row rows[] = {{0, "Switch wor"}, {1, ""}, {2, "Market data connected"}, {3, "伺服器時間 2026"}};
+  for (const Row& row : rows) {
+    CRect rect;
+    ASSERT_TRUE(status.GetItemRect(row.index, &rect)) << row.index;
+    EXPECT_EQ(status.HitTestPane(Centre(rect)), row.index);
+    EXPECT_EQ(status.GetTipTextAt(Centre(rect)), row.tip) << row.index;
+  }
+  EXPECT_EQ(asked, (std::vector<UINT>{5061, 0, 5066})) << "a pane with its own tip is not asked for";
+  EXPECT_EQ(status.HitTestPane(CPoint(-5, -5)), -1);
+
+  CRect clock;
+  ASSERT_TRUE(status.GetItemRect(3, &clock));
+  ASSERT_NE(status.GetToolTips(), nullptr);
+  EXPECT_TRUE(status.GetToolTips()->ShowTipAt(Centre(clock)));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "伺服器時間 2026");
+  CToolTipCtrl::HideTip();
+  status.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(ToolBarTest, AnEmbeddedControlKeepsTheWidthItWasGiven) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 7010));
+  bar.MoveWindow(0, 0, 600, 30);
+  CWnd box;
+  ASSERT_TRUE(box.Create("Edit", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 20), &bar, 5013));
+  ASSERT_TRUE(bar.AddControl(&box, 5013));
+  ASSERT_TRUE(bar.AddButton(6001, "Quote"));
+  ASSERT_TRUE(bar.SetControlWidth(5013, 137));
+  EXPECT_FALSE(bar.SetControlWidth(6001, 50)) << "a button is sized by its caption";
+  EXPECT_FALSE(bar.SetControlWidth(5013, 0));
+  SpinFor(30);
+  CRect rect;
+  ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(5013), &rect));
+  EXPECT_EQ(rect.Width(), 137);
+  box.DestroyWindow();
+  bar.DestroyWindow();
   frame.DestroyWindow();
 }
