@@ -14,24 +14,56 @@ BOOL CKVSymbolEditToolBar::CreateSymbolBar(CWnd* owner, UINT barId, CSymbolBoxSe
   if (!CreateToolBar(owner, barId, WS_CHILD)) return FALSE;
   m_owner = owner ? owner->GetSafeHwnd() : nullptr;
   m_box = std::make_unique<CKVSymbolEditComboBox>();
-  if (!m_box->CreateSymbolBox(this, kSymbolEditBoxId, CRect(0, 0, boxWidth, 24), owner, std::move(sources))) {
+  CDC measure;
+  const ToolBarComboSize size = m_paintManager.CalcComboBoxSize(measure, ToolBarComboMeasure{});
+  if (!m_box->CreateSymbolBox(this, kSymbolEditBoxId, CRect(0, 0, boxWidth, size.height), owner,
+                              std::move(sources))) {
     m_box.reset();
+    InstallPainting();
     return TRUE;  // a bar without its box: every operation then does nothing
   }
   AddControl(m_box.get(), kSymbolEditBoxId);
-  // The list is as wide as a long symbol id and a ten-character name side by side.
   m_box->SetDropDownItemCount(kSymbolBarDropDownItems);
-  m_box->SetEditColors(m_textColor, m_editBackColor);
+  m_box->SetEditColors(m_paintManager.GetTextColor(), m_paintManager.GetControlEditBackColor());
   MeasureDropDown();
+  InstallPainting();
   return TRUE;
 }
 
-// The list is as wide as a long symbol id and a ten-character name side by side, in the bar's font.
+// The bar's background and the box's face are the paint manager's drawing.
+void CKVSymbolEditToolBar::InstallPainting() {
+  m_paintHook.Install(this, [this](CDC& dc, const ToolBarPaintBar& bar) {
+    ToolBarBackground background;
+    background.client = bar.client;
+    background.floating = bar.floating;
+    m_paintManager.FillCommandBarEntry(dc, background);
+  });
+  m_paintHook.SetBarBorder(CRect(kSymbolBarBorder, kSymbolBarBorder, kSymbolBarBorder, kSymbolBarBorder));
+  if (!m_box) return;
+  CDC measure;
+  m_paintHook.AttachCombo(m_box.get(), kSymbolEditBoxId, m_paintManager.CalcThumbWidth(measure),
+                          [this](CDC& dc, const ToolBarPaintCombo& combo) {
+                            ToolBarComboDraw draw;
+                            draw.rect = combo.rect;
+                            draw.thumbWidth = combo.thumbWidth;
+                            draw.enabled = combo.enabled;
+                            draw.selected = combo.focused ? kSelectedKeyboard : combo.hot ? 1 : 0;
+                            draw.dropped = m_box && m_box->List().IsPoppedUp() ? TRUE : FALSE;
+                            draw.editRect = combo.editRect;
+                            if (m_box) {
+                              draw.editText = m_box->GetEditText();
+                              draw.editTextColor = m_box->GetEditTextColor();
+                            }
+                            m_paintManager.DrawComboBox(dc, draw);
+                          });
+}
+
+// The list is as wide as a long symbol id and a ten-character name side by side, in the icon font.
 void CKVSymbolEditToolBar::MeasureDropDown() {
   if (!m_box) return;
   CDC measure;
   CFont font;
-  font.CreateFontIndirect(&m_font);
+  font.CreateFontIndirect(&m_paintManager.GetIconFont());
   CFont* old = measure.SelectObject(&font);
   m_box->SetDropDownWidth(
       measure.GetTextExtent(StrFormat("%s %s", kSymbolListNameColumnText, kSymbolBarNameWidthText)).cx);
@@ -42,25 +74,52 @@ void CKVSymbolEditToolBar::SetComboWidth(int width) {
   if (!m_box) return;
   CRect rect;
   m_box->GetWindowRect(&rect);
-  m_box->MoveWindow(0, 0, width, rect.Height(), TRUE);
+  ResizeBox(width, rect.Height());
+}
+
+// Keeps the box where the bar placed it.
+void CKVSymbolEditToolBar::ResizeBox(int width, int height) {
+  CRect box;
+  m_box->GetWindowRect(&box);
+  CRect bar;
+  GetWindowRect(&bar);
+  m_box->MoveWindow(box.left - bar.left, box.top - bar.top, width, height, TRUE);
 }
 
 void CKVSymbolEditToolBar::SetBackColor(COLORREF color) {
-  m_backColor = color;
-  m_editBackColor = color;
-  if (m_box) m_box->SetEditColors(m_textColor, m_editBackColor);
+  m_paintManager.SetBackColor(color);
+  m_paintManager.SetEditBackColor(color);
+  if (m_box) m_box->SetEditColors(m_paintManager.GetTextColor(), m_paintManager.GetControlEditBackColor());
+  m_paintHook.Refresh();
 }
 
 void CKVSymbolEditToolBar::SetTextColor(COLORREF color) {
-  m_textColor = color;
-  if (m_box) m_box->SetEditColors(m_textColor, m_editBackColor);
+  m_paintManager.SetTextColor(color);
+  if (m_box) m_box->SetEditColors(color, m_paintManager.GetControlEditBackColor());
+  m_paintHook.Refresh();
+}
+
+void CKVSymbolEditToolBar::SetPaintStyle(BOOL drawEditText) {
+  m_paintManager.SetDrawEditText(drawEditText);
+  m_paintHook.SetHandlerDrawsEditText(drawEditText);
 }
 
 const CFont* CKVSymbolEditToolBar::SetBarFont(const CFont* font) {
   if (font == nullptr || !font->IsCreated()) return font;
-  font->GetLogFont(&m_font);
-  if (m_box) m_box->SetEditFont(m_font);
+  LOGFONT lf;
+  font->GetLogFont(&lf);
+  m_paintManager.SetStandardFont(lf);
+  if (m_box) {
+    m_box->SetEditFont(lf);
+    // The thumb and the height follow the icon font.
+    CDC measure;
+    const ToolBarComboSize size = m_paintManager.CalcComboBoxSize(measure, ToolBarComboMeasure{});
+    CRect rect;
+    m_box->GetWindowRect(&rect);
+    ResizeBox(rect.Width(), size.height);
+  }
   MeasureDropDown();
+  InstallPainting();
   return font;
 }
 
@@ -68,7 +127,7 @@ int CKVSymbolEditToolBar::CalcWidth(const std::string& text) const {
   if (!m_box) return 0;
   CDC measure;
   CFont font;
-  font.CreateFontIndirect(&m_font);
+  font.CreateFontIndirect(&m_paintManager.GetIconFont());
   CFont* old = measure.SelectObject(&font);
   const int width = measure.GetTextExtent(text).cx;
   measure.SelectObject(old);
@@ -145,7 +204,15 @@ void CKVSymbolEditToolBar::OnTimer(UINT_PTR id) {
   ::SendMessage(m_owner, WM_PANE_REBIND, 0, 0);
 }
 
+// The box is a child of the bar and repaints with it on its own; asking it again from here would make every
+// bar paint schedule the next one. The list is a window of its own and has to be told.
+void CKVSymbolEditToolBar::OnPaint(CDC&) {
+  if (!m_box) return;
+  if (m_box->List().GetSafeHwnd() != nullptr && m_box->List().IsWindowVisible()) m_box->List().Invalidate(FALSE);
+}
+
 void CKVSymbolEditToolBar::OnDestroy() {
+  m_paintHook.Remove();
   KillTimer(kSymbolBarShowTimerId);
   if (m_box && m_box->GetSafeHwnd() != nullptr) m_box->DestroyWindow();
   CToolBar::OnDestroy();

@@ -4,6 +4,7 @@
 
 #include "controls/SymbolBoxIds.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "util/RecentSymbolMgr.h"
 
 namespace {
@@ -82,10 +83,27 @@ void CNUXSymbolComboBox::ShowList() {
   GetWindowRect(&whole);
   const int width = m_dropDownWidth >= 1 ? m_dropDownWidth : whole.Width();
   m_list.Popup(box, width, height);
+  // On a floating symbol bar the list is a window the bar does not track: it is enabled at each showing and
+  // forgets that it was sized, so the next pop-up takes the kept height (or the row count) again.
+  if (IsOnFloatingListBar()) {
+    m_list.EnableWindow(TRUE);
+    m_sized = false;
+  }
+  Invalidate(FALSE);  // a painted face shows its button pressed while the list is down
+}
+
+BOOL CNUXSymbolComboBox::IsOnFloatingListBar() const {
+  CWnd* bar = GetParent();
+  if (bar == nullptr || !IsToolBarFloating(bar)) return FALSE;
+  const UINT id = static_cast<UINT>(bar->GetDlgCtrlID());
+  if (id == kFloatingSymbolBarId || id == kFloatingSymbolBar2Id) return TRUE;
+  return m_family != CSymbolBoxSearch::Family::Edit && id == kMiniTradeSymbolBarId ? TRUE : FALSE;
 }
 
 void CNUXSymbolComboBox::HideList() {
-  if (m_list.IsPoppedUp()) m_list.Hide();
+  if (!m_list.IsPoppedUp()) return;
+  m_list.Hide();
+  Invalidate(FALSE);
 }
 
 LRESULT CNUXSymbolComboBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -131,6 +149,11 @@ void CNUXSymbolComboBox::OnEditFocus(BOOL gained) {
     SetTimer(kSymbolSearchTimerId, kSymbolSearchTimerMs);
   } else {
     KillTimer(kSymbolSearchTimerId);
+    // The floating bar 7000 exists only for typing a symbol: it goes away when the typing ends.
+    CWnd* bar = GetParent();
+    if (m_family != CSymbolBoxSearch::Family::Edit && bar != nullptr &&
+        static_cast<UINT>(bar->GetDlgCtrlID()) == kFloatingSymbolBarId && IsToolBarFloating(bar))
+      bar->ShowWindow(SW_HIDE);
   }
 }
 

@@ -15,6 +15,13 @@
 #include "platform/ui/ComboEdit.h"
 #include "platform/ui/PopupList.h"
 
+// Bars whose list is placed anew each time it shows while the bar floats: the main frame's symbol bars 7000
+// and 6993 for every box, the mini trade quote dialog's bar 25281 for the frame's box. A box on a floating
+// bar 7000 hides that bar when its edit loses the focus (except the symbol edit tool bar's box).
+constexpr UINT kFloatingSymbolBarId = 7000;
+constexpr UINT kFloatingSymbolBar2Id = 6993;
+constexpr UINT kMiniTradeSymbolBarId = 25281;
+
 class CNUXSymbolComboBox : public CComboEdit {
  public:
   CNUXSymbolComboBox() = default;
@@ -42,6 +49,8 @@ class CNUXSymbolComboBox : public CComboEdit {
   CPopupList& List() { return m_list; }
   void ShowList();
   void HideList();
+  // The box lives on one of the floating bars above, so its list is sized anew at each pop-up.
+  BOOL IsOnFloatingListBar() const;
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -11,6 +11,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 constexpr int kButtonCount = 9;
@@ -51,6 +52,8 @@ CSymbolEditDlg::CSymbolEditDlg(std::string currentSymbol, BYTE atFirstRow, BYTE 
       m_pane(quotePane),
       m_services(std::move(services)) {}
 
+CSymbolEditDlg::~CSymbolEditDlg() = default;
+
 std::string CSymbolEditDlg::DisplayText(const CKVSymbolListMgr& mgr, const SymbolRecord& record) {
   std::string symbol = record.GetID();
   if (mgr.IsDefaultExchange(record.exchId)) {
@@ -63,19 +66,42 @@ std::string CSymbolEditDlg::DisplayText(const CKVSymbolListMgr& mgr, const Symbo
 void CSymbolEditDlg::BuildTemplate(CDialogTemplate& tpl) {
   const int width = 2 * kMargin + kButtonCount * (kButtonSize + 4);
   tpl.Caption(LoadString(IDS_SYMEDIT_CAPTION)).Size(width, 3 * kMargin + 2 * kEditHeight + kButtonSize + 40);
-  tpl.Edit(IDC_SYMEDIT_CURRENT, CRect(kMargin, kMargin, width - kMargin, kMargin + kEditHeight), ES_READONLY);
+  m_controlRects.clear();
+  m_controlRects[IDC_SYMEDIT_CURRENT] = CRect(kMargin, kMargin, width - kMargin, kMargin + kEditHeight);
+  tpl.Edit(IDC_SYMEDIT_CURRENT, m_controlRects[IDC_SYMEDIT_CURRENT], ES_READONLY);
   int x = kMargin;
   const int top = 2 * kMargin + kEditHeight;
   for (int i = 0; i < kButtonCount; ++i, x += kButtonSize + 4) {
+    m_controlRects[IDC_SYMEDIT_PREV + i] = CRect(x, top, x + kButtonSize, top + kButtonSize);
     tpl.Button(IDC_SYMEDIT_PREV + i, LoadString(IDS_SYMEDIT_FIRST_BUTTON + static_cast<UINT>(i)),
-               CRect(x, top, x + kButtonSize, top + kButtonSize));
+               m_controlRects[IDC_SYMEDIT_PREV + i]);
   }
   const int editTop = top + kButtonSize + kMargin;
-  tpl.Edit(IDC_SYMEDIT_INPUT, CRect(kMargin, editTop, width - kMargin, editTop + kEditHeight));
+  m_controlRects[IDC_SYMEDIT_INPUT] = CRect(kMargin, editTop, width - kMargin, editTop + kEditHeight);
+  tpl.Edit(IDC_SYMEDIT_INPUT, m_controlRects[IDC_SYMEDIT_INPUT]);
+}
+
+std::string CSymbolEditDlg::GetControlTip(int controlId) const {
+  const auto it = m_controlRects.find(controlId);
+  if (!m_toolTip || it == m_controlRects.end()) return std::string();
+  const CRect& rect = it->second;
+  return m_toolTip->GetTipTextAt(CPoint(rect.left + rect.Width() / 2, rect.top + rect.Height() / 2));
+}
+
+void CSymbolEditDlg::OnDestroy() {
+  m_toolTip.reset();
+  CDialog::OnDestroy();
 }
 
 BOOL CSymbolEditDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSymbolEditDlg::OnInitDialog() tool tip not created");
+    m_toolTip.reset();
+    return FALSE;
+  }
+  m_toolTip->AddTool(static_cast<UINT>(IDC_SYMEDIT_RESOLVE), LoadString(IDS_SYMEDIT_RESOLVE_TIP));
   RefreshButtons();
   RefreshCurrent();
   GotoDlgCtrl(GetDlgItem(IDC_SYMEDIT_INPUT));

@@ -4,6 +4,8 @@
 // dialog resolves the typed text, calls the pane and shows where the pane now stands.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/ui/Dialog.h"
 
 class CKVSymbolListMgr;
+class CToolTipCtrl;
 struct SymbolRecord;
 
 // The look-ups the dialog resolves typed text with, handed over by the pane that opens it.
@@ -30,11 +33,16 @@ class CSymbolEditDlg : public CDialog {
  public:
   CSymbolEditDlg(std::string currentSymbol, BYTE atFirstRow, BYTE atLastRow, CWnd* quotePane,
                  SymbolEditServices services);
+  ~CSymbolEditDlg() override;
 
   const std::string& GetCurrentSymbol() const { return m_current; }
   const std::string& GetResolvedSymbol() const { return m_resolved; }
   BYTE IsAtFirstRow() const { return m_atFirstRow; }
   BYTE IsAtLastRow() const { return m_atLastRow; }
+  // The tool tip that shows over the middle of a control of the open dialog; empty when none does.
+  std::string GetControlTip(int controlId) const;
+  // The dialog's tool tips (null before OnInitDialog made them and after the dialog closed).
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
   // The display text of a symbol: the code without its default exchange, or the whole id, then the name.
   static std::string DisplayText(const CKVSymbolListMgr& mgr, const SymbolRecord& record);
@@ -45,6 +53,7 @@ class CSymbolEditDlg : public CDialog {
   // Enter: the typed text goes in after the current row; the dialog stays open.
   void OnOK() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnDestroy() override;
 
  private:
   enum class Resolved { No, Direct, ThroughSearch };
@@ -66,4 +75,7 @@ class CSymbolEditDlg : public CDialog {
   std::string m_resolvedDisplay;
   // Whether the typing edit had the focus, so that a button press counts as leaving it first.
   bool m_inputFocused = false;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  // Where the template put each control, in the dialog's client coordinates.
+  std::map<int, CRect> m_controlRects;
 };

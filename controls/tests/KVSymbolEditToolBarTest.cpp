@@ -6,8 +6,11 @@
 
 
 #include "controls/SymbolBoxIds.h"
+#include "controls/ToolBarPaintManager.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -157,8 +160,17 @@ TEST(KVSymbolEditToolBarTest, ColoursFontAndWidthsReachTheBox) {
   LOGFONT lf;
   lf.lfHeight = -30;
   ASSERT_TRUE(big.CreateFontIndirect(&lf));
+  const int plainThumb = box->GetThumbWidth();
   EXPECT_EQ(bar.SetBarFont(&big), &big);
   EXPECT_EQ(box->GetEditFontPixelHeight(), 30);
+  CDC measure;
+  EXPECT_EQ(box->GetThumbWidth(), bar.GetPaintManager().CalcThumbWidth(measure)) << "the thumb follows the font";
+  EXPECT_GT(box->GetThumbWidth(), plainThumb);
+  CRect boxRect;
+  box->GetWindowRect(&boxRect);
+  CFont* plainFont = measure.SelectObject(&big);
+  EXPECT_EQ(boxRect.Height(), measure.GetTextExtent(" ").cy + 2) << "the box is as tall as a blank + 2";
+  measure.SelectObject(plainFont);
   EXPECT_GT(listWidth(), plain);
   EXPECT_GT(bar.CalcWidth("2330"), narrow);
   EXPECT_EQ(bar.SetBarFont(nullptr), nullptr);
@@ -196,5 +208,154 @@ TEST(KVSymbolEditToolBarTest, EnterOnTheSeparatorKeepsTheTextAndExecutesNothing)
     EXPECT_EQ(owner.executed.size(), c.executed) << c.row;
   }
   bar.DestroyWindow();
+  owner.DestroyWindow();
+}
+
+namespace {
+constexpr COLORREF kBack = RGB(0, 0, 64);
+constexpr COLORREF kText = RGB(68, 162, 255);
+
+// A picture of a window, read pixel by pixel.
+struct Picture {
+  CBitmap bitmap;
+  CDC dc;
+  bool ok = false;
+  explicit Picture(CWnd* wnd) {
+    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+  }
+  COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+};
+
+// Where the box lies in the bar, in the bar's client coordinates.
+CRect BoxInBar(CKVSymbolEditToolBar& bar) {
+  CRect box;
+  bar.GetSymbolBox()->GetWindowRect(&box);
+  CRect whole;
+  bar.GetWindowRect(&whole);
+  box.OffsetRect(-whole.left, -whole.top);
+  return box;
+}
+}  // namespace
+
+TEST(KVSymbolEditToolBarTest, TheBarAndItsBoxArePaintedInTheOwnersColours) {
+  OwnerWnd owner;
+  // Away from the screen's corner, where the mouse rests, so the box is not hot.
+  ASSERT_TRUE(
+      owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(300, 300, 700, 500), nullptr, 0));
+  CComboEdit other;  // where the focus stays while the bar is looked at unselected
+  ASSERT_TRUE(other.CreateComboEdit(&owner, 77, CRect(0, 150, 100, 174)));
+  CKVSymbolEditToolBar bar;
+  ASSERT_TRUE(bar.CreateSymbolBar(&owner, kToolDialogSymbolBarId, {}));
+  bar.SetExecuteOnKillFocus(0);
+  bar.SetBackColor(kBack);
+  bar.SetTextColor(kText);
+  EXPECT_EQ(bar.GetPaintManager().GetBackColor(), kBack);
+  EXPECT_EQ(bar.GetPaintManager().GetControlEditBackColor(), kBack) << "SetBackColor sets B and E";
+  EXPECT_EQ(bar.GetPaintManager().GetTextColor(), kText);
+  bar.MoveWindow(0, 0, 200, 30);
+  bar.ShowBar(FALSE, FALSE);
+  owner.SetForegroundWindow();
+  other.FocusEdit();
+  ASSERT_TRUE(SpinUntil([&other] { return other.HasEditFocus() != FALSE; }, 2000));
+  const CRect box = BoxInBar(bar);
+  ASSERT_EQ(box.left, kSymbolBarBorder) << "the bar keeps one pixel around its box";
+  const int thumb = bar.GetSymbolBox()->GetThumbWidth();
+  CDC measure;
+  EXPECT_EQ(thumb, bar.GetPaintManager().CalcThumbWidth(measure));
+  const int midY = box.top + box.Height() / 2;
+  const int arrowX = box.right - thumb + thumb / 2;
+  const int arrowY = box.top + 1 + (box.Height() - 1) / 2;
+  {
+    Picture picture(&bar);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.At(195, 15), kBack) << "the docked bar is filled with B";
+    EXPECT_EQ(picture.At(box.left, box.top), kBack);
+    EXPECT_EQ(picture.At(box.left + 1, midY), kBack) << "the edit area is filled with B";
+    EXPECT_EQ(picture.At(box.left + box.Width() / 2, midY), kBack) << "the edit line's own background is E";
+    EXPECT_EQ(picture.At(arrowX, arrowY - 1), kText) << "the drop-down arrow is drawn in T";
+    EXPECT_EQ(picture.At(arrowX, arrowY + 1), kText);
+  }
+
+  // With the focus in its edit the control is selected: T inside a frame of B, the button a T face framed B.
+  owner.SetForegroundWindow();
+  bar.FocusEdit();
+  ASSERT_TRUE(SpinUntil([&bar] { return bar.GetSymbolBox()->HasEditFocus() != FALSE; }, 2000));
+  {
+    Picture picture(&bar);
+    ASSERT_TRUE(picture.ok);
+    EXPECT_EQ(picture.At(box.left, midY), kBack) << "frame";
+    EXPECT_EQ(picture.At(box.left + 1, midY), kText) << "fill";
+    EXPECT_EQ(picture.At(box.right - 1, midY), kBack) << "frame";
+    EXPECT_EQ(picture.At(box.right - thumb, midY), kBack) << "the button's frame";
+    EXPECT_EQ(picture.At(box.right - thumb + 2, box.top + 3), kText) << "the button's face";
+  }
+  bar.DestroyWindow();
+  other.DestroyWindow();
+  owner.DestroyWindow();
+}
+
+TEST(KVSymbolEditToolBarTest, AFloatingBarGetsTheThemeFrameAndCorners) {
+  CKVSymbolEditToolBar bar;
+  ASSERT_TRUE(bar.CreateSymbolBar(nullptr, kToolDialogSymbolBarId, {}));
+  bar.SetBackColor(kBack);
+  bar.ShowBar(FALSE, FALSE);
+  bar.MoveWindow(0, 0, 200, 30);
+  SpinFor(30);
+  Picture picture(&bar);
+  ASSERT_TRUE(picture.ok);
+  // The right end of the bar is free of the box: the frame, the inner frame and the rounded corners show.
+  EXPECT_EQ(picture.At(199, 0), kBarThemeColor61);
+  EXPECT_EQ(picture.At(199, 29), kBarThemeColor61);
+  EXPECT_EQ(picture.At(198, 1), kBarThemeColor61);
+  EXPECT_EQ(picture.At(197, 2), kBarThemeColor61);
+  EXPECT_EQ(picture.At(197, 27), kBarThemeColor61);
+  EXPECT_EQ(picture.At(196, 2), kBarThemeColor30);
+  EXPECT_EQ(picture.At(180, 15), kBarThemeColor30) << "a floating bar is the theme's, not the owner's colour";
+  bar.DestroyWindow();
+}
+
+TEST(KVSymbolEditToolBarTest, PaintStyleHandsTheEditTextToThePaintManager) {
+  OwnerWnd owner;
+  // Away from the screen's corner, where the mouse rests, so the box is not hot.
+  ASSERT_TRUE(
+      owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(300, 300, 700, 500), nullptr, 0));
+  CComboEdit other;  // the focus stays here, so the box is drawn unselected
+  ASSERT_TRUE(other.CreateComboEdit(&owner, 77, CRect(0, 150, 100, 174)));
+  CKVSymbolEditToolBar bar;
+  ASSERT_TRUE(bar.CreateSymbolBar(&owner, kToolDialogSymbolBarId, {}));
+  bar.SetExecuteOnKillFocus(0);
+  bar.SetBackColor(kBack);
+  bar.SetTextColor(kText);
+  bar.SetEditText("2330.TW");
+  bar.ShowBar(FALSE, FALSE);
+  bar.MoveWindow(0, 0, 200, 30);
+  owner.SetForegroundWindow();
+  other.FocusEdit();
+  ASSERT_TRUE(SpinUntil([&other] { return other.HasEditFocus() != FALSE; }, 2000));
+  const CRect box = BoxInBar(bar);
+  const int thumb = bar.GetSymbolBox()->GetThumbWidth();
+  const CRect editArea(box.left + 2, box.top + 1, box.right - thumb - 2, box.bottom - 1);
+  // Text pixels in the edit area: the paint manager draws exactly T; the edit line's text is its own.
+  const auto inked = [&] {
+    Picture picture(&bar);
+    int n = 0;
+    for (int y = editArea.top; y < editArea.bottom; ++y)
+      for (int x = editArea.left; x < editArea.right; ++x)
+        if (picture.At(x, y) != kBack) ++n;
+    return n;
+  };
+  for (BOOL style : {TRUE, FALSE}) {
+    bar.SetPaintStyle(style);
+    EXPECT_EQ(bar.GetPaintManager().GetDrawEditText(), style);
+    bar.SetEditText("2330.TW");
+    const int withText = inked();
+    bar.SetEditText("");
+    EXPECT_GT(withText, 0) << style;
+    EXPECT_EQ(inked(), 0) << style << ": an empty box shows only B";
+  }
+  bar.DestroyWindow();
+  other.DestroyWindow();
   owner.DestroyWindow();
 }

@@ -1,12 +1,16 @@
 #include "controls/NUXSymbolComboBox.h"
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "controls/KVSymbolEditComboBox.h"
 #include "controls/SymbolBoxIds.h"
 #include "controls/tests/SymbolFinderStandIn.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
 #include "util/ThreadPool.h"
 
@@ -191,4 +195,104 @@ TEST(NUXSymbolComboBoxTest, ThePanesCommandKeysCloseTheListWithoutExecuting) {
   EXPECT_TRUE(frame.executed.empty());
   box.DestroyWindow();
   frame.DestroyWindow();
+}
+
+namespace {
+// A symbol box on a tool bar of a given id that floats (a window of its own) or sits in an owner window.
+struct BarWithBox {
+  CWnd owner;
+  CToolBar bar;
+  std::unique_ptr<CNUXSymbolComboBox> box;
+  bool Create(UINT barId, bool floating, bool editFamily) {
+    if (!owner.Create("Owner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0))
+      return false;
+    if (!bar.CreateToolBar(floating ? nullptr : &owner, barId)) return false;
+    bar.MoveWindow(0, 0, 260, 30);
+    bar.ShowWindow(SW_SHOW);
+    box = editFamily ? std::make_unique<CKVSymbolEditComboBox>() : std::make_unique<CNUXSymbolComboBox>();
+    if (!box->CreateSymbolBox(&bar, editFamily ? kSymbolEditBoxId : kSymbolBoxId, CRect(0, 0, 200, 24), &owner, {}))
+      return false;
+    box->SetListHeightStore([] { return -1; }, [](int) {});
+    return bar.AddControl(box.get(), box->GetDlgCtrlID()) != FALSE;
+  }
+  ~BarWithBox() {
+    if (box) box->DestroyWindow();
+    bar.DestroyWindow();
+    owner.DestroyWindow();
+  }
+};
+}  // namespace
+
+TEST(NUXSymbolComboBoxTest, FloatingSymbolBarsAreKnownByIdAndFamily) {
+  struct Row {
+    UINT barId;
+    bool floating;
+    bool editFamily;
+    BOOL expected;
+  } rows[] = {
+      {kFloatingSymbolBarId, true, false, TRUE},   {kFloatingSymbolBar2Id, true, false, TRUE},
+      {kMiniTradeSymbolBarId, true, false, TRUE},  {kFloatingSymbolBarId, true, true, TRUE},
+      {kFloatingSymbolBar2Id, true, true, TRUE},   {kMiniTradeSymbolBarId, true, true, FALSE},
+      {kFloatingSymbolBarId, false, false, FALSE}, {7001, true, false, FALSE},
+  };
+  for (const Row& r : rows) {
+    BarWithBox b;
+    ASSERT_TRUE(b.Create(r.barId, r.floating, r.editFamily));
+    EXPECT_EQ(b.box->IsOnFloatingListBar(), r.expected)
+        << r.barId << (r.floating ? " floating" : " docked") << (r.editFamily ? " edit" : " frame");
+  }
+}
+
+TEST(NUXSymbolComboBoxTest, OnAFloatingSymbolBarTheListIsSizedAnewAtEachPopup) {
+  struct Row {
+    UINT barId;
+    bool floating;
+    bool keepsDraggedHeight;
+  } rows[] = {{kFloatingSymbolBarId, true, false}, {kFloatingSymbolBar2Id, true, false},
+              {kFloatingSymbolBarId, false, true}, {7001, true, true}};
+  for (const Row& r : rows) {
+    BarWithBox b;
+    ASSERT_TRUE(b.Create(r.barId, r.floating, false));
+    CNUXSymbolComboBox& box = *b.box;
+    box.ShowList();
+    const int first = box.List().GetListHeight();
+    // The user drags the bottom edge: the list takes a new height while it is up.
+    box.List().EnableWindow(FALSE);
+    box.List().Popup(box.GetEditScreenRect(), 200, first + 80);
+    ASSERT_EQ(box.List().GetListHeight(), first + 80);
+    box.HideList();
+    box.ShowList();
+    EXPECT_EQ(box.List().GetListHeight(), r.keepsDraggedHeight ? first + 80 : first) << r.barId << " " << r.floating;
+    if (!r.keepsDraggedHeight) {
+      EXPECT_TRUE(box.List().IsWindowEnabled()) << "the list is enabled at each showing";
+    }
+    box.HideList();
+  }
+}
+
+TEST(NUXSymbolComboBoxTest, LeavingTheBoxHidesTheFloatingBar7000Only) {
+  struct Row {
+    UINT barId;
+    bool editFamily;
+    bool hidden;
+  } rows[] = {{kFloatingSymbolBarId, false, true}, {kFloatingSymbolBar2Id, false, false},
+              {kFloatingSymbolBarId, true, false}};
+  for (const Row& r : rows) {
+    BarWithBox b;
+    ASSERT_TRUE(b.Create(r.barId, true, r.editFamily));
+    if (r.editFamily) static_cast<CKVSymbolEditComboBox*>(b.box.get())->SetExecuteOnKillFocus(0);
+    CComboEdit other;
+    ASSERT_TRUE(other.CreateComboEdit(&b.owner, 77, CRect(0, 200, 100, 224)));
+    SpinFor(50);  // the new windows' own activation settles first
+    b.bar.SetForegroundWindow();
+    b.box->FocusEdit();
+    ASSERT_TRUE(SpinUntil([&b] { return b.box->HasEditFocus() != FALSE; }, 2000)) << r.barId;
+    ASSERT_TRUE(b.bar.IsWindowVisible());
+    b.owner.SetForegroundWindow();
+    other.FocusEdit();
+    ASSERT_TRUE(SpinUntil([&b] { return b.box->HasEditFocus() == FALSE; }, 2000)) << r.barId;
+    SpinFor(20);
+    EXPECT_EQ(b.bar.IsWindowVisible() == FALSE, r.hidden) << r.barId << (r.editFamily ? " edit" : " frame");
+    other.DestroyWindow();
+  }
 }

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "controls/SymbolBoxIds.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolSearchDlg.h"
@@ -312,4 +313,21 @@ TEST_F(SymbolEditDlgTest, EnterInsertsADirectHitButOnlyShowsASearchedOne) {
       });
   EXPECT_EQ(searches, 1);
   EXPECT_EQ(pane.rows, (std::vector<std::string>{"2330.TW", "2303.TW", "2454.TW", "2317.TW", "2317.TW"}));
+}
+
+TEST_F(SymbolEditDlgTest, TheResolveButtonCarriesItsToolTip) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  Run([](CSymbolEditDlg& dlg) {
+    ASSERT_NE(dlg.GetToolTip(), nullptr);
+    EXPECT_EQ(dlg.GetControlTip(IDC_SYMEDIT_RESOLVE), "查詢商品代碼");
+    // The other buttons and the edits have no tip.
+    for (int id : kButtons) {
+      if (id != IDC_SYMEDIT_RESOLVE) {
+        EXPECT_EQ(dlg.GetControlTip(id), "") << id;
+      }
+    }
+    EXPECT_EQ(dlg.GetControlTip(IDC_SYMEDIT_INPUT), "");
+    EXPECT_EQ(dlg.GetControlTip(4242), "");
+  });
+  kvRCFileFini();
 }
