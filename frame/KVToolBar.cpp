@@ -13,6 +13,7 @@
 #include "frame/MainFrameIds.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 constexpr int kSymbolBoxWidth = 160;
@@ -138,6 +139,12 @@ BOOL CKVToolBar::CreateGroup(UINT placeholder, const ToolBarLoadContext& context
       if (!combo->CreateFromTemplate(item, this)) return FALSE;
       combo->ResetContent();
       AddControl(combo.get(), kTipComboId);
+      // Items wider than the list show their full text in a tip over the item; the combo works without it.
+      auto tips = std::make_unique<CToolTipCtrl>();
+      if (tips->CreateForComboList(combo.get()))
+        m_tipComboTips = std::move(tips);
+      else
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar::CreateControl tip list of %u without tool tips", kTipComboId);
       m_tipCombo = std::move(combo);
       FitComboWidth(*m_tipCombo, TRUE, kTipComboMinChars * CDC().GetTextExtent(kWidthUnitText).cx);
       // The frame fills the tip combo.
@@ -251,11 +258,17 @@ void CKVToolBar::RemoveGroups() {
     m_modeCombo.reset();
   }
   if (m_tipCombo) {
+    m_tipComboTips.reset();
     RemoveButton(kTipComboId);
     m_tipCombo->DestroyWindow();
     m_tipCombo.reset();
   }
   m_commands.RemoveGroups();
+}
+
+int CKVToolBar::OnToolHitTest(CPoint point, CRect* toolRect) const {
+  const int id = CToolBar::OnToolHitTest(point, toolRect);
+  return id == static_cast<int>(kNoTipControlId) ? -1 : id;
 }
 
 int FitComboWidth(CComboBox& combo, BOOL setWidth, int minimum) {
@@ -267,6 +280,9 @@ int FitComboWidth(CComboBox& combo, BOOL setWidth, int minimum) {
   combo.GetWindowRect(&rect);
   if (widest > rect.Width() && setWidth) {
     combo.MoveWindow(0, 0, widest + kComboThumbWidth, rect.Height() > 0 ? rect.Height() : kToolComboHeight);
+    // On a bar the layout sizes its controls: the bar keeps the fitted width.
+    if (auto* bar = dynamic_cast<CToolBar*>(combo.GetParent()))
+      bar->SetControlWidth(static_cast<UINT>(combo.GetDlgCtrlID()), widest + kComboThumbWidth);
     return widest + kComboThumbWidth;
   }
   return rect.Width();

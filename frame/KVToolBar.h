@@ -18,6 +18,7 @@
 
 class CComboBox;
 class CKVSymbolListMgr;
+class CToolTipCtrl;
 class CListSelector;
 class CStatic;
 
@@ -32,6 +33,9 @@ struct ToolBarLoadContext {
   // The order-return account type, which decides whether the mode combo lists mode 14 (none: 0).
   std::function<int()> orderReturnAccountType;
 };
+
+// The control on a bar that never shows a tool tip.
+constexpr UINT kNoTipControlId = 9400;
 
 // Fits a combo to its items: the widest of minimum and every item's text, plus 2; when that exceeds the combo's
 // width, the combo (with setWidth) becomes that plus the thumb width. Returns the combo's width afterwards.
@@ -62,6 +66,9 @@ class CKVToolBar : public CToolBar {
   // The tip combo 25348 of the 25341 group, or null; the frame fills it (item data: the item's index).
   CComboBox* GetTipCombo() const { return m_tipCombo.get(); }
   void FillTipCombo(const std::vector<std::string>& items);
+  // The tips of the tip combo's drop-down list: an item too wide for the list shows its full text (null without
+  // the 25341 group).
+  CToolTipCtrl* GetTipComboTips() const { return m_tipComboTips.get(); }
   int GetTipSelection() const;
   std::string GetTipText() const;
   BOOL HasGroups() const { return m_commands.CreatedPlaceholders().empty() ? FALSE : TRUE; }
@@ -69,6 +76,8 @@ class CKVToolBar : public CToolBar {
   void RefreshGroups();
   // Removes the controls of every created group and clears the created flags.
   void RemoveGroups();
+  // No tool tip for control 9400; every other item as the plain bar has it.
+  int OnToolHitTest(CPoint point, CRect* toolRect) const override;
 
  protected:
   static std::string Caption(const ToolBarLoadContext& context, UINT id);
@@ -91,6 +100,7 @@ class CKVToolBar : public CToolBar {
   std::unique_ptr<CStatic> m_modeCaption;
   std::unique_ptr<CComboBox> m_modeCombo;
   std::unique_ptr<CComboBox> m_tipCombo;
+  std::unique_ptr<CToolTipCtrl> m_tipComboTips;
   std::function<std::string(UINT)> m_loadString;
   std::function<int()> m_orderReturnAccountType;
 };

@@ -43,6 +43,7 @@ constexpr UINT kViewControlFirstId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
 constexpr int kIndicatorPaneWidth = 110;
 constexpr int kClockPaneWidth = 80;
+constexpr int kEmptyTabPaneWidth = 3;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
 // The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
@@ -126,12 +127,16 @@ BOOL CMainFrame::SetupCommandBars() {
   statusBar_ = std::make_unique<CStatusBar>();
   if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
-  // The message text, the login and market-data indicators (off until a login state arrives) and the clock.
-  statusBar_->SetPanes({{0, 0, std::string()},
+  // The workspace tabs (width 3 while the strip holds no tab), the message text, the login and market-data
+  // indicators (off until a login state arrives) and the clock.
+  statusBar_->SetPanes({{kPaneTabs, kEmptyTabPaneWidth, std::string()},
+                        {0, 0, std::string()},
                         {kPaneLogin, kIndicatorPaneWidth, LoadText(IDS_LOGIN_OFF)},
                         {kPaneData, kIndicatorPaneWidth, LoadText(IDS_DATA_DISCONNECTED)},
                         {kPaneClock, kClockPaneWidth, std::string()}});
   statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
+  // The indicators' tips are the frame's (the texts and the server time it knows), at most 80 characters.
+  statusBar_->SetTipTextHandler([this](UINT id) { return GetIndicatorTip(id); }, kTipMaxChars);
 
   cmdMgrs_[kRegMainMenu].SetRange(kMainMenuFirstId, kMainMenuLastId);
   cmdMgrs_[kRegFavorite].SetRange(kFavoriteFirstId, kFavoriteLastId);
@@ -234,6 +239,7 @@ BOOL CMainFrame::CreateToolBars() {
     if ((slot == 3 || slot == 4) && customIds_[static_cast<size_t>(slot - 3)].empty()) continue;
     auto bar = MakeSlotBar(slot);
     if (!bar->CreateToolBar(this, kToolBarSlotIds[slot], WS_CHILD)) return FALSE;
+    bar->SetTipTextHandler([this](UINT id) { return GetCommandTip(id); });
     if (slot == kQuickBarSlot) {
       bar->LoadButtons(kQuickBarIds, context);
       bar->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });

@@ -143,6 +143,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   void SetStatusClock(long long serverTime);
   // Tool-tip texts the frame supplies for the status-bar indicators 5061 and 5066; empty for other ids.
   std::string GetIndicatorTip(UINT id) const;
+  // The tip of a command on the frame's bars: a registry item's description (its caption when that is empty),
+  // else the tip part of the command's string (after its line break; the whole string without one).
+  std::string GetCommandTip(UINT id) const;
   BOOL IsStatusBarShown() const { return statusBarShown_ ? TRUE : FALSE; }
   // The docking-pane manager (the help pane 6704) and its panes; null / FALSE without the manager or pane.
   CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }

@@ -444,6 +444,17 @@ std::string CMainFrame::GetIndicatorTip(UINT id) const {
   return std::string();
 }
 
+std::string CMainFrame::GetCommandTip(UINT id) const {
+  for (const CCmdMgr& registry : cmdMgrs_) {
+    CCmdMgr::Entry entry;
+    if (registry.IsInRange(id) && registry.Lookup(id, entry))
+      return entry.description.empty() ? entry.caption : entry.description;
+  }
+  const std::string text = LoadText(id);
+  const size_t newline = text.find('\n');
+  return newline == std::string::npos ? text : text.substr(newline + 1);
+}
+
 BOOL CMainFrame::GetMaxTrackSize(CSize* size) const {
   if (size == nullptr || CMonitor::GetMonitorCount() <= 1 || GetSafeHwnd() == nullptr) return FALSE;
   CRect window;

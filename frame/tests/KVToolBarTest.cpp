@@ -12,6 +12,8 @@
 #include "frame/MainFrameIds.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/testing/Spin.h"
 
 namespace {
 ToolBarLoadContext Context(CWnd* owner) {
@@ -216,5 +218,61 @@ TEST(KVToolBarTest, TheQuickBarHidesItsTradeButtonsInTheSimpleState) {
     EXPECT_EQ(quick.GetButtonCount(), 3) << "a hidden button stays on the bar";
     quick.DestroyWindow();
   }
+  frame.DestroyWindow();
+}
+
+namespace {
+CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
+}  // namespace
+
+TEST(KVToolBarTest, ButtonsShowTheOwnersCommandTipAndControl9400None) {
+  CommandFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 200), nullptr, 0));
+  CKVToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 6993));
+  ASSERT_TRUE(bar.LoadButtons({6001, 6002, kNoTipControlId}, Context(&frame)));
+  bar.MoveWindow(0, 0, 800, 30);
+  bar.SetTipTextHandler([](UINT id) { return id == 6001 ? std::string("Quote board") : std::string(); });
+  SpinFor(30);
+  struct Row {
+    UINT id;
+    std::string tip;
+  };
+  // 6002 has no command tip from the owner: its caption (the string's tip part) stands in.
+  const Row rows[] = {{6001, "Quote board"}, {6002, "T6002"}, {kNoTipControlId, ""}};
+  for (const Row& row : rows) {
+    CRect rect;
+    ASSERT_TRUE(bar.GetItemRect(bar.CommandToIndex(row.id), &rect)) << row.id;
+    EXPECT_EQ(bar.GetTipTextAt(Centre(rect)), row.tip) << row.id;
+  }
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}
+
+TEST(KVToolBarTest, TipComboItemsTooWideForTheListShowTheirFullText) {
+  CommandFrame frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 800, 200), nullptr, 0));
+  CKVToolBar bar;
+  ASSERT_TRUE(bar.CreateToolBar(&frame, 6993));
+  ASSERT_TRUE(bar.LoadButtons({25341}, Context(&frame)));
+  ASSERT_NE(bar.GetTipCombo(), nullptr);
+  CToolTipCtrl* tips = bar.GetTipComboTips();
+  ASSERT_NE(tips, nullptr);
+  bar.MoveWindow(0, 0, 800, 30);
+  const std::string wide = "台灣加權指數期貨近月與遠月價差一覽表";
+  bar.FillTipCombo({"短", wide});
+  SpinFor(30);
+  // Fitted to its widest item, the list shows every text whole.
+  EXPECT_EQ(tips->GetListItemTip(0), "");
+  EXPECT_EQ(tips->GetListItemTip(1), "");
+  // Narrower than an item (a crowded bar): that item's tip is its full text; the short one still fits.
+  ASSERT_TRUE(bar.SetControlWidth(kTipComboId, 60));
+  SpinFor(30);
+  EXPECT_EQ(tips->GetListItemTip(0), "");
+  EXPECT_EQ(tips->GetListItemTip(1), wide);
+  EXPECT_EQ(tips->GetListItemTip(2), "");
+  bar.RemoveGroups();
+  EXPECT_EQ(bar.GetTipComboTips(), nullptr);
+  bar.DestroyWindow();
   frame.DestroyWindow();
 }

@@ -37,6 +37,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace fs = std::filesystem;
@@ -109,7 +110,9 @@ class MainFrameMessagesTest : public ::testing::Test {
     ASSERT_TRUE(frameMgr_.CreateHidden("TestFrameMgr"));
 
     MainFrameServices services;
-    services.loadString = [](UINT id) {
+    services.loadString = [this](UINT id) {
+      const auto own = strings_.find(id);
+      if (own != strings_.end()) return own->second;
       if (id == IDS_TIP_CLOCK) return std::string("Server %s (%s)");
       return StrFormat("<%u>", id);
     };
@@ -236,6 +239,8 @@ class MainFrameMessagesTest : public ::testing::Test {
   int reloads_ = 0;
   int destroyed_ = 0;
   long long serverTime_ = 0;
+  // Texts a test gives to string ids before the default "<id>".
+  std::map<UINT, std::string> strings_;
   std::string pendingRelogin_;
   std::vector<int> displayModes_;
   std::vector<std::pair<int, CMainFrame*>> createdAt_;
@@ -621,6 +626,92 @@ TEST_F(MainFrameMessagesTest, ClockPaneAndIndicatorTips) {
   EXPECT_EQ(frame->GetIndicatorTip(kPaneClock), "Server 2026/12/17 13:04:05 (四)");
   EXPECT_EQ(frame->GetIndicatorTip(kPaneTabs), "<43770>");
   EXPECT_EQ(frame->GetIndicatorTip(kPaneData), "");
+  frame->DestroyWindow();
+}
+
+namespace {
+CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
+}  // namespace
+
+TEST_F(MainFrameMessagesTest, StatusBarIndicatorsShowTheFramesTips) {
+  std::tm local{};
+  local.tm_year = 126;
+  local.tm_mon = 11;
+  local.tm_mday = 17;
+  local.tm_hour = 13;
+  local.tm_min = 4;
+  local.tm_sec = 5;
+  local.tm_isdst = -1;
+  serverTime_ = static_cast<long long>(std::mktime(&local));
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CStatusBar* bar = frame->GetStatusBar();
+  ASSERT_NE(bar, nullptr);
+  SpinFor(50);
+  struct Row {
+    UINT pane;
+    std::string tip;
+  };
+  const Row rows[] = {{kPaneTabs, "<43770>"}, {kPaneClock, "Server 2026/12/17 13:04:05 (四)"}, {kPaneData, ""},
+                      {kPaneLogin, ""}};
+  for (const Row& row : rows) {
+    CRect rect;
+    ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(row.pane), &rect)) << row.pane;
+    EXPECT_EQ(bar->GetTipTextAt(Centre(rect)), row.tip) << row.pane;
+  }
+
+  // Resting the pointer on the clock shows the tip; the server time moves on and the next tip follows it.
+  CRect clock;
+  ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(kPaneClock), &clock));
+  ASSERT_NE(bar->GetToolTips(), nullptr);
+  EXPECT_TRUE(bar->GetToolTips()->ShowTipAt(Centre(clock)));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "Server 2026/12/17 13:04:05 (四)");
+  serverTime_ += 60;
+  EXPECT_TRUE(bar->GetToolTips()->ShowTipAt(Centre(clock)));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "Server 2026/12/17 13:05:05 (四)");
+  CToolTipCtrl::HideTip();
+
+  // A long text goes into the tip cut to 80 characters.
+  strings_[IDS_TIP_CLOCK] = "%s" + std::string(100, '-');
+  EXPECT_EQ(bar->GetTipTextAt(Centre(clock)), "2026/12/17 13:05:05" + std::string(61, '-'));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, ToolBarButtonsShowTheirCommandsTip) {
+  strings_[6001] = "Open the quote board\nQuote board";
+  strings_[6002] = "Ticks";
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  // A registry item's tip is its description, or its caption without one.
+  CCmdMgr& favourites = frame->GetCmdMgr(CMainFrame::kRegFavorite);
+  const UINT described = favourites.Register("page://a.kvp", "Page A", "Opens page A");
+  const UINT plain = favourites.Register("page://b.kvp", "Page B", "");
+  ASSERT_NE(described, 0u);
+  EXPECT_EQ(frame->GetCommandTip(described), "Opens page A");
+  EXPECT_EQ(frame->GetCommandTip(plain), "Page B");
+  EXPECT_EQ(frame->GetCommandTip(6001), "Quote board") << "the tip part after the line break";
+  EXPECT_EQ(frame->GetCommandTip(6002), "Ticks") << "a string without a break is its own tip";
+
+  CKVToolBar* bar = frame->GetToolBar(kQuickBarSlot);
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->AddButton(described, "A"));
+  SpinFor(50);
+  struct Row {
+    UINT id;
+    std::string tip;
+  };
+  const Row rows[] = {{6001, "Quote board"}, {6002, "Ticks"}, {described, "Opens page A"}, {kCmdReload, "<6203>"}};
+  for (const Row& row : rows) {
+    CRect rect;
+    ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(row.id), &rect)) << row.id;
+    EXPECT_EQ(bar->GetTipTextAt(Centre(rect)), row.tip) << row.id;
+  }
+  CRect quote;
+  ASSERT_TRUE(bar->GetItemRect(bar->CommandToIndex(6001), &quote));
+  ASSERT_NE(bar->GetToolTips(), nullptr);
+  EXPECT_TRUE(bar->GetToolTips()->ShowTipAt(Centre(quote)));
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), "Quote board");
+  CToolTipCtrl::HideTip();
   frame->DestroyWindow();
 }
 
