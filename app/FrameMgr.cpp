@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/AppConstants.h"
@@ -20,9 +22,11 @@
 #include "app/ProcessInfo.h"
 #include "app/ServerClock.h"
 #include "app/ShellConstants.h"
+#include "app/SymbolPageLink.h"
 #include "app/TimerWatchdog.h"
 #include "app/TrayMenu.h"
 #include "app/TrayNotices.h"
+#include "app/UrlMacros.h"
 #include "app/WebCookies.h"
 #include "app/WebLaunchOption.h"
 #include "app/ZRAppImp.h"
@@ -30,6 +34,8 @@
 #include "config/ColorRules.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/FullMenuKey.h"
+#include "config/MainMenuInfo.h"
 #include "config/SysParam.h"
 #include "config/UserSettings.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -47,6 +53,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
+#include "frame/MapMgr.h"
 #include "frame/MarketSymbolFinder.h"
 #include "pages/model/UserListStore.h"
 #include "frame/Monitor.h"
@@ -55,6 +62,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/Time.h"
 #include "platform/ui/ActiveWindow.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LoginDialogMark.h"
 #include "platform/ui/Menu.h"
@@ -62,6 +71,7 @@
 #include "platform/ui/Messages.h"
 #include "services/TickMeter.h"
 #include "util/RecentSymbolMgr.h"
+#include "util/PageURL.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
 
@@ -80,6 +90,10 @@ constexpr WebLoginWord kWebLoginWords[] = {
 };
 constexpr WPARAM kWebLoginCodeLogin = 1;
 constexpr WPARAM kWebLoginCodeLogout = 2;
+// What the desktop's browser is handed instead of the frames' outside-browser schemes.
+constexpr const char* kWebScheme = "http";
+constexpr const char* kSecureWebScheme = "https";
+constexpr const char* kSchemeSeparator = "://";
 
 std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator) {
   std::vector<std::string> parts;
@@ -181,6 +195,14 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     return OwnerFrameState::kNone;
   });
   CConfig::LoadDefaultPage();
+  // The module maps are read with the configuration's menus (and read again with them after a login). The
+  // configuration outlives the frame manager, so it asks whichever frame manager is live.
+  ConfigXmlServices configServices;
+  configServices.loadModuleMaps = [](const pugi::xml_document& doc) {
+    CFrameMgr* live = CFrameMgr::GetLive();
+    return live != nullptr && live->LoadModuleMaps(doc) != FALSE;
+  };
+  ConfigXmlMgr().SetServices(std::move(configServices));
   // The configured menus every main frame builds its menu bar from.
   if (!ConfigXmlMgr().Load())
     MainLog()(kLogFailure).Write("CFrameMgr::Init the menu configuration is not loaded (frames open without it)");
@@ -239,6 +261,37 @@ void CFrameMgr::LinkMainFrames() {
     return g_pStockMgr != nullptr && g_pStockMgr->LookUpSymbolGetString(kLookupID, text, "", id) != FALSE;
   };
   services.firstPainted = [this](CMainFrame* frame) { OnFirstPainted(frame); };
+  // The stock manager's lists: the symbol search dialog and the tool bars' list selectors.
+  services.symbolListMgr = []() -> CKVSymbolListMgr* {
+    return g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  };
+  services.symbolExchange = [](const std::string& id) {
+    std::string exchange;
+    if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupExchangeCode, id, "", exchange))
+      return std::string();
+    return exchange;
+  };
+  services.symbolType = [](const std::string& id, int* type, int* subType) {
+    std::string known;
+    if (g_pStockMgr == nullptr || id.empty() || !g_pStockMgr->LookUpSymbolGetString(kLookupID, id, "", known))
+      return false;
+    // A known symbol without a type field counts as type 0, as the configuration's menus expect.
+    int value = 0;
+    if (type != nullptr) *type = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldType, id, "", &value) ? value : 0;
+    value = 0;
+    if (subType != nullptr)
+      *subType = g_pStockMgr->LookUpSymbolGetInt(kSymbolFieldSubType, id, "", &value) ? value : 0;
+    return true;
+  };
+  services.moduleMap = [this](int mapId, CKVMap& out) { return GetModuleMap(mapId, out) != FALSE; };
+  services.symbolMenuDefinition = [this](int type, int subType) -> const CBaseXMLInfo* {
+    return SymbolMenuDefinition(type, subType);
+  };
+  services.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
+  services.portalAddress = [] { return theApp.GetPortalAddress(); };
+  services.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
+  services.isRelogin = [this] { return relogin_; };
+  services.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
   // The frame titles show the login-service state; no extra title text is kept in the user settings.
   services.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
   services.menuContext = [] { return BuildMenuContext(); };
@@ -283,6 +336,66 @@ void CFrameMgr::LinkMainFrames() {
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
   });
+}
+
+BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
+  if (moduleMaps_ == nullptr) moduleMaps_ = std::make_unique<CMapMgr>();
+  moduleMaps_->RemoveAll();
+  MapLoadHooks hooks;
+  hooks.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
+  if (!moduleMaps_->Load(doc, GetFullMenuKey(), hooks)) {
+    MainLog()(kLogInfo).Write("CFrameMgr the application XML has no module maps");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CFrameMgr::GetModuleMap(int mapId, CKVMap& out) const {
+  return moduleMaps_ != nullptr && moduleMaps_->GetMap(mapId, out) ? TRUE : FALSE;
+}
+
+const CMainMenuInfo* CFrameMgr::SymbolMenuDefinition(int symbolType, int subType) {
+  // The frame builds its pop-up from the definition at once; the previous one is no longer needed.
+  symbolMenu_ = ConfigXmlMgr().CreateSymbolMenu(symbolType, subType, std::string());
+  return symbolMenu_.get();
+}
+
+void CFrameMgr::SetReloginState(const std::string& pendingSymbols) {
+  relogin_ = true;
+  reloginSymbols_ = pendingSymbols;
+}
+
+std::string CFrameMgr::TakePendingReloginSymbols() {
+  relogin_ = false;
+  return std::exchange(reloginSymbols_, std::string());
+}
+
+BOOL CFrameMgr::OpenExternalLink(const std::string& link) {
+  // The frames mark links for the outside browser with schemes of their own; the browser gets the web scheme
+  // and the rest of the link exactly as it came.
+  std::string address = link;
+  CPageURL parsed;
+  if (parsed.Parse(link)) {
+    const int scheme = parsed.GetSchemeIndex();
+    if (scheme == kSchemeOHttp || scheme == kSchemeOHttps)
+      address = (scheme == kSchemeOHttp ? kWebScheme : kSecureWebScheme) + link.substr(link.find(kSchemeSeparator));
+  }
+  switch (OpenInDesktopBrowser(address)) {
+    case DesktopBrowserResult::kOpened:
+      return TRUE;
+    case DesktopBrowserResult::kRefused: {
+      // Only the scheme: an expanded link can carry the user's keys in its query.
+      const size_t separator = link.find(kSchemeSeparator);
+      const std::string scheme = separator == std::string::npos ? std::string("(none)") : link.substr(0, separator);
+      MainLog()(kLogFailure).Write("CFrameMgr external link refused, not a web address (scheme %s)", scheme.c_str());
+      return FALSE;
+    }
+    case DesktopBrowserResult::kNotOpened:
+      break;
+  }
+  MainLog()(kLogFailure).Write("CFrameMgr external link to %s not opened by the desktop",
+                               CUrlMacros::AddressHost(address).c_str());
+  return FALSE;
 }
 
 void CFrameMgr::OnFirstPainted(CMainFrame* frame) {
@@ -553,6 +666,12 @@ void CFrameMgr::OnConnStateChanged(int state, const char* text) {
     return;
   }
   lastConnState_ = state;
+  // The order-return account type is the login's: read at every login and kept until the next one.
+  if (state == kConnStateLoggedIn) {
+    const int accountType = GetNebServerKind();
+    theApp.SetOrderReturnAccountType(accountType);
+    MainLog()(kLogInfo).Write("CFrameMgr order-return account type %d", accountType);
+  }
   // States 0 and 2 go to both communication logs; 3 saves the user settings (the data service is up).
   std::string notice;
   if (state == 0 || state == 2) notice = GetStateText(state);
@@ -834,11 +953,13 @@ LRESULT CFrameMgr::OnShowPopupList() {
     return 0;
   }
   trayMenu_->UpdateStates(GetCommandState(), GetUserSettings().GetShowPopup() != FALSE);
-  // The platform does not tell the cursor: without the icon's rectangle the menu opens at the bottom right of
+  // Without the icon's rectangle the menu opens at the mouse; without a mouse position at the bottom right of
   // the main screen, where the notification area usually is.
   CPoint cursor(0, 0);
-  std::vector<CRect> screens = EnumDisplayMonitorRects();
-  if (!screens.empty()) cursor = CPoint(screens.front().right - 1, screens.front().bottom - 1);
+  if (!GetCursorPos(&cursor)) {
+    std::vector<CRect> screens = EnumDisplayMonitorRects();
+    if (!screens.empty()) cursor = CPoint(screens.front().right - 1, screens.front().bottom - 1);
+  }
   CPoint at = trayNotices_ != nullptr ? trayNotices_->TrayMenuPosition(cursor) : cursor;
   SetForegroundWindow();
   trayMenu_->Track(at.x, at.y, this);

@@ -15,6 +15,9 @@
 
 class CCommLog;
 class CDailyAlertTimer;
+class CKVMap;
+class CMainMenuInfo;
+class CMapMgr;
 class ISymbolFinder;
 class CMainFrame;
 class COrder;
@@ -24,6 +27,9 @@ class CTrayMenu;
 class CTrayNotices;
 class CUserListStore;
 class CZRAppImp;
+namespace pugi {
+class xml_document;
+}
 
 class CFrameMgr : public CWnd {
  public:
@@ -167,6 +173,18 @@ class CFrameMgr : public CWnd {
   void ReloadFieldColors();
   void ReloadSymbolColors();
   void SaveBookmarkGroups();
+  // The relogin state: set while a login is done again on the user's behalf (the frames then keep their bar
+  // state through the logout), with the symbol ids to announce again once the user is back in ("a,b").
+  void SetReloginState(const std::string& pendingSymbols);
+  BOOL IsRelogin() const { return relogin_ ? TRUE : FALSE; }
+  // Clears the relogin state and hands over its pending symbol ids ("" when none).
+  std::string TakePendingReloginSymbols();
+  // The module maps of the application XML (read with the configuration's menus); FALSE when there is none.
+  BOOL GetModuleMap(int mapId, CKVMap& out) const;
+  // Opens a link of the frames' external form ("ohttp://", "ohttps://") or a plain web address in the
+  // desktop's browser; FALSE (logged) for anything that is not a web address or when the desktop cannot.
+  static BOOL OpenExternalLink(const std::string& link);
+
   // A PNG file the first main frame is written to once it has painted, and again when the user has logged in;
   // empty: no screenshot.
   void SetScreenshotPath(std::string path) { screenshotPath_ = std::move(path); }
@@ -217,6 +235,9 @@ class CFrameMgr : public CWnd {
   void LinkMainFrames();
   // The first paint of any main frame: its time since process start goes to the main log, once.
   void OnFirstPainted(CMainFrame* frame);
+  BOOL LoadModuleMaps(const pugi::xml_document& doc);
+  // The configuration's symbol context menu of a type; kept until the next one is asked for.
+  const CMainMenuInfo* SymbolMenuDefinition(int symbolType, int subType);
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;
@@ -245,6 +266,10 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CUserListStore> pageListStore_;
   std::string screenshotPath_;
   bool firstPaintSeen_ = false;
+  bool relogin_ = false;
+  std::string reloginSymbols_;
+  std::unique_ptr<CMapMgr> moduleMaps_;
+  std::unique_ptr<CMainMenuInfo> symbolMenu_;
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
 };

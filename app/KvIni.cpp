@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kApp = "App";
 constexpr const char* kRT = "RT";
 constexpr const char* kUser = "User";
+constexpr const char* kWeb = "Web";
 
 }  // namespace
 
@@ -55,4 +56,8 @@ void CKvIni::ReadRealTimeValues(KvIniValues& v) const {
   if (monitor.size() > kMonitorSymbolMax) monitor.resize(kMonitorSymbolMax);
   v.monitorSymbol = TrimWhitespace(monitor);
   v.supportHkDelayRt = Int(kRT, "SupportHKDelayRT", 0) != 0;
+}
+
+void CKvIni::ReadWebValues(KvIniValues& v) const {
+  v.portalAddress = TrimWhitespace(GetPrivateProfileStringA(kWeb, "PortalAddress", "", path_.c_str()));
 }

@@ -31,6 +31,8 @@ struct KvIniValues {
   int echoPeriod = 0;
   std::string monitorSymbol;
   bool supportHkDelayRt = false;
+  // [Web] the portal's rich-page address: links containing it open in the portal workspace. Empty: no portal.
+  std::string portalAddress;
 };
 
 // Add-on main frames allowed beyond one per monitor.
@@ -56,6 +58,8 @@ class CKvIni {
   }
   // "Echo" to "SupportHKDelayRT".
   void ReadRealTimeValues(KvIniValues& v) const;
+  // [Web] "PortalAddress", trimmed.
+  void ReadWebValues(KvIniValues& v) const;
 
   // True when [App] "ShowSplash" is exactly 1.
   bool SplashWanted() const { return ShowSplash() == 1; }

@@ -14,12 +14,15 @@
 #include "app/ProcessInfo.h"
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
+#include "app/SymbolPageLink.h"
 #include "app/ShellConstants.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
 #include "app/KvcLogin.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "config/ConfigXmlMgr.h"
+#include "config/FontSize.h"
 #include "config/UserSettings.h"
 #include "controls/Grid.h"
 #include "data/AppHooks.h"
@@ -385,6 +388,7 @@ BOOL CkvApp::DoInitApp() {
   ini.ReadAppValues(ini_, [](int execOrder) { HVSetExecOrderType(execOrder); });
   if (!CMonitor::Init()) return fail();
   ini.ReadRealTimeValues(ini_);
+  ini.ReadWebValues(ini_);
 
   CreateStockMgr();
   CConfig::OpenRegConfig(RegConfigLM(), kRegRootMachine);
@@ -479,6 +483,30 @@ std::string CkvApp::GetAppInfo(const std::string& name) const {
 BOOL CkvApp::ResolvePageFile(const std::string& path, std::string& link) const {
   if (urlMacros_ == nullptr) return FALSE;
   return urlMacros_->ResolvePageFile(path, link, CConfig::GetConfigPath());
+}
+
+namespace {
+
+// The symbol page look-up over the program's configuration. The configuration has no rule of its own for the
+// URL item of a symbol type, and no main frame resolves module links yet, so those hooks stay empty.
+CSymbolPageLink MakeSymbolPageLink(const CUrlMacros& macros) {
+  return CSymbolPageLink(macros, g_pSysParam, g_pStockMgr, &ConfigXmlMgr(), SymbolPageLinkHooks{});
+}
+
+}  // namespace
+
+std::string CkvApp::GetSymbolPageLink(const std::string& symbol, BOOL kind) const {
+  if (urlMacros_ == nullptr) return std::string();
+  return MakeSymbolPageLink(*urlMacros_).GetSymbolPageLink(symbol, kind);
+}
+
+std::string CkvApp::GetDefaultSymbolPageLink(BOOL kind, const std::string& linkText) const {
+  if (urlMacros_ == nullptr) return std::string();
+  return MakeSymbolPageLink(*urlMacros_).GetDefaultSymbolPageLink(kind, linkText);
+}
+
+BOOL CkvApp::ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours) const {
+  return CUrlMacros::ExpandStyleMacros(out, paneFont, colours, CFontMgr2::GetUserDefaultSize());
 }
 
 std::string CkvApp::GetUserValue(const std::string& key) const {

@@ -11,6 +11,8 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/WinApp.h"
 
+class CColorSet;
+class CFontSize;
 class CFrameMgr;
 class CUrlMacros;
 class CWebCookies;
@@ -94,7 +96,24 @@ class CkvApp : public CWinApp {
   BOOL ResolvePageFile(const std::string& path, std::string& link) const;
   std::string GetUserValue(const std::string& key) const;
   CUrlMacros* GetUrlMacros() const { return urlMacros_.get(); }
+  // The link of the page that shows a symbol ("symbol|list" texts are cut at "|"): the user's own page of the
+  // kind (TRUE: CustomPage0, FALSE: CustomPage1), else the page the configuration gives the symbol's type;
+  // empty when neither has one or before the URL macros exist.
+  std::string GetSymbolPageLink(const std::string& symbol, BOOL kind) const;
+  std::string GetDefaultSymbolPageLink(BOOL kind, const std::string& linkText) const;
+  // The style sheet of HTML panes: the colour set's style text with the font-size macros around the pane's
+  // size (the user's default size without a pane font). FALSE, out untouched, without a colour set.
+  BOOL ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours) const;
+  // kv.ini [Web] PortalAddress (empty: no portal).
+  const std::string& GetPortalAddress() const { return ini_.portalAddress; }
+  // The order-return account type of the login (0 none, else 4, 2 or 1), set at each login.
+  int GetOrderReturnAccountType() const { return orderReturnAccountType_; }
+  void SetOrderReturnAccountType(int type) { orderReturnAccountType_ = type; }
   CWebCookies* GetWebCookies() const { return webCookies_.get(); }
+
+  // Builds the URL macros and the web cookies over the running program's sources (DoInitApp does it; a test of
+  // the frame manager that does not run the start-up may call it itself).
+  void CreateUrlServices();
 
   // The installer started at exit when not empty.
   void SetInstallerImage(std::string image) { installerImage_ = std::move(image); }
@@ -102,7 +121,6 @@ class CkvApp : public CWinApp {
 
  private:
   bool SingleInstanceTest();
-  void CreateUrlServices();
   void InstallModelHooks();
 
   std::string installerImage_;
@@ -118,6 +136,7 @@ class CkvApp : public CWinApp {
   std::string joinedArgs_;
   int lastMonitorOpened_ = 0;
   int scrollBarStyle_ = 0;  // 0: not created yet; 2 once the start-up ends
+  int orderReturnAccountType_ = 0;
   bool secondInstance_ = false;
   CFrameMgr* frameMgr_ = nullptr;
   std::unique_ptr<CUrlMacros> urlMacros_;

@@ -26,6 +26,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/Spin.h"
 #include "util/ThreadPool.h"
+#include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -43,19 +44,12 @@ class FrameMgrMainFrameLinksTest : public ::testing::Test {
     ASSERT_TRUE(CThreadPool::Init(1, 2, 16));
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
-    CreateStockMgr();
-    frameMgr_ = new CFrameMgr();
-    ASSERT_TRUE(frameMgr_->Init(0));
-    frameMgr_->SetStartFrameCap(1);
-    ASSERT_TRUE(frameMgr_->CreateMainFrames(0, nullptr));
-    ASSERT_EQ(frameMgr_->GetMainFrameCount(), 1);
+    OpenFrameManager(frameMgr_, 1);
+    if (HasFatalFailure()) return;
     frame_ = frameMgr_->GetMainFrame(0);
   }
   void TearDown() override {
-    if (frameMgr_ != nullptr) {
-      if (frameMgr_->GetSafeHwnd() != nullptr) frameMgr_->DestroyWindow();
-      delete frameMgr_;
-    }
+    CloseFrameManager(frameMgr_);
     CThreadPool::Term();
     SetModalResponder(previous_);
     CMonitor::SetSource({});

@@ -21,6 +21,7 @@
 #include "app/ShellConstants.h"
 #include "app/TrayMenu.h"
 #include "app/kvApp.h"
+#include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 #include "config/Config.h"
 #include "config/UserSettings.h"
@@ -170,17 +171,12 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     });
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1920, 1080)}; });
     ASSERT_TRUE(CMonitor::Init());
-    CreateStockMgr();
-    frameMgr_ = new CFrameMgr();
-    ASSERT_TRUE(frameMgr_->Init(0));
-    ASSERT_TRUE(frameMgr_->CreateMainFrames(0, nullptr));
+    OpenFrameManager(frameMgr_, 0);
+    if (HasFatalFailure()) return;
     ASSERT_EQ(frameMgr_->GetMainFrameCount(), 1);
   }
   void TearDown() override {
-    if (frameMgr_ != nullptr) {
-      if (frameMgr_->GetSafeHwnd() != nullptr) frameMgr_->DestroyWindow();
-      delete frameMgr_;
-    }
+    CloseFrameManager(frameMgr_);
     CMenu::SetTrackResponder(previousTrack_);
     SetModalResponder(previousModal_);
     CMonitor::SetSource({});

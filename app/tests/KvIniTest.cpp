@@ -103,4 +103,24 @@ TEST_F(KvIniTest, ExecOrderIsHandedOnBeforeTheLaterKeysAreRead) {
   EXPECT_EQ(v.echo, 0);
 }
 
+TEST_F(KvIniTest, PortalAddressIsReadTrimmedFromTheWebSection) {
+  struct Row {
+    const char* lines;
+    const char* portal;
+  };
+  const Row rows[] = {
+      {"", ""},
+      {"[Web]\nPortalAddress=\n", ""},
+      {"[Web]\nPortalAddress=  portal.example.com/rich  \n", "portal.example.com/rich"},
+      {"[App]\nPortalAddress=portal.example.com\n", ""},  // only the web section counts
+  };
+  for (const Row& row : rows) {
+    Write(row.lines);
+    KvIniValues v;
+    v.portalAddress = "left over";
+    Ini().ReadWebValues(v);
+    EXPECT_EQ(v.portalAddress, row.portal) << row.lines;
+  }
+}
+
 }  // namespace
