@@ -284,8 +284,11 @@ void CFrameMgr::LinkMainFrames() {
     return true;
   };
   services.moduleMap = [this](int mapId, CKVMap& out) { return GetModuleMap(mapId, out) != FALSE; };
-  services.symbolMenuDefinition = [this](int type, int subType) -> const CBaseXMLInfo* {
-    return SymbolMenuDefinition(type, subType);
+  services.symbolMenuDefinition = [this](int type, int subType, const std::string& symbolId) -> const CBaseXMLInfo* {
+    return SymbolMenuDefinition(type, subType, symbolId);
+  };
+  services.defaultSymbolPage = [](const std::string& symbol, int kind) {
+    return theApp.GetDefaultSymbolPageLink(kind == 1 ? TRUE : FALSE, symbol);
   };
   services.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
   services.portalAddress = [] { return theApp.GetPortalAddress(); };
@@ -354,9 +357,9 @@ BOOL CFrameMgr::GetModuleMap(int mapId, CKVMap& out) const {
   return moduleMaps_ != nullptr && moduleMaps_->GetMap(mapId, out) ? TRUE : FALSE;
 }
 
-const CMainMenuInfo* CFrameMgr::SymbolMenuDefinition(int symbolType, int subType) {
+const CMainMenuInfo* CFrameMgr::SymbolMenuDefinition(int symbolType, int subType, const std::string& symbolId) {
   // The frame builds its pop-up from the definition at once; the previous one is no longer needed.
-  symbolMenu_ = ConfigXmlMgr().CreateSymbolMenu(symbolType, subType, std::string());
+  symbolMenu_ = ConfigXmlMgr().CreateSymbolMenu(symbolType, subType, symbolId);
   return symbolMenu_.get();
 }
 
@@ -507,6 +510,14 @@ void CFrameMgr::LinkLoginService() {
   links.runModal = [this](CDialog& dialog) -> INT_PTR { return RunModal(&dialog); };
   links.isLoginDialogUp = [this] { return IsLoginDialogUp(FALSE); };
   links.connStateChanged = [this](int state) { OnConnStateChanged(state, ""); };
+  // The symbols the data service still held back are announced again once the new login is in.
+  links.reloginStarted = [this] {
+    std::string pending;
+    if (CMgrHq* data = KvcMgr().GetMgrHq()) {
+      for (const std::string& id : data->GetPendingUpdates()) pending += (pending.empty() ? "" : ",") + id;
+    }
+    SetReloginState(pending);
+  };
   KvcMgr().GetMgrKvs()->SetFrameLinks(std::move(links));
 }
 
@@ -540,6 +551,7 @@ BOOL CFrameMgr::CreateMainFrames(int mode, CWnd* param) {
     auto* frame = new CMainFrame();
     frame->SetFrameNumber(number);
     frame->SetSettingsKey(GetFrameSettingsKey(number));
+    frame->SetTradeBarState(tradeBarState_);
     frame->SetTitle(LoadString(IDS_APP_TITLE));
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
       MainLog()(kLogFailure).Write("CFrameMgr::CreateMainFrames frame %d not created", number);

@@ -236,8 +236,9 @@ class CFrameMgr : public CWnd {
   // The first paint of any main frame: its time since process start goes to the main log, once.
   void OnFirstPainted(CMainFrame* frame);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);
-  // The configuration's symbol context menu of a type; kept until the next one is asked for.
-  const CMainMenuInfo* SymbolMenuDefinition(int symbolType, int subType);
+  // The configuration's symbol context menu of a type, with the items of the symbol (empty id: none); kept
+  // until the next one is asked for.
+  const CMainMenuInfo* SymbolMenuDefinition(int symbolType, int subType, const std::string& symbolId);
 
   int addOnFrames_ = 0;
   int startFrameCap_ = 0;

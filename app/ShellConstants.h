@@ -79,8 +79,6 @@ constexpr UINT IDI_TRAY_TRADE_OTHER = 7022;
 constexpr UINT IDI_TRAY_PROGRAM_ANIM[] = {159, 160, 161, 162};
 constexpr UINT IDI_TRAY_TRADE_ANIM[] = {7023, 7024};
 constexpr UINT IDR_TRAY_MENU = 2;
-// The tray menu is tracked with the right button as well as the left (TPM_RIGHTBUTTON).
-constexpr UINT kTrayMenuTrackFlags = 0x0002;
 // Captions of the tray menu's items.
 constexpr UINT IDS_TRAY_SHOW_POPUP = 59150;
 constexpr UINT IDS_TRAY_COMM_STATUS = 59151;

@@ -105,5 +105,5 @@ void CTrayMenu::UpdateStates(const FrameCommandState& state, bool showPopup) {
 BOOL CTrayMenu::Track(int x, int y, CWnd* owner) {
   CMenu* popup = GetPopup();
   if (popup == nullptr) return FALSE;
-  return popup->TrackPopupMenu(kTrayMenuTrackFlags, x, y, owner);
+  return popup->TrackPopupMenu(TPM_RIGHTBUTTON, x, y, owner);
 }

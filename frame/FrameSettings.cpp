@@ -215,7 +215,7 @@ int CFrameSettings::LoadDispMode() const { return LoadInt(kValDispMode, kDefDisp
 BOOL CFrameSettings::SaveDispMode(int state) { return SaveInt(kValDispMode, state); }
 
 int CFrameSettings::LoadBookmarkVisible() const {
-  return config_.RegConfigLoadInt(kBookmarkBarSection, kValBookmarkVisible, kDefBookmarkVisible);
+  return config_.RegConfigLoadInt(kFrameBookmarkSection, kValBookmarkVisible, kDefBookmarkVisible);
 }
 
 BOOL CFrameSettings::GetStartMonitorRect(const std::vector<MonitorFrame>& frames, CRect* rect) const {

@@ -18,7 +18,7 @@
 inline constexpr const char* kFrameSimpleWord = "Simple";
 inline constexpr const char* kFixedSettingSection = "Setting";
 inline constexpr const char* kAccountSectionSuffix = "-Setting";
-inline constexpr const char* kBookmarkBarSection = "BMBar";
+inline constexpr const char* kFrameBookmarkSection = "BMBar";
 
 // Values of the frame section.
 inline constexpr const char* kValBarSaved = "BarSaved";

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "config/BaseXMLInfo.h"
+#include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "controls/SymbolSearchRun.h"
@@ -13,14 +14,24 @@
 #include "ext/base/RcFile.h"
 #include "frame/AppExistDlg.h"
 #include "frame/BlankView.h"
+#include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
+#include "frame/FrameAppearance.h"
 #include "frame/FrameConstants.h"
+#include "frame/FrameIdleUpdate.h"
 #include "frame/FrameLayoutRules.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/FrameTitle.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
+#include "frame/MapMgr.h"
 #include "frame/MenuBarRules.h"
+#include "frame/MenuPathRules.h"
+#include "frame/ModuleMapLookup.h"
 #include "frame/Monitor.h"
+#include "frame/MonitorPlacement.h"
+#include "frame/QuickBarRules.h"
 #include "frame/ToolBarCommands.h"
 #include "frame/ToolBarCustomizeSheet.h"
 #include "frame/ZRPaneManager.h"
@@ -47,9 +58,10 @@ constexpr int kEmptyTabPaneWidth = 3;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
 // The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
-// trade commands, and exit.
+// trade commands, the display modes (which show the frame manager's hot keys), and exit.
 const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace + 1, 0, kCmdReload, kCmdCustomizeBars,
-                                         0, 6258, 6270, 7007, 7008, 0, 1912, 1940, 0, ID_APP_EXIT};
+                                         0, 6258, 6270, 7007, 7008, 0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940,
+                                         0, ID_APP_EXIT};
 // Commands sent on unchanged to the frame manager's window.
 bool IsFrameManagerCommand(UINT id) {
   return (id >= 1910 && id <= 1919) || id == 1923 || id == 1933 || id == 1940 || id == 1941;
@@ -57,6 +69,11 @@ bool IsFrameManagerCommand(UINT id) {
 constexpr const char* kCustomBarSection = "CustomBar%d";
 constexpr const char* kCustomBarData = "Data";
 constexpr const char* kCustomBarTextOpt = "TextOpt";
+// The login's user value that chooses the sales module map.
+constexpr const char* kUserValueChangePwd = "ChangePwd";
+// The configuration names no default page of its own: the bare page scheme stands for it when the last pages
+// are kept.
+constexpr const char* kDefaultPageLink = "page://";
 
 // Slot classes of the eleven tool-bar slots.
 std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
@@ -92,7 +109,7 @@ const MainFrameServices& GetMainFrameServices() { return Services(); }
 
 CMainFrame::CMainFrame() = default;
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame() { *alive_ = false; }
 
 std::string CMainFrame::LoadText(UINT id) const {
   const MainFrameServices& services = Services();
@@ -102,6 +119,11 @@ std::string CMainFrame::LoadText(UINT id) const {
 std::string CMainFrame::SectionKey() const { return StrFormat("%s\\%s", settingsKey_.c_str(), kFrameSettingSection); }
 
 BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
+  // The frame's key follows its number and the trade-bar state; without it the frame still opens, with the
+  // default layout and values, and keeps nothing.
+  if (!settings_.Open(frameNumber_, tradeBarState_))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::LoadFrame() settings key of frame %d", frameNumber_);
+  homePage_.SetSources({Services().moduleMap, nullptr, {}, [this](UINT id) { return LoadText(id); }, {}});
   CRect rect;
   if (!LoadWindowRect(&rect)) rect = DefaultRect();
   // The frame is created hidden; RestoreFrame shows it once its contents are in place.
@@ -158,6 +180,15 @@ BOOL CMainFrame::SetupCommandBars() {
   paneManager_->EnableDocking(CBRS_ALIGN_ANY);
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
+  // The layout store keeps bar ids, never bars: the custom bars are made again when the user changes them.
+  barState_.SetToolBarSource([this] {
+    std::vector<CToolBar*> bars;
+    for (auto& bar : toolBars_) bars.push_back(bar.get());
+    return bars;
+  });
+  barState_.SetMenuBar(menuBar_.get());
+  barState_.SetPaneManager(paneManager_.get());
+  barState_.SetStringLoader([this](UINT id) { return LoadText(id); });
   ApplySymbolSettings();
   return TRUE;
 }
@@ -210,6 +241,9 @@ BOOL CMainFrame::BuildMenuBar() {
   menuBarMenu_.AppendPopup(std::move(serviceMenu), LoadText(IDS_SERVICE_MODE_MENU), MF_STRING, kServiceMenuControl);
   BuildAppMenu();
   BuildServiceMenu();
+  // The pop-ups the rules hid belonged to the menu just destroyed.
+  menuState_.Reset();
+  ApplyMenuVisibilityRules(menuBarMenu_);
 
   if (!menuBar_) {
     menuBar_ = std::make_unique<CMenuBar>();
@@ -252,6 +286,8 @@ BOOL CMainFrame::CreateToolBars() {
     }
     toolBars_[static_cast<size_t>(slot)] = std::move(bar);
   }
+  // The stock manager decides whether the quick bar offers the update of the pending symbols.
+  ShowQuoteManagerCommand(g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn());
   if (CNUXSymbolComboBox* box = GetSymbolBox()) {
     box->SetMoreRequestedHandler([this] { symbolInput_.SetSearchRequested(TRUE); });
     const std::string more = LoadText(IDS_MORE_RESULTS);
@@ -293,6 +329,10 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
       return;
     }
   }
+  // The bar layout the frame's key keeps (the old generation's key moved in first), else the default one.
+  if (!barState_.LoadBarState(settings_)) barState_.ApplyDefaultBarLayout();
+  settings_.LoadSettings(values_);
+  ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
   ShowWindow(SW_SHOW);
   // A shown window's rectangle may include a border the creation rectangle did not: the place is saved in the
@@ -350,23 +390,66 @@ void CMainFrame::RecalcLayout() {
   CRect client;
   GetClientRect(&client);
   int top = client.top + (menuBar_ && menuBar_->IsVisible() ? kMenuBarHeight : 0);
-  for (const auto& bar : toolBars_) {
-    if (!bar || !bar->IsWindowVisible()) continue;
-    const int height = bar->GetBarHeight();
-    bar->MoveWindow(client.left, top, client.Width(), height);
-    top += height;
-  }
   int bottom = client.bottom;
   if (statusBar_ && statusBarShown_) {
     const int height = statusBar_->GetBarHeight();
     bottom -= height;
     statusBar_->MoveWindow(client.left, bottom, client.Width(), height);
   }
-  CRect rest(client.left, top, client.right, std::max(top, bottom));
+  // The tool bars go where the layout docks them, outermost first: rows under the menu bar, rows above the
+  // status bar, columns at the left and right edges. A bar the layout does not know yet (the frame is still
+  // being built) takes a row at the top.
+  std::vector<CToolBar*> topBars;
+  for (UINT id : barState_.GetBarsAt(kBarPositionTop)) {
+    if (CToolBar* bar = BarWithId(id)) topBars.push_back(bar);
+  }
+  for (const auto& bar : toolBars_) {
+    if (bar && bar->GetSafeHwnd() != nullptr && barState_.GetBarPosition(static_cast<UINT>(bar->GetDlgCtrlID())) < 0)
+      topBars.push_back(bar.get());
+  }
+  for (CToolBar* bar : topBars) {
+    if (!bar->IsWindowVisible()) continue;
+    const int height = bar->GetBarHeight();
+    bar->MoveWindow(client.left, top, client.Width(), height);
+    top += height;
+  }
+  for (UINT id : barState_.GetBarsAt(kBarPositionBottom)) {
+    CToolBar* bar = BarWithId(id);
+    if (bar == nullptr || !bar->IsWindowVisible()) continue;
+    const int height = bar->GetBarHeight();
+    bottom -= height;
+    bar->MoveWindow(client.left, bottom, client.Width(), height);
+  }
+  bottom = std::max(top, bottom);
+  // The kit's bars have no upright form: a side bar takes a column as wide as its row would be high.
+  int left = client.left;
+  int right = client.right;
+  for (UINT id : barState_.GetBarsAt(kBarPositionLeft)) {
+    CToolBar* bar = BarWithId(id);
+    if (bar == nullptr || !bar->IsWindowVisible()) continue;
+    const int width = bar->GetBarHeight();
+    bar->MoveWindow(left, top, width, bottom - top);
+    left += width;
+  }
+  for (UINT id : barState_.GetBarsAt(kBarPositionRight)) {
+    CToolBar* bar = BarWithId(id);
+    if (bar == nullptr || !bar->IsWindowVisible()) continue;
+    const int width = bar->GetBarHeight();
+    right -= width;
+    bar->MoveWindow(right, top, width, bottom - top);
+  }
+  CRect rest(left, top, std::max(left, right), bottom);
   if (paneManager_) rest = paneManager_->Layout(rest);
   for (const auto& view : workspaces_) {
     if (view) view->MoveWindow(rest);
   }
+}
+
+CToolBar* CMainFrame::BarWithId(UINT id) const {
+  for (const auto& bar : toolBars_) {
+    if (bar && bar->GetSafeHwnd() != nullptr && static_cast<UINT>(bar->GetDlgCtrlID()) == id) return bar.get();
+  }
+  return nullptr;
 }
 
 void CMainFrame::OnPaint(CDC& dc) {
@@ -380,8 +463,14 @@ void CMainFrame::OnPaint(CDC& dc) {
 BOOL CMainFrame::WriteScreenshot(const std::string& path) {
   if (GetSafeHwnd() == nullptr || !IsWindowVisible()) return FALSE;
   RecalcLayout();
-  // Let the bars and the view lay themselves out and paint before the picture is taken.
-  PumpMessagesUntil([] { return false; }, kScreenshotSettleMs);
+  // Let the bars and the view lay themselves out and paint before the picture is taken. The messages pumped
+  // meanwhile may close and delete this frame (the program ending): then there is nothing left to picture.
+  const std::shared_ptr<bool> alive = alive_;
+  PumpMessagesUntil([&alive] { return !*alive; }, kScreenshotSettleMs);
+  if (!*alive) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::WriteScreenshot() the frame closed before %s", path.c_str());
+    return FALSE;
+  }
   if (!RenderToPng(this, path)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::WriteScreenshot() cannot write %s", path.c_str());
     return FALSE;
@@ -574,7 +663,13 @@ void CMainFrame::OnClose() {
 }
 
 void CMainFrame::CloseFrame() {
+  settings_.SaveDispMode(fullScreenState_);
   SaveCustomBars();
+  // The layout is kept only from a page workspace; the values always.
+  barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
+  if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
+  SaveWorkspacePages();
   ShowWindow(SW_HIDE);
   const MainFrameServices& services = Services();
   if (services.frameClosed) services.frameClosed(this);
@@ -656,6 +751,113 @@ void CMainFrame::SaveCustomBars() const {
                     RegValue::Dword(static_cast<DWORD>(customTextOptions_[static_cast<size_t>(bar)])));
   }
   if (!store->Save()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SaveCustomBars() cannot save");
+}
+
+void CMainFrame::ApplyBarSettings(int /*key*/) {
+  const BOOL extra = g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn() ? TRUE : FALSE;
+  barState_.ApplyBarSettings(fullScreenState_, tradeBarState_, values_.showEasyBar, extra,
+                             settings_.LoadBookmarkVisible());
+  // The rule that hides the menu bar is for a kit whose menus live elsewhere; here the menu bar carries the
+  // configured menus and is the way to the frame's commands, so it stays shown.
+  if (menuBar_ && fullScreenState_ == kFullScreenOff) menuBar_->SetVisible(TRUE);
+  RecalcLayout();
+}
+
+void CMainFrame::SaveWorkspacePages() {
+  if (!settings_.IsOpen()) return;
+  std::vector<WorkspacePageState> pages(kLastUrlWorkspaces);
+  for (int key = 0; key < kLastUrlWorkspaces; ++key) {
+    WorkspacePageState& page = pages[static_cast<size_t>(key)];
+    CBlankView* view = GetWorkspaceView(key);
+    page.hasWindow = page.hasDocument = view != nullptr;
+    // Until page documents exist a workspace holds its blank document, whose title is the link it was given.
+    page.blank = view == nullptr || view->GetDocumentTitle().empty();
+    if (view != nullptr) page.link = page.title = view->GetDocumentTitle();
+  }
+  std::vector<CRect> work;
+  for (int i = 0; i < CMonitor::GetMonitorCount(); ++i) {
+    CRect rect;
+    if (CMonitor::GetWorkRect(i, &rect)) work.push_back(rect);
+  }
+  CRect windowRect;
+  GetWindowRect(&windowRect);
+  if (!settings_.SaveWorkspacePages(pages, kDefaultPageLink, std::max(curWorkspace_, 0), CMonitor::GetMonitorCount(),
+                                    MonitorFromWindowRect(work, windowRect, IsIconic() != FALSE)))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SaveWorkspacePages() frame %d", frameNumber_);
+}
+
+void CMainFrame::ApplyMenuVisibilityRules(CMenu& bar) {
+  const MainFrameServices& services = Services();
+  MenuVisibilityInputs in;
+  const std::string title = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
+  in.tradeMenuSwitch = services.tradeMenuSwitch && services.tradeMenuSwitch(title) ? TRUE : FALSE;
+  in.fillsReportEnabled = IsModuleEnabled(kModuleFillsReport);
+  in.fillsReportPath = {LoadText(IDS_FILLS_REPORT_MENU_PATH_1), LoadText(IDS_FILLS_REPORT_MENU_PATH_2)};
+  in.hasFrameMgr = services.frameMgrHotKeys && services.frameMgrHotKeys(in.hotKeys);
+  in.shortcutPattern = LoadText(IDS_HOTKEY_SHORTCUT);
+  ::ApplyMenuVisibilityRules(bar, menuState_, in);
+}
+
+BOOL CMainFrame::SetHotKeyShortcut(CMenu& bar, UINT id, UINT key) {
+  return ::SetHotKeyShortcut(bar, id, key, LoadText(IDS_HOTKEY_SHORTCUT));
+}
+
+BOOL CMainFrame::SetMenuBarHotKeyShortcut(UINT id, UINT key) {
+  const BOOL ok = ::SetHotKeyShortcut(menuBarMenu_, id, key, LoadText(IDS_HOTKEY_SHORTCUT));
+  if (ok && menuBar_) menuBar_->Refresh();
+  return ok;
+}
+
+int CMainFrame::ShowQuoteManagerCommand(BOOL show) {
+  CKVToolBar* bar = toolBars_[kQuickBarSlot].get();
+  if (bar == nullptr) return -1;
+  // The button shows the menu-text part of the command's string (after its line break), as the bars do.
+  std::string caption = LoadText(kCmdUpdatePendingSymbols);
+  const size_t newline = caption.find('\n');
+  if (newline != std::string::npos) caption = caption.substr(newline + 1);
+  return ::ShowQuoteManagerCommand(*bar, show, caption);
+}
+
+bool CMainFrame::GetModuleMapEntry(int n, std::string& name, std::string& address) const {
+  const MainFrameServices& services = Services();
+  CKVMap map;
+  const bool ok = services.moduleMap && services.moduleMap(kMapHomePages, map);
+  return ::GetModuleMapEntry(ok ? &map : nullptr, n, name, address);
+}
+
+BOOL CMainFrame::GetModuleName(int /*moduleId*/, std::string& name) const {
+  const MainFrameServices& services = Services();
+  CKVMap map;
+  const std::string text = services.userValue ? services.userValue(kUserValueChangePwd) : std::string();
+  const bool ok = services.moduleMap && services.moduleMap(GetModuleMapKey(text), map);
+  return ::GetModuleName(ok ? &map : nullptr, name);
+}
+
+BOOL CMainFrame::OnIdleUpdate(BOOL flag) {
+  IdleUpdateTargets targets;
+  targets.frame = this;
+  for (auto& bar : toolBars_) {
+    if (bar) targets.toolBars.push_back(bar.get());
+  }
+  targets.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    SendToDescendants(message, wParam, lParam);
+  };
+  return RunIdleUpdate(targets, flag);
+}
+
+void CMainFrame::ApplyAppearance() {
+  const MainFrameServices& services = Services();
+  AppearanceSteps steps;
+  CSysParam::GetDefaultFontFaces(steps.textFace, steps.digitFace);
+  steps.setTextFace = [](const std::string& face) { CFontMgr2::SetTextFace(face); };
+  steps.setDigitFace = [](const std::string& face) { CFontMgr2::SetDigitFace(face); };
+  steps.reloadHotKeys = services.reloadHotKeys;
+  steps.loadSettings = [this] { LoadSettings(); };
+  steps.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    SendToDescendants(message, wParam, lParam);
+  };
+  steps.miniWindow = services.miniWindow ? services.miniWindow() : nullptr;
+  ::ApplyAppearance(steps);
 }
 
 CRect CMainFrame::DefaultRect() const {
@@ -783,8 +985,15 @@ LRESULT CMainFrame::SendPaneSymbol(const std::string& symbol) {
 void CMainFrame::Beep() { MessageBeep(MB_OK); }
 void CMainFrame::BroadcastSymbol(const std::string&, int) {}
 bool CMainFrame::QualifySymbolWithList(std::string&) { return false; }
-std::string CMainFrame::GetDefaultSymbolPage(const std::string&, int) { return std::string(); }
-std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std::string&) { return address; }
+std::string CMainFrame::GetDefaultSymbolPage(const std::string& symbol, int kind) {
+  const MainFrameServices& services = Services();
+  return services.defaultSymbolPage ? services.defaultSymbolPage(symbol, kind) : std::string();
+}
+std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std::string& linkText) {
+  // The expansion takes the symbol from the link text (up to its '|').
+  const MainFrameServices& services = Services();
+  return services.expandUrlMacros ? services.expandUrlMacros(address, linkText.c_str()) : address;
+}
 void CMainFrame::OpenLinkInWorkspace(const std::string& address) { OpenLinkInWorkspaceChecked(address); }
 bool CMainFrame::AskUseDefaultPage() { return false; }
 void CMainFrame::ShowPageOpenFailed(int kind) {

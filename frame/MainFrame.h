@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "frame/BarStateStore.h"
 #include "frame/CmdMgr.h"
 #include "frame/ConfigMenuBuilder.h"
+#include "frame/FrameSettings.h"
 #include "frame/ListSelectorSet.h"
+#include "frame/MenuControlState.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
+#include "frame/WorkspaceHomePage.h"
 #include "frame/WorkspaceValueStore.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
@@ -57,6 +61,18 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   const std::string& GetSettingsKey() const { return settingsKey_; }
   // The application name the caption carries.
   void SetTitle(std::string title) { title_ = std::move(title); }
+  // The frame manager's trade-bar state (0 until the trade login), set before LoadFrame: it chooses the key.
+  void SetTradeBarState(int state) { tradeBarState_ = state; }
+  // The settings of the frame's key (opened by LoadFrame), and the bar layout they restore.
+  CFrameSettings& GetFrameSettings() { return settings_; }
+  CAppRegConfig& GetRegConfig() { return settings_.GetRegConfig(); }
+  const FrameSettingValues& GetSettingValues() const { return values_; }
+  CBarStateStore& GetBarState() { return barState_; }
+  // Reads the frame section's values again (after a change of the program's settings).
+  void LoadSettings() { settings_.LoadSettings(values_); }
+  std::string GetWorkspaceHomePage(int key, std::string& caption) const {
+    return homePage_.GetWorkspaceHomePage(key, caption);
+  }
 
   // Creates the frame's window with its bars and menus, at its saved place (or a place of its own on the
   // monitor of its number); FALSE when the window or its command bars cannot be created.
@@ -104,7 +120,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   int GetCustomBarTextOption(int bar) const;
 
   // Renders the frame with its bars and workspace to a PNG file for a person to look at (the run command's
-  // screenshot switch); FALSE when the frame is not shown or the file cannot be written.
+  // screenshot switch); FALSE when the frame is not shown, closes meanwhile, or the file cannot be written. The
+  // frame may be deleted when it answers FALSE: the caller must not use it afterwards.
   BOOL WriteScreenshot(const std::string& path);
 
   // --- Commands and messages (MainFrameMessages.cpp) ---
@@ -154,6 +171,38 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   // The maximum tracking size of the frame's window: with several monitors the frame's monitor plus a margin;
   // FALSE (nothing set) with one monitor.
   BOOL GetMaxTrackSize(CSize* size) const;
+
+  // --- Shared services of the menu bar, the quick bar and the appearance ---
+  // The menu rules run while the menu bar is built: the trade-service pop-up, the fills-report pop-ups and the
+  // frame manager's hot keys on the display-mode commands.
+  void ApplyMenuVisibilityRules(CMenu& bar);
+  BOOL SetPopupVisibleFor(CMenu& bar, UINT id, BOOL visible) { return menuState_.SetPopupVisibleFor(bar, id, visible); }
+  BOOL SetPopupVisibleByPath(const std::vector<std::string>& path, CMenu& bar, UINT id, BOOL visible) {
+    return menuState_.SetPopupVisibleByPath(path, bar, id, visible);
+  }
+  BOOL SetMenuTextByPath(const std::vector<std::string>& path, CMenu& bar, UINT id, const std::string& text,
+                         int kind) {
+    return menuState_.SetMenuTextByPath(path, bar, id, text, kind);
+  }
+  const CMenuControlState& GetMenuState() const { return menuState_; }
+  BOOL SetHotKeyShortcut(CMenu& bar, UINT id, UINT key);
+  // The shortcut text of a hot key on a command of the menu bar (the frame manager's display modes).
+  BOOL SetMenuBarHotKeyShortcut(UINT id, UINT key);
+  // Adds or removes the quick bar's button for the data service's pending symbols; its index, -1 when absent.
+  int ShowQuoteManagerCommand(BOOL show);
+  bool GetModuleMapEntry(int n, std::string& name, std::string& address) const;
+  BOOL GetModuleName(int moduleId, std::string& name) const;
+  BOOL GetViewValue(const std::string& key, int* value) const { return workspaceValues_.GetViewValue(key, value); }
+  void SetViewValue(const std::string& key, int value) { workspaceValues_.SetViewValue(key, value); }
+  // Texts the page document empties when it reloads the order-return workspace.
+  void SetPendingTexts(const std::string& first, const std::string& second) {
+    pendingFirst_ = first;
+    pendingSecond_ = second;
+  }
+  // The idle update of the bars' commands (with the flag); FALSE while the frame is missing or disabled.
+  BOOL OnIdleUpdate(BOOL flag);
+  // Fonts and colours applied again after the login service reports changed settings.
+  void ApplyAppearance();
 
   // ISymbolInputHost
   bool HasActiveView() override;
@@ -211,6 +260,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   void ApplySymbolSettings();
   BOOL CreateWorkspace(int key);
   void RecalcLayout();
+  // The bar part of a workspace's settings: custom bars, the layout rules, then the layout.
+  void ApplyBarSettings(int key);
+  void SaveWorkspacePages();
+  CToolBar* BarWithId(UINT id) const;
   int ConfirmExit();
   void CloseFrame();
   void RunCustomizeSheet();
@@ -269,4 +322,15 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   CWorkspaceValueStore workspaceValues_;
   std::unique_ptr<CZRPaneManager> paneManager_;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
+  int tradeBarState_ = 0;
+  int fullScreenState_ = 0;  // the frame has no full-screen display yet: always off
+  CFrameSettings settings_;
+  CBarStateStore barState_;
+  FrameSettingValues values_;
+  CWorkspaceHomePage homePage_;
+  CMenuControlState menuState_;
+  std::string pendingFirst_;
+  std::string pendingSecond_;
+  // Cleared when the frame is deleted: a caller that pumps messages learns whether the frame survived them.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

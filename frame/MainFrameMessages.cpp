@@ -7,6 +7,7 @@
 #include "config/BaseXMLInfo.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/symbols/StockAttr.h"
@@ -136,7 +137,7 @@ BOOL CMainFrame::IsMenuItemData5000(UINT id) const {
 std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId) {
   const MainFrameServices& services = Svc();
   if (!services.symbolMenuDefinition) return nullptr;
-  const CBaseXMLInfo* definition = services.symbolMenuDefinition(symbolType, subType);
+  const CBaseXMLInfo* definition = services.symbolMenuDefinition(symbolType, subType, symbolId);
   if (definition == nullptr) return nullptr;
   auto menu = std::make_unique<CMenu>();
   if (!menu->CreatePopupMenu()) return nullptr;
@@ -506,6 +507,8 @@ void CMainFrame::OnLoginStateSteps(int state) {
     if (services.reloadConfigMenus) services.reloadConfigMenus();
     workspaceValues_.ClearWorkspaceValues();
     if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
+    // The stock manager tells at each login whether this user gets the pending-symbols button.
+    ShowQuoteManagerCommand(g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn());
     OnUpdateFrameTitle();
     const std::string pending =
         services.isRelogin && services.isRelogin() && services.takePendingReloginSymbols
@@ -560,7 +563,7 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
         if (statusBar_) SendToDescendants(kMsgStatusRefresh, 0, 0);
         break;
       case kKvsKindColors:
-        SendToDescendants(WM_PANE_COLORS_CHANGED, 0, 0);
+        ApplyAppearance();
         break;
       default:
         break;

@@ -70,8 +70,9 @@ struct MainFrameServices {
   std::function<bool(int mapId, CKVMap& out)> moduleMap;
   // The configuration's URL item n (CConfigXmlMgr::GetUrlItem); empty when none.
   std::function<std::string(int n)> urlItem;
-  // The configuration's symbol context-menu definition for a symbol type and sub-type; null when none.
-  std::function<const CBaseXMLInfo*(int type, int subType)> symbolMenuDefinition;
+  // The configuration's symbol context-menu definition for a symbol type and sub-type, with the symbol's own
+  // entitlement and profile items for the symbol id (empty: none); null when none.
+  std::function<const CBaseXMLInfo*(int type, int subType, const std::string& symbolId)> symbolMenuDefinition;
   // The stock manager's check of a symbol id: its type and sub-type; false for an unknown symbol.
   std::function<bool(const std::string& id, int* type, int* subType)> symbolType;
   // An extended attribute of "V1" of a symbol (16: company page, 21: second company page); empty when none.
@@ -103,6 +104,18 @@ struct MainFrameServices {
   // manager records them with recordTradeConnState.
   std::function<int(std::string& text)> tradeConnState;
   std::function<void(int state, const std::string& text)> recordTradeConnState;
+  // The page the configuration gives a symbol's type (kind 1: first page, 0: second); empty when none.
+  std::function<std::string(const std::string& symbol, int kind)> defaultSymbolPage;
+
+  // --- Shared services of the menu bar, the quick bar and the appearance ---
+  // The trade-service record of a trade-service id (the active trade pane's title): its menu switch; false
+  // without a record.
+  std::function<bool(const std::string& tradeServiceId)> tradeMenuSwitch;
+  // The frame manager's hot keys 0 and 1 (virtual-key codes, 0: none); false without a frame manager.
+  std::function<bool(UINT keys[2])> frameMgrHotKeys;
+  // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
+  std::function<void()> reloadHotKeys;
+  std::function<HWND()> miniWindow;
 };
 
 void SetMainFrameServices(MainFrameServices services);

@@ -394,6 +394,7 @@ BOOL CMgrKvs::SetDetectTimeFromLogin() {
 
 void CMgrKvs::Relogin() {
   KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Do ReLogin");
+  if (links_.reloginStarted) links_.reloginStarted();
   if (GetConnState() != 0) ::Disconnect(kSilent);
   ::SwitchConnection(kSilent);
 }

@@ -31,6 +31,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
     std::function<void(const std::string& text)> showNotice;
     std::function<void(int event)> cloudSync;
     std::function<void()> loginFinished;
+    // A login done again on the user's behalf is about to disconnect (the frames keep their state for it).
+    std::function<void()> reloginStarted;
   };
 
   CMgrKvs() : CMgrObj("MgrKvs") {}

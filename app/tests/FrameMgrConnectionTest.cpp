@@ -144,6 +144,17 @@ TEST_F(FrameMgrConnectionTest, TheDisconnectCommandIsTheSameSwitch) {
   EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
 }
 
+TEST_F(FrameMgrConnectionTest, ALoginDoneAgainSetsTheFrameManagersReloginState) {
+  SetServiceConnState(kConnLoggedIn);
+  ASSERT_FALSE(frameMgr_.IsRelogin());
+  KvcMgr().GetMgrKvs()->Relogin();
+  EXPECT_EQ(GetServiceConnState(), 0) << "the old login is gone first";
+  // No symbol was held back by the data service: the state is set with nothing to announce again.
+  EXPECT_TRUE(frameMgr_.IsRelogin());
+  EXPECT_EQ(frameMgr_.TakePendingReloginSymbols(), "");
+  EXPECT_FALSE(frameMgr_.IsRelogin());
+}
+
 TEST_F(FrameMgrConnectionTest, DisconnectKeepsTheAutomaticLogin) {
   SetServiceConnState(kConnLoggedIn);
   GetUserSettings().SetAutoLoginMode(kAutoLoginTicked);

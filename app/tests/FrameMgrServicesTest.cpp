@@ -257,6 +257,29 @@ TEST_F(FrameMgrServicesTest, TheReloginStateHandsItsSymbolsOverOnce) {
   EXPECT_EQ(Services().takePendingReloginSymbols(), "");
 }
 
+TEST_F(FrameMgrServicesTest, TheFramesSettingsOpenTheKeyTheFrameManagerGivesIt) {
+  // The frame's settings and bar layout live in the key of its number in the manager's trade-bar state.
+  ASSERT_NE(frame_, nullptr);
+  EXPECT_TRUE(frame_->GetFrameSettings().IsOpen());
+  EXPECT_EQ(frame_->GetFrameSettings().GetTradeBarState(), frameMgr_->GetTradeBarState());
+  EXPECT_EQ(frame_->GetFrameSettings().GetFrameIndex(), frame_->GetFrameNumber());
+  EXPECT_EQ(frame_->GetFrameSettings().GetKeyPath(), frame_->GetSettingsKey());
+}
+
+TEST_F(FrameMgrServicesTest, TheDefaultSymbolPageIsTheConfigurationsWhateverTheUsersOwnPage) {
+  theApp.CreateUrlServices();
+  ASSERT_NE(g_pSysParam, nullptr);
+  ASSERT_TRUE(Services().defaultSymbolPage);
+  g_pStockMgr->GetSymbolTableMgr()->AddSymbol("8888.ZZ", "Stock");
+  const std::string ownPage0 = g_pSysParam->GetCustomPage0();
+  g_pSysParam->SetCustomPage0("Mine");
+  // Kind 1 is the configuration's URL item 0 for the symbol before its "|"; it has no item for kind 0.
+  EXPECT_EQ(Services().defaultSymbolPage("8888.ZZ|3", 1), "page://Quote?8888.ZZ");
+  EXPECT_EQ(Services().defaultSymbolPage("8888.ZZ", 0), "");
+  EXPECT_EQ(frame_->GetDefaultSymbolPage("8888.ZZ", 1), "page://Quote?8888.ZZ");
+  g_pSysParam->SetCustomPage0(ownPage0);
+}
+
 TEST_F(FrameMgrServicesTest, TheOrderReturnAccountTypeIsTheLoginsAndStaysUntilTheNext) {
   ASSERT_TRUE(Services().orderReturnAccountType);
   theApp.SetOrderReturnAccountType(4);

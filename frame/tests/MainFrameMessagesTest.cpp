@@ -15,6 +15,7 @@
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RegConfig.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockAttr.h"
 #include "frame/BlankView.h"
@@ -151,7 +152,7 @@ class MainFrameMessagesTest : public ::testing::Test {
       if (n == kUrlItemQuote) return std::string("page://quote.kvp?[VESKA.SYMBOL]");
       return std::string();
     };
-    services.symbolMenuDefinition = [this](int type, int) { return type == 1 ? symbolMenu_.get() : nullptr; };
+    services.symbolMenuDefinition = [this](int type, int, const std::string&) { return type == 1 ? symbolMenu_.get() : nullptr; };
     services.symbolType = [](const std::string& id, int* type, int* subType) {
       if (id != "2330.TW") return false;
       *type = 1;
@@ -490,6 +491,28 @@ TEST_F(MainFrameMessagesTest, MenuKindRebuildsOnlyWithAText) {
   frame->SendMessage(kMsgKvsNotify, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
   EXPECT_EQ(tradeStates_, (std::vector<int>{2, 0}));
   frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, ColoursKindReloadsTheHotKeysAndTheFramesValues) {
+  CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+  int hotKeyReloads = 0;
+  MainFrameServices services = GetMainFrameServices();
+  services.reloadHotKeys = [&hotKeyReloads] { ++hotKeyReloads; };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->GetFrameSettings().IsOpen());
+  EXPECT_EQ(frame->GetSettingValues().showEasyBar, kDefShowEasyBar);
+  // The settings page changed a value of the frame's section meanwhile.
+  ASSERT_TRUE(frame->GetFrameSettings().SaveInt(kValShowEasyBar, 0));
+  SendKvs(frame, kKvsKindMenus, "");
+  EXPECT_EQ(hotKeyReloads, 0) << "another kind";
+  EXPECT_EQ(frame->GetSettingValues().showEasyBar, kDefShowEasyBar);
+  SendKvs(frame, kKvsKindColors, "");
+  EXPECT_EQ(hotKeyReloads, 1);
+  EXPECT_EQ(frame->GetSettingValues().showEasyBar, 0);
+  frame->DestroyWindow();
+  CRegConfig::SetProgramKey("", "", "");
 }
 
 TEST_F(MainFrameMessagesTest, TradeMessagesGoToThePopUpOfKindOne) {

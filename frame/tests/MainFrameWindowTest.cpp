@@ -1,6 +1,7 @@
 // A main frame as a real window on the offscreen platform, with its menus, bars, workspaces and symbol box:
 // the connection gate, the caption, the closing questions, the road of a typed symbol to the active view, the
-// custom bars kept in the frame's key, and its picture.
+// custom bars kept in the frame's key, the bar layout and values kept at closing and restored by a new frame,
+// the menu rules and hot-key shortcuts, the default symbol pages, and its picture.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 #include "config/BaseXMLInfo.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RegConfig.h"
+#include "frame/BarStateStore.h"
 #include "frame/BlankView.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
@@ -18,12 +21,14 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
+#include "frame/MenuControlState.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace fs = std::filesystem;
@@ -31,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1";
+constexpr const char* kKey2 = "Software\\Veska\\Terminal\\TEST\\2";
 
 class MainFrameWindowTest : public ::testing::Test {
  protected:
@@ -41,6 +47,8 @@ class MainFrameWindowTest : public ::testing::Test {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     SetRegistryFolder(dir_.string());
+    // The frames' settings open "<user key>\<n>" below this program key, the key kKey names for frame 1.
+    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
 
@@ -79,12 +87,15 @@ class MainFrameWindowTest : public ::testing::Test {
     SetModalResponderRequired(false);
     SetMainFrameServices({});
     CMonitor::SetSource({});
+    CRegConfig::SetProgramKey("", "", "");
     SetRegistryFolder("");
     fs::remove_all(dir_);
   }
 
-  CMainFrame* Open(int number = 1, const std::string& key = kKey) {
+  CMainFrame* Open(int number = 1, const std::string& key = kKey,
+                   const std::function<void(CMainFrame*)>& beforeLoad = {}) {
     auto* frame = new CMainFrame();
+    if (beforeLoad) beforeLoad(frame);
     frame->SetFrameNumber(number);
     frame->SetSettingsKey(key);
     frame->SetTitle("VESKA");
@@ -112,6 +123,26 @@ class MainFrameWindowTest : public ::testing::Test {
       }
     }
     return states;
+  }
+
+  // Closes a frame as the user does while the frame manager closes them all (no question asked).
+  void CloseByUser(CMainFrame* frame) {
+    closingAll_ = true;
+    frame->SendMessage(WM_CLOSE);
+    closingAll_ = false;
+  }
+  // Rectangles on the screen: the tests compare the frame's children with each other.
+  static CRect ScreenRect(CWnd* window) {
+    CRect rect;
+    window->GetWindowRect(&rect);
+    return rect;
+  }
+  static CToolBar* Bar(CMainFrame* frame, UINT id) {
+    for (int slot = 0; slot < kToolBarSlotCount; ++slot) {
+      CKVToolBar* bar = frame->GetToolBar(slot);
+      if (bar != nullptr && static_cast<UINT>(bar->GetDlgCtrlID()) == id) return bar;
+    }
+    return nullptr;
   }
 
   fs::path dir_;
@@ -368,6 +399,218 @@ TEST_F(MainFrameWindowTest, TheFramePaintsAndRendersToAPicture) {
   frame->ShowWindow(SW_HIDE);
   EXPECT_FALSE(frame->WriteScreenshot(png)) << "a hidden frame has no picture";
   frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, AFreshFrameTakesTheDefaultLayoutWithItsMenuBarShown) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CToolBar* quick = Bar(frame, kBarQuick);
+  CToolBar* left = Bar(frame, kBarLeftEdge);
+  CToolBar* html = Bar(frame, kBarHtml);
+  ASSERT_NE(quick, nullptr);
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(html, nullptr);
+  EXPECT_TRUE(quick->IsWindowVisible());
+  EXPECT_TRUE(left->IsWindowVisible());
+  EXPECT_FALSE(html->IsWindowVisible());
+  for (UINT id : {6993u, 6994u, 6995u, 7000u, 6999u, 7001u}) {
+    if (CToolBar* bar = Bar(frame, id)) {
+      EXPECT_FALSE(bar->IsWindowVisible()) << id;
+    }
+  }
+  EXPECT_EQ(frame->GetBarState().GetBarPosition(kBarQuick), kBarPositionTop);
+  EXPECT_EQ(frame->GetBarState().GetBarPosition(kBarLeftEdge), kBarPositionLeft);
+  ASSERT_NE(frame->GetMenuBar(), nullptr);
+  EXPECT_TRUE(frame->GetMenuBar()->IsVisible()) << "the menu bar carries the configured menus";
+
+  // The quick bar is a row under the menu bar; 6992 is a column at the left edge beneath it, and the workspace
+  // begins right of that column (after the help pane's auto-hide strip).
+  const CRect quickRect = ScreenRect(quick);
+  const CRect leftRect = ScreenRect(left);
+  const CRect viewRect = ScreenRect(frame->GetWorkspaceView(0));
+  EXPECT_EQ(leftRect.top, quickRect.bottom);
+  EXPECT_EQ(leftRect.left, quickRect.left);
+  EXPECT_GE(viewRect.left, leftRect.right);
+  EXPECT_GT(leftRect.Width(), 0);
+  EXPECT_EQ(viewRect.top, quickRect.bottom);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, BarsHiddenAndMovedComeBackInTheNextFrameOfTheSameNumber) {
+  CMainFrame* frame = Open(1);
+  ASSERT_NE(frame, nullptr);
+  // The user hides 6992, shows 7011 and drags the quick bar to the bottom, where it goes outermost.
+  Bar(frame, kBarLeftEdge)->ShowWindow(SW_HIDE);
+  ASSERT_TRUE(frame->GetBarState().ShowBar(kBarHtml, TRUE));
+  ASSERT_TRUE(frame->GetBarState().SetBarPosition(kBarQuick, kBarPositionBottom, 0));
+  CloseByUser(frame);
+  ASSERT_EQ(destroyed_, std::vector<int>{1});
+
+  CMainFrame* again = Open(1);
+  ASSERT_NE(again, nullptr);
+  EXPECT_FALSE(Bar(again, kBarLeftEdge)->IsWindowVisible());
+  EXPECT_TRUE(Bar(again, kBarHtml)->IsWindowVisible());
+  EXPECT_TRUE(Bar(again, kBarQuick)->IsWindowVisible());
+  EXPECT_EQ(again->GetBarState().GetBarPosition(kBarQuick), kBarPositionBottom);
+  EXPECT_EQ(again->GetBarState().GetBarsAt(kBarPositionBottom), std::vector<UINT>{kBarQuick});
+  EXPECT_TRUE(again->GetMenuBar()->IsVisible());
+  // Laid out where the layout docks it: right above the status bar, below the workspace.
+  const CRect quickRect = ScreenRect(Bar(again, kBarQuick));
+  EXPECT_EQ(quickRect.bottom, ScreenRect(again->GetStatusBar()).top);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).bottom, quickRect.top);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).top, ScreenRect(Bar(again, kBarHtml)).bottom);
+
+  // Another frame number has a key of its own and starts with the default layout.
+  CMainFrame* other = Open(2, kKey2);
+  ASSERT_NE(other, nullptr);
+  EXPECT_TRUE(Bar(other, kBarLeftEdge)->IsWindowVisible());
+  EXPECT_FALSE(Bar(other, kBarHtml)->IsWindowVisible());
+  EXPECT_EQ(other->GetBarState().GetBarPosition(kBarQuick), kBarPositionTop);
+  other->DestroyWindow();
+  again->DestroyWindow();
+}
+
+struct SectionCase {
+  const char* user;
+  BOOL byAccount;
+  const char* section;  // where the frame's values go
+  const char* notThere;
+};
+
+TEST_F(MainFrameWindowTest, TheFramesValuesGoToTheAccountsSectionWhenKeptPerAccount) {
+  const SectionCase rows[] = {
+      {"A123", TRUE, "A123-Setting", "Setting"},
+      {"A123", FALSE, "Setting", "A123-Setting"},
+      {"", TRUE, "Setting", "-Setting"},
+  };
+  for (const SectionCase& row : rows) {
+    SCOPED_TRACE(row.section);
+    CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+    ASSERT_NE(store, nullptr);
+    store->DeleteTree(kKey);
+    ASSERT_TRUE(store->Save());
+    const std::string user = row.user;
+    const BOOL byAccount = row.byAccount;
+    CMainFrame* frame = Open(1, kKey, [&](CMainFrame* f) {
+      f->GetFrameSettings().SetSectionSource({[user] { return user; }, [byAccount] { return byAccount; }});
+    });
+    ASSERT_NE(frame, nullptr);
+    CloseByUser(frame);
+    store->Refresh();
+    const std::optional<RegValue> easy = store->GetValue(std::string(kKey) + "\\" + row.section, kValShowEasyBar);
+    ASSERT_TRUE(easy.has_value());
+    EXPECT_EQ(easy->AsDword(), std::optional<DWORD>(kDefShowEasyBar));
+    EXPECT_TRUE(store->GetValue(std::string(kKey) + "\\" + row.section, kValBarSaved).has_value());
+    EXPECT_FALSE(store->GetValue(std::string(kKey) + "\\" + row.notThere, kValShowEasyBar).has_value());
+  }
+}
+
+TEST_F(MainFrameWindowTest, HotKeysShowOnTheDisplayModeItems) {
+  // The frame manager's hot keys F2 and F3 reach the menu bar as it is built.
+  MainFrameServices services = GetMainFrameServices();
+  services.loadString = [](UINT id) { return id == IDS_HOTKEY_SHORTCUT ? std::string("F%d") : StrFormat("<%u>", id); };
+  services.frameMgrHotKeys = [](UINT keys[2]) {
+    keys[0] = 113;
+    keys[1] = 114;
+    return true;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(GetMenuItemShortcut(*frame->GetMenuBarMenu(), kCmdDisplayMode1), "F2");
+  EXPECT_EQ(GetMenuItemShortcut(*frame->GetMenuBarMenu(), kCmdDisplayMode2), "F3");
+  // A change of the hot keys: the item shows the new key; key 0 leaves it as it was.
+  EXPECT_TRUE(frame->SetMenuBarHotKeyShortcut(kCmdDisplayMode1, 117));
+  EXPECT_EQ(GetMenuItemShortcut(*frame->GetMenuBarMenu(), kCmdDisplayMode1), "F6");
+  EXPECT_FALSE(frame->SetMenuBarHotKeyShortcut(kCmdDisplayMode1, 0));
+  EXPECT_EQ(GetMenuItemShortcut(*frame->GetMenuBarMenu(), kCmdDisplayMode1), "F6");
+  EXPECT_FALSE(frame->SetMenuBarHotKeyShortcut(59999, 113)) << "a command the menu bar lacks";
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, HiddenPopupsAreForgottenWhenTheMenuBarIsBuiltAgain) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CMenu* bar = frame->GetMenuBarMenu();
+  const int count = bar->GetMenuItemCount();
+  // The configured "Quotes" pop-up holds the first registered link.
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, FALSE));
+  EXPECT_EQ(bar->GetMenuItemCount(), count - 1);
+  EXPECT_TRUE(frame->GetMenuState().IsPopupHidden(*bar, kMainMenuFirstId));
+  for (int i = 0; i < bar->GetMenuItemCount(); ++i) EXPECT_NE(bar->GetMenuString(i, MF_BYPOSITION), "Quotes");
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, TRUE));
+  EXPECT_EQ(bar->GetMenuItemCount(), count);
+
+  EXPECT_TRUE(frame->SetPopupVisibleFor(*bar, kMainMenuFirstId, FALSE));
+  ASSERT_TRUE(frame->RebuildConfigMenus());
+  EXPECT_EQ(frame->GetMenuState().GetHiddenCount(), 0) << "the hidden pop-up belonged to the old menu";
+  EXPECT_EQ(frame->GetMenuBarMenu()->GetMenuItemCount(), count);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage) {
+  connected_ = true;
+  MainFrameServices services = GetMainFrameServices();
+  services.defaultSymbolPage = [](const std::string& symbol, int kind) {
+    return kind == 1 ? "page://first.kvp?" + symbol : "page://second.kvp?" + symbol;
+  };
+  services.expandUrlMacros = [](const std::string& text, const char* symbol) {
+    std::string out = text;
+    const std::string macro = "[VESKA.SYMBOL]";
+    const size_t at = out.find(macro);
+    if (at != std::string::npos) out.replace(at, macro.size(), symbol != nullptr ? symbol : "");
+    return out;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  frame->GetSymbolInput().Settings().customPage0.clear();
+  frame->GetSymbolInput().Settings().customPage1.clear();
+  box->SetEditText("2330");
+  frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://first.kvp?2330.TW");
+  box->SetEditText("2330");
+  frame->SendMessage(WM_COMMAND, kSymbolPage2Id, 0);
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://second.kvp?2330.TW");
+  // A custom first page takes the symbol through the frame's macro expansion.
+  frame->GetSymbolInput().Settings().customPage0 = "mine.kvp";
+  box->SetEditText("2330");
+  frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
+  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://mine.kvp?2330.TW");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, TheIdleUpdateGatesTheQuickBarsCommandsUnlessTheFrameIsDisabled) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CKVToolBar* quick = frame->GetToolBar(kQuickBarSlot);
+  ASSERT_NE(quick, nullptr);
+  connected_ = true;
+  EXPECT_TRUE(frame->OnIdleUpdate(TRUE));
+  EXPECT_TRUE(quick->IsButtonEnabled(6001));
+  connected_ = false;
+  // A frame under a modal dialog keeps its states.
+  frame->EnableWindow(FALSE);
+  EXPECT_FALSE(frame->OnIdleUpdate(TRUE));
+  EXPECT_TRUE(quick->IsButtonEnabled(6001));
+  frame->EnableWindow(TRUE);
+  EXPECT_TRUE(frame->OnIdleUpdate(TRUE));
+  EXPECT_FALSE(quick->IsButtonEnabled(6001));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, AFrameClosedWhileItsPictureSettlesWritesNone) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const std::string png = (dir_ / "closing.png").string();
+  // The program ends while the picture waits for the frame to paint: the close is already queued.
+  closingAll_ = true;
+  frame->PostMessage(WM_CLOSE);
+  EXPECT_FALSE(frame->WriteScreenshot(png));
+  EXPECT_EQ(destroyed_, std::vector<int>{1});
+  EXPECT_FALSE(fs::exists(png));
 }
 
 }  // namespace
