@@ -13,6 +13,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "frame/AppExistDlg.h"
+#include "frame/AcceleratorTables.h"
 #include "frame/BlankView.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
@@ -145,7 +146,14 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   return 0;
 }
 
+BOOL CMainFrame::LoadAccelerators() {
+  const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
+  return accelerators_.Load(this, keyboardType);
+}
+
 BOOL CMainFrame::SetupCommandBars() {
+  // A failed load is logged by the accelerators and does not stop the frame.
+  LoadAccelerators();
   statusBar_ = std::make_unique<CStatusBar>();
   if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
@@ -331,6 +339,8 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   }
   // The bar layout the frame's key keeps (the old generation's key moved in first), else the default one.
   if (!barState_.LoadBarState(settings_)) barState_.ApplyDefaultBarLayout();
+  // Loading the bars renews the keyboard accelerators with them.
+  LoadAccelerators();
   settings_.LoadSettings(values_);
   ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
@@ -507,6 +517,13 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
+  // The system parameters changed (the dialog may run offline): the keyboard type may be another, and the bars
+  // are kept as they are now.
+  if (id == kCmdSystemParamsChanged) {
+    LoadAccelerators();
+    if (fullScreenState_ == 0) barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
+    return TRUE;
+  }
   if (!IsCommandAllowed(id)) return TRUE;  // swallowed while not connected
   if (IsFrameManagerCommand(id)) {
     const MainFrameServices& services = Services();

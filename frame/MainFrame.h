@@ -14,6 +14,7 @@
 #include "frame/CmdMgr.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameSettings.h"
+#include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
 #include "frame/MenuControlState.h"
 #include "frame/SymbolInput.h"
@@ -251,6 +252,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   void PostNcDestroy() override;
 
  private:
+  BOOL LoadAccelerators();
   CRect DefaultRect() const;
   std::string LoadText(UINT id) const;
   std::string SectionKey() const;
@@ -323,6 +325,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   std::unique_ptr<CZRPaneManager> paneManager_;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
   int tradeBarState_ = 0;
+  // The keyboard accelerators of this frame: table 15, or 16 for keyboard type 1.
+  CKeyboardAccelerators accelerators_;
   int fullScreenState_ = 0;  // the frame has no full-screen display yet: always off
   CFrameSettings settings_;
   CBarStateStore barState_;

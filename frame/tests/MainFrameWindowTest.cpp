@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "config/BaseXMLInfo.h"
+#include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RegConfig.h"
 #include "frame/BarStateStore.h"
@@ -26,6 +27,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -355,6 +357,24 @@ TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
   box->SetEditText("   ");
   box->PressKey(VK_RETURN);
   EXPECT_EQ(box->GetEditText(), "");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, KeyboardAcceleratorsSwitchWorkspacesAndFollowTheKeyboardType) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetCurWorkspace(), 0);
+  // Ctrl+2 is the second workspace in both tables; workspace keys pass the gate while disconnected.
+  ASSERT_TRUE(SendKeyToWindow(frame, '2', FCONTROL));
+  EXPECT_EQ(frame->GetCurWorkspace(), 1);
+
+  // The system parameters changed to keyboard type 1: the frame loads the other table, once.
+  const BOOL previousType = g_pSysParam->GetKeyBoardType();
+  g_pSysParam->SetKeyBoardType(1);
+  frame->SendMessage(WM_COMMAND, 9253, 0);
+  ASSERT_TRUE(SendKeyToWindow(frame, '1', FCONTROL));
+  EXPECT_EQ(frame->GetCurWorkspace(), 0);
+  g_pSysParam->SetKeyBoardType(previousType);
   frame->DestroyWindow();
 }
 
