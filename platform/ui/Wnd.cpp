@@ -192,6 +192,13 @@ UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
   return f;
 }
 
+
+}  // namespace
+
+// ---- the layer's machinery ----
+
+namespace wndlayer {
+
 UINT VirtualKey(int key) {
   if (key >= Qt::Key_A && key <= Qt::Key_Z) return 'A' + (key - Qt::Key_A);
   if (key >= Qt::Key_0 && key <= Qt::Key_9) return '0' + (key - Qt::Key_0);
@@ -219,12 +226,6 @@ UINT VirtualKey(int key) {
     default: return 0;
   }
 }
-
-}  // namespace
-
-// ---- the layer's machinery ----
-
-namespace wndlayer {
 
 void WakeWaiters() {
   {
@@ -403,7 +404,7 @@ void WndWidget::wheelEvent(QWheelEvent* e) {
 }
 
 void WndWidget::keyPressEvent(QKeyEvent* e) {
-  const UINT vk = VirtualKey(e->key());
+  const UINT vk = wndlayer::VirtualKey(e->key());
   const LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
   if (vk) Forward(WM_KEYDOWN, vk, info);
   const QString text = e->text();
@@ -414,7 +415,7 @@ void WndWidget::keyPressEvent(QKeyEvent* e) {
 }
 
 void WndWidget::keyReleaseEvent(QKeyEvent* e) {
-  const UINT vk = VirtualKey(e->key());
+  const UINT vk = wndlayer::VirtualKey(e->key());
   if (vk) Forward(WM_KEYUP, vk, 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31));
 }
 

@@ -35,6 +35,9 @@ void SetCaptureWindow(HWND hwnd);
 HWND CaptureWindow();
 void SetMouseWindow(HWND hwnd);
 
+// The Windows virtual key of a Qt key (letters, digits, function, editing and navigation keys); 0 for others.
+UINT VirtualKey(int key);
+
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
 
