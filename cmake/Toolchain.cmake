@@ -6,6 +6,14 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE RelWithDebInfo)
 endif()
+# Debug information adds a quarter to a third to the time a clean build of the tree takes, and the
+# crash logs name their frames from the dynamic symbols without it. Configure with -DVK_DEBUG_INFO=ON to debug.
+option(VK_DEBUG_INFO "Compile with debug information" OFF)
+if(NOT VK_DEBUG_INFO)
+  foreach(lang C CXX)
+    string(REGEX REPLACE "(^| )-g( |$)" " " CMAKE_${lang}_FLAGS_RELWITHDEBINFO "${CMAKE_${lang}_FLAGS_RELWITHDEBINFO}")
+  endforeach()
+endif()
 
 find_program(VK_CCACHE ccache)
 if(VK_CCACHE)
