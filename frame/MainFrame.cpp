@@ -143,6 +143,9 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     kvShowErrMessage(nullptr);
     return -1;
   }
+  // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
+  // manager's relay.
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   return 0;
 }
 
@@ -688,6 +691,7 @@ void CMainFrame::CloseFrame() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
   SaveWorkspacePages();
   ShowWindow(SW_HIDE);
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   const MainFrameServices& services = Services();
   if (services.frameClosed) services.frameClosed(this);
   DestroyWindow();
@@ -920,6 +924,8 @@ BOOL CMainFrame::SaveWindowRect() const {
 }
 
 void CMainFrame::OnDestroy() {
+  // A frame destroyed without closing (the frame manager going first) leaves the relay too.
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   // A minimised frame would come back at the minimised place: keep the place it had before.
   if (!IsIconic()) SaveWindowRect();
   if (menuBar_) menuBar_->Detach();

@@ -578,8 +578,8 @@ LRESULT CMgrKvs::OnCommandNotify(const BYTE* payload) {
     case 34: command = ID_KVS_CMD_PASSWORD; break;
     case 33: command = ID_KVS_CMD_NOTICE_SETTINGS; break;
     default:
-      // The exit waiter, the history scheduler and the frame manager's settings commands come with their areas.
-      KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: command %d not handled", code);
+      // Events of the other codes (connection state, lists, colours ...) are for the windows the relay reaches.
+      KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: command %d relayed", code);
       break;
   }
   if (command != 0 && GetParentWnd() != nullptr) ::PostMessage(GetParentWnd()->m_hWnd, WM_COMMAND, command, 0);

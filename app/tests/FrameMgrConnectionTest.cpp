@@ -23,7 +23,11 @@
 #include "ext/login/KvsTestSwitch.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/LoginDialogMark.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/testing/Spin.h"
 #include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -153,6 +157,24 @@ TEST_F(FrameMgrConnectionTest, ALoginDoneAgainSetsTheFrameManagersReloginState) 
   EXPECT_TRUE(frameMgr_.IsRelogin());
   EXPECT_EQ(frameMgr_.TakePendingReloginSymbols(), "");
   EXPECT_FALSE(frameMgr_.IsRelogin());
+}
+
+// The frame manager announces a new connection state through the login service, which hands it back to every
+// registered program; the stock manager's relay brings it to the main frames' status bars.
+TEST_F(FrameMgrConnectionTest, TheAnnouncedConnectionStateReachesTheMainFramesStatusBar) {
+  frameMgr_.SetStartFrameCap(1);
+  ASSERT_TRUE(frameMgr_.CreateMainFrames(0, nullptr));
+  ASSERT_EQ(frameMgr_.GetMainFrameCount(), 1);
+  CStatusBar* status = frameMgr_.GetMainFrame(0)->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  const int pane = status->CommandToIndex(kPaneLogin);
+  ASSERT_GE(pane, 0);
+  const std::string loggedIn = LoadString(IDS_LOGIN_ON);
+  ASSERT_FALSE(loggedIn.empty());
+  EXPECT_NE(status->GetPaneText(pane), loggedIn);
+
+  frameMgr_.OnConnStateChanged(2, "");
+  EXPECT_TRUE(SpinUntil([&] { return status->GetPaneText(pane) == loggedIn; }, 3000));
 }
 
 TEST_F(FrameMgrConnectionTest, DisconnectKeepsTheAutomaticLogin) {

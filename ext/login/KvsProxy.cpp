@@ -840,12 +840,17 @@ BOOL KVSCall(const char* edition, int id, int code, const char* text) {
     S().calls.push_back({Str(edition), id, code, Str(text)});
     window = S().notifyWindow;
   }
-  if (code == KVS_CALL_LOGIN_FLOW && window != nullptr) {
-    BYTE payload[KVS_NOTIFY_SIZE] = {};
-    int command = KVS_COMMAND_CONNECT;
-    std::memcpy(payload + KVS_NOTIFY_COMMAND_OFFSET, &command, sizeof(command));
-    S().notifies.Post(window, kKvsNotifyMessage, KVS_NOTIFY_COMMAND, payload, sizeof(payload));
-  }
+  // The exit request is the service's own business; every other call is an event the service hands back to
+  // the registered programs as a command notification with the code and the text (the login flow asks them to
+  // connect).
+  if (code == KVS_CALL_EXIT_FOR_UPDATE || window == nullptr) return TRUE;
+  BYTE payload[KVS_NOTIFY_SIZE] = {};
+  const int command = code == KVS_CALL_LOGIN_FLOW ? KVS_COMMAND_CONNECT : code;
+  std::memcpy(payload + KVS_NOTIFY_COMMAND_OFFSET, &command, sizeof(command));
+  const std::string message = code == KVS_CALL_LOGIN_FLOW ? std::string() : Str(text);
+  std::memcpy(payload + KVS_NOTIFY_TEXT_OFFSET, message.data(),
+              std::min(message.size(), static_cast<size_t>(KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET - 1)));
+  S().notifies.Post(window, kKvsNotifyMessage, KVS_NOTIFY_COMMAND, payload, sizeof(payload));
   return TRUE;
 }
 

@@ -139,6 +139,39 @@ TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
   ASSERT_EQ(KVSTestGetCalls().size(), 1u);
 }
 
+// Every other call is handed back to the registered program as a command notification with its code and text;
+// the exit request is not.
+TEST_F(KvsWindowTest, CallsComeBackAsCommandNotificationsWithTheirText) {
+  std::vector<std::pair<int, std::string>> got;
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
+          if (message != kKvsNotifyMessage || type != KVS_NOTIFY_COMMAND) return;
+          BYTE payload[KVS_NOTIFY_SIZE];
+          int pulled = -1;
+          ASSERT_TRUE(KVSGetNotify(handle, payload, &pulled));
+          int code = 0;
+          std::memcpy(&code, payload + KVS_NOTIFY_COMMAND_OFFSET, sizeof(code));
+          got.emplace_back(code, reinterpret_cast<const char*>(payload + KVS_NOTIFY_TEXT_OFFSET));
+        };
+        Start(wnd.GetSafeHwnd());
+        ASSERT_TRUE(KVSCall("VK", 1, KVS_CALL_EXIT_FOR_UPDATE, "VK 1"));
+        ASSERT_TRUE(KVSCall("", -1, KVS_CALL_CONN_STATE, "2 srv"));
+        ASSERT_TRUE(KVSCall("", -1, KVS_CALL_SYMBOL_LISTS, ""));
+        ASSERT_TRUE(KVSCall("", -1, 24, "colours"));
+        ASSERT_TRUE(KVSCall("", -1, KVS_CALL_FILE_UPDATED, std::string(600, 'x').c_str()));
+      },
+      [&](CRecordingWnd&) { return got.size() >= 4; });
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[0], std::make_pair(KVS_CALL_CONN_STATE, std::string("2 srv")));
+  EXPECT_EQ(got[1], std::make_pair(KVS_CALL_SYMBOL_LISTS, std::string()));
+  EXPECT_EQ(got[2], std::make_pair(24, std::string("colours")));
+  // A text longer than the record is cut inside it, still ended.
+  EXPECT_EQ(got[3].first, KVS_CALL_FILE_UPDATED);
+  EXPECT_EQ(got[3].second, std::string(KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET - 1, 'x'));
+}
+
 // The checks answer with their types; raised notifications of the other types carry a handle with the payload.
 TEST_F(KvsWindowTest, ChecksAndRaisedNotificationsArriveInOrder) {
   std::vector<std::pair<WPARAM, std::string>> got;
