@@ -6,6 +6,7 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/RegConfig.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/FrameSettings.h"
 #include "frame/QuickBarRules.h"
 #include "frame/ZRPaneManager.h"
@@ -306,13 +307,13 @@ void CBarStateStore::ApplyBarVisibility(int fullScreenState, int tradeBarState, 
   }
 }
 
-void CBarStateStore::ShowQuoteManagerCommand(BOOL show) {
+int CBarStateStore::ShowQuoteManagerCommand(BOOL show) {
   CToolBar* quick = BarOf(kBarQuick);
-  if (quick == nullptr) return;
-  // A command's string holds its prompt, then the button text after a line break.
-  std::string text = loadString_ ? loadString_(kCmdQuoteManager) : std::string();
+  if (quick == nullptr) return -1;
+  // The button shows the menu-text part of the command's string (after its line break), as the bars do.
+  std::string text = loadString_ ? loadString_(kCmdUpdatePendingSymbols) : std::string();
   const size_t newline = text.find('\n');
   if (newline != std::string::npos) text = text.substr(newline + 1);
-  if (text.empty()) text = StrFormat("%u", kCmdQuoteManager);
-  ::ShowQuoteManagerCommand(*quick, show, text);
+  if (text.empty()) text = StrFormat("%u", kCmdUpdatePendingSymbols);
+  return ::ShowQuoteManagerCommand(*quick, show, text);
 }

@@ -25,9 +25,6 @@ constexpr UINT kBarMarket = 7000;
 constexpr UINT kBarFullScreen = 6999;
 constexpr UINT kBarMatchReport = 7001;
 constexpr UINT kBarDocked1013 = 1013;
-// The quote manager's command on the quick bar, and the command it goes in front of.
-constexpr UINT kCmdQuoteManager = 6294;
-constexpr UINT kCmdQuoteManagerBefore = 6264;
 // Full-screen states of the frame.
 constexpr int kFullScreenOff = 0;
 constexpr int kFullScreenBars = 1;
@@ -96,7 +93,7 @@ class CBarStateStore {
   void ApplyBarVisibility(int fullScreenState, int tradeBarState, BOOL showEasyBar, BOOL extraCommandOn,
                           BOOL bookmarkVisible);
   // Inserts 6294 on the quick bar in front of 6264 (at the end without it) or removes it.
-  void ShowQuoteManagerCommand(BOOL show);
+  int ShowQuoteManagerCommand(BOOL show);
 
   // The layout as it stands (every known bar in the order it is laid out), and moves of a bar (as a user's drag
   // does): position and order among that position's bars.

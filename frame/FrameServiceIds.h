@@ -19,7 +19,6 @@ constexpr int kMenuTextShortcut = 1;
 constexpr int kMenuTextToolTip = 2;
 
 // The quick bar's button that updates the data service's pending symbols, placed before command 6264.
-constexpr UINT kQuickBarControlId = 7010;
 constexpr UINT kCmdUpdatePendingSymbols = 6294;
 constexpr UINT kCmdQuickBarAnchor = 6264;
 

@@ -297,8 +297,6 @@ BOOL CMainFrame::CreateToolBars() {
     }
     toolBars_[static_cast<size_t>(slot)] = std::move(bar);
   }
-  // The stock manager decides whether the quick bar offers the update of the pending symbols.
-  ShowQuoteManagerCommand(g_pStockMgr != nullptr && g_pStockMgr->IsExtraCommandOn());
   if (CNUXSymbolComboBox* box = GetSymbolBox()) {
     box->SetMoreRequestedHandler([this] { symbolInput_.SetSearchRequested(TRUE); });
     const std::string more = LoadText(IDS_MORE_RESULTS);
@@ -829,15 +827,7 @@ BOOL CMainFrame::SetMenuBarHotKeyShortcut(UINT id, UINT key) {
   return ok;
 }
 
-int CMainFrame::ShowQuoteManagerCommand(BOOL show) {
-  CKVToolBar* bar = toolBars_[kQuickBarSlot].get();
-  if (bar == nullptr) return -1;
-  // The button shows the menu-text part of the command's string (after its line break), as the bars do.
-  std::string caption = LoadText(kCmdUpdatePendingSymbols);
-  const size_t newline = caption.find('\n');
-  if (newline != std::string::npos) caption = caption.substr(newline + 1);
-  return ::ShowQuoteManagerCommand(*bar, show, caption);
-}
+int CMainFrame::ShowQuoteManagerCommand(BOOL show) { return barState_.ShowQuoteManagerCommand(show); }
 
 bool CMainFrame::GetModuleMapEntry(int n, std::string& name, std::string& address) const {
   const MainFrameServices& services = Services();

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "ext/base/RegConfig.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/FrameSettings.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ZRPaneManager.h"
@@ -45,7 +46,7 @@ struct BarFrame {
       bars.push_back(std::move(bar));
     }
     // The quick bar carries the command the quote manager's button goes in front of.
-    Bar(kBarQuick)->AddButton(kCmdQuoteManagerBefore, "6264");
+    Bar(kBarQuick)->AddButton(kCmdQuickBarAnchor, "6264");
     Bar(kBarQuick)->AddButton(6265, "6265");
     menu.CreateMenu();
     auto popup = std::make_unique<CMenu>();
@@ -65,7 +66,7 @@ struct BarFrame {
     });
     store.SetMenuBar(&menuBar);
     store.SetPaneManager(&panes);
-    store.SetStringLoader([](UINT id) { return id == kCmdQuoteManager ? std::string("Prompt\nQuotes") : std::string(); });
+    store.SetStringLoader([](UINT id) { return id == kCmdUpdatePendingSymbols ? std::string("Prompt\nQuotes") : std::string(); });
     return true;
   }
   ~BarFrame() {
@@ -272,7 +273,7 @@ TEST_F(BarStateStoreTest, VisibilityRulesOfAWorkspace) {
                                     row.bookmarkVisible);
     EXPECT_EQ(first_.Shown(), expected) << row.name;
     EXPECT_FALSE(first_.menuBar.IsVisible()) << row.name;
-    EXPECT_EQ(first_.Bar(kBarQuick)->CommandToIndex(kCmdQuoteManager) >= 0, row.quoteManager) << row.name;
+    EXPECT_EQ(first_.Bar(kBarQuick)->CommandToIndex(kCmdUpdatePendingSymbols) >= 0, row.quoteManager) << row.name;
     EXPECT_EQ(bookmark.IsWindowVisible() != FALSE, row.bookmarkShown) << row.name;
   }
   bookmark.DestroyWindow();
@@ -300,20 +301,20 @@ TEST_F(BarStateStoreTest, QuoteManagerButtonGoesInFrontOf6264) {
   CToolBar* quick = first_.Bar(kBarQuick);
   first_.store.ShowQuoteManagerCommand(TRUE);
   const std::vector<UINT> ids = quick->GetCommandIds();
-  const auto at = std::find(ids.begin(), ids.end(), kCmdQuoteManager);
+  const auto at = std::find(ids.begin(), ids.end(), kCmdUpdatePendingSymbols);
   ASSERT_NE(at, ids.end());
   ASSERT_NE(at + 1, ids.end());
-  EXPECT_EQ(*(at + 1), kCmdQuoteManagerBefore);
-  EXPECT_EQ(quick->GetButtonText(kCmdQuoteManager), "Quotes");
+  EXPECT_EQ(*(at + 1), kCmdQuickBarAnchor);
+  EXPECT_EQ(quick->GetButtonText(kCmdUpdatePendingSymbols), "Quotes");
   first_.store.ShowQuoteManagerCommand(TRUE);
   const std::vector<UINT> again = quick->GetCommandIds();
-  EXPECT_EQ(std::count(again.begin(), again.end(), kCmdQuoteManager), 1) << "added once";
+  EXPECT_EQ(std::count(again.begin(), again.end(), kCmdUpdatePendingSymbols), 1) << "added once";
   first_.store.ShowQuoteManagerCommand(FALSE);
-  EXPECT_LT(quick->CommandToIndex(kCmdQuoteManager), 0);
+  EXPECT_LT(quick->CommandToIndex(kCmdUpdatePendingSymbols), 0);
   // Without 6264 the button goes at the end.
-  quick->RemoveButton(kCmdQuoteManagerBefore);
+  quick->RemoveButton(kCmdQuickBarAnchor);
   first_.store.ShowQuoteManagerCommand(TRUE);
-  EXPECT_EQ(quick->GetCommandIds().back(), kCmdQuoteManager);
+  EXPECT_EQ(quick->GetCommandIds().back(), kCmdUpdatePendingSymbols);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/BarStateStore.h"
 #include "frame/FrameAppearance.h"
 #include "frame/FrameIdleUpdate.h"
 #include "frame/FrameServiceIds.h"
@@ -355,7 +356,7 @@ TEST(QuickBarRulesTest, ThePendingSymbolsButtonComesAndGoes) {
   };
   for (const Row& row : rows) {
     CToolBar bar;
-    ASSERT_TRUE(bar.CreateToolBar(&frame, kQuickBarControlId));
+    ASSERT_TRUE(bar.CreateToolBar(&frame, kBarQuick));
     for (UINT id : row.buttons) bar.AddButton(id, "T" + std::to_string(id));
     const int expected = static_cast<int>(
         std::find(row.shown.begin(), row.shown.end(), kCmdUpdatePendingSymbols) - row.shown.begin());
@@ -436,7 +437,7 @@ TEST(FrameIdleUpdateTest, CommandStatesFollowTheFlagAndTheFrameState) {
   RecordingWnd frame;
   ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW, CRect(0, 0, 600, 100), nullptr, 0));
   CToolBar bar;
-  ASSERT_TRUE(bar.CreateToolBar(&frame, kQuickBarControlId));
+  ASSERT_TRUE(bar.CreateToolBar(&frame, kBarQuick));
   bar.AddButton(6001, "A");
   bar.AddButton(6002, "B");
   int asked = 0;
