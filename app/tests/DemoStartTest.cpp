@@ -36,24 +36,15 @@
 #include "services/ServiceConstants.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
+#include "app/tests/DemoLoginSupport.h"
 
 namespace {
 
 TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) {
   TempDir dir;
-  SetRegistryFolder(dir.path() + "/reg");
-  CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-  KVSFiniData();
-  KVSFini();
-  KVSTestReset();
-  // The demo installation's account file and the password of its stored login.
-  KVSSetServiceFolder(std::string(VK_SOURCE_DIR) + "/install/System");
-  const std::string password =
-      GetPrivateProfileStringA("Login", "Password", "", std::string(VK_SOURCE_DIR) + "/install/DemoLogin.ini");
-  ASSERT_FALSE(password.empty());
-  HQTestReset(7);
-  HQServerOK();
+  std::string password;
+  PrepareDemoLogin(dir.path() + "/reg", password);
+  if (HasFatalFailure()) return;
 
   CFrameMgr frameMgr;
   std::vector<std::string> boxes;

@@ -32,6 +32,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -163,11 +164,7 @@ class FrameMgrCommandsTest : public ::testing::Test {
   void Start(int monitors, int addOnFrames, int cap) {
     CMonitor::SetSource([monitors] { return Monitors(monitors); });
     ASSERT_TRUE(CMonitor::Init());
-    CreateStockMgr();
-    frameMgr_ = new CFrameMgr();
-    ASSERT_TRUE(frameMgr_->Init(addOnFrames));
-    frameMgr_->SetStartFrameCap(cap);
-    ASSERT_TRUE(frameMgr_->CreateMainFrames(0, nullptr));
+    StartFrameManager(frameMgr_, addOnFrames, cap);
   }
   void Stop() {
     if (frameMgr_->GetSafeHwnd() != nullptr) frameMgr_->DestroyWindow();

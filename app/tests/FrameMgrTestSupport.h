@@ -6,14 +6,21 @@
 #include "app/FrameMgr.h"
 #include "data/StockMgr.h"
 
+// Starts a frame manager as the start-up does: the stock manager, Init with its add-on frames, the start cap
+// (0: none) and the start-up frames.
+inline void StartFrameManager(CFrameMgr*& frameMgr, int addOnFrames, int cap) {
+  CreateStockMgr();
+  frameMgr = new CFrameMgr();
+  ASSERT_TRUE(frameMgr->Init(addOnFrames));
+  if (cap > 0) frameMgr->SetStartFrameCap(cap);
+  ASSERT_TRUE(frameMgr->CreateMainFrames(0, nullptr));
+}
+
 // Creates the stock manager and a frame manager, starts it and opens `frames` main frames (0: as many as the
 // monitors give). The test deletes the manager with CloseFrameManager.
 inline void OpenFrameManager(CFrameMgr*& frameMgr, int frames) {
-  CreateStockMgr();
-  frameMgr = new CFrameMgr();
-  ASSERT_TRUE(frameMgr->Init(0));
-  if (frames > 0) frameMgr->SetStartFrameCap(frames);
-  ASSERT_TRUE(frameMgr->CreateMainFrames(0, nullptr));
+  StartFrameManager(frameMgr, 0, frames);
+  if (::testing::Test::HasFatalFailure()) return;
   if (frames > 0) {
     ASSERT_EQ(frameMgr->GetMainFrameCount(), frames);
   }

@@ -35,6 +35,7 @@
 #include "services/ServiceConstants.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
+#include "app/tests/DemoLoginSupport.h"
 
 namespace {
 
@@ -60,19 +61,9 @@ class QuoteWindow : public CWnd {
 
 TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   TempDir dir;
-  SetRegistryFolder(dir.path() + "/reg");
-  CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-  // The demo installation's account file and the password of its stored login.
-  KVSFiniData();
-  KVSFini();
-  KVSTestReset();
-  KVSSetServiceFolder(std::string(VK_SOURCE_DIR) + "/install/System");
-  const std::string password =
-      GetPrivateProfileStringA("Login", "Password", "", std::string(VK_SOURCE_DIR) + "/install/DemoLogin.ini");
-  ASSERT_FALSE(password.empty());
-  HQTestReset(7);
-  HQServerOK();
+  std::string password;
+  PrepareDemoLogin(dir.path() + "/reg", password);
+  if (HasFatalFailure()) return;
 
   std::vector<std::string> boxes;
   bool dialogSeen = false;
