@@ -23,6 +23,23 @@ endif()
 
 add_compile_options(-Wall -Wextra)
 
+# Checked builds (scripts/sanitize.sh, scripts/fuzz.sh) use folders of their own; the plain build sets neither.
+# VK_SANITIZE takes the compiler's -fsanitize list ("address,undefined" or "thread").
+set(VK_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+# VK_FUZZ builds the fuzz targets with libFuzzer (clang only), the whole tree instrumented for coverage.
+option(VK_FUZZ "Build the fuzz targets with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(VK_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "VK_FUZZ needs clang (libFuzzer): configure with CC=clang CXX=clang++")
+  endif()
+  set(VK_SANITIZE "address,undefined")
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+if(VK_SANITIZE)
+  add_compile_options(-fsanitize=${VK_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${VK_SANITIZE})
+endif()
+
 # The ready-to-run tree: the program, the plug-ins, kv.ini and the shipped System/ files.
 set(VK_DIST_DIR ${CMAKE_BINARY_DIR}/dist)
 file(MAKE_DIRECTORY ${VK_DIST_DIR})

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Builds the tree with sanitizers into a folder of its own and runs the tests there.
+#   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
+#   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/ and services/
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+mode=${1:-address}
+bash scripts/deps.sh
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+jobs=$(nproc)
+supp="$PWD/scripts/sanitizers"
+case "$mode" in
+  address)
+    build=${VK_SANITIZE_BUILD_DIR:-build-asan}
+    flags="address,undefined"
+    labels=""
+    export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
+    export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    ;;
+  thread)
+    build=${VK_SANITIZE_BUILD_DIR:-build-tsan}
+    flags="thread"
+    labels="^vk_platform_ui_tests$|^vk_ext_.*_tests$|^vk_services_tests$"
+    export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
+    ;;
+  *)
+    echo "usage: scripts/sanitize.sh [thread]" >&2
+    exit 2
+    ;;
+esac
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE="$flags" >/dev/null
+cmake --build "$build" -j "$jobs"
+# Sanitized code runs several times slower: the time-outs grow with it.
+if [ -n "$labels" ]; then
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay
+else
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600
+fi
