@@ -206,7 +206,7 @@ TEST_F(ColorSetTest, TickDirectionAndChangeColours) {
   EXPECT_EQ(GetDefaultFieldColor(window, &set, &key, 51, 0, "", 0), C(CLR_DOWN));
   key.SetField(53, 0, "2");
   EXPECT_EQ(GetDefaultFieldColor(window, &set, &key, 51, 0, "", 0), C(CLR_UP));
-  CStockKey future(CStockAttr("TXF", 2, 3));
+  CStockKey future(CStockAttr("TXF", 3, 3));
   future.SetField(82, 100);
   future.SetField(48, 99);
   EXPECT_EQ(GetDefaultFieldColor(window, &set, &future, 51, 0, "", 0), C(CLR_DOWN));

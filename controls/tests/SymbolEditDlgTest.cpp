@@ -80,7 +80,7 @@ class SymbolEditDlgTest : public ::testing::Test {
     for (const SymbolRecord& r :
          {SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), SymbolRecord::Make(1, "2303.TW", "2303", "UMC"),
           SymbolRecord::Make(1, "2317.TW", "2317", "Foxconn"), SymbolRecord::Make(1, "2454.TW", "2454", "MediaTek"),
-          SymbolRecord::Make(3, "0700.HK", "0700", "Tencent")}) {
+          SymbolRecord::Make(7, "0700.HK", "0700", "Tencent")}) {
       CQuoteStore::AddSymbol(r, CStockAttr(r.GetID(), r.exchId, 1));
     }
     mgr.SetDefaultExchange(1);

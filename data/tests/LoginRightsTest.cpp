@@ -24,7 +24,7 @@ const char* const kService = R"(<?xml version="1.0"?>
       <Entry Key="3" Text="orders"/>
     </NEB>
     <Auth Kind="0" ID="1" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
-    <Auth Kind="0" ID="3" StartDate="20200101" EndDate="20991231" Valid="0" Substitute="" ExchTitle=""/>
+    <Auth Kind="0" ID="7" StartDate="20200101" EndDate="20991231" Valid="0" Substitute="" ExchTitle=""/>
   </Account>
 </KvsService>
 )";

@@ -10,6 +10,7 @@
 #include "data/QuoteFieldRules.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
@@ -118,7 +119,7 @@ TEST(MarketFeedTableTest, ASymbolTableNotificationLoadsThatExchange) {
   CStockMgr mgr;
   ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
   ASSERT_TRUE(mgr.Init());
-  const std::int16_t hk = 3;
+  const std::int16_t hk = HQ_EXCH_HK;
   ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
   EXPECT_FALSE(CQuoteStore::IsKnown("0700.HK"));  // the feed is off
   mgr.SetMarketFeed(TRUE);

@@ -13,6 +13,7 @@
 #include "data/QuoteFieldRules.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -235,7 +236,7 @@ TEST_F(QuoteDataBufTest, DistanceToStrikeOfCallsAndPuts) {
 TEST_F(QuoteDataBufTest, WarrantFieldsThroughTheCalculator) {
   CStockKey underlying;
   underlying.SetField(48, 4200, "42.00");
-  CStockKey warrant(CStockAttr("0401.TW", 1, 3));
+  CStockKey warrant(CStockAttr("0401.TW", HQ_EXCH_TW, HQ_TYPE_STOCK, HQ_SUBTYPE_CALL_WARRANT));
   warrant.SetField(kFieldCallPut, 0, "C");
   warrant.SetField(kFieldStrike, 4000, "40.00");
   warrant.SetField(kFieldExpiry, 20300101);
@@ -338,24 +339,25 @@ TEST(QuoteFieldFormatTest, SimulatedMatchFieldsReadTheirVariants) {
 }
 
 TEST(QuoteFieldFormatTest, UnderlyingOfWarrants) {
+  constexpr int kCall = HQ_SUBTYPE_CALL_WARRANT, kPut = HQ_SUBTYPE_PUT_WARRANT, kStock = HQ_SUBTYPE_PLAIN;
   struct Row {
-    int type;
+    int subType;  // of a type-1 symbol
     const char* spot;
     const char* field208;
     BOOL convert;
     const char* underlying;
   } rows[] = {
-      {3, "", "2330.TW", FALSE, "2330.TW"}, {3, "", "2330.TW", TRUE, "2330"}, {4, "", "--", FALSE, ""},
-      {3, "2317.TW", "2330.TW", FALSE, "2317.TW"}, {1, "", "2330.TW", FALSE, ""},
+      {kCall, "", "2330.TW", FALSE, "2330.TW"}, {kCall, "", "2330.TW", TRUE, "2330"}, {kPut, "", "--", FALSE, ""},
+      {kCall, "2317.TW", "2330.TW", FALSE, "2317.TW"}, {kStock, "", "2330.TW", FALSE, ""},
   };
   for (const Row& r : rows) {
-    CStockAttr attr("0401.TW", 1, r.type);
+    CStockAttr attr("0401.TW", HQ_EXCH_TW, HQ_TYPE_STOCK, r.subType);
     attr.SetSpotID(r.spot);
     CStockKey key(attr);
     key.SetField(kFieldUnderlying, 0, r.field208);
     std::string id = "stale";
     GetUnderlyingSymbol(&key, id, r.convert);
-    EXPECT_EQ(id, r.underlying) << r.type << " " << r.spot << " " << r.field208;
+    EXPECT_EQ(id, r.underlying) << r.subType << " " << r.spot << " " << r.field208;
   }
   std::string id = "stale";
   GetUnderlyingSymbol(nullptr, id, FALSE);

@@ -10,6 +10,7 @@
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
 #include "config/SysParam.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -33,9 +34,12 @@ class SymbolUtilTest : public testing::Test {
     CQuoteStore::Clear();
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), CStockAttr("2330.TW", 1, 1));
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2303.TW", "2303", "UMC"), CStockAttr("2303.TW", 1, 1));
-    CQuoteStore::AddSymbol(SymbolRecord::Make(3, "0700.HK", "0700", "Tencent"), CStockAttr("0700.HK", 3, 1));
-    CQuoteStore::AddSymbol(SymbolRecord::Make(3, "0701.HK", "0701", "Twin"), CStockAttr("0701.HK", 3, 1));
-    CQuoteStore::AddSymbol(SymbolRecord::Make(4, "0702.SH", "0702", "Twin"), CStockAttr("0702.SH", 4, 1));
+    CQuoteStore::AddSymbol(SymbolRecord::Make(HQ_EXCH_HK, "0700.HK", "0700", "Tencent"),
+                           CStockAttr("0700.HK", HQ_EXCH_HK, HQ_TYPE_HK_SECURITY, HQ_SUBTYPE_HK_STOCK));
+    CQuoteStore::AddSymbol(SymbolRecord::Make(HQ_EXCH_HK, "0701.HK", "0701", "Twin"),
+                           CStockAttr("0701.HK", HQ_EXCH_HK, HQ_TYPE_HK_SECURITY, HQ_SUBTYPE_HK_STOCK));
+    CQuoteStore::AddSymbol(SymbolRecord::Make(HQ_EXCH_SH, "0702.SH", "0702", "Twin"),
+                           CStockAttr("0702.SH", HQ_EXCH_SH, HQ_TYPE_STOCK));
     CQuoteStore::AddSymbol(SymbolRecord::Make(40, "X.ZZ", "X", "Far"), CStockAttr("X.ZZ", 40, 1));
     CreateStockMgr();
     ASSERT_NE(g_pStockMgr, nullptr);
@@ -72,7 +76,7 @@ TEST_F(SymbolUtilTest, DisplayNames) {
 
 TEST_F(SymbolUtilTest, RecordsAndExchanges) {
   EXPECT_EQ(FormatSymbolRecord(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC")), "2330 TSMC");
-  EXPECT_EQ(FormatSymbolRecord(SymbolRecord::Make(3, "0700.HK", "0700", "Tencent")), "0700.HK Tencent");
+  EXPECT_EQ(FormatSymbolRecord(SymbolRecord::Make(HQ_EXCH_HK, "0700.HK", "0700", "Tencent")), "0700.HK Tencent");
   std::string text;
   EXPECT_TRUE(FormatSymbolInfo("0700.HK", text));
   EXPECT_EQ(text, "0700.HK Tencent");
@@ -82,7 +86,8 @@ TEST_F(SymbolUtilTest, RecordsAndExchanges) {
   EXPECT_TRUE(IsKnownSymbol(g_pStockMgr, "2330.TW"));
   EXPECT_FALSE(IsKnownSymbol(g_pStockMgr, "9999.TW"));
   EXPECT_FALSE(IsKnownSymbol(nullptr, "2330.TW"));
-  const std::pair<const char*, int> ids[] = {{"2330.TW", 1}, {"0700.HK", 3}, {"X.ZZ", 0}, {"9999.TW", 0}, {"", 0}};
+  const std::pair<const char*, int> ids[] = {
+      {"2330.TW", HQ_EXCH_TW}, {"0700.HK", HQ_EXCH_HK}, {"X.ZZ", 0}, {"9999.TW", 0}, {"", 0}};
   for (const auto& [id, exchange] : ids) EXPECT_EQ(GetSymbolExchID(id), exchange) << id;
 }
 
@@ -127,10 +132,10 @@ TEST_F(SymbolUtilTest, TwoMatchesOpenTheSearchDialogInTheUsersExchangeOrder) {
     const char* id;
     std::vector<std::string> shown;
   } rows[] = {
-      {{4, 3}, 0, TRUE, "0702.SH", {"0702.SH", "0701.HK"}},
-      {{3}, 0, TRUE, "0701.HK", {"0701.HK", "0702.SH"}},
+      {{HQ_EXCH_SH, HQ_EXCH_HK}, 0, TRUE, "0702.SH", {"0702.SH", "0701.HK"}},
+      {{HQ_EXCH_HK}, 0, TRUE, "0701.HK", {"0701.HK", "0702.SH"}},
       {{}, 1, TRUE, "0702.SH", {"0701.HK", "0702.SH"}},
-      {{4, 3}, -1, FALSE, "", {"0702.SH", "0701.HK"}},
+      {{HQ_EXCH_SH, HQ_EXCH_HK}, -1, FALSE, "", {"0702.SH", "0701.HK"}},
   };
   for (const Row& r : rows) {
     g_pSysParam->SetUserDefExchOrder(r.order);
@@ -243,7 +248,7 @@ namespace {
 
 TEST_F(SymbolUtilTest, TheWarrantsUnderlyingMustBeKnownAndPriced) {
   auto keyOf = [](const std::string& id, const char* last) {
-    auto key = std::make_unique<CStockKey>(CStockAttr(id, 1, 3));
+    auto key = std::make_unique<CStockKey>(CStockAttr(id, HQ_EXCH_TW, HQ_TYPE_STOCK, HQ_SUBTYPE_CALL_WARRANT));
     if (last != nullptr) key->SetField(48, 100, last);
     return key;
   };

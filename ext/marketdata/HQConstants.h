@@ -6,23 +6,27 @@
 
 // Exchange ids served by the simulated data service (an id below 36 is a known exchange).
 constexpr int HQ_EXCH_TW = 1;  // Taiwan: listed and OTC stocks, warrants, indices (".TW")
-constexpr int HQ_EXCH_TF = 2;  // Taiwan futures and options (".TF")
-constexpr int HQ_EXCH_HK = 3;  // Hong Kong (".HK")
-constexpr int HQ_EXCH_SH = 4;  // Shanghai (".SH")
-constexpr int HQ_EXCH_SZ = 5;  // Shenzhen (".SZ")
+constexpr int HQ_EXCH_TF = 3;  // Taiwan futures and options (".TF")
+constexpr int HQ_EXCH_HK = 7;  // Hong Kong (".HK")
+constexpr int HQ_EXCH_SH = 8;  // Shanghai (".SH")
+constexpr int HQ_EXCH_SZ = 9;  // Shenzhen (".SZ")
 constexpr int HQ_EXCH_LIMIT = 36;
 
 // Symbol types of the quote library (CStockAttr::GetSymbolType) as the service reports them.
-constexpr int HQ_TYPE_STOCK = 1;
-constexpr int HQ_TYPE_CALL_WARRANT = 3;
-constexpr int HQ_TYPE_PUT_WARRANT = 4;
+constexpr int HQ_TYPE_STOCK = 1;         // Taiwan and mainland stocks and ETFs, Taiwan warrants
+constexpr int HQ_TYPE_INDEX = 2;         // Taiwan indices
 constexpr int HQ_TYPE_FUTURES = 6;
-constexpr int HQ_TYPE_INDEX = 7;
 constexpr int HQ_TYPE_SECTOR = 8;
 constexpr int HQ_TYPE_OPTION = 9;
-// Sub-type of a Taiwan stock: listed or OTC.
-constexpr int HQ_SUBTYPE_LISTED = 0;
-constexpr int HQ_SUBTYPE_OTC = 1;
+constexpr int HQ_TYPE_OTHER_INDEX = 15;  // Hong Kong and mainland indices
+constexpr int HQ_TYPE_HK_SECURITY = 16;  // Hong Kong securities
+// Sub-types (CStockAttr::GetSubType).
+constexpr int HQ_SUBTYPE_PLAIN = 0;         // listed Taiwan stocks and every symbol not named below
+constexpr int HQ_SUBTYPE_OTC = 2;           // type 1: Taiwan OTC stocks
+constexpr int HQ_SUBTYPE_CALL_WARRANT = 3;  // type 1: Taiwan call warrants
+constexpr int HQ_SUBTYPE_PUT_WARRANT = 4;   // type 1: Taiwan put warrants
+constexpr int HQ_SUBTYPE_OTHER_INDEX = 1;   // type 15: Hong Kong and mainland indices
+constexpr int HQ_SUBTYPE_HK_STOCK = 2;      // type 16: Hong Kong stocks
 
 // Subscription kinds of HQAddQuote / HQUpdateQuote / HQRemoveQuote (bits): which notifications a subscribed
 // symbol raises.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <map>
 
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/ui/Wnd.h"
@@ -66,10 +67,10 @@ std::vector<const SimSymbol*> Related(const SimSymbol& s, int kind) {
     if (o.index == s.index) continue;
     switch (kind) {
       case 1:
-        if (o.underlying == s.id && (o.type == HQ_TYPE_CALL_WARRANT || o.type == HQ_TYPE_PUT_WARRANT)) out.push_back(&o);
+        if (o.underlying == s.id && o.kind == SimKind::Warrant) out.push_back(&o);
         break;
       case 2:
-        if (o.underlying == s.id && (o.type == HQ_TYPE_FUTURES || o.type == HQ_TYPE_OPTION)) out.push_back(&o);
+        if (o.underlying == s.id && (o.kind == SimKind::Futures || o.kind == SimKind::Option)) out.push_back(&o);
         break;
       case 3:
         if (!s.sector.empty() && o.sector == s.sector && o.exchange == s.exchange) out.push_back(&o);
@@ -378,9 +379,12 @@ BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
   const SimSymbol* s = BySymbolHandle(symbol);
   if (s != nullptr && !Fails(HQOp::GetBenchmark)) {
     std::string bench = s->underlying;
-    if (bench.empty() && s->type != HQ_TYPE_INDEX) {
-      static const char* const kMainIndex[] = {"", "TSE.TW", "TSE.TW", "HSI.HK", "000001.SH", "399001.SZ"};
-      if (s->exchange > 0 && s->exchange <= 5) bench = kMainIndex[s->exchange];
+    if (bench.empty() && s->kind != SimKind::Index) {
+      static const std::map<int, const char*> kMainIndex = {{HQ_EXCH_TW, "TSE.TW"},    {HQ_EXCH_TF, "TSE.TW"},
+                                                            {HQ_EXCH_HK, "HSI.HK"},    {HQ_EXCH_SH, "000001.SH"},
+                                                            {HQ_EXCH_SZ, "399001.SZ"}};
+      auto found = kMainIndex.find(s->exchange);
+      if (found != kMainIndex.end()) bench = found->second;
     }
     if (!bench.empty()) {
       HQBenchmark b;

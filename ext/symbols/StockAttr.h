@@ -15,6 +15,8 @@ class CStockAttr {
   int GetSubType() const { return m_subType; }
   const std::string& GetID() const { return m_id; }
   int GetExchID() const { return m_exchId; }
+  // Whether a symbol type is one of the index types.
+  static BOOL IsIndexType(int symbolType);
   // Negative when the symbol has no quote header.
   int GetHeaderSize() const { return m_headerSize; }
   void SetHeaderSize(int size) { m_headerSize = size; }

@@ -37,6 +37,11 @@ std::string CStockAttr::GetPriceString(int price) const {
   return StrFormat("%.*f", m_decimals, price / divisor);
 }
 
+BOOL CStockAttr::IsIndexType(int symbolType) {
+  return (symbolType >= kSymbolTypeIndexFirst && symbolType <= kSymbolTypeIndexLast) ||
+         symbolType == kSymbolTypeOtherIndex;
+}
+
 std::string CStockAttr::GetSpotID(BOOL convert) const {
   if (!convert) return m_spotId;
   const size_t dot = m_spotId.rfind('.');
@@ -62,7 +67,9 @@ void CStockKey::SetField(int field, int value) { m_fields[field] = Value{value, 
 
 void CStockKey::SetField(int field, int value, const std::string& text) { m_fields[field] = Value{value, text, true}; }
 
-BOOL CStockKey::IsShowStockValueFieldAsVol(int symbolType) { return symbolType == 7 || symbolType == 8; }
+BOOL CStockKey::IsShowStockValueFieldAsVol(int symbolType) {
+  return CStockAttr::IsIndexType(symbolType) || symbolType == kSymbolTypeSector;
+}
 
 int CStockKey::GetTradeTime(int index) const {
   if (index < 0 || index > 3) return kMissingInt;

@@ -40,7 +40,7 @@ class CStockKey {
   void SetQuoteValid(BOOL valid) { m_quoteValid = valid; }
   double GetStockValue() const { return m_stockValue; }
   void SetStockValue(double value) { m_stockValue = value; }
-  // Symbol types 7 and 8 (indices and sectors) show their value as a traded amount.
+  // Indices and sectors show their value as a traded amount.
   static BOOL IsShowStockValueFieldAsVol(int symbolType);
 
   // Session index 0 to 3 as HHMMhhmm; kMissingInt when there is no such session.

@@ -24,6 +24,16 @@ constexpr int kFieldExpiry = 211;       // yyyymmdd
 constexpr int kTickFieldMember = 105;   // the member ID of a special list's tick
 constexpr int kSpecialListFrequency = 10;
 
+// Symbol types and sub-types the library tells apart (CStockAttr::GetSymbolType, CStockAttr::GetSubType).
+constexpr int kSymbolTypeStock = 1;
+constexpr int kSymbolTypeSector = 8;
+constexpr int kSubTypeCallWarrant = 3;  // of type 1
+constexpr int kSubTypePutWarrant = 4;   // of type 1
+// Indices: the types from kSymbolTypeIndexFirst to kSymbolTypeIndexLast and kSymbolTypeOtherIndex.
+constexpr int kSymbolTypeIndexFirst = 2;
+constexpr int kSymbolTypeIndexLast = 4;
+constexpr int kSymbolTypeOtherIndex = 15;
+
 // Data notification types the keys judge.
 constexpr int kHqsSymbolTable = 1;
 constexpr int kHqsQuote = 3;

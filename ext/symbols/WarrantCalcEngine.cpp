@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ext/symbols/SymbolConstants.h"
+
 namespace {
 
 constexpr double kMaxVolatility = 5.0;  // 500 %: the top of the implied-volatility search
@@ -92,6 +94,5 @@ BOOL CWarrantCalcEngine::ImpliedVolatility(const BSInputs& in, double price, dou
 }
 
 BOOL CWarrantCalcEngine::IsWarrantSymbol(int symbolType, int subType) {
-  (void)subType;
-  return symbolType == 3 || symbolType == 4;
+  return symbolType == kSymbolTypeStock && (subType == kSubTypeCallWarrant || subType == kSubTypePutWarrant);
 }

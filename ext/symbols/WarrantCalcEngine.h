@@ -41,6 +41,6 @@ class CWarrantCalcEngine {
   // model can give (below the discounted intrinsic value, above its upper bound) or the search cannot settle.
   static BOOL ImpliedVolatility(const BSInputs& in, double price, double& volatility);
 
-  // Symbol types the library treats as warrants: call (3) and put (4) warrants.
+  // Whether a symbol is a warrant: a stock (type 1) of the call or put warrant sub-type.
   static BOOL IsWarrantSymbol(int symbolType, int subType);
 };

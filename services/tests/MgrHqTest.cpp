@@ -258,8 +258,8 @@ TEST_F(MgrHqTest, PushedExchangesFollowTheUsersList) {
   const Step steps[] = {
       {"3,1", {1, 3}, 12},
       {"1", {1}, 12},
-      {" 1 , 2,0,x", {1, 2}, 12},
-      {"2,15", {2}, 15},  // 15 is not served: its slot stays empty, but the slots grow
+      {" 1 , 7,0,x", {1, 7}, 12},
+      {"7,15", {7}, 15},  // 15 is not served: its slot stays empty, but the slots grow
   };
   for (const auto& step : steps) {
     GetUserSettings().DefExchPush(step.list);

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "sim/market/KLineBuilder.h"
+#include "sim/market/SimConstants.h"
 
 namespace {
-constexpr int kExchHK = 3;
-constexpr int kTypeStock = 1, kTypeFutures = 6, kTypeIndex = 7;
 
 std::int64_t RoundToTick(std::int64_t price, std::int64_t tick) {
   if (tick <= 0) return price;
@@ -104,7 +103,8 @@ void CSimMarket::RefreshOpenSet() {
 std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const {
   // Stocks of Taiwan and the mainland and the futures move at most 10% from the previous close; Hong Kong,
   // indices, options and warrants have no such limit here.
-  const bool limited = symbol.type == kTypeFutures || (symbol.type == kTypeStock && symbol.exchange != kExchHK);
+  const bool limited =
+      symbol.kind == SimKind::Futures || (symbol.kind == SimKind::Stock && symbol.exchange != kSimExchHK);
   if (!limited) return up ? prevClose * 3 : CSimUniverse::TickSize(symbol.rule, 0);
   std::int64_t bound = up ? prevClose + prevClose / 10 : prevClose - prevClose / 10;
   std::int64_t tick = CSimUniverse::TickSize(symbol.rule, bound);
@@ -133,13 +133,13 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   double drift = 0;
   if (q.prevClose > 0) drift = -static_cast<double>(last - q.prevClose) / static_cast<double>(q.prevClose) * 4.0;
   int steps = static_cast<int>(std::lround(random_.Normal() * 0.9 + drift));
-  if (symbol.type == kTypeIndex) steps = static_cast<int>(std::lround(random_.Normal() * 40 + drift * 40));
+  if (symbol.kind == SimKind::Index) steps = static_cast<int>(std::lround(random_.Normal() * 40 + drift * 40));
   std::int64_t price = RoundToTick(last + steps * tick, CSimUniverse::TickSize(symbol.rule, last + steps * tick));
   price = std::clamp(price, Limit(symbol, q.prevClose, false), Limit(symbol, q.prevClose, true));
   tick = CSimUniverse::TickSize(symbol.rule, price);
 
-  std::int64_t volume = symbol.type == kTypeIndex ? random_.Range(1, 50) * 1000
-                                                  : 1 + static_cast<std::int64_t>(random_.Exponential() * 4);
+  std::int64_t volume = symbol.kind == SimKind::Index ? random_.Range(1, 50) * 1000
+                                                       : 1 + static_cast<std::int64_t>(random_.Exponential() * 4);
   bool atAsk = price > last || (price == last && random_.Below(2) == 0);
   SimBest5& b = q.best5;
   std::int64_t bid = atAsk ? price - tick : price;
@@ -158,7 +158,7 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   q.last = price;
   q.lastVolume = volume;
   q.volume += volume;
-  q.amount += SimPriceToDouble(price) * static_cast<double>(volume) * (symbol.type == kTypeStock ? symbol.lot : 1);
+  q.amount += SimPriceToDouble(price) * static_cast<double>(volume) * (symbol.kind == SimKind::Stock ? symbol.lot : 1);
   q.time = clock_.Time();
 
   SimTick t;
@@ -181,7 +181,7 @@ void CSimMarket::MakeNews(ISimMarketListener* listener) {
   // Headlines about stocks only.
   std::vector<const SimSymbol*> stocks;
   for (const SimSymbol& s : universe_.Symbols())
-    if (s.type == kTypeStock) stocks.push_back(&s);
+    if (s.kind == SimKind::Stock) stocks.push_back(&s);
   const SimSymbol* s = stocks[static_cast<size_t>(random_.Below(static_cast<std::int64_t>(stocks.size())))];
   const char* pattern = kNewsTemplates[random_.Below(sizeof kNewsTemplates / sizeof kNewsTemplates[0])];
   SimNews n;
@@ -211,7 +211,7 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
   CSimRandom r(CSimRandom::Derive(seed_, static_cast<std::uint64_t>(symbol.index) + 1));
   const bool derivative = !symbol.underlying.empty();
   const int wanted = derivative ? kDerivativeHistoryDays : kHistoryYears * 250;
-  const double vol = derivative ? 0.04 : (symbol.type == kTypeIndex ? 0.009 : 0.016);
+  const double vol = derivative ? 0.04 : (symbol.kind == SimKind::Index ? 0.009 : 0.016);
   std::vector<int> dates;
   std::int64_t day = CSimClock::DayNumber(startDate_) - 1;
   while (static_cast<int>(dates.size()) < wanted) {
@@ -237,7 +237,7 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
     bar.close = toPrice(close);
     bar.high = std::max({toPrice(high), bar.open, bar.close});
     bar.low = std::min({toPrice(low), bar.open, bar.close});
-    bar.volume = symbol.type == kTypeIndex ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
+    bar.volume = symbol.kind == SimKind::Index ? r.Range(800, 4000) * 1000000 : r.Range(200, 60000);
     close = close / std::exp(ret);
   }
   st.history = std::move(bars);

@@ -13,6 +13,10 @@ inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(
 // How a symbol's price moves: the exchange's tick-size table.
 enum class SimTickRule { TwStock, HkStock, CnStock, Index, TwFutures, TwOption };
 
+// What a symbol is to the simulation's own rules (price walk, daily limit, volumes, news). The numbers the data
+// service reports for it are its exchange, type and sub-type (SimConstants.h).
+enum class SimKind { Stock, Warrant, Index, Futures, Option };
+
 // A trading session in market-local minutes of the day; end may pass 1440 for a session over midnight.
 struct SimSession {
   int begin = 0;
@@ -25,6 +29,7 @@ struct SimSymbol {
   std::string code;          // "2330"
   std::string tradeId;       // the id the broker's order entry uses
   std::string name;          // UTF-8, in the script of its market
+  SimKind kind = SimKind::Stock;
   int exchange = 0;
   int type = 0;
   int subType = 0;

@@ -6,14 +6,9 @@
 
 #include "platform/core/StrFormat.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimConstants.h"
 
 namespace {
-// Exchange ids and symbol types as the data service reports them.
-constexpr int kExchTW = 1, kExchTF = 2, kExchHK = 3, kExchSH = 4, kExchSZ = 5;
-constexpr int kTypeStock = 1, kTypeCallWarrant = 3, kTypePutWarrant = 4, kTypeFutures = 6, kTypeIndex = 7,
-              kTypeOption = 9;
-constexpr int kSubListed = 0, kSubOtc = 1;
-
 const std::vector<SimSession> kTwSessions = {{9 * 60, 13 * 60 + 30}};
 const std::vector<SimSession> kTfSessions = {{8 * 60 + 45, 13 * 60 + 45}, {15 * 60, 24 * 60 + 5 * 60}};
 const std::vector<SimSession> kHkSessions = {{9 * 60 + 30, 12 * 60}, {13 * 60, 16 * 60}};
@@ -78,18 +73,19 @@ const StockRow kSz[] = {
 }  // namespace
 
 CSimUniverse::CSimUniverse() {
-  exchanges_ = {{kExchTW, "TW", "台灣證券"},  {kExchTF, "TF", "台灣期貨"}, {kExchHK, "HK", "香港證券"},
-                {kExchSH, "SH", "上海证券"}, {kExchSZ, "SZ", "深圳证券"}};
+  exchanges_ = {{kSimExchTW, "TW", "台灣證券"}, {kSimExchTF, "TF", "台灣期貨"}, {kSimExchHK, "HK", "香港證券"},
+                {kSimExchSH, "SH", "上海证券"}, {kSimExchSZ, "SZ", "深圳证券"}};
 
-  auto stock = [&](const StockRow& row, int exch, const char* suffix, int subType, SimTickRule rule, int lot,
-                   const std::vector<SimSession>& sessions) {
+  auto stock = [&](const StockRow& row, int exch, const char* suffix, int type, int subType, SimTickRule rule,
+                   int lot, const std::vector<SimSession>& sessions) {
     SimSymbol s;
     s.code = row.code;
     s.id = std::string(row.code) + suffix;
     s.tradeId = row.code;
     s.name = row.name;
+    s.kind = SimKind::Stock;
     s.exchange = exch;
-    s.type = kTypeStock;
+    s.type = type;
     s.subType = subType;
     s.decimals = 2;
     s.lot = lot;
@@ -100,15 +96,17 @@ CSimUniverse::CSimUniverse() {
     s.sessions = sessions;
     Add(std::move(s));
   };
-  auto index = [&](const char* code, const char* suffix, const char* name, int exch, double value,
-                   const std::vector<SimSession>& sessions) {
+  auto index = [&](const char* code, const char* suffix, const char* name, int exch, int type, int subType,
+                   double value, const std::vector<SimSession>& sessions) {
     SimSymbol s;
     s.code = code;
     s.id = std::string(code) + suffix;
     s.tradeId = code;
     s.name = name;
+    s.kind = SimKind::Index;
     s.exchange = exch;
-    s.type = kTypeIndex;
+    s.type = type;
+    s.subType = subType;
     s.decimals = 2;
     s.lot = 1;
     s.basePrice = P(value);
@@ -119,11 +117,16 @@ CSimUniverse::CSimUniverse() {
   };
 
   // Taiwan.
-  index("TSE", ".TW", "加權指數", kExchTW, 23012.45, kTwSessions);
-  index("OTC", ".TW", "櫃買指數", kExchTW, 262.18, kTwSessions);
-  index("TW50", ".TW", "臺灣50指數", kExchTW, 17655.3, kTwSessions);
-  for (const auto& row : kTwListed) stock(row, kExchTW, ".TW", kSubListed, SimTickRule::TwStock, 1000, kTwSessions);
-  for (const auto& row : kTwOtc) stock(row, kExchTW, ".TW", kSubOtc, SimTickRule::TwStock, 1000, kTwSessions);
+  auto twIndex = [&](const char* code, const char* name, double value) {
+    index(code, ".TW", name, kSimExchTW, kSimTypeIndex, kSimSubPlain, value, kTwSessions);
+  };
+  twIndex("TSE", "加權指數", 23012.45);
+  twIndex("OTC", "櫃買指數", 262.18);
+  twIndex("TW50", "臺灣50指數", 17655.3);
+  for (const auto& row : kTwListed)
+    stock(row, kSimExchTW, ".TW", kSimTypeStock, kSimSubPlain, SimTickRule::TwStock, 1000, kTwSessions);
+  for (const auto& row : kTwOtc)
+    stock(row, kSimExchTW, ".TW", kSimTypeStock, kSimSubOtc, SimTickRule::TwStock, 1000, kTwSessions);
   // Listed warrants on the biggest names: one call and one put each.
   const char* issuers[] = {"元大", "凱基", "群益", "統一", "富邦"};
   const char* warrantOn[] = {"2330", "2317", "2454", "2603", "2303"};
@@ -135,8 +138,10 @@ CSimUniverse::CSimUniverse() {
       w.id = w.code + ".TW";
       w.tradeId = w.code;
       w.name = under->name + issuers[i] + (k == 0 ? "6A購01" : "6A售01");
-      w.exchange = kExchTW;
-      w.type = k == 0 ? kTypeCallWarrant : kTypePutWarrant;
+      w.kind = SimKind::Warrant;
+      w.exchange = kSimExchTW;
+      w.type = kSimTypeStock;
+      w.subType = k == 0 ? kSimSubCallWarrant : kSimSubPutWarrant;
       w.decimals = 2;
       w.lot = 1000;
       w.basePrice = P(k == 0 ? 1.85 + i * 0.35 : 0.92 + i * 0.21);
@@ -166,8 +171,9 @@ CSimUniverse::CSimUniverse() {
     f.id = f.code + ".TF";
     f.tradeId = f.code;
     f.name = row.name;
-    f.exchange = kExchTF;
-    f.type = kTypeFutures;
+    f.kind = SimKind::Futures;
+    f.exchange = kSimExchTF;
+    f.type = kSimTypeFutures;
     f.decimals = row.price < 5000 ? 2 : 0;
     f.lot = 1;
     f.basePrice = P(row.price);
@@ -185,8 +191,9 @@ CSimUniverse::CSimUniverse() {
       o.id = o.code + ".TF";
       o.tradeId = o.code;
       o.name = "臺指選" + std::to_string(strike) + (side == 'C' ? "買權" : "賣權");
-      o.exchange = kExchTF;
-      o.type = kTypeOption;
+      o.kind = SimKind::Option;
+      o.exchange = kSimExchTF;
+      o.type = kSimTypeOption;
       o.decimals = 1;
       o.lot = 1;
       double intrinsic = side == 'C' ? 23015.0 - strike : strike - 23015.0;
@@ -201,16 +208,23 @@ CSimUniverse::CSimUniverse() {
     }
   }
   // Hong Kong.
-  index("HSI", ".HK", "恒生指數", kExchHK, 19865.42, kHkSessions);
-  index("HSCEI", ".HK", "國企指數", kExchHK, 7192.6, kHkSessions);
-  for (const auto& row : kHk) stock(row, kExchHK, ".HK", 0, SimTickRule::HkStock, 100, kHkSessions);
+  auto otherIndex = [&](const char* code, const char* suffix, const char* name, int exch, double value,
+                        const std::vector<SimSession>& sessions) {
+    index(code, suffix, name, exch, kSimTypeOtherIndex, kSimSubOtherIndex, value, sessions);
+  };
+  otherIndex("HSI", ".HK", "恒生指數", kSimExchHK, 19865.42, kHkSessions);
+  otherIndex("HSCEI", ".HK", "國企指數", kSimExchHK, 7192.6, kHkSessions);
+  for (const auto& row : kHk)
+    stock(row, kSimExchHK, ".HK", kSimTypeHKSecurity, kSimSubHKStock, SimTickRule::HkStock, 100, kHkSessions);
   // Shanghai and Shenzhen.
-  index("000001", ".SH", "上证指数", kExchSH, 3368.07, kCnSessions);
-  index("000300", ".SH", "沪深300", kExchSH, 3950.4, kCnSessions);
-  for (const auto& row : kSh) stock(row, kExchSH, ".SH", 0, SimTickRule::CnStock, 100, kCnSessions);
-  index("399001", ".SZ", "深证成指", kExchSZ, 10741.3, kCnSessions);
-  index("399006", ".SZ", "创业板指", kExchSZ, 2232.9, kCnSessions);
-  for (const auto& row : kSz) stock(row, kExchSZ, ".SZ", 0, SimTickRule::CnStock, 100, kCnSessions);
+  otherIndex("000001", ".SH", "上证指数", kSimExchSH, 3368.07, kCnSessions);
+  otherIndex("000300", ".SH", "沪深300", kSimExchSH, 3950.4, kCnSessions);
+  for (const auto& row : kSh)
+    stock(row, kSimExchSH, ".SH", kSimTypeStock, kSimSubPlain, SimTickRule::CnStock, 100, kCnSessions);
+  otherIndex("399001", ".SZ", "深证成指", kSimExchSZ, 10741.3, kCnSessions);
+  otherIndex("399006", ".SZ", "创业板指", kSimExchSZ, 2232.9, kCnSessions);
+  for (const auto& row : kSz)
+    stock(row, kSimExchSZ, ".SZ", kSimTypeStock, kSimSubPlain, SimTickRule::CnStock, 100, kCnSessions);
 }
 
 void CSimUniverse::Add(SimSymbol symbol) {

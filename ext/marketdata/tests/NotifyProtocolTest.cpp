@@ -97,7 +97,7 @@ TEST_F(NotifyProtocolTest, ConnectReportsStatusAndAnAddedExchangeItsTable) {
     EXPECT_EQ(wnd.got[1].payload[0] | (wnd.got[1].payload[1] << 8), HQ_EXCH_HK);
     HQRTDisconnect();
   }
-  EXPECT_FALSE(HQAddExchange(9));  // an exchange the service does not serve
+  EXPECT_FALSE(HQAddExchange(2));  // an exchange the service does not serve
 }
 
 TEST_F(NotifyProtocolTest, AHandleIsPulledOnce) {

@@ -81,7 +81,7 @@ TEST_F(SymbolCallsTest, ExchangeListsAreCompleteOrderedAndKeepWholeNames) {
   delete[] exchanges;
   SymbolInfo* none = nullptr;
   int count = -1;
-  EXPECT_FALSE(HQGetExchSymbols(9, &none, &count));
+  EXPECT_FALSE(HQGetExchSymbols(2, &none, &count));  // an id the service does not serve
   EXPECT_EQ(count, 0);
 }
 
@@ -97,8 +97,8 @@ TEST_F(SymbolCallsTest, FindSymbolMatchesCodesAndNames) {
       {"0700", nullptr, -1, {"0700.HK"}},
       {"平安", nullptr, -1, {"000001.SZ"}},  // 平安银行; 中国平安 (SH) and 中國平安 (HK) too, below
       {"txf", nullptr, -1, {"TXF00.TF", "TXF01.TF"}},
-      {"TXO", "2", 3, {"TXO22500C.TF", "TXO22500P.TF", "TXO22600C.TF"}},
-      {"2330", "3", -1, {}},
+      {"TXO", "3", 3, {"TXO22500C.TF", "TXO22500P.TF", "TXO22600C.TF"}},  // Taiwan futures and options
+      {"2330", "7", -1, {}},                                               // Hong Kong
       {"", nullptr, -1, {}},
   };
   for (const auto& row : rows) {
@@ -267,9 +267,10 @@ TEST_F(SymbolCallsTest, ExchangesAndNews) {
   int count = 0;
   ASSERT_TRUE(HQGetExch(&exchanges, &count, 1));
   ASSERT_EQ(count, 5);
+  const int ids[] = {HQ_EXCH_TW, HQ_EXCH_TF, HQ_EXCH_HK, HQ_EXCH_SH, HQ_EXCH_SZ};
   const char* codes[] = {"TW", "TF", "HK", "SH", "SZ"};
   for (int i = 0; i < count; ++i) {
-    EXPECT_EQ(exchanges[i].id, i + 1);
+    EXPECT_EQ(exchanges[i].id, ids[i]);
     EXPECT_STREQ(exchanges[i].code, codes[i]);
     EXPECT_GT(exchanges[i].symbolCount, 0);
   }

@@ -21,7 +21,7 @@ class SymbolListMgrTest : public testing::Test {
     CQuoteStore::Clear();
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), CStockAttr("2330.TW", 1, 1));
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2317.TW", "2317", "Hon Hai"), CStockAttr("2317.TW", 1, 1));
-    CQuoteStore::AddSymbol(SymbolRecord::Make(2, "0700.HK", "0700", "Tencent"), CStockAttr("0700.HK", 2, 1));
+    CQuoteStore::AddSymbol(SymbolRecord::Make(7, "0700.HK", "0700", "Tencent"), CStockAttr("0700.HK", 7, 16, 2));
     dir = std::filesystem::temp_directory_path() / ("vk_symlists_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
   }
@@ -121,7 +121,7 @@ TEST_F(SymbolListMgrTest, GroupsGiveHandlesAndRecords) {
   EXPECT_FALSE(mgr.GetGroupHandle(kGroupNormal, "HK,Other", handle, 0));
   EXPECT_TRUE(mgr.GetGroupName(kGroupSpecial, "RANK.TW", 1));
   EXPECT_EQ(mgr.GetSymbolInfos(-1, -1).size(), 3u);
-  EXPECT_EQ(mgr.GetSymbolInfos(2, -1).size(), 1u);
+  EXPECT_EQ(mgr.GetSymbolInfos(7, -1).size(), 1u);
 }
 
 TEST(SymbolTableMgrDefaultExchTest, DefaultExchangeSymbolsLoseTheirSuffix) {

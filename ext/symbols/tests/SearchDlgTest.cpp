@@ -27,14 +27,17 @@ std::vector<std::string> IdsOf(const std::vector<SymbolRecord>& rows) {
   return ids;
 }
 
+// The data service's exchange ids.
+constexpr int kTW = 1, kHK = 7, kSH = 8, kSZ = 9;
+
 class SearchDlgTest : public testing::Test {
  protected:
   void SetUp() override {
     CQuoteStore::Clear();
     const SymbolRecord records[] = {
-        SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"),    SymbolRecord::Make(1, "2303.TW", "2303", "UMC"),
-        SymbolRecord::Make(3, "0700.HK", "0700", "Tencent"), SymbolRecord::Make(3, "0701.HK", "0701", "Twin"),
-        SymbolRecord::Make(4, "0702.SH", "0702", "Twin"),    SymbolRecord::Make(5, "2330.SZ", "2330", "Other"),
+        SymbolRecord::Make(kTW, "2330.TW", "2330", "TSMC"),    SymbolRecord::Make(kTW, "2303.TW", "2303", "UMC"),
+        SymbolRecord::Make(kHK, "0700.HK", "0700", "Tencent"), SymbolRecord::Make(kHK, "0701.HK", "0701", "Twin"),
+        SymbolRecord::Make(kSH, "0702.SH", "0702", "Twin"),    SymbolRecord::Make(kSZ, "2330.SZ", "2330", "Other"),
     };
     for (const SymbolRecord& r : records) {
       CQuoteStore::AddSymbol(r, CStockAttr(r.GetID(), r.exchId, 1));
@@ -57,9 +60,9 @@ TEST_F(SearchDlgTest, MatchesByIdCodeOrNameInTheExchangeOrder) {
     std::vector<std::string> ids;
   } rows[] = {
       {"2330", {}, -1, {"2330.SZ", "2330.TW"}},                 // no order: by ID
-      {"2330", {1}, -1, {"2330.TW", "2330.SZ"}},                // the listed exchange first
-      {"twin", {4, 3}, -1, {"0702.SH", "0701.HK"}},             // a name, without case, in the given order
-      {"070", {3}, -1, {"0700.HK", "0701.HK", "0702.SH"}},      // code prefix
+      {"2330", {kTW}, -1, {"2330.TW", "2330.SZ"}},              // the listed exchange first
+      {"twin", {kSH, kHK}, -1, {"0702.SH", "0701.HK"}},         // a name, without case, in the given order
+      {"070", {kHK}, -1, {"0700.HK", "0701.HK", "0702.SH"}},    // code prefix
       {"0700.h", {}, -1, {"0700.HK"}},                          // ID prefix without case
       {"cent", {}, -1, {"0700.HK"}},                            // a name holding the text
       {"", {}, 2, {"0700.HK", "0701.HK"}},                      // everything, cut at the limit
@@ -70,7 +73,7 @@ TEST_F(SearchDlgTest, MatchesByIdCodeOrNameInTheExchangeOrder) {
 }
 
 TEST_F(SearchDlgTest, TheUserPicksARowOrCancels) {
-  mgr.LoadDefExchOrder({4, 3});
+  mgr.LoadDefExchOrder({kSH, kHK});
   struct Row {
     const char* name;
     int pick;      // the row double-clicked, -1: OK on the first row, -2: cancel

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/market/SimConstants.h"
 #include "sim/market/SimMarket.h"
 
 namespace {
@@ -63,13 +64,13 @@ TEST(SimMarketTest, OnlyOpenSessionsTrade) {
     std::set<int> exchanges;  // exchanges that may trade in the next minute
   };
   const Row rows[] = {
-      {20261216, 90000, {1, 2}},     // Taiwan open; HK and the mainland open at 09:30
-      {20261216, 93000, {1, 2, 3, 4, 5}},
-      {20261216, 121000, {1, 2}},   // lunch in Hong Kong (12:00-13:00) and on the mainland (11:30-13:00)
-      {20261216, 153000, {2, 3}},  // Taiwan stocks closed at 13:30, the mainland at 15:00
-      {20261216, 210000, {2}},       // only the futures night session
-      {20261217, 30000, {2}},        // night session after midnight
-      {20261219, 30000, {2}},        // Saturday 03:00: the Friday night session
+      {20261216, 90000, {kSimExchTW, kSimExchTF}},  // Taiwan open; HK and the mainland open at 09:30
+      {20261216, 93000, {kSimExchTW, kSimExchTF, kSimExchHK, kSimExchSH, kSimExchSZ}},
+      {20261216, 121000, {kSimExchTW, kSimExchTF}},  // lunch in Hong Kong (12:00-13:00), the mainland (11:30-13:00)
+      {20261216, 153000, {kSimExchTF, kSimExchHK}},  // Taiwan stocks closed at 13:30, the mainland at 15:00
+      {20261216, 210000, {kSimExchTF}},              // only the futures night session
+      {20261217, 30000, {kSimExchTF}},               // night session after midnight
+      {20261219, 30000, {kSimExchTF}},               // Saturday 03:00: the Friday night session
       {20261219, 100000, {}},        // Saturday daytime
       {20261220, 30000, {}},         // Sunday night: Saturday has no session
   };
@@ -97,7 +98,7 @@ TEST(SimMarketTest, PricesStayOnTheTickGridAndWithinTheDailyLimit) {
     ASSERT_GT(t.price, 0) << s.id;
     EXPECT_EQ(t.price % CSimUniverse::TickSize(s.rule, t.price), 0) << s.id << " " << t.price;
     EXPECT_TRUE(t.bid < t.ask) << s.id;
-    if (s.exchange == 1 && s.type == 1) {
+    if (s.exchange == kSimExchTW && s.kind == SimKind::Stock) {
       EXPECT_LE(t.price, prevClose * 11 / 10) << s.id;
       EXPECT_GE(t.price, prevClose * 9 / 10) << s.id;
     }
@@ -212,29 +213,33 @@ TEST(SimMarketTest, TheUniverseSpeaksEachMarketsScript) {
   struct Row {
     const char* id;
     const char* name;
-    int exchange;
-    int type;
+    SimKind kind;
   };
-  const Row rows[] = {{"TSE.TW", "加權指數", 1, 7},   {"2330.TW", "台積電", 1, 1}, {"6488.TW", "環球晶", 1, 1},
-                      {"TXF00.TF", "臺股期貨近月", 2, 6}, {"TXO23000C.TF", "臺指選23000買權", 2, 9},
-                      {"0700.HK", "騰訊控股", 3, 1}, {"600519.SH", "贵州茅台", 4, 1}, {"399001.SZ", "深证成指", 5, 7},
-                      {"030001.TW", nullptr, 1, 3}};
+  const Row rows[] = {{"TSE.TW", "加權指數", SimKind::Index},
+                      {"2330.TW", "台積電", SimKind::Stock},
+                      {"6488.TW", "環球晶", SimKind::Stock},
+                      {"TXF00.TF", "臺股期貨近月", SimKind::Futures},
+                      {"TXO23000C.TF", "臺指選23000買權", SimKind::Option},
+                      {"0700.HK", "騰訊控股", SimKind::Stock},
+                      {"600519.SH", "贵州茅台", SimKind::Stock},
+                      {"399001.SZ", "深证成指", SimKind::Index},
+                      {"030001.TW", nullptr, SimKind::Warrant}};
   for (const auto& row : rows) {
     const SimSymbol* s = u.Find(row.id);
     if (row.name == nullptr) {
       // Warrant codes: six characters, calls numbered, puts ending in P.
       bool anyCall = false, anyPut = false;
       for (const auto& w : u.Symbols()) {
-        if (w.type == 3) anyCall = w.code.size() == 6 && w.code.back() != 'P';
-        if (w.type == 4) anyPut = w.code.size() == 6 && w.code.back() == 'P';
+        if (w.kind != row.kind) continue;
+        if (w.side == 'C') anyCall = w.code.size() == 6 && w.code.back() != 'P';
+        if (w.side == 'P') anyPut = w.code.size() == 6 && w.code.back() == 'P';
       }
       EXPECT_TRUE(anyCall && anyPut);
       continue;
     }
     ASSERT_NE(s, nullptr) << row.id;
     EXPECT_EQ(s->name, row.name);
-    EXPECT_EQ(s->exchange, row.exchange);
-    EXPECT_EQ(s->type, row.type);
+    EXPECT_EQ(s->kind, row.kind) << row.id;
   }
   std::set<std::string> ids;
   for (const auto& s : u.Symbols()) EXPECT_TRUE(ids.insert(s.id).second) << s.id;

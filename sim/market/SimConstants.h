@@ -1,0 +1,43 @@
+#pragma once
+// The numbers the simulated market's data service reports for its exchanges and symbols: exchange id, symbol
+// type and sub-type. The terminal reads many of them as fixed numbers (Hong Kong securities are type 16 on
+// exchange 7, futures type 6 and options type 9 on exchange 3, indices are types 2 to 4 and 15 ...), so they are
+// the numbers its readers expect. Where no reader fixes a number the choice is ours: the table below gives each
+// such choice with its reason.
+
+// Exchange ids.
+constexpr int kSimExchTW = 1;  // Taiwan: listed and OTC stocks, ETFs, warrants, indices (".TW")
+constexpr int kSimExchTF = 3;  // Taiwan futures and options (".TF")
+constexpr int kSimExchHK = 7;  // Hong Kong (".HK")
+constexpr int kSimExchSH = 8;  // Shanghai (".SH")
+constexpr int kSimExchSZ = 9;  // Shenzhen (".SZ")
+
+// Symbol types.
+constexpr int kSimTypeStock = 1;        // Taiwan and mainland stocks and ETFs, Taiwan warrants
+constexpr int kSimTypeIndex = 2;        // Taiwan indices
+constexpr int kSimTypeFutures = 6;
+constexpr int kSimTypeOption = 9;
+constexpr int kSimTypeOtherIndex = 15;  // Hong Kong and mainland indices
+constexpr int kSimTypeHKSecurity = 16;  // Hong Kong securities
+
+// Sub-types.
+constexpr int kSimSubPlain = 0;        // every symbol the rows below do not name
+constexpr int kSimSubOtc = 2;          // type 1: Taiwan OTC stocks
+constexpr int kSimSubCallWarrant = 3;  // type 1: Taiwan call warrants
+constexpr int kSimSubPutWarrant = 4;   // type 1: Taiwan put warrants
+constexpr int kSimSubOtherIndex = 1;   // type 15: Hong Kong and mainland indices
+constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
+
+// The numbers no reader fixes, and why they are these:
+//
+// | symbols                  | exch | type | sub  | why                                                             |
+// |--------------------------|------|------|------|-----------------------------------------------------------------|
+// | TW listed stocks, ETFs   | 1    | 1    | 0    | the plain stock; sub-types 0-7 keep the simulated-match quote   |
+// | TW OTC stocks            | 1    | 1    | 2    | type-1 sub-types 1, 6 and 8 are priced against a related symbol |
+// | TW call and put warrants | 1    | 1    | 3, 4 | traded as stocks; no index (2-4, 15) or option type takes them  |
+// | TW indices               | 1    | 2    | 0    | the tick board gives type 2 the views of the Taiwan market      |
+// | HK and mainland indices  | 7-9  | 15   | 1    | an index without those views; sub-type 1 shows every field      |
+// | SH and SZ stocks         | 8, 9 | 1    | 0    | the plain stock, told apart by its exchange                     |
+// | futures                  | 3    | 6    | 0    | type-6 sub-type 1 may trade at or below 0, has no pre-market    |
+// | options                  | 3    | 9    | 0    | the plain option                                                |
+// | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |
