@@ -3,33 +3,19 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 
 #include <QFont>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QPen>
+#include <QTransform>
 
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/FontCache.h"
 
 namespace {
-
-QFont ToQFont(const CFont* font, const QFont& base) {
-  QFont f = base;
-  if (!font || !font->IsCreated()) return f;
-  LOGFONT lf;
-  font->GetLogFont(&lf);
-  if (!lf.lfFaceName.empty()) f.setFamily(QString::fromStdString(lf.lfFaceName));
-  if (font->PointSize10() > 0) {
-    f.setPointSizeF(font->PointSize10() / 10.0);
-  } else if (lf.lfHeight != 0) {
-    f.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
-  }
-  if (lf.lfWeight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
-  f.setItalic(lf.lfItalic != 0);
-  f.setUnderline(lf.lfUnderline != 0);
-  f.setStrikeOut(lf.lfStrikeOut != 0);
-  return f;
-}
 
 int ToQtFlags(UINT format) {
   int flags = 0;
@@ -59,10 +45,34 @@ int ToQtFlags(UINT format) {
   return flags;
 }
 
-QFont BaseFont(const DCImpl* d) {
-  if (d->painter) return d->painter->font();
-  return QGuiApplication::font();
+// The resolution of the painter's device (-1 without a painter), asked once per painter.
+int DeviceDpi(DCImpl* d) {
+  if (!d->painter) return -1;
+  if (d->deviceDpi == 0) d->deviceDpi = d->painter->device()->logicalDpiY();
+  return d->deviceDpi;
 }
+
+// The DC's font made current in its cache, held for one call, over the DC's base font: the painter's, or the
+// application's while a memory DC has no painter yet.
+struct TextFont {
+  FontCache& cache;
+  std::lock_guard<std::mutex> lock;
+  explicit TextFont(DCImpl* d) : cache(FontCacheOf(d->font)), lock(cache.mutex) {
+    if (d->painter)
+      cache.Use(d->font, d->painter->font(), DeviceDpi(d));
+    else
+      cache.Use(d->font, QGuiApplication::font(), -1);
+  }
+};
+
+void SetTextPen(DCImpl* d, QPainter* p) {
+  const QColor color = ToQColor(d->textColor);
+  if (d->textPen.style() != Qt::SolidLine || d->textPen.color() != color) d->textPen = QPen(color);
+  // QPainter compares too, but only after building a pen from the colour.
+  if (p->pen() != d->textPen) p->setPen(d->textPen);
+}
+
+bool HasDecoration(const QFont& font) { return font.underline() || font.strikeOut() || font.overline(); }
 
 // The picture behind a memory DC, with its painter ended so it can be read.
 const QImage* SourceImage(CDC* src) {
@@ -92,6 +102,7 @@ void DCImpl::EndBitmapPainter() {
     ownedPainter->end();
     ownedPainter.reset();
     painter = nullptr;
+    deviceDpi = 0;
   }
 }
 
@@ -105,6 +116,7 @@ QPainter* DCPainter(DCImpl* d) {
   if (!d->painter && d->memory && d->bitmap && !d->bitmap->Impl()->image.isNull()) {
     d->ownedPainter = std::make_unique<QPainter>(&d->bitmap->Impl()->image);
     d->painter = d->ownedPainter.get();
+    d->deviceDpi = 0;
   }
   return d->painter;
 }
@@ -164,53 +176,109 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) { FillSoli
 
 int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
   if (!rect) return 0;
-  const QFont font = ToQFont(m_impl->font, BaseFont(m_impl.get()));
-  const QFontMetrics fm(font);
+  DCImpl* d = m_impl.get();
   const int flags = ToQtFlags(format);
-  QString qtext = QString::fromStdString(text);
   const bool wraps = (format & DT_WORDBREAK) && !(format & DT_SINGLELINE);
   if (format & DT_CALCRECT) {
-    const int width = wraps ? std::max(rect->Width(), 1) : INT_MAX / 4;
-    const QRect bound = fm.boundingRect(QRect(rect->left, rect->top, width, INT_MAX / 4), flags, qtext);
-    rect->right = rect->left + bound.width();
-    rect->bottom = rect->top + bound.height();
+    TextFont font(d);
+    FontCache& cache = font.cache;
+    QSize size;
+    if (wraps) {
+      const QRect bound = cache.Metrics().boundingRect(
+          QRect(rect->left, rect->top, std::max(rect->Width(), 1), INT_MAX / 4), flags, QString::fromStdString(text));
+      size = bound.size();
+    } else {
+      size = cache.Box(flags, cache.Text(text));
+    }
+    rect->right = rect->left + size.width();
+    rect->bottom = rect->top + size.height();
+    return size.height();
+  }
+  QPainter* p = PainterOf(d);
+  if (!p) return 0;
+  TextFont font(d);
+  FontCache& cache = font.cache;
+  if (text.empty()) return 0;
+  TextEntry& entry = cache.Text(text);
+  // Qt's ellipsis leaves a text that fits as it is; only a text that may not fit is handed to it.
+  const bool elide = (format & DT_END_ELLIPSIS) && !wraps &&
+                     (cache.ExactAdvance(entry) > rect->Width() || entry.lengthVariants);
+  const bool mnemonic = (flags & Qt::TextShowMnemonic) && entry.ampersand;
+  const QRect r(rect->left, rect->top, rect->Width(), rect->Height());
+  // Right-to-left lines are placed by widths Qt keeps to itself: they, like multi-line, elided, mnemonic and
+  // decorated texts, go through Qt's general text drawing.
+  const Qt::LayoutDirection direction = p->layoutDirection();
+  const bool leftToRight =
+      direction == Qt::LeftToRight || (direction == Qt::LayoutDirectionAuto && !entry.rightToLeft);
+  const CachedLine* line = nullptr;
+  if (!elide && !wraps && !mnemonic && leftToRight && p->transform().type() <= QTransform::TxTranslate &&
+      !HasDecoration(cache.Font()))
+    line = cache.Line(p, DeviceDpi(d), direction, entry);
+  if (line == nullptr) {
+    const QString qtext = elide ? cache.Metrics().elidedText(entry.text, Qt::ElideRight, rect->Width()) : entry.text;
+    p->save();
+    p->setFont(cache.Font());
+    const QRect bound = p->boundingRect(r, flags, qtext);
+    if (d->bkMode == OPAQUE) p->fillRect(bound.intersected(r), ToQColor(d->bkColor));
+    p->setPen(ToQColor(d->textColor));
+    p->drawText(r, flags, qtext);
+    p->restore();
     return bound.height();
   }
-  QPainter* p = PainterOf(m_impl.get());
-  if (!p) return 0;
-  if ((format & DT_END_ELLIPSIS) && !wraps) qtext = fm.elidedText(qtext, Qt::ElideRight, rect->Width());
-  const QRect r(rect->left, rect->top, rect->Width(), rect->Height());
-  p->save();
-  p->setFont(font);
-  const QRect bound = p->boundingRect(r, flags, qtext);
-  if (m_impl->bkMode == OPAQUE) p->fillRect(bound.intersected(r), ToQColor(m_impl->bkColor));
-  p->setPen(ToQColor(m_impl->textColor));
-  p->drawText(r, flags, qtext);
-  p->restore();
+  // The shaped line placed exactly as Qt places a single line it draws in a rectangle.
+  const QRectF area(r);
+  qreal yoff = 0;
+  if (flags & Qt::AlignBottom) {
+    yoff = area.height() - line->height;
+  } else if (flags & Qt::AlignVCenter) {
+    yoff = (area.height() - line->height) / 2;
+  }
+  qreal xoff = 0;
+  qreal drawOff = 0;
+  if (flags & Qt::AlignRight) {
+    xoff = area.width() - line->width;
+    drawOff = area.width() - line->advance;
+  } else if (flags & Qt::AlignHCenter) {
+    xoff = (area.width() - line->width) / 2;
+    drawOff = (area.width() - line->advance) / 2;
+  }
+  const QRectF bounds(area.x() + xoff, area.y() + yoff, line->width, line->height);
+  const QRect bound = bounds.toAlignedRect();
+  if (d->bkMode == OPAQUE) p->fillRect(bound.intersected(r), ToQColor(d->bkColor));
+  SetTextPen(d, p);
+  const bool clip = !(flags & Qt::TextDontClip) && !area.contains(bounds);
+  if (clip) {
+    p->save();
+    p->setClipRect(area, Qt::IntersectClip);
+  }
+  line->layout->lineAt(0).draw(p, QPointF(area.x() + drawOff, area.y() + yoff));
+  if (clip) p->restore();
   return bound.height();
 }
 
 BOOL CDC::TextOut(int x, int y, const std::string& text) {
-  QPainter* p = PainterOf(m_impl.get());
+  DCImpl* d = m_impl.get();
+  QPainter* p = PainterOf(d);
   if (!p) return FALSE;
-  const QFont font = ToQFont(m_impl->font, BaseFont(m_impl.get()));
-  const QFontMetrics fm(font);
-  const QString qtext = QString::fromStdString(text);
+  TextFont font(d);
+  FontCache& cache = font.cache;
+  const QFontMetrics& fm = cache.Metrics();
+  TextEntry& entry = cache.Text(text);
   p->save();
-  p->setFont(font);
-  if (m_impl->bkMode == OPAQUE) {
-    p->fillRect(QRect(x, y, fm.horizontalAdvance(qtext), fm.height()), ToQColor(m_impl->bkColor));
+  p->setFont(cache.Font());
+  if (d->bkMode == OPAQUE) {
+    p->fillRect(QRect(x, y, cache.Extent(entry), fm.height()), ToQColor(d->bkColor));
   }
-  p->setPen(ToQColor(m_impl->textColor));
+  p->setPen(ToQColor(d->textColor));
   // Windows places the top of the text at y; Qt takes the baseline.
-  p->drawText(QPoint(x, y + fm.ascent()), qtext);
+  p->drawText(QPoint(x, y + fm.ascent()), entry.text);
   p->restore();
   return TRUE;
 }
 
 CSize CDC::GetTextExtent(const std::string& text) const {
-  const QFontMetrics fm(ToQFont(m_impl->font, BaseFont(m_impl.get())));
-  return CSize(fm.horizontalAdvance(QString::fromStdString(text)), fm.height());
+  TextFont font(m_impl.get());
+  return CSize(font.cache.Extent(font.cache.Text(text)), font.cache.Height());
 }
 
 int CDC::GetClipBox(CRect* rect) const {

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QRegion>
 #include <QPainter>
+#include <QPen>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -35,6 +36,8 @@ struct DCImpl {
   int rop2 = 13;            // R2_COPYPEN
   std::vector<QRegion> savedClips;
   QRect paintBox;           // a window's paint DC: the area the paint was asked for
+  int deviceDpi = 0;        // the painter's device resolution once asked for (0: not yet)
+  QPen textPen{Qt::NoPen};  // the pen text was last drawn with
   // Ends the memory DC's painter so the bitmap's image may be read or replaced.
   void EndBitmapPainter();
 };

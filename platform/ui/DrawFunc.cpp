@@ -1,12 +1,27 @@
 #include "platform/ui/DrawFunc.h"
 
 #include <algorithm>
+#include <compare>
+#include <map>
+#include <mutex>
 
+#include <QImage>
+#include <QPainter>
+#include <QTransform>
+
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/Gdi.h"
 
-void CDrawFunc::DrawTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
-  if (dc == nullptr || box.IsRectEmpty()) return;
+QPainter* DCPainter(DCImpl* d);
+
+namespace {
+
+// Room around a triangle's box in its picture, so an outline reaching past the box is kept whole.
+constexpr int kMargin = 2;
+
+void PolygonTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
   CPen pen(PS_SOLID, 1, color);
   CBrush brush(color);
   CPen* oldPen = dc->SelectObject(&pen);
@@ -25,6 +40,64 @@ void CDrawFunc::DrawTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color)
   dc->Polygon(points, 3);
   dc->SelectObject(oldPen);
   dc->SelectObject(oldBrush);
+}
+
+// Quote tables draw a change triangle in thousands of cells a frame, in a handful of sizes and colours.
+// Rasterizing a filled, outlined polygon costs many times copying a small picture, and an aliased shape at
+// whole-pixel places is the same pixels wherever it lies: each triangle is drawn once into a transparent picture
+// and copied from then on.
+struct TriangleKey {
+  int width;
+  int height;
+  bool up;
+  COLORREF color;
+  auto operator<=>(const TriangleKey&) const = default;
+};
+
+struct TriangleCache {
+  std::mutex mutex;
+  std::map<TriangleKey, QImage> pictures;
+};
+
+constexpr size_t kMaxTriangles = 256;
+
+// The triangle's picture when copying it gives exactly what drawing it would: a plain copying DC on a painter
+// that is neither scaled nor anti-aliased. Null otherwise.
+const QImage* CachedTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
+  DCImpl* d = dc->Impl();
+  QPainter* p = DCPainter(d);
+  if (p == nullptr || d->rop2 != R2_COPYPEN || (p->renderHints() & QPainter::Antialiasing) ||
+      p->compositionMode() != QPainter::CompositionMode_SourceOver || p->opacity() != 1.0)
+    return nullptr;
+  const QTransform& t = p->transform();
+  if (t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx()) || t.dy() != static_cast<int>(t.dy()))
+    return nullptr;
+  static TriangleCache cache;
+  std::lock_guard lock(cache.mutex);
+  const TriangleKey key{box.Width(), box.Height(), up != FALSE, color};
+  auto hit = cache.pictures.find(key);
+  if (hit != cache.pictures.end()) return &hit->second;
+  if (cache.pictures.size() >= kMaxTriangles) cache.pictures.clear();
+  CDC picture;
+  picture.CreateCompatibleDC(nullptr);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(&picture, key.width + 2 * kMargin, key.height + 2 * kMargin);
+  bitmap.Impl()->image.fill(Qt::transparent);
+  picture.SelectObject(&bitmap);
+  PolygonTriangle(&picture, CRect(kMargin, kMargin, kMargin + key.width, kMargin + key.height), up, color);
+  picture.SelectObject(static_cast<CBitmap*>(nullptr));
+  return &cache.pictures.emplace(key, bitmap.Impl()->image).first->second;
+}
+
+}  // namespace
+
+void CDrawFunc::DrawTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
+  if (dc == nullptr || box.IsRectEmpty()) return;
+  if (const QImage* picture = CachedTriangle(dc, box, up, color)) {
+    DCPainter(dc->Impl())->drawImage(QPoint(box.left - kMargin, box.top - kMargin), *picture);
+    return;
+  }
+  PolygonTriangle(dc, box, up, color);
 }
 
 void CDrawFunc::DrawArrow(CDC* dc, const CRect& box, BOOL up, COLORREF color) {

@@ -1,10 +1,13 @@
 #include "platform/ui/Font.h"
 
+#include "platform/ui/FontCache.h"
+
 BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
   if (!lf) return FALSE;
   m_lf = *lf;
   m_pointSize10 = 0;
   m_created = true;
+  m_cache = std::make_shared<FontCache>();
   return TRUE;
 }
 
@@ -43,6 +46,7 @@ BOOL CFont::DeleteObject() {
   m_lf = LOGFONT{};
   m_pointSize10 = 0;
   m_created = false;
+  m_cache.reset();
   return TRUE;
 }
 

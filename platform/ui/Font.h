@@ -1,9 +1,12 @@
 #pragma once
 // CFont: a font description (face, height, weight, italic, underline) that a CDC draws text with.
 
+#include <memory>
 #include <string>
 
 #include "platform/core/WinTypes.h"
+
+class FontCache;
 
 constexpr LONG FW_NORMAL = 400;
 constexpr LONG FW_BOLD = 700;
@@ -39,9 +42,13 @@ class CFont {
   bool IsCreated() const { return m_created; }
   // Tenths of a point when made by CreatePointFont, else 0.
   int PointSize10() const { return m_pointSize10; }
+  // What drawing with this font keeps between calls (platform/ui's); copies of the font share it, a font made
+  // anew gets its own.
+  FontCache* Cache() const { return m_cache.get(); }
 
  private:
   LOGFONT m_lf;
   int m_pointSize10 = 0;
   bool m_created = false;
+  std::shared_ptr<FontCache> m_cache;
 };

@@ -1,0 +1,138 @@
+#include "platform/ui/FontCache.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QRect>
+#include <QTextLine>
+#include <QTextOption>
+
+#include "platform/ui/Font.h"
+
+namespace {
+
+// Characters Qt's rectangle drawing rewrites or breaks lines at (controls, U+009C length variants, the line and
+// paragraph separators): such texts keep going through Qt's general text drawing.
+bool NeedsGeneralDrawing(const QString& text) {
+  for (const QChar c : text) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || u == 0x7F || u == 0x9C || u == 0x2028 || u == 0x2029) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+QFont ToQFont(const CFont* font, const QFont& base) {
+  QFont f = base;
+  if (!font || !font->IsCreated()) return f;
+  LOGFONT lf;
+  font->GetLogFont(&lf);
+  if (!lf.lfFaceName.empty()) f.setFamily(QString::fromStdString(lf.lfFaceName));
+  if (font->PointSize10() > 0) {
+    f.setPointSizeF(font->PointSize10() / 10.0);
+  } else if (lf.lfHeight != 0) {
+    f.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
+  }
+  if (lf.lfWeight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
+  f.setItalic(lf.lfItalic != 0);
+  f.setUnderline(lf.lfUnderline != 0);
+  f.setStrikeOut(lf.lfStrikeOut != 0);
+  return f;
+}
+
+FontCache& FontCacheOf(const CFont* font) {
+  if (font != nullptr && font->IsCreated() && font->Cache() != nullptr) return *font->Cache();
+  static FontCache none;
+  return none;
+}
+
+void FontCache::Use(const CFont* description, const QFont& base, int baseDpi) {
+  if (m_ready && baseDpi == m_baseDpi && (base.isCopyOf(m_base) || base == m_base)) {
+    // Keep the copy just seen so the next call matches it by identity.
+    if (!base.isCopyOf(m_base)) m_base = base;
+    return;
+  }
+  m_base = base;
+  m_baseDpi = baseDpi;
+  m_font = ToQFont(description, base);
+  m_metrics.emplace(m_font);
+  m_height = m_metrics->height();
+  m_deviceDpi = 0;
+  m_texts.Clear();
+  m_ready = true;
+}
+
+TextEntry& FontCache::Text(const std::string& text) {
+  if (TextEntry* hit = m_texts.Find(text)) return *hit;
+  TextEntry& entry = m_texts.Add(text);
+  entry.text = QString::fromStdString(text);
+  entry.rightToLeft = entry.text.isRightToLeft();
+  entry.lengthVariants = entry.text.contains(QChar(0x9C));
+  entry.ampersand = entry.text.contains(QLatin1Char('&'));
+  return entry;
+}
+
+int FontCache::Extent(TextEntry& entry) {
+  if (entry.extent < 0) entry.extent = m_metrics->horizontalAdvance(entry.text);
+  return entry.extent;
+}
+
+qreal FontCache::ExactAdvance(TextEntry& entry) {
+  if (entry.exactAdvance < 0) entry.exactAdvance = QFontMetricsF(m_font).horizontalAdvance(entry.text);
+  return entry.exactAdvance;
+}
+
+QSize FontCache::Box(int flags, TextEntry& entry) {
+  for (const TextEntry::Box& box : entry.boxes)
+    if (box.flags == flags) return box.size;
+  // The measuring rectangle is so large that its place only shifts the result by whole pixels: the size holds
+  // wherever the caller's rectangle lies.
+  const QSize size = m_metrics->boundingRect(QRect(0, 0, INT_MAX / 4, INT_MAX / 4), flags, entry.text).size();
+  entry.boxes[entry.nextBox] = {flags, size};
+  entry.nextBox = (entry.nextBox + 1) % 2;
+  return size;
+}
+
+const CachedLine* FontCache::Line(QPainter* painter, int deviceDpi, Qt::LayoutDirection direction,
+                                  TextEntry& entry) {
+  if (m_deviceDpi != deviceDpi || m_direction != direction) {
+    // The font as this painter draws it: resolved against the device's own font and resolution.
+    painter->save();
+    painter->setFont(m_font);
+    m_deviceFont = painter->font();
+    painter->restore();
+    m_deviceDpi = deviceDpi;
+    m_direction = direction;
+    m_texts.ForEach([](TextEntry& e) {
+      e.lineTried = false;
+      e.line = CachedLine();
+    });
+  }
+  if (entry.lineTried) return entry.line.layout ? &entry.line : nullptr;
+  entry.lineTried = true;
+  if (entry.text.isEmpty() || NeedsGeneralDrawing(entry.text)) return nullptr;
+  // Laid out as Qt lays out a single line it draws in a rectangle: in the painter's direction, unaligned (the
+  // caller places it), on a line wide enough never to wrap.
+  auto layout = std::make_unique<QTextLayout>(entry.text, m_deviceFont);
+  layout->setCacheEnabled(true);
+  QTextOption option = layout->textOption();
+  option.setTextDirection(direction);
+  option.setAlignment(Qt::AlignLeft);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  const bool oneLine = !layout->createLine().isValid();
+  layout->endLayout();
+  if (!oneLine) return nullptr;
+  entry.line.width = line.naturalTextWidth();
+  entry.line.height = line.ascent() + line.descent();
+  entry.line.advance = line.horizontalAdvance();
+  entry.line.layout = std::move(layout);
+  return &entry.line;
+}

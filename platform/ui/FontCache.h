@@ -1,0 +1,136 @@
+#pragma once
+// What drawing text in one font keeps from call to call (platform/ui only): the Qt font made from the description,
+// its metrics and, per text, the converted string, the measured extents and the shaped line. A quote table paints
+// the same few thousand texts every second; without this each cell rebuilt its font and shaped its text up to six
+// times.
+
+#include <cstddef>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QSize>
+#include <QString>
+#include <QTextLayout>
+
+class CFont;
+class QPainter;
+
+// Text to what was worked out for it, bounded: when the newer half reaches its limit it becomes the older half and
+// the previous older half is dropped; a text found in the older half moves back to the newer one. Texts a window
+// keeps painting stay, texts that stopped appearing fall out, and the map never holds more than twice its limit.
+template <class Value>
+class TextMap {
+ public:
+  explicit TextMap(size_t limit) : m_limit(limit) {}
+
+  Value* Find(const std::string& text) {
+    auto hit = m_new.find(text);
+    if (hit != m_new.end()) return &hit->second;
+    auto old = m_old.find(text);
+    if (old == m_old.end()) return nullptr;
+    auto node = m_old.extract(old);
+    Rotate();
+    return &m_new.insert(std::move(node)).position->second;
+  }
+  // A new entry for a text that Find did not return.
+  Value& Add(const std::string& text) {
+    Rotate();
+    return m_new.try_emplace(text).first->second;
+  }
+  void Clear() {
+    m_new.clear();
+    m_old.clear();
+  }
+  size_t Size() const { return m_new.size() + m_old.size(); }
+  template <class F>
+  void ForEach(F&& f) {
+    for (auto& e : m_new) f(e.second);
+    for (auto& e : m_old) f(e.second);
+  }
+
+ private:
+  void Rotate() {
+    if (m_new.size() < m_limit) return;
+    m_old = std::move(m_new);
+    m_new.clear();
+  }
+
+  size_t m_limit;
+  std::unordered_map<std::string, Value> m_new;
+  std::unordered_map<std::string, Value> m_old;
+};
+
+// A text laid out on one line in the font a painter draws with, ready to be drawn again anywhere. The figures are
+// the ones Qt's own rectangle drawing places the line by.
+struct CachedLine {
+  std::unique_ptr<QTextLayout> layout;
+  qreal width = 0;    // natural width: the bounds of the drawn text
+  qreal height = 0;   // ascent plus descent
+  qreal advance = 0;  // horizontal advance: where right alignment puts the line
+};
+
+struct TextEntry {
+  QString text;
+  bool rightToLeft = false;     // its first strong character runs right to left
+  bool lengthVariants = false;  // holds U+009C, which separates variants of the text in Qt
+  bool ampersand = false;       // a mnemonic marker when mnemonics are shown
+  int extent = -1;          // whole-pixel advance (GetTextExtent)
+  qreal exactAdvance = -1;  // unrounded advance (whether an ellipsis is needed)
+  bool lineTried = false;   // line holds a layout, or the text needs Qt's general text drawing
+  CachedLine line;
+  // DT_CALCRECT sizes by Qt flags; a text is measured with one or two sets of flags.
+  struct Box {
+    int flags = -1;
+    QSize size;
+  };
+  Box boxes[2];
+  int nextBox = 0;
+};
+
+class FontCache {
+ public:
+  std::mutex mutex;
+
+  // Makes the Qt font current for the description drawn over a base font (the painter's, or the application's
+  // when the DC has no painter yet); baseDpi tells painters on devices of different resolution apart. A new base
+  // drops what was kept for the old one.
+  void Use(const CFont* description, const QFont& base, int baseDpi);
+  const QFont& Font() const { return m_font; }
+  const QFontMetrics& Metrics() const { return *m_metrics; }
+  int Height() const { return m_height; }
+
+  TextEntry& Text(const std::string& text);
+  int Extent(TextEntry& entry);
+  qreal ExactAdvance(TextEntry& entry);
+  // The size DT_CALCRECT reports for a text that does not wrap, by its Qt flags.
+  QSize Box(int flags, TextEntry& entry);
+  // The text's line in the font the painter draws with, in the painter's layout direction, or null when the text
+  // needs Qt's general text drawing (several lines, tabs, mnemonics).
+  const CachedLine* Line(QPainter* painter, int deviceDpi, Qt::LayoutDirection direction, TextEntry& entry);
+
+ private:
+  bool m_ready = false;
+  QFont m_base;
+  int m_baseDpi = 0;
+  QFont m_font;
+  std::optional<QFontMetrics> m_metrics;
+  int m_height = 0;
+  int m_deviceDpi = 0;  // 0: no device font yet
+  QFont m_deviceFont;
+  Qt::LayoutDirection m_direction = Qt::LayoutDirectionAuto;  // the painter's, which the lines were laid out in
+  TextMap<TextEntry> m_texts{kTextLimit};
+
+  static constexpr size_t kTextLimit = 8192;
+};
+
+// The cache of a created font, or the one shared by DCs that draw with no font selected.
+FontCache& FontCacheOf(const CFont* font);
+// The Qt font for a description over a base font (the base as it is when the description is not created).
+QFont ToQFont(const CFont* font, const QFont& base);

@@ -1,0 +1,356 @@
+// Text and triangles drawn by a DC are the pictures Qt's own drawing gives, pixel for pixel, however often the
+// same text or shape is drawn again: what the DC keeps between calls changes speed, never the picture.
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/WinApp.h"
+
+namespace {
+
+constexpr COLORREF kBack = RGB(20, 20, 40);
+constexpr COLORREF kInk = RGB(240, 230, 90);
+constexpr COLORREF kBk = RGB(200, 100, 0);
+
+QColor Q(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+// A font as the DC is given it and as Qt is expected to draw it.
+struct FontRow {
+  const char* face;
+  int pixels;       // CreateFont height (negative: character height in pixels)
+  int pointSize10;  // CreatePointFont size, when pixels is 0
+  LONG weight;
+  bool italic;
+  bool underline;
+};
+
+void Make(CFont& font, const FontRow& f) {
+  if (f.pixels != 0)
+    font.CreateFont(f.pixels, 0, 0, 0, f.weight, f.italic, f.underline, 0, DEFAULT_CHARSET, 0, 0, 0, 0, f.face);
+  else
+    font.CreatePointFont(f.pointSize10, f.face);
+}
+
+QFont QtFont(const FontRow& f, const QFont& base) {
+  QFont q = base;
+  q.setFamily(QString::fromUtf8(f.face));
+  if (f.pixels != 0)
+    q.setPixelSize(-f.pixels);
+  else
+    q.setPointSizeF(f.pointSize10 / 10.0);
+  q.setWeight(static_cast<QFont::Weight>(f.weight));
+  q.setItalic(f.italic);
+  q.setUnderline(f.underline);
+  q.setStrikeOut(false);
+  return q;
+}
+
+// DT_* formats and the Qt flags they mean.
+struct FormatRow {
+  UINT format;
+  int qt;
+};
+
+const std::vector<FontRow> kFonts = {
+    {"DejaVu Sans", -13, 0, FW_NORMAL, false, false},
+    {"DejaVu Sans", 0, 95, FW_NORMAL, false, false},
+    {"DejaVu Serif", -15, 0, FW_BOLD, true, false},
+    {"Noto Sans CJK TC", -14, 0, FW_NORMAL, false, false},
+    {"DejaVu Sans", -12, 0, FW_NORMAL, false, true},
+};
+
+const std::vector<std::string> kTexts = {
+    "2330.TW", "台積電", "-1.25%", "AV Ta", " lead", "trail  ", "A&B", "שלום", "abc שלום 123", "", "x",
+    "mixed 台積 2330 abc", "tab\there", "two\nlines",
+};
+
+const std::vector<FormatRow> kFormats = {
+    {DT_LEFT | DT_SINGLELINE | DT_VCENTER,
+     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic},
+    {DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine},
+    {DT_CENTER | DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine},
+    {DT_CENTER | DT_VCENTER, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic},
+    {DT_RIGHT | DT_NOCLIP | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX,
+     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip},
+    {DT_LEFT | DT_WORDBREAK | DT_NOPREFIX, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap},
+    {DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS,
+     Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine},
+    {DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS,
+     Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextShowMnemonic},
+};
+
+const std::vector<CSize> kSizes = {{7, 9}, {40, 16}, {81, 21}};
+
+constexpr int kCell = 90;  // each case gets a kCell x kCell square
+constexpr int kColumns = 12;
+
+struct Case {
+  const FontRow* font;
+  const std::string* text;
+  const FormatRow* format;
+  CSize size;
+  int mode;
+};
+
+// Every font, text, format and size; the background mode alternates.
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (const FontRow& f : kFonts)
+    for (const std::string& t : kTexts)
+      for (const FormatRow& fr : kFormats)
+        for (const CSize& s : kSizes) cases.push_back({&f, &t, &fr, s, cases.size() % 2 ? OPAQUE : TRANSPARENT});
+  return cases;
+}
+
+// Where a case is drawn: its square, shifted by a pass so the repeat lands on other coordinates.
+CRect Place(size_t index, int pass, const CSize& size) {
+  const int x = static_cast<int>(index % kColumns) * kCell + pass * 3;
+  const int y = static_cast<int>(index / kColumns) * kCell + pass * 5;
+  return CRect(x, y, x + size.cx, y + size.cy);
+}
+
+std::string Describe(const Case& c) {
+  return std::string(c.font->face) + " " + std::to_string(c.font->pixels) + "/" +
+         std::to_string(c.font->pointSize10) + " text '" + *c.text + "' format " + std::to_string(c.format->format) +
+         " size " + std::to_string(c.size.cx) + "x" + std::to_string(c.size.cy) +
+         (c.mode == OPAQUE ? " opaque" : " transparent");
+}
+
+// The reference of one pass: Qt's text drawing with the same font, flags, ellipsis, background and colour.
+// Returns the heights of the text's bounds, which DrawText returns.
+std::vector<int> PaintWithQt(QImage& image, const std::vector<Case>& cases, int pass) {
+  std::vector<int> heights;
+  image.fill(Q(kBack));
+  QPainter p(&image);
+  const QFont base = p.font();
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case& c = cases[i];
+    const CRect place = Place(i, pass, c.size);
+    const QRect r(place.left, place.top, place.Width(), place.Height());
+    const QFont font = QtFont(*c.font, base);
+    QString text = QString::fromStdString(*c.text);
+    if (c.format->format & DT_END_ELLIPSIS) text = QFontMetrics(font).elidedText(text, Qt::ElideRight, r.width());
+    p.save();
+    p.setFont(font);
+    const QRect bound = p.boundingRect(r, c.format->qt, text);
+    if (c.mode == OPAQUE) p.fillRect(bound & r, Q(kBk));
+    p.setPen(Q(kInk));
+    p.drawText(r, c.format->qt, text);
+    p.restore();
+    heights.push_back(bound.height());
+  }
+  return heights;
+}
+
+TEST(TextDrawingTest, DrawTextPaintsWhatQtDrawsAndDrawingAgainChangesNothing) {
+  EnsureApplicationInstance();
+  const std::vector<Case> cases = Cases();
+  const int rows = static_cast<int>((cases.size() + kColumns - 1) / kColumns);
+  const int width = kColumns * kCell + 8;
+  const int height = rows * kCell + 8;
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, width, height));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  std::vector<CFont> fonts(kFonts.size());
+  for (size_t f = 0; f < kFonts.size(); ++f) Make(fonts[f], kFonts[f]);
+  QImage expected(width, height, QImage::Format_ARGB32_Premultiplied);
+  // The second pass draws every text again, now known to its font, at other coordinates.
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::vector<int> heights = PaintWithQt(expected, cases, pass);
+    dc.FillSolidRect(CRect(0, 0, width, height), kBack);
+    for (size_t i = 0; i < cases.size(); ++i) {
+      const Case& c = cases[i];
+      CRect r = Place(i, pass, c.size);
+      dc.SelectObject(&fonts[static_cast<size_t>(c.font - kFonts.data())]);
+      dc.SetBkMode(c.mode);
+      dc.SetBkColor(kBk);
+      dc.SetTextColor(kInk);
+      const int h = dc.DrawText(*c.text, &r, c.format->format);
+      EXPECT_EQ(h, c.text->empty() ? 0 : heights[i]) << Describe(c);
+    }
+    int wrong = 0;
+    for (size_t i = 0; i < cases.size() && wrong < 5; ++i) {
+      // The rectangle and what unclipped text may cover beside it.
+      CRect area = Place(i, pass, cases[i].size);
+      area.InflateRect(40, 6);
+      area.IntersectRect(area, CRect(0, 0, width, height));
+      for (int y = area.top; y < area.bottom; ++y) {
+        bool same = true;
+        for (int x = area.left; x < area.right && same; ++x) {
+          const QRgb want = expected.pixel(x, y);
+          same = dc.GetPixel(x, y) == RGB(qRed(want), qGreen(want), qBlue(want));
+        }
+        if (!same) {
+          ADD_FAILURE() << "pass " << pass << ": pixels differ from Qt's in row " << y - area.top << " of "
+                        << Describe(cases[i]);
+          ++wrong;
+          break;
+        }
+      }
+    }
+  }
+}
+
+TEST(TextDrawingTest, MeasuresMatchQtsAndFollowAFontMadeAnew) {
+  EnsureApplicationInstance();
+  QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  const QFont base = painter.font();
+  painter.end();
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 10, 10));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+
+  // One CFont object remade with other sizes (and a copy of an earlier one) measures as each font does.
+  CFont font;
+  CFont copy;
+  for (const FontRow& row : kFonts) {
+    Make(font, row);
+    if (&row == &kFonts[1]) copy = font;
+    const QFontMetrics fm(QtFont(row, base));
+    dc.SelectObject(&font);
+    for (int round = 0; round < 2; ++round) {
+      for (const std::string& t : kTexts) {
+        const QString q = QString::fromStdString(t);
+        EXPECT_EQ(dc.GetTextExtent(t), CSize(fm.horizontalAdvance(q), fm.height())) << row.face << " " << t;
+        for (const FormatRow& f : kFormats) {
+          CRect r(3, 4, 3 + 40, 4 + 10);
+          const QRect want =
+              fm.boundingRect(QRect(3, 4, (f.format & DT_WORDBREAK) ? 40 : INT_MAX / 4, INT_MAX / 4), f.qt, q);
+          EXPECT_EQ(dc.DrawText(t, &r, f.format | DT_CALCRECT), want.height()) << row.face << " " << t;
+          EXPECT_EQ(r, CRect(3, 4, 3 + want.width(), 4 + want.height())) << row.face << " " << t;
+        }
+      }
+    }
+  }
+  const QFontMetrics copied(QtFont(kFonts[1], base));
+  dc.SelectObject(&copy);
+  EXPECT_EQ(dc.GetTextExtent("2330.TW").cx, copied.horizontalAdvance("2330.TW"));
+  font.DeleteObject();
+  dc.SelectObject(&font);  // a deleted font draws as the DC's own
+  const QFontMetrics own(base);
+  EXPECT_EQ(dc.GetTextExtent("2330.TW").cx, own.horizontalAdvance("2330.TW"));
+}
+
+TEST(TextDrawingTest, TextAfterShapesKeepsItsColourAndShapesAfterTextKeepTheirPen) {
+  EnsureApplicationInstance();
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, 60, 20));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 60, 20), kBack);
+  CFont font;
+  font.CreateFont(-13, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  dc.SelectObject(&font);
+  dc.SetBkMode(TRANSPARENT);
+  CPen blue(PS_SOLID, 1, RGB(0, 0, 255));
+  auto count = [&](int left, COLORREF c) {
+    int n = 0;
+    for (int y = 0; y < 20; ++y)
+      for (int x = left; x < left + 20; ++x) n += dc.GetPixel(x, y) == c;
+    return n;
+  };
+  for (int i = 0; i < 3; ++i) {
+    const COLORREF ink = i == 1 ? RGB(0, 255, 0) : RGB(255, 0, 0);
+    dc.SetTextColor(ink);
+    CRect r(i * 20, 0, i * 20 + 20, 20);
+    dc.DrawText("M", &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    EXPECT_GT(count(i * 20, ink), 5) << i;
+    CPen* old = dc.SelectObject(&blue);
+    dc.MoveTo(i * 20, 19);
+    dc.LineTo(i * 20 + 20, 19);
+    dc.SelectObject(old);
+    EXPECT_EQ(count(i * 20, RGB(0, 0, 255)), 20) << i;
+  }
+}
+
+// The triangle inside a box: apex at the middle of the top (pointing up) or of the bottom (pointing down), base
+// along the opposite edge, drawn as a polygon with a pen and brush of its colour.
+void PolygonTriangle(CDC& dc, const CRect& box, BOOL up, COLORREF colour) {
+  CPen pen(PS_SOLID, 1, colour);
+  CBrush brush(colour);
+  CPen* oldPen = dc.SelectObject(&pen);
+  CBrush* oldBrush = dc.SelectObject(&brush);
+  const int mid = (box.left + box.right - 1) / 2;
+  const CPoint upPoints[3] = {{mid, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+  const CPoint downPoints[3] = {{box.left, box.top}, {box.right - 1, box.top}, {mid, box.bottom - 1}};
+  dc.Polygon(up ? upPoints : downPoints, 3);
+  dc.SelectObject(oldPen);
+  dc.SelectObject(oldBrush);
+}
+
+TEST(TextDrawingTest, TrianglesAreTheirPolygonsAtEverySizePlaceAndClip) {
+  EnsureApplicationInstance();
+  constexpr int kW = 400, kH = 200;
+  CBitmap polygonBitmap, triangleBitmap;
+  ASSERT_TRUE(polygonBitmap.CreateCompatibleBitmap(nullptr, kW, kH));
+  ASSERT_TRUE(triangleBitmap.CreateCompatibleBitmap(nullptr, kW, kH));
+  CDC polygons, triangles;
+  polygons.CreateCompatibleDC(nullptr);
+  triangles.CreateCompatibleDC(nullptr);
+  polygons.SelectObject(&polygonBitmap);
+  triangles.SelectObject(&triangleBitmap);
+  polygons.FillSolidRect(CRect(0, 0, kW, kH), kBack);
+  triangles.FillSolidRect(CRect(0, 0, kW, kH), kBack);
+  const COLORREF colours[] = {RGB(255, 40, 40), RGB(40, 255, 40)};
+  // Every size twice, the second time at other coordinates.
+  int x = 1, y = 1;
+  for (int round = 0; round < 2; ++round) {
+    for (int w = 1; w <= 13; w += 2) {
+      for (int h = 1; h <= 11; h += 3) {
+        for (BOOL up : {TRUE, FALSE}) {
+          const CRect box(x, y, x + w, y + h);
+          PolygonTriangle(polygons, box, up, colours[up]);
+          CDrawFunc::DrawTriangle(&triangles, box, up, colours[up]);
+          x += w + 4;
+          if (x > kW - 20) {
+            x = 1 + round;
+            y += 14;
+          }
+        }
+      }
+    }
+  }
+  // Clipped: only what lies inside the clip shows.
+  polygons.SaveDC();
+  triangles.SaveDC();
+  polygons.IntersectClipRect(CRect(5, 170, 23, 176));
+  triangles.IntersectClipRect(CRect(5, 170, 23, 176));
+  for (int i = 0; i < 4; ++i) {
+    const CRect box(3 + i * 5, 168, 12 + i * 5, 180);
+    PolygonTriangle(polygons, box, i % 2, colours[0]);
+    CDrawFunc::DrawTriangle(&triangles, box, i % 2, colours[0]);
+  }
+  polygons.RestoreDC(-1);
+  triangles.RestoreDC(-1);
+  int differing = 0, drawn = 0;
+  for (int py = 0; py < kH; ++py)
+    for (int px = 0; px < kW; ++px) {
+      const COLORREF a = polygons.GetPixel(px, py);
+      differing += a != triangles.GetPixel(px, py);
+      drawn += a != kBack;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(drawn, 500);
+}
+
+}  // namespace
