@@ -225,7 +225,8 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
     p->restore();
     return bound.height();
   }
-  // The shaped line placed exactly as Qt places a single line it draws in a rectangle.
+  // The shaped line placed exactly as Qt places a single line it draws in a rectangle, its glyphs drawn as they
+  // were laid out.
   const QRectF area(r);
   qreal yoff = 0;
   if (flags & Qt::AlignBottom) {
@@ -251,7 +252,8 @@ int CDC::DrawText(const std::string& text, CRect* rect, UINT format) {
     p->save();
     p->setClipRect(area, Qt::IntersectClip);
   }
-  line->layout->lineAt(0).draw(p, QPointF(area.x() + drawOff, area.y() + yoff));
+  const QPointF origin(area.x() + drawOff, area.y() + yoff);
+  for (const QGlyphRun& run : line->runs) p->drawGlyphRun(origin, run);
   if (clip) p->restore();
   return bound.height();
 }

@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRect>
+#include <QTextLayout>
 #include <QTextLine>
 #include <QTextOption>
 
@@ -109,30 +110,32 @@ const CachedLine* FontCache::Line(QPainter* painter, int deviceDpi, Qt::LayoutDi
     m_direction = direction;
     m_texts.ForEach([](TextEntry& e) {
       e.lineTried = false;
+      e.lineUsable = false;
       e.line = CachedLine();
     });
   }
-  if (entry.lineTried) return entry.line.layout ? &entry.line : nullptr;
+  if (entry.lineTried) return entry.lineUsable ? &entry.line : nullptr;
   entry.lineTried = true;
   if (entry.text.isEmpty() || NeedsGeneralDrawing(entry.text)) return nullptr;
   // Laid out as Qt lays out a single line it draws in a rectangle: in the painter's direction, unaligned (the
   // caller places it), on a line wide enough never to wrap.
-  auto layout = std::make_unique<QTextLayout>(entry.text, m_deviceFont);
-  layout->setCacheEnabled(true);
-  QTextOption option = layout->textOption();
+  QTextLayout layout(entry.text, m_deviceFont);
+  layout.setCacheEnabled(true);
+  QTextOption option = layout.textOption();
   option.setTextDirection(direction);
   option.setAlignment(Qt::AlignLeft);
-  layout->setTextOption(option);
-  layout->beginLayout();
-  QTextLine line = layout->createLine();
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
   line.setLineWidth(0x01000000);
   line.setPosition(QPointF(0, 0));
-  const bool oneLine = !layout->createLine().isValid();
-  layout->endLayout();
+  const bool oneLine = !layout.createLine().isValid();
+  layout.endLayout();
   if (!oneLine) return nullptr;
   entry.line.width = line.naturalTextWidth();
   entry.line.height = line.ascent() + line.descent();
   entry.line.advance = line.horizontalAdvance();
-  entry.line.layout = std::move(layout);
+  entry.line.runs = layout.glyphRuns();
+  entry.lineUsable = true;
   return &entry.line;
 }

@@ -5,7 +5,6 @@
 // times.
 
 #include <cstddef>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -17,7 +16,8 @@
 #include <QFontMetrics>
 #include <QSize>
 #include <QString>
-#include <QTextLayout>
+#include <QGlyphRun>
+#include <QList>
 
 class CFont;
 class QPainter;
@@ -67,13 +67,13 @@ class TextMap {
   std::unordered_map<std::string, Value> m_old;
 };
 
-// A text laid out on one line in the font a painter draws with, ready to be drawn again anywhere. The figures are
-// the ones Qt's own rectangle drawing places the line by.
+// A text laid out on one line in the font a painter draws with, kept as its positioned glyphs so it can be drawn
+// again anywhere without shaping. The figures are the ones Qt's own rectangle drawing places the line by.
 struct CachedLine {
-  std::unique_ptr<QTextLayout> layout;
-  qreal width = 0;    // natural width: the bounds of the drawn text
-  qreal height = 0;   // ascent plus descent
-  qreal advance = 0;  // horizontal advance: where right alignment puts the line
+  QList<QGlyphRun> runs;  // one per font the text needs (a fallback font draws what the first one lacks)
+  qreal width = 0;        // natural width: the bounds of the drawn text
+  qreal height = 0;       // ascent plus descent
+  qreal advance = 0;      // horizontal advance: where right alignment puts the line
 };
 
 struct TextEntry {
@@ -83,7 +83,8 @@ struct TextEntry {
   bool ampersand = false;       // a mnemonic marker when mnemonics are shown
   int extent = -1;          // whole-pixel advance (GetTextExtent)
   qreal exactAdvance = -1;  // unrounded advance (whether an ellipsis is needed)
-  bool lineTried = false;   // line holds a layout, or the text needs Qt's general text drawing
+  bool lineTried = false;   // whether the text was laid out for the cached line
+  bool lineUsable = false;  // false: the text needs Qt's general text drawing
   CachedLine line;
   // DT_CALCRECT sizes by Qt flags; a text is measured with one or two sets of flags.
   struct Box {
