@@ -36,21 +36,18 @@ void FitCellText(CDC* dc, const CFontRef& font, std::string& text, UINT* alignme
     text.clear();
     return;
   }
+  // Each width is measured only when the decision needs it: most cells are wide enough that one suffices.
   CFont* old = dc->SelectObject(&font->GetFont());
-  const int textWidth = MeasureWidth(dc, text);
-  const int oneDotsWidth = MeasureWidth(dc, "1...");
-  const int dotsWidth = MeasureWidth(dc, "...");
-  const int oneWidth = MeasureWidth(dc, "1");
-  dc->SelectObject(old);
   const int width = cell.Width();
   UINT align = DT_RIGHT;
   if (IsTextField(field)) {
     align = DT_LEFT;
-    if (width < dotsWidth) text.clear();
-  } else if (width <= oneDotsWidth) {
-    align = textWidth < width ? DT_RIGHT : DT_LEFT;
-    if (width < oneWidth) text.clear();
+    if (width < MeasureWidth(dc, "...")) text.clear();
+  } else if (width <= MeasureWidth(dc, "1...")) {
+    align = MeasureWidth(dc, text) < width ? DT_RIGHT : DT_LEFT;
+    if (width < MeasureWidth(dc, "1")) text.clear();
   }
+  dc->SelectObject(old);
   if (alignment != nullptr) *alignment = align;
 }
 

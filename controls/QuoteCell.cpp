@@ -207,16 +207,21 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
   int value = kMissingValue;
   CellText(grid, key, buffer, rowSymbol, row, field, text, colour, value, colorSet, options.rulesSwitch);
   if (options.colorOverride >= 0) colour = colorSet->GetColor(options.colorOverride);
-  const int w8 = TextWidth(dc, "8");
+  // The width of a digit, measured only by the cells that place something by it.
+  int digitWidth = -1;
+  auto w8 = [&] {
+    if (digitWidth < 0) digitWidth = TextWidth(dc, "8");
+    return digitWidth;
+  };
 
   if (flaggedStyle && key != nullptr && buffer != nullptr && buffer->GetFieldFlag(row, field) != 0 &&
       buffer->GetFieldState(row, field) != 0) {
     const std::string noFlag = LoadString(IDS_CELL_NO_FLAG);
     if (noFlag.empty() || text.find(noFlag) == std::string::npos) {
-      if (options.flaggedStyle == 0 && cell.Width() > w8)
+      if (options.flaggedStyle == 0 && cell.Width() > w8())
         CDrawFunc::DrawChartBorder(dc, cell, colorSet->GetColor(CLR_FLAG_FRAME));
       if (options.flaggedStyle == 1) FillCellBackground(dc, colorSet, full);
-      if (options.flaggedStyle == 3 && cell.Width() - 2 > w8)
+      if (options.flaggedStyle == 3 && cell.Width() - 2 > w8())
         dc->FillSolidRect(CRect(cell.left + 1, cell.bottom - 1, cell.right - 1, cell.bottom),
                           colorSet->GetColor(CLR_FLAG_FRAME));
     }
@@ -246,9 +251,9 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
   if ((field == 78 || field == 269) && key != nullptr) {
     const int textWidth = TextWidth(dc, text);
     CRect box(0, rc.top + rc.Height() / 5, 0, rc.bottom - rc.Height() / 5);
-    box.left = std::max(rc.left, rc.right - static_cast<int>(1.8 * w8) - textWidth);
-    box.right = text == "--" ? box.left : box.left + static_cast<int>(1.5 * w8);
-    if (box.Width() + w8 <= rc.Width() && options.triangle) {
+    box.left = std::max(rc.left, rc.right - static_cast<int>(1.8 * w8()) - textWidth);
+    box.right = text == "--" ? box.left : box.left + static_cast<int>(1.5 * w8());
+    if (box.Width() + w8() <= rc.Width() && options.triangle) {
       if (value != kMissingValue && text != "--" && value != 0) {
         CDrawFunc::DrawTriangle(dc, box, value > 0, colour);
         triangleDrawn = true;
@@ -292,9 +297,9 @@ void DrawCell(CWnd* grid, CDC* dc, const CColorSet* colorSet, int field, int row
       int right = rc.right;
       if (field == kFieldLast || field == 268 || field == 103) {
         right = cell.right + 1;
-        textWidth += w8;
+        textWidth += w8();
       }
-      if (field == 78 || field == 269) textWidth += 2 * w8 + 1;
+      if (field == 78 || field == 269) textWidth += 2 * w8() + 1;
       if (field == 79 || field == 270) textWidth += 1;
       const int left = std::max(cell.left, right - textWidth);
       *width = right - left + 2;
