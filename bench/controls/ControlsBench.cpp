@@ -1,6 +1,7 @@
-// Hot paths of the quote tables: formatting quote values (every cell of every paint) and painting a large grid
-// off screen with quote cells (time per frame).
+// Hot paths of the quote tables: formatting quote values (every cell of every paint), painting a large grid off
+// screen with quote cells and repainting a visible table while quotes tick (time per frame and per cell).
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,31 +49,58 @@ void BM_FormatUnitValue(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatUnitValue);
 
-// A grid of 2,000 rows drawn with quote cells into an off-screen bitmap tall enough for all of them.
+// A quote grid drawn off screen: each cell a quote cell of its column's field, into a bitmap the grid's size.
 class BenchGrid : public CGrid {
  public:
   std::vector<CStockKey> keys;
+  std::vector<int> fields;
   CFontRef font;
   int GetFontHeight() override { return 12; }
   void DrawBackground(CDC& dc, const CRect& rect) override {
     dc.FillSolidRect(rect, GetColorSet()->GetColor(CLR_BACKGROUND));
   }
   void DrawCell(int row, int column, const CRect& rect, CDC& dc) override {
-    static const int kFields[] = {1, 48, 78, 49, 50, 51};
     std::string text;
-    DrawTickQuoteCell(this, &dc, GetColorSet(), kFields[column % 6], row, &keys[static_cast<size_t>(row)], nullptr,
-                      rect, font, rect, text, nullptr, nullptr, QuoteCellOptions());
+    DrawTickQuoteCell(this, &dc, GetColorSet(), fields[static_cast<size_t>(column) % fields.size()], row,
+                      &keys[static_cast<size_t>(row)], nullptr, rect, font, rect, text, nullptr, nullptr,
+                      QuoteCellOptions());
   }
 };
 
-void BM_PaintGrid2000Rows(benchmark::State& state) {
-  EnsureApplicationInstance();
+// A grid window with its columns and a memory DC over a bitmap as large as the grid.
+struct GridBench {
+  static constexpr int kRowHeight = 15;
+  static constexpr int kHeaderHeight = 18;
   CColorSet colors;
-  constexpr int kRows = 2000;
-  constexpr int kWidth = 480;
   BenchGrid grid;
-  grid.font = CFontMgr2::CreateFontRef("DejaVu Sans", 12, FALSE);
-  for (int i = 0; i < kRows; ++i) {
+  CWnd frame;
+  CDC dc;
+  CBitmap bitmap;
+  int cells = 0;
+
+  GridBench(int rows, const std::vector<int>& fields, int columnWidth) {
+    EnsureApplicationInstance();
+    grid.font = CFontMgr2::CreateFontRef("DejaVu Sans", 12, FALSE);
+    grid.fields = fields;
+    for (int i = 0; i < rows; ++i) grid.keys.push_back(MakeKey(i));
+    const int width = columnWidth * static_cast<int>(fields.size());
+    const int height = kHeaderHeight + rows * kRowHeight;
+    frame.CreateEx(0, "BenchFrame", "", WS_OVERLAPPEDWINDOW, CRect(0, 0, width, height), nullptr, 0);
+    grid.Create(&frame, CRect(0, 0, width, height), 1);
+    grid.SetColorSet(&colors);
+    for (size_t c = 0; c < fields.size(); ++c) grid.AddColumn("F", columnWidth);
+    grid.UpdateLayout();
+    dc.CreateCompatibleDC(nullptr);
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    dc.SelectObject(&bitmap);
+    cells = grid.GetVisibleRowCount(height) * static_cast<int>(fields.size());
+  }
+  ~GridBench() {
+    grid.DestroyWindow();
+    frame.DestroyWindow();
+  }
+
+  static CStockKey MakeKey(int i) {
     CStockKey key(CStockAttr(std::to_string(1000 + i) + ".TW", 1, 1));
     key.GetAttr().SetHeaderSize(0);
     key.SetQuoteValid(TRUE);
@@ -85,29 +113,63 @@ void BM_PaintGrid2000Rows(benchmark::State& state) {
     key.SetField(51, i);
     key.SetField(78, (i * 37) % 1001 - 500);
     key.SetField(128, 1);
-    grid.keys.push_back(key);
+    return key;
   }
-  const int height = 18 + kRows * 15;
-  CWnd frame;
-  frame.CreateEx(0, "BenchFrame", "", WS_OVERLAPPEDWINDOW, CRect(0, 0, kWidth, height), nullptr, 0);
-  grid.Create(&frame, CRect(0, 0, kWidth, height), 1);
-  grid.SetColorSet(&colors);
-  for (int c = 0; c < 6; ++c) grid.AddColumn("F", 80);
-  grid.UpdateLayout();
-  CDC dc;
-  dc.CreateCompatibleDC(nullptr);
-  CBitmap bitmap;
-  bitmap.CreateCompatibleBitmap(&dc, kWidth, height);
-  dc.SelectObject(&bitmap);
-  const int rows = grid.GetVisibleRowCount(height);
+  // A tick: the row's last price, change, high, low and volume move.
+  void Tick(int row, int step) {
+    CStockKey& key = grid.keys[static_cast<size_t>(row)];
+    const int last = 4500 + (row * 37 + step * 13) % 1001;
+    key.SetField(48, last);
+    key.SetField(78, last - 5000);
+    key.SetField(49, std::max(last, key.GetField(49)));
+    key.SetField(50, std::min(last, key.GetField(50)));
+    key.SetField(51, key.GetField(51) + 1 + step % 7);
+  }
+  void Report(benchmark::State& state) {
+    state.counters["cells"] = cells;
+    state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate |
+                                                               benchmark::Counter::kInvert);
+  }
+};
+
+// 2,000 rows of 6 columns painted into one tall bitmap, the same texts every frame.
+void BM_PaintGrid2000Rows(benchmark::State& state) {
+  GridBench bench(2000, {1, 48, 78, 49, 50, 51}, 80);
   for (auto _ : state) {
-    grid.Paint(dc);
+    bench.grid.Paint(bench.dc);
     benchmark::ClobberMemory();
   }
-  state.counters["rows"] = rows;
-  grid.DestroyWindow();
-  frame.DestroyWindow();
+  bench.Report(state);
 }
 BENCHMARK(BM_PaintGrid2000Rows)->Unit(benchmark::kMillisecond);
+
+// The same paint with a font that has drawn nothing yet: every text measured and shaped for the first time.
+void BM_PaintGrid2000RowsNewFont(benchmark::State& state) {
+  GridBench bench(2000, {1, 48, 78, 49, 50, 51}, 80);
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench.grid.font = CFontMgr2::CreateFontRef("DejaVu Sans", 12, FALSE);
+    state.ResumeTiming();
+    bench.grid.Paint(bench.dc);
+    benchmark::ClobberMemory();
+  }
+  bench.Report(state);
+}
+BENCHMARK(BM_PaintGrid2000RowsNewFont)->Unit(benchmark::kMillisecond);
+
+// A full repaint of a visible quote table, 60 rows by 20 columns, while quotes tick: before each frame a quarter
+// of the rows get a new price, change, high, low and volume.
+void BM_RepaintQuoteTable60x20(benchmark::State& state) {
+  GridBench bench(60, {1, 48, 78, 49, 50, 51, 6, 10, 11, 48, 78, 51, 49, 50, 6, 1, 10, 11, 51, 48}, 64);
+  int step = 0;
+  for (auto _ : state) {
+    ++step;
+    for (int row = step % 4; row < 60; row += 4) bench.Tick(row, step);
+    bench.grid.Paint(bench.dc);
+    benchmark::ClobberMemory();
+  }
+  bench.Report(state);
+}
+BENCHMARK(BM_RepaintQuoteTable60x20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
