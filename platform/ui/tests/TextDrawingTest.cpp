@@ -18,7 +18,10 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/ToolBarPaint.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
 
@@ -281,6 +284,57 @@ TEST(TextDrawingTest, TextAfterShapesKeepsItsColourAndShapesAfterTextKeepTheirPe
     dc.SelectObject(old);
     EXPECT_EQ(count(i * 20, RGB(0, 0, 255)), 20) << i;
   }
+}
+
+// A child window that draws the same text twice: once through Qt's general text drawing (a doubled ampersand
+// shown as one, so the laid-out text is the same) and once as a plain text.
+class TwiceTextWnd : public CWnd {
+ public:
+  int paints = 0;
+  CFont font;
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    ++paints;
+    dc.FillSolidRect(CRect(0, 0, 200, 60), kBack);
+    dc.SelectObject(&font);
+    dc.SetTextColor(kInk);
+    dc.SetBkColor(kBk);
+    dc.SetBkMode(OPAQUE);
+    CRect general(4, 4, 94, 27);
+    dc.DrawText("Ab&&c 2330", &general, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    CRect plain(4, 32, 94, 55);
+    dc.DrawText("Ab&c 2330", &plain, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+};
+
+TEST(TextDrawingTest, AChildWindowAwayFromItsParentsCornerDrawsKeptTextInPlace) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, "TextParent", "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 260, 120), nullptr,
+                              0));
+  TwiceTextWnd child;
+  child.font.CreateFont(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "DejaVu Sans");
+  ASSERT_TRUE(child.Create("TextChild", "", WS_CHILD | WS_VISIBLE, CRect(37, 23, 237, 83), &parent, 1));
+  ASSERT_TRUE(SpinUntil([&] { return child.paints > 0; }));
+  // Painted twice, so the second paint draws the plain text from what the font kept.
+  child.Invalidate();
+  child.UpdateWindow();
+  CBitmap picture;
+  ASSERT_TRUE(RenderWindowToBitmap(&parent, &picture));
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&picture);
+  int differing = 0, inked = 0;
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < 100; ++x) {
+      const COLORREF general = dc.GetPixel(37 + x, 23 + 2 + y);
+      differing += general != dc.GetPixel(37 + x, 23 + 30 + y);
+      inked += general != kBk && general != kBack;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(inked, 40);
+  child.DestroyWindow();
+  parent.DestroyWindow();
 }
 
 // The triangle inside a box: apex at the middle of the top (pointing up) or of the bottom (pointing down), base
