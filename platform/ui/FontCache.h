@@ -10,14 +10,13 @@
 #include <string>
 #include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include <QFont>
 #include <QFontMetrics>
-#include <QSize>
-#include <QString>
 #include <QGlyphRun>
 #include <QList>
+#include <QSize>
+#include <QString>
 
 class CFont;
 class QPainter;
@@ -48,7 +47,6 @@ class TextMap {
     m_new.clear();
     m_old.clear();
   }
-  size_t Size() const { return m_new.size() + m_old.size(); }
   template <class F>
   void ForEach(F&& f) {
     for (auto& e : m_new) f(e.second);
