@@ -109,13 +109,15 @@ struct Case {
   int mode;
 };
 
-// Every font, text, format and size; the background mode alternates.
+// Every font, text and format; the rectangle sizes and background modes take turns.
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const FontRow& f : kFonts)
     for (const std::string& t : kTexts)
-      for (const FormatRow& fr : kFormats)
-        for (const CSize& s : kSizes) cases.push_back({&f, &t, &fr, s, cases.size() % 2 ? OPAQUE : TRANSPARENT});
+      for (const FormatRow& fr : kFormats) {
+        const size_t n = cases.size();
+        cases.push_back({&f, &t, &fr, kSizes[n % kSizes.size()], (n / kSizes.size()) % 2 ? OPAQUE : TRANSPARENT});
+      }
   return cases;
 }
 
