@@ -62,21 +62,21 @@ struct TriangleCache {
 constexpr size_t kMaxTriangles = 256;
 
 // The triangle's picture when copying it gives exactly what drawing it would: a plain copying DC on a painter
-// that is neither scaled nor anti-aliased. Null otherwise.
-const QImage* CachedTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
+// that is neither scaled nor anti-aliased. A null image otherwise.
+QImage CachedTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
   DCImpl* d = dc->Impl();
   QPainter* p = DCPainter(d);
   if (p == nullptr || d->rop2 != R2_COPYPEN || (p->renderHints() & QPainter::Antialiasing) ||
       p->compositionMode() != QPainter::CompositionMode_SourceOver || p->opacity() != 1.0)
-    return nullptr;
+    return QImage();
   const QTransform& t = p->transform();
   if (t.type() > QTransform::TxTranslate || t.dx() != static_cast<int>(t.dx()) || t.dy() != static_cast<int>(t.dy()))
-    return nullptr;
+    return QImage();
   static TriangleCache cache;
   std::lock_guard lock(cache.mutex);
   const TriangleKey key{box.Width(), box.Height(), up != FALSE, color};
   auto hit = cache.pictures.find(key);
-  if (hit != cache.pictures.end()) return &hit->second;
+  if (hit != cache.pictures.end()) return hit->second;
   if (cache.pictures.size() >= kMaxTriangles) cache.pictures.clear();
   CDC picture;
   picture.CreateCompatibleDC(nullptr);
@@ -86,15 +86,18 @@ const QImage* CachedTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color)
   picture.SelectObject(&bitmap);
   PolygonTriangle(&picture, CRect(kMargin, kMargin, kMargin + key.width, kMargin + key.height), up, color);
   picture.SelectObject(static_cast<CBitmap*>(nullptr));
-  return &cache.pictures.emplace(key, bitmap.Impl()->image).first->second;
+  cache.pictures.emplace(key, bitmap.Impl()->image);
+  return bitmap.Impl()->image;
 }
 
 }  // namespace
 
 void CDrawFunc::DrawTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF color) {
   if (dc == nullptr || box.IsRectEmpty()) return;
-  if (const QImage* picture = CachedTriangle(dc, box, up, color)) {
-    DCPainter(dc->Impl())->drawImage(QPoint(box.left - kMargin, box.top - kMargin), *picture);
+  // A copy of the picture (it shares the pixels) stays valid whatever the cache does meanwhile.
+  const QImage picture = CachedTriangle(dc, box, up, color);
+  if (!picture.isNull()) {
+    DCPainter(dc->Impl())->drawImage(QPoint(box.left - kMargin, box.top - kMargin), picture);
     return;
   }
   PolygonTriangle(dc, box, up, color);
