@@ -1,7 +1,9 @@
 #include "platform/ui/Wnd.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <deque>
+#include <sstream>
 #include <unordered_map>
 
 #include <QApplication>
@@ -21,7 +23,28 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/WndInternal.h"
 
+#if defined(__SANITIZE_THREAD__)
+#define VK_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define VK_THREAD_SANITIZER 1
+#endif
+#endif
+
+#ifdef VK_THREAD_SANITIZER
+extern "C" void __tsan_acquire(void* addr);
+extern "C" void __tsan_release(void* addr);
+#endif
+
 namespace {
+
+#ifdef VK_THREAD_SANITIZER
+void TsanRelease(void* addr) { __tsan_release(addr); }
+void TsanAcquire(void* addr) { __tsan_acquire(addr); }
+#else
+void TsanRelease(void*) {}
+void TsanAcquire(void*) {}
+#endif
 
 // One row of the handle table. Class and title are copied here so FindWindowA can read them from any thread.
 struct ThreadQueue;
@@ -69,11 +92,58 @@ struct ThreadQueue {
   std::mutex mu;
   std::deque<QueuedMessage> items;
   bool eventQueued = false;  // a pump event sits in Qt's queue
-  Pump* pump = nullptr;      // lives on the thread; left alone when the thread ends
+  Pump* pump = nullptr;      // lives on the thread; null once the thread ended
+  std::thread::id thread;
+  size_t highWater = 0;      // the most messages that ever waited at once
+  size_t loggedHigh = 0;     // the last high a log line reported
+  // Messages sent from other threads that wait for this thread (their events count themselves out).
+  std::shared_ptr<std::atomic<int>> sentWaiting = std::make_shared<std::atomic<int>>(0);
+
+  ThreadQueue() = default;
+  ThreadQueue(const ThreadQueue&) = delete;
+  ThreadQueue& operator=(const ThreadQueue&) = delete;
+  // What is still queued when the queue goes can never be delivered: its payloads are freed.
+  ~ThreadQueue() {
+    for (QueuedMessage& item : items)
+      if (item.release) item.release();
+  }
 };
 
 // How many posted messages one pump event delivers before letting other events (input, paints) in.
 constexpr int kPumpBatch = 256;
+// A queue's new high is logged from this many waiting messages on, each time it doubles, so a feed that
+// outruns its receiver shows in the log without a line per message.
+constexpr size_t kQueueLogFirst = 256;
+
+std::mutex g_queueLogMu;
+std::function<void(const std::string&)> g_queueLogHook;
+
+void LogQueueHigh(std::thread::id thread, size_t high) {
+  std::ostringstream line;
+  line << "posted-message queue of thread " << thread << " reached a new high of " << high << " messages";
+  std::function<void(const std::string&)> hook;
+  {
+    std::lock_guard<std::mutex> lock(g_queueLogMu);
+    hook = g_queueLogHook;
+  }
+  if (hook) {
+    hook(line.str());
+  } else {
+    std::fprintf(stderr, "%s\n", line.str().c_str());
+  }
+}
+
+// Queues an item (q.mu held) and keeps the high-water mark. Returns the high to log (0: none), for the caller
+// to log once it released its locks.
+size_t PushLocked(ThreadQueue& q, QueuedMessage item) {
+  q.items.push_back(std::move(item));
+  const size_t n = q.items.size();
+  if (n <= q.highWater) return 0;
+  q.highWater = n;
+  if (n < kQueueLogFirst || n < 2 * q.loggedHigh) return 0;
+  q.loggedHigh = n;
+  return n;
+}
 
 thread_local int t_restricted = 0;
 // Set between the quit of CWinApp::Run's loop and the loop's return: like messages behind WM_QUIT, posted
@@ -81,7 +151,9 @@ thread_local int t_restricted = 0;
 thread_local bool t_quitting = false;
 // Actions held back by the restricted wait (second-instance requests, signals).
 thread_local std::deque<std::function<void()>> t_deferred;
-thread_local std::shared_ptr<ThreadQueue> t_queue;
+
+// The calling thread's queue once it has one (MyQueue makes it).
+thread_local ThreadQueue* t_queue = nullptr;
 
 void DrainQueue(ThreadQueue& q, int maxItems);
 
@@ -89,6 +161,7 @@ class Pump : public QObject {
  public:
   explicit Pump(ThreadQueue* q) : q_(q) {}
   bool event(QEvent* e) override {
+    wndlayer::TakeOver(e);
     if (e->type() != wndlayer::kPumpEvent) return QObject::event(e);
     {
       std::lock_guard<std::mutex> lock(q_->mu);
@@ -106,16 +179,38 @@ class Pump : public QObject {
 void SchedulePumpLocked(ThreadQueue& q) {
   if (q.eventQueued || !q.pump) return;
   q.eventQueued = true;
-  QCoreApplication::postEvent(q.pump, new QEvent(wndlayer::kPumpEvent));
+  wndlayer::PostLayerEvent(q.pump, new QEvent(wndlayer::kPumpEvent));
 }
+
+// Holds a thread's queue for the thread's life. Its end deletes the pump and lets go of the queue (freeing
+// what can no longer be delivered); windows of the thread still in the table keep the queue until they go.
+struct QueueHolder {
+  std::shared_ptr<ThreadQueue> queue;
+  ~QueueHolder() {
+    t_queue = nullptr;
+    if (!queue) return;
+    Pump* pump = nullptr;
+    {
+      std::lock_guard<std::mutex> lock(queue->mu);
+      pump = std::exchange(queue->pump, nullptr);
+    }
+    delete pump;
+  }
+};
 
 // The calling thread's queue, made on first use (its pump lives on this thread).
 const std::shared_ptr<ThreadQueue>& MyQueue() {
-  if (!t_queue) {
-    t_queue = std::make_shared<ThreadQueue>();
-    t_queue->pump = new Pump(t_queue.get());
+  // Qt's own data of the thread must outlive the holder, whose end deletes the pump: asking for the current
+  // thread makes that data before the holder is made, so it ends after it.
+  QThread::currentThread();
+  thread_local QueueHolder holder;
+  if (!holder.queue) {
+    holder.queue = std::make_shared<ThreadQueue>();
+    holder.queue->thread = std::this_thread::get_id();
+    holder.queue->pump = new Pump(holder.queue.get());
+    t_queue = holder.queue.get();
   }
-  return t_queue;
+  return holder.queue;
 }
 
 void DrainQueue(ThreadQueue& q, int maxItems) {
@@ -227,6 +322,13 @@ UINT VirtualKey(int key) {
   }
 }
 
+void PostLayerEvent(QObject* receiver, QEvent* event, int priority) {
+  TsanRelease(event);
+  QCoreApplication::postEvent(receiver, event, priority);
+}
+
+void TakeOver(QEvent* event) { TsanAcquire(event); }
+
 void WakeWaiters() {
   {
     std::lock_guard<std::mutex> lock(g_wakeMu);
@@ -236,8 +338,10 @@ void WakeWaiters() {
 }
 
 bool Receiver::event(QEvent* e) {
+  TakeOver(e);
   if (e->type() == kSentEvent) {
     auto* se = static_cast<SentEvent*>(e);
+    se->Taken();
     if (!wnd_) return true;
     ++busy_;
     const LRESULT r = wnd_->WindowProc(se->msg, se->wp, se->lp);
@@ -264,6 +368,7 @@ void Receiver::timerEvent(QTimerEvent* e) {
 }
 
 bool MainInvoker::event(QEvent* e) {
+  TakeOver(e);
   if (e->type() == kCallEvent) {
     auto* ce = static_cast<CallEvent*>(e);
     const LRESULT r = ce->fn();
@@ -286,7 +391,7 @@ LRESULT CallOnMainThread(std::function<LRESULT()> fn) {
     }
   }
   auto sync = std::make_shared<CallSync>();
-  QCoreApplication::postEvent(invoker, new CallEvent(std::move(fn), sync), Qt::HighEventPriority);
+  PostLayerEvent(invoker, new CallEvent(std::move(fn), sync), Qt::HighEventPriority);
   WakeWaiters();
   return sync->Wait();
 }
@@ -303,11 +408,15 @@ void LeaveRestricted() {
   // actions. Never from here, so the caller of the wait (a SendMessage, say) sees no handler re-entered.
   if (!t_deferred.empty()) {
     const std::shared_ptr<ThreadQueue>& q = MyQueue();
-    std::lock_guard<std::mutex> lock(q->mu);
-    while (!t_deferred.empty()) {
-      q->items.push_back(QueuedMessage{nullptr, 0, 0, 0, {}, std::move(t_deferred.front())});
-      t_deferred.pop_front();
+    size_t high = 0;
+    {
+      std::lock_guard<std::mutex> lock(q->mu);
+      while (!t_deferred.empty()) {
+        high = std::max(high, PushLocked(*q, QueuedMessage{nullptr, 0, 0, 0, {}, std::move(t_deferred.front())}));
+        t_deferred.pop_front();
+      }
     }
+    if (high) LogQueueHigh(q->thread, high);
   }
   KickMyQueue();
 }
@@ -868,8 +977,13 @@ LRESULT SendMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       local = it->second.wnd;
     } else {
       sync = std::make_shared<wndlayer::CallSync>();
-      QCoreApplication::postEvent(it->second.receiver, new wndlayer::SentEvent(message, wParam, lParam, sync),
-                                  Qt::HighEventPriority);
+      // Counted and posted under the queue's lock, so whoever reads the count finds the event queued.
+      ThreadQueue& q = *it->second.queue;
+      std::lock_guard<std::mutex> qlock(q.mu);
+      ++*q.sentWaiting;
+      wndlayer::PostLayerEvent(it->second.receiver,
+                               new wndlayer::SentEvent(message, wParam, lParam, sync, q.sentWaiting),
+                               Qt::HighEventPriority);
     }
   }
   // A window of this thread cannot be destroyed by another thread, so the pointer stays good for the call.
@@ -894,6 +1008,8 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::fun
     return wndlayer::RemotePost(hwnd, message, wParam, lParam);
   }
   bool queued = false;
+  size_t high = 0;
+  std::thread::id receiver;
   if (hwnd && QCoreApplication::instance()) {
     Table& t = TheTable();
     std::lock_guard<std::recursive_mutex> lock(t.mu);
@@ -902,11 +1018,13 @@ BOOL PostMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, std::fun
       // Queued under the table lock, so a destroy that follows cannot miss it.
       ThreadQueue& q = *it->second.queue;
       std::lock_guard<std::mutex> qlock(q.mu);
-      q.items.push_back(QueuedMessage{hwnd, message, wParam, lParam, std::move(freeUndelivered), {}});
+      high = PushLocked(q, QueuedMessage{hwnd, message, wParam, lParam, std::move(freeUndelivered), {}});
+      receiver = q.thread;
       SchedulePumpLocked(q);
       queued = true;
     }
   }
+  if (high) LogQueueHigh(receiver, high);
   if (!queued && freeUndelivered) freeUndelivered();
   return queued ? TRUE : FALSE;
 }
@@ -976,11 +1094,30 @@ BOOL KillTimer(HWND hwnd, UINT_PTR id) {
 namespace wndlayer {
 void PostQuitAction(std::function<void()> action) {
   const std::shared_ptr<ThreadQueue>& q = MyQueue();
-  std::lock_guard<std::mutex> lock(q->mu);
-  q->items.push_back(QueuedMessage{nullptr, 0, 0, 0, {}, std::move(action)});
-  SchedulePumpLocked(*q);
+  size_t high = 0;
+  {
+    std::lock_guard<std::mutex> lock(q->mu);
+    high = PushLocked(*q, QueuedMessage{nullptr, 0, 0, 0, {}, std::move(action)});
+    SchedulePumpLocked(*q);
+  }
+  if (high) LogQueueHigh(q->thread, high);
 }
 }  // namespace wndlayer
+
+MessageQueueStatus GetMessageQueueStatus() {
+  MessageQueueStatus status;
+  if (!t_queue) return status;
+  std::lock_guard<std::mutex> lock(t_queue->mu);
+  status.posted = t_queue->items.size();
+  status.postedHighWater = t_queue->highWater;
+  status.sentWaiting = t_queue->sentWaiting->load();
+  return status;
+}
+
+void SetMessageQueueLogHook(std::function<void(const std::string& line)> hook) {
+  std::lock_guard<std::mutex> lock(g_queueLogMu);
+  g_queueLogHook = std::move(hook);
+}
 
 void DestroyAllWindows() {
   std::vector<HWND> mine;

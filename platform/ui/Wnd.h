@@ -4,6 +4,7 @@
 // messages and timers without any widget). Either way it is reached by its HWND, a number from the table of
 // live windows, so a worker thread never holds a pointer to a window that may be gone.
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -163,6 +164,17 @@ void PostQuitMessage(int exitCode);
 // Destroys every window still alive on the calling thread (top-level first, children with them); the program's
 // main calls it before the Qt application ends so no window outlives it.
 void DestroyAllWindows();
+// The calling thread's message queue: the posted messages waiting now, the most that ever waited at once, and
+// the messages sent from other threads that wait to be handled.
+struct MessageQueueStatus {
+  size_t posted = 0;
+  size_t postedHighWater = 0;
+  int sentWaiting = 0;
+};
+MessageQueueStatus GetMessageQueueStatus();
+// Receives a line each time a thread's posted-message queue reaches a new high of 256, 512, 1024 ... messages
+// (the log is above this layer); without a hook the line goes to standard error. Called on the posting thread.
+void SetMessageQueueLogHook(std::function<void(const std::string& line)> hook);
 // True while the calling thread is in the restricted wait (see Wait.h), where posted messages, timers, input,
 // second-instance requests and signals are held back.
 bool IsInRestrictedWait();

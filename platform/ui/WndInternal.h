@@ -3,6 +3,7 @@
 // carry posted and sent messages, the handle table and the restricted wait's state. Only platform/ui/*.cpp
 // include this.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <QEvent>
@@ -41,6 +43,12 @@ UINT VirtualKey(int key);
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
 
+// Posts an event of the layer to an object of another (or this) thread. The hand-over runs through Qt's queue,
+// whose locks ThreadSanitizer cannot see (Qt is not built with it): the event is published here and taken
+// over by TakeOver before its receiver reads it, so the checker sees the order the queue gives.
+void PostLayerEvent(QObject* receiver, QEvent* event, int priority = Qt::NormalEventPriority);
+void TakeOver(QEvent* event);
+
 // The rendezvous of a cross-thread call: the caller waits until done.
 struct CallSync {
   std::mutex mu;
@@ -69,21 +77,33 @@ struct CallSync {
 };
 
 // A message sent from another thread; an undelivered one answers 0 so the caller never hangs on a gone window.
+// It counts itself among the receiving thread's waiting sends until its handling starts or it is dropped.
 struct SentEvent : QEvent {
-  SentEvent(UINT m, WPARAM w, LPARAM l, std::shared_ptr<CallSync> s)
-      : QEvent(kSentEvent), msg(m), wp(w), lp(l), sync(std::move(s)) {}
-  ~SentEvent() override { sync->Finish(0); }
+  SentEvent(UINT m, WPARAM w, LPARAM l, std::shared_ptr<CallSync> s, std::shared_ptr<std::atomic<int>> counter)
+      : QEvent(kSentEvent), msg(m), wp(w), lp(l), sync(std::move(s)), waiting(std::move(counter)) {}
+  ~SentEvent() override {
+    TakeOver(this);  // also when dropped unhandled
+    Taken();
+    sync->Finish(0);
+  }
+  void Taken() {
+    if (waiting) --*std::exchange(waiting, nullptr);
+  }
   UINT msg;
   WPARAM wp;
   LPARAM lp;
   std::shared_ptr<CallSync> sync;
+  std::shared_ptr<std::atomic<int>> waiting;
 };
 
 // A function run on another thread's loop on behalf of a blocked caller (a message box asked for by a worker).
 struct CallEvent : QEvent {
   CallEvent(std::function<LRESULT()> f, std::shared_ptr<CallSync> s)
       : QEvent(kCallEvent), fn(std::move(f)), sync(std::move(s)) {}
-  ~CallEvent() override { sync->Finish(0); }
+  ~CallEvent() override {
+    TakeOver(this);
+    sync->Finish(0);
+  }
   std::function<LRESULT()> fn;
   std::shared_ptr<CallSync> sync;
 };

@@ -3,7 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <mutex>
+#include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <QEventLoop>
 
@@ -11,6 +17,16 @@
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
+
+// Waits, without handling anything, until the calling thread's queue holds what pred asks for.
+bool QueueReaches(const std::function<bool(const MessageQueueStatus&)>& pred) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!pred(GetMessageQueueStatus())) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::yield();
+  }
+  return true;
+}
 
 // A payload that counts its lives, so a test sees every one freed exactly once.
 struct Counted {
@@ -69,17 +85,16 @@ TEST(MessagingTest, SentMessagesGoAheadOfPostedOnesAndPostedKeepTheirOrder) {
   RecordingWnd wnd;
   ASSERT_TRUE(wnd.CreateHidden("Order"));
   const HWND h = wnd.GetSafeHwnd();
-  std::atomic<bool> posted{false};
   LRESULT sent = 0;
   std::thread worker([&] {
     for (UINT i = 0; i < 50; ++i) PostMessage(h, WM_USER + 10, i, 0);
-    posted = true;
     sent = SendMessage(h, WM_USER + 20, 4, 0);
   });
-  while (!posted) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));  // the send is queued too by now
+  // The loop runs once the posted messages and the send both wait.
+  const bool bothWait = QueueReaches([](const MessageQueueStatus& q) { return q.posted == 50 && q.sentWaiting == 1; });
   ASSERT_TRUE(SpinUntil([&] { return wnd.Log().size() == 51; }));
   worker.join();
+  ASSERT_TRUE(bothWait);
   EXPECT_EQ(sent, 13);
   const auto log = wnd.Log();
   EXPECT_EQ(log[0].msg, WM_USER + 20);
@@ -99,9 +114,11 @@ TEST(MessagingTest, CrossThreadSendToAWindowDestroyedMeanwhileReturnsZero) {
     result = SendMessage(h, WM_USER + 1, 9, 0);
     returned = true;
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_FALSE(returned.load());  // blocked: the main thread has not handled anything yet
+  // The send waits for this thread, which handles nothing meanwhile.
+  EXPECT_TRUE(QueueReaches([](const MessageQueueStatus& q) { return q.sentWaiting == 1; }));
+  EXPECT_FALSE(returned.load());
   wnd->DestroyWindow();
+  EXPECT_EQ(GetMessageQueueStatus().sentWaiting, 0);
   worker.join();
   EXPECT_EQ(result, 0);
   EXPECT_TRUE(wnd->Log().empty());
@@ -203,6 +220,56 @@ TEST(MessagingTest, TimersFireWithTheirIdsAndStopAfterKillTimer) {
   EXPECT_EQ(fromWorker, 0u);
   wnd.DestroyWindow();
   EXPECT_FALSE(KillTimer(h, 2002));
+}
+
+// A thread's queue logs each new high from 256 on as it doubles, and a burst far beyond it loses nothing.
+TEST(MessagingTest, TheQueueLogsItsNewHighsAndLosesNothing) {
+  std::mutex mu;
+  std::vector<std::string> lines;
+  SetMessageQueueLogHook([&](const std::string& line) {
+    std::lock_guard<std::mutex> lock(mu);
+    lines.push_back(line);
+  });
+  // The receiving window lives on a thread of its own, so its queue starts empty and the test decides when
+  // that thread's loop runs.
+  constexpr UINT kPosts = 1100;
+  std::atomic<HWND> h{nullptr};
+  std::atomic<bool> posted{false};
+  std::vector<WPARAM> got;
+  MessageQueueStatus before, after;
+  std::thread receiver([&] {
+    QEventLoop loop;
+    RecordingWnd w;
+    w.onMessage = [&](UINT, WPARAM wp, LPARAM) { got.push_back(wp); };
+    w.CreateHidden("QueueHigh");
+    h = w.GetSafeHwnd();
+    while (!posted) std::this_thread::yield();
+    before = GetMessageQueueStatus();
+    while (got.size() < kPosts) loop.processEvents(QEventLoop::AllEvents, 5);
+    after = GetMessageQueueStatus();
+    w.DestroyWindow();
+  });
+  while (!h.load()) std::this_thread::yield();
+  int refused = 0;
+  for (UINT i = 0; i < kPosts; ++i) refused += PostMessage(h.load(), WM_USER + 1, i, 0) ? 0 : 1;
+  std::ostringstream receiverId;
+  receiverId << receiver.get_id();
+  posted = true;
+  receiver.join();
+  SetMessageQueueLogHook(nullptr);
+  EXPECT_EQ(refused, 0);
+  // 256, 512 and 1024, each once, naming the receiving thread.
+  ASSERT_EQ(lines.size(), 3u);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string high = "thread " + receiverId.str() + " reached a new high of " + std::to_string(256 << i) + " ";
+    EXPECT_NE(lines[i].find(high), std::string::npos) << lines[i];
+  }
+  EXPECT_EQ(before.posted, kPosts);
+  EXPECT_EQ(before.postedHighWater, kPosts);
+  EXPECT_EQ(after.posted, 0u);
+  EXPECT_EQ(after.postedHighWater, kPosts);
+  ASSERT_EQ(got.size(), kPosts);
+  for (UINT i = 0; i < kPosts; ++i) ASSERT_EQ(got[i], i);
 }
 
 // A window of another thread (with its own loop) whose handler sends back to the main thread while the main
