@@ -91,6 +91,7 @@ void CHQLibrary::Reset(std::uint64_t seed, bool live) {
     std::lock_guard<std::mutex> lock(notifyMutex_);
     window_ = nullptr;
     notifies_.clear();
+    waitingMarketData_.clear();
     heldBack_.clear();
   }
   rtConnected_ = false;
@@ -125,40 +126,51 @@ void CHQLibrary::SetServerOK(bool ok) {
     }
     heldBack_.clear();
   }
-  for (const auto& [handle, type] : release) {
-    ++posted_;
-    LPARAM h = handle;
-    ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), h, [this, h] {
-      std::lock_guard<std::mutex> lock(notifyMutex_);
-      notifies_.erase(h);
-    });
-  }
+  for (const auto& [handle, type] : release) SendOut(window, type, handle);
+}
+
+BOOL CHQLibrary::SendOut(HWND window, int type, LPARAM handle) {
+  ++posted_;
+  // A handle whose message cannot be delivered is dropped with it, so nothing waits forever to be pulled.
+  return ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), handle, [this, handle] {
+    std::lock_guard<std::mutex> lock(notifyMutex_);
+    auto it = notifies_.find(handle);
+    if (it != notifies_.end()) ForgetLocked(it);
+  });
+}
+
+void CHQLibrary::ForgetLocked(std::map<LPARAM, Stored>::iterator it) {
+  auto waiting = waitingMarketData_.find(it->second.key);
+  if (waiting != waitingMarketData_.end() && waiting->second == it->first) waitingMarketData_.erase(waiting);
+  notifies_.erase(it);
 }
 
 BOOL CHQLibrary::Post(int type, const void* payload, size_t size) {
+  size = payload != nullptr ? std::min<size_t>(size, HQ_NOTIFY_SIZE) : 0;
+  const auto* bytes = static_cast<const BYTE*>(payload);
+  CoalesceKey key{type, {}};
+  if (size > 0 && (type == HQ_NOTIFY_QUOTE || type == HQ_NOTIFY_TICK || type == HQ_NOTIFY_LIST_QUOTE))
+    key.second.assign(reinterpret_cast<const char*>(bytes), strnlen(reinterpret_cast<const char*>(bytes), size));
   LPARAM handle = 0;
   HWND window = nullptr;
   {
     std::lock_guard<std::mutex> lock(notifyMutex_);
     if (window_ == nullptr) return FALSE;
     window = window_;
+    const bool marketData = !key.second.empty();
+    if (marketData && waitingMarketData_.count(key) != 0) return TRUE;  // taken into the one already waiting
     handle = ++nextHandle_;
+    if (marketData) waitingMarketData_[key] = handle;
     Stored& stored = notifies_[handle];
     stored.type = type;
-    size = std::min<size_t>(size, HQ_NOTIFY_SIZE);
-    if (payload != nullptr && size > 0)
-      stored.payload.assign(static_cast<const BYTE*>(payload), static_cast<const BYTE*>(payload) + size);
+    stored.key = std::move(key);
+    if (size > 0) stored.payload.assign(bytes, bytes + size);
     if (!serverOk_) {
       heldBack_.push_back(handle);
       return TRUE;
     }
   }
-  ++posted_;
-  // A handle whose message cannot be delivered is dropped with it, so nothing waits forever to be pulled.
-  return ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), handle, [this, handle] {
-    std::lock_guard<std::mutex> lock(notifyMutex_);
-    notifies_.erase(handle);
-  });
+  return SendOut(window, type, handle);
 }
 
 bool CHQLibrary::Pull(LPARAM handle, int* type, std::vector<BYTE>* payload) {
@@ -167,7 +179,7 @@ bool CHQLibrary::Pull(LPARAM handle, int* type, std::vector<BYTE>* payload) {
   if (it == notifies_.end()) return false;
   if (type) *type = it->second.type;
   if (payload) *payload = std::move(it->second.payload);
-  notifies_.erase(it);
+  ForgetLocked(it);
   return true;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "ext/marketdata/HQObj.h"
@@ -49,7 +50,9 @@ class CHQLibrary : public ISimMarketListener {
   void SetServerOK(bool ok);
   bool IsServerOK() const { return serverOk_; }
   // Stores the payload under a new handle and posts it (held back until the server is reported OK). FALSE when
-  // there is no window or the post failed (the handle is then gone).
+  // there is no window or the post failed (the handle is then gone). Market data (quote, tick and list-quote
+  // notifications) waits at most once per symbol and kind: while one is posted or held back and not pulled, the
+  // next of the same symbol and kind is taken into it, since the receiver reads the newest state when it pulls.
   BOOL Post(int type, const void* payload, size_t size);
   bool Pull(LPARAM handle, int* type, std::vector<BYTE>* payload);
   std::vector<HQPendingNotify> Pending();
@@ -148,11 +151,19 @@ class CHQLibrary : public ISimMarketListener {
 
   std::mutex notifyMutex_;
   HWND window_ = nullptr;
+  // A market-data notification's symbol and kind; empty symbol for the others.
+  using CoalesceKey = std::pair<int, std::string>;
   struct Stored {
     int type = 0;
     std::vector<BYTE> payload;
+    CoalesceKey key;
   };
+  // Posts a stored handle to the window.
+  BOOL SendOut(HWND window, int type, LPARAM handle);
+  // Takes a notification out of the store (pulled or undeliverable). Called with notifyMutex_ held.
+  void ForgetLocked(std::map<LPARAM, Stored>::iterator it);
   std::map<LPARAM, Stored> notifies_;
+  std::map<CoalesceKey, LPARAM> waitingMarketData_;  // the one handle waiting per symbol and kind
   std::vector<LPARAM> heldBack_;
   LPARAM nextHandle_ = 0;
 

@@ -26,7 +26,8 @@ void HQTestSetFail(HQOp op, bool fail);
 void HQTestReset(std::uint64_t seed = 1);
 
 // Runs the market for a number of simulated milliseconds on the calling thread; every trade raises the
-// notifications its subscriptions ask for (to the HQSInit window). Returns the number of trades.
+// notifications its subscriptions ask for (to the HQSInit window; one waits per symbol and kind until pulled).
+// Returns the number of trades.
 int HQTestAdvance(int milliseconds);
 // The market's average trades a second for HQTestAdvance (no thread).
 void HQTestSetRate(int ratePerSecond);

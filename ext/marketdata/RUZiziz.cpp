@@ -139,7 +139,8 @@ BOOL HQGetNotify(LPARAM handle, void* buffer, int* type, WPARAM) {
   // Pulling takes the notification whatever happens next: a handle is pulled once.
   if (!Lib().Pull(handle, &storedType, &payload)) return FALSE;
   if (Fails(HQOp::GetNotify)) return FALSE;
-  std::memcpy(buffer, payload.data(), std::min<size_t>(payload.size(), HQ_NOTIFY_SIZE));
+  // A notification without a payload (the server clock's) leaves the buffer zeroed.
+  if (!payload.empty()) std::memcpy(buffer, payload.data(), std::min<size_t>(payload.size(), HQ_NOTIFY_SIZE));
   *type = storedType;
   return TRUE;
 }

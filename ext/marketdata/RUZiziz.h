@@ -4,6 +4,8 @@
 //
 // Protocol: the library posts WM_HQ_DATA_NOTIFY (wParam the NotifyType, lParam a handle) to the window given to
 // HQSInit; the receiver pulls the payload once with HQGetNotify. A handle pulled or never delivered is gone.
+// A symbol's quote, tick or list-quote notification waits at most once: later trades of the symbol are taken into
+// the one waiting, and the receiver reads the newest state after pulling it, so queues stay bounded at any rate.
 
 #include <cstdint>
 #include <string>

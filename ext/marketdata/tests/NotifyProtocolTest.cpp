@@ -20,6 +20,7 @@ struct Received {
   WPARAM wParam = 0;
   int type = -1;
   std::vector<BYTE> payload;
+  HQQuoteRecord quote;  // market data: the symbol's state read right after the pull
   std::string Text() const { return std::string(reinterpret_cast<const char*>(payload.data())); }
   std::int32_t Int() const {
     std::int32_t v = 0;
@@ -41,7 +42,10 @@ class PullWnd : public CWnd {
     r.wParam = wParam;
     r.payload.resize(HQ_NOTIFY_SIZE);
     handles.push_back(lParam);
-    if (HQGetNotify(lParam, r.payload.data(), &r.type, wParam)) got.push_back(r);
+    if (!HQGetNotify(lParam, r.payload.data(), &r.type, wParam)) return 0;
+    if (r.type == HQ_NOTIFY_QUOTE || r.type == HQ_NOTIFY_TICK || r.type == HQ_NOTIFY_LIST_QUOTE)
+      HQGetQuoteRecord(r.Text(), &r.quote);
+    got.push_back(r);
     return 0;
   }
 };
@@ -145,9 +149,10 @@ TEST_F(NotifyProtocolTest, SubscribedSymbolsOfAddedExchangesRaiseTheirKinds) {
     }
     EXPECT_NE(r.type, HQ_NOTIFY_LIST_QUOTE);
   }
-  EXPECT_EQ(quotes2330, tsmc.size());
-  EXPECT_EQ(quotes2317, honhai.size());
-  EXPECT_EQ(ticks2330, tsmc.size());
+  // Every trade of the minutes run without a pull is taken into one notification per symbol and kind.
+  EXPECT_EQ(quotes2330, 1u);
+  EXPECT_EQ(quotes2317, 1u);
+  EXPECT_EQ(ticks2330, 1u);
 
   // Narrowed, then removed: fewer, then none.
   ASSERT_TRUE(HQUpdateQuote(quotes, "2317.TW", HQ_SUB_QUOTE, 1));
@@ -179,6 +184,68 @@ TEST_F(NotifyProtocolTest, NotificationsWaitUntilTheProgramIsReady) {
   EXPECT_EQ(wnd.got[1].Text(), "Y");
 }
 
+TEST_F(NotifyProtocolTest, MarketDataWaitsOncePerSymbolAndKindAndTheReceiverReadsTheNewest) {
+  struct Row {
+    const char* what;
+    bool ready;  // the program was ready during the burst; else everything is held back until it is
+  };
+  for (const Row row : {Row{"posted", true}, Row{"held back", false}}) {
+    SCOPED_TRACE(row.what);
+    ASSERT_TRUE(HQRTConnect(Info()));
+    ASSERT_TRUE(HQAddExchange(HQ_EXCH_TW));
+    Drain();
+    wnd.got.clear();
+    if (!row.ready) HQServerReset();
+    const int handle = HQAddQuote("2330.TW,2317.TW", HQ_SUB_QUOTE | HQ_SUB_TICK | HQ_SUB_LIST, 1);
+    ASSERT_GT(handle, 0);
+    const char* const ids[] = {"2330.TW", "2317.TW"};
+    const int kinds[] = {HQ_NOTIFY_QUOTE, HQ_NOTIFY_TICK, HQ_NOTIFY_LIST_QUOTE};
+    for (int round = 0; round < 2; ++round) {
+      SCOPED_TRACE(round);
+      // A burst of trades on both symbols, then notifications that are never taken together: server clocks
+      // (one a minute) and a hundred status reports.
+      HQTestAdvance(10 * 60 * 1000);
+      for (std::int32_t i = 0; i < 100; ++i) {
+        BYTE bytes[sizeof i];
+        std::memcpy(bytes, &i, sizeof i);
+        ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_SYSTEM_STATUS, {bytes, bytes + sizeof i}));
+      }
+      // Raised again while one waits: taken into it.
+      ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'2', '3', '3', '0', '.', 'T', 'W', 0}));
+      int waiting[3] = {};
+      for (const HQPendingNotify& p : HQTestPendingNotifies())
+        for (int k = 0; k < 3; ++k) waiting[k] += p.type == kinds[k] ? 1 : 0;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(waiting[k], 2) << kinds[k];
+      if (!row.ready) HQServerOK();
+      Drain();
+      for (const char* id : ids) {
+        std::vector<HQTickRecord> ticks;
+        ASSERT_TRUE(HQGetTicks(id, 0, &ticks));
+        ASSERT_GT(ticks.size(), 10u * (round + 1)) << id;
+        for (int kind : kinds) {
+          std::vector<Received> of;
+          for (const Received& r : OfType(kind))
+            if (r.Text() == id) of.push_back(r);
+          ASSERT_EQ(of.size(), 1u) << id << " " << kind;
+          // The one notification gives the state after the burst's last trade.
+          EXPECT_EQ(of[0].quote.tickCount, static_cast<int>(ticks.size())) << id << " " << kind;
+          EXPECT_DOUBLE_EQ(of[0].quote.last, ticks.back().price) << id << " " << kind;
+        }
+      }
+      const auto status = OfType(HQ_NOTIFY_SYSTEM_STATUS);
+      ASSERT_EQ(status.size(), 100u);
+      for (size_t i = 0; i < status.size(); ++i) EXPECT_EQ(status[i].Int(), static_cast<int>(i));
+      EXPECT_EQ(OfType(HQ_NOTIFY_SERVER_TIME).size(), 10u);
+      // Pulled: the next burst notifies again.
+      wnd.got.clear();
+      if (!row.ready) HQServerReset();
+    }
+    HQServerOK();
+    ASSERT_TRUE(HQRemoveQuote(handle, 0, 1));
+    HQRTDisconnect();
+  }
+}
+
 TEST_F(NotifyProtocolTest, HandlesOfAGoneWindowAreDropped) {
   ASSERT_TRUE(HQTestRaiseNotify(HQ_NOTIFY_QUOTE, {'Z', 0}));
   ASSERT_EQ(HQTestPendingNotifies().size(), 1u);
@@ -205,7 +272,11 @@ TEST_F(NotifyProtocolTest, NotificationsOfPiecesEqualThoseOfOneAdvance) {
     return seen;
   };
   auto batch = run(3 * 60 * 1000);
-  ASSERT_GT(batch.size(), 20u);
+  // Each subscribed symbol traded: one quote and one tick notification of each.
+  for (const char* id : {"2330.TW", "2603.TW", "TSE.TW"}) {
+    for (int type : {HQ_NOTIFY_QUOTE, HQ_NOTIFY_TICK})
+      EXPECT_EQ(std::count(batch.begin(), batch.end(), std::to_string(type) + id), 1) << type << id;
+  }
   EXPECT_EQ(run(250), batch);
 }
 

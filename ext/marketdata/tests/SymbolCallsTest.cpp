@@ -1,8 +1,9 @@
 // The symbol, quote, tick, best-five, K-line and news reads of the data service.
 #include <gtest/gtest.h>
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <string>
@@ -19,6 +20,14 @@ class SymbolCallsTest : public ::testing::Test {
   void SetUp() override { HQTestReset(3); }
   void TearDown() override { HQTestReset(3); }
 };
+
+// A number of a packed record, copied out: the record's layout may put it at any address.
+template <class T, class Record>
+T FieldAt(const Record& record, size_t offset) {
+  T value;
+  std::memcpy(&value, reinterpret_cast<const char*>(&record) + offset, sizeof value);
+  return value;
+}
 
 std::vector<std::string> Ids(const SymbolInfo* records, int count) {
   std::vector<std::string> out;
@@ -37,9 +46,9 @@ TEST_F(SymbolCallsTest, RecordsKeepTheirByteLayout) {
   EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 22), "2330");
   EXPECT_STREQ(reinterpret_cast<const char*>(bytes + 42), "台積電");
   EXPECT_EQ(bytes[92] | (bytes[93] << 8), HQ_TYPE_STOCK);
-  EXPECT_EQ(attrs[0].prevClose, 104500);  // 1045.00 with two decimals
-  EXPECT_EQ(attrs[0].sessions[0], 9001330);
-  EXPECT_EQ(attrs[0].lotSize, 1000);
+  EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, prevClose)), 104500);  // 1045.00 with two decimals
+  EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, sessions)), 9001330);
+  EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, lotSize)), 1000);
   EXPECT_STREQ(attrs[1].info.name, "贵州茅台");
   EXPECT_EQ(attrs[1].info.exchange, HQ_EXCH_SH);
   delete[] attrs;
@@ -56,7 +65,7 @@ TEST_F(SymbolCallsTest, ExchangeListsAreCompleteOrderedAndKeepWholeNames) {
     SymbolInfo* records = nullptr;
     int count = 0;
     ASSERT_TRUE(HQGetExchSymbols(exchanges[e].id, &records, &count));
-    EXPECT_EQ(count, exchanges[e].symbolCount) << exchanges[e].code;
+    EXPECT_EQ(count, FieldAt<std::int32_t>(exchanges[e], offsetof(HQExchange, symbolCount))) << exchanges[e].code;
     std::string ids;
     for (int i = 0; i < count; ++i) {
       EXPECT_EQ(records[i].exchange, exchanges[e].id);
@@ -272,7 +281,7 @@ TEST_F(SymbolCallsTest, ExchangesAndNews) {
   for (int i = 0; i < count; ++i) {
     EXPECT_EQ(exchanges[i].id, ids[i]);
     EXPECT_STREQ(exchanges[i].code, codes[i]);
-    EXPECT_GT(exchanges[i].symbolCount, 0);
+    EXPECT_GT(FieldAt<std::int32_t>(exchanges[i], offsetof(HQExchange, symbolCount)), 0);
   }
   delete[] exchanges;
 
