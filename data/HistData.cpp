@@ -115,8 +115,14 @@ BOOL CHistData::UpdateInstant(const CTAStockKey* key, int frequency) {
   if (last < 0 || last >= GetCapacity()) return TRUE;
   if (key == nullptr || !key->IsQuoteValid()) return FALSE;
   if (key->GetTickCurrentIndex(1) == 0) return TRUE;
-  void* record = GetItem(last);
-  if (record == nullptr) return FALSE;
+  void* item = GetItem(last);
+  if (item == nullptr) return FALSE;
+  // The getters and the correction below work on a copy as large as the largest record shape, so a set whose
+  // records are smaller than its data type's shape is never written past.
+  TAData_4 work{};
+  const size_t itemSize = std::min<size_t>(static_cast<size_t>(GetElementSize()), sizeof work);
+  std::memcpy(&work, item, itemSize);
+  void* record = &work;
   int got = 0;
   int zeroBytes = 0;
   switch (m_dataId) {
@@ -139,12 +145,10 @@ BOOL CHistData::UpdateInstant(const CTAStockKey* key, int frequency) {
     }
   }
   if (got == 0) {
-    if (zeroBytes > 0) std::memset(record, 0, zeroBytes);
-    return TRUE;
-  }
-  // The day's value of the stock-value series is the server's history value plus what today added, once the
-  // server's history lags today (longer frequencies than daily, and not frequency 11).
-  if (m_dataId == kStockValueId && frequency > 8 && frequency != 11) {
+    if (zeroBytes > 0) std::memset(record, 0, static_cast<size_t>(zeroBytes));
+  } else if (m_dataId == kStockValueId && frequency > 8 && frequency != 11) {
+    // The day's value of the stock-value series is the server's history value plus what today added, once the
+    // server's history lags today (longer frequencies than daily, and not frequency 11).
     const int quoteTime = key->GetField(3);
     const int today = quoteTime != kMissing && quoteTime > 0 ? LocalDate(quoteTime) : 0;
     TAData_1 history{};
@@ -153,12 +157,12 @@ BOOL CHistData::UpdateInstant(const CTAStockKey* key, int frequency) {
         history.date > 0 && history.value[0] != kMissingDouble) {
       const int ack = key->GetHistAckDate(frequency);
       if (ack > 0 && history.date < today) {
-        auto* rec = static_cast<TAData_1*>(record);
-        rec->date = history.date;
-        rec->value[0] = ack == today ? history.value[0] : rec->value[0] + history.value[0];
+        work.date = history.date;
+        work.value[0] = ack == today ? history.value[0] : work.value[0] + history.value[0];
       }
     }
   }
+  std::memcpy(item, &work, itemSize);
   return TRUE;
 }
 

@@ -161,6 +161,40 @@ TEST_F(InstantTest, TheLastRecordTakesTheInstantValueOrIsZeroedOrKept) {
   }
 }
 
+TEST_F(InstantTest, ARecordSmallerThanItsDataTypesShapeIsNeverWrittenPast) {
+  // Sets of two filled records in room for four: whatever the getter or the zeroing writes, the record after
+  // the last filled one keeps its bytes.
+  struct Row {
+    int dataId;
+    int kind;
+    bool hasValue;
+  } rows[] = {{14, kHistKindTA1, true}, {14, kHistKindTA1, false}, {13, kHistKindTA1, true},
+              {11, kHistKindTA1, false}, {30, kHistKindTA, true},  {59, kHistKindTA, true},
+              {15, kHistKindTA, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.dataId);
+    key.SetInstant(row.dataId, row.hasValue ? std::vector<double>{1.5, 2.5, 3.5, 4.5} : std::vector<double>{});
+    auto bytes = Filled(row.kind, 4);
+    CHistData set(row.dataId, "0", row.kind, 4, 2, 0, 0, 0, bytes.data());
+    ASSERT_EQ(set.GetFilledCount(), 2);
+    ASSERT_TRUE(set.UpdateInstant(&key, 5));
+    const int size = set.GetElementSize();
+    for (int index : {2, 3}) {
+      const auto* after = static_cast<const std::uint8_t*>(set.GetItem(index));
+      for (int b = 0; b < size; ++b) ASSERT_EQ(after[b], 0xAB) << index << ":" << b;
+    }
+    const auto* last = static_cast<const std::uint8_t*>(set.GetItem(1));
+    if (row.hasValue && size >= 16) {
+      double value = 0;
+      std::memcpy(&value, last + 8, sizeof(value));
+      EXPECT_EQ(value, 1.5);
+    } else if (!row.hasValue) {
+      for (int b = 0; b < size; ++b) ASSERT_EQ(last[b], 0) << b;
+    }
+    key.SetInstant(row.dataId, {});
+  }
+}
+
 TEST_F(InstantTest, NothingToUpdateAndNoKey) {
   CHistData empty(30, "", kHistKindTA1, 0, 0, 0, 0, 0, nullptr);
   EXPECT_TRUE(empty.UpdateInstant(nullptr, 5));
