@@ -4,12 +4,14 @@
 // notifications posted and received, this thread's posted-message queue (now and its high-water mark), the
 // notifications waiting to be pulled and the resident memory. With --stall-ms the thread handles nothing for
 // that long in each period, as a window thread busy painting would, so only coalescing keeps the queue bounded.
+// --kinds 0 subscribes nothing: the market alone, to tell its own growth from the road's.
 //
-//   vk_marketdata_load [--seconds 60] [--times 10] [--period-ms 5000] [--stall-ms 0]
+//   vk_marketdata_load [--seconds 60] [--times 10] [--period-ms 5000] [--stall-ms 0] [--kinds 7]
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -36,6 +38,7 @@ struct Options {
   int times = 10;  // multiple of the market's own rate
   int periodMs = 5000;
   int stallMs = 0;
+  int kinds = HQ_SUB_QUOTE | HQ_SUB_TICK | HQ_SUB_LIST;
 };
 
 bool ParseOptions(int argc, char** argv, Options* o) {
@@ -46,10 +49,11 @@ bool ParseOptions(int argc, char** argv, Options* o) {
     else if (name == "--times") o->times = value;
     else if (name == "--period-ms") o->periodMs = value;
     else if (name == "--stall-ms") o->stallMs = value;
+    else if (name == "--kinds") o->kinds = value;
     else return false;
   }
   return (argc % 2) == 1 && o->seconds > 0 && o->times > 0 && o->periodMs > 0 && o->stallMs >= 0 &&
-         o->stallMs < o->periodMs;
+         o->stallMs < o->periodMs && o->kinds >= 0;
 }
 
 double ResidentMiB() {
@@ -107,20 +111,20 @@ void HandleFor(int ms) {
 int main(int argc, char** argv) {
   Options o;
   if (!ParseOptions(argc, argv, &o)) {
-    std::fprintf(stderr, "usage: %s [--seconds 60] [--times 10] [--period-ms 5000] [--stall-ms 0]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--seconds 60] [--times 10] [--period-ms 5000] [--stall-ms 0] [--kinds 7]\n",
+                 argv[0]);
     return 2;
   }
   SetMessageQueueLogHook([](const std::string& line) { std::printf("log: %s\n", line.c_str()); });
   const int rate = static_cast<int>(CSimMarket::kDefaultRate) * o.times;
-  const int kinds = HQ_SUB_QUOTE | HQ_SUB_TICK | HQ_SUB_LIST;
   CNotifyRoad road;
-  if (!road.Open(rate, {HQ_EXCH_TW, HQ_EXCH_TF, HQ_EXCH_HK, HQ_EXCH_SH, HQ_EXCH_SZ}, kinds, true)) {
+  if (!road.Open(rate, {HQ_EXCH_TW, HQ_EXCH_TF, HQ_EXCH_HK, HQ_EXCH_SH, HQ_EXCH_SZ}, o.kinds, true)) {
     std::fprintf(stderr, "the data-service manager could not start\n");
     return 1;
   }
-  std::printf("market rate %d trades/s (%d times its own) for %d s; %d symbols subscribed for quote, tick and list "
-              "quote; the thread stalls %d ms every %d ms\n",
-              rate, o.times, o.seconds, road.Symbols(), o.stallMs, o.periodMs);
+  std::printf("market rate %d trades/s (%d times its own) for %d s; %d symbols subscribed for kinds %d (1 quote, 2 tick, "
+              "4 list quote); the thread stalls %d ms every %d ms\n",
+              rate, o.times, o.seconds, road.Symbols(), o.kinds, o.stallMs, o.periodMs);
   std::printf("%7s %10s %10s %10s %7s %10s %8s %9s\n", "seconds", "trades", "posted", "received", "queued",
               "queue-high", "waiting", "RSS-MiB");
   const Clock::time_point start = Clock::now();
@@ -143,11 +147,12 @@ int main(int argc, char** argv) {
   PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, 10000);
   const Row last = Measure(road, start);
   maxRss = std::max(maxRss, last.rssMiB);
-  std::printf("end: %d trades, %d notifications posted, %lld received; queue high-water %zu (bound: %d symbols x 3 "
+  const int kindCount = std::popcount(static_cast<unsigned>(o.kinds & (HQ_SUB_QUOTE | HQ_SUB_TICK | HQ_SUB_LIST)));
+  std::printf("end: %d trades, %d notifications posted, %lld received; queue high-water %zu (bound: %d symbols x %d "
               "kinds = %d, plus what is not market data); %zu waiting; RSS %.1f MiB at the start, %.1f at the end, "
               "%.1f at most\n",
               last.trades, last.posted, static_cast<long long>(last.received), last.highWater, road.Symbols(),
-              road.Symbols() * 3, last.waiting, first.rssMiB, last.rssMiB, maxRss);
+              kindCount, road.Symbols() * kindCount, last.waiting, first.rssMiB, last.rssMiB, maxRss);
   // What the resident memory may grow by: the simulated market keeps every trade of the day.
   std::printf("the market keeps the day's %d trades: %.1f MiB of ticks before the vectors' spare room\n", last.trades,
               static_cast<double>(last.trades) * sizeof(SimTick) / (1024.0 * 1024.0));
