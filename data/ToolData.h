@@ -1,0 +1,52 @@
+#pragma once
+// One drawing-tool figure as a chart stores it: its type, the chart area and frequency it was drawn on, its
+// three points, a spare value, and the style of its note text (the comment tool) or of its line.
+
+#include <array>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+// The comment tool: its records carry a text style where other tools carry a line style.
+constexpr int kToolTypeComment = 19;
+// A record always carries three points, whether its figure uses them or not.
+constexpr int kToolPointCount = 3;
+// A colour left to the tool's default.
+constexpr COLORREF kToolDefaultColor = 0xFFFFFFFF;
+
+struct ToolPoint {
+  int nDate = 0;     // the bar's date, YYYYMMDD
+  int nTimeKey = 0;  // the bar's time key for the chart's frequency
+  double dPrice = 0.0;
+  int nBarIndex = 0;
+  bool operator==(const ToolPoint&) const = default;
+};
+
+struct ToolTextStyle {
+  int nFlags = -1;  // 1 bold, 2 italic, 4 underline
+  int nAlign = -1;  // 1 centre, 2 right, any other value left
+  COLORREF crText = 255;
+  std::string strText;
+  int nSize = 12;  // points
+  bool operator==(const ToolTextStyle&) const = default;
+};
+
+struct ToolLineStyle {
+  int nStyle = 0;
+  int nWidth = 1;
+  COLORREF crFill = kToolDefaultColor;
+  COLORREF crLine = kToolDefaultColor;
+  bool operator==(const ToolLineStyle&) const = default;
+};
+
+struct ToolData {
+  int nType = 0;
+  std::string strAreaKey;
+  int nFreq = 0;
+  bool bNormKey = false;
+  std::array<ToolPoint, kToolPointCount> points{};
+  int nSpare = -1;
+  ToolTextStyle text;
+  ToolLineStyle line;
+  bool operator==(const ToolData&) const = default;
+};
