@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>

@@ -158,6 +158,7 @@ TEST(SSSymbolFileTest, ASectionIsFoundByItsBracketedKey) {
       {"A", "[A]||" + a + "||" + b + "|", {"a", "b"}},
       {"C", "[A]" + a, {}},
       {"A", "", {}},
+      {"A", "[A][A]" + a, {}},  // the first section of a key is its only one
   };
   for (const Case& cs : cases) {
     std::vector<ToolData> list(1);  // records are appended
@@ -187,6 +188,8 @@ TEST(SSSymbolFileTest, MergingReplacesAddsOrRemovesOneSection) {
       {"A", "[AB]x[A]y[C]z", "r", "[AB]x[A]r[C]z"},
       {"A", "[B]xA|yA", "r", "[B]xA|yA[A]r"},
       {"K", "[A]a", "", "[A]a"},
+      {"K", "[K]a[K]b", "", "[K]b"},
+      {"K", "[K]a[K]b", "r", "[K]r[K]b"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(CSSSymbolFile::MergeToolSection(c.key, c.text, c.records), c.merged) << c.key << " in " << c.text;

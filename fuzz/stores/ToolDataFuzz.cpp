@@ -31,6 +31,9 @@ void CheckSection(const std::string& key, const std::string& text) {
     CSSSymbolFile::ParseToolRecord(key, records.back(), again);
     if (CSSSymbolFile::FormatToolRecord(key, again) != records.back()) std::abort();
   }
+  // Merging replaces the first section of the key only: a second one would be read after an empty first.
+  const std::string head = "[" + key + "]";
+  if (text.find(head) != text.rfind(head)) return;
   const std::string merged = CSSSymbolFile::MergeToolSection(key, text, CSSSymbolFile::JoinToolRecords(key, list));
   std::vector<ToolData> reread;
   CSSSymbolFile::ParseToolSection(key, merged, reread);
