@@ -2,7 +2,7 @@
 # Builds every fuzz target with clang and libFuzzer (AddressSanitizer and UndefinedBehaviorSanitizer on) into
 # build-fuzz/ and runs each for a bounded time, several at once. Fails when any target finds a crash, a leak,
 # undefined behaviour, a time-out or memory out of proportion; the input is kept under build-fuzz/fuzz/findings/.
-#   scripts/fuzz.sh [seconds per target, default 60] [target name ...]
+#   scripts/fuzz.sh [seconds per target, default 60] [target name ...]   (VK_JOBS=n: at most n at once)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +12,7 @@ bash scripts/deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 build=${VK_FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target vk_fuzz
+cmake --build "$build" -j "${VK_JOBS:-$(nproc)}" --target vk_fuzz
 
 bin="$build/fuzz/bin"
 targets=("$@")
@@ -42,4 +42,4 @@ run_one() {
 export -f run_one
 export build bin seconds
 
-printf '%s\n' "${targets[@]}" | xargs -P "$(nproc)" -I{} bash -c 'run_one {}'
+printf '%s\n' "${targets[@]}" | xargs -P "${VK_JOBS:-$(nproc)}" -I{} bash -c 'run_one {}'

@@ -2,13 +2,14 @@
 # Builds the tree with sanitizers into a folder of its own and runs the tests there.
 #   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
 #   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/ and services/
+# VK_JOBS=n limits the build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mode=${1:-address}
 bash scripts/deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-jobs=$(nproc)
+jobs=${VK_JOBS:-$(nproc)}
 supp="$PWD/scripts/sanitizers"
 case "$mode" in
   address)
