@@ -1,6 +1,7 @@
 #pragma once
 // The simulated K-bars of the engine's benchmarks: the same seeded random walk as the reference script's
-// (scripts/ta-reference/bars.js), so both sides time the same bars.
+// (scripts/ta-reference/bars.js) and as the TA-Lib comparison's (bench/ta/talib/TalibBench.c), so every side
+// times the same bars; SimBarsChecksum lets the comparison check that.
 
 #include <algorithm>
 #include <cstdint>
@@ -41,4 +42,24 @@ inline TABarList MakeSimBars(int count, uint32_t seed = kSimBarSeed) {
     bars.emplace_back(20000101 + i, 0, open, high, low, close, volume);
   }
   return bars;
+}
+
+// FNV-1a over date, open, high, low, close and volume (as an integer) of every bar.
+inline uint64_t SimBarsChecksum(const TABarList& bars) {
+  uint64_t h = 14695981039346656037ull;
+  auto mix = [&h](int64_t v) {
+    for (int b = 0; b < 8; ++b) {
+      h ^= static_cast<uint64_t>(v) >> (8 * b) & 0xFFu;
+      h *= 1099511628211ull;
+    }
+  };
+  for (const CTABar& bar : bars) {
+    mix(bar.GetDate());
+    mix(bar.GetOpen());
+    mix(bar.GetHigh());
+    mix(bar.GetLow());
+    mix(bar.GetClose());
+    mix(static_cast<int64_t>(bar.GetVolume()));
+  }
+  return h;
 }

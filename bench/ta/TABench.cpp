@@ -1,9 +1,13 @@
 // Every indicator over 1,000,000 simulated bars: a full calculation per iteration, reported in bars per second
-// (items_per_second). run.sh times the reference package's matching functions on the same bars in the same run.
+// (items_per_second). run.sh times TA-Lib's matching C functions on the same bars in the same run; the label of
+// each full calculation is the checksum of the bars, which run.sh compares with the other side's.
 
 #include <benchmark/benchmark.h>
 
+#include <cinttypes>
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/ta/SimBars.h"
@@ -19,6 +23,12 @@ const TABarList& Bars() {
   return bars;
 }
 
+std::string BarsLabel() {
+  char text[32];
+  std::snprintf(text, sizeof text, "bars %016" PRIx64, SimBarsChecksum(Bars()));
+  return text;
+}
+
 class BenchOwner : public ITAOwner {
  public:
   COLORREF GetColor(int) const override { return 0; }
@@ -28,23 +38,41 @@ class BenchOwner : public ITAOwner {
   int GetVolumeSource() const override { return 1; }
 };
 
-void FullCalculation(benchmark::State& state, int id, std::vector<int> params) {
-  BenchOwner owner;
+// A full calculation as the chart object runs it on a load.
+bool RunFull(CTASubBase& calc, const TABarList& bars) {
+  calc.SetBarCount(kBars);
+  calc.ClearOutputs();
+  calc.PrepareOutputs(bars, 0, kBars);
+  return calc.Calculate(nullptr, bars, kBars, kBars - 1, 0);
+}
+
+// The calculator of the last benchmark, kept while the benchmark library runs that benchmark again, and run once
+// untimed when new: a chart keeps its calculators across reloads, so its output series is reused rather than
+// faulted in afresh.
+TACalculatorPtr KeptCalculator(int id, std::vector<int> params) {
+  static BenchOwner owner;
+  static std::pair<int, std::vector<int>> key;
+  static TACalculatorPtr kept;
   params.resize(4, 0);
-  const TACalculatorPtr calc = CreateIndicator(id, 1, params[0], params[1], params[2], params[3], "", {1, 1, 1, 1},
-                                               &owner);
+  if (!kept || key.first != id || key.second != params) {
+    kept.reset();
+    kept = CreateIndicator(id, 1, params[0], params[1], params[2], params[3], "", {1, 1, 1, 1}, &owner);
+    key = {id, params};
+    if (kept) RunFull(*kept, Bars());
+  }
+  return kept;
+}
+
+void FullCalculation(benchmark::State& state, int id, std::vector<int> params) {
+  const TACalculatorPtr calc = KeptCalculator(id, std::move(params));
   if (!calc) {
     state.SkipWithError("no calculator");
     return;
   }
   const TABarList& bars = Bars();
-  for (auto _ : state) {
-    calc->SetBarCount(kBars);
-    calc->ClearOutputs();
-    calc->PrepareOutputs(bars, 0, kBars);
-    benchmark::DoNotOptimize(calc->Calculate(nullptr, bars, kBars, kBars - 1, 0));
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(RunFull(*calc, bars));
   state.SetItemsProcessed(state.iterations() * kBars);
+  state.SetLabel(BarsLabel());
 }
 
 // A tick on the newest bar: the ranged recalculation the chart object runs on every quote.
@@ -72,6 +100,7 @@ void TickRecalculation(benchmark::State& state, int id, std::vector<int> params)
 // their series values and are timed by ProductSeries below.
 BENCHMARK_CAPTURE(FullCalculation, SMA20, 3001, {20, 0, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullCalculation, EMA12, 3002, {12, 1, 0})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FullCalculation, EMA20, 3002, {20, 1, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullCalculation, WMA10, 3003, {10, 2, 0})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullCalculation, Alligator, 3009, {})->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FullCalculation, MAChannel, 3010, {10, 3, 3, 1})->Unit(benchmark::kMillisecond);
@@ -136,12 +165,8 @@ void ProductSeries(benchmark::State& state) {
   TABarList bars;
   bars.reserve(kBars);
   for (const CTABar& b : Bars()) bars.emplace_back(b.GetDate(), std::vector<double>{b.GetVolume(), 50000.0, 0, 0});
-  for (auto _ : state) {
-    calc->SetBarCount(kBars);
-    calc->ClearOutputs();
-    calc->PrepareOutputs(bars, 0, kBars);
-    benchmark::DoNotOptimize(calc->Calculate(nullptr, bars, kBars, kBars - 1, 0));
-  }
+  RunFull(*calc, bars);  // untimed: the series' memory is in place, as on a chart's reload
+  for (auto _ : state) benchmark::DoNotOptimize(RunFull(*calc, bars));
   state.SetItemsProcessed(state.iterations() * kBars);
 }
 BENCHMARK(ProductSeries)->Unit(benchmark::kMillisecond);
