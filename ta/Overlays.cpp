@@ -16,6 +16,47 @@ namespace {
 
 double Median(const CTABar& bar) { return (static_cast<double>(bar.GetHigh()) + bar.GetLow()) / 2; }
 
+// The closes of the present bars among the last n, with their sum and the sum of their squares kept exactly in
+// integers: the window moves by one bar at a time without rounding, so a band's deviation follows from the two
+// sums instead of a pass over the window.
+class ExactCloseWindow {
+ public:
+  explicit ExactCloseWindow(int n) : m_n(n) {}
+  // Makes the window end at bar i; a step to the next bar costs one bar in and one out.
+  void MoveTo(const TABarList& bars, int i) {
+    if (i == m_end + 1) {
+      Add(bars, i, 1);
+      if (i - m_n >= 0) Add(bars, i - m_n, -1);
+    } else {
+      m_count = 0;
+      m_sum = 0;
+      m_squares = 0;
+      for (int j = std::max(0, i - m_n + 1); j <= i; ++j) Add(bars, j, 1);
+    }
+    m_end = i;
+  }
+  int Count() const { return m_count; }
+  int64_t Sum() const { return m_sum; }
+  // n times the sum of squares less the square of the sum: n squared times the population variance, exactly.
+  __int128 Spread() const { return static_cast<__int128>(m_n) * m_squares - static_cast<__int128>(m_sum) * m_sum; }
+
+ private:
+  void Add(const TABarList& bars, int j, int sign) {
+    const CTABar& bar = bars[static_cast<size_t>(j)];
+    if (!IsBarPresent(bar)) return;
+    const int64_t c = bar.GetClose();
+    m_count += sign;
+    m_sum += sign * c;
+    m_squares += sign * static_cast<__int128>(c * c);
+  }
+
+  int m_n;
+  int m_end = -2;
+  int m_count = 0;
+  int64_t m_sum = 0;
+  __int128 m_squares = 0;
+};
+
 }  // namespace
 
 // ---- drawing shared by the overlays ----
@@ -307,7 +348,10 @@ bool CTADataBBands::CalcRange(const TABarList& bars, int start, int end) {
   const int n = GetParam(0), k = GetParam(3);
   if (bars.empty() || n <= 0 || k < 0) return false;
   const int last = std::min({end, static_cast<int>(bars.size()), static_cast<int>(m_outputs.size())});
+  const double up = GetParam(1) / 100.0, down = GetParam(2) / 100.0;
+  ExactCloseWindow window(n);
   for (int i = std::max(start, 0); i < last; ++i) {
+    window.MoveTo(bars, i);
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
     double s;
     if (!WindowSumAt(bars, i, n, s)) continue;
@@ -316,21 +360,27 @@ bool CTADataBBands::CalcRange(const TABarList& bars, int start, int end) {
     double M = MISSING_VALUE, D = 0;
     if (formed) {
       M = s / n;
-      double squares = 0;
-      for (int j = i - n + 1; j <= i; ++j) {
-        if (!IsBarPresent(bars[static_cast<size_t>(j)])) continue;
-        const double dev = bars[static_cast<size_t>(j)].GetClose() - M;
-        squares += dev * dev;
+      if (window.Count() == n && static_cast<double>(window.Sum()) == s) {
+        // Every bar of the window is present and the running sum is the exact one: the deviation is the root
+        // of the exact spread over n.
+        D = std::sqrt(static_cast<double>(window.Spread())) / n;
+      } else {
+        double squares = 0;
+        for (int j = i - n + 1; j <= i; ++j) {
+          if (!IsBarPresent(bars[static_cast<size_t>(j)])) continue;
+          const double dev = bars[static_cast<size_t>(j)].GetClose() - M;
+          squares += dev * dev;
+        }
+        D = std::sqrt(squares / n);
       }
-      D = std::sqrt(squares / n);
     }
     for (int j = 0; j <= 2 * k; ++j) {
       double v = MISSING_VALUE;
       if (formed) {
         const int d = std::abs(j - k);
-        if (j < k) v = M + (GetParam(1) / 100.0) * d * D;
+        if (j < k) v = M + up * d * D;
         else if (j == k) v = M;
-        else v = M - (GetParam(2) / 100.0) * d * D;
+        else v = M - down * d * D;
       }
       out.SetValue(v, static_cast<unsigned>(j));
     }

@@ -1,7 +1,6 @@
 #include "ta/RSIMACD.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
@@ -33,34 +32,34 @@ bool CalcRSI(const TABarList& bars, TAOutputList& outputs, const TAParams& param
   if (N == 0) return false;
   if (p1 <= 0 || p2 <= 0) return false;
   if (N < std::max(p1, p2)) return true;
-  std::vector<double> u1(static_cast<size_t>(N), 0.0), d1(u1), u2(u1), d2(u1);
+  // The smoothed moves after the bar before; a bar that is not present leaves zero moves to the bar after it.
+  double u1 = 0.0, d1 = 0.0, u2 = 0.0, d2 = 0.0;
   for (int i = 0; i < N; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) continue;
+    if (!IsBarPresent(bar)) {
+      u1 = d1 = u2 = d2 = 0.0;
+      continue;
+    }
     const size_t k = static_cast<size_t>(i);
     if (i == 0) {
       // Up and down start equal: the close of the period's last bar over 400.
-      u1[0] = d1[0] = bars[static_cast<size_t>(p1 - 1)].GetClose() / 400.0;
-      u2[0] = d2[0] = bars[static_cast<size_t>(p2 - 1)].GetClose() / 400.0;
-      const double l1 = i < p1 ? MISSING_VALUE : (u1[0] + d1[0] == 0 ? 0 : u1[0] / (u1[0] + d1[0]) * 100);
-      const double l2 = i < p2 ? MISSING_VALUE : (u2[0] + d2[0] == 0 ? 0 : u2[0] / (u2[0] + d2[0]) * 100);
-      WriteRsi(outputs[0], l1, l2, u1[0], u2[0], d1[0], d2[0]);
+      u1 = d1 = bars[static_cast<size_t>(p1 - 1)].GetClose() / 400.0;
+      u2 = d2 = bars[static_cast<size_t>(p2 - 1)].GetClose() / 400.0;
+      const double l1 = i < p1 ? MISSING_VALUE : (u1 + d1 == 0 ? 0 : u1 / (u1 + d1) * 100);
+      const double l2 = i < p2 ? MISSING_VALUE : (u2 + d2 == 0 ? 0 : u2 / (u2 + d2) * 100);
+      WriteRsi(outputs[0], l1, l2, u1, u2, d1, d2);
       continue;
     }
-    u1[k] = u1[k - 1];
-    d1[k] = d1[k - 1];
-    u2[k] = u2[k - 1];
-    d2[k] = d2[k - 1];
     const int32_t c0 = bars[k - 1].GetClose(), c1 = bar.GetClose();
     if (c0 == MISSING_INT || c1 == MISSING_INT) {
       // A missing close moves nothing and shows nothing.
-      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, u1[k], u2[k], d1[k], d2[k]);
+      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, u1, u2, d1, d2);
       continue;
     }
     const double d = static_cast<double>(c1 - static_cast<int64_t>(c0));
-    const double l1 = RsiStep(i, p1, d, u1[k], d1[k]);
-    const double l2 = RsiStep(i, p2, d, u2[k], d2[k]);
-    WriteRsi(outputs[k], l1, l2, u1[k], u2[k], d1[k], d2[k]);
+    const double l1 = RsiStep(i, p1, d, u1, d1);
+    const double l2 = RsiStep(i, p2, d, u2, d2);
+    WriteRsi(outputs[k], l1, l2, u1, u2, d1, d2);
   }
   return true;
 }
@@ -110,14 +109,25 @@ bool CalcMACD(const TABarList& bars, TAOutputList& outputs, const TAParams& para
   if (bars.empty() || p1 == 0 || p2 == 0 || p3 == 0) return false;
   const int warm = std::max(p1, p2);
   const int last = std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
+  // The three averages this run wrote on the bar before, when it wrote them; otherwise they are read from that
+  // output.
+  double f0 = MISSING_VALUE, s0 = MISSING_VALUE, sig0 = MISSING_VALUE;
+  bool carrying = false;
   for (int i = std::max(start, 0); i < last; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) continue;
+    if (!IsBarPresent(bar)) {
+      carrying = false;
+      continue;
+    }
     const double x = GetBasisPrice(bar, BASIS_WEIGHTED);
     double f = x, s = x, dif = 0, sig = 0;
     if (i > 0) {
-      const CTAOutput& prev = outputs[static_cast<size_t>(i - 1)];
-      const double f0 = prev.GetValue(3), s0 = prev.GetValue(4), sig0 = prev.GetValue(5);
+      if (!carrying) {
+        const CTAOutput& prev = outputs[static_cast<size_t>(i - 1)];
+        f0 = prev.GetValue(3);
+        s0 = prev.GetValue(4);
+        sig0 = prev.GetValue(5);
+      }
       // After a bar that was not present the averages have nothing to follow: they start again from this bar.
       if (f0 != MISSING_VALUE && s0 != MISSING_VALUE && sig0 != MISSING_VALUE) {
         f = (x - f0) * 2 / (p1 + 1) + f0;
@@ -126,14 +136,13 @@ bool CalcMACD(const TABarList& bars, TAOutputList& outputs, const TAParams& para
         sig = (dif - sig0) * 2 / (p3 + 1) + sig0;
       }
     }
-    std::vector<double> values(6);
-    values[0] = i < warm ? MISSING_VALUE : dif;
-    values[1] = i < warm ? MISSING_VALUE : sig;
-    values[2] = i < warm ? MISSING_VALUE : dif - sig;
-    values[3] = f;
-    values[4] = s;
-    values[5] = sig;
-    outputs[static_cast<size_t>(i)].SetValues(values);
+    const bool warming = i < warm;
+    outputs[static_cast<size_t>(i)].SetValues({warming ? MISSING_VALUE : dif, warming ? MISSING_VALUE : sig,
+                                               warming ? MISSING_VALUE : dif - sig, f, s, sig});
+    f0 = f;
+    s0 = s;
+    sig0 = sig;
+    carrying = true;
   }
   return true;
 }

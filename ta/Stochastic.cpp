@@ -5,37 +5,51 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TARoutines.h"
+#include "ta/RangeWindow.h"
 
 namespace {
 
 int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-// The close's place in the high-low range of the last p1 bars in percent; `flat` when that range is empty.
-double RawValue(const TABarList& bars, int i, int p1, bool& flat) {
-  const double hh = GetHighest(bars, i - p1 + 1, i + 1, BASIS_HIGH);
-  const double ll = GetLowest(bars, i - p1 + 1, i + 1, BASIS_LOW);
+// The close's place in the high-low range of the window ending at bar i in percent; `flat` when that range is
+// empty.
+double RawValue(const TABarList& bars, int i, const CTARangeWindow& window, bool& flat) {
+  const double hh = window.Highest();
+  const double ll = window.Lowest();
   flat = hh == ll;
   if (flat) return MISSING_VALUE;
   return (GetBasisPrice(bars[static_cast<size_t>(i)], BASIS_CLOSE) - ll) / (hh - ll) * 100;
 }
 
 // RSV of KD and KDJ: 50 during the warm-up and for a flat range.
-double KdRsv(const TABarList& bars, int i, int p1) {
+double KdRsv(const TABarList& bars, int i, int p1, const CTARangeWindow& window) {
   if (i < p1 - 1) return 50;
   bool flat = false;
-  const double raw = RawValue(bars, i, p1, flat);
+  const double raw = RawValue(bars, i, window, flat);
   return flat ? 50 : raw;
 }
 
+// The K and D (slots 0 and 1) a run wrote on the bar before, when it wrote them there.
+struct WrittenKD {
+  bool valid = false;
+  double k = MISSING_VALUE;
+  double d = MISSING_VALUE;
+};
+
 // The previous K and D: 50 during the warm-up. A bar before that was not present left no K and D; the
 // smoothing then starts again from 50 rather than from the missing marker.
-void PreviousKD(const TAOutputList& outputs, int i, int p1, double& k, double& d) {
+void PreviousKD(const TAOutputList& outputs, int i, int p1, const WrittenKD& written, double& k, double& d) {
   k = d = 50;
   if (i < p1 - 1 || i == 0) return;
-  const CTAOutput& prev = outputs[static_cast<size_t>(i - 1)];
-  if (prev.GetValue(0) != MISSING_VALUE && prev.GetValue(1) != MISSING_VALUE) {
-    k = prev.GetValue(0);
-    d = prev.GetValue(1);
+  double k0 = written.k, d0 = written.d;
+  if (!written.valid) {
+    const CTAOutput& prev = outputs[static_cast<size_t>(i - 1)];
+    k0 = prev.GetValue(0);
+    d0 = prev.GetValue(1);
+  }
+  if (k0 != MISSING_VALUE && d0 != MISSING_VALUE) {
+    k = k0;
+    d = d0;
   }
 }
 
@@ -43,16 +57,33 @@ int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
   return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
 }
 
+// Runs `write`(bar, range window, K and D written on the bar before) over the present bars of [start, end) of a
+// K and D smoothing, the window moved to each bar; `write` gives back the K and D it wrote.
+template <typename Write>
+void ForEachSmoothedBar(const TABarList& bars, const TAOutputList& outputs, int p1, int start, int end,
+                        Write write) {
+  CTARangeWindow window(p1);
+  WrittenKD written;
+  const int last = Last(bars, outputs, end);
+  for (int i = std::max(start, 0); i < last; ++i) {
+    window.MoveTo(bars, i);
+    if (!IsBarPresent(bars[static_cast<size_t>(i)])) {
+      written.valid = false;
+      continue;
+    }
+    written = write(i, window, written);
+  }
+}
+
 }  // namespace
 
 bool CalcKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1), p3 = P(params, 2);
   if (bars.empty() || p1 <= 0 || p2 <= 0 || p3 <= 0) return false;
-  for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
-    if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
-    const double rsv = KdRsv(bars, i, p1);
+  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, const CTARangeWindow& window, const WrittenKD& written) {
+    const double rsv = KdRsv(bars, i, p1, window);
     double k0, d0;
-    PreviousKD(outputs, i, p1, k0, d0);
+    PreviousKD(outputs, i, p1, written, k0, d0);
     double k = MISSING_VALUE, d = MISSING_VALUE;
     if (i >= p1 - 2) {
       k = ((p2 - 1) * k0 + rsv) / p2;
@@ -62,16 +93,20 @@ bool CalcKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params
     out.SetValue(k, 0);
     out.SetValue(d, 1);
     out.SetValue(i >= p1 - 1 ? rsv : MISSING_VALUE, 2);
-  }
+    return WrittenKD{true, k, d};
+  });
   return true;
 }
 
 bool CalcFastKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1);
   if (bars.empty() || p1 <= 0 || p2 <= 0) return false;
-  for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
+  CTARangeWindow window(p1);
+  const int last = Last(bars, outputs, end);
+  for (int i = std::max(start, 0); i < last; ++i) {
+    window.MoveTo(bars, i);
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
-    const double rsv = KdRsv(bars, i, p1);
+    const double rsv = KdRsv(bars, i, p1, window);
     double k0 = 50;
     if (i >= p1 - 1 && i > 0) {
       const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
@@ -93,16 +128,15 @@ bool CalcFastKD(const TABarList& bars, TAOutputList& outputs, const TAParams& pa
 bool CalcKDJ(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1), p3 = P(params, 2), p4 = P(params, 3);
   if (bars.empty() || p1 <= 0 || p2 <= 0 || p3 <= 0) return false;
-  for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
-    if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
+  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, const CTARangeWindow& window, const WrittenKD& written) {
     CTAOutput& out = outputs[static_cast<size_t>(i)];
     if (i < p1 - 2) {
       for (unsigned s = 0; s < 4; ++s) out.SetValue(MISSING_VALUE, s);
-      continue;
+      return WrittenKD{true, MISSING_VALUE, MISSING_VALUE};
     }
-    const double rsv = KdRsv(bars, i, p1);
+    const double rsv = KdRsv(bars, i, p1, window);
     double k0, d0;
-    PreviousKD(outputs, i, p1, k0, d0);
+    PreviousKD(outputs, i, p1, written, k0, d0);
     const double k = ((p2 - 1) * k0 + rsv) / p2;
     const double d = ((p3 - 1) * d0 + k) / p3;
     double j = MISSING_VALUE;
@@ -112,19 +146,23 @@ bool CalcKDJ(const TABarList& bars, TAOutputList& outputs, const TAParams& param
     out.SetValue(d, 1);
     out.SetValue(j, 2);
     out.SetValue(i >= p1 - 1 ? rsv : MISSING_VALUE, 3);
-  }
+    return WrittenKD{true, k, d};
+  });
   return true;
 }
 
 bool CalcRSV(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0);
   if (bars.empty() || p1 <= 0) return false;
-  for (int i = std::max(start, 0); i < Last(bars, outputs, end); ++i) {
+  CTARangeWindow window(p1);
+  const int last = Last(bars, outputs, end);
+  for (int i = std::max(start, 0); i < last; ++i) {
+    window.MoveTo(bars, i);
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
     double v = MISSING_VALUE;
     if (i >= p1 - 1) {
       bool flat = false;
-      v = RawValue(bars, i, p1, flat);
+      v = RawValue(bars, i, window, flat);
     }
     CTAOutput& out = outputs[static_cast<size_t>(i)];
     out.SetValue(v, 0);

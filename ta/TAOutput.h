@@ -4,23 +4,41 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "ta/TAConstants.h"
 
 class CTAOutput {
  public:
-  CTAOutput() = default;
-  CTAOutput(int32_t date, int32_t time, std::vector<double> values)
-      : m_date(date), m_time(time), m_values(std::move(values)) {}
-  CTAOutput(const CTAOutput&) = default;
+  // The values live inside the record up to this many slots, the most any of the engine's indicators uses, so
+  // a series of a million records costs no allocation per record; a record grown past it keeps its values on
+  // the heap.
+  static constexpr unsigned kInlineSlots = 7;
+
+  CTAOutput() noexcept {}
+  CTAOutput(int32_t date, int32_t time, std::initializer_list<double> values) : m_date(date), m_time(time) {
+    Assign(values.begin(), values.size());
+  }
+  CTAOutput(int32_t date, int32_t time, const std::vector<double>& values) : m_date(date), m_time(time) {
+    Assign(values.data(), values.size());
+  }
+  CTAOutput(const CTAOutput& other);
+  CTAOutput(CTAOutput&& other) noexcept;
+  // Copy-then-swap: a copy that fails leaves this record as it was.
   CTAOutput& operator=(const CTAOutput& other) {
     CTAOutput copy(other);
     Swap(copy);
     return *this;
   }
-  CTAOutput(CTAOutput&&) noexcept = default;
-  CTAOutput& operator=(CTAOutput&&) noexcept = default;
+  CTAOutput& operator=(CTAOutput&& other) noexcept {
+    CTAOutput taken(static_cast<CTAOutput&&>(other));
+    Swap(taken);
+    return *this;
+  }
+  ~CTAOutput() {
+    if (OnHeap()) delete[] m_storage.heap;
+  }
 
   void Swap(CTAOutput& other) noexcept;
 
@@ -29,24 +47,49 @@ class CTAOutput {
   void SetDate(int32_t v) { m_date = v; }
   void SetTime(int32_t v) { m_time = v; }
   // MISSING_VALUE past the end of the values.
-  double GetValue(unsigned index) const { return index < m_values.size() ? m_values[index] : MISSING_VALUE; }
-  size_t GetValueCount() const { return m_values.size(); }
+  double GetValue(unsigned index) const { return index < m_size ? Data()[index] : MISSING_VALUE; }
+  size_t GetValueCount() const { return m_size; }
   // Slots added by growing hold 0.0, not MISSING_VALUE.
   void SetValue(double value, unsigned index) {
-    if (index >= m_values.size()) m_values.resize(index + 1, 0.0);
-    m_values[index] = value;
+    if (index >= m_size) Grow(index + 1);
+    Data()[index] = value;
   }
-  void SetValues(const std::vector<double>& values) { m_values = values; }
-  const std::vector<double>& GetValues() const { return m_values; }
+  void SetValues(const std::vector<double>& values) { Assign(values.data(), values.size()); }
+  void SetValues(std::initializer_list<double> values) { Assign(values.begin(), values.size()); }
+  std::vector<double> GetValues() const { return std::vector<double>(Data(), Data() + m_size); }
 
   // Exact comparison of date, time and every value.
   bool operator==(const CTAOutput& other) const;
   bool operator!=(const CTAOutput& other) const { return !(*this == other); }
 
  private:
+  bool OnHeap() const { return m_capacity > kInlineSlots; }
+  double* Data() { return OnHeap() ? m_storage.heap : m_storage.values; }
+  const double* Data() const { return OnHeap() ? m_storage.heap : m_storage.values; }
+  // Makes room for `count` values, keeping the first m_size of them.
+  void Reserve(size_t count);
+  // Appends 0.0 up to `count` values.
+  void Grow(size_t count) {
+    if (count > m_capacity) Reserve(count);
+    double* data = Data();
+    for (size_t i = m_size; i < count; ++i) data[i] = 0.0;
+    m_size = static_cast<uint32_t>(count);
+  }
+  void Assign(const double* values, size_t count) {
+    if (count > m_capacity) Reserve(count);
+    double* data = Data();
+    for (size_t i = 0; i < count; ++i) data[i] = values[i];
+    m_size = static_cast<uint32_t>(count);
+  }
+
   int32_t m_date = 0;
   int32_t m_time = 0;
-  std::vector<double> m_values;
+  uint32_t m_size = 0;
+  uint32_t m_capacity = kInlineSlots;
+  union Storage {
+    double values[kInlineSlots];
+    double* heap;
+  } m_storage;
 };
 
 using TAOutputList = std::vector<CTAOutput>;

@@ -9,13 +9,6 @@ namespace {
 
 int Param(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-bool AnyMissing(std::initializer_list<int32_t> values) {
-  for (int32_t v : values) {
-    if (v == MISSING_INT) return true;
-  }
-  return false;
-}
-
 // Sum of the basis over [from, to] when every bar there is present; MISSING_VALUE otherwise. Used to restart a
 // running sum after a gap, so that a left bar never carries its stale slot into later sums.
 double WindowSum(const TABarList& bars, int from, int to, int basis) {
@@ -29,51 +22,36 @@ double WindowSum(const TABarList& bars, int from, int to, int basis) {
 
 }  // namespace
 
-bool IsBarPresent(const CTABar& bar) { return IsPositiveValue(bar.GetDate()); }
-
-double GetBasisPrice(const CTABar& bar, int basis) {
-  const int32_t o = bar.GetOpen(), h = bar.GetHigh(), l = bar.GetLow(), c = bar.GetClose();
-  double v = 0.0;
-  switch (basis) {
-    case BASIS_CLOSE: v = AnyMissing({c}) ? 0.0 : c; break;
-    case BASIS_HIGH: v = AnyMissing({h}) ? 0.0 : h; break;
-    case BASIS_LOW: v = AnyMissing({l}) ? 0.0 : l; break;
-    case BASIS_TYPICAL:
-      v = AnyMissing({h, l, c}) ? 0.0 : (static_cast<double>(h) + l + c) / 3;
-      break;
-    case BASIS_WEIGHTED:
-      v = AnyMissing({h, l, c}) ? 0.0 : (2.0 * c + h + l) * 0.25;
-      break;
-    case BASIS_AVERAGE:
-      v = AnyMissing({o, h, l, c}) ? 0.0 : (static_cast<double>(o) + h + l + c) * 0.25;
-      break;
-    case BASIS_VOLUME: v = bar.GetVolume(); break;
-    default: v = 0.0; break;
-  }
-  return v == MISSING_VALUE ? 0.0 : v;
-}
-
 bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int n = Param(params, 0);
   const int basis = Param(params, 2);
   if (bars.empty() || n == 0) return false;
   if (n < 0) return false;
   const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  // The running sum this run wrote on the bar before, when it wrote one; otherwise it is read from that output.
+  double carried = MISSING_VALUE;
+  bool carrying = false;
   for (int i = std::max(start, 0); i < last; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) continue;
+    if (!IsBarPresent(bar)) {
+      carrying = false;
+      continue;
+    }
     const double p = GetBasisPrice(bar, basis);
     double s;
     if (i < n) {
       if (i == 0) {
         s = p;
       } else {
-        const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
+        const double prev = carrying ? carried : outputs[static_cast<size_t>(i - 1)].GetValue(1);
         s = prev == MISSING_VALUE ? WindowSum(bars, 0, i, basis) : prev + p;
       }
     } else {
-      if (!IsBarPresent(bars[static_cast<size_t>(i - n)])) continue;
-      const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
+      if (!IsBarPresent(bars[static_cast<size_t>(i - n)])) {
+        carrying = false;
+        continue;
+      }
+      const double prev = carrying ? carried : outputs[static_cast<size_t>(i - 1)].GetValue(1);
       s = prev == MISSING_VALUE ? WindowSum(bars, i - n + 1, i, basis)
                                 : prev - GetBasisPrice(bars[static_cast<size_t>(i - n)], basis) + p;
     }
@@ -81,6 +59,8 @@ bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
     out.SetValue(i < n - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / n, 0);
     out.SetValue(s, 1);
     out.SetValue(MISSING_VALUE, 2);
+    carried = s;
+    carrying = true;
   }
   return true;
 }
@@ -90,14 +70,21 @@ bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
   const int basis = Param(params, 2);
   if (bars.empty() || n <= 0) return false;
   const int last = std::min<int>(end, static_cast<int>(std::min(bars.size(), outputs.size())));
+  // The average this run wrote on the bar before, when it wrote one; otherwise it is read from that output.
+  double carried = MISSING_VALUE;
+  bool carrying = false;
   for (int i = std::max(start, 0); i < last; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
-    if (!IsBarPresent(bar)) continue;
+    if (!IsBarPresent(bar)) {
+      carrying = false;
+      continue;
+    }
     double e;
     if (i < n - 1) {
       e = MISSING_VALUE;
     } else {
-      const double prev = i == n - 1 ? MISSING_VALUE : outputs[static_cast<size_t>(i - 1)].GetValue(0);
+      double prev = MISSING_VALUE;
+      if (i != n - 1) prev = carrying ? carried : outputs[static_cast<size_t>(i - 1)].GetValue(0);
       if (prev == MISSING_VALUE) {
         // The seed (and the restart after a gap): the plain mean of the last n bars, all present.
         const double sum = WindowSum(bars, i - n + 1, i, basis);
@@ -110,6 +97,8 @@ bool CalcEMA(const TABarList& bars, TAOutputList& outputs, const TAParams& param
     out.SetValue(e, 0);
     out.SetValue(MISSING_VALUE, 1);
     out.SetValue(MISSING_VALUE, 2);
+    carried = e;
+    carrying = true;
   }
   return true;
 }

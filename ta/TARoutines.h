@@ -9,6 +9,7 @@
 
 #include "ta/TABar.h"
 #include "ta/TAOutput.h"
+#include "ta/ValueChecks.h"
 
 // Price basis codes.
 enum TABasis : int {
@@ -24,8 +25,31 @@ enum TABasis : int {
 using TAParams = std::vector<int32_t>;
 
 // True when the bar's date is present and positive.
-bool IsBarPresent(const CTABar& bar);
-double GetBasisPrice(const CTABar& bar, int basis);
+inline bool IsBarPresent(const CTABar& bar) { return IsPositiveValue(bar.GetDate()); }
+// The bar's price on a basis; 0.0 when a price it needs is missing and for an unknown basis.
+inline double GetBasisPrice(const CTABar& bar, int basis) {
+  const int32_t o = bar.GetOpen(), h = bar.GetHigh(), l = bar.GetLow(), c = bar.GetClose();
+  double v = 0.0;
+  switch (basis) {
+    case BASIS_CLOSE: v = c == MISSING_INT ? 0.0 : c; break;
+    case BASIS_HIGH: v = h == MISSING_INT ? 0.0 : h; break;
+    case BASIS_LOW: v = l == MISSING_INT ? 0.0 : l; break;
+    case BASIS_TYPICAL:
+      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (static_cast<double>(h) + l + c) / 3;
+      break;
+    case BASIS_WEIGHTED:
+      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (2.0 * c + h + l) * 0.25;
+      break;
+    case BASIS_AVERAGE:
+      v = o == MISSING_INT || h == MISSING_INT || l == MISSING_INT || c == MISSING_INT
+              ? 0.0
+              : (static_cast<double>(o) + h + l + c) * 0.25;
+      break;
+    case BASIS_VOLUME: v = bar.GetVolume(); break;
+    default: v = 0.0; break;
+  }
+  return v == MISSING_VALUE ? 0.0 : v;
+}
 // Parameter 0 the period, parameter 2 the basis. Slots: 0 average, 1 running window sum, 2 missing.
 bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end);
 // Slots: 0 average, 1 and 2 missing. Seeded with the plain mean of the first n bars.

@@ -209,7 +209,7 @@ bool CTASubBase::PrepareOutputs(const TABarList& bars, int first, int end) {
   for (int i = c; i < end; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
     m_outputs.emplace_back(bar.GetDate(), bar.GetTime(),
-                           std::vector<double>{MISSING_VALUE, MISSING_VALUE, MISSING_VALUE, MISSING_VALUE});
+                           std::initializer_list<double>{MISSING_VALUE, MISSING_VALUE, MISSING_VALUE, MISSING_VALUE});
   }
   return true;
 }

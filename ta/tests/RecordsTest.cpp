@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "ta/SeriesFill.h"
 #include "ta/TABar.h"
@@ -56,6 +58,49 @@ TEST(TAOutput, SetValueGrowsWithZerosNotMissing) {
   EXPECT_EQ(out.GetValue(3), 5.5);
   out.SetValues({1, 2});
   EXPECT_EQ(out.GetValueCount(), 2u);
+}
+
+// Records of every length, short ones and ones longer than any indicator writes, keep their values through
+// copies, moves, swaps and assignments in every pairing, and grow and shrink as the list they are.
+TEST(TAOutput, ValuesSurviveCopiesMovesAndSwapsAtEveryLength) {
+  auto filled = [](size_t count) {
+    std::vector<double> values(count);
+    for (size_t i = 0; i < count; ++i) values[i] = 1.5 * static_cast<double>(i) - 7;
+    return values;
+  };
+  auto expectHolds = [](const CTAOutput& out, int32_t date, const std::vector<double>& values, const char* what) {
+    EXPECT_EQ(out.GetDate(), date) << what;
+    ASSERT_EQ(out.GetValueCount(), values.size()) << what;
+    EXPECT_EQ(out.GetValues(), values) << what;
+    EXPECT_EQ(out.GetValue(static_cast<unsigned>(values.size())), MISSING_VALUE) << what;
+  };
+  const size_t lengths[] = {0, 3, 7, 8, 40};
+  for (size_t a : lengths) {
+    for (size_t b : lengths) {
+      const std::vector<double> va = filled(a), vb = filled(b + 1);
+      CTAOutput x(1, 0, va), y(2, 0, vb);
+      CTAOutput copy(x);
+      expectHolds(copy, 1, va, "copy");
+      copy = y;
+      expectHolds(copy, 2, vb, "copy assignment");
+      expectHolds(y, 2, vb, "copied from");
+      x.Swap(y);
+      expectHolds(x, 2, vb, "swapped in");
+      expectHolds(y, 1, va, "swapped out");
+      CTAOutput moved(std::move(x));
+      expectHolds(moved, 2, vb, "move");
+      moved = std::move(y);
+      expectHolds(moved, 1, va, "move assignment");
+      moved.SetValue(9, static_cast<unsigned>(a + b + 2));
+      std::vector<double> grown = va;
+      grown.resize(a + b + 3, 0.0);
+      grown.back() = 9;
+      expectHolds(moved, 1, grown, "grown");
+      EXPECT_TRUE(moved == CTAOutput(1, 0, grown));
+      moved.SetValues(vb);
+      expectHolds(moved, 1, vb, "set");
+    }
+  }
 }
 
 TEST(TAOutput, EqualityIsExactOverDateTimeAndEveryValue) {
