@@ -11,7 +11,7 @@ namespace {
 int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
 // One RSI step for a period p from the previous smoothed moves; writes the new moves and gives the line value.
-double RsiStep(int i, int p, double d, double& u, double& dn) {
+inline double RsiStep(int i, int p, double d, double& u, double& dn) {
   u = (std::max(d, 0.0) - u) / p + u;
   dn = (std::max(-d, 0.0) - dn) / p + dn;
   if (i < p) return MISSING_VALUE;
@@ -19,7 +19,7 @@ double RsiStep(int i, int p, double d, double& u, double& dn) {
   return u / (u + dn) * 100;
 }
 
-void WriteRsi(CTAOutput& out, double line1, double line2, double u1, double u2, double d1, double d2) {
+inline void WriteRsi(CTAOutput& out, double line1, double line2, double u1, double u2, double d1, double d2) {
   const double values[7] = {line1, line2, MISSING_VALUE, u1, u2, d1, d2};
   for (unsigned s = 0; s < 7; ++s) out.SetValue(values[s], s);
 }

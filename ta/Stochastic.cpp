@@ -13,7 +13,7 @@ int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] :
 
 // The close's place in the high-low range of the window ending at bar i in percent; `flat` when that range is
 // empty.
-double RawValue(const TABarList& bars, int i, const CTARangeWindow& window, bool& flat) {
+inline double RawValue(const TABarList& bars, int i, const CTARangeWindow& window, bool& flat) {
   const double hh = window.Highest();
   const double ll = window.Lowest();
   flat = hh == ll;
@@ -22,7 +22,7 @@ double RawValue(const TABarList& bars, int i, const CTARangeWindow& window, bool
 }
 
 // RSV of KD and KDJ: 50 during the warm-up and for a flat range.
-double KdRsv(const TABarList& bars, int i, int p1, const CTARangeWindow& window) {
+inline double KdRsv(const TABarList& bars, int i, int p1, const CTARangeWindow& window) {
   if (i < p1 - 1) return 50;
   bool flat = false;
   const double raw = RawValue(bars, i, window, flat);
@@ -38,7 +38,7 @@ struct WrittenKD {
 
 // The previous K and D: 50 during the warm-up. A bar before that was not present left no K and D; the
 // smoothing then starts again from 50 rather than from the missing marker.
-void PreviousKD(const TAOutputList& outputs, int i, int p1, const WrittenKD& written, double& k, double& d) {
+inline void PreviousKD(const TAOutputList& outputs, int i, int p1, const WrittenKD& written, double& k, double& d) {
   k = d = 50;
   if (i < p1 - 1 || i == 0) return;
   double k0 = written.k, d0 = written.d;

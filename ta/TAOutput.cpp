@@ -41,6 +41,12 @@ void CTAOutput::Reserve(size_t count) {
   m_capacity = static_cast<uint32_t>(capacity);
 }
 
+void CTAOutput::Grow(size_t count) {
+  Reserve(count);
+  std::fill(Data() + m_size, Data() + count, 0.0);
+  m_size = static_cast<uint32_t>(count);
+}
+
 bool CTAOutput::operator==(const CTAOutput& other) const {
   if (m_date != other.m_date || m_time != other.m_time || m_size != other.m_size) return false;
   const double* a = Data();

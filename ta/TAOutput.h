@@ -51,7 +51,13 @@ class CTAOutput {
   size_t GetValueCount() const { return m_size; }
   // Slots added by growing hold 0.0, not MISSING_VALUE.
   void SetValue(double value, unsigned index) {
-    if (index >= m_size) Grow(index + 1);
+    if (index >= m_size) {
+      if (index == m_size && index < m_capacity) {
+        ++m_size;  // the common growth: one slot on, within the room at hand
+      } else {
+        Grow(index + 1);
+      }
+    }
     Data()[index] = value;
   }
   void SetValues(const std::vector<double>& values) { Assign(values.data(), values.size()); }
@@ -69,12 +75,7 @@ class CTAOutput {
   // Makes room for `count` values, keeping the first m_size of them.
   void Reserve(size_t count);
   // Appends 0.0 up to `count` values.
-  void Grow(size_t count) {
-    if (count > m_capacity) Reserve(count);
-    double* data = Data();
-    for (size_t i = m_size; i < count; ++i) data[i] = 0.0;
-    m_size = static_cast<uint32_t>(count);
-  }
+  void Grow(size_t count);
   void Assign(const double* values, size_t count) {
     if (count > m_capacity) Reserve(count);
     double* data = Data();
