@@ -31,9 +31,9 @@ double Ex(const TABarList& bars, int i, unsigned k) { return bars[static_cast<si
 CTABreadthBase::CTABreadthBase(const CTAIndexArgument& argument, ITAOwner* owner) : CTAProductBase(argument, owner) {
   int fixed = 0;
   switch (GetIndexID()) {
-    case 22: fixed = 420; break;
-    case 103: fixed = 1; break;
-    case 106: fixed = 10; break;
+    case ta::IND_PRODUCT_UP_DOWN: fixed = 420; break;
+    case ta::IND_BREADTH_ARMS: fixed = 1; break;
+    case ta::IND_BREADTH_OTI: fixed = 10; break;
     default: break;
   }
   if (fixed) {
@@ -44,23 +44,23 @@ CTABreadthBase::CTABreadthBase(const CTAIndexArgument& argument, ITAOwner* owner
 
 int CTABreadthBase::GetChartKind() const {
   switch (GetIndexID()) {
-    case 10: return 6;
-    case 11: return 10;
-    case 22: case 26: return 16;
-    case 105: return 2;
+    case ta::IND_PRODUCT_DECLARE: return 6;
+    case ta::IND_PRODUCT_GDP: return 10;
+    case ta::IND_PRODUCT_UP_DOWN: case ta::IND_PRODUCT_UP_DOWN_LIMIT: return 16;
+    case ta::IND_BREADTH_BB_RATIO: return 2;
     default: return 1;
   }
 }
 
 int CTABreadthBase::GetRequiredBars() const {
   const int id = GetIndexID();
-  if (id == 102 || id == 23) return 500;
+  if (id == ta::IND_BREADTH_ADL || id == ta::IND_PRODUCT_UP_DOWN_FALL) return 500;
   return CTASubBase::GetRequiredBars();
 }
 
 COLORREF CTABreadthBase::GetLineColor(int line) const {
   const int id = GetIndexID();
-  if (id != 22 && id != 26) return CTASubBase::GetLineColor(line);
+  if (id != ta::IND_PRODUCT_UP_DOWN && id != ta::IND_PRODUCT_UP_DOWN_LIMIT) return CTASubBase::GetLineColor(line);
   switch (line) {
     case 0: return GetColor(265);
     case 1: return GetColor(266);
@@ -74,14 +74,14 @@ std::string CTABreadthBase::GetName(int line, int symbolType) const {
     return line == 0 ? LoadString(a) : line == 1 ? LoadString(b) : line == 2 ? LoadString(c) : std::string();
   };
   switch (GetIndexID()) {
-    case 10: return pick(41156, 41157, 41158);
-    case 22: return pick(41163, 41164, 41152);
-    case 26: return pick(39257, 39258, 41152);
-    case 105:
+    case ta::IND_PRODUCT_DECLARE: return pick(41156, 41157, 41158);
+    case ta::IND_PRODUCT_UP_DOWN: return pick(41163, 41164, 41152);
+    case ta::IND_PRODUCT_UP_DOWN_LIMIT: return pick(39257, 39258, 41152);
+    case ta::IND_BREADTH_BB_RATIO:
       if (line == 0) return LoadString(44187);
       if (line == 1) return StrFormat("%s%d", LoadString(44217).c_str(), GetParam(0));
       return std::string();
-    case 107: return StrFormat("%s%d", LoadString(44189).c_str(), GetParam(line));
+    case ta::IND_BREADTH_STIX: return StrFormat("%s%d", LoadString(44189).c_str(), GetParam(line));
     default: return CTAProductBase::GetName(line, symbolType);
   }
 }
@@ -166,8 +166,8 @@ bool CalcSTIX(const TABarList& bars, TAOutputList& outputs, const TAParams& para
 bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int positions, int, int) {
   if (bars.empty()) return false;
   const int id = GetIndexID();
-  if (id == 106) return CalcOTI(bars, m_outputs, GetParams());
-  if (id == 107) return CalcSTIX(bars, m_outputs, GetParams());
+  if (id == ta::IND_BREADTH_OTI) return CalcOTI(bars, m_outputs, GetParams());
+  if (id == ta::IND_BREADTH_STIX) return CalcSTIX(bars, m_outputs, GetParams());
   const int c = Positions(bars, positions);
   std::vector<double> a(static_cast<size_t>(c), M), b(static_cast<size_t>(c), M), d(static_cast<size_t>(c), M);
   const int n = GetParam(0);
@@ -176,35 +176,35 @@ bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int 
     const double e0 = Ex(bars, i, 0), e1 = Ex(bars, i, 1), e2 = Ex(bars, i, 2), e3 = Ex(bars, i, 3);
     const size_t k = static_cast<size_t>(i);
     switch (id) {
-      case 10:
+      case ta::IND_PRODUCT_DECLARE:
         if (present) {
           a[k] = e0;
           b[k] = e1;
           d[k] = e2;
         }
         break;
-      case 34:
-      case 35:
-        if (present) a[k] = id == 34 ? e0 : e1;
+      case ta::IND_PRODUCT_PERSON_BUY:
+      case ta::IND_PRODUCT_PERSON_SELL:
+        if (present) a[k] = id == ta::IND_PRODUCT_PERSON_BUY ? e0 : e1;
         b[k] = d[k] = 0.0;
         break;
-      case 22:
-      case 26:
+      case ta::IND_PRODUCT_UP_DOWN:
+      case ta::IND_PRODUCT_UP_DOWN_LIMIT:
         if (present) {
           a[k] = e0;
           b[k] = e1;
           d[k] = Missing({e0, e1}) ? M : e0 - e1;
         }
         break;
-      case 101:
+      case ta::IND_BREADTH_ABI:
         if (present) a[k] = Missing({e0, e1}) ? M : std::fabs(e0 - e1);
         b[k] = d[k] = 0.0;
         break;
-      case 11:
+      case ta::IND_PRODUCT_GDP:
         a[k] = e0 == 0 || e1 == 0 || Missing({e0, e1}) ? M : 100 * e0 / e1;
         b[k] = d[k] = 0.0;
         break;
-      case 103:
+      case ta::IND_BREADTH_ARMS:
         if (present) {
           if (e1 == 0 || e2 == 0) {
             a[k] = 1.0;
@@ -213,8 +213,8 @@ bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int 
           }
         }
         break;
-      case 24:
-      case 25: {
+      case ta::IND_PRODUCT_ADR:
+      case ta::IND_PRODUCT_OBOS: {
         b[k] = d[k] = 0.0;
         if (!present || i < n - 1 || n <= 0) break;
         double s0 = 0, s1 = 0;
@@ -226,22 +226,22 @@ bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int 
           s1 += x1;
         }
         // A zero declining sum gives no ratio rather than an infinity.
-        if (!missing) a[k] = id == 25 ? s0 - s1 : (s1 == 0 ? M : s0 / s1);
+        if (!missing) a[k] = id == ta::IND_PRODUCT_OBOS ? s0 - s1 : (s1 == 0 ? M : s0 / s1);
         break;
       }
-      case 105:
+      case ta::IND_BREADTH_BB_RATIO:
         if (present) a[k] = Missing({e0, e1}) ? M : (e0 + e1 == 0 ? 50 : 100 * e0 / (e0 + e1));
         break;
       default: break;
     }
   }
-  if (id == 24 || id == 25) {
+  if (id == ta::IND_PRODUCT_ADR || id == ta::IND_PRODUCT_OBOS) {
     int f = 0;
     while (f < c && !PresentBar(bars, f)) ++f;
     if (f == c) f = 0;
     for (int i = f; i <= f + n - 2 && i < c; ++i) a[static_cast<size_t>(i)] = M;
   }
-  if (id == 105) {
+  if (id == ta::IND_BREADTH_BB_RATIO) {
     for (int i = 0; i < c; ++i) {
       if (i < n - 1 || n <= 0 || !PresentBar(bars, i) || a[static_cast<size_t>(i - n + 1)] == M) continue;
       double sum = 0;
@@ -256,7 +256,7 @@ bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int 
       b[static_cast<size_t>(i)] = sum == 0 ? M : sum / n;
     }
   }
-  if (id == 23 || id == 102) {
+  if (id == ta::IND_PRODUCT_UP_DOWN_FALL || id == ta::IND_BREADTH_ADL) {
     const std::shared_ptr<CHistData> data = m_owner ? m_owner->GetHistData() : nullptr;
     if (!data) return false;
     const int start = GetYearStartIndex(bars);

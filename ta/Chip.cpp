@@ -27,12 +27,23 @@ double Diff(double a, double b) { return AnyMissing({a, b}) ? M : a - b; }
 // Line names of the ids with a list.
 const std::map<int, std::vector<unsigned>>& LineNames() {
   static const std::map<int, std::vector<unsigned>> names = {
-      {1, {44129, 41151}},        {2, {44130, 41151}},        {14, {40012, 40014, 41152}},
-      {16, {41160, 41161, 41152}}, {17, {44145, 41152}},       {18, {44146, 41152}},
-      {19, {39011, 39012, 41152}}, {20, {40209, 40210, 41152}}, {27, {40018, 40020, 41152}},
-      {45, {37143, 37144, 41154}}, {47, {43379, 43380, 43381}}, {49, {43383, 43384}},
-      {50, {43385, 43386}},        {51, {43387, 43388}},        {52, {43389, 43390, 43391}},
-      {53, {43392, 43393, 43394}}, {54, {63725, 63726}},
+      {ta::IND_PRODUCT_BUY, {44129, 41151}},
+      {ta::IND_PRODUCT_SELL, {44130, 41151}},
+      {ta::IND_PRODUCT_IN_OUT_VOLUME, {40012, 40014, 41152}},
+      {ta::IND_PRODUCT_AVG_IN_OUT, {41160, 41161, 41152}},
+      {ta::IND_PRODUCT_OPEN_BID, {44145, 41152}},
+      {ta::IND_PRODUCT_OPEN_ASK, {44146, 41152}},
+      {ta::IND_PRODUCT_BID_ASK, {39011, 39012, 41152}},
+      {ta::IND_PRODUCT_AVG_BID_ASK, {40209, 40210, 41152}},
+      {ta::IND_PRODUCT_UP_DOWN_VOL, {40018, 40020, 41152}},
+      {ta::IND_PRODUCT_BUY_SELL_COUNT, {37143, 37144, 41154}},
+      {ta::IND_CONTROLLER_BID_ASK, {43379, 43380, 43381}},
+      {ta::IND_MASS_ORDER, {43383, 43384}},
+      {ta::IND_REAL_ORDER, {43385, 43386}},
+      {ta::IND_MAJOR_ORDER, {43387, 43388}},
+      {ta::IND_BUY_ORDER3, {43389, 43390, 43391}},
+      {ta::IND_SELL_ORDER3, {43392, 43393, 43394}},
+      {ta::IND_PRODUCT_BID_ASK_DIFF, {63725, 63726}},
   };
   return names;
 }
@@ -40,7 +51,7 @@ const std::map<int, std::vector<unsigned>>& LineNames() {
 }  // namespace
 
 CTAChipBase::CTAChipBase(const CTAIndexArgument& argument, ITAOwner* owner) : CTAProductBase(argument, owner) {
-  if (GetIndexID() == 1 || GetIndexID() == 2) {
+  if (GetIndexID() == ta::IND_PRODUCT_BUY || GetIndexID() == ta::IND_PRODUCT_SELL) {
     m_argument.m_params.resize(std::max<size_t>(m_argument.m_params.size(), 1), 0);
     m_argument.m_params[0] = 1;
   }
@@ -48,22 +59,40 @@ CTAChipBase::CTAChipBase(const CTAIndexArgument& argument, ITAOwner* owner) : CT
 
 int CTAChipBase::GetChartKind() const {
   switch (GetIndexID()) {
-    case 1: case 2: case 5: case 6: case 7: case 8: case 12: case 17: case 18: case 49: case 50: case 51:
-      return 15;
-    case 9: case 47: return 3;
-    case 14: case 16: case 19: case 20: case 27: case 45: return 14;
-    case 37: return GetParam(0) == 2 ? 20 : 1;
-    case 48: return 13;
-    case 52: case 53: return 19;
-    case 54: return 21;
+    case ta::IND_PRODUCT_BUY:
+    case ta::IND_PRODUCT_SELL:
+    case ta::IND_PRODUCT_FOREIGN:
+    case ta::IND_PRODUCT_FUND:
+    case ta::IND_PRODUCT_DEALER:
+    case ta::IND_PRODUCT_INST:
+    case ta::IND_PRODUCT_MAJOR_PLAYER:
+    case ta::IND_PRODUCT_OPEN_BID:
+    case ta::IND_PRODUCT_OPEN_ASK:
+    case ta::IND_MASS_ORDER:
+    case ta::IND_REAL_ORDER:
+    case ta::IND_MAJOR_ORDER: return 15;
+    case ta::IND_PRODUCT_INST_PERCENT: case ta::IND_CONTROLLER_BID_ASK: return 3;
+    case ta::IND_PRODUCT_IN_OUT_VOLUME:
+    case ta::IND_PRODUCT_AVG_IN_OUT:
+    case ta::IND_PRODUCT_BID_ASK:
+    case ta::IND_PRODUCT_AVG_BID_ASK:
+    case ta::IND_PRODUCT_UP_DOWN_VOL:
+    case ta::IND_PRODUCT_BUY_SELL_COUNT: return 14;
+    case ta::IND_PRODUCT_SYMBOL_PRICE: return GetParam(0) == 2 ? 20 : 1;
+    case ta::IND_DISTRI_INDEX: return 13;
+    case ta::IND_BUY_ORDER3: case ta::IND_SELL_ORDER3: return 19;
+    case ta::IND_PRODUCT_BID_ASK_DIFF: return 21;
     default: return 1;
   }
 }
 
 int CTAChipBase::GetRequiredBars() const {
   switch (GetIndexID()) {
-    case 6: case 7: case 8: case 12: return 365;
-    case 5: return GetSymbolType() == 2 ? 365 : 1;
+    case ta::IND_PRODUCT_FUND:
+    case ta::IND_PRODUCT_DEALER:
+    case ta::IND_PRODUCT_INST:
+    case ta::IND_PRODUCT_MAJOR_PLAYER: return 365;
+    case ta::IND_PRODUCT_FOREIGN: return GetSymbolType() == 2 ? 365 : 1;
     default: return CTASubBase::GetRequiredBars();
   }
 }
@@ -77,16 +106,24 @@ std::string CTAChipBase::GetName(int line, int symbolType) const {
                : std::string();
   }
   switch (id) {
-    case 5: case 6: case 7: case 8: case 12:
+    case ta::IND_PRODUCT_FOREIGN:
+    case ta::IND_PRODUCT_FUND:
+    case ta::IND_PRODUCT_DEALER:
+    case ta::IND_PRODUCT_INST:
+    case ta::IND_PRODUCT_MAJOR_PLAYER:
       if (line == 0) {
         return LoadString(GetIndicatorInfo(id).nameId) + LoadString(symbolType == 2 ? 41155 : 41153);
       }
       return line == 1 ? LoadString(41154) : std::string();
-    case 9: return LoadString(41144u + static_cast<unsigned>(std::max(line, 0)));
-    case 48:
+    case ta::IND_PRODUCT_INST_PERCENT: return LoadString(41144u + static_cast<unsigned>(std::max(line, 0)));
+    case ta::IND_DISTRI_INDEX:
       if (line == 0 || line == 1) return StrFormat("%s%d", LoadString(ta::IDS_BAND_AVERAGE).c_str(), GetParam(line));
       return line == 2 ? LoadString(43382) : std::string();
-    case 37: case 38: case 39: case 40: case 46: {
+    case ta::IND_PRODUCT_SYMBOL_PRICE:
+    case ta::IND_PRODUCT_FIN_INDEX:
+    case ta::IND_PRODUCT_INTL_COMMODITIES:
+    case ta::IND_PRODUCT_INTL_FUTURES:
+    case ta::IND_PRODUCT_RAW_MATERIAL: {
       // The symbol or code the parameter text names, as far as this engine knows it (the part before the first
       // comma); the display-name lookups belong to the symbol tables.
       const std::string text = GetArgText();
@@ -98,7 +135,7 @@ std::string CTAChipBase::GetName(int line, int symbolType) const {
 
 bool CTAChipBase::Recalculate(const CTASymbolInfo* attr, const TABarList& bars, int positions, int refIndex,
                               int changed, int width) {
-  if (GetIndexID() == 48) {
+  if (GetIndexID() == ta::IND_DISTRI_INDEX) {
     return RecalcPattern(attr, bars, positions, refIndex, changed, width, false,
                          [&](int start, int end) { return CalcDistri(bars, start, end); });
   }
@@ -148,8 +185,10 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
   if (bars.empty()) return false;
   const int id = GetIndexID();
   const int c = Positions(bars, positions);
-  if (id == 48) return CalcDistri(bars, 0, static_cast<int>(bars.size()));
-  auto has = [&](int i) { return id == 5 ? IsPositiveValue(bars[static_cast<size_t>(i)].GetDate()) : Present(bars, i); };
+  if (id == ta::IND_DISTRI_INDEX) return CalcDistri(bars, 0, static_cast<int>(bars.size()));
+  auto has = [&](int i) {
+    return id == ta::IND_PRODUCT_FOREIGN ? IsPositiveValue(bars[static_cast<size_t>(i)].GetDate()) : Present(bars, i);
+  };
   auto x = [&](int i, unsigned k) { return E(bars, i, k); };
   auto write = [&](int i, double a, double b, double d) { WriteOutput(bars, i, a, b, d); };
   auto keepDate = [&](int i, double a, double b, double d) {
@@ -159,8 +198,8 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
     out.SetValue(d, 2);
   };
   switch (id) {
-    case 1: case 2: {  // value and change
-      const unsigned col = id == 1 ? 0 : 1;
+    case ta::IND_PRODUCT_BUY: case ta::IND_PRODUCT_SELL: {  // value and change
+      const unsigned col = id == ta::IND_PRODUCT_BUY ? 0 : 1;
       double prev = M;
       int firstWithData = -1;
       for (int i = 0; i < c; ++i) {
@@ -178,34 +217,55 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
       }
       return true;
     }
-    case 3: case 4: case 13: case 28: case 29: case 30: case 36: case 38: case 39: case 40: case 41: case 42:
-    case 43: case 44: case 46: {  // copy
+    case ta::IND_PRODUCT_BUY_SELL:
+    case ta::IND_PRODUCT_EQUAL:
+    case ta::IND_PRODUCT_INCOME:
+    case ta::IND_PRODUCT_SECTOR_VOL_PERCENT:
+    case ta::IND_PRODUCT_REAL_BID:
+    case ta::IND_PRODUCT_REAL_ASK:
+    case ta::IND_PRODUCT_STRONG_WEAK:
+    case ta::IND_PRODUCT_FIN_INDEX:
+    case ta::IND_PRODUCT_INTL_COMMODITIES:
+    case ta::IND_PRODUCT_INTL_FUTURES:
+    case ta::IND_PRODUCT_FOREIGN_PERCENT:
+    case ta::IND_PRODUCT_FUND_PERCENT:
+    case ta::IND_PRODUCT_DEALER_PERCENT:
+    case ta::IND_PRODUCT_BUY_SELL_USE:
+    case ta::IND_PRODUCT_RAW_MATERIAL: {  // copy
       unsigned col = 0;
-      if (id == 3 || (id >= 41 && id <= 43)) col = 2;
-      if (id == 4) col = 3;
-      if (id == 30) col = 1;
-      const bool zeroIsMissing = (id >= 38 && id <= 43) || id == 46;
+      if (id == ta::IND_PRODUCT_BUY_SELL ||
+          (id >= ta::IND_PRODUCT_FOREIGN_PERCENT && id <= ta::IND_PRODUCT_DEALER_PERCENT)) {
+        col = 2;
+      }
+      if (id == ta::IND_PRODUCT_EQUAL) col = 3;
+      if (id == ta::IND_PRODUCT_REAL_ASK) col = 1;
+      const bool zeroIsMissing = (id >= ta::IND_PRODUCT_FIN_INDEX && id <= ta::IND_PRODUCT_DEALER_PERCENT) ||
+                                 id == ta::IND_PRODUCT_RAW_MATERIAL;
       for (int i = 0; i < c; ++i) {
         double v = has(i) ? x(i, col) : M;
         if (zeroIsMissing && v == 0) v = M;
-        if (id == 28 && v != M) v *= 100;
+        if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT && v != M) v *= 100;
         write(i, v, 0, 0);
       }
       return true;
     }
-    case 5: case 6: case 7: case 8: case 12: {  // year-accumulating net buying
+    case ta::IND_PRODUCT_FOREIGN:
+    case ta::IND_PRODUCT_FUND:
+    case ta::IND_PRODUCT_DEALER:
+    case ta::IND_PRODUCT_INST:
+    case ta::IND_PRODUCT_MAJOR_PLAYER: {  // year-accumulating net buying
       const std::shared_ptr<CHistData> data = m_owner ? m_owner->GetHistData() : nullptr;
       if (!data) return false;
       std::vector<double> a(static_cast<size_t>(c), M), b(static_cast<size_t>(c), M);
-      if (GetSymbolType() == 2 || id == 12) {
+      if (GetSymbolType() == 2 || id == ta::IND_PRODUCT_MAJOR_PLAYER) {
         const int s = GetYearStartIndex(bars);
-        const int end = id == 5 ? c : std::min(c, data->GetHeldCount());
+        const int end = id == ta::IND_PRODUCT_FOREIGN ? c : std::min(c, data->GetHeldCount());
         double running = M;
         for (int i = s; i < end; ++i) {
           if (!has(i)) continue;
-          const double v = id == 12 ? x(i, 3) : x(i, 0);
-          b[static_cast<size_t>(i)] = id == 12 ? x(i, 0) : v;
-          if (id == 12) {
+          const double v = id == ta::IND_PRODUCT_MAJOR_PLAYER ? x(i, 3) : x(i, 0);
+          b[static_cast<size_t>(i)] = id == ta::IND_PRODUCT_MAJOR_PLAYER ? x(i, 0) : v;
+          if (id == ta::IND_PRODUCT_MAJOR_PLAYER) {
             a[static_cast<size_t>(i)] = v;
             continue;
           }
@@ -223,7 +283,7 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
       for (int i = 0; i < c; ++i) write(i, a[static_cast<size_t>(i)], b[static_cast<size_t>(i)], 0);
       return true;
     }
-    case 9:
+    case ta::IND_PRODUCT_INST_PERCENT:
       for (int i = 0; i < c; ++i) {
         if (!has(i)) {
           write(i, M, M, M);
@@ -234,26 +294,32 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
               x1 == M ? M : 100 * x1);
       }
       return true;
-    case 14: case 16: case 19: case 20: case 45:
+    case ta::IND_PRODUCT_IN_OUT_VOLUME:
+    case ta::IND_PRODUCT_AVG_IN_OUT:
+    case ta::IND_PRODUCT_BID_ASK:
+    case ta::IND_PRODUCT_AVG_BID_ASK:
+    case ta::IND_PRODUCT_BUY_SELL_COUNT:
       for (int i = 0; i < c; ++i) {
-        if ((id == 19 || id == 20) && i == 0) continue;
+        if ((id == ta::IND_PRODUCT_BID_ASK || id == ta::IND_PRODUCT_AVG_BID_ASK) && i == 0) continue;
         if (!has(i)) {
           keepDate(i, M, M, M);
           continue;
         }
         const double x0 = x(i, 0), x1 = x(i, 1);
-        keepDate(i, x0, x1, (id == 14 || id == 16) ? Diff(x1, x0) : Diff(x0, x1));
+        keepDate(
+            i, x0, x1,
+            (id == ta::IND_PRODUCT_IN_OUT_VOLUME || id == ta::IND_PRODUCT_AVG_IN_OUT) ? Diff(x1, x0) : Diff(x0, x1));
       }
       return true;
-    case 15:
+    case ta::IND_PRODUCT_IN_OUT:
       for (int i = 0; i < c; ++i) {
         const double x0 = x(i, 0), x1 = x(i, 1);
         if (!has(i) || (x0 == 0 && x1 == 0)) continue;
         keepDate(i, AnyMissing({x0, x1}) ? M : x1 / (x1 + x0) * 100, M, M);
       }
       return true;
-    case 17: case 18: {
-      const unsigned col = id == 17 ? 0 : 1;
+    case ta::IND_PRODUCT_OPEN_BID: case ta::IND_PRODUCT_OPEN_ASK: {
+      const unsigned col = id == ta::IND_PRODUCT_OPEN_BID ? 0 : 1;
       for (int i = 0; i < c; ++i) {
         if (!has(i)) {
           keepDate(i, M, M, M);
@@ -265,10 +331,10 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
       }
       return true;
     }
-    case 21:
+    case ta::IND_PRODUCT_AVG_TRADE:
       for (int i = 0; i < c; ++i) keepDate(i, has(i) ? x(i, 0) : M, M, M);
       return true;
-    case 27:
+    case ta::IND_PRODUCT_UP_DOWN_VOL:
       for (int i = 0; i < c; ++i) {
         if (!has(i)) {
           write(i, M, M, M);
@@ -277,7 +343,7 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
         write(i, x(i, 0), x(i, 1), i == 0 ? 0 : Diff(x(i, 0), x(i, 1)));
       }
       return true;
-    case 37:
+    case ta::IND_PRODUCT_SYMBOL_PRICE:
       for (int i = 0; i < c; ++i) {
         double v[4];
         for (unsigned k = 0; k < 4; ++k) {
@@ -288,15 +354,15 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
         m_outputs[static_cast<size_t>(i)].SetValue(v[3], 3);
       }
       return true;
-    case 47:
+    case ta::IND_CONTROLLER_BID_ASK:
       for (int i = 0; i < c; ++i) {
         if (has(i)) write(i, x(i, 0), x(i, 1), x(i, 2));
       }
       return true;
-    case 49: case 50: case 51:
+    case ta::IND_MASS_ORDER: case ta::IND_REAL_ORDER: case ta::IND_MAJOR_ORDER:
       for (int i = 0; i < c; ++i) write(i, has(i) ? x(i, 1) : M, has(i) ? x(i, 0) : M, 0);
       return true;
-    case 52: case 53:
+    case ta::IND_BUY_ORDER3: case ta::IND_SELL_ORDER3:
       for (int i = 0; i < c; ++i) {
         if (has(i)) {
           write(i, x(i, 0), x(i, 1), x(i, 2));
@@ -305,7 +371,7 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
         }
       }
       return true;
-    case 54:
+    case ta::IND_PRODUCT_BID_ASK_DIFF:
       for (int i = 0; i < c; ++i) keepDate(i, Diff(x(i, 0), x(i, 2)), Diff(x(i, 1), x(i, 2)), M);
       return true;
     default: return false;
@@ -313,7 +379,7 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
 }
 
 void CTAChipBase::GetLineRange(int first, int last, int line, double& maximum, double& minimum) const {
-  if (GetIndexID() != 45) {
+  if (GetIndexID() != ta::IND_PRODUCT_BUY_SELL_COUNT) {
     CTASubBase::GetLineRange(first, last, line, maximum, minimum);
     return;
   }
@@ -333,5 +399,5 @@ int CTAChipBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int p
   // The compared symbol's candle shows open, high, low and close; the bid-ask difference always shows its unit.
   if (GetChartKind() == 20) return FormatCompareLabels(attr, barIndex, priceDecimals, callerInt, cursor);
   return CTASubBase::FormatValueLabel(attr, barIndex, priceDecimals, callerInt, cursor, flag,
-                                      GetIndexID() == 54 ? true : withUnit);
+                                      GetIndexID() == ta::IND_PRODUCT_BID_ASK_DIFF ? true : withUnit);
 }

@@ -14,7 +14,7 @@ class CTAChipBase : public CTAProductBase {
   int GetRequiredBars() const override;
   std::string GetName(int line, int symbolType) const override;
   int GetChartKind() const override;
-  bool AllowsNegativeScale(const CTASymbolInfo*) const override { return GetIndexID() == 36; }
+  bool AllowsNegativeScale(const CTASymbolInfo*) const override { return GetIndexID() == ta::IND_PRODUCT_STRONG_WEAK; }
   void GetLineRange(int first, int last, int line, double& maximum, double& minimum) const override;
   int FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int priceDecimals, int callerInt,
                        std::string* cursor, int flag, bool withUnit) override;

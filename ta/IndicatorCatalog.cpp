@@ -66,8 +66,9 @@ std::vector<Row> MakeOptions() {
       "CTADataOption_Theta",     "CTADataOption_Vega",       "CTADataOption_RHO",     "CTADataOption_TheoryPrice",
       "CTADataOption_Contract",  "CTADataOption_VolImply",   "CTADataOption_Imply",   "CTADataOption_VolPC",
       "CTADataOption_OIPC"};
-  for (int id = 201; id <= 213; ++id) {
-    rows.push_back({id, static_cast<unsigned>(44169 + id - 201), kOptionClasses[id - 201], id - 173, 1});
+  for (int id = ta::IND_OPTION_TIME_VALUE; id <= ta::IND_OPTION_OI_PC; ++id) {
+    rows.push_back({id, static_cast<unsigned>(44169 + id - ta::IND_OPTION_FIRST),
+                    kOptionClasses[id - ta::IND_OPTION_FIRST], id - 173, 1});
   }
   const std::vector<Row> tail = {
       {214, 44232, "CTADataProduct_PriceDif", 23, 1},     {215, 44233, "CTADataOption_TadeOIPos", 64, 4},
@@ -155,11 +156,11 @@ std::pair<int, std::string> GetIndicatorFamilyInfo(int familyKey) {
 }
 
 int GetIndicatorCommandId(int id) {
-  if (id >= 1 && id <= 54) return ta::CMD_BASE_CHIP + id;
-  if (id >= 101 && id <= 107) return ta::CMD_BASE_BREADTH + id;
-  if (id >= 201 && id <= 237) return ta::CMD_BASE_OPTION + id;
-  if (id >= 1001 && id <= 1033) return ta::CMD_BASE_OSCILLATOR + id;
-  if (id >= 2001 && id <= 2018) return ta::CMD_BASE_VOLUME + id;
+  if (id >= ta::IND_CHIP_FIRST && id <= ta::IND_CHIP_LAST) return ta::CMD_BASE_CHIP + id;
+  if (id >= ta::IND_BREADTH_FIRST && id <= ta::IND_BREADTH_LAST) return ta::CMD_BASE_BREADTH + id;
+  if (id >= ta::IND_OPTION_FIRST && id <= ta::IND_OPTION_LAST) return ta::CMD_BASE_OPTION + id;
+  if (id >= ta::IND_OSCILLATOR_FIRST && id <= ta::IND_OSCILLATOR_LAST) return ta::CMD_BASE_OSCILLATOR + id;
+  if (id >= ta::IND_VOLUME_FIRST && id <= ta::IND_VOLUME_MENU_LAST) return ta::CMD_BASE_VOLUME + id;
   return 0;
 }
 
@@ -167,11 +168,12 @@ std::pair<int, int> GetIndicatorFromCommand(int commandId) {
   struct Range {
     int base, first, last, family;
   };
-  static const Range kRanges[] = {{ta::CMD_BASE_CHIP, 1, 54, 0},
-                                  {ta::CMD_BASE_BREADTH, 101, 107, 100},
-                                  {ta::CMD_BASE_OPTION, 201, 237, 200},
-                                  {ta::CMD_BASE_OSCILLATOR, 1001, 1033, 1000},
-                                  {ta::CMD_BASE_VOLUME, 2001, 2018, 2000}};
+  static const Range kRanges[] = {
+      {ta::CMD_BASE_CHIP, ta::IND_CHIP_FIRST, ta::IND_CHIP_LAST, 0},
+      {ta::CMD_BASE_BREADTH, ta::IND_BREADTH_FIRST, ta::IND_BREADTH_LAST, 100},
+      {ta::CMD_BASE_OPTION, ta::IND_OPTION_FIRST, ta::IND_OPTION_LAST, 200},
+      {ta::CMD_BASE_OSCILLATOR, ta::IND_OSCILLATOR_FIRST, ta::IND_OSCILLATOR_LAST, 1000},
+      {ta::CMD_BASE_VOLUME, ta::IND_VOLUME_FIRST, ta::IND_VOLUME_MENU_LAST, 2000}};
   for (const Range& r : kRanges) {
     const int id = commandId - r.base;
     if (id >= r.first && id <= r.last) {
@@ -191,10 +193,10 @@ TACatalogEntry GetIndicatorCatalogEntry(int familyKey, int position) {
   }
   unsigned nameId = 0;
   if (familyKey == 1000) {
-    entry.indicatorId = 1001 + position;
+    entry.indicatorId = ta::IND_OSCILLATOR_FIRST + position;
     nameId = OscillatorNameId(position);
   } else if (familyKey == 2000) {
-    entry.indicatorId = 2001 + position;
+    entry.indicatorId = ta::IND_VOLUME_FIRST + position;
     nameId = VolumeNameId(position);
   } else {
     const Row& row = (*FamilyRows(familyKey))[static_cast<size_t>(position)];
@@ -209,30 +211,30 @@ TACatalogEntry GetIndicatorCatalogEntry(int familyKey, int position) {
 TAIndicatorInfo GetIndicatorInfo(int id) {
   TAIndicatorInfo info;
   info.id = id;
-  if (id >= 1001 && id <= 1033) {
+  if (id >= ta::IND_OSCILLATOR_FIRST && id <= ta::IND_OSCILLATOR_LAST) {
     info.familyKey = 1000;
-    info.nameId = OscillatorNameId(id - 1001);
-    info.className = kOscillatorClasses[id - 1001];
+    info.nameId = OscillatorNameId(id - ta::IND_OSCILLATOR_FIRST);
+    info.className = kOscillatorClasses[id - ta::IND_OSCILLATOR_FIRST];
     return info;
   }
-  if (id >= 2001 && id <= 2017) {
+  if (id >= ta::IND_VOLUME_FIRST && id <= ta::IND_VOLUME_LAST) {
     info.familyKey = 2000;
-    info.nameId = VolumeNameId(id - 2001);
-    info.className = kVolumeClasses[id - 2001];
-    if (id == 2007) {
+    info.nameId = VolumeNameId(id - ta::IND_VOLUME_FIRST);
+    info.className = kVolumeClasses[id - ta::IND_VOLUME_FIRST];
+    if (id == ta::IND_VOL_PRICE) {
       info.seriesKind = 59;
       info.seriesValues = 1;
-    } else if (id == 2008) {
+    } else if (id == ta::IND_CVI) {
       info.seriesKind = 19;
       info.seriesValues = 2;
     }
     return info;
   }
-  if (id >= 3001 && id <= 3008) {
+  if (id >= ta::IND_MA_FIRST && id <= ta::IND_MA_LAST) {
     info.className = "CTADataMA";
     return info;
   }
-  if (id == 237) {
+  if (id == ta::IND_OPTION_SERIES_ONLY) {
     info.seriesKind = 22;
     info.seriesValues = 1;
     return info;

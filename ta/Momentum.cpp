@@ -260,13 +260,13 @@ bool CalcCCI(const TABarList& bars, TAOutputList& outputs, const TAParams& param
 // ---- calculators ----
 
 bool CTADataBias::CalcRange(const TABarList& bars, int start, int end) {
-  if (GetIndexID() == 1007) return CalcBias(bars, m_outputs, GetParams(), start, end);
-  if (GetIndexID() == 1008) return CalcBiasDiff(bars, m_outputs, GetParams(), start, end);
+  if (GetIndexID() == ta::IND_BIAS) return CalcBias(bars, m_outputs, GetParams(), start, end);
+  if (GetIndexID() == ta::IND_BIAS_DIFF) return CalcBiasDiff(bars, m_outputs, GetParams(), start, end);
   return false;
 }
 
 std::string CTADataBias::GetName(int line, int) const {
-  if (GetIndexID() == 1007) return StrFormat("%s%d", LoadString(44107).c_str(), GetParam(line));
+  if (GetIndexID() == ta::IND_BIAS) return StrFormat("%s%d", LoadString(44107).c_str(), GetParam(line));
   // The format text takes two integers and a text; its digits are then shown in the resource's digit glyphs.
   const std::string filled =
       FormatResource(LoadString(41206), {std::to_string(GetParam(0)), std::to_string(GetParam(1)), LoadString(44107)});

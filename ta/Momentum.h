@@ -21,8 +21,8 @@ class CTADataBias : public CTAOscillator {
   CTADataBias(const CTAIndexArgument& argument, ITAOwner* owner) : CTAOscillator(argument, owner, CMP_CLOSE) {}
   bool CalcRange(const TABarList& bars, int start, int end) override;
   std::string GetName(int line, int symbolType) const override;
-  int GetChartKind() const override { return GetIndexID() == 1007 ? 3 : 1; }
-  unsigned NameId() const override { return GetIndexID() == 1007 ? 44107 : 44108; }
+  int GetChartKind() const override { return GetIndexID() == ta::IND_BIAS ? 3 : 1; }
+  unsigned NameId() const override { return GetIndexID() == ta::IND_BIAS ? 44107 : 44108; }
 };
 
 class CTADataMAOsc : public CTAOscillator {

@@ -19,11 +19,19 @@ struct PairNames {
 // Group D and F line names by id.
 const std::map<int, PairNames>& PairNameTable() {
   static const std::map<int, PairNames> table = {
-      {215, {{43370, 43371, 43372}}}, {216, {{43373, 43374, 43375}}}, {217, {{43376, 43377, 43378}}},
-      {219, {{44264, 44265, 44266}}}, {220, {{44267, 44268, 44269}}}, {221, {{44270, 44271, 44272}}},
-      {222, {{44273, 44274, 44275}}}, {223, {{44276, 44277, 44278}}}, {224, {{44279, 44280, 44281}}},
-      {233, {{44254, 44256, 43395}}}, {234, {{44255, 44257, 43396}}}, {235, {{44250, 44252, 43397}}},
-      {236, {{44251, 44253, 43398}}},
+      {ta::IND_OPTION_TRADE_OI_POS, {{43370, 43371, 43372}}},
+      {ta::IND_OPTION_BIG3_COR_SIZE, {{43373, 43374, 43375}}},
+      {ta::IND_OPTION_BIG3_COR_OI, {{43376, 43377, 43378}}},
+      {ta::IND_OPTION_FOREIGN_SIZE, {{44264, 44265, 44266}}},
+      {ta::IND_OPTION_FUND_SIZE, {{44267, 44268, 44269}}},
+      {ta::IND_OPTION_DEALER_SIZE, {{44270, 44271, 44272}}},
+      {ta::IND_OPTION_FOREIGN_OI, {{44273, 44274, 44275}}},
+      {ta::IND_OPTION_FUND_OI, {{44276, 44277, 44278}}},
+      {ta::IND_OPTION_DEALER_OI, {{44279, 44280, 44281}}},
+      {ta::IND_OPTION_TRADE_VALUE_1, {{44254, 44256, 43395}}},
+      {ta::IND_OPTION_TRADE_VALUE_2, {{44255, 44257, 43396}}},
+      {ta::IND_OPTION_TRADE_VALUE_3, {{44250, 44252, 43397}}},
+      {ta::IND_OPTION_TRADE_VALUE_4, {{44251, 44253, 43398}}},
   };
   return table;
 }
@@ -31,14 +39,17 @@ const std::map<int, PairNames>& PairNameTable() {
 // Group E: which extra each id shows.
 unsigned TadeOIColumn(int id) {
   static const unsigned kColumns[] = {0, 1, 0, 1, 2, 3, 2, 3};
-  return id >= 225 && id <= 232 ? kColumns[id - 225] : 0;
+  return id >= ta::IND_OPTION_TRADE_OI_BASE_FIRST && id <= ta::IND_OPTION_TRADE_OI_BASE_LAST
+             ? kColumns[id - ta::IND_OPTION_TRADE_OI_BASE_FIRST]
+             : 0;
 }
 
 }  // namespace
 
 CTAOptionBase::CTAOptionBase(const CTAIndexArgument& argument, ITAOwner* owner) : CTAProductBase(argument, owner) {
   const int id = GetIndexID();
-  if (id != 218 && id != 31 && id != 32 && id != 33 && id != 214) {
+  if (id != ta::IND_OPTION_VIX && id != ta::IND_PRODUCT_OI && id != ta::IND_PRODUCT_BASE_DIF &&
+      id != ta::IND_PRODUCT_IN_VALUE && id != ta::IND_PRODUCT_PRICE_DIF) {
     m_argument.m_params.resize(std::max<size_t>(m_argument.m_params.size(), 1), 0);
     m_argument.m_params[0] = 1;
   }
@@ -46,11 +57,14 @@ CTAOptionBase::CTAOptionBase(const CTAIndexArgument& argument, ITAOwner* owner) 
 
 char CTAOptionBase::Group() const {
   const int id = GetIndexID();
-  if (id >= 201 && id <= 213) return 'A';
-  if (id == 32 || id == 33 || id == 214 || id == 218) return 'B';
-  if (id == 31) return 'C';
-  if (id >= 225 && id <= 232) return 'E';
-  if (id >= 233 && id <= 236) return 'F';
+  if (id >= ta::IND_OPTION_TIME_VALUE && id <= ta::IND_OPTION_OI_PC) return 'A';
+  if (id == ta::IND_PRODUCT_BASE_DIF || id == ta::IND_PRODUCT_IN_VALUE || id == ta::IND_PRODUCT_PRICE_DIF ||
+      id == ta::IND_OPTION_VIX) {
+    return 'B';
+  }
+  if (id == ta::IND_PRODUCT_OI) return 'C';
+  if (id >= ta::IND_OPTION_TRADE_OI_BASE_FIRST && id <= ta::IND_OPTION_TRADE_OI_BASE_LAST) return 'E';
+  if (id >= ta::IND_OPTION_TRADE_VALUE_1 && id <= ta::IND_OPTION_TRADE_VALUE_4) return 'F';
   return 'D';
 }
 
@@ -90,12 +104,12 @@ bool CTAOptionBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int p
       CTAOutput& out = m_outputs[static_cast<size_t>(i)];
       const int32_t date = bars[static_cast<size_t>(i)].GetDate();
       const double e0 = E(bars, i, 0);
-      if (id == 218) {
+      if (id == ta::IND_OPTION_VIX) {
         if (IsPositiveValue(date)) out.SetValue(e0, 0);
         continue;
       }
       double v = M;
-      if (id == 214) {
+      if (id == ta::IND_PRODUCT_PRICE_DIF) {
         if (date != 0 && date != MISSING_INT && e0 != M) v = -e0;
       } else if (date != 0) {
         v = e0;
@@ -122,7 +136,7 @@ bool CTAOptionBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int p
       case 'D':
       case 'F': {
         double a = e[0], b = e[1];
-        if (group == 'F' && (id == 233 || id == 234)) {
+        if (group == 'F' && (id == ta::IND_OPTION_TRADE_VALUE_1 || id == ta::IND_OPTION_TRADE_VALUE_2)) {
           a = e[2];
           b = e[3];
         }

@@ -137,12 +137,12 @@ bool CTADataMA::IsLastValueChanged(const TABarList& bars) {
 
 COLORREF CTADataMA::GetLineColor(int) const {
   const int id = GetIndexID();
-  return GetColor(id >= 3001 && id <= 3008 ? id - ta::CLR_MA_OFFSET : ta::CLR_TEXT);
+  return GetColor(id >= ta::IND_MA_FIRST && id <= ta::IND_MA_LAST ? id - ta::CLR_MA_OFFSET : ta::CLR_TEXT);
 }
 
 std::string CTADataMA::GetName(int line, int) const {
   const int id = GetIndexID();
-  if (id < 3001 || id > 3008) return std::string();
+  if (id < ta::IND_MA_FIRST || id > ta::IND_MA_LAST) return std::string();
   std::string prefix;
   switch (GetParam(1)) {
     case 0: prefix = LoadString(ta::IDS_MA_SIMPLE); break;

@@ -148,9 +148,9 @@ bool CTADataADI::Calculate(const CTASymbolInfo* attr, const TABarList& bars, int
 
 CTADataBandB::CTADataBandB(const CTAIndexArgument& argument, ITAOwner* owner)
     : CTAOscillator(argument, owner, CMP_CLOSE) {
-  m_bands = std::make_shared<CTADataBBands>(
-      CTAIndexArgument(3011, argument.m_symbolType, "", {GetParam(0), GetParam(1), GetParam(2), 1}, {0, 0, 0, 0}),
-      owner);
+  m_bands = std::make_shared<CTADataBBands>(CTAIndexArgument(ta::IND_BBANDS, argument.m_symbolType, "",
+                                                             {GetParam(0), GetParam(1), GetParam(2), 1}, {0, 0, 0, 0}),
+                                            owner);
 }
 
 CTADataBandB::~CTADataBandB() = default;
@@ -202,7 +202,7 @@ bool CTADataBandB::CalcBandB(const TABarList& bars, int positions, int start, in
 }
 
 bool CTADataBandB::Calculate(const CTASymbolInfo*, const TABarList& bars, int positions, int, int) {
-  if (GetIndexID() != 1033) return false;
+  if (GetIndexID() != ta::IND_BAND_B) return false;
   RecordNewest(bars);
   m_positions = positions;
   m_bands->ClearOutputs();
@@ -211,7 +211,7 @@ bool CTADataBandB::Calculate(const CTASymbolInfo*, const TABarList& bars, int po
 
 bool CTADataBandB::Recalculate(const CTASymbolInfo* attr, const TABarList& bars, int positions, int refIndex,
                                int changed, int width) {
-  if (GetIndexID() != 1033) return false;
+  if (GetIndexID() != ta::IND_BAND_B) return false;
   m_positions = positions;
   return CTAOscillator::Recalculate(attr, bars, positions, refIndex, changed, width);
 }

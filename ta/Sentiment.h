@@ -83,7 +83,7 @@ class CTADataBandB : public CTAOscillator {
   int GetRequiredBars() const override;
   std::string GetName(int line, int symbolType) const override;
   int GetChartKind() const override { return 2; }
-  unsigned NameId() const override { return GetIndexID() == 1033 ? 44263 : 0; }
+  unsigned NameId() const override { return GetIndexID() == ta::IND_BAND_B ? 44263 : 0; }
 
  private:
   bool CalcBandB(const TABarList& bars, int positions, int start, int end);

@@ -43,7 +43,8 @@ void FillBarsFromSeries(const std::vector<TASeriesRecord>& records, int position
 bool FillBarsForIndicator(int id, const std::string& text, const std::vector<TAKLineRecord>& klines,
                           const ITASeriesSource* source, TABarList& bars) {
   const int kind = GetIndicatorSeriesKind(id);
-  const bool fromSeries = kind != 0 && (id < 239 || id == 2007 || id == 2008 || id == 3017);
+  const bool fromSeries = kind != 0 && (id < ta::IND_PRODUCT_SERIES_LIMIT || id == ta::IND_VOL_PRICE ||
+                                        id == ta::IND_CVI || id == ta::IND_CTRL_COST);
   if (!fromSeries) {
     FillBarsFromKLine(klines, bars);
     return true;

@@ -175,33 +175,33 @@ bool CalcRSV(const TABarList& bars, TAOutputList& outputs, const TAParams& param
 // ---- KD ----
 
 bool CTADataKD::CalcRange(const TABarList& bars, int start, int end) {
-  if (GetIndexID() == 1002) return CalcKD(bars, m_outputs, GetParams(), start, end);
-  if (GetIndexID() == 1003) return CalcFastKD(bars, m_outputs, GetParams(), start, end);
+  if (GetIndexID() == ta::IND_KD) return CalcKD(bars, m_outputs, GetParams(), start, end);
+  if (GetIndexID() == ta::IND_FAST_KD) return CalcFastKD(bars, m_outputs, GetParams(), start, end);
   return false;
 }
 
 int CTADataKD::GetRequiredBars() const { return std::max(ta::FIXED_REQUIRED_BARS, CTASubBase::GetRequiredBars()); }
 
 int CTADataKD::GetChartKind() const {
-  if (GetIndexID() == 1002) return 3;
-  if (GetIndexID() == 1003) return 2;
+  if (GetIndexID() == ta::IND_KD) return 3;
+  if (GetIndexID() == ta::IND_FAST_KD) return 2;
   return 0;
 }
 
 unsigned CTADataKD::NameId() const {
-  if (GetIndexID() == 1002) return 44102;
-  if (GetIndexID() == 1003) return 44103;
+  if (GetIndexID() == ta::IND_KD) return 44102;
+  if (GetIndexID() == ta::IND_FAST_KD) return 44103;
   return 0;
 }
 
 bool CTADataKD::IncludeInTitle(int line) const {
-  if (GetIndexID() == 1002 && line == 2) return GetLineFlag(3) != 0;
+  if (GetIndexID() == ta::IND_KD && line == 2) return GetLineFlag(3) != 0;
   return true;
 }
 
 std::string CTADataKD::GetName(int line, int) const {
   auto text = [](unsigned id) { return LoadString(id); };
-  if (GetIndexID() == 1002) {
+  if (GetIndexID() == ta::IND_KD) {
     switch (line) {
       case 0: return StrFormat("%s(%d,%d)", text(ta::IDS_KD_K).c_str(), GetParam(0), GetParam(1));
       case 1: return StrFormat("%s(%d,%d)", text(ta::IDS_KD_D).c_str(), GetParam(0), GetParam(2));
@@ -209,7 +209,7 @@ std::string CTADataKD::GetName(int line, int) const {
       default: return std::string();
     }
   }
-  if (GetIndexID() == 1003) {
+  if (GetIndexID() == ta::IND_FAST_KD) {
     switch (line) {
       case 0: return StrFormat("%s%d", text(ta::IDS_FASTKD_RSV).c_str(), GetParam(0));
       case 1: return StrFormat("%s(%d,%d)", text(ta::IDS_FASTKD_SMOOTH).c_str(), GetParam(0), GetParam(1));
@@ -241,14 +241,14 @@ std::string CTADataKDJ::GetName(int line, int) const {
 // ---- RSV ----
 
 bool CTADataRSV::CalcRange(const TABarList& bars, int start, int end) {
-  if (GetIndexID() != 1032) return false;
+  if (GetIndexID() != ta::IND_RSV) return false;
   return CalcRSV(bars, m_outputs, GetParams(), start, end);
 }
 
 int CTADataRSV::GetRequiredBars() const { return std::max(ta::FIXED_REQUIRED_BARS, CTASubBase::GetRequiredBars()); }
 
 std::string CTADataRSV::GetName(int line, int) const {
-  if (GetIndexID() == 1032 && line >= 0 && line <= 2) {
+  if (GetIndexID() == ta::IND_RSV && line >= 0 && line <= 2) {
     return StrFormat("%s%d", LoadString(ta::IDS_RSV_FIRST + static_cast<unsigned>(line)).c_str(), GetParam(0));
   }
   return StrFormat("%s%d", "", GetParam(0));

@@ -40,5 +40,5 @@ class CTADataRSV : public CTAOscillator {
   int GetRequiredBars() const override;
   std::string GetName(int line, int symbolType) const override;
   int GetChartKind() const override { return 1; }
-  unsigned NameId() const override { return GetIndexID() == 1032 ? 44262 : 0; }
+  unsigned NameId() const override { return GetIndexID() == ta::IND_RSV ? 44262 : 0; }
 };

@@ -20,23 +20,34 @@ constexpr int kMaxLabelIterations = 64;
 
 int CTASubBase::GetScaleKind() const {
   const int id = GetIndexID();
-  if (InList(id, {15, 1001, 1002, 1003, 1015, 1017})) return 0;
-  if (id == 1019) return 1;
-  if (id == 1012) return 2;
+  if (InList(id, {ta::IND_PRODUCT_IN_OUT, ta::IND_RSI, ta::IND_KD, ta::IND_FAST_KD, ta::IND_PSY, ta::IND_ADO})) {
+    return 0;
+  }
+  if (id == ta::IND_HLO) return 1;
+  if (id == ta::IND_WILLR) return 2;
   return 3;
 }
 
 int CTASubBase::GetLabelFormat() const {
   const int id = GetIndexID();
-  if (InList(id, {15, 1001, 1002, 1003, 1012, 1015})) return 0;
-  if (InList(id, {1, 2, 10, 21, 23, 25, 27, 2001, 2007, 2008, 3017}) || InRange(id, 4, 8) || InRange(id, 12, 14) ||
-      InRange(id, 17, 19) || InRange(id, 31, 33) || InRange(id, 48, 54) || InRange(id, 214, 217) ||
-      InRange(id, 219, 236)) {
+  if (InList(id, {ta::IND_PRODUCT_IN_OUT, ta::IND_RSI, ta::IND_KD, ta::IND_FAST_KD, ta::IND_WILLR, ta::IND_PSY})) {
+    return 0;
+  }
+  if (InList(id, {ta::IND_PRODUCT_BUY, ta::IND_PRODUCT_SELL, ta::IND_PRODUCT_DECLARE, ta::IND_PRODUCT_AVG_TRADE,
+                  ta::IND_PRODUCT_UP_DOWN_FALL, ta::IND_PRODUCT_OBOS, ta::IND_PRODUCT_UP_DOWN_VOL, ta::IND_VOL,
+                  ta::IND_VOL_PRICE, ta::IND_CVI, ta::IND_CTRL_COST}) ||
+      InRange(id, ta::IND_PRODUCT_EQUAL, ta::IND_PRODUCT_INST) ||
+      InRange(id, ta::IND_PRODUCT_MAJOR_PLAYER, ta::IND_PRODUCT_IN_OUT_VOLUME) ||
+      InRange(id, ta::IND_PRODUCT_OPEN_BID, ta::IND_PRODUCT_BID_ASK) ||
+      InRange(id, ta::IND_PRODUCT_OI, ta::IND_PRODUCT_IN_VALUE) ||
+      InRange(id, ta::IND_DISTRI_INDEX, ta::IND_PRODUCT_BID_ASK_DIFF) ||
+      InRange(id, ta::IND_PRODUCT_PRICE_DIF, ta::IND_OPTION_BIG3_COR_OI) ||
+      InRange(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4)) {
     return 2;
   }
-  if (id == 24) return 3;
-  if (id == 1004) return 4;
-  if (id == 22 || id == 26) return 5;
+  if (id == ta::IND_PRODUCT_ADR) return 3;
+  if (id == ta::IND_MACD) return 4;
+  if (id == ta::IND_PRODUCT_UP_DOWN || id == ta::IND_PRODUCT_UP_DOWN_LIMIT) return 5;
   return 1;
 }
 
@@ -141,7 +152,7 @@ void CTASubBase::CalcValueRange(int first, int last, double& maximum, double& mi
       break;
     }
     default:
-      if (GetIndexID() == 2001) minimum = 0;
+      if (GetIndexID() == ta::IND_VOL) minimum = 0;
       break;
   }
   m_scaleMax = maximum;
@@ -176,7 +187,7 @@ void CTASubBase::BuildValueScale(const CTASymbolInfo* attr, double& maximum, dou
   const int format = GetLabelFormat();
   const int scaleKind = GetScaleKind();
   const bool allowNeg = AllowsNegativeScale(attr);
-  if (format != 0 && scaleKind == 3 && id != 1020) {
+  if (format != 0 && scaleKind == 3 && id != ta::IND_TWR) {
     const double d = M - m < 10 ? 10 : 100;
     if (m > 0 || allowNeg) {
       if (m - (M - m) / d > 0 || allowNeg) {
@@ -200,7 +211,9 @@ void CTASubBase::BuildValueScale(const CTASymbolInfo* attr, double& maximum, dou
     static const std::vector<int> kFifths[3] = {{50}, {0, 50, 100}, {0, 20, 50, 80, 100}};
     static const std::vector<int> kNegative[3] = {{-50}, {-100, -50, 0}, {-100, -80, -50, -20, 0}};
     const std::vector<int>* table = kNegative;
-    if (scaleKind == 0) table = (id == 15 || id == 1015 || id == 1017) ? kQuarters : kFifths;
+    if (scaleKind == 0) {
+    table = (id == ta::IND_PRODUCT_IN_OUT || id == ta::IND_PSY || id == ta::IND_ADO) ? kQuarters : kFifths;
+  }
     for (int v : table[r]) {
       if (v == M || v == m) continue;
       addLabel(StrFormat("%d", v), ValueToYLinear(v, top, bottom, M, m));
@@ -236,7 +249,7 @@ void CTASubBase::BuildValueScale(const CTASymbolInfo* attr, double& maximum, dou
   }
 
   // Raw step, raised to 1, 2 or 5 times a power of ten.
-  if (id == 28) {
+  if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT) {
     M *= 1000000;
     m *= 1000000;
   }
@@ -247,7 +260,7 @@ void CTASubBase::BuildValueScale(const CTASymbolInfo* attr, double& maximum, dou
     if (m < 0) m = m - S;
     m = std::trunc(m / S) * S;
   }
-  if (id == 28) {
+  if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT) {
     M /= 1000000;
     m /= 1000000;
     S /= 1000000;
@@ -275,9 +288,9 @@ void CTASubBase::BuildValueScale(const CTASymbolInfo* attr, double& maximum, dou
     N = K;
   } else {
     auto balance = [&]() {
-      if (id == 2001) return;
+      if (id == ta::IND_VOL) return;
       for (int guard = 0; guard < kMaxLabelIterations; ++guard) {
-        if (!(std::floor((m0 - m) / S) > std::floor((M - M0) / S)) || id == 1004) break;
+        if (!(std::floor((m0 - m) / S) > std::floor((M - M0) / S)) || id == ta::IND_MACD) break;
         M += S;
         m += S;
       }

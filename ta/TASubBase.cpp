@@ -11,11 +11,11 @@ namespace {
 
 unsigned LineSlotsFor(const CTAIndexArgument& argument) {
   const int id = argument.m_id;
-  if (id == 3010 || id == 3011) {
+  if (id == ta::IND_MA_CHANNEL || id == ta::IND_BBANDS) {
     const int k = argument.m_params.size() > 3 ? argument.m_params[3] : 0;
     return static_cast<unsigned>(std::max(0, 2 * k + 1));
   }
-  if (id == 3015 || id == 3017) return 1;
+  if (id == ta::IND_PVH_ACCUM || id == ta::IND_CTRL_COST) return 1;
   return 5;
 }
 
@@ -98,7 +98,7 @@ void CTASubBase::GetFixedRangeF(double& maximum, double& minimum) const {
 
 COLORREF CTASubBase::GetLineColor(int line) const { return GetColor(223 + line); }
 
-bool CTASubBase::IsLogScale() const { return GetIndexID() == 24; }
+bool CTASubBase::IsLogScale() const { return GetIndexID() == ta::IND_PRODUCT_ADR; }
 
 std::string CTASubBase::GetName(int, int) const { return std::string(); }
 

@@ -92,7 +92,7 @@ void CTASubBase::FormatPrice(const CTASymbolInfo* attr, std::string& text, doubl
 }
 
 void CTASubBase::FormatValue(const CTASymbolInfo* attr, int, double value, std::string& text, bool keepFull) {
-  if (GetIndexID() == 1031 && m_scaleMax - m_scaleMin <= 2) {
+  if (GetIndexID() == ta::IND_TLB && m_scaleMax - m_scaleMin <= 2) {
     text = MissingText();
     return;
   }
@@ -119,7 +119,7 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
   const CTASymbolInfo* attr = a.attr;
   const int p = attr ? attr->decimals : a.priceDecimals;
   const int extra = a.oneMoreDecimal ? 1 : 0;
-  if (id == 1) {
+  if (id == ta::IND_PRODUCT_BUY) {
     if (IsType(attr, {1}) || IsUnitSubType16(attr)) {
       text = ScaledText(a.value, a.step, a.maximum, a.minimum, a.stepDecimals, a.oneMoreDecimal, a.keepFull);
     } else if (IsType(attr, {2, 3, 4})) {
@@ -129,12 +129,13 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
     } else {
       text = MissingText();
     }
-  } else if (id == 2) {
+  } else if (id == ta::IND_PRODUCT_SELL) {
     const bool one = IsType(attr, {1, 6, 9}) || IsUnitSubType16(attr);
     text = AmountText(a.value, one ? 1 : 10000, a.step);
-  } else if (id == 4 || id == 17 || id == 18) {
+  } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_OPEN_BID || id == ta::IND_PRODUCT_OPEN_ASK) {
     text = AmountText(a.value, IsType(attr, {1, 6, 9}) ? 1 : 10000, a.step);
-  } else if (InRange(id, 5, 8) || id == 12 || id == 14 || id == 45) {
+  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER ||
+             id == ta::IND_PRODUCT_IN_OUT_VOLUME || id == ta::IND_PRODUCT_BUY_SELL_COUNT) {
     if (IsType(attr, {1})) {
       text = ScaledText(a.value, a.step, a.maximum, a.minimum, a.stepDecimals, a.oneMoreDecimal, a.keepFull);
     } else if (IsType(attr, {2, 3, 4})) {
@@ -142,40 +143,41 @@ void CTASubBase::FormatScaleLabel(const TALabelArgs& a, std::string& text) {
     } else {
       text = MissingText();
     }
-  } else if (id == 10 || id == 13) {
+  } else if (id == ta::IND_PRODUCT_DECLARE || id == ta::IND_PRODUCT_INCOME) {
     text = AmountText(a.value, a.maximum > 1000 ? 10000 : 1, a.step);
-  } else if (id == 19) {
+  } else if (id == ta::IND_PRODUCT_BID_ASK) {
     text = IsType(attr, {2}) ? AmountText(a.value, 10000, a.step) : StrFormat("%.0f", a.value);
-  } else if (id == 27 || id == 2008) {
+  } else if (id == ta::IND_PRODUCT_UP_DOWN_VOL || id == ta::IND_CVI) {
     text = AmountTextNoRange(a.value, IsType(attr, {2, 3, 4}) ? 10000 : 1);
-  } else if (id == 48 || id == 52 || id == 53 || id == 2001) {
+  } else if (id == ta::IND_DISTRI_INDEX || id == ta::IND_BUY_ORDER3 || id == ta::IND_SELL_ORDER3 || id == ta::IND_VOL) {
     const int unit = m_owner ? m_owner->GetVolumeUnit() : 1;
     double step = a.step * unit;
     const double maximum = a.maximum * unit, minimum = a.minimum * unit;
     if (step == 0) step = maximum - minimum;
     text = VolumeText(attr, a.value * unit, maximum, minimum, step);
-  } else if (id == 202 || InRange(id, 209, 211) || id == 2006) {
+  } else if (id == ta::IND_OPTION_VOLATILITY || InRange(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY) ||
+             id == ta::IND_TAPI) {
     std::string stepText;
     FormatValueText(attr, a.callerInt, stepText, a.step, 0, p, true);
     TrimTrailingZeros(stepText);
     m_labelDecimals = CountDecimals(stepText);
     FormatValueText(attr, a.callerInt, text, a.value, 0, p, true);
     CutDecimals(text, m_labelDecimals + extra);
-  } else if (id == 1004 || id == 1010 || id == 1011 || id == 1021 || id == 1022) {
+  } else if (id == ta::IND_MACD || id == ta::IND_MTM || id == ta::IND_ACC || id == ta::IND_ATR || id == ta::IND_DPO) {
     std::string stepText = StrFormat("%.*f", 23, a.step / Pow10(p));
     TrimTrailingZeros(stepText);
     m_labelDecimals = CountDecimals(stepText);
     text = StrFormat("%f", a.value / Pow10(p));
     CutDecimals(text, m_labelDecimals + extra);
-  } else if (id == 1020 || id == 1028 || id == 1029 || id == 1031) {
+  } else if (id == ta::IND_TWR || id == ta::IND_WAD || id == ta::IND_MAM || id == ta::IND_TLB) {
     text = StrFormat("%f", a.value / Pow10(p));
     CutDecimals(text, m_labelDecimals);
-  } else if (id == 2007) {
+  } else if (id == ta::IND_VOL_PRICE) {
     FormatUnitValue(a.value, text, 0);
-  } else if (id == 2010) {
+  } else if (id == ta::IND_EMV) {
     text = StrFormat("%.1f", a.value);
     TrimTrailingZeros(text);
-  } else if (InRange(id, 3001, 3017)) {
+  } else if (InRange(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
     text = a.stepHasDecimals ? StrFormat("%.2f", a.value / Pow10(p)) : StrFormat("%.0f", a.value / Pow10(p));
   } else if (a.stepHasDecimals) {
     text = StrFormat("%f", a.value);
@@ -196,7 +198,7 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
   }
   const int id = GetIndexID();
   const double scale = Pow10(attr->decimals);
-  if (id == 1) {
+  if (id == ta::IND_PRODUCT_BUY) {
     if (IsType(attr, {1})) {
       text = AmountTextNoRange(value, 1);
     } else if (IsType(attr, {2, 3, 4})) {
@@ -204,7 +206,7 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
     } else if (IsUnitSubType16(attr)) {
       FormatUnitValue(value, text, 0);
     }
-  } else if (id == 2) {
+  } else if (id == ta::IND_PRODUCT_SELL) {
     if (IsType(attr, {1, 6, 9})) {
       text = StrFormat("%.0f", value);
     } else if (IsUnitSubType16(attr)) {
@@ -212,9 +214,11 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
     } else {
       text = AmountTextNoRange(value, 10000);
     }
-  } else if (id == 4 || id == 12 || id == 17 || id == 18) {
+  } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_MAJOR_PLAYER || id == ta::IND_PRODUCT_OPEN_BID ||
+             id == ta::IND_PRODUCT_OPEN_ASK) {
     text = IsType(attr, {1, 6, 9}) ? StrFormat("%.0f", value) : AmountTextNoRange(value, 10000);
-  } else if (InRange(id, 5, 8) || InRange(id, 49, 53)) {
+  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) ||
+             InRange(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3)) {
     if (IsType(attr, {1})) {
       text = AmountTextNoRange(value, 1);
     } else if (IsType(attr, {2, 3, 4})) {
@@ -222,34 +226,41 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
     } else if (IsType(attr, {12})) {
       text = value == 0 ? std::string("0") : StrFormat("%.0f", value);
     }
-  } else if (id == 10) {
+  } else if (id == ta::IND_PRODUCT_DECLARE) {
     text = AmountTextNoRange(value, line == 2 && m_scaleMax > 1000 ? 10000 : 1);
-  } else if (id == 13) {
+  } else if (id == ta::IND_PRODUCT_INCOME) {
     text = AmountTextNoRange(value, m_scaleMax > 1000 ? 10000 : 1);
-  } else if (id == 14 || id == 27 || id == 45 || id == 2008) {
+  } else if (id == ta::IND_PRODUCT_IN_OUT_VOLUME || id == ta::IND_PRODUCT_UP_DOWN_VOL ||
+             id == ta::IND_PRODUCT_BUY_SELL_COUNT || id == ta::IND_CVI) {
     text = AmountTextNoRange(value, IsType(attr, {2, 3, 4}) ? 10000 : 1);
-  } else if (id == 16 || id == 22 || id == 23 || id == 25 || id == 26 || id == 31 || id == 101 || id == 102 ||
-             InRange(id, 215, 217) || InRange(id, 219, 236) || id == 2002 || id == 2014 || id == 2015) {
+  } else if (id == ta::IND_PRODUCT_AVG_IN_OUT || id == ta::IND_PRODUCT_UP_DOWN || id == ta::IND_PRODUCT_UP_DOWN_FALL ||
+             id == ta::IND_PRODUCT_OBOS || id == ta::IND_PRODUCT_UP_DOWN_LIMIT || id == ta::IND_PRODUCT_OI ||
+             id == ta::IND_BREADTH_ABI || id == ta::IND_BREADTH_ADL ||
+             InRange(id, ta::IND_OPTION_TRADE_OI_POS, ta::IND_OPTION_BIG3_COR_OI) ||
+             InRange(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4) || id == ta::IND_OBV ||
+             id == ta::IND_PVT || id == ta::IND_VVA) {
     text = StrFormat("%.0f", value);
-  } else if (id == 19) {
+  } else if (id == ta::IND_PRODUCT_BID_ASK) {
     text = IsType(attr, {2}) ? AmountTextNoRange(value, 10000) : StrFormat("%.0f", value);
-  } else if (id == 28 || InRange(id, 203, 207) || id == 212 || id == 213) {
+  } else if (id == ta::IND_PRODUCT_SECTOR_VOL_PERCENT || InRange(id, ta::IND_OPTION_DELTA, ta::IND_OPTION_RHO) ||
+             id == ta::IND_OPTION_VOL_PC || id == ta::IND_OPTION_OI_PC) {
     text = StrFormat("%.4f", value);
-  } else if (id == 48 || id == 2001) {
+  } else if (id == ta::IND_DISTRI_INDEX || id == ta::IND_VOL) {
     if (m_owner && m_owner->GetVolumeSource() != 0) {
       FormatUnitValue(value, text, 0);
     } else {
       text = MissingText();
     }
-  } else if (id == 1004 || id == 1010 || id == 1011 || id == 1021 || id == 1022) {
+  } else if (id == ta::IND_MACD || id == ta::IND_MTM || id == ta::IND_ACC || id == ta::IND_ATR || id == ta::IND_DPO) {
     text = StrFormat("%.*f", EvenTickDecimals(attr), value / scale);
-  } else if (id == 1020 || id == 1028 || id == 1029 || id == 1031 || InRange(id, 3001, 3017)) {
+  } else if (id == ta::IND_TWR || id == ta::IND_WAD || id == ta::IND_MAM || id == ta::IND_TLB ||
+             InRange(id, ta::IND_OVERLAY_FIRST, ta::IND_OVERLAY_LAST)) {
     int c = attr->tickDecimals;
     if (attr->symbolType == 6) c = std::max(c, 2);
     text = StrFormat("%.*f", c, value / scale);
-  } else if (id == 2004 || id == 2007) {
+  } else if (id == ta::IND_VA || id == ta::IND_VOL_PRICE) {
     FormatUnitValue(value, text, 0);
-  } else if (id == 2009) {
+  } else if (id == ta::IND_CV) {
     double v = value / scale;
     if (IsType(attr, {2, 3, 4})) v *= 10000;
     if (std::fabs(v) >= 10000000000.0) {
@@ -257,15 +268,15 @@ void CTASubBase::FormatValueText(const CTASymbolInfo* attr, int, std::string& te
     } else {
       FormatUnitValue(v, text, 0);
     }
-  } else if (id == 2010) {
+  } else if (id == ta::IND_EMV) {
     text = StrFormat("%.*f", 4, value);
-  } else if (id == 202 || InRange(id, 209, 211)) {
-    if ((id == 210 || id == 211) && value == 0) {
+  } else if (id == ta::IND_OPTION_VOLATILITY || InRange(id, ta::IND_OPTION_CONTRACT, ta::IND_OPTION_IMPLY)) {
+    if ((id == ta::IND_OPTION_VOL_IMPLY || id == ta::IND_OPTION_IMPLY) && value == 0) {
       text = "--";
     } else {
       text = twoDecimals ? StrFormat("%.2f", value * 100) : StrFormat("%.0f", value * 100);
     }
-  } else if (id == 2006) {
+  } else if (id == ta::IND_TAPI) {
     const int unit = m_owner ? m_owner->GetVolumeUnit() : 1;
     const double v = value * unit * Pow10(p);
     text = twoDecimals ? StrFormat("%.2f", v) : StrFormat("%.0f", v);
@@ -279,70 +290,75 @@ void CTASubBase::GetUnitText(const CTASymbolInfo* attr, int, double value, int m
   const int t = attr ? attr->symbolType : 0;
   auto set = [&](unsigned sid) { text = LoadString(sid); };
   auto both = [&]() { text = LoadString(ta::IDS_UNIT_BOTH_PREFIX) + LoadString(ta::IDS_UNIT_SHEET); };
-  if (id == 1) {
+  if (id == ta::IND_PRODUCT_BUY) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (t == 2) set(ta::IDS_UNIT_HUNDRED_MILLION);
     else if (t == 3 || t == 4) both();
     else if (IsUnitSubType16(attr)) set(ta::IDS_UNIT_PRODUCT_1);
     else text.clear();
-  } else if (id == 2) {
+  } else if (id == ta::IND_PRODUCT_SELL) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (InRange(t, 2, 4)) both();
     else if (t == 6 || t == 9) set(ta::IDS_UNIT_CONTRACT);
     else if (IsUnitSubType16(attr)) set(ta::IDS_UNIT_PRODUCT_2);
     else text.clear();
-  } else if (id == 3 || id == 9 || id == 11 || id == 15 || InRange(id, 28, 30) || id == 34 || id == 35 ||
-             InRange(id, 41, 44)) {
+  } else if (id == ta::IND_PRODUCT_BUY_SELL || id == ta::IND_PRODUCT_INST_PERCENT || id == ta::IND_PRODUCT_GDP ||
+             id == ta::IND_PRODUCT_IN_OUT ||
+             InRange(id, ta::IND_PRODUCT_SECTOR_VOL_PERCENT, ta::IND_PRODUCT_REAL_ASK) ||
+             id == ta::IND_PRODUCT_PERSON_BUY || id == ta::IND_PRODUCT_PERSON_SELL ||
+             InRange(id, ta::IND_PRODUCT_FOREIGN_PERCENT, ta::IND_PRODUCT_BUY_SELL_USE)) {
     set(ta::IDS_UNIT_PERCENT);
-  } else if (id == 4 || id == 17 || id == 18) {
+  } else if (id == ta::IND_PRODUCT_EQUAL || id == ta::IND_PRODUCT_OPEN_BID || id == ta::IND_PRODUCT_OPEN_ASK) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (InRange(t, 2, 4)) both();
     else if (t == 6 || t == 9) set(ta::IDS_UNIT_CONTRACT);
     else text.clear();
-  } else if (InRange(id, 5, 8) || id == 12) {
+  } else if (InRange(id, ta::IND_PRODUCT_FOREIGN, ta::IND_PRODUCT_INST) || id == ta::IND_PRODUCT_MAJOR_PLAYER) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (t == 2) set(ta::IDS_UNIT_HUNDRED_MILLION);
     else if (t == 3 || t == 4) both();
     else text.clear();
-  } else if (id == 10) {
+  } else if (id == ta::IND_PRODUCT_DECLARE) {
     if (mode == 0) set(ta::IDS_UNIT_COUNT);
     else if (mode == 1) set(ta::IDS_UNIT_MODE1);
     else if (mode == 2) set(value <= 100 ? ta::IDS_UNIT_BOTH_PREFIX : ta::IDS_UNIT_HUNDRED_MILLION);
-  } else if (id == 13) {
+  } else if (id == ta::IND_PRODUCT_INCOME) {
     set(m_scaleMax <= 1000 ? ta::IDS_UNIT_BOTH_PREFIX : ta::IDS_UNIT_HUNDRED_MILLION);
-  } else if (id == 14) {
+  } else if (id == ta::IND_PRODUCT_IN_OUT_VOLUME) {
     if (t == 1) set(ta::IDS_UNIT_SHEET);
     else if (InRange(t, 2, 4)) set(ta::IDS_UNIT_HUNDRED_MILLION);
-  } else if (id == 16 || id == 20 || id == 21) {
+  } else if (id == ta::IND_PRODUCT_AVG_IN_OUT || id == ta::IND_PRODUCT_AVG_BID_ASK || id == ta::IND_PRODUCT_AVG_TRADE) {
     set(ta::IDS_UNIT_SHEET);
-  } else if (id == 19) {
+  } else if (id == ta::IND_PRODUCT_BID_ASK) {
     if (t == 2) both();
     else if (t == 6 || t == 9) set(ta::IDS_UNIT_CONTRACT);
     else if (t == 11) set(ta::IDS_UNIT_SHEET);
     else text.clear();
-  } else if (id == 22 || id == 26 || id == 48 || id == 101 || id == 102) {
+  } else if (id == ta::IND_PRODUCT_UP_DOWN || id == ta::IND_PRODUCT_UP_DOWN_LIMIT || id == ta::IND_DISTRI_INDEX ||
+             id == ta::IND_BREADTH_ABI || id == ta::IND_BREADTH_ADL) {
     set(ta::IDS_UNIT_COUNT);
-  } else if (id == 27) {
+  } else if (id == ta::IND_PRODUCT_UP_DOWN_VOL) {
     set(ta::IDS_UNIT_HUNDRED_MILLION);
-  } else if (id == 31) {
+  } else if (id == ta::IND_PRODUCT_OI) {
     set(ta::IDS_UNIT_CONTRACT);
-  } else if (id == 45) {
+  } else if (id == ta::IND_PRODUCT_BUY_SELL_COUNT) {
     if (InRange(t, 1, 4)) set(ta::IDS_UNIT_COUNT);
-  } else if (InRange(id, 49, 53) || id == 2001 || id == 2008) {
+  } else if (InRange(id, ta::IND_MASS_ORDER, ta::IND_SELL_ORDER3) || id == ta::IND_VOL || id == ta::IND_CVI) {
     text = AmountUnitLabel(attr, value);
-  } else if (id == 202 || id == 209 || InRange(id, 1001, 1003) || InRange(id, 1005, 1008) || id == 1012 ||
-             id == 1015 || id == 1024 || id == 1030 || id == 1032 || id == 1033 || id == 2005 || id == 2016 ||
-             id == 2017) {
+  } else if (id == ta::IND_OPTION_VOLATILITY || id == ta::IND_OPTION_CONTRACT ||
+             InRange(id, ta::IND_RSI, ta::IND_FAST_KD) || InRange(id, ta::IND_AR, ta::IND_BIAS_DIFF) ||
+             id == ta::IND_WILLR || id == ta::IND_PSY || id == ta::IND_MO || id == ta::IND_KDJ || id == ta::IND_RSV ||
+             id == ta::IND_BAND_B || id == ta::IND_VR || id == ta::IND_VRC || id == ta::IND_PVC) {
     set(ta::IDS_UNIT_PERCENT);
-  } else if (id == 210 || id == 211) {
+  } else if (id == ta::IND_OPTION_VOL_IMPLY || id == ta::IND_OPTION_IMPLY) {
     if (value != 0) set(ta::IDS_UNIT_PERCENT);
-  } else if (InRange(id, 219, 236)) {
+  } else if (InRange(id, ta::IND_OPTION_FOREIGN_SIZE, ta::IND_OPTION_TRADE_VALUE_4)) {
     set(ta::IDS_UNIT_CONTRACT);
   }
 }
 
 void CTASubBase::GetUnitTextFor(const CTASymbolInfo* attr, int line, double value, std::string& text) const {
-  GetUnitText(attr, line, value, GetIndexID() == 10 ? 2 : 0, text);
+  GetUnitText(attr, line, value, GetIndexID() == ta::IND_PRODUCT_DECLARE ? 2 : 0, text);
 }
 
 int CTASubBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int priceDecimals, int callerInt,
@@ -363,7 +379,7 @@ int CTASubBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int pr
     cell[0] = GetName(i, attr->symbolType);
     const unsigned slot = static_cast<unsigned>(i);
     const double v = inside ? m_outputs[static_cast<size_t>(barIndex)].GetValue(slot) : MISSING_VALUE;
-    const int lineArg = id == 3016 ? barIndex : i;
+    const int lineArg = id == ta::IND_ZIGZAG ? barIndex : i;
     std::string value;
     FormatValueText(attr, callerInt, value, v, lineArg, priceDecimals, true);
     if (withUnit && value != missing && value != noData) {
@@ -378,7 +394,7 @@ int CTASubBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int pr
     const double prev = m_outputs[static_cast<size_t>(barIndex - 1)].GetValue(slot);
     if (!IsValidValue(prev, i) || !IsValidValue(v, i)) continue;
     double a = prev, b = v;
-    if (id != 1 && id != 2) {
+    if (id != ta::IND_PRODUCT_BUY && id != ta::IND_PRODUCT_SELL) {
       std::string ta, tb;
       FormatValueText(attr, callerInt, ta, prev, lineArg, priceDecimals, true);
       FormatValueText(attr, callerInt, tb, v, lineArg, priceDecimals, true);
@@ -414,18 +430,20 @@ void CTASubBase::LayoutTitle(TATitleBlock& block) {
   int x = block.item.left;
   const int lines = std::min<int>(GetLineCount(), static_cast<int>(m_lineSlots));
   for (int i = 0; i < lines; ++i) {
-    if (id == 2001 && GetParam(i) == 0) continue;
+    if (id == ta::IND_VOL && GetParam(i) == 0) continue;
     if (!IncludeInTitle(i)) continue;
     const std::string name = GetName(i, block.symbolType);
     std::string value;
     double v = MISSING_VALUE;
     if (usable) {
       const CTAOutput& out = m_outputs[static_cast<size_t>(block.barIndex)];
-      if (!(InRange(id, 1, 33) && out.GetDate() == 0)) v = out.GetValue(static_cast<unsigned>(i));
+      if (!(InRange(id, ta::IND_PRODUCT_BUY, ta::IND_PRODUCT_IN_VALUE) && out.GetDate() == 0)) {
+        v = out.GetValue(static_cast<unsigned>(i));
+      }
     }
     if (usable) {
-      FormatValueText(block.attr, block.callerInt, value, v, id == 3016 ? block.barIndex : i, block.priceDecimals,
-                      id != 54);
+      FormatValueText(block.attr, block.callerInt, value, v, id == ta::IND_ZIGZAG ? block.barIndex : i,
+                      block.priceDecimals, id != ta::IND_PRODUCT_BID_ASK_DIFF);
     } else {
       value = missing;
     }
@@ -443,7 +461,7 @@ void CTASubBase::LayoutTitle(TATitleBlock& block) {
     m_titleValues[static_cast<size_t>(i)] = value;
     m_titleRects[static_cast<size_t>(i)] = item;
     block.total.UnionRect(block.total, item);
-    if (!InRange(id, 3001, 3008)) x = item.right + 2 * c;
+    if (!InRange(id, ta::IND_MA_FIRST, ta::IND_MA_LAST)) x = item.right + 2 * c;
   }
 }
 

@@ -32,7 +32,7 @@ void WriteLine(CTAOutput& out, double v) {
 unsigned NameIdOf(int id) {
   static const unsigned kIds[] = {44122, 44123, 44124, 44125, 44126, 44127, 44192, 44205, 44206,
                                   44207, 44209, 44210, 44211, 44212, 44213, 44214, 44215};
-  return id >= 2001 && id <= 2017 ? kIds[id - 2001] : 0;
+  return id >= ta::IND_VOLUME_FIRST && id <= ta::IND_VOLUME_LAST ? kIds[id - ta::IND_VOLUME_FIRST] : 0;
 }
 
 // The volume class of bar t against bar t - 1: 10 rising, 100 falling, 1000 unchanged.
@@ -44,7 +44,7 @@ int VolumeClass(const TABarList& bars, int t) {
 }  // namespace
 
 CTAVolumeBase::CTAVolumeBase(const CTAIndexArgument& argument, ITAOwner* owner) : CTASubBase(argument, owner) {
-  if (GetIndexID() == 2002) {
+  if (GetIndexID() == ta::IND_OBV) {
     m_argument.m_params.resize(std::max<size_t>(m_argument.m_params.size(), 1), 0);
     m_argument.m_params[0] = kObvStep;
   }
@@ -52,27 +52,33 @@ CTAVolumeBase::CTAVolumeBase(const CTAIndexArgument& argument, ITAOwner* owner) 
 
 int CTAVolumeBase::GetChartKind() const {
   switch (GetIndexID()) {
-    case 2001: return 9;
-    case 2007: return 18;
-    case 2010: return 2;
+    case ta::IND_VOL: return 9;
+    case ta::IND_VOL_PRICE: return 18;
+    case ta::IND_EMV: return 2;
     default: return 1;
   }
 }
 
 int CTAVolumeBase::GetRequiredBars() const {
   switch (GetIndexID()) {
-    case 2001: return std::max(1, CTASubBase::GetRequiredBars());
-    case 2004: case 2005: case 2008: case 2009: case 2012: case 2013: case 2014: case 2015:
-      return ta::FIXED_REQUIRED_BARS;
-    case 2010: case 2011: case 2016: case 2017: return GetParam(0);
+    case ta::IND_VOL: return std::max(1, CTASubBase::GetRequiredBars());
+    case ta::IND_VA:
+    case ta::IND_VR:
+    case ta::IND_CVI:
+    case ta::IND_CV:
+    case ta::IND_NVI:
+    case ta::IND_PVI:
+    case ta::IND_PVT:
+    case ta::IND_VVA: return ta::FIXED_REQUIRED_BARS;
+    case ta::IND_EMV: case ta::IND_MFI: case ta::IND_VRC: case ta::IND_PVC: return GetParam(0);
     default: return CTASubBase::GetRequiredBars();
   }
 }
 
 bool CTAVolumeBase::IsValidValue(double value, int) const {
   switch (GetIndexID()) {
-    case 2002: case 2003: return true;
-    case 2001: case 2007: return value != MISSING_VALUE && !(value < 0);
+    case ta::IND_OBV: case ta::IND_VAO: return true;
+    case ta::IND_VOL: case ta::IND_VOL_PRICE: return value != MISSING_VALUE && !(value < 0);
     default: return value != MISSING_VALUE;
   }
 }
@@ -81,12 +87,15 @@ std::string CTAVolumeBase::GetName(int line, int) const {
   const int id = GetIndexID();
   const std::string name = LoadString(NameIdOf(id));
   switch (id) {
-    case 2001:
+    case ta::IND_VOL:
       if (line == 0) return name;
       if (GetParam(line) == 0) return std::string();
       return StrFormat("%s%d", LoadString(ta::IDS_BAND_AVERAGE).c_str(), GetParam(line));
-    case 2005: case 2011: case 2016: case 2017: return StrFormat("%s%d", name.c_str(), GetParam(0));
-    case 2010:
+    case ta::IND_VR:
+    case ta::IND_MFI:
+    case ta::IND_VRC:
+    case ta::IND_PVC: return StrFormat("%s%d", name.c_str(), GetParam(0));
+    case ta::IND_EMV:
       if (line == 0) return name;
       return StrFormat("%s%d", LoadString(44208).c_str(), GetParam(0));
     default: return name;
@@ -104,13 +113,13 @@ bool CTAVolumeBase::EnumLines(std::string*& cursor) {
 
 bool CTAVolumeBase::IsLastValueChanged(const TABarList& bars) {
   const int id = GetIndexID();
-  if (id != 2003 && id != 2004) return false;
+  if (id != ta::IND_VAO && id != ta::IND_VA) return false;
   const int n = m_barCount;
   if (n <= 0 || n > static_cast<int>(bars.size())) return true;
   const CTABar& bar = bars[static_cast<size_t>(n - 1)];
   bool same = bar.GetHigh() == m_lastBar.GetHigh() && bar.GetLow() == m_lastBar.GetLow() &&
               bar.GetClose() == m_lastBar.GetClose();
-  if (id == 2003) same = same && bar.GetVolume() == m_lastBar.GetVolume();
+  if (id == ta::IND_VAO) same = same && bar.GetVolume() == m_lastBar.GetVolume();
   if (same) return false;
   m_lastBar = bar;
   return true;
@@ -118,7 +127,7 @@ bool CTAVolumeBase::IsLastValueChanged(const TABarList& bars) {
 
 bool CTAVolumeBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int, int refIndex, int) {
   if (bars.empty()) return false;
-  if (GetIndexID() == 2004) m_lastBar = bars[static_cast<size_t>(std::min<int>(
+  if (GetIndexID() == ta::IND_VA) m_lastBar = bars[static_cast<size_t>(std::min<int>(
                                 static_cast<int>(bars.size()), m_barCount > 0 ? m_barCount : 1) - 1)];
   return Formula(bars, 0, static_cast<int>(bars.size()), true, refIndex);
 }
@@ -126,8 +135,8 @@ bool CTAVolumeBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int, 
 bool CTAVolumeBase::Recalculate(const CTASymbolInfo* attr, const TABarList& bars, int positions, int refIndex,
                                 int changed, int width) {
   const int id = GetIndexID();
-  if (id != 2001) {
-    const bool ask = id == 2003 || id == 2004;
+  if (id != ta::IND_VOL) {
+    const bool ask = id == ta::IND_VAO || id == ta::IND_VA;
     return RecalcPattern(attr, bars, positions, refIndex, changed, width, ask, [&](int start, int end) {
       return Formula(bars, start, end, false, refIndex);
     });
@@ -143,14 +152,15 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
   TAOutputList& out = m_outputs;
   auto at = [&](int i) -> CTAOutput& { return out[static_cast<size_t>(i)]; };
   auto bar = [&](int i) -> const CTABar& { return bars[static_cast<size_t>(i)]; };
-  const int S = (id == 2004 || id == 2009 || (id >= 2012 && id <= 2015)) ? GetYearStartIndex(bars) : 0;
+  const int S =
+      (id == ta::IND_VA || id == ta::IND_CV || (id >= ta::IND_NVI && id <= ta::IND_VVA)) ? GetYearStartIndex(bars) : 0;
   // The cumulative ones: the year start of a full run, and inside a ranged run for PVI, PVT and VA only.
   auto restartsAt = [&](int i) {
     if (full) return i == S;
-    return i == S && (id == 2004 || id == 2013 || id == 2014);
+    return i == S && (id == ta::IND_VA || id == ta::IND_PVI || id == ta::IND_PVT);
   };
   switch (id) {
-    case 2001: {
+    case ta::IND_VOL: {
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
         std::vector<double> values(10, 0.0);
@@ -189,7 +199,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2002: {
+    case ta::IND_OBV: {
       if (!full) {
         if (first == 0) return false;
         for (int i = first; i < last; ++i) {
@@ -221,8 +231,8 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2003:
-    case 2004: {
+    case ta::IND_VAO:
+    case ta::IND_VA: {
       auto term = [&](int i) {
         const CTABar& b = bar(i);
         const double h = b.GetHigh(), l = b.GetLow(), c = b.GetClose();
@@ -230,7 +240,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       };
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
-        if (id == 2003) {
+        if (id == ta::IND_VAO) {
           WriteLine(at(i), term(i));
           continue;
         }
@@ -244,7 +254,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2005: {
+    case ta::IND_VR: {
       const int n = GetParam(0);
       if (n <= 0) return true;
       for (int i = first; i < last; ++i) {
@@ -277,21 +287,21 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2006:
+    case ta::IND_TAPI:
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
         const double c = Cl(bar(i));
         WriteLine(at(i), c == 0 ? MISSING_VALUE : V(bar(i)) / c);
       }
       return true;
-    case 2007:
+    case ta::IND_VOL_PRICE:
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
         const double e0 = bar(i).GetExtra(0);
         WriteLine(at(i), e0 == 0 || e0 == MISSING_VALUE ? MISSING_VALUE : e0);
       }
       return true;
-    case 2008:
+    case ta::IND_CVI:
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
         const double prev = i == 0 ? 0 : Slot(out, i - 1, 0);
@@ -300,20 +310,20 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
         WriteLine(at(i), missing ? MISSING_VALUE : prev + e0 - e1);
       }
       return true;
-    case 2009:
-    case 2012:
-    case 2013:
-    case 2014:
-    case 2015:
+    case ta::IND_CV:
+    case ta::IND_NVI:
+    case ta::IND_PVI:
+    case ta::IND_PVT:
+    case ta::IND_VVA:
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i) || (full && i < S)) continue;
         const CTABar& b = bar(i);
         const double v = V(b), c = Cl(b), h = b.GetHigh(), l = b.GetLow(), o = b.GetOpen();
         if (restartsAt(i)) {
           double start0 = 0;
-          if (id == 2009) start0 = v * c;
-          if (id == 2012 || id == 2013) start0 = 1;
-          if (id == 2015) start0 = h == l ? 0 : (c - o) / (h - l) * v;
+          if (id == ta::IND_CV) start0 = v * c;
+          if (id == ta::IND_NVI || id == ta::IND_PVI) start0 = 1;
+          if (id == ta::IND_VVA) start0 = h == l ? 0 : (c - o) / (h - l) * v;
           WriteLine(at(i), start0);
           continue;
         }
@@ -326,17 +336,17 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
         const double pc = Cl(p), pv = V(p);
         double value = prev;
         switch (id) {
-          case 2009: value = prev + v * (c - pc); break;
-          case 2012: if (pc != 0 && v < pv) value = prev * (1 + (c - pc) / pc); break;
-          case 2013: if (pc != 0 && v > pv) value = prev * (1 + (c - pc) / pc); break;
-          case 2014: if (pc != 0) value = prev + (c - pc) / pc * v; break;
-          case 2015: if (h != l) value = prev + (c - o) / (h - l) * v; break;
+          case ta::IND_CV: value = prev + v * (c - pc); break;
+          case ta::IND_NVI: if (pc != 0 && v < pv) value = prev * (1 + (c - pc) / pc); break;
+          case ta::IND_PVI: if (pc != 0 && v > pv) value = prev * (1 + (c - pc) / pc); break;
+          case ta::IND_PVT: if (pc != 0) value = prev + (c - pc) / pc * v; break;
+          case ta::IND_VVA: if (h != l) value = prev + (c - o) / (h - l) * v; break;
           default: break;
         }
         WriteLine(at(i), value);
       }
       return true;
-    case 2010: {
+    case ta::IND_EMV: {
       const int n = GetParam(0);
       std::vector<double> raw;
       for (int i = first; i < last; ++i) {
@@ -358,7 +368,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       if (raw.empty() || n <= 0) return !raw.empty() || first >= last;
       return CalcSeriesSMA(raw, 1, out, 1, n, first, last);
     }
-    case 2011: {
+    case ta::IND_MFI: {
       const int n = GetParam(0);
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
@@ -393,7 +403,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2016: {
+    case ta::IND_VRC: {
       const int n = GetParam(0);
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
@@ -406,7 +416,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
       }
       return true;
     }
-    case 2017: {
+    case ta::IND_PVC: {
       const int n = GetParam(0);
       if (!CalcSMA(bars, out, {n, 0, BASIS_VOLUME, 0}, first, last)) return false;
       for (int i = first; i < last; ++i) {
@@ -494,7 +504,8 @@ void CTADataVol_Vol::Draw(TADrawBlock& block) {
 
 void CTADataVol_Price::Draw(TADrawBlock& block) {
   if (!block.dc) return;
-  if (!block.hasData || (GetIndexID() == 2007 && (!block.klines || !HasValidOutput(block.first, block.last)))) {
+  if (!block.hasData ||
+      (GetIndexID() == ta::IND_VOL_PRICE && (!block.klines || !HasValidOutput(block.first, block.last)))) {
     DrawNoData(block.dc, block.scale, block.font);
     return;
   }
