@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "ext/base/RcFile.h"
@@ -37,8 +38,14 @@ class ExactCloseWindow {
   }
   int Count() const { return m_count; }
   int64_t Sum() const { return m_sum; }
-  // n times the sum of squares less the square of the sum: n squared times the population variance, exactly.
-  __int128 Spread() const { return static_cast<__int128>(m_n) * m_squares - static_cast<__int128>(m_sum) * m_sum; }
+  // n times the sum of squares less the square of the sum (n squared times the population variance), rounded
+  // once to a double.
+  double Spread() const {
+    const __int128 spread = static_cast<__int128>(m_n) * m_squares - static_cast<__int128>(m_sum) * m_sum;
+    // The common case converts in one instruction; both conversions round the same way.
+    if (spread <= INT64_MAX) return static_cast<double>(static_cast<int64_t>(spread));
+    return static_cast<double>(spread);
+  }
 
  private:
   void Add(const TABarList& bars, int j, int sign) {
@@ -273,7 +280,7 @@ COLORREF CTABandBase::GetLineColor(int line) const {
   return GetColor(mine);
 }
 
-bool CTABandBase::WindowSumAt(const TABarList& bars, int i, int n, double& sum) const {
+inline bool CTABandBase::WindowSumAt(const TABarList& bars, int i, int n, double& sum) const {
   auto close = [&](int j) { return static_cast<double>(bars[static_cast<size_t>(j)].GetClose()); };
   const unsigned sumSlot = static_cast<unsigned>(2 * GetParam(3) + 1);
   // A running sum that a skipped bar left unset is rebuilt from the window's closes, all present.
@@ -363,7 +370,7 @@ bool CTADataBBands::CalcRange(const TABarList& bars, int start, int end) {
       if (window.Count() == n && static_cast<double>(window.Sum()) == s) {
         // Every bar of the window is present and the running sum is the exact one: the deviation is the root
         // of the exact spread over n.
-        D = std::sqrt(static_cast<double>(window.Spread())) / n;
+        D = std::sqrt(window.Spread()) / n;
       } else {
         double squares = 0;
         for (int j = i - n + 1; j <= i; ++j) {

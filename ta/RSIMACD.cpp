@@ -10,17 +10,35 @@ namespace {
 
 int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-// One RSI step for a period p from the previous smoothed moves; writes the new moves and gives the line value.
-inline double RsiStep(int i, int p, double d, double& u, double& dn) {
-  u = (std::max(d, 0.0) - u) / p + u;
-  dn = (std::max(-d, 0.0) - dn) / p + dn;
-  if (i < p) return MISSING_VALUE;
-  if (u + dn == 0) return 0;
-  return u / (u + dn) * 100;
+// The smoothed up and down moves of both periods side by side, lane 0 the first period and lane 1 the second, so
+// that one vector division serves the two periods; each lane does exactly the operations of a scalar step.
+typedef double RsiLanes __attribute__((vector_size(16)));
+
+struct RsiMoves {
+  RsiLanes up;
+  RsiLanes down;
+};
+
+// The two line values of the moves: missing before a period's first bar, 0 when there was no move at all.
+inline void RsiLines(int i, int p1, int p2, const RsiMoves& m, double& line1, double& line2) {
+  const RsiLanes sum = m.up + m.down;
+  const RsiLanes line = m.up / sum * 100;
+  line1 = i < p1 ? MISSING_VALUE : (sum[0] == 0 ? 0 : line[0]);
+  line2 = i < p2 ? MISSING_VALUE : (sum[1] == 0 ? 0 : line[1]);
 }
 
-inline void WriteRsi(CTAOutput& out, double line1, double line2, double u1, double u2, double d1, double d2) {
-  const double values[7] = {line1, line2, MISSING_VALUE, u1, u2, d1, d2};
+// One RSI step after a close-to-close change d: the new smoothed moves of both periods and their line values.
+inline void RsiStep(int i, int p1, int p2, double d, RsiMoves& m, double& line1, double& line2) {
+  const RsiLanes periods = {static_cast<double>(p1), static_cast<double>(p2)};
+  const double rise = std::max(d, 0.0), fall = std::max(-d, 0.0);
+  const RsiLanes rises = {rise, rise}, falls = {fall, fall};
+  m.up = (rises - m.up) / periods + m.up;
+  m.down = (falls - m.down) / periods + m.down;
+  RsiLines(i, p1, p2, m, line1, line2);
+}
+
+inline void WriteRsi(CTAOutput& out, double line1, double line2, const RsiMoves& m) {
+  const double values[7] = {line1, line2, MISSING_VALUE, m.up[0], m.up[1], m.down[0], m.down[1]};
   for (unsigned s = 0; s < 7; ++s) out.SetValue(values[s], s);
 }
 
@@ -33,33 +51,33 @@ bool CalcRSI(const TABarList& bars, TAOutputList& outputs, const TAParams& param
   if (p1 <= 0 || p2 <= 0) return false;
   if (N < std::max(p1, p2)) return true;
   // The smoothed moves after the bar before; a bar that is not present leaves zero moves to the bar after it.
-  double u1 = 0.0, d1 = 0.0, u2 = 0.0, d2 = 0.0;
+  const RsiMoves none = {{0.0, 0.0}, {0.0, 0.0}};
+  RsiMoves moves = none;
+  double line1 = MISSING_VALUE, line2 = MISSING_VALUE;
   for (int i = 0; i < N; ++i) {
     const CTABar& bar = bars[static_cast<size_t>(i)];
     if (!IsBarPresent(bar)) {
-      u1 = d1 = u2 = d2 = 0.0;
+      moves = none;
       continue;
     }
     const size_t k = static_cast<size_t>(i);
     if (i == 0) {
       // Up and down start equal: the close of the period's last bar over 400.
-      u1 = d1 = bars[static_cast<size_t>(p1 - 1)].GetClose() / 400.0;
-      u2 = d2 = bars[static_cast<size_t>(p2 - 1)].GetClose() / 400.0;
-      const double l1 = i < p1 ? MISSING_VALUE : (u1 + d1 == 0 ? 0 : u1 / (u1 + d1) * 100);
-      const double l2 = i < p2 ? MISSING_VALUE : (u2 + d2 == 0 ? 0 : u2 / (u2 + d2) * 100);
-      WriteRsi(outputs[0], l1, l2, u1, u2, d1, d2);
+      const RsiLanes seed = {bars[static_cast<size_t>(p1 - 1)].GetClose() / 400.0,
+                             bars[static_cast<size_t>(p2 - 1)].GetClose() / 400.0};
+      moves = {seed, seed};
+      RsiLines(i, p1, p2, moves, line1, line2);
+      WriteRsi(outputs[0], line1, line2, moves);
       continue;
     }
     const int32_t c0 = bars[k - 1].GetClose(), c1 = bar.GetClose();
     if (c0 == MISSING_INT || c1 == MISSING_INT) {
       // A missing close moves nothing and shows nothing.
-      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, u1, u2, d1, d2);
+      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, moves);
       continue;
     }
-    const double d = static_cast<double>(c1 - static_cast<int64_t>(c0));
-    const double l1 = RsiStep(i, p1, d, u1, d1);
-    const double l2 = RsiStep(i, p2, d, u2, d2);
-    WriteRsi(outputs[k], l1, l2, u1, u2, d1, d2);
+    RsiStep(i, p1, p2, static_cast<double>(c1 - static_cast<int64_t>(c0)), moves, line1, line2);
+    WriteRsi(outputs[k], line1, line2, moves);
   }
   return true;
 }
@@ -76,18 +94,19 @@ bool RecalcRSI(const TABarList& bars, int barCount, TAOutputList& outputs, const
     // A bar before that was not present kept zero moves in the full run: read it the same way here.
     const bool prevPresent = IsBarPresent(bars[k - 1]);
     const CTAOutput& prev = outputs[k - 1];
-    double u1 = prevPresent ? prev.GetValue(3) : 0.0, u2 = prevPresent ? prev.GetValue(4) : 0.0;
-    double d1 = prevPresent ? prev.GetValue(5) : 0.0, d2 = prevPresent ? prev.GetValue(6) : 0.0;
-    if (u1 == MISSING_VALUE || u2 == MISSING_VALUE || d1 == MISSING_VALUE || d2 == MISSING_VALUE) return false;
+    RsiMoves moves = {{prevPresent ? prev.GetValue(3) : 0.0, prevPresent ? prev.GetValue(4) : 0.0},
+                      {prevPresent ? prev.GetValue(5) : 0.0, prevPresent ? prev.GetValue(6) : 0.0}};
+    for (int lane = 0; lane < 2; ++lane) {
+      if (moves.up[lane] == MISSING_VALUE || moves.down[lane] == MISSING_VALUE) return false;
+    }
     const int32_t c0 = bars[k - 1].GetClose(), c1 = bar.GetClose();
     if (c0 == MISSING_INT || c1 == MISSING_INT) {
-      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, u1, u2, d1, d2);
+      WriteRsi(outputs[k], MISSING_VALUE, MISSING_VALUE, moves);
       continue;
     }
-    const double d = static_cast<double>(c1 - static_cast<int64_t>(c0));
-    const double l1 = RsiStep(i, p1, d, u1, d1);
-    const double l2 = RsiStep(i, p2, d, u2, d2);
-    WriteRsi(outputs[k], l1, l2, u1, u2, d1, d2);
+    double line1, line2;
+    RsiStep(i, p1, p2, static_cast<double>(c1 - static_cast<int64_t>(c0)), moves, line1, line2);
+    WriteRsi(outputs[k], line1, line2, moves);
   }
   return true;
 }

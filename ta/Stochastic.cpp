@@ -4,28 +4,26 @@
 
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
+#include "ta/RangeBlock.h"
 #include "ta/TARoutines.h"
-#include "ta/RangeWindow.h"
 
 namespace {
 
 int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
-// The close's place in the high-low range of the window ending at bar i in percent; `flat` when that range is
-// empty.
-inline double RawValue(const TABarList& bars, int i, const CTARangeWindow& window, bool& flat) {
-  const double hh = window.Highest();
-  const double ll = window.Lowest();
+// The close's place in the high-low range (highest high hh, lowest low ll) of the window ending at bar i in
+// percent; `flat` when that range is empty.
+inline double RawValue(const TABarList& bars, int i, double hh, double ll, bool& flat) {
   flat = hh == ll;
   if (flat) return MISSING_VALUE;
   return (GetBasisPrice(bars[static_cast<size_t>(i)], BASIS_CLOSE) - ll) / (hh - ll) * 100;
 }
 
 // RSV of KD and KDJ: 50 during the warm-up and for a flat range.
-inline double KdRsv(const TABarList& bars, int i, int p1, const CTARangeWindow& window) {
+inline double KdRsv(const TABarList& bars, int i, int p1, double hh, double ll) {
   if (i < p1 - 1) return 50;
   bool flat = false;
-  const double raw = RawValue(bars, i, window, flat);
+  const double raw = RawValue(bars, i, hh, ll, flat);
   return flat ? 50 : raw;
 }
 
@@ -57,22 +55,33 @@ int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
   return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
 }
 
-// Runs `write`(bar, range window, K and D written on the bar before) over the present bars of [start, end) of a
-// K and D smoothing, the window moved to each bar; `write` gives back the K and D it wrote.
+// Runs onBar(bar, highest high, lowest low) over the bars of [start, end), with the range of the window of the
+// last p1 bars; block by block, so the ranges of a block come from one pass over its bars.
+template <typename OnBar>
+void ForEachRange(const TABarList& bars, const TAOutputList& outputs, int p1, int start, int end, OnBar onBar) {
+  constexpr int kBlock = 256;
+  CTARangeBlock ranges(p1);
+  const int last = Last(bars, outputs, end);
+  for (int first = std::max(start, 0); first < last; first += kBlock) {
+    const int count = std::min(kBlock, last - first);
+    ranges.Fill(bars, first, count);
+    for (int j = 0; j < count; ++j) onBar(first + j, ranges.Highest(j), ranges.Lowest(j));
+  }
+}
+
+// Runs `write`(bar, its RSV, K and D written on the bar before) over the present bars of [start, end) of a K and
+// D smoothing; `write` gives back the K and D it wrote.
 template <typename Write>
 void ForEachSmoothedBar(const TABarList& bars, const TAOutputList& outputs, int p1, int start, int end,
                         Write write) {
-  CTARangeWindow window(p1);
   WrittenKD written;
-  const int last = Last(bars, outputs, end);
-  for (int i = std::max(start, 0); i < last; ++i) {
-    window.MoveTo(bars, i);
+  ForEachRange(bars, outputs, p1, start, end, [&](int i, double hh, double ll) {
     if (!IsBarPresent(bars[static_cast<size_t>(i)])) {
       written.valid = false;
-      continue;
+      return;
     }
-    written = write(i, window, written);
-  }
+    written = write(i, KdRsv(bars, i, p1, hh, ll), written);
+  });
 }
 
 }  // namespace
@@ -80,8 +89,7 @@ void ForEachSmoothedBar(const TABarList& bars, const TAOutputList& outputs, int 
 bool CalcKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1), p3 = P(params, 2);
   if (bars.empty() || p1 <= 0 || p2 <= 0 || p3 <= 0) return false;
-  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, const CTARangeWindow& window, const WrittenKD& written) {
-    const double rsv = KdRsv(bars, i, p1, window);
+  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, double rsv, const WrittenKD& written) {
     double k0, d0;
     PreviousKD(outputs, i, p1, written, k0, d0);
     double k = MISSING_VALUE, d = MISSING_VALUE;
@@ -101,12 +109,9 @@ bool CalcKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params
 bool CalcFastKD(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1);
   if (bars.empty() || p1 <= 0 || p2 <= 0) return false;
-  CTARangeWindow window(p1);
-  const int last = Last(bars, outputs, end);
-  for (int i = std::max(start, 0); i < last; ++i) {
-    window.MoveTo(bars, i);
-    if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
-    const double rsv = KdRsv(bars, i, p1, window);
+  ForEachRange(bars, outputs, p1, start, end, [&](int i, double hh, double ll) {
+    if (!IsBarPresent(bars[static_cast<size_t>(i)])) return;
+    const double rsv = KdRsv(bars, i, p1, hh, ll);
     double k0 = 50;
     if (i >= p1 - 1 && i > 0) {
       const double prev = outputs[static_cast<size_t>(i - 1)].GetValue(1);
@@ -121,20 +126,19 @@ bool CalcFastKD(const TABarList& bars, TAOutputList& outputs, const TAParams& pa
       out.SetValue(((p2 - 1) * k0 + rsv) / p2, 1);
     }
     out.SetValue(MISSING_VALUE, 2);
-  }
+  });
   return true;
 }
 
 bool CalcKDJ(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0), p2 = P(params, 1), p3 = P(params, 2), p4 = P(params, 3);
   if (bars.empty() || p1 <= 0 || p2 <= 0 || p3 <= 0) return false;
-  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, const CTARangeWindow& window, const WrittenKD& written) {
+  ForEachSmoothedBar(bars, outputs, p1, start, end, [&](int i, double rsv, const WrittenKD& written) {
     CTAOutput& out = outputs[static_cast<size_t>(i)];
     if (i < p1 - 2) {
       for (unsigned s = 0; s < 4; ++s) out.SetValue(MISSING_VALUE, s);
       return WrittenKD{true, MISSING_VALUE, MISSING_VALUE};
     }
-    const double rsv = KdRsv(bars, i, p1, window);
     double k0, d0;
     PreviousKD(outputs, i, p1, written, k0, d0);
     const double k = ((p2 - 1) * k0 + rsv) / p2;
@@ -154,21 +158,18 @@ bool CalcKDJ(const TABarList& bars, TAOutputList& outputs, const TAParams& param
 bool CalcRSV(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int p1 = P(params, 0);
   if (bars.empty() || p1 <= 0) return false;
-  CTARangeWindow window(p1);
-  const int last = Last(bars, outputs, end);
-  for (int i = std::max(start, 0); i < last; ++i) {
-    window.MoveTo(bars, i);
-    if (!IsBarPresent(bars[static_cast<size_t>(i)])) continue;
+  ForEachRange(bars, outputs, p1, start, end, [&](int i, double hh, double ll) {
+    if (!IsBarPresent(bars[static_cast<size_t>(i)])) return;
     double v = MISSING_VALUE;
     if (i >= p1 - 1) {
       bool flat = false;
-      v = RawValue(bars, i, window, flat);
+      v = RawValue(bars, i, hh, ll, flat);
     }
     CTAOutput& out = outputs[static_cast<size_t>(i)];
     out.SetValue(v, 0);
     out.SetValue(MISSING_VALUE, 1);
     out.SetValue(MISSING_VALUE, 2);
-  }
+  });
   return true;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "ta/RangeWindow.h"
+#include "ta/RangeBlock.h"
 #include "ta/TARoutines.h"
 #include "ta/tests/TestSupport.h"
 
@@ -120,22 +120,27 @@ TEST(HighestLowest, BoundsAndStartValues) {
   EXPECT_EQ(GetHighest(absent, 0, 3, 1), DBL_MIN);
 }
 
-// The range window gives what the two scans give for every window, stepping bar by bar or jumping, over bars
+// The range block gives what the two scans give for every window, in blocks of any size and start, over bars
 // with gaps, missing and non-positive highs and lows, and windows longer than the data.
-TEST(RangeWindow, EqualsTheScansOfEveryWindow) {
+TEST(RangeBlock, EqualsTheScansOfEveryWindow) {
   TABarList bars = LoadSimBars();
   bars.resize(400);
   for (size_t i = 0; i < bars.size(); i += 13) bars[i].SetDate(0);
   for (size_t i = 5; i < bars.size(); i += 29) bars[i].SetHigh(MISSING_INT);
   for (size_t i = 7; i < bars.size(); i += 31) bars[i].SetLow(-5);
   for (size_t i = 100; i < 140; ++i) bars[i].SetHigh(i % 3 == 0 ? -1 : 0);
-  for (int n : {1, 2, 9, 14, 64, 500}) {
-    CTARangeWindow window(n);
-    for (int i = 0; i < static_cast<int>(bars.size()); i += (i % 50 == 49 ? 7 : 1)) {
-      window.MoveTo(bars, i);
-      const int from = std::max(0, i - n + 1);
-      ASSERT_EQ(window.Highest(), GetHighest(bars, from, i + 1, BASIS_HIGH)) << "n " << n << " bar " << i;
-      ASSERT_EQ(window.Lowest(), GetLowest(bars, from, i + 1, BASIS_LOW)) << "n " << n << " bar " << i;
+  for (int n : {1, 2, 3, 9, 14, 64, 500}) {
+    CTARangeBlock block(n);
+    for (int count : {1, 7, 256}) {
+      for (int first = 0; first < static_cast<int>(bars.size()); first += count + 3) {
+        const int inBlock = std::min(count, static_cast<int>(bars.size()) - first);
+        block.Fill(bars, first, inBlock);
+        for (int j = 0; j < inBlock; ++j) {
+          const int i = first + j, from = std::max(0, i - n + 1);
+          ASSERT_EQ(block.Highest(j), GetHighest(bars, from, i + 1, BASIS_HIGH)) << "n " << n << " bar " << i;
+          ASSERT_EQ(block.Lowest(j), GetLowest(bars, from, i + 1, BASIS_LOW)) << "n " << n << " bar " << i;
+        }
+      }
     }
   }
 }
