@@ -33,7 +33,7 @@ bool CalcIKH(const TABarList& bars, TAOutputList& outputs, const TAParams& param
   };
   for (int a = std::max(first, 0); a < last; ++a) {
     if (a < L && !IsBarPresent(bars[static_cast<size_t>(a)])) continue;
-    std::vector<double> lines(5, M);
+    double lines[5] = {M, M, M, M, M};
     if (p0 - 1 <= a && a < N && p0 > 0) lines[0] = mid(a - p0 + 1, a);
     if (p1 - 1 <= a && a < N && p1 > 0) lines[1] = mid(a - p1 + 1, a);
     if (a >= 0 && a < N - p1) {
@@ -46,7 +46,7 @@ bool CalcIKH(const TABarList& bars, TAOutputList& outputs, const TAParams& param
       lines[3] = c == M || b == M ? M : (c + b) / 2;
     }
     if (a >= p2 + p1 - 1 && a < L && p2 > 0) lines[4] = mid(a - p1 - p2 + 1, a - p1);
-    outputs[static_cast<size_t>(a)].SetValues(lines);
+    outputs[static_cast<size_t>(a)].SetValues(lines, 5);
   }
   return true;
 }

@@ -150,7 +150,7 @@ bool CTAChipBase::CalcDistri(const TABarList& bars, int start, int end) {
   for (int i = std::max(start, 0); i < last; ++i) {
     if (!IsPositiveValue(bars[static_cast<size_t>(i)].GetDate())) continue;
     const double e = eOf(i);
-    std::vector<double> values = {M, M, e, 0, 0};
+    double values[5] = {M, M, e, 0, 0};
     for (int k = 0; k < 2; ++k) {
       const int L = GetParam(k);
       if (L == 0) continue;
@@ -176,7 +176,7 @@ bool CTAChipBase::CalcDistri(const TABarList& bars, int start, int end) {
       values[static_cast<size_t>(k)] = i < L - 1 || !datedOutput(i - L + 1) || s == M ? M : s / L;
       values[sumSlot] = s;
     }
-    m_outputs[static_cast<size_t>(i)].SetValues(values);
+    m_outputs[static_cast<size_t>(i)].SetValues(values, 5);
   }
   return true;
 }

@@ -11,9 +11,9 @@
 
 class CTAOutput {
  public:
-  // The values live inside the record up to this many slots, the most any of the engine's indicators uses, so
-  // a series of a million records costs no allocation per record; a record grown past it keeps its values on
-  // the heap.
+  // The values live inside the record up to this many slots (the oscillators use up to seven, the moving
+  // averages and most others four), so a series of a million records costs no allocation per record; a record
+  // grown past it (the volume lines' ten slots, channels of more than two bands) keeps its values on the heap.
   static constexpr unsigned kInlineSlots = 7;
 
   CTAOutput() noexcept {}
@@ -62,6 +62,7 @@ class CTAOutput {
   }
   void SetValues(const std::vector<double>& values) { Assign(values.data(), values.size()); }
   void SetValues(std::initializer_list<double> values) { Assign(values.begin(), values.size()); }
+  void SetValues(const double* values, size_t count) { Assign(values, count); }
   std::vector<double> GetValues() const { return std::vector<double>(Data(), Data() + m_size); }
 
   // Exact comparison of date, time and every value.

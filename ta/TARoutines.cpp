@@ -22,6 +22,27 @@ double WindowSum(const TABarList& bars, int from, int to, int basis) {
 
 }  // namespace
 
+double GetBlendedBasisPrice(const CTABar& bar, int basis) {
+  const int32_t o = bar.GetOpen(), h = bar.GetHigh(), l = bar.GetLow(), c = bar.GetClose();
+  double v = 0.0;
+  switch (basis) {
+    case BASIS_TYPICAL:
+      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (static_cast<double>(h) + l + c) / 3;
+      break;
+    case BASIS_WEIGHTED:
+      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (2.0 * c + h + l) * 0.25;
+      break;
+    case BASIS_AVERAGE:
+      v = o == MISSING_INT || h == MISSING_INT || l == MISSING_INT || c == MISSING_INT
+              ? 0.0
+              : (static_cast<double>(o) + h + l + c) * 0.25;
+      break;
+    case BASIS_VOLUME: v = bar.GetVolume(); break;
+    default: v = 0.0; break;
+  }
+  return v == MISSING_VALUE ? 0.0 : v;
+}
+
 bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end) {
   const int n = Param(params, 0);
   const int basis = Param(params, 2);

@@ -26,29 +26,20 @@ using TAParams = std::vector<int32_t>;
 
 // True when the bar's date is present and positive.
 inline bool IsBarPresent(const CTABar& bar) { return IsPositiveValue(bar.GetDate()); }
-// The bar's price on a basis; 0.0 when a price it needs is missing and for an unknown basis.
+// The bar's price on a blended basis (typical, weighted, average), its volume, or 0.0 for an unknown basis; 0.0
+// too when a price it needs is missing.
+double GetBlendedBasisPrice(const CTABar& bar, int basis);
+// The bar's price on a basis; 0.0 when a price it needs is missing and for an unknown basis. The plain prices
+// are read here, where the loops of the indicators inline them.
 inline double GetBasisPrice(const CTABar& bar, int basis) {
-  const int32_t o = bar.GetOpen(), h = bar.GetHigh(), l = bar.GetLow(), c = bar.GetClose();
-  double v = 0.0;
+  int32_t v;
   switch (basis) {
-    case BASIS_CLOSE: v = c == MISSING_INT ? 0.0 : c; break;
-    case BASIS_HIGH: v = h == MISSING_INT ? 0.0 : h; break;
-    case BASIS_LOW: v = l == MISSING_INT ? 0.0 : l; break;
-    case BASIS_TYPICAL:
-      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (static_cast<double>(h) + l + c) / 3;
-      break;
-    case BASIS_WEIGHTED:
-      v = h == MISSING_INT || l == MISSING_INT || c == MISSING_INT ? 0.0 : (2.0 * c + h + l) * 0.25;
-      break;
-    case BASIS_AVERAGE:
-      v = o == MISSING_INT || h == MISSING_INT || l == MISSING_INT || c == MISSING_INT
-              ? 0.0
-              : (static_cast<double>(o) + h + l + c) * 0.25;
-      break;
-    case BASIS_VOLUME: v = bar.GetVolume(); break;
-    default: v = 0.0; break;
+    case BASIS_CLOSE: v = bar.GetClose(); break;
+    case BASIS_HIGH: v = bar.GetHigh(); break;
+    case BASIS_LOW: v = bar.GetLow(); break;
+    default: return GetBlendedBasisPrice(bar, basis);
   }
-  return v == MISSING_VALUE ? 0.0 : v;
+  return v == MISSING_INT ? 0.0 : v;
 }
 // Parameter 0 the period, parameter 2 the basis. Slots: 0 average, 1 running window sum, 2 missing.
 bool CalcSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params, int start, int end);

@@ -163,7 +163,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
     case ta::IND_VOL: {
       for (int i = first; i < last; ++i) {
         if (!Present(bars, i)) continue;
-        std::vector<double> values(10, 0.0);
+        double values[10] = {};
         for (int j = 0; j < 5; ++j) {
           const int q = GetParam(j);
           if (q == 0) continue;
@@ -195,7 +195,7 @@ bool CTAVolumeBase::Formula(const TABarList& bars, int start, int end, bool full
           values[sumSlot] = s;
           values[lineSlot] = i < q - 1 || s == MISSING_VALUE ? MISSING_VALUE : s / q;
         }
-        at(i).SetValues(values);
+        at(i).SetValues(values, 10);
       }
       return true;
     }
