@@ -2,30 +2,185 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <regex>
+#include <initializer_list>
+#include <string_view>
 
 #include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/TSConstants.h"
+
+namespace {
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// True when text at pos starts with word (lower-case ASCII), compared without regard to case.
+bool StartsNoCase(std::string_view text, size_t pos, std::string_view word) {
+  if (pos > text.size() || text.size() - pos < word.size()) return false;
+  for (size_t k = 0; k < word.size(); ++k) {
+    if (Lower(text[pos + k]) != word[k]) return false;
+  }
+  return true;
+}
+
+// Length of the first of the words found at pos (without regard to case), 0 when none.
+size_t MatchAnyNoCase(std::string_view text, size_t pos, std::initializer_list<std::string_view> words) {
+  for (std::string_view w : words) {
+    if (StartsNoCase(text, pos, w)) return w.size();
+  }
+  return 0;
+}
+
+size_t SkipBlanks(std::string_view text, size_t pos) {
+  while (pos < text.size() && IsBlank(text[pos])) ++pos;
+  return pos;
+}
+
+// The end of a value that runs up to the first byte of stops or a blank.
+size_t ValueEnd(std::string_view text, size_t pos, std::string_view stops) {
+  while (pos < text.size() && !IsBlank(text[pos]) && stops.find(text[pos]) == std::string_view::npos) ++pos;
+  return pos;
+}
+
+// One masking pass: at each position (left to right, never inside an earlier match) find(text, pos) gives the
+// value to replace by "***" as [begin, end), or begin = npos when nothing starts at pos. next tells where the
+// scan may go on when nothing matched (at least pos + 1), so no pass looks at a byte more than a few times.
+struct Hit {
+  size_t begin = std::string_view::npos;
+  size_t end = 0;
+  size_t next = 0;
+};
+
+template <typename Find>
+std::string MaskPass(std::string_view text, Find find) {
+  std::string out;
+  bool masked = false;
+  size_t copied = 0;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    Hit hit = find(text, pos);
+    if (hit.begin == std::string_view::npos) {
+      pos = std::max(hit.next, pos + 1);
+      continue;
+    }
+    out.append(text.substr(copied, hit.begin - copied));
+    out += "***";
+    masked = true;
+    copied = hit.end;
+    pos = std::max(hit.end, pos + 1);
+  }
+  if (!masked) return std::string(text);
+  out.append(text.substr(copied));
+  return out;
+}
+
+bool IsDigit0To6(char c) { return c >= '0' && c <= '6'; }
+
+// Form fields u4, t1, ca0 to ca6 after the start, "&", "?", "[" or a blank: the value up to "&", "]" or a blank.
+Hit FindField(std::string_view text, size_t pos) {
+  auto keyAt = [&](size_t at) -> size_t {
+    size_t n = MatchAnyNoCase(text, at, {"u4=", "t1="});
+    if (n) return n;
+    if (StartsNoCase(text, at, "ca") && at + 3 < text.size() && IsDigit0To6(text[at + 2]) && text[at + 3] == '=') {
+      return 4;
+    }
+    return 0;
+  };
+  size_t n = 0;
+  size_t key = pos;
+  if (pos == 0) n = keyAt(0);
+  if (!n && (text[pos] == '&' || text[pos] == '?' || text[pos] == '[' || IsBlank(text[pos]))) {
+    key = pos + 1;
+    n = keyAt(key);
+  }
+  if (!n) return {};
+  size_t begin = key + n;
+  return {begin, ValueEnd(text, begin, "&]"), 0};
+}
+
+// Bank accounts and cookies of answers after the start, a blank, "&", "?", "<" or "[": name, "=" or ":" with
+// blanks around it and an optional quote, then the value up to a quote, "&", "]", ">" or a blank.
+Hit FindAnswerSecret(std::string_view text, size_t pos) {
+  auto keyAt = [&](size_t at) { return MatchAnyNoCase(text, at, {"bankaccount", "bankacct", "cookie", "set-cookie"}); };
+  size_t key = pos;
+  size_t n = pos == 0 ? keyAt(0) : 0;
+  if (!n && (text[pos] == '&' || text[pos] == '?' || text[pos] == '<' || text[pos] == '[' || IsBlank(text[pos]))) {
+    key = pos + 1;
+    n = keyAt(key);
+  }
+  if (!n) return {};
+  size_t at = SkipBlanks(text, key + n);
+  if (at >= text.size() || (text[at] != '=' && text[at] != ':')) return {};
+  at = SkipBlanks(text, at + 1);
+  if (at < text.size() && (text[at] == '\'' || text[at] == '"')) ++at;
+  return {at, ValueEnd(text, at, "'\"&]>"), 0};
+}
+
+// Password-like names anywhere: name, "=" with blanks around it and an optional quote, then the value up to a
+// quote, "&", "]" or a blank.
+Hit FindPassword(std::string_view text, size_t pos) {
+  size_t n = MatchAnyNoCase(text, pos, {"password", "passwd", "pwd"});
+  if (!n) return {};
+  size_t at = SkipBlanks(text, pos + n);
+  if (at >= text.size() || text[at] != '=') return {};
+  at = SkipBlanks(text, at + 1);
+  if (at < text.size() && (text[at] == '\'' || text[at] == '"')) ++at;
+  return {at, ValueEnd(text, at, "'\"&]"), 0};
+}
+
+// <CAn>...</CAm> (n and m 0 to 6) with no "<" between: the element's text.
+Hit FindElement(std::string_view text, size_t pos) {
+  auto tagAt = [&](size_t at, std::string_view head) {
+    return at + head.size() + 2 <= text.size() && text.compare(at, head.size(), head) == 0 &&
+           IsDigit0To6(text[at + head.size()]) && text[at + head.size() + 1] == '>';
+  };
+  if (!tagAt(pos, "<CA")) {
+    size_t next = text.find('<', pos + 1);
+    return {std::string_view::npos, 0, next == std::string_view::npos ? text.size() : next};
+  }
+  size_t begin = pos + 5;
+  size_t close = text.find('<', begin);
+  if (close == std::string_view::npos) return {std::string_view::npos, 0, text.size()};
+  if (!tagAt(close, "</CA")) return {std::string_view::npos, 0, close};
+  return {begin, close, 0};
+}
+
+// The URL-encoded form %3CCAn%3E ... %3C%2FCAm%3E: the text up to the first closing tag on the same line.
+Hit FindEncodedElement(std::string_view text, size_t pos) {
+  auto tagAt = [&](size_t at, std::string_view head) {
+    return at + head.size() + 4 <= text.size() && text.compare(at, head.size(), head) == 0 &&
+           IsDigit0To6(text[at + head.size()]) && text.compare(at + head.size() + 1, 3, "%3E") == 0;
+  };
+  if (!tagAt(pos, "%3CCA")) return {};
+  size_t begin = pos + 9;
+  for (size_t j = begin; j < text.size(); ++j) {
+    // No closing tag before the line ends: no opening tag before that point can find one either.
+    if (text[j] == '\n' || text[j] == '\r') return {std::string_view::npos, 0, j};
+    if (text[j] == '%' && tagAt(j, "%3C%2FCA")) return {begin, j, 0};
+  }
+  return {std::string_view::npos, 0, text.size()};
+}
+
+// A text cut to at most limit bytes without splitting a UTF-8 character.
+std::string_view CutUtf8(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  return text.substr(0, end);
+}
+}  // namespace
 
 std::string MaskLogSecrets(const std::string& line) {
-  // Form fields: name=value up to the next field, bracket or blank.
-  static const std::regex kField(R"(((?:^|[&?\[\s])(?:u4|t1|ca[0-6])=)[^&\]\s]*)", std::regex::icase);
-  // Certificate elements of the mixed-market document, decoded or URL-encoded.
-  static const std::regex kElement(R"((<CA[0-6]>)[^<]*(</CA[0-6]>))");
-  static const std::regex kEncodedElement(R"((%3CCA[0-6]%3E).*?(%3C%2FCA[0-6]%3E))");
-  // Password-like attributes or fields in answers and echoes.
-  static const std::regex kPassword(R"(((?:password|passwd|pwd)\s*=\s*['"]?)[^'"&\s\]]*)", std::regex::icase);
-  // Bank account numbers and session cookies that answers carry as attributes or fields.
-  static const std::regex kAnswerSecret(
-      R"(((?:^|[\s&?<\[])(?:BankAccount|BankAcct|Cookie|Set-Cookie)\s*[=:]\s*['"]?)[^'"&\s\]>]*)", std::regex::icase);
-  std::string out = std::regex_replace(line, kField, "$1***");
-  out = std::regex_replace(out, kAnswerSecret, "$1***");
-  out = std::regex_replace(out, kElement, "$1***$2");
-  out = std::regex_replace(out, kEncodedElement, "$1***$2");
-  out = std::regex_replace(out, kPassword, "$1***");
-  return out;
+  // Scanners, not regular expressions: each pass is linear and needs no stack in proportion to the text, so a
+  // certificate element or a field of any length is masked.
+  std::string out = MaskPass(line, FindField);
+  out = MaskPass(out, FindAnswerSecret);
+  out = MaskPass(out, FindElement);
+  out = MaskPass(out, FindEncodedElement);
+  return MaskPass(out, FindPassword);
 }
 
 bool CKVLog::storage(const std::string& folder, const std::string& name, const std::string& brokerCode,
@@ -65,9 +220,22 @@ void CKVLog::Write(int level, const std::string& line, const std::string& block)
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
   std::tm tmv{};
   localtime_r(&secs, &tmv);
+  // Masked whole before the cut, so a cut can never leave part of a secret in the clear.
+  const size_t limit = static_cast<size_t>(ts::kLogTextLimit);
+  std::string head = MaskLogSecrets(line);
+  std::string note;
+  if (head.size() > limit) {
+    note += StrFormat(" (line cut to %zu of %zu bytes)", limit, line.size());
+    head.resize(CutUtf8(head, limit).size());
+  }
+  std::string body = block.empty() ? std::string() : MaskLogSecrets(block);
+  if (body.size() > limit) {
+    note += StrFormat(" (block cut to %zu of %zu bytes)", limit, block.size());
+    body.resize(CutUtf8(body, limit).size());
+  }
   std::string text = StrFormat("%02d:%02d:%02d.%03d [%d] ", tmv.tm_hour, tmv.tm_min, tmv.tm_sec, ms, level) +
-                     MaskLogSecrets(line) + "\n";
-  if (!block.empty()) text += MaskLogSecrets(block) + "\n";
+                     head + note + "\n";
+  if (!body.empty()) text += body + "\n";
   std::fwrite(text.data(), 1, text.size(), f);
   if (m_flushEach) std::fflush(f);
   std::fclose(f);

@@ -1,7 +1,8 @@
 #pragma once
 // One of the plug-in's two logs ("KV" transport, "TS" requests) in the install folder's Log: leveled lines
 // with a time stamp. Every line passes through MaskLogSecrets first, so passwords, signatures and
-// certificate fields never reach the file.
+// certificate fields never reach the file; a line or its block (an answer) longer than 64 KB is cut after
+// masking, and the line says how long it was.
 
 #include <mutex>
 #include <string>

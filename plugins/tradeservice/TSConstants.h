@@ -80,5 +80,6 @@ constexpr int kDailyKeyLength = 16;
 constexpr int kSignatureLength = 16;
 constexpr int kSignSaltLength = 14;
 constexpr int kFieldKeyLength = 36;
+constexpr int kLogTextLimit = 64 * 1024;      // bytes of a log line or of its block (an answer) written whole
 
 }  // namespace ts

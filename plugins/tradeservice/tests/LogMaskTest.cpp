@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "plugins/tradeservice/tests/TestSupport.h"
+
 #include "plugins/tradeservice/KVLog.h"
 
 TEST(LogMaskTest, SecretsOfRequestsAndAnswersAreMasked) {
@@ -20,6 +22,49 @@ TEST(LogMaskTest, SecretsOfRequestsAndAnswersAreMasked) {
       // Names that merely contain the words stay as they are.
       {"<Row BankAccountName='Wang' />", "<Row BankAccountName='Wang' />"},
       {"<Row NoCookie='1' />", "<Row NoCookie='1' />"},
+      {"p0=%3CCA2%3Eabc%3C%2FCA2%3E", "p0=%3CCA2%3E***%3C%2FCA2%3E"},
+      {"pwd = \"x y\"", "pwd = \"*** y\""},
+      {"?U4=&CA6=k", "?U4=***&CA6=***"},
+      // An element with markup inside, or an encoded one whose end lies on the next line, is not an element.
+      {"<CA1>a<b/></CA1>", "<CA1>a<b/></CA1>"},
+      {"%3CCA1%3Ea\n%3C%2FCA1%3E", "%3CCA1%3Ea\n%3C%2FCA1%3E"},
   };
   for (const auto& c : kCases) EXPECT_EQ(MaskLogSecrets(c.line), c.masked) << c.line;
+}
+
+// Certificate fields and elements run to tens of kilobytes: each is masked whole, however long.
+TEST(LogMaskTest, LongSecretsAreMaskedWhole) {
+  const std::string secret(100 * 1024, 'Q');
+  const struct {
+    std::string before, after;
+  } kCases[] = {
+      {"Url=[x?u0=A001&ca3=", "&p0=1]"},
+      {"<Data><CA1>", "</CA1></Data>"},
+      {"p0=%3CCA4%3E", "%3C%2FCA4%3E"},
+      {"<Row BankAccount='", "' />"},
+      {"password=", " next"},
+  };
+  for (const auto& c : kCases) {
+    EXPECT_EQ(MaskLogSecrets(c.before + secret + c.after), c.before + "***" + c.after) << c.before;
+  }
+}
+
+// A failed answer is logged with its request line, cut to a bounded size and still masked; the line says how
+// long the answer was.
+TEST(LogMaskTest, AHugeFailedAnswerIsLoggedCut) {
+  CSimBroker sim(TestSecretsPath());
+  ASSERT_TRUE(sim.Start());
+  std::string answer = "<Result><Row BankAccount='1234567890' />" + std::string(10 * 1024 * 1024, 'x');
+  sim.SetRawAnswer("eHKCurrencyRate.aspx", answer);
+  PluginLoader loader;
+  ASSERT_EQ(loader.Obj()->Init(InitText(sim.BaseUrl()).c_str()), 1);
+  loader.Obj()->SetServiceMask(0x10);
+  TSAccountList accounts = OneAccount("HK0001", "pw");
+  std::string result;
+  EXPECT_EQ(loader.Obj()->RequestAll(5, 26, &accounts, nullptr, nullptr, nullptr, &result, nullptr), 0);
+  std::string log = loader.LogText("TS");
+  EXPECT_NE(log.find("(block cut to 65536 of " + std::to_string(answer.size()) + " bytes)"), std::string::npos);
+  EXPECT_NE(log.find("<Result><Row BankAccount='***' />xxx"), std::string::npos);
+  EXPECT_EQ(log.find("1234567890"), std::string::npos);
+  EXPECT_LT(log.size(), 80u * 1024);
 }
