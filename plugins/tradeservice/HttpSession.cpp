@@ -13,11 +13,22 @@
 namespace {
 std::once_flag g_curlInit;
 
+struct BodySink {
+  std::vector<char>* data;
+  size_t limit;
+  bool* tooLarge;
+};
+
 size_t OnData(char* ptr, size_t size, size_t count, void* user) {
-  auto* data = static_cast<std::vector<char>*>(user);
+  auto* sink = static_cast<BodySink*>(user);
+  size_t n = size * count;
+  if (n > sink->limit - sink->data->size()) {
+    *sink->tooLarge = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
   // Geometric growth of the vector keeps large answers linear.
-  data->insert(data->end(), ptr, ptr + size * count);
-  return size * count;
+  sink->data->insert(sink->data->end(), ptr, ptr + n);
+  return n;
 }
 
 size_t OnHeader(char* ptr, size_t size, size_t count, void* user) {
@@ -93,6 +104,7 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
   CURL* curl = static_cast<CURL*>(m_curl);
   if (!curl) return 0;
   m_status = 0;
+  m_tooLarge = false;
   m_data.clear();
   m_rawHeaders.clear();
   m_responseHeaders.clear();
@@ -125,7 +137,8 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
   }
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnData);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &m_data);
+  BodySink sink{&m_data, m_bodyLimit, &m_tooLarge};
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_rawHeaders);
 
@@ -139,7 +152,10 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
   CURLcode rc = curl_easy_perform(curl);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
   curl_slist_free_all(headers);
-  if (rc != CURLE_OK) {
+  if (m_tooLarge) {
+    if (m_log) m_log->Write(ts::kLogFailure, StrFormat("Answer over %zu bytes URL=%s", m_bodyLimit, url.c_str()));
+    m_data = std::vector<char>();  // the memory goes back now, not when the session ends
+  } else if (rc != CURLE_OK) {
     m_lastError = rc;
     if (m_log && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST)) {
       char* host = nullptr;
@@ -166,6 +182,7 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
     m_data.clear();
     return status;
   }
+  if (m_tooLarge) return status;
   // The whole header block, however long: name, colon, blank, value; other lines are skipped.
   size_t start = 0;
   while (start < m_rawHeaders.size()) {

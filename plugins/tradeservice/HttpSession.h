@@ -1,8 +1,10 @@
 #pragma once
 // One form post over libcurl: request headers, status, the whole response header block and the raw body.
 // libcurl decodes nothing (gzip stays for the caller), only http and https are allowed, and https always
-// verifies the server against the system's trust store plus an optional CA file.
+// verifies the server against the system's trust store plus an optional CA file. A body longer than the
+// session's limit ends the transfer: nothing past the limit is kept.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ class CHttpSession {
   // False with a message when the session cannot be made.
   bool Open(const std::string& proxy, const std::string& bypass, const std::string& caFile, CKVLog* log);
   void SetHeader(const std::string& name, const std::string& value);
+  // The most bytes of an answer's body the session keeps; a longer body ends the post with TooLarge().
+  void SetBodyLimit(size_t limit) { m_bodyLimit = limit; }
   // Returns the HTTP status, 0 when none was received. timeoutMs 0 keeps libcurl's own time-outs.
   long Post(const std::string& url, const char* body, size_t length, long timeoutMs);
 
@@ -28,6 +32,7 @@ class CHttpSession {
   const TSTextList& RequestHeaders() const { return m_requestHeaders; }
   long Status() const { return m_status; }
   long LastError() const { return m_lastError; }
+  bool TooLarge() const { return m_tooLarge; }
   const std::string& OpenError() const { return m_openError; }
 
  private:
@@ -37,6 +42,8 @@ class CHttpSession {
   std::string m_caFile;
   CKVLog* m_log = nullptr;
   std::vector<char> m_data;
+  size_t m_bodyLimit = static_cast<size_t>(-1);
+  bool m_tooLarge = false;
   std::string m_rawHeaders;
   TSTextList m_responseHeaders;
   TSTextList m_requestHeaders;

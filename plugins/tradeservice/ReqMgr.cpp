@@ -28,7 +28,7 @@ long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), n
 
 CReqMgr::CReqMgr(int httpEncrypt, int channelEncrypt, const std::string& method, const std::string& caFile)
     : m_httpEncrypt(httpEncrypt), m_channelEncrypt(channelEncrypt), m_method(method.empty() ? kMethodM1 : method),
-      m_caFile(caFile) {}
+      m_caFile(caFile), m_answerLimit(ts::kDefaultAnswerLimit) {}
 
 void CReqMgr::SetProxy(const std::string& server, const std::string& bypass, const std::string& user,
                        const std::string& password) {
@@ -46,6 +46,7 @@ void CReqMgr::SetTransportError(CReqItem& item, int kind, const CHttpSession* se
     case kFailBody: item.message = ts::LoadStr(ts::kStrEncrypt); break;
     case kFailGzip: item.message = ts::LoadStr(ts::kStrGzip); break;
     case kFailDecrypt: item.message = ts::LoadStr(ts::kStrDecrypt); break;
+    case kFailTooLarge: item.message = ts::LoadStr(ts::kStrBadFormat); break;
     default: item.message = ts::LoadStr(ts::kStrUndefined); break;
   }
 }
@@ -59,6 +60,7 @@ bool CReqMgr::Send(CReqItem& item) {
     return false;
   }
   if (m_acceptGzip) session.SetHeader("Accept-Encoding", "gzip");
+  session.SetBodyLimit(m_answerLimit);
   auto start = std::chrono::steady_clock::now();
   int kind = Post(session, item);
   item.timeCost = static_cast<int>(
@@ -80,19 +82,38 @@ int CReqMgr::Post(CHttpSession& session, CReqItem& item) {
   long status = session.Post(item.url, body.data(), body.size(), static_cast<long>(item.timeout) * 1000);
   if (status == 0) return kFailNoStatus;
   if (status != 200) return kFailHttpStatus;
-  std::vector<unsigned char> plain;
+  if (session.TooLarge()) return kFailTooLarge;
   const std::vector<char>& data = session.Data();
-  if (IsGzipAnswer(session.ResponseHeaders())) {
-    if (!GunzipBytes(reinterpret_cast<const unsigned char*>(data.data()), data.size(), plain) || plain.empty()) {
-      return kFailGzip;
-    }
-  } else {
-    plain.assign(data.begin(), data.end());
-  }
-  if (!DecryptAnswer(session.ResponseHeaders(), reinterpret_cast<const char*>(plain.data()), plain.size(),
-                     item.answer)) {
+  std::vector<unsigned char> inflated;
+  const unsigned char* plain = nullptr;
+  size_t plainLength = 0;
+  int kind = Inflate(session.ResponseHeaders(), reinterpret_cast<const unsigned char*>(data.data()), data.size(),
+                     inflated, plain, plainLength);
+  if (kind != kFailNone) return kind;
+  if (!DecryptAnswer(session.ResponseHeaders(), reinterpret_cast<const char*>(plain), plainLength, item.answer)) {
     return kFailDecrypt;
   }
+  return kFailNone;
+}
+
+int CReqMgr::Inflate(const TSTextList& headers, const unsigned char* bytes, size_t length,
+                     std::vector<unsigned char>& out, const unsigned char*& plain, size_t& plainLength) {
+  if (length > m_answerLimit) return kFailTooLarge;
+  if (!IsGzipAnswer(headers)) {
+    plain = bytes;
+    plainLength = bytes ? length : 0;
+    return kFailNone;
+  }
+  switch (GunzipBytes(bytes, length, out, m_answerLimit)) {
+    case GunzipResult::Ok: break;
+    case GunzipResult::TooLarge:
+      theApp().TransportLog().Write(ts::kLogFailure, StrFormat("Inflated answer over %zu bytes", m_answerLimit));
+      return kFailTooLarge;
+    case GunzipResult::Bad: return kFailGzip;
+  }
+  if (out.empty()) return kFailGzip;
+  plain = out.data();
+  plainLength = out.size();
   return kFailNone;
 }
 
@@ -144,18 +165,16 @@ bool CReqMgr::PrepareBody(CReqItem& item, TSTextList& headers, std::vector<char>
 }
 
 bool CReqMgr::DecodeAnswer(CReqItem& item, const TSTextList& headers) {
-  std::vector<unsigned char> plain;
-  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(item.data);
+  std::vector<unsigned char> inflated;
+  const unsigned char* plain = nullptr;
+  size_t plainLength = 0;
   size_t length = item.data && item.dataLength > 0 ? static_cast<size_t>(item.dataLength) : 0;
-  if (IsGzipAnswer(headers)) {
-    if (!GunzipBytes(bytes, length, plain) || plain.empty()) {
-      SetTransportError(item, kFailGzip, nullptr);
-      return false;
-    }
-  } else if (length) {
-    plain.assign(bytes, bytes + length);
+  int kind = Inflate(headers, reinterpret_cast<const unsigned char*>(item.data), length, inflated, plain, plainLength);
+  if (kind != kFailNone) {
+    SetTransportError(item, kind, nullptr);
+    return false;
   }
-  if (!DecryptAnswer(headers, reinterpret_cast<const char*>(plain.data()), plain.size(), item.answer)) {
+  if (!DecryptAnswer(headers, reinterpret_cast<const char*>(plain), plainLength, item.answer)) {
     SetTransportError(item, kFailDecrypt, nullptr);
     return false;
   }

@@ -3,6 +3,7 @@
 // page's URL, gunzips and decrypts the answer, and turns every transport failure into error code 8200 with its
 // message. It also prepares bodies for the caller's own channel and decodes the answers that came back on it.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ enum TransportFailure {
   kFailGzip = 4,
   kFailDecrypt = 5,
   kFailSession = 6,
+  kFailTooLarge = 7,  // the answer, or what it inflates to, passes the answer limit: an unreadable answer
 };
 
 class CReqMgr {
@@ -27,11 +29,17 @@ class CReqMgr {
   CReqMgr(int httpEncrypt, int channelEncrypt, const std::string& method, const std::string& caFile);
   virtual ~CReqMgr() = default;
 
+  // The most bytes an answer may have, as received and as inflated.
+  void SetAnswerLimit(size_t limit) { m_answerLimit = limit; }
   void SetProxy(const std::string& server, const std::string& bypass, const std::string& user,
                 const std::string& password);
   bool Send(CReqItem& item);
   bool PrepareBody(CReqItem& item, TSTextList& headers, std::vector<char>& body, int& length);
   bool DecodeAnswer(CReqItem& item, const TSTextList& headers);
+  // Gunzips the bytes when the headers say gzip, within the answer limit; the failure kind, or kFailNone with
+  // plain pointing at the bytes to decrypt (into out, or the input itself).
+  int Inflate(const TSTextList& headers, const unsigned char* bytes, size_t length, std::vector<unsigned char>& out,
+              const unsigned char*& plain, size_t& plainLength);
   void SetTransportError(CReqItem& item, int kind, const CHttpSession* session);
 
   bool BuildBody(TSTextList& headers, const std::string& params, std::vector<char>& body, int canEncrypt,
@@ -56,4 +64,5 @@ class CReqMgr {
   int m_channelEncrypt;
   std::string m_method;
   std::string m_caFile;
+  size_t m_answerLimit;
 };

@@ -80,6 +80,7 @@ constexpr int kDailyKeyLength = 16;
 constexpr int kSignatureLength = 16;
 constexpr int kSignSaltLength = 14;
 constexpr int kFieldKeyLength = 36;
+constexpr int kDefaultAnswerLimit = 64 * 1024 * 1024;  // bytes of an answer, received or inflated
 constexpr int kLogTextLimit = 64 * 1024;      // bytes of a log line or of its block (an answer) written whole
 
 }  // namespace ts

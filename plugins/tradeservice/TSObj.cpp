@@ -233,6 +233,7 @@ ZIVObj::Settings ZIVObj::GetSettings() const {
   s.nextFutureReset = m_nextFutureReset;
   s.encryptMethod = m_encryptMethod;
   s.caFile = m_caFile;
+  s.answerLimit = m_answerLimit;
   s.hasRequestManager = m_reqMgr != nullptr;
   return s;
 }

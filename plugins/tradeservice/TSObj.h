@@ -3,6 +3,7 @@
 // servers, switches and time-outs, runs the request flow (post and parse, or prepare for the caller's own
 // channel and finish), and answers the getters, setters, daily reset gates and the connection check.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -10,6 +11,7 @@
 
 #include "plugins/tradeservice/ITSObj.h"
 #include "plugins/tradeservice/RequestFactory.h"
+#include "plugins/tradeservice/TSConstants.h"
 
 class CReqMgr;
 class CTarvFmt;
@@ -84,6 +86,7 @@ class ZIVObj : public ITSObj {
     int httpTimeout, socketTimeout, tradeHttpTimeout, tradeSocketTimeout, multiHttpTimeout, multiSocketTimeout;
     int64_t nextStockReset, nextFutureReset;
     std::string encryptMethod, caFile;
+    size_t answerLimit;
     bool hasRequestManager;
   };
   Settings GetSettings() const;
@@ -129,6 +132,7 @@ class ZIVObj : public ITSObj {
   int m_simulation = 0;
   std::string m_simStockServer, m_simStockTradeServer;
   std::string m_caFile;
+  size_t m_answerLimit = ts::kDefaultAnswerLimit;
   std::string m_moduleFolder;
 };
 

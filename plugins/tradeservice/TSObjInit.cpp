@@ -82,6 +82,9 @@ bool ZIVObj::ReadInitKeys(const std::string& text, bool& resetInvalid) {
   numberKey("/TSInitData/MultiTradeHttpTimeout", m_multiHttpTimeout);
   // The CA file that https answers may also be verified against (the simulated broker's test certificate).
   textKey("/TSInitData/CAFile", m_caFile);
+  // The most bytes an answer may have, received or inflated (0 or absent: the default).
+  unsigned long answerLimit = 0;
+  if (XmlGetUInt(root, "/TSInitData/MaxAnswerSize", answerLimit) && answerLimit > 0) m_answerLimit = answerLimit;
   return true;
 }
 
@@ -103,6 +106,7 @@ int ZIVObj::Init(const char* initData) {
   bool resetInvalid = false;
   if (!ReadInitKeys(initData, resetInvalid)) return 0;
   m_reqMgr = std::make_unique<CReqMgr>(m_httpEncrypt, m_socketEncrypt, m_encryptMethod, m_caFile);
+  m_reqMgr->SetAnswerLimit(m_answerLimit);
   std::string folder = LogFolder();
   std::string broker = GetBrokerCodeText();
   CKVLog& kv = theApp().TransportLog();

@@ -116,6 +116,42 @@ TEST_F(TransportTest, FailuresEndInTheDocument) {
   EXPECT_NE(log.find("Url=[" + m_sim.BaseUrl() + "eHKCurrencyRate.aspx?u0=HK0001"), std::string::npos);
 }
 
+// An answer larger than the limit, as received or once inflated, is an unreadable answer: the request ends with
+// its error, and memory never grows past the limit.
+TEST_F(TransportTest, AnswersOverTheLimitAreUnreadable) {
+  std::string rows;
+  while (rows.size() < 200 * 1024) rows += "<Row Currency='HKD' CurrencyName='HK' TEXRATE='4.01' RATE='4.0' />";
+  m_sim.SetRawAnswer("eHKCurrencyRate.aspx", "<Result><Data>" + rows + "</Data></Result>");
+  const struct {
+    Mode mode;
+    std::map<std::string, std::string> extra;
+    int outcome;
+    std::string logLine;
+  } kCases[] = {
+      {Mode::Plain, {{"MaxAnswerSize", "65536"}}, 0, "Answer over 65536 bytes URL="},
+      // Compressed it fits; inflated it does not.
+      {Mode::Gzip, {{"MaxAnswerSize", "65536"}}, 0, "Inflated answer over 65536 bytes"},
+      {Mode::Gzip, {}, 1, ""},
+      {Mode::Plain, {{"MaxAnswerSize", "0"}}, 1, ""},
+  };
+  for (const auto& c : kCases) {
+    PluginLoader loader;
+    ASSERT_EQ(loader.Obj()->Init(InitText(m_sim.BaseUrl(), c.extra).c_str()), 1);
+    loader.Obj()->SetServiceMask(0x10);
+    m_sim.SetAnswerMode(c.mode);
+    std::string doc;
+    EXPECT_EQ(Rates(loader.Obj(), doc), c.outcome) << c.logLine;
+    if (c.outcome == 1) {
+      EXPECT_NE(doc.find("<Record F0='HKD'"), std::string::npos);
+      continue;
+    }
+    EXPECT_NE(doc.find("<ErrCode>8200</ErrCode>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<Desc>(E003)處理錯誤：不正確的資料格式。</Desc>"), std::string::npos) << doc;
+    EXPECT_NE(doc.find("<ClientError>1</ClientError>"), std::string::npos) << doc;
+    EXPECT_NE(loader.LogText("KV").find(c.logLine), std::string::npos) << c.logLine;
+  }
+}
+
 TEST_F(TransportTest, OnlyHttpAndHttpsAreAllowed) {
   ITSObj* obj = Init({}, "ftp://127.0.0.1/");
   std::string doc;
