@@ -10,6 +10,9 @@ constexpr std::int32_t kCAErrSystem = -1;     // component not loadable, no data
 constexpr std::int32_t kCAErrInput = -4;      // missing input, unreadable answer, component error
 constexpr std::int32_t kCAErrNeedCert = -6;   // the signer must apply for or renew a certificate first
 
+// The deepest nesting of a JSON answer of the signing component that is read (its answers are flat objects).
+constexpr int kComponentJsonDepthLimit = 32;
+
 // String ids of the plug-in's string table.
 constexpr int IDS_CA_NO_SIGN_DATA = 1;
 constexpr int IDS_CA_MEMORY = 2;

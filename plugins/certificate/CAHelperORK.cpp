@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include <json/reader.h>
 #include <json/value.h>
 
 #include "ext/secucomp/WideString.h"
@@ -12,6 +11,7 @@
 #include "plugins/certificate/CAConstants.h"
 #include "plugins/certificate/CAStrings.h"
 #include "plugins/certificate/CertRequestQuery.h"
+#include "plugins/certificate/ComponentJson.h"
 #include "plugins/certificate/ModuleFolder.h"
 
 namespace {
@@ -314,6 +314,15 @@ int CCAHelperORK::ReadExpiry(const std::string& signerId, const std::string& sig
 }
 
 int CCAHelperORK::CheckExpiry(const std::string& signerId, const std::string& signerKey, int days) {
+  try {
+    return ExpiryState(signerId, signerKey, days);
+  } catch (...) {
+    SetError(kCAErrInput, kCallSignError);
+    return CA_CERT_UNKNOWN;
+  }
+}
+
+int CCAHelperORK::ExpiryState(const std::string& signerId, const std::string& signerKey, int days) {
   bool exists = false;
   std::string suggestion;
   // A state that cannot be read is no valid certificate: the failure stays as the last error.
@@ -464,8 +473,7 @@ void CCAHelperORK::SetComponentError() {
 }
 
 bool CCAHelperORK::ParseJson(const std::string& text, Json::Value& root, const char* parserError) {
-  Json::Reader reader;
-  if (reader.parse(text, root, true)) return true;
+  if (ReadComponentJson(text, root)) return true;
   if (parserError != nullptr) SetError(kCAErrInput, parserError);
   return false;
 }

@@ -74,6 +74,8 @@ class CCAHelperORK {
   // "nta" date); 1 read, 0 failed (the reason as the last error), -1 no date given.
   int ReadExpiry(const std::string& signerId, const std::string& signerKey, std::time_t& expiry);
   std::string CallSelectSigner(const std::string& signerId, const std::string& signerKey);
+  // CheckExpiry's work; it may throw, CheckExpiry catches.
+  int ExpiryState(const std::string& signerId, const std::string& signerKey, int days);
 
   UIHook uiHook_ = nullptr;
   std::string lastErrorText_;

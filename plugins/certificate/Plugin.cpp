@@ -152,6 +152,16 @@ void CPlugin::ClearError() {}
 int CPlugin::GetInfo(CA_INFO_REQUEST* request) {
   if (request == nullptr) return 0;
   std::lock_guard<std::recursive_mutex> lock(Lock());
+  // Nothing may leave the module through its C boundary, whatever the component answered.
+  try {
+    return AnswerInfo(request);
+  } catch (...) {
+    helper_.SetError(kCAErrInput, "GetInfo error!!");
+    return 0;
+  }
+}
+
+int CPlugin::AnswerInfo(CA_INFO_REQUEST* request) {
   switch (request->kind) {
     case CA_INFO_SIGNER_IDENTITY: {
       const std::string text2 = InfoText(request->text2);

@@ -40,6 +40,8 @@ class CPlugin final : public ICAPlugin {
  private:
   ~CPlugin() = default;
   int SignLocked(const char* signerId, const char* signerKey, const char* data, char** signature, char** serialNo);
+  // GetInfo's answer by kind, under the plug-in lock; it may throw, GetInfo catches.
+  int AnswerInfo(CA_INFO_REQUEST* request);
 
   std::atomic<std::uint32_t> references_{1};
   std::atomic<bool> certChecked_{false};
