@@ -20,21 +20,12 @@
 #include "plugins/tradeservice/futures/TfxQueryTrade.h"
 #include "plugins/tradeservice/hk/HKQueryHisOrder.h"
 #include "plugins/tradeservice/stock/QueryAll.h"
+#include "plugins/tradeservice/tests/LargeAnswers.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
 // About 10 MB of order-history rows.
-std::string LargeAnswer() {
-  std::string text = "<Result ServerTime='20240102 093000'><Data>";
-  for (int i = 0; text.size() < 10u * 1024 * 1024; ++i) {
-    text += StrFormat("<Row TDate='20240102' TT='0' StockID='%05d' OT='0' PriceType='L' Price='%d.25' "
-                      "Qoriginal='1000' OrderNo='A%06d' Source='W' OID='HK%06d' Session='0' CodeMsg='ok &amp; done' "
-                      "Currency='HKD' StateMsg='filled' Code='0' BS='B' IsPreOrder='N' Qmatched='400' Qnext='300' "
-                      "Qcurrent='600' CreateTime='20240102 093015123' State='20' />",
-                      i % 100000, i % 500, i, i);
-  }
-  return text + "</Data></Result>";
-}
+std::string LargeAnswer() { return large_answers::Answer(large_answers::HistoryRow, 10u * 1024 * 1024); }
 
 void BM_ParseLargeResult(benchmark::State& state) {
   const std::string answer = LargeAnswer();
@@ -53,22 +44,7 @@ BENCHMARK(BM_ParseLargeResult)->Unit(benchmark::kMillisecond);
 
 // The day's securities orders of a busy account: each order with three actions, into rows and typed entries.
 std::string LargeOrderQuery(int orders) {
-  std::string text = "<Result ServerTime='20240102 093000'><Data>";
-  for (int i = 0; i < orders; ++i) {
-    text += StrFormat("<Row TDate='20240102' TT='0' StockID='%04d' OT='0' PriceType='L' Price='%d.50' "
-                      "Qoriginal='5' OrderNo='B%05d' StateMsg='partly' OID='S%06d' Source='W' CodeMsg='ok' AID='A001' "
-                      "Qcurrent='5' Code='000000' BS='B' IsPreOrder='N' Qmatched='2' Qnext='5' CanCancel='Y' "
-                      "CanModify='Y' CreateTime='20240102 093015123' State='20' UpdateTime='20240102 093100456' "
-                      "ConfirmTime='20240102 093016' Cond='ROD'><Detail>",
-                      i % 10000, i % 900, i, i);
-    for (int a = 0; a < 3; ++a) {
-      text += StrFormat("<Subrow Action='%d' CreateTime='20240102 0930%02d123' Qcurrent='5' Price='%d.50' "
-                        "Qmatched='%d' MatchTime='0930%02d456' ConfirmTime='20240102 093020' />",
-                        a == 2 ? 9 : a, a, i % 900, a == 2 ? 2 : 0, a);
-    }
-    text += "</Detail></Row>";
-  }
-  return text + "</Data></Result>";
+  return large_answers::Answer(large_answers::OrderRow, static_cast<size_t>(-1), orders);
 }
 
 void BM_ParseOrderQuery(benchmark::State& state) {

@@ -32,10 +32,9 @@ void CMemBuffer::Reserve(size_t needed) {
   size_t target = m_capacity * 2;
   if (target < needed) target = needed;
   target = (target + m_step - 1) / m_step * m_step;
-  char* block = static_cast<char*>(std::malloc(target));
+  // realloc can grow a large block in place (or remap its pages) instead of copying it.
+  char* block = static_cast<char*>(std::realloc(m_data, target));
   if (!block) throw std::bad_alloc();
-  if (m_data && m_size) std::memcpy(block, m_data, m_size);
-  std::free(m_data);
   m_data = block;
   m_capacity = target;
 }

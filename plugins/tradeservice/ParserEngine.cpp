@@ -1,10 +1,14 @@
 #include "plugins/tradeservice/ParserEngine.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
-#include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/ResultCache.h"
 #include "plugins/tradeservice/TSConstants.h"
+#include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/TarvoltApp.h"
 #include "plugins/tradeservice/XmlDoc.h"
 
@@ -21,7 +25,12 @@ void TableExtent(const ParseField* table, int& maxField, int& maxValue) {
 void StoreAt(TSTextList& list, int n, const char* value) {
   if (n < 0) return;
   if (static_cast<size_t>(n) >= list.size()) list.resize(static_cast<size_t>(n) + 1);
-  list[static_cast<size_t>(n)] = value ? value : "";
+  std::string& text = list[static_cast<size_t>(n)];
+  if (value && *value) {
+    text.assign(value);
+  } else {
+    text.clear();
+  }
 }
 
 const char* ReadAt(const TSTextList& list, int n) {
@@ -29,17 +38,84 @@ const char* ReadAt(const TSTextList& list, int n) {
   return list[static_cast<size_t>(n)].c_str();
 }
 
-void AppendPiece(CMemBuffer& buffer, int n, const char* value) {
-  // The piece is appended whole: a long value is kept in the records text, never silently dropped.
-  buffer.Append(StrFormat("F%d='", n));
-  buffer.Append(XmlEscaped(value ? value : ""));
-  buffer.Append("' ");
+// Every text of the list emptied, its room kept for the next row.
+void ClearTexts(TSTextList& list, int last) {
+  list.resize(static_cast<size_t>(last + 1));
+  for (std::string& text : list) text.clear();
 }
+
+// Calls f for each child element of node with that name, in document order (what the XPath of the name
+// selects, without compiling one for every row).
+template <typename F>
+void ForEachChildElement(pugi::xml_node node, const char* name, F&& f) {
+  for (pugi::xml_node child = node.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element && std::strcmp(child.name(), name) == 0) f(child);
+  }
+}
+
 }  // namespace
 
-CParserEngine::CParserEngine(int xml)
-    : m_xml(xml), m_records(ts::kBufferStep, ts::kBufferStep), m_record(ts::kBufferStep, ts::kBufferStep),
-      m_detail(ts::kBufferStep, ts::kBufferStep) {}
+uint32_t CAttributeIndex::Hash(const char* name) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) h = (h ^ *p) * 16777619u;
+  return h;
+}
+
+void CAttributeIndex::Load(pugi::xml_node element) {
+  m_element = element;
+  m_overflow = false;
+  if (++m_stamp == 0) {  // the stamps wrapped: forget every slot once
+    for (Slot& slot : m_slots) slot.stamp = 0;
+    m_stamp = 1;
+  }
+  size_t count = 0;
+  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
+    if (++count > kMostIndexed) {
+      m_overflow = true;
+      return;
+    }
+    const uint32_t hash = Hash(a.name());
+    for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+      Slot& slot = m_slots[i];
+      if (slot.stamp != m_stamp) {
+        slot = {m_stamp, hash, a};
+        break;
+      }
+      if (slot.hash == hash && std::strcmp(slot.attr.name(), a.name()) == 0) break;  // a later duplicate
+    }
+  }
+}
+
+pugi::xml_attribute CAttributeIndex::Find(const char* name, uint32_t hash) const {
+  if (m_overflow) return m_element.attribute(name);
+  for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+    const Slot& slot = m_slots[i];
+    if (slot.stamp != m_stamp) return pugi::xml_attribute();
+    if (slot.hash == hash && std::strcmp(slot.attr.name(), name) == 0) return slot.attr;
+  }
+}
+
+CParserEngine::CParserEngine(int xml) : m_xml(xml) {}
+
+const std::vector<uint32_t>& CParserEngine::TableHashes(const ParseField* table, int slot) {
+  if (m_hashedTables[slot] != table) {
+    m_hashedTables[slot] = table;
+    m_tableHashes[slot].clear();
+    for (const ParseField* p = table; p->name && *p->name; ++p) m_tableHashes[slot].push_back(CAttributeIndex::Hash(p->name));
+  }
+  return m_tableHashes[slot];
+}
+
+void CParserEngine::AppendPiece(std::string& out, int n, const char* value) {
+  // The piece is appended whole: a long value is kept in the records text, never silently dropped.
+  char head[16] = {'F'};
+  char* end = std::to_chars(head + 1, head + sizeof head - 2, n).ptr;
+  *end++ = '=';
+  *end++ = '\'';
+  out.append(head, static_cast<size_t>(end - head));
+  AppendXmlEscaped(out, value ? value : "");
+  out.append("' ", 2);
+}
 
 void CParserEngine::SetSort(ISortCallback* callback, int on, int direction) {
   m_sort = callback;
@@ -49,7 +125,7 @@ void CParserEngine::SetSort(ISortCallback* callback, int on, int direction) {
 
 void CParserEngine::SetField(int n, const char* value) {
   StoreAt(m_rowFields, n, value);
-  if (m_xml && n >= 0) AppendPiece(m_record, n, value);
+  if (m_xml && n >= 0) AppendPiece(m_records, n, value);
 }
 
 const char* CParserEngine::GetField(int n) const { return ReadAt(m_rowFields, n); }
@@ -82,10 +158,20 @@ int CParserEngine::ParseResult(pugi::xml_node node, const ParseField* rows, IPar
   return ParseRows(data, rows, hooks, 0, mode, details);
 }
 
+bool CParserEngine::OverBudget() {
+  if (!m_fmt) return false;
+  if (TSResultData* data = m_fmt->GetResultData()) {
+    for (; m_typedCounted < data->rows.size(); ++m_typedCounted) {
+      if (data->rows[m_typedCounted]) m_typedBytes += data->rows[m_typedCounted]->Footprint();
+    }
+  }
+  return m_records.size() + m_typedBytes > m_fmt->ResultBudget();
+}
+
 void CParserEngine::ResetRowLists() {
   // Cleared for every row, so no row inherits a field or value of the row before it.
-  m_rowValues.assign(static_cast<size_t>(m_maxValue + 1), std::string());
-  m_rowFields.assign(static_cast<size_t>(m_maxField + 1), std::string());
+  ClearTexts(m_rowValues, m_maxValue);
+  ClearTexts(m_rowFields, m_maxField);
 }
 
 int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParserCallback* hooks, int context,
@@ -93,11 +179,17 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
   if (!data || !rows) return 0;
   TableExtent(rows, m_maxField, m_maxValue);
   std::vector<pugi::xml_node> list;
-  for (const pugi::xpath_node& n : XmlSelectNodes(data, "Row")) list.push_back(n.node());
+  ForEachChildElement(data, "Row", [&](pugi::xml_node row) { list.push_back(row); });
   if (list.empty()) return 1;
   if (m_sortOn && m_sort) SortNodes(list, 0, static_cast<int>(list.size()) - 1, &context);
   ResetRowLists();
-  if (m_xml) m_records.Reset();
+  if (m_xml) {
+    m_records.clear();
+    // Room for a records text about the answer's size at once, instead of growing through every size below.
+    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize(), m_fmt->ResultBudget()));
+  }
+  if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) m_typedCounted = m_typedStart = data->rows.size();
+  m_typedBytes = 0;
   switch (mode) {
     case kParseRecords: return WriteRecords(list, rows, hooks, context, details);
     case kParseSummary: return WriteSummary(list, rows, hooks);
@@ -108,20 +200,28 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
 int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table,
                                 IParserCallback* hooks, int context, const ParseField* details) {
   try {
-    if (m_xml) m_records.Append("<Records>");
+    if (m_xml) m_records += "<Records>";
     for (size_t i = 0; i < rows.size(); ++i) {
-      if (m_xml) m_record.Reset();
       pugi::xml_node element = rows[i];
       if (element.type() != pugi::node_element) continue;
       ResetRowLists();
       m_noDetails = 1;
-      if (m_xml) m_record.Append("<Record ");
-      if (ParseRow(element, context, static_cast<int>(i), table, hooks, details) && m_xml) {
-        m_record.Append(m_noDetails ? " />" : "</Record>");
-        m_records.Append(m_record.Str());
+      // The row is written in place; a row its hooks refuse is taken back out.
+      const size_t start = m_records.size();
+      if (m_xml) m_records += "<Record ";
+      if (ParseRow(element, context, static_cast<int>(i), table, hooks, details)) {
+        if (m_xml) m_records += m_noDetails ? " />" : "</Record>";
+      } else if (m_xml) {
+        m_records.resize(start);
+      }
+      if (OverBudget()) {
+        // Out of proportion to the answer: nothing of it is kept, and the request fails as unreadable.
+        m_records = std::string();
+        if (TSResultData* data = m_fmt->GetResultData()) data->rows.resize(m_typedStart);
+        return 0;
       }
     }
-    if (m_xml) m_records.Append("</Records>");
+    if (m_xml) m_records += "</Records>";
   } catch (const std::exception&) {
     return 0;
   }
@@ -131,18 +231,41 @@ int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>& rows, const P
 int CParserEngine::WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table,
                                 IParserCallback* hooks) {
   if (rows.size() != 1) return 1;
+  const size_t start = m_records.size();
   try {
-    if (m_xml) {
-      m_record.Reset();
-      m_record.Append("<Summary ");
-    }
-    if (!ParseRow(rows[0], 0, 0, table, hooks, nullptr)) return 0;
-    if (m_xml) {
-      m_record.Append(" />");
-      m_records.Append(m_record.Str());
+    if (m_xml) m_records += "<Summary ";
+    if (ParseRow(rows[0], 0, 0, table, hooks, nullptr)) {
+      if (m_xml) m_records += " />";
+      return 1;
     }
   } catch (const std::exception&) {
-    return 0;
+  }
+  if (m_xml) m_records.resize(start);
+  return 0;
+}
+
+int CParserEngine::ReadAttributes(pugi::xml_node element, const ParseField* table, bool detail, int context,
+                                  int rowIndex, int detailIndex, IParserCallback* hooks) {
+  const std::vector<uint32_t>& hashes = TableHashes(table, detail ? 1 : 0);
+  m_attributes.Load(element);
+  size_t k = 0;
+  for (const ParseField* p = table; p->name && *p->name; ++p, ++k) {
+    pugi::xml_attribute attr = m_attributes.Find(p->name, hashes[k]);
+    if (!attr && !p->optional && hooks) {
+      int go = detail ? hooks->OnDetailMissing(element, p->name, context, rowIndex, detailIndex, this)
+                      : hooks->OnRowMissing(element, p->name, context, rowIndex, this);
+      if (!go) return 0;
+    }
+    const char* text = attr ? attr.value() : "";
+    if (p->field >= 0) {
+      if (detail) {
+        SetDetailField(p->field, text);
+      } else {
+        SetField(p->field, text);
+      }
+    } else if (p->value >= 0) {
+      StoreAt(detail ? m_detailValues : m_rowValues, p->value, text);
+    }
   }
   return 1;
 }
@@ -150,18 +273,7 @@ int CParserEngine::WriteSummary(const std::vector<pugi::xml_node>& rows, const P
 int CParserEngine::ParseRow(pugi::xml_node element, int context, int rowIndex, const ParseField* rows,
                             IParserCallback* hooks, const ParseField* details) {
   if (hooks && !hooks->OnRowBegin(element, context, rowIndex, this)) return 0;
-  for (const ParseField* p = rows; p->name && *p->name; ++p) {
-    std::string text;
-    bool present = XmlGetAttrText(element, p->name, text);
-    if (!present && !p->optional && hooks && !hooks->OnRowMissing(element, p->name, context, rowIndex, this)) {
-      return 0;
-    }
-    if (p->field < 0) {
-      if (p->value >= 0) StoreAt(m_rowValues, p->value, text.c_str());
-    } else {
-      SetField(p->field, text.c_str());
-    }
-  }
+  if (!ReadAttributes(element, rows, false, context, rowIndex, 0, hooks)) return 0;
   if (hooks && !hooks->OnRowEnd(element, context, rowIndex, this)) return 0;
   if (details) return ParseDetails(element, context, rowIndex, details, hooks);
   return 1;
@@ -173,47 +285,37 @@ int CParserEngine::ParseDetails(pugi::xml_node row, int context, int rowIndex, c
   int maxField = -1;
   int maxValue = -1;
   TableExtent(details, maxField, maxValue);
-  pugi::xpath_node_set nodes = XmlSelectNodes(row, "Detail/Subrow");
   bool first = true;
-  for (size_t j = 0; j < nodes.size(); ++j) {
-    try {
-      m_detailValues.assign(static_cast<size_t>(maxValue + 1), std::string());
-      m_detailFields.assign(static_cast<size_t>(maxField + 1), std::string());
-      if (m_xml) m_detail.Reset();
-      pugi::xml_node element = nodes[j].node();
-      if (m_xml) m_detail.Append("<Detail ");
-      if (ParseDetail(element, context, rowIndex, static_cast<int>(j), details, hooks) && m_xml) {
-        if (first) {
-          m_record.Append(" >");
-          first = false;
+  int j = 0;
+  // The Subrow elements of every Detail element, in document order.
+  ForEachChildElement(row, "Detail", [&](pugi::xml_node group) {
+    ForEachChildElement(group, "Subrow", [&](pugi::xml_node element) {
+      const int detailIndex = j++;
+      try {
+        ClearTexts(m_detailValues, maxValue);
+        ClearTexts(m_detailFields, maxField);
+        if (m_xml) m_detail.assign("<Detail ");
+        if (ParseDetail(element, context, rowIndex, detailIndex, details, hooks) && m_xml) {
+          if (first) {
+            m_records += " >";
+            first = false;
+          }
+          m_detail += " />";
+          m_noDetails = 0;
+          m_records += m_detail;
         }
-        m_detail.Append(" />");
-        m_noDetails = 0;
-        m_record.Append(m_detail.Str());
+      } catch (const std::exception&) {
+        // A detail that cannot be read is skipped; the row and its other details stay.
       }
-    } catch (const std::exception&) {
-      // A detail that cannot be read is skipped; the row and its other details stay.
-    }
-  }
+    });
+  });
   return 1;
 }
 
 int CParserEngine::ParseDetail(pugi::xml_node element, int context, int rowIndex, int detailIndex,
                                const ParseField* details, IParserCallback* hooks) {
   if (hooks && !hooks->OnDetailBegin(element, context, rowIndex, detailIndex, this)) return 0;
-  for (const ParseField* p = details; p->name && *p->name; ++p) {
-    std::string text;
-    bool present = XmlGetAttrText(element, p->name, text);
-    if (!present && !p->optional && hooks &&
-        !hooks->OnDetailMissing(element, p->name, context, rowIndex, detailIndex, this)) {
-      return 0;
-    }
-    if (p->field < 0) {
-      if (p->value >= 0) StoreAt(m_detailValues, p->value, text.c_str());
-    } else {
-      SetDetailField(p->field, text.c_str());
-    }
-  }
+  if (!ReadAttributes(element, details, true, context, rowIndex, detailIndex, hooks)) return 0;
   if (hooks && !hooks->OnDetailEnd(element, context, rowIndex, detailIndex, this)) return 0;
   return 1;
 }

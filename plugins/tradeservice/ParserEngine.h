@@ -4,7 +4,9 @@
 // the records XML that goes into the result document.
 
 #include <cstdarg>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -13,6 +15,29 @@
 #include "plugins/tradeservice/MemBuffer.h"
 
 class CTarvFmt;
+
+// The attributes of one element by name, for the many look-ups a field table makes on it: filled in one pass
+// over the element, then each name found in constant time. The first attribute of a name is the one found,
+// as a search from the start finds it.
+class CAttributeIndex {
+ public:
+  static uint32_t Hash(const char* name);
+  void Load(pugi::xml_node element);
+  pugi::xml_attribute Find(const char* name, uint32_t hash) const;
+
+ private:
+  static constexpr size_t kSlots = 128;      // a power of two, twice the attributes indexed
+  static constexpr size_t kMostIndexed = 64;  // an element with more is searched the slow way
+  struct Slot {
+    uint32_t stamp = 0;
+    uint32_t hash = 0;
+    pugi::xml_attribute attr;
+  };
+  Slot m_slots[kSlots];
+  uint32_t m_stamp = 0;
+  bool m_overflow = false;
+  pugi::xml_node m_element;
+};
 
 // One entry of a field table; a table ends with an entry whose name is empty.
 struct ParseField {
@@ -79,7 +104,9 @@ class CParserEngine : public IParserContext {
                   const ParseField* details);
   int ParseRows(pugi::xml_node data, const ParseField* rows, IParserCallback* hooks, int context, int mode,
                 const ParseField* details);
-  std::string GetRecordsXml() const { return m_records.Str(); }
+  std::string GetRecordsXml() const { return m_records; }
+  // The records text, handed over whole (the engine's own is then empty): no copy of a large document.
+  std::string TakeRecordsXml() { return std::move(m_records); }
 
   void SetField(int n, const char* value) override;
   const char* GetField(int n) const override;
@@ -92,6 +119,7 @@ class CParserEngine : public IParserContext {
   void CopyFields(TSTextList& out) const override;
 
  private:
+  void AppendPiece(std::string& out, int n, const char* value);
   int WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks,
                    int context, const ParseField* details);
   int WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks);
@@ -103,15 +131,21 @@ class CParserEngine : public IParserContext {
                   IParserCallback* hooks);
   void SortNodes(std::vector<pugi::xml_node>& list, int low, int high, const int* context);
   void ResetRowLists();
+  // True once the records text and the typed rows made so far pass the formatter's result budget.
+  bool OverBudget();
+  // Reads the table's attributes of one element into the value and field lists (fields also into out).
+  int ReadAttributes(pugi::xml_node element, const ParseField* table, bool detail, int context, int rowIndex,
+                     int detailIndex, IParserCallback* hooks);
+  // The name hashes of a table's entries, made once per table (slot 0 for the rows' table, 1 for the details').
+  const std::vector<uint32_t>& TableHashes(const ParseField* table, int slot);
 
   TSTextList m_rowValues;
   TSTextList m_rowFields;
   TSTextList m_detailValues;
   TSTextList m_detailFields;
   int m_xml;
-  CMemBuffer m_records;
-  CMemBuffer m_record;
-  CMemBuffer m_detail;
+  std::string m_records;  // the records text; the current row is written at its end
+  std::string m_detail;   // the current detail, joined to its row once it is read whole
   CTarvFmt* m_fmt = nullptr;
   int m_noDetails = 1;
   int m_sortOn = 0;
@@ -119,4 +153,10 @@ class CParserEngine : public IParserContext {
   ISortCallback* m_sort = nullptr;
   int m_maxField = -1;
   int m_maxValue = -1;
+  CAttributeIndex m_attributes;
+  size_t m_typedBytes = 0;    // footprint of the typed rows counted so far
+  size_t m_typedCounted = 0;  // how many of the caller's typed rows that covers
+  size_t m_typedStart = 0;    // the caller's typed rows before this answer
+  const ParseField* m_hashedTables[2] = {nullptr, nullptr};
+  std::vector<uint32_t> m_tableHashes[2];
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "plugins/tradeservice/ResultOrderDetail.h"
+
 class CResultCache {
  public:
   static constexpr int kBaseTexts = 4;
@@ -25,6 +27,8 @@ class CResultCache {
   std::string& Text(int n) { return m_texts.at(static_cast<size_t>(n - 1)); }
   const std::string& Text(int n) const { return m_texts.at(static_cast<size_t>(n - 1)); }
   int TextCount() const { return static_cast<int>(m_texts.size()); }
+  // Bytes the row holds (with its details), to keep the typed rows an answer makes in proportion to the answer.
+  virtual size_t Footprint() const { return sizeof(*this) + TextsFootprint(m_texts); }
 
  protected:
   int TextAsInt(int n) const { return std::atoi(Text(n).c_str()); }

@@ -18,6 +18,7 @@ class CResultIOrder : public CResultCache {
 
   std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
   const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
 
  private:
   std::vector<std::unique_ptr<CResultOrderDetail>> m_details;

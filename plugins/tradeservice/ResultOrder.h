@@ -26,6 +26,7 @@ class CResultOrder : public CResultCache {
 
   std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
   const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
   int& Count() { return m_count; }
 
  private:

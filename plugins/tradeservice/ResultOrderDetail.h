@@ -2,8 +2,19 @@
 // Base of the sub-entries an order entry of the caller's result cache owns: one action or sub-order of that
 // order, a record of texts numbered from 1 (the first three shared by every kind of detail).
 
+#include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
+
+// Bytes a list of texts holds: the strings themselves and whatever of their text lies outside them.
+inline size_t TextsFootprint(const std::vector<std::string>& texts) {
+  size_t bytes = texts.capacity() * sizeof(std::string);
+  for (const std::string& t : texts) {
+    if (t.capacity() > sizeof(std::string) / 2) bytes += t.capacity() + 1;
+  }
+  return bytes;
+}
 
 class CResultOrderDetail {
  public:
@@ -16,7 +27,15 @@ class CResultOrderDetail {
   std::string& Text(int n) { return m_texts.at(static_cast<size_t>(n - 1)); }
   const std::string& Text(int n) const { return m_texts.at(static_cast<size_t>(n - 1)); }
   int TextCount() const { return static_cast<int>(m_texts.size()); }
+  // Bytes the detail holds, to keep the typed rows an answer makes in proportion to the answer.
+  size_t Footprint() const { return sizeof(*this) + TextsFootprint(m_texts); }
 
  private:
   std::vector<std::string> m_texts;
 };
+
+inline size_t DetailsFootprint(const std::vector<std::unique_ptr<CResultOrderDetail>>& details) {
+  size_t bytes = details.capacity() * sizeof(details[0]);
+  for (const auto& d : details) bytes += d ? d->Footprint() : 0;
+  return bytes;
+}

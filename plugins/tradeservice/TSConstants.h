@@ -81,6 +81,10 @@ constexpr int kSignatureLength = 16;
 constexpr int kSignSaltLength = 14;
 constexpr int kFieldKeyLength = 36;
 constexpr int kDefaultAnswerLimit = 64 * 1024 * 1024;  // bytes of an answer, received or inflated
+// The rows read from an answer (the records text and the typed rows) may take at most this many bytes for each
+// byte of the answer, plus the slack: an answer of many near-empty rows is refused, not grown into gigabytes.
+constexpr int kResultBytesPerAnswerByte = 16;
+constexpr int kResultBudgetSlack = 1024 * 1024;
 constexpr int kLogTextLimit = 64 * 1024;      // bytes of a log line or of its block (an answer) written whole
 
 }  // namespace ts

@@ -1,6 +1,10 @@
 #include "plugins/tradeservice/TarvFmt.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <new>
 
 #include "platform/core/CodePage.h"
@@ -60,6 +64,11 @@ void CTarvFmt::AddRecord(const TSTextList& fields) { m_records.push_back(fields)
 
 void CTarvFmt::SetSummary(const TSTextList& fields) { m_summary = fields; }
 
+size_t CTarvFmt::ResultBudget() const {
+  if (m_answerSize == 0) return static_cast<size_t>(-1);
+  return m_answerSize * ts::kResultBytesPerAnswerByte + ts::kResultBudgetSlack;
+}
+
 int CTarvFmt::GetOutcome() const {
   if (m_code == ts::kCodeOk) return ts::kOutcomeOk;
   if (m_code == ts::kCodeFollowUp) return ts::kOutcomeFollowUp;
@@ -87,86 +96,132 @@ TSResultBlock* CTarvFmt::GetResultBlock(int index) {
 }
 
 namespace {
-// Field pieces are appended whole, however long: a long value is kept, never silently dropped.
-void AppendFields(CMemBuffer& out, const TSTextList& fields) {
+// Field pieces are written whole, however long: a long value is kept, never silently dropped.
+template <typename Put>
+void PutFields(Put& put, const TSTextList& fields, std::string& scratch) {
   for (size_t i = 0; i < fields.size(); ++i) {
-    out.Append(StrFormat(" F%d='", static_cast<int>(i)));
-    out.Append(XmlEscaped(fields[i]));
-    out.Append("' ");
+    char number[16];
+    const auto made = std::to_chars(number, number + sizeof number, static_cast<int>(i));
+    scratch.assign(" F");
+    scratch.append(number, made.ptr);
+    scratch += "='";
+    AppendXmlEscaped(scratch, fields[i]);
+    scratch += "' ";
+    put(scratch);
+  }
+}
+
+// Appends the Big5 form of a UTF-8 text: ASCII as it stands, each stretch of other characters through the
+// code-page conversion (split only where a character starts, so the bytes are those of converting the whole).
+void AppendBig5(std::string& out, std::string_view utf8) {
+  size_t i = 0;
+  while (i < utf8.size()) {
+    size_t ascii = i;
+    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
+    out.append(utf8.data() + i, ascii - i);
+    if (ascii == utf8.size()) return;
+    size_t end = ascii;
+    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) {
+      end += std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[end])), utf8.size() - end);
+    }
+    out += FromUtf8(utf8.substr(ascii, end - ascii), CodePage::Big5, Unmappable::XmlReference);
+    i = end;
   }
 }
 }  // namespace
 
-void CTarvFmt::Write(CMemBuffer& out) const {
+template <typename Put>
+void CTarvFmt::WriteTo(Put&& put) const {
+  std::string scratch;
+  auto line = [&](const char* format, int value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    put(text);
+  };
   if (m_code == ts::kCodeFollowUp) {
     // The echo's values come from the server (a cookie): escaped, so they cannot break the document.
     int cmd = m_echo.size() > 0 ? std::atoi(m_echo[0].c_str()) : 0;
     int sub = m_echo.size() > 1 ? std::atoi(m_echo[1].c_str()) : 0;
-    out.Append(StrFormat("<Request Cmd='%d' SubCmd= '%d'>\r\n", cmd, sub));
-    out.Append(StrFormat("\t<ParametersArray Count='%d'>\r\n", 1));
+    put(StrFormat("<Request Cmd='%d' SubCmd= '%d'>\r\n", cmd, sub));
+    line("\t<ParametersArray Count='%d'>\r\n", 1);
     int count = m_echo.size() > 2 ? static_cast<int>(m_echo.size()) - 2 : 0;
-    out.Append(StrFormat("\t\t<Parameters Count='%d'>\r\n", count));
+    line("\t\t<Parameters Count='%d'>\r\n", count);
     for (int k = 0; k < count; ++k) {
-      out.Append(StrFormat("\t\t\t<P%d>", k));
-      out.Append(XmlEscaped(m_echo[static_cast<size_t>(k) + 2]));
-      out.Append(StrFormat("</P%d>\r\n", k));
+      line("\t\t\t<P%d>", k);
+      put(XmlEscaped(m_echo[static_cast<size_t>(k) + 2]));
+      line("</P%d>\r\n", k);
     }
-    out.Append("\t\t</Parameters>\r\n");
-    out.Append("\t</ParametersArray>\r\n");
-    out.Append("</Request>\r\n");
+    put("\t\t</Parameters>\r\n");
+    put("\t</ParametersArray>\r\n");
+    put("</Request>\r\n");
     return;
   }
-  out.Append("<?xml version='1.0' encoding='big5' ?>\r\n");
-  out.Append(StrFormat("<Result Code='%d'>\r\n", m_code));
+  put("<?xml version='1.0' encoding='big5' ?>\r\n");
+  line("<Result Code='%d'>\r\n", m_code);
   if (m_code != ts::kCodeOk) {
-    out.Append("\t<Error>\r\n");
-    out.Append("\t\t<ErrCode>" + m_errCode + "</ErrCode>\r\n");
-    out.Append("\t\t<Desc>" + m_desc + "</Desc>\r\n");
-    out.Append(StrFormat("\t\t<ClientError>%d</ClientError>\r\n", m_clientError));
-    out.Append("\t</Error>\r\n");
+    put("\t<Error>\r\n");
+    put("\t\t<ErrCode>");
+    put(m_errCode);
+    put("</ErrCode>\r\n");
+    put("\t\t<Desc>");
+    put(m_desc);
+    put("</Desc>\r\n");
+    line("\t\t<ClientError>%d</ClientError>\r\n", m_clientError);
+    put("\t</Error>\r\n");
   }
-  out.Append("\t<Data>\r\n");
+  put("\t<Data>\r\n");
   // The server's time text is escaped too, so no answer text can break the document.
-  out.Append("\t\t<ServerTime>" + XmlEscaped(m_serverTime) + "</ServerTime>\r\n");
-  if (!m_infoXml.empty()) out.Append(m_infoXml);
+  put("\t\t<ServerTime>");
+  put(XmlEscaped(m_serverTime));
+  put("</ServerTime>\r\n");
+  if (!m_infoXml.empty()) put(m_infoXml);
   if (!m_summaryXml.empty()) {
-    out.Append(m_summaryXml);
+    put(m_summaryXml);
   } else if (!m_summary.empty()) {
-    out.Append("\t\t<Summary  ");
-    AppendFields(out, m_summary);
-    out.Append(" />\r\n");
+    put("\t\t<Summary  ");
+    PutFields(put, m_summary, scratch);
+    put(" />\r\n");
   }
   if (!m_recordsXml.empty()) {
-    out.Append(m_recordsXml);
+    put(m_recordsXml);
   } else if (!m_records.empty()) {
-    out.Append("\t\t<Records>\r\n");
+    put("\t\t<Records>\r\n");
     for (const TSTextList& record : m_records) {
-      out.Append("\t\t\t<Record  ");
-      AppendFields(out, record);
-      out.Append(" />\r\n");
+      put("\t\t\t<Record  ");
+      PutFields(put, record, scratch);
+      put(" />\r\n");
     }
-    out.Append("\t\t</Records>\r\n");
+    put("\t\t</Records>\r\n");
   }
   if (!m_blocks.empty()) {
-    out.Append("<OrderBlocks>\r\n");
+    put("<OrderBlocks>\r\n");
     for (const COrderBlock& block : m_blocks) {
       if (block.records.empty()) continue;
-      out.Append("<OrderBlock id='" + XmlEscaped(block.id) + "' mk='" + XmlEscaped(block.mk) + "'>\r\n");
+      put("<OrderBlock id='");
+      put(XmlEscaped(block.id));
+      put("' mk='");
+      put(XmlEscaped(block.mk));
+      put("'>\r\n");
       for (const TSTextList& record : block.records) {
-        out.Append("<Record ");
-        AppendFields(out, record);
-        out.Append(" />\r\n");
+        put("<Record ");
+        PutFields(put, record, scratch);
+        put(" />\r\n");
       }
-      out.Append("</OrderBlock>\r\n");
+      put("</OrderBlock>\r\n");
     }
-    out.Append("</OrderBlocks>\r\n");
+    put("</OrderBlocks>\r\n");
   }
-  out.Append("\t</Data>\r\n");
-  out.Append("</Result>");
+  put("\t</Data>\r\n");
+  put("</Result>");
+}
+
+void CTarvFmt::Write(CMemBuffer& out) const {
+  WriteTo([&](std::string_view piece) { out.Append(piece); });
 }
 
 std::string CTarvFmt::WriteBig5() const {
-  CMemBuffer buffer(ts::kBufferStep, ts::kBufferStep);
-  Write(buffer);
-  return FromUtf8(buffer.Str(), CodePage::Big5, Unmappable::XmlReference);
+  std::string out;
+  out.reserve(m_recordsXml.size() + m_summaryXml.size() + m_infoXml.size() + ts::kBufferStep);
+  WriteTo([&](std::string_view piece) { AppendBig5(out, piece); });
+  return out;
 }

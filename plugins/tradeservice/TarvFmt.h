@@ -3,8 +3,10 @@
 // the echo of a follow-up request), written at the end as the Big5 XML text the trade-service proxy reads.
 // It also mirrors its code and texts into the caller's typed TSResultData.
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "plugins/tradeservice/ITSObj.h"
@@ -31,10 +33,16 @@ class CTarvFmt {
   void SetRequestEcho(int code, const TSTextList& list);
   void AddRecord(const TSTextList& fields);
   void SetSummary(const TSTextList& fields);
-  void SetInfoXml(const std::string& xml) { m_infoXml = xml; }
-  void SetRecordsXml(const std::string& xml) { m_recordsXml = xml; }
-  void SetSummaryXml(const std::string& xml) { m_summaryXml = xml; }
+  // The prepared XML pieces are taken over (moved in): a large records text is never copied.
+  void SetInfoXml(std::string xml) { m_infoXml = std::move(xml); }
+  void SetRecordsXml(std::string xml) { m_recordsXml = std::move(xml); }
+  void SetSummaryXml(std::string xml) { m_summaryXml = std::move(xml); }
   void SetResultData(TSResultData* data) { m_resultData = data; }
+  // The size of the answer the document is made from; the rows read from it may take at most a fixed multiple
+  // of it (0: no answer told, no limit).
+  void SetAnswerSize(size_t bytes) { m_answerSize = bytes; }
+  size_t AnswerSize() const { return m_answerSize; }
+  size_t ResultBudget() const;
   TSResultData* GetResultData() const { return m_resultData; }
   int GetCode() const { return m_code; }
   int GetClientError() const { return m_clientError; }
@@ -54,6 +62,10 @@ class CTarvFmt {
   std::string WriteBig5() const;
 
  private:
+  // Writes the document piece by piece through put (a callable taking std::string_view of UTF-8).
+  template <typename Put>
+  void WriteTo(Put&& put) const;
+
   int m_code = 0;
   std::string m_errCode;   // stored escaped
   std::string m_desc;      // stored escaped
@@ -68,4 +80,5 @@ class CTarvFmt {
   TSResultData* m_resultData = nullptr;
   int m_blockIndex = -1;
   std::vector<COrderBlock> m_blocks;
+  size_t m_answerSize = 0;
 };

@@ -1,6 +1,7 @@
 #include "plugins/tradeservice/TextEncodings.h"
 
 #include <atomic>
+#include <charconv>
 #include <ctime>
 
 namespace {
@@ -60,6 +61,12 @@ std::string UrlDecode(std::string_view text) {
     }
   }
   return out;
+}
+
+std::string DecimalText(long value) {
+  char text[24];
+  const auto made = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, made.ptr);
 }
 
 bool Base64Encode(const unsigned char* bytes, size_t count, std::string& out) {

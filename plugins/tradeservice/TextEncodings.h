@@ -12,6 +12,8 @@ std::string UrlEncode(std::string_view bytes);
 void UrlEncodeText(std::string& out, std::string_view bytes);
 // "+" as a blank, "%XX" with upper-case hexadecimal as that byte; a malformed "%" or a byte 0 ends the text.
 std::string UrlDecode(std::string_view text);
+// The decimal text of a number, as "%ld" writes it.
+std::string DecimalText(long value);
 // Standard Base64 with "=" padding and no line breaks.
 bool Base64Encode(const unsigned char* bytes, size_t count, std::string& out);
 // 0 when equal, -1 when pair A sorts first, 1 otherwise.

@@ -21,7 +21,7 @@
 
 namespace {
 int Num(const std::string& s) { return std::atoi(s.c_str()); }
-std::string Dec(long v) { return StrFormat("%ld", v); }
+std::string Dec(long v) { return DecimalText(v); }
 bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
 bool OneOf(int n, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), n) != set.end(); }
 
@@ -224,6 +224,7 @@ int CXMLParser::ParseResponse(const std::string& answer, CTarvFmt* fmt) {
 int CXMLParser::ProcessAnswer(CReqItem* item, CTarvFmt* fmt) {
   if (!item || !fmt) return 0;
   ResetAnswer();
+  fmt->SetAnswerSize(item->answer.size());
   if (UsesStandardParser()) {
     if (ParseResponse(item->answer, fmt)) return 1;
     item->errorCode = fmt->GetCode();
@@ -250,7 +251,7 @@ int CXMLParser::ParseTable(pugi::xml_node result, CTarvFmt* fmt, const ParseFiel
   engine.SetFormatter(fmt);
   if (sortDirection != 0) engine.SetSort(this, 1, sortDirection);
   if (!engine.ParseResult(result, rows, this, kParseRecords, nullptr)) return 0;
-  fmt->SetRecordsXml(engine.GetRecordsXml());
+  fmt->SetRecordsXml(engine.TakeRecordsXml());
   return 1;
 }
 

@@ -1,5 +1,4 @@
 #include "plugins/tradeservice/XmlDoc.h"
-#include "platform/core/XmlEscape.h"
 
 #include <cctype>
 #include <cstring>
@@ -77,9 +76,47 @@ bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc) {
   return static_cast<bool>(doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
 }
 
+namespace {
+const char* EntityOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\'': return "&apos;";
+    case '"': return "&quot;";
+    default: return nullptr;
+  }
+}
+}  // namespace
+
+void AppendXmlEscaped(std::string& out, std::string_view text) {
+  size_t start = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char* entity = EntityOf(text[i]);
+    if (!entity) continue;
+    out.append(text.data() + start, i - start);
+    out += entity;
+    start = i + 1;
+  }
+  out.append(text.data() + start, text.size() - start);
+}
+
+void AppendXmlEscaped(std::string& out, const char* text) {
+  for (;;) {
+    const size_t plain = std::strcspn(text, "&<>\"'");
+    out.append(text, plain);
+    if (text[plain] == '\0') return;
+    out += EntityOf(text[plain]);
+    text += plain + 1;
+  }
+}
+
 void XmlEscapeInPlace(std::string& text) {
   if (text.find_first_of("&<>\"'") == std::string::npos) return;
-  text = EscapeXmlText(text);
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  AppendXmlEscaped(out, text);
+  text = std::move(out);
 }
 
 void XmlEscape(std::string& out, const std::string& text) {

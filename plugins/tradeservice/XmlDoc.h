@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <pugixml.hpp>
 
@@ -34,6 +35,9 @@ bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc);
 pugi::xml_node XmlSelectNode(pugi::xml_node node, const char* path);
 pugi::xpath_node_set XmlSelectNodes(pugi::xml_node node, const char* path);
 
+// Appends text with the five reserved characters as entities, in runs (no copy of the whole text).
+void AppendXmlEscaped(std::string& out, std::string_view text);
+void AppendXmlEscaped(std::string& out, const char* text);
 void XmlEscapeInPlace(std::string& text);
 void XmlEscape(std::string& out, const std::string& text);
 std::string XmlEscaped(const std::string& text);

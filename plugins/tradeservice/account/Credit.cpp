@@ -12,6 +12,6 @@ int CXMLParser_Credit::ParseData(pugi::xml_node result, CTarvFmt* fmt) {
   CParserEngine engine(1);
   engine.SetFormatter(fmt);
   if (!engine.ParseResult(result, kRows, this, kParseSummary, nullptr)) return 0;
-  fmt->SetSummaryXml(engine.GetRecordsXml());
+  fmt->SetSummaryXml(engine.TakeRecordsXml());
   return 1;
 }

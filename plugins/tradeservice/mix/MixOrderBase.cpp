@@ -10,6 +10,7 @@
 #include "plugins/tradeservice/ResultOrder.h"
 #include "plugins/tradeservice/ResultTfxOrder.h"
 #include "plugins/tradeservice/TarvFmt.h"
+#include "plugins/tradeservice/TextEncodings.h"
 #include "plugins/tradeservice/XmlDoc.h"
 #include "plugins/tradeservice/hk/ResultHKOrder.h"
 
@@ -45,7 +46,7 @@ const ParseField kNewHK[] = {MIX_HEAD, {"OID", 1, 5, -1}, {"TDate", 1, 6, -1}, {
                              {"Mode", 1, -1, 1}, MIX_END};
 
 int Num(const std::string& s) { return std::atoi(s.c_str()); }
-std::string Dec(long v) { return StrFormat("%ld", v); }
+std::string Dec(long v) { return DecimalText(v); }
 bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
 std::string Or(const std::string& a, const std::string& b) { return a.empty() ? b : a; }
 

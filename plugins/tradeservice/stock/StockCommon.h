@@ -11,12 +11,13 @@
 #include "plugins/tradeservice/ParserEngine.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/XMLParser.h"
+#include "plugins/tradeservice/TextEncodings.h"
 
 namespace stock {
 
 // Integers are read by their leading decimal number (0 when none), as the broker's pages write them.
 inline long Num(const std::string& s) { return std::atol(s.c_str()); }
-inline std::string Dec(long v) { return StrFormat("%ld", v); }
+inline std::string Dec(long v) { return DecimalText(v); }
 inline bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
 inline std::string Or(const std::string& a, const char* b) { return a.empty() ? std::string(b) : a; }
 
