@@ -12,12 +12,13 @@ bash scripts/deps.sh
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 build=${VK_FUZZ_BUILD_DIR:-build-fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_FUZZ=ON >/dev/null
-cmake --build "$build" -j "${VK_JOBS:-$(nproc)}" --target vk_fuzz
-
 bin="$build/fuzz/bin"
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
+  cmake --build "$build" -j "${VK_JOBS:-$(nproc)}" --target vk_fuzz
   for f in "$bin"/*.seeds; do targets+=("$(basename "$f" .seeds)"); done
+else
+  cmake --build "$build" -j "${VK_JOBS:-$(nproc)}" --target "${targets[@]}"
 fi
 
 # Leaks of a single input count; a slow input (10 s) or one that takes over 2 GB is a finding too.
