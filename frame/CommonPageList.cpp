@@ -1,6 +1,5 @@
 #include "frame/CommonPageList.h"
 
-#include <cstdio>
 #include <strings.h>
 
 #include <pugixml.hpp>
@@ -9,6 +8,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "util/PageURL.h"
 #include "platform/core/XmlEscape.h"
@@ -90,15 +90,7 @@ std::string CCommonPageList::Compose(bool traditionalChinese,
 
 BOOL CCommonPageList::Save(const std::string& path, bool traditionalChinese,
                            const std::function<std::string(const std::string&)>& collapseMacros) {
-  const std::string bytes = Compose(traditionalChinese, collapseMacros);
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (f == nullptr) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCommonPageList::Save() cannot open %s", path.c_str());
-    return FALSE;
-  }
-  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  const bool closed = std::fclose(f) == 0;
-  if (!ok || !closed) {
+  if (!WriteFileAtomic(path, Compose(traditionalChinese, collapseMacros))) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CCommonPageList::Save() write of %s fails", path.c_str());
     return FALSE;
   }

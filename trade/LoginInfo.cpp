@@ -1,7 +1,5 @@
 #include "trade/LoginInfo.h"
 
-#include <cstdio>
-
 #include <pugixml.hpp>
 
 #include "config/AppRegConfig.h"
@@ -87,13 +85,11 @@ BOOL CLoginInfo::SaveFile() {
   for (const auto& entry : servers_) {
     std::string line = StrFormat("<Kvs Name='%s' IP='%s' Path='%s' Backup='%d' />\r\n", EscapeXmlText(entry->name).c_str(),
                                  EscapeXmlText(entry->address).c_str(), EscapeXmlText(entry->path).c_str(), entry->backup);
-    text += FromUtf8(line, cp);
+    // A character the code page lacks goes in as a character reference, so a name reads back whole.
+    text += FromUtf8(line, cp, Unmappable::XmlReference);
   }
   text += "</Server>\r\n</Config>";
-  std::FILE* file = std::fopen(filePath_.c_str(), "wb");
-  if (file == nullptr) return FALSE;
-  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  return std::fclose(file) == 0 && written ? TRUE : FALSE;
+  return WriteFileAtomic(filePath_, text) ? TRUE : FALSE;
 }
 
 void CLoginInfo::CopyServers(std::vector<const KvsServerEntry*>* out) const {

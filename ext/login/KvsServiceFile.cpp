@@ -1,7 +1,5 @@
 #include "ext/login/KvsServiceFile.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
@@ -13,7 +11,9 @@
 #include <pugixml.hpp>
 
 #include "ext/login/PasswordHash.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/WinError.h"
 
 namespace {
 
@@ -55,38 +55,6 @@ class CFileLock {
  private:
   int fd_ = -1;
 };
-
-bool WriteAtomically(const std::string& path, const std::string& content, std::string* error) {
-  std::string temp = path + StrFormat(".tmp%d", static_cast<int>(::getpid()));
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) {
-    *error = StrFormat("cannot create %s: %s", temp.c_str(), std::strerror(errno));
-    return false;
-  }
-  std::size_t written = 0;
-  while (written < content.size()) {
-    ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      *error = StrFormat("cannot write %s: %s", temp.c_str(), std::strerror(errno));
-      ::close(fd);
-      ::unlink(temp.c_str());
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    *error = StrFormat("cannot flush %s: %s", temp.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  if (::rename(temp.c_str(), path.c_str()) != 0) {
-    *error = StrFormat("cannot replace %s: %s", path.c_str(), std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -228,5 +196,9 @@ BOOL CKvsServiceFile::SetPassword(const std::string& path, const std::string& na
   account.attribute("Iterations") = rounds;
   std::ostringstream out;
   doc.save(out, "  ");
-  return WriteAtomically(path, out.str(), err) ? TRUE : FALSE;
+  if (!WriteFileAtomic(path, out.str(), kFileMode)) {
+    *err = StrFormat("cannot write %s (error %u)", path.c_str(), static_cast<unsigned>(GetLastError()));
+    return FALSE;
+  }
+  return TRUE;
 }

@@ -72,6 +72,8 @@ struct KvsMessage {
 class CKvsServiceFile {
  public:
   static constexpr const char* kFileName = "KvsService.xml";
+  // The file holds password hashes: only its owner may read it.
+  static constexpr unsigned kFileMode = 0600;
 
   // FALSE with a reason when the file is missing or malformed.
   BOOL Load(const std::string& path, std::string* error);

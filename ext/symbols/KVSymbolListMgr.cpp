@@ -1,8 +1,8 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
+#include <sstream>
 
 #include <pugixml.hpp>
 
@@ -11,6 +11,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/SymbolSearchDlg.h"
+#include "platform/core/FileSystem.h"
 
 namespace {
 
@@ -79,12 +80,9 @@ BOOL CKVSymbolListMgr::SaveFile(const std::string& path) {
       node.text().set(JoinRows(list.rows).c_str());
     }
   }
-  const std::string temp = path + ".tmp";
-  if (!doc.save_file(temp.c_str(), "  ")) return FALSE;
-  if (std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
-    return FALSE;
-  }
+  std::ostringstream text;
+  doc.save(text, "  ");
+  if (!WriteFileAtomic(path, text.str())) return FALSE;
   m_file = path;
   return TRUE;
 }

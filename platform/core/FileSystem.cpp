@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <system_error>
 
 #include "platform/core/CodePage.h"
@@ -280,48 +281,61 @@ std::vector<FileFindData> FindFiles(const std::string& folder, const std::string
   return found;
 }
 
-bool WriteFileAtomic(const std::string& path, const std::string& content) {
+namespace {
+
+bool FailWrite(int fd, const std::string& temp, int err) {
+  if (fd >= 0) close(fd);
+  unlink(temp.c_str());
+  SetLastError(ErrnoToWin32(err));
+  return false;
+}
+
+// mode: the permission bits to give the file; none: those of the replaced file, else ordinary ones.
+bool WriteAtomic(const std::string& path, const std::string& content, std::optional<mode_t> mode) {
+  if (!mode) {
+    struct stat old {};
+    if (stat(path.c_str(), &old) == 0) {
+      mode = old.st_mode & 07777;
+    } else {
+      const mode_t mask = umask(0);
+      umask(mask);
+      mode = 0666 & ~mask;
+    }
+  }
   std::string temp = path + ".tmp-XXXXXX";
-  int fd = mkstemp(temp.data());
+  // mkstemp creates the file 0600, so nothing is readable by others before its bits are set.
+  int fd = mkostemp(temp.data(), O_CLOEXEC);
   if (fd < 0) return SetErrnoError();
   const char* data = content.data();
   size_t left = content.size();
   while (left > 0) {
     ssize_t n = write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      int err = errno;
-      close(fd);
-      unlink(temp.c_str());
-      SetLastError(ErrnoToWin32(err));
-      return false;
-    }
+    if (n < 0) return FailWrite(fd, temp, errno);
+    if (n == 0) return FailWrite(fd, temp, ENOSPC);
     data += n;
     left -= static_cast<size_t>(n);
   }
-  // The new file takes ordinary permissions (mkstemp creates it 0600).
-  mode_t mask = umask(0);
-  umask(mask);
-  fchmod(fd, 0666 & ~mask);
-  if (fsync(fd) != 0 || close(fd) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    SetLastError(ErrnoToWin32(err));
-    return false;
-  }
-  if (rename(temp.c_str(), path.c_str()) != 0) {
-    int err = errno;
-    unlink(temp.c_str());
-    SetLastError(ErrnoToWin32(err));
-    return false;
-  }
+  if (fchmod(fd, *mode) != 0 || fsync(fd) != 0) return FailWrite(fd, temp, errno);
+  if (close(fd) != 0) return FailWrite(-1, temp, errno);
+  if (rename(temp.c_str(), path.c_str()) != 0) return FailWrite(-1, temp, errno);
   // Make the rename itself durable.
-  int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
     fsync(dirFd);
     close(dirFd);
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteFileAtomic(const std::string& path, const std::string& content) {
+  return WriteAtomic(path, content, std::nullopt);
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& content, unsigned mode) {
+  return WriteAtomic(path, content, static_cast<mode_t>(mode & 07777));
 }
 
 bool ReadFileContent(const std::string& path, std::string* out) {

@@ -71,8 +71,14 @@ std::vector<FileFindData> FindFiles(const std::string& folder, const std::string
 // ending in ".*" also matches the name without any extension.
 bool MatchWildcard(const std::string& pattern, const std::string& name);
 
-// Writes the whole content to a temporary file beside path, flushes it to disk and renames it over path, so a
-// reader (or a crash) sees either the old file or the new one, never half of either.
+// Every file the program saves goes through here: the whole content is written to a temporary file with a
+// unique name beside path, flushed to disk and renamed over path, and the folder is flushed too, so a reader
+// (or a crash) sees either the old file or the new one, never half of either, and a failed write (a full disk)
+// leaves the old file as it was and no temporary behind. The new file keeps the permission bits of the file it
+// replaces; a file that did not exist gets ordinary ones (0666 less the umask).
 bool WriteFileAtomic(const std::string& path, const std::string& content);
+// The same with the given permission bits whatever the replaced file had (0600 for a file only its owner may
+// read); the temporary file has them from its creation on, so the content is never readable by others.
+bool WriteFileAtomic(const std::string& path, const std::string& content, unsigned mode);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContent(const std::string& path, std::string* out);

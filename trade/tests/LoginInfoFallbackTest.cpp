@@ -12,6 +12,7 @@
 #include "config/AppRegConfig.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "platform/core/CodePage.h"
 #include "platform/core/Registry.h"
 #include "platform/core/tests/TempDir.h"
 #include "trade/LoginInfo.h"
@@ -137,6 +138,34 @@ TEST_F(LoginInfoFallbackTest, RewriteKeepsOnlyTheValueOneAndEscapesQuotes) {
   ASSERT_EQ(copy.size(), 2u);
   EXPECT_EQ(copy[1], again.GetServers()[0]);
   again.CopyServers(nullptr);
+}
+
+TEST_F(LoginInfoFallbackTest, CharactersOutsideTheCodePageAreWrittenAsCharacterReferences) {
+  struct Row {
+    const char* lang;
+    CodePage cp;
+    std::string mapped;    // characters the code page has
+    std::string unmapped;  // and some it lacks, as references
+    const char* references;
+  };
+  const Row rows[] = {
+      {"TW", CodePage::Big5, "台灣", "边😀", "&#36793;&#128512;"},
+      {"CN", CodePage::Gbk, "台湾", "😀", "&#128512;"},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/trade/tests/res", row.lang));
+    dir.Write("Kvs.cfg", "<Config><Server><Kvs Name='" + row.mapped + row.unmapped + "' IP='h' Path='p'/></Server></Config>");
+    ASSERT_TRUE(info.LoadFile()) << row.lang;
+    ASSERT_TRUE(info.SaveFile()) << row.lang;
+    EXPECT_NE(ReadFile().find("Name='" + FromUtf8(row.mapped, row.cp) + row.references + "'"), std::string::npos)
+        << row.lang << ": " << ReadFile();
+    CLoginInfo again;
+    again.SetPath(dir.path());
+    ASSERT_TRUE(again.LoadFile()) << row.lang;
+    ASSERT_EQ(again.GetServers().size(), 1u) << row.lang;
+    EXPECT_EQ(again.GetServers()[0]->name, row.mapped + row.unmapped) << row.lang;
+    info.Clear();
+  }
 }
 
 TEST_F(LoginInfoFallbackTest, UnwritableFileKeepsTheListInMemory) {

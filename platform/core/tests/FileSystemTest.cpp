@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/core/WinError.h"
+#include "platform/core/tests/FileSizeLimit.h"
 #include "platform/core/tests/TempDir.h"
 
 namespace {
@@ -261,6 +262,59 @@ TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
 
   EXPECT_FALSE(WriteFileAtomic(dir / "missing/x", "x"));
   EXPECT_FALSE(ReadFileContent(dir / "missing/x", &read));
+}
+
+unsigned ModeOf(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+}
+
+TEST(FileSystem, AtomicWriteKeepsTheReplacedModeOrTakesTheGivenOne) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  const unsigned ordinary = 0666 & ~mask;
+  struct Row {
+    const char* name;
+    int before;  // the existing file's bits; -1: no file
+    int given;   // the bits asked for; -1: none
+    unsigned after;
+  };
+  const Row rows[] = {
+      {"a new file", -1, -1, ordinary},
+      {"a private file", 0600, -1, 0600},
+      {"a group-readable file", 0640, -1, 0640},
+      {"an executable", 0755, -1, 0755},
+      {"new with given bits", -1, 0600, 0600},
+      {"given bits over the old ones", 0644, 0600, 0600},
+  };
+  TempDir dir;
+  for (const Row& row : rows) {
+    const std::string file = dir / row.name;
+    if (row.before >= 0) {
+      ASSERT_TRUE(WriteFileAtomic(file, "old"));
+      ASSERT_EQ(chmod(file.c_str(), static_cast<mode_t>(row.before)), 0);
+    }
+    const bool written = row.given >= 0 ? WriteFileAtomic(file, "new", static_cast<unsigned>(row.given))
+                                        : WriteFileAtomic(file, "new");
+    ASSERT_TRUE(written) << row.name;
+    EXPECT_EQ(ModeOf(file), row.after) << row.name;
+    EXPECT_EQ(TempDir::Read(file), "new") << row.name;
+  }
+}
+
+TEST(FileSystem, AFailedAtomicWriteKeepsTheOldFileAndItsMode) {
+  TempDir dir;
+  const std::string file = dir / "kv.ini";
+  ASSERT_TRUE(WriteFileAtomic(file, "[old]\n"));
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  {
+    FileSizeLimit limit(64);
+    EXPECT_FALSE(WriteFileAtomic(file, std::string(4096, 'n')));
+    EXPECT_FALSE(WriteFileAtomic(file, std::string(4096, 'n'), 0600));
+  }
+  EXPECT_EQ(TempDir::Read(file), "[old]\n");
+  EXPECT_EQ(ModeOf(file), 0640u);
+  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kv.ini"});
 }
 
 }  // namespace
