@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <string_view>
 
+#include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/RegistryFormat.h"
 #include "platform/core/StrFormat.h"
@@ -26,31 +28,54 @@ std::string FoldText(const std::string& s) {
   return out;
 }
 
-// Key paths without empty components, so "\\A\\\\B\\" and "A\\B" name the same key.
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
+// Key paths without empty key names, so "\\A\\\\B\\" and "A\\B" name the same key.
+std::string NormalPath(const std::string& path) {
+  std::string out;
+  out.reserve(path.size());
   size_t i = 0;
-  while (i <= path.size()) {
+  while (i < path.size()) {
     size_t end = path.find('\\', i);
     if (end == std::string::npos) end = path.size();
-    if (end > i) parts.push_back(path.substr(i, end - i));
+    if (end > i) {
+      if (!out.empty()) out += '\\';
+      out.append(path, i, end - i);
+    }
     i = end + 1;
-  }
-  return parts;
-}
-
-std::string JoinPath(const std::vector<std::string>& parts, size_t count) {
-  std::string out;
-  for (size_t i = 0; i < count; ++i) {
-    if (i) out += '\\';
-    out += parts[i];
   }
   return out;
 }
 
-std::string NormalPath(const std::string& path) {
-  auto parts = SplitPath(path);
-  return JoinPath(parts, parts.size());
+// What makes a normal key path exceed the store's bounds; empty when it is within them. A character is a UTF-8
+// sequence of at most four bytes (a stray byte counts as one), so a name of n characters takes at most 4n bytes;
+// every separator counts, whatever bytes come before it.
+std::string BoundBreach(const std::string& normal) {
+  if (normal.empty()) return std::string();
+  size_t depth = 1;
+  size_t characters = 0;
+  size_t nameCharacters = 0;
+  size_t continuations = 0;  // continuation bytes the last lead byte announced
+  for (char byte : normal) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (c == '\\') {
+      ++depth;
+      nameCharacters = 0;
+      continuations = 0;
+    } else if ((c & 0xC0) == 0x80 && continuations > 0) {
+      --continuations;
+      continue;
+    } else {
+      ++nameCharacters;
+      continuations = Utf8SequenceLength(c) - 1;
+    }
+    ++characters;
+    if (depth > CRegistryStore::kMaxKeyDepth)
+      return StrFormat("deeper than %zu key names", CRegistryStore::kMaxKeyDepth);
+    if (nameCharacters > CRegistryStore::kMaxKeyNameLength)
+      return StrFormat("a key name longer than %zu characters", CRegistryStore::kMaxKeyNameLength);
+    if (characters > CRegistryStore::kMaxKeyPathLength)
+      return StrFormat("longer than %zu characters", CRegistryStore::kMaxKeyPathLength);
+  }
+  return std::string();
 }
 
 // Holds an exclusive flock on the store's lock file for one save.
@@ -113,25 +138,63 @@ void CRegistryStore::SetLogHook(LogHook hook) {
 
 CRegistryStore::CRegistryStore(std::string file) : file_(std::move(file)) { tree_[""] = Key{}; }
 
+std::optional<std::string> CRegistryStore::CheckedPath(const std::string& path, const char* why) {
+  std::string normal = NormalPath(path);
+  const std::string breach = BoundBreach(normal);
+  if (breach.empty()) return normal;
+  if (why != nullptr) {
+    // The line shows the path's start only, never cut inside a character.
+    size_t shown = std::min<size_t>(normal.size(), 40);
+    while (shown > 0 && shown < normal.size() && (static_cast<unsigned char>(normal[shown]) & 0xC0) == 0x80) --shown;
+    Log(StrFormat("Registry %s refused: the key path (%zu bytes, starting \"%s\") is %s", why, normal.size(),
+                  normal.substr(0, shown).c_str(), breach.c_str()));
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+// Creates a missing key and each missing key above it. The keys above are looked for from the deepest up, so
+// adding a key below an existing one costs one look-up whatever the depth.
+template <typename Tree, typename Key>
+typename Tree::iterator CreateKeyAndParents(Tree& tree, const std::string& spelled, const std::string& folded) {
+  std::vector<size_t> ends;  // ends of the missing keys' paths, the deepest first
+  size_t end = folded.size();
+  for (;;) {
+    ends.push_back(end);
+    size_t slash = folded.rfind('\\', end - 1);
+    if (slash == std::string::npos || tree.find(std::string_view(folded).substr(0, slash)) != tree.end()) break;
+    end = slash;
+  }
+  typename Tree::iterator it = tree.end();
+  for (auto e = ends.rbegin(); e != ends.rend(); ++e) {
+    Key key;
+    key.path = spelled.substr(0, *e);
+    it = tree.emplace(folded.substr(0, *e), std::move(key)).first;
+  }
+  return it;
+}
+
+}  // namespace
+
+// change.path is a normal path within the bounds.
 void CRegistryStore::Apply(Tree& tree, const Change& change) {
-  auto parts = SplitPath(change.path);
-  std::string folded = FoldText(JoinPath(parts, parts.size()));
+  const std::string folded = FoldText(change.path);
   switch (change.kind) {
     case Change::kCreateKey:
     case Change::kSetValue: {
-      for (size_t n = 1; n <= parts.size(); ++n) {
-        std::string spelled = JoinPath(parts, n);
-        std::string f = FoldText(spelled);
-        if (tree.find(f) == tree.end()) tree[f] = Key{spelled, {}};
-      }
+      auto key = tree.find(folded);
+      if (key == tree.end()) key = CreateKeyAndParents<Tree, Key>(tree, change.path, folded);
       if (change.kind == Change::kSetValue) {
-        auto& values = tree[folded].values;
+        Key& k = key->second;
         std::string name = FoldText(change.name);
-        auto it = std::find_if(values.begin(), values.end(), [&](const Value& v) { return FoldText(v.name) == name; });
-        if (it != values.end())
-          it->value = change.value;
-        else
-          values.push_back(Value{change.name, change.value});
+        auto at = k.order.find(name);
+        if (at != k.order.end()) {
+          k.values[at->second].value = change.value;
+        } else {
+          k.order.emplace(std::move(name), k.nextOrder);
+          k.values.emplace(k.nextOrder++, Value{change.name, change.value});
+        }
       }
       break;
     }
@@ -150,10 +213,11 @@ void CRegistryStore::Apply(Tree& tree, const Change& change) {
     case Change::kDeleteValue: {
       auto key = tree.find(folded);
       if (key == tree.end()) break;
-      std::string name = FoldText(change.name);
-      auto& values = key->second.values;
-      values.erase(std::remove_if(values.begin(), values.end(), [&](const Value& v) { return FoldText(v.name) == name; }),
-                   values.end());
+      Key& k = key->second;
+      auto at = k.order.find(FoldText(change.name));
+      if (at == k.order.end()) break;
+      k.values.erase(at->second);
+      k.order.erase(at);
       break;
     }
   }
@@ -164,21 +228,26 @@ std::string CRegistryStore::Serialize(const Tree& tree) {
   for (const auto& [folded, key] : tree) {
     if (folded.empty() && key.values.empty()) continue;
     RegistryFileKey out{key.path, {}};
-    for (const auto& v : key.values) out.values.emplace_back(v.name, v.value);
+    for (const auto& [order, v] : key.values) out.values.emplace_back(v.name, v.value);
     keys.push_back(std::move(out));
   }
   return FormatRegistryFile(keys);
 }
 
-bool CRegistryStore::Parse(const std::string& content, Tree* tree, std::string* reason) {
+bool CRegistryStore::Parse(const std::string& content, Tree* tree, std::string* reason, size_t* skipped) {
   tree->clear();
   (*tree)[""] = Key{};
+  *skipped = 0;
   std::vector<RegistryFileKey> keys;
   if (!ParseRegistryFile(content, &keys, reason)) return false;
   for (const auto& key : keys) {
-    std::string path = NormalPath(key.path);
-    Apply(*tree, Change{Change::kCreateKey, path, "", {}});
-    for (const auto& [name, value] : key.values) Apply(*tree, Change{Change::kSetValue, path, name, value});
+    std::optional<std::string> path = CheckedPath(key.path, nullptr);
+    if (!path) {
+      ++*skipped;
+      continue;
+    }
+    Apply(*tree, Change{Change::kCreateKey, *path, "", {}});
+    for (const auto& [name, value] : key.values) Apply(*tree, Change{Change::kSetValue, *path, name, value});
   }
   return true;
 }
@@ -205,11 +274,14 @@ bool CRegistryStore::ReadFile(Tree* tree, bool* corrupt) {
     return false;
   }
   std::string reason;
-  if (!Parse(content, tree, &reason)) {
+  size_t skipped = 0;
+  if (!Parse(content, tree, &reason, &skipped)) {
     Log(StrFormat("Registry file %s is unreadable (%s); it loads as empty", file_.c_str(), reason.c_str()));
     tree->clear();
     (*tree)[""] = Key{};
     *corrupt = true;
+  } else if (skipped > 0) {
+    Log(StrFormat("Registry file %s: %zu keys beyond the key-path bounds are left out", file_.c_str(), skipped));
   }
   return true;
 }
@@ -294,49 +366,67 @@ void CRegistryStore::Record(Change change) {
 
 bool CRegistryStore::KeyExists(const std::string& path) const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  return tree_.count(FoldText(NormalPath(path))) > 0;
+  std::optional<std::string> normal = CheckedPath(path, nullptr);
+  return normal && tree_.count(FoldText(*normal)) > 0;
 }
 
 bool CRegistryStore::CreateKey(const std::string& path, bool* created) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  bool exists = tree_.count(FoldText(NormalPath(path))) > 0;
+  if (created) *created = false;
+  std::optional<std::string> normal = CheckedPath(path, "CreateKey");
+  if (!normal) return false;
+  bool exists = tree_.count(FoldText(*normal)) > 0;
   if (created) *created = !exists;
-  if (!exists) Record(Change{Change::kCreateKey, NormalPath(path), "", {}});
+  if (!exists) Record(Change{Change::kCreateKey, *normal, "", {}});
   return true;
+}
+
+bool CRegistryStore::HasSubKeys(const std::string& folded) const {
+  std::string prefix = folded.empty() ? std::string() : folded + "\\";
+  auto it = tree_.upper_bound(prefix);
+  return it != tree_.end() && it->first.compare(0, prefix.size(), prefix) == 0;
 }
 
 bool CRegistryStore::DeleteKey(const std::string& path) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  std::string normal = NormalPath(path);
-  if (normal.empty() || !tree_.count(FoldText(normal))) return false;
-  auto subKeys = SubKeyNames(normal);
-  if (subKeys && !subKeys->empty()) return false;
-  Record(Change{Change::kDeleteTree, normal, "", {}});
+  std::optional<std::string> normal = CheckedPath(path, nullptr);
+  if (!normal || normal->empty()) return false;
+  const std::string folded = FoldText(*normal);
+  if (!tree_.count(folded) || HasSubKeys(folded)) return false;
+  Record(Change{Change::kDeleteTree, *normal, "", {}});
   return true;
 }
 
 bool CRegistryStore::DeleteTree(const std::string& path) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  std::string normal = NormalPath(path);
-  if (!tree_.count(FoldText(normal))) return false;
-  Record(Change{Change::kDeleteTree, normal, "", {}});
+  std::optional<std::string> normal = CheckedPath(path, nullptr);
+  if (!normal || !tree_.count(FoldText(*normal))) return false;
+  Record(Change{Change::kDeleteTree, *normal, "", {}});
   return true;
 }
 
 bool CRegistryStore::SetValue(const std::string& path, const std::string& name, const RegValue& value) {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  Record(Change{Change::kSetValue, NormalPath(path), name, value});
+  std::optional<std::string> normal = CheckedPath(path, "SetValue");
+  if (!normal) return false;
+  Record(Change{Change::kSetValue, *normal, name, value});
   return true;
+}
+
+const CRegistryStore::Key* CRegistryStore::FindKey(const std::string& path) const {
+  std::optional<std::string> normal = CheckedPath(path, nullptr);
+  if (!normal) return nullptr;
+  auto key = tree_.find(FoldText(*normal));
+  return key == tree_.end() ? nullptr : &key->second;
 }
 
 std::optional<RegValue> CRegistryStore::GetValue(const std::string& path, const std::string& name) const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  auto key = tree_.find(FoldText(NormalPath(path)));
-  if (key == tree_.end()) return std::nullopt;
-  std::string folded = FoldText(name);
-  for (const auto& v : key->second.values)
-    if (FoldText(v.name) == folded) return v.value;
-  return std::nullopt;
+  const Key* key = FindKey(path);
+  if (key == nullptr) return std::nullopt;
+  auto at = key->order.find(FoldText(name));
+  if (at == key->order.end()) return std::nullopt;
+  return key->values.at(at->second).value;
 }
 
 bool CRegistryStore::DeleteValue(const std::string& path, const std::string& name) {
@@ -348,24 +438,31 @@ bool CRegistryStore::DeleteValue(const std::string& path, const std::string& nam
 
 std::optional<std::vector<std::string>> CRegistryStore::ValueNames(const std::string& path) const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  auto key = tree_.find(FoldText(NormalPath(path)));
-  if (key == tree_.end()) return std::nullopt;
+  const Key* key = FindKey(path);
+  if (key == nullptr) return std::nullopt;
   std::vector<std::string> names;
-  for (const auto& v : key->second.values) names.push_back(v.name);
+  for (const auto& [order, v] : key->values) names.push_back(v.name);
   return names;
 }
 
 std::optional<std::vector<std::string>> CRegistryStore::SubKeyNames(const std::string& path) const {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
-  std::string folded = FoldText(NormalPath(path));
+  std::optional<std::string> normal = CheckedPath(path, nullptr);
+  if (!normal) return std::nullopt;
+  std::string folded = FoldText(*normal);
   if (!tree_.count(folded)) return std::nullopt;
   std::string prefix = folded.empty() ? std::string() : folded + "\\";
   std::vector<std::pair<std::string, std::string>> found;  // folded name, spelling
-  for (auto it = tree_.lower_bound(prefix); it != tree_.end() && it->first.compare(0, prefix.size(), prefix) == 0; ++it) {
-    if (it->first.size() == prefix.size() || it->first.find('\\', prefix.size()) != std::string::npos) continue;
-    const std::string& spelled = it->second.path;
-    size_t slash = spelled.find_last_of('\\');
-    found.emplace_back(it->first.substr(prefix.size()), slash == std::string::npos ? spelled : spelled.substr(slash + 1));
+  auto it = tree_.upper_bound(prefix);
+  while (it != tree_.end() && it->first.compare(0, prefix.size(), prefix) == 0) {
+    const size_t slash = it->first.find('\\', prefix.size());
+    if (slash == std::string::npos) {
+      found.emplace_back(it->first.substr(prefix.size()), it->second.path.substr(prefix.size()));
+      ++it;
+    } else {
+      // A key further down: step over the rest of that sub-key's tree ('\\' + 1 sorts right after it).
+      it = tree_.lower_bound(it->first.substr(0, slash) + static_cast<char>('\\' + 1));
+    }
   }
   std::sort(found.begin(), found.end());
   std::vector<std::string> names;

@@ -5,6 +5,8 @@
 // same root without losing each other's updates and a crash never leaves half a file behind.
 
 #include <atomic>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -37,6 +39,14 @@ struct RegValue {
 
 class CRegistryStore {
  public:
+  // Bounds of a key path; a path beyond them is refused (and a key beyond them in a file skipped), with a line
+  // to the log hook. A key name is at most as long as Windows allows; the depth is far beyond what the program
+  // nests and the whole path no longer than any Windows can name. They keep the cost of one key bounded: the
+  // file spells every key's whole path, so a chain of keys costs the square of its depth.
+  static constexpr size_t kMaxKeyNameLength = 255;    // characters of one key name
+  static constexpr size_t kMaxKeyDepth = 512;         // key names in one path
+  static constexpr size_t kMaxKeyPathLength = 32767;  // characters of a whole path
+
   // Receives a line about a registry file that could not be read or written (the log is above this layer).
   using LogHook = std::function<void(const std::string& line)>;
   static void SetLogHook(LogHook hook);
@@ -83,14 +93,16 @@ class CRegistryStore {
 
  private:
   struct Value {
-    std::string name;
+    std::string name;  // as first spelled
     RegValue value;
   };
   struct Key {
     std::string path;  // as first spelled
-    std::vector<Value> values;
+    std::map<std::uint64_t, Value> values;       // in the order first set
+    std::map<std::string, std::uint64_t> order;  // folded value name to its place in values
+    std::uint64_t nextOrder = 0;
   };
-  using Tree = std::map<std::string, Key>;  // by folded path
+  using Tree = std::map<std::string, Key, std::less<>>;  // by folded path
   struct Change {
     enum Kind { kCreateKey, kDeleteTree, kSetValue, kDeleteValue } kind;
     std::string path;
@@ -104,11 +116,17 @@ class CRegistryStore {
     bool operator==(const FileStamp&) const = default;
   };
 
+  // The path without empty key names, or nothing (and a line to the log hook when `why` is given) when it is
+  // beyond the bounds.
+  static std::optional<std::string> CheckedPath(const std::string& path, const char* why);
   static void Apply(Tree& tree, const Change& change);
   static std::string Serialize(const Tree& tree);
-  static bool Parse(const std::string& content, Tree* tree, std::string* reason);
+  // skipped: keys of the file beyond the bounds, left out.
+  static bool Parse(const std::string& content, Tree* tree, std::string* reason, size_t* skipped);
   bool ReadFile(Tree* tree, bool* corrupt);
   FileStamp Stamp() const;
+  const Key* FindKey(const std::string& path) const;
+  bool HasSubKeys(const std::string& folded) const;
   void Record(Change change);
   bool SaveLocked();
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,145 @@ TEST_F(RegistryFile, KeysAndValueNamesIgnoreCaseAndKeepFirstSpelling) {
   EXPECT_EQ(store.SubKeyNames(""), std::vector<std::string>{"Software"});
   EXPECT_FALSE(store.SubKeyNames("Software\\Nope").has_value());
   EXPECT_FALSE(store.GetValue("Software\\Nope", "x").has_value());
+}
+
+// The file keeps its form byte for byte: keys in the order of their paths without case (so "A", then "A!",
+// then "A\\Sub", then "A]"), each spelled as first written, values in the order first set, a value set again
+// in its place and one deleted and set anew at the end.
+TEST_F(RegistryFile, FileFormIsStable) {
+  CRegistryStore store(File());
+  store.SetValue("Software\\B", "x", RegValue::Dword(1));
+  store.SetValue("software\\a!", "y", RegValue::Text("t"));
+  store.CreateKey("Software\\A\\Sub");
+  store.SetValue("Software\\A]", "z", RegValue::Binary("\x01"));
+  store.SetValue("SOFTWARE\\a", "One", RegValue::Dword(1));
+  store.SetValue("Software\\A", "Two", RegValue::Text("2"));
+  store.SetValue("Software\\A", "Three", RegValue::Text("3"));
+  store.SetValue("software\\A", "ONE", RegValue::Dword(11));
+  store.DeleteValue("Software\\A", "two");
+  store.SetValue("Software\\A", "TWO", RegValue::Text("22"));
+  store.DeleteTree("Software\\B");
+  store.CreateKey("Software\\B\\C");
+  ASSERT_TRUE(store.Save());
+  const std::string body =
+      "vkreg 1\n"
+      "key \"Software\"\n"
+      "key \"Software\\A\"\n"
+      "value \"One\" 4 11\n"
+      "value \"Three\" 1 \"3\"\n"
+      "value \"TWO\" 1 \"22\"\n"
+      "key \"software\\a!\"\n"
+      "value \"y\" 1 \"t\"\n"
+      "key \"Software\\A\\Sub\"\n"
+      "key \"Software\\A]\"\n"
+      "value \"z\" 3 #01\n"
+      "key \"Software\\B\"\n"
+      "key \"Software\\B\\C\"\n";
+  EXPECT_EQ(TempDir::Read(File()), body + StrFormat("end %016llx\n", static_cast<unsigned long long>(Fnv1a64(body))));
+  EXPECT_EQ(store.SubKeyNames("SOFTWARE"), (std::vector<std::string>{"A", "a!", "A]", "B"}));
+  EXPECT_EQ(store.SubKeyNames("Software\\A"), std::vector<std::string>{"Sub"});
+  EXPECT_EQ(store.ValueNames("Software\\A"), (std::vector<std::string>{"One", "Three", "TWO"}));
+}
+
+// A path of `depth` key names, each `name`.
+std::string Chain(size_t depth, const std::string& name) {
+  std::string path;
+  for (size_t i = 0; i < depth; ++i) path += (i ? "\\" : "") + name;
+  return path;
+}
+
+TEST_F(RegistryFile, KeyPathsBeyondTheBoundsAreRefused) {
+  const std::string chinese255 = [] {
+    std::string s;
+    for (int i = 0; i < 255; ++i) s += "登";
+    return s;
+  }();
+  struct Row {
+    const char* name;
+    std::string path;
+    bool accepted;
+  };
+  const std::vector<Row> rows = {
+      {"512 names deep", Chain(CRegistryStore::kMaxKeyDepth, "k"), true},
+      {"513 names deep", Chain(CRegistryStore::kMaxKeyDepth + 1, "k"), false},
+      {"4,000 names deep", Chain(4000, "k"), false},
+      {"a name of 255 characters", "Software\\" + std::string(255, 'n'), true},
+      {"a name of 256 characters", "Software\\" + std::string(256, 'n'), false},
+      {"255 Chinese characters", "Software\\" + chinese255, true},
+      {"256 Chinese characters", "Software\\" + chinese255 + "登", false},
+      {"32,767 characters", Chain(128, std::string(255, 'p')), true},
+      {"32,769 characters", Chain(128, std::string(255, 'p')) + "\\p", false},
+      {"a 100 KB path", Chain(400, std::string(255, 'p')), false},
+      {"a 100 KB name", std::string(100000, 'n'), false},
+      {"empty names do not count", std::string(100000, '\\') + "A" + std::string(100000, '\\'), true},
+      {"separators after broken UTF-8 still count", Chain(600, "\xE0"), false},
+      {"continuation bytes are no free characters", "A\\" + std::string(1000, '\x80'), false},
+  };
+  for (const Row& row : rows) {
+    std::error_code ec;
+    std::filesystem::remove(File(), ec);
+    logged_.clear();
+    CRegistryStore store(File());
+    bool created = true;
+    EXPECT_EQ(store.CreateKey(row.path, &created), row.accepted) << row.name;
+    EXPECT_EQ(created, row.accepted) << row.name;
+    EXPECT_EQ(store.SetValue(row.path, "v", RegValue::Dword(1)), row.accepted) << row.name;
+    EXPECT_EQ(store.KeyExists(row.path), row.accepted) << row.name;
+    EXPECT_EQ(store.GetValue(row.path, "v").has_value(), row.accepted) << row.name;
+    ASSERT_TRUE(store.Save()) << row.name;
+    CRegistryStore loaded(File());
+    ASSERT_TRUE(loaded.Load()) << row.name;
+    EXPECT_EQ(loaded.GetValue(row.path, "v").has_value(), row.accepted) << row.name;
+    if (row.accepted) {
+      EXPECT_TRUE(logged_.empty()) << row.name;
+    } else {
+      // Both refusals say why, without the whole path.
+      ASSERT_EQ(logged_.size(), 2u) << row.name;
+      EXPECT_NE(logged_[0].find("CreateKey refused"), std::string::npos) << logged_[0];
+      EXPECT_NE(logged_[1].find("SetValue refused"), std::string::npos) << logged_[1];
+      EXPECT_LT(logged_[0].size(), 200u) << row.name;
+    }
+  }
+}
+
+// A file holding a chain of keys 4,000 deep (each key a line spelling its whole path, 16 MB) loads in time
+// proportional to its size: the keys within the bounds and the other keys are kept, the deeper ones left out.
+TEST_F(RegistryFile, AFileWithKeysBeyondTheBoundsKeepsTheRest) {
+  std::string body = "vkreg 1\nkey \"Software\\Veska\"\nvalue \"kept\" 4 7\n";
+  std::string path;
+  for (int depth = 1; depth <= 4000; ++depth) {
+    path += depth == 1 ? "k" : "\\k";
+    body += "key \"" + path + "\"\n";
+  }
+  body += "value \"deepest\" 4 1\n";
+  dir_.Write("cfg/CurrentUser.reg", body + StrFormat("end %016llx\n", static_cast<unsigned long long>(Fnv1a64(body))));
+  CRegistryStore store(File());
+  ASSERT_TRUE(store.Load());
+  EXPECT_EQ(store.GetValue("Software\\Veska", "kept"), RegValue::Dword(7));
+  EXPECT_TRUE(store.KeyExists(Chain(CRegistryStore::kMaxKeyDepth, "k")));
+  EXPECT_EQ(store.SubKeyNames(Chain(CRegistryStore::kMaxKeyDepth, "k")), std::vector<std::string>{});
+  ASSERT_EQ(logged_.size(), 1u);
+  EXPECT_NE(logged_[0].find("3488 keys beyond the key-path bounds are left out"), std::string::npos) << logged_[0];
+}
+
+// Value names are found through a map: 50,000 values on one key are set, set again, read and half deleted at
+// a cost that grows with n log n (a scan per value would take minutes and meet the test's time-out).
+TEST_F(RegistryFile, ManyValuesOnOneKey) {
+  const int kCount = 50000;
+  CRegistryStore store(File());
+  for (int i = 0; i < kCount; ++i) ASSERT_TRUE(store.SetValue(kSettings, StrFormat("Value%d", i), RegValue::Dword(i)));
+  for (int i = 0; i < kCount; i += 2) store.SetValue(kSettings, StrFormat("VALUE%d", i), RegValue::Dword(i + 1));
+  for (int i = 1; i < kCount; i += 2) ASSERT_TRUE(store.DeleteValue(kSettings, StrFormat("value%d", i)));
+  ASSERT_TRUE(store.Save());
+  CRegistryStore loaded(File());
+  ASSERT_TRUE(loaded.Load());
+  auto names = loaded.ValueNames(kSettings);
+  ASSERT_TRUE(names.has_value());
+  ASSERT_EQ(names->size(), static_cast<size_t>(kCount / 2));
+  for (int i = 0; i < kCount; i += 2) {
+    EXPECT_EQ((*names)[static_cast<size_t>(i / 2)], StrFormat("Value%d", i));
+    EXPECT_EQ(loaded.GetValue(kSettings, StrFormat("value%d", i)), RegValue::Dword(static_cast<DWORD>(i + 1)));
+  }
 }
 
 TEST_F(RegistryFile, DeleteKeyNeedsNoSubKeysDeleteTreeTakesAll) {
