@@ -13,6 +13,10 @@
 #include <openssl/rand.h>
 #include <openssl/crypto.h>
 
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/WinError.h"
+
 namespace {
 
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -38,23 +42,17 @@ BOOL CLogCipher::LoadKey(const std::string& folder, BOOL create, std::string& er
   if (fd < 0 && errno == ENOENT && create) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::array<std::uint8_t, kKeySize> key{};
-    if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) {
+    std::string key(kKeySize, '\0');
+    if (RAND_bytes(reinterpret_cast<std::uint8_t*>(key.data()), static_cast<int>(key.size())) != 1) {
       error = "no random bytes for a new log key";
       return FALSE;
     }
-    // O_EXCL: when another process made the key meanwhile, its key wins and is read below.
-    int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (out >= 0) {
-      bool ok = ::write(out, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && ::fsync(out) == 0;
-      ::close(out);
-      if (!ok) {
-        ::unlink(path.c_str());
-        error = "cannot write the log key " + path;
-        return FALSE;
-      }
-    } else if (errno != EEXIST) {
-      error = "cannot create the log key " + path + ": " + std::strerror(errno);
+    // Made whole or not at all; when another process made the key meanwhile, its key wins and is read below.
+    const bool made = CreateFileAtomic(path, key, kKeyFileMode);
+    const DWORD madeError = GetLastError();
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!made && madeError != static_cast<DWORD>(ERROR_ALREADY_EXISTS)) {
+      error = StrFormat("cannot create the log key %s (error %u)", path.c_str(), static_cast<unsigned>(madeError));
       return FALSE;
     }
     fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

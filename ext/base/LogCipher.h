@@ -15,6 +15,7 @@ class CLogCipher {
   static constexpr size_t kTagSize = 16;
   static constexpr size_t kKeyIdSize = 8;
   static constexpr const char* kKeyFileName = "kvlog.key";
+  static constexpr unsigned kKeyFileMode = 0600;
 
   // Reads the key file of `folder`; with `create`, makes a new random key (mode 0600) when there is none.
   // FALSE with a reason when the file cannot be read or made, or does not hold a key.

@@ -290,8 +290,20 @@ bool FailWrite(int fd, const std::string& temp, int err) {
   return false;
 }
 
+// Puts the finished temporary file in place: over the old file, or (replace false) only where none is.
+bool PutInPlace(const std::string& temp, const std::string& path, bool replace) {
+  if (replace) return rename(temp.c_str(), path.c_str()) == 0;
+  if (renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: a hard link fails the same way when path exists.
+  if (link(temp.c_str(), path.c_str()) != 0) return false;
+  unlink(temp.c_str());
+  return true;
+}
+
 // mode: the permission bits to give the file; none: those of the replaced file, else ordinary ones.
-bool WriteAtomic(const std::string& path, const std::string& content, std::optional<mode_t> mode) {
+bool WriteAtomic(const std::string& path, const std::string& content, std::optional<mode_t> mode,
+                 bool replace = true) {
   if (!mode) {
     struct stat old {};
     if (stat(path.c_str(), &old) == 0) {
@@ -318,7 +330,7 @@ bool WriteAtomic(const std::string& path, const std::string& content, std::optio
   }
   if (fchmod(fd, *mode) != 0 || fsync(fd) != 0) return FailWrite(fd, temp, errno);
   if (close(fd) != 0) return FailWrite(-1, temp, errno);
-  if (rename(temp.c_str(), path.c_str()) != 0) return FailWrite(-1, temp, errno);
+  if (!PutInPlace(temp, path, replace)) return FailWrite(-1, temp, errno);
   // Make the rename itself durable.
   int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dirFd >= 0) {
@@ -336,6 +348,10 @@ bool WriteFileAtomic(const std::string& path, const std::string& content) {
 
 bool WriteFileAtomic(const std::string& path, const std::string& content, unsigned mode) {
   return WriteAtomic(path, content, static_cast<mode_t>(mode & 07777));
+}
+
+bool CreateFileAtomic(const std::string& path, const std::string& content, unsigned mode) {
+  return WriteAtomic(path, content, static_cast<mode_t>(mode & 07777), false);
 }
 
 bool ReadFileContent(const std::string& path, std::string* out) {

@@ -80,5 +80,9 @@ bool WriteFileAtomic(const std::string& path, const std::string& content);
 // The same with the given permission bits whatever the replaced file had (0600 for a file only its owner may
 // read); the temporary file has them from its creation on, so the content is never readable by others.
 bool WriteFileAtomic(const std::string& path, const std::string& content, unsigned mode);
+// For a file made once and never replaced (a key): writes it whole as WriteFileAtomic does, but only when path
+// does not exist. When it does (another process made it meanwhile), that file stays and the result is false
+// with ERROR_ALREADY_EXISTS, so two first runs at once agree on one file and no reader sees half of it.
+bool CreateFileAtomic(const std::string& path, const std::string& content, unsigned mode);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContent(const std::string& path, std::string* out);

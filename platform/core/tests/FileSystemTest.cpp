@@ -317,4 +317,16 @@ TEST(FileSystem, AFailedAtomicWriteKeepsTheOldFileAndItsMode) {
   EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kv.ini"});
 }
 
+TEST(FileSystem, CreateFileAtomicMakesAFileOnlyWhereNoneIs) {
+  TempDir dir;
+  const std::string file = dir / "kvlog.key";
+  ASSERT_TRUE(CreateFileAtomic(file, "first key", 0600));
+  EXPECT_EQ(ModeOf(file), 0600u);
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(CreateFileAtomic(file, "second key", 0600));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
+  EXPECT_EQ(TempDir::Read(file), "first key");
+  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kvlog.key"});
+}
+
 }  // namespace
