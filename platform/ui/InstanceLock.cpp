@@ -18,20 +18,17 @@
 #include <QPointer>
 #include <QtEndian>
 
+#include "platform/ui/InstanceFrame.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
 
-// Channel limits: a request larger than this is refused (a web-login or command text is far smaller).
-constexpr quint32 kMaxFrameBytes = 1u << 20;
 constexpr int kConnectTimeoutMs = 5000;
 // SendMessage of WM_COPYDATA blocks until the first instance handled it; a hung first instance must not keep a
 // later start waiting for ever.
 constexpr int kReplyTimeoutMs = 60000;
-
-enum Op : quint8 { kOpFind = 1, kOpPost = 2, kOpCopyData = 3 };
 
 std::mutex g_allowMu;
 std::set<UINT> g_allowedPosts;
@@ -74,91 +71,39 @@ std::string SafeFileName(const std::string& name) {
   return out;
 }
 
-void PutU32(QByteArray& b, quint32 v) {
-  v = qToBigEndian(v);
-  b.append(reinterpret_cast<const char*>(&v), 4);
-}
-void PutU64(QByteArray& b, quint64 v) {
-  v = qToBigEndian(v);
-  b.append(reinterpret_cast<const char*>(&v), 8);
-}
-void PutText(QByteArray& b, const QByteArray& t) {
-  PutU32(b, static_cast<quint32>(t.size()));
-  b.append(t);
-}
-
-// Reads fields of one request body; any read past the end marks it bad.
-struct Reader {
-  const QByteArray& b;
-  int pos = 0;
-  bool bad = false;
-  quint8 U8() {
-    if (pos + 1 > b.size()) { bad = true; return 0; }
-    return static_cast<quint8>(b[pos++]);
-  }
-  quint32 U32() {
-    if (pos + 4 > b.size()) { bad = true; return 0; }
-    const quint32 v = qFromBigEndian<quint32>(b.constData() + pos);
-    pos += 4;
-    return v;
-  }
-  quint64 U64() {
-    if (pos + 8 > b.size()) { bad = true; return 0; }
-    const quint64 v = qFromBigEndian<quint64>(b.constData() + pos);
-    pos += 8;
-    return v;
-  }
-  QByteArray Text() {
-    const quint32 n = U32();
-    if (bad || n > static_cast<quint32>(b.size() - pos)) { bad = true; return {}; }
-    QByteArray t = b.mid(pos, static_cast<int>(n));
-    pos += static_cast<int>(n);
-    return t;
-  }
-};
-
 // Handles one request of a later instance on the main thread; the reply is a number.
 bool HandleRequest(const QByteArray& body, quint64* reply) {
-  Reader r{body};
-  const quint8 op = r.U8();
-  switch (op) {
-    case kOpFind: {
-      const QByteArray cls = r.Text();
-      const bool hasTitle = r.U8() != 0;
-      const QByteArray title = r.Text();
-      if (r.bad) return false;
-      const HWND h = wndlayer::FindLocalWindow(cls.constData(), hasTitle ? title.constData() : nullptr);
-      *reply = reinterpret_cast<quint64>(h);
+  InstanceRequest request;
+  if (!DecodeInstanceRequest(std::string_view(body.constData(), static_cast<size_t>(body.size())), &request))
+    return false;
+  const HWND h = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(request.window));
+  switch (request.kind) {
+    case InstanceRequest::kFind: {
+      const HWND found = wndlayer::FindLocalWindow(request.windowClass.c_str(),
+                                                   request.hasTitle ? request.title.c_str() : nullptr);
+      *reply = reinterpret_cast<quint64>(found);
       return true;
     }
-    case kOpPost: {
-      const HWND h = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(r.U64()));
-      const UINT msg = r.U32();
-      const quint64 wp = r.U64();
-      const quint64 lp = r.U64();
-      if (r.bad) return false;
-      *reply = IsAllowedPost(msg) ? PostMessage(h, msg, static_cast<WPARAM>(wp), static_cast<LPARAM>(lp)) : FALSE;
+    case InstanceRequest::kPost:
+      *reply = IsAllowedPost(request.message)
+                   ? PostMessage(h, request.message, static_cast<WPARAM>(request.wParam),
+                                 static_cast<LPARAM>(request.lParam))
+                   : FALSE;
       return true;
-    }
-    case kOpCopyData: {
-      const HWND h = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(r.U64()));
-      const quint64 dwData = r.U64();
-      QByteArray data = r.Text();
-      if (r.bad) return false;
+    case InstanceRequest::kCopyData: {
       if (!IsWindow(h)) {
         *reply = 0;
         return true;
       }
       COPYDATASTRUCT cds;
-      cds.dwData = static_cast<ULONG_PTR>(dwData);
-      cds.cbData = static_cast<DWORD>(data.size());
-      cds.lpData = data.isEmpty() ? nullptr : data.data();
+      cds.dwData = static_cast<ULONG_PTR>(request.dwData);
+      cds.cbData = static_cast<DWORD>(request.data.size());
+      cds.lpData = request.data.empty() ? nullptr : request.data.data();
       *reply = static_cast<quint64>(SendMessage(h, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&cds)));
       return true;
     }
-    default:
-      return false;
   }
+  return false;
 }
 
 // The server side of one connection: frames are a 32-bit big-endian length and a body.
@@ -169,16 +114,16 @@ void ServeReadable(QPointer<QLocalSocket> sock) {
     RunAfterRestrictedWait([sock] { ServeReadable(sock); });
     return;
   }
-  while (sock && sock->bytesAvailable() >= 4) {
-    char head[4];
-    sock->peek(head, 4);
-    const quint32 n = qFromBigEndian<quint32>(head);
-    if (n == 0 || n > kMaxFrameBytes) {
+  while (sock && sock->bytesAvailable() >= static_cast<qint64>(kInstanceFrameHeadBytes)) {
+    char head[kInstanceFrameHeadBytes];
+    sock->peek(head, sizeof head);
+    const quint32 n = InstanceFrameLength(head);
+    if (n == 0) {
       sock->abort();
       return;
     }
-    if (sock->bytesAvailable() < 4 + static_cast<qint64>(n)) return;
-    sock->read(head, 4);
+    if (sock->bytesAvailable() < static_cast<qint64>(sizeof head + n)) return;
+    sock->read(head, sizeof head);
     const QByteArray body = sock->read(n);
     quint64 value = 0;
     if (!HandleRequest(body, &value)) {
@@ -186,10 +131,8 @@ void ServeReadable(QPointer<QLocalSocket> sock) {
       return;
     }
     if (!sock) return;  // the handler's own loop may have ended the connection
-    QByteArray reply;
-    PutU32(reply, 8);
-    PutU64(reply, value);
-    sock->write(reply);
+    const std::string reply = EncodeInstanceReply(value);
+    sock->write(reply.data(), static_cast<qint64>(reply.size()));
     sock->flush();
   }
 }
@@ -211,13 +154,11 @@ struct RemoteClient {
     return true;
   }
 
-  bool Call(const QByteArray& body, quint64* value) {
+  bool Call(const InstanceRequest& request, quint64* value) {
     std::lock_guard<std::mutex> lock(mu);
     if (!Connect()) return false;
-    QByteArray frame;
-    PutU32(frame, static_cast<quint32>(body.size()));
-    frame.append(body);
-    sock->write(frame);
+    const std::string frame = EncodeInstanceFrame(request);
+    sock->write(frame.data(), static_cast<qint64>(frame.size()));
     if (!sock->waitForBytesWritten(kConnectTimeoutMs)) {
       sock.reset();
       return false;
@@ -267,41 +208,40 @@ namespace wndlayer {
 HWND RemoteFind(const char* className, const char* windowName) {
   auto remote = Remote();
   if (!remote) return nullptr;
-  QByteArray body;
-  body.append(static_cast<char>(kOpFind));
-  PutText(body, QByteArray(className ? className : ""));
-  body.append(static_cast<char>(windowName ? 1 : 0));
-  PutText(body, QByteArray(windowName ? windowName : ""));
+  InstanceRequest request;
+  request.kind = InstanceRequest::kFind;
+  request.windowClass = className ? className : "";
+  request.hasTitle = windowName != nullptr;
+  request.title = windowName ? windowName : "";
   quint64 value = 0;
-  return remote->Call(body, &value) ? ToRemote(value) : nullptr;
+  return remote->Call(request, &value) ? ToRemote(value) : nullptr;
 }
 
 LRESULT RemoteSend(HWND remoteHwnd, UINT msg, WPARAM, LPARAM lp) {
   auto remote = Remote();
   if (!remote || msg != WM_COPYDATA || !lp) return 0;
   const auto* cds = reinterpret_cast<const COPYDATASTRUCT*>(lp);
-  QByteArray body;
-  body.append(static_cast<char>(kOpCopyData));
-  PutU64(body, FromRemote(remoteHwnd));
-  PutU64(body, cds->dwData);
-  PutText(body, cds->lpData ? QByteArray(static_cast<const char*>(cds->lpData), static_cast<int>(cds->cbData))
-                            : QByteArray());
+  InstanceRequest request;
+  request.kind = InstanceRequest::kCopyData;
+  request.window = FromRemote(remoteHwnd);
+  request.dwData = cds->dwData;
+  if (cds->lpData) request.data.assign(static_cast<const char*>(cds->lpData), cds->cbData);
   quint64 value = 0;
-  return remote->Call(body, &value) ? static_cast<LRESULT>(value) : 0;
+  return remote->Call(request, &value) ? static_cast<LRESULT>(value) : 0;
 }
 
 BOOL RemotePost(HWND remoteHwnd, UINT msg, WPARAM wp, LPARAM lp) {
   auto remote = Remote();
   // Pointers mean nothing in another process: WM_COPYDATA goes only by SendMessage.
   if (!remote || msg == WM_COPYDATA) return FALSE;
-  QByteArray body;
-  body.append(static_cast<char>(kOpPost));
-  PutU64(body, FromRemote(remoteHwnd));
-  PutU32(body, msg);
-  PutU64(body, wp);
-  PutU64(body, static_cast<quint64>(lp));
+  InstanceRequest request;
+  request.kind = InstanceRequest::kPost;
+  request.window = FromRemote(remoteHwnd);
+  request.message = msg;
+  request.wParam = wp;
+  request.lParam = static_cast<quint64>(lp);
   quint64 value = 0;
-  return remote->Call(body, &value) && value ? TRUE : FALSE;
+  return remote->Call(request, &value) && value ? TRUE : FALSE;
 }
 
 bool RemoteConnected() {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "platform/core/WinError.h"
+#include "platform/ui/InstanceFrame.h"
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -237,6 +238,43 @@ TEST_F(InstanceLockTest, RequestsArrivingDuringTheWaitAreHandledAfterIt) {
   ASSERT_TRUE(SpinUntil([&] { return helper.state() == QProcess::NotRunning; }, 10000));
   EXPECT_EQ(frame.copies, std::vector<std::string>{"2330"});
   EXPECT_NE(helper.readAllStandardOutput().toStdString().find("result=4242"), std::string::npos);
+}
+
+// The bytes of the channel: each kind of request comes back as it went, and a body cut short, with bytes left
+// over, of an unknown kind or a text longer than the body is refused; a head beyond the bound announces nothing.
+TEST(InstanceFrame, RequestsRoundTripAndBrokenBodiesAreRefused) {
+  InstanceRequest find;
+  find.windowClass = "VeskaFrameMgr";
+  find.hasTitle = true;
+  find.title = "標題";
+  InstanceRequest post;
+  post.kind = InstanceRequest::kPost;
+  post.window = 0x0123456789ABCDEFull;
+  post.message = kOpenMessage;
+  post.wParam = ~0ull;
+  post.lParam = 7;
+  InstanceRequest copy;
+  copy.kind = InstanceRequest::kCopyData;
+  copy.window = 42;
+  copy.dwData = 1;
+  copy.data = std::string("ShellCmd:a\0b", 12);
+  for (const InstanceRequest& request : {find, post, copy}) {
+    const std::string frame = EncodeInstanceFrame(request);
+    ASSERT_EQ(InstanceFrameLength(frame.data()), frame.size() - kInstanceFrameHeadBytes);
+    const std::string body = frame.substr(kInstanceFrameHeadBytes);
+    InstanceRequest decoded;
+    ASSERT_TRUE(DecodeInstanceRequest(body, &decoded)) << int(request.kind);
+    EXPECT_EQ(decoded, request);
+    for (size_t cut = 0; cut < body.size(); ++cut)
+      EXPECT_FALSE(DecodeInstanceRequest(body.substr(0, cut), &decoded)) << int(request.kind) << " cut at " << cut;
+    EXPECT_FALSE(DecodeInstanceRequest(body + "x", &decoded)) << int(request.kind);
+  }
+  InstanceRequest decoded;
+  EXPECT_FALSE(DecodeInstanceRequest(std::string("\x04", 1), &decoded));
+  EXPECT_FALSE(DecodeInstanceRequest(std::string("\x03\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\xFF\xFF\xFF\xFF", 21), &decoded));
+  EXPECT_EQ(InstanceFrameLength("\x00\x10\x00\x00"), kInstanceMaxFrameBytes);
+  EXPECT_EQ(InstanceFrameLength("\x00\x10\x00\x01"), 0u);
+  EXPECT_EQ(InstanceFrameLength("\xFF\xFF\xFF\xFF"), 0u);
 }
 
 }  // namespace
