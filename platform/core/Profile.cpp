@@ -126,11 +126,16 @@ std::string GetPrivateProfileStringA(const std::string& section, const std::stri
 
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const std::string& file) {
   // A line break in a name or value would write lines of its own into the file; a '=' in a key or a ']' in a
-  // section name would read back as something else.
+  // section name would read back as something else, and so would a key line starting with '[' (a section) or
+  // ';' (a comment).
   auto breaksLines = [](const char* s) { return s != nullptr && std::string(s).find_first_of("\r\n") != std::string::npos; };
+  auto readsAsOtherLine = [](const char* k) {
+    const std::string t = k != nullptr ? Trim(k) : std::string();
+    return !t.empty() && (t[0] == '[' || t[0] == ';');
+  };
   if (section == nullptr || breaksLines(section) || breaksLines(key) || breaksLines(value) ||
       std::string(section).find(']') != std::string::npos ||
-      (key != nullptr && std::string(key).find('=') != std::string::npos)) {
+      (key != nullptr && std::string(key).find('=') != std::string::npos) || readsAsOtherLine(key)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;
   }

@@ -17,5 +17,7 @@ std::string GetPrivateProfileStringA(const std::string& section, const std::stri
                                      const std::string& defaultValue, const std::string& file);
 // Sets the key (creating the file and section when needed); a null value deletes the key and a null key
 // deletes the whole section, as on Windows. Other lines, comments included, are kept. The file is replaced
-// atomically. FALSE when it cannot be written.
+// atomically. FALSE when it cannot be written, and (ERROR_INVALID_PARAMETER) for names or a value that would
+// not read back as written: a line break anywhere, ']' in the section, '=' in the key or a key starting with
+// '[' or ';'.
 BOOL WritePrivateProfileStringA(const char* section, const char* key, const char* value, const std::string& file);

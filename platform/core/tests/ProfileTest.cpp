@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/WinError.h"
 #include "platform/core/tests/TempDir.h"
 
 namespace {
@@ -133,6 +134,10 @@ TEST(Profile, WriteRefusesTextThatWouldBreakLines) {
   EXPECT_FALSE(WritePrivateProfileStringA("App", "B=C", "1", file));
   EXPECT_FALSE(WritePrivateProfileStringA("App]", "B", "1", file));
   EXPECT_FALSE(WritePrivateProfileStringA(nullptr, "B", "1", file));
+  // A key line starting with '[' reads back as a section, one starting with ';' as a comment.
+  EXPECT_FALSE(WritePrivateProfileStringA("App", "[Evil]", "1", file));
+  EXPECT_FALSE(WritePrivateProfileStringA("App", " ;B", "1", file));
+  EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(GetPrivateProfileStringA("Evil", "C", "none", file), "none");
   EXPECT_EQ(TempDir::Read(file), "[App]\nA=1\n");
 }
