@@ -400,7 +400,11 @@ BOOL KVLogReadFile(const std::string& path, const std::string& keyFolder, std::v
     error = "cannot read " + path;
     return FALSE;
   }
-  if (data.compare(0, kEncMagicSize, kEncMagic) != 0) {
+  // A file that stops inside the magic line is an encrypted one cut short, not a plain log of that text.
+  const bool cutInMagic =
+      !data.empty() && data.size() < kEncMagicSize && data.compare(0, data.size(), kEncMagic, data.size()) == 0;
+  const bool encrypted = cutInMagic || data.compare(0, kEncMagicSize, kEncMagic) == 0;
+  if (!encrypted) {
     size_t start = 0;
     while (start < data.size()) {
       size_t end = data.find('\n', start);

@@ -277,6 +277,13 @@ TEST_F(KVLogTest, ReaderFailsCleanlyOnAWrongKeyMissingKeyOrDamage) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("line one"), std::string::npos);
   EXPECT_NE(error.find("cut short"), std::string::npos);
+  // A file cut inside its head, its first line too, has no lines to give and is no plain log.
+  for (size_t cut : {1, 5, 9, 10, 12}) {
+    std::ofstream(m_temp / "head.elog", std::ios::binary | std::ios::trunc) << raw.substr(0, cut);
+    EXPECT_FALSE(KVLogReadFile(m_temp / "head.elog", KeyFolder(), lines, error)) << cut;
+    EXPECT_TRUE(lines.empty()) << cut;
+    EXPECT_NE(error.find("head is cut short"), std::string::npos) << cut << ": " << error;
+  }
 }
 
 TEST_F(KVLogTest, PlainUnlessEncryptionIsAskedFor) {
