@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <system_error>
 
 #include "platform/core/CodePage.h"
@@ -301,22 +302,31 @@ bool PutInPlace(const std::string& temp, const std::string& path, bool replace) 
   return true;
 }
 
-// mode: the permission bits to give the file; none: those of the replaced file, else ordinary ones.
+// Creates a temporary file beside path under a name no other file has ("<path>.tmp-" and six letters, as
+// mkstemp names them); the system applies the umask to createMode.
+int CreateTemporary(const std::string& path, mode_t createMode, std::string* temp) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    *temp = path + ".tmp-";
+    for (int i = 0; i < 6; ++i) *temp += kLetters[random() % (sizeof kLetters - 1)];
+    int fd = open(temp->c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
+// mode: the permission bits to give the file; none: those of the replaced file, else ordinary ones (0666 less
+// the umask, which the system applies: reading the umask would change it for a moment for every thread).
 bool WriteAtomic(const std::string& path, const std::string& content, std::optional<mode_t> mode,
                  bool replace = true) {
   if (!mode) {
     struct stat old {};
-    if (stat(path.c_str(), &old) == 0) {
-      mode = old.st_mode & 07777;
-    } else {
-      const mode_t mask = umask(0);
-      umask(mask);
-      mode = 0666 & ~mask;
-    }
+    if (stat(path.c_str(), &old) == 0) mode = old.st_mode & 07777;
   }
-  std::string temp = path + ".tmp-XXXXXX";
-  // mkstemp creates the file 0600, so nothing is readable by others before its bits are set.
-  int fd = mkostemp(temp.data(), O_CLOEXEC);
+  // With bits to set, the file is made its owner's only until they are, so nothing is readable before.
+  std::string temp;
+  int fd = CreateTemporary(path, mode ? 0600 : 0666, &temp);
   if (fd < 0) return SetErrnoError();
   const char* data = content.data();
   size_t left = content.size();
@@ -328,7 +338,7 @@ bool WriteAtomic(const std::string& path, const std::string& content, std::optio
     data += n;
     left -= static_cast<size_t>(n);
   }
-  if (fchmod(fd, *mode) != 0 || fsync(fd) != 0) return FailWrite(fd, temp, errno);
+  if ((mode && fchmod(fd, *mode) != 0) || fsync(fd) != 0) return FailWrite(fd, temp, errno);
   if (close(fd) != 0) return FailWrite(-1, temp, errno);
   if (!PutInPlace(temp, path, replace)) return FailWrite(-1, temp, errno);
   // Make the rename itself durable.

@@ -270,9 +270,9 @@ unsigned ModeOf(const std::string& path) {
 }
 
 TEST(FileSystem, AtomicWriteKeepsTheReplacedModeOrTakesTheGivenOne) {
-  const mode_t mask = umask(0);
-  umask(mask);
-  const unsigned ordinary = 0666 & ~mask;
+  // A new file takes ordinary bits less the umask in force.
+  const mode_t previousMask = umask(027);
+  const unsigned ordinary = 0640;
   struct Row {
     const char* name;
     int before;  // the existing file's bits; -1: no file
@@ -300,6 +300,7 @@ TEST(FileSystem, AtomicWriteKeepsTheReplacedModeOrTakesTheGivenOne) {
     EXPECT_EQ(ModeOf(file), row.after) << row.name;
     EXPECT_EQ(TempDir::Read(file), "new") << row.name;
   }
+  umask(previousMask);
 }
 
 TEST(FileSystem, AFailedAtomicWriteKeepsTheOldFileAndItsMode) {
