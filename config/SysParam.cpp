@@ -360,6 +360,12 @@ int CSysParam::ReadColorSection(bool fields) {
     target.clear();
     return kSysColorLoaded;
   }
+  // CCS counts the schemes each item's value gives; the rest are padded up to the six of the current form.
+  if (ccs < 0 || ccs > kSysColorSchemes) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSysParam: CCS %d of SysColor.xml is outside 0 to %d", ccs,
+              kSysColorSchemes);
+    return kSysColorMismatch;
+  }
   std::map<int, std::string> values;
   for (pugi::xml_node item : section.children(itemName))
     values[item.attribute("ID").as_int()] = item.attribute("Value").value();

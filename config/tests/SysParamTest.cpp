@@ -265,8 +265,9 @@ TEST_F(SysParamTest, ReplaceInFileRewritesTheFolderInEveryTrimmedLine) {
 
 // ---- Colours ------------------------------------------------------------------------------------------------
 
-std::string ColorFile(int ccs, const std::string& symbols, const std::string& fields) {
-  std::string ccsText = ccs < 0 ? std::string() : " CCS='" + std::to_string(ccs) + "'";
+// ccs: the CCS attribute's text, none when null.
+std::string ColorFile(const char* ccs, const std::string& symbols, const std::string& fields) {
+  std::string ccsText = ccs == nullptr ? std::string() : " CCS='" + std::string(ccs) + "'";
   return "<?xml version='1.0'?>\n<SysColor version='1.0'" + ccsText + ">\n<SymbolColor>\n" + symbols +
          "</SymbolColor>\n<FieldColor>\n" + fields + "</FieldColor>\n</SysColor>";
 }
@@ -276,19 +277,27 @@ TEST_F(SysParamTest, ColourItemsArePaddedPerSchemeAndMissingItemsTakeDefaults) {
   UseCategories({1, 45});
   struct Row {
     const char* name;
-    int ccs;
+    const char* ccs;
     std::string symbols, fields;
     int result;
     std::string symbolText, fieldText;
   };
   const std::vector<Row> rows = {
-      {"three schemes", 3, "<SymbolItem ID='1' Value ='255,1,2' />\n", "<FieldItem ID='3' Value ='9,8,7' />\n", 1,
+      {"three schemes", "3", "<SymbolItem ID='1' Value ='255,1,2' />\n", "<FieldItem ID='3' Value ='9,8,7' />\n", 1,
        "12,255,1,2,6288639,0,0,16777215,0,0,6288639,0,0", "12,-1,-1,-1,-1,-1,-1,9,8,7,-1,-1,-1"},
-      {"six schemes", 6, "<SymbolItem ID='45' Value ='1,2,3,4,5,6' />\n",
+      {"six schemes", "6", "<SymbolItem ID='45' Value ='1,2,3,4,5,6' />\n",
        "<FieldItem ID='17' Value ='1,2,3,4,5,6' />\n<FieldItem ID='99' Value ='0,0,0,0,0,0' />\n", 1,
        "12,16777215,0,0,6288639,0,0,1,2,3,4,5,6", "12,1,2,3,4,5,6,-1,-1,-1,-1,-1,-1"},
-      {"no CCS", -1, "<SymbolItem ID='1' Value ='255,1,2' />\n", "<FieldItem ID='3' Value ='9,8,7' />\n", 0, "", ""},
-      {"empty sections", 6, "", "", 1, "", ""},
+      {"no CCS", nullptr, "<SymbolItem ID='1' Value ='255,1,2' />\n", "<FieldItem ID='3' Value ='9,8,7' />\n", 0, "",
+       ""},
+      {"empty sections", "6", "", "", 1, "", ""},
+      // A scheme count outside 0 to 6 is refused before any padding is reckoned from it.
+      {"negative CCS", "-3", "<SymbolItem ID='1' Value ='1,2,3,4,5,6,7,8,9' />\n",
+       "<FieldItem ID='3' Value ='1,2,3,4,5,6,7,8,9' />\n", 0, "", ""},
+      {"huge negative CCS", "-2000000000", "<SymbolItem ID='1' Value ='1' />\n", "<FieldItem ID='3' Value ='1' />\n",
+       0, "", ""},
+      {"CCS past six", "7", "<SymbolItem ID='1' Value ='1,2,3,4,5,6' />\n",
+       "<FieldItem ID='3' Value ='1,2,3,4,5,6' />\n", 0, "", ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -306,7 +315,7 @@ TEST_F(SysParamTest, ColourReadsWithoutListsOrFile) {
   param.SetSymbolColorText("kept");
   EXPECT_EQ(param.LoadColors(), kSysColorNoFile);
   EXPECT_EQ(param.GetFieldColorText(), "kept");
-  WriteText(folder / "SysColor.xml", ColorFile(6, "", ""));
+  WriteText(folder / "SysColor.xml", ColorFile("6", "", ""));
   EXPECT_EQ(param.ReadFieldColors(), kSysColorMismatch);
   EXPECT_EQ(param.ReadSymbolColors(), kSysColorMismatch);
   EXPECT_EQ(param.GetFieldColorText(), "");
