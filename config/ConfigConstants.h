@@ -27,6 +27,10 @@ constexpr UINT IDS_SYMBOL_MENU_URL1 = 47097;
 constexpr UINT IDS_SYMBOL_MENU_V1 = 47098;
 constexpr UINT IDS_SYMBOL_SUBTYPE_ZERO = 60085;
 
+// Deepest nesting of pop-up menus a menu configuration may have; deeper levels are left out. Far more than
+// any real menu needs, and it keeps the menu loader's recursion on a small stack.
+constexpr int kMaxMenuDepth = 64;
+
 // Login-service user information holding the user's extra menus.
 constexpr int kUserInfoMenus = 11;
 // Menu ids served by each module map manager.

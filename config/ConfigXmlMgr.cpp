@@ -130,15 +130,20 @@ void CConfigXmlMgr::LoadReplaceTexts() {
 }
 
 void CConfigXmlMgr::LoadMenuItems(CBaseXMLInfo& parent, const pugi::xml_node& node,
-                                  const std::vector<std::string>& keys) {
+                                  const std::vector<std::string>& keys, int depth) {
   for (pugi::xml_node child : node.children()) {
     std::string name = child.name();
     if (name == "PopupMenu") {
       pugi::xml_attribute text = child.attribute("Text");
       if (!text) continue;
+      if (depth >= kMaxMenuDepth) {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CConfigXmlMgr: pop-up menu \"%s\" lies deeper than %d levels and is left out",
+                  text.value(), kMaxMenuDepth);
+        continue;
+      }
       auto popup = std::make_unique<CBaseXMLInfo>();
       popup->SetText(text.value());
-      LoadMenuItems(*popup, child, keys);
+      LoadMenuItems(*popup, child, keys, depth + 1);
       parent.AddChild(std::move(popup));
     } else if (name == "MenuItem") {
       pugi::xml_attribute text = child.attribute("Text");

@@ -72,7 +72,9 @@ class CConfigXmlMgr {
 
  private:
   BOOL LoadMainMenu(const pugi::xml_document& doc);
-  void LoadMenuItems(CBaseXMLInfo& parent, const pugi::xml_node& node, const std::vector<std::string>& keys);
+  // depth: how many pop-up levels `node` lies below its top menu (0 for the menu itself).
+  void LoadMenuItems(CBaseXMLInfo& parent, const pugi::xml_node& node, const std::vector<std::string>& keys,
+                     int depth = 0);
   void LoadReplaceTexts();
   void LoadUrls(const pugi::xml_document& doc);
   void BuildCommandMap();

@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include "config/Config.h"
+#include "config/ConfigConstants.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/FullMenuKey.h"
 #include "config/tests/TempFolder.h"
@@ -116,6 +117,38 @@ TEST_F(ConfigXmlMgrTest, MenuItemsFollowTheRules) {
   CBaseXMLInfo* more = file->GetChild(3);
   ASSERT_EQ(more->GetChildCount(), 1);
   EXPECT_EQ(more->GetChild(0)->GetUrl(), "module://5");
+}
+
+// Pop-up levels nest without a bound in the file; the loader keeps 64 and leaves deeper ones out instead of
+// recursing until the stack runs out.
+TEST_F(ConfigXmlMgrTest, PopupMenusDeeperThanTheLimitAreLeftOut) {
+  struct Row {
+    int levels;  // pop-up menus nested in the top menu, each holding one item and the next level
+    int kept;    // pop-up levels the loaded menu holds
+  };
+  for (const Row& row : {Row{3, 3}, Row{kMaxMenuDepth, kMaxMenuDepth}, Row{kMaxMenuDepth + 1, kMaxMenuDepth},
+                         Row{30000, kMaxMenuDepth}}) {
+    std::string nested;
+    for (int i = 0; i < row.levels; ++i) nested += "<PopupMenu Text='L'><MenuItem Text='I' Url='page://1'/>";
+    for (int i = 0; i < row.levels; ++i) nested += "</PopupMenu>";
+    WriteText(dir_ / "VESKA.XML", "<Configuration><TopMenu><Menu ID='0' name='Deep'>" + nested +
+                                      "<MenuItem Text='After' Url='page://2'/></Menu></TopMenu></Configuration>");
+    CConfigXmlMgr mgr;
+    ASSERT_TRUE(mgr.Load()) << row.levels;
+    ASSERT_EQ(mgr.GetMenuCount(), 1) << row.levels;
+    CBaseXMLInfo* menu = mgr.GetMenuInfo(0);
+    ASSERT_EQ(menu->GetChildCount(), 2) << row.levels;
+    EXPECT_EQ(menu->GetChild(1)->GetUrl(), "page://2") << "the items after a deep pop-up still load";
+    int kept = 0;
+    for (CBaseXMLInfo* level = menu->GetChild(0); level != nullptr;
+         level = level->GetChildCount() > 1 ? level->GetChild(1) : nullptr) {
+      ++kept;
+      EXPECT_EQ(level->GetText(), "L");
+      ASSERT_GE(level->GetChildCount(), 1);
+      EXPECT_EQ(level->GetChild(0)->GetUrl(), "page://1") << "level " << kept;
+    }
+    EXPECT_EQ(kept, row.kept) << row.levels;
+  }
 }
 
 TEST_F(ConfigXmlMgrTest, SymbolMenuKeepsKeyedItemsOnlyForTheSymbolsKeys) {
