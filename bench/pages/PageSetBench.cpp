@@ -1,5 +1,6 @@
-// Parsing and serialising a page set of 20 pages of 8 panes each: what opening and saving a large page
-// document costs in the page model (the check sum included).
+// Parsing and serialising a page set of 20 pages of 8 panes each, and one of 8,000 pages: what opening and
+// saving a page document costs in the page model (the check sum included), and that the cost grows in step
+// with the number of pages.
 
 #include <memory>
 #include <sstream>
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kPages = 20;
 constexpr int kPanesPerPage = 8;
 
 std::unique_ptr<CModeData> MakeMode(int i) {
@@ -38,9 +38,9 @@ std::unique_ptr<CModeData> MakeMode(int i) {
   return data;
 }
 
-std::unique_ptr<CMultiPageData> BuildSet() {
+std::unique_ptr<CMultiPageData> BuildSet(int pages) {
   auto set = std::make_unique<CMultiPageData>();
-  for (int p = 0; p < kPages; ++p) {
+  for (int p = 0; p < pages; ++p) {
     auto page = std::make_unique<CPageData>();
     page->SetSize(CSize(1000, 1000));
     page->SetName("Page " + std::to_string(p));
@@ -69,7 +69,7 @@ std::string Serialise(CMultiPageData& set) {
 }
 
 void BM_SerialisePageSet(benchmark::State& state) {
-  std::unique_ptr<CMultiPageData> set = BuildSet();
+  std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)));
   size_t bytes = 0;
   for (auto _ : state) {
     std::string text = Serialise(*set);
@@ -78,10 +78,10 @@ void BM_SerialisePageSet(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_SerialisePageSet);
+BENCHMARK(BM_SerialisePageSet)->Arg(20)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 void BM_ParsePageSet(benchmark::State& state) {
-  std::unique_ptr<CMultiPageData> built = BuildSet();
+  std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)));
   const std::string text = Serialise(*built);
   for (auto _ : state) {
     pugi::xml_document doc;
@@ -93,6 +93,6 @@ void BM_ParsePageSet(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ParsePageSet);
+BENCHMARK(BM_ParsePageSet)->Arg(20)->Arg(8000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

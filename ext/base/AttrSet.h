@@ -35,7 +35,7 @@ class IAttrSet {
   // The element's own text (its first text or CDATA child).
   virtual std::string GetText() const = 0;
   virtual void SetText(const std::string& text) = 0;
-  // The element as XML text (UTF-8, tab-indented, without a declaration).
+  // The element as XML text (UTF-8, without indentation or a declaration).
   virtual std::string GetXml() const = 0;
 
   // Ends the set; the sets it handed out (children) end with it.

@@ -146,6 +146,27 @@ std::string CAttrSetHelper::FormatUIntList(const std::vector<UINT>& value) {
   return out;
 }
 
+std::map<int, IAttrSet*> CAttrSetHelper::GetIndexedChildren(const std::string& name, const std::string& key,
+                                                             int count) const {
+  std::map<int, IAttrSet*> found;
+  for (IAttrSet* child : Set().GetChildren()) {
+    std::string text;
+    int index = 0;
+    if (child->GetName() != name || !child->GetAttrText(key, text) || !ParseInt(text, index)) continue;
+    if (index < 0 || index >= count || std::to_string(index) != text) continue;
+    found.emplace(index, child);
+  }
+  return found;
+}
+
+IAttrSet* CAttrSetHelper::FoundOrAppendedChild(const std::map<int, IAttrSet*>& found, const std::string& name,
+                                               const std::string& key, int index) {
+  if (auto it = found.find(index); it != found.end()) return it->second;
+  IAttrSet* child = Set().AppendChild(name);
+  if (child != nullptr) child->SetAttrText(key, std::to_string(index));
+  return child;
+}
+
 IAttrSet& CAttrSetHelper::Set() const {
   if (m_set == nullptr) throw CAttrSetError("attribute set missing");
   return *m_set;

@@ -2,7 +2,7 @@
 
 #include <map>
 #include <memory>
-#include <sstream>
+#include <string>
 
 #include <pugixml.hpp>
 
@@ -72,9 +72,14 @@ class CXmlAttrSetImpl : public IAttrSet {
   void SetText(const std::string& text) override { m_node.text().set(text.c_str()); }
 
   std::string GetXml() const override {
-    std::ostringstream out;
-    m_node.print(out, "\t", pugi::format_default);
-    return out.str();
+    // Without indentation: indented text grows with the square of the nesting depth, so a deeply nested
+    // element would take memory out of all proportion to its size.
+    struct StringWriter : pugi::xml_writer {
+      void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+      std::string text;
+    } writer;
+    m_node.print(writer, "", pugi::format_raw);
+    return std::move(writer.text);
   }
 
   void Release() override {

@@ -1,8 +1,10 @@
 #include "pages/model/MultiPageData.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <exception>
+#include <map>
 #include <new>
 #include <set>
 #include <strings.h>
@@ -159,7 +161,10 @@ std::string CMultiPageData::ComputeCheckSum(std::string_view bytes) {
 }
 
 std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
-  return ComputeCheckSum(FromUtf8(utf8Xml, GetFileCodePage(), Unmappable::XmlReference));
+  // ASCII text is the same bytes in either code page: only other text needs converting.
+  const bool ascii =
+      std::all_of(utf8Xml.begin(), utf8Xml.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return ComputeCheckSum(ascii ? utf8Xml : FromUtf8(utf8Xml, GetFileCodePage(), Unmappable::XmlReference));
 }
 
 // ---- Loading ---------------------------------------------------------------------------------------------------
@@ -267,10 +272,14 @@ BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
       m_pageCount = 1;
       m_active = 0;
     } else {
-      m_pageCount = pageNo;
-      for (int i = 0; i < pageNo; ++i) {
-        IAttrSet* element = root->GetChild(kElemPages, kAttrIndex, i);
-        if (element == nullptr) continue;
+      // Pages missing below the last one stay counted (their places read as empty); PageNo beyond the last
+      // page the file holds counts nothing.
+      const std::map<int, IAttrSet*> pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, pageNo);
+      m_pageCount = pages.empty() ? 0 : pages.rbegin()->first + 1;
+      if (m_pageCount != pageNo)
+        KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMultiPageData::LoadFromRoot PageNo %d, pages up to %d", pageNo,
+                  m_pageCount);
+      for (const auto& [i, element] : pages) {
         auto page = std::make_unique<CPageData>();
         // A page that loads only in part is kept as far as it loaded.
         if (!page->Load(element, fromSystemFile, version))
@@ -310,8 +319,9 @@ BOOL CMultiPageData::SaveImpl(IAttrSet* root, const SYSTEMTIME& today) {
     if (m_syncSymbol) helper.SetAttr(kAttrSyncSymbol, m_syncSymbol);
     if (m_rotate) helper.SetAttr(kAttrRotate, m_rotate);
     helper.SetAttr(kAttrRotateTimer, m_rotateTimer);
+    const std::map<int, IAttrSet*> pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, m_pageCount);
     for (int i = 0; i < m_pageCount; ++i) {
-      IAttrSet* element = root->GetChild(kElemPages, kAttrIndex, i);
+      IAttrSet* element = helper.FoundOrAppendedChild(pages, kElemPages, kAttrIndex, i);
       CPageData* page = GetPage(i);
       if (element == nullptr || page == nullptr || !page->Save(element, m_saveAsSystem)) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMultiPageData::Save page %d fails", i);

@@ -1,6 +1,7 @@
 #include "pages/model/PageData.h"
 
 #include <exception>
+#include <map>
 #include <set>
 
 #include "config/SysParam.h"
@@ -175,9 +176,7 @@ BOOL CPageData::LoadFrame(IAttrSet* paneElement, int index, int& version) {
   helper.GetOptionalAttr(kAttrRotateTime, rotateTime, kDefaultRotateSeconds);
   frame->SetRotateTime(rotateTime);
   frame->SetShowTab(modeNo >= 2 || showTab == 1 ? TRUE : FALSE);
-  for (int k = 0; k < modeNo; ++k) {
-    IAttrSet* modes = paneElement->GetChild(kElemModes, kAttrIndex, k);
-    if (modes == nullptr) continue;
+  for (const auto& [k, modes] : helper.GetIndexedChildren(kElemModes, kAttrIndex, modeNo)) {
     auto pane = std::make_unique<CPaneData>();
     if (!pane->Load(modes, version)) {
       KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CPageData::Load Pane %d Modes %d skipped", index, k);
@@ -240,9 +239,11 @@ BOOL CPageData::Save(IAttrSet* element, BOOL saveAsSystem) {
       if (frame->GetRotate()) paneHelper.SetAttr(kAttrRotate, frame->GetRotate());
       if (frame->GetShowModeTB()) paneHelper.SetAttr(kAttrShowModeTB, frame->GetShowModeTB());
       paneHelper.SetAttr(kAttrRotateTime, frame->GetRotateTime());
+      const std::map<int, IAttrSet*> existing =
+          paneHelper.GetIndexedChildren(kElemModes, kAttrIndex, frame->GetPaneCount());
       for (int k = 0; k < frame->GetPaneCount(); ++k) {
         CPaneData* pane = frame->GetPane(k);
-        IAttrSet* modes = paneElement->GetChild(kElemModes, kAttrIndex, k);
+        IAttrSet* modes = paneHelper.FoundOrAppendedChild(existing, kElemModes, kAttrIndex, k);
         if (pane == nullptr || modes == nullptr || !pane->Save(modes, kPageVersionNewest)) {
           KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CPageData::Save frame %d pane %d fails", i, k);
           return FALSE;

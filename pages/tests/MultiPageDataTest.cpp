@@ -28,9 +28,9 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 std::string Signed(const std::string& xml) {
   XmlDoc doc(xml);
   EXPECT_TRUE(doc.ok) << xml;
-  std::string sum = CMultiPageData::CheckSumOfXml(doc.Text());
+  std::string sum = CMultiPageData::CheckSumOfXml(doc.RawText());
   doc.doc.document_element().append_attribute("CheckSum").set_value(sum.c_str());
-  return doc.Text();
+  return doc.RawText();
 }
 
 class MultiPageDataTest : public ::testing::Test {
@@ -231,6 +231,53 @@ TEST_F(MultiPageDataTest, OldFormAndMissingPages) {
   EXPECT_EQ(holes.GetStoredPageCount(), 2);
   EXPECT_EQ(holes.GetPage(2), nullptr);
   EXPECT_NE(holes.GetPage(1), nullptr) << "the third element is stored second";
+}
+
+// What a file claims (a page count, a frame's pane count) costs only what the file holds.
+TEST_F(MultiPageDataTest, ClaimedCountsCostOnlyWhatTheFileHolds) {
+  const std::string page1 = ReplaceAll(kOnePage, "Pages Index=\"0\"", "Pages Index=\"1\"");
+  struct Row {
+    const char* what;
+    std::string pageNo;
+    std::string pages;
+    int pageCount;
+    int stored;
+  };
+  const Row kRows[] = {
+      {"largest page count", "2147483647", kOnePage, 1, 1},
+      {"largest pane count", "1", ReplaceAll(kOnePage, "ModeNo=\"1\"", "ModeNo=\"2147483647\""), 1, 1},
+      {"pages missing after the last", "3", kOnePage + page1, 2, 2},
+      {"negative page count", "-5", kOnePage, 0, 0},
+  };
+  for (const Row& row : kRows) {
+    CMultiPageData set;
+    ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"" + row.pageNo + "\" Active=\"0\">" + row.pages + "</Page>"),
+                     set))
+        << row.what;
+    EXPECT_EQ(set.GetPageCount(), row.pageCount) << row.what;
+    EXPECT_EQ(set.GetStoredPageCount(), row.stored) << row.what;
+    if (row.stored > 0) {
+      ASSERT_NE(set.GetPage(0)->GetFrame(0), nullptr) << row.what;
+      EXPECT_EQ(set.GetPage(0)->GetFrame(0)->GetPaneCount(), 1) << row.what;
+    }
+  }
+}
+
+// 700 KB of nested elements in a kept mode: the check sum holds and the page loads without the mode, which is
+// nested deeper than any settings element may be.
+TEST_F(MultiPageDataTest, ADeeplyNestedModeCostsInProportionAndIsLeftOut) {
+  constexpr int kDepth = 100000;
+  std::string nested;
+  nested.reserve(kDepth * 7);
+  for (int i = 0; i < kDepth; ++i) nested += "<a>";
+  for (int i = 0; i < kDepth; ++i) nested += "</a>";
+  const std::string page = ReplaceAll(kOnePage, "Mode=\"0\" SyncID=\"-1\"/>",
+                                      "Mode=\"13\" SyncID=\"-1\"/><Mode Index=\"13\">" + nested + "</Mode>");
+  CMultiPageData set;
+  ASSERT_TRUE(Load(Signed("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + page + "</Page>"), set));
+  ASSERT_NE(set.GetPage(0), nullptr);
+  EXPECT_EQ(set.GetPage(0)->GetFrame(0), nullptr) << "the frame's one pane did not load";
+  EXPECT_EQ(boxes.size(), 1u) << "the user is told the mode's settings did not load";
 }
 
 TEST_F(MultiPageDataTest, PaneLimitShowsMessage35092) {

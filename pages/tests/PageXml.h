@@ -31,6 +31,12 @@ struct XmlDoc {
     doc.document_element().print(out, "\t", pugi::format_default);
     return out.str();
   }
+  // Without indentation, which would grow with the square of the nesting depth.
+  std::string RawText() const {
+    std::ostringstream out;
+    doc.document_element().print(out, "", pugi::format_raw);
+    return out.str();
+  }
   pugi::xml_document doc;
   bool ok = false;
 };

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,44 @@ TEST(AttrSetTest, ChildrenByNameOrKeyAreCreatedOnlyBySavers) {
   made->SetText("a<b");
   EXPECT_NE(writer->GetXml().find("<Mode Index=\"5\">a&lt;b</Mode>"), std::string::npos) << writer->GetXml();
   EXPECT_EQ(CXmlAttrSet::Create(pugi::xml_node(), true), nullptr);
+}
+
+// The indexed children are those GetChild(name, key, i) finds for each i below the count, whatever the count.
+TEST(AttrSetTest, IndexedChildrenMatchTheLookupByKeyInOnePass) {
+  pugi::xml_document doc = Parse(
+      R"(<Pane><Mode Index="2" A="first2"/><Mode Index="0"/><Mode Index="2" A="second2"/><Mode Index="+1"/>)"
+      R"(<Mode Index="01"/><Mode Index=" 3"/><Mode Index="-1"/><Other Index="1"/><Mode/><Mode Index="7"/></Pane>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CAttrSetHelper helper(set.get());
+  const int kCounts[] = {-1, 0, 1, 3, 7, 8, 2147483647};
+  for (int count : kCounts) {
+    std::map<int, IAttrSet*> expected;
+    for (int i = 0; i < std::min(count, 100); ++i)
+      if (IAttrSet* child = set->GetChild("Mode", "Index", i)) expected[i] = child;
+    EXPECT_EQ(helper.GetIndexedChildren("Mode", "Index", count), expected) << count;
+  }
+  std::string a;
+  ASSERT_TRUE(helper.GetIndexedChildren("Mode", "Index", 3).at(2)->GetAttrText("A", a));
+  EXPECT_EQ(a, "first2");
+  EXPECT_EQ(helper.GetIndexedChildren("Mode", "Index", 2147483647).size(), 3u);
+}
+
+// The XML text of an element stays in proportion to the element however deep it nests.
+TEST(AttrSetTest, XmlTextOfADeepElementGrowsWithItsSize) {
+  for (int depth : {1, 100, 5000}) {
+    std::string xml;
+    for (int i = 0; i < depth; ++i) xml += "<a>";
+    for (int i = 0; i < depth; ++i) xml += "</a>";
+    pugi::xml_document doc = Parse(("<Mode Index=\"1\">" + xml + "</Mode>").c_str());
+    AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+    const std::string text = set->GetXml();
+    EXPECT_LE(text.size(), 2 * xml.size() + 64) << depth;
+    pugi::xml_document again;
+    ASSERT_TRUE(again.load_string(text.c_str())) << depth;
+    int levels = 0;
+    for (pugi::xml_node node = again.document_element().first_child(); node; node = node.first_child()) ++levels;
+    EXPECT_EQ(levels, depth);
+  }
 }
 
 TEST(AttrSetTest, XmlTextEscapesWhatWouldChangeTheDocument) {
