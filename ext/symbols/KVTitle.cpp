@@ -10,8 +10,9 @@ BOOL CKVTitle::GetTitleField(int column, KVTitleField* out) const {
 }
 
 BOOL CKVTitle::GetFieldText(int fieldId, std::string& out) const {
-  auto it = m_texts.find(fieldId);
-  if (it == m_texts.end()) return FALSE;
+  if (!m_texts) return FALSE;
+  auto it = m_texts->find(fieldId);
+  if (it == m_texts->end()) return FALSE;
   out = it->second;
   return TRUE;
 }

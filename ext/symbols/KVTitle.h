@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class CKVTitle {
   std::string GetFieldList() const;
 
   void AddColumn(int row0, int row1 = 0, int row2 = 0);
-  void SetFieldText(int fieldId, const std::string& text) { m_texts[fieldId] = text; }
+  // The captions of the fields by id: one table a whole title-list file shares among its lists.
+  void SetFieldTexts(std::shared_ptr<const std::map<int, std::string>> texts) { m_texts = std::move(texts); }
   void Copy(const CKVTitle& other) { *this = other; }
   bool operator==(const CKVTitle& other) const;
   bool operator!=(const CKVTitle& other) const { return !(*this == other); }
@@ -42,5 +44,5 @@ class CKVTitle {
   std::string m_name;
   int m_cycleTime = 0;
   std::vector<std::array<int, 3>> m_columns;
-  std::map<int, std::string> m_texts;
+  std::shared_ptr<const std::map<int, std::string>> m_texts;
 };

@@ -1,6 +1,7 @@
 #include "ext/symbols/KVTitleMgr.h"
 
 #include <map>
+#include <memory>
 
 #include <pugixml.hpp>
 
@@ -26,16 +27,18 @@ BOOL CKVTitleMgr::LoadText(const std::string& xml) {
   pugi::xml_node root = doc.child("TitleLists");
   if (!root) return FALSE;
   m_defaultId = root.attribute("Default").value();
-  std::map<int, std::string> texts;
+  // One caption table for every list of the file: copied into each list, a file of many lists and many
+  // fields would take memory in proportion to their product.
+  auto texts = std::make_shared<std::map<int, std::string>>();
   for (pugi::xml_node field : root.children("Field")) {
-    texts[field.attribute("ID").as_int()] = field.attribute("Text").value();
+    (*texts)[field.attribute("ID").as_int()] = field.attribute("Text").value();
     m_fieldIds.push_back(field.attribute("ID").as_int());
   }
   for (pugi::xml_node node : root.children("Title")) {
     CKVTitle title(node.attribute("ID").value(), node.attribute("Name").value(), node.attribute("Cycle").as_int());
     for (pugi::xml_node col : node.children("Col"))
       title.AddColumn(col.attribute("F1").as_int(), col.attribute("F2").as_int(), col.attribute("F3").as_int());
-    for (const auto& [id, text] : texts) title.SetFieldText(id, text);
+    title.SetFieldTexts(texts);
     m_titles.push_back(std::move(title));
   }
   return TRUE;

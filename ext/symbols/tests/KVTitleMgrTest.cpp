@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "ext/symbols/KVTitleMgr.h"
@@ -53,6 +55,42 @@ TEST(KVTitleMgrTest, LoadsListsFromAFile) {
   CKVTitle copy;
   copy.Copy(*def);
   EXPECT_FALSE(copy != *def);
+}
+
+// Every list of a file shows the file's field captions; a file of thousands of lists and thousands of fields
+// (130 KB) loads without a copy of the captions per list, which would take over a gigabyte.
+TEST(KVTitleMgrTest, FieldCaptionsAreSharedByEveryList) {
+  constexpr int kCount = 3000;
+  constexpr long kMostGrowthKb = 256 * 1024;
+  std::string xml = "<TitleLists>";
+  for (int i = 0; i < kCount; ++i)
+    xml += "<Field ID=\"" + std::to_string(i) + "\" Text=\"caption " + std::to_string(i) + "\"/>";
+  for (int i = 0; i < kCount; ++i) xml += "<Title ID=\"T" + std::to_string(i) + "\"/>";
+  xml += "</TitleLists>";
+  rusage before{};
+  getrusage(RUSAGE_SELF, &before);
+  CKVTitleMgr mgr;
+  ASSERT_TRUE(mgr.LoadText(xml));
+  rusage after{};
+  getrusage(RUSAGE_SELF, &after);
+  EXPECT_LT(after.ru_maxrss - before.ru_maxrss, kMostGrowthKb) << "peak resident memory grew, in KB";
+  ASSERT_EQ(mgr.GetCount(), kCount);
+  ASSERT_EQ(mgr.GetFieldCount(), kCount);
+  struct Row {
+    int title;
+    int field;
+    bool found;
+    const char* text;
+  };
+  for (const Row& row : {Row{0, 0, true, "caption 0"}, Row{kCount - 1, kCount - 1, true, "caption 2999"},
+                         Row{17, 2345, true, "caption 2345"}, Row{3, kCount, false, ""}}) {
+    CKVTitle* raw = nullptr;
+    ASSERT_TRUE(mgr.GetTitle(row.title, &raw));
+    std::unique_ptr<CKVTitle> title(raw);
+    std::string text;
+    EXPECT_EQ(title->GetFieldText(row.field, text), row.found ? TRUE : FALSE) << row.title << "," << row.field;
+    EXPECT_EQ(text, row.text);
+  }
 }
 
 TEST(KVTitleMgrTest, BrokenOrMissingFilesLeaveNoLists) {
