@@ -430,7 +430,7 @@ BOOL CSysParam::WriteSysColor(BOOL oldForm) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSysParam::WriteSysColor the symbol colour text is too short");
         return FALSE;
       }
-      symbols += StrFormat("<SymbolItem ID='%d' Value ='%s' />\n", id, value.c_str());
+      symbols += StrFormat("<SymbolItem ID='%d' Value ='%s' />\n", id, EscapeXmlText(value).c_str());
     }
   }
   symbols += "</SymbolColor>\n";
@@ -455,7 +455,7 @@ BOOL CSysParam::WriteSysColor(BOOL oldForm) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CSysParam::WriteSysColor the field colour text is too short");
         return FALSE;
       }
-      fields += StrFormat("<FieldItem ID='%d' Value ='%s' />\n", titles->GetFieldID(k), value.c_str());
+      fields += StrFormat("<FieldItem ID='%d' Value ='%s' />\n", titles->GetFieldID(k), EscapeXmlText(value).c_str());
     }
   }
   fields += "</FieldColor>\n";

@@ -344,6 +344,26 @@ TEST_F(SysParamTest, CurrentFormWritesAndReadsBackTheSameTexts) {
   EXPECT_EQ(param.GetFieldColorText(), fields);
 }
 
+// Values are written as the file held them, whatever characters they carry, so the file always reads back.
+TEST_F(SysParamTest, ColourValuesWithMarkupCharactersReadBack) {
+  UseTitles({17});
+  UseCategories({1});
+  for (const char* value : {"1,2&apos;,3,4,5,6", "1,2,3,4,5,6&lt;", "&amp;1,\"2\",3,4,5,&gt;6"}) {
+    SCOPED_TRACE(value);
+    WriteText(folder / "SysColor.xml", ColorFile("6", "<SymbolItem ID='1' Value ='" + std::string(value) + "' />\n",
+                                                 "<FieldItem ID='17' Value ='" + std::string(value) + "' />\n"));
+    ASSERT_EQ(param.LoadColors(), kSysColorLoaded);
+    const std::string symbols = param.GetSymbolColorText();
+    const std::string fields = param.GetFieldColorText();
+    ASSERT_TRUE(param.WriteSysColor(FALSE));
+    param.SetSymbolColorText("");
+    param.SetFieldColorText("");
+    EXPECT_EQ(param.LoadColors(), kSysColorLoaded);
+    EXPECT_EQ(param.GetSymbolColorText(), symbols);
+    EXPECT_EQ(param.GetFieldColorText(), fields);
+  }
+}
+
 TEST_F(SysParamTest, OldFormConversionSkipsCategory45AndReloadsSixSchemes) {
   UseTitles({17, 3});
   UseCategories({1, 45, 7});
