@@ -64,6 +64,15 @@ pugi::xml_node FindMenuNode(const std::vector<pugi::xml_node>& containers, const
   return pugi::xml_node();
 }
 
+// The menus of a group by their ID text, the first of each ID in container and document order (as FindMenuNode
+// finds them), gathered in one pass.
+std::map<std::string, pugi::xml_node> MenusById(const std::vector<pugi::xml_node>& containers, const char* group) {
+  std::map<std::string, pugi::xml_node> menus;
+  for (const pugi::xml_node& container : containers)
+    for (pugi::xml_node menu : container.child(group).children("Menu")) menus.emplace(menu.attribute("ID").value(), menu);
+  return menus;
+}
+
 auto MenuWithId(int id) {
   std::string text = std::to_string(id);
   return [text](const pugi::xml_node& menu) { return text == menu.attribute("ID").value(); };
@@ -112,8 +121,15 @@ BOOL CConfigXmlMgr::ReplaceTexts(std::string& text) const {
   if (text.empty() || m_replacements.empty()) return FALSE;
   for (const auto& [from, to] : m_replacements) {
     if (from.empty()) continue;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-      text.replace(at, from.size(), to);
+    // Built anew in one pass: replacing in place moves the rest of the text at every occurrence.
+    std::string replaced;
+    size_t done = 0;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, done)) {
+      replaced.append(text, done, at - done).append(to);
+      done = at + from.size();
+    }
+    if (done == 0) continue;
+    text = replaced.append(text, done, std::string::npos);
   }
   return TRUE;
 }
@@ -184,10 +200,11 @@ BOOL CConfigXmlMgr::LoadMainMenu(const pugi::xml_document& doc) {
   auto probe = [](const pugi::xml_node& section) {
     return static_cast<bool>(FindMenuNode({section}, "TopMenu", MenuWithId(0)));
   };
-  std::vector<pugi::xml_node> containers = Containers(doc, key, probe);
+  const std::map<std::string, pugi::xml_node> menus = MenusById(Containers(doc, key, probe), "TopMenu");
   for (int n = 0;; ++n) {
-    pugi::xml_node node = FindMenuNode(containers, "TopMenu", MenuWithId(n));
-    if (!node) break;
+    auto found = menus.find(std::to_string(n));
+    if (found == menus.end()) break;
+    pugi::xml_node node = found->second;
     auto menu = std::make_unique<CMainMenuInfo>();
     menu->SetID(n);
     menu->SetName(node.attribute("name").value());

@@ -8,6 +8,7 @@
 #include "config/FullMenuKey.h"
 #include "config/tests/TempFolder.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
@@ -149,6 +150,29 @@ TEST_F(ConfigXmlMgrTest, PopupMenusDeeperThanTheLimitAreLeftOut) {
     }
     EXPECT_EQ(kept, row.kept) << row.levels;
   }
+}
+
+// Each replacement runs once over the text, left to right; what it puts in is not searched again.
+TEST_F(ConfigXmlMgrTest, ReplacementTextsNeverRescanWhatTheyPutIn) {
+  WriteText(dir_ / "VESKA.XML", "<Configuration><ReplaceMenu><R Text='ab' Url='abab'/><R Text='%S%' Url='[%S%]'/>"
+                                "<R Text='' Url='never'/></ReplaceMenu></Configuration>");
+  // The replacement texts load with the login service's user menus.
+  KVSSetUserInfo(kUserInfoMenus, "<Configuration/>", "");
+  CConfigXmlMgr mgr;
+  ASSERT_TRUE(mgr.Load());
+  struct Row {
+    const char* text;
+    const char* replaced;
+  };
+  for (const Row& row : {Row{"ab", "abab"}, Row{"abab", "abababab"}, Row{"aab", "aabab"}, Row{"xyz", "xyz"},
+                         Row{"%S%x%S%", "[%S%]x[%S%]"}, Row{"a%S%b", "a[%S%]b"}}) {
+    std::string text = row.text;
+    EXPECT_TRUE(mgr.ReplaceTexts(text));
+    EXPECT_EQ(text, row.replaced) << row.text;
+  }
+  std::string empty;
+  EXPECT_FALSE(mgr.ReplaceTexts(empty));
+  KVSFini();
 }
 
 TEST_F(ConfigXmlMgrTest, SymbolMenuKeepsKeyedItemsOnlyForTheSymbolsKeys) {

@@ -1,7 +1,7 @@
 #include "ext/trade/TradeServerList.h"
 
-#include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include <pugixml.hpp>
 
@@ -34,14 +34,11 @@ BOOL CTradeServerList::Load(const std::string& path, std::string* error) {
     if (error) *error = StrFormat("%s: no TradeServers element", path.c_str());
     return FALSE;
   }
+  std::set<std::string> listed;
   for (pugi::xml_node node : root.children("Server")) {
     TradeServerConfig config;
     config.tsid = CutUtf8(node.attribute("TSID").as_string(), 31);
-    if (config.tsid.empty()) continue;
-    if (std::any_of(servers_.begin(), servers_.end(),
-                    [&](const TradeServerConfig& s) { return s.tsid == config.tsid; })) {
-      continue;
-    }
+    if (config.tsid.empty() || !listed.insert(config.tsid).second) continue;
     config.name = CutUtf8(node.attribute("Name").as_string(), 255);
     config.server = node.attribute("Server").as_string();
     config.path = node.attribute("Path").as_string();
