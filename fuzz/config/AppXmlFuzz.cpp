@@ -14,12 +14,14 @@
 #include "config/ConfigXmlMgr.h"
 #include "ext/login/KvsProxy.h"
 #include "fuzz/FuzzFiles.h"
+#include "fuzz/QuietLog.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 
 namespace {
 
 bool Prepare() {
+  QuietMainLog();
   const std::string base = FuzzFolder::Path().string();
   SetDataFolder(base);
   SetRegistryFolder(base + "/Config");

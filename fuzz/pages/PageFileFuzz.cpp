@@ -10,6 +10,7 @@
 #include "config/XmlText.h"
 #include "ext/base/XmlAttrSet.h"
 #include "ext/symbols/KVTitleMgr.h"
+#include "fuzz/QuietLog.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageListStore.h"
 #include "pages/model/UserListStore.h"
@@ -17,8 +18,9 @@
 
 namespace {
 
-// A mode whose settings do not load tells the user with a message box: answered at once.
+// A mode whose settings do not load tells the user with a message box: answered at once. Nothing is logged.
 bool Prepare() {
+  QuietMainLog();
   SetModalResponder([](const ModalRequest&) { return IDOK; });
   return true;
 }
