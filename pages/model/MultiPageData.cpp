@@ -272,8 +272,8 @@ BOOL CMultiPageData::LoadFromRoot(IAttrSet* root, BOOL fromSystemFile) {
       m_pageCount = 1;
       m_active = 0;
     } else {
-      // Pages missing below the last one stay counted (their places read as empty); PageNo beyond the last
-      // page the file holds counts nothing.
+      // Pages missing below the last one present still count (the set holds the pages present, in order); a
+      // PageNo past the last page present counts nothing more.
       const std::map<int, IAttrSet*> pages = helper.GetIndexedChildren(kElemPages, kAttrIndex, pageNo);
       m_pageCount = pages.empty() ? 0 : pages.rbegin()->first + 1;
       if (m_pageCount != pageNo)
