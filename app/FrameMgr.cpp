@@ -149,7 +149,7 @@ std::string CFrameMgr::GetClassNameText() { return g_frameMgrClass; }
 CFrameMgr* CFrameMgr::GetLive() { return g_liveFrameMgr; }
 
 BOOL CFrameMgr::Init(int addOnFrames) {
-  CTickMeter meter("CFrameMgr::Init");
+  CTickMeter meter(MainLog(), "CFrameMgr::Init");
   addOnFrames_ = addOnFrames;
   if (!CreateHidden(g_frameMgrClass)) return FALSE;
   g_liveFrameMgr = this;
@@ -1201,7 +1201,7 @@ void CFrameMgr::OpenLinkInActiveFrame(const LinkRecord* link) {
 LRESULT CFrameMgr::OnOpenMainFrame() { return CreateMainFrames(1, nullptr) ? 1 : 0; }
 
 void CFrameMgr::OnClose() {
-  CTickMeter meter("CFrameMgr::OnClose");
+  CTickMeter meter(MainLog(), "CFrameMgr::OnClose");
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
   CWnd* marker = modalMarker_;
   if (marker != nullptr && marker != ModalCommandMarker() && ::IsWindow(marker->GetSafeHwnd()))
@@ -1214,7 +1214,7 @@ void CFrameMgr::OnClose() {
 }
 
 void CFrameMgr::OnDestroy() {
-  CTickMeter meter("CFrameMgr::OnDestroy");
+  CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   DestroyRemainingFrames();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);

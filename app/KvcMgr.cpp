@@ -34,7 +34,14 @@ CKvcMgr* g_pKvcMgr = &g_kvcMgr;
 
 CKvcMgr& KvcMgr() { return *g_pKvcMgr; }
 
-CKvcMgr::CKvcMgr() = default;
+CKvcMgr::CKvcMgr() {
+  for (CMgrObj* mgr : std::initializer_list<CMgrObj*>{&mgrKvs_, &mgrHq_, &mgrHV2_, &mgrMsg_, &mgrDde_, &mgrAlert_,
+                                                      &mgrNEB_, &mgrHqQuote_, &mgrRTD_})
+    mgr->SetHost(&host_);
+  // The login drives the data service; every data notification reaches the DDE, alert and spreadsheet managers.
+  mgrKvs_.SetDataService(&mgrHq_);
+  mgrHq_.SetQuoteListeners({&mgrDde_, &mgrAlert_, &mgrRTD_});
+}
 
 CKvcMgr::~CKvcMgr() {
   // A thread still running here was already reported; never join or destroy a joinable thread under it.

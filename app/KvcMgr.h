@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/AppServiceHost.h"
 #include "platform/core/WinTypes.h"
 #include "services/MgrAlert.h"
 #include "services/MgrDde.h"
@@ -69,7 +70,7 @@ class CKvcMgr {
   CMgrNEB* GetMgrNEB() { return &mgrNEB_; }
   CMgrHqQuote* GetMgrHqQuote() { return &mgrHqQuote_; }
   CMgrRTD* GetMgrRTD() { return &mgrRTD_; }
-  CLoginInfo* GetLoginInfo() { return loginInfo_.get(); }
+  CLoginInfo* GetLoginInfo() const { return loginInfo_.get(); }
 
   const std::string& GetLocalIP() const { return localIP_; }
   const std::string& GetKvsRegPath() const { return kvsRegPath_; }
@@ -102,6 +103,8 @@ class CKvcMgr {
   // The start failure message, shown by the main thread after the service thread reported it.
   void ShowStartFailure();
 
+  // What the managers see of the program; they are given it at construction.
+  CAppServiceHost host_{*this};
   // Members in the host's member order; the list order differs (see FillManagerList).
   CMgrKvs mgrKvs_;
   CMgrHq mgrHq_;

@@ -514,7 +514,7 @@ std::string CkvApp::GetUserValue(const std::string& key) const {
 }
 
 BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
-  CTickMeter meter("KvcInitPre");
+  CTickMeter meter(MainLog(), "KvcInitPre");
   CKvcMgr::PurgeFiles(ResolveAppPath("Log\\"), "", TRUE);
   CKvcMgr::PurgeFiles(ResolveAppPath("user\\data\\"), "AlertHist*.*", FALSE);
   CKvcMgr::PurgeFiles(ResolveAppPath("MsgRec\\"), "MSGREC*.*", FALSE);
@@ -525,7 +525,7 @@ BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
 }
 
 BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
-  CTickMeter meter("KvcInitPos");
+  CTickMeter meter(MainLog(), "KvcInitPos");
   if (frameMgr == nullptr) frameMgr = GetFrameMgr();
   if (frameMgr != nullptr) {
     // The tray icon first: the connection state set next shows on it.
@@ -548,7 +548,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
 }
 
 void CkvApp::KvcTerm(CFrameMgr* frameMgr) {
-  CTickMeter meter("KvcTerm");
+  CTickMeter meter(MainLog(), "KvcTerm");
   if (frameMgr != nullptr) frameMgr->StopTimerEvents();
   KvcMgr().Term();
 }

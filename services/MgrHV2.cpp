@@ -3,10 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/AppConstants.h"
-#include "app/AppLogs.h"
-#include "app/KvcMgr.h"
-#include "app/kvApp.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
@@ -15,6 +13,7 @@
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/WinApp.h"
 #include "services/TickMeter.h"
 #include "services/TradeSvcAccountVector.h"
 #include "trade/LoginInfo.h"
@@ -64,7 +63,7 @@ void CMgrHV2::LoginAddresses(const CLoginInfo* info, std::string& mainAddress, s
 }
 
 BOOL CMgrHV2::InitPre(int* keepRunning) {
-  CTickMeter meter("MgrHV InitPre");
+  CTickMeter meter(MainLog(), "MgrHV InitPre");
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return FALSE;
   std::string text1 = LoadString(IDS_HV_INIT_1);
@@ -72,25 +71,25 @@ BOOL CMgrHV2::InitPre(int* keepRunning) {
   if (text1.empty() || text2.empty()) return FALSE;
   if (!HVInit(nullptr, text1.c_str(), text2.c_str(), nullptr)) return FALSE;
   libraryStarted_ = true;
-  HVSetVersionNum(theApp.GetVersionLong().c_str());
-  if (HVProcessCmdLine(theApp.GetCommandLine().c_str(), keepRunning, &cmdLineFlag_) == 0) return TRUE;
+  HVSetVersionNum(Host().GetVersionLong().c_str());
+  if (HVProcessCmdLine(Host().GetCommandLine().c_str(), keepRunning, &cmdLineFlag_) == 0) return TRUE;
 
   std::string mainAddress, backupAddress;
-  CKvcMgr& host = KvcMgr();
+  const IServiceHost& host = Host();
   LoginAddresses(host.GetLoginInfo(), mainAddress, backupAddress);
   if (!HVInitData(host.GetKvsRegPath().c_str(), host.GetIdentity().c_str(), host.GetLocalIP().c_str(),
-                  GetEditionCode().c_str(), mainAddress.c_str(), backupAddress.c_str()))
+                  host.GetEditionCode().c_str(), mainAddress.c_str(), backupAddress.c_str()))
     return FALSE;
   return HVRegisterClassFactory() != 0 ? TRUE : FALSE;
 }
 
 BOOL CMgrHV2::InitPos(CWnd* parent) {
-  CTickMeter meter("MgrHV InitPos");
+  CTickMeter meter(MainLog(), "MgrHV InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
   std::string text = LoadString(IDS_HV_INIT_2);
   if (text.empty()) return FALSE;
   if (!HVPInit(GetSafeHwnd(), text.c_str(), kHVPInitMode)) {
-    MainLog()(kLogFailure).Write("CMgrHV::InitPos() HVPInit fails.");
+    MainLog()(KVLOG_FAILURE).Write("CMgrHV::InitPos() HVPInit fails.");
     return FALSE;
   }
   serversStarted_ = true;
@@ -99,7 +98,7 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
     HVP_TSINFO info;
     std::memset(&info, 0, sizeof info);
     if (!HVPGetTSInfo(i, &info)) {
-      MainLog()(kLogFailure).Write("CMgrHV::InitPos() HVPGetTSInfo fails. Index=%d", i);
+      MainLog()(KVLOG_FAILURE).Write("CMgrHV::InitPos() HVPGetTSInfo fails. Index=%d", i);
       continue;
     }
     std::string tsid = FieldText(info.tsid, sizeof info.tsid);
@@ -113,13 +112,13 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
     std::memset(&record, 0, sizeof record);
     CopyField(record.id, sizeof record.id, tsid);
     CopyField(record.name, sizeof record.name, name);
-    if (!KVSAddTS(&record)) MainLog()(kLogFailure).Write("CMgrHV::InitPos() KVSAddTS() fail.");
+    if (!KVSAddTS(&record)) MainLog()(KVLOG_FAILURE).Write("CMgrHV::InitPos() KVSAddTS() fail.");
   }
   return TRUE;
 }
 
 BOOL CMgrHV2::TermPre() {
-  CTickMeter meter("MgrHV TermPre");
+  CTickMeter meter(MainLog(), "MgrHV TermPre");
   DeleteServers();
   if (serversStarted_) {
     HVPFini();
@@ -237,7 +236,7 @@ LRESULT CMgrHV2::OnTradeNotify(WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CMgrHV2::TermPos() {
-  CTickMeter meter("MgrHV TermPos");
+  CTickMeter meter(MainLog(), "MgrHV TermPos");
   if (libraryStarted_) {
     HVFini();
     libraryStarted_ = false;

@@ -7,23 +7,19 @@
 
 #include <pugixml.hpp>
 
-#include "app/AppConstants.h"
-#include "app/AppLogs.h"
-#include "app/AppWindows.h"
-#include "app/FrameMgr.h"
-#include "app/KvcLogin.h"
-#include "app/KvcMgr.h"
-#include "app/kvApp.h"
 #include "config/AppRegConfig.h"
 #include "config/Config.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQService.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/core/TextTrim.h"
+#include "platform/ui/Messages.h"
 #include "services/TaskQueue.h"
 #include "services/TickMeter.h"
 
@@ -109,29 +105,29 @@ std::vector<std::string> CMgrHq::GetPendingUpdates() const {
 }
 
 BOOL CMgrHq::InitPre(int* keepRunning) {
-  CTickMeter meter("MgrHq InitPre");
+  CTickMeter meter(MainLog(), "MgrHq InitPre");
   CMgrObj::InitPre(keepRunning);
   const std::string init1 = LoadString(IDS_HQ_INIT_1);
   const std::string init2 = LoadString(IDS_HQ_INIT_2);
   if (init1.empty() || init2.empty()) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPre() strings %u and %u must not be empty.", IDS_HQ_INIT_1, IDS_HQ_INIT_2);
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() strings %u and %u must not be empty.", IDS_HQ_INIT_1, IDS_HQ_INIT_2);
     return FALSE;
   }
   if (!HQInit(nullptr, CConfig::GetBaseFolder(), init1, init2)) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQInit fails.");
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQInit fails.");
     return FALSE;
   }
-  if (HQProcessCmdLine(theApp.GetCommandLine(), keepRunning, &cmdLineOut_) == 0) return TRUE;
+  if (HQProcessCmdLine(Host().GetCommandLine(), keepRunning, &cmdLineOut_) == 0) return TRUE;
   std::string dataSet;
   CAppRegConfig reg;
   if (reg.Open(-1)) dataSet = reg.RegConfigLoadString("Settings", "DataSet", "");
   if (dataSet.empty()) dataSet = LoadString(IDS_HQ_DEFAULT_DATASET);
-  if (!HQInitData(dataSet, GetEditionCode(), theApp.GetLang())) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQInitData fails.");
+  if (!HQInitData(dataSet, Host().GetEditionCode(), Host().GetLang())) {
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQInitData fails.");
     return FALSE;
   }
   if (!HQRegisterClassFactory()) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPre() HQRegisterClassFactory fails.");
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQRegisterClassFactory fails.");
     return FALSE;
   }
   worker_->Start();
@@ -139,15 +135,15 @@ BOOL CMgrHq::InitPre(int* keepRunning) {
 }
 
 BOOL CMgrHq::InitPos(CWnd* parent) {
-  CTickMeter meter("MgrHq InitPos");
+  CTickMeter meter(MainLog(), "MgrHq InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
   const std::string init2 = LoadString(IDS_HQ_INIT_2);
   if (init2.empty()) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPos() string %u must not be empty.", IDS_HQ_INIT_2);
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPos() string %u must not be empty.", IDS_HQ_INIT_2);
     return FALSE;
   }
-  if (!HQSInit(m_hWnd, 1, GetEditionCode(), init2, 3)) {
-    MainLog()(kLogFailure).Write("CMgrHq::InitPos() HQSInit fails.");
+  if (!HQSInit(m_hWnd, 1, Host().GetEditionCode(), init2, 3)) {
+    MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPos() HQSInit fails.");
     return FALSE;
   }
   CUserSettings& settings = GetUserSettings();
@@ -158,7 +154,7 @@ BOOL CMgrHq::InitPos(CWnd* parent) {
 }
 
 void CMgrHq::ReportConnState(int state) {
-  if (CFrameMgr* frameMgr = GetFrameMgr()) frameMgr->OnConnStateChanged(state, "");
+  Host().OnConnStateChanged(state);
 }
 
 BOOL CMgrHq::Connect(BOOL connect, int flags) {
@@ -178,8 +174,8 @@ BOOL CMgrHq::Connect(BOOL connect, int flags) {
   KVS_HQSINFO& block = *block_;
   if (flags & kHqChannelDB) {
     if (!HQDBConnect(block.dbServer)) {
-      MainLog()(kLogFailure).Write("CMgrHq::Connect() HQDBConnect fails: %s", block.dbServer);
-      ShowTopMessage(LoadString(IDS_HQ_DB_CONNECT_FAILED), nullptr, MB_OK | MB_ICONEXCLAMATION);
+      MainLog()(KVLOG_FAILURE).Write("CMgrHq::Connect() HQDBConnect fails: %s", block.dbServer);
+      Host().ShowTopMessage(LoadString(IDS_HQ_DB_CONNECT_FAILED), MB_OK | MB_ICONEXCLAMATION);
       ReportConnState(kConnDisconnected);
       SetConnState(kConnDisconnected);
       return FALSE;
@@ -194,16 +190,16 @@ BOOL CMgrHq::Connect(BOOL connect, int flags) {
     else if (connectionMode_ == 1)
       dataMode = httpKind_ == 0 ? HQ_MODE_HTTP_PULLING : HQ_MODE_HTTP_STREAMING;
     int rtVersion = rtVersion_;
-    const int iniVersion = theApp.GetIniValues().rtVersion;
+    const int iniVersion = Host().GetIniValues().rtVersion;
     if (iniVersion != -1) {
-      MainLog()(kLogInfo).Write("RTVersion Change : %d to %d", rtVersion, iniVersion);
+      MainLog()(KVLOG_INFO).Write("RTVersion Change : %d to %d", rtVersion, iniVersion);
       rtVersion = iniVersion;
     }
-    const std::string version = theApp.GetVersionLong();
-    MainLog()(kLogInfo).Write("RT Connect: [DataMode-%s] [Push-%s:%d] [Pull-%s] [RTVer-%d] [DetectTime-%d] [Version-%s]",
+    const std::string version = Host().GetVersionLong();
+    MainLog()(KVLOG_INFO).Write("RT Connect: [DataMode-%s] [Push-%s:%d] [Pull-%s] [RTVer-%d] [DetectTime-%d] [Version-%s]",
                               kModeNames[dataMode], block.rtServer, static_cast<int>(block.rtPort), block.rtServerPull,
                               rtVersion, detectTime_, version.c_str());
-    MainLog()(kLogInfo).Write("AP Version: [%s.%s] ", version.c_str(), GetEditionCode().c_str());
+    MainLog()(KVLOG_INFO).Write("AP Version: [%s.%s] ", version.c_str(), Host().GetEditionCode().c_str());
     HQRTConnectInfo info;
     info.pushServer = block.rtServer;
     info.port = block.rtPort;
@@ -214,9 +210,9 @@ BOOL CMgrHq::Connect(BOOL connect, int flags) {
     info.version = version;
     info.reserved = 0;
     if (!HQRTConnect(info)) {
-      MainLog()(kLogFailure).Write("CMgrHq::Connect() HQRTConnect fails: %s:%d", block.rtServer,
+      MainLog()(KVLOG_FAILURE).Write("CMgrHq::Connect() HQRTConnect fails: %s:%d", block.rtServer,
                                    static_cast<int>(block.rtPort));
-      ShowTopMessage(LoadString(IDS_HQ_RT_CONNECT_FAILED), nullptr, MB_OK | MB_ICONEXCLAMATION);
+      Host().ShowTopMessage(LoadString(IDS_HQ_RT_CONNECT_FAILED), MB_OK | MB_ICONEXCLAMATION);
       ReportConnState(kConnDisconnected);
       SetConnState(kConnDisconnected);
       return FALSE;
@@ -234,34 +230,29 @@ LRESULT CMgrHq::OnNotify(WPARAM wParam, LPARAM lParam) {
   int type = -1;
   HQGetNotify(lParam, payload, &type, wParam);
   if (type != static_cast<int>(wParam)) {
-    MainLog()(kLogInfo).Write("HQGetNotify nNotifyType != (int)wParam");
+    MainLog()(KVLOG_INFO).Write("HQGetNotify nNotifyType != (int)wParam");
     return 0;
   }
   if (type == HQS_Invalid) {
-    MainLog()(kLogInfo).Write("HQGetNotify HQS_Invalid.");
+    MainLog()(KVLOG_INFO).Write("HQGetNotify HQS_Invalid.");
     return 0;
   }
   if (!Filter(type, payload)) return 0;
 
   HQService::kvHQServiceFireUIEvent(type, payload);
-  if (g_pKvcMgr != nullptr) {
-    const LPARAM data = reinterpret_cast<LPARAM>(payload);
-    g_pKvcMgr->GetMgrDde()->OnNotify(wParam, data);
-    g_pKvcMgr->GetMgrAlert()->OnNotify(wParam, data);
-    g_pKvcMgr->GetMgrRTD()->OnNotify(wParam, data);
-  }
+  for (CMgrObj* listener : quoteListeners_) listener->OnNotify(wParam, reinterpret_cast<LPARAM>(payload));
 
   if (type == HQS_SystemStatus) {
     OnSystemStatus(ReadInt32(payload));
   } else if (type == HQS_Relogin) {
     const char* date = reinterpret_cast<const char*>(payload);
     const char* time = reinterpret_cast<const char*>(payload + kHqReloginTimeOffset);
-    MainLog()(kLogInfo).Write("Command $HQS_Relogin %s %s", date, time);
+    MainLog()(KVLOG_INFO).Write("Command $HQS_Relogin %s %s", date, time);
     ScheduleRelogin(date, time);
     return 1;
   } else if (type == HQS_DiffSession) {
-    MainLog()(kLogInfo).Write("Command $HQS_DiffSession");
-    Disconnect(kDisconnectAtClose);
+    MainLog()(KVLOG_INFO).Write("Command $HQS_DiffSession");
+    Host().Disconnect(kHqDisconnectDiffSession);
   }
 
   for (HWND target : RelayTargets())
@@ -315,7 +306,7 @@ void CMgrHq::FlushPendingUpdates() {
 }
 
 void CMgrHq::OnSystemStatus(int code) {
-  const KvIniValues& ini = theApp.GetIniValues();
+  const ServiceIniValues ini = Host().GetIniValues();
   switch (code) {
     case kHqStatusConnected:
     case kHqStatusReconnected:
@@ -346,25 +337,25 @@ void CMgrHq::OnSystemStatus(int code) {
       SetConnState(kConnDisconnected);
       Connect(FALSE, kHqChannelRT);
       connectionMode_ = 1;
-      MainLog()(kLogInfo).Write("## RT Connect: Change DataMode to Pull ##");
+      MainLog()(KVLOG_INFO).Write("## RT Connect: Change DataMode to Pull ##");
       Connect(TRUE, kHqChannelRT);
       SetConnState(kConnChannelOpened);
       break;
     case kHqStatusSwapGroup:
-      MainLog()(kLogInfo).Write("MgrHq SystemStatus: 104 Swap Server Group");
+      MainLog()(KVLOG_INFO).Write("MgrHq SystemStatus: 104 Swap Server Group");
       SwapServer(FALSE, "");
       break;
     case kHqStatusCommWarning:
       ++status105Count_;
       break;
     case kHqStatusBadVersion:
-      MainLog()(kLogInfo).Write("MgrHq SystemStatus Incorrect client version");
+      MainLog()(KVLOG_INFO).Write("MgrHq SystemStatus Incorrect client version");
       break;
     case kHqStatusAliveError:
-      MainLog()(kLogInfo).Write("MgrHq SystemStatus Alive frame error");
+      MainLog()(KVLOG_INFO).Write("MgrHq SystemStatus Alive frame error");
       break;
     case kHqStatusUnknownError:
-      MainLog()(kLogInfo).Write("MgrHq SystemStatus unknown error");
+      MainLog()(KVLOG_INFO).Write("MgrHq SystemStatus unknown error");
       break;
     default:
       break;
@@ -414,15 +405,15 @@ BOOL CMgrHq::SetPullFrequencies(const std::string& exchanges, const std::string&
 
 BOOL CMgrHq::SwapServer(BOOL toDefault, const char* group) {
   KVS_HQSINFO& b = *block_;
-  MainLog()(kLogInfo).Write("Old Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
+  MainLog()(KVLOG_INFO).Write("Old Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
                             static_cast<int>(b.rtPort), b.rtServerPull);
   BOOL moved = toDefault ? KVSServerGroupDefault() : KVSServerGroupNext(group ? group : "");
   if (moved) moved = KVSGetHQSInfo(block_.get());
   if (!moved) {
-    MainLog()(kLogInfo).Write("New Server: No Server Group to swap");
+    MainLog()(KVLOG_INFO).Write("New Server: No Server Group to swap");
     return TRUE;
   }
-  MainLog()(kLogInfo).Write("New Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
+  MainLog()(KVLOG_INFO).Write("New Server: Html[%s] DB[%s] RT[%s:%d] Pull[%s]", b.htmlServer, b.dbServer, b.rtServer,
                             static_cast<int>(b.rtPort), b.rtServerPull);
   SetConnState(kConnDisconnected);
   Connect(FALSE, kHqChannelRT | kHqChannelDB);
@@ -450,7 +441,7 @@ std::string CMgrHq::GetDefaultExchangesFrom(const std::string& folder) {
     }
     return joined.empty() ? std::string(kHqDefaultExchanges) : joined;
   } catch (const std::exception& e) {
-    MainLog()(kLogFailure).Write("%s %s exception", "CMgrHq::GetDefaultExchanges", e.what());
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s %s exception", "CMgrHq::GetDefaultExchanges", e.what());
     return kHqDefaultExchanges;
   }
 }
@@ -462,24 +453,24 @@ void CMgrHq::ScheduleRelogin(const char* date, const char* time) {
 }
 
 BOOL CMgrHq::TermPre() {
-  CTickMeter meter("MgrHq TermPre");
+  CTickMeter meter(MainLog(), "MgrHq TermPre");
   SyncExchanges(FALSE);
   Connect(FALSE, kHqChannelRT | kHqChannelDB);
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQSFini start");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  HQSFini start");
   HQSFini();
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQSFini end -- CMgrObj::TermPre() start");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  HQSFini end -- CMgrObj::TermPre() start");
   BOOL result = CMgrObj::TermPre();
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  CMgrObj::TermPre() end");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  CMgrObj::TermPre() end");
   return result;
 }
 
 BOOL CMgrHq::TermPos() {
-  CTickMeter meter("MgrHQ TermPos");
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFiniData start");
+  CTickMeter meter(MainLog(), "MgrHQ TermPos");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  HQFiniData start");
   HQFiniData();
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFiniData end -- HQFini start");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  HQFiniData end -- HQFini start");
   HQFini();
-  MainLog()(kLogInfo).Write("CMgrHq::TermPos  HQFini end ");
+  MainLog()(KVLOG_INFO).Write("CMgrHq::TermPos  HQFini end ");
   CMgrObj::TermPos();
   worker_->Stop(true);
   // This runs on the service thread, and a timer belongs to its window's thread: ask the window to start it.
@@ -505,7 +496,7 @@ LRESULT CMgrHq::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CMgrHq::OnTimer(UINT_PTR id) {
   if (id == kHqTimerCloseScript) {
     KillTimer(id);
-    MainLog()(kLogInfo).Write("AP not Auot Close Exec CloseVeskaPomrel.bat");
+    MainLog()(KVLOG_INFO).Write("AP not Auot Close Exec CloseVeskaPomrel.bat");
   }
   CMgrObj::OnTimer(id);
 }

@@ -76,6 +76,9 @@ class CMgrHq : public CMgrObj {
   // The windows the notifications are relayed to, in order (the program's stock manager, then the trading
   // library's); by default the program's stock manager's window.
   void SetRelayTargets(std::function<std::vector<HWND>()> targets);
+  // The managers that see every notification before the relay (the DDE, alert and spreadsheet managers), in
+  // order; their owner sets them.
+  void SetQuoteListeners(std::vector<CMgrObj*> listeners) { quoteListeners_ = std::move(listeners); }
   // The trading library's stock manager window (relayed to after the program's; null: none).
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
 
@@ -111,5 +114,6 @@ class CMgrHq : public CMgrObj {
   std::function<bool()> symbolTableReady_;
   std::function<int(const std::string&, int)> lookUpSymbolInt_;
   std::function<std::vector<HWND>()> relayTargets_;
+  std::vector<CMgrObj*> quoteListeners_;
   HWND tradeStockMgrWnd_ = nullptr;
 };

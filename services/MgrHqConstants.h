@@ -12,6 +12,9 @@ constexpr UINT IDS_HQ_DB_CONNECT_FAILED = 37055;
 constexpr UINT IDS_HQ_RT_CONNECT_FAILED = 37056;
 constexpr UINT IDS_HQ_COMM_WARNING = 38987;
 
+// The mode of the disconnect a notification of another session asks for.
+constexpr int kHqDisconnectDiffSession = 1;
+
 // Connect flags.
 constexpr int kHqChannelRT = 1;
 constexpr int kHqChannelDB = 2;

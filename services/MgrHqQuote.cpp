@@ -1,10 +1,8 @@
 #include "services/MgrHqQuote.h"
 
-#include "app/AppConstants.h"
-#include "app/AppLogs.h"
-#include "app/KvIni.h"
-#include "app/kvApp.h"
 #include "config/Config.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "platform/core/Module.h"
 #include "services/MgrHqConstants.h"
 
@@ -19,9 +17,7 @@ CMgrHqQuote::~CMgrHqQuote() {
   if (module_ != nullptr) FreeLibrary(module_);
 }
 
-int CMgrHqQuote::QuoteApi() const {
-  return CKvIni(iniPath_.empty() ? theApp.GetIniPath() : iniPath_).QuoteApi();
-}
+int CMgrHqQuote::QuoteApi() const { return Host().GetIniValues().quoteApi; }
 
 BOOL CMgrHqQuote::InitPre(int* keepRunning) {
   CMgrObj::InitPre(keepRunning);
@@ -34,11 +30,11 @@ BOOL CMgrHqQuote::InitPre(int* keepRunning) {
   auto factory = reinterpret_cast<HQQuoteRegisterClassFactoryFn>(GetProcAddress(module_, "HQQuoteRegisterClassFactory"));
   if (init == nullptr || cmdLine == nullptr || factory == nullptr) return TRUE;
   if (!init(nullptr, folder.c_str(), kHqQuoteClassId, kHqQuoteProgId)) {
-    MainLog()(kLogFailure).Write("CMgrHqQuote::InitPre() HQQuoteInit fails.");
+    MainLog()(KVLOG_FAILURE).Write("CMgrHqQuote::InitPre() HQQuoteInit fails.");
     return FALSE;
   }
-  if (cmdLine(theApp.GetCommandLine().c_str(), keepRunning, &cmdLineOut_) != 0 && !factory()) {
-    MainLog()(kLogFailure).Write("CMgrHqQuote::InitPre() HQQuoteRegisterClassFactory fails.");
+  if (cmdLine(Host().GetCommandLine().c_str(), keepRunning, &cmdLineOut_) != 0 && !factory()) {
+    MainLog()(KVLOG_FAILURE).Write("CMgrHqQuote::InitPre() HQQuoteRegisterClassFactory fails.");
     return FALSE;
   }
   return TRUE;

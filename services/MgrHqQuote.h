@@ -1,6 +1,6 @@
 #pragma once
 // Manager of the optional broker quote module: loaded by name from the program folder when kv.ini [RT]
-// QuoteAPI asks for it, started with the program and freed at the end. It needs no window of ours.
+// QuoteAPI (the host's ini values) asks for it, started with the program and freed at the end. It needs no window of ours.
 
 #include <string>
 
@@ -17,9 +17,8 @@ class CMgrHqQuote : public CMgrObj {
   BOOL TermPre() override { return TRUE; }
   BOOL TermPos() override;
 
-  // Where the module and kv.ini are looked for; by default the program folder and the program's kv.ini.
+  // Where the module is looked for; by default the program folder.
   void SetModuleFolder(std::string folder) { moduleFolder_ = std::move(folder); }
-  void SetIniPath(std::string path) { iniPath_ = std::move(path); }
   bool IsModuleLoaded() const { return module_ != nullptr; }
 
  private:
@@ -28,5 +27,4 @@ class CMgrHqQuote : public CMgrObj {
   HMODULE module_ = nullptr;
   int cmdLineOut_ = 0;
   std::string moduleFolder_;
-  std::string iniPath_;
 };

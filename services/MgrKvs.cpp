@@ -5,9 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/KvcLogin.h"
-#include "app/KvcMgr.h"
-#include "app/kvApp.h"
 #include "config/AppRegConfig.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
@@ -24,6 +21,7 @@
 #include "platform/ui/MessageBox.h"
 #include "services/MgrHq.h"
 #include "services/MgrKvsConstants.h"
+#include "platform/ui/WinApp.h"
 #include "services/TickMeter.h"
 #include "trade/login/LoginDlg.h"
 #include "util/MacAddress.h"
@@ -56,13 +54,10 @@ bool g_restartNeeded = false;
 
 CMgrKvs::~CMgrKvs() { StopExitWaiter(); }
 
-CMgrHq* CMgrKvs::DataService() {
-  if (dataService_ == nullptr && g_pKvcMgr != nullptr) dataService_ = KvcMgr().GetMgrHq();
-  return dataService_;
-}
+CMgrHq* CMgrKvs::DataService() { return dataService_; }
 
 BOOL CMgrKvs::InitPre(int* keepRunning) {
-  CTickMeter meter("MgrKvs InitPre");
+  CTickMeter meter(MainLog(), "MgrKvs InitPre");
   if (keepRunning) *keepRunning = 1;
   // A start begins the manager's life anew (a host started again in one process, as tests do).
   terminated_ = FALSE;
@@ -74,10 +69,10 @@ BOOL CMgrKvs::InitPre(int* keepRunning) {
   if (!KVSInit(nullptr, text1.c_str(), text2.c_str())) return FALSE;
   libraryStarted_ = true;
   int out = 0;
-  if (KVSProcessCmdLine(theApp.GetCommandLine().c_str(), keepRunning, &out) == 0) return TRUE;
+  if (KVSProcessCmdLine(Host().GetCommandLine().c_str(), keepRunning, &out) == 0) return TRUE;
 
-  CKvcMgr& host = KvcMgr();
-  if (!KVSInitData2(host.GetIdentity().c_str(), host.GetLocalIP().c_str(), IsTradeEdition(),
+  const IServiceHost& host = Host();
+  if (!KVSInitData2(host.GetIdentity().c_str(), host.GetLocalIP().c_str(), host.IsTradeEdition(),
                     host.GetIdentityWithLangCode().c_str()))
     return FALSE;
   if (CLoginInfo* info = host.GetLoginInfo()) {
@@ -90,13 +85,13 @@ BOOL CMgrKvs::InitPre(int* keepRunning) {
 }
 
 BOOL CMgrKvs::InitPos(CWnd* parent) {
-  CTickMeter meter("MgrKvs InitPos");
+  CTickMeter meter(MainLog(), "MgrKvs InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
   if (!KVSSetNotify(m_hWnd)) return FALSE;
   std::string text2 = LoadString(IDS_KVS_INIT_2);
   if (text2.empty()) return FALSE;
   if (!KVSPInit(m_hWnd, 1, text2.c_str())) return FALSE;
-  const std::string& edition = GetEditionCode();
+  const std::string& edition = Host().GetEditionCode();
   loginId_ = KVSGetNewID(edition.c_str());
   if (!KVSRegister(edition.c_str(), loginId_)) return FALSE;
   SeedDemoLogin(GetInstallFolder() + "/" + kKvsDemoLoginFile, GetUserSettings());
@@ -118,7 +113,7 @@ BOOL CMgrKvs::InitPos(CWnd* parent) {
 }
 
 BOOL CMgrKvs::TermPos() {
-  CTickMeter meter("MgrKvs TermPos");
+  CTickMeter meter(MainLog(), "MgrKvs TermPos");
   if (!IsTerminated() && libraryStarted_) {
     KVSLogout(nullptr);
     KVSPFini();
@@ -166,7 +161,7 @@ const KvsServerEntry* CMgrKvs::GetServer(int index) const {
 }
 
 int CMgrKvs::GetEnableHostSel() const {
-  CLoginInfo* info = g_pKvcMgr != nullptr ? KvcMgr().GetLoginInfo() : nullptr;
+  CLoginInfo* info = Host().GetLoginInfo();
   return info != nullptr ? info->GetEnableHostSel() : 0;
 }
 
@@ -291,7 +286,7 @@ BOOL CMgrKvs::Connect(BOOL connect, int mode) {
     if (answer == IDNO) return FALSE;
   }
   if (links_.cloudSync) links_.cloudSync(0);
-  if (IsTradeEdition()) KVSSetConnState(0);
+  if (Host().IsTradeEdition()) KVSSetConnState(0);
   KVSLogout(m_hWnd);
   return TRUE;
 }
@@ -395,8 +390,8 @@ BOOL CMgrKvs::SetDetectTimeFromLogin() {
 void CMgrKvs::Relogin() {
   KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Do ReLogin");
   if (links_.reloginStarted) links_.reloginStarted();
-  if (GetConnState() != 0) ::Disconnect(kSilent);
-  ::SwitchConnection(kSilent);
+  if (GetConnState() != 0) Host().Disconnect(kSilent);
+  Host().SwitchConnection(kSilent);
 }
 
 int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
@@ -466,7 +461,7 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
   if (stored.empty()) stored = LoadString(IDS_KVS_DEFAULT_DATASET);
   if (regOpen) reg.RegConfigSaveString(kKvsRegSettings, kKvsRegDataSet, dataSet);
   if (dataSet != stored) {
-    bool restart = theApp.IsAppInitDone() != FALSE;
+    bool restart = Host().IsAppInitDone() != FALSE;
     if (!restart) {
       char block[KVS_HQSINFO_SIZE] = {};
       std::string db;
@@ -501,7 +496,7 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
           return 0;
         }
         SetConnState(kConnLoggedIn);
-        ::SetServiceConnState(kConnLoggedIn);
+        Host().SetServiceConnState(kConnLoggedIn);
         if (CMgrObj* hq = DataService()) hq->Connect(TRUE, kDataServiceBoth);
       } else if (code != kKvsCodeNoChange) {
         Connect(FALSE, kSilent);
@@ -515,7 +510,7 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
     }
     case KVS_NOTIFY_DUPUSER:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Different session (DupUser)");
-      ::Disconnect(kSilent);
+      Host().Disconnect(kSilent);
       ShowNotice(LoadString(static_cast<UINT>(GetKvsNotifyMessageIDOf(kKvsDupUserMessageCode, nullptr))));
       return 0;
     case KVS_NOTIFY_AUTHORITY:
@@ -645,7 +640,7 @@ BOOL CMgrKvs::StartExitWait(HWND frameWnd, UINT endMessage) {
     exitWaiter_.join();
     lock.lock();
   }
-  const std::string& edition = GetEditionCode();
+  const std::string& edition = Host().GetEditionCode();
   const std::string text = StrFormat("%s %d", edition.c_str(), loginId_);
   KVSCall(edition.c_str(), loginId_, 0, text.c_str());
   exitWaitFlag_ = 1;

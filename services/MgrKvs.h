@@ -39,7 +39,8 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   ~CMgrKvs() override;
 
   void SetFrameLinks(FrameLinks links) { links_ = std::move(links); }
-  // The data-service manager the login connects and disconnects (the host's, unless set).
+  // The data-service manager the login connects and disconnects (its owner sets it; none: the login connects
+  // no data service).
   void SetDataService(CMgrHq* dataService) { dataService_ = dataService; }
   // The trading library's stock manager window: the second receiver of the relay.
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }

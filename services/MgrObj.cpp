@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "app/AppWindows.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -26,7 +25,7 @@ BOOL CMgrObj::InitPos(CWnd* parent) {
   }
   if (GetSafeHwnd() != nullptr) return TRUE;
   if (parent != nullptr && !::IsWindow(parent->GetSafeHwnd())) return FALSE;
-  if (parent == nullptr) parent = GetOwnerMainFrame(nullptr);
+  if (parent == nullptr) parent = Host().GetOwnerMainFrame();
   parent_ = parent;
   UINT id = ++g_nextManagerWindowId;
   return CreateHidden(std::string(), std::string(), parent, id);

@@ -6,6 +6,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Wnd.h"
+#include "services/ServiceHost.h"
 
 class CMgrObj : public CWnd {
  public:
@@ -29,11 +30,17 @@ class CMgrObj : public CWnd {
   virtual BOOL FilterMessage(void* msg);
   virtual void Reserved();
 
+  // The program the manager serves; given once by its owner at start-up (the neutral host until then).
+  void SetHost(IServiceHost* host) { host_ = host; }
+  IServiceHost& Host() const { return host_ != nullptr ? *host_ : IServiceHost::Neutral(); }
+
   const std::string& GetName() const { return name_; }
   BOOL IsTerminated() const { return terminated_; }
   CWnd* GetParentWnd() const { return parent_; }
 
  protected:
+  // The host's main log.
+  CKVLog& MainLog() const { return Host().MainLog(); }
   // The manager's service message, or 0 for a manager whose window receives none.
   virtual UINT ServiceMessage() const { return 0; }
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -44,4 +51,5 @@ class CMgrObj : public CWnd {
  private:
   std::string name_;
   Window window_;
+  IServiceHost* host_ = nullptr;
 };

@@ -2,10 +2,11 @@
 
 #include <cstring>
 
-#include "app/AppConstants.h"
-#include "app/AppLogs.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
+#include "services/MgrHV2.h"
 
 CTradeSvcKvc2::CTradeSvcKvc2(const std::string& tsid, const std::string& name) : CTradeService(tsid), name_(name) {}
 
@@ -29,7 +30,7 @@ BOOL CTradeSvcKvc2::InitTSObject(CMgrHV2* bridge) {
   // The proxy hands out a server's object as soon as its list is read, so no notify parameter is waited on.
   if (!HVPGetTSObject(GetTSID().c_str(), &tsObject_, nullptr) || tsObject_ == nullptr) {
     tsObject_ = nullptr;
-    MainLog()(kLogFailure).Write("CTradeSvcKvc2::InitTSObject() HVPGetTSObject fails.\n");
+    bridge->Host().MainLog()(KVLOG_FAILURE).Write("CTradeSvcKvc2::InitTSObject() HVPGetTSObject fails.\n");
     return FALSE;
   }
   return TRUE;

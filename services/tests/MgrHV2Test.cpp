@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/KvcMgr.h"
-#include "app/kvApp.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
@@ -18,24 +16,14 @@
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "services/MgrHV2.h"
 #include "services/TradeSvcAccountVector.h"
+#include "services/tests/TestServiceHost.h"
 #include "trade/LoginInfo.h"
 
 namespace {
-
-std::vector<std::string> SplitWords(const std::string& text) {
-  std::vector<std::string> words;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(' ', start);
-    if (end == std::string::npos) end = text.size();
-    if (end > start) words.push_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return words;
-}
 
 // ---- Login addresses ----------------------------------------------------------------------------------------
 
@@ -278,14 +266,17 @@ TEST_F(MgrHV2Test, TheFirstPhaseStartsTheProxyOrStopsWhereItMust) {
       {"the proxy's own command", kBoth, "veskavelt /HVCmd ListServers", HvOp::InitData, TRUE, 0, true},
       {"the proxy's own command", kBoth, "veskavelt /HVCmd ListServers", HvOp::RegisterClassFactory, TRUE, 0, true},
   };
+  CWinApp app;  // the application object the first phase asks for
   for (const InitPreCase& c : cases) {
     HVFini();
     dir_.Write("res/strings/TW.txt", c.strings);
     ASSERT_TRUE(kvRCFileInitFromFolder(dir_.path() + "/res", "TW"));
     dir_.Write(HVP_SERVER_FILE, ServerXml({{"VESKA", "S"}}));
-    theApp.SetArguments(SplitWords(c.commandLine));
+    TestServiceHost host;
+    host.commandLine = c.commandLine;
     HVTestSetFail(c.failing, true);
     CMgrHV2 bridge;
+    bridge.SetHost(&host);
     int keepRunning = 1;
     EXPECT_EQ(bridge.InitPre(&keepRunning), c.result) << c.name;
     EXPECT_EQ(keepRunning, c.keepRunning) << c.name;
@@ -296,7 +287,6 @@ TEST_F(MgrHV2Test, TheFirstPhaseStartsTheProxyOrStopsWhereItMust) {
     bridge.TermPos();
   }
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-  theApp.SetArguments({"veskavelt"});
 }
 
 // ---- Relay --------------------------------------------------------------------------------------------------

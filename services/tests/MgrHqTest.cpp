@@ -23,6 +23,7 @@
 #include "platform/ui/Wnd.h"
 #include "services/MgrHq.h"
 #include "services/MgrHqQuote.h"
+#include "services/tests/TestServiceHost.h"
 #include "services/TaskQueue.h"
 
 namespace {
@@ -428,22 +429,17 @@ TEST_F(MgrHqTest, StopIgnoresLaterNotificationsAndStartsItsTimerOnTheWindowsThre
 namespace {
 
 TEST(MgrHqQuoteTest, TheBrokerQuoteModuleIsOptional) {
-  struct Row {
-    const char* ini;
-    BOOL result;
-  };
-  const Row rows[] = {
-      {"[RT]\nQuoteAPI=0\n", TRUE},  // not wanted: nothing is loaded
-      {"[RT]\nQuoteAPI=1\n", TRUE},  // wanted but not installed: the program starts without it
-      {"", TRUE},
-  };
-  for (const auto& row : rows) {
+  // kv.ini [RT] QuoteAPI 0: not wanted, nothing is loaded; 1: wanted but not installed, the program starts
+  // without it.
+  for (int quoteApi : {0, 1}) {
     TempDir dir;
+    TestServiceHost host;
+    host.ini.quoteApi = quoteApi;
     CMgrHqQuote mgr;
-    mgr.SetIniPath(dir.Write("kv.ini", row.ini));
+    mgr.SetHost(&host);
     mgr.SetModuleFolder(dir.path());
     int keepRunning = 0;
-    EXPECT_EQ(mgr.InitPre(&keepRunning), row.result) << row.ini;
+    EXPECT_TRUE(mgr.InitPre(&keepRunning)) << quoteApi;
     EXPECT_EQ(keepRunning, 1);
     EXPECT_FALSE(mgr.IsModuleLoaded());
     EXPECT_TRUE(mgr.InitPos(nullptr));

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/kvApp.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
@@ -26,6 +25,7 @@
 #include "services/MgrHq.h"
 #include "services/MgrKvs.h"
 #include "services/MgrKvsConstants.h"
+#include "services/tests/TestServiceHost.h"
 
 // A window that records the messages it receives: WM_KVS_NOTIFY with the payload's first 32-bit value, and
 // the program's commands.
@@ -75,7 +75,6 @@ class MgrKvsTest : public ::testing::Test {
     SetRegistryFolder(dir.path() + "/reg");
     CRegConfig::SetProgramKey("TestMaker", "TestProduct", "VK");
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/services/tests/res", "TW"));
-    ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
     KVSFiniData();
     KVSFini();
     KVSTestReset();
@@ -115,6 +114,8 @@ class MgrKvsTest : public ::testing::Test {
     ASSERT_TRUE(KVSRegisterClassFactory());
     ASSERT_TRUE(parent.CreateHidden("TestFrameMgr"));
     ASSERT_TRUE(tradeStockMgr.CreateHidden("TestTradeStockMgr"));
+    mgr.SetHost(&host);
+    hq.SetHost(&host);
     mgr.SetDataService(&hq);
     mgr.SetTradeStockMgrWnd(tradeStockMgr.GetSafeHwnd());
     ASSERT_TRUE(mgr.InitPos(&parent));
@@ -138,6 +139,7 @@ class MgrKvsTest : public ::testing::Test {
   }
 
   TempDir dir;
+  TestServiceHost host;
   RecordingWindow parent;
   RecordingWindow tradeStockMgr;
   CMgrHq hq;

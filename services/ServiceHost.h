@@ -1,0 +1,64 @@
+#pragma once
+// What the service managers need of the running program, handed to them at start-up by the application core
+// that owns them (it sits above them): the run's command line, version, language and edition, the kv.ini values
+// they read, the identity texts the service libraries are started with, the main log and the frame manager's
+// hooks. Every answer has a neutral default, that of a program that has not started, so a manager also works on
+// its own.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CKVLog;
+class CLoginInfo;
+class CWnd;
+
+// The kv.ini values of the data-service managers ([App] RTVersion, the [RT] connection options and QuoteAPI).
+struct ServiceIniValues {
+  int rtVersion = -1;  // -1: keep the version the login service gives
+  int echo = 0;
+  int noDelay = 0;
+  int echoPeriod = 0;
+  std::string monitorSymbol;
+  int quoteApi = 1;  // not 0: the broker quote module is loaded (when it is installed)
+};
+
+class IServiceHost {
+ public:
+  virtual ~IServiceHost() = default;
+
+  // The run: its whole command line (program path first), the long version text, the language code ("TW"
+  // unless set), the edition code; whether the edition trades through the trade bridge and whether the
+  // start-up has finished.
+  virtual const std::string& GetCommandLine() const;
+  virtual const std::string& GetVersionLong() const;
+  virtual const std::string& GetLang() const;
+  virtual const std::string& GetEditionCode() const;
+  virtual bool IsTradeEdition() const { return false; }
+  virtual BOOL IsAppInitDone() const { return TRUE; }
+  virtual ServiceIniValues GetIniValues() const { return {}; }
+
+  // The identity texts the service libraries are started with, the local address, the login service's
+  // registry path and the login-server configuration (null when there is none).
+  virtual const std::string& GetIdentity() const;
+  virtual const std::string& GetIdentityWithLangCode() const;
+  virtual const std::string& GetLocalIP() const;
+  virtual const std::string& GetKvsRegPath() const;
+  virtual CLoginInfo* GetLoginInfo() const { return nullptr; }
+
+  // The program's main log (unbound by default: its lines go to the log library's defaults).
+  virtual CKVLog& MainLog();
+
+  // The frame manager's hooks: the main frame a window without a parent belongs to, a change of a data
+  // connection's state, a top-most message box (by default one without an owner), and the login helpers that
+  // pick the edition's login service (Disconnect and SwitchConnection with their mode, its connection state).
+  virtual CWnd* GetOwnerMainFrame() { return nullptr; }
+  virtual void OnConnStateChanged(int /*state*/) {}
+  virtual int ShowTopMessage(const std::string& text, UINT type);
+  virtual BOOL Disconnect(int /*mode*/) { return FALSE; }
+  virtual void SwitchConnection(int /*mode*/) {}
+  virtual BOOL SetServiceConnState(int /*state*/) { return FALSE; }
+
+  // The host of a manager that was given none: every answer is the default.
+  static IServiceHost& Neutral();
+};
