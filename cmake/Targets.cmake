@@ -52,7 +52,7 @@ function(vk_tests name)
   # Test code is not hot, and its macro-heavy files take twice as long to compile at -O2: the tests themselves
   # are compiled at -O1 (the code under test keeps its libraries' level).
   target_compile_options(${name} PRIVATE -O1)
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
