@@ -2,32 +2,31 @@
 // Numbers and fixed texts of the application core: its window messages, resource strings, error codes, log
 // levels and the single-instance name.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
-
-constexpr UINT kAppWmUser = 0x0400;
+#include "services/MgrKvsConstants.h"  // WM_OFFLINE_LOGOUT, which the login-service manager posts
 
 // Messages of the frame manager.
-constexpr UINT WM_BROKER_WEB_LOGIN = kAppWmUser + 438;
-constexpr UINT WM_SHELL_COMMAND = kAppWmUser + 443;
-constexpr UINT WM_OPEN_MAIN_FRAME = kAppWmUser + 900;
+constexpr UINT WM_BROKER_WEB_LOGIN = WM_USER + 438;
+constexpr UINT WM_SHELL_COMMAND = WM_USER + 443;
+constexpr UINT WM_OPEN_MAIN_FRAME = WM_USER + 900;
 // Posted once the first main frame has painted (and again at login) when a screenshot was asked for.
-constexpr UINT WM_WRITE_SCREENSHOT = kAppWmUser + 901;
+constexpr UINT WM_WRITE_SCREENSHOT = WM_USER + 901;
 // Posted by the login-service manager's exit waiter when it ends: the exit request is over.
-constexpr UINT WM_EXIT_WAIT_ENDED = kAppWmUser + 902;
+constexpr UINT WM_EXIT_WAIT_ENDED = WM_USER + 902;
 constexpr UINT WM_TIMECHANGE = 30;
-constexpr UINT WM_ORDER_STATE_NOTIFY = kAppWmUser + 310;
-constexpr UINT WM_OPEN_ADDON_TRADE = kAppWmUser + 315;
-constexpr UINT WM_SETUP_ALERT = kAppWmUser + 421;
-constexpr UINT WM_NETTEST_DONE = kAppWmUser + 422;
-constexpr UINT WM_OFFLINE_LOGOUT = kAppWmUser + 431;
-constexpr UINT WM_FRAME_CLOSED = kAppWmUser + 437;
-constexpr UINT WM_STATUSBAR_CMD = kAppWmUser + 452;
-constexpr UINT WM_STATUSBAR_ACTIVATE = kAppWmUser + 455;
-constexpr UINT WM_STATUSBAR_TOPMOST = kAppWmUser + 458;
-constexpr UINT WM_ACTREPORT_NOTIFY = kAppWmUser + 459;
-constexpr UINT WM_QUICKTRADE_SETTINGS_CHANGED = kAppWmUser + 470;
-constexpr UINT WM_QUICKTRADE_CLOSED = kAppWmUser + 471;
-constexpr UINT WM_QUICKTRADE_SLOT_CHANGED = kAppWmUser + 473;
+constexpr UINT WM_ORDER_STATE_NOTIFY = WM_USER + 310;
+constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
+constexpr UINT WM_SETUP_ALERT = WM_USER + 421;
+constexpr UINT WM_NETTEST_DONE = WM_USER + 422;
+constexpr UINT WM_FRAME_CLOSED = WM_USER + 437;
+constexpr UINT WM_STATUSBAR_CMD = WM_USER + 452;
+constexpr UINT WM_STATUSBAR_ACTIVATE = WM_USER + 455;
+constexpr UINT WM_STATUSBAR_TOPMOST = WM_USER + 458;
+constexpr UINT WM_ACTREPORT_NOTIFY = WM_USER + 459;
+constexpr UINT WM_QUICKTRADE_SETTINGS_CHANGED = WM_USER + 470;
+constexpr UINT WM_QUICKTRADE_CLOSED = WM_USER + 471;
+constexpr UINT WM_QUICKTRADE_SLOT_CHANGED = WM_USER + 473;
 constexpr UINT WM_POPUP_NOTIFY = 10061;
 constexpr UINT WM_BAR_INIT_POPUP = 10331;
 constexpr UINT WM_BAR_CREATE_CONTROL = 10334;

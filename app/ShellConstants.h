@@ -3,9 +3,8 @@
 // manager's two timers, the tray icons and their resources, the communication logs, the URL macros, the web
 // cookies and the application interface handed to the maker's libraries.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
-
-constexpr UINT kShellWmUser = 0x0400;
 
 // Log levels of the shell's log lines.
 constexpr DWORD kShellLogFailure = 8;
@@ -17,12 +16,12 @@ inline constexpr const char* kCrashLogPrefix = "UnhandledException";
 
 // ---- Messages -------------------------------------------------------------------------------------------------
 // A refresher worker ended: wParam 1 when its work finished, 0 when it was stopped; lParam 0.
-constexpr UINT WM_REFRESH_DONE = kShellWmUser + 423;
+constexpr UINT WM_REFRESH_DONE = WM_USER + 423;
 // The data service's clock: wParam the server date YYYYMMDD, lParam the server time HHMMSS.
-constexpr UINT WM_SERVER_TIME = kShellWmUser + 448;
+constexpr UINT WM_SERVER_TIME = WM_USER + 448;
 // The program tray icon's mouse notification (lParam the mouse message) and the tray menu request.
 constexpr UINT WM_TRAY_NOTIFY = 10045;
-constexpr UINT WM_SHOW_POPUP_LIST = kShellWmUser + 439;
+constexpr UINT WM_SHOW_POPUP_LIST = WM_USER + 439;
 
 // ---- Refresher ------------------------------------------------------------------------------------------------
 constexpr WPARAM kRefreshFinished = 1;

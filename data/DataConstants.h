@@ -1,19 +1,20 @@
 #pragma once
 // Numbers of the stock data area: the messages the stock manager handles and relays, the notification types it
-// looks into, its control ids, time limits and string ids. The message values are those the service managers
-// send (WM_USER + n); the names carry a k prefix so this header can sit beside the services' own.
+// looks into, its control ids, time limits and string ids. The data and login services' messages are their
+// libraries' (WM_HQ_DATA_NOTIFY, WM_KVS_NOTIFY); the messaging services' three are defined here, the lowest
+// place that handles them.
 
+#include "ext/login/KvsConstants.h"       // WM_KVS_NOTIFY
+#include "ext/marketdata/HQConstants.h"   // WM_HQ_DATA_NOTIFY
 #include "ext/symbols/SymbolConstants.h"  // the quote and tick types 1, 3 to 6
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-constexpr UINT kWmUserBase = 0x0400;
-constexpr UINT kWmHqDataNotify = kWmUserBase + 100;
-constexpr UINT kWmKvsNotify = kWmUserBase + 110;
-constexpr UINT kWmTradeMsgNotify = kWmUserBase + 120;
-constexpr UINT kWmNebNotify = kWmUserBase + 130;
-constexpr UINT kWmMsgServiceNotify = kWmUserBase + 140;
-constexpr UINT kWmSymbolListChanged = kWmUserBase + 202;  // 1226
-constexpr UINT kWmQuoteBufferNotify = kWmUserBase + 426;
+constexpr UINT WM_TRADE_MSG_NOTIFY = WM_USER + 120;
+constexpr UINT WM_NEB_NOTIFY = WM_USER + 130;
+constexpr UINT WM_MSG_SERVICE_NOTIFY = WM_USER + 140;
+constexpr UINT kWmSymbolListChanged = WM_USER + 202;  // 1226
+constexpr UINT kWmQuoteBufferNotify = WM_USER + 426;
 
 // Data notification types (wParam of the data notification).
 constexpr WPARAM kHqsSystemStatus = 0;

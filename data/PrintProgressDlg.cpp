@@ -73,7 +73,7 @@ BOOL CPrintProgressDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) 
 }
 
 LRESULT CPrintProgressDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kWmHqDataNotify) return OnDataNotify(wParam, lParam);
+  if (message == WM_HQ_DATA_NOTIFY) return OnDataNotify(wParam, lParam);
   return CDialog::WindowProc(message, wParam, lParam);
 }
 

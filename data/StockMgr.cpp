@@ -103,7 +103,7 @@ BOOL CStockMgr::SendNotifyWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND hwnd = m_notifyWnds[i];
     if (hwnd != nullptr && ::IsWindow(hwnd)) ::SendMessage(hwnd, message, wParam, lParam);
   }
-  if (message == kWmHqDataNotify && wParam == kHqsTradeInfoChange && lParam != 0)
+  if (message == WM_HQ_DATA_NOTIFY && wParam == kHqsTradeInfoChange && lParam != 0)
     KVLogLine(KVLOG_MAIN, KVLOG_INFO, "$HQS_TradeInfoChange: ExchID = %d",
               *reinterpret_cast<const std::int16_t*>(lParam));
   const DWORD elapsed = RelayNow() - start;
@@ -116,13 +116,13 @@ BOOL CStockMgr::SendNotifyWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT CStockMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case kWmHqDataNotify:
+    case WM_HQ_DATA_NOTIFY:
       return OnDataNotify(wParam, lParam);
-    case kWmTradeMsgNotify:
+    case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
-    case kWmKvsNotify:
-    case kWmNebNotify:
-    case kWmMsgServiceNotify:
+    case WM_KVS_NOTIFY:
+    case WM_NEB_NOTIFY:
+    case WM_MSG_SERVICE_NOTIFY:
       return SendNotifyWndMsg(message, wParam, lParam);
     case kWmSymbolListChanged:
       return OnSymbolListChanged(wParam, lParam);
@@ -173,7 +173,7 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
     case kHqsTradeData32:
     case kHqsTradeData34:
       if (m_tradeStockMgr != nullptr && ::IsWindow(m_tradeStockMgr))
-        ::SendMessage(m_tradeStockMgr, kWmHqDataNotify, wParam, lParam);
+        ::SendMessage(m_tradeStockMgr, WM_HQ_DATA_NOTIFY, wParam, lParam);
       break;
     case kHqsQuote:
     case kHqsQuoteOrTick:
@@ -192,11 +192,11 @@ LRESULT CStockMgr::OnDataNotify(WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return SendNotifyWndMsg(kWmHqDataNotify, wParam, lParam);
+  return SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, wParam, lParam);
 }
 
 LRESULT CStockMgr::OnTradeMsgNotify(WPARAM wParam, LPARAM lParam) {
-  return SendNotifyWndMsg(kWmTradeMsgNotify, wParam, lParam);
+  return SendNotifyWndMsg(WM_TRADE_MSG_NOTIFY, wParam, lParam);
 }
 
 LRESULT CStockMgr::OnSymbolListChanged(WPARAM wParam, LPARAM lParam) {
@@ -210,7 +210,7 @@ LRESULT CStockMgr::OnSymbolListChanged(WPARAM wParam, LPARAM lParam) {
   const std::int32_t kind = static_cast<std::int32_t>(lParam);
   std::memcpy(payload.data() + kKvsPayloadKindOffset, &kind, sizeof(kind));
   std::memcpy(payload.data() + kKvsPayloadTextOffset, kListCountChangeText, std::strlen(kListCountChangeText));
-  return SendNotifyWndMsg(kWmKvsNotify, wParam, reinterpret_cast<LPARAM>(payload.data()));
+  return SendNotifyWndMsg(WM_KVS_NOTIFY, wParam, reinterpret_cast<LPARAM>(payload.data()));
 }
 
 // ---- services ----

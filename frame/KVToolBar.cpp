@@ -7,6 +7,7 @@
 #include "controls/SymbolBoxIds.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/ListSelector.h"
 #include "frame/ListSelectorIds.h"
@@ -226,7 +227,7 @@ BOOL CKVToolBar::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CKVToolBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kMsgHqDataNotify) return CToolBar::WindowProc(message, wParam, lParam);
+  if (message != WM_HQ_DATA_NOTIFY) return CToolBar::WindowProc(message, wParam, lParam);
   if ((wParam == kHqNotifyGroupsChanged || wParam == kHqNotifyGroupsReloaded) && lParam != 0 && m_listSelector) {
     std::int16_t kind = 0;
     std::memcpy(&kind, reinterpret_cast<const void*>(lParam), sizeof(kind));

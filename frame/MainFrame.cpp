@@ -15,6 +15,7 @@
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "frame/BlankView.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
 #include "frame/FrameAppearance.h"
@@ -589,9 +590,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
-    case kMsgKvsNotify:
+    case WM_KVS_NOTIFY:
       return OnKvsNotify(wParam, lParam);
-    case kMsgTradeMsgNotify:
+    case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
       return OnTradeBarState(wParam);

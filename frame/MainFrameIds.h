@@ -128,22 +128,18 @@ constexpr int kWorkspaceKindTrade = 3;
 constexpr int kErrBuildMenus = 35021;
 
 // --- Commands and messages of the frame ---
-// Messages the frame answers (the service messages carry the service managers' numbers under frame names).
+// Messages the frame answers (the relayed service messages are the data area's: data/DataConstants.h).
 constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
 constexpr UINT WM_MAINFRAME_RELAYOUT = WM_USER + 451;
 constexpr UINT WM_PANE_LISTID = WM_USER + 514;
 constexpr UINT WM_PANE_COLORS_CHANGED = WM_USER + 516;
-constexpr UINT kMsgHqDataNotify = WM_USER + 100;    // the data service's WM_HQ_DATA_NOTIFY
-constexpr UINT kMsgKvsNotify = WM_USER + 110;       // the login service's WM_KVS_NOTIFY
-constexpr UINT kMsgTradeMsgNotify = WM_USER + 120;  // the trade-message service's WM_TRADE_MSG_NOTIFY
-constexpr UINT kMsgStatusRefresh = WM_USER + 521;   // kind 23: the status bar and the panes refresh
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
 // The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
 constexpr int kMaxTrackMargin = 12;
 
-// Login-service notifications (kMsgKvsNotify): types, the kinds of type 3 and the record's layout.
+// Login-service notifications (WM_KVS_NOTIFY): types, the kinds of type 3 and the record's layout.
 constexpr int kKvsTypeCommand = 3;
 constexpr int kKvsTypeTradeLogin = 8;
 constexpr int kKvsKindListsChanged = 4;
@@ -159,13 +155,13 @@ constexpr int kKvsRecordTextOffset = 76;
 // Login states of kind 18.
 constexpr int kLoginStateLoggedOut = 0;
 constexpr int kLoginStateLoggedIn = 2;
-// Trade messages (kMsgTradeMsgNotify): the type the frame takes and the code shown as string 38986.
+// Trade messages (WM_TRADE_MSG_NOTIFY): the type the frame takes and the code shown as string 38986.
 constexpr int kTradeMsgType = 7;
 constexpr int kTradeMsgCodeNotice = 205;
 // Kinds of the frame manager's pop-up message.
 constexpr int kPopupKindConnection = 0;
 constexpr int kPopupKindTrade = 1;
-// The data notification that subscribes a symbol again after a relogin (wParam of kMsgHqDataNotify).
+// The data notification that subscribes a symbol again after a relogin (wParam of WM_HQ_DATA_NOTIFY).
 constexpr int kHqNotifySymbol = 1;
 
 // WM_MAINFRAME_ACTION actions and WM_TRADEBAR_STATE codes.

@@ -7,11 +7,13 @@
 #include "config/BaseXMLInfo.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/symbols/StockAttr.h"
 #include "frame/BlankView.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/KVMap.h"
 #include "frame/KVToolBar.h"
@@ -520,7 +522,7 @@ void CMainFrame::OnLoginStateSteps(int state) {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnKvsNotify() no stock manager for %s", id.c_str());
         continue;
       }
-      ::SendMessage(stockMgr, kMsgHqDataNotify, kHqNotifySymbol, reinterpret_cast<LPARAM>(id.c_str()));
+      ::SendMessage(stockMgr, WM_HQ_DATA_NOTIFY, kHqNotifySymbol, reinterpret_cast<LPARAM>(id.c_str()));
     }
     if (g_pSysParam != nullptr && !g_pSysParam->GetLastPage()) PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
   }
@@ -560,7 +562,7 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
         PostMessage(WM_COMMAND, kCmdPostWorkspaceDocs, 0);
         break;
       case kKvsKindStatusRefresh:
-        if (statusBar_) SendToDescendants(kMsgStatusRefresh, 0, 0);
+        if (statusBar_) SendToDescendants(WM_SECTOR_NOTIFY, 0, 0);
         break;
       case kKvsKindColors:
         ApplyAppearance();

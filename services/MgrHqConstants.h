@@ -2,6 +2,7 @@
 // Numbers of the data-service manager: its resource strings, system status codes, timers, the symbol state that
 // holds notifications back, and its fixed texts.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Resource strings.
@@ -49,7 +50,7 @@ constexpr UINT_PTR kHqTimerForceLogout = 2;
 constexpr UINT_PTR kHqTimerCloseScript = 3;
 constexpr UINT kHqCloseScriptDelayMs = 120000;
 // Posted to the own window by TermPos (service thread): start the close-script timer on the window's thread.
-constexpr UINT WM_HQ_START_CLOSE_TIMER = 0x0400 + 124;
+constexpr UINT WM_HQ_START_CLOSE_TIMER = WM_USER + 124;
 
 // Slots of the exchange list at construction; the pull frequency of a list is at least 0.
 constexpr int kHqExchangeSlots = 12;

@@ -535,7 +535,7 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
       return 0;
     case KVS_NOTIFY_OFFLINE:
       KVLogLine(KVLOG_MAIN, kLogNotify, "Kvs Notify: Offline");
-      if (GetParentWnd() != nullptr) ::PostMessage(GetParentWnd()->m_hWnd, WM_KVS_OFFLINE_LOGOUT, 0, 0);
+      if (GetParentWnd() != nullptr) ::PostMessage(GetParentWnd()->m_hWnd, WM_OFFLINE_LOGOUT, 0, 0);
       return 1;
     default: {
       int pulled = -1;

@@ -2,6 +2,7 @@
 // Numbers of the login-service manager: the string ids it shows, its message to the frame manager, the
 // frame-manager commands of the service's command notifications and its registry values.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Message string ids of login state codes (GetKvsNotifyMessageID).
@@ -28,7 +29,7 @@ constexpr UINT IDS_KVS_RESTART_NEEDED = 59348;
 constexpr UINT IDS_KVS_DEFAULT_DATASET = 10018;
 
 // Posted to the frame manager when the service goes off line (type 11).
-constexpr UINT WM_KVS_OFFLINE_LOGOUT = 0x0400 + 431;
+constexpr UINT WM_OFFLINE_LOGOUT = WM_USER + 431;
 
 // Frame-manager commands of the command notification (type 3), by command code.
 constexpr UINT ID_KVS_CMD_CONNECT = 1940;

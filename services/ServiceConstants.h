@@ -1,22 +1,21 @@
 #pragma once
-// Window messages of the outside services and the data-service notification types.
+// Window messages of the outside services and the data-service notification types. The messages the service
+// libraries post are theirs (WM_HQ_DATA_NOTIFY, WM_KVS_NOTIFY, WM_TRADE_NOTIFY, WM_TRADE_REQUEST_DONE), those
+// the stock manager relays too are the data area's (WM_TRADE_MSG_NOTIFY, WM_NEB_NOTIFY, WM_MSG_SERVICE_NOTIFY);
+// the managers' own follow.
 
+#include "data/DataConstants.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-constexpr UINT kWmUser = 0x0400;
-
-constexpr UINT WM_HQ_DATA_NOTIFY = kWmUser + 100;
-constexpr UINT WM_HQ_CALLBACK = kWmUser + 103;
-constexpr UINT WM_KVS_NOTIFY = kWmUser + 110;
-constexpr UINT WM_TRADE_MSG_NOTIFY = kWmUser + 120;
-constexpr UINT WM_HQ_SYSTEM_MSG = kWmUser + 121;
-constexpr UINT WM_HQ_PUSH_MSG = kWmUser + 122;
-constexpr UINT WM_HQ_ALERT_REFRESH = kWmUser + 123;
-constexpr UINT WM_NEB_NOTIFY = kWmUser + 130;
-constexpr UINT WM_MSG_SERVICE_NOTIFY = kWmUser + 140;
-constexpr UINT WM_TRADE_NOTIFY = kWmUser + 150;
-constexpr UINT WM_TRADE_REQUEST_DONE = kWmUser + 313;
-constexpr UINT WM_TRADE_RESULT = kWmUser + 400;
+constexpr UINT WM_HQ_CALLBACK = WM_USER + 103;
+constexpr UINT WM_HQ_SYSTEM_MSG = WM_USER + 121;
+constexpr UINT WM_HQ_PUSH_MSG = WM_USER + 122;
+constexpr UINT WM_HQ_ALERT_REFRESH = WM_USER + 123;
+constexpr UINT WM_TRADE_RESULT = WM_USER + 400;
 
 // Type of a data notification (wParam of WM_HQ_DATA_NOTIFY).
 enum NotifyType : int {

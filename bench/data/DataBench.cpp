@@ -28,7 +28,7 @@ class PaneWnd : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kWmHqDataNotify) {
+    if (message == WM_HQ_DATA_NOTIFY) {
       if (wParam == kHqsQuote && symbol_ == reinterpret_cast<const char*>(lParam)) ++hits;
       return 1;
     }
@@ -53,7 +53,7 @@ void BM_RelayToHundredWindows(benchmark::State& state) {
   const HWND hwnd = mgr.GetSafeHwnd();
   const char* symbol = "0042.TW";
   for (auto _ : state)
-    benchmark::DoNotOptimize(::SendMessage(hwnd, kWmHqDataNotify, kHqsQuote, reinterpret_cast<LPARAM>(symbol)));
+    benchmark::DoNotOptimize(::SendMessage(hwnd, WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(symbol)));
   state.SetItemsProcessed(state.iterations() * 100);
   mgr.Fini();
 }

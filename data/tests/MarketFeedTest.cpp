@@ -58,7 +58,7 @@ TEST_F(MarketFeedTest, AQuoteNotificationUpdatesTheStoreBeforeThePanesSeeIt) {
   CStockKey key;
   ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "", 1, 0));
   mgr.SetMarketFeed(TRUE);
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
   key.UpdateQuote();
   EXPECT_EQ(key.GetField(kFieldLast), static_cast<int>(std::lround(quote.last * 100)));
   EXPECT_TRUE(key.IsQuoteValid());
@@ -120,10 +120,10 @@ TEST(MarketFeedTableTest, ASymbolTableNotificationLoadsThatExchange) {
   ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
   ASSERT_TRUE(mgr.Init());
   const std::int16_t hk = HQ_EXCH_HK;
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
   EXPECT_FALSE(CQuoteStore::IsKnown("0700.HK"));  // the feed is off
   mgr.SetMarketFeed(TRUE);
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsSymbolTable, reinterpret_cast<LPARAM>(&hk));
   EXPECT_TRUE(CQuoteStore::IsKnown("0700.HK"));
   EXPECT_FALSE(CQuoteStore::IsKnown("2330.TW"));  // another exchange
   mgr.Fini();
@@ -142,7 +142,7 @@ TEST_F(MarketFeedTest, ASymbolChangeReadsTheChangedRecordsAgain) {
   std::memcpy(change.ids[0], "2330.TW", 7);
   change.exchId = 1;
   change.kind = 3;
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSymbolChange, reinterpret_cast<LPARAM>(&change));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsSymbolChange, reinterpret_cast<LPARAM>(&change));
   ASSERT_TRUE(CQuoteStore::Find("2330.TW").has_value());
   EXPECT_NE(CQuoteStore::Find("2330.TW")->info.GetName(), "stale");
   EXPECT_EQ(CQuoteStore::Find("2330.TW")->attr.GetDecimalPt(), 2);
@@ -158,7 +158,7 @@ TEST_F(MarketFeedTest, TheServerTimeReachesTheHost) {
     ++told;
   };
   mgr.SetHost(host);
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsServerTime, 0);
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsServerTime, 0);
   EXPECT_EQ(told, 1);
 }
 

@@ -32,13 +32,13 @@ class PullWnd : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != HQ_NOTIFY_MESSAGE) return CWnd::WindowProc(message, wParam, lParam);
+    if (message != WM_HQ_DATA_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
     BYTE buffer[HQ_NOTIFY_SIZE];
     int type = -1;
     if (!HQGetNotify(lParam, buffer, &type, wParam)) return 0;
     if (type == static_cast<int>(kHqsBackProcProgress)) ++progressSeen;
     if (g_pStockMgr != nullptr && g_pStockMgr->GetSafeHwnd() != nullptr)
-      ::SendMessage(g_pStockMgr->GetSafeHwnd(), kWmHqDataNotify, static_cast<WPARAM>(type),
+      ::SendMessage(g_pStockMgr->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(type),
                     reinterpret_cast<LPARAM>(buffer));
     return 0;
   }
@@ -71,7 +71,7 @@ class PrintProgressDlgTest : public testing::Test {
   }
   // Relays a progress record through the stock manager as a notification of the given type.
   static void Relay(WPARAM type, const BackProcProgress* record) {
-    ::SendMessage(g_pStockMgr->GetSafeHwnd(), kWmHqDataNotify, type, reinterpret_cast<LPARAM>(record));
+    ::SendMessage(g_pStockMgr->GetSafeHwnd(), WM_HQ_DATA_NOTIFY, type, reinterpret_cast<LPARAM>(record));
   }
   PullWnd pull;
 };

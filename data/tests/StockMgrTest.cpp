@@ -28,9 +28,9 @@ class RecordingWnd : public CWnd {
  public:
   RecordingWnd(std::string name, std::vector<Delivery>* log) : name_(std::move(name)), log_(log) {}
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kWmHqDataNotify || message == kWmKvsNotify || message == kWmNebNotify) {
+    if (message == WM_HQ_DATA_NOTIFY || message == WM_KVS_NOTIFY || message == WM_NEB_NOTIFY) {
       std::string text;
-      if (message == kWmKvsNotify && lParam != 0)
+      if (message == WM_KVS_NOTIFY && lParam != 0)
         text = reinterpret_cast<const char*>(lParam) + kKvsPayloadTextOffset;
       log_->push_back({name_, message, wParam, text});
       if (onMessage) onMessage();
@@ -96,7 +96,7 @@ TEST_F(StockMgrRelayTest, AWindowRegisteredTwiceIsRefusedAndGetsOneDelivery) {
   EXPECT_FALSE(mgr.AddNotifyWnd(Hwnd(0)));
   EXPECT_TRUE(mgr.AddNotifyWnd(Hwnd(1)));
   EXPECT_FALSE(mgr.RemoveNotifyWnd(Hwnd(2)));  // never registered
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
   EXPECT_EQ(Receivers(), (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(log[0].wParam, static_cast<WPARAM>(kHqsQuote));
 }
@@ -109,7 +109,7 @@ TEST_F(StockMgrRelayTest, ARelayOverTwoHundredMillisecondsIsLoggedOnce) {
   } cases[] = {{200, 0}, {201, 1}, {0, 1}, {450, 2}};
   for (const Case& c : cases) {
     windows[0]->onMessage = [&c] { g_fakeNow += c.took; };
-    mgr.SendNotifyWndMsg(kWmHqDataNotify, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+    mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
     size_t slow = 0;
     for (const std::string& line : LogLines())
       if (line.find("CStockMgr::SendNotifyWndMsg over elapse error !") != std::string::npos) ++slow;
@@ -136,7 +136,7 @@ TEST_F(StockMgrRelayTest, TradeDataReachesTheTradeStockManagerFirst) {
                {kHqsQuote, {"a", "b"}}};
   for (const Case& c : cases) {
     log.clear();
-    ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, c.type, reinterpret_cast<LPARAM>("2330.TW"));
+    ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, c.type, reinterpret_cast<LPARAM>("2330.TW"));
     EXPECT_EQ(Receivers(), c.order) << c.type;
   }
 }
@@ -154,7 +154,7 @@ TEST_F(StockMgrRelayTest, SymbolListChangesAreRelayedAsLoginNotices) {
     EXPECT_EQ(::SendMessage(mgr.GetSafeHwnd(), kWmSymbolListChanged, c.wParam, c.kind), c.result) << c.kind;
     ASSERT_EQ(log.size(), c.relayed ? 1u : 0u) << c.kind;
     if (c.relayed) {
-      EXPECT_EQ(log[0].message, kWmKvsNotify);
+      EXPECT_EQ(log[0].message, WM_KVS_NOTIFY);
       EXPECT_EQ(log[0].wParam, c.wParam);
       EXPECT_EQ(log[0].text, "ListCntChange");
     }
@@ -165,14 +165,14 @@ TEST_F(StockMgrRelayTest, TheListIsReadAgainAtEveryStep) {
   for (int i = 0; i < 3; ++i) mgr.AddNotifyWnd(Hwnd(i));
   // "a" unregisters itself while it handles the message: "b" moves into its place and misses this relay.
   windows[0]->onMessage = [this] { mgr.RemoveNotifyWnd(Hwnd(0)); };
-  mgr.SendNotifyWndMsg(kWmHqDataNotify, kHqsQuote, 0);
+  mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
   EXPECT_EQ(Receivers(), (std::vector<std::string>{"a", "c"}));
   // A window that registers during a relay is reached in the same relay.
   log.clear();
   RecordingWnd late("late", &log);
   ASSERT_TRUE(late.CreateHidden("Late"));
   windows[1]->onMessage = [&] { mgr.AddNotifyWnd(late.GetSafeHwnd()); };
-  mgr.SendNotifyWndMsg(kWmHqDataNotify, kHqsQuote, 0);
+  mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
   EXPECT_EQ(Receivers(), (std::vector<std::string>{"b", "c", "late"}));
 }
 
@@ -181,7 +181,7 @@ TEST_F(StockMgrRelayTest, AGoneWindowIsSkippedButStaysRegistered) {
   mgr.AddNotifyWnd(Hwnd(1));
   const HWND gone = Hwnd(0);
   windows[0]->DestroyWindow();
-  mgr.SendNotifyWndMsg(kWmNebNotify, 7, 0);
+  mgr.SendNotifyWndMsg(WM_NEB_NOTIFY, 7, 0);
   EXPECT_EQ(Receivers(), (std::vector<std::string>{"b"}));
   EXPECT_EQ(mgr.GetNotifyWndCount(), 2);
   EXPECT_TRUE(mgr.RemoveNotifyWnd(gone));
@@ -190,7 +190,7 @@ TEST_F(StockMgrRelayTest, AGoneWindowIsSkippedButStaysRegistered) {
 TEST_F(StockMgrRelayTest, NewsTypesWithoutANewsObjectAreNotRelayed) {
   mgr.AddNotifyWnd(Hwnd(0));
   for (WPARAM type : {kHqsSymbolTablesRebuild, kHqsNewsFirst, kHqsNewsLast, kHqsNews23}) {
-    EXPECT_EQ(::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, type, 0), 0) << type;
+    EXPECT_EQ(::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, type, 0), 0) << type;
   }
   EXPECT_TRUE(log.empty());
 }
@@ -206,7 +206,7 @@ TEST_F(StockMgrRelayTest, SystemStatusTracksTheConnection) {
     BOOL connected;
   } cases[] = {{100, TRUE}, {101, FALSE}, {106, TRUE}, {50, TRUE}, {109, FALSE}, {108, TRUE}, {107, FALSE}};
   for (const Case& c : cases) {
-    ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsSystemStatus, reinterpret_cast<LPARAM>(&c.code));
+    ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsSystemStatus, reinterpret_cast<LPARAM>(&c.code));
     EXPECT_EQ(mgr.IsDataServerConnected(), c.connected) << c.code;
   }
   EXPECT_EQ(told.size(), std::size(cases));
@@ -220,7 +220,7 @@ namespace {
 TEST_F(StockMgrRelayTest, TradeInformationChangesNameTheirExchange) {
   mgr.AddNotifyWnd(Hwnd(0));
   const std::int16_t exchange = 5;
-  ::SendMessage(mgr.GetSafeHwnd(), kWmHqDataNotify, kHqsTradeInfoChange, reinterpret_cast<LPARAM>(&exchange));
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsTradeInfoChange, reinterpret_cast<LPARAM>(&exchange));
   EXPECT_EQ(log.size(), 1u);
   bool named = false;
   for (const std::string& line : LogLines())

@@ -2,11 +2,12 @@
 // Numbers of the login service: its window message, notification types, login state codes, call codes,
 // information items and buffer sizes.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-// The window message the service posts to the window given to KVSSetNotify (WM_USER + 110). The program's
-// own name for the same number is WM_KVS_NOTIFY.
-constexpr UINT kKvsNotifyMessage = 0x0400 + 110;
+// The window message the service posts to the window given to KVSSetNotify, relayed unchanged by its manager
+// and the stock manager.
+constexpr UINT WM_KVS_NOTIFY = WM_USER + 110;
 
 // Notification types (wParam of the message).
 constexpr int KVS_NOTIFY_LOGIN = 0;          // lParam: the login state code (below)

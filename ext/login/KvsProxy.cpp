@@ -194,9 +194,9 @@ void PostLoginResult(HWND window, int code) {
     std::lock_guard<std::mutex> lock(S().mutex);
     notify = S().notifyWindow;
   }
-  if (window != nullptr && CNotifyQueue::PostValue(window, kKvsNotifyMessage, KVS_NOTIFY_LOGIN, code)) return;
+  if (window != nullptr && CNotifyQueue::PostValue(window, WM_KVS_NOTIFY, KVS_NOTIFY_LOGIN, code)) return;
   if (notify != nullptr && notify != window) {
-    CNotifyQueue::PostValue(notify, kKvsNotifyMessage, KVS_NOTIFY_LOGIN, code);
+    CNotifyQueue::PostValue(notify, WM_KVS_NOTIFY, KVS_NOTIFY_LOGIN, code);
   }
 }
 
@@ -850,7 +850,7 @@ BOOL KVSCall(const char* edition, int id, int code, const char* text) {
   const std::string message = code == KVS_CALL_LOGIN_FLOW ? std::string() : Str(text);
   std::memcpy(payload + KVS_NOTIFY_TEXT_OFFSET, message.data(),
               std::min(message.size(), static_cast<size_t>(KVS_NOTIFY_SIZE - KVS_NOTIFY_TEXT_OFFSET - 1)));
-  S().notifies.Post(window, kKvsNotifyMessage, KVS_NOTIFY_COMMAND, payload, sizeof(payload));
+  S().notifies.Post(window, WM_KVS_NOTIFY, KVS_NOTIFY_COMMAND, payload, sizeof(payload));
   return TRUE;
 }
 
@@ -915,7 +915,7 @@ int KVSMessageCheck() {
     S().messageCheckPending = true;
     window = S().notifyWindow;
   }
-  return CNotifyQueue::PostValue(window, kKvsNotifyMessage, KVS_NOTIFY_MESSAGE, 0) ? 1 : 0;
+  return CNotifyQueue::PostValue(window, WM_KVS_NOTIFY, KVS_NOTIFY_MESSAGE, 0) ? 1 : 0;
 }
 
 BOOL KVSMessageConfirm(unsigned int sequence) {
@@ -930,7 +930,7 @@ int KVSVersionCheck() {
     std::lock_guard<std::mutex> lock(S().mutex);
     window = S().notifyWindow;
   }
-  return CNotifyQueue::PostValue(window, kKvsNotifyMessage, KVS_NOTIFY_VERSION, 0) ? 1 : 0;
+  return CNotifyQueue::PostValue(window, WM_KVS_NOTIFY, KVS_NOTIFY_VERSION, 0) ? 1 : 0;
 }
 
 BOOL KVSAddTS(const KVS_TSINFO* info) {
@@ -1042,8 +1042,8 @@ BOOL KVSTestRaiseNotify(int type, int value, const std::vector<BYTE>& payload) {
     case KVS_NOTIFY_MESSAGE:
     case KVS_NOTIFY_HQKEYERROR:
     case KVS_NOTIFY_OFFLINE:
-      return CNotifyQueue::PostValue(window, kKvsNotifyMessage, type, value);
+      return CNotifyQueue::PostValue(window, WM_KVS_NOTIFY, type, value);
     default:
-      return S().notifies.Post(window, kKvsNotifyMessage, type, payload.data(), payload.size());
+      return S().notifies.Post(window, WM_KVS_NOTIFY, type, payload.data(), payload.size());
   }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The login and data-access service the program logs in through: start and stop, login against the local
 // account file, the login information, entitlements and server lists, and notifications posted as
-// kKvsNotifyMessage (WM_KVS_NOTIFY) to the window given to KVSSetNotify.
+// WM_KVS_NOTIFY to the window given to KVSSetNotify.
 //
 // The service is one per process. Its files live in the service folder (default: the "System" folder beside
 // the running program; KVSSetServiceFolder changes it): KvsService.xml holds the accounts (passwords only as

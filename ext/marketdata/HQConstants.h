@@ -2,6 +2,7 @@
 // Numbers of the market-data libraries: exchanges, symbol types, subscription kinds, frequencies, system status
 // codes, message-event kinds and record sizes, as the program and the libraries agree on them.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Exchange ids served by the simulated data service (an id below 36 is a known exchange).
@@ -86,8 +87,9 @@ constexpr int HQ_OFS_CHANGE_KIND = 200;       // type 2: 32-bit kind
 constexpr int HQ_OFS_RELOGIN_TIME = 9;        // type 30: time text after the date
 constexpr int HQ_CHANGE_MAX_SYMBOLS = 10;     // type 2: at most this many 19-byte ids from byte 4
 
-// The window message the library posts (the manager's WM_HQ_DATA_NOTIFY) and the notification types it raises.
-constexpr UINT HQ_NOTIFY_MESSAGE = 0x0400 + 100;
+// The window message the library posts, relayed unchanged by the data-service manager and the stock manager, and
+// the notification types it raises.
+constexpr UINT WM_HQ_DATA_NOTIFY = WM_USER + 100;
 constexpr int HQ_NOTIFY_SYSTEM_STATUS = 0;  // 32-bit status code at 0
 constexpr int HQ_NOTIFY_SYMBOL_TABLE = 1;   // 16-bit exchange at 0
 constexpr int HQ_NOTIFY_SYMBOL_CHANGE = 2;

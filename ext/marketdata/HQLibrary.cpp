@@ -132,7 +132,7 @@ void CHQLibrary::SetServerOK(bool ok) {
 BOOL CHQLibrary::SendOut(HWND window, int type, LPARAM handle) {
   ++posted_;
   // A handle whose message cannot be delivered is dropped with it, so nothing waits forever to be pulled.
-  return ::PostMessage(window, HQ_NOTIFY_MESSAGE, static_cast<WPARAM>(type), handle, [this, handle] {
+  return ::PostMessage(window, WM_HQ_DATA_NOTIFY, static_cast<WPARAM>(type), handle, [this, handle] {
     std::lock_guard<std::mutex> lock(notifyMutex_);
     auto it = notifies_.find(handle);
     if (it != notifies_.end()) ForgetLocked(it);

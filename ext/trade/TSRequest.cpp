@@ -97,7 +97,7 @@ void CTSRequest::Complete(ITSResult* result, const std::string& error) {
   if (hasNotify) {
     if (notify.event != nullptr) notify.event->SetEvent();
     if (notify.hWnd != nullptr) {
-      CNotifyQueue::PostValue(notify.hWnd, notify.message != 0 ? notify.message : kTradeRequestDoneMessage, 0,
+      CNotifyQueue::PostValue(notify.hWnd, notify.message != 0 ? notify.message : WM_TRADE_REQUEST_DONE, 0,
                               notify.tag);
     }
   }

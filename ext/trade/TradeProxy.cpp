@@ -73,7 +73,7 @@ void PostNotify(int type, const HVP_NOTIFY& payload) {
     if (!P().started) return;
     window = P().window;
   }
-  P().notifies.Post(window, kTradeNotifyMessage, type, &payload, sizeof(payload));
+  P().notifies.Post(window, WM_TRADE_NOTIFY, type, &payload, sizeof(payload));
 }
 
 void ReleaseServers(std::vector<Server>& servers) {

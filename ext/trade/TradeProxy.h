@@ -1,8 +1,8 @@
 #pragma once
 // The trade-service proxy: start and stop, the trade-server list (read from System/TradeServers.xml of the
-// program folder), one reference-counted ITSObject per server, notifications posted as kTradeNotifyMessage
-// (WM_TRADE_NOTIFY) to the window given to HVPInit and pulled with HVGetNotify, the request and result
-// objects of the trade login, logout, password change and sign check, and the loading of certificate plug-ins.
+// program folder), one reference-counted ITSObject per server, notifications posted as WM_TRADE_NOTIFY
+// to the window given to HVPInit and pulled with HVGetNotify, the request and result objects of the trade login,
+// logout, password change and sign check, and the loading of certificate plug-ins.
 //
 // The proxy is one per process.
 

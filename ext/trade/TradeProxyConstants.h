@@ -2,14 +2,15 @@
 // Numbers of the trade-service proxy: its window messages, notification types, connection states, record
 // sizes and the names of its files.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
-// Posted to the window given to HVPInit when the proxy has news (WM_USER + 150; the program's name for it is
-// WM_TRADE_NOTIFY): wParam the type, lParam a handle for HVGetNotify.
-constexpr UINT kTradeNotifyMessage = 0x0400 + 150;
-// Posted to the window of a request's notify parameter when the request completed (WM_USER + 313):
+// Posted to the window given to HVPInit when the proxy has news: wParam the type, lParam a handle for
+// HVGetNotify.
+constexpr UINT WM_TRADE_NOTIFY = WM_USER + 150;
+// Posted to the window of a request's notify parameter when the request completed :
 // lParam the notify parameter's tag.
-constexpr UINT kTradeRequestDoneMessage = 0x0400 + 313;
+constexpr UINT WM_TRADE_REQUEST_DONE = WM_USER + 313;
 
 // Notification types.
 constexpr int HVP_NOTIFY_STATUS = 0;

@@ -220,7 +220,7 @@ static_assert(offsetof(HVP_NOTIFY, status) == 72 && offsetof(HVP_NOTIFY, order.o
               offsetof(HVP_NOTIFY, match.id2) == 96 && offsetof(HVP_NOTIFY, match.orderNo) == 116 &&
               offsetof(HVP_NOTIFY, match.value) == 164);
 
-// How a request tells its caller it completed: a message posted to a window (kTradeRequestDoneMessage with
+// How a request tells its caller it completed: a message posted to a window (WM_TRADE_REQUEST_DONE with
 // the tag when message is 0), an event set, or both.
 struct HVP_NOTIFYPARAM {
   HWND hWnd = nullptr;

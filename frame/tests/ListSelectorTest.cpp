@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "frame/KVToolBar.h"
 #include "frame/ListSelectorIds.h"
@@ -259,7 +260,7 @@ TEST_F(ListSelectorTest, AGroupNotificationReloadsThatGroupKindKeepingTheChoice)
                       {kHqNotifyGroupsReloaded, 1, {"電子", "光電"}}};
   for (const Row& row : rows) {
     std::int16_t payload = row.kind;
-    EXPECT_EQ(frame.bars[1]->SendMessage(kMsgHqDataNotify, row.type, reinterpret_cast<LPARAM>(&payload)), 0);
+    EXPECT_EQ(frame.bars[1]->SendMessage(WM_HQ_DATA_NOTIFY, row.type, reinterpret_cast<LPARAM>(&payload)), 0);
     EXPECT_EQ(ListTexts(1), row.lists) << row.kind;
     EXPECT_EQ(Selector(1).GetCategoryIndex(), 1) << row.kind;
     EXPECT_EQ(Selector(1).GetListIndex(), 0) << row.kind;

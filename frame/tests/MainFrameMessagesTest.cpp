@@ -13,6 +13,7 @@
 
 #include "config/BaseXMLInfo.h"
 #include "config/SysParam.h"
+#include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RegConfig.h"
@@ -62,7 +63,7 @@ class CRecorderWnd : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == kMsgHqDataNotify) {
+    if (message == WM_HQ_DATA_NOTIFY) {
       received.push_back({message, wParam, reinterpret_cast<const char*>(lParam)});
       return 0;
     }
@@ -221,7 +222,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   }
   static LRESULT SendKvs(CMainFrame* frame, int kind, const std::string& text) {
     std::vector<BYTE> record = KvsRecord(kind, text);
-    return frame->SendMessage(kMsgKvsNotify, kKvsTypeCommand, reinterpret_cast<LPARAM>(record.data()));
+    return frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeCommand, reinterpret_cast<LPARAM>(record.data()));
   }
 
   fs::path dir_;
@@ -481,14 +482,14 @@ TEST_F(MainFrameMessagesTest, MenuKindRebuildsOnlyWithAText) {
   EXPECT_EQ(mainMenuCalls_, before);
   SendKvs(frame, kKvsKindMenus, "menu");
   EXPECT_EQ(mainMenuCalls_, before + 1);
-  EXPECT_EQ(frame->SendMessage(kMsgKvsNotify, kKvsTypeCommand, 0), 0);  // no record: nothing
+  EXPECT_EQ(frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeCommand, 0), 0);  // no record: nothing
 
   int loggedIn = 1;
   std::vector<BYTE> trade(kKvsRecordSize, 0);
   std::memcpy(trade.data(), &loggedIn, sizeof(loggedIn));
-  frame->SendMessage(kMsgKvsNotify, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
+  frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
   std::memset(trade.data(), 0, trade.size());
-  frame->SendMessage(kMsgKvsNotify, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
+  frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
   EXPECT_EQ(tradeStates_, (std::vector<int>{2, 0}));
   frame->DestroyWindow();
 }
@@ -518,10 +519,10 @@ TEST_F(MainFrameMessagesTest, ColoursKindReloadsTheHotKeysAndTheFramesValues) {
 TEST_F(MainFrameMessagesTest, TradeMessagesGoToThePopUpOfKindOne) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->SendMessage(kMsgTradeMsgNotify, 6, kTradeMsgCodeNotice), 0);
+  EXPECT_EQ(frame->SendMessage(WM_TRADE_MSG_NOTIFY, 6, kTradeMsgCodeNotice), 0);
   EXPECT_TRUE(popups_.empty());
-  frame->SendMessage(kMsgTradeMsgNotify, kTradeMsgType, kTradeMsgCodeNotice);
-  frame->SendMessage(kMsgTradeMsgNotify, kTradeMsgType, 3);
+  frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, kTradeMsgCodeNotice);
+  frame->SendMessage(WM_TRADE_MSG_NOTIFY, kTradeMsgType, 3);
   EXPECT_EQ(popups_, (std::vector<std::pair<int, std::string>>{{1, "<38986>"}, {1, "partly connected"}}));
   EXPECT_EQ(recorded_, (std::vector<std::pair<int, std::string>>{{2, "partly connected"}}));
   frame->DestroyWindow();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Pointer-sized unsigned as Windows spells it in COPYDATASTRUCT (an alias may be repeated with the same type).
@@ -48,7 +49,6 @@ constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
-constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 
 // WM_SIZE types.

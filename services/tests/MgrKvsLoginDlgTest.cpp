@@ -251,7 +251,7 @@ TEST_F(MgrKvsLoginDlgTest, StopEndsARunningLoginAndIgnoresLateAnswers) {
     EXPECT_FALSE(KVSTestIsLoginRunning());
     idleCaption = dlg->GetDlgItemText(IDOK);
     // A state that arrives after the stop is ignored.
-    dlg->PostMessage(kLoginKvsNotify, 0, 0);
+    dlg->PostMessage(WM_KVS_NOTIFY, 0, 0);
     Settle();
     stillRunningAfterLateAnswer = dlg->IsModalRunning() != FALSE;
     Press(dlg, IDCANCEL);

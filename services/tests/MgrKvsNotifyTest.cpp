@@ -91,7 +91,7 @@ TEST_F(MgrKvsNotifyTest, ServiceTypesReachTheStockManagersOnlyWhenMeantFor) {
       {KVS_NOTIFY_VERSION, false, 0, 0, 0},
       {KVS_NOTIFY_MESSAGE, false, 0, 0, 0},
       {KVS_NOTIFY_HQKEYERROR, false, 0, 0, 0},
-      {KVS_NOTIFY_OFFLINE, false, WM_KVS_OFFLINE_LOGOUT, 0, 0},
+      {KVS_NOTIFY_OFFLINE, false, WM_OFFLINE_LOGOUT, 0, 0},
       {KVS_NOTIFY_COMMAND, true, WM_COMMAND, ID_KVS_CMD_ALERT_SETUP, 0},
       {9, true, 0, 0, 0},
   };

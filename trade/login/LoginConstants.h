@@ -46,9 +46,6 @@ constexpr int kLoginAppInitStopped = 3;
 constexpr int kAfterLoginDone = 1;
 constexpr int kAfterLoginRestart = 2;
 
-// The login service's notification message (WM_USER + 110).
-constexpr UINT kLoginKvsNotify = 0x0400 + 110;
-
 // The login server list's default servers ("address/path") when neither the file nor the registry has any.
 constexpr UINT IDS_LOGIN_DEFAULT_PRIMARY = 65001;
 constexpr UINT IDS_LOGIN_DEFAULT_BACKUP = 65002;

@@ -5,6 +5,7 @@
 #include "config/AppRegConfig.h"
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
@@ -222,7 +223,7 @@ BOOL CLoginDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CLoginDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == kLoginKvsNotify) return OnKvsNotify(static_cast<int>(wParam), static_cast<int>(lParam));
+  if (message == WM_KVS_NOTIFY) return OnKvsNotify(static_cast<int>(wParam), static_cast<int>(lParam));
   return CDialog::WindowProc(message, wParam, lParam);
 }
 

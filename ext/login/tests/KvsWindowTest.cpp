@@ -49,7 +49,7 @@ TEST_P(KvsLoginNotifyTable, LoginResultArrivesAsTypeZeroWithItsStateCode) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
-          if (message != kKvsNotifyMessage) return;
+          if (message != WM_KVS_NOTIFY) return;
           if (type != KVS_NOTIFY_LOGIN) {
             otherTypes.push_back(type);
             return;
@@ -93,11 +93,11 @@ TEST_F(KvsWindowTest, LoginAnswersTheWindowItWasGiven) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM, LPARAM value) {
-          if (message == kKvsNotifyMessage) atNotifyWindow.push_back(value);
+          if (message == WM_KVS_NOTIFY) atNotifyWindow.push_back(value);
         };
         ASSERT_TRUE(dialog.CreateHidden("Dialog"));
         dialog.onMessage = [&](UINT message, WPARAM, LPARAM value) {
-          if (message == kKvsNotifyMessage) atDialog.push_back(value);
+          if (message == WM_KVS_NOTIFY) atDialog.push_back(value);
           // The quit check runs on the notification window: wake it.
           wnd.PostMessage(WM_USER + 1);
         };
@@ -120,7 +120,7 @@ TEST_F(KvsWindowTest, LoginFlowCommandIsPulledOnce) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
-          if (message != kKvsNotifyMessage || type != KVS_NOTIFY_COMMAND) return;
+          if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_COMMAND) return;
           EXPECT_EQ(KVSTestPendingNotifies().size(), 1u);
           BYTE payload[KVS_NOTIFY_SIZE];
           ASSERT_TRUE(KVSGetNotify(handle, payload, &pulledType));
@@ -146,7 +146,7 @@ TEST_F(KvsWindowTest, CallsComeBackAsCommandNotificationsWithTheirText) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
-          if (message != kKvsNotifyMessage || type != KVS_NOTIFY_COMMAND) return;
+          if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_COMMAND) return;
           BYTE payload[KVS_NOTIFY_SIZE];
           int pulled = -1;
           ASSERT_TRUE(KVSGetNotify(handle, payload, &pulled));
@@ -178,7 +178,7 @@ TEST_F(KvsWindowTest, ChecksAndRaisedNotificationsArriveInOrder) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM value) {
-          if (message != kKvsNotifyMessage) return;
+          if (message != WM_KVS_NOTIFY) return;
           std::string text;
           if (type == 9) {
             BYTE payload[KVS_NOTIFY_SIZE];

@@ -37,7 +37,7 @@ class PullWnd : public CWnd {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != HQ_NOTIFY_MESSAGE) return CWnd::WindowProc(message, wParam, lParam);
+    if (message != WM_HQ_DATA_NOTIFY) return CWnd::WindowProc(message, wParam, lParam);
     Received r;
     r.wParam = wParam;
     r.payload.resize(HQ_NOTIFY_SIZE);

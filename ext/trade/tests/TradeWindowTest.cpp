@@ -28,7 +28,7 @@ TEST_F(TradeTest, StateAndAccountChangesArriveAsPulledPayloads) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
-          if (message != kTradeNotifyMessage) return;
+          if (message != WM_TRADE_NOTIFY) return;
           Pulled p{type, FALSE, -1, {}, TRUE};
           p.ok = HVGetNotify(handle, reinterpret_cast<BYTE*>(&p.payload), &p.type);
           p.secondPull = HVGetNotify(handle, reinterpret_cast<BYTE*>(&p.payload), &p.type);
@@ -128,7 +128,7 @@ TEST_F(TradeTest, CompletedRequestPostsItsTagToTheWindow) {
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         wnd.onMessage = [&](UINT message, WPARAM wParam, LPARAM lParam) {
-          if (message == kTradeRequestDoneMessage || message == WM_USER + 500) done.push_back({message, wParam, lParam});
+          if (message == WM_TRADE_REQUEST_DONE || message == WM_USER + 500) done.push_back({message, wParam, lParam});
         };
         Start(wnd.GetSafeHwnd());
         ITSObject* service = Object("VESKA");
@@ -149,7 +149,7 @@ TEST_F(TradeTest, CompletedRequestPostsItsTagToTheWindow) {
       [&](CRecordingWnd&) { return done.size() == 2; });
   HVPSetTransport(nullptr);
   ASSERT_TRUE(ran);
-  EXPECT_EQ(done[0].message, kTradeRequestDoneMessage) << "message 0 means the proxy's own";
+  EXPECT_EQ(done[0].message, WM_TRADE_REQUEST_DONE) << "message 0 means the proxy's own";
   EXPECT_EQ(done[0].lParam, 4711);
   EXPECT_EQ(done[1].message, WM_USER + 500);
   EXPECT_EQ(done[1].lParam, 4711 + static_cast<LPARAM>(WM_USER + 500));
