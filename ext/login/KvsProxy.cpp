@@ -18,6 +18,8 @@
 #include <openssl/rand.h>
 #include <pugixml.hpp>
 
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/login/NotifyQueue.h"
@@ -26,18 +28,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 
-#if VK_HAVE_KVLOG
-#include "ext/base/BaseConstants.h"
-#include "ext/base/KVLog.h"
-#define KVS_LOG(level, ...) KVLogLine(KVLOG_MAIN, level, __VA_ARGS__)
-#else
-#define KVS_LOG(level, ...) ((void)(level))
-#endif
-
 namespace {
-
-constexpr DWORD kLogFailure = 8;
-constexpr DWORD kLogInfo = 64;
 
 // What a login leaves behind: the information the getters answer from.
 struct LoginData {
@@ -289,10 +280,10 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
       s.login = std::move(data);
       s.loggedIn = true;
       s.lastError.clear();
-      KVS_LOG(kLogInfo, "KVS login of %s accepted", user.c_str());
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS login of %s accepted", user.c_str());
     } else if (code != KVS_STATE_LOGGED_IN) {
       s.lastError = error;
-      KVS_LOG(kLogFailure, "KVS login of %s refused: %d %s", user.c_str(), code, error.c_str());
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS login of %s refused: %d %s", user.c_str(), code, error.c_str());
     }
     s.loginRunning = false;
   }
@@ -571,7 +562,7 @@ BOOL KVSLogout(HWND) {
   StopLogin();
   std::lock_guard<std::mutex> lock(S().mutex);
   Service& s = S();
-  if (s.loggedIn) KVS_LOG(kLogInfo, "KVS logout of %s", s.login.user.c_str());
+  if (s.loggedIn) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS logout of %s", s.login.user.c_str());
   s.loggedIn = false;
   s.login = LoginData();
   s.seeded = false;
@@ -616,7 +607,7 @@ int KVSChangePwd(const char* password, int) {
   if (!CKvsServiceFile::SetPassword(ServiceFilePath(), user, Str(password), &error)) {
     std::lock_guard<std::mutex> lock(S().mutex);
     S().lastError = error;
-    KVS_LOG(kLogFailure, "KVS password change of %s failed: %s", user.c_str(), error.c_str());
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS password change of %s failed: %s", user.c_str(), error.c_str());
     return 0;
   }
   return 1;

@@ -5,40 +5,7 @@
 #include <functional>
 #include <utility>
 
-#if VK_HAVE_PLATFORM_UI
 #include "platform/ui/Wnd.h"
-#endif
-
-namespace {
-
-// Posts a message whose handle owns a payload: the layer calls drop when the message can never be handled.
-BOOL PostOwned(HWND window, UINT message, WPARAM wParam, LPARAM lParam, std::function<void()> drop) {
-#if VK_HAVE_PLATFORM_UI
-  return ::PostMessage(window, message, wParam, lParam, std::move(drop));
-#else
-  (void)message;
-  (void)wParam;
-  (void)lParam;
-  (void)window;
-  drop();
-  return FALSE;
-#endif
-}
-
-BOOL PostToWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (window == nullptr) return FALSE;
-#if VK_HAVE_PLATFORM_UI
-  return ::PostMessage(window, message, wParam, lParam);
-#else
-  // Without the window layer there is no window to reach.
-  (void)message;
-  (void)wParam;
-  (void)lParam;
-  return FALSE;
-#endif
-}
-
-}  // namespace
 
 BOOL CNotifyQueue::Post(HWND window, UINT message, int type, const void* payload, std::size_t size) {
   if (window == nullptr) return FALSE;
@@ -54,14 +21,15 @@ BOOL CNotifyQueue::Post(HWND window, UINT message, int type, const void* payload
   }
   // The entry is in place before the post, so a receiver on another thread can pull it at once. A message that
   // is refused, or dropped later with its window, takes its payload with it.
-  return PostOwned(window, message, static_cast<WPARAM>(type), handle, [this, handle] {
+  return ::PostMessage(window, message, static_cast<WPARAM>(type), handle, [this, handle] {
     std::lock_guard<std::mutex> lock(mutex_);
     entries_.erase(handle);
   });
 }
 
 BOOL CNotifyQueue::PostValue(HWND window, UINT message, int type, LPARAM value) {
-  return PostToWindow(window, message, static_cast<WPARAM>(type), value);
+  if (window == nullptr) return FALSE;
+  return ::PostMessage(window, message, static_cast<WPARAM>(type), value);
 }
 
 BOOL CNotifyQueue::Pull(LPARAM handle, void* buffer, int* type) {

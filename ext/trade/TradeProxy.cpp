@@ -7,6 +7,8 @@
 #include <strings.h>
 #include <vector>
 
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/login/NotifyQueue.h"
 #include "ext/trade/CAPluginLoader.h"
 #include "ext/trade/TSObject.h"
@@ -20,17 +22,10 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 
-#if VK_HAVE_KVLOG
-#include "ext/base/BaseConstants.h"
-#include "ext/base/KVLog.h"
-#define HV_LOG(level, ...) KVLogLine("TS", level, __VA_ARGS__)
-#else
-#define HV_LOG(level, ...) ((void)(level))
-#endif
-
 namespace {
 
-constexpr DWORD kLogFailure = 8;
+// The trade-service log the proxy writes its failures to.
+constexpr const char* kTradeLogName = "TS";
 
 struct Server {
   TradeServerConfig config;
@@ -216,7 +211,7 @@ BOOL HVPInit(HWND window, const char* text, int) {
   CTradeServerList list;
   std::string error;
   if (!list.Load(ServerFilePath(), &error)) {
-    HV_LOG(kLogFailure, "HVPInit: the trade-server list cannot be read: %s", error.c_str());
+    KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: the trade-server list cannot be read: %s", error.c_str());
     return FALSE;
   }
   std::vector<Server> old;
@@ -334,7 +329,7 @@ BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
   if (HVTestIsFailing(HvOp::GetTSPlugin)) return FALSE;
   std::string error;
   if (!CTSPluginLoader::Load(HVGetProgramFolder(), Str(module), out, &error)) {
-    HV_LOG(kLogFailure, "HVPGetTSPlugin: %s", error.c_str());
+    KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPGetTSPlugin: %s", error.c_str());
     return FALSE;
   }
   return TRUE;
@@ -348,7 +343,7 @@ BOOL HVPGetCAObject(const char* pluginName, ICAPlugin** out) {
   if (HVTestIsFailing(HvOp::GetCAObject)) return FALSE;
   std::string error;
   if (!CCAPluginLoader::Load(HVGetProgramFolder(), Str(pluginName), out, &error)) {
-    HV_LOG(kLogFailure, "HVPGetCAObject: %s", error.c_str());
+    KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPGetCAObject: %s", error.c_str());
     return FALSE;
   }
   return TRUE;
