@@ -91,16 +91,26 @@ BOOL CStockMgr::AddNotifyWnd(HWND hwnd) {
 BOOL CStockMgr::RemoveNotifyWnd(HWND hwnd) {
   auto it = std::find(m_notifyWnds.begin(), m_notifyWnds.end(), hwnd);
   if (it == m_notifyWnds.end()) return FALSE;
+  const size_t index = static_cast<size_t>(it - m_notifyWnds.begin());
   m_notifyWnds.erase(it);
+  for (size_t* next : m_relayCursors)
+    if (index < *next) --*next;
   return TRUE;
 }
 
-// The list is read again at every step: a window that unregisters while it handles the message shifts the
-// later ones down (the next one is skipped this time), one that registers is reached in the same relay.
+// The list is read again at every step: a window that registers while a handler runs is reached in the same
+// relay; one that unregisters (itself or another) gets nothing more, and the windows after it are still reached.
 BOOL CStockMgr::SendNotifyWndMsg(UINT message, WPARAM wParam, LPARAM lParam) {
   const DWORD start = RelayNow();
-  for (size_t i = 0; i < m_notifyWnds.size(); ++i) {
-    const HWND hwnd = m_notifyWnds[i];
+  size_t next = 0;
+  m_relayCursors.push_back(&next);
+  struct CursorScope {
+    std::vector<size_t*>& cursors;
+    size_t* cursor;
+    ~CursorScope() { cursors.erase(std::find(cursors.begin(), cursors.end(), cursor)); }
+  } scope{m_relayCursors, &next};
+  while (next < m_notifyWnds.size()) {
+    const HWND hwnd = m_notifyWnds[next++];
     if (hwnd != nullptr && ::IsWindow(hwnd)) ::SendMessage(hwnd, message, wParam, lParam);
   }
   if (message == WM_HQ_DATA_NOTIFY && wParam == kHqsTradeInfoChange && lParam != 0)

@@ -137,6 +137,9 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
 
  private:
   std::vector<HWND> m_notifyWnds;
+  // Where each relay running now stands (a relayed handler may start another): the index of the next window it
+  // reaches. A removal before that index moves it back, so a removal never makes a relay skip a window.
+  std::vector<size_t*> m_relayCursors;
   std::unique_ptr<CKVSymbolListMgr> m_listMgr;
   std::unique_ptr<CKVTitleMgr> m_titleMgr;
   std::string m_htmlHost;

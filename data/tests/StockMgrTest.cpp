@@ -161,19 +161,46 @@ TEST_F(StockMgrRelayTest, SymbolListChangesAreRelayedAsLoginNotices) {
   }
 }
 
-TEST_F(StockMgrRelayTest, TheListIsReadAgainAtEveryStep) {
-  for (int i = 0; i < 3; ++i) mgr.AddNotifyWnd(Hwnd(i));
-  // "a" unregisters itself while it handles the message: "b" moves into its place and misses this relay.
-  windows[0]->onMessage = [this] { mgr.RemoveNotifyWnd(Hwnd(0)); };
-  mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
-  EXPECT_EQ(Receivers(), (std::vector<std::string>{"a", "c"}));
-  // A window that registers during a relay is reached in the same relay.
-  log.clear();
-  RecordingWnd late("late", &log);
-  ASSERT_TRUE(late.CreateHidden("Late"));
-  windows[1]->onMessage = [&] { mgr.AddNotifyWnd(late.GetSafeHwnd()); };
-  mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
-  EXPECT_EQ(Receivers(), (std::vector<std::string>{"b", "c", "late"}));
+TEST_F(StockMgrRelayTest, ChangesToTheListDuringARelayNeverMakeItMissAWindow) {
+  enum Change { kRemove, kAdd };
+  struct Case {
+    const char* name;
+    int actor;  // the window whose handler changes the list, in the first relay only
+    Change change;
+    int target;  // the window removed, or added (3: "late", registered by nobody else)
+    std::vector<std::string> first;
+    std::vector<std::string> second;  // the relay after it
+  };
+  const Case cases[] = {
+      {"a window removes itself", 0, kRemove, 0, {"a", "b", "c"}, {"b", "c"}},
+      {"the last window removes itself", 2, kRemove, 2, {"a", "b", "c"}, {"a", "b"}},
+      {"a window removes an earlier one", 1, kRemove, 0, {"a", "b", "c"}, {"b", "c"}},
+      {"a window removes a later one", 0, kRemove, 2, {"a", "b"}, {"a", "b"}},
+      {"a window adds another", 1, kAdd, 3, {"a", "b", "c", "late"}, {"a", "b", "c", "late"}},
+  };
+  windows.push_back(std::make_unique<RecordingWnd>("late", &log));
+  ASSERT_TRUE(windows.back()->CreateHidden("PaneLate"));
+  for (const Case& c : cases) {
+    for (int i = 0; i < 4; ++i) mgr.RemoveNotifyWnd(Hwnd(i));
+    for (int i = 0; i < 3; ++i) mgr.AddNotifyWnd(Hwnd(i));
+    bool done = false;
+    windows[c.actor]->onMessage = [&] {
+      if (done) return;
+      done = true;
+      if (c.change == kRemove) {
+        EXPECT_TRUE(mgr.RemoveNotifyWnd(Hwnd(c.target))) << c.name;
+      } else {
+        EXPECT_TRUE(mgr.AddNotifyWnd(Hwnd(c.target))) << c.name;
+      }
+    };
+    log.clear();
+    mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
+    EXPECT_EQ(Receivers(), c.first) << c.name;
+    log.clear();
+    mgr.SendNotifyWndMsg(WM_HQ_DATA_NOTIFY, kHqsQuote, 0);
+    EXPECT_EQ(Receivers(), c.second) << c.name;
+    windows[c.actor]->onMessage = nullptr;
+  }
 }
 
 TEST_F(StockMgrRelayTest, AGoneWindowIsSkippedButStaysRegistered) {
