@@ -642,23 +642,46 @@ void CFrameMgr::DestroyRemainingFrames() {
   }
 }
 
-CWnd* CFrameMgr::ModalCommandMarker() { return reinterpret_cast<CWnd*>(static_cast<std::intptr_t>(-1)); }
-
 void CFrameMgr::BringForModal() { SetForegroundWindow(); }
 
-BOOL CFrameMgr::IsLoginDialogUp(BOOL bringToFront) {
-  try {
-    CWnd* marker = modalMarker_;
-    if (marker == nullptr || marker == ModalCommandMarker()) return FALSE;
-    // The marker only holds a dialog while the runner shows it; its window must still be the live one.
-    HWND hwnd = marker->GetSafeHwnd();
-    if (hwnd == nullptr || CWnd::FromHandle(hwnd) != marker) return FALSE;
-    if (dynamic_cast<ILoginDialogMark*>(marker) == nullptr) return FALSE;
-    if (bringToFront) marker->SetForegroundWindow();
-    return TRUE;
-  } catch (...) {
-    return FALSE;
+void CFrameMgr::MarkModalCommand() {
+  ClearModalMark();
+  modalMark_ = ModalMark::Command;
+}
+
+void CFrameMgr::MarkModalDialog(HWND dialog) {
+  ClearModalMark();
+  modalMark_ = ModalMark::Dialog;
+  modalDialog_ = dialog;
+}
+
+void CFrameMgr::MarkModalDialog(std::function<HWND()> handleOf) {
+  ClearModalMark();
+  modalMark_ = ModalMark::Dialog;
+  modalDialogHandleOf_ = std::move(handleOf);
+}
+
+void CFrameMgr::ClearModalMark() {
+  modalMark_ = ModalMark::None;
+  modalDialog_ = nullptr;
+  modalDialogHandleOf_ = nullptr;
+}
+
+CWnd* CFrameMgr::GetModalDialog() const {
+  if (modalMark_ != ModalMark::Dialog) return nullptr;
+  if (modalDialog_ == nullptr && modalDialogHandleOf_) {
+    modalDialog_ = modalDialogHandleOf_();
+    if (modalDialog_ != nullptr) modalDialogHandleOf_ = nullptr;
   }
+  // A window that is gone is no longer in the table: nothing is found, nothing freed is touched.
+  return CWnd::FromHandle(modalDialog_);
+}
+
+BOOL CFrameMgr::IsLoginDialogUp(BOOL bringToFront) {
+  CWnd* dialog = GetModalDialog();
+  if (dialog == nullptr || dynamic_cast<ILoginDialogMark*>(dialog) == nullptr) return FALSE;
+  if (bringToFront) dialog->SetForegroundWindow();
+  return TRUE;
 }
 
 std::string CFrameMgr::GetStateText(int state) {
@@ -825,10 +848,10 @@ void CFrameMgr::RunTradeServerCommand(UINT id) {
 
 void CFrameMgr::RunMarkedForward(UINT forwardId) {
   // The main frame's handler may open library dialogs: the close and tray handlers see the marker.
-  SetModalMarker(ModalCommandMarker());
+  MarkModalCommand();
   if (!ForwardToMainFrame(WM_COMMAND, forwardId, 0))
     MainLog()(kLogInfo).Write("CFrameMgr command %u: no main frame took it", forwardId);
-  SetModalMarker(nullptr);
+  ClearModalMark();
 }
 
 void CFrameMgr::ToggleShowPopup() {
@@ -935,12 +958,9 @@ LRESULT CFrameMgr::OnOfflineLogout() {
 LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
   if (mouseMessage == WM_LBUTTONDBLCLK) return 1;
   if (mouseMessage != WM_LBUTTONUP && mouseMessage != WM_RBUTTONUP) return 0;
-  CWnd* marker = modalMarker_;
-  if (marker != nullptr) {
+  if (modalMark_ != ModalMark::None) {
     // A dialog of the modal runner comes forward instead of the menu; a marked command shows nothing.
-    if (marker != ModalCommandMarker() && ::IsWindow(marker->GetSafeHwnd()) &&
-        CWnd::FromHandle(marker->GetSafeHwnd()) == marker)
-      marker->SetForegroundWindow();
+    if (CWnd* dialog = GetModalDialog()) dialog->SetForegroundWindow();
     return 1;
   }
   // The program is on its way out while it waits for the other users of the login service.
@@ -1013,9 +1033,9 @@ LRESULT CFrameMgr::OnTimeChange() {
 void CFrameMgr::RunSwitchConnectionCommand() {
   // The switch may open library dialogs (the login dialog): the close and tray handlers see the marker.
   MainLog()(kLogInfo).Write("CFrameMgr connection switch (connected %d)", IsServiceConnected());
-  SetModalMarker(ModalCommandMarker());
+  MarkModalCommand();
   SwitchConnection(kSwitchModeUser);
-  SetModalMarker(nullptr);
+  ClearModalMark();
 }
 
 LRESULT CFrameMgr::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -1203,9 +1223,7 @@ LRESULT CFrameMgr::OnOpenMainFrame() { return CreateMainFrames(1, nullptr) ? 1 :
 void CFrameMgr::OnClose() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnClose");
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
-  CWnd* marker = modalMarker_;
-  if (marker != nullptr && marker != ModalCommandMarker() && ::IsWindow(marker->GetSafeHwnd()))
-    marker->SendMessage(WM_COMMAND, IDCANCEL, 0);
+  if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
   if (CKvIni(theApp.GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);

@@ -75,17 +75,26 @@ class CFrameMgr : public CWnd {
   // through it. Any window type with DoModal() runs; a null dialog answers 1 at once.
   template <class Dialog>
   int RunModal(Dialog* dialog) {
-    SetModalMarker(dialog);
-    if (dialog == nullptr) return 1;
-    ModalMarkerReset reset{this};
+    if (dialog == nullptr) {
+      ClearModalMark();
+      return 1;
+    }
+    // The dialog's window exists only once DoModal made it: until then the mark asks the dialog (which outlives
+    // this call) for its handle, and from then on it keeps the handle.
+    MarkModalDialog([dialog] { return dialog->GetSafeHwnd(); });
+    ModalMarkReset reset{this};
     BringForModal();
     return static_cast<int>(dialog->DoModal());
   }
-  // The modal marker: null, the dialog the runner shows, or ModalCommandMarker() while a command that opens
-  // library dialogs runs.
-  void SetModalMarker(CWnd* marker) { modalMarker_ = marker; }
-  CWnd* GetModalMarker() const { return modalMarker_; }
-  static CWnd* ModalCommandMarker();
+  // The modal mark: none; a command that may open library dialogs runs; or the runner shows a dialog. The dialog
+  // is kept by its window handle and looked up in the window table, so a dialog that is gone is found nowhere.
+  enum class ModalMark { None, Command, Dialog };
+  ModalMark GetModalMark() const { return modalMark_; }
+  void MarkModalCommand();
+  void MarkModalDialog(HWND dialog);
+  void ClearModalMark();
+  // The window of the dialog the runner shows; null when none runs or its window is gone.
+  CWnd* GetModalDialog() const;
   // TRUE when the modal runner shows a live login dialog (one carrying ILoginDialogMark); with bringToFront it
   // comes to the foreground.
   BOOL IsLoginDialogUp(BOOL bringToFront);
@@ -201,10 +210,11 @@ class CFrameMgr : public CWnd {
   BOOL OnCopyData(CWnd* from, COPYDATASTRUCT* data) override;
 
  private:
-  struct ModalMarkerReset {
+  struct ModalMarkReset {
     CFrameMgr* owner;
-    ~ModalMarkerReset() { owner->SetModalMarker(nullptr); }
+    ~ModalMarkReset() { owner->ClearModalMark(); }
   };
+  void MarkModalDialog(std::function<HWND()> handleOf);
   void BringForModal();
   LRESULT OnShellCommand(WPARAM wParam);
   LRESULT OnOpenMainFrame();
@@ -250,7 +260,10 @@ class CFrameMgr : public CWnd {
   // The trade connection the main frames last reported (state and text), for their indicators.
   int tradeConnState_ = 0;
   std::string tradeConnText_;
-  CWnd* modalMarker_ = nullptr;
+  ModalMark modalMark_ = ModalMark::None;
+  // The marked dialog's window, and until the dialog has one, how to ask the running dialog for it.
+  mutable HWND modalDialog_ = nullptr;
+  mutable std::function<HWND()> modalDialogHandleOf_;
   std::vector<CMainFrame*> mainFrames_;
   std::vector<ConnStateListener> connStateListeners_;
   int framesToClose_ = 0;

@@ -533,7 +533,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
         !frameMgr->GetTrayNotices()->CreateTrayIcon(frameMgr, IsTradeEdition()))
       MainLog()(kLogNotice).Write("KvcInitPos no tray icon (the desktop has no tray)");
     KvcMgr().GetMgrKvs()->SetConnState(KVSIsLogin() ? 2 : 0);
-    frameMgr->SetModalMarker(nullptr);
+    frameMgr->ClearModalMark();
     frameMgr->SetForegroundWindow();
   }
   KvcMgr().CloseSplash();

@@ -59,7 +59,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
     if (dlg == nullptr) return IDCANCEL;
     ++loginDialogs;
     // The dialog runs through the frame manager's modal runner, which marks it for the close and tray handlers.
-    markerWasDialog = frameMgr.GetModalMarker() == request.dialog && frameMgr.IsLoginDialogUp(FALSE);
+    markerWasDialog = frameMgr.GetModalDialog() == request.dialog && frameMgr.IsLoginDialogUp(FALSE);
     dlg->SetDlgItemText(IDC_LOGIN_USER, "demo");
     dlg->SetDlgItemText(IDC_LOGIN_PASSWORD, password);
     dlg->CheckDlgButton(IDC_LOGIN_AUTO, BST_UNCHECKED);
@@ -88,7 +88,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
   ASSERT_TRUE(PumpMessagesUntil([&] { return KVSIsLogin() != FALSE; }, 20000));
   EXPECT_EQ(loginDialogs, 1);
   EXPECT_TRUE(markerWasDialog);
-  EXPECT_EQ(frameMgr.GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr.GetModalMark(), CFrameMgr::ModalMark::None);
   EXPECT_EQ(GetUserSettings().LoginName(), "demo");
   // Connected, the connect command is greyed and the disconnect offered.
   EXPECT_FALSE(frameMgr.IsCommandEnabled(1940));

@@ -299,7 +299,7 @@ TEST_F(FrameMgrCommandsTest, ADisabledCommandDoesNotRun) {
   // 1941 while not connected: the switch does not run, nothing is asked or closed.
   Command(ID_CMD_DISCONNECT);
   EXPECT_TRUE(asked_.empty());
-  EXPECT_EQ(frameMgr_->GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_->GetModalMark(), CFrameMgr::ModalMark::None);
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 2);
 }
 
@@ -355,7 +355,7 @@ TEST_F(FrameMgrCommandsTest, SystemCommandsLeaveTheFrameManagerAsItIs) {
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 1);
   // A set-up request without its text opens nothing and answers 0.
   EXPECT_EQ(frameMgr_->SendMessage(WM_SETUP_ALERT, 0, 0), 0);
-  EXPECT_EQ(frameMgr_->GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_->GetModalMark(), CFrameMgr::ModalMark::None);
 }
 
 TEST_F(FrameMgrCommandsTest, TrayClicksAskForTheMenuOnlyWhenNothingElseIsUp) {
@@ -379,7 +379,11 @@ TEST_F(FrameMgrCommandsTest, TrayClicksAskForTheMenuOnlyWhenNothingElseIsUp) {
   };
   for (const Case& c : cases) {
     int before = frameMgr_->GetPopupListRequests();
-    frameMgr_->SetModalMarker(c.commandMarker ? CFrameMgr::ModalCommandMarker() : nullptr);
+    if (c.commandMarker) {
+      frameMgr_->MarkModalCommand();
+    } else {
+      frameMgr_->ClearModalMark();
+    }
     frameMgr_->EnableMainFrames(c.frameDisabled ? FALSE : TRUE);
     EXPECT_EQ(frameMgr_->SendMessage(WM_TRAY_NOTIFY, 0, c.mouse), c.answer) << "mouse " << c.mouse;
     // The menu request is posted: it arrives once the queue runs.
@@ -388,7 +392,7 @@ TEST_F(FrameMgrCommandsTest, TrayClicksAskForTheMenuOnlyWhenNothingElseIsUp) {
   }
   EXPECT_EQ(tracked, 2);
   CMenu::SetTrackResponder(previousTrack);
-  frameMgr_->SetModalMarker(nullptr);
+  frameMgr_->ClearModalMark();
   frameMgr_->EnableMainFrames(TRUE);
 }
 

@@ -43,7 +43,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     previous_ = SetModalResponder([this](const ModalRequest& request) {
       Modal seen;
       seen.dialog = request.dialog != nullptr;
-      seen.markerIsDialog = seen.dialog && frameMgr_.GetModalMarker() == request.dialog;
+      seen.markerIsDialog = seen.dialog && frameMgr_.GetModalDialog() == request.dialog;
       seen.loginDialog = dynamic_cast<ILoginDialogMark*>(request.dialog) != nullptr;
       seen.loginUp = frameMgr_.IsLoginDialogUp(FALSE);
       modals_.push_back(seen);
@@ -99,7 +99,7 @@ TEST_F(FrameMgrConnectionTest, ConnectRunsTheLoginDialogThroughTheModalRunner) {
   EXPECT_TRUE(modals_[0].loginDialog);
   EXPECT_TRUE(modals_[0].loginUp);
   // After the switch: the marker is clear and the connect reset the login information item.
-  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_.GetModalMark(), CFrameMgr::ModalMark::None);
   char value[16] = {};
   ASSERT_TRUE(KVSGetUserInfo(kUserInfoConnectReset, value, sizeof value, ""));
   EXPECT_STREQ(value, "0");
@@ -145,7 +145,7 @@ TEST_F(FrameMgrConnectionTest, TheDisconnectCommandIsTheSameSwitch) {
   EXPECT_EQ(GetServiceConnState(), 0);
   EXPECT_EQ(GetUserSettings().GetAutoLoginMode(), kAutoLoginOff);
   EXPECT_TRUE(modals_.empty());
-  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_.GetModalMark(), CFrameMgr::ModalMark::None);
 }
 
 TEST_F(FrameMgrConnectionTest, ALoginDoneAgainSetsTheFrameManagersReloginState) {

@@ -2,6 +2,7 @@
 // login dialog among them is found; the connection-state texts and what a state change hands on.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ class FrameMgrModalTest : public ::testing::Test {
   void Answer(int result, Seen* seen) {
     previous_ = SetModalResponder([this, result, seen](const ModalRequest& request) {
       ++seen->runs;
-      seen->markerIsDialog = request.dialog != nullptr && frameMgr_.GetModalMarker() == request.dialog;
+      seen->markerIsDialog = request.dialog != nullptr && frameMgr_.GetModalDialog() == request.dialog;
       seen->loginUp = frameMgr_.IsLoginDialogUp(TRUE);
       return result;
     });
@@ -93,7 +94,7 @@ TEST_F(FrameMgrModalTest, ADialogIsTheMarkerWhileItRunsAndALoginDialogIsFound) {
     EXPECT_TRUE(seen.markerIsDialog);
     EXPECT_EQ(seen.loginUp, c.loginDialog ? TRUE : FALSE);
     // Cleared when the dialog ended.
-    EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+    EXPECT_EQ(frameMgr_.GetModalMark(), CFrameMgr::ModalMark::None);
     EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
     SetModalResponder(previous_);
   }
@@ -109,7 +110,7 @@ TEST_F(FrameMgrModalTest, ClosingTheFrameManagerCancelsTheDialogItRuns) {
   PlainDlg dlg;
   EXPECT_EQ(frameMgr_.RunModal(&dlg), IDCANCEL);
   EXPECT_FALSE(::IsWindow(frameWnd));
-  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_.GetModalMark(), CFrameMgr::ModalMark::None);
 }
 
 TEST_F(FrameMgrModalTest, ANullDialogAnswersOneWithoutAModal) {
@@ -117,18 +118,65 @@ TEST_F(FrameMgrModalTest, ANullDialogAnswersOneWithoutAModal) {
   Answer(IDCANCEL, &seen);
   EXPECT_EQ(frameMgr_.RunModal(static_cast<CDialog*>(nullptr)), 1);
   EXPECT_EQ(seen.runs, 0);
-  EXPECT_EQ(frameMgr_.GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_.GetModalMark(), CFrameMgr::ModalMark::None);
 }
 
-TEST_F(FrameMgrModalTest, OnlyALiveLoginDialogCounts) {
-  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
-  frameMgr_.SetModalMarker(CFrameMgr::ModalCommandMarker());
-  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
-  // A login dialog object whose window does not exist (not running) is no login dialog up.
-  LoginMarkedDlg notRunning;
-  frameMgr_.SetModalMarker(&notRunning);
-  EXPECT_FALSE(frameMgr_.IsLoginDialogUp(FALSE));
-  frameMgr_.SetModalMarker(nullptr);
+// A window that says it is a login dialog: the runner's marks are about windows, found by their handles.
+class LoginMarkedWnd : public CWnd, public ILoginDialogMark {};
+
+TEST_F(FrameMgrModalTest, OnlyALiveLoginDialogCountsAndAGoneOneIsFoundNowhere) {
+  enum Mark { kNone, kCommand, kLiveLogin, kLivePlain, kGoneLogin, kNoWindow };
+  struct Case {
+    const char* name;
+    Mark mark;
+    BOOL up;
+    bool found;
+  };
+  const Case cases[] = {
+      {"no mark", kNone, FALSE, false},
+      {"a command runs", kCommand, FALSE, false},
+      {"a live login dialog", kLiveLogin, TRUE, true},
+      {"a live dialog of another kind", kLivePlain, FALSE, true},
+      {"a login dialog whose window is gone and whose object is freed", kGoneLogin, FALSE, false},
+      {"a login dialog without a window", kNoWindow, FALSE, false},
+  };
+  for (const Case& c : cases) {
+    auto login = std::make_unique<LoginMarkedWnd>();
+    CWnd plain;
+    switch (c.mark) {
+      case kNone:
+        frameMgr_.ClearModalMark();
+        break;
+      case kCommand:
+        frameMgr_.MarkModalCommand();
+        break;
+      case kLiveLogin:
+        ASSERT_TRUE(login->CreateHidden("Login"));
+        frameMgr_.MarkModalDialog(login->GetSafeHwnd());
+        break;
+      case kLivePlain:
+        ASSERT_TRUE(plain.CreateHidden("Plain"));
+        frameMgr_.MarkModalDialog(plain.GetSafeHwnd());
+        break;
+      case kGoneLogin:
+        ASSERT_TRUE(login->CreateHidden("Login"));
+        frameMgr_.MarkModalDialog(login->GetSafeHwnd());
+        login->DestroyWindow();
+        login.reset();
+        break;
+      case kNoWindow:
+        frameMgr_.MarkModalDialog(login->GetSafeHwnd());
+        break;
+    }
+    EXPECT_EQ(frameMgr_.IsLoginDialogUp(TRUE), c.up) << c.name;
+    EXPECT_EQ(frameMgr_.GetModalDialog() != nullptr, c.found) << c.name;
+    // While anything is marked, a tray click brings the dialog forward (when there is one) instead of the menu.
+    if (c.mark != kNone) {
+      EXPECT_EQ(frameMgr_.SendMessage(WM_TRAY_NOTIFY, 0, WM_RBUTTONUP), 1) << c.name;
+    }
+    frameMgr_.ClearModalMark();
+    if (plain.GetSafeHwnd() != nullptr) plain.DestroyWindow();
+  }
 }
 
 TEST_F(FrameMgrModalTest, StateTextsAndToolTips) {

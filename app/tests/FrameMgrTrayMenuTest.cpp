@@ -262,7 +262,7 @@ TEST_F(FrameMgrTrayMenuTest, TheChosenItemRunsItsCommand) {
   pick_ = ID_CMD_DISCONNECT;
   Click(WM_RBUTTONUP, 3000);
   EXPECT_EQ(tracked_, 2);
-  EXPECT_EQ(frameMgr_->GetModalMarker(), nullptr);
+  EXPECT_EQ(frameMgr_->GetModalMark(), CFrameMgr::ModalMark::None);
   EXPECT_TRUE(asked_.empty());
 }
 
@@ -316,7 +316,7 @@ TEST_F(FrameMgrTrayMenuTest, CommandsWithoutTheirWindowsRunNothing) {
   for (UINT id : ids) {
     frameMgr_->SendMessage(WM_COMMAND, id, 0);
     EXPECT_TRUE(asked_.empty()) << "command " << id;
-    EXPECT_EQ(frameMgr_->GetModalMarker(), nullptr) << "command " << id;
+    EXPECT_EQ(frameMgr_->GetModalMark(), CFrameMgr::ModalMark::None) << "command " << id;
   }
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 1);
 }
