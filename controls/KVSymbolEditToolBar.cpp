@@ -159,7 +159,7 @@ BYTE CKVSymbolEditToolBar::GetExecuteOnKillFocus() const { return m_box ? m_box-
 void CKVSymbolEditToolBar::ShowBar(BOOL arm, BOOL focus) {
   if (arm) {
     if (m_armed) return;
-    SetTimer(kSymbolBarShowTimerId, kSymbolBarShowDelayMs);
+    StartShowDelay();
     m_armed = true;
     return;
   }
@@ -167,9 +167,25 @@ void CKVSymbolEditToolBar::ShowBar(BOOL arm, BOOL focus) {
   if (focus) FocusEdit();
 }
 
+void CKVSymbolEditToolBar::StartShowDelay() {
+  if (m_showDelay.start) {
+    m_showDelay.start(kSymbolBarShowDelayMs);
+  } else {
+    SetTimer(kSymbolBarShowTimerId, kSymbolBarShowDelayMs);
+  }
+}
+
+void CKVSymbolEditToolBar::StopShowDelay() {
+  if (m_showDelay.stop) {
+    m_showDelay.stop();
+  } else {
+    KillTimer(kSymbolBarShowTimerId);
+  }
+}
+
 void CKVSymbolEditToolBar::HideBar(BOOL disarm) {
   if (disarm && m_armed) {
-    KillTimer(kSymbolBarShowTimerId);
+    StopShowDelay();
     m_armed = false;
   }
   ShowWindow(SW_HIDE);
@@ -200,7 +216,7 @@ void CKVSymbolEditToolBar::OnTimer(UINT_PTR id) {
     return;
   }
   // The timer fires once; the mark stays so later hovers do nothing until the owner disarms.
-  KillTimer(kSymbolBarShowTimerId);
+  StopShowDelay();
   ::SendMessage(m_owner, WM_PANE_REBIND, 0, 0);
 }
 
@@ -213,7 +229,7 @@ void CKVSymbolEditToolBar::OnPaint(CDC&) {
 
 void CKVSymbolEditToolBar::OnDestroy() {
   m_paintHook.Remove();
-  KillTimer(kSymbolBarShowTimerId);
+  StopShowDelay();
   if (m_box && m_box->GetSafeHwnd() != nullptr) m_box->DestroyWindow();
   CToolBar::OnDestroy();
 }

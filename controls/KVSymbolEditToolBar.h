@@ -4,6 +4,7 @@
 // is asked (WM_PANE_REBIND) to show the bar; the owner disarms it when the mouse leaves. Its own paint manager
 // draws the bar and the box in the owner's colours.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,13 @@ class CKVSymbolEditToolBar : public CToolBar {
   // With disarm, an armed timer is stopped and the mark cleared; the bar is hidden.
   void HideBar(BOOL disarm);
   BOOL IsArmed() const { return m_armed ? TRUE : FALSE; }
+  // The show delay's timer: by default the bar's own window timer (kSymbolBarShowTimerId); a test hands its own
+  // start and stop and fires it by sending the bar WM_TIMER with that id.
+  struct ShowDelayTimer {
+    std::function<void(UINT ms)> start;
+    std::function<void()> stop;
+  };
+  void SetShowDelayTimer(ShowDelayTimer timer) { m_showDelay = std::move(timer); }
 
   // The box's text; empty without a box.
   std::string GetEditText() const;
@@ -75,10 +83,13 @@ class CKVSymbolEditToolBar : public CToolBar {
   void MeasureDropDown();
   void InstallPainting();
   void ResizeBox(int width, int height);
+  void StartShowDelay();
+  void StopShowDelay();
 
   std::unique_ptr<CKVSymbolEditComboBox> m_box;
   CToolBarPaintManager m_paintManager;
   CToolBarPaintHook m_paintHook;
   bool m_armed = false;
+  ShowDelayTimer m_showDelay;
   HWND m_owner = nullptr;
 };

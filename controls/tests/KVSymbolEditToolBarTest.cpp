@@ -37,30 +37,58 @@ class OwnerWnd : public CWnd {
 };
 }  // namespace
 
+namespace {
+
+// The show delay as the test drives it: the bar starts and stops it, the test fires it when it likes; a timer
+// that is not running never fires.
+struct DelayTimer {
+  int starts = 0;
+  UINT ms = 0;
+  bool running = false;
+  CKVSymbolEditToolBar::ShowDelayTimer Hooks() {
+    return {[this](UINT delay) {
+              ++starts;
+              ms = delay;
+              running = true;
+            },
+            [this] { running = false; }};
+  }
+  void Fire(CKVSymbolEditToolBar& bar) const {
+    if (running) ::SendMessage(bar.GetSafeHwnd(), WM_TIMER, kSymbolBarShowTimerId, 0);
+  }
+};
+
+}  // namespace
+
 TEST(KVSymbolEditToolBarTest, ManyHoversArmTheTimerOnceAndOneRebindFollows) {
   OwnerWnd owner;
   ASSERT_TRUE(owner.Create("Chart", "chart", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  DelayTimer timer;
   CKVSymbolEditToolBar bar;
+  bar.SetShowDelayTimer(timer.Hooks());
   ASSERT_TRUE(bar.CreateSymbolBar(&owner, kFrameSymbolBarId, {}));
   EXPECT_FALSE(bar.IsWindowVisible()) << "created hidden";
-  for (int i = 0; i < 10; ++i) {
-    bar.ShowBar(TRUE, FALSE);
-    SpinFor(20);
-  }
+  for (int i = 0; i < 10; ++i) bar.ShowBar(TRUE, FALSE);
   EXPECT_TRUE(bar.IsArmed());
+  EXPECT_EQ(timer.starts, 1);
+  EXPECT_EQ(timer.ms, kSymbolBarShowDelayMs);
   EXPECT_FALSE(bar.IsWindowVisible()) << "arming shows nothing";
-  ASSERT_TRUE(SpinUntil([&owner] { return owner.rebinds > 0; }, 4000));
+  timer.Fire(bar);
   EXPECT_EQ(owner.rebinds, 1);
+  EXPECT_FALSE(timer.running) << "the timer fires once";
   bar.ShowBar(TRUE, FALSE);
-  SpinFor(2300);
+  timer.Fire(bar);
+  EXPECT_EQ(timer.starts, 1);
   EXPECT_EQ(owner.rebinds, 1) << "after firing, a hover does not re-arm until the owner disarms";
 
   bar.HideBar(TRUE);
   EXPECT_FALSE(bar.IsArmed());
   bar.ShowBar(TRUE, FALSE);
   EXPECT_TRUE(bar.IsArmed());
+  EXPECT_EQ(timer.starts, 2);
   bar.HideBar(TRUE);
-  SpinFor(2300);
+  EXPECT_FALSE(timer.running);
+  timer.Fire(bar);
   EXPECT_EQ(owner.rebinds, 1) << "a disarmed timer never fires";
 
   bar.ShowBar(FALSE, FALSE);
@@ -107,7 +135,8 @@ TEST(KVSymbolEditToolBarTest, LosingTheFocusExecutesOnceButNotRightAfterTheList)
   ASSERT_TRUE(box->List().ClickRow(0));
   EXPECT_EQ(owner.executed.size(), 2u);
   other.FocusEdit();
-  SpinFor(100);
+  // The box has handled its focus loss once it no longer has the focus.
+  ASSERT_TRUE(SpinUntil([box] { return box->HasEditFocus() == FALSE; }, 2000));
   EXPECT_EQ(owner.executed.size(), 2u) << "the focus loss after the list's execute does not execute again";
 
   box->SetExecuteOnKillFocus(0);
@@ -116,7 +145,7 @@ TEST(KVSymbolEditToolBarTest, LosingTheFocusExecutesOnceButNotRightAfterTheList)
   bar.FocusEdit();
   ASSERT_TRUE(SpinUntil([box] { return box->HasEditFocus() != FALSE; }, 2000));
   other.FocusEdit();
-  SpinFor(100);
+  ASSERT_TRUE(SpinUntil([box] { return box->HasEditFocus() == FALSE; }, 2000));
   EXPECT_EQ(owner.executed.size(), 2u);
   bar.DestroyWindow();
   other.DestroyWindow();

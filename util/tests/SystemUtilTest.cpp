@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <sstream>
 #include <thread>
 
 #include "platform/ui/Bitmap.h"
@@ -60,6 +63,28 @@ TEST(WebLinksTest, ValidUrls) {
   }
 }
 
+// This process's child processes that are still there (running, or ended and not yet reaped) with their
+// command lines, arguments joined by spaces.
+std::vector<std::pair<pid_t, std::string>> ChildProcesses() {
+  std::vector<std::pair<pid_t, std::string>> children;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    // "pid (name) state ppid ...": the name may hold spaces and parentheses, so read on after the last ')'.
+    const std::string stat = ReadAll(entry.path() / "stat");
+    const size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(stat.substr(close + 1));
+    char state = 0;
+    long parent = 0;
+    if (!(rest >> state >> parent) || parent != static_cast<long>(getpid())) continue;
+    std::string commandLine = ReadAll(entry.path() / "cmdline");
+    std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
+    children.emplace_back(static_cast<pid_t>(std::stol(name)), commandLine);
+  }
+  return children;
+}
+
 TEST(WebLinksTest, LinksReachTheOpenerAsOneArgumentWithoutAShell) {
   TempDir dir;
   std::string opener = dir / "opener.sh";
@@ -80,14 +105,28 @@ TEST(WebLinksTest, LinksReachTheOpenerAsOneArgumentWithoutAShell) {
   ASSERT_TRUE(OpenUrlInChrome("https://example.com/x"));
   EXPECT_EQ(WaitForFile(record), "1\n[https://example.com/x]\nEND\n");
 
-  // Only http and https addresses are handed out.
-  std::filesystem::remove(record);
+  // Only http and https addresses are handed out. This opener never ends by itself (it waits on a pipe nobody
+  // writes), and a start returns only once the program runs, so an opener started for a refused link would
+  // still be this process's child when the call has returned.
+  const std::string waiting = dir / "waiting-opener.sh";
+  const std::string pipe = dir / "never-written";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  {
+    std::ofstream script(waiting);
+    script << "#!/bin/sh\nread -r line < '" << pipe << "'\n";
+  }
+  chmod(waiting.c_str(), 0700);
+  SetUrlOpeners(waiting, "");
   for (const char* refused : {"file:///etc/passwd", "ftp://example.com/x", "javascript:alert(1)", "ohttp://x/y",
                               "http://example.com/a\nb", ""}) {
     EXPECT_FALSE(OpenUrlWithDefaultBrowser(refused)) << refused;
+    EXPECT_FALSE(OpenUrlInChrome(refused)) << refused;
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  EXPECT_FALSE(std::filesystem::exists(record));
+  for (const auto& [pid, commandLine] : ChildProcesses()) {
+    if (commandLine.find(waiting) == std::string::npos) continue;
+    ADD_FAILURE() << "an opener was started: " << commandLine;
+    kill(pid, SIGKILL);
+  }
   SetUrlOpeners("xdg-open", "google-chrome");
 }
 
