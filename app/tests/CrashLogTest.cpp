@@ -31,6 +31,10 @@ volatile int g_zero = 0;
 volatile int g_result = 0;
 volatile int g_never = -1;
 
+// The faults are meant: the undefined-behaviour checks of a sanitized build must let them reach the handler.
+__attribute__((noinline, no_sanitize("undefined"))) void WriteNowhere() { *g_nowhere = 1; }
+__attribute__((noinline, no_sanitize("undefined"))) void DivideByZero() { g_result = 7 / g_zero; }
+
 int Deep(int depth) {
   volatile char pad[2048];
   pad[0] = static_cast<char>(depth);
@@ -66,8 +70,8 @@ TEST(ProgramCrashLog, AFaultingChildLeavesItsStackUnderLog) {
     std::function<void()> crash;
   };
   const std::vector<Row> rows = {
-      {"write through a null pointer", SIGSEGV, [] { *g_nowhere = 1; }},
-      {"division by zero", SIGFPE, [] { g_result = 7 / g_zero; }},
+      {"write through a null pointer", SIGSEGV, [] { WriteNowhere(); }},
+      {"division by zero", SIGFPE, [] { DivideByZero(); }},
       {"stack overflow", SIGSEGV, [] { g_result = Deep(0); }},
       {"abort", SIGABRT, [] { std::abort(); }},
   };
@@ -115,7 +119,7 @@ TEST(ProgramCrashLog, AHandlerReplacedByALibraryIsPutBack) {
     if (ReassertCrashHandler()) _exit(5);  // still ours
     std::signal(SIGSEGV, SIG_DFL);          // what a library might do
     if (!ReassertCrashHandler()) _exit(6);
-    *g_nowhere = 1;
+    WriteNowhere();
     _exit(3);
   }
   int status = 0;
