@@ -495,7 +495,7 @@ class Receiver : public CWnd {
   }
 
  public:
-  static constexpr UINT kEnd = 0x0400 + 777;
+  static constexpr UINT kEnd = WM_USER + 777;
 };
 
 class ExitWaiterTest : public ::testing::Test {
