@@ -8,6 +8,7 @@
 #include "app/UrlMacros.h"
 #include "config/ColorSet.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/WinError.h"
 #include "platform/core/RegistryStore.h"
 
 namespace fs = std::filesystem;
@@ -19,11 +20,27 @@ const char* const kPageMapTemplate =
 
 std::string Join(const std::string& folder, const std::string& name) { return ResolveWinPath(folder, name); }
 
+// Each file is copied whole or not at all, so an interrupted copy never leaves a half-written page or list in
+// the other user's folders.
+void CopyOneFile(const std::string& from, const std::string& to) {
+  if (!CopyFileAtomic(from, to))
+    MainLog()(kShellLogFailure).Write("CopyUserData: %s not copied: error %lu", from.c_str(),
+                                      static_cast<unsigned long>(GetLastError()));
+}
+
 void CopyTree(const std::string& from, const std::string& to) {
   std::error_code ec;
   if (!fs::exists(from, ec)) return;  // a missing source is skipped
   fs::create_directories(to, ec);
-  fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+  for (auto it = fs::recursive_directory_iterator(from, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    const fs::path target = fs::path(to) / fs::relative(it->path(), from);
+    if (it->is_directory(ec)) {
+      fs::create_directories(target, ec);
+    } else if (it->is_regular_file(ec)) {
+      CopyOneFile(it->path().string(), target.string());
+    }
+  }
   if (ec) MainLog()(kShellLogFailure).Write("CopyUserData: %s not copied: %s", from.c_str(), ec.message().c_str());
 }
 
@@ -64,11 +81,8 @@ void CFrameDataUtil::CopyUserData(const std::string& first, const std::string& s
   const std::string toData = Join(to, "\\Data");
   CreateFolderTree(toData);
   for (const std::string& file : UserDataFiles()) {
-    std::error_code ec;
     const std::string source = Join(from, "\\Data\\" + file);
-    if (!fs::exists(source, ec)) continue;
-    fs::copy_file(source, Join(to, "\\Data\\" + file), fs::copy_options::overwrite_existing, ec);
-    if (ec) MainLog()(kShellLogFailure).Write("CopyUserData: %s not copied: %s", source.c_str(), ec.message().c_str());
+    if (PathExists(source)) CopyOneFile(source, Join(to, "\\Data\\" + file));
   }
 }
 

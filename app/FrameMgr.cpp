@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -417,20 +416,10 @@ BOOL CFrameMgr::WriteScreenshotNow() {
     MainLog()(kLogFailure).Write("CFrameMgr screenshot %s: no main frame", screenshotPath_.c_str());
     return FALSE;
   }
-  // The picture is written again at login: it goes to a file beside and replaces the old one in one step, so
-  // whoever looks at the file never sees half a picture.
-  const std::string partial = screenshotPath_ + ".part";
-  std::error_code error;
-  if (!frame->WriteScreenshot(partial)) {
-    std::filesystem::remove(partial, error);
+  // The picture is written again at login; it replaces the old one in one step, so whoever looks at the file
+  // never sees half a picture.
+  if (!frame->WriteScreenshot(screenshotPath_)) {
     MainLog()(kLogFailure).Write("CFrameMgr screenshot %s not written", screenshotPath_.c_str());
-    return FALSE;
-  }
-  std::filesystem::rename(partial, screenshotPath_, error);
-  if (error) {
-    std::filesystem::remove(partial, error);
-    MainLog()(kLogFailure).Write("CFrameMgr screenshot %s not written (cannot replace the file)",
-                                 screenshotPath_.c_str());
     return FALSE;
   }
   MainLog()(kLogInfo).Write("CFrameMgr screenshot written to %s", screenshotPath_.c_str());

@@ -17,6 +17,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvcUtil.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/WinError.h"
 
 namespace {
 
@@ -62,15 +63,11 @@ bool GetKey(Key& key) {
   if (PathExists(path)) return false;
   if (!CreateFolderTree(folder)) return false;
   if (RAND_bytes(key.data(), static_cast<int>(key.size())) != 1) return false;
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-  if (fd < 0) return ReadKey(path, key);  // another process made it meanwhile
-  bool ok = write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) && fsync(fd) == 0;
-  close(fd);
-  if (!ok) {
-    RemoveFile(path);
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CProtectedStore: cannot write the key file");
-  }
-  return ok;
+  const std::string content(reinterpret_cast<const char*>(key.data()), key.size());
+  if (CreateFileAtomic(path, content, 0600)) return true;
+  if (GetLastError() == ERROR_ALREADY_EXISTS) return ReadKey(path, key);  // another process made it meanwhile
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CProtectedStore: cannot write the key file");
+  return false;
 }
 
 }  // namespace

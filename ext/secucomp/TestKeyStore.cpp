@@ -1,12 +1,12 @@
 #include "ext/secucomp/TestKeyStore.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <json/writer.h>
 
 #include "ext/secucomp/SecuCompApi.h"
 #include "ext/secucomp/SignerKeyGen.h"
+#include "platform/core/FileSystem.h"
 
 namespace {
 constexpr const char* kKeyFolder = "SecuCompStore";
@@ -40,7 +40,6 @@ bool CTestKeyStore::AddSigner(const std::string& signerId, const std::string& si
 }
 
 bool CTestKeyStore::Save() const {
-  std::ofstream out(folder_ + "/" + kSecuCompStoreFile, std::ios::binary | std::ios::trunc);
-  out << "// Test-only key store made by a test.\n" << Json::StyledWriter().write(root_);
-  return static_cast<bool>(out);
+  return WriteFileAtomic(folder_ + "/" + kSecuCompStoreFile,
+                         "// Test-only key store made by a test.\n" + Json::StyledWriter().write(root_));
 }

@@ -364,6 +364,14 @@ bool CreateFileAtomic(const std::string& path, const std::string& content, unsig
   return WriteAtomic(path, content, static_cast<mode_t>(mode & 07777), false);
 }
 
+bool CopyFileAtomic(const std::string& from, const std::string& to) {
+  struct stat status {};
+  if (stat(from.c_str(), &status) != 0) return SetErrnoError();
+  std::string content;
+  if (!ReadFileContent(from, &content)) return false;
+  return WriteFileAtomic(to, content, static_cast<unsigned>(status.st_mode & 07777));
+}
+
 bool ReadFileContent(const std::string& path, std::string* out) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return SetErrnoError();

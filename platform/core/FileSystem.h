@@ -84,5 +84,8 @@ bool WriteFileAtomic(const std::string& path, const std::string& content, unsign
 // does not exist. When it does (another process made it meanwhile), that file stays and the result is false
 // with ERROR_ALREADY_EXISTS, so two first runs at once agree on one file and no reader sees half of it.
 bool CreateFileAtomic(const std::string& path, const std::string& content, unsigned mode);
+// Copies a file as WriteFileAtomic writes one: the copy at to is whole or not there, an old file at to stays
+// as it was when the copy fails, and the copy has the source's permission bits.
+bool CopyFileAtomic(const std::string& from, const std::string& to);
 // Reads the whole file; false when it cannot be opened or read.
 bool ReadFileContent(const std::string& path, std::string* out);

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "platform/ui/DCInternal.h"
+#include "platform/ui/ImageFile.h"
 
 CBitmap::CBitmap() : m_impl(std::make_unique<BitmapImpl>()) {}
 
@@ -53,5 +54,5 @@ BOOL CBitmap::DrawTransparent(CDC* dc, int x, int y, COLORREF transparent) const
 
 BOOL CBitmap::SaveToFile(const std::string& path) const {
   if (m_impl->selectedInto) m_impl->selectedInto->Impl()->EndBitmapPainter();
-  return m_impl->image.save(QString::fromStdString(path)) ? TRUE : FALSE;
+  return SaveImageFile(m_impl->image, path) ? TRUE : FALSE;
 }

@@ -2,10 +2,11 @@
 
 #include <QPixmap>
 
+#include "platform/ui/ImageFile.h"
 #include "platform/ui/WndInternal.h"
 
 bool RenderToPng(CWnd* wnd, const std::string& path) {
   QWidget* widget = wndlayer::WidgetOf(wnd);
   if (!widget) return false;
-  return widget->grab().save(QString::fromStdString(path), "PNG");
+  return SaveImageFile(widget->grab().toImage(), path, "PNG");
 }

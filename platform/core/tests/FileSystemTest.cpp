@@ -330,4 +330,25 @@ TEST(FileSystem, CreateFileAtomicMakesAFileOnlyWhereNoneIs) {
   EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kvlog.key"});
 }
 
+TEST(FileSystem, CopyFileAtomicCopiesWholeWithTheSourceModeOrKeepsTheOldCopy) {
+  TempDir dir;
+  const std::string source = dir / "Favorite.xml";
+  const std::string copy = dir / "copy.xml";
+  ASSERT_TRUE(WriteFileAtomic(source, std::string(10000, 's'), 0640));
+  ASSERT_TRUE(WriteFileAtomic(copy, "old copy", 0600));
+  ASSERT_TRUE(CopyFileAtomic(source, copy));
+  EXPECT_EQ(TempDir::Read(copy), std::string(10000, 's'));
+  EXPECT_EQ(ModeOf(copy), 0640u);
+
+  ASSERT_TRUE(WriteFileAtomic(copy, "old copy"));
+  {
+    FileSizeLimit limit(4096);
+    EXPECT_FALSE(CopyFileAtomic(source, copy));
+  }
+  EXPECT_EQ(TempDir::Read(copy), "old copy");
+  EXPECT_FALSE(CopyFileAtomic(dir / "missing.xml", copy));
+  EXPECT_EQ(TempDir::Read(copy), "old copy");
+  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), (std::vector<std::string>{"Favorite.xml", "copy.xml"}));
+}
+
 }  // namespace
