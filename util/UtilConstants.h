@@ -2,6 +2,29 @@
 // Numbers of the utility layer.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Messages.h"
+
+// The thread pool: its thread messages, the bounds of its waits, its default sizes and the slots it grows by.
+constexpr UINT WM_POOL_INIT = WM_USER + 200;
+constexpr UINT WM_POOL_RUN_TASK = WM_USER + 201;
+constexpr WPARAM kPoolQuitCode = 1;
+constexpr DWORD kPoolLockWaitMs = 120000;
+constexpr DWORD kPoolQuitWaitMs = 60000;
+constexpr int kPoolDefaultTableSize = 24;
+constexpr int kPoolDefaultSlots = 1024;
+constexpr int kPoolSlotGrowth = 64;
+
+// The timer thread: the interval used for 0, and how long a stop waits for the thread.
+constexpr DWORD kTimerDefaultIntervalMs = 100;
+constexpr DWORD kTimerStopWaitMs = 1000;
+
+// The folder watcher's message to its window; wParam is the change filter that fired.
+constexpr UINT WM_FOLDER_CHANGED = WM_USER + 421;
+constexpr WPARAM kFolderChangedWrite = 24;    // last write and size
+constexpr WPARAM kFolderChangedFileName = 1;  // a file created, deleted or renamed
+constexpr WPARAM kFolderChangedDirName = 2;   // a folder created, deleted or renamed
+// How long a stop waits for the watching thread.
+constexpr DWORD kWatcherStopWaitMs = 1000;
 
 // Messages appended by GetMacAddressList when no address can be listed.
 constexpr UINT IDS_MAC_NO_ADAPTER_DATA = 62675;
