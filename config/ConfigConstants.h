@@ -20,6 +20,9 @@ constexpr int kDefaultPageVersion = 100;
 // Longest user folder name accepted (one path component).
 constexpr size_t kMaxUserIdLength = 128;
 
+// How long stopping the folder watch waits for its thread.
+constexpr DWORD kFolderWatchStopWaitMs = 5000;
+
 // Resource strings of the menu configuration.
 constexpr UINT IDS_FAVORITE_MAP_NAME = 43791;
 constexpr UINT IDS_SYMBOL_MENU_URL0 = 47096;

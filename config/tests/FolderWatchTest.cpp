@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+
+#include "config/FolderWatch.h"
+#include "platform/core/tests/TempDir.h"
+
+namespace {
+
+constexpr auto kGenerous = std::chrono::seconds(10);
+
+void Touch(const std::string& path, const std::string& text = "") { std::ofstream(path, std::ios::binary) << text; }
+
+// Counts the notices it receives on the watch's thread, and notes whether the path it waits for existed at
+// one of them (so a test waits for the notice of one change, whatever other notices came before).
+class CountingListener : public IFolderWatchListener {
+ public:
+  void OnFolderChange() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++count_;
+    if (!awaited_.empty() && std::filesystem::exists(awaited_)) seen_ = true;
+    changed_.notify_all();
+  }
+  // Waits for a notice given once `path` exists (the change that makes it is made after this is set up).
+  void Await(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    awaited_ = path;
+    seen_ = false;
+  }
+  bool WaitForAwaited() {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kGenerous, [&] { return seen_; });
+  }
+  bool WaitForCount(int n) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kGenerous, [&] { return count_ >= n; });
+  }
+  int Count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+  std::string awaited_;
+  bool seen_ = false;
+};
+
+TEST(FolderWatchTest, NamesChangedAnywhereBelowTheFolderReachTheListener) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Favorites/Deep");
+  Touch(dir / "Favorites/Deep/page.xml", "x");
+  CountingListener listener;
+  CFolderWatch watch;
+  watch.SetListener(&listener);
+  watch.SetFolder(dir / "Favorites");
+  ASSERT_TRUE(watch.Start());
+  ASSERT_TRUE(watch.IsRunning());
+
+  struct Step {
+    const char* what;
+    void (*change)(const TempDir&);
+    const char* awaited;
+  };
+  const Step steps[] = {
+      {"a file renamed in a sub-folder",
+       [](const TempDir& d) { std::filesystem::rename(d / "Favorites/Deep/page.xml", d / "Favorites/Deep/p2.xml"); },
+       "Favorites/Deep/p2.xml"},
+      {"a folder made", [](const TempDir& d) { std::filesystem::create_directory(d / "Favorites/New"); },
+       "Favorites/New"},
+      {"a file made in the new folder", [](const TempDir& d) { Touch(d / "Favorites/New/n.xml"); },
+       "Favorites/New/n.xml"},
+      {"a folder made two levels down",
+       [](const TempDir& d) { std::filesystem::create_directory(d / "Favorites/Deep/x"); }, "Favorites/Deep/x"},
+      {"a folder renamed two levels down",
+       [](const TempDir& d) { std::filesystem::rename(d / "Favorites/Deep/x", d / "Favorites/Deep/y"); },
+       "Favorites/Deep/y"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    listener.Await(dir / step.awaited);
+    step.change(dir);
+    EXPECT_TRUE(listener.WaitForAwaited());
+  }
+  watch.Stop();
+  EXPECT_FALSE(watch.IsRunning());
+}
+
+TEST(FolderWatchTest, StartNeedsAPathAndAMissingFolderEndsTheThreadAtOnce) {
+  TempDir dir;
+  CFolderWatch watch;
+  watch.Stop();  // never started: nothing happens
+  EXPECT_FALSE(watch.Start());
+  EXPECT_FALSE(watch.IsRunning());
+  watch.SetFolder(dir / "missing");
+  EXPECT_TRUE(watch.Start());
+  watch.Stop();
+  EXPECT_FALSE(watch.IsRunning());
+}
+
+TEST(FolderWatchTest, SettingAnotherFolderStopsTheWatchOfTheFirst) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "one");
+  std::filesystem::create_directories(dir / "two");
+  CountingListener listener;
+  CFolderWatch watch;
+  watch.SetListener(&listener);
+  watch.SetFolder(dir / "one");
+  ASSERT_TRUE(watch.Start());
+  watch.SetFolder(dir / "two");
+  EXPECT_FALSE(watch.IsRunning());
+  ASSERT_TRUE(watch.Start());
+  Touch(dir / "one/a.txt");
+  Touch(dir / "two/b.txt");
+  ASSERT_TRUE(listener.WaitForCount(1));
+  watch.Stop();
+  EXPECT_EQ(listener.Count(), 1);
+}
+
+}  // namespace
