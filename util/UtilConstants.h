@@ -18,6 +18,12 @@ constexpr int kPoolSlotGrowth = 64;
 constexpr DWORD kTimerDefaultIntervalMs = 100;
 constexpr DWORD kTimerStopWaitMs = 1000;
 
+// Trading sessions: the quote fields holding a symbol's trading dates (field 3, the quote time, is the fallback),
+// and the time value that means no time.
+constexpr int kFieldFirstTradeDate = 124;
+constexpr int kFieldSecondTradeDate = 125;
+constexpr long long kNoSessionTime = -2147483648LL;
+
 // The folder watcher's message to its window; wParam is the change filter that fired.
 constexpr UINT WM_FOLDER_CHANGED = WM_USER + 421;
 constexpr WPARAM kFolderChangedWrite = 24;    // last write and size
