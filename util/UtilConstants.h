@@ -24,6 +24,12 @@ constexpr int kFieldFirstTradeDate = 124;
 constexpr int kFieldSecondTradeDate = 125;
 constexpr long long kNoSessionTime = -2147483648LL;
 
+// Registry copies: the longest key or value name, the longest text value (bytes) and the longest sub-key name
+// of a tree deletion.
+constexpr DWORD kRegNameMax = 1024;
+constexpr DWORD kRegTextMax = 65535;
+constexpr DWORD kRegSubKeyNameMax = 260;
+
 // The folder watcher's message to its window; wParam is the change filter that fired.
 constexpr UINT WM_FOLDER_CHANGED = WM_USER + 421;
 constexpr WPARAM kFolderChangedWrite = 24;    // last write and size
