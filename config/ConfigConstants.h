@@ -23,6 +23,10 @@ constexpr size_t kMaxUserIdLength = 128;
 // How long stopping the folder watch waits for its thread.
 constexpr DWORD kFolderWatchStopWaitMs = 5000;
 
+// The strategy-store settings file in the install folder, and the utility interface's one setting.
+constexpr const char* kStrategyStoreFile = "StrategyStoreURL.xml";
+constexpr const char* kPropShowAlertHistDlg = "m_bShowAlertHistDlg";
+
 // Resource strings of the menu configuration.
 constexpr UINT IDS_FAVORITE_MAP_NAME = 43791;
 constexpr UINT IDS_SYMBOL_MENU_URL0 = 47096;

@@ -30,6 +30,14 @@ constexpr DWORD kRegNameMax = 1024;
 constexpr DWORD kRegTextMax = 65535;
 constexpr DWORD kRegSubKeyNameMax = 260;
 
+// Alert texts: the names of trigger kinds 0 and 1 (kind 0 is also the kind of a sensor alert whose "WS" is 0),
+// the kind of any other sensor alert, and the sides of "BSType" 2 and 1.
+constexpr UINT IDS_TRIGGER_KIND_STRATEGY = 64119;
+constexpr UINT IDS_TRIGGER_KIND_PRICE = 64126;
+constexpr UINT IDS_SENSOR_KIND_OTHER = 63007;
+constexpr UINT IDS_ALERT_SIDE_SELL = 64131;
+constexpr UINT IDS_ALERT_SIDE_BUY = 64132;
+
 // The folder watcher's message to its window; wParam is the change filter that fired.
 constexpr UINT WM_FOLDER_CHANGED = WM_USER + 421;
 constexpr WPARAM kFolderChangedWrite = 24;    // last write and size
