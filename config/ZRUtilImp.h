@@ -8,6 +8,7 @@
 
 class CZRUtilImp : public IZRUitl {
  public:
+  virtual ~CZRUtilImp() = default;
   // "TRUE" or "FALSE" for "m_bShowAlertHistDlg"; empty for any other name.
   std::string GetProperty(const std::string& name) override;
   // Sets the parameter in memory (not saved) from "TRUE", "FALSE" or a number; FALSE for any other name.

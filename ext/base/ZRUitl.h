@@ -1,15 +1,18 @@
 #pragma once
-// The utility interface the alert libraries obtain from the application (interface id 20): settings by name.
+// The utility interface the alert libraries obtain from the application (interface id 20). The application
+// interface's header carries this class word for word: the two must stay identical (one class, one layout)
+// until that header includes this one.
 
 #include <string>
 
 #include "platform/core/WinTypes.h"
 
+// Properties by name that the alert libraries read and write ("m_bShowAlertHistDlg": "TRUE" or "FALSE").
 class IZRUitl {
  public:
-  // The setting's text; empty for a name the program does not know.
   virtual std::string GetProperty(const std::string& name) = 0;
-  // FALSE for a name the program does not know.
   virtual BOOL SetProperty(const std::string& name, const std::string& value) = 0;
-  virtual ~IZRUitl() = default;
+
+ protected:
+  ~IZRUitl() = default;
 };
