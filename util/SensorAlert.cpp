@@ -76,7 +76,13 @@ void ParseSensorAlert(std::shared_ptr<PushedAlertRecord>& out, const std::string
   Json::Value root;
   std::string errors;
   std::istringstream in(json);
-  if (Json::parseFromStream(builder, in, &root, &errors) && root.isObject()) {
+  bool parsed = false;
+  try {
+    parsed = Json::parseFromStream(builder, in, &root, &errors);
+  } catch (const Json::Exception&) {
+    // Nesting deeper than the reader's limit is thrown, not reported: it is a text that does not parse.
+  }
+  if (parsed && root.isObject()) {
     PushedAlertRecord& r = *record;
     r.symbolId = GetJsonString("Symbol", root);
     r.sensorId = GetJsonString("SensorID", root);

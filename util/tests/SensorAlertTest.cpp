@@ -2,7 +2,9 @@
 
 #include <json/value.h>
 
+#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "ext/base/RcFile.h"
 #include "util/SensorAlert.h"
@@ -100,8 +102,14 @@ TEST_F(SensorAlertTest, MembersFillTheRecordAndAnythingElseLeavesTheDefault) {
       {"42", [](PushedAlertRecord&) {}},
       {"", [](PushedAlertRecord&) {}},
   };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.json);
+  // Nesting deeper than the reader goes: refused like any text that does not parse, not thrown at the caller.
+  const std::string deep = std::string(1200, '[');
+  const std::string deepInside = R"({"Symbol":"2330.TW","Nested":)" + deep;
+  std::vector<Row> all(std::begin(rows), std::end(rows));
+  all.push_back({deep.c_str(), [](PushedAlertRecord&) {}});
+  all.push_back({deepInside.c_str(), [](PushedAlertRecord&) {}});
+  for (const Row& row : all) {
+    SCOPED_TRACE(std::string(row.json).substr(0, 80));
     PushedAlertRecord expected;
     row.expect(expected);
     std::shared_ptr<PushedAlertRecord> out = std::make_shared<PushedAlertRecord>();
