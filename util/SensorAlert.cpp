@@ -73,6 +73,8 @@ void ParseSensorAlert(std::shared_ptr<PushedAlertRecord>& out, const std::string
   auto record = std::make_shared<PushedAlertRecord>();
   Json::CharReaderBuilder builder;
   builder["collectComments"] = true;
+  // An alert is one flat object: nesting past a few levels is refused early instead of being recursed through.
+  builder["stackLimit"] = kSensorAlertMaxNesting;
   Json::Value root;
   std::string errors;
   std::istringstream in(json);

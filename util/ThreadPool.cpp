@@ -56,7 +56,37 @@ struct WorkerEntry {
   bool Taken() const { return id != std::thread::id(); }
 };
 
-using TimedLock = std::unique_lock<std::timed_mutex>;
+// A lock whose waits can be bounded, built on a plain mutex: the standard timed mutex waits through a call
+// that the thread checker of the sanitizer build does not follow.
+class BoundedMutex {
+ public:
+  void lock() {
+    std::unique_lock<std::mutex> guard(mutex_);
+    freed_.wait(guard, [this] { return !held_; });
+    held_ = true;
+  }
+  template <class Rep, class Period>
+  bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout) {
+    std::unique_lock<std::mutex> guard(mutex_);
+    if (!freed_.wait_for(guard, timeout, [this] { return !held_; })) return false;
+    held_ = true;
+    return true;
+  }
+  void unlock() {
+    {
+      std::lock_guard<std::mutex> guard(mutex_);
+      held_ = false;
+    }
+    freed_.notify_one();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  bool held_ = false;
+};
+
+using TimedLock = std::unique_lock<BoundedMutex>;
 
 // Every wait for one of the pool's locks is bounded; one that runs out is logged and its operation gives up
 // without touching what the lock guards.
@@ -76,7 +106,7 @@ std::unique_ptr<CThreadPool> g_programPool;
 // are plain in-process mutexes: no other process can open them.
 struct CThreadPool::State {
   // The client lock guards everything but the queue.
-  std::timed_mutex clientMutex;
+  BoundedMutex clientMutex;
   std::condition_variable_any released;  // a worker gave up its table entry
   std::vector<WorkerEntry> threads;
   int running = -1;
@@ -87,7 +117,7 @@ struct CThreadPool::State {
   std::deque<Slot> slots;  // a deque, so growing never moves a slot the queue points to
   std::vector<std::thread> finished;  // threads whose entries were released, to be joined
 
-  std::timed_mutex queueMutex;
+  BoundedMutex queueMutex;
   std::deque<Slot*> queue;
 
   WorkerEntry* Find(std::thread::id id) {

@@ -37,6 +37,8 @@ constexpr UINT IDS_TRIGGER_KIND_PRICE = 64126;
 constexpr UINT IDS_SENSOR_KIND_OTHER = 63007;
 constexpr UINT IDS_ALERT_SIDE_SELL = 64131;
 constexpr UINT IDS_ALERT_SIDE_BUY = 64132;
+// How deep a pushed alert's JSON may nest.
+constexpr int kSensorAlertMaxNesting = 16;
 
 // The folder watcher's message to its window; wParam is the change filter that fired.
 constexpr UINT WM_FOLDER_CHANGED = WM_USER + 421;

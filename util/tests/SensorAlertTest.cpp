@@ -102,12 +102,18 @@ TEST_F(SensorAlertTest, MembersFillTheRecordAndAnythingElseLeavesTheDefault) {
       {"42", [](PushedAlertRecord&) {}},
       {"", [](PushedAlertRecord&) {}},
   };
-  // Nesting deeper than the reader goes: refused like any text that does not parse, not thrown at the caller.
-  const std::string deep = std::string(1200, '[');
-  const std::string deepInside = R"({"Symbol":"2330.TW","Nested":)" + deep;
+  // An alert nests 16 levels at most (the object counts as one); deeper is refused like a text that does not
+  // parse, and never thrown at the caller.
+  const auto nested = [](int arrays) {
+    return R"({"Symbol":"2330.TW","Nested":)" + std::string(arrays, '[') + std::string(arrays, ']') + "}";
+  };
+  const std::string deepest = nested(kSensorAlertMaxNesting - 1);
+  const std::string tooDeep = nested(kSensorAlertMaxNesting);
+  const std::string unclosed = std::string(1200, '[');
   std::vector<Row> all(std::begin(rows), std::end(rows));
-  all.push_back({deep.c_str(), [](PushedAlertRecord&) {}});
-  all.push_back({deepInside.c_str(), [](PushedAlertRecord&) {}});
+  all.push_back({deepest.c_str(), [](PushedAlertRecord& r) { r.symbolId = "2330.TW"; }});
+  all.push_back({tooDeep.c_str(), [](PushedAlertRecord&) {}});
+  all.push_back({unclosed.c_str(), [](PushedAlertRecord&) {}});
   for (const Row& row : all) {
     SCOPED_TRACE(std::string(row.json).substr(0, 80));
     PushedAlertRecord expected;
