@@ -22,7 +22,9 @@ BOOL CTimerThread::Start(HWND target, UINT message, DWORD intervalMs) {
 void CTimerThread::Loop(std::shared_ptr<Shared> shared, HWND target, UINT message, DWORD intervalMs) {
   std::unique_lock<std::mutex> lock(shared->mutex);
   for (;;) {
+    shared->paused = !shared->stop && shared->balance <= 0;
     shared->changed.wait(lock, [&] { return shared->stop || shared->balance > 0; });
+    shared->paused = false;
     if (shared->stop) return;
     // Posted under the lock that Stop takes, so nothing goes out once Stop has returned.
     ::PostMessage(target, message, 0, 0);
@@ -63,4 +65,10 @@ int CTimerThread::GetResumeBalance() const {
   if (!shared_) return 0;
   std::lock_guard<std::mutex> lock(shared_->mutex);
   return shared_->balance;
+}
+
+BOOL CTimerThread::IsPaused() const {
+  if (!shared_) return FALSE;
+  std::lock_guard<std::mutex> lock(shared_->mutex);
+  return shared_->paused ? TRUE : FALSE;
 }

@@ -29,6 +29,8 @@ class CTimerThread {
   void Resume();
 
   BOOL IsRunning() const { return thread_.IsStarted(); }
+  // TRUE while the thread waits for its balance to turn positive (it posts nothing then).
+  BOOL IsPaused() const;
   // The balance of resumes over suspends since Start (which counts one resume).
   int GetResumeBalance() const;
   DWORD GetInterval() const { return interval_; }
@@ -38,6 +40,7 @@ class CTimerThread {
     std::mutex mutex;
     std::condition_variable changed;
     bool stop = false;
+    bool paused = false;
     int balance = 0;
   };
   static void Loop(std::shared_ptr<Shared> shared, HWND target, UINT message, DWORD intervalMs);

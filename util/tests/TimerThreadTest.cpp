@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
 #include "util/TimerThread.h"
@@ -54,6 +56,39 @@ TEST(TimerThreadTest, AStopWakesTheThreadInItsWaitOrItsPauseAndNothingIsPostedAf
     timer.Suspend();  // nothing without a thread
     EXPECT_EQ(timer.GetResumeBalance(), 0);
   }
+}
+
+TEST(TimerThreadTest, SuspendsPauseThePostsUntilTheResumesOutweighThem) {
+  constexpr WPARAM kFence = 99;  // posted by the test: every tick posted before it has arrived with it
+  CRecordingWnd wnd(kTick);
+  ASSERT_TRUE(wnd.CreateHidden("Timer"));
+  const auto ticks = [&] { return std::count(wnd.received.begin(), wnd.received.end(), WPARAM{0}); };
+  const auto drain = [&] {
+    wnd.received.push_back(kFence - 1);  // a mark, so the fence seen is the one posted now
+    ::PostMessage(wnd.GetSafeHwnd(), kTick, kFence, 0);
+    return SpinUntil([&] { return wnd.received.back() == kFence; });
+  };
+  CTimerThread timer;
+  ASSERT_TRUE(timer.Start(wnd.GetSafeHwnd(), kTick, 1));
+  ASSERT_TRUE(SpinUntil([&] { return ticks() >= 2; }));
+  EXPECT_FALSE(timer.IsPaused());
+
+  timer.Suspend();
+  timer.Suspend();
+  ASSERT_TRUE(SpinUntil([&] { return timer.IsPaused() == TRUE; }));
+  ASSERT_TRUE(drain());
+  const auto whilePaused = ticks();
+  timer.Resume();  // the balance is 0: still paused
+  EXPECT_EQ(timer.GetResumeBalance(), 0);
+  EXPECT_TRUE(timer.IsPaused());
+  ASSERT_TRUE(drain());
+  EXPECT_EQ(ticks(), whilePaused);
+
+  timer.Resume();
+  EXPECT_EQ(timer.GetResumeBalance(), 1);
+  EXPECT_TRUE(SpinUntil([&] { return ticks() > whilePaused; }));
+  EXPECT_TRUE(timer.Stop());
+  EXPECT_FALSE(timer.IsPaused());
 }
 
 }  // namespace
