@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <vector>
 
 #include "config/FolderWatch.h"
 #include "platform/core/tests/TempDir.h"
@@ -89,6 +91,59 @@ TEST(FolderWatchTest, NamesChangedAnywhereBelowTheFolderReachTheListener) {
   }
   watch.Stop();
   EXPECT_FALSE(watch.IsRunning());
+}
+
+// At each notice, on the watch's thread, notes how many of the marks (files the test makes one after the other)
+// exist. At the first notice it writes the contents of the given files before it lets the watch go on: the
+// writes are then the only change pending when the watch looks again.
+class WritingListener : public IFolderWatchListener {
+ public:
+  WritingListener(std::vector<std::string> marks, std::vector<std::string> written)
+      : marks_(std::move(marks)), written_(std::move(written)) {}
+  void OnFolderChange() override {
+    std::lock_guard<std::mutex> lock(mutex_);
+    int existing = 0;
+    for (const std::string& mark : marks_) existing += std::filesystem::exists(mark) ? 1 : 0;
+    if (seen_.empty())
+      for (const std::string& file : written_) Touch(file, "longer contents");
+    seen_.push_back(existing);
+    changed_.notify_all();
+  }
+  bool WaitForMarks(int n) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kGenerous, [&] { return !seen_.empty() && seen_.back() >= n; });
+  }
+  std::vector<int> Seen() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return seen_;
+  }
+
+ private:
+  std::vector<std::string> marks_;
+  std::vector<std::string> written_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<int> seen_;
+};
+
+TEST(FolderWatchTest, WritingOnlyAFilesContentsCallsNoListener) {
+  TempDir dir;
+  std::filesystem::create_directories(dir / "Favorites/Deep");
+  Touch(dir / "Favorites/top.xml", "x");
+  Touch(dir / "Favorites/Deep/page.xml", "x");
+  WritingListener listener({dir / "Favorites/first.xml", dir / "Favorites/second.xml"},
+                           {dir / "Favorites/top.xml", dir / "Favorites/Deep/page.xml"});
+  CFolderWatch watch;
+  watch.SetListener(&listener);
+  watch.SetFolder(dir / "Favorites");
+  ASSERT_TRUE(watch.Start());
+  Touch(dir / "Favorites/first.xml");
+  ASSERT_TRUE(listener.WaitForMarks(1));
+  Touch(dir / "Favorites/second.xml");
+  ASSERT_TRUE(listener.WaitForMarks(2));
+  watch.Stop();
+  // One notice per new name; the writes between them gave none.
+  EXPECT_EQ(listener.Seen(), (std::vector<int>{1, 2}));
 }
 
 TEST(FolderWatchTest, StartNeedsAPathAndAMissingFolderEndsTheThreadAtOnce) {
