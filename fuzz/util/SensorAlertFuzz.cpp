@@ -9,7 +9,22 @@
 #include "util/SensorAlert.h"
 #include "util/UtilConstants.h"
 
+namespace {
+
+// The language strings the record's texts come from, loaded once; none of them may be empty, or the checks
+// below could not tell a foreign text from a missing one.
+bool LoadStrings() {
+  if (!kvRCFileInitFromFolder(VK_FUZZ_RES_DIR, "TW")) return false;
+  for (UINT id : {IDS_ALERT_SIDE_BUY, IDS_ALERT_SIDE_SELL, IDS_TRIGGER_KIND_STRATEGY, IDS_SENSOR_KIND_OTHER})
+    if (LoadString(id).empty()) return false;
+  return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const bool loaded = LoadStrings();
+  if (!loaded) std::abort();
   std::shared_ptr<PushedAlertRecord> record;
   ParseSensorAlert(record, std::string(reinterpret_cast<const char*>(data), size));
   if (!record) std::abort();
