@@ -1,0 +1,158 @@
+#include "util/SignedProgram.h"
+
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <memory>
+
+#include <openssl/pem.h>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvcUtil.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Profile.h"
+#include "util/DownloadConstants.h"
+#include "util/HttpFetcher.h"
+#include "util/HttpText.h"
+#include "util/OpenSslHolders.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr DWORD kSignatureFetchTimeoutMs = 30000;
+constexpr int kHttpOk = 200;
+
+BOOL Refuse(std::string* reason, const std::string& why) {
+  const std::string text = OpenSslFailure(why);
+  if (reason != nullptr) *reason = text;
+  return FALSE;
+}
+
+}  // namespace
+
+std::string CSignedProgram::SignerFromIni(const std::string& iniPath) {
+  const std::string named = GetPrivateProfileStringA(kUpdateSection, kUpdateSignerKey, std::string(), iniPath);
+  if (named.empty() || named.front() == '/') return named;
+  const size_t slash = iniPath.rfind('/');
+  return ResolveWinPath(slash == std::string::npos ? std::string(".") : iniPath.substr(0, slash), named);
+}
+
+std::string CSignedProgram::DefaultSigner() { return SignerFromIni(CKvcUtil::GetModulePath(nullptr) + "/kv.ini"); }
+
+std::string CSignedProgram::SignatureUrl(const std::string& fileUrl) {
+  const size_t cut = fileUrl.find_first_of("?#");
+  if (cut == std::string::npos) return fileUrl + kSignatureSuffix;
+  return fileUrl.substr(0, cut) + kSignatureSuffix + fileUrl.substr(cut);
+}
+
+BOOL CSignedProgram::FetchSignature(const std::string& fileUrl, const std::string& filePath,
+                                    const std::string& caFile) {
+  const std::string target = SignaturePath(filePath);
+  RemoveFile(target);  // a signature of an earlier file never stands in for this one's
+  CHttpFetcher fetcher;
+  fetcher.SetCaFile(caFile);
+  fetcher.OpenSession();
+  const int status = fetcher.Request(SignatureUrl(fileUrl), nullptr, 0, std::string(), std::string(),
+                                     kSignatureFetchTimeoutMs);
+  fetcher.CloseSession();
+  const size_t length = static_cast<size_t>(fetcher.GetResponseLength());
+  if (status != kHttpOk || length == 0 || length > kMaxSignatureBytes) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "No signature for %s (status %d, %zu bytes)",
+              UrlForLog(fileUrl).c_str(), status, length);
+    return FALSE;
+  }
+  return WriteFileAtomic(target, std::string(fetcher.GetResponseData(), length)) ? TRUE : FALSE;
+}
+
+BOOL CSignedProgram::Verify(const std::string& file, std::string* reason) const {
+  ERR_clear_error();
+  if (m_signer.empty()) return Refuse(reason, "no signer certificate is named");
+  BioPtr certIn(BIO_new_file(m_signer.c_str(), "rb"));
+  X509Ptr signer(certIn ? PEM_read_bio_X509(certIn.get(), nullptr, nullptr, nullptr) : nullptr);
+  if (!signer) return Refuse(reason, "cannot read the signer certificate " + m_signer);
+
+  FileStatus status;
+  const std::string signaturePath = SignaturePath(file);
+  if (!GetFileStatus(signaturePath, &status) || status.isFolder || status.size > kMaxSignatureBytes) {
+    return Refuse(reason, "no usable signature " + signaturePath);
+  }
+  BioPtr signatureIn(BIO_new_file(signaturePath.c_str(), "rb"));
+  CmsPtr cms(signatureIn ? d2i_CMS_bio(signatureIn.get(), nullptr) : nullptr);
+  if (!cms) return Refuse(reason, "the signature is no CMS signed data");
+  BioPtr content(BIO_new_file(file.c_str(), "rb"));
+  if (!content) return Refuse(reason, "cannot read " + file);
+
+  // The configured certificate is the trust anchor itself, whether or not it is a root.
+  X509StorePtr store(X509_STORE_new());
+  X509StackPtr extra(sk_X509_new_null());
+  if (!store || !extra || X509_STORE_add_cert(store.get(), signer.get()) != 1 ||
+      sk_X509_push(extra.get(), signer.get()) <= 0) {
+    return Refuse(reason, "cannot set up the check");
+  }
+  X509_STORE_set_flags(store.get(), X509_V_FLAG_PARTIAL_CHAIN);
+  if (CMS_verify(cms.get(), extra.get(), store.get(), content.get(), nullptr, CMS_BINARY) != 1) {
+    return Refuse(reason, "the signature does not verify");
+  }
+  return TRUE;
+}
+
+pid_t CSignedProgram::Start(const std::string& file, const std::vector<std::string>& args,
+                            std::string* reason) const {
+  std::string why;
+  if (!Verify(file, &why)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s is not started: %s", file.c_str(), why.c_str());
+    if (reason != nullptr) *reason = why;
+    return -1;
+  }
+  struct stat mode {};
+  if (::stat(file.c_str(), &mode) != 0 || ::chmod(file.c_str(), (mode.st_mode & 07777) | S_IXUSR) != 0) {
+    if (reason != nullptr) *reason = "cannot make " + file + " executable";
+    return -1;
+  }
+  std::vector<std::string> words;
+  words.push_back(file);
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+
+  // The child gets default signal handling, no blocked signals, ordinary scheduling and none of our files.
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_init(&actions);
+  sigset_t none, all;
+  sigemptyset(&none);
+  sigfillset(&all);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &all);
+  struct sched_param normal {};
+  posix_spawnattr_setschedpolicy(&attr, SCHED_OTHER);
+  posix_spawnattr_setschedparam(&attr, &normal);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSCHEDULER);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  pid_t pid = -1;
+  const int error = posix_spawn(&pid, file.c_str(), &actions, &attr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attr);
+  if (error != 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s cannot start (error %d)", file.c_str(), error);
+    if (reason != nullptr) *reason = "cannot start " + file;
+    return -1;
+  }
+  return pid;
+}
+
+int CSignedProgram::Wait(pid_t pid) {
+  if (pid <= 0) return -1;
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+    if (errno != EINTR) return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
