@@ -84,8 +84,10 @@ int CHttpFetcher::CrackUrl(std::string& url, std::string& host, std::string& pat
     std::string crackedHost = CurlText(parts, CURLUPART_HOST);
     std::string crackedPath = CurlText(parts, CURLUPART_PATH);
     if (!query.empty()) crackedPath += "?" + query;
-    const std::string portText = CurlText(parts, CURLUPART_PORT, CURLU_DEFAULT_PORT);
-    if (!crackedHost.empty() && crackedHost.size() <= kMaxUrlHostLength && crackedPath.size() <= kMaxUrlPathLength) {
+    const int crackedPort = std::atoi(CurlText(parts, CURLUPART_PORT, CURLU_DEFAULT_PORT).c_str());
+    // libcurl takes port 0, which reaches no server.
+    if (!crackedHost.empty() && crackedHost.size() <= kMaxUrlHostLength && crackedPath.size() <= kMaxUrlPathLength &&
+        crackedPort > 0) {
       if (scheme == "http" || scheme == "https") kind = kUrlHttp;
       if (scheme == "ftp") kind = kUrlFtp;
     }
@@ -93,7 +95,7 @@ int CHttpFetcher::CrackUrl(std::string& url, std::string& host, std::string& pat
       url = CurlText(parts, CURLUPART_URL);
       host = crackedHost;
       path = crackedPath;
-      port = std::atoi(portText.c_str());
+      port = crackedPort;
     }
   }
   curl_url_cleanup(parts);

@@ -31,6 +31,7 @@ TEST(HttpFetcherTest, CrackUrl) {
       {"mailto:a@b.example", kUrlOther, "", "", "", 0},
       {"file:///etc/passwd", kUrlOther, "", "", "", 0},
       {"not a url", kUrlOther, "", "", "", 0},
+      {"http://@h.example:0/x.exe", kUrlOther, "", "", "", 0},  // port 0 reaches no server
   };
   for (const auto& row : rows) {
     std::string url = row.url, host, path;
