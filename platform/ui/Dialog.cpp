@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -19,6 +20,7 @@
 
 struct DialogLoop {
   QEventLoop* loop = nullptr;
+  std::unique_ptr<QObject> keys;  // the dialog keys' filter while the window exists
 };
 
 namespace {
@@ -108,20 +110,21 @@ BOOL CDialog::OnCommand(WPARAM wParam, LPARAM) {
 }
 
 void CDialog::EndDialog(int result) {
-  if (!running_) return;
+  if (!running_) {
+    if (!modeless_ || m_hWnd == nullptr) return;
+    result_ = result;
+    ShowWindow(SW_HIDE);  // a modeless dialog
+    return;
+  }
   result_ = result;
   running_ = false;
   if (loop_->loop) loop_->loop->quit();
 }
 
-INT_PTR CDialog::DoModal() {
-  if (m_hWnd) return -1;
-  CDialogTemplate tpl;
-  BuildTemplate(tpl);
-  CWnd* parent = parentWnd_ != nullptr && parentWnd_->m_hWnd != nullptr ? parentWnd_ : nullptr;
-  if (!CreateEx(0, "#32770", tpl.GetCaption(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                CRect(0, 0, tpl.GetWidth(), tpl.GetHeight()), parent, 0)) {
-    return -1;
+bool CDialog::CreateDialogWindow(CWnd* parent, DWORD style, const CDialogTemplate& tpl) {
+  if (!CreateEx(0, "#32770", tpl.GetCaption(), style & ~WS_VISIBLE, CRect(0, 0, tpl.GetWidth(), tpl.GetHeight()),
+                parent, 0)) {
+    return false;
   }
   controls_.clear();
   for (const DlgItemTemplate& item : tpl.GetItems()) {
@@ -135,23 +138,35 @@ INT_PTR CDialog::DoModal() {
     }
     if (control->CreateFromTemplate(item, this)) controls_.push_back(std::move(control));
   }
-  std::unique_ptr<DialogKeyFilter> keys;
-  if (QWidget* w = wndlayer::WidgetOf(this)) {
-    w->setWindowModality(Qt::ApplicationModal);
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-      keys = std::make_unique<DialogKeyFilter>(this, w, [this](QWidget* widget) {
-        for (const auto& control : controls_) {
-          QWidget* own = wndlayer::WidgetOf(control.get());
-          if (own != nullptr && (own == widget || own->isAncestorOf(widget))) return true;
-        }
-        return false;
-      });
-      app->installEventFilter(keys.get());
-    }
+  QWidget* w = wndlayer::WidgetOf(this);
+  QCoreApplication* app = QCoreApplication::instance();
+  if (w != nullptr && app != nullptr) {
+    auto keys = std::make_unique<DialogKeyFilter>(this, w, [this](QWidget* widget) {
+      for (const auto& control : controls_) {
+        QWidget* own = wndlayer::WidgetOf(control.get());
+        if (own != nullptr && (own == widget || own->isAncestorOf(widget))) return true;
+      }
+      return false;
+    });
+    app->installEventFilter(keys.get());
+    loop_->keys = std::move(keys);
   }
+  focused_ = nullptr;
+  return true;
+}
+
+INT_PTR CDialog::DoModal() {
+  if (m_hWnd) return -1;
+  CDialogTemplate tpl;
+  BuildTemplate(tpl);
+  CWnd* parent = parentWnd_ != nullptr && parentWnd_->m_hWnd != nullptr ? parentWnd_ : nullptr;
+  if (!CreateDialogWindow(parent, WS_POPUP | WS_CAPTION | WS_SYSMENU | (tpl.GetStyle() & WS_THICKFRAME), tpl)) {
+    return -1;
+  }
+  if (QWidget* w = wndlayer::WidgetOf(this)) w->setWindowModality(Qt::ApplicationModal);
+  modeless_ = false;
   result_ = -1;
   running_ = true;
-  focused_ = nullptr;
   OnInitDialog();
   if (running_) {
     CenterWindow(parent);
@@ -172,19 +187,67 @@ INT_PTR CDialog::DoModal() {
       EndDialog(IDCANCEL);  // no user-interface application: nobody could answer
     }
   }
-  keys.reset();  // a destroyed filter leaves the application's list by itself
   const int result = result_;
   DestroyWindow();
+  return result;
+}
+
+BOOL CDialog::Create(UINT templateId, CWnd* parent) {
+  if (m_hWnd) return FALSE;
+  templateId_ = templateId;
+  if (parent != nullptr) parentWnd_ = parent;
+  CDialogTemplate tpl;
+  BuildTemplate(tpl);
+  CWnd* owner = parentWnd_ != nullptr && parentWnd_->m_hWnd != nullptr ? parentWnd_ : nullptr;
+  const DWORD style = tpl.GetStyle();
+  if ((style & WS_CHILD) != 0 && owner == nullptr) return FALSE;
+  if (!CreateDialogWindow(owner, style, tpl)) return FALSE;
+  result_ = -1;
+  running_ = false;
+  modeless_ = true;
+  OnInitDialog();
+  // A dialog that ended itself while starting stays hidden.
+  if (m_hWnd != nullptr && (style & WS_VISIBLE) != 0 && result_ == -1) ShowWindow(SW_SHOW);
+  return m_hWnd != nullptr;
+}
+
+BOOL CDialog::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  loop_->keys.reset();  // a destroyed filter leaves the application's list by itself
+  const BOOL done = CWnd::DestroyWindow();
   controls_.clear();
   focused_ = nullptr;
-  return result;
+  return done;
 }
 
 CWnd* CDialog::GetDlgItem(int id) const {
   for (const auto& control : controls_) {
     if (control->m_hWnd && control->GetDlgCtrlID() == id) return control.get();
   }
+  if (m_hWnd == nullptr) return nullptr;
+  for (CWnd* child : WndImpl::Of(const_cast<CDialog*>(this))->children) {
+    if (child->m_hWnd && child->GetDlgCtrlID() == id) return child;
+  }
   return nullptr;
+}
+
+void CDialog::MapDialogRect(CRect* rect) const {
+  if (rect == nullptr) return;
+  QWidget* w = wndlayer::WidgetOf(const_cast<CDialog*>(this));
+  const QFontMetrics metrics(w != nullptr ? w->font() : QApplication::font());
+  // The average width of the Latin letters, rounded, as Windows reckons a dialog font's base unit.
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  const int baseX = (letters / 26 + 1) / 2;
+  const int baseY = metrics.height();
+  auto scale = [](int value, int base, int units) {
+    const long long product = static_cast<long long>(value) * base;
+    const long long half = units / 2;
+    return static_cast<int>(product >= 0 ? (product + half) / units : -((-product + half) / units));
+  };
+  rect->left = scale(rect->left, baseX, 4);
+  rect->right = scale(rect->right, baseX, 4);
+  rect->top = scale(rect->top, baseY, 8);
+  rect->bottom = scale(rect->bottom, baseY, 8);
 }
 
 void CDialog::SetDlgItemText(int id, const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
-// CDialog: a modal dialog with its controls by id, built from a template laid out in code. DoModal runs a
-// nested event loop until EndDialog; the modal seam of MessageBox.h is consulted first, so a test can set the
-// controls by id, press buttons and end the dialog (or let the dialog run until it ends itself).
+// CDialog: a dialog with its controls by id, built from a template laid out in code. DoModal runs a nested
+// event loop until EndDialog; the modal seam of MessageBox.h is consulted first, so a test can set the controls
+// by id, press buttons and end the dialog (or let the dialog run until it ends itself). Create makes the same
+// dialog modeless: a window of its own, or a page inside another window when the template's style is WS_CHILD.
 
 #include <memory>
 #include <string>
@@ -24,11 +25,22 @@ class CDialog : public CWnd {
   // result given to EndDialog (IDOK, IDCANCEL ...), or -1 when the dialog could not be created. A modal
   // responder's answer ends the dialog with that answer unless the responder ended it already.
   virtual INT_PTR DoModal();
-  // Ends the modal run with the result (the window goes when DoModal returns).
+  // Creates the dialog modeless (the template id given replaces the constructor's): the controls, OnInitDialog,
+  // and the window shown when the template's style has WS_VISIBLE. The window stays until DestroyWindow.
+  using CWnd::Create;
+  virtual BOOL Create(UINT templateId, CWnd* parent = nullptr);
+  // Ends the modal run with the result (the window goes when DoModal returns); a modeless dialog is hidden, and
+  // shown again by the next ShowWindow, as Windows does with it.
   void EndDialog(int result);
   BOOL IsModalRunning() const { return running_; }
+  // The result given to the last EndDialog (-1 before one).
+  int GetEndResult() const { return result_; }
+  // Destroys the window with its controls (a modeless dialog's end).
+  BOOL DestroyWindow() override;
   UINT GetTemplateId() const { return templateId_; }
 
+  // The template's control with the id, else the dialog's child window with that id (a control the dialog
+  // created itself, a page); null when there is none.
   CWnd* GetDlgItem(int id) const;
   template <class T>
   T* GetDlgItemAs(int id) const {
@@ -42,6 +54,9 @@ class CDialog : public CWnd {
   // the active window).
   void GotoDlgCtrl(CWnd* control);
   CWnd* GetFocusedCtrl() const { return focused_; }
+  // Dialog units to pixels by the dialog's font (4 horizontal units to its average character width, 8 vertical
+  // units to its height), as templates measured in dialog units are converted.
+  void MapDialogRect(CRect* rect) const;
 
  protected:
   // Lays out the dialog: caption, size and controls.
@@ -55,9 +70,13 @@ class CDialog : public CWnd {
   void OnClose() override;
 
  private:
+  // Builds the window and the template's controls; true when they exist.
+  bool CreateDialogWindow(CWnd* parent, DWORD style, const CDialogTemplate& tpl);
+
   UINT templateId_;
   CWnd* parentWnd_;
   bool running_ = false;
+  bool modeless_ = false;
   int result_ = -1;
   CWnd* focused_ = nullptr;
   std::vector<std::unique_ptr<CDlgControl>> controls_;

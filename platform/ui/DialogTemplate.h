@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
 
 struct DlgItemTemplate {
@@ -28,6 +29,12 @@ class CDialogTemplate {
     height_ = height;
     return *this;
   }
+  // The dialog's window style: a caption window by default; WS_CHILD for a page that lives inside another
+  // window (a tab control's page, a form), WS_THICKFRAME for one the user may resize.
+  CDialogTemplate& Style(DWORD style) {
+    style_ = style;
+    return *this;
+  }
   CDialogTemplate& Button(int id, const std::string& text, const CRect& rect, DWORD style = 0) {
     return Add(DlgItemTemplate::Kind::Button, id, text, rect, style);
   }
@@ -47,6 +54,7 @@ class CDialogTemplate {
   const std::string& GetCaption() const { return caption_; }
   int GetWidth() const { return width_; }
   int GetHeight() const { return height_; }
+  DWORD GetStyle() const { return style_; }
   const std::vector<DlgItemTemplate>& GetItems() const { return items_; }
 
  private:
@@ -58,5 +66,6 @@ class CDialogTemplate {
   std::string caption_;
   int width_ = 320;
   int height_ = 200;
+  DWORD style_ = WS_POPUP | WS_CAPTION | WS_SYSMENU;
   std::vector<DlgItemTemplate> items_;
 };

@@ -1,0 +1,772 @@
+#include "platform/ui/ListCtrl.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// Room around a text when a column is fitted to it, in pixels.
+constexpr int kTextPadding = 12;
+constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
+constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
+
+Qt::Alignment AlignmentOf(int format) {
+  switch (format & 0x3) {
+    case LVCFMT_RIGHT: return Qt::AlignRight | Qt::AlignVCenter;
+    case LVCFMT_CENTER: return Qt::AlignHCenter | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+}  // namespace
+
+struct CListCtrl::Impl {
+  struct Row {
+    std::vector<std::string> texts;
+    DWORD_PTR data = 0;
+    UINT state = 0;
+    int uid = 0;  // follows the row through inserts, deletes and sorts
+  };
+  struct Column {
+    std::string heading;
+    int format = LVCFMT_LEFT;
+    int width = 0;
+    bool shown = true;
+  };
+  struct Placed {
+    int uid = 0;
+    int subItem = 0;
+    CWnd* wnd = nullptr;
+    HWND hwnd = nullptr;
+    bool hiddenByList = false;  // hidden here while its cell is out of sight, shown again with it
+  };
+
+  std::vector<Row> rows;
+  std::vector<Column> columns;
+  std::vector<Placed> placed;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int sortColumn = -1;
+  bool sortAscending = true;
+  int nextUid = 1;
+  QPointer<QTableWidget> table;
+  std::unique_ptr<QObject> input;
+
+  bool ValidItem(int item) const { return item >= 0 && item < static_cast<int>(rows.size()); }
+  bool ValidColumn(int column) const { return column >= 0 && column < static_cast<int>(columns.size()); }
+  int IndexOfUid(int uid) const {
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (rows[i].uid == uid) return static_cast<int>(i);
+    return -1;
+  }
+
+  // ---- the face --------------------------------------------------------------------------------------------
+
+  void ShowHeader() {
+    if (!table) return;
+    QHeaderView* header = table->horizontalHeader();
+    const QSignalBlocker block(header);
+    header->setSortIndicatorShown(sortColumn >= 0);
+    if (sortColumn >= 0) header->setSortIndicator(sortColumn, sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+  }
+
+  void ShowColumns() {
+    if (!table) return;
+    const QSignalBlocker block(table->horizontalHeader());
+    table->setColumnCount(static_cast<int>(columns.size()));
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+      auto* head = new QTableWidgetItem(Q(columns[c].heading));
+      head->setTextAlignment(AlignmentOf(columns[c].format));
+      table->setHorizontalHeaderItem(c, head);
+      table->setColumnHidden(c, !columns[c].shown);
+      if (columns[c].shown) table->setColumnWidth(c, columns[c].width);
+    }
+    ShowHeader();
+  }
+
+  void ShowCell(int item, int column) {
+    if (!table || !ValidItem(item) || !ValidColumn(column)) return;
+    const Row& row = rows[item];
+    QTableWidgetItem* cell = table->item(item, column);
+    if (cell == nullptr) {
+      cell = new QTableWidgetItem;
+      cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      table->setItem(item, column, cell);
+    }
+    cell->setText(column < static_cast<int>(row.texts.size()) ? Q(row.texts[column]) : QString());
+    cell->setTextAlignment(AlignmentOf(columns[column].format));
+    if (column == 0 && (exStyle & LVS_EX_CHECKBOXES))
+      cell->setCheckState((row.state & LVIS_STATEIMAGEMASK) == kChecked ? Qt::Checked : Qt::Unchecked);
+    else if (column == 0)
+      cell->setData(Qt::CheckStateRole, QVariant());
+  }
+
+  void ShowState(int item) {
+    if (!table || !ValidItem(item)) return;
+    const Row& row = rows[item];
+    if (!columns.empty()) ShowCell(item, 0);
+    QItemSelectionModel* selection = table->selectionModel();
+    const QModelIndex index = table->model()->index(item, 0);
+    if (!index.isValid()) return;
+    selection->select(index, ((row.state & LVIS_SELECTED) ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                 QItemSelectionModel::Rows);
+    if (row.state & LVIS_FOCUSED) selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+  }
+
+  void ShowRow(int item) {
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c) ShowCell(item, c);
+    ShowState(item);
+  }
+
+  void ShowAllRows() {
+    if (!table) return;
+    table->clearSelection();
+    table->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) ShowRow(r);
+    PlaceWindows();
+  }
+
+  // Keeps each placed window over its cell; windows that are gone are forgotten.
+  void PlaceWindows() {
+    placed.erase(std::remove_if(placed.begin(), placed.end(), [](const Placed& p) { return !IsWindow(p.hwnd); }),
+                 placed.end());
+    if (!table) return;
+    for (Placed& p : placed) {
+      const int item = IndexOfUid(p.uid);
+      QWidget* widget = wndlayer::WidgetOf(p.wnd);
+      if (item < 0 || widget == nullptr) continue;
+      const QRect cell = table->visualRect(table->model()->index(item, p.subItem));
+      if (!ValidColumn(p.subItem) || !columns[p.subItem].shown || cell.isEmpty()) {
+        if (!widget->isHidden()) {
+          widget->hide();
+          p.hiddenByList = true;
+        }
+        continue;
+      }
+      p.wnd->MoveWindow(cell.left(), cell.top(), cell.width(), cell.height());
+      if (p.hiddenByList) {
+        widget->show();
+        p.hiddenByList = false;
+      }
+    }
+  }
+
+  // Forgets the windows of a row (hidden; their owner keeps them).
+  void ReleaseWindows(int uid) {
+    for (auto it = placed.begin(); it != placed.end();) {
+      if (it->uid != uid) {
+        ++it;
+        continue;
+      }
+      if (QWidget* widget = IsWindow(it->hwnd) ? wndlayer::WidgetOf(it->wnd) : nullptr) widget->hide();
+      it = placed.erase(it);
+    }
+  }
+
+  int FittedWidth(int column, bool withHeading) const {
+    if (!table) return columns[column].width;
+    const QFontMetrics metrics(table->font());
+    int width = 0;
+    for (const Row& row : rows) {
+      if (column < static_cast<int>(row.texts.size()))
+        width = std::max(width, metrics.horizontalAdvance(Q(row.texts[column])));
+    }
+    if (column == 0 && (exStyle & LVS_EX_CHECKBOXES))
+      width += table->style()->pixelMetric(QStyle::PM_IndicatorWidth) + kTextPadding / 2;
+    width += kTextPadding;
+    if (withHeading) {
+      const QFontMetrics headerMetrics(table->horizontalHeader()->font());
+      width = std::max(width, headerMetrics.horizontalAdvance(Q(columns[column].heading)) + 2 * kTextPadding);
+    }
+    return width;
+  }
+
+  QRect CheckBoxRect(int item) const {
+    if (!table) return QRect();
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = table->visualRect(table->model()->index(item, 0));
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    return table->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, table);
+  }
+
+  // A point of the table's viewport in the list's client coordinates.
+  QPoint ToClient(CWnd* list, const QPoint& viewportPoint) const {
+    QWidget* frame = wndlayer::WidgetOf(list);
+    if (!table || frame == nullptr) return viewportPoint;
+    return table->viewport()->mapTo(frame, viewportPoint);
+  }
+};
+
+// The user's mouse and keys on the list's face: the view changes nothing by itself; every press goes through the
+// list's own actions, so the parent can refuse state changes and hears every click.
+struct ListCtrlView : QObject {
+  explicit ListCtrlView(CListCtrl* list) : list_(list) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    CListCtrl::Impl& d = *list_->m_impl;
+    if (!d.table) return false;
+    if (watched == d.table->viewport()) {
+      switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+          auto* mouse = static_cast<QMouseEvent*>(event);
+          const QPoint at = mouse->position().toPoint();
+          const QModelIndex index = d.table->indexAt(at);
+          const int item = index.isValid() ? index.row() : -1;
+          const int subItem = index.isValid() ? index.column() : 0;
+          if (mouse->button() == Qt::LeftButton) {
+            if (item >= 0 && subItem == 0 && (d.exStyle & LVS_EX_CHECKBOXES) && d.CheckBoxRect(item).contains(at))
+              list_->ClickCheckBoxAsUser(item);
+            else
+              list_->ClickAsUser(item, subItem);
+          } else if (mouse->button() == Qt::RightButton) {
+            list_->RightClickAsUser(item, subItem);
+          }
+          return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+          auto* mouse = static_cast<QMouseEvent*>(event);
+          const QModelIndex index = d.table->indexAt(mouse->position().toPoint());
+          if (mouse->button() == Qt::LeftButton)
+            list_->DoubleClickAsUser(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : 0);
+          return true;
+        }
+        case QEvent::MouseButtonRelease: return true;
+        case QEvent::Resize: d.PlaceWindows(); return false;
+        default: return false;
+      }
+    }
+    if (watched == d.table && event->type() == QEvent::KeyPress) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
+      const UINT vk = wndlayer::VirtualKey(key->key());
+      if (vk != 0) list_->KeyAsUser(vk);
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  CListCtrl* list_;
+};
+
+CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) {}
+
+CListCtrl::~CListCtrl() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  if (!CWnd::Create("SysListView32", std::string(), WS_CHILD | WS_VISIBLE | style, rect, parent, id)) return FALSE;
+  m_impl->style = style;
+  QWidget* frame = wndlayer::WidgetOf(this);
+  if (frame == nullptr) return TRUE;
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* table = new QTableWidget(frame);
+  layout->addWidget(table);
+  table->verticalHeader()->hide();
+  table->setSelectionMode(QAbstractItemView::NoSelection);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setShowGrid(false);
+  table->setWordWrap(false);
+  table->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  QHeaderView* header = table->horizontalHeader();
+  header->setStretchLastSection(false);
+  header->setHighlightSections(false);
+  header->setSectionsClickable((style & LVS_NOSORTHEADER) == 0);
+  header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  frame->setFocusProxy(table);
+  m_impl->table = table;
+  m_impl->input = std::make_unique<ListCtrlView>(this);
+  table->viewport()->installEventFilter(m_impl->input.get());
+  table->installEventFilter(m_impl->input.get());
+  QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) { HeaderClicked(column, 0); });
+  // The header turns its arrow by itself on a click; the arrow shows what the program set, nothing else.
+  QObject::connect(header, &QHeaderView::sortIndicatorChanged, [this] { m_impl->ShowHeader(); });
+  QObject::connect(header, &QHeaderView::sectionResized, [this](int column, int, int width) {
+    if (m_impl->ValidColumn(column) && m_impl->columns[column].shown && width > 0)
+      m_impl->columns[column].width = width;
+    m_impl->PlaceWindows();
+  });
+  QObject::connect(header, &QHeaderView::sectionMoved, [this] { m_impl->PlaceWindows(); });
+  QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, [this] { m_impl->PlaceWindows(); });
+  QObject::connect(table->horizontalScrollBar(), &QScrollBar::valueChanged, [this] { m_impl->PlaceWindows(); });
+  m_impl->ShowColumns();
+  m_impl->ShowAllRows();
+  return TRUE;
+}
+
+DWORD CListCtrl::GetExtendedStyle() const { return m_impl->exStyle; }
+
+DWORD CListCtrl::SetExtendedStyle(DWORD exStyle) {
+  const DWORD previous = m_impl->exStyle;
+  m_impl->exStyle = exStyle;
+  if ((exStyle & LVS_EX_CHECKBOXES) && !(previous & LVS_EX_CHECKBOXES)) {
+    for (auto& row : m_impl->rows)
+      if ((row.state & LVIS_STATEIMAGEMASK) == 0) row.state |= kUnchecked;
+  }
+  if (m_impl->table) {
+    m_impl->table->setShowGrid((exStyle & LVS_EX_GRIDLINES) != 0);
+    m_impl->ShowAllRows();
+  }
+  return previous;
+}
+
+// ---- columns -------------------------------------------------------------------------------------------------
+
+int CListCtrl::InsertColumn(int column, const std::string& heading, int format, int width, int) {
+  auto& columns = m_impl->columns;
+  if (column < 0) return -1;
+  column = std::min(column, static_cast<int>(columns.size()));
+  columns.insert(columns.begin() + column, Impl::Column{heading, format, std::max(width, 0), true});
+  for (auto& row : m_impl->rows)
+    if (static_cast<int>(row.texts.size()) >= column) row.texts.insert(row.texts.begin() + column, std::string());
+  for (auto& p : m_impl->placed)
+    if (p.subItem >= column) ++p.subItem;
+  if (width < 0) columns[column].width = m_impl->FittedWidth(column, true);
+  m_impl->ShowColumns();
+  m_impl->ShowAllRows();
+  return column;
+}
+
+BOOL CListCtrl::DeleteColumn(int column) {
+  auto& columns = m_impl->columns;
+  if (!m_impl->ValidColumn(column)) return FALSE;
+  columns.erase(columns.begin() + column);
+  for (auto& row : m_impl->rows)
+    if (column < static_cast<int>(row.texts.size())) row.texts.erase(row.texts.begin() + column);
+  if (m_impl->sortColumn == column) m_impl->sortColumn = -1;
+  else if (m_impl->sortColumn > column) --m_impl->sortColumn;
+  m_impl->ShowColumns();
+  m_impl->ShowAllRows();
+  return TRUE;
+}
+
+int CListCtrl::GetColumnCount() const { return static_cast<int>(m_impl->columns.size()); }
+
+std::string CListCtrl::GetColumnHeading(int column) const {
+  return m_impl->ValidColumn(column) ? m_impl->columns[column].heading : std::string();
+}
+
+int CListCtrl::GetColumnFormat(int column) const {
+  return m_impl->ValidColumn(column) ? m_impl->columns[column].format : LVCFMT_LEFT;
+}
+
+BOOL CListCtrl::SetColumnWidth(int column, int width) {
+  if (!m_impl->ValidColumn(column)) return FALSE;
+  if (width == LVSCW_AUTOSIZE || width == LVSCW_AUTOSIZE_USEHEADER)
+    width = m_impl->FittedWidth(column, width == LVSCW_AUTOSIZE_USEHEADER);
+  if (width < 0) return FALSE;
+  m_impl->columns[column].width = width;
+  if (m_impl->table && m_impl->columns[column].shown) m_impl->table->setColumnWidth(column, width);
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+int CListCtrl::GetColumnWidth(int column) const {
+  if (!m_impl->ValidColumn(column) || !m_impl->columns[column].shown) return 0;
+  return m_impl->columns[column].width;
+}
+
+BOOL CListCtrl::ShowColumn(int column, BOOL show) {
+  if (!m_impl->ValidColumn(column)) return FALSE;
+  m_impl->columns[column].shown = show != FALSE;
+  if (m_impl->table) {
+    m_impl->table->setColumnHidden(column, show == FALSE);
+    if (show) m_impl->table->setColumnWidth(column, m_impl->columns[column].width);
+  }
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+BOOL CListCtrl::IsColumnShown(int column) const {
+  return m_impl->ValidColumn(column) && m_impl->columns[column].shown ? TRUE : FALSE;
+}
+
+void CListCtrl::SetSortArrow(int column, BOOL ascending) {
+  m_impl->sortColumn = m_impl->ValidColumn(column) ? column : -1;
+  m_impl->sortAscending = ascending != FALSE;
+  m_impl->ShowHeader();
+}
+
+int CListCtrl::GetSortArrowColumn() const { return m_impl->sortColumn; }
+BOOL CListCtrl::IsSortArrowAscending() const { return m_impl->sortAscending ? TRUE : FALSE; }
+
+// ---- rows ----------------------------------------------------------------------------------------------------
+
+int CListCtrl::InsertItem(int item, const std::string& text) {
+  auto& rows = m_impl->rows;
+  if (item < 0) return -1;
+  item = std::min(item, static_cast<int>(rows.size()));
+  Impl::Row row;
+  row.texts.assign(std::max<size_t>(m_impl->columns.size(), 1), std::string());
+  row.texts[0] = text;
+  row.uid = m_impl->nextUid++;
+  if (m_impl->exStyle & LVS_EX_CHECKBOXES) row.state = kUnchecked;
+  rows.insert(rows.begin() + item, std::move(row));
+  if (m_impl->table) {
+    m_impl->table->insertRow(item);
+    m_impl->ShowRow(item);
+    m_impl->PlaceWindows();
+  }
+  NotifyParent(LVN_INSERTITEM, item, 0);
+  return item;
+}
+
+int CListCtrl::GetItemCount() const { return static_cast<int>(m_impl->rows.size()); }
+
+BOOL CListCtrl::DeleteItem(int item) {
+  if (!m_impl->ValidItem(item)) return FALSE;
+  NotifyParent(LVN_DELETEITEM, item, 0);
+  if (!m_impl->ValidItem(item)) return FALSE;
+  m_impl->ReleaseWindows(m_impl->rows[item].uid);
+  m_impl->rows.erase(m_impl->rows.begin() + item);
+  if (m_impl->table) m_impl->table->removeRow(item);
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+BOOL CListCtrl::DeleteAllItems() {
+  NotifyParent(LVN_DELETEALLITEMS, -1, 0);
+  for (const auto& row : m_impl->rows) m_impl->ReleaseWindows(row.uid);
+  m_impl->rows.clear();
+  if (m_impl->table) m_impl->table->setRowCount(0);
+  return TRUE;
+}
+
+BOOL CListCtrl::SetItemText(int item, int subItem, const std::string& text) {
+  if (!m_impl->ValidItem(item) || subItem < 0 || (subItem > 0 && !m_impl->ValidColumn(subItem))) return FALSE;
+  auto& texts = m_impl->rows[item].texts;
+  if (static_cast<int>(texts.size()) <= subItem) texts.resize(subItem + 1);
+  texts[subItem] = text;
+  m_impl->ShowCell(item, subItem);
+  return TRUE;
+}
+
+std::string CListCtrl::GetItemText(int item, int subItem) const {
+  if (!m_impl->ValidItem(item) || subItem < 0) return std::string();
+  const auto& texts = m_impl->rows[item].texts;
+  return subItem < static_cast<int>(texts.size()) ? texts[subItem] : std::string();
+}
+
+BOOL CListCtrl::SetItemData(int item, DWORD_PTR data) {
+  if (!m_impl->ValidItem(item)) return FALSE;
+  m_impl->rows[item].data = data;
+  return TRUE;
+}
+
+DWORD_PTR CListCtrl::GetItemData(int item) const { return m_impl->ValidItem(item) ? m_impl->rows[item].data : 0; }
+
+// ---- states --------------------------------------------------------------------------------------------------
+
+bool CListCtrl::ChangeState(int item, UINT state, UINT mask) {
+  if (!m_impl->ValidItem(item)) return false;
+  const UINT old = m_impl->rows[item].state;
+  const UINT wanted = (old & ~mask) | (state & mask);
+  if (wanted == old) return true;
+  if (NotifyParent(LVN_ITEMCHANGING, item, 0, wanted, old, LVIF_STATE) != 0) return false;
+  if (!m_impl->ValidItem(item)) return false;  // the parent changed the rows meanwhile
+  m_impl->rows[item].state = wanted;
+  m_impl->ShowState(item);
+  NotifyParent(LVN_ITEMCHANGED, item, 0, wanted, old, LVIF_STATE);
+  return true;
+}
+
+BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
+  if (item == -1) {
+    bool all = true;
+    for (int i = 0; i < GetItemCount(); ++i) all = ChangeState(i, state, mask) && all;
+    return all ? TRUE : FALSE;
+  }
+  if (!m_impl->ValidItem(item)) return FALSE;
+  // One focused row, and one selected row in a single-selection list: the others lose it first.
+  UINT others = 0;
+  if (mask & state & LVIS_FOCUSED) others |= LVIS_FOCUSED;
+  if ((mask & state & LVIS_SELECTED) && (m_impl->style & LVS_SINGLESEL)) others |= LVIS_SELECTED;
+  if (others != 0) {
+    for (int i = 0; i < GetItemCount(); ++i)
+      if (i != item && (m_impl->rows[i].state & others)) ChangeState(i, 0, others);
+  }
+  return ChangeState(item, state, mask) ? TRUE : FALSE;
+}
+
+UINT CListCtrl::GetItemState(int item, UINT mask) const {
+  return m_impl->ValidItem(item) ? m_impl->rows[item].state & mask : 0;
+}
+
+BOOL CListCtrl::GetCheck(int item) const {
+  return (GetItemState(item, LVIS_STATEIMAGEMASK) == kChecked) ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::SetCheck(int item, BOOL check) {
+  return SetItemState(item, check ? kChecked : kUnchecked, LVIS_STATEIMAGEMASK);
+}
+
+int CListCtrl::GetNextItem(int start, UINT flags) const {
+  const UINT wanted = ((flags & LVNI_SELECTED) ? LVIS_SELECTED : 0) | ((flags & LVNI_FOCUSED) ? LVIS_FOCUSED : 0);
+  for (int i = std::max(start + 1, 0); i < GetItemCount(); ++i)
+    if ((m_impl->rows[i].state & wanted) == wanted) return i;
+  return -1;
+}
+
+UINT CListCtrl::GetSelectedCount() const {
+  return static_cast<UINT>(std::count_if(m_impl->rows.begin(), m_impl->rows.end(),
+                                         [](const Impl::Row& row) { return (row.state & LVIS_SELECTED) != 0; }));
+}
+
+// ---- the view ------------------------------------------------------------------------------------------------
+
+BOOL CListCtrl::EnsureVisible(int item, BOOL partialOK) {
+  if (!m_impl->ValidItem(item)) return FALSE;
+  QTableWidget* table = m_impl->table;
+  if (!table) return TRUE;
+  if (QLayout* layout = table->parentWidget()->layout()) layout->activate();
+  const QModelIndex index = table->model()->index(item, 0);
+  const QRect rect = table->visualRect(index);
+  const bool whole = table->viewport()->rect().contains(QRect(0, rect.top(), 1, rect.height()));
+  const bool part = rect.bottom() >= 0 && rect.top() < table->viewport()->height();
+  if (!(whole || (partialOK && part))) table->scrollTo(index, QAbstractItemView::EnsureVisible);
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+int CListCtrl::GetTopIndex() const {
+  if (!m_impl->table || m_impl->rows.empty()) return 0;
+  const int row = m_impl->table->rowAt(0);
+  return row < 0 ? 0 : row;
+}
+
+int CListCtrl::GetCountPerPage() const {
+  if (!m_impl->table) return 0;
+  const int height = m_impl->table->verticalHeader()->defaultSectionSize();
+  return height > 0 ? m_impl->table->viewport()->height() / height : 0;
+}
+
+BOOL CListCtrl::GetSubItemRect(int item, int subItem, int area, CRect& rect) const {
+  QTableWidget* table = m_impl->table;
+  if (!table || !m_impl->ValidItem(item) || !m_impl->ValidColumn(subItem)) return FALSE;
+  QRect cell = table->visualRect(table->model()->index(item, subItem));
+  if (subItem == 0 && area == LVIR_BOUNDS) {
+    const int last = static_cast<int>(m_impl->columns.size()) - 1;
+    cell = cell.united(table->visualRect(table->model()->index(item, last)));
+    cell.setLeft(-table->horizontalScrollBar()->value());
+  }
+  const QPoint topLeft = m_impl->ToClient(const_cast<CListCtrl*>(this), cell.topLeft());
+  rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + cell.width(), topLeft.y() + cell.height());
+  return TRUE;
+}
+
+BOOL CListCtrl::GetItemRect(int item, CRect* rect, UINT code) const {
+  if (rect == nullptr) return FALSE;
+  return GetSubItemRect(item, 0, static_cast<int>(code), *rect);
+}
+
+int CListCtrl::SubItemHitTest(CPoint point, int* subItem) const {
+  QTableWidget* table = m_impl->table;
+  QWidget* frame = wndlayer::WidgetOf(const_cast<CListCtrl*>(this));
+  if (!table || frame == nullptr) return -1;
+  const QPoint at = table->viewport()->mapFrom(frame, QPoint(point.x, point.y));
+  if (!table->viewport()->rect().contains(at)) return -1;
+  const QModelIndex index = table->indexAt(at);
+  if (!index.isValid()) return -1;
+  if (subItem != nullptr) *subItem = index.column();
+  return index.row();
+}
+
+BOOL CListCtrl::SetItemWindow(int item, int subItem, CWnd* window) {
+  if (!m_impl->ValidItem(item) || !m_impl->ValidColumn(subItem)) return FALSE;
+  if (window != nullptr && (window->GetSafeHwnd() == nullptr || window->GetParent() != this)) return FALSE;
+  const int uid = m_impl->rows[item].uid;
+  auto& placed = m_impl->placed;
+  for (auto it = placed.begin(); it != placed.end();) {
+    const bool sameCell = it->uid == uid && it->subItem == subItem;
+    if (!sameCell && it->wnd != window) {
+      ++it;
+      continue;
+    }
+    if (sameCell && it->wnd != window && IsWindow(it->hwnd)) {
+      if (QWidget* widget = wndlayer::WidgetOf(it->wnd)) widget->hide();
+    }
+    it = placed.erase(it);
+  }
+  if (window == nullptr) return TRUE;
+  placed.push_back({uid, subItem, window, window->GetSafeHwnd()});
+  QWidget* widget = wndlayer::WidgetOf(window);
+  if (widget != nullptr && m_impl->table && widget->parentWidget() != m_impl->table->viewport()) {
+    // Inside the rows' viewport the window is clipped below the header, as the cell is.
+    const bool shown = !widget->isHidden();
+    widget->setParent(m_impl->table->viewport());
+    if (shown) widget->show();
+  }
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+CWnd* CListCtrl::GetItemWindow(int item, int subItem) const {
+  if (!m_impl->ValidItem(item)) return nullptr;
+  for (const auto& p : m_impl->placed)
+    if (p.uid == m_impl->rows[item].uid && p.subItem == subItem && IsWindow(p.hwnd)) return p.wnd;
+  return nullptr;
+}
+
+BOOL CListCtrl::SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData) {
+  if (compare == nullptr) return FALSE;
+  auto& rows = m_impl->rows;
+  std::stable_sort(rows.begin(), rows.end(), [&](const Impl::Row& a, const Impl::Row& b) {
+    return compare(static_cast<LPARAM>(a.data), static_cast<LPARAM>(b.data), static_cast<LPARAM>(sortData)) < 0;
+  });
+  m_impl->ShowAllRows();
+  return TRUE;
+}
+
+BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR sortData) {
+  if (compare == nullptr) return FALSE;
+  // The comparison reads the rows by their indexes before the sort, so the rows move only at the end.
+  std::vector<int> order(m_impl->rows.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return compare(a, b, static_cast<LPARAM>(sortData)) < 0; });
+  std::vector<Impl::Row> sorted;
+  sorted.reserve(order.size());
+  for (int index : order) sorted.push_back(std::move(m_impl->rows[index]));
+  m_impl->rows = std::move(sorted);
+  m_impl->ShowAllRows();
+  return TRUE;
+}
+
+// ---- the user ------------------------------------------------------------------------------------------------
+
+LRESULT CListCtrl::NotifyParent(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed,
+                                CPoint point) {
+  CWnd* parent = GetParent();
+  if (parent == nullptr || m_hWnd == nullptr) return 0;
+  NMITEMACTIVATE nm;
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+  nm.hdr.code = code;
+  nm.iItem = item;
+  nm.iSubItem = subItem;
+  nm.uNewState = newState;
+  nm.uOldState = oldState;
+  nm.uChanged = changed;
+  nm.ptAction = point;
+  nm.lParam = m_impl->ValidItem(item) ? static_cast<LPARAM>(m_impl->rows[item].data) : 0;
+  return ::SendMessage(parent->m_hWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+}
+
+void CListCtrl::SelectOnly(int item) {
+  for (int i = 0; i < GetItemCount(); ++i)
+    if (i != item && (m_impl->rows[i].state & (LVIS_SELECTED | LVIS_FOCUSED)))
+      ChangeState(i, 0, LVIS_SELECTED | LVIS_FOCUSED);
+  if (item >= 0) ChangeState(item, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+namespace {
+CPoint CenterOf(const CListCtrl& list, int item, int subItem) {
+  CRect rect;
+  if (!const_cast<CListCtrl&>(list).GetSubItemRect(item, subItem, LVIR_LABEL, rect)) return CPoint();
+  return rect.CenterPoint();
+}
+}  // namespace
+
+BOOL CListCtrl::ClickAsUser(int item, int subItem) {
+  if (item < -1 || item >= GetItemCount() || !IsWindowEnabled()) return FALSE;
+  SelectOnly(item);
+  NotifyParent(NM_CLICK, item, item >= 0 ? subItem : -1, 0, 0, 0, item >= 0 ? CenterOf(*this, item, subItem) : CPoint());
+  return TRUE;
+}
+
+BOOL CListCtrl::ClickCheckBoxAsUser(int item) {
+  if (!m_impl->ValidItem(item) || !(m_impl->exStyle & LVS_EX_CHECKBOXES) || !IsWindowEnabled()) return FALSE;
+  ChangeState(item, GetCheck(item) ? kUnchecked : kChecked, LVIS_STATEIMAGEMASK);
+  NotifyParent(NM_CLICK, item, 0, 0, 0, 0, CenterOf(*this, item, 0));
+  return TRUE;
+}
+
+BOOL CListCtrl::DoubleClickAsUser(int item, int subItem) {
+  if (item < -1 || item >= GetItemCount() || !IsWindowEnabled()) return FALSE;
+  if (item >= 0 && !(m_impl->rows[item].state & LVIS_SELECTED)) SelectOnly(item);
+  NotifyParent(NM_DBLCLK, item, item >= 0 ? subItem : -1, 0, 0, 0, item >= 0 ? CenterOf(*this, item, subItem) : CPoint());
+  return TRUE;
+}
+
+BOOL CListCtrl::RightClickAsUser(int item, int subItem) {
+  if (item < -1 || item >= GetItemCount() || !IsWindowEnabled()) return FALSE;
+  if (item >= 0 && !(m_impl->rows[item].state & LVIS_SELECTED)) SelectOnly(item);
+  NotifyParent(NM_RCLICK, item, item >= 0 ? subItem : -1, 0, 0, 0, item >= 0 ? CenterOf(*this, item, subItem) : CPoint());
+  return TRUE;
+}
+
+BOOL CListCtrl::KeyAsUser(UINT virtualKey) {
+  if (!IsWindowEnabled()) return FALSE;
+  CWnd* parent = GetParent();
+  if (parent != nullptr) {
+    NMLVKEYDOWN nm;
+    nm.hdr.hwndFrom = m_hWnd;
+    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
+    nm.hdr.code = LVN_KEYDOWN;
+    nm.wVKey = static_cast<WORD>(virtualKey);
+    ::SendMessage(parent->m_hWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+  }
+  const int count = GetItemCount();
+  if (count == 0) return TRUE;
+  const int focused = GetNextItem(-1, LVNI_FOCUSED);
+  const int page = std::max(GetCountPerPage() - 1, 1);
+  int target = -1;
+  switch (virtualKey) {
+    case VK_DOWN: target = focused < 0 ? 0 : std::min(focused + 1, count - 1); break;
+    case VK_UP: target = focused < 0 ? 0 : std::max(focused - 1, 0); break;
+    case VK_HOME: target = 0; break;
+    case VK_END: target = count - 1; break;
+    case VK_NEXT: target = focused < 0 ? 0 : std::min(focused + page, count - 1); break;
+    case VK_PRIOR: target = focused < 0 ? 0 : std::max(focused - page, 0); break;
+    case VK_SPACE:
+      if (focused >= 0 && (m_impl->exStyle & LVS_EX_CHECKBOXES))
+        ChangeState(focused, GetCheck(focused) ? kUnchecked : kChecked, LVIS_STATEIMAGEMASK);
+      return TRUE;
+    default: return TRUE;
+  }
+  SelectOnly(target);
+  EnsureVisible(target, FALSE);
+  return TRUE;
+}
+
+BOOL CListCtrl::ClickHeaderAsUser(int column) {
+  if (!m_impl->ValidColumn(column) || (m_impl->style & LVS_NOSORTHEADER) || !IsWindowEnabled()) return FALSE;
+  HeaderClicked(column, 0);
+  return TRUE;
+}
+
+void CListCtrl::HeaderClicked(int column, int button) {
+  // The header tells the list; the list tells its parent of a column click unless it handled the header's
+  // notification itself.
+  NMHEADER nm;
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = 0;
+  nm.hdr.code = HDN_ITEMCLICKW;
+  nm.iItem = column;
+  nm.iButton = button;
+  LRESULT result = 0;
+  if (OnNotify(0, reinterpret_cast<LPARAM>(&nm), &result)) return;
+  NotifyParent(LVN_COLUMNCLICK, -1, column);
+}

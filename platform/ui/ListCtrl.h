@@ -1,0 +1,121 @@
+#pragma once
+// CListCtrl: the report view of the list-view common control. Rows of texts by column, with item data and the
+// item states (selected, focused, the check box of LVS_EX_CHECKBOXES). Every state change, whether a user's
+// click or a call, first asks the parent with LVN_ITEMCHANGING (an answer of TRUE refuses it) and then tells
+// LVN_ITEMCHANGED; clicks reach the parent as NM_CLICK, NM_DBLCLK and NM_RCLICK, a click on a column heading as
+// HDN_ITEMCLICK to the list itself (a derived list may handle it in OnNotify) and then, when not handled, as
+// LVN_COLUMNCLICK to the parent. The header shows a sort arrow where the program puts it; columns can be hidden;
+// a child window of the list can be placed over a cell and follows it as the list scrolls or its columns are
+// resized. The rows are kept here as well, so a list without a face (a message-only parent) behaves the same.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+// Compares two rows for SortItems (their item data) or SortItemsEx (their indexes before the sort); negative
+// when the first comes first.
+using PFNLVCOMPARE = int (*)(LPARAM first, LPARAM second, LPARAM sortData);
+
+class CListCtrl : public CWnd {
+ public:
+  CListCtrl();
+  ~CListCtrl() override;
+
+  using CWnd::Create;
+  // A visible report-view list; style holds LVS_* flags (LVS_SINGLESEL, LVS_SHOWSELALWAYS, LVS_NOSORTHEADER).
+  virtual BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  DWORD GetExtendedStyle() const;
+  // LVS_EX_CHECKBOXES gives every row a check box (unchecked until set); returns the previous extended style.
+  DWORD SetExtendedStyle(DWORD exStyle);
+
+  // Columns. A width of -1 sizes the column to its heading.
+  int InsertColumn(int column, const std::string& heading, int format = LVCFMT_LEFT, int width = -1,
+                   int subItem = -1);
+  BOOL DeleteColumn(int column);
+  int GetColumnCount() const;
+  std::string GetColumnHeading(int column) const;
+  int GetColumnFormat(int column) const;
+  // LVSCW_AUTOSIZE fits the widest text of the column, LVSCW_AUTOSIZE_USEHEADER also its heading.
+  BOOL SetColumnWidth(int column, int width);
+  // 0 while the column is hidden.
+  int GetColumnWidth(int column) const;
+  // A hidden column keeps its texts and its width, which it shows again.
+  BOOL ShowColumn(int column, BOOL show);
+  BOOL IsColumnShown(int column) const;
+
+  // The header's sort arrow: on one column, up for ascending; column -1 takes it away.
+  void SetSortArrow(int column, BOOL ascending);
+  int GetSortArrowColumn() const;
+  BOOL IsSortArrowAscending() const;
+
+  // Rows. InsertItem returns the new row's index (an index past the end appends), -1 on failure.
+  int InsertItem(int item, const std::string& text);
+  int GetItemCount() const;
+  BOOL DeleteItem(int item);
+  BOOL DeleteAllItems();
+  BOOL SetItemText(int item, int subItem, const std::string& text);
+  std::string GetItemText(int item, int subItem) const;
+  BOOL SetItemData(int item, DWORD_PTR data);
+  DWORD_PTR GetItemData(int item) const;
+
+  // States by mask (LVIS_SELECTED, LVIS_FOCUSED, LVIS_STATEIMAGEMASK); item -1 sets every row. FALSE when the
+  // parent refused a change.
+  BOOL SetItemState(int item, UINT state, UINT mask);
+  UINT GetItemState(int item, UINT mask) const;
+  BOOL GetCheck(int item) const;
+  BOOL SetCheck(int item, BOOL check = TRUE);
+  // The next row after start (-1: from the first) with the state of flags (LVNI_SELECTED, LVNI_FOCUSED,
+  // LVNI_ALL); -1 when there is none.
+  int GetNextItem(int start, UINT flags) const;
+  UINT GetSelectedCount() const;
+
+  // Scrolls the row into view (wholly unless partialOK).
+  BOOL EnsureVisible(int item, BOOL partialOK);
+  // The first row in view and the number of whole rows the view holds.
+  int GetTopIndex() const;
+  int GetCountPerPage() const;
+  // Rectangles in the list's client coordinates. For sub-item 0, LVIR_BOUNDS is the whole row, as Windows
+  // gives it; LVIR_LABEL is the cell.
+  BOOL GetItemRect(int item, CRect* rect, UINT code) const;
+  BOOL GetSubItemRect(int item, int subItem, int area, CRect& rect) const;
+  // The row (and column) under a point of the client area; -1 when none.
+  int SubItemHitTest(CPoint point, int* subItem) const;
+
+  // Puts a child window of this list over a cell: it takes the cell's place and keeps it as the list scrolls,
+  // is resized or its columns change; a deleted row lets its windows go (hidden, still owned by their owner).
+  // Null takes the cell's window away. FALSE for a window that is not a child of this list.
+  BOOL SetItemWindow(int item, int subItem, CWnd* window);
+  CWnd* GetItemWindow(int item, int subItem) const;
+
+  BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
+  BOOL SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR sortData);
+
+  // A user's actions, by the same path as the mouse and the keys: a left click on a cell (-1: below the rows),
+  // on a row's check box, a double and a right click, a key, a left click on a column heading.
+  BOOL ClickAsUser(int item, int subItem);
+  BOOL ClickCheckBoxAsUser(int item);
+  BOOL DoubleClickAsUser(int item, int subItem);
+  BOOL RightClickAsUser(int item, int subItem);
+  BOOL KeyAsUser(UINT virtualKey);
+  BOOL ClickHeaderAsUser(int column);
+
+ protected:
+  // Sends a notification to the parent (code, the row, the column, the point of a click); returns its answer.
+  LRESULT NotifyParent(UINT code, int item, int subItem, UINT newState = 0, UINT oldState = 0, UINT changed = 0,
+                       CPoint point = CPoint());
+
+ private:
+  friend struct ListCtrlView;
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+  // Changes one row's state through LVN_ITEMCHANGING/LVN_ITEMCHANGED; false when refused.
+  bool ChangeState(int item, UINT state, UINT mask);
+  void SelectOnly(int item);
+  void HeaderClicked(int column, int button);
+};

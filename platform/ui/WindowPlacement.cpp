@@ -1,0 +1,57 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include <QWidget>
+
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+QWidget* ScreenWidget(HWND hwnd) {
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  return wnd != nullptr ? wndlayer::WidgetOf(wnd) : nullptr;
+}
+
+// Moves the point by the offset of the window's client origin on the screen (sign +1 to the screen, -1 back).
+BOOL MapPoint(HWND hwnd, CPoint* point, int sign) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || point == nullptr) return FALSE;
+  const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+  point->Offset(sign * origin.x(), sign * origin.y());
+  return TRUE;
+}
+
+BOOL MapRect(HWND hwnd, CRect* rect, int sign) {
+  if (rect == nullptr) return FALSE;
+  CPoint topLeft = rect->TopLeft();
+  if (!MapPoint(hwnd, &topLeft, sign)) return FALSE;
+  rect->OffsetRect(topLeft.x - rect->left, topLeft.y - rect->top);
+  return TRUE;
+}
+
+}  // namespace
+
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement) {
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  if (wnd == nullptr || placement == nullptr) return FALSE;
+  *placement = WINDOWPLACEMENT{};
+  QWidget* widget = wndlayer::WidgetOf(wnd);
+  if (widget == nullptr) {
+    placement->showCmd = SW_SHOWNORMAL;
+    wnd->GetWindowRect(&placement->rcNormalPosition);
+    return TRUE;
+  }
+  const Qt::WindowStates state = widget->windowState();
+  placement->showCmd = (state & Qt::WindowMinimized)   ? SW_SHOWMINIMIZED
+                       : (state & Qt::WindowMaximized) ? SW_SHOWMAXIMIZED
+                                                       : SW_SHOWNORMAL;
+  const QRect normal = widget->isWindow() ? widget->normalGeometry() : widget->geometry();
+  const QRect shown = normal.isValid() ? normal : widget->geometry();
+  placement->rcNormalPosition = CRect(shown.left(), shown.top(), shown.left() + shown.width(),
+                                      shown.top() + shown.height());
+  return TRUE;
+}
+
+BOOL ScreenToClient(HWND hwnd, CPoint* point) { return MapPoint(hwnd, point, -1); }
+BOOL ClientToScreen(HWND hwnd, CPoint* point) { return MapPoint(hwnd, point, +1); }
+BOOL ScreenToClient(HWND hwnd, CRect* rect) { return MapRect(hwnd, rect, -1); }
+BOOL ClientToScreen(HWND hwnd, CRect* rect) { return MapRect(hwnd, rect, +1); }

@@ -1,0 +1,24 @@
+#pragma once
+// Where a window is: its show state and normal rectangle (GetWindowPlacement), and the mapping between screen
+// and client coordinates, with the Win32 names. For windows of the calling (user-interface) thread.
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+struct WINDOWPLACEMENT {
+  UINT length = sizeof(WINDOWPLACEMENT);
+  UINT flags = 0;
+  // SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED or SW_SHOWNORMAL.
+  UINT showCmd = 0;
+  CPoint ptMinPosition;
+  CPoint ptMaxPosition;
+  CRect rcNormalPosition;
+};
+
+// FALSE for a gone window or a null placement. A message-only window reports SW_SHOWNORMAL and its rectangle.
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+// FALSE for a gone or message-only window (it has no place on the screen).
+BOOL ScreenToClient(HWND hwnd, CPoint* point);
+BOOL ClientToScreen(HWND hwnd, CPoint* point);
+BOOL ScreenToClient(HWND hwnd, CRect* rect);
+BOOL ClientToScreen(HWND hwnd, CRect* rect);

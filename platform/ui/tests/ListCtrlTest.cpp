@@ -1,0 +1,440 @@
+// The report-view list in a dialog, driven by its id through the modal seam: rows and columns as the user sees
+// them, the parent's say over every state change, clicks of the mouse and the keys, the header's arrow and its
+// clicks, hidden columns, the last row scrolled into view and a window kept over its cell.
+
+#include "platform/ui/ListCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/ProgressCtrl.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/tests/UiTestSupport.h"
+
+namespace {
+
+constexpr int kIdList = 6640;
+constexpr int kIdSortingList = 6641;
+constexpr int kIdBar = 6800;
+
+struct Heard {
+  UINT code;
+  int item;
+  int subItem;
+  UINT newState;
+  UINT oldState;
+  bool operator==(const Heard&) const = default;
+};
+
+// A dialog holding one list; it records the list's notifications and, while readOnly is set, refuses every
+// state change of a row, as a read-only list's dialog does.
+class ListHostDlg : public CDialog {
+ public:
+  explicit ListHostDlg(DWORD listStyle = 0) : CDialog(900), listStyle_(listStyle) {}
+  CListCtrl list;
+  std::vector<Heard> heard;
+  bool readOnly = false;
+  std::function<void(ListHostDlg&)> onInit;
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override {
+    tpl.Caption("Lists").Size(420, 260);
+    tpl.Button(IDOK, "OK", CRect(330, 220, 410, 250));
+  }
+  BOOL OnInitDialog() override {
+    list.Create(LVS_REPORT | listStyle_, CRect(10, 10, 410, 210), this, kIdList);
+    if (onInit) onInit(*this);
+    return TRUE;
+  }
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    if (static_cast<int>(wParam) != kIdList && static_cast<int>(wParam) != kIdSortingList) return FALSE;
+    if (hdr->code == LVN_KEYDOWN) {
+      heard.push_back({hdr->code, reinterpret_cast<NMLVKEYDOWN*>(lParam)->wVKey, 0, 0, 0});
+      return TRUE;
+    }
+    auto* nm = reinterpret_cast<NMLISTVIEW*>(lParam);
+    heard.push_back({hdr->code, nm->iItem, nm->iSubItem, nm->uNewState, nm->uOldState});
+    if (hdr->code == LVN_ITEMCHANGING && readOnly && nm->iSubItem == 0 && nm->uNewState != nm->uOldState) {
+      *result = TRUE;
+      return TRUE;
+    }
+    *result = 0;
+    return TRUE;
+  }
+
+ private:
+  DWORD listStyle_;
+};
+
+class ResponderScope {
+ public:
+  explicit ResponderScope(std::function<void(CDialog&)> drive) {
+    SetModalResponder([drive](const ModalRequest& request) {
+      drive(*static_cast<CDialog*>(request.dialog));
+      return IDOK;
+    });
+  }
+  ~ResponderScope() { SetModalResponder(nullptr); }
+};
+
+QTableWidget* TableOf(const char* caption) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == caption) return top->findChild<QTableWidget*>();
+  return nullptr;
+}
+
+// What the user reads: the rows' texts of the shown columns, a tab between cells.
+std::vector<std::string> ShownRows(QTableWidget* table) {
+  std::vector<std::string> rows;
+  for (int r = 0; r < table->rowCount(); ++r) {
+    std::string line;
+    for (int c = 0; c < table->columnCount(); ++c) {
+      if (table->isColumnHidden(c)) continue;
+      if (!line.empty()) line += '\t';
+      line += table->item(r, c) ? table->item(r, c)->text().toStdString() : std::string();
+    }
+    rows.push_back(line);
+  }
+  return rows;
+}
+
+void FillThree(CListCtrl& list) {
+  list.InsertColumn(0, "Name", LVCFMT_LEFT, 80);
+  list.InsertColumn(1, "Start", LVCFMT_LEFT, 90);
+  list.InsertColumn(2, "Remark", LVCFMT_RIGHT, 70);
+  const char* rows[][3] = {{"TSE", "2024/01/02", "a"}, {"OTC", "2024/03/04", "b"}, {"HK", "", "c"}};
+  for (int i = 0; i < 3; ++i) {
+    list.InsertItem(i, rows[i][0]);
+    list.SetItemText(i, 1, rows[i][1]);
+    list.SetItemText(i, 2, rows[i][2]);
+    list.SetItemData(i, 100 + i);
+  }
+}
+
+TEST(ListCtrlTest, RowsColumnsAndHiddenColumnsAsTheUserSeesThem) {
+  ListHostDlg dlg;
+  dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
+  bool ran = false;
+  ResponderScope scope([&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    ASSERT_NE(list, nullptr);
+    QTableWidget* table = TableOf("Lists");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(ShownRows(table), (std::vector<std::string>{"TSE\t2024/01/02\ta", "OTC\t2024/03/04\tb", "HK\t\tc"}));
+    EXPECT_EQ(table->horizontalHeaderItem(1)->text().toStdString(), "Start");
+
+    // A row inserted in the middle moves the later ones down; its data and texts are its own.
+    EXPECT_EQ(list->InsertItem(1, "SH"), 1);
+    EXPECT_EQ(list->InsertItem(99, "SZ"), 4) << "an index past the end appends";
+    EXPECT_EQ(list->GetItemData(2), 101u);
+    EXPECT_EQ(list->GetItemText(2, 0), "OTC");
+    EXPECT_FALSE(list->SetItemText(9, 0, "x"));
+    EXPECT_FALSE(list->SetItemText(0, 3, "x")) << "no such column";
+
+    // A hidden column keeps its texts and its width and comes back with them.
+    EXPECT_EQ(list->GetColumnWidth(1), 90);
+    ASSERT_TRUE(list->ShowColumn(1, FALSE));
+    EXPECT_EQ(list->GetColumnWidth(1), 0);
+    EXPECT_EQ(ShownRows(table)[0], "TSE\ta");
+    EXPECT_EQ(list->GetItemText(0, 1), "2024/01/02");
+    ASSERT_TRUE(list->ShowColumn(1, TRUE));
+    EXPECT_EQ(list->GetColumnWidth(1), 90);
+    EXPECT_EQ(table->columnWidth(1), 90);
+
+    EXPECT_TRUE(list->DeleteItem(1));
+    EXPECT_EQ(list->GetItemCount(), 4);
+    EXPECT_EQ(ShownRows(table)[1], "OTC\t2024/03/04\tb");
+
+    // Fitting a column to its texts makes it as wide as the widest text needs, the heading included on request.
+    list->SetItemText(0, 2, "a much longer remark than the others");
+    ASSERT_TRUE(list->SetColumnWidth(2, LVSCW_AUTOSIZE));
+    const int fitted = list->GetColumnWidth(2);
+    EXPECT_GT(fitted, table->fontMetrics().horizontalAdvance("a much longer remark than the others"));
+    ASSERT_TRUE(list->SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER));
+    EXPECT_GT(list->GetColumnWidth(0), table->fontMetrics().horizontalAdvance("Name"));
+
+    EXPECT_TRUE(list->DeleteAllItems());
+    EXPECT_EQ(table->rowCount(), 0);
+    ran = true;
+  });
+  EXPECT_EQ(dlg.DoModal(), IDOK);
+  EXPECT_TRUE(ran);
+}
+
+TEST(ListCtrlTest, EveryStateChangeAsksTheParentFirst) {
+  struct Case {
+    const char* what;
+    bool readOnly;
+    std::function<void(CListCtrl&)> act;
+    BOOL checked0;
+    int selected;  // the selected row afterwards, -1 none
+  };
+  const std::vector<Case> cases = {
+      {"a call checks", false, [](CListCtrl& l) { l.SetCheck(0, TRUE); }, TRUE, -1},
+      {"a click on the check box checks", false, [](CListCtrl& l) { l.ClickCheckBoxAsUser(0); }, TRUE, -1},
+      {"a click selects", false, [](CListCtrl& l) { l.ClickAsUser(1, 1); }, FALSE, 1},
+      {"the down key selects the first row", false, [](CListCtrl& l) { l.KeyAsUser(VK_DOWN); }, FALSE, 0},
+      {"read-only: a call cannot check", true, [](CListCtrl& l) { l.SetCheck(0, TRUE); }, FALSE, -1},
+      {"read-only: a check box click cannot check", true, [](CListCtrl& l) { l.ClickCheckBoxAsUser(0); }, FALSE, -1},
+      {"read-only: a click cannot select", true, [](CListCtrl& l) { l.ClickAsUser(1, 1); }, FALSE, -1},
+      {"read-only: space cannot check", true,
+       [](CListCtrl& l) {
+         l.KeyAsUser(VK_DOWN);
+         l.KeyAsUser(VK_SPACE);
+       },
+       FALSE, -1},
+  };
+  for (const Case& c : cases) {
+    ListHostDlg dlg(LVS_SINGLESEL);
+    dlg.onInit = [](ListHostDlg& d) {
+      d.list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
+      FillThree(d.list);
+    };
+    ResponderScope scope([&](CDialog& d) {
+      auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+      ListHostDlg& host = static_cast<ListHostDlg&>(d);
+      host.readOnly = c.readOnly;
+      host.heard.clear();
+      c.act(*list);
+      EXPECT_EQ(list->GetCheck(0), c.checked0) << c.what;
+      EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), c.selected) << c.what;
+      QTableWidget* table = TableOf("Lists");
+      EXPECT_EQ(table->item(0, 0)->checkState(), c.checked0 ? Qt::Checked : Qt::Unchecked) << c.what;
+      EXPECT_EQ(table->selectionModel()->isRowSelected(1, QModelIndex()), c.selected == 1) << c.what;
+      bool asked = false, told = false;
+      for (const Heard& h : host.heard) {
+        asked |= h.code == LVN_ITEMCHANGING;
+        told |= h.code == LVN_ITEMCHANGED;
+      }
+      EXPECT_TRUE(asked) << c.what;
+      EXPECT_EQ(told, !c.readOnly) << c.what;
+    });
+    dlg.DoModal();
+  }
+}
+
+TEST(ListCtrlTest, MouseClicksReachTheParentInOrder) {
+  ListHostDlg dlg(LVS_SINGLESEL);
+  dlg.onInit = [](ListHostDlg& d) {
+    d.list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+    FillThree(d.list);
+  };
+  ResponderScope scope([&](CDialog& d) {
+    auto& host = static_cast<ListHostDlg&>(d);
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    QTableWidget* table = TableOf("Lists");
+    ASSERT_NE(table, nullptr);
+    const QRect cell = table->visualRect(table->model()->index(1, 1));
+    host.heard.clear();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    const UINT both = LVIS_SELECTED | LVIS_FOCUSED;
+    EXPECT_EQ(host.heard, (std::vector<Heard>{{LVN_ITEMCHANGING, 1, 0, both | INDEXTOSTATEIMAGEMASK(1),
+                                               INDEXTOSTATEIMAGEMASK(1)},
+                                              {LVN_ITEMCHANGED, 1, 0, both | INDEXTOSTATEIMAGEMASK(1),
+                                               INDEXTOSTATEIMAGEMASK(1)},
+                                              {NM_CLICK, 1, 1, 0, 0}}));
+    // Another row takes the selection from the first; a double click and a right click follow their clicks.
+    host.heard.clear();
+    const QPoint third = table->visualRect(table->model()->index(2, 2)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, third);
+    std::vector<UINT> codes;
+    for (const Heard& h : host.heard) codes.push_back(h.code);
+    EXPECT_EQ(codes, (std::vector<UINT>{LVN_ITEMCHANGING, LVN_ITEMCHANGED, LVN_ITEMCHANGING, LVN_ITEMCHANGED, NM_CLICK,
+                                        NM_DBLCLK}));
+    EXPECT_EQ(host.heard[0].item, 1) << "the old row loses the selection first";
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+    host.heard.clear();
+    QTest::mouseClick(table->viewport(), Qt::RightButton, Qt::NoModifier,
+                      table->visualRect(table->model()->index(0, 0)).center() + QPoint(30, 0));
+    ASSERT_FALSE(host.heard.empty());
+    EXPECT_EQ(host.heard.back(), (Heard{NM_RCLICK, 0, 0, 0, 0}));
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 0);
+    // The keys move the selection; each key is told first.
+    host.heard.clear();
+    QTest::keyClick(table, Qt::Key_End);
+    EXPECT_EQ(host.heard.front(), (Heard{LVN_KEYDOWN, static_cast<int>(VK_END), 0, 0, 0}));
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), 2);
+    EXPECT_EQ(list->GetSelectedCount(), 1u);
+  });
+  dlg.DoModal();
+}
+
+// A list that sorts by the clicked column when its header tells it of a click, as derived lists do.
+class HeaderSortingList : public CListCtrl {
+ public:
+  std::vector<std::pair<int, int>> clicks;  // (column, button)
+
+ protected:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    auto* nm = reinterpret_cast<NMHEADER*>(lParam);
+    if (nm->hdr.code != HDN_ITEMCLICKW || nm->iItem == 2) return FALSE;  // column 2 is left to the parent
+    clicks.emplace_back(nm->iItem, nm->iButton);
+    SetSortArrow(nm->iItem, GetSortArrowColumn() == nm->iItem ? !IsSortArrowAscending() : TRUE);
+    *result = 0;
+    return TRUE;
+  }
+};
+
+TEST(ListCtrlTest, HeaderClicksGoToTheListThenToTheParentAndTheArrowShowsWhatWasSet) {
+  HeaderSortingList sorting;
+  ListHostDlg dlg;
+  dlg.onInit = [&](ListHostDlg& d) {
+    sorting.Create(LVS_REPORT, CRect(10, 10, 410, 200), &d, kIdSortingList);
+    FillThree(sorting);
+  };
+  ResponderScope scope([&](CDialog& d) {
+    auto& host = static_cast<ListHostDlg&>(d);
+    QTableWidget* table = nullptr;
+    for (QTableWidget* t : TableOf("Lists")->window()->findChildren<QTableWidget*>())
+      if (t->rowCount() == 3) table = t;
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(1) + 5, header->height() / 2));
+    EXPECT_EQ(sorting.clicks, (std::vector<std::pair<int, int>>{{1, 0}}));
+    EXPECT_EQ(sorting.GetSortArrowColumn(), 1);
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    sorting.ClickHeaderAsUser(1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    // Column 2 is not handled by the list: its parent hears LVN_COLUMNCLICK, and the arrow stays where it was.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
+    ASSERT_FALSE(host.heard.empty());
+    EXPECT_EQ(host.heard.back().code, LVN_COLUMNCLICK);
+    EXPECT_EQ(host.heard.back().subItem, 2);
+    EXPECT_EQ(header->sortIndicatorSection(), 1);
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    sorting.SetSortArrow(-1, TRUE);
+    EXPECT_FALSE(header->isSortIndicatorShown());
+  });
+  dlg.DoModal();
+  sorting.DestroyWindow();
+}
+
+int CompareData(LPARAM a, LPARAM b, LPARAM descending) {
+  const int order = a < b ? -1 : (a > b ? 1 : 0);
+  return descending ? -order : order;
+}
+
+CListCtrl* g_sortedList = nullptr;
+int CompareText(LPARAM a, LPARAM b, LPARAM column) {
+  return g_sortedList->GetItemText(static_cast<int>(a), static_cast<int>(column))
+      .compare(g_sortedList->GetItemText(static_cast<int>(b), static_cast<int>(column)));
+}
+
+TEST(ListCtrlTest, SortingMovesRowsWithTheirDataStatesAndWindows) {
+  ListHostDlg dlg;
+  dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
+  ResponderScope scope([&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
+    ASSERT_TRUE(list->SortItems(CompareData, 1));
+    EXPECT_EQ(ShownRows(TableOf("Lists"))[0], "HK\t\tc");
+    EXPECT_EQ(list->GetItemData(0), 102u);
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 1) << "OTC stays selected in the middle";
+    g_sortedList = list;
+    ASSERT_TRUE(list->SortItemsEx(CompareText, 1));
+    EXPECT_EQ(ShownRows(TableOf("Lists")),
+              (std::vector<std::string>{"HK\t\tc", "TSE\t2024/01/02\ta", "OTC\t2024/03/04\tb"}));
+    EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
+  });
+  dlg.DoModal();
+}
+
+TEST(ListCtrlTest, TheLastRowScrollsIntoViewAndACellWindowFollowsItsCell) {
+  ListHostDlg dlg;
+  CProgressCtrl bar;
+  dlg.onInit = [&](ListHostDlg& d) {
+    d.list.InsertColumn(0, "Group", LVCFMT_LEFT, 100);
+    d.list.InsertColumn(1, "Progress", LVCFMT_LEFT, 120);
+    for (int i = 0; i < 40; ++i) d.list.InsertItem(i, "row " + std::to_string(i));
+    bar.CreateProgress(&d.list, kIdBar + 3, CRect(0, 0, 10, 10));
+  };
+  ResponderScope scope([&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    ASSERT_TRUE(list->SetItemWindow(3, 1, &bar));
+    EXPECT_EQ(list->GetItemWindow(3, 1), &bar);
+    CProgressCtrl stranger;
+    stranger.CreateProgress(&d, 1, CRect(0, 0, 5, 5));
+    EXPECT_FALSE(list->SetItemWindow(4, 1, &stranger)) << "only the list's own child windows";
+
+    // The bar covers its cell, in screen terms as the user sees both.
+    auto expectOverCell = [&](const char* when) {
+      CRect cell, shown;
+      ASSERT_TRUE(list->GetSubItemRect(3, 1, LVIR_BOUNDS, cell));
+      ClientToScreen(list->GetSafeHwnd(), &cell);
+      bar.GetWindowRect(&shown);
+      EXPECT_EQ(shown, cell) << when;
+    };
+    expectOverCell("placed");
+    list->SetColumnWidth(0, 160);
+    expectOverCell("after the first column grew");
+
+    EXPECT_EQ(list->GetTopIndex(), 0);
+    ASSERT_TRUE(list->EnsureVisible(list->GetItemCount() - 1, FALSE));
+    EXPECT_GT(list->GetTopIndex(), 0);
+    CRect last, client;
+    list->GetItemRect(39, &last, LVIR_BOUNDS);
+    list->GetClientRect(&client);
+    EXPECT_LE(last.bottom, client.bottom) << "the last row is wholly in view";
+    EXPECT_GE(last.top, 0);
+    expectOverCell("scrolled out of view with its row");
+    list->EnsureVisible(3, FALSE);
+    expectOverCell("scrolled back");
+    // The user drags the scroll bar: the bar goes along.
+    QTableWidget* table = TableOf("Lists");
+    table->verticalScrollBar()->setValue(table->verticalScrollBar()->value() + 2);
+    expectOverCell("the user scrolled");
+
+    // Rows inserted above move the bar down with its row; deleting its row lets the bar go.
+    list->InsertItem(0, "new first");
+    EXPECT_EQ(list->GetItemWindow(4, 1), &bar);
+    list->EnsureVisible(0, FALSE);
+    CRect cell, shown;
+    list->GetSubItemRect(4, 1, LVIR_BOUNDS, cell);
+    ClientToScreen(list->GetSafeHwnd(), &cell);
+    bar.GetWindowRect(&shown);
+    EXPECT_EQ(shown, cell);
+    list->DeleteItem(4);
+    EXPECT_EQ(list->GetItemWindow(4, 1), nullptr);
+    EXPECT_FALSE(bar.IsWindowVisible());
+    stranger.DestroyWindow();
+  });
+  dlg.DoModal();
+  EXPECT_EQ(bar.GetSafeHwnd(), nullptr) << "the bar went with the list";
+}
+
+TEST(ListCtrlTest, AListWithoutAFaceKeepsTheSameRows) {
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateHidden("Hidden"));
+  CListCtrl list;
+  ASSERT_TRUE(list.Create(LVS_REPORT | LVS_SINGLESEL, CRect(0, 0, 100, 100), &parent, kIdList));
+  list.SetExtendedStyle(LVS_EX_CHECKBOXES);
+  FillThree(list);
+  EXPECT_EQ(list.GetItemText(1, 1), "2024/03/04");
+  EXPECT_TRUE(list.SetCheck(2, TRUE));
+  EXPECT_TRUE(list.GetCheck(2));
+  EXPECT_TRUE(list.SetItemState(0, LVIS_SELECTED, LVIS_SELECTED));
+  EXPECT_TRUE(list.SetItemState(1, LVIS_SELECTED, LVIS_SELECTED));
+  EXPECT_EQ(list.GetSelectedCount(), 1u) << "one selection in a single-selection list";
+  EXPECT_EQ(list.GetNextItem(-1, LVNI_SELECTED), 1);
+  list.DestroyWindow();
+  parent.DestroyWindow();
+}
+
+}  // namespace
