@@ -8,6 +8,7 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Wnd.h"
 
 // Codes every control may send (negative numbers, carried in the unsigned code field).
 constexpr UINT NM_CLICK = 0u - 2u;
@@ -115,3 +116,14 @@ struct NMDATETIMECHANGE {
   DWORD dwFlags = GDT_VALID;
   SYSTEMTIME st{};
 };
+
+// Fills the notification's header for the control (its window, its id, the code) and sends the record to the
+// control's parent as WM_NOTIFY; returns the parent's answer, 0 when the control has no parent or no window.
+inline LRESULT SendNotifyToParent(CWnd* control, UINT code, NMHDR* hdr) {
+  CWnd* parent = control->GetParent();
+  if (parent == nullptr || control->GetSafeHwnd() == nullptr) return 0;
+  hdr->hwndFrom = control->GetSafeHwnd();
+  hdr->idFrom = static_cast<UINT_PTR>(control->GetDlgCtrlID());
+  hdr->code = code;
+  return ::SendMessage(parent->GetSafeHwnd(), WM_NOTIFY, hdr->idFrom, reinterpret_cast<LPARAM>(hdr));
+}

@@ -4,23 +4,13 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+#include "platform/ui/ListBoxInternal.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
 QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
 constexpr int kDataRole = Qt::UserRole + 1;
 }  // namespace
-
-struct CListBox::Impl {
-  QPointer<QListWidget> list;
-  // Rows are kept here as well so a list without a face (message-only parent) behaves the same.
-  struct Row {
-    std::string text;
-    UINT_PTR data = 0;
-  };
-  std::vector<Row> rows;
-  int sel = LB_ERR;
-};
 
 CListBox::CListBox() : m_impl(std::make_unique<Impl>()) {}
 
@@ -44,7 +34,16 @@ BOOL CListBox::CreateListBox(CWnd* parent, UINT id, const CRect& rect) {
     m_impl->sel = list->row(item);
     Notify(LBN_DBLCLK);
   });
+  QObject::connect(list, &QListWidget::itemChanged, [this, list](QListWidgetItem* item) {
+    const int row = list->row(item);
+    if (!m_impl->checkBoxes || row < 0 || row >= GetCount()) return;
+    const int check = item->checkState() == Qt::Checked ? 1 : 0;
+    if (m_impl->rows[static_cast<size_t>(row)].check == check) return;  // a change from code
+    m_impl->rows[static_cast<size_t>(row)].check = check;
+    Notify(CLBN_CHKCHANGE);
+  });
   m_impl->list = list;
+  for (int i = 0; i < GetCount(); ++i) m_impl->ShowRow(i);
   return TRUE;
 }
 
@@ -58,8 +57,11 @@ void CListBox::Notify(WORD code) {
 int CListBox::InsertString(int index, const std::string& text) {
   auto& rows = m_impl->rows;
   if (index < 0 || index > static_cast<int>(rows.size())) index = static_cast<int>(rows.size());
-  rows.insert(rows.begin() + index, Impl::Row{text, 0});
-  if (m_impl->list) m_impl->list->insertItem(index, Q(text));
+  rows.insert(rows.begin() + index, Impl::Row{text, 0, 0});
+  if (m_impl->list) {
+    m_impl->list->insertItem(index, Q(text));
+    m_impl->ShowRow(index);
+  }
   if (m_impl->sel >= index) ++m_impl->sel;
   return index;
 }

@@ -33,7 +33,7 @@ class CListBox : public CWnd {
   BOOL SelectAsUser(int index);
   BOOL DoubleClickAsUser(int index);
 
- private:
+ protected:
   void Notify(WORD code);
   struct Impl;
   std::unique_ptr<Impl> m_impl;

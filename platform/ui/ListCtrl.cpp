@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include <QEvent>
@@ -25,6 +26,8 @@ QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast
 
 // Room around a text when a column is fitted to it, in pixels.
 constexpr int kTextPadding = 12;
+// Room above and below a row's text, in pixels.
+constexpr int kRowPadding = 4;
 constexpr UINT kUnchecked = INDEXTOSTATEIMAGEMASK(1);
 constexpr UINT kChecked = INDEXTOSTATEIMAGEMASK(2);
 
@@ -67,6 +70,7 @@ struct CListCtrl::Impl {
   int sortColumn = -1;
   bool sortAscending = true;
   int nextUid = 1;
+  int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
   QPointer<QTableWidget> table;
   std::unique_ptr<QObject> input;
 
@@ -85,7 +89,8 @@ struct CListCtrl::Impl {
     QHeaderView* header = table->horizontalHeader();
     const QSignalBlocker block(header);
     header->setSortIndicatorShown(sortColumn >= 0);
-    if (sortColumn >= 0) header->setSortIndicator(sortColumn, sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    // Qt draws its descending indicator as the upward arrow that Windows shows for an ascending sort.
+    if (sortColumn >= 0) header->setSortIndicator(sortColumn, sortAscending ? Qt::DescendingOrder : Qt::AscendingOrder);
   }
 
   void ShowColumns() {
@@ -250,7 +255,13 @@ struct ListCtrlView : QObject {
           return true;
         }
         case QEvent::MouseButtonRelease: return true;
-        case QEvent::Resize: d.PlaceWindows(); return false;
+        case QEvent::Show:
+        case QEvent::Resize:
+          // The rows' area has its real size only once shown: scroll again then.
+          if (d.pendingEnsure >= 0 && d.table->viewport()->isVisible())
+            list_->EnsureVisible(std::exchange(d.pendingEnsure, -1), FALSE);
+          d.PlaceWindows();
+          return false;
         default: return false;
       }
     }
@@ -284,6 +295,8 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   auto* table = new QTableWidget(frame);
   layout->addWidget(table);
   table->verticalHeader()->hide();
+  table->verticalHeader()->setMinimumSectionSize(1);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + kRowPadding);
   table->setSelectionMode(QAbstractItemView::NoSelection);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -450,6 +463,7 @@ BOOL CListCtrl::DeleteAllItems() {
   NotifyParent(LVN_DELETEALLITEMS, -1, 0);
   for (const auto& row : m_impl->rows) m_impl->ReleaseWindows(row.uid);
   m_impl->rows.clear();
+  m_impl->pendingEnsure = -1;
   if (m_impl->table) m_impl->table->setRowCount(0);
   return TRUE;
 }
@@ -540,7 +554,7 @@ BOOL CListCtrl::EnsureVisible(int item, BOOL partialOK) {
   if (!m_impl->ValidItem(item)) return FALSE;
   QTableWidget* table = m_impl->table;
   if (!table) return TRUE;
-  if (QLayout* layout = table->parentWidget()->layout()) layout->activate();
+  if (!table->viewport()->isVisible()) m_impl->pendingEnsure = item;
   const QModelIndex index = table->model()->index(item, 0);
   const QRect rect = table->visualRect(index);
   const bool whole = table->viewport()->rect().contains(QRect(0, rect.top(), 1, rect.height()));
@@ -658,12 +672,7 @@ BOOL CListCtrl::SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR sortData) {
 
 LRESULT CListCtrl::NotifyParent(UINT code, int item, int subItem, UINT newState, UINT oldState, UINT changed,
                                 CPoint point) {
-  CWnd* parent = GetParent();
-  if (parent == nullptr || m_hWnd == nullptr) return 0;
   NMITEMACTIVATE nm;
-  nm.hdr.hwndFrom = m_hWnd;
-  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-  nm.hdr.code = code;
   nm.iItem = item;
   nm.iSubItem = subItem;
   nm.uNewState = newState;
@@ -671,7 +680,7 @@ LRESULT CListCtrl::NotifyParent(UINT code, int item, int subItem, UINT newState,
   nm.uChanged = changed;
   nm.ptAction = point;
   nm.lParam = m_impl->ValidItem(item) ? static_cast<LPARAM>(m_impl->rows[item].data) : 0;
-  return ::SendMessage(parent->m_hWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
+  return SendNotifyToParent(this, code, &nm.hdr);
 }
 
 void CListCtrl::SelectOnly(int item) {
@@ -719,15 +728,9 @@ BOOL CListCtrl::RightClickAsUser(int item, int subItem) {
 
 BOOL CListCtrl::KeyAsUser(UINT virtualKey) {
   if (!IsWindowEnabled()) return FALSE;
-  CWnd* parent = GetParent();
-  if (parent != nullptr) {
-    NMLVKEYDOWN nm;
-    nm.hdr.hwndFrom = m_hWnd;
-    nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID());
-    nm.hdr.code = LVN_KEYDOWN;
-    nm.wVKey = static_cast<WORD>(virtualKey);
-    ::SendMessage(parent->m_hWnd, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
-  }
+  NMLVKEYDOWN key;
+  key.wVKey = static_cast<WORD>(virtualKey);
+  SendNotifyToParent(this, LVN_KEYDOWN, &key.hdr);
   const int count = GetItemCount();
   if (count == 0) return TRUE;
   const int focused = GetNextItem(-1, LVNI_FOCUSED);

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -19,9 +20,15 @@ struct CProgressCtrl::Impl {
   int lower = kDefaultLower;
   int upper = kDefaultUpper;
   int pos = kDefaultLower;
+  bool marquee = false;
 
   void Show() {
     if (!bar) return;
+    // Qt's bar runs busy while its range is empty.
+    if (marquee) {
+      bar->setRange(0, 0);
+      return;
+    }
     bar->setRange(lower, upper);
     bar->setValue(pos);
   }
@@ -33,8 +40,8 @@ CProgressCtrl::~CProgressCtrl() {
   if (GetSafeHwnd() != nullptr) DestroyWindow();
 }
 
-BOOL CProgressCtrl::CreateProgress(CWnd* parent, UINT id, const CRect& rect) {
-  if (!Create("msctls_progress32", std::string(), WS_CHILD | WS_VISIBLE, rect, parent, id)) return FALSE;
+BOOL CProgressCtrl::CreateProgress(CWnd* parent, UINT id, const CRect& rect, DWORD style) {
+  if (!Create("msctls_progress32", std::string(), WS_CHILD | WS_VISIBLE | style, rect, parent, id)) return FALSE;
   QWidget* widget = wndlayer::WidgetOf(this);
   if (widget == nullptr) return TRUE;
   auto* layout = new QVBoxLayout(widget);
@@ -67,3 +74,13 @@ int CProgressCtrl::SetPos(int pos) {
 }
 
 int CProgressCtrl::GetPos() const { return m_impl->pos; }
+
+BOOL CProgressCtrl::SetMarquee(BOOL on, UINT) {
+  // The speed is the style's: Qt moves its busy bar at its own pace.
+  if (!(GetStyle() & PBS_MARQUEE)) return FALSE;
+  m_impl->marquee = on != FALSE;
+  m_impl->Show();
+  return TRUE;
+}
+
+BOOL CProgressCtrl::IsMarqueeRunning() const { return m_impl->marquee ? TRUE : FALSE; }

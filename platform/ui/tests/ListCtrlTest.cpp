@@ -78,21 +78,9 @@ class ListHostDlg : public CDialog {
   DWORD listStyle_;
 };
 
-class ResponderScope {
- public:
-  explicit ResponderScope(std::function<void(CDialog&)> drive) {
-    SetModalResponder([drive](const ModalRequest& request) {
-      drive(*static_cast<CDialog*>(request.dialog));
-      return IDOK;
-    });
-  }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
-
 QTableWidget* TableOf(const char* caption) {
-  for (QWidget* top : QApplication::topLevelWidgets())
-    if (top->isVisible() && top->windowTitle() == caption) return top->findChild<QTableWidget*>();
-  return nullptr;
+  QWidget* top = VisibleTopLevel(caption);
+  return top != nullptr ? top->findChild<QTableWidget*>() : nullptr;
 }
 
 // What the user reads: the rows' texts of the shown columns, a tab between cells.
@@ -127,7 +115,7 @@ TEST(ListCtrlTest, RowsColumnsAndHiddenColumnsAsTheUserSeesThem) {
   ListHostDlg dlg;
   dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
   bool ran = false;
-  ResponderScope scope([&](CDialog& d) {
+  auto drive = [&](CDialog& d) {
     auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
     ASSERT_NE(list, nullptr);
     QTableWidget* table = TableOf("Lists");
@@ -168,8 +156,8 @@ TEST(ListCtrlTest, RowsColumnsAndHiddenColumnsAsTheUserSeesThem) {
     EXPECT_TRUE(list->DeleteAllItems());
     EXPECT_EQ(table->rowCount(), 0);
     ran = true;
-  });
-  EXPECT_EQ(dlg.DoModal(), IDOK);
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
   EXPECT_TRUE(ran);
 }
 
@@ -202,7 +190,7 @@ TEST(ListCtrlTest, EveryStateChangeAsksTheParentFirst) {
       d.list.SetExtendedStyle(LVS_EX_CHECKBOXES | LVS_EX_GRIDLINES);
       FillThree(d.list);
     };
-    ResponderScope scope([&](CDialog& d) {
+    auto drive = [&](CDialog& d) {
       auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
       ListHostDlg& host = static_cast<ListHostDlg&>(d);
       host.readOnly = c.readOnly;
@@ -220,8 +208,8 @@ TEST(ListCtrlTest, EveryStateChangeAsksTheParentFirst) {
       }
       EXPECT_TRUE(asked) << c.what;
       EXPECT_EQ(told, !c.readOnly) << c.what;
-    });
-    dlg.DoModal();
+    };
+    RunDriven(dlg, drive);
   }
 }
 
@@ -231,7 +219,7 @@ TEST(ListCtrlTest, MouseClicksReachTheParentInOrder) {
     d.list.SetExtendedStyle(LVS_EX_CHECKBOXES);
     FillThree(d.list);
   };
-  ResponderScope scope([&](CDialog& d) {
+  auto drive = [&](CDialog& d) {
     auto& host = static_cast<ListHostDlg&>(d);
     auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
     QTableWidget* table = TableOf("Lists");
@@ -268,8 +256,8 @@ TEST(ListCtrlTest, MouseClicksReachTheParentInOrder) {
     EXPECT_EQ(host.heard.front(), (Heard{LVN_KEYDOWN, static_cast<int>(VK_END), 0, 0, 0}));
     EXPECT_EQ(list->GetNextItem(-1, LVNI_FOCUSED), 2);
     EXPECT_EQ(list->GetSelectedCount(), 1u);
-  });
-  dlg.DoModal();
+  };
+  RunDriven(dlg, drive);
 }
 
 // A list that sorts by the clicked column when its header tells it of a click, as derived lists do.
@@ -295,7 +283,7 @@ TEST(ListCtrlTest, HeaderClicksGoToTheListThenToTheParentAndTheArrowShowsWhatWas
     sorting.Create(LVS_REPORT, CRect(10, 10, 410, 200), &d, kIdSortingList);
     FillThree(sorting);
   };
-  ResponderScope scope([&](CDialog& d) {
+  auto drive = [&](CDialog& d) {
     auto& host = static_cast<ListHostDlg&>(d);
     QTableWidget* table = nullptr;
     for (QTableWidget* t : TableOf("Lists")->window()->findChildren<QTableWidget*>())
@@ -308,9 +296,9 @@ TEST(ListCtrlTest, HeaderClicksGoToTheListThenToTheParentAndTheArrowShowsWhatWas
     EXPECT_EQ(sorting.GetSortArrowColumn(), 1);
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorSection(), 1);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(ArrowUp(header), true);
     sorting.ClickHeaderAsUser(1);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(ArrowUp(header), false);
     // Column 2 is not handled by the list: its parent hears LVN_COLUMNCLICK, and the arrow stays where it was.
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
                       QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
@@ -318,11 +306,11 @@ TEST(ListCtrlTest, HeaderClicksGoToTheListThenToTheParentAndTheArrowShowsWhatWas
     EXPECT_EQ(host.heard.back().code, LVN_COLUMNCLICK);
     EXPECT_EQ(host.heard.back().subItem, 2);
     EXPECT_EQ(header->sortIndicatorSection(), 1);
-    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(ArrowUp(header), false);
     sorting.SetSortArrow(-1, TRUE);
     EXPECT_FALSE(header->isSortIndicatorShown());
-  });
-  dlg.DoModal();
+  };
+  RunDriven(dlg, drive);
   sorting.DestroyWindow();
 }
 
@@ -340,7 +328,7 @@ int CompareText(LPARAM a, LPARAM b, LPARAM column) {
 TEST(ListCtrlTest, SortingMovesRowsWithTheirDataStatesAndWindows) {
   ListHostDlg dlg;
   dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
-  ResponderScope scope([&](CDialog& d) {
+  auto drive = [&](CDialog& d) {
     auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
     list->SetItemState(1, LVIS_SELECTED, LVIS_SELECTED);
     ASSERT_TRUE(list->SortItems(CompareData, 1));
@@ -352,8 +340,8 @@ TEST(ListCtrlTest, SortingMovesRowsWithTheirDataStatesAndWindows) {
     EXPECT_EQ(ShownRows(TableOf("Lists")),
               (std::vector<std::string>{"HK\t\tc", "TSE\t2024/01/02\ta", "OTC\t2024/03/04\tb"}));
     EXPECT_EQ(list->GetNextItem(-1, LVNI_SELECTED), 2);
-  });
-  dlg.DoModal();
+  };
+  RunDriven(dlg, drive);
 }
 
 TEST(ListCtrlTest, TheLastRowScrollsIntoViewAndACellWindowFollowsItsCell) {
@@ -364,11 +352,14 @@ TEST(ListCtrlTest, TheLastRowScrollsIntoViewAndACellWindowFollowsItsCell) {
     d.list.InsertColumn(1, "Progress", LVCFMT_LEFT, 120);
     for (int i = 0; i < 40; ++i) d.list.InsertItem(i, "row " + std::to_string(i));
     bar.CreateProgress(&d.list, kIdBar + 3, CRect(0, 0, 10, 10));
+    d.list.EnsureVisible(20, FALSE);  // before the dialog shows
   };
-  ResponderScope scope([&](CDialog& d) {
+  auto drive = [&](CDialog& d) {
     auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
     ASSERT_TRUE(list->SetItemWindow(3, 1, &bar));
     EXPECT_EQ(list->GetItemWindow(3, 1), &bar);
+    EXPECT_GT(list->GetTopIndex(), 0) << "row 20 was brought into view at the start";
+    list->EnsureVisible(0, FALSE);
     CProgressCtrl stranger;
     stranger.CreateProgress(&d, 1, CRect(0, 0, 5, 5));
     EXPECT_FALSE(list->SetItemWindow(4, 1, &stranger)) << "only the list's own child windows";
@@ -414,8 +405,8 @@ TEST(ListCtrlTest, TheLastRowScrollsIntoViewAndACellWindowFollowsItsCell) {
     EXPECT_EQ(list->GetItemWindow(4, 1), nullptr);
     EXPECT_FALSE(bar.IsWindowVisible());
     stranger.DestroyWindow();
-  });
-  dlg.DoModal();
+  };
+  RunDriven(dlg, drive);
   EXPECT_EQ(bar.GetSafeHwnd(), nullptr) << "the bar went with the list";
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QProgressBar>
+
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -67,6 +70,36 @@ TEST(ProgressCtrlTest, NarrowingTheRangeMovesThePositionInside) {
   EXPECT_EQ(bar.SetPos(65), 60);
   bar.DestroyWindow();
   parent.DestroyWindow();
+}
+
+TEST(ProgressCtrlTest, AMarqueeBarRunsBusyAndShowsItsPositionWhenStopped) {
+  struct Case {
+    DWORD style;
+    BOOL accepted;  // SetMarquee(TRUE) works only on a PBS_MARQUEE bar
+  };
+  for (const Case& c : {Case{PBS_MARQUEE, TRUE}, Case{0, FALSE}}) {
+    CWnd parent;
+    ASSERT_TRUE(parent.Create("Dlg", "dlg", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 100), nullptr, 0));
+    CProgressCtrl bar;
+    ASSERT_TRUE(bar.CreateProgress(&parent, 1152, CRect(0, 0, 200, 20), c.style));
+    parent.ShowWindow(SW_SHOW);
+    QProgressBar* face = VisibleTopLevel("dlg")->findChild<QProgressBar*>();
+    ASSERT_NE(face, nullptr);
+    bar.SetPos(40);
+    EXPECT_EQ(bar.SetMarquee(TRUE, 30), c.accepted);
+    EXPECT_EQ(bar.IsMarqueeRunning(), c.accepted);
+    // Qt draws a bar with an empty range as busy.
+    EXPECT_EQ(face->maximum() == 0 && face->minimum() == 0, c.accepted != FALSE);
+    bar.SetPos(60);
+    EXPECT_EQ(bar.GetPos(), 60);
+    EXPECT_EQ(face->maximum() == 0, c.accepted != FALSE) << "a position set while busy waits";
+    bar.SetMarquee(FALSE, 0);
+    EXPECT_FALSE(bar.IsMarqueeRunning());
+    EXPECT_EQ(face->maximum(), 100);
+    EXPECT_EQ(face->value(), 60);
+    bar.DestroyWindow();
+    parent.DestroyWindow();
+  }
 }
 
 }  // namespace

@@ -9,10 +9,15 @@
 #include <thread>
 #include <vector>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QThread>
+#include <QWidget>
 
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
 
 // Handles events until pred() holds; false when timeoutMs passed first.
@@ -78,3 +83,26 @@ class RecordingWnd : public CWnd {
   std::mutex mu;
   std::vector<Received> log;
 };
+
+// Runs the dialog modally; when its modal run starts, drive() sets and reads its controls by id as a person
+// would, and the run ends with IDOK unless the dialog ended itself. Returns what DoModal returned.
+inline INT_PTR RunDriven(CDialog& dlg, const std::function<void(CDialog&)>& drive) {
+  SetModalResponder([&drive](const ModalRequest& request) {
+    drive(*static_cast<CDialog*>(request.dialog));
+    return IDOK;
+  });
+  const INT_PTR result = dlg.DoModal();
+  SetModalResponder(nullptr);
+  return result;
+}
+
+// The shown top-level window with the caption, or null.
+inline QWidget* VisibleTopLevel(const QString& caption) {
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == caption) return top;
+  return nullptr;
+}
+
+// Whether a header's sort arrow points up, as Windows shows an ascending sort (Qt draws its descending
+// indicator that way).
+inline bool ArrowUp(const QHeaderView* header) { return header->sortIndicatorOrder() == Qt::DescendingOrder; }

@@ -1,0 +1,32 @@
+#include "platform/ui/CheckListBox.h"
+
+#include "platform/ui/ListBoxInternal.h"
+
+BOOL CCheckListBox::Create(DWORD, const CRect& rect, CWnd* parent, UINT id) {
+  m_impl->checkBoxes = true;
+  return CreateListBox(parent, id, rect);
+}
+
+int CCheckListBox::GetCheck(int index) const {
+  if (index < 0 || index >= GetCount()) return LB_ERR;
+  return m_impl->rows[static_cast<size_t>(index)].check;
+}
+
+void CCheckListBox::SetCheck(int index, int check) {
+  if (index < 0 || index >= GetCount()) return;
+  m_impl->rows[static_cast<size_t>(index)].check = check != 0 ? 1 : 0;
+  m_impl->ShowRow(index);
+}
+
+BOOL CCheckListBox::ClickCheckAsUser(int index) {
+  if (index < 0 || index >= GetCount() || !IsWindowEnabled()) return FALSE;
+  if (m_impl->list) {
+    // The box itself changes; the list tells the parent as it does for the mouse.
+    QListWidgetItem* item = m_impl->list->item(index);
+    item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    return TRUE;
+  }
+  m_impl->rows[static_cast<size_t>(index)].check ^= 1;
+  Notify(CLBN_CHKCHANGE);
+  return TRUE;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// CCheckListBox: a list box whose rows carry check boxes. A user's click on a box checks or unchecks it and the
+// parent hears WM_COMMAND with CLBN_CHKCHANGE; checking from code tells nothing, as on Windows.
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/ListBox.h"
+
+class CCheckListBox : public CListBox {
+ public:
+  using CWnd::Create;
+  // A visible list box with check boxes (the style's list-box flags are kept with the window).
+  BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  // 0 unchecked, 1 checked; -1 (LB_ERR) for an index outside the list.
+  int GetCheck(int index) const;
+  void SetCheck(int index, int check);
+  // A user's click on the row's check box.
+  BOOL ClickCheckAsUser(int index);
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Private state of CListBox and the list boxes built on it (Qt types); only platform/ui/*.cpp include this.
+
+#include <string>
+#include <vector>
+
+#include <QListWidget>
+#include <QPointer>
+#include <QSignalBlocker>
+
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/ListBox.h"
+
+struct CListBox::Impl {
+  QPointer<QListWidget> list;
+  // Rows are kept here as well so a list without a face (message-only parent) behaves the same.
+  struct Row {
+    std::string text;
+    UINT_PTR data = 0;
+    int check = 0;  // the check box of a check list box: 0 unchecked, 1 checked
+  };
+  std::vector<Row> rows;
+  int sel = LB_ERR;
+  bool checkBoxes = false;
+
+  // Shows a row's check box as the row holds it (a change from code tells nobody).
+  void ShowRow(int index) {
+    if (!list || !checkBoxes || index < 0 || index >= list->count()) return;
+    const QSignalBlocker block(list);
+    QListWidgetItem* item = list->item(index);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(rows[static_cast<size_t>(index)].check ? Qt::Checked : Qt::Unchecked);
+  }
+};

@@ -1,0 +1,426 @@
+#include "platform/ui/ReportControl.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The least width an auto-size column keeps when the control is narrow, in pixels.
+constexpr int kMinAutoWidth = 20;
+
+QString GridColor() {
+  const COLORREF c = GetSysColor(COLOR_BTNFACE);
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).darker(115).name();
+}
+
+}  // namespace
+
+int CReportRecordItem::Compare(const CReportRecordItem& other) const {
+  return GetCaption().compare(other.GetCaption());
+}
+
+int CReportRecordItemDateTime::Compare(const CReportRecordItem& other) const {
+  if (const auto* time = dynamic_cast<const CReportRecordItemDateTime*>(&other))
+    return m_value < time->m_value ? -1 : (time->m_value < m_value ? 1 : 0);
+  return CReportRecordItem::Compare(other);
+}
+
+CReportRecordItem* CReportRecord::AddItem(std::unique_ptr<CReportRecordItem> item) {
+  if (!item) return nullptr;
+  m_items.push_back(std::move(item));
+  return m_items.back().get();
+}
+
+CReportRecordItem* CReportRecord::GetItem(int index) const {
+  return index >= 0 && index < GetItemCount() ? m_items[static_cast<size_t>(index)].get() : nullptr;
+}
+
+CReportColumn::CReportColumn(int itemIndex, const std::string& caption, int width, BOOL autoSize, BOOL sortable,
+                             BOOL visible)
+    : m_itemIndex(itemIndex),
+      m_caption(caption),
+      m_width(width),
+      m_autoSize(autoSize != FALSE),
+      m_sortable(sortable != FALSE),
+      m_visible(visible != FALSE) {}
+
+void CReportColumn::SetVisible(BOOL visible) {
+  m_visible = visible != FALSE;
+  if (m_control != nullptr) m_control->ShowColumns();
+}
+
+struct CReportControl::Impl {
+  std::vector<std::unique_ptr<CReportColumn>> columns;
+  std::vector<std::unique_ptr<CReportRecord>> records;
+  std::vector<CReportRecord*> rows;
+  std::vector<bool> selected;
+  int focused = -1;
+  CReportColumn* sortColumn = nullptr;
+  bool ascending = true;
+  bool multiple = false;
+  bool toolTips = false;
+  bool fitting = false;
+  int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
+  QPointer<QTreeWidget> tree;
+  std::unique_ptr<QObject> input;
+
+  bool ValidRow(int row) const { return row >= 0 && row < static_cast<int>(rows.size()); }
+  int ColumnIndex(const CReportColumn* column) const {
+    for (size_t i = 0; i < columns.size(); ++i)
+      if (columns[i].get() == column) return static_cast<int>(i);
+    return -1;
+  }
+  CReportRecordItem* ItemAt(int row, const CReportColumn* column) const {
+    return ValidRow(row) && column != nullptr ? rows[static_cast<size_t>(row)]->GetItem(column->GetItemIndex())
+                                              : nullptr;
+  }
+
+  void ShowHeader() {
+    if (!tree) return;
+    QHeaderView* header = tree->header();
+    const QSignalBlocker block(header);
+    const int sorted = ColumnIndex(sortColumn);
+    header->setSortIndicatorShown(sorted >= 0);
+    // Qt draws its descending indicator as the upward arrow that Windows shows for an ascending sort.
+    if (sorted >= 0) header->setSortIndicator(sorted, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+
+  void ShowSelection() {
+    if (!tree) return;
+    const QSignalBlocker block(tree);
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+      QTreeWidgetItem* item = tree->topLevelItem(r);
+      if (item != nullptr) item->setSelected(selected[static_cast<size_t>(r)]);
+    }
+    if (ValidRow(focused))
+      tree->selectionModel()->setCurrentIndex(tree->model()->index(focused, 0), QItemSelectionModel::NoUpdate);
+  }
+
+  void ShowRows(const CReportControl* self) {
+    if (!tree) return;
+    const QSignalBlocker block(tree);
+    tree->clear();
+    QList<QTreeWidgetItem*> items;
+    for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+      auto* item = new QTreeWidgetItem;
+      for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
+        const QString text = Q(self->GetCellText(r, columns[static_cast<size_t>(c)].get()));
+        item->setText(c, text);
+        if (toolTips) item->setToolTip(c, text);
+      }
+      items.append(item);
+    }
+    tree->addTopLevelItems(items);
+    ShowSelection();
+  }
+};
+
+// The user's mouse on the rows: every press goes through the control's own clicks, so the parent hears each.
+struct ReportView : QObject {
+  explicit ReportView(CReportControl* report) : report_(report) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    CReportControl::Impl& d = *report_->m_impl;
+    if (!d.tree) return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Show) {
+      // The rows' area has its real size only once shown: fit the columns and scroll again then.
+      report_->FitColumns();
+      if (d.pendingEnsure >= 0 && d.tree->viewport()->isVisible()) {
+        const int row = std::exchange(d.pendingEnsure, -1);
+        if (d.ValidRow(row)) d.tree->scrollToItem(d.tree->topLevelItem(row), QAbstractItemView::EnsureVisible);
+      }
+      return false;
+    }
+    if (type == QEvent::MouseButtonRelease) return true;
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPoint at = mouse->position().toPoint();
+    QTreeWidgetItem* item = d.tree->itemAt(at);
+    const int row = item != nullptr ? d.tree->indexOfTopLevelItem(item) : -1;
+    const int column = d.tree->columnAt(at.x());
+    const CReportColumn* shown =
+        column >= 0 && column < static_cast<int>(d.columns.size()) ? d.columns[static_cast<size_t>(column)].get()
+                                                                   : nullptr;
+    if (mouse->button() == Qt::RightButton && type == QEvent::MouseButtonPress) {
+      report_->RightClickRowAsUser(row, shown);
+    } else if (mouse->button() == Qt::LeftButton) {
+      if (type == QEvent::MouseButtonDblClick) report_->DoubleClickRowAsUser(row, shown);
+      else report_->ClickRowAsUser(row, shown);
+    }
+    return true;
+  }
+
+ private:
+  CReportControl* report_;
+};
+
+CReportControl::CReportControl() : m_impl(std::make_unique<Impl>()) {}
+
+CReportControl::~CReportControl() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+  for (auto& column : m_impl->columns) column->m_control = nullptr;
+}
+
+BOOL CReportControl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  if (!CWnd::Create("XTPReport", std::string(), WS_CHILD | WS_VISIBLE | style, rect, parent, id)) return FALSE;
+  QWidget* frame = wndlayer::WidgetOf(this);
+  if (frame == nullptr) return TRUE;
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* tree = new QTreeWidget(frame);
+  layout->addWidget(tree);
+  tree->setRootIsDecorated(false);
+  tree->setItemsExpandable(false);
+  tree->setUniformRowHeights(true);
+  tree->setAllColumnsShowFocus(true);
+  tree->setSelectionMode(QAbstractItemView::NoSelection);
+  tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tree->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QHeaderView* header = tree->header();
+  header->setStretchLastSection(false);
+  header->setSectionsMovable(false);
+  header->setSectionsClickable(true);
+  frame->setFocusProxy(tree);
+  m_impl->tree = tree;
+  m_impl->input = std::make_unique<ReportView>(this);
+  tree->viewport()->installEventFilter(m_impl->input.get());
+  QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) {
+    if (column >= 0 && column < GetColumnCount()) ClickHeaderAsUser(GetColumn(column));
+  });
+  QObject::connect(header, &QHeaderView::sortIndicatorChanged, [this] { m_impl->ShowHeader(); });
+  QObject::connect(header, &QHeaderView::sectionResized, [this](int column, int, int width) {
+    // A width the user dragged becomes the column's own.
+    if (!m_impl->fitting && column >= 0 && column < GetColumnCount() && width > 0) GetColumn(column)->SetWidth(width);
+  });
+  ShowColumns();
+  m_impl->ShowRows(this);
+  return TRUE;
+}
+
+CReportColumn* CReportControl::AddColumn(std::unique_ptr<CReportColumn> column) {
+  if (!column) return nullptr;
+  column->m_control = this;
+  m_impl->columns.push_back(std::move(column));
+  ShowColumns();
+  return m_impl->columns.back().get();
+}
+
+int CReportControl::GetColumnCount() const { return static_cast<int>(m_impl->columns.size()); }
+
+CReportColumn* CReportControl::GetColumn(int index) const {
+  return index >= 0 && index < GetColumnCount() ? m_impl->columns[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CReportControl::ShowColumns() {
+  QTreeWidget* tree = m_impl->tree;
+  if (!tree) return;
+  QStringList captions;
+  for (const auto& column : m_impl->columns) captions << Q(column->GetCaption());
+  tree->setColumnCount(static_cast<int>(captions.size()));
+  tree->setHeaderLabels(captions);
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    const CReportColumn* column = GetColumn(c);
+    tree->setColumnHidden(c, !column->IsVisible());
+    tree->header()->setSectionResizeMode(c, column->IsResizable() ? QHeaderView::Interactive : QHeaderView::Fixed);
+  }
+  m_impl->ShowHeader();
+  FitColumns();
+}
+
+void CReportControl::FitColumns() {
+  QTreeWidget* tree = m_impl->tree;
+  if (!tree) return;
+  int fixed = 0, autoTotal = 0;
+  for (const auto& column : m_impl->columns) {
+    if (!column->IsVisible()) continue;
+    (column->IsAutoSize() ? autoTotal : fixed) += column->GetWidth();
+  }
+  const int room = std::max(tree->viewport()->width() - fixed, 0);
+  m_impl->fitting = true;
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    const CReportColumn* column = GetColumn(c);
+    if (!column->IsVisible()) continue;
+    int width = column->GetWidth();
+    if (column->IsAutoSize() && autoTotal > 0 && room > 0)
+      width = std::max(static_cast<int>(static_cast<long long>(column->GetWidth()) * room / autoTotal), kMinAutoWidth);
+    tree->setColumnWidth(c, width);
+  }
+  m_impl->fitting = false;
+}
+
+void CReportControl::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  FitColumns();
+}
+
+CReportRecord* CReportControl::AddRecord(std::unique_ptr<CReportRecord> record) {
+  if (!record) return nullptr;
+  m_impl->records.push_back(std::move(record));
+  return m_impl->records.back().get();
+}
+
+void CReportControl::RemoveAllRecords() {
+  m_impl->rows.clear();
+  m_impl->selected.clear();
+  m_impl->focused = -1;
+  m_impl->pendingEnsure = -1;
+  m_impl->records.clear();
+  m_impl->ShowRows(this);
+}
+
+int CReportControl::GetRecordCount() const { return static_cast<int>(m_impl->records.size()); }
+
+CReportRecord* CReportControl::GetRecord(int index) const {
+  return index >= 0 && index < GetRecordCount() ? m_impl->records[static_cast<size_t>(index)].get() : nullptr;
+}
+
+void CReportControl::Populate() {
+  Impl& d = *m_impl;
+  // The focused record stays focused wherever the sort puts it.
+  CReportRecord* focused = d.ValidRow(d.focused) ? d.rows[static_cast<size_t>(d.focused)] : nullptr;
+  d.rows.clear();
+  for (const auto& record : d.records) d.rows.push_back(record.get());
+  if (d.sortColumn != nullptr) {
+    const int index = d.sortColumn->GetItemIndex();
+    const bool ascending = d.ascending;
+    std::stable_sort(d.rows.begin(), d.rows.end(), [index, ascending](CReportRecord* a, CReportRecord* b) {
+      const CReportRecordItem* x = a->GetItem(index);
+      const CReportRecordItem* y = b->GetItem(index);
+      if (x == nullptr || y == nullptr) return ascending ? (x == nullptr && y != nullptr) : (y == nullptr && x != nullptr);
+      return ascending ? x->Compare(*y) < 0 : y->Compare(*x) < 0;
+    });
+  }
+  d.selected.assign(d.rows.size(), false);
+  d.focused = -1;
+  for (int r = 0; r < static_cast<int>(d.rows.size()); ++r)
+    if (d.rows[static_cast<size_t>(r)] == focused) {
+      d.focused = r;
+      d.selected[static_cast<size_t>(r)] = true;
+    }
+  d.ShowRows(this);
+}
+
+int CReportControl::GetRowCount() const { return static_cast<int>(m_impl->rows.size()); }
+
+CReportRecord* CReportControl::GetRowRecord(int row) const {
+  return m_impl->ValidRow(row) ? m_impl->rows[static_cast<size_t>(row)] : nullptr;
+}
+
+std::string CReportControl::GetCellText(int row, const CReportColumn* column) const {
+  const CReportRecordItem* item = m_impl->ItemAt(row, column);
+  return item != nullptr ? item->GetCaption() : std::string();
+}
+
+BOOL CReportControl::EnsureVisible(int row) {
+  if (!m_impl->ValidRow(row)) return FALSE;
+  if (QTreeWidget* tree = m_impl->tree) {
+    tree->scrollToItem(tree->topLevelItem(row), QAbstractItemView::EnsureVisible);
+    if (!tree->viewport()->isVisible()) m_impl->pendingEnsure = row;
+  }
+  return TRUE;
+}
+
+int CReportControl::GetTopRowIndex() const {
+  QTreeWidget* tree = m_impl->tree;
+  if (!tree) return 0;
+  QTreeWidgetItem* top = tree->itemAt(QPoint(1, 1));
+  return top != nullptr ? tree->indexOfTopLevelItem(top) : 0;
+}
+
+void CReportControl::SetSortColumn(CReportColumn* column, BOOL ascending) {
+  m_impl->sortColumn = m_impl->ColumnIndex(column) >= 0 ? column : nullptr;
+  m_impl->ascending = ascending != FALSE;
+  m_impl->ShowHeader();
+}
+
+CReportColumn* CReportControl::GetSortColumn() const { return m_impl->sortColumn; }
+BOOL CReportControl::IsSortAscending() const { return m_impl->ascending ? TRUE : FALSE; }
+
+void CReportControl::SetMultipleSelection(BOOL multiple) { m_impl->multiple = multiple != FALSE; }
+
+int CReportControl::GetFocusedRow() const { return m_impl->focused; }
+
+void CReportControl::SetFocusedRow(int row) {
+  Impl& d = *m_impl;
+  if (!d.ValidRow(row)) return;
+  if (!d.multiple) d.selected.assign(d.rows.size(), false);
+  d.selected[static_cast<size_t>(row)] = true;
+  d.focused = row;
+  d.ShowSelection();
+}
+
+BOOL CReportControl::IsRowSelected(int row) const {
+  return m_impl->ValidRow(row) && m_impl->selected[static_cast<size_t>(row)] ? TRUE : FALSE;
+}
+
+void CReportControl::SetGridStyle(BOOL vertical, ReportGridStyle style) {
+  QTreeWidget* tree = m_impl->tree;
+  if (!tree) return;
+  const QString line = style == xtpReportGridNoLines ? QString()
+                       : style == xtpReportGridSolid ? QStringLiteral("1px solid ") + GridColor()
+                                                     : QStringLiteral("1px dotted ") + GridColor();
+  const QString side = vertical ? QStringLiteral("border-right") : QStringLiteral("border-bottom");
+  tree->setStyleSheet(line.isEmpty() ? QString() : QStringLiteral("QTreeView::item { %1: %2; }").arg(side, line));
+}
+
+void CReportControl::EnableToolTips(BOOL enable) {
+  m_impl->toolTips = enable != FALSE;
+  m_impl->ShowRows(this);
+}
+
+BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {
+  const int index = m_impl->ColumnIndex(column);
+  if (index < 0 || !column->IsSortable() || !IsWindowEnabled()) return FALSE;
+  CReportColumn* target = GetColumn(index);
+  SetSortColumn(target, m_impl->sortColumn == target ? !m_impl->ascending : TRUE);
+  Populate();
+  NMREPORTRECORDITEM nm;
+  nm.pColumn = target;
+  SendNotifyToParent(this, XTP_NM_REPORT_SORTORDERCHANGED, &nm.hdr);
+  return TRUE;
+}
+
+BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column) {
+  if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
+  if (row >= 0) SetFocusedRow(row);
+  RowClicked(NM_CLICK, row, column);
+  return TRUE;
+}
+
+BOOL CReportControl::DoubleClickRowAsUser(int row, const CReportColumn* column) {
+  if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
+  if (row >= 0) SetFocusedRow(row);
+  RowClicked(NM_DBLCLK, row, column);
+  return TRUE;
+}
+
+BOOL CReportControl::RightClickRowAsUser(int row, const CReportColumn* column) {
+  if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
+  if (row >= 0 && !IsRowSelected(row)) SetFocusedRow(row);
+  RowClicked(NM_RCLICK, row, column);
+  return TRUE;
+}
+
+void CReportControl::RowClicked(UINT code, int row, const CReportColumn* column) {
+  NMREPORTRECORDITEM nm;
+  nm.iRow = row;
+  nm.pRecord = GetRowRecord(row);
+  nm.pColumn = m_impl->ColumnIndex(column) >= 0 ? GetColumn(m_impl->ColumnIndex(column)) : nullptr;
+  nm.pItem = m_impl->ItemAt(row, column);
+  SendNotifyToParent(this, code, &nm.hdr);
+}

@@ -1,0 +1,174 @@
+#pragma once
+// CReportControl: the report control of the windows that list records (logs, schedules, orders): records made
+// of items, shown as rows under columns that pick an item of each record by its index. Columns may be hidden,
+// fixed in width or share the width that is left, and sortable: a click on a sortable column's heading sorts
+// by it (again: the other way) and tells the parent XTP_NM_REPORT_SORTORDERCHANGED; clicks on rows reach the
+// parent as NM_CLICK, NM_DBLCLK and NM_RCLICK with an NMREPORTRECORDITEM. Populate builds the rows from the
+// records; the control owns both records and columns.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Time.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CReportColumn;
+class CReportControl;
+class CReportRecord;
+
+// The parent's notice that a heading click changed the sort.
+constexpr UINT XTP_NM_REPORT_SORTORDERCHANGED = 0u - 56u;
+
+// Grid lines between the rows or the columns.
+enum ReportGridStyle { xtpReportGridNoLines = 0, xtpReportGridSmallDots = 1, xtpReportGridSolid = 4 };
+
+// One value of a record, as a cell shows it.
+class CReportRecordItem {
+ public:
+  virtual ~CReportRecordItem() = default;
+  virtual std::string GetCaption() const = 0;
+  // Negative when this item comes first in ascending order; the default compares the captions.
+  virtual int Compare(const CReportRecordItem& other) const;
+};
+
+class CReportRecordItemText : public CReportRecordItem {
+ public:
+  explicit CReportRecordItemText(std::string value = {}) : m_value(std::move(value)) {}
+  std::string GetCaption() const override { return m_value; }
+  const std::string& GetValue() const { return m_value; }
+  void SetValue(const std::string& value) { m_value = value; }
+
+ private:
+  std::string m_value;
+};
+
+// A date and time shown by a strftime format (the program's own text, "%Y/%m/%d %H:%M:%S" until set), sorted by
+// the time itself.
+class CReportRecordItemDateTime : public CReportRecordItem {
+ public:
+  explicit CReportRecordItemDateTime(const CTime& value) : m_value(value) {}
+  std::string GetCaption() const override { return m_value.Format(m_format.c_str()); }
+  int Compare(const CReportRecordItem& other) const override;
+  const CTime& GetValue() const { return m_value; }
+  void SetValue(const CTime& value) { m_value = value; }
+  void SetFormatString(const std::string& format) { m_format = format; }
+
+ private:
+  CTime m_value;
+  std::string m_format = "%Y/%m/%d %H:%M:%S";
+};
+
+class CReportRecord {
+ public:
+  virtual ~CReportRecord() = default;
+  CReportRecordItem* AddItem(std::unique_ptr<CReportRecordItem> item);
+  int GetItemCount() const { return static_cast<int>(m_items.size()); }
+  CReportRecordItem* GetItem(int index) const;
+
+ private:
+  std::vector<std::unique_ptr<CReportRecordItem>> m_items;
+};
+
+class CReportColumn {
+ public:
+  // itemIndex: the record item the column shows. An auto-size column shares the width the fixed ones leave.
+  CReportColumn(int itemIndex, const std::string& caption, int width, BOOL autoSize = TRUE, BOOL sortable = TRUE,
+                BOOL visible = TRUE);
+  int GetItemIndex() const { return m_itemIndex; }
+  const std::string& GetCaption() const { return m_caption; }
+  int GetWidth() const { return m_width; }
+  void SetWidth(int width) { m_width = width; }
+  BOOL IsAutoSize() const { return m_autoSize ? TRUE : FALSE; }
+  BOOL IsSortable() const { return m_sortable ? TRUE : FALSE; }
+  void SetSortable(BOOL sortable) { m_sortable = sortable != FALSE; }
+  BOOL IsVisible() const { return m_visible ? TRUE : FALSE; }
+  // Shows or hides the column at once when it belongs to a control.
+  void SetVisible(BOOL visible);
+  BOOL IsResizable() const { return m_resizable ? TRUE : FALSE; }
+  void SetResizable(BOOL resizable) { m_resizable = resizable != FALSE; }
+  BOOL IsAllowDrag() const { return m_allowDrag ? TRUE : FALSE; }
+  void SetAllowDrag(BOOL allow) { m_allowDrag = allow != FALSE; }
+
+ private:
+  friend class CReportControl;
+  int m_itemIndex;
+  std::string m_caption;
+  int m_width;
+  bool m_autoSize;
+  bool m_sortable;
+  bool m_visible;
+  bool m_resizable = true;
+  bool m_allowDrag = true;
+  CReportControl* m_control = nullptr;
+};
+
+// A click on a row: the row (-1 for none), its record and the item and column under the click.
+struct NMREPORTRECORDITEM {
+  NMHDR hdr;
+  int iRow = -1;
+  CReportRecord* pRecord = nullptr;
+  CReportRecordItem* pItem = nullptr;
+  CReportColumn* pColumn = nullptr;
+  CPoint pt;
+};
+
+class CReportControl : public CWnd {
+ public:
+  CReportControl();
+  ~CReportControl() override;
+
+  using CWnd::Create;
+  virtual BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  CReportColumn* AddColumn(std::unique_ptr<CReportColumn> column);
+  int GetColumnCount() const;
+  CReportColumn* GetColumn(int index) const;
+
+  CReportRecord* AddRecord(std::unique_ptr<CReportRecord> record);
+  void RemoveAllRecords();
+  int GetRecordCount() const;
+  CReportRecord* GetRecord(int index) const;
+
+  // Builds the rows from the records: in the order they were added, or by the sort column.
+  void Populate();
+  int GetRowCount() const;
+  CReportRecord* GetRowRecord(int row) const;
+  // The caption a row shows in a column.
+  std::string GetCellText(int row, const CReportColumn* column) const;
+  BOOL EnsureVisible(int row);
+  int GetTopRowIndex() const;
+
+  // Sorting by a column (null: the order of the records); Populate applies it.
+  void SetSortColumn(CReportColumn* column, BOOL ascending);
+  CReportColumn* GetSortColumn() const;
+  BOOL IsSortAscending() const;
+
+  void SetMultipleSelection(BOOL multiple);
+  int GetFocusedRow() const;
+  void SetFocusedRow(int row);
+  BOOL IsRowSelected(int row) const;
+  void SetGridStyle(BOOL vertical, ReportGridStyle style);
+  void EnableToolTips(BOOL enable);
+
+  // A user's click on a column's heading, on a row (a left, double or right click).
+  BOOL ClickHeaderAsUser(const CReportColumn* column);
+  BOOL ClickRowAsUser(int row, const CReportColumn* column);
+  BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);
+  BOOL RightClickRowAsUser(int row, const CReportColumn* column);
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+
+ private:
+  friend class CReportColumn;
+  friend struct ReportView;
+  struct Impl;
+  std::unique_ptr<Impl> m_impl;
+  void ShowColumns();
+  void FitColumns();
+  void RowClicked(UINT code, int row, const CReportColumn* column);
+};

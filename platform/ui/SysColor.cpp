@@ -1,0 +1,40 @@
+#include "platform/ui/SysColor.h"
+
+#include <QApplication>
+#include <QPalette>
+
+#include "platform/ui/DCInternal.h"
+
+namespace {
+
+struct SysColorRow {
+  int index;
+  QPalette::ColorRole role;
+  COLORREF classic;  // Windows' own value, for a program without a desktop scheme
+};
+
+constexpr SysColorRow kRows[] = {
+    {COLOR_WINDOW, QPalette::Base, RGB(255, 255, 255)},
+    {COLOR_WINDOWTEXT, QPalette::Text, RGB(0, 0, 0)},
+    {COLOR_HIGHLIGHT, QPalette::Highlight, RGB(0, 120, 215)},
+    {COLOR_HIGHLIGHTTEXT, QPalette::HighlightedText, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, QPalette::Button, RGB(240, 240, 240)},
+    {COLOR_BTNSHADOW, QPalette::Dark, RGB(160, 160, 160)},
+    {COLOR_GRAYTEXT, QPalette::PlaceholderText, RGB(109, 109, 109)},
+    {COLOR_BTNTEXT, QPalette::ButtonText, RGB(0, 0, 0)},
+    {COLOR_BTNHIGHLIGHT, QPalette::Light, RGB(255, 255, 255)},
+    {COLOR_3DDKSHADOW, QPalette::Shadow, RGB(105, 105, 105)},
+    {COLOR_3DLIGHT, QPalette::Midlight, RGB(227, 227, 227)},
+    {COLOR_HOTLIGHT, QPalette::Link, RGB(0, 102, 204)},
+};
+
+}  // namespace
+
+COLORREF GetSysColor(int index) {
+  for (const SysColorRow& row : kRows) {
+    if (row.index != index) continue;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) return row.classic;
+    return FromQColor(QApplication::palette().color(QPalette::Active, row.role));
+  }
+  return RGB(0, 0, 0);
+}

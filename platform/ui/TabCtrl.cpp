@@ -1,0 +1,215 @@
+#include "platform/ui/TabCtrl.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSignalBlocker>
+#include <QTabBar>
+
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+// The frame between the display area and the control's edges, in pixels.
+constexpr int kPageMargin = 2;
+// The tab row's height of a control without a face.
+constexpr int kTabRowHeight = 24;
+
+}  // namespace
+
+struct CTabCtrl::Impl {
+  struct Tab {
+    std::string text;
+    int image = -1;
+    CWnd* page = nullptr;
+    HWND pageHwnd = nullptr;
+  };
+  std::vector<Tab> tabs;
+  int current = -1;
+  QPointer<QTabBar> bar;
+  std::unique_ptr<QObject> input;
+
+  bool Valid(int item) const { return item >= 0 && item < static_cast<int>(tabs.size()); }
+  int RowHeight() const { return bar ? bar->sizeHint().height() : kTabRowHeight; }
+};
+
+namespace {
+
+// A press on a tab goes through the control's own choice, so the parent can keep the current tab.
+class TabInput : public QObject {
+ public:
+  TabInput(CTabCtrl* tabs, QTabBar* bar) : tabs_(tabs), bar_(bar) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return true;
+    const int index = bar_->tabAt(mouse->position().toPoint());
+    if (index >= 0) tabs_->SelectAsUser(index);
+    return true;
+  }
+
+ private:
+  CTabCtrl* tabs_;
+  QTabBar* bar_;
+};
+
+}  // namespace
+
+CTabCtrl::CTabCtrl() : m_impl(std::make_unique<Impl>()) {}
+
+CTabCtrl::~CTabCtrl() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
+}
+
+BOOL CTabCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  if (!CWnd::Create("SysTabControl32", std::string(), WS_CHILD | WS_VISIBLE | style, rect, parent, id)) return FALSE;
+  QWidget* frame = wndlayer::WidgetOf(this);
+  if (frame == nullptr) return TRUE;
+  auto* bar = new QTabBar(frame);
+  bar->setDrawBase(true);
+  bar->setExpanding(false);
+  bar->setUsesScrollButtons(false);
+  bar->setFocusPolicy(Qt::NoFocus);
+  m_impl->bar = bar;
+  m_impl->input = std::make_unique<TabInput>(this, bar);
+  bar->installEventFilter(m_impl->input.get());
+  for (const Impl::Tab& tab : m_impl->tabs) bar->addTab(Q(tab.text));
+  bar->show();
+  ShowPages();
+  return TRUE;
+}
+
+int CTabCtrl::InsertItem(int item, const std::string& text, int image) {
+  auto& tabs = m_impl->tabs;
+  if (item < 0) return -1;
+  item = std::min(item, static_cast<int>(tabs.size()));
+  tabs.insert(tabs.begin() + item, Impl::Tab{text, image, nullptr, nullptr});
+  if (m_impl->bar) {
+    const QSignalBlocker block(m_impl->bar);
+    m_impl->bar->insertTab(item, Q(text));
+  }
+  // The first tab becomes the current one; a tab inserted before the current one moves it along.
+  if (m_impl->current < 0) m_impl->current = 0;
+  else if (item <= m_impl->current && tabs.size() > 1) ++m_impl->current;
+  ShowPages();
+  return item;
+}
+
+int CTabCtrl::AddControl(const std::string& text, CWnd* page, int index, int image) {
+  if (page == nullptr || page->GetSafeHwnd() == nullptr || page->GetParent() != this) return -1;
+  const int item = InsertItem(index < 0 ? GetItemCount() : index, text, image);
+  if (item < 0) return -1;
+  m_impl->tabs[item].page = page;
+  m_impl->tabs[item].pageHwnd = page->GetSafeHwnd();
+  ShowPages();
+  return item;
+}
+
+BOOL CTabCtrl::DeleteItem(int item) {
+  if (!m_impl->Valid(item)) return FALSE;
+  auto& tabs = m_impl->tabs;
+  if (IsWindow(tabs[item].pageHwnd)) tabs[item].page->ShowWindow(SW_HIDE);
+  tabs.erase(tabs.begin() + item);
+  if (m_impl->bar) {
+    const QSignalBlocker block(m_impl->bar);
+    m_impl->bar->removeTab(item);
+  }
+  if (tabs.empty()) m_impl->current = -1;
+  else if (item < m_impl->current || m_impl->current >= static_cast<int>(tabs.size())) --m_impl->current;
+  ShowPages();
+  return TRUE;
+}
+
+BOOL CTabCtrl::DeleteAllItems() {
+  while (GetItemCount() > 0) DeleteItem(GetItemCount() - 1);
+  return TRUE;
+}
+
+int CTabCtrl::GetItemCount() const { return static_cast<int>(m_impl->tabs.size()); }
+
+std::string CTabCtrl::GetItemText(int item) const {
+  return m_impl->Valid(item) ? m_impl->tabs[item].text : std::string();
+}
+
+BOOL CTabCtrl::SetItemText(int item, const std::string& text) {
+  if (!m_impl->Valid(item)) return FALSE;
+  m_impl->tabs[item].text = text;
+  if (m_impl->bar) m_impl->bar->setTabText(item, Q(text));
+  return TRUE;
+}
+
+CWnd* CTabCtrl::GetPage(int item) const {
+  if (!m_impl->Valid(item) || !IsWindow(m_impl->tabs[item].pageHwnd)) return nullptr;
+  return m_impl->tabs[item].page;
+}
+
+int CTabCtrl::GetCurSel() const { return m_impl->current; }
+
+int CTabCtrl::SetCurSel(int item) {
+  if (!m_impl->Valid(item)) return -1;
+  const int previous = m_impl->current;
+  m_impl->current = item;
+  ShowPages();
+  return previous;
+}
+
+void CTabCtrl::AdjustRect(BOOL larger, CRect* rect) const {
+  if (rect == nullptr) return;
+  const int top = m_impl->RowHeight() + kPageMargin;
+  if (larger) {
+    rect->InflateRect(kPageMargin, kPageMargin);
+    rect->top -= top - kPageMargin;
+  } else {
+    rect->DeflateRect(kPageMargin, kPageMargin);
+    rect->top += top - kPageMargin;
+  }
+}
+
+BOOL CTabCtrl::SelectAsUser(int item) {
+  if (!m_impl->Valid(item) || !IsWindowEnabled()) return FALSE;
+  if (item == m_impl->current) return TRUE;
+  if (NotifyParent(TCN_SELCHANGING) != 0) return FALSE;
+  if (!m_impl->Valid(item)) return FALSE;
+  m_impl->current = item;
+  ShowPages();
+  NotifyParent(TCN_SELCHANGE);
+  return TRUE;
+}
+
+void CTabCtrl::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  ShowPages();
+}
+
+LRESULT CTabCtrl::NotifyParent(UINT code) {
+  NMHDR nm;
+  return SendNotifyToParent(this, code, &nm);
+}
+
+void CTabCtrl::ShowPages() {
+  CRect area;
+  GetClientRect(&area);
+  AdjustRect(FALSE, &area);
+  if (m_impl->bar) {
+    const QSignalBlocker block(m_impl->bar);
+    CRect client;
+    GetClientRect(&client);
+    m_impl->bar->setGeometry(0, 0, client.Width(), m_impl->RowHeight());
+    m_impl->bar->setCurrentIndex(m_impl->current);
+  }
+  for (int i = 0; i < GetItemCount(); ++i) {
+    CWnd* page = GetPage(i);
+    if (page == nullptr) continue;
+    if (i == m_impl->current) {
+      page->MoveWindow(area);
+      page->ShowWindow(SW_SHOW);
+    } else {
+      page->ShowWindow(SW_HIDE);
+    }
+  }
+}
