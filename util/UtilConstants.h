@@ -59,3 +59,7 @@ constexpr int kBlitTileSize = 50;
 constexpr size_t kMaxUrlLength = 2047;
 // Period over which GetCpuUsageText measures, in milliseconds.
 constexpr int kCpuSampleMs = 100;
+
+// The mouse buttons a header's click reports (NMHEADER::iButton).
+constexpr int kHeaderLeftButton = 0;
+constexpr int kHeaderRightButton = 1;

@@ -761,15 +761,24 @@ BOOL CListCtrl::ClickHeaderAsUser(int column) {
 }
 
 void CListCtrl::HeaderClicked(int column, int button) {
-  // The header tells the list; the list tells its parent of a column click unless it handled the header's
-  // notification itself.
+  // The header tells the list (a derived list may handle it in OnNotify); what the list leaves unhandled
+  // becomes a column click for its parent (DefWindowProc).
   NMHEADER nm;
   nm.hdr.hwndFrom = m_hWnd;
   nm.hdr.idFrom = 0;
   nm.hdr.code = HDN_ITEMCLICKW;
   nm.iItem = column;
   nm.iButton = button;
-  LRESULT result = 0;
-  if (OnNotify(0, reinterpret_cast<LPARAM>(&nm), &result)) return;
-  NotifyParent(LVN_COLUMNCLICK, -1, column);
+  SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+}
+
+LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NOTIFY && lParam != 0) {
+    auto* nm = reinterpret_cast<NMHEADER*>(lParam);
+    if (nm->hdr.hwndFrom == m_hWnd && (nm->hdr.code == HDN_ITEMCLICKW || nm->hdr.code == HDN_ITEMCLICKA)) {
+      NotifyParent(LVN_COLUMNCLICK, -1, nm->iItem);
+      return 0;
+    }
+  }
+  return CWnd::DefWindowProc(message, wParam, lParam);
 }

@@ -106,6 +106,8 @@ class CListCtrl : public CWnd {
   BOOL ClickHeaderAsUser(int column);
 
  protected:
+  // The header's clicks that the list left unhandled become LVN_COLUMNCLICK for the parent.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Sends a notification to the parent (code, the row, the column, the point of a click); returns its answer.
   LRESULT NotifyParent(UINT code, int item, int subItem, UINT newState = 0, UINT oldState = 0, UINT changed = 0,
                        CPoint point = CPoint());

@@ -1,0 +1,36 @@
+#include "util/DlgSeparator.h"
+
+#include "platform/ui/DC.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/WindowPlacement.h"
+
+namespace {
+
+// A frame with one colour on its top and left edges and another on its bottom and right edges, as GDI's
+// Draw3dRect draws it.
+void Draw3dRect(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
+  dc->FillSolidRect(r.left, r.top, r.Width() - 1, 1, topLeft);
+  dc->FillSolidRect(r.left, r.top, 1, r.Height() - 1, topLeft);
+  dc->FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
+  dc->FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
+}
+
+}  // namespace
+
+void DrawDlgSeparator(CDC* dc, CDialog* dialog, int controlId, int rightMargin) {
+  if (dc == nullptr || dialog == nullptr) return;
+  CWnd* control = dialog->GetDlgItem(controlId);
+  if (control == nullptr) return;
+  CRect rect;
+  control->GetWindowRect(&rect);
+  ScreenToClient(dialog->GetSafeHwnd(), &rect);
+  CRect margin(0, 0, rightMargin, 0);
+  dialog->MapDialogRect(&margin);
+  CRect client;
+  dialog->GetClientRect(&client);
+  const int y = (rect.top + rect.bottom) / 2 - 1;
+  const CRect line(rect.left, y, client.right - margin.Width(), y + 2);
+  if (line.IsRectEmpty()) return;
+  Draw3dRect(dc, line, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+}
