@@ -63,3 +63,10 @@ constexpr int kCpuSampleMs = 100;
 // The mouse buttons a header's click reports (NMHEADER::iButton).
 constexpr int kHeaderLeftButton = 0;
 constexpr int kHeaderRightButton = 1;
+
+// The exception logger's report: the line of hyphens each report starts with, the file name's ending, the source
+// the signal handler names, and the most frames a call stack lists (a damaged stack could go on for ever).
+constexpr int kReportSeparatorLength = 72;
+constexpr const char* kReportSuffix = ".rpt";
+constexpr const char* kReportSource = "ExceptionLogger";
+constexpr int kReportMaxFrames = 64;

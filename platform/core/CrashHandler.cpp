@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/SignalSafeText.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -31,26 +32,6 @@ std::mutex g_installMutex;
 std::string g_logPath;
 bool g_atExitRegistered = false;
 
-// A fixed buffer with append-only formatting that never allocates.
-struct LineBuffer {
-  char text[512];
-  size_t len = 0;
-  void Add(const char* s) {
-    while (*s && len < sizeof text - 1) text[len++] = *s++;
-  }
-  void AddUnsigned(unsigned long long v, unsigned base, int minDigits, bool upper = false) {
-    const char* set = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    char digits[32];
-    int n = 0;
-    do {
-      digits[n++] = set[v % base];
-      v /= base;
-    } while (v != 0 && n < 32);
-    while (n < minDigits && n < 32) digits[n++] = '0';
-    while (n > 0 && len < sizeof text - 1) text[len++] = digits[--n];
-  }
-};
-
 const char* SignalName(int sig) {
   switch (sig) {
     case SIGSEGV: return "SIGSEGV";
@@ -64,53 +45,26 @@ const char* SignalName(int sig) {
 
 // Local date and time from the epoch with the offset taken at install, since localtime_r is not
 // async-signal-safe.
-void AddTimestamp(LineBuffer& line) {
-  long long t = static_cast<long long>(time(nullptr)) + g_utcOffsetSeconds;
-  long long days = t / 86400;
-  long long secs = t % 86400;
-  if (secs < 0) {
-    secs += 86400;
-    --days;
-  }
-  // Civil date from a day count (proleptic Gregorian calendar).
-  long long z = days + 719468;
-  long long era = (z >= 0 ? z : z - 146096) / 146097;
-  long long doe = z - era * 146097;
-  long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-  long long y = yoe + era * 400;
-  long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-  long long mp = (5 * doy + 2) / 153;
-  long long d = doy - (153 * mp + 2) / 5 + 1;
-  long long m = mp < 10 ? mp + 3 : mp - 9;
-  if (m <= 2) ++y;
-  line.AddUnsigned(static_cast<unsigned long long>(y), 10, 4);
+void AddTimestamp(SignalSafeText& line) {
+  const CivilTime t = LocalCivilTimeNow(g_utcOffsetSeconds);
+  line.AddUnsigned(static_cast<unsigned>(t.year), 10, 4);
   line.Add("-");
-  line.AddUnsigned(static_cast<unsigned long long>(m), 10, 2);
+  line.AddUnsigned(static_cast<unsigned>(t.month), 10, 2);
   line.Add("-");
-  line.AddUnsigned(static_cast<unsigned long long>(d), 10, 2);
+  line.AddUnsigned(static_cast<unsigned>(t.day), 10, 2);
   line.Add(" ");
-  line.AddUnsigned(static_cast<unsigned long long>(secs / 3600), 10, 2);
+  line.AddUnsigned(static_cast<unsigned>(t.hour), 10, 2);
   line.Add(":");
-  line.AddUnsigned(static_cast<unsigned long long>(secs / 60 % 60), 10, 2);
+  line.AddUnsigned(static_cast<unsigned>(t.minute), 10, 2);
   line.Add(":");
-  line.AddUnsigned(static_cast<unsigned long long>(secs % 60), 10, 2);
-}
-
-void WriteAll(int fd, const char* data, size_t len) {
-  while (len > 0) {
-    ssize_t n = write(fd, data, len);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return;
-    data += n;
-    len -= static_cast<size_t>(n);
-  }
+  line.AddUnsigned(static_cast<unsigned>(t.second), 10, 2);
 }
 
 void OnCrash(int sig, siginfo_t* info, void*) {
   // A second crash while the first is being written (another thread, or the writing itself) goes straight
   // to the default action.
   if (!g_handling.exchange(true) && g_fd >= 0) {
-    LineBuffer line;
+    SignalSafeText line;
     AddTimestamp(line);
     line.Add(" *** Unhandled ");
     line.Add(SignalName(sig));
@@ -125,13 +79,13 @@ void OnCrash(int sig, siginfo_t* info, void*) {
     line.Add(", thread ");
     line.AddUnsigned(static_cast<unsigned>(gettid()), 10, 1);
     line.Add(" ***\n");
-    WriteAll(g_fd, line.text, line.len);
+    WriteAll(g_fd, line);
     void* frames[kMaxFrames];
     int n = backtrace(frames, kMaxFrames);
     backtrace_symbols_fd(frames, n, g_fd);
     WriteAll(g_fd, "*** end of stack ***\n", 21);
     // The closing notice, in the log and on the standard error, for whoever watches the program end.
-    LineBuffer notice;
+    SignalSafeText notice;
     notice.Add("*** Unhandled Exception! See console output for more infos!\n   ExpCode: 0x");
     notice.AddUnsigned(static_cast<unsigned>(sig), 16, 8, true);
     notice.Add("\n   ExpFlags: ");
@@ -141,8 +95,8 @@ void OnCrash(int sig, siginfo_t* info, void*) {
     notice.Add("\n   ExpAddress: 0x");
     notice.AddUnsigned(reinterpret_cast<unsigned long long>(info ? info->si_addr : nullptr), 16, 8, true);
     notice.Add("\n   Please report!\n");
-    WriteAll(g_fd, notice.text, notice.len);
-    WriteAll(STDERR_FILENO, notice.text, notice.len);
+    WriteAll(g_fd, notice);
+    WriteAll(STDERR_FILENO, notice);
     fsync(g_fd);
   }
   // The handler was installed with SA_RESETHAND, so the default action is back: raise it again.
