@@ -224,48 +224,29 @@ struct CListCtrl::Impl {
 // The user's mouse and keys on the list's face: the view changes nothing by itself; every press goes through the
 // list's own actions, so the parent can refuse state changes and hears every click.
 struct ListCtrlView : QObject {
-  explicit ListCtrlView(CListCtrl* list) : list_(list) {}
+  ListCtrlView(CListCtrl* list, QObject* table, QObject* viewport) : list_(list), table_(table), viewport_(viewport) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    CListCtrl::Impl& d = *list_->m_impl;
-    if (!d.table) return false;
-    if (watched == d.table->viewport()) {
-      switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-          auto* mouse = static_cast<QMouseEvent*>(event);
-          const QPoint at = mouse->position().toPoint();
-          const QModelIndex index = d.table->indexAt(at);
-          const int item = index.isValid() ? index.row() : -1;
-          const int subItem = index.isValid() ? index.column() : 0;
-          if (mouse->button() == Qt::LeftButton) {
-            if (item >= 0 && subItem == 0 && (d.exStyle & LVS_EX_CHECKBOXES) && d.CheckBoxRect(item).contains(at))
-              list_->ClickCheckBoxAsUser(item);
-            else
-              list_->ClickAsUser(item, subItem);
-          } else if (mouse->button() == Qt::RightButton) {
-            list_->RightClickAsUser(item, subItem);
-          }
-          return true;
-        }
-        case QEvent::MouseButtonDblClick: {
-          auto* mouse = static_cast<QMouseEvent*>(event);
-          const QModelIndex index = d.table->indexAt(mouse->position().toPoint());
-          if (mouse->button() == Qt::LeftButton)
-            list_->DoubleClickAsUser(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : 0);
-          return true;
-        }
+    // Only the events below reach the table: the view may be half gone while others (its destruction's) pass.
+    const QEvent::Type type = event->type();
+    if (watched == viewport_) {
+      switch (type) {
+        case QEvent::MouseButtonPress: return Press(static_cast<QMouseEvent*>(event));
+        case QEvent::MouseButtonDblClick: return DoublePress(static_cast<QMouseEvent*>(event));
         case QEvent::MouseButtonRelease: return true;
         case QEvent::Show:
-        case QEvent::Resize:
+        case QEvent::Resize: {
           // The rows' area has its real size only once shown: scroll again then.
-          if (d.pendingEnsure >= 0 && d.table->viewport()->isVisible())
+          CListCtrl::Impl& d = *list_->m_impl;
+          if (d.pendingEnsure >= 0 && d.table && d.table->viewport()->isVisible())
             list_->EnsureVisible(std::exchange(d.pendingEnsure, -1), FALSE);
           d.PlaceWindows();
           return false;
+        }
         default: return false;
       }
     }
-    if (watched == d.table && event->type() == QEvent::KeyPress) {
+    if (watched == table_ && type == QEvent::KeyPress) {
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
       const UINT vk = wndlayer::VirtualKey(key->key());
@@ -276,7 +257,33 @@ struct ListCtrlView : QObject {
   }
 
  private:
+  bool Press(QMouseEvent* mouse) {
+    CListCtrl::Impl& d = *list_->m_impl;
+    const QPoint at = mouse->position().toPoint();
+    const QModelIndex index = d.table->indexAt(at);
+    const int item = index.isValid() ? index.row() : -1;
+    const int subItem = index.isValid() ? index.column() : 0;
+    if (mouse->button() == Qt::LeftButton) {
+      if (item >= 0 && subItem == 0 && (d.exStyle & LVS_EX_CHECKBOXES) && d.CheckBoxRect(item).contains(at))
+        list_->ClickCheckBoxAsUser(item);
+      else
+        list_->ClickAsUser(item, subItem);
+    } else if (mouse->button() == Qt::RightButton) {
+      list_->RightClickAsUser(item, subItem);
+    }
+    return true;
+  }
+
+  bool DoublePress(QMouseEvent* mouse) {
+    const QModelIndex index = list_->m_impl->table->indexAt(mouse->position().toPoint());
+    if (mouse->button() == Qt::LeftButton)
+      list_->DoubleClickAsUser(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : 0);
+    return true;
+  }
+
   CListCtrl* list_;
+  QObject* table_;
+  QObject* viewport_;
 };
 
 CListCtrl::CListCtrl() : m_impl(std::make_unique<Impl>()) {}
@@ -310,7 +317,7 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   frame->setFocusProxy(table);
   m_impl->table = table;
-  m_impl->input = std::make_unique<ListCtrlView>(this);
+  m_impl->input = std::make_unique<ListCtrlView>(this, table, table->viewport());
   table->viewport()->installEventFilter(m_impl->input.get());
   table->installEventFilter(m_impl->input.get());
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) { HeaderClicked(column, 0); });

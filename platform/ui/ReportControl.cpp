@@ -134,9 +134,13 @@ struct CReportControl::Impl {
 struct ReportView : QObject {
   explicit ReportView(CReportControl* report) : report_(report) {}
   bool eventFilter(QObject*, QEvent* event) override {
+    // Only the events below reach the rows: the view may be half gone while others (its destruction's) pass.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Resize && type != QEvent::Show && type != QEvent::MouseButtonRelease &&
+        type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+      return false;
     CReportControl::Impl& d = *report_->m_impl;
     if (!d.tree) return false;
-    const QEvent::Type type = event->type();
     if (type == QEvent::Resize || type == QEvent::Show) {
       // The rows' area has its real size only once shown: fit the columns and scroll again then.
       report_->FitColumns();
