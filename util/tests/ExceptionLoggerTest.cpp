@@ -81,12 +81,19 @@ void ReportTo(const std::string& folder) {
   CExceptionLogger::InstallFilter();
 }
 
-class ExceptionLoggerTest : public ::testing::Test {
+// Faults in child processes.
+class ExceptionLoggerFaultTest : public ::testing::Test {
  protected:
-  void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+  void SetUp() override {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer takes the faults (and the null writes and divisions by zero) for itself.
+    GTEST_SKIP() << "fatal signals belong to the sanitizer in this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+  }
 };
 
-TEST_F(ExceptionLoggerTest, FaultsAreReportedInTheDayFileOneAfterTheOther) {
+TEST_F(ExceptionLoggerFaultTest, FaultsAreReportedInTheDayFileOneAfterTheOther) {
   SharedFolder dir;
   const std::string report = dir / "Log" + "/kv" + Today() + ".rpt";
   EXPECT_EXIT((ReportTo(dir / "Log"), WriteThroughNull()), ::testing::KilledBySignal(SIGSEGV), "");
@@ -119,7 +126,7 @@ TEST_F(ExceptionLoggerTest, FaultsAreReportedInTheDayFileOneAfterTheOther) {
   EXPECT_EQ(text.find("Access address", second), std::string::npos) << "an abort touched no address";
 }
 
-TEST_F(ExceptionLoggerTest, EachFatalSignalIsReportedAndStillEndsTheProcess) {
+TEST_F(ExceptionLoggerFaultTest, EachFatalSignalIsReportedAndStillEndsTheProcess) {
   struct Case {
     const char* name;
     int signal;
@@ -138,7 +145,7 @@ TEST_F(ExceptionLoggerTest, EachFatalSignalIsReportedAndStillEndsTheProcess) {
   }
 }
 
-TEST_F(ExceptionLoggerTest, BeforeAFolderIsSetTheReportGoesToStandardError) {
+TEST_F(ExceptionLoggerFaultTest, BeforeAFolderIsSetTheReportGoesToStandardError) {
   SharedFolder dir;
   EXPECT_EXIT((CExceptionLogger::InstallFilter(), WriteThroughNull()), ::testing::KilledBySignal(SIGSEGV),
               "(^|\n)-{72}\n\\[[0-9]{2}:[0-9]{2}:[0-9]{2}\\] Exception from \\[ExceptionLogger\\]\n"
@@ -146,7 +153,7 @@ TEST_F(ExceptionLoggerTest, BeforeAFolderIsSetTheReportGoesToStandardError) {
   EXPECT_TRUE(fs::is_empty(dir / "")) << "no file anywhere of the test's";
 }
 
-TEST_F(ExceptionLoggerTest, ThePreviousHandlerRunsAfterTheReport) {
+TEST_F(ExceptionLoggerFaultTest, ThePreviousHandlerRunsAfterTheReport) {
   SharedFolder dir;
   auto install = [&] {
     struct sigaction previous{};
@@ -159,7 +166,7 @@ TEST_F(ExceptionLoggerTest, ThePreviousHandlerRunsAfterTheReport) {
   EXPECT_NE(ReadAll(dir / "Log" + "/kv" + Today() + ".rpt").find("SIGSEGV"), std::string::npos);
 }
 
-TEST_F(ExceptionLoggerTest, TheStartUpsCrashHandlerTakesOver) {
+TEST_F(ExceptionLoggerFaultTest, TheStartUpsCrashHandlerTakesOver) {
   SharedFolder dir;
   auto install = [&] {
     ReportTo(dir / "Log");
@@ -170,7 +177,7 @@ TEST_F(ExceptionLoggerTest, TheStartUpsCrashHandlerTakesOver) {
   EXPECT_FALSE(fs::is_empty(dir / "Crash"));
 }
 
-TEST_F(ExceptionLoggerTest, FoldersNamesAndModules) {
+TEST(ExceptionLoggerTest, FoldersNamesAndModules) {
   SharedFolder dir;
   // Separators written twice or as backslashes read as one; the missing folders are made.
   CExceptionLogger::SetLogFolder(dir / "" + "/LOG//day\\reports");
@@ -205,7 +212,7 @@ TEST_F(ExceptionLoggerTest, FoldersNamesAndModules) {
   EXPECT_FALSE(CExceptionLogger::GetLogicalAddress(nullptr, module, sizeof module, &offset));
 }
 
-TEST_F(ExceptionLoggerTest, UninstallingLeavesALaterHandlerInPlace) {
+TEST(ExceptionLoggerTest, UninstallingLeavesALaterHandlerInPlace) {
   auto current = [] {
     struct sigaction now{};
     sigaction(SIGBUS, nullptr, &now);
