@@ -30,6 +30,8 @@ constexpr UINT LVN_KEYDOWN = 0u - 155u;
 // Header (a list's header tells the list itself; both character-set forms are sent as Windows lists do).
 constexpr UINT HDN_ITEMCLICKA = 0u - 302u;
 constexpr UINT HDN_ITEMCLICKW = 0u - 322u;
+constexpr UINT HDN_ITEMCHANGEDA = 0u - 301u;
+constexpr UINT HDN_ITEMCHANGEDW = 0u - 321u;  // a column's width changed: pitem is an HDITEM with HDI_WIDTH
 
 // Tab control.
 constexpr UINT TCN_SELCHANGE = 0u - 551u;
@@ -102,7 +104,14 @@ struct NMLVKEYDOWN {
   UINT flags = 0;
 };
 
-// A header's record of a click on a column: iButton 0 left, 1 right, 2 middle.
+// What changed in a header's column: mask HDI_WIDTH with the new width in cxy (0 for a hidden column).
+constexpr UINT HDI_WIDTH = 0x0001;
+struct HDITEM {
+  UINT mask = 0;
+  int cxy = 0;
+};
+
+// A header's record of a click on a column (iButton 0 left, 1 right, 2 middle) or of a change of one (pitem).
 struct NMHEADER {
   NMHDR hdr;
   int iItem = -1;

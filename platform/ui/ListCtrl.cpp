@@ -53,6 +53,7 @@ struct CListCtrl::Impl {
     int format = LVCFMT_LEFT;
     int width = 0;
     bool shown = true;
+    bool frozen = false;
   };
   struct Placed {
     int uid = 0;
@@ -103,8 +104,15 @@ struct CListCtrl::Impl {
       table->setHorizontalHeaderItem(c, head);
       table->setColumnHidden(c, !columns[c].shown);
       if (columns[c].shown) table->setColumnWidth(c, columns[c].width);
+      ShowFrozen(c);
     }
     ShowHeader();
+  }
+
+  void ShowFrozen(int column) {
+    if (table && ValidColumn(column))
+      table->horizontalHeader()->setSectionResizeMode(
+          column, columns[column].frozen ? QHeaderView::Fixed : QHeaderView::Interactive);
   }
 
   void ShowCell(int item, int column) {
@@ -327,6 +335,7 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
     if (m_impl->ValidColumn(column) && m_impl->columns[column].shown && width > 0)
       m_impl->columns[column].width = width;
     m_impl->PlaceWindows();
+    ColumnWidthChanged(column, width);
   });
   QObject::connect(header, &QHeaderView::sectionMoved, [this] { m_impl->PlaceWindows(); });
   QObject::connect(table->verticalScrollBar(), &QScrollBar::valueChanged, [this] { m_impl->PlaceWindows(); });
@@ -421,6 +430,17 @@ BOOL CListCtrl::ShowColumn(int column, BOOL show) {
 
 BOOL CListCtrl::IsColumnShown(int column) const {
   return m_impl->ValidColumn(column) && m_impl->columns[column].shown ? TRUE : FALSE;
+}
+
+BOOL CListCtrl::FreezeColumn(int column, BOOL freeze) {
+  if (!m_impl->ValidColumn(column)) return FALSE;
+  m_impl->columns[column].frozen = freeze != FALSE;
+  m_impl->ShowFrozen(column);
+  return TRUE;
+}
+
+BOOL CListCtrl::IsColumnFrozen(int column) const {
+  return m_impl->ValidColumn(column) && m_impl->columns[column].frozen ? TRUE : FALSE;
 }
 
 void CListCtrl::SetSortArrow(int column, BOOL ascending) {
@@ -776,6 +796,20 @@ void CListCtrl::HeaderClicked(int column, int button) {
   nm.hdr.code = HDN_ITEMCLICKW;
   nm.iItem = column;
   nm.iButton = button;
+  SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
+}
+
+void CListCtrl::ColumnWidthChanged(int column, int width) {
+  if (GetSafeHwnd() == nullptr || !m_impl->ValidColumn(column)) return;
+  HDITEM item;
+  item.mask = HDI_WIDTH;
+  item.cxy = width;
+  NMHEADER nm;
+  nm.hdr.hwndFrom = m_hWnd;
+  nm.hdr.idFrom = 0;
+  nm.hdr.code = HDN_ITEMCHANGEDW;
+  nm.iItem = column;
+  nm.pitem = &item;
   SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&nm));
 }
 

@@ -4,7 +4,8 @@
 // click or a call, first asks the parent with LVN_ITEMCHANGING (an answer of TRUE refuses it) and then tells
 // LVN_ITEMCHANGED; clicks reach the parent as NM_CLICK, NM_DBLCLK and NM_RCLICK, a click on a column heading as
 // HDN_ITEMCLICK to the list itself (a derived list may handle it in OnNotify) and then, when not handled, as
-// LVN_COLUMNCLICK to the parent. The header shows a sort arrow where the program puts it; columns can be hidden;
+// LVN_COLUMNCLICK to the parent; every change of a column's width, by the user's drag or a call, reaches the
+// list itself as HDN_ITEMCHANGED, so a derived list can follow its columns. The header shows a sort arrow where the program puts it; columns can be hidden;
 // a child window of the list can be placed over a cell and follows it as the list scrolls or its columns are
 // resized. The rows are kept here as well, so a list without a face (a message-only parent) behaves the same.
 
@@ -48,6 +49,9 @@ class CListCtrl : public CWnd {
   // A hidden column keeps its texts and its width, which it shows again.
   BOOL ShowColumn(int column, BOOL show);
   BOOL IsColumnShown(int column) const;
+  // A frozen column keeps its width against the user's dragging; the program still sets it.
+  BOOL FreezeColumn(int column, BOOL freeze);
+  BOOL IsColumnFrozen(int column) const;
 
   // The header's sort arrow: on one column, up for ascending; column -1 takes it away.
   void SetSortArrow(int column, BOOL ascending);
@@ -120,4 +124,6 @@ class CListCtrl : public CWnd {
   bool ChangeState(int item, UINT state, UINT mask);
   void SelectOnly(int item);
   void HeaderClicked(int column, int button);
+  // Tells the list itself of a column's new width (HDN_ITEMCHANGED).
+  void ColumnWidthChanged(int column, int width);
 };

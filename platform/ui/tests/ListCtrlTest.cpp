@@ -1,6 +1,7 @@
 // The report-view list in a dialog, driven by its id through the modal seam: rows and columns as the user sees
 // them, the parent's say over every state change, clicks of the mouse and the keys, the header's arrow and its
-// clicks, hidden columns, the last row scrolled into view and a window kept over its cell.
+// clicks, hidden and frozen columns, the widths the list hears of, the last row scrolled into view and a window
+// kept over its cell.
 
 #include "platform/ui/ListCtrl.h"
 
@@ -312,6 +313,94 @@ TEST(ListCtrlTest, HeaderClicksGoToTheListThenToTheParentAndTheArrowShowsWhatWas
   };
   RunDriven(dlg, drive);
   sorting.DestroyWindow();
+}
+
+// A list that follows its columns' widths as its header tells it, as lists with windows in cells do.
+class WidthFollowingList : public CListCtrl {
+ public:
+  std::vector<std::pair<int, int>> widths;  // (column, width) of each HDN_ITEMCHANGED
+
+ protected:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    auto* nm = reinterpret_cast<NMHEADER*>(lParam);
+    if (nm->hdr.code != HDN_ITEMCHANGEDW || nm->hdr.hwndFrom != m_hWnd) return FALSE;
+    const auto* item = static_cast<const HDITEM*>(nm->pitem);
+    widths.emplace_back(nm->iItem, item != nullptr && (item->mask & HDI_WIDTH) ? item->cxy : -1);
+    *result = 0;
+    return TRUE;
+  }
+};
+
+// The user drags the right edge of a column's heading by dx pixels.
+void DragColumnEdge(QHeaderView* header, int column, int dx) {
+  const QPoint edge(header->sectionViewportPosition(column) + header->sectionSize(column) - 1, header->height() / 2);
+  QTest::mousePress(header->viewport(), Qt::LeftButton, Qt::NoModifier, edge);
+  QTest::mouseMove(header->viewport(), edge + QPoint(dx / 2, 0));
+  QTest::mouseMove(header->viewport(), edge + QPoint(dx, 0));
+  QTest::mouseRelease(header->viewport(), Qt::LeftButton, Qt::NoModifier, edge + QPoint(dx, 0));
+}
+
+TEST(ListCtrlTest, ColumnWidthChangesReachTheListAndFrozenColumnsKeepTheirWidthAgainstTheUser) {
+  WidthFollowingList following;
+  CProgressCtrl bar;
+  ListHostDlg dlg;
+  dlg.onInit = [&](ListHostDlg& d) {
+    following.Create(LVS_REPORT, CRect(10, 10, 410, 200), &d, kIdSortingList);
+    FillThree(following);
+    bar.CreateProgress(&following, kIdBar, CRect(0, 0, 10, 10));
+    following.SetItemWindow(0, 2, &bar);
+    following.FreezeColumn(2, TRUE);
+  };
+  auto drive = [&](CDialog&) {
+    QTableWidget* table = nullptr;
+    for (QTableWidget* t : TableOf("Lists")->window()->findChildren<QTableWidget*>())
+      if (t->rowCount() == 3) table = t;
+    ASSERT_NE(table, nullptr);
+    QHeaderView* header = table->horizontalHeader();
+    following.widths.clear();
+    EXPECT_TRUE(following.IsColumnFrozen(2));
+    EXPECT_FALSE(following.IsColumnFrozen(1));
+
+    // The user widens column 1: the list hears each new width, the window of column 2 moves along.
+    DragColumnEdge(header, 1, 40);
+    EXPECT_EQ(following.GetColumnWidth(1), 130);
+    ASSERT_FALSE(following.widths.empty());
+    EXPECT_EQ(following.widths.back(), std::make_pair(1, 130));
+    CRect cell, shown;
+    following.GetSubItemRect(0, 2, LVIR_BOUNDS, cell);
+    ClientToScreen(following.GetSafeHwnd(), &cell);
+    bar.GetWindowRect(&shown);
+    EXPECT_EQ(shown, cell) << "the cell's window followed the wider column before it";
+
+    // The frozen column does not follow the user's drag, and nothing changed to tell.
+    following.widths.clear();
+    DragColumnEdge(header, 2, 30);
+    EXPECT_EQ(following.GetColumnWidth(2), 70);
+    EXPECT_EQ(header->sectionSize(2), 70);
+    EXPECT_TRUE(following.widths.empty());
+
+    // The program still sets it, and unfrozen the user may drag it again; every change is heard.
+    struct Change {
+      std::function<void()> act;
+      std::pair<int, int> heard;
+    };
+    const std::vector<Change> changes = {
+        {[&] { following.SetColumnWidth(2, 50); }, {2, 50}},
+        {[&] { following.ShowColumn(0, FALSE); }, {0, 0}},
+        {[&] { following.ShowColumn(0, TRUE); }, {0, 80}},
+        {[&] { following.FreezeColumn(2, FALSE), DragColumnEdge(header, 2, 30); }, {2, 80}},
+    };
+    for (size_t i = 0; i < changes.size(); ++i) {
+      following.widths.clear();
+      changes[i].act();
+      ASSERT_FALSE(following.widths.empty()) << i;
+      EXPECT_EQ(following.widths.back(), changes[i].heard) << i;
+    }
+    EXPECT_EQ(following.GetColumnWidth(2), 80);
+    EXPECT_FALSE(following.FreezeColumn(3, TRUE)) << "no such column";
+  };
+  RunDriven(dlg, drive);
+  following.DestroyWindow();
 }
 
 int CompareData(LPARAM a, LPARAM b, LPARAM descending) {
