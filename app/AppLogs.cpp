@@ -1,7 +1,10 @@
 #include "app/AppLogs.h"
 
+#include "app/AppConstants.h"
 #include "app/ShellConstants.h"
 #include "platform/core/CrashHandler.h"
+#include "platform/core/RegistryStore.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 
@@ -41,6 +44,12 @@ bool OpenProgramLogs(const std::string& folder, DWORD levelMask, bool encrypt, i
     if (!LogAt(i).storage(folder, log.name, log.prefix, log.daily, log.nameInFile)) ok = false;
   }
   return ok;
+}
+
+void RouteLibraryLogLines() {
+  auto toMainLog = [](const std::string& line) { MainLog()(kLogFailure).Write("%s", line.c_str()); };
+  CRegistryStore::SetLogHook(toMainLog);
+  SetMessageQueueLogHook(toMainLog);
 }
 
 bool InstallProgramCrashHandler(const std::string& logFolder) {

@@ -1,20 +1,14 @@
 #pragma once
-// The communication logs: the records of connection events (kind 1 and kind 0, each its own log) that the
-// communication-log windows list, appended to one file per kind and day below the CommLog folder.
+// The communication logs: the records of connection events (kind 1, the order and fill report log, and every
+// other kind, the real-time log) that the communication-log windows list, kept in one XML day file per log
+// below the CommLog folder.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-struct CommLogRecord {
-  int kind = 0;
-  std::int64_t time = 0;  // local time the record was made, seconds
-  std::string text;
-  int value = 0;
-
-  bool operator==(const CommLogRecord&) const = default;
-};
+#include "app/CommLogFile.h"
 
 class CCommLog {
  public:
@@ -22,11 +16,13 @@ class CCommLog {
 
   // A record of now.
   static CommLogRecord MakeRecord(int kind, const std::string& text, int value);
-  // Appends the records to the day file of their kind and day ("CommLog<kind>_YYYYMMDD.log", one line each:
-  // "YYYY-MM-DD HH:MM:SS<TAB>value<TAB>text", line breaks in the text written as blanks). FALSE when a file
-  // cannot be written.
+  // Appends each record, in order, to the day file of its log and local day: the file is read, the record added
+  // as its last element and the whole file replaced in one step, so a failed save leaves the file as it was.
+  // A failure is logged; FALSE when any record was not kept. A file that does not read as a day file is logged
+  // and started anew.
   bool Append(const std::vector<CommLogRecord>& records) const;
-  // The records of one kind and day (YYYYMMDD), in file order.
+  // The records of the log of a kind and a day (YYYYMMDD), in file order; none when the file is missing or
+  // does not read.
   std::vector<CommLogRecord> Read(int kind, int date) const;
 
   // The communication-log window of a kind takes a list of records; FALSE when it does not take them.
@@ -39,6 +35,8 @@ class CCommLog {
   const std::string& Folder() const { return folder_; }
 
  private:
+  bool AppendOne(const CommLogRecord& record) const;
+
   std::string folder_;
   WindowSink windows_[2];
 };

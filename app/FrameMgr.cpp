@@ -12,6 +12,7 @@
 #include "app/AppLogs.h"
 #include "app/AppWindows.h"
 #include "app/CommLog.h"
+#include "app/CommLogDlg.h"
 #include "app/CpuUse.h"
 #include "app/DailyAlertTimer.h"
 #include "app/FrameDataUtil.h"
@@ -430,6 +431,13 @@ void CFrameMgr::CreateShellParts() {
   watchdog_ = std::make_unique<CTimerWatchdog>();
   dailyTimer_ = std::make_unique<CDailyAlertTimer>([this] { return dailyOperation_ ? dailyOperation_() : false; });
   commLog_ = std::make_unique<CCommLog>(ResolveAppPath("CommLog"));
+  // The order and fill report log's window first; each log starts with a record of the program's start.
+  for (int kind : {kCommLogKind1, kCommLogKind0}) {
+    commLogWindows_[kind] = std::make_unique<CCommLogDlg>(kind, commLog_.get(), this);
+    CCommLogDlg* window = commLogWindows_[kind].get();
+    commLog_->SetWindow(kind, [window](std::vector<CommLogRecord>& list) { return window->AddEntries(list) != FALSE; });
+    commLog_->ShowPopupMessage(kind, LoadString(IDS_COMM_LOG_OPEN), 0);
+  }
   trayNotices_ = std::make_unique<CTrayNotices>();
   // The tray icon and both communication logs follow the service connection.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
@@ -454,6 +462,20 @@ void CFrameMgr::CreateShellParts() {
 }
 
 void CFrameMgr::SetDailyOperation(std::function<bool()> operation) { dailyOperation_ = std::move(operation); }
+
+CCommLogDlg* CFrameMgr::GetCommLogWindow(int kind) const {
+  return kind == kCommLogKind0 || kind == kCommLogKind1 ? commLogWindows_[kind].get() : nullptr;
+}
+
+void CFrameMgr::ShowCommLogWindow(int kind) {
+  CCommLogDlg* window = GetCommLogWindow(kind);
+  if (window == nullptr) return;
+  if (window->GetSafeHwnd() == nullptr && !window->Create(IDD_COMM_LOG, this)) {
+    MainLog()(kLogFailure).Write("CFrameMgr communication-log window %d cannot be created", kind);
+    return;
+  }
+  window->ShowWindow(window->IsIconic() ? SW_RESTORE : SW_SHOW);
+}
 
 int CFrameMgr::ShowPopupMessage(int kind, const std::string& text, int value) {
   if (commLog_ == nullptr) return 0;
@@ -777,8 +799,10 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       LogNotAvailable("log watcher", id);
       return TRUE;
     case ID_CMD_COMM_LOG_0:
+      ShowCommLogWindow(kCommLogKind0);
+      return TRUE;
     case ID_CMD_COMM_LOG_1:
-      LogNotAvailable("communication-log window", id);
+      ShowCommLogWindow(kCommLogKind1);
       return TRUE;
     case ID_CMD_CHANGE_PASSWORD:
       LogNotAvailable("password dialog", id);
@@ -1223,6 +1247,8 @@ void CFrameMgr::OnClose() {
 void CFrameMgr::OnDestroy() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnDestroy");
   DestroyRemainingFrames();
+  for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)
+    if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);
   DestroyStockMgr();

@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CCommLog;
+class CCommLogDlg;
 class CDailyAlertTimer;
 class CKVMap;
 class CMainMenuInfo;
@@ -160,6 +161,9 @@ class CFrameMgr : public CWnd {
   CTrayNotices* GetTrayNotices() const { return trayNotices_.get(); }
   CCommLog* GetCommLog() const { return commLog_.get(); }
   int ShowPopupMessage(int kind, const std::string& text, int value);
+  // The communication-log window of a kind (0: the real-time log, 1: the order and fill report log; built by
+  // Init, its window made when first shown).
+  CCommLogDlg* GetCommLogWindow(int kind) const;
   // The application interface the plug-in libraries reach the program through (built by Init).
   CZRAppImp* GetZRApp() const { return zrApp_.get(); }
   // How often the tray asked for its menu, and the menu it opens (built on the first request).
@@ -236,6 +240,9 @@ class CFrameMgr : public CWnd {
   LRESULT OnExitWaitEnded();
   // A command or message whose window or library this program does not have: one log line, nothing else.
   void LogNotAvailable(const char* what, UINT id) const;
+  // Commands 1924 and 1925: the communication-log window of the kind, made the first time, shown (restored
+  // when minimised).
+  void ShowCommLogWindow(int kind);
   void RunTradeServerCommand(UINT id);
   void ShowSymbolInFirstFrame(const std::string& text);
   // Every main frame with a status bar shows the time on its clock.
@@ -276,6 +283,7 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CTrayNotices> trayNotices_;
   std::unique_ptr<CTrayMenu> trayMenu_;
   std::unique_ptr<CCommLog> commLog_;
+  std::unique_ptr<CCommLogDlg> commLogWindows_[2];
   std::unique_ptr<CZRAppImp> zrApp_;
   std::unique_ptr<CUserListStore> pageListStore_;
   std::string screenshotPath_;

@@ -112,6 +112,21 @@ constexpr int kKvsCallConnState = 18;
 // Communication logs: the two kinds, each with its own day files below the CommLog folder.
 constexpr int kCommLogKind0 = 0;
 constexpr int kCommLogKind1 = 1;
+// The communication-log window: its template (whose caption is string 239), the report and the unused button,
+// the log names (kind 0, any other kind) and the column titles (time, log, text).
+constexpr UINT IDD_COMM_LOG = 239;
+constexpr UINT IDS_COMM_LOG_CAPTION = 239;
+constexpr int IDC_COMM_LOG_REPORT = 6966;
+constexpr int IDC_COMM_LOG_UNUSED = 6967;
+constexpr UINT IDS_COMM_LOG_NAME_RT = 37172;
+constexpr UINT IDS_COMM_LOG_NAME_ACT = 37173;
+constexpr UINT IDS_COMM_LOG_COLUMN_TIME = 38988;
+constexpr UINT IDS_COMM_LOG_COLUMN_LOG = 38989;
+constexpr UINT IDS_COMM_LOG_COLUMN_TEXT = 38990;
+// Column widths in pixels (time, log, text); the time column keeps its width, the others share what is left.
+constexpr int kCommLogTimeWidth = 140;
+constexpr int kCommLogNameWidth = 120;
+constexpr int kCommLogTextWidth = 480;
 
 // ---- URL macros, page links and cookies -------------------------------------------------------------------------
 constexpr UINT IDS_DEFAULT_SYMBOL_FIRST = 47271;  // 47271..47276

@@ -140,8 +140,9 @@ BOOL CkvApp::InitInstance() {
   CreateFolderTree(logFolder);
   OpenLogs();
   LogSystemInfo();
-  // The registry store lives in the configuration folder; its own troubles go to the main log.
-  CRegistryStore::SetLogHook([](const std::string& line) { MainLog()(kLogFailure).Write("%s", line.c_str()); });
+  // The registry store lives in the configuration folder; its own troubles, and the window layer's queue highs,
+  // go to the main log.
+  RouteLibraryLogLines();
   SetRegistryFolder(CKvcUtil::GetConfigFolder());
 
   // 4. The version record names the installation.

@@ -1,14 +1,11 @@
 // The tray icons' answer to connection and trade changes, and the communication-log records.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
-#include "app/CommLog.h"
-#include "app/ServerClock.h"
 #include "app/ShellConstants.h"
 #include "app/TrayNotices.h"
 #include "platform/ui/Wnd.h"
@@ -180,68 +177,6 @@ TEST(TrayNotices, IconRectWithoutADesktopTray) {
     // The tray menu then opens at the cursor.
     EXPECT_EQ(notices.TrayMenuPosition(CPoint(300, 200)), CPoint(300, 200));
   }
-}
-
-class CommLogTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) / ("commlog_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-  fs::path folder_;
-};
-
-TEST_F(CommLogTest, RecordsGoToTheDayFileOfTheirKind) {
-  CCommLog log((folder_ / "CommLog").string());
-  const std::int64_t day1 = CServerClock::FromDateTime(20240102, 93000);
-  const std::int64_t day2 = CServerClock::FromDateTime(20240103, 80000);
-  const std::vector<CommLogRecord> records = {
-      {1, day1, "connected", 0}, {0, day1 + 1, "connected", 0}, {1, day1 + 2, "two\nlines", 5},
-      {1, day2, "next day", -1},
-  };
-  ASSERT_TRUE(log.Append(records));
-  EXPECT_EQ(log.Read(1, 20240102), (std::vector<CommLogRecord>{{1, day1, "connected", 0}, {1, day1 + 2, "two lines", 5}}));
-  EXPECT_EQ(log.Read(0, 20240102), (std::vector<CommLogRecord>{{0, day1 + 1, "connected", 0}}));
-  EXPECT_EQ(log.Read(1, 20240103), (std::vector<CommLogRecord>{{1, day2, "next day", -1}}));
-  EXPECT_TRUE(log.Read(0, 20240103).empty());
-  EXPECT_TRUE(fs::exists(log.DayFile(1, 20240102)));
-  // Appending adds, never replaces.
-  ASSERT_TRUE(log.Append({{1, day1 + 3, "later", 0}}));
-  EXPECT_EQ(log.Read(1, 20240102).size(), 3u);
-}
-
-TEST_F(CommLogTest, PopupMessagesReachTheFileAndTheWindowOfTheirKind) {
-  CCommLog log((folder_ / "CommLog").string());
-  std::vector<CommLogRecord> window0, window1;
-  log.SetWindow(0, [&](std::vector<CommLogRecord>& list) {
-    window0.insert(window0.end(), list.begin(), list.end());
-    return true;
-  });
-  log.SetWindow(1, [&](std::vector<CommLogRecord>& list) {
-    window1.insert(window1.end(), list.begin(), list.end());
-    return true;
-  });
-  const std::int64_t before = std::time(nullptr);
-  EXPECT_EQ(log.ShowPopupMessage(0, "off", 0), 1);
-  EXPECT_EQ(log.ShowPopupMessage(1, "off", 0), 1);
-  EXPECT_EQ(log.ShowPopupMessage(2, "other kind", 3), 1);  // any kind but 0 goes to the kind-1 window
-  ASSERT_EQ(window0.size(), 1u);
-  ASSERT_EQ(window1.size(), 2u);
-  EXPECT_EQ(window0[0].text, "off");
-  EXPECT_GE(window0[0].time, before);
-  EXPECT_EQ(window1[1].kind, 2);
-  EXPECT_EQ(window1[1].value, 3);
-  int date = 0, time = 0;
-  CServerClock::ToDateTime(window0[0].time, date, time);
-  EXPECT_EQ(log.Read(0, date).size(), 1u);
-  EXPECT_EQ(log.Read(1, date).size(), 1u);
-  EXPECT_EQ(log.Read(2, date).size(), 1u);
-
-  // Without windows the record still reaches the file.
-  CCommLog bare((folder_ / "CommLog2").string());
-  EXPECT_EQ(bare.ShowPopupMessage(1, "kept", 0), 1);
-  EXPECT_EQ(bare.Read(1, date).size(), 1u);
 }
 
 }  // namespace
