@@ -349,11 +349,12 @@ TEST_F(CommLogWindowTest, TheWindowListsTheDaysRecordsOldestFirstWithTheLastInVi
   const int today = Today();
   // Written out of time order, a record without a kind among them.
   std::vector<CommLogRecord> records;
-  for (int i = 0; i < 60; ++i) records.push_back({1, At(today, (59 - i) % 60 * 100 + i % 7), "entry " + std::to_string(i), 0});
+  for (int i = 0; i < 60; ++i)
+    records.push_back({1, At(today, (59 - i) % 60 * 100 + i % 7), "entry " + std::to_string(i), 0});
   ASSERT_TRUE(log.Append(records));
-  ASSERT_TRUE(CreateFolderTree((dir_ / "CommLog").string()));
   std::string text = ReadText(log.DayFile(1, today));
-  text.insert(text.rfind("</CommLog>"), "  <Log Time=\"" + FormatCommLogTime(At(today, 5959)) + "\" Desc=\"no kind\" />\n");
+  text.insert(text.rfind("</CommLog>"),
+              "  <Log Time=\"" + FormatCommLogTime(At(today, 5959)) + "\" Desc=\"no kind\" />\n");
   ASSERT_TRUE(WriteFileAtomic(log.DayFile(1, today), text));
   // Yesterday's records and the other log's stay out.
   ASSERT_TRUE(log.Append({{1, At(today, 0) - 1, "yesterday", 0}, {0, At(today, 100), "real-time", 0}}));
@@ -379,7 +380,7 @@ TEST_F(CommLogWindowTest, TheWindowListsTheDaysRecordsOldestFirstWithTheLastInVi
   EXPECT_EQ(report.GetColumn(0)->GetCaption(), LoadString(IDS_COMM_LOG_COLUMN_TIME));
   EXPECT_EQ(report.GetSortColumn(), report.GetColumn(0));
   ExpectLastRowInView(report);
-  // The unused button is there, hidden and disabled; OK hides the window, which shows again.
+  // The unused button is there, hidden and disabled.
   ASSERT_NE(window.GetDlgItem(IDC_COMM_LOG_UNUSED), nullptr);
   EXPECT_FALSE(window.GetDlgItem(IDC_COMM_LOG_UNUSED)->IsWindowVisible());
   EXPECT_FALSE(window.GetDlgItem(IDC_COMM_LOG_UNUSED)->IsWindowEnabled());
