@@ -35,6 +35,7 @@
 #include "util/PageURL.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
+#include "data/SaveTempFileToSQLite.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "data/StockMgr.h"
@@ -383,6 +384,8 @@ BOOL CkvApp::DoInitApp() {
   };
   if (!CConfig::SetBaseFolder(CKvcUtil::GetModulePath(nullptr))) return fail();
   CConfig::SetLanguage(langCode_);
+  // Copies kept by the last run may be of pages changed since; every run starts with an empty store.
+  ResetTempFileStore(langCode_);
   CConfig::SetXmlDeclaration(GetVersionText());
 
   CKvIni ini(GetIniPath());

@@ -121,8 +121,13 @@ std::vector<std::string> LinesWith(const std::string& text, const std::string& n
 }
 
 TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
+  // A temporary-file store a previous run left behind.
+  const fs::path staleStore = install_ / "Config" / "KvTempFileSQLiteTW.db";
+  fs::create_directories(staleStore.parent_path());
+  std::ofstream(staleStore) << "left by the last run";
   pid_t first = Start({});
   ASSERT_TRUE(WaitForLog("KvcInitPos\t\tTimeCost")) << MainLogText();
+  EXPECT_FALSE(fs::exists(staleStore)) << "the start-up empties the temporary-file store";
   std::string log = MainLogText();
   EXPECT_NE(log.find("KV App InitInstance"), std::string::npos);
   EXPECT_NE(log.find("KvcInitPre\t\tTimeCost"), std::string::npos);
