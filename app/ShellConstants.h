@@ -5,6 +5,7 @@
 
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
+#include "util/UtilConstants.h"
 
 // Log levels of the shell's log lines.
 constexpr DWORD kShellLogFailure = 8;
@@ -15,19 +16,11 @@ inline constexpr const char* kCrashLogFolder = "unhanded_exception_logs";
 inline constexpr const char* kCrashLogPrefix = "UnhandledException";
 
 // ---- Messages -------------------------------------------------------------------------------------------------
-// A refresher worker ended: wParam 1 when its work finished, 0 when it was stopped; lParam 0.
-constexpr UINT WM_REFRESH_DONE = WM_USER + 423;
 // The data service's clock: wParam the server date YYYYMMDD, lParam the server time HHMMSS.
 constexpr UINT WM_SERVER_TIME = WM_USER + 448;
 // The program tray icon's mouse notification (lParam the mouse message) and the tray menu request.
 constexpr UINT WM_TRAY_NOTIFY = 10045;
 constexpr UINT WM_SHOW_POPUP_LIST = WM_USER + 439;
-
-// ---- Refresher ------------------------------------------------------------------------------------------------
-constexpr WPARAM kRefreshFinished = 1;
-constexpr WPARAM kRefreshStopped = 0;
-// How long Stop waits for a worker to end before leaving it to end on its own.
-constexpr DWORD kRefresherStopWaitMs = 15000;
 
 // ---- Timers of the frame manager window ------------------------------------------------------------------------
 constexpr UINT_PTR kTimerSystem = 4;

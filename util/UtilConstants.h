@@ -70,3 +70,11 @@ constexpr int kReportSeparatorLength = 72;
 constexpr const char* kReportSuffix = ".rpt";
 constexpr const char* kReportSource = "ExceptionLogger";
 constexpr int kReportMaxFrames = 64;
+
+// ---- Refresher ------------------------------------------------------------------------------------------------
+// A refresher worker ended: wParam 1 when its work finished, 0 when it was stopped; lParam 0.
+constexpr UINT WM_REFRESH_DONE = 0x0400 + 423;
+constexpr WPARAM kRefreshFinished = 1;
+constexpr WPARAM kRefreshStopped = 0;
+// How long Stop waits for a worker to end before leaving it to end on its own.
+constexpr DWORD kRefresherStopWaitMs = 15000;

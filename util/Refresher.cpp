@@ -1,8 +1,8 @@
-#include "app/Refresher.h"
+#include "util/Refresher.h"
 
 #include <chrono>
 
-#include "app/AppLogs.h"
+#include "ext/base/KVLog.h"
 #include "platform/ui/Wnd.h"
 
 CRefresher::CRefresher(DWORD stopWaitMs) : stopWaitMs_(stopWaitMs) {}
@@ -30,6 +30,7 @@ BOOL CRefresher::Start(CWnd* target) {
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     running_ = true;
+    donePosted_ = false;
   }
   try {
     thread_ = std::thread([this] {
@@ -56,14 +57,19 @@ void CRefresher::Stop() {
   if (ended) {
     JoinIfEnded();
   } else {
-    MainLog()(kShellLogFailure).Write("CRefresher::Stop: the worker did not end within %u ms; it ends on its own",
-                                     static_cast<unsigned>(stopWaitMs_));
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CRefresher::Stop: the worker did not end within %u ms; it ends on its own",
+              static_cast<unsigned>(stopWaitMs_));
   }
   PostDone(kRefreshStopped);
 }
 
 void CRefresher::Run() { PostDone(kRefreshFinished); }
 
-void CRefresher::PostDone(WPARAM finished) const {
-  if (target_ != nullptr) ::PostMessage(target_, WM_REFRESH_DONE, finished, 0);
+void CRefresher::PostDone(WPARAM finished) {
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    if (donePosted_) return;
+    donePosted_ = true;
+  }
+  if (target_ != nullptr) ::PostMessage(target_, WM_REFRESH_DONE, finished, doneParam_);
 }

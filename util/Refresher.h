@@ -7,9 +7,9 @@
 #include <mutex>
 #include <thread>
 
-#include "app/MtxData.h"
-#include "app/ShellConstants.h"
 #include "platform/core/WinTypes.h"
+#include "util/MtxData.h"
+#include "util/UtilConstants.h"
 
 class CWnd;
 
@@ -27,8 +27,9 @@ class CRefresher {
   // of this object is still running or the thread cannot start.
   virtual BOOL Start(CWnd* target);
   // Sets the stop flag and waits for the worker at most the stop bound. A worker that ignores the flag is not
-  // killed (that could leave its locks and files half-done): it is left to end on its own. Either way
-  // WM_REFRESH_DONE(0) is posted to the target.
+  // killed (that could leave its locks and files half-done): it is logged and left to end on its own. Either way
+  // WM_REFRESH_DONE(0) is posted to the target, and it is the run's only end message: one the worker posts
+  // later is dropped, so the target never hears of a run twice.
   virtual void Stop();
   // The work. The base posts WM_REFRESH_DONE(1) to the target; subclasses do their work and read IsStopping.
   virtual void Run();
@@ -36,20 +37,28 @@ class CRefresher {
   // Blocks until the worker (if any) has ended.
   void WaitForWorker();
   bool IsStopping() const { return stop_.Get() != 0; }
+  // The lParam of the end messages (0 until set).
+  void SetDoneParam(LPARAM lParam) { doneParam_ = lParam; }
   bool IsRunning() const;
   HWND GetTarget() const { return target_; }
 
  protected:
-  void PostDone(WPARAM finished) const;
+  // Posts WM_REFRESH_DONE(finished, the done parameter) once per run; a second end message of the same run is
+  // dropped.
+  void PostDone(WPARAM finished);
+  // Sets the stop flag alone (a subclass's Stop may abort its work before the base waits).
+  void SetStopFlag() { stop_.Set(1); }
 
  private:
   void JoinIfEnded();
 
   DWORD stopWaitMs_;
   HWND target_ = nullptr;
+  LPARAM doneParam_ = 0;
   CMtxData<int> stop_{0};
   std::thread thread_;
   mutable std::mutex stateMutex_;
   std::condition_variable ended_;
   bool running_ = false;
+  bool donePosted_ = false;
 };

@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "app/Refresher.h"
-#include "app/ShellConstants.h"
+#include "util/Refresher.h"
+#include "util/UtilConstants.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/RecordingWnd.h"
@@ -85,8 +85,9 @@ TEST(Refresher, AWorkerThatIgnoresStopIsWaitedForThenLeftToEnd) {
   // It ends on its own and finishes its work.
   ASSERT_TRUE(PumpMessagesUntil([&] { return !worker.IsRunning(); }, 5000));
   EXPECT_EQ(worker.Done(), steps);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return wnd.received.size() == 2; }, 5000));
-  EXPECT_EQ(wnd.received, (std::vector<WPARAM>{kRefreshStopped, kRefreshFinished}));
+  // Its late end message is dropped: the target heard of the run once, as stopped.
+  PumpMessagesUntil([] { return false; }, 50);
+  EXPECT_EQ(wnd.received, (std::vector<WPARAM>{kRefreshStopped}));
   wnd.DestroyWindow();
 }
 
