@@ -106,9 +106,83 @@ BOOL HQSetPullFreq(int exchange, int frequency) {
   return TRUE;
 }
 
+namespace {
+// The refresh session between HQRefreshBegin and HQRefreshEnd, and the calls it was given.
+struct RefreshSession {
+  bool open = false;
+  bool aborted = false;
+  std::vector<std::string> calls;
+};
+std::mutex g_refreshMutex;
+RefreshSession g_refresh;
+
+// Records the call; true when the session allows it to work.
+bool RefreshCallWorks(const std::string& call) {
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  g_refresh.calls.push_back(call);
+  return g_refresh.open && !g_refresh.aborted && !Fails(HQOp::Refresh);
+}
+
+constexpr int kRefreshSettingParts = 0x10000 | 0x20000 | 0x80000;
+constexpr int kRefreshGroupParts = 0x800000;
+}  // namespace
+
 BOOL HQRefreshBegin(const std::string& dbServer, const std::string& dataKey, const std::string& dataSet) {
-  if (Fails(HQOp::RefreshBegin) || dbServer.empty() || dataKey.empty() || dataSet.empty()) return FALSE;
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  g_refresh.calls.push_back("Begin");
+  if (Fails(HQOp::RefreshBegin) || dbServer.empty() || dataKey.empty()) return FALSE;
+  (void)dataSet;
+  g_refresh.open = true;
+  g_refresh.aborted = false;
   return TRUE;
+}
+
+BOOL HQRefreshSetting(int flags, int* done, BOOL) {
+  if (done) *done = 0;
+  if (!RefreshCallWorks("Setting")) return FALSE;
+  if (done) *done = flags & kRefreshSettingParts;
+  return TRUE;
+}
+
+BOOL HQRefreshSymbol(int exchange, std::vector<int>* refreshed, BOOL, BOOL) {
+  if (refreshed) refreshed->clear();
+  if (!RefreshCallWorks("Symbol " + std::to_string(exchange))) return FALSE;
+  for (const SimExchange& e : Lib().Universe().Exchanges()) {
+    if (e.id != exchange) continue;
+    if (refreshed) refreshed->push_back(exchange);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL HQRefreshGroup(int flags, int* done, BOOL, const std::string&) {
+  if (done) *done = 0;
+  if (!RefreshCallWorks("Group")) return FALSE;
+  if (done) *done = flags & kRefreshGroupParts;
+  return TRUE;
+}
+
+void HQRefreshAbort() {
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  g_refresh.calls.push_back("Abort");
+  if (g_refresh.open) g_refresh.aborted = true;
+}
+
+void HQRefreshEnd() {
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  g_refresh.calls.push_back("End");
+  g_refresh.open = false;
+  g_refresh.aborted = false;
+}
+
+std::vector<std::string> HQTestRefreshCalls() {
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  return g_refresh.calls;
+}
+
+void HQTestClearRefreshCalls() {
+  std::lock_guard<std::mutex> lock(g_refreshMutex);
+  g_refresh.calls.clear();
 }
 
 namespace {
@@ -167,6 +241,9 @@ BOOL HQNewBackHistObj(int exchange, int symbolType, int taId, int frequency, con
   if (object) *object = nullptr;
   if (count) *count = 0;
   if (Fails(HQOp::BackHist) || object == nullptr || count == nullptr) return FALSE;
+  bool known = false;
+  for (const SimExchange& e : Lib().Universe().Exchanges()) known = known || e.id == exchange;
+  if (!known) return FALSE;
   auto hist = std::make_unique<BackHist>();
   for (const SimSymbol& s : Lib().Universe().Symbols())
     if (s.exchange == exchange && (symbolType <= 0 || s.type == symbolType)) hist->ids.push_back(s.id);

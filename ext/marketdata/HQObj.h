@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ext/marketdata/HQRecords.h"
 #include "platform/core/WinTypes.h"
@@ -37,8 +38,19 @@ void HQDBDisconnect();
 BOOL HQRTGetPullState();
 // Pull frequency of an exchange in seconds (0: as fast as the service can).
 BOOL HQSetPullFreq(int exchange, int frequency);
-// Starts refreshing the local data set after a data-set change (DB server, data key, data set name).
+// Starts refreshing the local data set (DB server, data key, data set name; an empty name keeps the current set).
+// The refresh calls below work between HQRefreshBegin and HQRefreshEnd.
 BOOL HQRefreshBegin(const std::string& dbServer, const std::string& dataKey, const std::string& dataSet);
+// Fetches the settings parts of the flags (0x10000, 0x20000, 0x80000); *done receives the parts fetched.
+BOOL HQRefreshSetting(int flags, int* done, BOOL wait);
+// Fetches the symbol table of an exchange; *refreshed receives the codes of the exchanges whose table came.
+// all: every table of the exchange, not only the changed ones.
+BOOL HQRefreshSymbol(int exchange, std::vector<int>* refreshed, BOOL wait, BOOL all);
+// Fetches the symbol groups of the flags (0x800000); *done receives the parts fetched; text chooses the groups.
+BOOL HQRefreshGroup(int flags, int* done, BOOL wait, const std::string& text);
+// Makes the refresh calls under way and those that follow fail until HQRefreshEnd.
+void HQRefreshAbort();
+void HQRefreshEnd();
 
 // Server clock: date YYYYMMDD and time HHMMSS of the market (Taipei time); negative when unknown.
 int HQGetServerDate();

@@ -1,6 +1,8 @@
 #include "ext/marketdata/HQTestSwitch.h"
 
+
 #include "ext/marketdata/HQCmdSvc.h"
+#include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimMarket.h"
 
@@ -9,6 +11,8 @@ void HQTestSetFail(HQOp op, bool fail) { CHQLibrary::Get().SetFail(op, fail); }
 void HQTestReset(std::uint64_t seed) {
   HQCmdSvr::hqCmdSvcFini();
   CHQLibrary::Get().Reset(seed, false);
+  HQRefreshEnd();
+  HQTestClearRefreshCalls();
 }
 
 int HQTestAdvance(int milliseconds) { return CHQLibrary::Get().Advance(milliseconds); }

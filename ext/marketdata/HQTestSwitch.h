@@ -11,7 +11,7 @@
 // The calls that can be made to fail (they then return FALSE, 0, a negative value or no records).
 enum class HQOp {
   Init, ProcessCmdLine, InitData, RegisterClassFactory, SetAuth, RTConnect, DBConnect, SetPullFreq, RefreshBegin,
-  ServerTime, AddTimerEvent, FrameSummary, BackHist,
+  ServerTime, AddTimerEvent, FrameSummary, BackHist, Refresh,
   SInit, GetNotify, AddMsgEvent, AddExchange, RemoveExchange, GetExch, UpdateData,
   AddQuote, UpdateQuote, RemoveQuote, FindSymbol, GetBaseAttrs, GetSymbolInfos, GetExtendAttr, GetSymbol,
   GetSymbolRelation, GetBenchmark, GetQuote, GetTicks, GetBest5, GetKLines, GetNews, BackProc,
@@ -63,5 +63,9 @@ struct HQRTOptions {
 };
 HQRTOptions HQTestRTOptions();
 BOOL HQTestIsRTConnected();
+// The refresh calls made since the last clear, in order: "Begin", "Setting", "Symbol <exchange>", "Group",
+// "Abort", "End".
+std::vector<std::string> HQTestRefreshCalls();
+void HQTestClearRefreshCalls();
 BOOL HQTestIsDBConnected();
 std::string HQTestAuthKey();
