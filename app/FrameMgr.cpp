@@ -41,6 +41,7 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "data/MarketFeed.h"
 #include "data/DataConstants.h"
+#include "data/HistScheduleDlg.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
@@ -156,6 +157,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   // Every service manager creates its hidden window under the frame manager.
   if (!KvcMgr().InitPos(this)) return FALSE;
   LinkLoginService();
+  LinkHistoryAndRefresh();
   // The program's stock manager receives the relayed data notifications in its own child window.
   if (g_pStockMgr == nullptr) return FALSE;
   if (g_pStockMgr->GetSafeHwnd() == nullptr &&
@@ -815,10 +817,10 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
       LogNotAvailable("alert history", id);
       return TRUE;
     case ID_CMD_REFRESH:
-      LogNotAvailable("data refresh dialog", id);
+      ShowRefreshDialog(nullptr);
       return TRUE;
     case ID_CMD_HISTORY_SCHEDULE:
-      LogNotAvailable("history schedule window", id);
+      ShowHistorySchedule();
       return TRUE;
     case ID_CMD_ACCOUNT_SETUP:
       LogNotAvailable("trade account set-up", id);
@@ -1249,6 +1251,7 @@ void CFrameMgr::OnDestroy() {
   DestroyRemainingFrames();
   for (std::unique_ptr<CCommLogDlg>& window : commLogWindows_)
     if (window != nullptr && window->GetSafeHwnd() != nullptr) window->DestroyWindow();
+  UnlinkHistoryAndRefresh();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);
   DestroyStockMgr();

@@ -16,6 +16,7 @@
 class CCommLog;
 class CCommLogDlg;
 class CDailyAlertTimer;
+class CHistScheduleDlg;
 class CKVMap;
 class CMainMenuInfo;
 class CMapMgr;
@@ -107,6 +108,9 @@ class CFrameMgr : public CWnd {
 
   // A service manager reports its connection state (0 to 5) with a text of its own.
   void OnConnStateChanged(int state, const char* text);
+  // The history schedule window the frame manager keeps (its window exists once the scheduler first started
+  // or the user asked for it).
+  CHistScheduleDlg* GetHistScheduleDlg() const { return histScheduleDlg_.get(); }
   // The text of a connection state; empty for a state outside 0 to 5.
   static std::string GetStateText(int state);
   // The tool tip of a state: the application title, " - " and the state text.
@@ -243,6 +247,14 @@ class CFrameMgr : public CWnd {
   // Commands 1924 and 1925: the communication-log window of the kind, made the first time, shown (restored
   // when minimised).
   void ShowCommLogWindow(int kind);
+  // The history schedule window and the data refresh: the hooks the scheduler and the refresh dialogs reach the
+  // frame manager and the services through, the scheduler's start and stop on connection states 3 and 0, and
+  // the two commands.
+  void LinkHistoryAndRefresh();
+  void UnlinkHistoryAndRefresh();
+  void ShowHistorySchedule();
+  // parent null: the first main frame (the frame manager without one).
+  void ShowRefreshDialog(CWnd* parent);
   void RunTradeServerCommand(UINT id);
   void ShowSymbolInFirstFrame(const std::string& text);
   // Every main frame with a status bar shows the time on its clock.
@@ -278,6 +290,7 @@ class CFrameMgr : public CWnd {
   OrderStateHandler orderStateHandler_;
   std::unique_ptr<CServerClock> clock_;
   std::unique_ptr<CTimerWatchdog> watchdog_;
+  std::unique_ptr<CHistScheduleDlg> histScheduleDlg_;
   std::unique_ptr<CDailyAlertTimer> dailyTimer_;
   std::function<bool()> dailyOperation_;
   std::unique_ptr<CTrayNotices> trayNotices_;
