@@ -132,6 +132,8 @@ BOOL CHistScheduleDlg::StartScheduler() {
     if (!m_scheduler) {
       m_scheduler = std::make_unique<CScheduler>();
       if (!m_scheduler->Init()) throw std::runtime_error("CHistScheduleDlg HistData Scheduler Init Fail");
+      // A window shown before the schedule existed gets its panel now.
+      if (GetSafeHwnd() != nullptr) BuildTaskPanel();
     }
     if (!m_scheduler->Start()) throw std::runtime_error("CHistScheduleDlg HistData Scheduler Start Fail");
     if (GetSafeHwnd() == nullptr && !Create(IDD_HIST_SCHEDULE, GetParent()))
