@@ -4,6 +4,7 @@
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
+#include "app/kvApp.h"
 #include "config/UserSettings.h"
 #include "data/HistConstants.h"
 #include "data/HistScheduleDlg.h"
@@ -24,6 +25,8 @@ constexpr int kConnStateDataUp = 3;
 void CFrameMgr::LinkHistoryAndRefresh() {
   histScheduleDlg_ = std::make_unique<CHistScheduleDlg>(this);
   SetHistViewHook([this]() -> IHistScheduleView* { return histScheduleDlg_.get(); });
+  // Without an application XML the schedule comes from the edition's configuration file in the program folder.
+  CScheduler::SetEditionConfigName([] { return theApp.GetVersion().configFileName; });
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (!histScheduleDlg_) return;
     if (state == kConnStateDataUp) {
@@ -47,6 +50,7 @@ void CFrameMgr::LinkHistoryAndRefresh() {
 void CFrameMgr::UnlinkHistoryAndRefresh() {
   if (histScheduleDlg_) histScheduleDlg_->StopScheduler();
   SetHistViewHook(nullptr);
+  CScheduler::SetEditionConfigName(nullptr);
   histScheduleDlg_.reset();
   SetRefreshHooks({});
 }

@@ -355,7 +355,7 @@ void CGroupSchedule::Check(bool timed) {
 }
 
 void CGroupSchedule::Clear() {
-  if (CScheduleExeQueue* queue = m_queue) queue->Remove(this);
+  if (CScheduleExeQueue* queue = m_queue.load()) queue->Remove(this);
   StopUpdate();
   DeleteUpdater();
   m_items.clear();

@@ -3,6 +3,7 @@
 // group a daily time window over its technical-analysis items, with the queue of groups waiting to run. The
 // scheduler's checking thread, the download workers and the schedule window share it (see Scheduler.h).
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <list>
@@ -149,8 +150,8 @@ class CGroupSchedule {
   friend class CScheduleExeQueue;
   mutable std::mutex m_updaterMutex;
   std::unique_ptr<CHistDataUpdater> m_updater;
-  // Set and read under the queue's lock.
-  CScheduleExeQueue* m_queue = nullptr;
+  // Set under the queue's lock; read from any thread.
+  std::atomic<CScheduleExeQueue*> m_queue{nullptr};
   std::list<CGroupSchedule*>::iterator m_queuePos;
 };
 

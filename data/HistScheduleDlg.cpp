@@ -178,7 +178,7 @@ void CHistScheduleDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CHistScheduleDlg::OnInitDialog() {
   CResizeDialog::OnInitDialog();
-  m_windowThread = std::this_thread::get_id();
+  m_windowThread.store(std::this_thread::get_id());
   m_panel.Create(WS_CHILD | WS_VISIBLE, kPanelRect, this, IDC_HIST_TASKPANEL);
   m_panel.SetSelectItemOnFocus(TRUE);
   m_list.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, kListRect, this, IDC_HIST_LIST);
@@ -329,7 +329,7 @@ int CHistScheduleDlg::FindRow(const CGroupSchedule* group) const {
 BOOL CHistScheduleDlg::RefreshGroup(CGroupSchedule* group, int mode) {
   if (GetSafeHwnd() == nullptr || m_list.GetSafeHwnd() == nullptr) return FALSE;
   // The list belongs to the window's thread: another thread asks it by a message.
-  if (std::this_thread::get_id() != m_windowThread)
+  if (std::this_thread::get_id() != m_windowThread.load())
     return ::PostMessage(GetSafeHwnd(), WM_HIST_REFRESH_GROUP, static_cast<WPARAM>(mode), reinterpret_cast<LPARAM>(group));
   const int row = FindRow(group);
   if (row < 0) return FALSE;

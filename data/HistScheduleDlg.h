@@ -3,6 +3,7 @@
 // type in a list (window, last run, next start, state, a menu button and a progress bar per row). It owns the
 // scheduler and receives its workers' progress and end messages.
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <thread>
@@ -94,5 +95,5 @@ class CHistScheduleDlg : public CResizeDialog, public IHistScheduleView {
   CPrgListCtrl m_list;
   CScheduleTaskPanel m_panel;
   CScheduleTemp<CGroupSchedule>* m_currentType = nullptr;
-  std::thread::id m_windowThread;
+  std::atomic<std::thread::id> m_windowThread{};
 };
