@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,32 @@ TEST_F(HistPictureTest, ScheduleWindowWithARunningGroup) {
   EXPECT_GT(dlg_.shownPos, 0);
   EXPECT_LE(dlg_.shownPos, dlg_.shownUpper);
   EXPECT_GT(std::filesystem::file_size(dlg_.path), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+using histtest::At;
+using HistCheckThreadTest = histtest::HistScheduleFixture<>;
+
+TEST_F(HistCheckThreadTest, ACheckOnAnotherThreadLeavesTheListToTheWindowsThread) {
+  ASSERT_TRUE(SetUserDword(kRegHistPolicy, "1,3,2", 1));
+  now_ = At(4, 22, 0);
+  Load(histtest::Config("", histtest::kNightGroup));
+  CPrgListCtrl& list = dlg_.GetList();
+  ASSERT_EQ(list.GetItemCount(), 1);
+  const std::string pending = LoadString(IDS_HIST_STATE_FIRST + kHistStatePending);
+  ASSERT_EQ(list.GetItemText(0, kHistColState), pending);
+  now_ = At(4, 23, 0, 5);
+  std::thread checker([this] { Check(); });  // as the checking thread does
+  checker.join();
+  CGroupSchedule* group = Group(1, 3, 2);
+  EXPECT_TRUE(group->IsQueued());
+  // The row asked for a refresh by message: nothing changed until the window's thread handles it.
+  EXPECT_EQ(list.GetItemText(0, kHistColState), pending);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return list.GetItemText(0, kHistColState) != pending; }, 30000));
+  ASSERT_TRUE(WaitForEnd(group));
 }
 
 }  // namespace
