@@ -34,7 +34,7 @@ class FrameMgrHistoryTest : public ::testing::Test {
       // Read while the dialog is alive: it is gone once its run ends.
       const bool refresh = dynamic_cast<CRefreshDlg*>(request.dialog) != nullptr;
       modals_.push_back(refresh ? "refresh" : request.caption);
-      if (refresh) markerWasDialog_ = frameMgr_.GetModalMarker() == request.dialog;
+      if (refresh) markerWasDialog_ = frameMgr_.GetModalDialog() == request.dialog;
       return IDCANCEL;
     });
     CreateStockMgr();
