@@ -28,5 +28,8 @@ constexpr UINT IDS_BUILD_LANGUAGE = 60108;    // "TW" or "CN": the resource lang
 constexpr UINT IDS_FILE_ERROR = 36990;        // "%s" file, "%s" reason: a recorded file failure
 constexpr UINT IDS_UNKNOWN_ERROR = 36991;     // "%d": an error code that has no text of its own
 
+// The error the system resource store records for a name it does not hold or refuses.
+constexpr DWORD KVERR_SYSFILE_NOT_FOUND = 35059;
+
 // The error code _kvSetErrException records for a file failure.
 constexpr DWORD KVERR_FILE_EXCEPTION = 36990;

@@ -6,6 +6,8 @@
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -55,4 +57,13 @@ int kvShowErrMessage(HWND owner) {
   std::string text = _kvGetErrText();
   if (text.empty()) return 0;
   return Show(owner, text, MB_OK | MB_ICONHAND, KVLOG_FAILURE);
+}
+
+INT_PTR kvDoModal(CDialog* dialog) {
+  if (dialog == nullptr) return -1;
+  CSingleDBChecker::AddRef();
+  INT_PTR result = dialog->DoModal();
+  CSingleDBChecker::Release();
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "kvDoModal dialog %u: %ld", dialog->GetTemplateId(), static_cast<long>(result));
+  return result;
 }

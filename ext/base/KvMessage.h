@@ -6,6 +6,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class CDialog;
+
 // The caption of every box (the application title, set once at start-up).
 void kvSetCaption(const std::string& caption);
 std::string kvGetCaption();
@@ -17,3 +19,8 @@ int kvShowMessage(UINT id, UINT type);
 // Shows the text of the error recorded by _kvSetErrCode or _kvSetErrException (an error box) and returns the
 // button; 0 and no box when nothing is recorded. `owner` as for kvShowMessageStr.
 int kvShowErrMessage(HWND owner);
+
+// The common modal runner of dialogs and sheets: runs the dialog and returns its result (IDOK, IDCANCEL ...;
+// -1 for no dialog or one that cannot be created). While it runs, the dialog holds a single-dialog reference,
+// so a guarded command started from elsewhere meanwhile is refused.
+INT_PTR kvDoModal(CDialog* dialog);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ext/version/VersionRecord.h"
+#include "platform/core/MemFile.h"
 #include "platform/core/WinTypes.h"
 
 // Loads the table of language `lang` ("TW" or "CN"; empty means "TW") from the install folder's res/strings.
@@ -29,3 +30,33 @@ BOOL kvRCFileSetResourceModule(HMODULE module);
 // The text of string `id`: from the loaded table, else the version module, else the program's own strings;
 // empty when none has it.
 std::string LoadString(UINT id);
+
+// ---- System files ------------------------------------------------------------------------------------------
+// The system resource store: page sets and layouts the program ships in the install folder's System folder,
+// each named by a bare file name ("Stock.kvp"). A user's changes to a shipped file are kept as a user copy of
+// the same name in the user's data folder, which wins over the shipped file until it is reset. The store knows
+// only the names the shipped folder holds: a name with a path separator or "..", or one that is not shipped,
+// is refused (error 35059 recorded), so no name reaches a file outside the store or another file of the user's
+// data folder. Names are matched without case, as the files' Windows names were.
+
+// The folder of the shipped files (default: the install folder's System); empty returns to the default.
+void kvRcSetSysFilePath(const std::string& folder);
+std::string kvRcGetSysFilePath();
+// The user's data folder that holds the user copies (empty: none, so nothing can be saved).
+void kvRcSetUserPath(const std::string& folder);
+std::string kvRcGetUserPath();
+// Whether the name can name a file of the store: not empty, no '/', '\\' or "..", no control character.
+BOOL kvRcIsValidSysFileName(const std::string& name);
+// Fills the memory file with the user copy of the file, else the shipped file, and seeks it to its start.
+// FALSE (35059 recorded, the memory file untouched) for a refused name or a file that cannot be read.
+BOOL kvRcLoadFile(const std::string& name, CMemFile& file);
+// Whether system files come from the store: TRUE once its shipped folder exists. While FALSE, changes to a
+// system page set do not count (there is nowhere to keep them).
+BOOL kvRcIsLoadFromRC();
+// Writes the text as the user copy of a shipped file (atomically: a failed write keeps the copy before). FALSE
+// for a refused name (35059), without a user folder, or when the write fails (the file failure recorded).
+BOOL kvRcSaveSysFile(const std::string& name, const std::string& text);
+// Drops the user copy of the file so the shipped one is read again; TRUE when no copy is left.
+BOOL kvRcDoResetSysFileByName(const std::string& name);
+// Drops the user copy of every shipped file; TRUE when no copy is left.
+BOOL kvRcDoResetSysFileAll();

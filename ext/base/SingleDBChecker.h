@@ -1,7 +1,9 @@
 #pragma once
-// The single-dialog guard of the frame commands: a command that opens a dialog over the user's data takes the
-// guard first and does nothing when another such dialog holds it. A checker holds the guard from a successful
-// Check until it is destroyed or released; one guard is held at a time.
+// The single-dialog guard: the settings dialogs, sheets, wizards and file dialogs of the terminal share the
+// user's symbol-list and settings data, so only one of them may be open at a time. A command asks a guard
+// before it opens its dialog and does nothing when the guard refuses; the guard it got is held until the guard
+// ends (the end of the command). A modeless dialog, or a print preview, holds a reference while it is up.
+// Main thread only.
 
 #include "platform/core/WinTypes.h"
 
@@ -14,12 +16,16 @@ class CSingleDBChecker {
   CSingleDBChecker(const CSingleDBChecker&) = delete;
   CSingleDBChecker& operator=(const CSingleDBChecker&) = delete;
 
-  // TRUE when the guard was free (this checker now holds it) or this checker already holds it; FALSE when
-  // another checker holds it. owner: the window the guarded dialog will be shown over.
-  BOOL Check(CWnd* owner);
-  void Release();
+  // TRUE, and this guard held, when no other guard or reference is held; FALSE otherwise. A guard that holds
+  // already answers TRUE again. `owner` is the window that would own the dialog: the guard is program-wide, so
+  // the answer does not depend on it.
+  BOOL Check(CWnd* owner = nullptr);
   BOOL IsHeld() const { return m_held ? TRUE : FALSE; }
-  // How many checkers hold the guard (0 or 1): a frame keeps its command states current while it is held.
+
+  // A reference held by something open without a guard of its own (a modeless dialog, a print preview).
+  static void AddRef();
+  static void Release();
+  // Guards and references held now (the main frame keeps its command states current while it is above 0).
   static int GetRefCount();
 
  private:
