@@ -87,7 +87,7 @@ TEST(RcStringTableTest, RejectsMalformedTablesNamingTheLine) {
 }
 
 TEST_F(RcFileTest, ShippedTablesHoldEveryStartUpTextInBothLanguages) {
-  const UINT kStartUpIds[] = {10010, 10011, 10050, 10051, 35001, 35002, 36021, 36022, 36031, 36032, 36033,
+  const UINT kStartUpIds[] = {10010, 10011, 10050, 10051, 35001, 35002, 36021, 36022, 36034, 36035, 36036,
                               36075, 36076, 36077, 37105, 37171, 37194, 43800, 44320, 57344, 60108,
                               IDS_FILE_ERROR, IDS_UNKNOWN_ERROR};
   CRcStringTable tables[2];
@@ -104,8 +104,13 @@ TEST_F(RcFileTest, ShippedTablesHoldEveryStartUpTextInBothLanguages) {
       std::string conversions;
     };
     const Format kFormats[] = {{37171, "s"}, {36075, "s"}, {35006, "ds"}, {IDS_FILE_ERROR, "ss"},
-                               {IDS_UNKNOWN_ERROR, "d"}, {57344, ""}, {44320, ""}, {35001, ""}};
+                               {IDS_UNKNOWN_ERROR, "d"}, {57344, ""}, {44320, ""}, {35001, ""},
+                               {35043, "s"}, {35045, "s"}, {61443, "d"}, {61699, "s"}};
     for (const auto& f : kFormats) EXPECT_EQ(Conversions(tables[i].Get(f.id)), f.conversions) << f.id;
+    // The extensions of page, link and layout files are bare (the program puts the dot in front).
+    EXPECT_EQ(tables[i].Get(36031), "kvp");
+    EXPECT_EQ(tables[i].Get(36032), "kvl");
+    EXPECT_EQ(tables[i].Get(36033), "kvs");
     // Splash positions are "x,y".
     for (UINT id : {10050u, 10051u}) {
       int x = -1, y = -1;
