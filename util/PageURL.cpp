@@ -1,6 +1,7 @@
 #include "util/PageURL.h"
 
 #include <array>
+#include <cctype>
 #include <mutex>
 #include <strings.h>
 
@@ -44,6 +45,35 @@ std::string GetSchemeName(int index) {
 BOOL IsURL(const std::string& text) {
   size_t at = text.find("://");
   return at != std::string::npos && at > 0 ? TRUE : FALSE;
+}
+
+BOOL IsValidWebAddress(const std::string& text) {
+  constexpr size_t kMaxWebAddress = 2048;
+  if (text.empty() || text.size() > kMaxWebAddress) return FALSE;
+  for (unsigned char c : text)
+    if (c <= 0x20 || c == 0x7f) return FALSE;
+  size_t at = text.find("://");
+  if (at == std::string::npos) return FALSE;
+  std::string scheme = text.substr(0, at);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (scheme != "http" && scheme != "https") return FALSE;
+  size_t hostStart = at + 3;
+  size_t hostEnd = text.find_first_of("/?#", hostStart);
+  std::string host = text.substr(hostStart, hostEnd == std::string::npos ? std::string::npos : hostEnd - hostStart);
+  size_t userEnd = host.rfind('@');
+  if (userEnd != std::string::npos) host = host.substr(userEnd + 1);
+  size_t colon = host.find(':');
+  if (colon != std::string::npos) {
+    std::string port = host.substr(colon + 1);
+    host = host.substr(0, colon);
+    if (port.empty() || port.size() > 5) return FALSE;
+    for (char c : port)
+      if (!std::isdigit(static_cast<unsigned char>(c))) return FALSE;
+  }
+  if (host.empty()) return FALSE;
+  for (unsigned char c : host)
+    if (!std::isalnum(c) && c != '-' && c != '.' && c != '_' && c < 0x80) return FALSE;
+  return TRUE;
 }
 
 std::string BuildHelpURL(const std::string& topic, const std::string& query) {

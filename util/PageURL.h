@@ -68,3 +68,6 @@ int GetSchemeIndex(const std::string& name);
 std::string GetSchemeName(int index);
 // TRUE when "://" occurs after the text's first character.
 BOOL IsURL(const std::string& text);
+// TRUE when the text is an http or https address of at most 2048 characters with a host name of letters,
+// digits, '-', '.', '_' (and an optional ":port"), and no blank or control character anywhere.
+BOOL IsValidWebAddress(const std::string& text);

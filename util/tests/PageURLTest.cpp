@@ -151,3 +151,28 @@ TEST(PageURLTest, LoadAndSaveTheLinkElement) {
 }
 
 }  // namespace
+
+TEST(PageURLTest, WebAddressesNeedAHostAndNoBlanks) {
+  struct Row {
+    std::string text;
+    bool valid;
+  };
+  const Row kRows[] = {
+      {"http://www.example.com", true},
+      {"https://www.example.com:8443/a/b?c=1&d=2#e", true},
+      {"http://user@host/x", true},
+      {"HTTP://Host", true},
+      {"http://", false},
+      {"http:///path", false},
+      {"http://bad host/", false},
+      {"http://host:/", false},
+      {"http://host:12ab/", false},
+      {"ftp://host/", false},
+      {"www.example.com", false},
+      {"http://host/\x01", false},
+      {"http://ho<st/", false},
+      {"http://" + std::string(2050, 'a'), false},
+      {"", false},
+  };
+  for (const Row& row : kRows) EXPECT_EQ(IsValidWebAddress(row.text) != FALSE, row.valid) << row.text;
+}
