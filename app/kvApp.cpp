@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <utility>
 
 #include "app/AdminCmdLine.h"
 #include "app/AppConstants.h"
@@ -29,6 +30,7 @@
 #include "data/MarketFeed.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/symbols/SymbolTableMgr.h"
+#include "pages/document/kvDoc.h"
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/ModeAvailability.h"
 #include "pages/model/MultiPageData.h"
@@ -463,6 +465,12 @@ void CkvApp::InstallModelHooks() {
   CDefaultModeSet::Install();
   CMultiPageData::SetCheckSanity(ini_.checkSanity != 0 ? TRUE : FALSE);
   if (langCode_ == "CN") CMultiPageData::SetFileCodePage(CodePage::Gbk);
+  // Page documents: whether pages with a page rule may be saved, and whether web pages may open. The menu's
+  // page titles come with the menu configuration's title table.
+  PageDocServices docServices;
+  docServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
+  docServices.isLoggedIn = [] { return KVSIsLogin(); };
+  CkvDoc::SetServices(std::move(docServices));
   // No trade login exists in this edition: the match-report pane stays unavailable.
   SetTradeLoginStateSource([] { return 0; });
   // Until the main frames carry colour sets of their own, every grid draws with the default one.

@@ -44,7 +44,11 @@ constexpr UINT IDS_TIP_ZOOM_PANE = 43774;
 constexpr UINT IDS_TIP_UNLOCK_PAGE = 43775;
 constexpr UINT IDS_TIP_LOCK_PAGE = 43776;
 constexpr UINT IDS_TIP_PAGE_MENU = 5073;
-constexpr size_t kToolTipMaxLength = 80;
+constexpr size_t kToolTipMaxLength = 80;  // bytes of the code page for ANSI tips, characters for wide ones
+// The commands whose tips depend on the page window's state: link, zoom and the third state.
+constexpr UINT ID_TIP_LINK = 5062;
+constexpr UINT ID_TIP_ZOOM = 5063;
+constexpr UINT ID_TIP_THIRD_STATE = 5064;
 
 // The untitled counter runs from 1 and starts again at 1 when it reaches this.
 constexpr int kUntitledCounterEnd = 10000;

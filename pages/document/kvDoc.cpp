@@ -209,6 +209,23 @@ std::string CkvDoc::GetSystemFileName(const std::string& path) {
   return name;
 }
 
+std::string CkvDoc::GetToolTipText(UINT id, BOOL state, BOOL wide) {
+  UINT text = 0;
+  switch (id) {
+    case ID_TIP_LINK: text = state ? IDS_TIP_UNLINK : IDS_TIP_LINK; break;
+    case ID_TIP_ZOOM: text = state ? IDS_TIP_RESTORE_PANE : IDS_TIP_ZOOM_PANE; break;
+    case ID_TIP_THIRD_STATE: text = state ? IDS_TIP_UNLOCK_PAGE : IDS_TIP_LOCK_PAGE; break;
+    case IDS_TIP_PAGE_MENU: text = IDS_TIP_PAGE_MENU; break;
+    default: return std::string();
+  }
+  std::string tip = LoadString(text);
+  if (!wide) return CutToCodePageBytes(tip, CMultiPageData::GetFileCodePage(), kToolTipMaxLength);
+  size_t at = 0;
+  for (size_t count = 0; at < tip.size() && count < kToolTipMaxLength; ++count)
+    at += Utf8SequenceLength(static_cast<unsigned char>(tip[at]));
+  return tip.substr(0, std::min(at, tip.size()));
+}
+
 std::string CkvDoc::BlankPageAddress() { return CPageURL::Format(kSchemePage, std::string(), std::string()); }
 
 std::string CkvDoc::NullModuleAddress() {

@@ -136,6 +136,10 @@ class CkvDoc {
   static std::string ExtractLinkValue(std::string& text, const std::string& key);
   // The name of a system-store file a page path names ("[VESKA.RCFILE]\name"), else empty.
   static std::string GetSystemFileName(const std::string& path);
+  // The tool tip of a page command: for 5062 the state is whether the active pane is linked, for 5063 whether
+  // the active split has a zoomed frame, for 5064 the page window's third state; 5073 has one text. ANSI tips
+  // are cut to 80 bytes of the code page, wide ones to 80 characters. Empty for other commands.
+  static std::string GetToolTipText(UINT id, BOOL state, BOOL wide);
   static std::string BlankPageAddress();
   static std::string NullModuleAddress();
 

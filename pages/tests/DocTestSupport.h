@@ -117,6 +117,7 @@ class DocTestBase : public ::testing::Test {
     kvRcSetSysFilePath(std::string());
     kvRcSetUserPath(std::string());
     SaveTempFileToSQLite::GetInstance().RemoveDatabase();
+    kvRCFileFini();
   }
 
   // The text of a one-page set whose page carries `name`, as the document writes it.

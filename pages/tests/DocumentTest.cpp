@@ -352,4 +352,33 @@ TEST_F(DocumentTest, AddressHelpers) {
     EXPECT_EQ(CkvDoc::IsValidModule(module) != FALSE, module == 0 || (module >= 2 && module <= 23 && module != 17));
 }
 
+TEST_F(DocumentTest, ToolTipsFollowTheStateAndAreCutTo80) {
+  struct Row {
+    UINT id;
+    BOOL state;
+    UINT text;
+  };
+  const Row kRows[] = {
+      {ID_TIP_LINK, TRUE, IDS_TIP_UNLINK},       {ID_TIP_LINK, FALSE, IDS_TIP_LINK},
+      {ID_TIP_ZOOM, TRUE, IDS_TIP_RESTORE_PANE}, {ID_TIP_ZOOM, FALSE, IDS_TIP_ZOOM_PANE},
+      {ID_TIP_THIRD_STATE, TRUE, IDS_TIP_UNLOCK_PAGE}, {ID_TIP_THIRD_STATE, FALSE, IDS_TIP_LOCK_PAGE},
+      {IDS_TIP_PAGE_MENU, FALSE, IDS_TIP_PAGE_MENU},
+  };
+  for (const Row& row : kRows) {
+    EXPECT_FALSE(LoadString(row.text).empty());
+    EXPECT_EQ(CkvDoc::GetToolTipText(row.id, row.state, FALSE), LoadString(row.text)) << row.id;
+    EXPECT_EQ(CkvDoc::GetToolTipText(row.id, row.state, TRUE), LoadString(row.text)) << row.id;
+  }
+  EXPECT_EQ(CkvDoc::GetToolTipText(6003, TRUE, TRUE), "");
+
+  // A long text: 100 two-byte characters give 40 characters in 80 bytes, or 80 characters wide.
+  std::string longText;
+  for (int i = 0; i < 100; ++i) longText += "鎖";
+  WriteFile(dir_.path() + "/res/strings/TW.txt", "43771\t" + longText + "\n");
+  ASSERT_TRUE(kvRCFileInitFromFolder(dir_.path() + "/res", "TW"));
+  ASSERT_EQ(LoadString(IDS_TIP_UNLINK), longText);
+  EXPECT_EQ(CkvDoc::GetToolTipText(ID_TIP_LINK, TRUE, FALSE), longText.substr(0, 40 * 3));
+  EXPECT_EQ(CkvDoc::GetToolTipText(ID_TIP_LINK, TRUE, TRUE), longText.substr(0, 80 * 3));
+}
+
 }  // namespace
