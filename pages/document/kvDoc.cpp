@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -270,8 +272,11 @@ BOOL CkvDoc::OpenPageSet(CPageURL& url, std::unique_ptr<CMultiPageData>& loaded)
       }
     } else {
       std::string bytes;
-      if (!ReadFileContent(target, &bytes)) {
-        const int reason = errno;
+      // Only a regular file is read: a device or a pipe named by a link would never end or never answer.
+      std::error_code ec;
+      const bool regular = std::filesystem::is_regular_file(target, ec);
+      if (!regular || !ReadFileContent(target, &bytes)) {
+        const int reason = !regular ? (std::filesystem::is_directory(target, ec) ? EISDIR : ec ? ENOENT : EINVAL) : errno;
         KVLogLine(KVLOG_MAIN, KVLOG_INFO, "file open error: %s errorcode:%d", target.c_str(), reason);
         KVLogLine(KVLOG_MAIN, KVLOG_INFO, "LoadFile() fail");
         _kvSetErrException(target, reason);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -65,6 +66,9 @@ TEST_F(DocumentTest, AFailedOpenRecordsItsErrorAndKeepsTheShownPage) {
   const std::string notXml = WriteFile(dir_.path() + "/User/bad.kvp", "this is not a page");
   const std::string notPage = WriteFile(dir_.path() + "/User/layout.kvp", "<Layout Version='100'/>");
   WriteFile(system_ + "/Broken.kvp", "<Page");
+  // Neither a pipe nor an endless device is read: either would stop the program.
+  const std::string fifo = dir_.path() + "/User/pipe.kvp";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   struct Row {
     std::string address;
     DWORD error;
@@ -85,6 +89,9 @@ TEST_F(DocumentTest, AFailedOpenRecordsItsErrorAndKeepsTheShownPage) {
       {"page://" + notXml, kErrDocParse},
       {"page://" + notPage, kErrDocPageSetLoad},
       {"page://" + dir_.path() + "/User/missing.kvp", KVERR_FILE_EXCEPTION},
+      {"page://" + dir_.path() + "/User", KVERR_FILE_EXCEPTION},
+      {"page://" + fifo, KVERR_FILE_EXCEPTION},
+      {"page:///dev/zero", KVERR_FILE_EXCEPTION},
       {"http://bad host/", kErrDocWebAddress},
       {"http://www.example.com/", kErrDocNeedsLogin},
   };
