@@ -49,10 +49,11 @@ int g_untitledCounter = 1;
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-// Removes every occurrence of part; whether there was one.
+// Removes every occurrence of part, including one that a removal joins together; whether there was one.
 bool RemoveAll(std::string& text, const std::string& part) {
   bool found = false;
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) {
+  for (size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at >= part.size() ? at - part.size() + 1 : 0)) {
     text.erase(at, part.size());
     found = true;
   }

@@ -349,6 +349,8 @@ TEST_F(DocumentTest, AddressHelpers) {
   std::string out;
   EXPECT_TRUE(CkvDoc::ApplyHelpMarker("page://a;ZRHELP", out, FALSE));
   EXPECT_EQ(out, "page://a");
+  EXPECT_TRUE(CkvDoc::ApplyHelpMarker("page://a;ZR;ZRHELPHELP", out, FALSE));
+  EXPECT_EQ(out, "page://a") << "a marker that the removal joins together goes too";
   EXPECT_FALSE(CkvDoc::ApplyHelpMarker("page://a", out, TRUE));
   EXPECT_EQ(out, "page://a;ZRHELP");
   EXPECT_EQ(CkvDoc::GetSystemFileName("[VESKA.RCFILE]\\Stock.kvp"), "Stock.kvp");
