@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QWidget>
@@ -204,16 +205,26 @@ BOOL CAcceleratorTable::IsInstalled() const {
 
 void CAcceleratorTable::Reset() { m_impl->entries.clear(); }
 
-BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt) {
+namespace {
+
+// The widget that takes the keyboard input of a window. A window made of several controls (an edit with a
+// drop-down button) gives it to the one inside it that last took the focus, as the window system does.
+QWidget* KeyboardTarget(CWnd* wnd) {
   QWidget* target = wndlayer::WidgetOf(wnd);
-  if (!target) return FALSE;
+  if (!target) return nullptr;
   while (target->focusProxy()) target = target->focusProxy();
-  // A window made of several controls (an edit with a drop-down button) gives the key to the one inside it
-  // that last took the focus, as the window system does.
   QWidget* inner = QApplication::focusWidget();
   if (!inner || !target->isAncestorOf(inner)) inner = target->focusWidget();
   if (inner && target->isAncestorOf(inner)) target = inner;
   while (target->focusProxy()) target = target->focusProxy();
+  return target;
+}
+
+}  // namespace
+
+BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt) {
+  QWidget* target = KeyboardTarget(wnd);
+  if (!target) return FALSE;
   const QtKey k = QtKeyOf(vk, fVirt);
   if (k.key == 0) return FALSE;
   Qt::KeyboardModifiers mods;
@@ -228,5 +239,14 @@ BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt) {
   if (!guard) return TRUE;
   QKeyEvent release(QEvent::KeyRelease, k.key, mods, k.text);
   QApplication::sendEvent(target, &release);
+  return TRUE;
+}
+
+BOOL TypeTextToWindow(CWnd* wnd, const std::string& text) {
+  QWidget* target = KeyboardTarget(wnd);
+  if (!target || text.empty()) return FALSE;
+  QInputMethodEvent commit;
+  commit.setCommitString(QString::fromStdString(text));
+  QApplication::sendEvent(target, &commit);
   return TRUE;
 }

@@ -5,6 +5,7 @@
 // (an edit keeps the plain characters typed into it).
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -82,3 +83,7 @@ class CAcceleratorTable {
 // several, the one that last took the focus) as the window system delivers one, so accelerators see it first. For keyboard automation and tests; FALSE when
 // the window has no widget or the key has no Qt counterpart.
 BOOL SendKeyToWindow(CWnd* wnd, UINT vk, BYTE fVirt = 0);
+// Acts as the user typing text (UTF-8) through an input method, as a Chinese character is typed: the text is
+// committed to the window's control holding the focus, and a program window hears one WM_CHAR per character.
+// FALSE when the window has no widget or the text is empty.
+BOOL TypeTextToWindow(CWnd* wnd, const std::string& text);

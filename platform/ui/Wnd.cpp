@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QThread>
@@ -516,11 +517,21 @@ void WndWidget::keyPressEvent(QKeyEvent* e) {
   const UINT vk = wndlayer::VirtualKey(e->key());
   const LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
   if (vk) Forward(WM_KEYDOWN, vk, info);
-  const QString text = e->text();
   if (!owner_) return;
-  if (!text.isEmpty() && (text.at(0).isPrint() || vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE)) {
-    Forward(WM_CHAR, text.toUcs4().value(0), info);
+  // A key that types several characters at once (a composed sequence) gives one WM_CHAR each.
+  const bool controlKey = vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE;
+  for (const char32_t cp : e->text().toUcs4()) {
+    if (controlKey || QChar::isPrint(cp)) Forward(WM_CHAR, cp, info);
   }
+}
+
+void WndWidget::inputMethodEvent(QInputMethodEvent* e) {
+  // Text an input method commits (a Chinese character chosen from its candidates) reaches the window as it
+  // would on Windows: one WM_CHAR per character, here carrying the Unicode code point.
+  for (const char32_t cp : e->commitString().toUcs4()) {
+    if (QChar::isPrint(cp)) Forward(WM_CHAR, cp, 1);
+  }
+  e->accept();
 }
 
 void WndWidget::keyReleaseEvent(QKeyEvent* e) {
@@ -620,6 +631,7 @@ BOOL CWnd::CreateInternal(DWORD exStyle, const std::string& className, const std
     d->widget->setEnabled(!(style & WS_DISABLED));
     d->widget->setFocusPolicy(Qt::StrongFocus);
     d->widget->setMouseTracking(true);  // windows hear the mouse move without a button held, as Win32 windows do
+    d->widget->setAttribute(Qt::WA_InputMethodEnabled);  // typed Chinese arrives through the input method
   }
   CREATESTRUCT cs;
   cs.lpCreateParams = createParam;

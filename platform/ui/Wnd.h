@@ -107,6 +107,7 @@ class CWnd {
   virtual BOOL OnMouseWheel(UINT flags, short delta, CPoint point);
   virtual void OnKeyDown(UINT ch, UINT repeat, UINT flags);
   virtual void OnKeyUp(UINT ch, UINT repeat, UINT flags);
+  // ch is a Unicode code point (a typed Chinese character arrives whole, as one WM_CHAR).
   virtual void OnChar(UINT ch, UINT repeat, UINT flags);
   virtual void OnSetFocus(CWnd* oldWnd);
   virtual void OnKillFocus(CWnd* newWnd);

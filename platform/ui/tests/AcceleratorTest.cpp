@@ -248,3 +248,38 @@ TEST(AcceleratorTableTest, AGoneFrameTakesNoMoreKeys) {
   EXPECT_TRUE(next.received.empty());
   next.DestroyWindow();
 }
+
+// Typed text reaches a window as Unicode code points: a Chinese character committed by an input method is one
+// WM_CHAR carrying the whole character, not two bytes of a code page.
+TEST_F(AcceleratorTest, TypedTextArrivesAsOneCharacterPerCodePoint) {
+  CRecordingWnd typed{WM_CHAR};
+  ASSERT_TRUE(typed.Create("Typed", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 30), &frame_, 102));
+  struct Row {
+    const char* text;
+    std::vector<WPARAM> chars;
+  };
+  const Row rows[] = {
+      {"\xE4\xB8\xAD", {0x4E2D}},                     // one CJK character
+      {"\xE5\x8F\xB0\xE7\xA9\x8D", {0x53F0, 0x7A4D}},  // two of them
+      {"a", {'a'}},
+      {"\xF0\x9F\x98\x80", {0x1F600}},  // beyond the basic plane: still one character
+  };
+  for (const Row& r : rows) {
+    typed.received.clear();
+    ASSERT_TRUE(TypeTextToWindow(&typed, r.text));
+    EXPECT_EQ(typed.received, r.chars) << r.text;
+  }
+  typed.received.clear();
+  EXPECT_FALSE(TypeTextToWindow(&typed, ""));
+  EXPECT_FALSE(TypeTextToWindow(nullptr, "a"));
+  ASSERT_TRUE(SendKeyToWindow(&typed, 'B'));
+  EXPECT_EQ(typed.received, std::vector<WPARAM>{'b'}) << "a plain key still types its letter";
+  typed.DestroyWindow();
+}
+
+// The edit keeps committed text as it stands.
+TEST_F(AcceleratorTest, AnEditKeepsCommittedChineseText) {
+  ASSERT_TRUE(SendKeyToWindow(&edit_, 'A'));
+  ASSERT_TRUE(TypeTextToWindow(&edit_, "\xE4\xB8\xAD\xE6\x96\x87"));
+  EXPECT_EQ(edit_.GetText(), "a\xE4\xB8\xAD\xE6\x96\x87");
+}
