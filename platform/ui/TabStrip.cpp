@@ -1,0 +1,291 @@
+#include "platform/ui/TabStrip.h"
+
+#include <algorithm>
+
+#include <QList>
+#include <QString>
+
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Gdi.h"
+
+namespace {
+
+constexpr int kTextPad = 6;        // left and right of a horizontal tab's text
+constexpr int kVerticalPad = 4;    // above and below a vertical tab's characters
+constexpr int kCaptionGap = 4;     // between the last tab and the right-hand caption, and after it
+constexpr int kDefaultFontHeight = -12;
+constexpr COLORREF kSystemFace = RGB(240, 240, 240);
+
+// The characters of a text, one UTF-8 string each (a vertical tab writes one under the other).
+std::vector<std::string> Characters(const std::string& text) {
+  std::vector<std::string> out;
+  for (const char32_t cp : QString::fromStdString(text).toUcs4()) {
+    out.push_back(QString::fromUcs4(&cp, 1).toStdString());
+  }
+  return out;
+}
+
+CRect Scaled(const CRect& r, int scale, CPoint offset) {
+  return CRect(offset.x + r.left * scale, offset.y + r.top * scale, offset.x + r.right * scale,
+               offset.y + r.bottom * scale);
+}
+
+void Frame(CDC* dc, const CRect& r, int width, COLORREF color) {
+  dc->FillSolidRect(r.left, r.top, r.Width(), width, color);
+  dc->FillSolidRect(r.left, r.bottom - width, r.Width(), width, color);
+  dc->FillSolidRect(r.left, r.top, width, r.Height(), color);
+  dc->FillSolidRect(r.right - width, r.top, width, r.Height(), color);
+}
+
+}  // namespace
+
+struct CMultiDocTabCtrl::Impl {
+  bool vertical = false;
+  HWND owner = nullptr;
+  std::vector<std::string> texts;
+  std::vector<CRect> rects;  // at scale 1, from the last layout
+  int selected = -1;
+  CFont* font = nullptr;
+  Colors colors{RGB(128, 128, 128), RGB(224, 224, 224), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0)};
+  int sysStyle = 0;
+  std::string caption;
+  int captionWidth = 0;
+  int lineHeight = 0;
+
+  LOGFONT FontAt(int scale) const {
+    LOGFONT lf;
+    if (font != nullptr && font->IsCreated()) font->GetLogFont(&lf);
+    if (lf.lfHeight == 0) lf.lfHeight = kDefaultFontHeight;
+    lf.lfHeight *= scale;
+    return lf;
+  }
+};
+
+CMultiDocTabCtrl::CMultiDocTabCtrl(int shape) : m_d(std::make_unique<Impl>()) { m_d->vertical = shape == kVertical; }
+
+CMultiDocTabCtrl::~CMultiDocTabCtrl() = default;
+
+BOOL CMultiDocTabCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  if (!CWnd::Create("MultiDocTabCtrl", "", style, rect, parent, id)) return FALSE;
+  RecalcLayout();
+  return TRUE;
+}
+
+bool CMultiDocTabCtrl::IsVertical() const { return m_d->vertical; }
+
+void CMultiDocTabCtrl::SetOwner(CWnd* owner) { m_d->owner = owner ? owner->GetSafeHwnd() : nullptr; }
+
+CWnd* CMultiDocTabCtrl::GetOwner() const { return m_d->owner ? CWnd::FromHandle(m_d->owner) : GetParent(); }
+
+int CMultiDocTabCtrl::InsertItem(int index, const std::string& text) {
+  const int at = std::clamp(index, 0, GetItemCount());
+  m_d->texts.insert(m_d->texts.begin() + at, text);
+  if (m_d->selected < 0) {
+    m_d->selected = 0;
+  } else if (at <= m_d->selected) {
+    ++m_d->selected;
+  }
+  RecalcLayout();
+  return at;
+}
+
+BOOL CMultiDocTabCtrl::DeleteItem(int index) {
+  if (index < 0 || index >= GetItemCount()) return FALSE;
+  m_d->texts.erase(m_d->texts.begin() + index);
+  if (index < m_d->selected || (index == m_d->selected && index == GetItemCount())) --m_d->selected;
+  if (GetItemCount() == 0) m_d->selected = -1;
+  RecalcLayout();
+  return TRUE;
+}
+
+void CMultiDocTabCtrl::DeleteAllItems() {
+  m_d->texts.clear();
+  m_d->selected = -1;
+  RecalcLayout();
+}
+
+int CMultiDocTabCtrl::GetItemCount() const { return static_cast<int>(m_d->texts.size()); }
+
+BOOL CMultiDocTabCtrl::SetItemText(int index, const std::string& text) {
+  if (index < 0 || index >= GetItemCount()) return FALSE;
+  m_d->texts[index] = text;
+  return TRUE;
+}
+
+std::string CMultiDocTabCtrl::GetItemText(int index) const {
+  return index >= 0 && index < GetItemCount() ? m_d->texts[index] : std::string();
+}
+
+int CMultiDocTabCtrl::GetCurSel() const { return m_d->selected; }
+
+int CMultiDocTabCtrl::SetCurSel(int index) {
+  if (index < 0 || index >= GetItemCount()) return -1;
+  const int before = m_d->selected;
+  m_d->selected = index;
+  if (before != index) Invalidate();
+  return before;
+}
+
+void CMultiDocTabCtrl::RecalcLayout() {
+  CDC measure;
+  measure.CreateCompatibleDC(nullptr);
+  CFont font;
+  const LOGFONT lf = m_d->FontAt(1);
+  font.CreateFontIndirect(&lf);
+  measure.SelectObject(&font);
+  m_d->lineHeight = std::max(1, static_cast<int>(measure.GetTextExtent("Ag").cy));
+  m_d->rects.clear();
+  int along = 0;
+  for (const std::string& text : m_d->texts) {
+    if (m_d->vertical) {
+      const int lines = std::max<int>(1, static_cast<int>(Characters(text).size()));
+      const int height = lines * m_d->lineHeight + 2 * kVerticalPad;
+      m_d->rects.emplace_back(0, along, kVerticalWidth, along + height);
+      along += height;
+    } else {
+      const int width = measure.GetTextExtent(text).cx + 2 * kTextPad;
+      m_d->rects.emplace_back(along, 0, along + width, kHorizontalHeight);
+      along += width;
+    }
+  }
+  m_d->captionWidth = m_d->caption.empty() ? 0 : measure.GetTextExtent(m_d->caption).cx;
+  Invalidate();
+}
+
+CRect CMultiDocTabCtrl::GetItemRect(int index) const {
+  return index >= 0 && index < static_cast<int>(m_d->rects.size()) ? m_d->rects[index] : CRect();
+}
+
+int CMultiDocTabCtrl::HitTest(CPoint point) const {
+  CRect client;
+  GetClientRect(&client);
+  for (size_t i = 0; i < m_d->rects.size(); ++i) {
+    CRect visible = m_d->rects[i];
+    visible.IntersectRect(visible, client);
+    if (visible.PtInRect(point)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void CMultiDocTabCtrl::SetTabFont(CFont* font) {
+  m_d->font = font;
+  RecalcLayout();
+}
+
+void CMultiDocTabCtrl::SetColorStyle(const Colors& colors) {
+  m_d->colors = colors;
+  Invalidate();
+}
+
+COLORREF CMultiDocTabCtrl::GetColor(int index) const {
+  return index >= 0 && index < kColorCount ? m_d->colors[index] : CLR_INVALID;
+}
+
+void CMultiDocTabCtrl::SetSysColorStyle(int style) {
+  m_d->sysStyle = style;
+  Invalidate();
+}
+
+int CMultiDocTabCtrl::GetSysColorStyle() const { return m_d->sysStyle; }
+
+void CMultiDocTabCtrl::SetDeleteStr(const std::string& text) {
+  if (text == m_d->caption) return;
+  m_d->caption = text;
+  RecalcLayout();
+}
+
+std::string CMultiDocTabCtrl::GetDeleteStr() const { return m_d->caption; }
+
+CRect CMultiDocTabCtrl::GetDeleteStrRect() const {
+  if (m_d->vertical || m_d->caption.empty()) return CRect();
+  CRect client;
+  GetClientRect(&client);
+  const int tabsEnd = m_d->rects.empty() ? 0 : m_d->rects.back().right;
+  const int right = client.right - kCaptionGap;
+  const int left = right - m_d->captionWidth;
+  if (left < tabsEnd + kCaptionGap) return CRect();
+  return CRect(left, 0, right, kHorizontalHeight);
+}
+
+BOOL CMultiDocTabCtrl::Printing(CDC* dc, int scale, int dx, int dy) {
+  if (dc == nullptr || scale < 1) return FALSE;
+  Draw(dc, scale, CPoint(dx, dy));
+  return TRUE;
+}
+
+void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
+  CRect client;
+  GetClientRect(&client);
+  if (client.IsRectEmpty()) return;
+  const int saved = dc->SaveDC();
+  const CRect area = Scaled(client, scale, offset);
+  dc->IntersectClipRect(area);
+  const Colors& c = m_d->colors;
+  dc->FillSolidRect(area, m_d->sysStyle == 0 ? kSystemFace : c[kColorFace]);
+  CFont font;
+  const LOGFONT lf = m_d->FontAt(scale);
+  font.CreateFontIndirect(&lf);
+  CFont* oldFont = dc->SelectObject(&font);
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldColor = dc->GetTextColor();
+  for (size_t i = 0; i < m_d->rects.size(); ++i) {
+    const bool active = static_cast<int>(i) == m_d->selected;
+    CRect r = Scaled(m_d->rects[i], scale, offset);
+    dc->FillSolidRect(r, c[active ? kColorActiveFace : kColorFace]);
+    Frame(dc, r, scale, c[kColorBorder]);
+    dc->SetTextColor(c[active ? kColorActiveText : kColorText]);
+    if (m_d->vertical) {
+      int y = r.top + kVerticalPad * scale;
+      for (const std::string& ch : Characters(m_d->texts[i])) {
+        CRect line(r.left, y, r.right, y + m_d->lineHeight * scale);
+        dc->DrawText(ch, &line, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        y += m_d->lineHeight * scale;
+      }
+    } else {
+      dc->DrawText(m_d->texts[i], &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+  }
+  const CRect captionRect = GetDeleteStrRect();
+  if (!captionRect.IsRectEmpty()) {
+    CRect r = Scaled(captionRect, scale, offset);
+    dc->SetTextColor(c[kColorText]);
+    dc->DrawText(m_d->caption, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+  dc->SetTextColor(oldColor);
+  dc->SetBkMode(oldMode);
+  dc->SelectObject(oldFont);
+  dc->RestoreDC(saved);
+}
+
+void CMultiDocTabCtrl::OnPaint(CDC& dc) { Draw(&dc, 1, CPoint(0, 0)); }
+
+void CMultiDocTabCtrl::OnSize(UINT, int, int) { Invalidate(); }
+
+LRESULT CMultiDocTabCtrl::Notify(UINT message, WPARAM wParam, LPARAM lParam) {
+  CWnd* owner = GetOwner();
+  return owner ? owner->SendMessage(message, wParam, lParam) : 0;
+}
+
+void CMultiDocTabCtrl::OnLButtonDown(UINT, CPoint point) {
+  const int hit = HitTest(point);
+  if (hit < 0 || hit == m_d->selected) return;
+  const int before = SetCurSel(hit);
+  Notify(m_d->vertical ? WM_PAGE_TAB_CHANGED : WM_PANEFRAME_SELECT_TAB, static_cast<WPARAM>(hit),
+         static_cast<LPARAM>(before));
+}
+
+void CMultiDocTabCtrl::OnLButtonDblClk(UINT, CPoint point) {
+  if (m_d->vertical) return;
+  const int hit = HitTest(point);
+  if (hit >= 0) Notify(WM_PANEFRAME_TAB_CMD, static_cast<WPARAM>(hit), 0);
+}
+
+void CMultiDocTabCtrl::OnRButtonUp(UINT, CPoint point) {
+  CWnd* owner = GetOwner();
+  if (owner == nullptr) return;
+  CPoint inOwner = point;
+  ClientToScreen(&inOwner);
+  owner->ScreenToClient(&inOwner);
+  Notify(WM_TAB_CONTEXT_MENU, reinterpret_cast<WPARAM>(&inOwner), 0);
+}
