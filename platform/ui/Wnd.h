@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Object.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Rect.h"
@@ -16,8 +17,10 @@
 class CDC;
 struct WndImpl;
 
-class CWnd {
- public:
+// Every window is an object with a run-time class, so the program can make window classes by name and ask a
+// window what it is (see platform/core/Object.h).
+class CWnd : public CObject {
+  DECLARE_DYNCREATE(CWnd, CObject)
   CWnd();
   virtual ~CWnd();
   CWnd(const CWnd&) = delete;
