@@ -63,6 +63,9 @@ bool GetLength(CMemFile& file, std::uint64_t* length, bool* wide) {
       return true;
     }
     if (!Get(file, &w)) return false;
+    // A second marker is no length: the writer never puts one, and taking it as 0xFFFE would read a string
+    // that does not write back to the same bytes.
+    if (w == kWideMarker) return false;
   }
   if (w < kWordMarker) {
     *length = w;
