@@ -10,6 +10,10 @@
 #include <QMimeData>
 #include <QThread>
 
+#include "platform/core/ArchiveString.h"
+#include "platform/core/CodePage.h"
+#include "platform/core/MemFile.h"
+
 namespace {
 
 constexpr UINT kFirstFormat = 0xC000;
@@ -132,4 +136,28 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   if (board == nullptr || mime.isEmpty()) return FALSE;
   const QMimeData* data = board->mimeData();
   return data != nullptr && data->hasFormat(mime) ? TRUE : FALSE;
+}
+
+BOOL SetClipboardArchiveText(UINT format, std::string_view utf8) {
+  if (!IsOpenHere() || MimeOf(format).isEmpty()) return FALSE;
+  CMemFile block;
+  ArchiveWriteString(block, FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference));
+  return EmptyClipboard() && SetClipboardData(format, block.GetContent());
+}
+
+ClipboardText GetClipboardArchiveText(UINT format, std::string* utf8) {
+  std::string raw;
+  if (utf8 == nullptr || !GetClipboardData(format, &raw)) return ClipboardText::kNone;
+  CMemFile block(std::move(raw));
+  ArchiveString read;
+  if (!ArchiveReadString(block, &read)) {
+    EmptyClipboard();
+    return ClipboardText::kUnreadable;
+  }
+  if (read.wide) {
+    *utf8 = QString::fromUtf16(read.text.data(), static_cast<qsizetype>(read.text.size())).toStdString();
+  } else {
+    *utf8 = ToUtf8(read.bytes, CodePage::Big5);
+  }
+  return ClipboardText::kRead;
 }

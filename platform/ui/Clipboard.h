@@ -34,3 +34,16 @@ BOOL SetClipboardData(UINT format, std::string_view bytes);
 BOOL GetClipboardData(UINT format, std::string* bytes);
 // Whether the clipboard holds data in the format; needs no opening.
 BOOL IsClipboardFormatAvailable(UINT format);
+
+// Text carried as one archive string (see platform/core/ArchiveString.h), as the program's pane sets travel.
+// Writing empties the clipboard and puts the text (UTF-8) under the format in the 8-bit form, in code page 950
+// (a character the code page lacks becomes an XML character reference, so XML text loses nothing). Needs the
+// clipboard open.
+BOOL SetClipboardArchiveText(UINT format, std::string_view utf8);
+enum class ClipboardText {
+  kNone,        // nothing in the format (or the clipboard is not open)
+  kUnreadable,  // the block holds no whole archive string: a prefix cut short, or a length past the block's
+                // end. The clipboard is emptied so the block is not offered again.
+  kRead,        // the text, from the 8-bit form or the wide form alike, as UTF-8
+};
+ClipboardText GetClipboardArchiveText(UINT format, std::string* utf8);

@@ -7,6 +7,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/ArchiveString.h"
+#include "platform/core/MemFile.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
@@ -95,6 +97,88 @@ TEST_F(ClipboardTest, OneOpenerAtATime) {
   ASSERT_TRUE(OpenClipboard(second.GetSafeHwnd()));
   ASSERT_TRUE(CloseClipboard());
   second.DestroyWindow();
+}
+
+std::string LengthPrefixOf(const std::string& block, size_t textLength) { return block.substr(0, block.size() - textLength); }
+
+TEST_F(ClipboardTest, ArchiveTextTakesTheLengthFormItsSizeNeeds) {
+  struct Case {
+    size_t length;
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {254, std::string("\xFE", 1)},
+      {255, std::string("\xFF\xFF\x00", 3)},
+      {70000, std::string("\xFF\xFF\xFF\x70\x11\x01\x00", 7)},
+  };
+  for (const Case& c : cases) {
+    const std::string text = "<Page>" + std::string(c.length - 13, 'x') + "</Page>";
+    ASSERT_EQ(text.size(), c.length);
+    ASSERT_TRUE(OpenClipboard(owner_.GetSafeHwnd()));
+    ASSERT_TRUE(SetClipboardArchiveText(format_, text));
+    std::string block;
+    ASSERT_TRUE(GetClipboardData(format_, &block));
+    EXPECT_EQ(LengthPrefixOf(block, c.length), c.prefix) << c.length;
+    std::string read;
+    EXPECT_EQ(GetClipboardArchiveText(format_, &read), ClipboardText::kRead);
+    EXPECT_EQ(read, text);
+    ASSERT_TRUE(CloseClipboard());
+  }
+}
+
+TEST_F(ClipboardTest, WideAndEightBitFormsReadAsTheSameText) {
+  const std::string text = "<Page Name=\"\xE5\x8F\xB0\xE7\xA9\x8D\xE9\x9B\xBB\"/>";  // Chinese in the attribute
+  ASSERT_TRUE(OpenClipboard(owner_.GetSafeHwnd()));
+  ASSERT_TRUE(SetClipboardArchiveText(format_, text));
+  std::string block;
+  ASSERT_TRUE(GetClipboardData(format_, &block));
+  EXPECT_EQ(static_cast<unsigned char>(block[0]), text.size() - 3) << "three characters of 3 bytes are 2 in Big5";
+  std::string eight;
+  ASSERT_EQ(GetClipboardArchiveText(format_, &eight), ClipboardText::kRead);
+
+  CMemFile wide;
+  const std::u16string units = u"<Page Name=\"\u53F0\u7A4D\u96FB\"/>";
+  ArchiveWriteWideString(wide, units);
+  ASSERT_TRUE(EmptyClipboard());
+  ASSERT_TRUE(SetClipboardData(format_, wide.GetContent()));
+  std::string fromWide;
+  ASSERT_EQ(GetClipboardArchiveText(format_, &fromWide), ClipboardText::kRead);
+  EXPECT_EQ(fromWide, eight);
+  EXPECT_EQ(fromWide, text);
+
+  // A character Big5 lacks survives the 8-bit form as a character reference.
+  ASSERT_TRUE(SetClipboardArchiveText(format_, "<Page Name=\"\xF0\x9F\x98\x80\"/>"));
+  ASSERT_EQ(GetClipboardArchiveText(format_, &eight), ClipboardText::kRead);
+  EXPECT_EQ(eight, "<Page Name=\"&#128512;\"/>");
+  ASSERT_TRUE(CloseClipboard());
+}
+
+TEST_F(ClipboardTest, ABlockShorterThanItsLengthIsUnreadableAndCleared) {
+  const std::string blocks[] = {
+      std::string("\x20<Page/>", 8),                 // 32 announced, 7 there
+      std::string("\xFF\x00\x10", 3) + "<Page/>",    // 4096 announced
+      std::string("\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 7),  // 2 GiB announced
+      std::string("\xFF", 1),                        // the prefix cut short
+  };
+  const UINT other = RegisterClipboardFormat("Another Format");
+  for (const std::string& block : blocks) {
+    ASSERT_TRUE(OpenClipboard(owner_.GetSafeHwnd()));
+    ASSERT_TRUE(EmptyClipboard());
+    ASSERT_TRUE(SetClipboardData(format_, block));
+    ASSERT_TRUE(SetClipboardData(other, "kept?"));
+    std::string read = "untouched";
+    EXPECT_EQ(GetClipboardArchiveText(format_, &read), ClipboardText::kUnreadable) << block.size();
+    EXPECT_EQ(read, "untouched");
+    ASSERT_TRUE(CloseClipboard());
+    EXPECT_FALSE(IsClipboardFormatAvailable(format_)) << "not offered again";
+    EXPECT_FALSE(IsClipboardFormatAvailable(other)) << "the clipboard is emptied";
+  }
+  ASSERT_TRUE(OpenClipboard(owner_.GetSafeHwnd()));
+  std::string read;
+  EXPECT_EQ(GetClipboardArchiveText(format_, &read), ClipboardText::kNone);
+  ASSERT_TRUE(CloseClipboard());
+  EXPECT_EQ(GetClipboardArchiveText(format_, &read), ClipboardText::kNone) << "closed";
+  EXPECT_FALSE(SetClipboardArchiveText(format_, "x")) << "closed";
 }
 
 }  // namespace
