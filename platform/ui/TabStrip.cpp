@@ -8,6 +8,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -285,7 +286,7 @@ void CMultiDocTabCtrl::OnRButtonUp(UINT, CPoint point) {
   CWnd* owner = GetOwner();
   if (owner == nullptr) return;
   CPoint inOwner = point;
-  ClientToScreen(&inOwner);
-  owner->ScreenToClient(&inOwner);
+  ClientToScreen(GetSafeHwnd(), &inOwner);
+  ScreenToClient(owner->GetSafeHwnd(), &inOwner);
   Notify(WM_TAB_CONTEXT_MENU, reinterpret_cast<WPARAM>(&inOwner), 0);
 }

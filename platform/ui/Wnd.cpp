@@ -866,18 +866,6 @@ void CWnd::GetWindowRect(CRect* rect) const {
   }
 }
 
-void CWnd::ClientToScreen(CPoint* point) const {
-  if (!point || !m_impl->widget) return;
-  const QPoint global = m_impl->widget->mapToGlobal(QPoint(point->x, point->y));
-  *point = CPoint(global.x(), global.y());
-}
-
-void CWnd::ScreenToClient(CPoint* point) const {
-  if (!point || !m_impl->widget) return;
-  const QPoint local = m_impl->widget->mapFromGlobal(QPoint(point->x, point->y));
-  *point = CPoint(local.x(), local.y());
-}
-
 void CWnd::Invalidate(BOOL) {
   if (m_impl->widget) m_impl->widget->update();
 }

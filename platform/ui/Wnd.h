@@ -71,10 +71,6 @@ class CWnd : public CObject {
   void MoveWindow(const CRect& rect, BOOL repaint = TRUE);
   void GetClientRect(CRect* rect) const;
   void GetWindowRect(CRect* rect) const;
-  // Converts a point between the window's client coordinates and the screen's (unchanged for a message-only
-  // window).
-  void ClientToScreen(CPoint* point) const;
-  void ScreenToClient(CPoint* point) const;
   void Invalidate(BOOL erase = TRUE);
   // Marks only a part of the client area for repainting (null: all of it); the paint DC's GetClipBox then
   // covers at least that part. Erasing is the window's own business (its paint fills what it covers).
