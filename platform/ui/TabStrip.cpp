@@ -8,6 +8,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
 
 namespace {
@@ -16,7 +17,6 @@ constexpr int kTextPad = 6;        // left and right of a horizontal tab's text
 constexpr int kVerticalPad = 4;    // above and below a vertical tab's characters
 constexpr int kCaptionGap = 4;     // between the last tab and the right-hand caption, and after it
 constexpr int kDefaultFontHeight = -12;
-constexpr COLORREF kSystemFace = RGB(240, 240, 240);
 
 // The characters of a text, one UTF-8 string each (a vertical tab writes one under the other).
 std::vector<std::string> Characters(const std::string& text) {
@@ -223,7 +223,7 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   const CRect area = Scaled(client, scale, offset);
   dc->IntersectClipRect(area);
   const Colors& c = m_d->colors;
-  dc->FillSolidRect(area, m_d->sysStyle == 0 ? kSystemFace : c[kColorFace]);
+  dc->FillSolidRect(area, m_d->sysStyle == 0 ? GetSysColor(COLOR_BTNFACE) : c[kColorFace]);
   CFont font;
   const LOGFONT lf = m_d->FontAt(scale);
   font.CreateFontIndirect(&lf);

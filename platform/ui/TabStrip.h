@@ -73,7 +73,7 @@ class CMultiDocTabCtrl : public CWnd {
   void SetTabFont(CFont* font);
   void SetColorStyle(const Colors& colors);
   COLORREF GetColor(int index) const;
-  // The colour scheme's style number: style 0 fills the strip beyond the tabs with the light system face, any
+  // The colour scheme's style number: style 0 fills the strip beyond the tabs with the system button face, any
   // other style with the tab face colour, so a dark scheme's strip has no light band.
   void SetSysColorStyle(int style);
   int GetSysColorStyle() const;

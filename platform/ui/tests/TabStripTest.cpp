@@ -11,6 +11,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
 #include "UiTestSupport.h"
 
@@ -208,7 +209,7 @@ TEST_P(TabStripTest, PaintsInItsFiveColoursAtAnyScale) {
       EXPECT_TRUE(pic.Holds(inactive, kColors[CMultiDocTabCtrl::kColorText])) << "inactive text, scale " << scale;
       EXPECT_FALSE(pic.Holds(inactive, kColors[CMultiDocTabCtrl::kColorActiveText])) << scale;
       EXPECT_TRUE(pic.Holds(active, kColors[CMultiDocTabCtrl::kColorActiveText])) << "active text, scale " << scale;
-      const COLORREF empty = style == 0 ? RGB(240, 240, 240) : kColors[CMultiDocTabCtrl::kColorFace];
+      const COLORREF empty = style == 0 ? GetSysColor(COLOR_BTNFACE) : kColors[CMultiDocTabCtrl::kColorFace];
       EXPECT_EQ(pic.At(beyond.left + 3, beyond.top + 3), empty) << "style " << style;
       EXPECT_EQ(pic.At(-1, -1), RGB(255, 255, 255)) << "nothing drawn outside the strip";
     }
