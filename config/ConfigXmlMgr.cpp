@@ -38,6 +38,13 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SELECTSTOCK", 26095},  {"sz_Map_QUICKTRADE", 6264},  {"sz_Map_NewsEmbed", 26078},
     // The broker's three web services.
     {"sz_Map_BrokerWeb1", 6499},    {"sz_Map_BrokerWeb2", 9616},  {"sz_Map_BrokerWeb3", 9617},
+    // The frame's and the frame manager's own commands, so that a configured menu can offer them: connection,
+    // exit, bars, data refresh, history schedule, communication logs, new frame and workspaces.
+    {"sz_Map_Connect", 1940},       {"sz_Map_Disconnect", 1941},  {"sz_Map_Exit", 57665},
+    {"sz_Map_StatusBar", 59393},    {"sz_Map_CustomizeBars", 6220},
+    {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
+    {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},
+    {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
 };
 
 bool AllDigits(const std::string& text) {
@@ -200,16 +207,20 @@ BOOL CConfigXmlMgr::LoadMainMenu(const pugi::xml_document& doc) {
   auto probe = [](const pugi::xml_node& section) {
     return static_cast<bool>(FindMenuNode({section}, "TopMenu", MenuWithId(0)));
   };
+  auto addMenu = [this](const pugi::xml_node& node, int id) {
+    auto menu = std::make_unique<CMainMenuInfo>();
+    menu->SetID(id);
+    menu->SetName(node.attribute("name").value());
+    // The name is the menu's caption on the menu bar.
+    menu->SetText(menu->GetName());
+    LoadMenuItems(*menu, node, {});
+    m_menus.push_back(std::move(menu));
+  };
   const std::map<std::string, pugi::xml_node> menus = MenusById(Containers(doc, key, probe), "TopMenu");
   for (int n = 0;; ++n) {
     auto found = menus.find(std::to_string(n));
     if (found == menus.end()) break;
-    pugi::xml_node node = found->second;
-    auto menu = std::make_unique<CMainMenuInfo>();
-    menu->SetID(n);
-    menu->SetName(node.attribute("name").value());
-    LoadMenuItems(*menu, node, {});
-    m_menus.push_back(std::move(menu));
+    addMenu(found->second, n);
   }
 
   std::string info(kUserInfoBufferSize, '\0');
@@ -225,12 +236,7 @@ BOOL CConfigXmlMgr::LoadMainMenu(const pugi::xml_document& doc) {
   int id = GetMenuCount();
   for (int n = 0; n < kUserMenuProbeCount; ++n) {
     pugi::xml_node node = FindMenuNode(userContainers, "TopMenu", MenuWithId(n));
-    if (!node) continue;
-    auto menu = std::make_unique<CMainMenuInfo>();
-    menu->SetID(id);
-    menu->SetName(node.attribute("name").value());
-    LoadMenuItems(*menu, node, {});
-    m_menus.push_back(std::move(menu));
+    if (node) addMenu(node, id);
   }
   return TRUE;
 }

@@ -84,6 +84,8 @@ TEST_F(ConfigXmlMgrTest, TopMenusStopAtTheFirstGap) {
   ASSERT_TRUE(mgr.Load());
   ASSERT_EQ(mgr.GetMenuCount(), 2);
   EXPECT_EQ(mgr.GetMenuInfo(0)->GetName(), "File");
+  // The name is what the menu bar shows for the menu.
+  EXPECT_EQ(mgr.GetMenuInfo(0)->GetText(), "File");
   EXPECT_EQ(mgr.GetMenuInfo(1)->GetID(), 1);
   EXPECT_EQ(mgr.GetMenuInfo(2), nullptr);
   EXPECT_EQ(mgr.GetMenuInfo(-1), nullptr);
@@ -260,7 +262,8 @@ TEST_F(ConfigXmlMgrTest, CommandMapAndMapKinds) {
     UINT command;
   };
   for (const Case& c : {Case{"sz_MAP_Favorite_Main", 6432}, Case{"sz_Map_SysColor6", 6406}, Case{"sz_MAP_Plugin", 9472},
-                        Case{"sz_Map_NewsEmbed", 26078}}) {
+                        Case{"sz_Map_NewsEmbed", 26078}, Case{"sz_Map_HistSchedule", 1933},
+                        Case{"sz_Map_Exit", 57665}}) {
     ASSERT_TRUE(mgr.FindCommandByMapName(c.name, &command)) << c.name;
     EXPECT_EQ(command, c.command) << c.name;
   }
@@ -487,6 +490,7 @@ TEST_F(ConfigXmlMgrLoginTest, KeyedMenusAndTheUsersOwnMenus) {
   std::vector<int> ids;
   for (int i = 0; i < mgr.GetMenuCount(); ++i) {
     names.push_back(mgr.GetMenuInfo(i)->GetName());
+    EXPECT_EQ(mgr.GetMenuInfo(i)->GetText(), names.back());
     ids.push_back(mgr.GetMenuInfo(i)->GetID());
   }
   // The keyed section's menus, then the user's own (numbered after the configuration's, all alike).
