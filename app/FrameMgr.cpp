@@ -301,6 +301,13 @@ void CFrameMgr::LinkMainFrames() {
   services.loginText = [] { return GetStateText(KvcMgr().GetMgrKvs()->GetConnState()); };
   services.menuContext = [] { return BuildMenuContext(); };
   services.createFrameAt = [this](int mode, CMainFrame* at) { CreateMainFrames(mode, at); };
+  services.refreshData = [this](CMainFrame* frame) {
+    // The rule of the command holds whichever way it arrives.
+    if (IsCommandEnabled(ID_CMD_REFRESH)) ShowRefreshDialog(frame);
+  };
+  services.commandByName = [](const std::string& name, UINT* command) {
+    return ConfigXmlMgr().FindCommandByMapName(name, command) != FALSE;
+  };
   services.showPopupMessage = [this](int kind, const std::string& text) { ShowPopupMessage(kind, text, 0); };
   services.anyFrameDisabled = [this] {
     return std::any_of(mainFrames_.begin(), mainFrames_.end(), [](const CMainFrame* frame) {

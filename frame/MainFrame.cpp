@@ -963,6 +963,7 @@ std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
 std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
 bool CMainFrame::OpenPageURL(const std::string& address, int /*flags*/) {
   if (address.empty()) return false;
+  if (RunCommandLink(address)) return true;
   // Until page documents come, the current workspace's blank document takes the link as its title.
   CBlankView* view = GetWorkspaceView(curWorkspace_);
   if (view == nullptr) return false;

@@ -281,6 +281,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   void SelectTabByKey(int key);
   void ToggleStatusBar();
   void ForwardToFrameManager(UINT id, LPARAM lParam);
+  // Runs a "command://" link: TRUE when the link was taken (its command posted to this frame).
+  BOOL RunCommandLink(const std::string& link);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
   LRESULT OnTradeMsgNotify(WPARAM type, LPARAM code);

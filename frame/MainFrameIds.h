@@ -199,6 +199,8 @@ constexpr UINT kCmdDisplayMode2 = 6267;
 constexpr UINT kCmdFrameMgrService = 12002;
 constexpr UINT kCmdFrameMgrForward1 = 1924;
 constexpr UINT kCmdFrameMgrForward2 = 1925;
+// The data refresh, which the frame manager runs for the frame that asked.
+constexpr UINT kCmdRefreshData = 1932;
 constexpr UINT kCmdPostWorkspaceDocs = 6013;
 constexpr UINT kCmdHideHelpPane = 6255;
 constexpr UINT kCmdShowHelpPane = 6256;

@@ -36,6 +36,8 @@ namespace {
 
 // Tool-bar slots 0 to 6 may carry a symbol-list selector.
 constexpr int kListSelectorSlots = 7;
+// Links that run one of the program's commands: "command://" name, then optionally "?" and a query.
+constexpr char kCommandLinkScheme[] = "command://";
 
 bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
@@ -286,6 +288,25 @@ void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
   ::SendMessage(manager, WM_COMMAND, id, lParam);
 }
 
+BOOL CMainFrame::RunCommandLink(const std::string& link) {
+  const size_t at = link.find(kCommandLinkScheme);
+  if (at == std::string::npos) return FALSE;
+  const std::string rest = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
+  const size_t question = rest.find('?');
+  const std::string name = rest.substr(0, question);
+  if (question != std::string::npos && question + 1 < rest.size()) {
+    // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
+    return TRUE;
+  }
+  const MainFrameServices& services = Svc();
+  UINT command = 0;
+  if (!services.commandByName || !services.commandByName(name, &command) || command == 0) return FALSE;
+  // Posted: the command runs after the menu or page that followed the link has finished with it.
+  PostMessage(WM_COMMAND, command, 0);
+  return TRUE;
+}
+
 BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
   const MainFrameServices& services = Svc();
   // The status bar's id lies inside the favourites' range: the toggle comes first.
@@ -378,6 +399,13 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdNewFrameMode2:
       if (services.createFrameAt) {
         services.createFrameAt(id == kCmdNewFrameMode1 ? 1 : 2, this);
+      } else {
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
+      }
+      return TRUE;
+    case kCmdRefreshData:
+      if (services.refreshData) {
+        services.refreshData(this);
       } else {
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) no frame manager", id);
       }

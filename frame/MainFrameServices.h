@@ -52,6 +52,10 @@ struct MainFrameServices {
   std::function<void(int mode)> setDisplayMode;
   // The frame manager creates one new main frame of creation mode 1 or 2 at the given frame's position.
   std::function<void(int mode, CMainFrame* at)> createFrameAt;
+  // The frame manager's data refresh (command 1932), run for the given frame.
+  std::function<void(CMainFrame* frame)> refreshData;
+  // The configuration's table of command names: the command a "command://" link names; false when none.
+  std::function<bool(const std::string& name, UINT* command)> commandByName;
   // The frame manager's pop-up message of a kind (0 login/data indicator tip, 1 trade messages) with a text.
   std::function<void(int kind, const std::string& text)> showPopupMessage;
   // Whether any main frame is disabled (a modal dialog is up somewhere).

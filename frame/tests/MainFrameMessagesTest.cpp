@@ -183,6 +183,15 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.recordTradeConnState = [this](int state, const std::string& text) {
       recorded_.emplace_back(state, text);
     };
+    services.refreshData = [this](CMainFrame* frame) { refreshedFor_.push_back(frame); };
+    services.commandByName = [](const std::string& name, UINT* command) {
+      const std::map<std::string, UINT> names = {{"sz_Schedule", 1933}, {"sz_Refresh", kCmdRefreshData},
+                                                 {"sz_StatusBar", kStatusBarId}};
+      auto found = names.find(name);
+      if (found == names.end()) return false;
+      *command = found->second;
+      return true;
+    };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }
@@ -246,6 +255,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   std::string pendingRelogin_;
   std::vector<int> displayModes_;
   std::vector<std::pair<int, CMainFrame*>> createdAt_;
+  std::vector<CMainFrame*> refreshedFor_;
   std::vector<std::pair<int, std::string>> popups_;
   std::vector<std::string> external_;
   std::vector<int> tradeStates_;
@@ -424,6 +434,39 @@ TEST_F(MainFrameMessagesTest, FrameManagerCommands) {
   ASSERT_EQ(frameMgr_.received.size(), 3u);
   EXPECT_EQ(frameMgr_.received[0].wParam, kCmdFrameMgrService);
   EXPECT_EQ(frameMgr_.received[2].wParam, kCmdFrameMgrForward2);
+  frame->DestroyWindow();
+}
+
+// A configured menu item may name a command: the frame runs it once the menu is done with the link; a name the
+// table does not hold is opened as a page, and a link with a query is taken without opening anything.
+TEST_F(MainFrameMessagesTest, CommandLinksOfConfiguredMenusRunTheirCommands) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CCmdMgr& menus = frame->GetCmdMgr(CMainFrame::kRegMainMenu);
+  const UINT schedule = menus.Register("command://sz_Schedule", "Schedule", "");
+  const UINT refresh = menus.Register("command://sz_Refresh", "Refresh", "");
+  const UINT statusBar = menus.Register("command://sz_StatusBar", "Status bar", "");
+  const UINT unknown = menus.Register("command://sz_Unknown", "Unknown", "");
+  const UINT plugin = menus.Register("command://sz_MAP_Plugin?ADDON", "Add-on", "");
+
+  frame->SendMessage(WM_COMMAND, schedule, 0);
+  ASSERT_TRUE(SpinUntil([&] { return !frameMgr_.received.empty(); }));
+  EXPECT_EQ(frameMgr_.received[0].wParam, 1933u);
+  EXPECT_EQ(Opened(frame), "");
+
+  frame->SendMessage(WM_COMMAND, refresh, 0);
+  ASSERT_TRUE(SpinUntil([&] { return !refreshedFor_.empty(); }));
+  EXPECT_EQ(refreshedFor_, std::vector<CMainFrame*>{frame});
+
+  ASSERT_TRUE(frame->IsStatusBarShown());
+  frame->SendMessage(WM_COMMAND, statusBar, 0);
+  ASSERT_TRUE(SpinUntil([&] { return !frame->IsStatusBarShown(); }));
+
+  frame->SendMessage(WM_COMMAND, plugin, 0);
+  EXPECT_EQ(Opened(frame), "");
+  frame->SendMessage(WM_COMMAND, unknown, 0);
+  EXPECT_EQ(Opened(frame), "command://sz_Unknown");
+  EXPECT_EQ(frameMgr_.received.size(), 1u);
   frame->DestroyWindow();
 }
 
