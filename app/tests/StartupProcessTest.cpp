@@ -158,6 +158,9 @@ TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   }
   // Every TermPre line comes before the first TermPos line.
   EXPECT_LT(log.find(termPre.back()), log.find(termPos.front()));
+  // The installation's application XML was found, so the frames have their configured menus.
+  EXPECT_EQ(log.find("no application XML"), std::string::npos) << log;
+  EXPECT_EQ(log.find("the menu configuration is not loaded"), std::string::npos) << log;
 }
 
 // The screenshot switch: once the first main frame has painted, the start-up logs how long that took from the
