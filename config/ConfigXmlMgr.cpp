@@ -38,9 +38,10 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SELECTSTOCK", 26095},  {"sz_Map_QUICKTRADE", 6264},  {"sz_Map_NewsEmbed", 26078},
     // The broker's three web services.
     {"sz_Map_BrokerWeb1", 6499},    {"sz_Map_BrokerWeb2", 9616},  {"sz_Map_BrokerWeb3", 9617},
-    // The frame's and the frame manager's own commands, so that a configured menu can offer them: connection,
-    // exit, bars, data refresh, history schedule, communication logs, new frame and workspaces.
-    {"sz_Map_Connect", 1940},       {"sz_Map_Disconnect", 1941},  {"sz_Map_Exit", 57665},
+    // The frame's and the frame manager's own commands, so that a configured menu can offer them: disconnection,
+    // exit, bars, data refresh, history schedule, communication logs, new frame and workspaces. (A configured
+    // item is greyed while the data service is not connected, so connecting is left to the frame's own menu.)
+    {"sz_Map_Disconnect", 1941},    {"sz_Map_Exit", 57665},
     {"sz_Map_StatusBar", 59393},    {"sz_Map_CustomizeBars", 6220},
     {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
     {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},

@@ -105,7 +105,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   }
   std::set<UINT> ids;
   for (const MenuCommand& command : commands) EXPECT_TRUE(ids.insert(command.id).second) << command.id << " twice";
-  const std::set<UINT> expected = {ID_CMD_CONNECT,        ID_CMD_DISCONNECT, ID_APP_EXIT,         kStatusBarId,
+  const std::set<UINT> expected = {ID_CMD_DISCONNECT,     ID_APP_EXIT,       kStatusBarId,
                                    kCmdCustomizeBars,     ID_CMD_REFRESH,    ID_CMD_HISTORY_SCHEDULE,
                                    ID_CMD_COMM_LOG_0,     ID_CMD_COMM_LOG_1, kCmdNewFrameMode1,
                                    kCmdFirstWorkspace,    kCmdFirstWorkspace + 1};
@@ -113,7 +113,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
 
   // Where the string table has a text for a command, the menu shows that text, in the language's own script.
   const std::map<UINT, std::string> strings = ShippedStrings(GetParam());
-  const std::map<UINT, UINT> captionIds = {{ID_CMD_CONNECT, 59167},    {ID_CMD_DISCONNECT, 59168},
+  const std::map<UINT, UINT> captionIds = {{ID_CMD_DISCONNECT, 59168},
                                            {ID_APP_EXIT, 59169},       {ID_CMD_REFRESH, 59162},
                                            {ID_CMD_HISTORY_SCHEDULE, 59163}, {ID_CMD_COMM_LOG_0, 59155},
                                            {ID_CMD_COMM_LOG_1, 59156}};
