@@ -133,7 +133,8 @@ const char* CParserEngine::GetValue(int n) const { return ReadAt(m_rowValues, n)
 
 void CParserEngine::SetDetailField(int n, const char* value) {
   StoreAt(m_detailFields, n, value);
-  if (m_xml && n >= 0) AppendPiece(m_detail, n, value);
+  // Outside a detail there is no detail text to write into: the piece is dropped.
+  if (m_xml && n >= 0 && m_inDetail) AppendPiece(m_records, n, value);
 }
 
 const char* CParserEngine::GetDetailField(int n) const { return ReadAt(m_detailFields, n); }
@@ -185,8 +186,10 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
   ResetRowLists();
   if (m_xml) {
     m_records.clear();
-    // Room for a records text about the answer's size at once, instead of growing through every size below.
-    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize(), m_fmt->ResultBudget()));
+    // Room at once for a records text somewhat larger than the answer (the field names and entities make it
+    // so), instead of growing through every size below it: a regrowth copies the whole text into fresh pages.
+    // Room reserved and never written costs no memory.
+    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize() * static_cast<size_t>(ts::kRecordsRoomPerAnswerByte), m_fmt->ResultBudget()));
   }
   if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) m_typedCounted = m_typedStart = data->rows.size();
   m_typedBytes = 0;
@@ -291,21 +294,26 @@ int CParserEngine::ParseDetails(pugi::xml_node row, int context, int rowIndex, c
   ForEachChildElement(row, "Detail", [&](pugi::xml_node group) {
     ForEachChildElement(group, "Subrow", [&](pugi::xml_node element) {
       const int detailIndex = j++;
+      // The detail is written in place at the end of the records text (after the row's " >" when it is the
+      // first); a detail that is refused or cannot be read is taken back out, the row and its other details stay.
+      const size_t start = m_records.size();
       try {
         ClearTexts(m_detailValues, maxValue);
         ClearTexts(m_detailFields, maxField);
-        if (m_xml) m_detail.assign("<Detail ");
-        if (ParseDetail(element, context, rowIndex, detailIndex, details, hooks) && m_xml) {
-          if (first) {
-            m_records += " >";
-            first = false;
-          }
-          m_detail += " />";
+        if (m_xml) m_records += first ? " ><Detail " : "<Detail ";
+        m_inDetail = true;
+        const int kept = ParseDetail(element, context, rowIndex, detailIndex, details, hooks);
+        m_inDetail = false;
+        if (kept && m_xml) {
+          first = false;
+          m_records += " />";
           m_noDetails = 0;
-          m_records += m_detail;
+        } else if (m_xml) {
+          m_records.resize(start);
         }
       } catch (const std::exception&) {
-        // A detail that cannot be read is skipped; the row and its other details stay.
+        m_inDetail = false;
+        if (m_xml) m_records.resize(start);
       }
     });
   });

@@ -145,7 +145,7 @@ class CParserEngine : public IParserContext {
   TSTextList m_detailFields;
   int m_xml;
   std::string m_records;  // the records text; the current row is written at its end
-  std::string m_detail;   // the current detail, joined to its row once it is read whole
+  bool m_inDetail = false;  // a detail is being read: its fields are written at the end of the records text
   CTarvFmt* m_fmt = nullptr;
   int m_noDetails = 1;
   int m_sortOn = 0;
