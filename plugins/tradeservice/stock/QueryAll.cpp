@@ -41,35 +41,38 @@ TSTextList CXMLParser_QueryAll::BuildParameterRecord(const TSTextList& setIn, co
 }
 
 int CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserContext* engine) {
-  std::string side = SideToCode(Raw(engine, 0));
-  std::string mark = IsY(Raw(engine, 1)) ? "1" : "0";
-  std::string matched = Raw(engine, 2);
+  // Every row of a large answer passes here: the engine's texts are read in place, not copied first.
+  auto raw = [engine](int n) { return engine->GetValue(n); };
+  auto field = [engine](int n) { return engine->GetField(n); };
+  std::string side = SideToCode(raw(0));
+  const char* mark = IsY(raw(1)) ? "1" : "0";
+  std::string matched = raw(2);
   Set(engine, 3, side);
-  Set(engine, 9, mark);
+  engine->SetField(9, mark);
   Set(engine, 10, matched);
-  std::string reduced = RemainByStatus(Field(engine, 7), Raw(engine, 3), Field(engine, 22), Raw(engine, 7));
-  std::string flags = FlagsToMask(Raw(engine, 4), Raw(engine, 5), Raw(engine, 11));
+  std::string reduced = RemainByStatus(field(7), raw(3), field(22), raw(7));
+  std::string flags = FlagsToMask(raw(4), raw(5), raw(11));
   Set(engine, 11, reduced);
   Set(engine, 12, flags);
-  TimeParts created = SplitMs(Raw(engine, 6));
+  TimeParts created = SplitMs(raw(6));
   if (created.ok) {
     Set(engine, 13, created.date);
     Set(engine, 14, created.time);
     Set(engine, 35, created.fraction);
   }
-  std::string failed = IsErrorState(Raw(engine, 7));
+  std::string failed = IsErrorState(raw(7));
   Set(engine, 15, failed);
-  TimeParts updated = SplitMs(Raw(engine, 8));
+  TimeParts updated = SplitMs(raw(8));
   if (updated.ok) {
     Set(engine, 25, updated.date);
     Set(engine, 26, updated.time);
     Set(engine, 36, updated.fraction);
   }
-  TimeParts confirmed = SplitMs(Raw(engine, 10));  // written empty when it cannot be split
+  TimeParts confirmed = SplitMs(raw(10));  // written empty when it cannot be split
   Set(engine, 31, confirmed.date);
   Set(engine, 32, confirmed.time);
   Set(engine, 37, confirmed.fraction);
-  std::string cond = CondToCode(Raw(engine, 12));
+  std::string cond = CondToCode(raw(12));
   Set(engine, 34, cond);
 
   m_entry = nullptr;
@@ -78,29 +81,29 @@ int CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserCont
   if (!cache) return 1;
   // The entry is built from this row's own values: a split that gave nothing leaves its texts empty.
   auto e = std::make_unique<CResultOrder>();
-  e->Text(1) = Field(engine, 21);
+  e->Text(1) = field(21);
   const int plain[][2] = {{5, 0},   {6, 1},   {7, 2},   {9, 4},   {10, 5},  {11, 6},  {12, 7},  {13, 8},
                           {22, 16}, {23, 17}, {24, 33}, {25, 18}, {26, 30}, {27, 27}, {28, 19}, {29, 22},
                           {31, 23}, {32, 24}, {37, 28}, {38, 29}};
-  for (const auto& [text, field] : plain) e->Text(text) = Field(engine, field);
-  e->Text(8) = side;
+  for (const auto& [text, n] : plain) e->Text(text) = field(n);
+  e->Text(30) = Dec(Num(field(22)) - Num(matched));
+  e->Text(8) = std::move(side);
   e->Text(14) = mark;
-  e->Text(15) = matched;
-  e->Text(16) = reduced;
-  e->Text(17) = flags;
-  e->Text(18) = created.date;
-  e->Text(19) = created.time;
-  e->Text(44) = created.fraction;
-  e->Text(20) = failed;
-  e->Text(21) = Raw(engine, 7);
-  e->Text(30) = Dec(Num(Field(engine, 22)) - Num(matched));
-  e->Text(33) = updated.date;
-  e->Text(34) = updated.time;
-  e->Text(45) = updated.fraction;
-  e->Text(39) = confirmed.date;
-  e->Text(40) = confirmed.time;
-  e->Text(46) = confirmed.fraction;
-  e->Text(41) = cond;
+  e->Text(15) = std::move(matched);
+  e->Text(16) = std::move(reduced);
+  e->Text(17) = std::move(flags);
+  e->Text(18) = std::move(created.date);
+  e->Text(19) = std::move(created.time);
+  e->Text(44) = std::move(created.fraction);
+  e->Text(20) = std::move(failed);
+  e->Text(21) = raw(7);
+  e->Text(33) = std::move(updated.date);
+  e->Text(34) = std::move(updated.time);
+  e->Text(45) = std::move(updated.fraction);
+  e->Text(39) = std::move(confirmed.date);
+  e->Text(40) = std::move(confirmed.time);
+  e->Text(46) = std::move(confirmed.fraction);
+  e->Text(41) = std::move(cond);
   m_entry = e.get();
   m_entryRow = rowIndex;
   cache->rows.push_back(std::move(e));
@@ -108,38 +111,39 @@ int CXMLParser_QueryAll::OnRowEnd(pugi::xml_node, int, int rowIndex, IParserCont
 }
 
 int CXMLParser_QueryAll::OnDetailEnd(pugi::xml_node, int, int rowIndex, int, IParserContext* engine) {
-  std::string action = DetailRaw(engine, 0);
+  auto raw = [engine](int n) { return engine->GetDetailValue(n); };
+  std::string action = raw(0);
   CheckOrderStatus(action);
   SetDetail(engine, 0, action);
-  TimeParts created = SplitMs(DetailRaw(engine, 1));
+  TimeParts created = SplitMs(raw(1));
   if (created.ok) {
     SetDetail(engine, 1, created.date);
     SetDetail(engine, 2, created.time);
     SetDetail(engine, 21, created.fraction);
   }
   const int copied[][2] = {{3, 2}, {4, 3}, {5, 10}, {6, 11}, {7, 18}, {8, 19}};
-  for (const auto& [field, raw] : copied) SetDetail(engine, field, DetailRaw(engine, raw));
-  TimeParts confirmed = SplitMs(DetailRaw(engine, 20));
+  for (const auto& [field, n] : copied) engine->SetDetailField(field, raw(n));
+  TimeParts confirmed = SplitMs(raw(20));
   SetDetail(engine, 9, confirmed.date);
   SetDetail(engine, 10, confirmed.time);
   SetDetail(engine, 22, confirmed.fraction);
-  std::string fillTime = DetailRaw(engine, 13).substr(0, 6);
-  std::string fillMs = FillTimeMs(DetailRaw(engine, 13));
-  SetDetail(engine, 11, fillTime);
+  const std::string_view matchTime = raw(13);
+  std::string fillMs = FillTimeMs(matchTime);
+  SetDetail(engine, 11, std::string(matchTime.substr(0, 6)));
   SetDetail(engine, 23, fillMs);
 
   if (!m_entry || m_entryRow != rowIndex) return 1;
   auto d = std::make_unique<CResultStockOrderDetail>();
-  d->Text(1) = action;
-  TimeParts shortCreated = SplitShort(DetailRaw(engine, 1));
-  d->Text(2) = shortCreated.date;
-  d->Text(3) = shortCreated.time;
-  for (int t = 4; t <= 21; ++t) d->Text(t) = DetailRaw(engine, t - 2);
-  d->Text(22) = confirmed.date;
-  d->Text(23) = confirmed.time;
-  d->Text(24) = created.fraction;
-  d->Text(25) = confirmed.fraction;
-  d->Text(26) = fillMs;
+  d->Text(1) = std::move(action);
+  TimeParts shortCreated = SplitShort(raw(1));
+  d->Text(2) = std::move(shortCreated.date);
+  d->Text(3) = std::move(shortCreated.time);
+  for (int t = 4; t <= 21; ++t) d->Text(t) = raw(t - 2);
+  d->Text(22) = std::move(confirmed.date);
+  d->Text(23) = std::move(confirmed.time);
+  d->Text(24) = std::move(created.fraction);
+  d->Text(25) = std::move(confirmed.fraction);
+  d->Text(26) = std::move(fillMs);
   m_entry->Details().push_back(std::move(d));
   return 1;
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/core/StrFormat.h"
 #include "plugins/tradeservice/ITSObj.h"
@@ -52,27 +53,38 @@ struct TimeParts {
   bool ok = false;
   std::string date, time, fraction;
 };
-// 15 characters get "000"; 18 with a blank at position 8 split.
-inline TimeParts SplitMs(const std::string& text) {
+// 15 characters get "000"; 18 with a blank at position 8 split. The parts are cut straight from the text: a
+// split makes no copy of it (every row of a large answer has several).
+inline TimeParts SplitMs(std::string_view text) {
   TimeParts p;
-  p.ok = CXMLParser::SplitDateTimeMs(text, p.date, p.fraction) != 0;
-  if (p.ok) p.time = p.fraction.substr(0, 6);
+  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return p;
+  p.ok = true;
+  p.date.assign(text.substr(0, 8));
+  p.time.assign(text.substr(9, 6));
+  p.fraction.assign(p.time);
+  p.fraction += '.';
+  p.fraction.append(text.size() == 18 ? text.substr(15) : std::string_view("000"));
   return p;
 }
 // 18 characters cut to 15; 15 with a blank at position 8 split (no fraction).
-inline TimeParts SplitShort(const std::string& text) {
+inline TimeParts SplitShort(std::string_view text) {
   TimeParts p;
-  p.ok = CXMLParser::SplitDateTime(text, p.date, p.time) != 0;
+  if ((text.size() != 15 && text.size() != 18) || text[8] != ' ') return p;
+  p.ok = true;
+  p.date.assign(text.substr(0, 8));
+  p.time.assign(text.substr(9, 6));
   return p;
 }
 
 // The fill time of "MatchTime": the text itself when shorter than 7 characters, else its first six.
-inline std::string FillTime(const std::string& t) { return t.size() < 7 ? t : t.substr(0, 6); }
+inline std::string FillTime(std::string_view t) { return std::string(t.size() < 7 ? t : t.substr(0, 6)); }
 // With fraction: 6 characters get ".000", 9 characters a "." before the seventh, any other length nothing.
-inline std::string FillTimeMs(const std::string& t) {
-  if (t.size() == 6) return t + ".000";
-  if (t.size() == 9) return t.substr(0, 6) + "." + t.substr(6);
-  return std::string();
+inline std::string FillTimeMs(std::string_view t) {
+  if (t.size() != 6 && t.size() != 9) return std::string();
+  std::string out(t.substr(0, 6));
+  out += '.';
+  out.append(t.size() == 9 ? t.substr(6) : std::string_view("000"));
+  return out;
 }
 // Row error of a list answer: "8200" when the row carries ErrCode or ErrMsg (fields 1 and 2), else "0".
 inline void SetRowStatus(IParserContext* engine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,36 @@ TEST(ParserEngineTest, RecordsTextForTheCasesOfTheFormat) {
     EXPECT_EQ(p.result, 1) << c.answer;
     EXPECT_EQ(p.xml, c.xml) << c.answer;
   }
+}
+
+TEST(ParserEngineTest, RefusedOrFailingDetailsLeaveNoTrace) {
+  // Details are refused ("no") or throw ("boom") before and after kept ones; a detail field set by a row hook
+  // belongs to no detail and is dropped.
+  class DetailHooks : public CXMLParser {
+   public:
+    int OnRowEnd(pugi::xml_node, int, int, IParserContext* engine) override {
+      engine->SetDetailField(7, "stray");
+      return 1;
+    }
+    int OnDetailEnd(pugi::xml_node, int, int, int, IParserContext* engine) override {
+      const std::string qty = engine->GetDetailField(0);
+      if (qty == "no") return 0;
+      if (qty == "boom") throw std::runtime_error("unreadable detail");
+      engine->SetDetailField(1, "ok");
+      return 1;
+    }
+  } hooks;
+  const ParseField rows[] = {{"V", 1, 1, -1}, {"", 0, 0, 0}};
+  const ParseField details[] = {{"Qty", 1, 0, -1}, {"", 0, 0, 0}};
+  const std::string answer =
+      "<Result><Data><Row V='x'><Detail><Subrow Qty='no'/><Subrow Qty='boom'/><Subrow Qty='5'/>"
+      "<Subrow Qty='boom'/><Subrow Qty='6'/><Subrow Qty='no'/></Detail></Row>"
+      "<Row V='y'><Detail><Subrow Qty='boom'/><Subrow Qty='no'/></Detail></Row></Data></Result>";
+  Parsed p = Parse(answer, rows, &hooks, 1, details);
+  EXPECT_EQ(p.result, 1);
+  EXPECT_EQ(p.xml,
+            "<Records><Record F1='x'  ><Detail F0='5' F1='ok'  /><Detail F0='6' F1='ok'  /></Record>"
+            "<Record F1='y'  /></Records>");
 }
 
 TEST(ParserEngineTest, XmlSwitchOffStillRunsTheHooks) {

@@ -6,6 +6,7 @@
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/XMLParser.h"
+#include "plugins/tradeservice/stock/StockCommon.h"
 
 namespace {
 // A page whose data parser succeeds or fails as told.
@@ -140,6 +141,42 @@ TEST(XMLParserHelpersTest, SplitDateTimes) {
     EXPECT_EQ(CXMLParser::SplitDateTimeMs(c.in, d, t), c.okMs) << c.in;
     EXPECT_EQ(d, c.dateMs);
     EXPECT_EQ(t, c.timeMs);
+  }
+}
+
+TEST(XMLParserHelpersTest, SecuritiesTimeSplitsAndFillTimes) {
+  struct Case {
+    std::string in;
+    bool ok;
+    std::string date, time, fraction;  // of the split with fraction
+    bool okShort;                      // the split without fraction gives the same date and time
+    std::string fill, fillMs;
+  } cases[] = {
+      {"20240102 093015", true, "20240102", "093015", "093015.000", true, "202401", ""},
+      {"20240102 093015123", true, "20240102", "093015", "093015.123", true, "202401", ""},
+      {"20240102 0930151", false, "", "", "", false, "202401", ""},
+      {"20240102 09301512", false, "", "", "", false, "202401", ""},
+      {"20240102 0930151234", false, "", "", "", false, "202401", ""},
+      {"20240102T093015123", false, "", "", "", false, "202401", ""},
+      {"20240102T093015", false, "", "", "", false, "202401", ""},
+      {"093015", false, "", "", "", false, "093015", "093015.000"},
+      {"093015456", false, "", "", "", false, "093015", "093015.456"},
+      {"0930", false, "", "", "", false, "0930", ""},
+      {"0930154", false, "", "", "", false, "093015", ""},
+      {"", false, "", "", "", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.in);
+    auto expectParts = [&c](const stock::TimeParts& p, bool ok, const std::string& fraction) {
+      EXPECT_EQ(p.ok, ok);
+      EXPECT_EQ(p.date, c.date);
+      EXPECT_EQ(p.time, c.time);
+      EXPECT_EQ(p.fraction, fraction);
+    };
+    expectParts(stock::SplitMs(c.in), c.ok, c.fraction);
+    expectParts(stock::SplitShort(c.in), c.okShort, "");
+    EXPECT_EQ(stock::FillTime(c.in), c.fill);
+    EXPECT_EQ(stock::FillTimeMs(c.in), c.fillMs);
   }
 }
 
