@@ -106,14 +106,14 @@ const std::vector<uint32_t>& CParserEngine::TableHashes(const ParseField* table,
   return m_tableHashes[slot];
 }
 
-void CParserEngine::AppendPiece(std::string& out, int n, const char* value) {
+void CParserEngine::AppendPiece(std::string& out, int n, std::string_view value) {
   // The piece is appended whole: a long value is kept in the records text, never silently dropped.
   char head[16] = {'F'};
   char* end = std::to_chars(head + 1, head + sizeof head - 2, n).ptr;
   *end++ = '=';
   *end++ = '\'';
   out.append(head, static_cast<size_t>(end - head));
-  AppendXmlEscaped(out, value ? value : "");
+  AppendXmlEscaped(out, value);
   out.append("' ", 2);
 }
 
@@ -125,7 +125,8 @@ void CParserEngine::SetSort(ISortCallback* callback, int on, int direction) {
 
 void CParserEngine::SetField(int n, const char* value) {
   StoreAt(m_rowFields, n, value);
-  if (m_xml && n >= 0) AppendPiece(m_records, n, value);
+  // Written from the stored text, whose length is known (the value is not measured twice).
+  if (m_xml && n >= 0) AppendPiece(m_records, n, m_rowFields[static_cast<size_t>(n)]);
 }
 
 const char* CParserEngine::GetField(int n) const { return ReadAt(m_rowFields, n); }
@@ -134,7 +135,7 @@ const char* CParserEngine::GetValue(int n) const { return ReadAt(m_rowValues, n)
 void CParserEngine::SetDetailField(int n, const char* value) {
   StoreAt(m_detailFields, n, value);
   // Outside a detail there is no detail text to write into: the piece is dropped.
-  if (m_xml && n >= 0 && m_inDetail) AppendPiece(m_records, n, value);
+  if (m_xml && n >= 0 && m_inDetail) AppendPiece(m_records, n, m_detailFields[static_cast<size_t>(n)]);
 }
 
 const char* CParserEngine::GetDetailField(int n) const { return ReadAt(m_detailFields, n); }

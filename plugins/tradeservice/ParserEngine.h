@@ -6,6 +6,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -119,7 +120,7 @@ class CParserEngine : public IParserContext {
   void CopyFields(TSTextList& out) const override;
 
  private:
-  void AppendPiece(std::string& out, int n, const char* value);
+  void AppendPiece(std::string& out, int n, std::string_view value);
   int WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks,
                    int context, const ParseField* details);
   int WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks);
