@@ -187,10 +187,8 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
   ResetRowLists();
   if (m_xml) {
     m_records.clear();
-    // Room at once for a records text somewhat larger than the answer (the field names and entities make it
-    // so), instead of growing through every size below it: a regrowth copies the whole text into fresh pages.
-    // Room reserved and never written costs no memory.
-    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize() * static_cast<size_t>(ts::kRecordsRoomPerAnswerByte), m_fmt->ResultBudget()));
+    // Room for a records text about the answer's size at once, instead of growing through every size below.
+    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize(), m_fmt->ResultBudget()));
   }
   if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) m_typedCounted = m_typedStart = data->rows.size();
   m_typedBytes = 0;

@@ -85,9 +85,6 @@ constexpr int kDefaultAnswerLimit = 64 * 1024 * 1024;  // bytes of an answer, re
 // byte of the answer, plus the slack: an answer of many near-empty rows is refused, not grown into gigabytes.
 constexpr int kResultBytesPerAnswerByte = 16;
 constexpr int kResultBudgetSlack = 1024 * 1024;
-// Room reserved at once for an answer's records text, per byte of the answer: the text runs somewhat longer than
-// the answer, and reserved room never written costs no memory.
-constexpr int kRecordsRoomPerAnswerByte = 2;
 constexpr int kLogTextLimit = 64 * 1024;      // bytes of a log line or of its block (an answer) written whole
 
 }  // namespace ts
