@@ -24,6 +24,7 @@
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
@@ -89,6 +90,8 @@ class DocTestBase : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // Each test's own data folder: the temporary-file store lies there, and tests run in parallel processes.
+    SetDataFolder(dir_.path());
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
     CConfig::SetXmlDeclaration(FormatResource(LoadString(36075), {LoadString(36076)}));
     system_ = dir_.path() + "/System";
@@ -118,6 +121,7 @@ class DocTestBase : public ::testing::Test {
     kvRcSetUserPath(std::string());
     SaveTempFileToSQLite::GetInstance().RemoveDatabase();
     kvRCFileFini();
+    SetDataFolder("");
   }
 
   // The text of a one-page set whose page carries `name`, as the document writes it.

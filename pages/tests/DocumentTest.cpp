@@ -253,7 +253,7 @@ TEST_F(DocumentTest, AFailedWriteKeepsTheOldFile) {
   EXPECT_EQ(doc.GetModifiedLevel(), 1);
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(path).parent_path()))
-    left.push_back(entry.path().filename().string());
+    if (entry.is_regular_file()) left.push_back(entry.path().filename().string());
   EXPECT_EQ(left, std::vector<std::string>{"old.kvp"}) << "no temporary file is left behind";
 }
 
