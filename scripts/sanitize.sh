@@ -16,7 +16,9 @@ case "$mode" in
     build=${VK_SANITIZE_BUILD_DIR:-build-asan}
     flags="address,undefined"
     labels=""
-    export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1"
+    # The leak checker's tracking of dynamic thread-local blocks reads freed ones once a plug-in with
+    # thread-local data is unloaded, and then dies: leaks are still found without that tracking.
+    export ASAN_OPTIONS="detect_leaks=1:strict_init_order=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0"
     export LSAN_OPTIONS="suppressions=$supp/lsan.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
     ;;

@@ -42,10 +42,11 @@ class CRecordingWnd : public CWnd {
 };
 
 // Creates the window, calls start with it, then handles messages in a nested run of the application's loop
-// until done() holds (checked at the start and after each program message) or timeoutMs passed. TRUE when
-// done() held. The test program's main runs every test inside the application (WindowTestMain.cpp).
+// until done() holds (checked at the start and after each program message) or timeoutMs passed (generous: a
+// sanitized build on a busy machine is many times slower). TRUE when done() held. The test program's main runs
+// every test inside the application (WindowTestMain.cpp).
 inline bool RunWithWindow(const std::function<void(CRecordingWnd&)>& start,
-                          const std::function<bool(CRecordingWnd&)>& done, UINT timeoutMs = 15000) {
+                          const std::function<bool(CRecordingWnd&)>& done, UINT timeoutMs = 60000) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr) return false;
   CRecordingWnd wnd;

@@ -66,6 +66,10 @@ std::string ExpectedLog(const std::string& folder, pid_t pid) {
 }
 
 TEST(CrashHandler, WritesHeaderAndStackThenDiesOfTheSignal) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  // A sanitizer takes the faults (and the null writes and divisions by zero) for itself.
+  GTEST_SKIP() << "fatal signals belong to the sanitizer in this build";
+#endif
   const std::vector<CrashCase> cases = {
       {"null write", SIGSEGV, "SIGSEGV", [] { *g_null = 1; }},
       {"abort", SIGABRT, "SIGABRT", [] { std::abort(); }},

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <QCoreApplication>
@@ -62,11 +63,12 @@ HelperApp theApp;
 int LaterInstance(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   if (argc < 3) return 10;
-  CInstanceLock* lock = CreateMutexA(nullptr, FALSE, argv[2]);
+  std::unique_ptr<CInstanceLock> lock(CreateMutexA(nullptr, FALSE, argv[2]));
   const DWORD err = GetLastError();
   std::printf("lasterror=%u\n", err);
   std::fflush(stdout);
-  if (g_mode == "acquire") return lock ? 0 : 11;
+  // Ends as a crashed first instance would: holding its lock, with nothing cleaned up.
+  if (g_mode == "acquire") std::_Exit(lock ? 0 : 11);
   if (err != static_cast<DWORD>(ERROR_ALREADY_EXISTS) || argc < 4) return 12;
   const HWND h = FindWindowA(argv[3], nullptr);
   std::printf("found=%d\n", h ? 1 : 0);

@@ -75,6 +75,10 @@ Peak MeasureInChild(size_t bytes, const std::function<std::string(int)>& row) {
 }  // namespace
 
 TEST(AnswerMemoryTest, PeakMemoryIsInProportionToTheAnswer) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The address checker's red zones and its quarantine of freed blocks make the peak say nothing of the parser.
+  GTEST_SKIP() << "memory peaks are not the program's own under the address checker";
+#endif
   const size_t kAnswer = 16u * 1024 * 1024;
   const size_t kEmptyRows = 4u * 1024 * 1024;
   const auto empty = [](int) { return std::string("<Row/>"); };
