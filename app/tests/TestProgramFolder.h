@@ -1,7 +1,7 @@
 #pragma once
 // The program's surroundings for a frame-manager test: a fresh folder of its own under the system's temporary
-// folder (named after the test), the registry store in it, the test program key and the Traditional Chinese
-// string table of the source tree.
+// folder (named after the test), the registry store and the writable folders in it, the test program key and the
+// Traditional Chinese string table of the source tree.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,6 +11,7 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 
 inline std::filesystem::path PrepareTestProgramFolder(const std::string& prefix) {
@@ -20,6 +21,8 @@ inline std::filesystem::path PrepareTestProgramFolder(const std::string& prefix)
   fs::remove_all(dir);
   fs::create_directories(dir);
   SetRegistryFolder(dir.string());
+  // The writable folders (CommLog, Log, User, Config) too: test processes run in parallel and must not share them.
+  SetDataFolder(dir.string());
   CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
   EXPECT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   return dir;
