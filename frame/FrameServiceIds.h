@@ -3,6 +3,7 @@
 // pending-symbol button and the messages sent when fonts and colours change.
 
 #include "platform/core/WinTypes.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/ui/Messages.h"
 
 // Menu visibility rules.
@@ -23,5 +24,4 @@ constexpr UINT kCmdUpdatePendingSymbols = 6294;
 constexpr UINT kCmdQuickBarAnchor = 6264;
 
 // Messages of a settings change and of the idle update.
-constexpr UINT WM_SECTOR_NOTIFY = WM_USER + 521;
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;

@@ -5,12 +5,9 @@
 #include <cstddef>
 
 #include "controls/SymbolBoxIds.h"
+#include "pages/panes/PaneMessages.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
-
-// Messages of the symbol box and the panes.
-constexpr UINT WM_PANE_SYMBOL = WM_USER + 513;
-constexpr UINT WM_PAGE_BROADCAST_SYMBOL = WM_USER + 525;
 
 // The kit's execute notification of a command-bar control.
 constexpr UINT kNotifyExecute = 100;
@@ -92,7 +89,6 @@ constexpr UINT kToolBarSlotIds[] = {6993, 6994, 6995, 6997, 6998, 7000, 6992, 69
 constexpr int kToolBarSlotCount = 11;
 constexpr int kQuickBarSlot = 8;
 constexpr int kPageWorkspaceCount = 2;
-constexpr UINT WM_PANE_RELOAD = WM_USER + 517;
 constexpr UINT WM_MAINFRAME_OPENLINK = WM_USER + 500;
 constexpr UINT WM_MAINFRAME_RESERVED = WM_USER + 453;
 // Commands the connection gate leaves enabled in the menus while disconnected, and the two that always run.
@@ -133,8 +129,6 @@ constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
 constexpr UINT WM_MAINFRAME_RELAYOUT = WM_USER + 451;
-constexpr UINT WM_PANE_LISTID = WM_USER + 514;
-constexpr UINT WM_PANE_COLORS_CHANGED = WM_USER + 516;
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
 // The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
 constexpr int kMaxTrackMargin = 12;

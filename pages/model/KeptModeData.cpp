@@ -53,7 +53,29 @@ void CKeptModeData::Copy(const CModeData& source) {
     m_attrs = kept->m_attrs;
     m_children = kept->m_children;
     m_text = kept->m_text;
+    m_symbol = kept->m_symbol;
+    m_listId = kept->m_listId;
+    m_hasListId = kept->m_hasListId;
   }
+}
+
+BOOL CKeptModeData::GetSymbolID(std::string& symbol) {
+  symbol = m_symbol;
+  return m_symbol.empty() ? FALSE : TRUE;
+}
+
+BOOL CKeptModeData::SetSymbolID(const std::string& symbol, BOOL, int) {
+  m_symbol = symbol;
+  return TRUE;
+}
+
+BOOL CKeptModeData::HasSymbol(const std::string& symbol) { return !symbol.empty() && symbol == m_symbol; }
+
+CListID* CKeptModeData::GetListID(int) { return m_hasListId ? &m_listId : nullptr; }
+
+void CKeptModeData::SetListID(const CListID& id) {
+  m_listId = id;
+  m_hasListId = true;
 }
 
 BOOL CKeptModeData::Load(IAttrSet* element, int) {

@@ -2,11 +2,13 @@
 // The settings object of a mode whose own settings class is not part of the terminal yet: it reads the shared
 // font and switch attributes like every mode and keeps everything else of its Mode element (attributes in their
 // order, child elements, text) as it was, so loading and saving a page never loses that mode's settings.
+// While shown, it holds the symbol and the list its pane was given (not saved: the mode's own class will).
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
 
 class CKeptModeData : public CModeData {
@@ -27,6 +29,14 @@ class CKeptModeData : public CModeData {
   BOOL Save(IAttrSet* element, int version) override;
   BOOL Load(IAttrSet* element, int version) override;
 
+  BOOL GetSymbolID(std::string& symbol) override;
+  BOOL SetSymbolID(const std::string& symbol, BOOL force, int flag) override;
+  BOOL HasSymbol(const std::string& symbol) override;
+  void ClearSymbolID() override { m_symbol.clear(); }
+  // Null until a list was given.
+  CListID* GetListID(int flag) override;
+  void SetListID(const CListID& id) override;
+
   // The attributes kept besides the shared ones (Index and Init belong to the pane data), in file order.
   const std::vector<std::pair<std::string, std::string>>& GetKeptAttrs() const { return m_attrs; }
   const std::vector<KeptElement>& GetKeptChildren() const { return m_children; }
@@ -37,4 +47,7 @@ class CKeptModeData : public CModeData {
   std::vector<std::pair<std::string, std::string>> m_attrs;
   std::vector<KeptElement> m_children;
   std::string m_text;
+  std::string m_symbol;
+  CListID m_listId;
+  bool m_hasListId = false;
 };

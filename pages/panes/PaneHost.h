@@ -1,0 +1,71 @@
+#pragma once
+// What pane frames and panes need of the windows above them. The main frame (found as a window's top-level
+// ancestor) implements IPaneMainFrame; the page window (the parent of a frame's split window) implements
+// IPaneFrameSite. Both sit above the pane framework, so they are reached through these interfaces; every
+// answer of IPaneMainFrame has the neutral default of a frame with one workspace and no bars.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CColorSet;
+class CListID;
+class CMultiPageData;
+class CPageData;
+class CPaneFrame;
+class CWnd;
+
+class IPaneMainFrame {
+ public:
+  virtual ~IPaneMainFrame() = default;
+  // The frame's colour set, which its windows draw with.
+  virtual CColorSet* GetFrameColorSet() const = 0;
+  // Whether the window lies in the workspace the frame shows.
+  virtual BOOL IsInActiveWorkspace(const CWnd* /*wnd*/) const { return TRUE; }
+  // The frame shows neither caption nor bars: pane frames drop their border and tab strip.
+  virtual BOOL IsBareFullScreen() const { return FALSE; }
+  // The active view shows the print preview.
+  virtual BOOL IsInPrintPreview() const { return FALSE; }
+  // Pane frames draw the link-group colours only while this is set.
+  virtual BOOL GetShowSync() const { return TRUE; }
+  // Sends WM_PANE_CHILD_CMD (13, flag) to the frame and hides the docked inspector bar.
+  virtual void HideInspector(BOOL /*flag*/) {}
+  // Hands a mode and a list id (or none) to the frame's report and quote windows.
+  virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
+  // The pending link text of the open-link commands.
+  virtual void SetLinkTarget(const std::string& /*key*/) {}
+};
+
+class IPaneFrameSite {
+ public:
+  virtual ~IPaneFrameSite() = default;
+  // The page set of the page window's document and its active page (null without them).
+  virtual CMultiPageData* GetSitePageSet() const = 0;
+  virtual CPageData* GetSitePageData() const = 0;
+  // Marks the document modified (CkvDoc::SetModifiedLevel); 0 without a document.
+  virtual int SetDocModified(int level, BOOL updateTitle, BOOL force) = 0;
+  virtual CPaneFrame* GetActiveFrame() const = 0;
+  virtual void ActivateFrame(CPaneFrame* frame) = 0;
+  // Whether a frame of the active page is zoomed (frames then draw no link colours).
+  virtual BOOL HasZoomedFrame() const { return FALSE; }
+  // Whether the frame lies in the split window of the active page.
+  virtual BOOL IsFrameOnActivePage(const CPaneFrame* /*frame*/) const { return TRUE; }
+  // The frame is being destroyed.
+  virtual void OnPaneFrameDestroyed(CPaneFrame* /*frame*/) {}
+};
+
+// The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.
+IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd);
+// The colour set of the main frame a window belongs to (null outside one).
+CColorSet* GetWndColorSet(const CWnd* wnd);
+
+// What panes need of the application, handed down at start-up; each has a neutral default.
+struct PaneServices {
+  // Start-up has finished (the mode wizard waits for it).
+  std::function<BOOL()> isAppInitDone;
+  // The frame manager's trade-bar state.
+  std::function<int()> tradeBarState;
+};
+void SetPaneServices(PaneServices services);
+const PaneServices& GetPaneServices();

@@ -1,0 +1,451 @@
+// Pane frames and panes on real offscreen windows: a main frame holding a page window whose split window makes
+// one pane frame per frame of a page. Tab strip and zoom button visibility, tab selection with data release,
+// rotation driven through its timer message, the placeholder panes' symbol and list, the mode-wizard request,
+// the pane menu in trade-bar state 1, link keys and the pane-class table.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ColorSet.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/ListID.h"
+#include "pages/ModeNames.h"
+#include "pages/model/ModeData.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "platform/ui/Area.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/SplitWnd.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace {
+
+constexpr UINT kStockMgrId = 7001;
+constexpr int kWidth = 640;
+constexpr int kHeight = 400;
+constexpr int kColorResource = 141;
+
+// The top-level window: a main frame with its colour set, one workspace that can be made inactive, and a print
+// preview switch.
+class TestMainFrame : public CWnd, public IPaneMainFrame {
+ public:
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
+  BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
+  BOOL IsInPrintPreview() const override { return printPreview; }
+  CColorSet colors;
+  BOOL activeWorkspace = TRUE;
+  BOOL printPreview = FALSE;
+};
+
+// The page window: it owns a page set of one page and makes one pane frame per frame of it in a split window.
+class TestPageWnd : public CWnd, public IPaneFrameSite {
+ public:
+  CMultiPageData* GetSitePageSet() const override { return const_cast<CMultiPageData*>(&pageSet); }
+  CPageData* GetSitePageData() const override { return pageSet.GetActivePage(); }
+  int SetDocModified(int level, BOOL, BOOL) override {
+    modifiedLevels.push_back(level);
+    return 1;
+  }
+  CPaneFrame* GetActiveFrame() const override { return active; }
+  void ActivateFrame(CPaneFrame* frame) override { active = frame; }
+  void OnPaneFrameDestroyed(CPaneFrame* frame) override {
+    if (active == frame) active = nullptr;
+  }
+
+  // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
+  BOOL MakeFrames() {
+    CPageData* page = GetSitePageData();
+    if (!split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), this, 1)) return FALSE;
+    CArea area;
+    area.SetSize(kWidth, kHeight);
+    area.SetSingleArea();
+    for (int i = 1; i < page->GetPaneCount(); ++i) area.Split(i - 1, CArea::kSplitColumns2);
+    std::vector<void*> params;
+    for (int i = 0; i < page->GetPaneCount(); ++i) params.push_back(page->GetPaneArray(i));
+    if (!split.CreatePanes(area, params, {RUNTIME_CLASS(CPaneFrame)})) return FALSE;
+    for (int i = 0; i < split.GetPaneCount(); ++i) {
+      auto* frame = dynamic_cast<CPaneFrame*>(split.GetPane(i));
+      page->GetFrame(i)->SetFrameWnd(frame);
+      frame->ShowCurrentTab();
+    }
+    active = Frame(0);
+    return TRUE;
+  }
+  CPaneFrame* Frame(int i) const { return dynamic_cast<CPaneFrame*>(split.GetPane(i)); }
+
+  CMultiPageData pageSet;
+  CKVSplitWnd split;
+  CPaneFrame* active = nullptr;
+  std::vector<int> modifiedLevels;
+};
+
+// A pane for mode 0 that keeps the commands routed to it through its frame.
+class CCommandPane : public CPaneWnd {
+  DECLARE_DYNCREATE(CCommandPane, CPaneWnd)
+  std::vector<UINT> commands;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+// A frame's panes in the given modes; tabs past the first are added to the frame's pane set.
+std::unique_ptr<CPageData> MakePage(const std::vector<std::vector<int>>& frames) {
+  auto page = std::make_unique<CPageData>();
+  for (const auto& modes : frames) {
+    auto first = std::make_unique<CPaneData>();
+    first->ResetAll();
+    first->SetModeNo(modes.front());
+    page->InsertFrame(std::move(first));
+    CMultiPaneDataSet* set = page->GetFrame(page->GetPaneCount() - 1);
+    for (size_t k = 1; k < modes.size(); ++k) {
+      auto pane = std::make_unique<CPaneData>();
+      pane->ResetAll();
+      pane->SetModeNo(modes[k]);
+      set->GetPanes().push_back(std::move(pane));
+    }
+    set->SetActive(0);
+  }
+  return page;
+}
+
+class PaneFrameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    LoadModeNames(kIdsModeTitleFirst);
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
+    ASSERT_TRUE(main.colors.LoadScheme(0));
+    ASSERT_TRUE(stockMgr.Create(nullptr, kStockMgrId));
+    g_pStockMgr = &stockMgr;
+    ASSERT_TRUE(main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0));
+  }
+  void TearDown() override {
+    if (page && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+    page.reset();
+    main.DestroyWindow();
+    g_pStockMgr = nullptr;
+    stockMgr.DestroyWindow();
+    SetPaneServices({});
+  }
+
+  // A page window on a page of these frames (modes of each frame's tabs), adjusted before the frames are made.
+  void Open(const std::vector<std::vector<int>>& frames,
+            const std::function<void(CMultiPageData&, CPageData&)>& adjust = nullptr) {
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage(frames));
+    if (adjust) adjust(page->pageSet, *page->pageSet.GetActivePage());
+    ASSERT_TRUE(page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
+    ASSERT_TRUE(page->MakeFrames());
+  }
+  CMultiPaneDataSet* Set(int frame) const { return page->pageSet.GetActivePage()->GetFrame(frame); }
+  void Rotate(CPaneFrame* frame) { frame->SendMessage(WM_TIMER, kRotateTimerId, 0); }
+  // Waits until a marker command posted after everything else reached the frame's current pane, so anything
+  // posted before it has arrived too.
+  void DrainPosted(CPaneFrame* frame, CCommandPane* pane) {
+    constexpr UINT kMarker = 1;
+    frame->PostMessage(WM_COMMAND, kMarker, 0);
+    ASSERT_TRUE(SpinUntil([&] { return !pane->commands.empty() && pane->commands.back() == kMarker; }));
+    pane->commands.pop_back();
+  }
+
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  std::unique_ptr<TestPageWnd> page;
+};
+
+TEST_F(PaneFrameTest, TabStripAndZoomButtonFollowTabsShowTabFramesAndWarrantPages) {
+  struct Row {
+    const char* name;
+    std::vector<std::vector<int>> frames;
+    BOOL showTab;
+    const char* content;
+    bool strip;
+    bool zoom;
+  };
+  const Row rows[] = {
+      {"one tab without ShowTab", {{PM_TICK}, {PM_QUOTE}}, FALSE, "", false, false},
+      {"one tab with ShowTab", {{PM_TICK}, {PM_QUOTE}}, TRUE, "", true, true},
+      {"two tabs", {{PM_TICK, PM_KCHART}, {PM_QUOTE}}, FALSE, "", true, true},
+      {"two tabs, single frame", {{PM_TICK, PM_KCHART}}, FALSE, "", true, false},
+      {"two tabs, warrant page", {{PM_TICK, PM_KCHART}, {PM_QUOTE}}, FALSE, "Warrant_HK", true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Open(row.frames, [&](CMultiPageData&, CPageData& p) {
+      p.GetFrame(0)->SetShowTab(row.showTab);
+      p.SetContent(row.content);
+    });
+    CPaneFrame* frame = page->Frame(0);
+    frame->RecalcLayout();
+    EXPECT_EQ(frame->IsTabStripShown() != FALSE, row.strip);
+    EXPECT_EQ(frame->IsZoomButtonShown() != FALSE, row.zoom);
+    EXPECT_EQ(frame->GetTabCtrl()->GetItemCount(), static_cast<int>(row.frames.front().size()));
+    // The panes start below the strip (border 2, strip 16, gap 1) or at the border without one.
+    CRect client;
+    frame->GetCurPane()->GetWindowRect(&client);
+    CRect frameRect;
+    frame->GetWindowRect(&frameRect);
+    EXPECT_EQ(client.top - frameRect.top, row.strip ? 2 + 16 + 1 : 2);
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(PaneFrameTest, SelectingATabShowsItsPaneAndReleasesTheHiddenOnesData) {
+  Open({{PM_TICK, PM_KCHART, PM_NEWS}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  page->ActivateFrame(page->Frame(1));
+  CPaneWnd* first = frame->GetPane(0);
+  CPaneWnd* second = frame->GetPane(1);
+  EXPECT_TRUE(first->IsReady());
+  EXPECT_FALSE(second->IsReady());
+  EXPECT_FALSE(second->IsWindowVisible());
+
+  // The user picks the second tab in the strip: the frame becomes active, the document is modified (level 2).
+  frame->SendMessage(WM_PANEFRAME_SELECT_TAB, 1, 0);
+  EXPECT_EQ(page->GetActiveFrame(), frame);
+  EXPECT_EQ(Set(0)->GetActive(), 1);
+  EXPECT_EQ(frame->GetTabCtrl()->GetCurSel(), 1);
+  EXPECT_TRUE(second->IsReady());
+  EXPECT_TRUE(second->IsWindowVisible());
+  EXPECT_FALSE(first->IsWindowVisible());
+  EXPECT_FALSE(first->IsDataActive());
+  EXPECT_EQ(page->modifiedLevels, std::vector<int>{2});
+
+  // Back to the first: it re-binds (ActivateData TRUE) and the second releases its data.
+  frame->SendMessage(WM_PANEFRAME_SELECT_TAB, 0, 1);
+  EXPECT_TRUE(first->IsDataActive());
+  EXPECT_FALSE(second->IsDataActive());
+  // The same tab again changes nothing and is not a modification.
+  frame->SendMessage(WM_PANEFRAME_SELECT_TAB, 0, 0);
+  EXPECT_EQ(page->modifiedLevels.size(), 2u);
+}
+
+TEST_F(PaneFrameTest, ThreeTabsRotateEveryThreeSecondsAndWrapOnlyInTheActiveWorkspace) {
+  Open({{PM_TICK, PM_KCHART, PM_NEWS}, {PM_QUOTE}}, [](CMultiPageData&, CPageData& p) {
+    p.GetFrame(0)->SetRotate(TRUE);
+    p.GetFrame(0)->SetRotateTime(3);
+  });
+  CPaneFrame* frame = page->Frame(0);
+  CPaneFrame* still = page->Frame(1);
+  frame->SetRotation(TRUE);
+  still->SetRotation(TRUE);
+  EXPECT_EQ(frame->GetRotationPeriod(), 3000u);
+  EXPECT_EQ(still->GetRotationPeriod(), 0u);  // a frame without Rotate runs no timer
+
+  std::vector<int> seen;
+  for (int i = 0; i < 4; ++i) {
+    Rotate(frame);
+    seen.push_back(frame->GetCurTab());
+  }
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_EQ(frame->GetTabCtrl()->GetCurSel(), 1);
+  EXPECT_TRUE(frame->GetPane(1)->IsWindowVisible());
+
+  main.activeWorkspace = FALSE;
+  Rotate(frame);
+  EXPECT_EQ(frame->GetCurTab(), 1);
+  main.activeWorkspace = TRUE;
+  main.printPreview = TRUE;
+  Rotate(frame);
+  EXPECT_EQ(frame->GetCurTab(), 1);
+  main.printPreview = FALSE;
+  Rotate(frame);
+  EXPECT_EQ(frame->GetCurTab(), 2);
+
+  frame->SetRotation(FALSE);
+  EXPECT_EQ(frame->GetRotationPeriod(), 0u);
+}
+
+TEST_F(PaneFrameTest, PlaceholderPanesRegisterTakeSymbolAndListAndShowThem) {
+  const int before = stockMgr.GetNotifyWndCount();
+  Open({{PM_TICK, PM_BAR}, {PM_QUOTE}});
+  EXPECT_EQ(stockMgr.GetNotifyWndCount(), before + 3);
+  CPaneFrame* frame = page->Frame(0);
+  auto* tick = dynamic_cast<CPlaceholderPaneWnd*>(frame->GetPane(0));
+  auto* bar = dynamic_cast<CPlaceholderPaneWnd*>(frame->GetPane(1));
+  ASSERT_NE(tick, nullptr);
+  ASSERT_NE(bar, nullptr);
+
+  EXPECT_EQ(tick->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330"), 0), 1);
+  const CListID list(2, "TSE");
+  EXPECT_EQ(tick->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&list), 0), 1);
+  std::string symbol;
+  ASSERT_TRUE(frame->GetPaneData(0)->GetModeData(PM_TICK)->GetSymbolID(symbol));
+  EXPECT_EQ(symbol, "2330");
+  ASSERT_NE(frame->GetPaneData(0)->GetModeData(PM_TICK)->GetListID(1), nullptr);
+  EXPECT_EQ(frame->GetPaneData(0)->GetModeData(PM_TICK)->GetListID(1)->GetText(), "TSE");
+  EXPECT_EQ(tick->GetDisplayText(), GetModeName(PM_TICK) + "\n2330\nTSE");
+  EXPECT_FALSE(GetModeName(PM_TICK).empty());
+  std::string key;
+  ASSERT_TRUE(tick->GetLinkKey(key));
+  EXPECT_EQ(key, "2330|TSE");
+
+  // A pane that was never shown is not ready and takes nothing.
+  EXPECT_EQ(bar->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("1101"), 0), 0);
+  EXPECT_FALSE(frame->GetPaneData(1)->GetModeData(PM_BAR)->GetSymbolID(symbol));
+  EXPECT_EQ(bar->GetDisplayText(), GetModeName(PM_BAR));
+  // Closing makes the shown pane refuse too.
+  frame->PrepareClose();
+  EXPECT_EQ(tick->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("1101"), 0), 0);
+
+  page->DestroyWindow();
+  EXPECT_EQ(stockMgr.GetNotifyWndCount(), before);
+}
+
+TEST_F(PaneFrameTest, APaneInModeSeventeenFailsItsFrame) {
+  page = std::make_unique<TestPageWnd>();
+  page->pageSet.InsertPage(-1, MakePage({{PM_TICK, PM_TRADE}}));
+  ASSERT_TRUE(page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
+  const int before = stockMgr.GetNotifyWndCount();
+  EXPECT_FALSE(page->MakeFrames());
+  EXPECT_EQ(stockMgr.GetNotifyWndCount(), before);  // the tick pane made first is gone again
+}
+
+TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRun) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CCommandPane)));
+  struct Row {
+    const char* name;
+    BOOL initDone;
+    BOOL frameRotates;
+    BOOL setRotates;
+    bool activeFrame;
+    bool posted;
+  };
+  const Row rows[] = {
+      {"active frame after start-up", TRUE, FALSE, FALSE, true, true},
+      {"before start-up", FALSE, FALSE, FALSE, true, false},
+      {"frame rotates", TRUE, TRUE, FALSE, true, false},
+      {"page set rotates", TRUE, FALSE, TRUE, true, false},
+      {"inactive frame", TRUE, FALSE, FALSE, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    SetPaneServices({[&] { return row.initDone; }, nullptr});
+    Open({{PM_NONE}, {PM_NONE}}, [&](CMultiPageData& set, CPageData& p) {
+      p.GetFrame(0)->SetRotate(row.frameRotates);
+      set.SetRotate(row.setRotates);
+    });
+    CPaneFrame* frame = page->Frame(0);
+    if (!row.activeFrame) page->ActivateFrame(page->Frame(1));
+    auto* pane = dynamic_cast<CCommandPane*>(frame->GetCurPane());
+    ASSERT_NE(pane, nullptr);
+    pane->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+    DrainPosted(frame, pane);
+    EXPECT_EQ(pane->commands, row.posted ? std::vector<UINT>{ID_PANE_MODE_WIZARD} : std::vector<UINT>{});
+    page->DestroyWindow();
+  }
+  ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+}
+
+TEST_F(PaneFrameTest, TradeBarStateOneDropsTheClipboardItemsWithoutADoubledSeparator) {
+  struct Row {
+    int state;
+    std::vector<UINT> menu;
+    std::vector<UINT> expected;
+  };
+  constexpr UINT sep = ID_MENU_SEPARATOR;
+  const Row rows[] = {
+      {1, {7000, sep, 6113, sep, 7001}, {7000, sep, 7001}},
+      {1, {6113, 6114, 6116, 6124, 7000}, {7000}},
+      {1, {7000, sep, 6113, 6114, sep, 6116, sep, 6124, sep, 7002}, {7000, sep, 7002}},
+      {0, {7000, sep, 6113, sep, 7001}, {7000, sep, 6113, sep, 7001}},
+  };
+  Open({{PM_TICK}});
+  CPaneWnd* pane = page->Frame(0)->GetCurPane();
+  for (const Row& row : rows) {
+    SetPaneServices({nullptr, [&] { return row.state; }});
+    CMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    for (UINT id : row.menu) menu.AppendMenu(id == sep ? MF_SEPARATOR : MF_STRING, id, id == sep ? "" : "item");
+    pane->OnPrepareContextMenu(&menu);
+    std::vector<UINT> left;
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i) left.push_back(menu.GetMenuItemID(i));
+    EXPECT_EQ(left, row.expected);
+  }
+}
+
+TEST_F(PaneFrameTest, TheBorderShowsTheActiveFrameAndTheLinkGroup) {
+  // A scheme whose outline colours differ, so each line tells which rule drew it.
+  ASSERT_TRUE(CColorSet::LoadFromXmlText(
+      "<Result><Colorset style='0'><color ID='0' R='1' G='0' B='0'/><color ID='1' R='2' G='0' B='0'/>"
+      "<color ID='2' R='3' G='0' B='0'/><color ID='5' R='4' G='0' B='0'/><color ID='20' R='5' G='0' B='0'/>"
+      "</Colorset></Result>"));
+  ASSERT_TRUE(main.colors.LoadScheme(0));
+  Open({{PM_TICK}, {PM_QUOTE}}, [](CMultiPageData&, CPageData& p) { p.GetFrame(1)->GetPane(0)->SetSyncID(2); });
+  CColorSet& colors = main.colors;
+  ASSERT_NE(colors.GetColor(kColorFrameActive), colors.GetColor(kColorFrameInactive));
+  ASSERT_NE(colors.GetColor(kColorFrameInner), colors.GetColor(kColorLinkGroupBase + 2));
+  struct Row {
+    int frame;
+    bool active;
+    int outer;
+    int inner;
+  };
+  const Row rows[] = {
+      {0, true, kColorFrameActive, kColorFrameInner},
+      {0, false, kColorFrameInactive, kColorFrameInner},
+      {1, true, kColorFrameActive, kColorLinkGroupBase + 2},
+      {1, false, kColorLinkGroupBase + 2, kColorLinkGroupBase + 2},
+  };
+  for (const Row& row : rows) {
+    CPaneFrame* frame = page->Frame(row.frame);
+    page->ActivateFrame(row.active ? frame : page->Frame(1 - row.frame));
+    CRect client;
+    frame->GetClientRect(&client);
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width(), client.Height()));
+    dc.SelectObject(&bitmap);
+    frame->DrawBorder(&dc);
+    EXPECT_EQ(dc.GetPixel(client.Width() / 2, 0), colors.GetColor(row.outer)) << row.frame << row.active;
+    EXPECT_EQ(dc.GetPixel(client.Width() / 2, 1), colors.GetColor(row.inner)) << row.frame << row.active;
+  }
+}
+
+TEST(PaneLinkKeyTest, SymbolAndListJoinedByABar) {
+  const CListID list(2, "TSE");
+  const CListID type5(5, "W");
+  const CListID empty(2, "");
+  struct Row {
+    std::string symbol;
+    const CListID* list;
+    BOOL drop5;
+    std::string key;
+  };
+  const Row rows[] = {
+      {"2330", &list, FALSE, "2330|TSE"}, {"2330", nullptr, FALSE, "2330"}, {"2330", &empty, FALSE, "2330"},
+      {"", &list, FALSE, ""},             {"2330", &type5, TRUE, "2330"},   {"2330", &type5, FALSE, "2330|W"},
+  };
+  for (const Row& row : rows) EXPECT_EQ(CPaneWnd::MakeLinkKey(row.symbol, row.list, row.drop5), row.key) << row.symbol;
+}
+
+TEST(PaneWndClassTest, ModeSeventeenAndBeyondHaveNoClassAndOnlyPanesRegister) {
+  for (int mode = PM_NONE; mode < PM_TRADE; ++mode) EXPECT_NE(GetPaneWndClass(mode), nullptr) << mode;
+  EXPECT_EQ(GetPaneWndClass(PM_TRADE), nullptr);
+  EXPECT_EQ(GetPaneWndClass(18), nullptr);
+  EXPECT_EQ(GetPaneWndClass(-1), nullptr);
+  EXPECT_FALSE(RegisterPaneWndClass(PM_TRADE, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  EXPECT_FALSE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CWnd)));
+  EXPECT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+}
+
+}  // namespace
