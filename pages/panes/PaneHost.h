@@ -53,6 +53,8 @@ class IPaneFrameSite {
   virtual BOOL IsFrameOnActivePage(const CPaneFrame* /*frame*/) const { return TRUE; }
   // The frame is being destroyed.
   virtual void OnPaneFrameDestroyed(CPaneFrame* /*frame*/) {}
+  // The page's split window changed (CKVSplitWnd action types: 0 resize, 1 and 3 layout and merge, 2 split).
+  virtual void OnSplitAction(int /*type*/) {}
 };
 
 // The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.

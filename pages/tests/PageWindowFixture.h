@@ -1,0 +1,170 @@
+#pragma once
+// The window fixture of the pane-frame and page-split tests: a main frame with its colour set holding a page
+// window whose page split window makes one pane frame per frame of a page, a pane class that keeps what its
+// frame routes to it, and the page builder.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "config/ColorSet.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "pages/ModeNames.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageSplitWnd.h"
+#include "platform/ui/Area.h"
+#include "platform/ui/testing/Spin.h"
+
+inline constexpr UINT kStockMgrId = 7001;
+inline constexpr int kWidth = 640;
+inline constexpr int kHeight = 400;
+inline constexpr int kColorResource = 141;
+
+// The top-level window: a main frame with its colour set, one workspace that can be made inactive, and a print
+// preview switch.
+class TestMainFrame : public CWnd, public IPaneMainFrame {
+ public:
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
+  BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
+  BOOL IsInPrintPreview() const override { return printPreview; }
+  BOOL IsBareFullScreen() const override { return bareFullScreen; }
+  CColorSet colors;
+  BOOL bareFullScreen = FALSE;
+  BOOL activeWorkspace = TRUE;
+  BOOL printPreview = FALSE;
+};
+
+// The page window: it owns a page set of one page and makes one pane frame per frame of it in a split window.
+class TestPageWnd : public CWnd, public IPaneFrameSite {
+ public:
+  CMultiPageData* GetSitePageSet() const override { return const_cast<CMultiPageData*>(&pageSet); }
+  CPageData* GetSitePageData() const override { return pageSet.GetActivePage(); }
+  int SetDocModified(int level, BOOL, BOOL) override {
+    modifiedLevels.push_back(level);
+    return 1;
+  }
+  CPaneFrame* GetActiveFrame() const override { return active; }
+  void ActivateFrame(CPaneFrame* frame) override { active = frame; }
+  void OnPaneFrameDestroyed(CPaneFrame* frame) override {
+    if (active == frame) active = nullptr;
+  }
+
+  // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
+  BOOL MakeFrames() {
+    CPageData* page = GetSitePageData();
+    if (!split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), this, 1)) return FALSE;
+    CArea area;
+    area.SetSize(kWidth, kHeight);
+    area.SetSingleArea();
+    for (int i = 1; i < page->GetPaneCount(); ++i) area.Split(i - 1, CArea::kSplitColumns2);
+    std::vector<void*> params;
+    for (int i = 0; i < page->GetPaneCount(); ++i) params.push_back(page->GetPaneArray(i));
+    if (!split.CreatePanes(area, params, {RUNTIME_CLASS(CPaneFrame)})) return FALSE;
+    for (int i = 0; i < split.GetPaneCount(); ++i) {
+      auto* frame = dynamic_cast<CPaneFrame*>(split.GetPane(i));
+      page->GetFrame(i)->SetFrameWnd(frame);
+      frame->ShowCurrentTab();
+    }
+    active = Frame(0);
+    return TRUE;
+  }
+  CPaneFrame* Frame(int i) const { return dynamic_cast<CPaneFrame*>(split.GetPane(i)); }
+
+  CMultiPageData pageSet;
+  void OnSplitAction(int type) override { actions.push_back(type); }
+  CPageSplitWnd split;
+  std::vector<int> actions;
+  CPaneFrame* active = nullptr;
+  std::vector<int> modifiedLevels;
+};
+
+// A pane that keeps the commands routed to it through its frame and its suspend calls.
+class CCommandPane : public CPaneWnd {
+  DECLARE_DYNCREATE(CCommandPane, CPaneWnd)
+  std::vector<UINT> commands;
+  std::vector<BOOL> suspends;
+  void OnSuspend(BOOL suspend) override { suspends.push_back(suspend); }
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+// A frame's panes in the given modes; tabs past the first are added to the frame's pane set.
+inline std::unique_ptr<CPageData> MakePage(const std::vector<std::vector<int>>& frames) {
+  auto page = std::make_unique<CPageData>();
+  for (const auto& modes : frames) {
+    auto first = std::make_unique<CPaneData>();
+    first->ResetAll();
+    first->SetModeNo(modes.front());
+    page->InsertFrame(std::move(first));
+    CMultiPaneDataSet* set = page->GetFrame(page->GetPaneCount() - 1);
+    for (size_t k = 1; k < modes.size(); ++k) {
+      auto pane = std::make_unique<CPaneData>();
+      pane->ResetAll();
+      pane->SetModeNo(modes[k]);
+      set->GetPanes().push_back(std::move(pane));
+    }
+    set->SetActive(0);
+  }
+  return page;
+}
+
+class PageWindowTestBase : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    LoadModeNames(kIdsModeTitleFirst);
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
+    ASSERT_TRUE(main.colors.LoadScheme(0));
+    ASSERT_TRUE(stockMgr.Create(nullptr, kStockMgrId));
+    g_pStockMgr = &stockMgr;
+    ASSERT_TRUE(main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0));
+  }
+  void TearDown() override {
+    if (page && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+    page.reset();
+    main.DestroyWindow();
+    g_pStockMgr = nullptr;
+    stockMgr.DestroyWindow();
+    SetPaneServices({});
+  }
+
+  // A page window on a page of these frames (modes of each frame's tabs), adjusted before the frames are made.
+  void Open(const std::vector<std::vector<int>>& frames,
+            const std::function<void(CMultiPageData&, CPageData&)>& adjust = nullptr) {
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage(frames));
+    if (adjust) adjust(page->pageSet, *page->pageSet.GetActivePage());
+    ASSERT_TRUE(page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
+    ASSERT_TRUE(page->MakeFrames());
+  }
+  CMultiPaneDataSet* Set(int frame) const { return page->pageSet.GetActivePage()->GetFrame(frame); }
+  void Rotate(CPaneFrame* frame) { frame->SendMessage(WM_TIMER, kRotateTimerId, 0); }
+  // Waits until a marker command posted after everything else reached the frame's current pane, so anything
+  // posted before it has arrived too.
+  void DrainPosted(CPaneFrame* frame, CCommandPane* pane) {
+    constexpr UINT kMarker = 1;
+    frame->PostMessage(WM_COMMAND, kMarker, 0);
+    ASSERT_TRUE(SpinUntil([&] { return !pane->commands.empty() && pane->commands.back() == kMarker; }));
+    pane->commands.pop_back();
+  }
+
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  std::unique_ptr<TestPageWnd> page;
+};
+
