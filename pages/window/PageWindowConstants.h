@@ -4,3 +4,12 @@
 // Colour-set entries of the background between a page's frames: in bare full screen, and otherwise.
 constexpr int kColorSplitBareBack = 2;
 constexpr int kColorSplitBack = 0;
+
+// The page tab strip: control id, its width on the left of the page window, the gap to the split window and
+// the gap's colour; the tab font size.
+constexpr unsigned kPageTabCtrlId = 9301;
+constexpr int kPageTabGap = 3;
+constexpr int kColorPageTabGap = 12;
+constexpr int kPageTabFontSize = 13;
+// The control id of each page's split window.
+constexpr unsigned kPageSplitId = 1;
