@@ -121,6 +121,7 @@ struct AcceleratorImpl {
 };
 
 bool AccelFilter::eventFilter(QObject* watched, QEvent* e) {
+  wndlayer::TakeOver(e);
   if (e->type() != QEvent::KeyPress || !owner_) return false;
   QWidget* frameWidget = owner_->frameWidget.data();
   auto* target = qobject_cast<QWidget*>(watched);

@@ -37,6 +37,7 @@ class DialogKeyFilter : public QObject {
       : dialog_(dialog), window_(window), isTemplateControl_(std::move(isTemplateControl)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    wndlayer::TakeOver(event);
     if (event->type() != QEvent::KeyPress || window_.isNull() || !watched->isWidgetType()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;

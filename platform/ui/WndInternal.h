@@ -45,7 +45,8 @@ void WakeWaiters();
 
 // Posts an event of the layer to an object of another (or this) thread. The hand-over runs through Qt's queue,
 // whose locks ThreadSanitizer cannot see (Qt is not built with it): the event is published here and taken
-// over by TakeOver before its receiver reads it, so the checker sees the order the queue gives.
+// over by TakeOver before its receiver reads it, so the checker sees the order the queue gives. Filters on the
+// whole application see every event before its receiver does: they take it over first too.
 void PostLayerEvent(QObject* receiver, QEvent* event, int priority = Qt::NormalEventPriority);
 void TakeOver(QEvent* event);
 
