@@ -50,8 +50,9 @@ class KvsTest : public ::testing::Test {
     ASSERT_TRUE(KVSRegister("VK", id));
   }
 
-  // Waits until a login without a window ended: logged in, or refused with a reason.
-  static bool WaitLoginEnded(int timeoutMs = 10000) {
+  // Waits until a login without a window ended: logged in, or refused with a reason. The bound is generous: the
+  // password check is slow by design, and a sanitized build on a busy machine is many times slower.
+  static bool WaitLoginEnded(int timeoutMs = 60000) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
       if (KVSIsLogin() || !KVSLastError().empty()) return true;
