@@ -12,6 +12,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 
 #include "platform/core/CrashHandler.h"
@@ -25,7 +26,8 @@ volatile int* volatile g_null = nullptr;
 volatile int g_zero = 0;
 volatile int g_result = 0;
 
-void WriteThroughNull() { *g_null = 1; }
+__attribute__((noinline, no_sanitize("undefined"))) void WriteThroughNull() { *g_null = 1; }
+__attribute__((noinline, no_sanitize("undefined"))) void DivideByZero() { g_result = 100 / g_zero; }
 
 constexpr const char* kFolderVariable = "VK_EXCEPTION_LOGGER_TEST_FOLDER";
 
@@ -85,9 +87,15 @@ void ReportTo(const std::string& folder) {
 class ExceptionLoggerFaultTest : public ::testing::Test {
  protected:
   void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer takes the faults (and the null writes and divisions by zero) for itself.
-    GTEST_SKIP() << "fatal signals belong to the sanitizer in this build";
+#if defined(__SANITIZE_ADDRESS__)
+    // The threadsafe style runs each fault in a fresh start of this program: there the address checker leaves
+    // the fatal signals to the program, so the handler before ours is the system's as in a plain build.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS",
+           (std::string(options ? options : "") +
+            ":handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_sigill=0:handle_abort=0")
+               .c_str(),
+           1);
 #endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
   }
@@ -134,7 +142,7 @@ TEST_F(ExceptionLoggerFaultTest, EachFatalSignalIsReportedAndStillEndsTheProcess
     const char* code;
   };
   const Case cases[] = {
-      {"divide by zero", SIGFPE, [] { g_result = 100 / g_zero; }, "Exception code: 00000008 SIGFPE"},
+      {"divide by zero", SIGFPE, [] { DivideByZero(); }, "Exception code: 00000008 SIGFPE"},
       {"trap", SIGILL, [] { __builtin_trap(); }, "Exception code: 00000004 SIGILL"},
       {"bus error", SIGBUS, [] { raise(SIGBUS); }, "Exception code: 00000007 SIGBUS"},
   };

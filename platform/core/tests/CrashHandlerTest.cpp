@@ -27,6 +27,11 @@ volatile int g_hundred = 100;
 volatile int* volatile g_null = nullptr;
 volatile int g_stopDepth = -1;
 
+// The meant faults are kept out of the undefined-behaviour checks, so a sanitized build lets them reach the
+// crash handler as the plain one does.
+__attribute__((noinline, no_sanitize("undefined"))) void WriteNull(int value) { *g_null = value; }
+__attribute__((noinline, no_sanitize("undefined"))) void DivideByZero() { g_stopDepth = g_hundred / g_zero; }
+
 int Recurse(int depth) {
   volatile char pad[1024];
   pad[0] = static_cast<char>(depth);
@@ -66,18 +71,14 @@ std::string ExpectedLog(const std::string& folder, pid_t pid) {
 }
 
 TEST(CrashHandler, WritesHeaderAndStackThenDiesOfTheSignal) {
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-  // A sanitizer takes the faults (and the null writes and divisions by zero) for itself.
-  GTEST_SKIP() << "fatal signals belong to the sanitizer in this build";
-#endif
   const std::vector<CrashCase> cases = {
-      {"null write", SIGSEGV, "SIGSEGV", [] { *g_null = 1; }},
+      {"null write", SIGSEGV, "SIGSEGV", [] { WriteNull(1); }},
       {"abort", SIGABRT, "SIGABRT", [] { std::abort(); }},
-      {"divide by zero", SIGFPE, "SIGFPE", [] { g_stopDepth = g_hundred / g_zero; }},
+      {"divide by zero", SIGFPE, "SIGFPE", [] { DivideByZero(); }},
       {"trap", SIGILL, "SIGILL", [] { __builtin_trap(); }},
       {"bus error", SIGBUS, "SIGBUS", [] { raise(SIGBUS); }},
       {"stack overflow", SIGSEGV, "SIGSEGV", [] { Recurse(0); }},
-      {"crash on another thread", SIGSEGV, "SIGSEGV", [] { std::thread([] { *g_null = 2; }).join(); }},
+      {"crash on another thread", SIGSEGV, "SIGSEGV", [] { std::thread([] { WriteNull(2); }).join(); }},
   };
   const std::string exeName = std::filesystem::path(GetModuleFileName(nullptr)).filename().string();
   for (const auto& c : cases) {

@@ -2,6 +2,8 @@
 // process: in proportion to the answer, whatever the shape of its rows.
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -19,6 +21,28 @@
 #include "plugins/tradeservice/tests/LargeAnswers.h"
 
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// Under the address checker the resident size holds its red zones, shadow and quarantine of freed blocks: the
+// peak is then counted from the program's own allocations, as the checker's hooks report them.
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                              void (*free_hook)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* ptr);
+}
+std::atomic<long long> g_live{0};
+std::atomic<long long> g_peakLive{0};
+void OnMalloc(const volatile void*, size_t size) {
+  const long long live = g_live += static_cast<long long>(size);
+  long long peak = g_peakLive.load();
+  while (live > peak && !g_peakLive.compare_exchange_weak(peak, live)) {
+  }
+}
+void OnFree(const volatile void* ptr) {
+  g_live -= static_cast<long long>(__sanitizer_get_allocated_size(ptr));
+}
+long long PeakBytesSince(long long startLive) { return g_peakLive.load() - startLive; }
+#endif
 
 struct Peak {
   int outcome = -1;
@@ -46,6 +70,10 @@ Peak MeasureInChild(size_t bytes, const std::function<std::string(int)>& row) {
     }
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_install_malloc_and_free_hooks(OnMalloc, OnFree);
+    const long long startLive = g_peakLive = g_live.load();
+#endif
     Peak peak;
     {
       Request request;
@@ -56,7 +84,11 @@ Peak MeasureInChild(size_t bytes, const std::function<std::string(int)>& row) {
       std::string doc = fmt.WriteBig5();
       rusage after{};
       getrusage(RUSAGE_SELF, &after);
+#if defined(__SANITIZE_ADDRESS__)
+      peak.ratio = static_cast<double>(PeakBytesSince(startLive)) / static_cast<double>(item.answer.size());
+#else
       peak.ratio = static_cast<double>(after.ru_maxrss - before.ru_maxrss) * 1024 / static_cast<double>(item.answer.size());
+#endif
     }
     ssize_t written = write(pipeEnds[1], &peak, sizeof peak);
     _exit(written == sizeof peak ? 0 : 1);
@@ -75,10 +107,6 @@ Peak MeasureInChild(size_t bytes, const std::function<std::string(int)>& row) {
 }  // namespace
 
 TEST(AnswerMemoryTest, PeakMemoryIsInProportionToTheAnswer) {
-#if defined(__SANITIZE_ADDRESS__)
-  // The address checker's red zones and its quarantine of freed blocks make the peak say nothing of the parser.
-  GTEST_SKIP() << "memory peaks are not the program's own under the address checker";
-#endif
   const size_t kAnswer = 16u * 1024 * 1024;
   const size_t kEmptyRows = 4u * 1024 * 1024;
   const auto empty = [](int) { return std::string("<Row/>"); };
