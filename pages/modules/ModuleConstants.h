@@ -24,3 +24,15 @@ constexpr int kModuleSymbolEntryFirstPlainWorkspace = 2;
 constexpr int kModuleKeyBoardTypeFunctionKeys = 1;
 // The key that leaves auto-play running.
 constexpr UINT kModuleKeyKeepsAutoPlay = 0x75;  // F6
+
+// The keyboard map of kind 1: the typed texts "*21" to "*34" give 0 to 13 and "*36" gives 15; "*34" is refused
+// while the order-return class is one of the two without order returns.
+constexpr int kKeyMapKindPage = 1;
+constexpr char kKeyMapPrefix = '*';
+constexpr int kKeyMapFirstCode = 21;
+constexpr int kKeyMapLastRunCode = 34;
+constexpr int kKeyMapExtraCode = 36;
+constexpr int kKeyMapExtraValue = 15;
+constexpr int kKeyMapOrderReturnCode = 34;
+constexpr int kOrderReturnClassNone = 0;
+constexpr int kOrderReturnClassNoMatch = 4;

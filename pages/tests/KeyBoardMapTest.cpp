@@ -1,0 +1,57 @@
+// The page window's keyboard map: mode keys "*21" to "*34" and "*36", with "*34" only for users with order
+// returns.
+#include "pages/modules/KeyBoardMap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class KeyBoardMapTest : public ::testing::Test {
+ protected:
+  void TearDown() override { CKeyBoardMap::SetOrderReturnClassSource(nullptr); }
+};
+
+TEST_F(KeyBoardMapTest, KindOneMapsModeKeys) {
+  struct Row {
+    std::string text;
+    int orderReturnClass;
+    bool hit;
+    int number;
+  };
+  const Row rows[] = {
+      {"*21", 1, true, 0},   {"*22", 1, true, 1},   {"*30", 0, true, 9},   {"*33", 4, true, 12},
+      {"*34", 1, true, 13},  {"*34", 2, true, 13},  {"*34", 0, false, 0},  {"*34", 4, false, 0},
+      {"*36", 0, true, 15},  {"*35", 1, false, 0},  {"*20", 1, false, 0},  {"*37", 1, false, 0},
+      {"21", 1, false, 0},   {"*021", 1, false, 0}, {"*21 ", 1, false, 0}, {"", 1, false, 0},
+  };
+  for (int keyboardType : {0, 1}) {
+    CKeyBoardMap map;
+    ASSERT_TRUE(map.LoadKeyMap(1, keyboardType));
+    for (const Row& row : rows) {
+      CKeyBoardMap::SetOrderReturnClassSource([&row] { return row.orderReturnClass; });
+      int number = -1;
+      EXPECT_EQ(map.Lookup(row.text, number) != FALSE, row.hit) << row.text << " class " << row.orderReturnClass;
+      EXPECT_EQ(number, row.hit ? row.number : -1) << row.text;
+    }
+  }
+}
+
+TEST_F(KeyBoardMapTest, WithoutAnOrderReturnSourceStarThirtyFourIsRefused) {
+  CKeyBoardMap map;
+  ASSERT_TRUE(map.LoadKeyMap(1, 0));
+  int number = -1;
+  EXPECT_FALSE(map.Lookup("*34", number));
+  EXPECT_TRUE(map.Lookup("*33", number));
+  EXPECT_EQ(number, 12);
+}
+
+TEST_F(KeyBoardMapTest, AnotherKindHasNoMap) {
+  CKeyBoardMap map;
+  EXPECT_FALSE(map.LoadKeyMap(2, 1));
+  int number = -1;
+  EXPECT_FALSE(map.Lookup("*21", number));
+}
+
+}  // namespace
