@@ -30,6 +30,16 @@ std::unique_ptr<CPageData> MakeColumnsPage(const std::vector<std::vector<int>>& 
 }
 
 class PageViewWndTest : public PageWindowTestBase {
+ public:
+  // A page window over a document, created in the main frame; null when it could not be made.
+  CPageViewWnd* OpenPageView(CkvDoc& document) {
+    auto* wnd = new CPageViewWnd;
+    if (!wnd->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth + 28, kHeight), &main, 1,
+                     &document))
+      return nullptr;
+    return wnd;
+  }
+
  protected:
   // A document of two pages (two frames, the first with two tabs; one frame) in a page window.
   void OpenView(BOOL showTab) {
@@ -38,18 +48,22 @@ class PageViewWndTest : public PageWindowTestBase {
     set.InsertPage(-1, MakeColumnsPage({{PM_NEWS}}, "B"));
     set.SetShowTab(showTab);
     doc.ReplacePageSet(set);
-    view = std::make_unique<CPageViewWnd>();
-    ASSERT_TRUE(view->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth + 28, kHeight), &main,
-                             1, &doc));
+    view = OpenPageView(doc);
+    ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->BuildPages());
   }
   void TearDown() override {
-    view.reset();
+    CloseView();
     PageWindowTestBase::TearDown();
+  }
+  // The page window deletes itself once its window is gone.
+  void CloseView() {
+    if (view != nullptr) view->DestroyWindow();
+    view = nullptr;
   }
 
   CkvDoc doc;
-  std::unique_ptr<CPageViewWnd> view;
+  CPageViewWnd* view = nullptr;
 };
 
 TEST_F(PageViewWndTest, TheSecondPageIsBuiltOnceAndHiddenPagesReleaseTheirPanes) {
@@ -95,7 +109,7 @@ TEST_F(PageViewWndTest, PageTabsTakeTwentyFivePixelsAndAGapUnlessHiddenOrBareFul
     EXPECT_EQ(view->GetTabStripRect().Width(), row.stripWidth) << row.showTab << row.bare;
     EXPECT_EQ(view->GetSplitRect().left, row.splitLeft) << row.showTab << row.bare;
     EXPECT_EQ(view->GetTabCtrl()->IsWindowVisible() != FALSE, row.stripWidth > 0);
-    view.reset();
+    CloseView();
   }
 }
 

@@ -17,6 +17,7 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -31,9 +32,10 @@ inline constexpr int kHeight = 400;
 inline constexpr int kColorResource = 141;
 
 // The top-level window: a main frame with its colour set, one workspace that can be made inactive, and a print
-// preview switch.
-class TestMainFrame : public CWnd, public IPaneMainFrame {
+// preview switch; it keeps the commands posted to it.
+class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFrame {
  public:
+  int GetCurWorkspace() const override { return 0; }
   CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
   BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
   BOOL IsInPrintPreview() const override { return printPreview; }
@@ -42,6 +44,13 @@ class TestMainFrame : public CWnd, public IPaneMainFrame {
   BOOL bareFullScreen = FALSE;
   BOOL activeWorkspace = TRUE;
   BOOL printPreview = FALSE;
+  std::vector<UINT> commands;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
 };
 
 // The page window: it owns a page set of one page and makes one pane frame per frame of it in a split window.

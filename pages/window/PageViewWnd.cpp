@@ -1,7 +1,14 @@
 #include "pages/window/PageViewWnd.h"
 
+#include <utility>
+
 #include "config/ColorSet.h"
+#include "config/SysParam.h"
+#include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
+#include "pages/model/ModeData.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
@@ -9,12 +16,14 @@
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Area.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/TabStrip.h"
 
 namespace {
@@ -23,9 +32,9 @@ constexpr int kFontWeightNormal = 400;
 
 CPageViewWnd::CPageViewWnd() : m_tabCtrl(std::make_unique<CMultiDocTabCtrl>(CMultiDocTabCtrl::kVertical)) {}
 
-CPageViewWnd::~CPageViewWnd() {
-  if (GetSafeHwnd() != nullptr) DestroyWindow();
-}
+// A page window deletes itself once destroyed; deleted while its window lives (a failed creation, a test), it
+// takes its child windows down here, while its own members are still whole.
+CPageViewWnd::~CPageViewWnd() { ReleaseWindows(); }
 
 // ---- Access ------------------------------------------------------------------------------------------------
 
@@ -54,6 +63,21 @@ int CPageViewWnd::GetPaneFrameIndex(const CWnd* frame) const {
 
 CPaneWnd* CPageViewWnd::GetActivePane() const { return m_activeFrame != nullptr ? m_activeFrame->GetCurPane() : nullptr; }
 
+BOOL CPageViewWnd::IsSplitterTracking() const {
+  CPageSplitWnd* split = GetActiveSplit();
+  return split != nullptr && split->IsTracking();
+}
+
+BOOL CPageViewWnd::IsZoomed() const {
+  CPageSplitWnd* split = GetActiveSplit();
+  return split != nullptr && split->IsZoomed();
+}
+
+BOOL CPageViewWnd::CanZoom() const {
+  CPageData* page = GetActivePageData();
+  return page != nullptr && !page->IsWarrantPage() && !IsZoomed() && GetPaneFrameCount() > 1;
+}
+
 CRect CPageViewWnd::GetSplitRect() const {
   CRect client;
   GetClientRect(&client);
@@ -74,28 +98,94 @@ void CPageViewWnd::ActivateFrame(CPaneFrame* frame) {
   if (index >= 0) SetActiveFrame(index, FALSE);
 }
 
-BOOL CPageViewWnd::HasZoomedFrame() const {
-  CPageSplitWnd* split = GetActiveSplit();
-  return split != nullptr && split->IsZoomed();
-}
-
 BOOL CPageViewWnd::IsFrameOnActivePage(const CPaneFrame* frame) const { return GetPaneFrameIndex(frame) >= 0; }
 
-void CPageViewWnd::OnPaneFrameDestroyed(CPaneFrame* frame) {
-  if (frame != m_activeFrame) return;
+CRect CPageViewWnd::FrameRectInView(const CWnd* frame) const {
   CRect rect;
   frame->GetWindowRect(&rect);
   CRect mine;
   GetWindowRect(&mine);
   rect.OffsetRect(-mine.left, -mine.top);
-  m_savedFrameRect = rect;
+  return rect;
+}
+
+void CPageViewWnd::OnPaneFrameDestroyed(CPaneFrame* frame) {
+  if (frame != m_activeFrame) return;
+  m_savedFrameRect = FrameRectInView(frame);
   m_activeFrame = nullptr;
 }
 
 void CPageViewWnd::OnSplitAction(int type) {
-  if (HasZoomedFrame()) return;
+  if (IsZoomed()) return;
+  CPageSplitWnd* split = GetActiveSplit();
+  if (type == CKVSplitWnd::kActionLayout || type == CKVSplitWnd::kActionMerge) {
+    PurgeMergedPaneSets();
+    if (m_activeFrame == nullptr) {
+      for (int i = 0; i < GetPaneFrameCount(); ++i) {
+        CPaneFrame* frame = GetPaneFrame(i);
+        CRect common;
+        if (common.IntersectRect(FrameRectInView(frame), m_savedFrameRect)) {
+          SetActiveFrame(i, FALSE);
+          m_savedFrameRect = CRect();
+          frame->RecalcLayout();
+          break;
+        }
+      }
+    }
+    ClearLonelySyncIDs();
+  }
   SaveLayoutToPage();
+  if (type == CKVSplitWnd::kActionSplit && split != nullptr) {
+    // The new frame is the one that lies inside the frame that was split.
+    CPageData* page = GetActivePageData();
+    const int pageActive = page != nullptr ? page->GetActive() : -1;
+    BOOL found = FALSE;
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+      CPaneFrame* frame = GetPaneFrame(i);
+      frame->RecalcLayout();
+      if (found || i == pageActive) continue;
+      const CRect rect = FrameRectInView(frame);
+      CRect inside;
+      if (inside.IntersectRect(rect, m_savedFrameRect) && inside == rect) {
+        SetActiveFrame(i, FALSE);
+        found = TRUE;
+      }
+    }
+  }
   if (type != CKVSplitWnd::kActionResize) SetDocModified(2, TRUE, FALSE);
+}
+
+BOOL CPageViewWnd::PurgeMergedPaneSets() {
+  CPageData* page = GetActivePageData();
+  CPageSplitWnd* split = GetActiveSplit();
+  if (page == nullptr || split == nullptr || GetPaneFrameCount() == page->GetPaneCount()) return FALSE;
+  BOOL removed = FALSE;
+  for (int j = kMaxFramesPerPage - 1; j >= 0; --j) {
+    CPaneData* data = page->GetActivePaneData(j);
+    if (data == nullptr) continue;
+    BOOL shown = FALSE;
+    for (int i = 0; i < GetPaneFrameCount() && !shown; ++i) shown = GetPaneFrame(i)->GetCurPaneData() == data;
+    if (shown) continue;
+    page->RemoveFrame(j);
+    removed = TRUE;
+  }
+  if (removed) split->ClearUndo();
+  return removed;
+}
+
+void CPageViewWnd::ClearLonelySyncIDs() {
+  CPageData* page = GetActivePageData();
+  if (page == nullptr) return;
+  std::vector<int> before;
+  for (int i = 0; i < GetPaneFrameCount(); ++i) {
+    CPaneData* data = GetPaneFrame(i)->GetCurPaneData();
+    before.push_back(data != nullptr ? data->GetSyncID() : kNoLinkGroup);
+  }
+  page->DissolveSingleLinks();
+  for (int i = 0; i < GetPaneFrameCount(); ++i) {
+    CPaneData* data = GetPaneFrame(i)->GetCurPaneData();
+    if (data != nullptr && data->GetSyncID() != before[static_cast<size_t>(i)]) GetPaneFrame(i)->Invalidate();
+  }
 }
 
 // ---- Frames ------------------------------------------------------------------------------------------------
@@ -106,6 +196,7 @@ BOOL CPageViewWnd::SetActiveFrame(int index, BOOL quiet) {
   CPaneFrame* previous = m_activeFrame;
   m_activeFrame = frame;
   if (!quiet) {
+    // A user pane (an HTML page) keeps the focus where the page put it.
     CPaneData* data = frame->GetCurPaneData();
     if (data == nullptr || data->GetModeNo() != PM_USER) frame->SetFocus();
   }
@@ -117,11 +208,33 @@ BOOL CPageViewWnd::SetActiveFrame(int index, BOOL quiet) {
   return TRUE;
 }
 
+BOOL CPageViewWnd::ActivateFrameOfPane(CWnd* pane) {
+  auto* paneWnd = dynamic_cast<CPaneWnd*>(pane);
+  CPaneFrame* frame = paneWnd != nullptr ? paneWnd->GetPaneFrame() : nullptr;
+  if (frame != nullptr && frame == m_activeFrame) return TRUE;
+  if (frame == nullptr || GetActivePageData() == nullptr) return FALSE;
+  SetActiveFrame(GetPaneFrameIndex(frame), FALSE);
+  return TRUE;
+}
+
+void CPageViewWnd::CycleActiveFrame(BOOL forward) {
+  const int count = GetPaneFrameCount();
+  if (m_activeFrame == nullptr || GetActivePageData() == nullptr || count == 0) return;
+  const int index = GetPaneFrameIndex(m_activeFrame);
+  SetActiveFrame(forward ? (index + 1) % count : (index + count - 1) % count, FALSE);
+}
+
+void CPageViewWnd::SaveActiveFrameRect() {
+  if (m_activeFrame != nullptr) m_savedFrameRect = FrameRectInView(m_activeFrame);
+}
+
 // ---- Creation ----------------------------------------------------------------------------------------------
 
 int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   m_doc = static_cast<CkvDoc*>(createStruct->lpCreateParams);
+  if (m_doc == nullptr) m_doc = GetDocument();
+  if (m_doc == nullptr) return -1;
   if (!m_tabCtrl->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), this, kPageTabCtrlId)) return -1;
   m_tabFont = std::make_unique<CFont>();
   m_tabFont->CreateFont(-kPageTabFontSize, 0, 0, 0, kFontWeightNormal, 0, 0, 0, 0, 0, 0, 0, 0, std::string());
@@ -144,7 +257,18 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_tabCtrl->RecalcLayout();
   m_tabCtrl->SetCurSel(set->GetActive());
   ApplyTabColors();
+  m_keyMap = std::make_unique<CKeyBoardMap>();
+  m_keyMap->LoadKeyMap(kKeyMapKindPage, g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0);
   return 0;
+}
+
+void CPageViewWnd::InitialUpdate() {
+  CChildViewWnd::InitialUpdate();
+  if (!BuildPages()) return;
+  CMultiPageData* set = GetMultiPageData();
+  if (set == nullptr) return;
+  if (set->GetRotate()) SetTimer(kPageRotateTimerId, static_cast<UINT>(set->GetRotateTimer()) * kPageMsPerSecond);
+  SetDocModified(0, TRUE, FALSE);
 }
 
 void CPageViewWnd::ApplyTabColors() {
@@ -156,13 +280,17 @@ void CPageViewWnd::ApplyTabColors() {
   m_tabCtrl->SetSysColorStyle(colors->GetActiveStyle());
 }
 
-void CPageViewWnd::OnDestroy() {
-  if (m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->DestroyWindow();
+void CPageViewWnd::ReleaseWindows() {
+  if (m_tabCtrl && m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->DestroyWindow();
   m_activeFrame = nullptr;
   for (auto& split : m_splits)
     if (split->GetSafeHwnd() != nullptr) split->DestroyWindow();
   m_splits.clear();
-  CWnd::OnDestroy();
+}
+
+void CPageViewWnd::OnDestroy() {
+  ReleaseWindows();
+  CChildViewWnd::OnDestroy();
 }
 
 // ---- Pages -------------------------------------------------------------------------------------------------
@@ -221,7 +349,34 @@ BOOL CPageViewWnd::BuildPages() {
   RecalcLayout();
   for (CPaneWnd* pane : fresh) pane->InitialUpdate();
   if (m_activeFrame != nullptr) m_activeFrame->SetActive(TRUE);
+  ApplyPageZoom();
   return TRUE;
+}
+
+BOOL CPageViewWnd::BuildPage(int index) {
+  CMultiPageData* set = GetMultiPageData();
+  if (set == nullptr || GetPageWindowCount() != set->GetPageCount() || GetSplit(index) == nullptr) return FALSE;
+  if (!CreateFrames(index)) return FALSE;
+  if (m_activeFrame != nullptr) m_activeFrame->SetActive(FALSE);
+  if (CPageSplitWnd* old = GetActiveSplit(); old != nullptr && index != m_activePage) old->ShowWindow(SW_HIDE);
+  m_activePage = index;
+  set->SetActive(index);
+  std::vector<CPaneWnd*> fresh;
+  ShowFrames(fresh);
+  for (CPaneWnd* pane : fresh) pane->InitialUpdate();
+  m_activeFrame = GetPaneFrame(GetActivePageData()->GetActive());
+  if (m_activeFrame != nullptr) {
+    m_activeFrame->SetActive(TRUE);
+    m_activeFrame->SetFocus();
+  }
+  RecalcLayout();
+  ApplyPageZoom();
+  return TRUE;
+}
+
+void CPageViewWnd::ApplyPageZoom() {
+  CPageData* page = GetActivePageData();
+  if (page != nullptr && page->GetZoom() != 0 && CanZoom()) ZoomActiveFrame(TRUE);
 }
 
 void CPageViewWnd::SwitchPage(int from, int to) {
@@ -247,6 +402,7 @@ void CPageViewWnd::SwitchPage(int from, int to) {
   for (CPaneWnd* pane : fresh) pane->InitialUpdate();
   SetPageActive(TRUE);
   if (m_activeFrame != nullptr) m_activeFrame->SetActive(TRUE);
+  ApplyPageZoom();
 }
 
 void CPageViewWnd::SetPageActive(BOOL active) {
@@ -259,6 +415,156 @@ void CPageViewWnd::SetPageActive(BOOL active) {
 
 void CPageViewWnd::SetFrameRotation(BOOL on) {
   for (int j = 0; j < GetPaneFrameCount(); ++j) GetPaneFrame(j)->SetRotation(on);
+}
+
+void CPageViewWnd::NotifyViewVisible(BOOL visible) {
+  for (int j = 0; j < GetPaneFrameCount(); ++j) {
+    CPaneWnd* pane = GetPaneFrame(j)->GetCurPane();
+    if (pane != nullptr && pane->IsReady()) pane->OnViewVisible(visible);
+  }
+}
+
+void CPageViewWnd::ClearLayoutUndo() {
+  if (CPageSplitWnd* split = GetActiveSplit()) split->ClearUndo();
+}
+
+// ---- Zoom --------------------------------------------------------------------------------------------------
+
+BOOL CPageViewWnd::ZoomActiveFrame(BOOL on) {
+  CPageData* page = GetActivePageData();
+  CPageSplitWnd* split = GetActiveSplit();
+  if (page == nullptr || split == nullptr) return FALSE;
+  if (on && CanZoom() && m_activeFrame != nullptr) {
+    page->SetZoom(1);
+    split->ZoomFrame(m_activeFrame, TRUE);
+    m_activeFrame->SetZoomButtonState(TRUE);
+    SetDocModified(1, TRUE, FALSE);
+    return TRUE;
+  }
+  if (!on && split->IsZoomed()) {
+    page->SetZoom(0);
+    split->ZoomFrame(nullptr, FALSE);
+    if (m_activeFrame != nullptr) m_activeFrame->SetZoomButtonState(FALSE);
+    SetDocModified(1, TRUE, FALSE);
+    split->MoveWindow(GetSplitRect());
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CPageViewWnd::ToggleZoom() {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  if (main != nullptr && main->IsInPrintPreview()) return;
+  if (IsZoomed())
+    ZoomActiveFrame(FALSE);
+  else if (CanZoom())
+    ZoomActiveFrame(TRUE);
+  if (m_activeFrame != nullptr) m_activeFrame->SetZoomButtonState(IsZoomed());
+  // The child frame's caption names the zoomed pane's mode while a frame is zoomed.
+  if (m_doc != nullptr && m_doc->GetMDIFrame() != nullptr) m_doc->GetMDIFrame()->UpdateFrameTitles(m_doc);
+}
+
+// ---- Commands ----------------------------------------------------------------------------------------------
+
+BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
+  CWnd* frame = GetMainFrameWnd();
+  return frame != nullptr && frame->PostMessage(WM_COMMAND, command, 0);
+}
+
+BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  CMultiPageData* set = GetMultiPageData();
+  const BOOL unlocked = set != nullptr && !set->GetLock();
+  switch (cmdUI.m_nID) {
+    case kCmdPageZoom:
+      cmdUI.Enable(IsZoomed() || CanZoom());
+      cmdUI.SetCheck(IsZoomed() ? 1 : 0);
+      return TRUE;
+    case kCmdPageZoomState:
+      cmdUI.Enable(IsZoomed());
+      return TRUE;
+    case kCmdPageAlwaysOn:
+      cmdUI.Enable(TRUE);
+      return TRUE;
+    case kCmdPageUndoDrag: {
+      CPageSplitWnd* split = GetActiveSplit();
+      cmdUI.Enable(unlocked && !IsZoomed() && split != nullptr && split->CanUndo());
+      return TRUE;
+    }
+    case kCmdPageLock:
+      cmdUI.Enable(set != nullptr && !set->GetSystem());
+      cmdUI.SetCheck(set != nullptr && set->GetLock() ? 1 : 0);
+      return TRUE;
+    case kCmdPageLockState:
+      cmdUI.Enable(set != nullptr && (set->GetLock() || set->GetSystem()));
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+// The page window's own commands run here; every other command goes to the active frame, which hands it to
+// its current pane. (The layer's WM_COMMAND answer does not tell whether a window took a command, so the
+// frame cannot be asked first and passed over.)
+BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  CMultiPageData* set = GetMultiPageData();
+  switch (id) {
+    case kCmdPageZoom:
+      ToggleZoom();
+      return TRUE;
+    case kCmdPageUndoDrag: {
+      CPageSplitWnd* split = GetActiveSplit();
+      if (set != nullptr && !set->GetLock() && !IsZoomed() && split != nullptr) split->Undo();
+      return TRUE;
+    }
+    case kCmdPageLock:
+      if (set != nullptr && !set->GetSystem()) {
+        SetDocModified(2, TRUE, FALSE);
+        set->SetLock(!set->GetLock());
+      }
+      return TRUE;
+    default:
+      break;
+  }
+  if (m_activeFrame == nullptr) return FALSE;
+  m_activeFrame->SendMessage(WM_COMMAND, wParam, lParam);
+  return TRUE;
+}
+
+// ---- CChildViewWnd -----------------------------------------------------------------------------------------
+
+BOOL CPageViewWnd::NotifyPanes(int value) {
+  for (int j = 0; j < GetPaneFrameCount(); ++j)
+    if (CPaneWnd* pane = GetPaneFrame(j)->GetCurPane()) pane->OnPageNotify(value);
+  return TRUE;
+}
+
+void CPageViewWnd::OnViewShow(BOOL shown) {
+  for (int j = 0; j < GetPaneFrameCount(); ++j)
+    if (CPaneWnd* pane = GetPaneFrame(j)->GetCurPane()) pane->OnViewShow(shown);
+}
+
+// The active pane's answer to a text query; TRUE when it gave a text.
+BOOL CPageViewWnd::AskActivePane(std::string& out, BOOL (CPaneWnd::*query)(std::string&)) const {
+  out.clear();
+  CPaneWnd* pane = GetActivePane();
+  if (pane == nullptr) return FALSE;
+  (pane->*query)(out);
+  return !out.empty();
+}
+
+BOOL CPageViewWnd::GetSymbol(std::string& out) { return AskActivePane(out, &CPaneWnd::GetSymbol); }
+
+BOOL CPageViewWnd::GetListIDString(std::string& out) { return AskActivePane(out, &CPaneWnd::GetListIDString); }
+
+BOOL CPageViewWnd::PrepareClose() {
+  for (int j = 0; j < GetPaneFrameCount(); ++j) GetPaneFrame(j)->PrepareClose();
+  return TRUE;
+}
+
+BOOL CPageViewWnd::ExecPaneCommand(int command) {
+  CPaneWnd* pane = GetActivePane();
+  return pane != nullptr && pane->ExecCommand(command);
 }
 
 void CPageViewWnd::RecalcLayout() {
@@ -320,10 +626,25 @@ void CPageViewWnd::OnSetFocus(CWnd* /*oldWnd*/) {
   if (m_activeFrame != nullptr) m_activeFrame->SetFocus();
 }
 
+void CPageViewWnd::OnColorsChanged() {
+  CPageSplitWnd* split = GetActiveSplit();
+  if (split == nullptr) return;
+  split->Invalidate();
+  Invalidate();
+  for (int j = 0; j < GetPaneFrameCount(); ++j) GetPaneFrame(j)->ApplyTabColors();
+  ApplyTabColors();
+  InvalidateRect(nullptr, FALSE);
+}
+
 LRESULT CPageViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAGE_TAB_CHANGED) {
-    SwitchPage(static_cast<int>(lParam), static_cast<int>(wParam));
-    return 0;
+  switch (message) {
+    case WM_PAGE_TAB_CHANGED:
+      SwitchPage(static_cast<int>(lParam), static_cast<int>(wParam));
+      return 0;
+    case WM_PANE_COLORS_CHANGED:
+      OnColorsChanged();
+      return 0;
+    default:
+      return CChildViewWnd::WindowProc(message, wParam, lParam);
   }
-  return CWnd::WindowProc(message, wParam, lParam);
 }

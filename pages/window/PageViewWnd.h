@@ -1,32 +1,39 @@
 #pragma once
-// CPageViewWnd: the window of a page document. It shows the pages of the document's page set as vertical tabs,
-// holds one split window per page whose pane frames show the page's frames, builds a page's frames the first
-// time the page is shown, keeps the active page and the active frame, and writes the frames' geometry back
-// into the page whenever the split changes. The document is the window's creation parameter.
+// CPageViewWnd: the module window of a page document. It shows the pages of the document's page set as
+// vertical tabs, holds one split window per page whose pane frames show the page's frames, builds a page's
+// frames the first time the page is shown, keeps the active page and the active frame, zooms a frame over its
+// page, and writes the frames' geometry back into the page whenever the split changes. The document is the
+// window's creation parameter.
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
-#include "platform/ui/Wnd.h"
 
+class CCmdUI;
 class CDC;
+class CDialog;
 class CFont;
+class CKeyBoardMap;
 class CkvDoc;
 class CMultiDocTabCtrl;
+class CPageRuleMgr;
 class CPageSplitWnd;
 class CPaneWnd;
 
-class CPageViewWnd : public CWnd, public IPaneFrameSite {
-  DECLARE_DYNCREATE(CPageViewWnd, CWnd)
+class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
+  DECLARE_DYNCREATE(CPageViewWnd, CChildViewWnd)
   CPageViewWnd();
   ~CPageViewWnd() override;
 
   // ---- Access ----------------------------------------------------------------------------------------------
-  CkvDoc* GetDocument() const { return m_doc; }
+  CkvDoc* GetPageDocument() const { return m_doc; }
   CMultiPageData* GetMultiPageData() const;
   CPageData* GetActivePageData() const;
   int GetActivePageIndex() const { return m_activePage; }
+  void SetActivePageIndex(int index) { m_activePage = index; }
   int GetPageWindowCount() const { return static_cast<int>(m_splits.size()); }
   CPageSplitWnd* GetSplit(int page) const;
   CPageSplitWnd* GetActiveSplit() const { return GetSplit(m_activePage); }
@@ -37,28 +44,75 @@ class CPageViewWnd : public CWnd, public IPaneFrameSite {
   CPaneFrame* GetActivePaneFrame() const { return m_activeFrame; }
   CPaneWnd* GetActivePane() const;
   CMultiDocTabCtrl* GetTabCtrl() const { return m_tabCtrl.get(); }
+  CKeyBoardMap* GetKeyBoardMap() const { return m_keyMap.get(); }
+  // The page rules of the document's pages (null until the rule manager is handed over).
+  const std::shared_ptr<CPageRuleMgr>& GetPageRules() const { return m_pageRules; }
+  void SetPageRules(std::shared_ptr<CPageRuleMgr> rules) { m_pageRules = std::move(rules); }
+  // Whether a bar of the active split window is being dragged, and whether a frame of it is zoomed.
+  BOOL IsSplitterTracking() const;
+  BOOL IsZoomed() const;
+  // A page that is not a warrant page, of more than one frame, with nothing zoomed.
+  BOOL CanZoom() const;
   // The vertical strip of page tabs (empty when they are hidden) and the rectangle of the split windows.
   CRect GetTabStripRect() const { return m_tabRect; }
   CRect GetSplitRect() const;
+  // The initial update applies the document's parameter text while this is set (from construction on).
+  BOOL GetApplyParam() const { return m_applyParam; }
+  void SetApplyParam(BOOL apply) { m_applyParam = apply; }
+  BOOL IsLinkDialogRunning() const { return m_linkDialogFlag != 0; }
 
   // ---- Frames ----------------------------------------------------------------------------------------------
   // Makes frame index of the active page active; FALSE when it already is or no frame has that index.
   // Unless quiet the document is marked modified (level 1) and the frames repaint their borders.
   BOOL SetActiveFrame(int index, BOOL quiet);
+  // Activates the frame of a pane; TRUE when it already was active.
+  BOOL ActivateFrameOfPane(CWnd* pane);
+  // Moves the activation to the next (wrapping to the first) or the previous frame.
+  void CycleActiveFrame(BOOL forward);
+  // Keeps the active frame's rectangle before a split: the new frame inside it becomes active after.
+  void SaveActiveFrameRect();
 
   // ---- Pages -----------------------------------------------------------------------------------------------
   // Builds the active page once after creation; FALSE when the split windows do not match the page set.
   BOOL BuildPages();
+  // Builds a page added to the set (its split window already made) and shows it.
+  BOOL BuildPage(int index);
   // Hides page from, shows page to (building its frames the first time) and makes it active.
   void SwitchPage(int from, int to);
   // The current pane of every frame of the active page re-binds (TRUE) or releases (FALSE) its data.
   void SetPageActive(BOOL active);
   void SetFrameRotation(BOOL on);
+  // The ready current panes hear that their view became visible or hidden.
+  void NotifyViewVisible(BOOL visible);
+  void ClearLayoutUndo();
   void RecalcLayout();
   // Writes every frame's rectangle into its panes' data, puts the page's pane sets in frame order linked to
   // their frames and stores the page size and the active frame; returns the active frame's index.
   int SaveLayoutToPage();
+  // Removes the pane sets of frames merged away; TRUE when one was removed (the drag undo is then cleared).
+  BOOL PurgeMergedPaneSets();
+  // A link group held by one frame only is dissolved; those frames repaint.
+  void ClearLonelySyncIDs();
   void DrawTabGap(CDC* dc);
+
+  // ---- Zoom ------------------------------------------------------------------------------------------------
+  BOOL ZoomActiveFrame(BOOL on);
+  void ToggleZoom();
+
+  // ---- Commands --------------------------------------------------------------------------------------------
+  // Posts WM_COMMAND with the value to the main frame; FALSE without one.
+  BOOL PostFrameCommand(WPARAM command);
+  // The state of a command item the page window gives; FALSE when the item is not the page window's.
+  BOOL UpdateCommand(CCmdUI& cmdUI);
+
+  // ---- CChildViewWnd ---------------------------------------------------------------------------------------
+  void InitialUpdate() override;
+  BOOL NotifyPanes(int value) override;
+  void OnViewShow(BOOL shown) override;
+  BOOL GetSymbol(std::string& out) override;
+  BOOL GetListIDString(std::string& out) override;
+  BOOL PrepareClose() override;
+  BOOL ExecPaneCommand(int command) override;
 
   // ---- IPaneFrameSite --------------------------------------------------------------------------------------
   CMultiPageData* GetSitePageSet() const override { return GetMultiPageData(); }
@@ -66,7 +120,7 @@ class CPageViewWnd : public CWnd, public IPaneFrameSite {
   int SetDocModified(int level, BOOL updateTitle, BOOL force) override;
   CPaneFrame* GetActiveFrame() const override { return m_activeFrame; }
   void ActivateFrame(CPaneFrame* frame) override;
-  BOOL HasZoomedFrame() const override;
+  BOOL HasZoomedFrame() const override { return IsZoomed(); }
   BOOL IsFrameOnActivePage(const CPaneFrame* frame) const override;
   void OnPaneFrameDestroyed(CPaneFrame* frame) override;
   void OnSplitAction(int type) override;
@@ -79,6 +133,7 @@ class CPageViewWnd : public CWnd, public IPaneFrameSite {
   void OnSize(UINT type, int cx, int cy) override;
   void OnPaint(CDC& dc) override;
   void OnSetFocus(CWnd* oldWnd) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   // Makes the frames of a page in its split window from the page's frames.
@@ -86,14 +141,26 @@ class CPageViewWnd : public CWnd, public IPaneFrameSite {
   // Links each frame to its pane set and shows its current tab; the panes shown for the first time are added
   // to `fresh` for their initial update.
   void ShowFrames(std::vector<CPaneWnd*>& fresh);
+  // Zooms the active frame when the page was saved zoomed.
+  void ApplyPageZoom();
   void ApplyTabColors();
+  void OnColorsChanged();
+  // The active frame's rectangle in client coordinates of this window.
+  CRect FrameRectInView(const CWnd* frame) const;
+  void ReleaseWindows();
+  BOOL AskActivePane(std::string& out, BOOL (CPaneWnd::*query)(std::string&)) const;
 
   CkvDoc* m_doc = nullptr;
   std::vector<std::unique_ptr<CPageSplitWnd>> m_splits;
   CPaneFrame* m_activeFrame = nullptr;
   CRect m_savedFrameRect;
+  int m_linkDialogFlag = 0;
+  std::unique_ptr<CKeyBoardMap> m_keyMap;
   CRect m_tabRect;
   std::unique_ptr<CMultiDocTabCtrl> m_tabCtrl;
-  std::unique_ptr<CFont> m_tabFont;
   int m_activePage = 0;
+  std::unique_ptr<CFont> m_tabFont;
+  std::shared_ptr<CPageRuleMgr> m_pageRules;
+  CDialog* m_linkDialog = nullptr;
+  BOOL m_applyParam = TRUE;
 };

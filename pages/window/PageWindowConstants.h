@@ -1,6 +1,8 @@
 #pragma once
 // Numbers of the page window and its split windows.
 
+#include "platform/core/WinTypes.h"
+
 // Colour-set entries of the background between a page's frames: in bare full screen, and otherwise.
 constexpr int kColorSplitBareBack = 2;
 constexpr int kColorSplitBack = 0;
@@ -13,3 +15,15 @@ constexpr int kColorPageTabGap = 12;
 constexpr int kPageTabFontSize = 13;
 // The control id of each page's split window.
 constexpr unsigned kPageSplitId = 1;
+
+// The page set's rotation timer (period: the page set's RotateTimer in seconds).
+constexpr UINT_PTR kPageRotateTimerId = 6149;
+constexpr UINT kPageMsPerSecond = 1000;
+
+// Commands of the page window and the items whose state it gives.
+constexpr UINT kCmdPageUndoDrag = 6101;
+constexpr UINT kCmdPageLock = 6116;
+constexpr UINT kCmdPageAlwaysOn = 6203;
+constexpr UINT kCmdPageZoom = 6206;
+constexpr UINT kCmdPageZoomState = 5063;
+constexpr UINT kCmdPageLockState = 5064;
