@@ -6,9 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Menu.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/TabStrip.h"
@@ -145,5 +150,228 @@ TEST_F(PageViewWndTest, ABarDragIsWrittenBackIntoThePage) {
   EXPECT_EQ(page->GetFrame(1)->GetPane(0)->GetRect(), split->GetPaneRect(1));
   EXPECT_EQ(doc.GetModifiedLevel(), 2);
 }
+
+// A main frame's child frame caption for a document: its title with one star for modified level 1, two for 2.
+class CaptionHost : public IPageFrameHost {
+ public:
+  void UpdateFrameTitles(CkvDoc* document) override {
+    const int level = document->GetModifiedLevel();
+    caption = document->GetTitle() + std::string(static_cast<size_t>(level), '*');
+    ++updates;
+  }
+  std::string caption;
+  int updates = 0;
+};
+
+TEST_F(PageViewWndTest, ActivatingAnotherFrameAddsAStarToTheCaption) {
+  CaptionHost host;
+  doc.SetFrameHost(&host);
+  doc.SetTitle("Demo");
+  OpenView(FALSE);
+  doc.SetModifiedLevel(0, TRUE, TRUE);
+  EXPECT_EQ(host.caption, "Demo");
+  const int updates = host.updates;
+  // A pane of the frame already active changes nothing.
+  EXPECT_TRUE(view->ActivateFrameOfPane(view->GetPaneFrame(0)->GetCurPane()));
+  EXPECT_EQ(host.updates, updates);
+  EXPECT_TRUE(view->ActivateFrameOfPane(view->GetPaneFrame(1)->GetCurPane()));
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(1));
+  EXPECT_EQ(host.caption, "Demo*");
+  EXPECT_FALSE(view->ActivateFrameOfPane(nullptr));
+  doc.SetFrameHost(nullptr);
+}
+
+TEST_F(PageViewWndTest, AWorkspaceSwitchReleasesTheHiddenPagesPanesAndRebindsTheShownOnes) {
+  OpenView(FALSE);
+  CkvDoc otherDoc;
+  CMultiPageData set;
+  set.InsertPage(-1, MakeColumnsPage({{PM_QUOTE}, {PM_NEWS, PM_TICK}}, "C"));
+  otherDoc.ReplacePageSet(set);
+  CPageViewWnd* other = OpenPageView(otherDoc);
+  ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(other->BuildPages());
+  auto currentPanes = [](CPageViewWnd* wnd) {
+    std::vector<CPaneWnd*> panes;
+    for (int j = 0; j < wnd->GetPaneFrameCount(); ++j) panes.push_back(wnd->GetPaneFrame(j)->GetCurPane());
+    return panes;
+  };
+  // What the view does when its child frame is hidden or shown by a workspace switch.
+  auto showView = [](CPageViewWnd* wnd, BOOL shown) {
+    wnd->OnViewShow(shown);
+    wnd->SetPageActive(shown);
+    wnd->NotifyViewVisible(shown);
+  };
+  for (int round = 0; round < 2; ++round) {
+    CPageViewWnd* hidden = round == 0 ? view : other;
+    CPageViewWnd* shown = round == 0 ? other : view;
+    showView(hidden, FALSE);
+    showView(shown, TRUE);
+    for (CPaneWnd* pane : currentPanes(hidden)) EXPECT_FALSE(pane->IsDataActive()) << round;
+    for (CPaneWnd* pane : currentPanes(shown)) EXPECT_TRUE(pane->IsDataActive()) << round;
+  }
+  // A tab that is not current is left alone.
+  EXPECT_FALSE(other->GetPaneFrame(1)->GetPane(1)->IsReady());
+  EXPECT_FALSE(other->GetPaneFrame(1)->GetPane(1)->IsDataActive());
+  other->DestroyWindow();
+}
+
+TEST_F(PageViewWndTest, ASavedZoomReopensZoomedUnlessWarrantOrSingleFrame) {
+  struct Row {
+    std::vector<std::vector<int>> frames;
+    std::string content;
+    int zoom;
+    bool zoomed;
+  };
+  const Row rows[] = {
+      {{{PM_TICK}, {PM_QUOTE}}, "", 1, true},
+      {{{PM_TICK}, {PM_QUOTE}}, "", 0, false},
+      {{{PM_TICK}}, "", 1, false},
+      {{{PM_TICK}, {PM_QUOTE}, {PM_NEWS}}, "Warrant:L-0,S-1,U-2", 1, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.frames.size() << " frames, zoom " << row.zoom << " " << row.content);
+    CkvDoc zoomDoc;
+    CMultiPageData set;
+    auto page = MakeColumnsPage(row.frames, "Z");
+    page->SetZoom(row.zoom);
+    page->SetContent(row.content);
+    page->SetActive(static_cast<int>(row.frames.size()) - 1);
+    set.InsertPage(-1, std::move(page));
+    zoomDoc.ReplacePageSet(set);
+    CPageViewWnd* wnd = OpenPageView(zoomDoc);
+    ASSERT_NE(wnd, nullptr);
+    wnd->InitialUpdate();
+    EXPECT_EQ(wnd->IsZoomed() != FALSE, row.zoomed);
+    EXPECT_EQ(zoomDoc.GetModifiedLevel(), 0);  // the initial update leaves the document unmodified
+    if (row.zoomed) {
+      CPaneFrame* active = wnd->GetActivePaneFrame();
+      EXPECT_EQ(active, wnd->GetPaneFrame(static_cast<int>(row.frames.size()) - 1));
+      EXPECT_FALSE(wnd->GetPaneFrame(0)->IsWindowVisible());
+      CRect rect;
+      active->GetWindowRect(&rect);
+      CRect split;
+      wnd->GetActiveSplit()->GetClientRect(&split);
+      EXPECT_GT(rect.Width(), split.Width() * 9 / 10);
+    }
+    wnd->DestroyWindow();
+  }
+}
+
+TEST_F(PageViewWndTest, TheZoomCommandTogglesTheActiveFrameAndItsStates) {
+  OpenView(FALSE);
+  doc.SetModifiedLevel(0, FALSE, TRUE);
+  auto state = [&](UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    EXPECT_TRUE(view->UpdateCommand(ui));
+    return std::pair<BOOL, BOOL>(ui.m_enabled, ui.m_checked);
+  };
+  EXPECT_EQ(state(kCmdPageZoom), std::make_pair(TRUE, FALSE));
+  EXPECT_EQ(state(kCmdPageZoomState), std::make_pair(FALSE, FALSE));
+  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  EXPECT_TRUE(view->IsZoomed());
+  EXPECT_EQ(doc.GetActivePageData()->GetZoom(), 1);
+  EXPECT_EQ(doc.GetModifiedLevel(), 1);
+  EXPECT_EQ(state(kCmdPageZoom), std::make_pair(TRUE, TRUE));
+  EXPECT_EQ(state(kCmdPageZoomState), std::make_pair(TRUE, FALSE));
+  EXPECT_FALSE(view->CanZoom());
+  // In print preview the command does nothing.
+  main.printPreview = TRUE;
+  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  EXPECT_TRUE(view->IsZoomed());
+  main.printPreview = FALSE;
+  view->SendMessage(WM_COMMAND, kCmdPageZoom, 0);
+  EXPECT_FALSE(view->IsZoomed());
+  EXPECT_EQ(doc.GetActivePageData()->GetZoom(), 0);
+  EXPECT_TRUE(view->GetPaneFrame(0)->IsWindowVisible());
+  EXPECT_TRUE(view->GetPaneFrame(1)->IsWindowVisible());
+  CCmdUI unknown;
+  unknown.m_nID = 6300;
+  EXPECT_FALSE(view->UpdateCommand(unknown));
+}
+
+TEST_F(PageViewWndTest, LockCommandAndUndoOfABarDrag) {
+  OpenView(FALSE);
+  doc.SetModifiedLevel(0, FALSE, TRUE);
+  CPageSplitWnd* split = view->GetActiveSplit();
+  const CRect before = split->GetPaneRect(0);
+  const int x = before.right;
+  split->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, 50));
+  split->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x + 40, 50));
+  split->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x + 40, 50));
+  ASSERT_NE(split->GetPaneRect(0), before);
+
+  view->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  EXPECT_TRUE(doc.GetMultiPageData()->GetLock());
+  CCmdUI undo;
+  undo.m_nID = kCmdPageUndoDrag;
+  view->UpdateCommand(undo);
+  EXPECT_FALSE(undo.m_enabled);
+  view->SendMessage(WM_COMMAND, kCmdPageUndoDrag, 0);  // refused while locked
+  EXPECT_EQ(split->GetUndoDepth(), 1);
+
+  view->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  EXPECT_FALSE(doc.GetMultiPageData()->GetLock());
+  view->UpdateCommand(undo);
+  EXPECT_TRUE(undo.m_enabled);
+  view->SendMessage(WM_COMMAND, kCmdPageUndoDrag, 0);
+  EXPECT_EQ(split->GetPaneRect(0), before);
+  EXPECT_EQ(doc.GetActivePageData()->GetFrame(0)->GetPane(0)->GetRect(), before);
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, AMergeDropsTheMergedFramesPaneSetAndActivatesTheFrameThatTookItsPlace) {
+  CMultiPageData set;
+  set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}, {PM_NEWS}}, "M"));
+  doc.ReplacePageSet(set);
+  view = OpenPageView(doc);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->BuildPages());
+  CPageSplitWnd* split = view->GetActiveSplit();
+  split->SaveSnapshot();
+  ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+  CPaneData* kept = view->GetPaneFrame(2)->GetCurPaneData();
+  ASSERT_TRUE(split->MergedBy(view->GetPaneFrame(1), CArea::kMergeRight));
+  CPageData* page = doc.GetActivePageData();
+  ASSERT_EQ(view->GetPaneFrameCount(), 2);
+  EXPECT_EQ(page->GetPaneCount(), 2);
+  EXPECT_EQ(page->GetActivePaneData(1), kept);
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(1));
+  EXPECT_EQ(page->GetActive(), 1);
+  EXPECT_EQ(split->GetUndoDepth(), 0);
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+}
+
+TEST_F(PageViewWndTest, TheNewFrameOfASplitBecomesActive) {
+  OpenView(FALSE);
+  ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+  CPageData* page = doc.GetActivePageData();
+  auto fresh = std::make_unique<CPaneData>();
+  fresh->ResetAll();
+  ASSERT_TRUE(page->InsertFrame(std::move(fresh)));
+  CPaneData* freshData = page->GetActivePaneData(2);
+  view->SaveActiveFrameRect();
+  ASSERT_TRUE(view->GetActiveSplit()->Split(view->GetPaneFrame(1), CArea::kSplitRows2, {page->GetPaneArray(2)}));
+  ASSERT_EQ(view->GetPaneFrameCount(), 3);
+  ASSERT_NE(view->GetActivePaneFrame(), nullptr);
+  EXPECT_EQ(view->GetActivePaneFrame()->GetCurPaneData(), freshData);
+  EXPECT_EQ(page->GetActivePaneData(page->GetActive()), freshData);
+}
+
+TEST_F(PageViewWndTest, FramesCycleWithWrapAndTheKeyboardMapIsLoaded) {
+  OpenView(FALSE);
+  ASSERT_EQ(view->GetPaneFrameCount(), 2);
+  view->CycleActiveFrame(TRUE);
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(1));
+  view->CycleActiveFrame(TRUE);
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(0));
+  view->CycleActiveFrame(FALSE);
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(1));
+  int number = -1;
+  ASSERT_NE(view->GetKeyBoardMap(), nullptr);
+  EXPECT_TRUE(view->GetKeyBoardMap()->Lookup("*21", number));
+  EXPECT_EQ(number, 0);
+}
+
 
 }  // namespace
