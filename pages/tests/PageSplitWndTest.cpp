@@ -190,4 +190,24 @@ TEST_F(PageSplitWndTest, TheBackgroundUsesColourTwoInBareFullScreen) {
   }
 }
 
+TEST_F(PageSplitWndTest, APaneMovesABarByItsRectangles) {
+  Open({{PM_TICK}, {PM_QUOTE}, {PM_NEWS}});
+  const std::vector<CRect> before = Rects();
+  // The bar between frames 1 and 2 moves 25 pixels to the left; frame 0 stays.
+  CRect oldBar(before[1].right, 0, before[2].left, kHeight);
+  CRect newBar = oldBar;
+  newBar.OffsetRect(-25, 0);
+  page->actions.clear();
+  ASSERT_TRUE(Split().MoveBar(oldBar, newBar, FALSE, 0));
+  const std::vector<CRect> after = Rects();
+  EXPECT_EQ(after[0], before[0]);
+  EXPECT_EQ(after[1].right, before[1].right - 25);
+  EXPECT_EQ(after[2].left, before[2].left - 25);
+  EXPECT_EQ(after[2].right, before[2].right);
+  EXPECT_EQ(page->actions, std::vector<int>{CKVSplitWnd::kActionLayout});
+  // A rectangle whose left edge is no bar moves nothing.
+  EXPECT_FALSE(Split().MoveBar(after[1], newBar, FALSE, 0));
+  EXPECT_EQ(Rects(), after);
+}
+
 }  // namespace

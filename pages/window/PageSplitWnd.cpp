@@ -74,6 +74,10 @@ void CPageSplitWnd::ClearUndo() {
   m_depth = 0;
 }
 
+BOOL CPageSplitWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL /*flag*/, int /*code*/) {
+  return CKVSplitWnd::MoveBar(CPoint(oldRect.left, kMoveBarRow), CPoint(newRect.left, kMoveBarRow));
+}
+
 void CPageSplitWnd::ReleaseFrames() {
   if (m_zoomed != nullptr) {
     m_zoomed = nullptr;

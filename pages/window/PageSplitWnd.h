@@ -35,6 +35,13 @@ class CPageSplitWnd : public CKVSplitWnd {
   BOOL Undo();
   void ClearUndo();
 
+  // Moves the bar whose first pixel column is old's left edge to new's left edge (measured on the second pixel
+  // row), as a pane that folds itself asks; the frames moved are placed anew and the page window hears action 1.
+  // The flag and code tell the maker's splitter how neighbouring bars give way; this splitter's bars move
+  // alone, so they change nothing here. FALSE when no bar lies there.
+  using CKVSplitWnd::MoveBar;
+  BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code);
+
   // Destroys every frame (the split page view takes the page's frames away); the undo stack stays.
   void ReleaseFrames();
   // Gives the value to the current pane of every frame (non-zero: a bar drag started, 0: it ended).

@@ -27,3 +27,6 @@ constexpr UINT kCmdPageAlwaysOn = 6203;
 constexpr UINT kCmdPageZoom = 6206;
 constexpr UINT kCmdPageZoomState = 5063;
 constexpr UINT kCmdPageLockState = 5064;
+
+// The pixel row on which a bar moved by a pane is looked for.
+constexpr int kMoveBarRow = 1;
