@@ -374,4 +374,15 @@ TEST_F(PageViewWndTest, FramesCycleWithWrapAndTheKeyboardMapIsLoaded) {
 }
 
 
+TEST_F(PageViewWndTest, APageWithoutItsSplitWindowIsNotBuilt) {
+  OpenView(TRUE);
+  EXPECT_FALSE(view->BuildPage(5));
+  // A page added to the set before its split window was made: the windows no longer match the set.
+  doc.GetMultiPageData()->InsertPage(-1, MakeColumnsPage({{PM_QUOTE}}, "C"));
+  EXPECT_FALSE(view->BuildPage(2));
+  EXPECT_FALSE(view->BuildPage(1));
+  EXPECT_EQ(view->GetActivePageIndex(), 0);
+  EXPECT_EQ(view->GetPaneFrameCount(), 2);
+}
+
 }  // namespace
