@@ -36,3 +36,10 @@ constexpr int kKeyMapExtraValue = 15;
 constexpr int kKeyMapOrderReturnCode = 34;
 constexpr int kOrderReturnClassNone = 0;
 constexpr int kOrderReturnClassNoMatch = 4;
+
+// The program's own clipboard format, under which the panes of one pane frame are copied and pasted, and the
+// errors of copying and pasting: the clipboard could not be opened, gave no data or refused it; the data could
+// not be built or read.
+constexpr const char* kPaneClipboardFormatName = "VESKA 1.0 Clip board Data";
+constexpr DWORD kErrClipboardAccess = 20001;
+constexpr DWORD kErrClipboardData = 20003;
