@@ -45,8 +45,9 @@ void CopyChildren(const pugi::xml_node& from, pugi::xml_node to) {
   for (const pugi::xml_node& child : from.children()) to.append_copy(child);
 }
 
-// The XML text of the pane set as one Page element; empty when it cannot be written.
-std::string PaneSetXml(const CMultiPaneDataSet& set) {
+}  // namespace
+
+std::string PaneSetToClipboardText(const CMultiPaneDataSet& set) {
   std::unique_ptr<CPageData> page = PageOfOneFrame();
   // A failed copy leaves the frame's one pane.
   *page->GetFrame(0) = set;
@@ -65,8 +66,7 @@ std::string PaneSetXml(const CMultiPaneDataSet& set) {
   return NodeXmlText(element);
 }
 
-// Reads the Page element's pane set into `out`.
-BOOL ReadPaneSetXml(const std::string& text, CMultiPaneDataSet& out) {
+BOOL PaneSetFromClipboardText(const std::string& text, CMultiPaneDataSet& out) {
   pugi::xml_document clip;
   if (!clip.load_string(text.c_str()) || std::string(clip.document_element().name()) != kElemClipPage) return FALSE;
   // Put the pane set in the place of the frame of a page of one frame, and read that page.
@@ -92,8 +92,6 @@ BOOL ReadPaneSetXml(const std::string& text, CMultiPaneDataSet& out) {
   return out.GetPaneCount() == set->GetPaneCount();
 }
 
-}  // namespace
-
 UINT GetPaneClipboardFormat() {
   static const UINT format = RegisterClipboardFormat(kPaneClipboardFormatName);
   return format;
@@ -108,7 +106,7 @@ BOOL CopyPaneSetToClipboard(const CMultiPaneDataSet& set, CWnd* window) {
   }
   EmptyClipboard();
   BOOL ok = FALSE;
-  const std::string text = PaneSetXml(set);
+  const std::string text = PaneSetToClipboardText(set);
   if (text.empty())
     _kvSetErrCode(kErrClipboardData, 0, 0);
   else if (!SetClipboardArchiveText(GetPaneClipboardFormat(), text))
@@ -131,7 +129,7 @@ BOOL PastePaneSetFromClipboard(CMultiPaneDataSet& out, CWnd* window) {
       _kvSetErrCode(kErrClipboardData, 0, 0);
       break;
     case ClipboardText::kRead:
-      ok = ReadPaneSetXml(text, out);
+      ok = PaneSetFromClipboardText(text, out);
       if (!ok) {
         _kvSetErrCode(kErrClipboardData, 0, 0);
         EmptyClipboard();

@@ -4,10 +4,18 @@
 // The page window's copy and paste commands are the callers; failures are recorded in the error slot
 // (20001: the clipboard refused; 20003: the data could not be built or read) for the caller to show.
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
 
 class CMultiPaneDataSet;
 class CWnd;
+
+// The clipboard's text of a pane set: one Page element (UTF-8); empty when the set cannot be written (a set
+// without panes).
+std::string PaneSetToClipboardText(const CMultiPaneDataSet& set);
+// Reads such a text into `out`; FALSE (out untouched) when it holds no pane set.
+BOOL PaneSetFromClipboardText(const std::string& text, CMultiPaneDataSet& out);
 
 // The format's id; registered on the first call (start-up makes that call before any window exists).
 UINT GetPaneClipboardFormat();
