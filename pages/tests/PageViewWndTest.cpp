@@ -14,6 +14,7 @@
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/TabStrip.h"
@@ -383,6 +384,86 @@ TEST_F(PageViewWndTest, APageWithoutItsSplitWindowIsNotBuilt) {
   EXPECT_FALSE(view->BuildPage(1));
   EXPECT_EQ(view->GetActivePageIndex(), 0);
   EXPECT_EQ(view->GetPaneFrameCount(), 2);
+}
+
+TEST_F(PageViewWndTest, SplitCommandsKeepThePaneLimit) {
+  // Two frames of 31 tabs: the page set holds 62 panes.
+  CMultiPageData set;
+  set.InsertPage(-1, MakeColumnsPage({std::vector<int>(31, PM_QUOTE), std::vector<int>(31, PM_TICK)}, "L"));
+  doc.ReplacePageSet(set);
+  view = OpenPageView(doc);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->BuildPages());
+  std::vector<std::string> messages;
+  SetModalResponder([&](const ModalRequest& request) {
+    messages.push_back(request.text);
+    return IDOK;
+  });
+  CPageData* page = doc.GetActivePageData();
+  view->SendMessage(WM_COMMAND, kCmdPageSplitFirst + 1, 0);  // three columns: 65 panes
+  EXPECT_EQ(messages.size(), 1u);
+  EXPECT_EQ(view->GetPaneFrameCount(), 2);
+  EXPECT_EQ(page->GetPaneCount(), 2);
+  view->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);  // two columns: 64 panes
+  EXPECT_EQ(messages.size(), 1u);
+  ASSERT_EQ(view->GetPaneFrameCount(), 3);
+  EXPECT_EQ(page->GetPaneCount(), 3);
+  // The new frame, an unassigned pane, lies inside the old one and is active.
+  EXPECT_EQ(view->GetActivePaneFrame()->GetCurPaneData()->GetModeNo(), PM_NONE);
+  EXPECT_EQ(page->GetActivePaneData(page->GetActive()), view->GetActivePaneFrame()->GetCurPaneData());
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+  SetModalResponder(nullptr);
+}
+
+TEST_F(PageViewWndTest, MergingAnAssignedPaneAsksFirst) {
+  CMultiPageData set;
+  set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_NONE}, {PM_QUOTE}}, "M"));
+  doc.ReplacePageSet(set);
+  view = OpenPageView(doc);
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(view->BuildPages());
+  int answer = IDNO;
+  int asked = 0;
+  SetModalResponder([&](const ModalRequest&) {
+    ++asked;
+    return answer;
+  });
+  CPageData* page = doc.GetActivePageData();
+  // The unassigned pane goes without a question.
+  ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+  view->SendMessage(WM_COMMAND, kCmdPageMerge, 0);
+  EXPECT_EQ(asked, 0);
+  ASSERT_EQ(view->GetPaneFrameCount(), 2);
+  EXPECT_EQ(page->GetPaneCount(), 2);
+  // An assigned one is kept on "No" and merged on "Yes".
+  ASSERT_NE(view->GetActivePaneFrame(), nullptr);
+  view->SendMessage(WM_COMMAND, kCmdPageMerge, 0);
+  EXPECT_EQ(asked, 1);
+  EXPECT_EQ(view->GetPaneFrameCount(), 2);
+  answer = IDYES;
+  view->SendMessage(WM_COMMAND, kCmdPageMerge, 0);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(view->GetPaneFrameCount(), 1);
+  EXPECT_EQ(page->GetPaneCount(), 1);
+  EXPECT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(0));
+  // A single frame merges with nothing.
+  view->SendMessage(WM_COMMAND, kCmdPageMerge, 0);
+  EXPECT_EQ(view->GetPaneFrameCount(), 1);
+  SetModalResponder(nullptr);
+}
+
+TEST_F(PageViewWndTest, FrameCommandsAreRefusedOnALockedPageSet) {
+  OpenView(FALSE);
+  doc.GetMultiPageData()->SetLock(TRUE);
+  view->SendMessage(WM_COMMAND, kCmdPageSplitFirst, 0);
+  view->SendMessage(WM_COMMAND, kCmdPageMerge, 0);
+  EXPECT_EQ(view->GetPaneFrameCount(), 2);
+  for (UINT id : {kCmdPageSplitFirst, kCmdPageSplitLast, kCmdPageMerge}) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    EXPECT_TRUE(view->UpdateCommand(ui));
+    EXPECT_FALSE(ui.m_enabled) << id;
+  }
 }
 
 }  // namespace

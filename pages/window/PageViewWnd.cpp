@@ -4,16 +4,17 @@
 
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
+#include "ext/base/KvMessage.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeData.h"
-#include "pages/modules/KeyBoardMap.h"
-#include "pages/modules/ModuleConstants.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
@@ -466,6 +467,56 @@ void CPageViewWnd::ToggleZoom() {
 
 // ---- Commands ----------------------------------------------------------------------------------------------
 
+BOOL CPageViewWnd::SplitActiveFrame(int type) {
+  CMultiPageData* set = GetMultiPageData();
+  CPageData* page = GetActivePageData();
+  CPageSplitWnd* split = GetActiveSplit();
+  if (IsZoomed() || set == nullptr || set->GetLock() || page == nullptr || split == nullptr ||
+      m_activeFrame == nullptr || !split->CheckCanSplit(m_activeFrame, type))
+    return FALSE;
+  const bool three = type == CArea::kSplitColumns3 || type == CArea::kSplitRows3;
+  if (set->CheckPaneLimit(three ? kPageSplitThreePanes : kPageSplitTwoPanes)) return FALSE;
+  SaveActiveFrameRect();
+  const int first = page->GetPaneCount();
+  std::vector<void*> params;
+  for (int n = 0; n < (three ? 2 : 1); ++n) {
+    auto pane = std::make_unique<CPaneData>();
+    pane->ResetAll();
+    if (!page->InsertFrame(std::move(pane))) break;
+    params.push_back(page->GetPaneArray(page->GetPaneCount() - 1));
+  }
+  split->ClearUndo();
+  if (params.size() == (three ? 2u : 1u) && split->Split(m_activeFrame, type, params)) return TRUE;
+  while (page->GetPaneCount() > first) page->RemoveFrame(page->GetPaneCount() - 1);
+  return FALSE;
+}
+
+BOOL CPageViewWnd::MergeActiveFrame() {
+  CMultiPageData* set = GetMultiPageData();
+  CPageSplitWnd* split = GetActiveSplit();
+  if (IsZoomed() || GetActivePageData() == nullptr || set == nullptr || set->GetLock() || split == nullptr ||
+      m_activeFrame == nullptr)
+    return FALSE;
+  CPaneData* data = m_activeFrame->GetCurPaneData();
+  if (data != nullptr && data->GetModeNo() != PM_NONE &&
+      kvShowMessage(IDS_MERGE_ASSIGNED_PANE, MB_YESNO | MB_ICONEXCLAMATION) == IDNO)
+    return FALSE;
+  for (int side : kPageMergeSides) {
+    if (!split->CanMergedBy(m_activeFrame, side)) continue;
+    if (!split->MergedBy(m_activeFrame, side)) return FALSE;
+    if (GetPaneFrameCount() == 1)
+      if (CPaneWnd* pane = GetPaneFrame(0)->GetCurPane()) pane->SendMessage(WM_KCHART_RELAYOUT, 0, 0);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CPageViewWnd::CanChangeFrames() const {
+  CMultiPageData* set = GetMultiPageData();
+  return !IsZoomed() && set != nullptr && !set->GetLock() && m_doc != nullptr && !m_doc->IsSystemPageSet() &&
+         m_doc->IsPageDocument() && m_activeFrame != nullptr && GetActiveSplit() != nullptr;
+}
+
 BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
   CWnd* frame = GetMainFrameWnd();
   return frame != nullptr && frame->PostMessage(WM_COMMAND, command, 0);
@@ -474,7 +525,19 @@ BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
 BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
   CMultiPageData* set = GetMultiPageData();
   const BOOL unlocked = set != nullptr && !set->GetLock();
+  if (cmdUI.m_nID >= kCmdPageSplitFirst && cmdUI.m_nID <= kCmdPageSplitLast) {
+    const int type = kPageSplitTypes[cmdUI.m_nID - kCmdPageSplitFirst];
+    cmdUI.Enable(CanChangeFrames() && GetActiveSplit()->CheckCanSplit(m_activeFrame, type));
+    return TRUE;
+  }
   switch (cmdUI.m_nID) {
+    case kCmdPageMerge: {
+      BOOL can = FALSE;
+      if (CanChangeFrames())
+        for (int side : kPageMergeSides) can = can || GetActiveSplit()->CanMergedBy(m_activeFrame, side);
+      cmdUI.Enable(can);
+      return TRUE;
+    }
     case kCmdPageZoom:
       cmdUI.Enable(IsZoomed() || CanZoom());
       cmdUI.SetCheck(IsZoomed() ? 1 : 0);
@@ -508,7 +571,14 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   CMultiPageData* set = GetMultiPageData();
+  if (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) {
+    SplitActiveFrame(kPageSplitTypes[id - kCmdPageSplitFirst]);
+    return TRUE;
+  }
   switch (id) {
+    case kCmdPageMerge:
+      MergeActiveFrame();
+      return TRUE;
     case kCmdPageZoom:
       ToggleZoom();
       return TRUE;

@@ -100,6 +100,10 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void ToggleZoom();
 
   // ---- Commands --------------------------------------------------------------------------------------------
+  // Splits the active frame by a split type (new frames are unassigned panes); FALSE when refused.
+  BOOL SplitActiveFrame(int type);
+  // Merges the active frame away into its neighbours; FALSE when refused or not confirmed.
+  BOOL MergeActiveFrame();
   // Posts WM_COMMAND with the value to the main frame; FALSE without one.
   BOOL PostFrameCommand(WPARAM command);
   // The state of a command item the page window gives; FALSE when the item is not the page window's.
@@ -148,6 +152,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // The active frame's rectangle in client coordinates of this window.
   CRect FrameRectInView(const CWnd* frame) const;
   void ReleaseWindows();
+  // Not zoomed, an unlocked set that is not a system page set, a page document, an active frame.
+  BOOL CanChangeFrames() const;
   BOOL AskActivePane(std::string& out, BOOL (CPaneWnd::*query)(std::string&)) const;
 
   CkvDoc* m_doc = nullptr;

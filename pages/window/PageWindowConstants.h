@@ -30,3 +30,16 @@ constexpr UINT kCmdPageLockState = 5064;
 
 // The pixel row on which a bar moved by a pane is looked for.
 constexpr int kMoveBarRow = 1;
+
+// Splitting the active frame: commands 6109 to 6112 give the split types 0, 2, 1 and 3 (two columns, three
+// columns, two rows, three rows); a split in two counts 2 panes against the page set's limit, in three 3.
+// Merging the active frame away (6108) asks 47080 first when its pane is assigned, and tries the sides in the
+// order 0 to 3.
+constexpr UINT kCmdPageSplitFirst = 6109;
+constexpr UINT kCmdPageSplitLast = 6112;
+constexpr int kPageSplitTypes[] = {0, 2, 1, 3};
+constexpr int kPageSplitTwoPanes = 2;
+constexpr int kPageSplitThreePanes = 3;
+constexpr UINT kCmdPageMerge = 6108;
+constexpr UINT IDS_MERGE_ASSIGNED_PANE = 47080;
+constexpr int kPageMergeSides[] = {0, 1, 2, 3};
