@@ -58,6 +58,15 @@ class PageViewWndTest : public PageWindowTestBase {
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(view->BuildPages());
   }
+  // A document of one page of these frames side by side in a page window.
+  void OpenFrames(const std::vector<std::vector<int>>& frames) {
+    CMultiPageData set;
+    set.InsertPage(-1, MakeColumnsPage(frames, "P"));
+    doc.ReplacePageSet(set);
+    view = OpenPageView(doc);
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->BuildPages());
+  }
   void TearDown() override {
     CloseView();
     PageWindowTestBase::TearDown();
@@ -322,12 +331,7 @@ TEST_F(PageViewWndTest, LockCommandAndUndoOfABarDrag) {
 }
 
 TEST_F(PageViewWndTest, AMergeDropsTheMergedFramesPaneSetAndActivatesTheFrameThatTookItsPlace) {
-  CMultiPageData set;
-  set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}, {PM_NEWS}}, "M"));
-  doc.ReplacePageSet(set);
-  view = OpenPageView(doc);
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->BuildPages());
+  OpenFrames({{PM_TICK}, {PM_QUOTE}, {PM_NEWS}});
   CPageSplitWnd* split = view->GetActiveSplit();
   split->SaveSnapshot();
   ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
@@ -388,12 +392,7 @@ TEST_F(PageViewWndTest, APageWithoutItsSplitWindowIsNotBuilt) {
 
 TEST_F(PageViewWndTest, SplitCommandsKeepThePaneLimit) {
   // Two frames of 31 tabs: the page set holds 62 panes.
-  CMultiPageData set;
-  set.InsertPage(-1, MakeColumnsPage({std::vector<int>(31, PM_QUOTE), std::vector<int>(31, PM_TICK)}, "L"));
-  doc.ReplacePageSet(set);
-  view = OpenPageView(doc);
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->BuildPages());
+  OpenFrames({std::vector<int>(31, PM_QUOTE), std::vector<int>(31, PM_TICK)});
   std::vector<std::string> messages;
   SetModalResponder([&](const ModalRequest& request) {
     messages.push_back(request.text);
@@ -416,12 +415,7 @@ TEST_F(PageViewWndTest, SplitCommandsKeepThePaneLimit) {
 }
 
 TEST_F(PageViewWndTest, MergingAnAssignedPaneAsksFirst) {
-  CMultiPageData set;
-  set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_NONE}, {PM_QUOTE}}, "M"));
-  doc.ReplacePageSet(set);
-  view = OpenPageView(doc);
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->BuildPages());
+  OpenFrames({{PM_TICK}, {PM_NONE}, {PM_QUOTE}});
   int answer = IDNO;
   int asked = 0;
   SetModalResponder([&](const ModalRequest&) {
