@@ -11,8 +11,10 @@
 
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDoc.h"
+#include "pages/modules/ChildViewWndClipboard.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -458,6 +460,21 @@ TEST_F(PageViewWndTest, FrameCommandsAreRefusedOnALockedPageSet) {
     EXPECT_TRUE(view->UpdateCommand(ui));
     EXPECT_FALSE(ui.m_enabled) << id;
   }
+}
+
+TEST_F(PageViewWndTest, CopyPutsTheActiveFramesPanesOnTheClipboard) {
+  OpenFrames({{PM_TICK}, {PM_QUOTE, PM_NEWS}});
+  ASSERT_TRUE(OpenClipboard(main.GetSafeHwnd()));
+  EmptyClipboard();
+  CloseClipboard();
+  ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+  view->SendMessage(WM_COMMAND, kCmdPageCopyPanes, 0);
+  ASSERT_TRUE(IsClipboardDataAvailable());
+  CMultiPaneDataSet pasted;
+  ASSERT_TRUE(PastePaneSetFromClipboard(pasted, view));
+  ASSERT_EQ(pasted.GetPaneCount(), 2);
+  EXPECT_EQ(pasted.GetPane(0)->GetModeNo(), PM_QUOTE);
+  EXPECT_EQ(pasted.GetPane(1)->GetModeNo(), PM_NEWS);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/ChildViewWndClipboard.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
@@ -511,6 +512,14 @@ BOOL CPageViewWnd::MergeActiveFrame() {
   return FALSE;
 }
 
+BOOL CPageViewWnd::CopyActiveFrame() {
+  CPageData* page = GetActivePageData();
+  CPaneWnd* pane = GetActivePane();
+  if (page == nullptr || m_activeFrame == nullptr || (pane != nullptr && pane->HandlesCopy())) return FALSE;
+  CMultiPaneDataSet* set = m_activeFrame->GetPaneSet();
+  return set != nullptr && CopyPaneSetToClipboard(*set, this);
+}
+
 BOOL CPageViewWnd::CanChangeFrames() const {
   CMultiPageData* set = GetMultiPageData();
   return !IsZoomed() && set != nullptr && !set->GetLock() && m_doc != nullptr && !m_doc->IsSystemPageSet() &&
@@ -531,6 +540,13 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
     return TRUE;
   }
   switch (cmdUI.m_nID) {
+    case kCmdPageCopyPanes: {
+      CPageData* page = GetActivePageData();
+      CPaneData* data = m_activeFrame != nullptr ? m_activeFrame->GetCurPaneData() : nullptr;
+      cmdUI.Enable(m_doc != nullptr && m_doc->IsPageDocument() && page != nullptr && !page->IsWarrantPage() &&
+                   data != nullptr && data->GetModeNo() != PM_NONE);
+      return TRUE;
+    }
     case kCmdPageMerge: {
       BOOL can = FALSE;
       if (CanChangeFrames())
@@ -578,6 +594,9 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (id) {
     case kCmdPageMerge:
       MergeActiveFrame();
+      return TRUE;
+    case kCmdPageCopyPanes:
+      CopyActiveFrame();
       return TRUE;
     case kCmdPageZoom:
       ToggleZoom();

@@ -104,6 +104,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL SplitActiveFrame(int type);
   // Merges the active frame away into its neighbours; FALSE when refused or not confirmed.
   BOOL MergeActiveFrame();
+  // Copies the active frame's pane set to the clipboard, unless the active pane copies by itself.
+  BOOL CopyActiveFrame();
   // Posts WM_COMMAND with the value to the main frame; FALSE without one.
   BOOL PostFrameCommand(WPARAM command);
   // The state of a command item the page window gives; FALSE when the item is not the page window's.

@@ -43,3 +43,6 @@ constexpr int kPageSplitThreePanes = 3;
 constexpr UINT kCmdPageMerge = 6108;
 constexpr UINT IDS_MERGE_ASSIGNED_PANE = 47080;
 constexpr int kPageMergeSides[] = {0, 1, 2, 3};
+
+// Copying the active frame's panes to the clipboard.
+constexpr UINT kCmdPageCopyPanes = 6113;
