@@ -477,4 +477,33 @@ TEST_F(PageViewWndTest, CopyPutsTheActiveFramesPanesOnTheClipboard) {
   EXPECT_EQ(pasted.GetPane(1)->GetModeNo(), PM_NEWS);
 }
 
+// A view holding a page window, as the page view does.
+class DocumentView : public CWnd, public IModuleView {
+ public:
+  CkvDoc* GetViewDocument() const override { return document; }
+  CkvDoc* document = nullptr;
+};
+
+TEST_F(PageViewWndTest, InAViewThePageWindowShowsTheViewsDocument) {
+  CMultiPageData set;
+  set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}}, "V"));
+  doc.ReplacePageSet(set);
+  DocumentView docView;
+  docView.document = &doc;
+  ASSERT_TRUE(docView.Create(std::string(), "docview", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 2));
+  view = new CPageViewWnd;
+  ASSERT_TRUE(view->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &docView, 1));
+  EXPECT_EQ(view->GetDocument(), &doc);
+  EXPECT_EQ(view->GetView(), static_cast<IModuleView*>(&docView));
+  EXPECT_TRUE(view->BuildPages());
+  EXPECT_EQ(view->GetPaneFrameCount(), 2);
+  docView.DestroyWindow();  // the page window goes with its view and deletes itself
+  view = nullptr;
+}
+
+TEST_F(PageViewWndTest, WithoutADocumentThereIsNoPageWindow) {
+  auto* lone = new CPageViewWnd;
+  EXPECT_FALSE(lone->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
+}
+
 }  // namespace

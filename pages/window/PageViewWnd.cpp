@@ -235,7 +235,7 @@ void CPageViewWnd::SaveActiveFrameRect() {
 int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   m_doc = static_cast<CkvDoc*>(createStruct->lpCreateParams);
-  if (m_doc == nullptr) m_doc = GetDocument();
+  if (m_doc == nullptr) m_doc = CChildViewWnd::GetDocument();
   if (m_doc == nullptr) return -1;
   if (!m_tabCtrl->Create(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, CRect(), this, kPageTabCtrlId)) return -1;
   m_tabFont = std::make_unique<CFont>();

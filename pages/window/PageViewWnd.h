@@ -29,7 +29,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   ~CPageViewWnd() override;
 
   // ---- Access ----------------------------------------------------------------------------------------------
-  CkvDoc* GetPageDocument() const { return m_doc; }
+  // The document whose pages the window shows (its creation parameter, else its view's document).
+  CkvDoc* GetDocument() const { return m_doc; }
   CMultiPageData* GetMultiPageData() const;
   CPageData* GetActivePageData() const;
   int GetActivePageIndex() const { return m_activePage; }
