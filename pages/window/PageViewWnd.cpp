@@ -9,6 +9,7 @@
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
@@ -144,6 +145,7 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_tabCtrl->RecalcLayout();
   m_tabCtrl->SetCurSel(set->GetActive());
   ApplyTabColors();
+  LoadPageRules();
   return 0;
 }
 
@@ -325,5 +327,8 @@ LRESULT CPageViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     SwitchPage(static_cast<int>(lParam), static_cast<int>(wParam));
     return 0;
   }
+  if (message == WM_PANE_SYMBOL) return OnSetSymbol(wParam, lParam);
+  if (message == WM_PANE_LISTID) return OnSetListID(wParam, lParam);
+  if (message == WM_PAGE_BROADCAST_SYMBOL) return OnBroadcastSymbol(wParam, lParam);
   return CWnd::WindowProc(message, wParam, lParam);
 }
