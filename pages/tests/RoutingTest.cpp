@@ -3,6 +3,8 @@
 // sync across pages, the document's parameter text and a warrant page's rules.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +17,8 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/SymbolRecord.h"
+#include "config/Config.h"
+#include "data/SaveTempFileToSQLite.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeDataClass.h"
 #include "pages/panes/PaneMessages.h"
@@ -23,6 +27,8 @@
 #include "pages/window/PageRuleMgr.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/tests/TempDir.h"
 
 namespace {
 
@@ -78,8 +84,24 @@ class RoutingMainFrame : public TestMainFrame, public CPageViewWnd::IRoutingFram
  public:
   void ShowInSymbolEdit(const std::string& text, BOOL, BOOL, int) override { symbolBox = text; }
   void SetActiveSymbol(const std::string& text, BOOL) override { activeSymbol = text; }
+  BOOL IsDefaultSystemPage(const std::string& name) const override { return name == defaultPage; }
+  std::string ResolveLinkAddress(const std::string& link) override {
+    auto it = links.find(link);
+    return it == links.end() ? std::string() : it->second;
+  }
+  std::string GetSymbolUrlItem(const std::string&) override { return "page://[VESKA.RCFILE]\\Item.kvp?%LINK%"; }
+  std::string ExpandUrlMacros(const std::string& address, const std::string& link) override {
+    std::string out = address;
+    const size_t at = out.find("%LINK%");
+    if (at != std::string::npos) out.replace(at, 6, link);
+    return out;
+  }
+  void OpenPageURL(const std::string& address) override { opened.push_back(address); }
   std::string symbolBox;
   std::string activeSymbol;
+  std::string defaultPage;
+  std::map<std::string, std::string> links;
+  std::vector<std::string> opened;
 };
 
 // A frame's tabs: modes, link group of each tab, and the frame's MultiSync.
@@ -163,7 +185,11 @@ class RoutingTest : public PageWindowTestBase {
     CPaneData* data = doc.GetMultiPageData()->GetPage(page)->GetFrame(frameIndex)->GetPane(tab);
     return dynamic_cast<RoutedMode*>(data->GetCurModeData());
   }
-  std::string Symbol(int page, int frameIndex, int tab) const { return Mode(page, frameIndex, tab)->symbol; }
+  // "?" when the pane's settings are not the routed mode's.
+  std::string Symbol(int page, int frameIndex, int tab) const {
+    RoutedMode* mode = Mode(page, frameIndex, tab);
+    return mode != nullptr ? mode->symbol : "?";
+  }
   // The symbols of the first page's tabs, frame by frame ("|" between frames).
   std::string Symbols() const {
     std::string out;
@@ -412,3 +438,79 @@ TEST_F(RoutingTest, WithoutAMessageWindowTheRuleFramesPaneGetsAnEmptySymbolList)
 }
 
 }  // namespace
+
+// A page document opened from a system page of a temporary store.
+class LinkedPageTest : public RoutingTest {
+ protected:
+  void SetUp() override {
+    RoutingTest::SetUp();
+    SetDataFolder(dir.path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir.path()));
+    std::filesystem::create_directories(dir.path() + "/System");
+    kvRcSetSysFilePath(dir.path() + "/System");
+    kvRcSetUserPath(CConfig::GetUserDataPath());
+    ResetTempFileStore("TW");
+  }
+  void TearDown() override {
+    RoutingTest::TearDown();
+    kvRcSetSysFilePath(std::string());
+    kvRcSetUserPath(std::string());
+    SaveTempFileToSQLite::GetInstance().RemoveDatabase();
+    SetDataFolder("");
+  }
+  // The standard three frames saved as the system page Stock.kvp and opened from there.
+  void OpenSystemPage() {
+    CMultiPageData set;
+    set.InsertPage(-1, BuildPage({{{PM_QUOTE}, {1}}, {{PM_NEWS, PM_SIGNAL}, {1, 1}}, {{PM_QUOTE}, {-1}}}, {}));
+    std::string text;
+    ASSERT_TRUE(CkvDoc::WritePageSetText(set, text));
+    std::ofstream(dir.path() + "/System/Stock.kvp", std::ios::binary) << text;
+    ASSERT_TRUE(doc.OnOpenDocument("page://[VESKA.RCFILE]\\Stock.kvp"));
+    // The routed settings keep nothing in the file: each pane gets fresh ones.
+    CPageData* page = doc.GetActivePageData();
+    for (int j = 0; j < page->GetPaneCount(); ++j)
+      for (const auto& data : page->GetFrame(j)->GetPanes())
+        if (data->GetCurModeData() == nullptr)
+          data->AddModeData(std::make_unique<RoutedMode>(data->GetModeNo()), data->GetModeNo());
+    view = std::make_unique<CPageViewWnd>();
+    ASSERT_TRUE(view->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &frame, 1,
+                             &doc));
+    ASSERT_TRUE(view->BuildPages());
+  }
+  // The symbols the current tabs show, frame by frame.
+  std::string Shown() const {
+    std::string out;
+    for (int j = 0; j < view->GetPaneFrameCount(); ++j) {
+      std::string symbol;
+      view->GetPaneFrame(j)->GetCurPane()->GetSymbol(symbol);
+      out += (j > 0 ? "|" : "") + symbol;
+    }
+    return out;
+  }
+  TempDir dir;
+};
+
+TEST_F(LinkedPageTest, ADefaultPageOfTheSystemOpensTheLinkedPageAndKeepsItsPanes) {
+  OpenSystemPage();
+  frame.links["2330.TW"] = "page://[VESKA.RCFILE]\\Linked.kvp";
+  frame.defaultPage = "Stock.kvp";
+  EXPECT_EQ(SendSymbol("2330.TW"), 0);
+  EXPECT_EQ(SendSymbol("2454.TW"), 0);
+  const std::vector<std::string> typed = {"page://[VESKA.RCFILE]\\Linked.kvp",
+                                          "page://[VESKA.RCFILE]\\Item.kvp?2454.TW"};
+  EXPECT_EQ(frame.opened, typed) << "the frame's link, else the configuration's item for the symbol";
+  EXPECT_EQ(Shown(), "||");
+
+  CListID list(kListSymbols, "2317.TW,2454.TW");
+  EXPECT_EQ(SendList(&list, std::string()), 0);
+  EXPECT_EQ(frame.opened.back(), "page://[VESKA.RCFILE]\\Item.kvp?2317.TW|5,2317.TW,2454.TW");
+  std::string shownList;
+  view->GetPaneFrame(0)->GetCurPane()->GetListIDString(shownList);
+  EXPECT_EQ(shownList, "2317.TW,2454.TW") << "the active pane had the list first";
+  EXPECT_EQ(Shown(), "||") << "but not its first symbol";
+
+  frame.defaultPage = "Other.kvp";
+  EXPECT_EQ(SendSymbol("2330.TW"), 1);
+  EXPECT_EQ(frame.opened.size(), 3u);
+  EXPECT_EQ(Shown(), "2330.TW|2330.TW|");
+}
