@@ -303,6 +303,24 @@ TEST_F(RoutingTest, SyncSymbolCarriesTheSymbolToThePagesOfTheSet) {
   }
 }
 
+TEST_F(RoutingTest, AComponentStocksPageTakesTheGroupOfTheSymbolAsItsList) {
+  CStaticKey::Register(CStockAttr("IDX", 1, 2), "V1=Semis");
+  std::vector<std::unique_ptr<CPageData>> pages;
+  pages.push_back(BuildPage({{{PM_QUOTE}, {1}}}, {}));
+  pages.push_back(BuildPage({{{PM_QUOTE}, {-1}}}, "SyncType:componentstocks"));
+  pages.push_back(BuildPage({{{PM_NEWS}, {-1}}}, {}));
+  OpenPages(std::move(pages), [](CMultiPageData& set) { set.SetSyncSymbol(TRUE); });
+  SendSymbol("2330.TW");
+  EXPECT_FALSE(Mode(1, 0, 0)->hasList) << "a symbol without a group gives no list";
+  SendSymbol("IDX");
+  for (int page : {1, 2}) {
+    EXPECT_EQ(Symbol(page, 0, 0), "IDX") << page;
+    EXPECT_EQ(Mode(page, 0, 0)->list.GetType(), kListGroup) << page;
+    EXPECT_EQ(Mode(page, 0, 0)->list.GetText(), "Semis") << page << ": the group's list stays for the pages after";
+  }
+  EXPECT_FALSE(Mode(0, 0, 0)->hasList) << "the pages before are not given it";
+}
+
 TEST_F(RoutingTest, AListChangeGivesTheListAndItsFirstSymbol) {
   OpenThreeFrames(FALSE);
   CListID list(kListSymbols, "2317.TW,2454.TW");
@@ -422,6 +440,8 @@ TEST_F(RoutingTest, WarrantRulesRouteListsSymbolsAndUnderlyingsToTheirFrames) {
   view->SyncSymbol("030001.TW", view->GetActivePane(), FALSE, TRUE, std::string(), 0);
   EXPECT_EQ(Symbols(), "|030001.TW,|2330.TW") << "symbol to frame 1, its underlying to frame 2";
   EXPECT_EQ(frame.symbolBox, "") << "the rules take the symbol alone";
+  view->SyncSymbol("2317.TW", view->GetActivePane(), FALSE, TRUE, std::string(), 0);
+  EXPECT_EQ(Symbols(), "|2317.TW,|2330.TW") << "a symbol without an underlying leaves frame 2 as it is";
 
   view->SendSortToPage("SortColumn:sort:2330.TW,0,3,1;Idxs:1,0-IDs:2330.TW,2317.TW");
   EXPECT_EQ(Mode(0, 0, 0)->list.GetText(), "sort:2330.TW,0,3,1;Idxs:1,0") << "the sort reaches frame 0's pane";
