@@ -52,6 +52,10 @@ function(vk_tests name)
   # Test code is not hot, and its macro-heavy files take twice as long to compile at -O2: the tests themselves
   # are compiled at -O1 (the code under test keeps its libraries' level).
   target_compile_options(${name} PRIVATE -O1)
+  # Most of a test file's compile time goes to the standard and GoogleTest headers: compiling a folder's tests in
+  # batches parses them once a batch. A test file's own helpers therefore need names of their own within its
+  # folder (or live in the folder's shared support header).
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")

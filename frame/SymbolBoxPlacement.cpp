@@ -7,7 +7,7 @@ bool OnMonitor(const SymbolBoxSlot& slot, const CRect& monitor) {
 }
 }  // namespace
 
-SymbolBoxChoice ChooseSymbolBox(const std::array<SymbolBoxSlot, kToolBarSlotCount>& slots, int fullScreenState,
+SymbolBoxChoice ChooseSymbolBox(const std::array<SymbolBoxSlot, kSymbolBoxSlotCount>& slots, int fullScreenState,
                                 const CRect& monitorRect, bool showFloating, const CRect& frameRect,
                                 int frameBorderX, int frameBorderY) {
   SymbolBoxChoice choice;

@@ -13,7 +13,7 @@ constexpr int kSlotFloatingSymbolBar = 5;
 constexpr int kSlotFullScreenBar = 7;
 constexpr int kSlotQuickBar = 8;
 constexpr int kSlotMatchReportBar = 9;
-constexpr int kToolBarSlotCount = 10;
+constexpr int kSymbolBoxSlotCount = 10;
 
 struct SymbolBoxSlot {
   bool exists = false;
@@ -32,6 +32,6 @@ struct SymbolBoxChoice {
   CPoint floatingTopRight;
 };
 
-SymbolBoxChoice ChooseSymbolBox(const std::array<SymbolBoxSlot, kToolBarSlotCount>& slots, int fullScreenState,
+SymbolBoxChoice ChooseSymbolBox(const std::array<SymbolBoxSlot, kSymbolBoxSlotCount>& slots, int fullScreenState,
                                 const CRect& monitorRect, bool showFloating, const CRect& frameRect,
                                 int frameBorderX, int frameBorderY);

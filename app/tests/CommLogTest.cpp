@@ -40,7 +40,7 @@ namespace {
 
 std::int64_t At(int date, int time) { return CServerClock::FromDateTime(date, time); }
 
-int Today() { return CommLogDateOf(static_cast<std::int64_t>(std::time(nullptr))); }
+int TodayDate() { return CommLogDateOf(static_cast<std::int64_t>(std::time(nullptr))); }
 
 std::string ReadText(const std::string& path) {
   std::string text;
@@ -48,15 +48,15 @@ std::string ReadText(const std::string& path) {
   return text;
 }
 
-class TempFolder {
+class LogFolder {
  public:
-  explicit TempFolder(const std::string& name)
+  explicit LogFolder(const std::string& name)
       : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
     fs::remove_all(path_);
     fs::create_directories(path_);
   }
-  ~TempFolder() { fs::remove_all(path_); }
+  ~LogFolder() { fs::remove_all(path_); }
   std::string Str() const { return path_.string(); }
   std::string operator/(const std::string& name) const { return (path_ / name).string(); }
 
@@ -161,7 +161,7 @@ TEST(CommLogFileTest, NamesAndTimes) {
 // ---- the logs in files ----
 
 TEST(CommLogTest, RecordsGoToTheDayFileOfTheirLog) {
-  TempFolder folder("commlog");
+  LogFolder folder("commlog");
   CCommLog log(folder / "CommLog");
   const std::int64_t day1 = At(20240102, 93000);
   const std::int64_t beforeMidnight = At(20240102, 235959);
@@ -194,7 +194,7 @@ TEST(CommLogTest, RecordsGoToTheDayFileOfTheirLog) {
 }
 
 TEST(CommLogTest, PopupMessagesReachTheFileAndTheWindowOfTheirKind) {
-  TempFolder folder("commlog");
+  LogFolder folder("commlog");
   CCommLog log(folder / "CommLog");
   std::vector<CommLogRecord> window0, window1;
   log.SetWindow(0, [&](std::vector<CommLogRecord>& list) {
@@ -238,7 +238,7 @@ class MainLogCapture {
 };
 
 TEST(CommLogTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
-  TempFolder folder("commlog");
+  LogFolder folder("commlog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   CCommLog log(folder / "CommLog");
@@ -276,7 +276,7 @@ TEST(CommLogTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
 }
 
 TEST(CommLogTest, AFileThatIsNoDayFileIsLoggedAndStartedAnew) {
-  TempFolder folder("commlog");
+  LogFolder folder("commlog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   CCommLog log(folder / "CommLog");
@@ -290,7 +290,7 @@ TEST(CommLogTest, AFileThatIsNoDayFileIsLoggedAndStartedAnew) {
 
 // The lines of the window layer's queue reach the main log once the program routes them there.
 TEST(CommLogTest, QueueHighsReachTheMainLog) {
-  TempFolder folder("queuelog");
+  LogFolder folder("queuelog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   RouteLibraryLogLines();
@@ -346,7 +346,7 @@ class CommLogWindowTest : public ::testing::Test {
 
 TEST_F(CommLogWindowTest, TheWindowListsTheDaysRecordsOldestFirstWithTheLastInView) {
   CCommLog log((dir_ / "CommLog").string());
-  const int today = Today();
+  const int today = TodayDate();
   // Written out of time order, a record without a kind among them.
   std::vector<CommLogRecord> records;
   for (int i = 0; i < 60; ++i)
@@ -401,7 +401,7 @@ TEST_F(CommLogWindowTest, TheFrameManagersCommandsShowTheWindowOfEachLog) {
   StartFrameManager(frameMgr_, 0, 1);
   ASSERT_FALSE(HasFatalFailure());
   CCommLog* log = frameMgr_->GetCommLog();
-  const int today = Today();
+  const int today = TodayDate();
   std::vector<CommLogRecord> records;
   for (int i = 0; i < 50; ++i) records.push_back({1, At(today, 0) + (i * 37) % 50, "entry " + std::to_string(i), 0});
   ASSERT_TRUE(log->Append(records));

@@ -47,7 +47,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
+constexpr const char* kServicesAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
 <Configuration>
   <TopMenu><Menu ID="0" name="Quotes"><MenuItem Text="Market" Url="page://1"/></Menu></TopMenu>
   <SymbolMenu>
@@ -68,7 +68,7 @@ class FrameMgrServicesTest : public ::testing::Test {
   void SetUp() override {
     dir_ = PrepareTestProgramFolder("frameservices");
     previousBase_ = CConfig::GetBaseFolder();
-    std::ofstream(dir_ / "VESKA.XML") << kAppXml;
+    std::ofstream(dir_ / "VESKA.XML") << kServicesAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     CConfig::SetModuleFileName("kv.exe");
     KVSTestReset();

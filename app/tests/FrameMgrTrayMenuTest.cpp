@@ -137,7 +137,7 @@ class LoginMarkedDlg : public CDialog, public ILoginDialogMark {
 };
 
 // The configuration every main frame builds its menu bar from.
-constexpr const char* kAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
+constexpr const char* kTrayAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
 <Configuration>
   <TopMenu>
     <Menu ID="0" name="Quotes"><MenuItem Text="Market" Url="page://1" Desc="Market page"/></Menu>
@@ -152,7 +152,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     dir_ = PrepareTestProgramFolder("traymenu");
     previousBase_ = CConfig::GetBaseFolder();
     // The program's configuration lies in the test's own folder.
-    std::ofstream(dir_ / "VESKA.XML") << kAppXml;
+    std::ofstream(dir_ / "VESKA.XML") << kTrayAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     CConfig::SetModuleFileName("kv.exe");
     KVSTestReset();

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* kAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
+const char* kLinkAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
 <Configuration>
   <Urls>
     <Item Type="0" Url="page://Quote.kvp?[VESKA.SYMBOL]" Desc="Quote"/>
@@ -59,7 +59,7 @@ class SymbolPageLinkTest : public ::testing::Test {
     CConfig::SetModuleFileName("kv.exe");
     CConfig::SetLanguage("TW");
     CConfig::SetResourceModule((dir_ / "res").string());
-    WriteFile(dir_ / "VESKA.XML", kAppXml);
+    WriteFile(dir_ / "VESKA.XML", kLinkAppXml);
     KVSTestReset();
 
     ASSERT_TRUE(stock_.Init());

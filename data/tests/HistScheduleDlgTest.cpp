@@ -13,17 +13,12 @@
 #include "platform/core/Time.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
 using namespace histtest;
 using HistDialogsTest = HistScheduleFixture<>;
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 CTime Today(int hour, int minute) { return CTime(static_cast<std::time_t>(HistAtTimeOfDay(HistNow(), hour, minute))); }
 

@@ -16,14 +16,9 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 // Pulls each notification once and hands it to the stock manager, as the data-service manager does.
 class PullWnd : public CWnd {

@@ -7,14 +7,9 @@
 #include "data/ProgressDlg.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/RecordingWnd.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 TEST(ProgressDlgTest, PercentTextsAndCompletion) {
   CRecordingWnd owner(kWmQuoteBufferNotify);

@@ -18,14 +18,9 @@
 #include "ext/symbols/SymbolSearchDlg.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 // The program's stock manager over a small symbol table: TW is the default exchange.
 class SymbolUtilTest : public testing::Test {

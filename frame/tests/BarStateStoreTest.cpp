@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr const char* kUserKey = "Software\\Veska\\Terminal\\TEST";
+constexpr const char* kBarUserKey = "Software\\Veska\\Terminal\\TEST";
 
 // A frame window with the eleven slot bars (each shown, as a user may leave them), a menu bar and the help pane.
 struct BarFrame {
@@ -117,7 +117,7 @@ TEST_F(BarStateStoreTest, ProfileNames) {
     const char* name;
   } rows[] = {{1, 0, "1\\BarState"}, {2, 0, "2\\BarState"}, {1, 1, "1-Simple\\BarState"}, {15, 1, "15-Simple\\BarState"}};
   for (const Row& row : rows) EXPECT_EQ(CBarStateStore::ProfileName(row.index, row.state), row.name);
-  EXPECT_EQ(CBarStateStore::ProfileKey(Settings(3, 1)), std::string(kUserKey) + "\\3-Simple\\BarState");
+  EXPECT_EQ(CBarStateStore::ProfileKey(Settings(3, 1)), std::string(kBarUserKey) + "\\3-Simple\\BarState");
 }
 
 TEST_F(BarStateStoreTest, DefaultLayoutShowsTheQuickBarAndTheLeftBar) {
@@ -202,8 +202,8 @@ TEST_F(BarStateStoreTest, SimpleStateUsesItsOwnProfileAndStartsWithTheDefaultLay
   // Saved in the simple state, the layout lands under "1-Simple" and leaves the normal profile alone.
   ASSERT_TRUE(second_.store.SaveBarState(simple, TRUE, kWorkspaceKindPage));
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
-  const std::string simpleKey = std::string(kUserKey) + "\\1-Simple\\BarState";
-  const std::string normalKey = std::string(kUserKey) + "\\1\\BarState";
+  const std::string simpleKey = std::string(kBarUserKey) + "\\1-Simple\\BarState";
+  const std::string normalKey = std::string(kBarUserKey) + "\\1\\BarState";
   EXPECT_EQ(store->GetValue(simpleKey, "Bar6993")->data, "0,0,0");
   EXPECT_EQ(store->GetValue(normalKey, "Bar6993")->data, "0,0,0");
   EXPECT_EQ(store->GetValue(simpleKey, "Bar6994")->data.substr(0, 1), "0");

@@ -46,7 +46,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1";
+constexpr const char* kMessagesFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
 // A URL item of the test configuration that takes the symbol.
 constexpr int kUrlItemQuote = 9;
 
@@ -75,7 +75,7 @@ class CRecorderWnd : public CWnd {
   }
 };
 
-std::string ExpandLike(const std::string& text, const char* symbol) { return ExpandLinkLike(text, symbol, "DEF"); }
+std::string ExpandLinkAsDefault(const std::string& text, const char* symbol) { return ExpandLinkLike(text, symbol, "DEF"); }
 
 // A login-service notification record of type 3: kind and text at their offsets.
 std::vector<BYTE> KvsRecord(int kind, const std::string& text) {
@@ -141,7 +141,7 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.anyFrameDisabled = [this] { return anyDisabled_; };
     services.htmlKey = [] { return std::string("TW"); };
     services.userValue = [](const std::string&) { return std::string(); };
-    services.expandUrlMacros = ExpandLike;
+    services.expandUrlMacros = ExpandLinkAsDefault;
     services.moduleMap = [this](int id, CKVMap& out) {
       auto it = maps_.find(id);
       if (it == maps_.end()) return false;
@@ -211,7 +211,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   CMainFrame* Open() {
     auto* frame = new CMainFrame();
     frame->SetFrameNumber(1);
-    frame->SetSettingsKey(kKey);
+    frame->SetSettingsKey(kMessagesFrameKey);
     frame->SetTitle("VESKA");
     frame->SetDestroyedHandler([this](CMainFrame*) { ++destroyed_; });
     if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
@@ -855,7 +855,7 @@ TEST_F(MainFrameMessagesTest, ListSelectorsOfTheBarsKeepInStepAndResetOnListChan
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
   for (const char* bar : {"\\CustomBar0", "\\CustomBar1"})
-    store->SetValue(std::string(kKey) + bar, "Data", RegValue::Text(CommandIdsToString({kSymbolGroupPlaceholder})));
+    store->SetValue(std::string(kMessagesFrameKey) + bar, "Data", RegValue::Text(CommandIdsToString({kSymbolGroupPlaceholder})));
   ASSERT_TRUE(store->Save());
 
   CMainFrame* frame = Open();

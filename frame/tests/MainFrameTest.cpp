@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kKey = "Software\\Veska\\Terminal\\TEST\\1-Simple";
+constexpr const char* kSimpleFrameKey = "Software\\Veska\\Terminal\\TEST\\1-Simple";
 
 class MainFrameTest : public ::testing::Test {
  protected:
@@ -58,7 +58,7 @@ class MainFrameTest : public ::testing::Test {
   void WriteStored(const std::string& text) {
     CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
     ASSERT_NE(store, nullptr);
-    store->SetValue(std::string(kKey) + "\\" + kFrameSettingSection, kFrameWindowRectValue, RegValue::Text(text));
+    store->SetValue(std::string(kSimpleFrameKey) + "\\" + kFrameSettingSection, kFrameWindowRectValue, RegValue::Text(text));
     ASSERT_TRUE(store->Save());
   }
 
@@ -67,7 +67,7 @@ class MainFrameTest : public ::testing::Test {
 };
 
 TEST_F(MainFrameTest, AFrameComesBackWhereItWasLeft) {
-  CMainFrame* first = Open(1, kKey);
+  CMainFrame* first = Open(1, kSimpleFrameKey);
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->IsWindowVisible());
   first->MoveWindow(CRect(200, 150, 1000, 750));
@@ -75,7 +75,7 @@ TEST_F(MainFrameTest, AFrameComesBackWhereItWasLeft) {
   first->DestroyWindow();
   EXPECT_EQ(destroyed_, std::vector<int>{1});
 
-  CMainFrame* again = Open(1, kKey);
+  CMainFrame* again = Open(1, kSimpleFrameKey);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(RectOf(again), moved);
   // Stored as the frame was placed, without the border the shown window adds.
@@ -87,7 +87,7 @@ TEST_F(MainFrameTest, AFrameComesBackWhereItWasLeft) {
 }
 
 TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
-  CMainFrame* one = Open(1, kKey);
+  CMainFrame* one = Open(1, kSimpleFrameKey);
   CMainFrame* two = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
   ASSERT_NE(one, nullptr);
   ASSERT_NE(two, nullptr);
@@ -98,7 +98,7 @@ TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
   one->DestroyWindow();
 
   CMainFrame* twoAgain = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");
-  CMainFrame* oneAgain = Open(1, kKey);
+  CMainFrame* oneAgain = Open(1, kSimpleFrameKey);
   ASSERT_NE(twoAgain, nullptr);
   ASSERT_NE(oneAgain, nullptr);
   EXPECT_EQ(RectOf(oneAgain), rectOne);
@@ -109,7 +109,7 @@ TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
 
 TEST_F(MainFrameTest, AnUnreadablePlaceGivesTheDefaultPlaceOnTheFramesMonitor) {
   // The place a frame takes when nothing is stored.
-  CMainFrame* fresh = Open(1, kKey);
+  CMainFrame* fresh = Open(1, kSimpleFrameKey);
   ASSERT_NE(fresh, nullptr);
   CRect reference = RectOf(fresh);
   EXPECT_GE(reference.left, 0);
@@ -120,7 +120,7 @@ TEST_F(MainFrameTest, AnUnreadablePlaceGivesTheDefaultPlaceOnTheFramesMonitor) {
   const char* stored[] = {"", "1,2,3", "10,10,5,5", "10,10,10,90", "a,b,c,d", "1,2,300,400x"};
   for (const char* text : stored) {
     WriteStored(text);
-    CMainFrame* frame = Open(1, kKey);
+    CMainFrame* frame = Open(1, kSimpleFrameKey);
     ASSERT_NE(frame, nullptr) << text;
     CRect loaded;
     EXPECT_FALSE(frame->LoadWindowRect(&loaded)) << text;

@@ -16,14 +16,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "util/UtilConstants.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 class RefreshDlgTest : public ::testing::Test {
  protected:

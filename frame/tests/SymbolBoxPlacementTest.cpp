@@ -19,7 +19,7 @@ SymbolBoxSlot Bar(const CRect& box, bool visible = true) {
 TEST(SymbolBoxPlacementTest, TheBoxOnTheFramesMonitorIsChosen) {
   struct Row {
     const char* name;
-    std::array<SymbolBoxSlot, kToolBarSlotCount> slots;
+    std::array<SymbolBoxSlot, kSymbolBoxSlotCount> slots;
     int fullScreen;
     CRect monitor;
     bool showFloating;
@@ -27,17 +27,17 @@ TEST(SymbolBoxPlacementTest, TheBoxOnTheFramesMonitorIsChosen) {
     bool hide;
     bool move;
   };
-  std::array<SymbolBoxSlot, kToolBarSlotCount> general{};
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> general{};
   general[1] = Bar({100, 40, 260, 60});
-  std::array<SymbolBoxSlot, kToolBarSlotCount> floatingOff = general;
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> floatingOff = general;
   floatingOff[kSlotFloatingSymbolBar] = Bar({200, 10, 300, 30});
-  std::array<SymbolBoxSlot, kToolBarSlotCount> quick = general;
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> quick = general;
   quick[kSlotQuickBar] = Bar({2000, 40, 2100, 60});
-  std::array<SymbolBoxSlot, kToolBarSlotCount> report = quick;
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> report = quick;
   report[kSlotMatchReportBar] = Bar({100, 900, 1800, 930});
-  std::array<SymbolBoxSlot, kToolBarSlotCount> full = general;
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> full = general;
   full[kSlotFullScreenBar] = Bar({5000, 0, 5100, 20});
-  std::array<SymbolBoxSlot, kToolBarSlotCount> withFloating = general;
+  std::array<SymbolBoxSlot, kSymbolBoxSlotCount> withFloating = general;
   withFloating[kSlotFloatingSymbolBar] = Bar({0, 0, 0, 0}, false);
   const Row rows[] = {
       {"general bar on the monitor", general, 0, kFirst, false, 1, false, false},

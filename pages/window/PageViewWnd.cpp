@@ -261,11 +261,14 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
   ApplyTabColors();
   m_keyMap = std::make_unique<CKeyBoardMap>();
   m_keyMap->LoadKeyMap(kKeyMapKindPage, g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0);
+  LoadPageRules();
   return 0;
 }
 
 void CPageViewWnd::InitialUpdate() {
   CChildViewWnd::InitialUpdate();
+  const std::string param = m_doc != nullptr ? m_doc->GetParam() : std::string();
+  if (m_applyParam && !param.empty()) ApplyDocumentParam(param);
   if (!BuildPages()) return;
   CMultiPageData* set = GetMultiPageData();
   if (set == nullptr) return;
@@ -733,6 +736,12 @@ LRESULT CPageViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;
+    case WM_PANE_SYMBOL:
+      return OnSetSymbol(wParam, lParam);
+    case WM_PANE_LISTID:
+      return OnSetListID(wParam, lParam);
+    case WM_PAGE_BROADCAST_SYMBOL:
+      return OnBroadcastSymbol(wParam, lParam);
     default:
       return CChildViewWnd::WindowProc(message, wParam, lParam);
   }

@@ -46,9 +46,6 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   CPaneWnd* GetActivePane() const;
   CMultiDocTabCtrl* GetTabCtrl() const { return m_tabCtrl.get(); }
   CKeyBoardMap* GetKeyBoardMap() const { return m_keyMap.get(); }
-  // The page rules of the document's pages (null until the rule manager is handed over).
-  const std::shared_ptr<CPageRuleMgr>& GetPageRules() const { return m_pageRules; }
-  void SetPageRules(std::shared_ptr<CPageRuleMgr> rules) { m_pageRules = std::move(rules); }
   // Whether a bar of the active split window is being dragged, and whether a frame of it is zoomed.
   BOOL IsSplitterTracking() const;
   BOOL IsZoomed() const;
@@ -169,7 +166,68 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   std::unique_ptr<CMultiDocTabCtrl> m_tabCtrl;
   int m_activePage = 0;
   std::unique_ptr<CFont> m_tabFont;
-  std::shared_ptr<CPageRuleMgr> m_pageRules;
   CDialog* m_linkDialog = nullptr;
   BOOL m_applyParam = TRUE;
+
+  // ---- Symbol and list routing -----------------------------------------------------------------------------
+ public:
+  // What the routing needs of the main frame that shows the page window (its top-level window); every answer
+  // has the neutral default of a frame without a symbol box or linked pages.
+  class IRoutingFrame {
+   public:
+    virtual ~IRoutingFrame() = default;
+    virtual void ShowInSymbolEdit(const std::string& /*text*/, BOOL /*focus*/, BOOL /*select*/, int /*editFlag*/) {}
+    // Makes the text the frame's active symbol, which comes back to the active view as WM_PANE_SYMBOL.
+    virtual void SetActiveSymbol(const std::string& /*text*/, BOOL /*notify*/) {}
+    // Whether a page of the system store (its file name) is a default page of the system.
+    virtual BOOL IsDefaultSystemPage(const std::string& /*name*/) const { return FALSE; }
+    // The page address of a link text ("SYMBOL" or "SYMBOL|LIST"); empty when the frame knows none.
+    virtual std::string ResolveLinkAddress(const std::string& /*link*/) { return std::string(); }
+    // The configuration's address for the symbol's type; empty when none.
+    virtual std::string GetSymbolUrlItem(const std::string& /*symbol*/) { return std::string(); }
+    virtual std::string ExpandUrlMacros(const std::string& address, const std::string& /*link*/) { return address; }
+    virtual void OpenPageURL(const std::string& /*address*/) {}
+  };
+  // The routing frame of a window's top-level window; null when it is none.
+  static IRoutingFrame* GetRoutingFrame(const CWnd* wnd);
+
+  // WM_PANE_SYMBOL: 1 when the active pane was given the symbol; 0 without an active pane or pane data, or
+  // when the symbol opened a linked page.
+  LRESULT OnSetSymbol(WPARAM wParam, LPARAM lParam);
+  // WM_PANE_LISTID: the active pane's own answer; 0 when the page rules took the list, without an active
+  // pane, for a list that cannot be looked up or when a linked page opened.
+  LRESULT OnSetListID(WPARAM wParam, LPARAM lParam);
+  // WM_PAGE_BROADCAST_SYMBOL: passes the symbol (as itself when lParam is set) to the frames of the active page.
+  LRESULT OnBroadcastSymbol(WPARAM wParam, LPARAM lParam);
+  BOOL CanTakeSymbol(const std::string& symbol, BOOL check) const;
+  // A symbol announced by a pane (null: the active pane).
+  void SyncSymbol(const std::string& symbol, CPaneWnd* source, BOOL setActive, BOOL syncLinked,
+                  const std::string& display, int editFlag);
+  // Gives a symbol to the panes of a link group on one page.
+  void SyncLinkedPanes(CPageSplitWnd* split, int page, CPaneWnd* source, int group, const std::string& symbol);
+  // Gives a symbol (and a list) to every page when the page set synchronises its symbol.
+  void SyncSymbolToPages(BOOL withList, CListID* listId, const std::string& symbol);
+  void SendListToLinkedFrames(CPaneWnd* source, int group, CListID* listId);
+  void PassListIDToFrame(int code, CListID* listId);
+  void SyncActiveFrameTabs();
+  // Opens another page for the symbol instead of this one when this is a default page of the system.
+  BOOL OpenLinkedPage(const std::string& symbol, const std::string& listText);
+  // Like a typed symbol, also for panes whose symbol is locked.
+  void ForceSymbol(const std::string& symbol);
+  // A warrant page's quote pane hands its sort ("SortColumn...IDs:list") to the page rules.
+  void SendSortToPage(const std::string& text);
+  // The document's parameter text (page tab, pane tab, symbol and list, inherited symbol) at initial update.
+  void ApplyDocumentParam(const std::string& text);
+  // Reads the rules of every page of the page set (once, after creation).
+  void LoadPageRules();
+  CPageRuleMgr* GetPageRuleMgr() const { return m_pageRules.get(); }
+  // The frame's symbol operation: in a MultiSync frame the built current tab is sent the symbol and the
+  // other tabs' settings take it; in other frames the current tab is sent it; the captions follow.
+  static void SetFrameSymbol(CPaneFrame* frame, const std::string& symbol);
+  // The current tab's symbol (and list, with withList) given to the frame's other tabs.
+  static void PassCurrentTabSymbol(CPaneFrame* frame, BOOL withList);
+
+ private:
+  std::shared_ptr<CPageRuleMgr> m_pageRules;
+  // ---- End of symbol and list routing ----------------------------------------------------------------------
 };

@@ -46,3 +46,12 @@ constexpr int kPageMergeSides[] = {0, 1, 2, 3};
 
 // Copying the active frame's panes to the clipboard.
 constexpr UINT kCmdPageCopyPanes = 6113;
+
+// Symbol and list routing: the texts a warrant frame's message window shows (an empty list name; the list name
+// that means "no list", and what is shown for it) and the extended attributes whose "V1" value is read (the
+// underlying of a warrant; the group of an index's component stocks).
+constexpr unsigned IDS_PAGE_RULE_EMPTY_LIST = 35091;
+constexpr unsigned IDS_PAGE_RULE_NO_LIST_NAME = 62902;
+constexpr unsigned IDS_PAGE_RULE_NO_LIST = 62903;
+constexpr int kExtAttrUnderlying = 101;
+constexpr int kExtAttrComponentStocks = 10;

@@ -68,7 +68,7 @@ TEST(MgrHV2AddressTest, TheFirstMainServerAndTheLastOtherEntryAreHandedOn) {
 
 // ---- Server list --------------------------------------------------------------------------------------------
 
-class ParentWnd : public CWnd {};
+class HV2ParentWnd : public CWnd {};
 
 // A window that keeps what the bridge relays to it.
 class ReceiverWnd : public CWnd {
@@ -136,7 +136,7 @@ class MgrHV2Test : public ::testing::Test {
   }
 
   TempDir dir_;
-  ParentWnd parent_;
+  HV2ParentWnd parent_;
   CMgrHV2 bridge_;
 };
 

@@ -3,21 +3,6 @@
 #include "ta/Chip.h"
 #include "ta/tests/TestSupport.h"
 
-namespace {
-const double M = MISSING_VALUE;
-
-TABarList Series(const std::vector<std::vector<double>>& extras, const std::vector<int>& absent = {}) {
-  TABarList bars;
-  for (size_t i = 0; i < extras.size(); ++i) {
-    std::vector<double> e = extras[i];
-    e.resize(4, 0.0);
-    bars.emplace_back(20200101 + static_cast<int>(i), e);
-  }
-  for (int i : absent) bars[static_cast<size_t>(i)].SetDate(0);
-  return bars;
-}
-}  // namespace
-
 TEST(Chip, ExamplesGiveTheirNumbers) {
   struct Row {
     const char* name;
@@ -28,17 +13,17 @@ TEST(Chip, ExamplesGiveTheirNumbers) {
     std::vector<std::pair<unsigned, std::vector<double>>> slots;
   };
   const Row rows[] = {
-      {"Buy", 1, {}, 1, Series({{5}, {7}, {4}}), {{0, {5, 7, 4}}, {1, {M, 2, -3}}}},
-      {"Buy late", 1, {}, 1, Series({{9}, {5}, {7}}, {0}), {{1, {M, M, 2}}}},
-      {"Dealer type 2", 7, {}, 2, Series({{3}, {4}, {5}}), {{0, {M, 4, 9}}, {1, {M, 4, 5}}}},
-      {"Dealer type 1", 7, {}, 1, Series({{3, 10}}), {{0, {10}}, {1, {3}}}},
-      {"FinIndex zero", 38, {}, 1, Series({{0}}), {{0, {M}}}},
-      {"InOut", 15, {}, 1, Series({{30, 10}}), {{0, {25}}}},
-      {"BidAsk bar 0", 19, {}, 1, Series({{30, 10}, {20, 5}}), {{0, {M, 20}}, {2, {M, 15}}}},
-      {"DistriIndex", 48, {2, 3}, 1, Series({{0, 1}, {0, 2}, {0, 3}, {0, 4}}),
+      {"Buy", 1, {}, 1, ProductSeries({{5}, {7}, {4}}), {{0, {5, 7, 4}}, {1, {M, 2, -3}}}},
+      {"Buy late", 1, {}, 1, ProductSeries({{9}, {5}, {7}}, {0}), {{1, {M, M, 2}}}},
+      {"Dealer type 2", 7, {}, 2, ProductSeries({{3}, {4}, {5}}), {{0, {M, 4, 9}}, {1, {M, 4, 5}}}},
+      {"Dealer type 1", 7, {}, 1, ProductSeries({{3, 10}}), {{0, {10}}, {1, {3}}}},
+      {"FinIndex zero", 38, {}, 1, ProductSeries({{0}}), {{0, {M}}}},
+      {"InOut", 15, {}, 1, ProductSeries({{30, 10}}), {{0, {25}}}},
+      {"BidAsk bar 0", 19, {}, 1, ProductSeries({{30, 10}, {20, 5}}), {{0, {M, 20}}, {2, {M, 15}}}},
+      {"DistriIndex", 48, {2, 3}, 1, ProductSeries({{0, 1}, {0, 2}, {0, 3}, {0, 4}}),
        {{0, {M, 1.5, 2.5, 3.5}}, {1, {M, M, 2, 3}}, {2, {1, 2, 3, 4}}}},
-      {"BidAskDiff", 54, {}, 1, Series({{10, 8, 3}}), {{0, {7}}, {1, {5}}}},
-      {"InstPercent", 9, {}, 1, Series({{0.2, 0.4}}), {{1, {20}}, {2, {40}}}},
+      {"BidAskDiff", 54, {}, 1, ProductSeries({{10, 8, 3}}), {{0, {7}}, {1, {5}}}},
+      {"InstPercent", 9, {}, 1, ProductSeries({{0.2, 0.4}}), {{1, {20}}, {2, {40}}}},
   };
   for (const Row& r : rows) {
     TestOwner owner;
@@ -67,7 +52,7 @@ TEST(Chip, RequiredBarsAndMissingDataSet) {
   EXPECT_EQ(Make(5, {}, &owner, {1, 1, 1, 1}, 1)->GetRequiredBars(), 1);
   EXPECT_EQ(Make(5, {}, &owner, {1, 1, 1, 1}, 2)->GetRequiredBars(), 365);
   EXPECT_EQ(Make(12, {}, &owner)->GetRequiredBars(), 365);
-  EXPECT_FALSE(RunFull(*Make(6, {}, &owner), Series({{1, 2}})));
+  EXPECT_FALSE(RunFull(*Make(6, {}, &owner), ProductSeries({{1, 2}})));
   EXPECT_EQ(Make(1, {5}, &owner)->GetParam(0), 1);
   EXPECT_EQ(Make(37, {2}, &owner)->GetChartKind(), 20);
   EXPECT_EQ(Make(37, {1}, &owner)->GetChartKind(), 1);
@@ -91,7 +76,7 @@ TEST(Chip, DistriIndexRangedEqualsFull) {
 
 TEST(Chip, ComparedSymbolCandleLabels) {
   TestOwner owner;
-  TABarList bars = Series({{110, 100, 120, 90}});
+  TABarList bars = ProductSeries({{110, 100, 120, 90}});
   const TACalculatorPtr candle = CreateIndicator(37, 1, 2, 0, 0, 0, "2330,TW", {1, 1, 1, 1}, &owner);
   ASSERT_TRUE(RunFull(*candle, bars));
   std::vector<std::string> cells(20);

@@ -5,9 +5,8 @@
 #include "ta/tests/TestSupport.h"
 
 namespace {
-const double M = MISSING_VALUE;
 
-TABarList Series(const std::vector<std::vector<double>>& extras, const std::vector<int>& dates = {}) {
+TABarList OptionSeries(const std::vector<std::vector<double>>& extras, const std::vector<int>& dates = {}) {
   TABarList bars;
   for (size_t i = 0; i < extras.size(); ++i) {
     std::vector<double> e = extras[i];
@@ -26,15 +25,15 @@ TEST(Options, ExamplesGiveTheirNumbers) {
     std::vector<std::pair<unsigned, std::vector<double>>> slots;
   };
   const Row rows[] = {
-      {"Delta", 203, Series({{0.45}, {0.5}}, {20200101, 0}), {{0, {0.45, M}}, {1, {0, 0}}, {2, {0, 0}}}},
-      {"OI", 31, Series({{1000}, {1200}, {1100}}), {{1, {1000, 200, -100}}}},
-      {"OI gap", 31, Series({{1000}, {1200}, {1100}}, {20200101, 0, 20200103}), {{1, {1000, M, 0.0}}}},
-      {"PriceDif", 214, Series({{35}, {35}, {35}}, {20200101, MISSING_INT, -5}), {{0, {-35, M, -35}}}},
-      {"VIX", 218, Series({{20}, {21}}, {-5, 20200102}), {{0, {M, 21}}}},
-      {"ForeignOI", 222, Series({{5000, M}}), {{0, {5000}}, {1, {M}}, {2, {M}}}},
-      {"TadeOIBase 230", 230, Series({{1, 2, 3, 4}}), {{0, {4}}}},
-      {"TadeValue 235", 235, Series({{9, 4, 1, 1}}), {{0, {9}}, {1, {4}}, {2, {5}}}},
-      {"TadeValue 233", 233, Series({{9, 4, 7, 1}}), {{0, {7}}, {1, {1}}, {2, {6}}}},
+      {"Delta", 203, OptionSeries({{0.45}, {0.5}}, {20200101, 0}), {{0, {0.45, M}}, {1, {0, 0}}, {2, {0, 0}}}},
+      {"OI", 31, OptionSeries({{1000}, {1200}, {1100}}), {{1, {1000, 200, -100}}}},
+      {"OI gap", 31, OptionSeries({{1000}, {1200}, {1100}}, {20200101, 0, 20200103}), {{1, {1000, M, 0.0}}}},
+      {"PriceDif", 214, OptionSeries({{35}, {35}, {35}}, {20200101, MISSING_INT, -5}), {{0, {-35, M, -35}}}},
+      {"VIX", 218, OptionSeries({{20}, {21}}, {-5, 20200102}), {{0, {M, 21}}}},
+      {"ForeignOI", 222, OptionSeries({{5000, M}}), {{0, {5000}}, {1, {M}}, {2, {M}}}},
+      {"TadeOIBase 230", 230, OptionSeries({{1, 2, 3, 4}}), {{0, {4}}}},
+      {"TadeValue 235", 235, OptionSeries({{9, 4, 1, 1}}), {{0, {9}}, {1, {4}}, {2, {5}}}},
+      {"TadeValue 233", 233, OptionSeries({{9, 4, 7, 1}}), {{0, {7}}, {1, {1}}, {2, {6}}}},
   };
   TestOwner owner;
   for (const Row& r : rows) {
@@ -59,7 +58,7 @@ TEST(Options, NamesParametersAndLabels) {
   const TACalculatorPtr value = Make(235, {}, &owner);
   EXPECT_EQ(value->GetName(2, 1), LoadString(43397));
   const TACalculatorPtr big3 = Make(217, {}, &owner);
-  ASSERT_TRUE(RunFull(*big3, Series({{5, 3}, {6, 2}})));
+  ASSERT_TRUE(RunFull(*big3, OptionSeries({{5, 3}, {6, 2}})));
   std::vector<std::string> cells(12);
   CTASymbolInfo futures;
   futures.symbolType = 6;

@@ -6,7 +6,6 @@
 
 namespace {
 
-const double M = MISSING_VALUE;
 
 void ExpectLine(const CTASubBase& calc, unsigned slot, const std::vector<double>& expected, const char* what) {
   ASSERT_EQ(calc.GetOutputCount(), static_cast<int>(expected.size())) << what;

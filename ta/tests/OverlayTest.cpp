@@ -4,7 +4,6 @@
 #include "ta/tests/TestSupport.h"
 
 namespace {
-const double M = MISSING_VALUE;
 }
 
 TEST(Overlays, BandsOverConstantClosesCollapse) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-const double M = MISSING_VALUE;
 
 TAOutputList Prepared(size_t n) {
   return TAOutputList(n, CTAOutput(0, 0, {M, M, M, M}));

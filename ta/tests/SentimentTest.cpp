@@ -4,7 +4,6 @@
 #include "ta/tests/TestSupport.h"
 
 namespace {
-const double M = MISSING_VALUE;
 
 TABarList BarsOHLC(const std::vector<std::vector<int>>& ohlc) {
   TABarList bars;

@@ -139,3 +139,18 @@ inline std::vector<double> Line(const CTASubBase& calc, unsigned slot) {
   for (int i = 0; i < calc.GetOutputCount(); ++i) v.push_back(calc.GetOutputAt(i).GetValue(slot));
   return v;
 }
+
+// The missing value, short in the tables of expected values.
+inline const double M = MISSING_VALUE;
+
+// Product-series bars: bar i dated 20200101 + i (0 where `absent` says) with the given extras.
+inline TABarList ProductSeries(const std::vector<std::vector<double>>& extras, const std::vector<int>& absent = {}) {
+  TABarList bars;
+  for (size_t i = 0; i < extras.size(); ++i) {
+    std::vector<double> e = extras[i];
+    e.resize(4, 0.0);
+    bars.emplace_back(20200101 + static_cast<int>(i), e);
+  }
+  for (int i : absent) bars[static_cast<size_t>(i)].SetDate(0);
+  return bars;
+}

@@ -5,7 +5,6 @@
 #include "ta/tests/TestSupport.h"
 
 namespace {
-const double M = MISSING_VALUE;
 }
 
 TEST(Tower, StatesBlocksAndTrendWords) {

@@ -6,7 +6,6 @@
 #include "ta/tests/TestSupport.h"
 
 namespace {
-const double M = MISSING_VALUE;
 
 // Bars with the given closes and volumes; high and low one unit around the close.
 TABarList BarsCV(const std::vector<int>& closes, const std::vector<double>& volumes) {

@@ -13,18 +13,13 @@
 #include "util/UpdateSigner.h"
 #include "util/tests/MarkerScript.h"
 #include "util/tests/LoopbackFileServer.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
 using File = CLoopbackFileServer::File;
 constexpr std::time_t kServerTime = 1709634030;
 constexpr int kRunBoundMs = 20000;
-
-class ResponderScope {
- public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
-};
 
 class StringsScope {
  public:

@@ -23,7 +23,7 @@
 namespace {
 
 using File = CLoopbackFileServer::File;
-constexpr std::time_t kServerTime = 1709634030;  // Tue, 05 Mar 2024 10:20:30 GMT
+constexpr std::time_t kModifiedTime = 1709634030;  // Tue, 05 Mar 2024 10:20:30 GMT
 constexpr int kNone = -1;
 
 std::string Pattern(size_t size) {
@@ -66,12 +66,12 @@ enum class Dest { Body, Old, None };
 TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
   CLoopbackFileServer server;
   ASSERT_TRUE(server.Start());
-  File whole{kBody, kServerTime};
+  File whole{kBody, kModifiedTime};
   File noRanges = whole;
   noRanges.ignoreRange = true;
   File refused = whole;
   refused.status = 416;
-  File cutShort{kBody.substr(0, 1000), kServerTime};
+  File cutShort{kBody.substr(0, 1000), kModifiedTime};
   cutShort.announce = kBody.size();
   const std::time_t quoteTime = CTime(2024, 3, 5, 10, 20, 30).GetTime();  // local time, as the backup names it
   const struct Row {
@@ -101,18 +101,18 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
       {"416 drops the temporary file", refused, 1000, false, false, kNone, 0, false, -2, "bytes=1000-", Dest::None,
        kNone, 0},
       {"no Last-Modified", File{kBody, 0}, kNone, false, false, kNone, 0, false, -2, "-", Dest::None, kNone, 0},
-      {"Content-Length 0", File{"", kServerTime}, kNone, false, false, kNone, 0, false, -2, "-", Dest::None, 0, 0},
+      {"Content-Length 0", File{"", kModifiedTime}, kNone, false, false, kNone, 0, false, -2, "-", Dest::None, 0, 0},
       {"server closes early", cutShort, kNone, false, true, kNone, 0, false, -2, "-", Dest::None,
        static_cast<int>(kDownloadContextSize) + 1000, kContextPartial},
-      {"1 second newer is current", whole, kNone, false, true, static_cast<int>(kBody.size()), kServerTime + 1, false,
+      {"1 second newer is current", whole, kNone, false, true, static_cast<int>(kBody.size()), kModifiedTime + 1, false,
        0, "-", Dest::Old, kNone, kContextComplete},
-      {"1 second older is current", whole, kNone, false, false, static_cast<int>(kBody.size()), kServerTime - 1, false,
+      {"1 second older is current", whole, kNone, false, false, static_cast<int>(kBody.size()), kModifiedTime - 1, false,
        0, "-", Dest::Old, kNone, 0},
-      {"3 seconds off downloads", whole, kNone, false, false, static_cast<int>(kBody.size()), kServerTime + 3, false,
+      {"3 seconds off downloads", whole, kNone, false, false, static_cast<int>(kBody.size()), kModifiedTime + 3, false,
        0, "-", Dest::Body, kNone, 0},
-      {"another size downloads", whole, kNone, false, false, 5, kServerTime, false, 0, "-", Dest::Body, kNone, 0},
-      {"404", File{"gone", kServerTime, 404}, kNone, false, false, kNone, 0, false, -2, "-", Dest::None, kNone, 0},
-      {"500", File{"down", kServerTime, 500}, 1000, false, false, kNone, 0, false, -2, "bytes=1000-", Dest::None, 1000,
+      {"another size downloads", whole, kNone, false, false, 5, kModifiedTime, false, 0, "-", Dest::Body, kNone, 0},
+      {"404", File{"gone", kModifiedTime, 404}, kNone, false, false, kNone, 0, false, -2, "-", Dest::None, kNone, 0},
+      {"500", File{"down", kModifiedTime, 500}, 1000, false, false, kNone, 0, false, -2, "bytes=1000-", Dest::None, 1000,
        0},
       {"backup of the replaced file", whole, kNone, false, false, 7, quoteTime, true, 0, "-", Dest::Body, kNone, 0},
   };
@@ -156,7 +156,7 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
     switch (row.dest) {
       case Dest::Body:
         EXPECT_TRUE(TempDir::Read(dest) == kBody);
-        EXPECT_EQ(TimeOf(dest), kServerTime) << "stamped with the server's time";
+        EXPECT_EQ(TimeOf(dest), kModifiedTime) << "stamped with the server's time";
         break;
       case Dest::Old:
         EXPECT_EQ(TempDir::Read(dest), old);
@@ -189,7 +189,7 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
 TEST(HttpDownloadTest, RecordOnDiskIsByteExact) {
   CLoopbackFileServer server;
   ASSERT_TRUE(server.Start());
-  File cutShort{kBody.substr(0, 1000), kServerTime};
+  File cutShort{kBody.substr(0, 1000), kModifiedTime};
   cutShort.announce = 4000;
   server.Put("/f.bin", cutShort);
   TempDir dir;
@@ -212,7 +212,7 @@ TEST(HttpDownloadTest, RecordOnDiskIsByteExact) {
   EXPECT_TRUE(file.substr(0, 576) == expected);
   EXPECT_TRUE(file.substr(576) == kBody.substr(0, 1000));
   // The next attempt continues after the record.
-  server.Put("/f.bin", File{kBody.substr(0, 4000), kServerTime});
+  server.Put("/f.bin", File{kBody.substr(0, 4000), kModifiedTime});
   ASSERT_EQ(download.Download(server.Url("/f.bin"), dir / "f.bin"), 0);
   EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=1000-");
   EXPECT_TRUE(TempDir::Read(dir / "f.bin") == kBody.substr(0, 4000));
@@ -286,7 +286,7 @@ class ProgressLog : public CWnd {
 TEST(HttpDownloadTest, ThreadReportsProgressThenTheResult) {
   CLoopbackFileServer server;
   ASSERT_TRUE(server.Start());
-  server.Put("/ok.bin", File{kBody, kServerTime});
+  server.Put("/ok.bin", File{kBody, kModifiedTime});
   const struct {
     const char* path;
     WPARAM last;
@@ -306,7 +306,7 @@ TEST(HttpDownloadTest, ThreadReportsProgressThenTheResult) {
     EXPECT_EQ(log.seen.back().second, reinterpret_cast<LPARAM>(&download.GetParamDestination()));
     if (row.progress) {
       ASSERT_GE(log.seen.size(), 5u);
-      EXPECT_EQ(log.seen[0], std::make_pair(kDownloadNotifyServerTime, static_cast<LPARAM>(kServerTime)));
+      EXPECT_EQ(log.seen[0], std::make_pair(kDownloadNotifyServerTime, static_cast<LPARAM>(kModifiedTime)));
       EXPECT_EQ(log.seen[1], std::make_pair(kDownloadNotifyTotal, static_cast<LPARAM>(kBody.size())));
       EXPECT_EQ(log.seen[2], std::make_pair(kDownloadNotifyPosition, static_cast<LPARAM>(0)));
       EXPECT_EQ(log.seen[log.seen.size() - 2],
@@ -325,7 +325,7 @@ TEST(HttpDownloadTest, ThreadReportsProgressThenTheResult) {
 TEST(HttpDownloadTest, StoppedThreadKeepsTheTemporaryFileAndSaysNothing) {
   CLoopbackFileServer server;
   ASSERT_TRUE(server.Start());
-  File held{Pattern(100000), kServerTime};
+  File held{Pattern(100000), kModifiedTime};
   held.holdAfter = 20000;
   server.Put("/big.bin", held);
   TempDir dir;

@@ -36,7 +36,7 @@ class TempDir {
   std::string path_;
 };
 
-std::string ReadAll(const std::string& path) {
+std::string ReadText(const std::string& path) {
   std::ifstream in(path);
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
@@ -44,11 +44,11 @@ std::string ReadAll(const std::string& path) {
 // Waits for the stand-in opener to have written its record.
 std::string WaitForFile(const std::string& path) {
   for (int i = 0; i < 400; ++i) {
-    std::string text = ReadAll(path);
+    std::string text = ReadText(path);
     if (!text.empty() && text.back() == '\n' && text.find("END") != std::string::npos) return text;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return ReadAll(path);
+  return ReadText(path);
 }
 
 TEST(WebLinksTest, ValidUrls) {
@@ -71,14 +71,14 @@ std::vector<std::pair<pid_t, std::string>> ChildProcesses() {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     // "pid (name) state ppid ...": the name may hold spaces and parentheses, so read on after the last ')'.
-    const std::string stat = ReadAll(entry.path() / "stat");
+    const std::string stat = ReadText(entry.path() / "stat");
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream rest(stat.substr(close + 1));
     char state = 0;
     long parent = 0;
     if (!(rest >> state >> parent) || parent != static_cast<long>(getpid())) continue;
-    std::string commandLine = ReadAll(entry.path() / "cmdline");
+    std::string commandLine = ReadText(entry.path() / "cmdline");
     std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
     children.emplace_back(static_cast<pid_t>(std::stol(name)), commandLine);
   }

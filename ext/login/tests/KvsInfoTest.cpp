@@ -9,7 +9,7 @@
 
 namespace {
 
-const char* const kService = R"(<?xml version="1.0"?>
+const char* const kInfoService = R"(<?xml version="1.0"?>
 <KvsService>
   <DataServers Group="A" HTML="html.a:80" DB="db.a:81" RT="rt.a:82" RTPull="pull.a:83" RTPort="9100"/>
   <DataServers Group="B" HTML="html.b:80" DB="db.b:81" RT="rt.b:82" RTPull="pull.b:83" RTPort="9200"/>
@@ -38,7 +38,7 @@ class KvsInfoTest : public KvsTest {
  protected:
   void SetUp() override {
     KvsTest::SetUp();
-    WriteService(kService);
+    WriteService(kInfoService);
     SetPassword("alice", "Right-Pass-1");
     Start();
   }

@@ -6,7 +6,7 @@
 
 namespace {
 
-const char* const kService = R"(<?xml version="1.0"?>
+const char* const kKeyedService = R"(<?xml version="1.0"?>
 <KvsService>
   <Account Name="bob">
     <Info Item="0">1,2,12</Info>
@@ -30,7 +30,7 @@ class KvsKeyedInfoTest : public KvsTest {
  protected:
   void SetUp() override {
     KvsTest::SetUp();
-    WriteService(kService);
+    WriteService(kKeyedService);
     SetPassword("bob", "Bob-Pass-1");
     SetPassword("carol", "Carol-Pass-1");
     SetPassword("dave", "Dave-Pass-1");

@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kService = R"(<?xml version="1.0"?>
+const char* const kWindowService = R"(<?xml version="1.0"?>
 <KvsService>
   <Account Name="alice"><Info Item="0">TW</Info></Account>
   <Account Name="bob" Disabled="1"/>
@@ -22,7 +22,7 @@ class KvsWindowTest : public KvsTest {
  protected:
   void SetUp() override {
     KvsTest::SetUp();
-    WriteService(kService);
+    WriteService(kWindowService);
     SetPassword("alice", "Right-Pass-1");
     SetPassword("bob", "Bob-Pass-1");
   }

@@ -28,14 +28,14 @@ class TSPluginTest : public TradeTest {
   TempDir outside;
 };
 
-struct LoadRow {
+struct TSLoadRow {
   std::string module;
   bool loads;
 };
 
 TEST_F(TSPluginTest, OnlyModulesOfTheProgramFolderLoadByNameOrPath) {
   const std::string outsideName = fs::path(outside.path()).filename().string();
-  const LoadRow rows[] = {
+  const TSLoadRow rows[] = {
       {"tsVELT", true},
       {"libtsVELT.so", true},
       {dir / "libtsVELT.so", true},
@@ -53,7 +53,7 @@ TEST_F(TSPluginTest, OnlyModulesOfTheProgramFolderLoadByNameOrPath) {
       {".libtsVELT.so", false},
       {"", false},
   };
-  for (const LoadRow& row : rows) {
+  for (const TSLoadRow& row : rows) {
     ITSObj* object = reinterpret_cast<ITSObj*>(this);  // must be cleared on failure
     EXPECT_EQ(HVPGetTSPlugin(row.module.c_str(), &object), row.loads ? TRUE : FALSE) << row.module;
     if (row.loads) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kIdList = 6663;
+constexpr int kResizeListId = 6663;
 constexpr int kIdPanel = 6662;
 constexpr int kIdDefaults = 6664;
 constexpr int kIdNote = 6665;
@@ -29,8 +29,8 @@ class AnchoredDlg : public CResizeDialog {
     tpl.Static(kIdNote, "note", CRect(100, 120, 290, 140));
   }
   BOOL OnInitDialog() override {
-    list.Create(LVS_REPORT, CRect(100, 10, 290, 110), this, kIdList);
-    SetResize(kIdList, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);      // grows both ways
+    list.Create(LVS_REPORT, CRect(100, 10, 290, 110), this, kResizeListId);
+    SetResize(kResizeListId, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);      // grows both ways
     SetResize(kIdPanel, SZ_TOP_LEFT, SZ_BOTTOM_LEFT);      // stretches downwards
     SetResize(kIdDefaults, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);  // moves with the corner
     SetResize(IDCANCEL, SZ_BOTTOM_RIGHT, SZ_BOTTOM_RIGHT);
@@ -71,7 +71,7 @@ TEST(ResizeDialogTest, ControlsFollowTheirAnchorsAndTheDialogKeepsItsLeastSize) 
       CRect client;
       d.GetClientRect(&client);
       EXPECT_EQ(client.Width(), std::max(c.width, 300)) << c.width;
-      EXPECT_EQ(ClientRectOf(d, kIdList), c.list) << c.width << "x" << c.height;
+      EXPECT_EQ(ClientRectOf(d, kResizeListId), c.list) << c.width << "x" << c.height;
       EXPECT_EQ(ClientRectOf(d, kIdPanel), c.panel) << c.width << "x" << c.height;
       EXPECT_EQ(ClientRectOf(d, kIdDefaults), c.defaults) << c.width << "x" << c.height;
       EXPECT_EQ(ClientRectOf(d, IDCANCEL), c.close) << c.width << "x" << c.height;

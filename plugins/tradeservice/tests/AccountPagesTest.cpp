@@ -10,7 +10,7 @@
 namespace {
 using F = StockFixture;
 
-std::string Result(const std::string& data) {
+std::string PagesResult(const std::string& data) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + data + "</Result>";
 }
 
@@ -109,13 +109,13 @@ TEST_F(AccountPagesTest, DerivedFieldsOfTheAccountQueries) {
 TEST_F(AccountPagesTest, NoticesAreCopiedWhole) {
   for (int command : {21, 49}) {
     std::string page = command == 21 ? "eCaveator.aspx" : "eCaveatorGroup.aspx";
-    f.Sim().SetRawAnswer(page, Result("<Data Kind='1'><Notice Id='n1' Title='停牌 &amp; 復牌'><Line No='1'>text</Line>"
+    f.Sim().SetRawAnswer(page, PagesResult("<Data Kind='1'><Notice Id='n1' Title='停牌 &amp; 復牌'><Line No='1'>text</Line>"
                                       "</Notice></Data>"));
     std::string doc;
     ASSERT_EQ(f.Query(2, command, {}, doc), 1) << doc;
     EXPECT_EQ(Info(doc), "<Info><Data Kind=\"1\"><Notice Id=\"n1\" Title=\"停牌 &amp; 復牌\"><Line No=\"1\">text</Line>"
                          "</Notice></Data></Info>");
-    f.Sim().SetRawAnswer(page, Result("<Other />"));
+    f.Sim().SetRawAnswer(page, PagesResult("<Other />"));
     EXPECT_EQ(f.Query(2, command, {}, doc), 0);
     EXPECT_NE(doc.find("(E004)"), std::string::npos);
   }
@@ -135,7 +135,7 @@ TEST_F(AccountPagesTest, AccountHtmlPagesKeepTheirText) {
     std::string page = command == 10 ? "eAccountStatusHtm.aspx" : "eQueryAccountHtm.aspx";
     for (const auto& p : kPages) {
       SCOPED_TRACE(p.text);
-      f.Sim().SetRawAnswer(page, Result(p.answer));
+      f.Sim().SetRawAnswer(page, PagesResult(p.answer));
       std::string doc;
       ASSERT_EQ(f.Query(1, command, {}, doc), 1) << doc;
       // The result document stays well-formed and gives the page's text back unchanged.
@@ -150,7 +150,7 @@ TEST_F(AccountPagesTest, AccountHtmlPagesKeepTheirText) {
 
 TEST_F(AccountPagesTest, CertificateChecks) {
   // The signature check sends exactly four parameters, whatever else the caller passes.
-  f.Sim().SetRawAnswer("eCASignCheck.aspx", Result("<Data Result='OK'><Cert Sn='1' /></Data>"));
+  f.Sim().SetRawAnswer("eCASignCheck.aspx", PagesResult("<Data Result='OK'><Cert Sn='1' /></Data>"));
   std::string doc;
   ASSERT_EQ(f.Query(1, 8, {{"r0", "r1"}}, doc), 1) << doc;
   CSimBroker::Recorded rec = f.Sim().LastRequest("eCASignCheck.aspx");
@@ -161,13 +161,13 @@ TEST_F(AccountPagesTest, CertificateChecks) {
     EXPECT_EQ(rec.form[static_cast<size_t>(i)].second, expected[i][1]);
   }
   EXPECT_EQ(Info(doc), "<Info><Data Result=\"OK\"><Cert Sn=\"1\"/></Data></Info>");
-  f.Sim().SetRawAnswer("eCASignCheck.aspx", Result(""));
+  f.Sim().SetRawAnswer("eCASignCheck.aspx", PagesResult(""));
   EXPECT_EQ(f.Query(1, 8, {}, doc), 0);
   EXPECT_NE(doc.find("(E004)"), std::string::npos);
 
   // The state check: the CA elements with a type, in order.
   f.Sim().SetRawAnswer("eCAStatusCheck.aspx",
-                       Result("<Data><CA Type='1' Sn='a' /><CA Sn='b' /><CA Type='' Sn='c' /><CA Type='3' Sn='d'>"
+                       PagesResult("<Data><CA Type='1' Sn='a' /><CA Sn='b' /><CA Type='' Sn='c' /><CA Type='3' Sn='d'>"
                               "<Valid>20251231</Valid></CA></Data>"));
   ASSERT_EQ(f.Query(1, 9, {{"r0"}}, doc), 1) << doc;
   EXPECT_EQ(Info(doc), "<Info><Data><CA Type=\"1\" Sn=\"a\"/><CA Type=\"3\" Sn=\"d\"><Valid>20251231</Valid></CA>"
@@ -178,7 +178,7 @@ TEST_F(AccountPagesTest, CertificateChecks) {
   TSTextList noCert = {"", "x", "", "", "", "", ""};
   ASSERT_EQ(f.Query(1, 9, {}, doc, nullptr, nullptr, &noCert), 1);
   EXPECT_FALSE(f.Sim().LastRequest("eCAStatusCheck.aspx").Has("ca0"));
-  f.Sim().SetRawAnswer("eCAStatusCheck.aspx", Result("<Data><Other /></Data>"));
+  f.Sim().SetRawAnswer("eCAStatusCheck.aspx", PagesResult("<Data><Other /></Data>"));
   EXPECT_EQ(f.Query(1, 9, {}, doc), 0);
   EXPECT_NE(doc.find("(E004)"), std::string::npos);
 }

@@ -9,9 +9,9 @@
 
 namespace {
 using F = StockFixture;
-constexpr int kFuture = 4;
+constexpr int kOrderFuture = 4;
 
-std::string Answer(const std::string& rows) {
+std::string FuturesOrderAnswer(const std::string& rows) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'><Data>" + rows +
          "</Data></Result>";
 }
@@ -38,7 +38,7 @@ class FuturesOrderTest : public ::testing::Test {
 
   int PrepareAndFinish(int command, const TSParamSets& sets, const std::string& answer, std::string& doc,
                        TSResultData* data) {
-    return f.PrepareAndFinish(kFuture, command, sets, answer, doc, data);
+    return f.PrepareAndFinish(kOrderFuture, command, sets, answer, doc, data);
   }
 
   static CResultTfxOrder* Order(TSResultData& data, size_t i) {
@@ -54,15 +54,15 @@ TEST_F(FuturesOrderTest, DispatchOfTheFuturesPages) {
   // Without one of the futures bits nothing is made.
   for (int mask : {0, 0x1, 0x10}) {
     f.Obj()->SetServiceMask(mask);
-    EXPECT_EQ(f.Query(kFuture, 3, {}, doc), 0) << mask;
+    EXPECT_EQ(f.Query(kOrderFuture, 3, {}, doc), 0) << mask;
     EXPECT_NE(doc.find("<Result Code='8003'>"), std::string::npos) << mask;
   }
   for (int mask : {0x2, 0x4, 0x8}) {
     f.Obj()->SetServiceMask(mask);
-    EXPECT_EQ(f.Query(kFuture, 3, {}, doc), 1) << mask << doc;
+    EXPECT_EQ(f.Query(kOrderFuture, 3, {}, doc), 1) << mask << doc;
   }
   for (int command : {18, 19, 55, 0}) {
-    EXPECT_EQ(f.Query(kFuture, command, {}, doc), 0) << command;
+    EXPECT_EQ(f.Query(kOrderFuture, command, {}, doc), 0) << command;
     EXPECT_NE(doc.find("<Result Code='8003'>"), std::string::npos) << command;
   }
   const struct {
@@ -80,7 +80,7 @@ TEST_F(FuturesOrderTest, DispatchOfTheFuturesPages) {
     TSParamSets sets = {row.row};
     TSRequestData request;
     std::string result;
-    ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, row.command, &f.accounts, &f.certificate, &sets, nullptr, &request,
+    ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, row.command, &f.accounts, &f.certificate, &sets, nullptr, &request,
                                       &result, nullptr), 1) << row.command << DocText(result);
     EXPECT_EQ(request.apiName, row.api);
     EXPECT_NE(request.params.find("&u4="), std::string::npos);
@@ -94,7 +94,7 @@ TEST_F(FuturesOrderTest, DispatchOfTheFuturesPages) {
   TSRequestData request;
   std::string result;
   TSParamSets query = {{"0"}};
-  EXPECT_EQ(f.Obj()->PrepareRequest(kFuture, 3, &f.accounts, &f.certificate, &query, nullptr, &request, &result,
+  EXPECT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 3, &f.accounts, &f.certificate, &query, nullptr, &request, &result,
                                     nullptr), 0);
   EXPECT_NE(DocText(result).find("<Result Code='8001'>"), std::string::npos);
 }
@@ -123,7 +123,7 @@ TEST_F(FuturesOrderTest, SingleOrderRecordsAreSentAsLettersAndEchoedAsCodes) {
     TSRequestData request;
     TSResultData data;
     std::string result;
-    int outcome = f.Obj()->PrepareRequest(kFuture, 1, &f.accounts, &f.certificate, &sets, nullptr, &request,
+    int outcome = f.Obj()->PrepareRequest(kOrderFuture, 1, &f.accounts, &f.certificate, &sets, nullptr, &request,
                                           &result, c.withCache ? &data : nullptr);
     ASSERT_EQ(outcome, c.ok ? 1 : 0) << DocText(result);
     if (!c.ok) {
@@ -154,7 +154,7 @@ TEST_F(FuturesOrderTest, SingleOrderRecordsAreSentAsLettersAndEchoedAsCodes) {
   TSParamSets sets = {Single("1", "0")};
   TSRequestData request;
   std::string result;
-  EXPECT_EQ(f.Obj()->PrepareRequest(kFuture, 1, &none, &f.certificate, &sets, nullptr, &request, &result, nullptr), 0);
+  EXPECT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 1, &none, &f.certificate, &sets, nullptr, &request, &result, nullptr), 0);
   EXPECT_NE(DocText(result).find("<Result Code='8001'>"), std::string::npos);
 }
 
@@ -179,7 +179,7 @@ TEST_F(FuturesOrderTest, AnswerColumnsAndTheSuccessTestOfEachPage) {
                       "' IsPreOrder='" + c.pre + "' CodeMsg='msg' />";
     std::string doc;
     TSResultData data;
-    ASSERT_EQ(PrepareAndFinish(1, {Single("1", "0")}, Answer(row), doc, &data), 1) << doc;
+    ASSERT_EQ(PrepareAndFinish(1, {Single("1", "0")}, FuturesOrderAnswer(row), doc, &data), 1) << doc;
     std::string r = F::Records(doc).at(0);
     EXPECT_EQ(F::Attr(r, 0), c.single0);
     EXPECT_EQ(F::Attr(r, 4), "0");  // Mode absent
@@ -188,7 +188,7 @@ TEST_F(FuturesOrderTest, AnswerColumnsAndTheSuccessTestOfEachPage) {
     EXPECT_EQ(F::Attr(r, 7), "msg");
 
     TSResultData multi;
-    ASSERT_EQ(PrepareAndFinish(10, {Listed("A001", "TXFA4", "1", "17000", "1")}, Answer(row), doc, &multi), 1) << doc;
+    ASSERT_EQ(PrepareAndFinish(10, {Listed("A001", "TXFA4", "1", "17000", "1")}, FuturesOrderAnswer(row), doc, &multi), 1) << doc;
     r = F::Records(doc).at(0);
     EXPECT_EQ(F::Attr(r, 0), "0");
     EXPECT_EQ(F::Attr(r, 3), c.multi3);
@@ -201,7 +201,7 @@ TEST_F(FuturesOrderTest, AnswerColumnsAndTheSuccessTestOfEachPage) {
   std::string doc;
   TSResultData data;
   ASSERT_EQ(PrepareAndFinish(10, {Listed("A001", "TXFA4", "1", "17000", "1")},
-                             Answer("<Row ErrCode='E9' ErrMsg='bad' Mode='1' OrderNo='f1' Type='0' />"), doc, &data),
+                             FuturesOrderAnswer("<Row ErrCode='E9' ErrMsg='bad' Mode='1' OrderNo='f1' Type='0' />"), doc, &data),
             1);
   std::string r = F::Records(doc).at(0);
   EXPECT_EQ(F::Attr(r, 0), "8200");
@@ -239,7 +239,7 @@ TEST_F(FuturesOrderTest, AnswerRowsCompleteTheEchoedEntries) {
     std::string doc;
     TSResultData data;
     TSTextList row = c.command == 1 ? Single("1", "0") : Listed("A001", "TXFA4", "1", "17000", "2");
-    ASSERT_EQ(PrepareAndFinish(c.command, {row}, Answer("<Row " + c.attrs + " />"), doc, &data), 1) << doc;
+    ASSERT_EQ(PrepareAndFinish(c.command, {row}, FuturesOrderAnswer("<Row " + c.attrs + " />"), doc, &data), 1) << doc;
     CResultTfxOrder* e = Order(data, 0);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->Text(21), c.f21);
@@ -286,7 +286,7 @@ TEST_F(FuturesOrderTest, ModifyAndListCancelEchoes) {
     TSRequestData request;
     TSResultData data;
     std::string result;
-    ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 2, &f.accounts, &f.certificate, &sets, &extra, &request, &result,
+    ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 2, &f.accounts, &f.certificate, &sets, &extra, &request, &result,
                                       &data), 1) << DocText(result);
     std::string decoded = request.decodedParams + "&";
     EXPECT_NE(decoded.find("&p13=F&"), std::string::npos) << decoded;
@@ -307,12 +307,12 @@ TEST_F(FuturesOrderTest, ModifyAndListCancelEchoes) {
   TSParamSets shortSets = {TSTextList(17, "1")};
   TSRequestData request;
   std::string result;
-  EXPECT_EQ(f.Obj()->PrepareRequest(kFuture, 2, &f.accounts, &f.certificate, &shortSets, nullptr, &request, &result,
+  EXPECT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 2, &f.accounts, &f.certificate, &shortSets, nullptr, &request, &result,
                                     nullptr), 0);
 
   // Without a cache a change row reads column 0 "0" and a cancel row with an empty Type an empty column 3;
   // with one they take the echoed kind.
-  const std::string answer = Answer("<Row OrderNo='f3' TDate='20240102' OID='F3' Mode='1' Code='0' />");
+  const std::string answer = FuturesOrderAnswer("<Row OrderNo='f3' TDate='20240102' OID='F3' Mode='1' Code='0' />");
   for (bool cached : {false, true}) {
     SCOPED_TRACE(cached);
     TSResultData cancelData, modifyData;
@@ -331,7 +331,7 @@ TEST_F(FuturesOrderTest, ListPagesSendTheCountAndJoinedRecords) {
   TSRequestData request;
   std::string result;
   TSParamSets none;
-  ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 10, &f.accounts, &f.certificate, &none, nullptr, &request, &result,
+  ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 10, &f.accounts, &f.certificate, &none, nullptr, &request, &result,
                                     nullptr), 1);
   std::string decoded = request.decodedParams + "&";
   EXPECT_NE(decoded.find("&p0=0&"), std::string::npos) << decoded;
@@ -339,7 +339,7 @@ TEST_F(FuturesOrderTest, ListPagesSendTheCountAndJoinedRecords) {
   TSParamSets sets = {Listed("A001", "TXF|A4", "5", "1", "1"), Listed("A001", "MXFA4", "2", "2", "1")};
   sets[1][9] = "2";
   sets[1][11] = "3";
-  ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 10, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
+  ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 10, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
                                     nullptr), 1);
   decoded = request.decodedParams + "&";
   EXPECT_NE(decoded.find("&p0=2&"), std::string::npos) << decoded;
@@ -347,14 +347,14 @@ TEST_F(FuturesOrderTest, ListPagesSendTheCountAndJoinedRecords) {
   EXPECT_NE(decoded.find("&p2=A001|-|0|MXFA4|S|L|2|1|0|I||MB&"), std::string::npos) << decoded;
   // A list record shorter than 12 fields is refused.
   TSParamSets shortSets = {TSTextList(11, "1")};
-  EXPECT_EQ(f.Obj()->PrepareRequest(kFuture, 10, &f.accounts, &f.certificate, &shortSets, nullptr, &request, &result,
+  EXPECT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 10, &f.accounts, &f.certificate, &shortSets, nullptr, &request, &result,
                                     nullptr), 0);
 }
 
 TEST_F(FuturesOrderTest, OrderFilledAgainstTheMarketShowsInQueryAndPositions) {
   std::string doc;
   TSResultData placed;
-  ASSERT_EQ(f.Trade(kFuture, 1, {Single("1", "0")}, doc, &placed), 1) << doc;
+  ASSERT_EQ(f.Trade(kOrderFuture, 1, {Single("1", "0")}, doc, &placed), 1) << doc;
   ASSERT_EQ(f.Sim().FutureOrders().size(), 1u);
   std::string oid = f.Sim().FutureOrders()[0].oid;
   CResultTfxOrder* e = Order(placed, 0);
@@ -368,7 +368,7 @@ TEST_F(FuturesOrderTest, OrderFilledAgainstTheMarketShowsInQueryAndPositions) {
   f.Sim().FutureTrade("TXFA4", 17010, 5);  // above the limit: nothing fills
   f.Sim().FutureTrade("TXFA4", 16995, 5);
   TSResultData orders;
-  ASSERT_EQ(f.Query(kFuture, 3, {{"0"}}, doc, &orders), 1) << doc;
+  ASSERT_EQ(f.Query(kOrderFuture, 3, {{"0"}}, doc, &orders), 1) << doc;
   ASSERT_EQ(orders.rows.size(), 1u);
   auto* o = dynamic_cast<CResultTfxOrder*>(orders.rows[0].get());
   ASSERT_NE(o, nullptr);
@@ -382,14 +382,14 @@ TEST_F(FuturesOrderTest, OrderFilledAgainstTheMarketShowsInQueryAndPositions) {
   EXPECT_EQ(o->Details()[1]->Text(12), "16995.00");
 
   TSResultData fills;
-  ASSERT_EQ(f.Query(kFuture, 4, {{"0"}}, doc, &fills), 1) << doc;
+  ASSERT_EQ(f.Query(kOrderFuture, 4, {{"0"}}, doc, &fills), 1) << doc;
   ASSERT_EQ(fills.rows.size(), 1u);
   EXPECT_EQ(fills.rows[0]->Text(25), oid);
   EXPECT_EQ(fills.rows[0]->Text(12), "2");
   EXPECT_EQ(fills.rows[0]->Text(9), "1");
 
   TSResultData positions;
-  ASSERT_EQ(f.Query(kFuture, 7, {{"0"}}, doc, &positions), 1) << doc;
+  ASSERT_EQ(f.Query(kOrderFuture, 7, {{"0"}}, doc, &positions), 1) << doc;
   std::vector<std::string> rec = F::Records(doc);
   ASSERT_EQ(rec.size(), 1u);
   EXPECT_EQ(F::Attr(rec[0], 1), "TXFA4");
@@ -404,7 +404,7 @@ TEST_F(FuturesOrderTest, BatchOfThreePlacedAndCancelledInOneRequestEach) {
   TSResultData placed;
   TSParamSets batch = {Listed("A001", "TXFA4", "1", "16000", "1"), Listed("A001", "MXFA4", "2", "18000", "2"),
                        Listed("A001", "TXFB4", "1", "15000", "3")};
-  ASSERT_EQ(f.Trade(kFuture, 10, batch, doc, &placed), 1) << doc;
+  ASSERT_EQ(f.Trade(kOrderFuture, 10, batch, doc, &placed), 1) << doc;
   EXPECT_EQ(f.Sim().RequestCount("efMultiOrder.aspx"), 1);
   ASSERT_EQ(placed.rows.size(), 3u);
   TSParamSets cancels;
@@ -418,14 +418,14 @@ TEST_F(FuturesOrderTest, BatchOfThreePlacedAndCancelledInOneRequestEach) {
     cancels.push_back({"A001", e->Text(5), e->Text(28), e->Text(19), "", "0", "0"});
   }
   TSResultData cancelled;
-  ASSERT_EQ(f.Trade(kFuture, 11, cancels, doc, &cancelled), 1) << doc;
+  ASSERT_EQ(f.Trade(kOrderFuture, 11, cancels, doc, &cancelled), 1) << doc;
   EXPECT_EQ(f.Sim().RequestCount("efMultiCancelOrder.aspx"), 1);
   std::vector<std::string> rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 3u);
   for (const std::string& r : rows) EXPECT_EQ(F::Attr(r, 0), "0") << r;
   for (const auto& o : f.Sim().FutureOrders()) EXPECT_EQ(o.state, CSimFutureBook::kStateCancelled) << o.oid;
   // Cancelling again: every row carries the service's own error.
-  ASSERT_EQ(f.Trade(kFuture, 11, cancels, doc, nullptr), 1) << doc;
+  ASSERT_EQ(f.Trade(kOrderFuture, 11, cancels, doc, nullptr), 1) << doc;
   for (const std::string& r : F::Records(doc)) EXPECT_EQ(F::Attr(r, 0), "8200") << r;
 }
 
@@ -437,7 +437,7 @@ TEST_F(FuturesOrderTest, IOrderPagesSendLettersAndKeepTheirEntries) {
   TSRequestData request;
   TSResultData data;
   std::string result;
-  ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 32, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
+  ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 32, &f.accounts, &f.certificate, &sets, nullptr, &request, &result,
                                     &data), 1) << DocText(result);
   EXPECT_EQ(request.apiName, "efIOrderSet.aspx");
   std::string decoded = request.decodedParams + "&";
@@ -454,7 +454,7 @@ TEST_F(FuturesOrderTest, IOrderPagesSendLettersAndKeepTheirEntries) {
                {45, "10"},  {46, "16990"}, {50, "TAIFEX"}};
   for (const auto& c : kEcho) EXPECT_EQ(e->Text(c.field), c.value) << c.field;
   TSParamSets shortSet = {TSTextList(set.begin(), set.end() - 1)};
-  EXPECT_EQ(f.Obj()->PrepareRequest(kFuture, 32, &f.accounts, &f.certificate, &shortSet, nullptr, &request, &result,
+  EXPECT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 32, &f.accounts, &f.certificate, &shortSet, nullptr, &request, &result,
                                     nullptr), 0);
 
   // The market letter of the pages shared with the securities market.
@@ -465,16 +465,16 @@ TEST_F(FuturesOrderTest, IOrderPagesSendLettersAndKeepTheirEntries) {
   for (const auto& m : kMarkets) {
     SCOPED_TRACE(m.code);
     TSParamSets cancel = {{"20240102", m.code, "I1"}};
-    ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 39, &f.accounts, &f.certificate, &cancel, nullptr, &request, &result,
+    ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 39, &f.accounts, &f.certificate, &cancel, nullptr, &request, &result,
                                       nullptr), 1);
     EXPECT_EQ(request.apiName, "eIOrderCancel");
     EXPECT_NE((request.decodedParams + "&").find(std::string("&p1=") + m.letter + "&"), std::string::npos)
         << request.decodedParams;
     TSParamSets exe = {{"x", "20240102", m.code, "I1"}};
-    ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 38, &f.accounts, &f.certificate, &exe, nullptr, &request, &result,
+    ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 38, &f.accounts, &f.certificate, &exe, nullptr, &request, &result,
                                       nullptr), 1);
     EXPECT_NE((request.decodedParams + "&").find(std::string("&p2=") + m.letter + "&"), std::string::npos);
-    ASSERT_EQ(f.Obj()->PrepareRequest(kFuture, 40, &f.accounts, &f.certificate, &cancel, nullptr, &request, &result,
+    ASSERT_EQ(f.Obj()->PrepareRequest(kOrderFuture, 40, &f.accounts, &f.certificate, &cancel, nullptr, &request, &result,
                                       nullptr), 1);
     EXPECT_NE((request.decodedParams + "&").find(std::string("&p1=20240102|") + m.letter + "|I1&"),
               std::string::npos) << request.decodedParams;
@@ -483,8 +483,8 @@ TEST_F(FuturesOrderTest, IOrderPagesSendLettersAndKeepTheirEntries) {
 
 TEST_F(FuturesOrderTest, IOrderAnswersCompleteTheirEntries) {
   TSTextList set = {"", "", "0", "TXFA4", "1", "L", "1", "1", "0", "0", "", "", "", "", "", "", "", "", "", ""};
-  const std::string noMode = Answer("<Row IOID='I9' Date='20240102' />");
-  const std::string withMode = Answer("<Row IOID='I9' Date='20240102' Mode='1' /><Row IOID='I10' />");
+  const std::string noMode = FuturesOrderAnswer("<Row IOID='I9' Date='20240102' />");
+  const std::string withMode = FuturesOrderAnswer("<Row IOID='I9' Date='20240102' Mode='1' /><Row IOID='I10' />");
   struct Case {
     int command;
     TSTextList row;
@@ -515,7 +515,7 @@ TEST_F(FuturesOrderTest, IOrderAnswersCompleteTheirEntries) {
   std::string doc;
   TSResultData data;
   ASSERT_EQ(PrepareAndFinish(40, {{"20240101", "1", "I1"}, {"20240101", "0", "I2"}},
-                             Answer("<Row ErrMsg='gone' Mode='1' IOID='I1' /><Row IOID='I2' />"), doc, &data),
+                             FuturesOrderAnswer("<Row ErrMsg='gone' Mode='1' IOID='I1' /><Row IOID='I2' />"), doc, &data),
             1) << doc;
   std::vector<std::string> rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 2u);

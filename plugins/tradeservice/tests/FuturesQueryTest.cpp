@@ -12,14 +12,14 @@
 
 namespace {
 using F = StockFixture;
-constexpr int kFuture = 4;
+constexpr int kQueryFuture = 4;
 constexpr const char* kQueryAll = "efQueryAll.aspx";
 constexpr const char* kPosition = "efPosition.aspx";
 
-std::string Result(const std::string& inner) {
+std::string FuturesQueryResult(const std::string& inner) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + inner + "</Result>";
 }
-std::string Data(const std::string& rows) { return Result("<Data>" + rows + "</Data>"); }
+std::string FuturesQueryData(const std::string& rows) { return FuturesQueryResult("<Data>" + rows + "</Data>"); }
 
 class FuturesQueryTest : public ::testing::Test {
  protected:
@@ -34,9 +34,9 @@ TEST_F(FuturesQueryTest, AnswersWithoutRowsOrWithAnEmptyError) {
     int outcome;
     const char* code;
   } kCases[] = {
-      {Result(""), 1, "0"},
-      {Result("<Error Code='' Msg='' /><Data><Row OID='F1' /></Data>"), 1, "0"},
-      {Result("<Error Code='E77' Msg='系統忙碌' />"), 0, "8200"},
+      {FuturesQueryResult(""), 1, "0"},
+      {FuturesQueryResult("<Error Code='' Msg='' /><Data><Row OID='F1' /></Data>"), 1, "0"},
+      {FuturesQueryResult("<Error Code='E77' Msg='系統忙碌' />"), 0, "8200"},
       {"not xml", 0, "8200"},
   };
   for (const auto& c : kCases) {
@@ -44,20 +44,20 @@ TEST_F(FuturesQueryTest, AnswersWithoutRowsOrWithAnEmptyError) {
     f.Sim().SetRawAnswer(kQueryAll, c.answer);
     std::string doc;
     TSResultData data;
-    EXPECT_EQ(f.Query(kFuture, 3, {{"0"}}, doc, &data), c.outcome);
+    EXPECT_EQ(f.Query(kQueryFuture, 3, {{"0"}}, doc, &data), c.outcome);
     EXPECT_NE(doc.find(std::string("<Result Code='") + c.code + "'>"), std::string::npos) << doc;
     if (c.outcome) {
       EXPECT_NE(doc.find("<ServerTime>20240102 093000</ServerTime>"), std::string::npos) << doc;
     }
   }
-  f.Sim().SetRawAnswer(kQueryAll, Result("<Error Code='E77' Msg='系統忙碌' />"));
+  f.Sim().SetRawAnswer(kQueryAll, FuturesQueryResult("<Error Code='E77' Msg='系統忙碌' />"));
   std::string doc;
-  f.Query(kFuture, 3, {{"0"}}, doc);
+  f.Query(kQueryFuture, 3, {{"0"}}, doc);
   EXPECT_NE(doc.find("E77"), std::string::npos);
   EXPECT_NE(doc.find("系統忙碌"), std::string::npos);
   // A row with no attributes at all still writes every mapped column, empty.
-  f.Sim().SetRawAnswer(kQueryAll, Data("<Row />"));
-  ASSERT_EQ(f.Query(kFuture, 3, {{"0"}}, doc), 1);
+  f.Sim().SetRawAnswer(kQueryAll, FuturesQueryData("<Row />"));
+  ASSERT_EQ(f.Query(kQueryFuture, 3, {{"0"}}, doc), 1);
   std::string r = F::Records(doc).at(0);
   for (int column : {0, 1, 2, 3, 12, 31, 39}) EXPECT_EQ(F::Attr(r, column), "") << column;
   EXPECT_EQ(F::Attr(r, 20), "0");
@@ -93,9 +93,9 @@ TEST_F(FuturesQueryTest, OrderRowsDeriveTheirColumns) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.attrs);
-    f.Sim().SetRawAnswer(kQueryAll, Data(std::string("<Row ") + c.attrs + " />"));
+    f.Sim().SetRawAnswer(kQueryAll, FuturesQueryData(std::string("<Row ") + c.attrs + " />"));
     std::string doc;
-    ASSERT_EQ(f.Query(kFuture, 3, {{"0"}}, doc), 1) << doc;
+    ASSERT_EQ(f.Query(kQueryFuture, 3, {{"0"}}, doc), 1) << doc;
     std::vector<std::string> rows = F::Records(doc);
     ASSERT_EQ(rows.size(), 1u);
     for (const auto& [column, value] : c.expect) EXPECT_EQ(F::Attr(rows[0], column), value) << column;
@@ -105,7 +105,7 @@ TEST_F(FuturesQueryTest, OrderRowsDeriveTheirColumns) {
 TEST_F(FuturesQueryTest, SubRowsBecomeDetailsAndTypedFills) {
   f.Sim().SetRawAnswer(
       kQueryAll,
-      Data("<Row AID='A001' OID='F1' CreateTime='20240102 090102' State='10' Qcurrent='5' Qmatched='1' />"
+      FuturesQueryData("<Row AID='A001' OID='F1' CreateTime='20240102 090102' State='10' Qcurrent='5' Qmatched='1' />"
            "<Row AID='A001' OID='F2' CreateTime='2024-01-02 09:01' State='30' Qcurrent='4' Qmatched='4'>"
            "<Detail><Subrow Action='9' CreateTime='20240102 090500' QtyMatch='3' PriceMatch='100' BS='S' "
            "ConfirmTime='x' MatchTime='090500123' Session='0' Cond='IOC' />"
@@ -113,7 +113,7 @@ TEST_F(FuturesQueryTest, SubRowsBecomeDetailsAndTypedFills) {
            "<Row AID='A001' OID='F3'><Detail><Subrow Action='7' /></Detail></Row>"));
   std::string doc;
   TSResultData data;
-  ASSERT_EQ(f.Query(kFuture, 3, {{"0"}}, doc, &data), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 3, {{"0"}}, doc, &data), 1) << doc;
   ASSERT_EQ(data.rows.size(), 3u);
   std::vector<CResultTfxOrder*> orders;
   for (auto& row : data.rows) {
@@ -161,13 +161,13 @@ TEST_F(FuturesQueryTest, SubRowsBecomeDetailsAndTypedFills) {
   EXPECT_NE(blocks[1].find("F18='090500123'"), std::string::npos) << blocks[1];
   // Without a result cache the same answer writes the same rows.
   std::string plain;
-  ASSERT_EQ(f.Query(kFuture, 3, {{"0"}}, plain), 1);
+  ASSERT_EQ(f.Query(kQueryFuture, 3, {{"0"}}, plain), 1);
   EXPECT_EQ(F::RecordBlocks(plain), blocks);
 }
 
 TEST_F(FuturesQueryTest, PositionsSortedByProductGroupAndContract) {
   f.Sim().SetRawAnswer(kPosition,
-                       Data("<Row ProductType='1' CommID='TXO1' BS='OS' Qty='1' />"
+                       FuturesQueryData("<Row ProductType='1' CommID='TXO1' BS='OS' Qty='1' />"
                             "<Row ProductType='0' CommID='TXF9' BS='os' Qty='2' MPrice='17000' Session='A' />"
                             "<Row ProductType='2' CommID='TXO0' BS='B' Qty='3' />"
                             "<Row ProductType='3' CommID='MXF1' BS='S' BS2='B' CommID2='MXF2' Qty='4' />"
@@ -175,7 +175,7 @@ TEST_F(FuturesQueryTest, PositionsSortedByProductGroupAndContract) {
                             "SeprateNo2='s2' UnGain='77' RealPrice='99' TradeType='T' MatchDate1='20240101' />"));
   std::string doc;
   TSResultData data;
-  ASSERT_EQ(f.Query(kFuture, 7, {{"0"}}, doc, &data), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 7, {{"0"}}, doc, &data), 1) << doc;
   std::vector<std::string> rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 5u);
   const char* kOrder[] = {"AAA", "MXF1", "TXF9", "TXO0", "TXO1"};
@@ -195,7 +195,7 @@ TEST_F(FuturesQueryTest, PositionsSortedByProductGroupAndContract) {
 
   // Mode 0: only the product and the legs as columns, the figures in the typed entry.
   TSResultData short0;
-  ASSERT_EQ(f.Query(kFuture, 26, {{"0"}}, doc, &short0), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 26, {{"0"}}, doc, &short0), 1) << doc;
   rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 5u);
   EXPECT_EQ(F::Attr(rows[0], 1), "AAA");
@@ -222,13 +222,13 @@ TEST_F(FuturesQueryTest, FillsOfTheDayAndTheirHistory) {
       "<Row TDate='20240101' MatchTime='120000' BS='b' Session='x' />"
       "<Row TDate='20240102' MatchTime='133000' BS='B' />"
       "<Row />";
-  f.Sim().SetRawAnswer("efMatch.aspx", Data(rows));
-  f.Sim().SetRawAnswer("efHisMatch.aspx", Data(rows));
+  f.Sim().SetRawAnswer("efMatch.aspx", FuturesQueryData(rows));
+  f.Sim().SetRawAnswer("efHisMatch.aspx", FuturesQueryData(rows));
   for (int command : {4, 31}) {
     SCOPED_TRACE(command);
     std::string doc;
     TSResultData data;
-    ASSERT_EQ(f.Query(kFuture, command, {{"0"}}, doc, &data), 1) << doc;
+    ASSERT_EQ(f.Query(kQueryFuture, command, {{"0"}}, doc, &data), 1) << doc;
     std::vector<std::string> r = F::Records(doc);
     ASSERT_EQ(r.size(), 4u);
     EXPECT_EQ(F::Attr(r[0], 4), "2");
@@ -255,7 +255,7 @@ TEST_F(FuturesQueryTest, FillsOfTheDayAndTheirHistory) {
   // The history comes newest first, a row without date and time last.
   std::string doc;
   TSResultData none;
-  ASSERT_EQ(f.Query(kFuture, 6, {{"0"}}, doc, &none), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 6, {{"0"}}, doc, &none), 1) << doc;
   EXPECT_TRUE(none.rows.empty());
   std::vector<std::string> r = F::Records(doc);
   ASSERT_EQ(r.size(), 4u);
@@ -269,9 +269,9 @@ TEST_F(FuturesQueryTest, FillsOfTheDayAndTheirHistory) {
 
 TEST_F(FuturesQueryTest, MarginPressKeepsItsFigures) {
   f.Sim().SetRawAnswer("efMarginpress.aspx",
-                       Data("<Row AID='A001' TDate='20240102' F1='a' F7='g' Amount='100' Currency='NTD' />"));
+                       FuturesQueryData("<Row AID='A001' TDate='20240102' F1='a' F7='g' Amount='100' Currency='NTD' />"));
   std::string doc;
-  ASSERT_EQ(f.Query(kFuture, 23, {{"A001"}}, doc), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 23, {{"A001"}}, doc), 1) << doc;
   std::string r = F::Records(doc).at(0);
   EXPECT_EQ(F::Attr(r, 2), "a");
   EXPECT_EQ(F::Attr(r, 8), "g");
@@ -282,7 +282,7 @@ TEST_F(FuturesQueryTest, MarginPressKeepsItsFigures) {
 TEST_F(FuturesQueryTest, CombinedTradeQueryHandsEveryListOverAsTypedEntries) {
   f.Sim().SetRawAnswer(
       "efQueryTrade.aspx",
-      Result("<Data Type='3'><Row CommID='S1' BS='S' CommName='short' CommLongName='long' SortKey='k' /></Data>"
+      FuturesQueryResult("<Data Type='3'><Row CommID='S1' BS='S' CommName='short' CommLongName='long' SortKey='k' /></Data>"
              "<Data Type='0'><Row AID='A001' OID='F1' CanCancel='y' CanModify='N' State='99' Qoriginal='5' "
              "Qcurrent='3' Qmatched='1' CreateTime='20240102 090102123' ConfirmTime='20240102090102' Cond='IOC' "
              "IsPreOrder='Y' Session='0'><Detail><Subrow Action='7' /><Subrow Action='31' QtyMatch='2' "
@@ -297,7 +297,7 @@ TEST_F(FuturesQueryTest, CombinedTradeQueryHandsEveryListOverAsTypedEntries) {
              "<Data><Row OMID='ignored too' /></Data>"));
   std::string doc;
   TSResultData data;
-  ASSERT_EQ(f.Query(kFuture, 30, {{"0"}}, doc, &data), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 30, {{"0"}}, doc, &data), 1) << doc;
   EXPECT_TRUE(F::Records(doc).empty());
   ASSERT_EQ(data.rows.size(), 7u);
   std::vector<std::string> kinds;
@@ -356,7 +356,7 @@ TEST_F(FuturesQueryTest, CombinedTradeQueryHandsEveryListOverAsTypedEntries) {
   EXPECT_EQ(option->Text(57), "x");
 
   // Without a cache the answer succeeds with nothing to hand over.
-  ASSERT_EQ(f.Query(kFuture, 30, {{"0"}}, doc), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 30, {{"0"}}, doc), 1) << doc;
   EXPECT_NE(doc.find("<Result Code='0'>"), std::string::npos);
   EXPECT_TRUE(F::Records(doc).empty());
 }
@@ -364,14 +364,14 @@ TEST_F(FuturesQueryTest, CombinedTradeQueryHandsEveryListOverAsTypedEntries) {
 TEST_F(FuturesQueryTest, IOrdersComeNewestFirstWithThePlacedOrders) {
   f.Sim().SetRawAnswer(
       "efIQuery.aspx",
-      Data("<Row IOID='I1' CreateTime='20240101 120000' State='20' ReachType='10' CanCancel='Y' CanSuspend='y' "
+      FuturesQueryData("<Row IOID='I1' CreateTime='20240101 120000' State='20' ReachType='10' CanCancel='Y' CanSuspend='y' "
            "FromDate='20240101' Qcurrent='5' Qmatched='2' TTime='0930' Exch='TAIFEX' />"
            "<Row IOID='I2' CreateTime='20240102 080000' State='40' ReachType='1'>"
            "<Detail><Subrow AID='A001' OrderNo='f1' LastStatus='L1' /><Subrow OrderNo='f2' /></Detail></Row>"
            "<Row IOID='I3' />"));
   std::string doc;
   TSResultData data;
-  ASSERT_EQ(f.Query(kFuture, 33, {{"0"}}, doc, &data), 1) << doc;
+  ASSERT_EQ(f.Query(kQueryFuture, 33, {{"0"}}, doc, &data), 1) << doc;
   std::vector<std::string> rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 3u);
   EXPECT_EQ(F::Attr(rows[0], 2), "I2");
@@ -412,11 +412,11 @@ TEST_F(FuturesQueryTest, OrderHistoryNewestFirst) {
       "<Row OID='none' State='95' Qoriginal='5' Qcurrent='3' />"
       "<Row OID='new' CreateTime='20240102 100000' ConfirmTime='bad'><Detail><Subrow Action='4' "
       "CreateTime='20240102 100100' ConfirmTime='bad' Cond='R' Qcancel='1' /></Detail></Row>";
-  f.Sim().SetRawAnswer("efQueryHisOrder.aspx", Data(rows));
+  f.Sim().SetRawAnswer("efQueryHisOrder.aspx", FuturesQueryData(rows));
   for (int command : {5, 36, 37}) {
     SCOPED_TRACE(command);
     std::string doc;
-    ASSERT_EQ(f.Query(kFuture, command, {{"20240101", "20240102"}}, doc), 1) << doc;
+    ASSERT_EQ(f.Query(kQueryFuture, command, {{"20240101", "20240102"}}, doc), 1) << doc;
     std::vector<std::string> r = F::Records(doc);
     ASSERT_EQ(r.size(), 3u);
     EXPECT_EQ(F::Attr(r[0], 24), "new");

@@ -9,7 +9,7 @@
 namespace {
 using F = StockFixture;
 
-std::string Result(const std::string& data) {
+std::string ConditionalResult(const std::string& data) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + data + "</Result>";
 }
 
@@ -132,7 +132,7 @@ TEST_F(StockConditionalTest, SetExecuteCancelAndQueryEndToEnd) {
   EXPECT_EQ(f.Trade(2, 32, {{ioid2, "0"}}, doc), 0);
   EXPECT_NE(doc.find("<ErrCode>E_IOID</ErrCode>"), std::string::npos);
 
-  f.Sim().SetRawAnswer("eIavg.aspx", Result("<Data><Row /><Row ErrMsg='x' /></Data>"));
+  f.Sim().SetRawAnswer("eIavg.aspx", ConditionalResult("<Data><Row /><Row ErrMsg='x' /></Data>"));
   ASSERT_EQ(f.Query(2, 27, {}, doc), 1);
   rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 2u);
@@ -142,7 +142,7 @@ TEST_F(StockConditionalTest, SetExecuteCancelAndQueryEndToEnd) {
 
 TEST_F(StockConditionalTest, ConditionalAndSAQueryRows) {
   f.Sim().SetRawAnswer("eIQuery.aspx",
-                       Result("<Data><Row IOID='a' CreateTime='20240102 090000' State='15' ReachType='10' "
+                       ConditionalResult("<Data><Row IOID='a' CreateTime='20240102 090000' State='15' ReachType='10' "
                               "Qcurrent='5' Qmatched='2' CanSuspend='Y' />"
                               "<Row IOID='b' CreateTime='' State='40' ReachType='1' />"
                               "<Row IOID='c' CreateTime='20240102 100000' State='30' /></Data>"));
@@ -164,7 +164,7 @@ TEST_F(StockConditionalTest, ConditionalAndSAQueryRows) {
   EXPECT_EQ(data.rows[2]->Text(21), "");
 
   f.Sim().SetRawAnswer("eSAQuery.aspx",
-                       Result("<Data><Row SAOID='s1' State='5' Qexec='10' Qmatched='4' BS='S' CanCancel='y' "
+                       ConditionalResult("<Data><Row SAOID='s1' State='5' Qexec='10' Qmatched='4' BS='S' CanCancel='y' "
                               "CreateTime='20240102 090000' ExecTime='20240102 090500'>"
                               "<Detail><Subrow Action='15' Qexec='3' CreateTime='20240102 090501' />"
                               "<Subrow Action='80' OrderNo='N9' /></Detail></Row>"

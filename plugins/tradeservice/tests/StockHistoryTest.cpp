@@ -8,7 +8,7 @@
 namespace {
 using F = StockFixture;
 
-std::string Result(const std::string& data) {
+std::string HistoryResult(const std::string& data) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + data + "</Result>";
 }
 
@@ -33,7 +33,7 @@ TEST_F(StockHistoryTest, ClosedOrderQuantitiesAndOrder) {
             "' BS='S' CreateTime='2024010" + std::to_string(day) + (day == 1 ? " 130000123'" : " 080000'") + " />";
     ++day;
   }
-  f.Sim().SetRawAnswer("eQueryHisOrder.aspx", Result("<Data>" + rows + "</Data>"));
+  f.Sim().SetRawAnswer("eQueryHisOrder.aspx", HistoryResult("<Data>" + rows + "</Data>"));
   std::string doc;
   ASSERT_EQ(f.Query(2, 8, {{"20240101", "20240104"}}, doc), 1) << doc;
   std::vector<std::string> records = F::Records(doc);
@@ -70,7 +70,7 @@ TEST_F(StockHistoryTest, HistoryWithActionsAndSAHistory) {
   EXPECT_NE(blocks[0].find("<Detail F0='9'"), std::string::npos) << blocks[0];
 
   f.Sim().SetRawAnswer("eQueryHisOrder.aspx",
-                       Result("<Data><Row OID='o' ConfirmTime='bad'><Detail><Subrow Action='2' ConfirmTime='' />"
+                       HistoryResult("<Data><Row OID='o' ConfirmTime='bad'><Detail><Subrow Action='2' ConfirmTime='' />"
                               "</Detail></Row></Data>"));
   ASSERT_EQ(f.Query(2, 34, {}, doc), 1) << doc;
   blocks = F::RecordBlocks(doc);
@@ -81,7 +81,7 @@ TEST_F(StockHistoryTest, HistoryWithActionsAndSAHistory) {
       << blocks[0];
 
   f.Sim().SetRawAnswer("eSAHisQuery.aspx",
-                       Result("<Data><Row SAOID='old' CreateTime='20240101 100000' BS='MB' UpdateTime='20240101 110000'>"
+                       HistoryResult("<Data><Row SAOID='old' CreateTime='20240101 100000' BS='MB' UpdateTime='20240101 110000'>"
                               "<Detail><Subrow Action='40' Qexec='5' OrderNo='N1' Code='0' CodeMsg='ok' /></Detail></Row>"
                               "<Row SAOID='new' CreateTime='20240102 090000' ExecTime='20240102 090100' /></Data>"));
   ASSERT_EQ(f.Query(2, 60, {}, doc), 1) << doc;

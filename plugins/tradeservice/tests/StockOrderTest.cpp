@@ -11,7 +11,7 @@
 namespace {
 using F = StockFixture;
 
-std::string Answer(const std::string& rows) {
+std::string StockOrderAnswer(const std::string& rows) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'><Data>" + rows +
          "</Data></Result>";
 }
@@ -154,7 +154,7 @@ TEST_F(StockOrderTest, NewOrderAnswerRowsCompleteTheEntries) {
     TSRequestData request;
     std::string result, doc;
     ASSERT_EQ(f.Obj()->PrepareRequest(2, 1, &f.accounts, &f.certificate, &sets, nullptr, &request, &result, &data), 1);
-    ASSERT_EQ(f.Finish(2, 1, Answer(std::string("<Row OrderNo='N1' TDate='20240102' OID='O1' ") + r.attrs + " />"),
+    ASSERT_EQ(f.Finish(2, 1, StockOrderAnswer(std::string("<Row OrderNo='N1' TDate='20240102' OID='O1' ") + r.attrs + " />"),
                        doc, &data), 1) << doc;
     std::vector<std::string> rows = F::Records(doc);
     ASSERT_EQ(rows.size(), 1u);
@@ -181,7 +181,7 @@ TEST_F(StockOrderTest, NewOrderAnswerRowsCompleteTheEntries) {
   std::string result, doc;
   ASSERT_EQ(f.Obj()->PrepareRequest(2, 1, &f.accounts, &f.certificate, &sets, nullptr, &request, &result, &data), 1);
   data.rows.push_back(std::make_unique<CResultOrder>());
-  ASSERT_EQ(f.Finish(2, 1, Answer("<Row Mode='0' OrderNo='N1' Qcurrent='9' State='95' BS='B' />"
+  ASSERT_EQ(f.Finish(2, 1, StockOrderAnswer("<Row Mode='0' OrderNo='N1' Qcurrent='9' State='95' BS='B' />"
                                   "<Row Mode='1' OrderNo='N2' Qcurrent='4' Qmatched='1' />"), doc, &data), 1);
   EXPECT_EQ(data.rows[0]->Text(13), "N1");
   EXPECT_EQ(data.rows[0]->Text(24), "B");
@@ -191,7 +191,7 @@ TEST_F(StockOrderTest, NewOrderAnswerRowsCompleteTheEntries) {
   EXPECT_EQ(data.rows[1]->Text(13), "N2");
   EXPECT_EQ(data.rows[1]->Text(30), "3000");  // an entry of kind 0 by default: in shares
   // Without a cache the rows are still written.
-  ASSERT_EQ(f.Finish(2, 1, Answer("<Row OrderNo='N3' />"), doc, nullptr), 1);
+  ASSERT_EQ(f.Finish(2, 1, StockOrderAnswer("<Row OrderNo='N3' />"), doc, nullptr), 1);
   EXPECT_EQ(F::Records(doc).size(), 1u);
   // Service error, no XML, a row walk that fails.
   EXPECT_EQ(f.Finish(2, 1, "<Result><Error Code='E1' Msg='停用' /></Result>", doc, nullptr), 0);
@@ -214,7 +214,7 @@ TEST_F(StockOrderTest, ChangeListAndListCancelRecords) {
   EXPECT_EQ(e->Text(12), "2000");
   EXPECT_EQ(e->Text(29), "2000");
   EXPECT_EQ(e->Text(15), "1000");
-  ASSERT_EQ(f.Finish(2, 2, Answer("<Row OrderNo='N1' Mode='1' Qcurrent='2' Qmatched='1' Code='0' CanHigh='Y' CID='c9' />"),
+  ASSERT_EQ(f.Finish(2, 2, StockOrderAnswer("<Row OrderNo='N1' Mode='1' Qcurrent='2' Qmatched='1' Code='0' CanHigh='Y' CID='c9' />"),
                      doc, &data), 1);
   EXPECT_EQ(e->Text(29), "2000");
   EXPECT_EQ(e->Text(15), "1000");

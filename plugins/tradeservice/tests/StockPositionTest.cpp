@@ -10,10 +10,10 @@ namespace {
 using F = StockFixture;
 constexpr int kStock = 2;
 
-std::string Result(const std::string& inner) {
+std::string PositionResult(const std::string& inner) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + inner + "</Result>";
 }
-std::string Data(const std::string& rows) { return Result("<Data>" + rows + "</Data>"); }
+std::string PositionData(const std::string& rows) { return PositionResult("<Data>" + rows + "</Data>"); }
 
 class StockPositionTest : public ::testing::Test {
  protected:
@@ -24,7 +24,7 @@ class StockPositionTest : public ::testing::Test {
 
 TEST_F(StockPositionTest, PositionsComeInSymbolOrderWithNettedQuantities) {
   f.Sim().SetRawAnswer("eRtPosition.aspx",
-                       Data("<Row Type='0' StockID='2330' StockName='TSMC' Qty0Info1='10' Qty0Info6='5' "
+                       PositionData("<Row Type='0' StockID='2330' StockName='TSMC' Qty0Info1='10' Qty0Info6='5' "
                             "Qty0Info4='3' Qty0Info5='2' Qty1Info1='100' Qty1Info4='30' Qty1Info5='10' "
                             "Qty2Info5='20' Qty2Info1='50' Qty2Info4='5' RefPrice='580' sflag='Y' />"
                             "<Row Type='0' StockID='1101' Qty0Info1='x' Qty3Info1='4' Qty3Info2='7' />"
@@ -92,7 +92,7 @@ TEST_F(StockPositionTest, StatementPagesMapTheirColumns) {
   };
   for (const auto& p : kPages) {
     SCOPED_TRACE(testing::Message() << p.command << " " << p.attrs);
-    f.Sim().SetRawAnswer(p.page, Data(std::string("<Row ") + p.attrs + " />"));
+    f.Sim().SetRawAnswer(p.page, PositionData(std::string("<Row ") + p.attrs + " />"));
     std::string doc;
     ASSERT_EQ(f.Query(kStock, p.command, {{"A001", "20240101", "20240131"}}, doc), 1) << doc;
     EXPECT_EQ(f.Sim().LastRequest(p.page).Field("p2"), "20240131");
@@ -101,7 +101,7 @@ TEST_F(StockPositionTest, StatementPagesMapTheirColumns) {
     for (const auto& [column, value] : p.expect) EXPECT_EQ(F::Attr(rows[0], column), value) << column;
   }
   // The side code and the sum are written after the mapped columns.
-  f.Sim().SetRawAnswer("eTrans.aspx", Data("<Row TDate='1' Benefit='2' BS='B' />"));
+  f.Sim().SetRawAnswer("eTrans.aspx", PositionData("<Row TDate='1' Benefit='2' BS='B' />"));
   std::string doc;
   ASSERT_EQ(f.Query(kStock, 5, {}, doc), 1);
   std::string r = F::Records(doc).at(0);
@@ -117,18 +117,18 @@ TEST_F(StockPositionTest, InfoPagesNeedTheirDataElement) {
   } kPages[] = {{20, "eQuota.aspx"}, {25, "eGainlist.aspx"}};
   for (const auto& p : kPages) {
     SCOPED_TRACE(p.page);
-    f.Sim().SetRawAnswer(p.page, Data("<Quota Kind='1'>a &amp; b</Quota>"));
+    f.Sim().SetRawAnswer(p.page, PositionData("<Quota Kind='1'>a &amp; b</Quota>"));
     std::string doc;
     ASSERT_EQ(f.Query(kStock, p.command, {}, doc), 1) << doc;
     EXPECT_NE(doc.find("<Info><Data><Quota Kind=\"1\">a &amp; b</Quota></Data></Info>"), std::string::npos) << doc;
     // The server time and no Data: an error for the pages that hand on Data ...
-    f.Sim().SetRawAnswer(p.page, Result(""));
+    f.Sim().SetRawAnswer(p.page, PositionResult(""));
     EXPECT_EQ(f.Query(kStock, p.command, {}, doc), 0);
     EXPECT_NE(doc.find("<Result Code='8200'>"), std::string::npos) << doc;
     EXPECT_NE(doc.find("(E004)"), std::string::npos) << doc;
   }
   // ... and an empty answer for the row pages.
-  f.Sim().SetRawAnswer("eRtQuota.aspx", Result(""));
+  f.Sim().SetRawAnswer("eRtQuota.aspx", PositionResult(""));
   std::string doc;
   EXPECT_EQ(f.Query(kStock, 52, {}, doc), 1);
   EXPECT_NE(doc.find("<Result Code='0'>"), std::string::npos) << doc;

@@ -11,7 +11,7 @@
 namespace {
 using F = StockFixture;
 
-std::string Result(const std::string& data) {
+std::string QueryResult(const std::string& data) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'>" + data + "</Result>";
 }
 
@@ -39,7 +39,7 @@ TEST_F(StockQueryTest, DailyFillRows) {
   };
   std::string rows;
   for (const auto& r : kRows) rows += std::string("<Row TDate='20240102' AID='A001' ") + r.attrs + " />";
-  f.Sim().SetRawAnswer("eMatch.aspx", Result("<Data>" + rows + "</Data>"));
+  f.Sim().SetRawAnswer("eMatch.aspx", QueryResult("<Data>" + rows + "</Data>"));
   TSResultData data;
   data.rows.push_back(std::make_unique<CResultOrder>());  // entries are appended after what the list holds
   std::string doc;
@@ -67,7 +67,7 @@ TEST_F(StockQueryTest, DailyFillRows) {
 
 TEST_F(StockQueryTest, FillSumsAndPastFillsComeLatestFirst) {
   f.Sim().SetRawAnswer("eMatchSum.aspx",
-                       Result("<Data><Row OID='a' CreateTime='20240102 090000' BS='S' />"
+                       QueryResult("<Data><Row OID='a' CreateTime='20240102 090000' BS='S' />"
                               "<Row OID='b' CreateTime='bad' BS='B' />"
                               "<Row OID='c' CreateTime='20240102 100000123' BS='B' /></Data>"));
   std::string doc;
@@ -83,7 +83,7 @@ TEST_F(StockQueryTest, FillSumsAndPastFillsComeLatestFirst) {
 
   for (int command : {9, 42}) {
     f.Sim().SetRawAnswer("eHisMatch.aspx",
-                         Result("<Data><Row OID='1' TDate='20240102' MatchTime='100000' Price='12.5' Qmatched='3' BS='B' />"
+                         QueryResult("<Data><Row OID='1' TDate='20240102' MatchTime='100000' Price='12.5' Qmatched='3' BS='B' />"
                                 "<Row OID='2' TDate='20240103' MatchTime='090000123' BS='S' />"
                                 "<Row OID='3' TDate='20240102' MatchTime='110000' /></Data>"));
     ASSERT_EQ(f.Query(2, command, {}, doc), 1) << doc;
@@ -110,7 +110,7 @@ TEST_F(StockQueryTest, TradeQueryHoldingGroups) {
     std::string holding = std::string("Qty0Info1='100' Qty0Info4='7' Qty0Info5='2' Qty0Info6='5' Qty3Info1='1' ") +
                           "Qty1Info1='10' Qty1Info4='2' Qty1Info5='1' Qty1Info6='66' Qty2Info1='20' Qty2Info4='4' "
                           "Qty2Info5='" + c.q25 + "' Qty2Info6='77' RefPrice='50' MarketPrice='51' QtyToday='9' AMT='1000'";
-    f.Sim().SetRawAnswer(page, Result("<Data Type='2'><Row Type='0' TT='0' StockID='30' " + holding + " />"
+    f.Sim().SetRawAnswer(page, QueryResult("<Data Type='2'><Row Type='0' TT='0' StockID='30' " + holding + " />"
                                       "<Row StockID='11' /><Row StockID='17' /><Row StockID='1a' /><Row StockID='1A' /></Data>"
                                       "<Data Type='1'><Row TDate='20240102' Price='12.5' Qmatched='3' MatchTime='0930151' AID='A001' /></Data>"
                                       "<Data Type='7'><Row StockID='99' /></Data>"
@@ -207,7 +207,7 @@ TEST_F(StockQueryTest, OrderQueryRowsAndActions) {
   };
   std::string rows;
   for (const auto& r : kRows) rows += std::string("<Row AID='A001' ") + r.attrs + " />";
-  f.Sim().SetRawAnswer("eQueryAll.aspx", Result("<Data>" + rows + "</Data>"));
+  f.Sim().SetRawAnswer("eQueryAll.aspx", QueryResult("<Data>" + rows + "</Data>"));
   std::string doc;
   TSResultData data;
   ASSERT_EQ(f.Query(2, 14, {{"6", "a", "b", "c", "0"}}, doc, &data), 1) << doc;
@@ -240,7 +240,7 @@ TEST_F(StockQueryTest, OrderQueryRowsAndActions) {
     orders += "<Row OID='o" + std::to_string(i) + "'><Detail><Subrow Action='0' MatchTime='093015123' "
               "CreateTime='20240102 093015' ConfirmTime='x' /><Subrow Action='7' MatchTime='9301' ODID='d' /></Detail></Row>";
   }
-  f.Sim().SetRawAnswer("eQueryAll.aspx", Result("<Data>" + orders + "</Data>"));
+  f.Sim().SetRawAnswer("eQueryAll.aspx", QueryResult("<Data>" + orders + "</Data>"));
   TSResultData three;
   ASSERT_EQ(f.Query(2, 3, {{"0"}}, doc, &three), 1) << doc;
   std::vector<std::string> blocks = F::RecordBlocks(doc);

@@ -10,7 +10,7 @@ namespace {
 using F = StockFixture;
 constexpr int kStock = 2;
 
-std::string Answer(const std::string& rows) {
+std::string SAOrderAnswer(const std::string& rows) {
   return "<?xml version='1.0' encoding='big5' ?><Result ServerTime='20240102 093000'><Data>" + rows +
          "</Data></Result>";
 }
@@ -86,7 +86,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   std::string doc;
   TSResultData set;
   ASSERT_EQ(f.PrepareAndFinish(kStock, 54, {SARow("1", "1", "1")},
-                               Answer("<Row SAOID='SA1' TDate='20240102' /><Row SAOID='SA2' />"), doc, &set),
+                               SAOrderAnswer("<Row SAOID='SA1' TDate='20240102' /><Row SAOID='SA2' />"), doc, &set),
             1) << doc;
   std::vector<std::string> rows = F::Records(doc);
   ASSERT_EQ(rows.size(), 2u);
@@ -98,7 +98,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
   EXPECT_EQ(set.rows[0]->Text(38), "0");
 
   TSResultData cancel;
-  ASSERT_EQ(f.PrepareAndFinish(kStock, 55, {{"SA1", "x"}}, Answer("<Row SAOID='SA1' TDate='20240102' Mode='1' />"),
+  ASSERT_EQ(f.PrepareAndFinish(kStock, 55, {{"SA1", "x"}}, SAOrderAnswer("<Row SAOID='SA1' TDate='20240102' Mode='1' />"),
                                doc, &cancel),
             1) << doc;
   EXPECT_EQ(F::Attr(F::Records(doc).at(0), 0), "1");
@@ -107,7 +107,7 @@ TEST_F(StockSAOrderTest, AnswersCompleteOrAddEntries) {
 
   TSResultData multi;
   ASSERT_EQ(f.PrepareAndFinish(kStock, 56, {{"A001", "SA1"}, {"A001", "SA2"}},
-                               Answer("<Row ErrMsg='gone' SAOID='SA1' /><Row SAOID='SA2' Date='20240102' />"), doc,
+                               SAOrderAnswer("<Row ErrMsg='gone' SAOID='SA1' /><Row SAOID='SA2' Date='20240102' />"), doc,
                                &multi),
             1) << doc;
   rows = F::Records(doc);

@@ -5,8 +5,8 @@
 #include "sim/broker/SimFutureBook.h"
 
 namespace {
-const std::string kDate = "20240102";
-const std::string kStamp = "20240102 093000";
+const std::string kBookDate = "20240102";
+const std::string kBookStamp = "20240102 093000";
 
 // Places a one-leg order of account A001 and answers the book's answer text.
 std::string Place(CSimFutureBook& book, const std::string& side, const std::string& qty, const std::string& price,
@@ -14,7 +14,7 @@ std::string Place(CSimFutureBook& book, const std::string& side, const std::stri
   std::string inner;
   EXPECT_TRUE(book.Answer("efOrder.aspx", {{"u0", "A001"}, {"p1", "0"}, {"p2", "TXF"}, {"p3", side},
                                            {"p4", priceType}, {"p5", price}, {"p6", qty}, {"p8", "R"}},
-                          kDate, kStamp, inner));
+                          kBookDate, kBookStamp, inner));
   return inner;
 }
 }  // namespace
@@ -35,7 +35,7 @@ TEST(SimFutureBookTest, FillsBuildTheNetPosition) {
   };
   for (const auto& t : kTrades) {
     SCOPED_TRACE(t.price);
-    book.Trade("TXF", t.price, t.volume, kStamp);
+    book.Trade("TXF", t.price, t.volume, kBookStamp);
     ASSERT_EQ(book.Positions().size(), 1u);
     EXPECT_EQ(book.Positions()[0].net, t.net);
     EXPECT_DOUBLE_EQ(book.Positions()[0].cost, t.cost);
@@ -44,7 +44,7 @@ TEST(SimFutureBookTest, FillsBuildTheNetPosition) {
   EXPECT_EQ(book.Orders()[1].state, CSimFutureBook::kStateFilled);
   // A buy larger than the short position turns it long at the new price.
   Place(book, "B", "5", "98");
-  book.Trade("TXF", 98, 5, kStamp);
+  book.Trade("TXF", 98, 5, kBookStamp);
   ASSERT_EQ(book.Positions().size(), 1u);
   EXPECT_EQ(book.Positions()[0].net, 3);
   EXPECT_DOUBLE_EQ(book.Positions()[0].cost, 294);
@@ -57,10 +57,10 @@ TEST(SimFutureBookTest, RejectsAndForeignAccounts) {
   EXPECT_TRUE(book.Orders().empty());
   Place(book, "B", "1", "100");
   std::string inner;
-  ASSERT_TRUE(book.Answer("efQueryAll.aspx", {{"u0", "B002"}}, kDate, kStamp, inner));
+  ASSERT_TRUE(book.Answer("efQueryAll.aspx", {{"u0", "B002"}}, kBookDate, kBookStamp, inner));
   EXPECT_EQ(inner, "<Data></Data>");
-  ASSERT_TRUE(book.Answer("efModifyOrder.aspx", {{"u0", "B002"}, {"p2", book.Orders()[0].oid}}, kDate, kStamp, inner));
+  ASSERT_TRUE(book.Answer("efModifyOrder.aspx", {{"u0", "B002"}, {"p2", book.Orders()[0].oid}}, kBookDate, kBookStamp, inner));
   EXPECT_NE(inner.find("<Error"), std::string::npos);
   EXPECT_EQ(book.Orders()[0].state, CSimFutureBook::kStateNew);
-  EXPECT_FALSE(book.Answer("eOrder.aspx", {}, kDate, kStamp, inner));
+  EXPECT_FALSE(book.Answer("eOrder.aspx", {}, kBookDate, kBookStamp, inner));
 }
