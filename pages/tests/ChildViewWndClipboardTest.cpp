@@ -175,4 +175,31 @@ TEST_F(PaneClipboardTest, NothingToPasteAndAnEmptySetToCopy) {
   EXPECT_FALSE(IsClipboardDataAvailable());
 }
 
+TEST_F(PaneClipboardTest, TheTextIsAFrameAsPageFilesWriteIt) {
+  const std::string text =
+      "<Page ModeNo=\"2\" Active=\"1\" ShowTab=\"1\" Rotate=\"1\" RotateTime=\"3\">"
+      "<Modes Index=\"1\"><Param Rect=\"0,0,500,1000\" Mode=\"2\" SyncID=\"-1\" />"
+      "<Mode Index=\"2\" Init=\"1\" ShowTitle=\"0\" FontSize=\"14\" TextFontFace=\"Arial\" DigitFontFace=\"Arial\" "
+      "BarID=\"3,5,7\" Select=\"5\" UseUserFont=\"1\" /></Modes>"
+      "<Modes Index=\"0\"><Param Rect=\"0,0,500,1000\" Mode=\"3\" SyncID=\"0\" />"
+      "<Mode Index=\"3\" Init=\"1\" ShowTitle=\"1\" FontSize=\"16\" TextFontFace=\"Arial\" DigitFontFace=\"Arial\" "
+      "AdvID=\"4\" Type=\"1\" LineWidth=\"3\" /></Modes>"
+      "</Page>";
+  CMultiPaneDataSet set;
+  ASSERT_TRUE(PaneSetFromClipboardText(text, set));
+  ASSERT_EQ(set.GetPaneCount(), 2);
+  EXPECT_EQ(set.GetPane(0)->GetModeNo(), PM_ADV);  // tabs in Index order
+  EXPECT_EQ(set.GetPane(0)->GetSyncID(), 0);
+  EXPECT_EQ(set.GetPane(1)->GetModeNo(), PM_BAR);
+  EXPECT_EQ(set.GetActive(), 1);
+  EXPECT_TRUE(set.GetShowTab());
+  EXPECT_TRUE(set.GetRotate());
+  EXPECT_EQ(set.GetRotateTime(), 3);
+  // Written back: the same attributes on a Page element, without the frame's index.
+  const std::string written = PaneSetToClipboardText(set);
+  EXPECT_EQ(written.rfind("<Page ModeNo=\"2\" Active=\"1\" ShowTab=\"1\" Rotate=\"1\" RotateTime=\"3\">", 0), 0u)
+      << written;
+  EXPECT_EQ(written.find("<Page Index"), std::string::npos);
+}
+
 }  // namespace
