@@ -506,4 +506,24 @@ TEST_F(PageViewWndTest, WithoutADocumentThereIsNoPageWindow) {
   EXPECT_FALSE(lone->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
 }
 
+TEST_F(PageViewWndTest, TheInitialUpdateStartsPageRotationOnlyForARotatingSet) {
+  for (BOOL rotate : {FALSE, TRUE}) {
+    CkvDoc rotDoc;
+    CMultiPageData set;
+    set.InsertPage(-1, MakeColumnsPage({{PM_TICK}}, "A"));
+    set.InsertPage(-1, MakeColumnsPage({{PM_QUOTE}}, "B"));
+    set.SetRotate(rotate);
+    rotDoc.ReplacePageSet(set);
+    CPageViewWnd* wnd = OpenPageView(rotDoc);
+    ASSERT_NE(wnd, nullptr);
+    rotDoc.SetModifiedLevel(2, FALSE, TRUE);
+    wnd->InitialUpdate();
+    EXPECT_EQ(rotDoc.GetModifiedLevel(), 0);
+    EXPECT_EQ(wnd->GetPaneFrameCount(), 1);
+    // Killing the timer tells whether it ran.
+    EXPECT_EQ(wnd->KillTimer(kPageRotateTimerId) != FALSE, rotate != FALSE);
+    wnd->DestroyWindow();
+  }
+}
+
 }  // namespace
