@@ -13,6 +13,8 @@
 #include "pages/document/kvDoc.h"
 #include "pages/modules/ChildViewWndClipboard.h"
 #include "pages/modules/KeyBoardMap.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Menu.h"
@@ -524,6 +526,39 @@ TEST_F(PageViewWndTest, TheInitialUpdateStartsPageRotationOnlyForARotatingSet) {
     EXPECT_EQ(wnd->KillTimer(kPageRotateTimerId) != FALSE, rotate != FALSE);
     wnd->DestroyWindow();
   }
+}
+
+TEST_F(PageViewWndTest, ThePageWindowPassesTheViewsCallsToItsPanes) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CCommandPane)));
+  OpenFrames({{PM_TICK}, {PM_TICK, PM_QUOTE}});
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  auto* first = dynamic_cast<CCommandPane*>(view->GetPaneFrame(0)->GetCurPane());
+  auto* second = dynamic_cast<CCommandPane*>(view->GetPaneFrame(1)->GetCurPane());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+
+  EXPECT_TRUE(view->NotifyPanes(7));
+  view->OnViewShow(FALSE);
+  for (CCommandPane* pane : {first, second}) {
+    EXPECT_EQ(pane->pageNotes, std::vector<int>{7});
+    EXPECT_EQ(pane->viewShows, std::vector<BOOL>{FALSE});
+  }
+  // Commands, symbol and list are the active pane's.
+  EXPECT_TRUE(view->ExecPaneCommand(6300));
+  EXPECT_TRUE(first->executed.empty());
+  EXPECT_EQ(second->executed, std::vector<int>{6300});
+  std::string text = "old";
+  EXPECT_FALSE(view->GetSymbol(text));
+  EXPECT_TRUE(text.empty());
+  second->symbol = "2330";
+  EXPECT_TRUE(view->GetSymbol(text));
+  EXPECT_EQ(text, "2330");
+  EXPECT_FALSE(view->GetListIDString(text));
+  // Closing: every pane of the page prepares.
+  EXPECT_TRUE(view->PrepareClose());
+  EXPECT_FALSE(first->IsReady());
+  EXPECT_FALSE(second->IsReady());
 }
 
 }  // namespace

@@ -103,6 +103,24 @@ class CCommandPane : public CPaneWnd {
   std::vector<UINT> commands;
   std::vector<BOOL> suspends;
   void OnSuspend(BOOL suspend) override { suspends.push_back(suspend); }
+  // What the page window passes to its panes.
+  std::vector<int> pageNotes;
+  std::vector<BOOL> viewShows;
+  std::vector<int> executed;
+  std::string symbol;
+  BOOL OnPageNotify(int value) override {
+    pageNotes.push_back(value);
+    return TRUE;
+  }
+  void OnViewShow(BOOL shown) override { viewShows.push_back(shown); }
+  BOOL ExecCommand(int command) override {
+    executed.push_back(command);
+    return TRUE;
+  }
+  BOOL GetSymbol(std::string& out) override {
+    out = symbol;
+    return !symbol.empty();
+  }
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
