@@ -1,0 +1,2 @@
+// The drawing-tool manager and tool hosts.
+#include <gtest/gtest.h>
