@@ -387,6 +387,7 @@ std::unique_ptr<CMenu> CPaneWnd::BuildContextMenu() {
   for (UINT id : {ID_PANE_SETTINGS, ID_PANE_DEFAULT_FONTS, ID_PAGE_RELOAD_ITEM}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id : {ID_PANE_OPEN_LINK_NEW, ID_PANE_OPEN_LINK}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  AppendPageMenu(menu.get());
   OnPrepareContextMenu(menu.get());
   return menu;
 }

@@ -189,7 +189,9 @@ TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRu
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    SetPaneServices({.isAppInitDone = [&] { return row.initDone; }});
+    PaneServices services;
+    services.isAppInitDone = [&] { return row.initDone; };
+    SetPaneServices(services);
     Open({{PM_NONE}, {PM_NONE}}, [&](CMultiPageData& set, CPageData& p) {
       p.GetFrame(0)->SetRotate(row.frameRotates);
       set.SetRotate(row.setRotates);
@@ -222,7 +224,9 @@ TEST_F(PaneFrameTest, TradeBarStateOneDropsTheClipboardItemsWithoutADoubledSepar
   Open({{PM_TICK}});
   CPaneWnd* pane = page->Frame(0)->GetCurPane();
   for (const Row& row : rows) {
-    SetPaneServices({.tradeBarState = [&] { return row.state; }});
+    PaneServices services;
+    services.tradeBarState = [&] { return row.state; };
+    SetPaneServices(services);
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     for (UINT id : row.menu) menu.AppendMenu(id == sep ? MF_SEPARATOR : MF_STRING, id, id == sep ? "" : "item");
