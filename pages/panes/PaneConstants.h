@@ -56,6 +56,11 @@ constexpr UINT IDS_RESTORE_TIP = 62661;
 constexpr UINT IDS_SEND_PRICE = 6626;
 constexpr UINT IDS_PANE_SET = 59327;
 constexpr UINT IDS_SWITCH_MODE = 8475;
+constexpr UINT IDS_MODE_WIZARD = 8438;
+// Asked when the wizard's mode is the tab's current one: start that mode afresh?
+constexpr UINT IDS_WIZARD_SAME_MODE = 43511;
+// The wizard ends with Finish.
+constexpr INT_PTR ID_WIZFINISH = 12325;
 
 // Geometry of a pane frame: the border inside the client area, the tab strip's height, the zoom button's
 // square, the gap between the strip and the panes; the tab font size.

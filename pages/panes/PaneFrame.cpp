@@ -20,7 +20,13 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
+#include "pages/panes/ModeWizardSheet.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/TwoStateButton.h"
 
 namespace {
@@ -199,6 +205,8 @@ int CPaneFrame::OnCreate(LPCREATESTRUCT createStruct) {
   m_btnZoom = std::make_unique<CKVTwoStateBtn>();
   if (!m_btnZoom->Create(WS_CHILD | WS_VISIBLE, CRect(), this, IDC_PANEFRAME_ZOOM)) return -1;
   ApplyZoomColors();
+  m_pToolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_pToolTip->Create(this) || !m_pToolTip->AddTool(m_btnZoom.get(), LoadString(IDS_ZOOM_TIP))) return -1;
   return 0;
 }
 
@@ -222,6 +230,7 @@ void CPaneFrame::OnDestroy() {
   if (m_pTabCtrl->GetSafeHwnd() != nullptr) m_pTabCtrl->DestroyWindow();
   DestroyPanes();
   m_arrPaneData.clear();
+  if (m_pToolTip) m_pToolTip->Destroy();
   if (m_btnZoom && m_btnZoom->GetSafeHwnd() != nullptr) m_btnZoom->DestroyWindow();
   for (auto& pane : m_retired)
     if (pane->GetSafeHwnd() != nullptr) pane->DestroyWindow();
@@ -413,7 +422,13 @@ void CPaneFrame::ShowContent(BOOL show) {
 }
 
 void CPaneFrame::SetZoomButtonState(BOOL zoomed) {
-  if (m_btnZoom && m_btnZoom->GetSafeHwnd() != nullptr) m_btnZoom->SetState(zoomed ? 1 : 0);
+  if (!m_btnZoom || m_btnZoom->GetSafeHwnd() == nullptr) return;
+  m_btnZoom->SetState(zoomed ? 1 : 0);
+  if (m_pToolTip && m_pToolTip->IsCreated()) m_pToolTip->AddTool(m_btnZoom.get(), GetZoomTip());
+}
+
+std::string CPaneFrame::GetZoomTip() const {
+  return LoadString(m_btnZoom && m_btnZoom->GetState() != 0 ? IDS_RESTORE_TIP : IDS_ZOOM_TIP);
 }
 
 void CPaneFrame::ApplyZoomColors() {
@@ -475,7 +490,16 @@ void CPaneFrame::OnSetFocus(CWnd* /*oldWnd*/) {
 }
 
 BOOL CPaneFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == ID_PANEFRAME_RELAYOUT) {
+  const UINT id = LOWORD(wParam);
+  if (id == ID_PANE_MODE_WIZARD) {
+    RunModeWizard(PM_NONE);
+    return TRUE;
+  }
+  if (id > IDR_PANE_MENU + static_cast<UINT>(PM_NONE) && id < IDR_PANE_MENU + static_cast<UINT>(PM_TRADE)) {
+    RunModeWizard(static_cast<int>(id - IDR_PANE_MENU));
+    return TRUE;
+  }
+  if (id == ID_PANEFRAME_RELAYOUT) {
     m_retired.clear();
     RecalcLayout();
     Invalidate(FALSE);
@@ -856,4 +880,45 @@ void CPaneFrame::RefreshListID() {
   CListID* list = mode != nullptr ? mode->GetListID(0) : nullptr;
   if (list != nullptr) mode->CheckListID(*list, 0);
   if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(data != nullptr ? data->GetModeNo() : 0, list);
+}
+
+// ---- Mode wizard ---------------------------------------------------------------------------------------------
+
+BOOL CPaneFrame::RunModeWizard(int fixedMode) {
+  CMultiPageData* set = GetPageView() != nullptr ? GetPageView()->GetSitePageSet() : nullptr;
+  CPaneData* data = GetCurPaneData();
+  CPaneWnd* pane = GetCurPane();
+  if (set == nullptr || set->GetLock() || data == nullptr || pane == nullptr) return FALSE;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  CWizardPropertySheet sheet(LoadString(IDS_MODE_WIZARD), dynamic_cast<CWnd*>(GetPaneMainFrame(this)));
+  sheet.SetTarget(pane);
+  if (fixedMode != PM_NONE)
+    sheet.SetMode(fixedMode);
+  else if (data->GetModeNo() != PM_NONE)
+    sheet.SetMode(data->GetModeNo());
+  if (kvDoModal(&sheet) != ID_WIZFINISH) return FALSE;
+  const int chosen = fixedMode != PM_NONE ? fixedMode : sheet.GetMode();
+  if (chosen < kPaneModeFirst || chosen >= PM_TRADE) return FALSE;
+  if (fixedMode == PM_NONE && chosen == data->GetModeNo()) {
+    if (kvShowMessage(IDS_WIZARD_SAME_MODE, MB_YESNO) != IDYES) return FALSE;
+    if (!ResetToUnassigned()) return FALSE;
+  }
+  if (!sheet.ApplyModeData(chosen)) return FALSE;
+  if (CModeData* mode = data->GetModeData(chosen)) {
+    mode->Validate();
+    mode->SetInit(TRUE);
+  }
+  if (!SwitchMode(chosen, fixedMode == PM_NONE)) return FALSE;
+  CWnd* page = dynamic_cast<CWnd*>(GetPageView());
+  CModeData* mode = data->GetModeData(chosen);
+  if (fixedMode == PM_NONE && page != nullptr && mode != nullptr && (set->GetSyncSymbol() || IsMultiSync())) {
+    const CListID* list = mode->GetListID(0);
+    page->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(list),
+                      list != nullptr ? reinterpret_cast<LPARAM>(list->GetText().c_str()) : 0);
+    std::string symbol;
+    if (list != nullptr && mode->GetActiveSymbol(symbol) && !symbol.empty())
+      page->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  }
+  return TRUE;
 }

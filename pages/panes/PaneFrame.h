@@ -14,6 +14,7 @@ class CDC;
 class CModeData;
 class CMultiDocTabCtrl;
 class CKVTwoStateBtn;
+class CToolTipCtrl;
 class CFont;
 class CMultiPaneDataSet;
 class CPageData;
@@ -65,7 +66,11 @@ class CPaneFrame : public CWnd {
   void ApplyTabColors();
   // Shows or hides the current pane, the tab strip and the zoom button together.
   void ShowContent(BOOL show);
+  // The zoom button's state and its tip (zoom, or restore when zoomed).
   void SetZoomButtonState(BOOL zoomed);
+  // The tip the zoom button shows now.
+  std::string GetZoomTip() const;
+  const CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
   // Whether the tab strip and the zoom button are shown (what RecalcLayout decided).
   BOOL IsTabStripShown() const;
   BOOL IsZoomButtonShown() const;
@@ -89,6 +94,9 @@ class CPaneFrame : public CWnd {
   BOOL ChangeMode(int mode, BOOL keepCurrent);
   // Puts an unassigned pane (mode 0) in place of the current one (the mode wizard's start).
   BOOL ResetToUnassigned();
+  // The mode wizard for the current tab (command 6102: any mode; 8476..8491: that mode). On Finish the
+  // wizard's settings of the chosen mode go into the pane data and the tab switches to it. TRUE when it did.
+  BOOL RunModeWizard(int fixedMode);
 
   // ---- Paste (the page window has put the pasted pane data into the pane set's array) --------------------
   // New windows for every pane data of the array; tab `current` shown and initially updated.
@@ -163,6 +171,7 @@ class CPaneFrame : public CWnd {
   std::unique_ptr<CMultiDocTabCtrl> m_pTabCtrl;
   std::unique_ptr<CFont> m_tabFont;
   std::unique_ptr<CKVTwoStateBtn> m_btnZoom;
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
   std::vector<std::unique_ptr<CPaneWnd>> m_retired;
   UINT m_rotationMs = 0;
   BOOL m_tabsShown = FALSE;

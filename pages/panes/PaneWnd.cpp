@@ -29,7 +29,9 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/OffscreenDC.h"
+#include "platform/ui/SplitWnd.h"
 #include "platform/ui/WindowPlacement.h"
+#include "util/TileBlit.h"
 
 namespace {
 // The list type a link key may leave out.
@@ -239,6 +241,12 @@ BOOL CPaneWnd::IsInPrintPreview() const {
   return main != nullptr && main->IsInPrintPreview();
 }
 
+BOOL CPaneWnd::IsSplitterTracking() const {
+  CPaneFrame* frame = GetPaneFrame();
+  auto* split = frame != nullptr ? dynamic_cast<CKVSplitWnd*>(frame->GetParent()) : nullptr;
+  return split != nullptr && split->IsTracking();
+}
+
 BOOL CPaneWnd::AcceptSymbol(const std::string& symbol, int* out) const {
   CPaneData* data = GetPaneData();
   return data != nullptr ? data->AcceptSymbol(symbol, out) : TRUE;
@@ -280,6 +288,20 @@ void CPaneWnd::PostFunction(int code, const std::string& param) {
 }
 
 CDC* CPaneWnd::GetMemDC(int cx, int cy, BOOL screen) { return COffscreenDC::Shared().GetDC(CSize(cx, cy), screen != FALSE); }
+
+void CPaneWnd::DrawBuffered(CDC* target) {
+  if (target == nullptr) return;
+  CRect rect;
+  GetClientRect(&rect);
+  const BOOL preview = IsInPrintPreview();
+  CDC* mem = GetMemDC(rect.Width(), rect.Height(), !preview);
+  if (mem == nullptr) {
+    OnDraw(target);
+    return;
+  }
+  OnDraw(mem);
+  BlitInTiles(target, mem, rect.left, rect.top, rect.right, rect.bottom, preview);
+}
 
 BOOL CPaneWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) {
   IPaneFrameSite* site = GetPageView();

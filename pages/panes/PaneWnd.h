@@ -120,6 +120,8 @@ class CPaneWnd : public CWnd {
   BOOL IsVisiblePane() const;
   BOOL IsInActiveWorkspace() const;
   BOOL IsInPrintPreview() const;
+  // The page's split window is dragging a bar.
+  BOOL IsSplitterTracking() const;
   // Asks the pane data whether the pane takes the symbol (TRUE without pane data).
   BOOL AcceptSymbol(const std::string& symbol, int* out) const;
   // Marks the page document modified through the frame; 0 outside a frame.
@@ -137,6 +139,9 @@ class CPaneWnd : public CWnd {
   // The shared off-screen drawing context for a drawing of cx by cy pixels (screen: not for print preview);
   // null when none can be had, and the caller draws straight into its target.
   static CDC* GetMemDC(int cx, int cy, BOOL screen);
+  // Double-buffered drawing: OnDraw into the shared off-screen context, copied into the target (in one copy in
+  // print preview, tile by tile otherwise, which printers take); straight into the target without a context.
+  void DrawBuffered(CDC* target);
   // Hands a bar move of the page's split window to the page window (the user pane folds itself so).
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code);
 

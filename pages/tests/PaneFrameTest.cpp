@@ -9,6 +9,7 @@
 
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -16,7 +17,9 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 
@@ -200,9 +203,17 @@ TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRu
     if (!row.activeFrame) page->ActivateFrame(page->Frame(1));
     auto* pane = dynamic_cast<CCommandPane*>(frame->GetCurPane());
     ASSERT_NE(pane, nullptr);
+    // The frame runs the wizard for the posted command; the user cancels it.
+    int wizards = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (dynamic_cast<CWizardPropertySheet*>(request.dialog) != nullptr) ++wizards;
+      return IDCANCEL;
+    });
     pane->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
     DrainPosted(frame, pane);
-    EXPECT_EQ(pane->commands, row.posted ? std::vector<UINT>{ID_PANE_MODE_WIZARD} : std::vector<UINT>{});
+    SetModalResponder(nullptr);
+    EXPECT_EQ(wizards, row.posted ? 1 : 0);
+    EXPECT_EQ(frame->GetCurPane(), pane) << "a cancelled wizard changes nothing";
     page->DestroyWindow();
   }
   ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CPlaceholderPaneWnd)));
@@ -274,6 +285,23 @@ TEST_F(PaneFrameTest, TheBorderShowsTheActiveFrameAndTheLinkGroup) {
     EXPECT_EQ(dc.GetPixel(client.Width() / 2, 0), colors.GetColor(row.outer)) << row.frame << row.active;
     EXPECT_EQ(dc.GetPixel(client.Width() / 2, 1), colors.GetColor(row.inner)) << row.frame << row.active;
   }
+}
+
+TEST_F(PaneFrameTest, TheZoomButtonsTipFollowsItsState) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  frame->RecalcLayout();
+  ASSERT_TRUE(frame->IsZoomButtonShown());
+  CRect client;
+  frame->GetClientRect(&client);
+  // The middle of the button at the right end of the tab strip.
+  const CPoint button(client.right - kPaneFrameBorder - kZoomButtonSize / 2, kPaneFrameBorder + kZoomButtonSize / 2);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_ZOOM_TIP));
+  frame->SetZoomButtonState(TRUE);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_RESTORE_TIP));
+  frame->SetZoomButtonState(FALSE);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_ZOOM_TIP));
+  EXPECT_NE(LoadString(IDS_ZOOM_TIP), LoadString(IDS_RESTORE_TIP));
 }
 
 TEST(PaneLinkKeyTest, SymbolAndListJoinedByABar) {

@@ -11,10 +11,13 @@
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/KeptModeData.h"
 #include "pages/model/MultiPaneDataSet.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 
 namespace {
@@ -239,6 +242,81 @@ TEST_F(PaneModeTest, ARenamedGroupRebindsOnlyGroupListsOfThatName) {
   EXPECT_EQ(Pane(0, 1)->GetCurModeData()->GetListID(0)->GetType(), kListTypeGroup);
   EXPECT_EQ(Pane(0, 3)->GetCurModeData()->GetListID(0)->GetType(), 7);
   EXPECT_EQ(Pane(0, 3)->GetCurModeData()->GetListID(0)->GetText(), "G,Chips");
+}
+
+// The wizard's answer: picks a mode in its list, marks that mode's settings copy and finishes; a question is
+// answered with `question`.
+struct WizardUser {
+  int pick = 0;
+  int question = IDNO;
+  int wizards = 0;
+  int questions = 0;
+  int operator()(const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      ++questions;
+      return question;
+    }
+    auto* sheet = dynamic_cast<CWizardPropertySheet*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    ++wizards;
+    auto* list = sheet->GetDlgItemAs<CComboBox>(IDC_WIZARD_MODE);
+    for (int i = 0; list != nullptr && i < list->GetCount(); ++i)
+      if (static_cast<int>(list->GetItemData(i)) == pick) list->SetCurSel(i);
+    if (CModeData* copy = sheet->GetModeDataCopy(pick)) copy->SetUseUserFont(TRUE);
+    sheet->SendMessage(WM_COMMAND, static_cast<WPARAM>(ID_WIZFINISH), 0);
+    return static_cast<int>(ID_WIZFINISH);
+  }
+};
+
+TEST_F(PaneModeTest, TheWizardOfAnUnassignedPaneSwitchesItToTheChosenModeWithTheWizardsSettings) {
+  PaneServices services;
+  services.isAppInitDone = [] { return TRUE; };
+  SetPaneServices(services);
+  Open({{PM_NONE}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  WizardUser user{PM_NEWS};
+  SetModalResponder([&](const ModalRequest& request) { return user(request); });
+  frame->GetCurPane()->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
+  ASSERT_TRUE(SpinUntil([&] { return Pane(0, 0)->GetModeNo() == PM_NEWS; }));
+  SetModalResponder(nullptr);
+  EXPECT_EQ(user.wizards, 1);
+  EXPECT_EQ(frame->GetCurPane()->GetDlgCtrlID(), static_cast<int>(kPaneFirstId + PM_NEWS));
+  CModeData* news = Pane(0, 0)->GetModeData(PM_NEWS);
+  EXPECT_TRUE(news->GetUseUserFont()) << "the wizard's settings of the mode";
+  EXPECT_NE(news->GetInit(), 0);
+  EXPECT_EQ(page->modifiedLevels, std::vector<int>{2});
+}
+
+TEST_F(PaneModeTest, TheWizardForTheCurrentModeAsksFirstAndTheMenusModeItemsFixTheMode) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  WizardUser user{PM_TICK};
+  SetModalResponder([&](const ModalRequest& request) { return user(request); });
+  CPaneWnd* before = frame->GetCurPane();
+  // No to the question: nothing changes.
+  frame->SendMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
+  EXPECT_EQ(user.questions, 1);
+  EXPECT_EQ(frame->GetCurPane(), before);
+  EXPECT_FALSE(Pane(0, 0)->GetModeData(PM_TICK)->GetUseUserFont());
+  // Yes: the tab starts the mode afresh with the wizard's settings.
+  user.question = IDYES;
+  frame->SendMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
+  EXPECT_EQ(user.questions, 2);
+  EXPECT_NE(frame->GetCurPane(), before);
+  EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_TICK);
+  EXPECT_TRUE(Pane(0, 0)->GetModeData(PM_TICK)->GetUseUserFont());
+
+  // A switch-to-mode item of the pane menu runs the wizard for that mode only.
+  user.pick = PM_BAR;
+  frame->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_BAR, 0);
+  EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_BAR);
+  EXPECT_TRUE(Pane(0, 0)->GetModeData(PM_BAR)->GetUseUserFont());
+  // On a locked page set the wizard does not run.
+  page->pageSet.SetLock(TRUE);
+  const int runs = user.wizards;
+  frame->SendMessage(WM_COMMAND, IDR_PANE_MENU + PM_NEWS, 0);
+  EXPECT_EQ(user.wizards, runs);
+  SetModalResponder(nullptr);
 }
 
 // The paste operations get the pane set's array after the page window put the pasted pane data into it.

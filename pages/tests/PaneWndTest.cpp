@@ -360,6 +360,39 @@ TEST_F(PaneWndTest, PrintPanePlacesThePaneAtTheOffsetAndLeavesTheDcAsItWas) {
   pane.DestroyWindow();
 }
 
+TEST_F(PaneWndTest, BufferedDrawingReachesTheTargetOnScreenAndInPrintPreview) {
+  FilledPane pane;
+  ASSERT_TRUE(pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 60, 70), &main, 5));
+  constexpr COLORREF kWhite = RGB(255, 255, 255);
+  for (BOOL preview : {FALSE, TRUE}) {
+    main.printPreview = preview;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, 100, 100);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(CRect(0, 0, 100, 100), kWhite);
+    pane.DrawBuffered(&dc);
+    EXPECT_EQ(dc.GetPixel(0, 0), FilledPane::kFill) << preview;
+    EXPECT_EQ(dc.GetPixel(59, 69), FilledPane::kFill) << preview;
+    EXPECT_EQ(dc.GetPixel(60, 69), kWhite) << preview;
+    EXPECT_EQ(dc.GetPixel(59, 70), kWhite) << preview;
+  }
+  main.printPreview = FALSE;
+  pane.DestroyWindow();
+}
+
+TEST_F(PaneWndTest, APaneKnowsWhenItsPagesBarIsDragged) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneWnd* pane = page->Frame(0)->GetCurPane();
+  const int x = page->split.GetPaneRect(0).right;
+  EXPECT_FALSE(pane->IsSplitterTracking());
+  page->split.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, kHeight / 2));
+  EXPECT_TRUE(pane->IsSplitterTracking());
+  page->split.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, kHeight / 2));
+  EXPECT_FALSE(pane->IsSplitterTracking());
+}
+
 TEST(ImageFileDialogTest, GivesThePathAndCaptureChoiceOnlyOnOk) {
   struct Row {
     const char* name;
