@@ -288,7 +288,7 @@ TEST_F(PaneFrameTest, TheBorderShowsTheActiveFrameAndTheLinkGroup) {
 }
 
 TEST_F(PaneFrameTest, TheZoomButtonsTipFollowsItsState) {
-  Open({{PM_TICK}, {PM_QUOTE}});
+  Open({{PM_TICK, PM_NEWS}, {PM_QUOTE}});
   CPaneFrame* frame = page->Frame(0);
   frame->RecalcLayout();
   ASSERT_TRUE(frame->IsZoomButtonShown());
