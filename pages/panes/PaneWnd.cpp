@@ -513,6 +513,14 @@ BOOL CPaneWnd::EditModeSettings(const SheetFactory& makeSheet) {
   return TRUE;
 }
 
+LRESULT CPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CANCELMODE) {
+    CToolPaneBase* tool = GetToolPane();
+    if (tool != nullptr && tool->GetSafeHwnd() != nullptr) tool->SendMessage(WM_CANCELMODE, 0, 0);
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 int CPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());

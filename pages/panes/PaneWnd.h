@@ -188,6 +188,9 @@ class CPaneWnd : public CWnd {
                                                                          std::unique_ptr<CModeData> copy)>;
   BOOL EditModeSettings(const SheetFactory& makeSheet);
 
+  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned).
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   // ---- Links -----------------------------------------------------------------------------------------------
   // SYMBOL|LIST; an empty symbol gives an empty key, an empty list the symbol alone; with dropType5 a list of
   // type 5 adds nothing.

@@ -28,7 +28,12 @@ class RecordingToolPane : public CToolPaneBase {
   }
   void OnToolChanged(int oldType, int newType) override { changes.emplace_back(oldType, newType); }
   void OnToolEnded(int type) override { ended.push_back(type); }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CANCELMODE) ++cancels;
+    return CToolPaneBase::WindowProc(message, wParam, lParam);
+  }
   int unusable = -1;
+  int cancels = 0;
   bool takesMessages = true;
   std::vector<UINT> messages;
   std::vector<std::pair<int, int>> changes;
@@ -178,6 +183,9 @@ TEST_F(ToolMgrTest, APanesToolHostShownForTheInspectorTakesItAgain) {
   EXPECT_EQ(main.inspector, std::vector<BOOL>{TRUE});
   mgr->SetCurToolType(kToolTypeNone);
   EXPECT_FALSE(pane.IsToolKeyMessage(WM_KEYDOWN));
+  // A cancelled mouse mode reaches the host.
+  pane.SendMessage(WM_CANCELMODE, 0, 0);
+  EXPECT_EQ(pane.area.cancels, 1);
   pane.DestroyWindow();
 }
 
