@@ -287,6 +287,31 @@ TEST_F(PaneFrameTest, TheBorderShowsTheActiveFrameAndTheLinkGroup) {
   }
 }
 
+TEST_F(PaneFrameTest, PrintFramePlacesTheBorderAtTheOffset) {
+  Open({{PM_TICK, PM_NEWS}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  frame->RecalcLayout();
+  CRect client;
+  frame->GetClientRect(&client);
+  constexpr int kDx = 30;
+  constexpr int kDy = 20;
+  constexpr COLORREF kPaper = RGB(255, 255, 254);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width() + 2 * kDx, client.Height() + 2 * kDy));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, client.Width() + 2 * kDx, client.Height() + 2 * kDy), kPaper);
+  ASSERT_TRUE(frame->PrintFrame(&dc, 1, kDx, kDy));
+  const COLORREF outer = main.colors.GetColor(kColorFrameActive);
+  ASSERT_NE(outer, kPaper);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width() / 2, kDy), outer);
+  EXPECT_EQ(dc.GetPixel(kDx, kDy + client.Height() - 1), outer);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width() / 2, kDy - 1), kPaper);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width(), kDy + client.Height() / 2), kPaper);
+  EXPECT_FALSE(frame->PrintFrame(nullptr, 1, 0, 0));
+}
+
 TEST_F(PaneFrameTest, TheZoomButtonsTipFollowsItsState) {
   Open({{PM_TICK, PM_NEWS}, {PM_QUOTE}});
   CPaneFrame* frame = page->Frame(0);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "controls/ModeToolBar.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/ListID.h"
@@ -137,6 +138,36 @@ TEST_F(PaneWndTest, TheMenuOffersTheAvailableModesAndNothingWhileRotating) {
     EXPECT_EQ(shown, row.menu ? 1 : 0);
     page->DestroyWindow();
   }
+}
+
+TEST_F(PaneWndTest, ThePaneMenuInTradeBarStateOneHasNoClipboardItemsAndNoDoubledSeparator) {
+  for (int state : {0, kTradeBarStateNoClipboard}) {
+    SCOPED_TRACE(state);
+    PaneServices services;
+    services.tradeBarState = [state] { return state; };
+    SetPaneServices(services);
+    OpenRecorded({{PM_TICK}, {PM_QUOTE}});
+    std::unique_ptr<CMenu> menu = CurPane()->BuildContextMenu();
+    ASSERT_NE(menu, nullptr);
+    for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT})
+      EXPECT_EQ(menu->ContainsCommand(id) != FALSE, state == 0) << id;
+    for (int pos = 1; pos < menu->GetMenuItemCount(); ++pos)
+      EXPECT_FALSE(menu->GetMenuItemID(pos) == ID_MENU_SEPARATOR && menu->GetMenuItemID(pos - 1) == ID_MENU_SEPARATOR)
+          << pos;
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(PaneWndTest, EveryPaneHoldsAModeToolBarWhoseWindowComesOnDemand) {
+  OpenRecorded({{PM_TICK, PM_QUOTE}, {PM_QUOTE}});
+  CPaneWnd* first = page->Frame(0)->GetPane(0);
+  CPaneWnd* second = page->Frame(0)->GetPane(1);
+  ASSERT_NE(first->GetModeToolBar(), nullptr);
+  EXPECT_NE(first->GetModeToolBar(), second->GetModeToolBar());
+  EXPECT_FALSE(first->IsModeToolBarCreated());
+  ASSERT_TRUE(first->GetModeToolBar()->CreateBar(first, 1));
+  EXPECT_TRUE(first->IsModeToolBarCreated());
+  EXPECT_FALSE(second->IsModeToolBarCreated());
 }
 
 TEST_F(PaneWndTest, UpdateRulesOfTheListAndSwitchModeCommands) {
