@@ -24,6 +24,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "pages/panes/ModeWizardSheet.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/ToolTip.h"
@@ -508,6 +509,17 @@ BOOL CPaneFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   // A command the frame does not handle goes to its current pane.
   CPaneWnd* current = GetCurPane();
   return current != nullptr && current->SendMessage(WM_COMMAND, wParam, lParam) != 0;
+}
+
+BOOL CPaneFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
+  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+  if (header == nullptr || header->idFrom != IDC_MODE_COMBO || header->code != kModeComboSelChange)
+    return CWnd::OnNotify(wParam, lParam, result);
+  auto* combo = dynamic_cast<CComboBox*>(CWnd::FromHandle(header->hwndFrom));
+  const int index = combo != nullptr ? combo->GetCurSel() : -1;
+  if (index >= 0) SwitchMode(static_cast<int>(combo->GetItemData(index)), FALSE);
+  if (result != nullptr) *result = 0;
+  return TRUE;
 }
 
 // ---- Rotation ----------------------------------------------------------------------------------------------

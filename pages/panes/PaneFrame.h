@@ -150,6 +150,8 @@ class CPaneFrame : public CWnd {
   void OnTimer(UINT_PTR id) override;
   void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The main frame's mode combo box (its choice notification): SwitchMode to the chosen entry's mode.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
   std::unique_ptr<CPaneWnd> CreatePaneWindow(int mode, BOOL visible);

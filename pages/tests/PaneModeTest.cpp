@@ -16,6 +16,7 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
@@ -162,6 +163,30 @@ TEST_F(PaneModeTest, SwitchModeIgnoresModesOutsideTheMenuAndLockedPageSets) {
   ASSERT_TRUE(frame->SwitchMode(PM_BAR, FALSE));
   EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_BAR);
   EXPECT_EQ(page->modifiedLevels, std::vector<int>{2});
+}
+
+TEST_F(PaneModeTest, TheMainFramesModeComboSwitchesTheTabToTheChosenMode) {
+  Open({{PM_TICK}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  CComboBox combo;
+  DlgItemTemplate item;
+  item.kind = DlgItemTemplate::Kind::ComboBox;
+  item.id = IDC_MODE_COMBO;
+  item.rect = CRect(0, 0, 100, 20);
+  ASSERT_TRUE(combo.CreateFromTemplate(item, &main));
+  for (int mode : {PM_BAR, PM_KCHART}) combo.SetItemData(combo.AddString(GetModeName(mode)), static_cast<DWORD_PTR>(mode));
+  NMHDR header;
+  header.hwndFrom = combo.GetSafeHwnd();
+  header.idFrom = IDC_MODE_COMBO;
+  header.code = kModeComboSelChange;
+  // Nothing chosen yet: nothing changes.
+  frame->SendMessage(WM_NOTIFY, IDC_MODE_COMBO, reinterpret_cast<LPARAM>(&header));
+  EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_TICK);
+  combo.SetCurSel(1);
+  frame->SendMessage(WM_NOTIFY, IDC_MODE_COMBO, reinterpret_cast<LPARAM>(&header));
+  EXPECT_EQ(Pane(0, 0)->GetModeNo(), PM_KCHART);
+  EXPECT_EQ(page->modifiedLevels, std::vector<int>{2});
+  combo.DestroyWindow();
 }
 
 TEST_F(PaneModeTest, ResetToUnassignedPutsAModeZeroPaneInPlace) {
