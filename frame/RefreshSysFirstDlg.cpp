@@ -74,10 +74,9 @@ void CSysUpdateRefresher::Run() {
   PostDone(succeeded ? kRefreshFinished : kRefreshStopped);
 }
 
-void CSysUpdateRefresher::Stop() {
-  SetStopFlag();
+void CSysUpdateRefresher::RequestStop() {
+  CRefresher::RequestStop();
   HQRefreshAbort();
-  CRefresher::Stop();
 }
 
 // ---- CRefreshSysFirstDlg ----------------------------------------------------------------------------------------
@@ -85,9 +84,8 @@ void CSysUpdateRefresher::Stop() {
 CRefreshSysFirstDlg::CRefreshSysFirstDlg(CWnd* parent, bool disableParent, bool hideParent)
     : CDialog(IDD_REFRESH_FIRST, parent), m_parentWnd(parent), m_disableParent(disableParent), m_hideParent(hideParent) {}
 
-CRefreshSysFirstDlg::~CRefreshSysFirstDlg() {
-  if (m_refresher) m_refresher->Stop();
-}
+// A refresh still running is stopped and, past the stop bound, let go by the refresher's deleter.
+CRefreshSysFirstDlg::~CRefreshSysFirstDlg() = default;
 
 void CRefreshSysFirstDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_REFRESH_FIRST_CAPTION)).Size(300, 110);
@@ -120,7 +118,7 @@ BOOL CRefreshSysFirstDlg::OnInitDialog() {
 void CRefreshSysFirstDlg::OnTimer(UINT_PTR id) {
   if (!m_startTimer) KillTimer(id);  // both fire once
   if (id == kRefreshStartTimer) {
-    m_refresher = std::make_unique<CSysUpdateRefresher>();
+    m_refresher.reset(new CSysUpdateRefresher());
     if (!m_refresher->Start(this)) {
       OnEnd(false);
       return;

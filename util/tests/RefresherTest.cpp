@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <chrono>
 #include <thread>
 #include <vector>
 
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "platform/core/tests/TempDir.h"
 #include "util/Refresher.h"
 #include "util/UtilConstants.h"
+#include "util/tests/WorkerGate.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/RecordingWnd.h"
@@ -89,6 +94,92 @@ TEST(Refresher, AWorkerThatIgnoresStopIsWaitedForThenLeftToEnd) {
   PumpMessagesUntil([] { return false; }, 50);
   EXPECT_EQ(wnd.received, (std::vector<WPARAM>{kRefreshStopped}));
   wnd.DestroyWindow();
+}
+
+// A worker that ignores its stop: it waits at the gate, then works on its own members and reports its end.
+class GatedWorker : public CRefresher {
+ public:
+  GatedWorker(CWorkerGate& gate, DWORD stopWaitMs) : CRefresher(stopWaitMs), gate_(gate) {}
+  ~GatedWorker() override {
+    WaitForWorker();
+    gate_.MarkFreed();
+  }
+  void Run() override {
+    gate_.EnterAndWait();
+    result_.assign(4096, 'x');
+    PostDone(kRefreshFinished);
+  }
+
+ private:
+  CWorkerGate& gate_;
+  std::string result_;
+};
+
+std::string LogText(const std::string& path) {
+  std::vector<std::string> lines;
+  std::string error;
+  EXPECT_TRUE(KVLogReadFile(path, "", lines, error)) << error;
+  std::string all;
+  for (const std::string& line : lines) all += line + "\n";
+  return all;
+}
+
+// An owner that goes while its worker ignores the stop no longer waits for the worker: past the stop bound the
+// worker is let go, and when it ends it frees its object, which nobody else holds by then.
+TEST(Refresher, AnOwnerLetsAWorkerThatIgnoresItsStopGo) {
+  const struct {
+    const char* name;
+    bool stopFirst;          // the owner stops the run before it goes
+    const char* waitedBy;    // who waited out the bound
+  } rows[] = {
+      {"deleted while running", false, "CRefresher::Deleter: the worker did not end within 20 ms"},
+      {"stopped, then deleted", true, "CRefresher::Stop: the worker did not end within 20 ms"},
+  };
+  for (const auto& row : rows) {
+    TempDir dir;
+    ASSERT_TRUE(KVLogInit(dir.path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+    CKVLog log;
+    ASSERT_TRUE(log.storage(dir.path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+    CWorkerGate gate;
+    CRecordingWnd wnd(WM_REFRESH_DONE);
+    ASSERT_TRUE(wnd.CreateHidden("DoneWnd"));
+    {
+      CRefresher::Ptr<GatedWorker> owner(new GatedWorker(gate, 20));
+      ASSERT_TRUE(owner->Start(&wnd));
+      ASSERT_TRUE(gate.WaitEntered());
+      if (row.stopFirst) owner->Stop();
+    }  // returns with the gate still shut: the owner did not wait for the worker
+    EXPECT_FALSE(gate.Freed()) << row.name;
+    const std::string text = LogText(log.GetFilePath());
+    EXPECT_NE(text.find(row.waitedBy), std::string::npos) << row.name << "\n" << text;
+    EXPECT_NE(text.find("CRefresher::Deleter: a worker still running is let go"), std::string::npos) << row.name;
+    // The bound is waited out once: a Stop that waited it makes the deleter let go at once.
+    EXPECT_EQ(text.find("did not end"), text.rfind("did not end")) << row.name << "\n" << text;
+
+    gate.Open();
+    ASSERT_TRUE(gate.WaitFreed()) << row.name;
+    // Only a Stop reports the run; the worker's own end message, posted before it freed itself, is dropped.
+    PumpMessagesUntil([] { return false; }, 0);
+    EXPECT_EQ(wnd.received, row.stopFirst ? std::vector<WPARAM>{kRefreshStopped} : std::vector<WPARAM>{}) << row.name;
+    wnd.DestroyWindow();
+    KVLogFini();
+  }
+}
+
+// A worker that ended is deleted by its owner at once, and one that is not running is never waited for.
+TEST(Refresher, AnOwnerDeletesAnEndedWorkerAtOnce) {
+  CWorkerGate gate;
+  {
+    CRefresher::Ptr<GatedWorker> owner(new GatedWorker(gate, 20));
+    ASSERT_TRUE(owner->Start(nullptr));
+    ASSERT_TRUE(gate.WaitEntered());
+    gate.Open();
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !owner->IsRunning(); }, 30000));
+  }
+  EXPECT_TRUE(gate.Freed());
+  CWorkerGate idle;
+  { CRefresher::Ptr<GatedWorker> never(new GatedWorker(idle, 20)); }
+  EXPECT_TRUE(idle.Freed());
 }
 
 TEST(Refresher, WithoutTargetNothingIsPosted) {
