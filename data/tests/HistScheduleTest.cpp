@@ -221,8 +221,10 @@ TEST_F(HistScheduleTest, ARebuiltTreeLetsAWorkerThatIgnoresItsStopGo) {
   ASSERT_TRUE(log.storage(logDir, KVLOG_MAIN, "Kv", TRUE, FALSE));
   CWorkerGate gate;
   SetHistUpdaterFactory([&](CGroupSchedule* group) { return new GatedUpdater(group, gate); });
-  Load(Config("", kNightGroup));
-  CGroupSchedule* group = Group(1, 3, 2);
+  // Type 1 of exchange 1 has symbols: once the gate opens the worker has items to report on.
+  Load("<Configuration><HistData><Exch ID=\"1\"><Symbol Type=\"1\" Name=\"Stocks\">" + std::string(kNightGroup) +
+       "</Symbol></Exch></HistData></Configuration>");
+  CGroupSchedule* group = Group(1, 1, 2);
   ASSERT_NE(group, nullptr);
   now_ = At(4, 22, 30);
   ASSERT_TRUE(group->StartUpdate(&dlg_, 1));
@@ -230,7 +232,7 @@ TEST_F(HistScheduleTest, ARebuiltTreeLetsAWorkerThatIgnoresItsStopGo) {
 
   dlg_.RestartScheduler("");  // clears the old tree: its group stops its worker and lets it go
   EXPECT_FALSE(gate.Freed());
-  CGroupSchedule* rebuilt = Group(1, 3, 2);
+  CGroupSchedule* rebuilt = Group(1, 1, 2);
   ASSERT_NE(rebuilt, nullptr);
   EXPECT_EQ(rebuilt->GetUpdater(), nullptr);
   std::vector<std::string> lines;
@@ -245,7 +247,7 @@ TEST_F(HistScheduleTest, ARebuiltTreeLetsAWorkerThatIgnoresItsStopGo) {
   EXPECT_TRUE(gate.WaitFreed());
   // The stopped run recorded no last run.
   DWORD duty = 0;
-  EXPECT_FALSE(GetUserDword(kRegHistLastDuty, "1,3,2,5,18", &duty));
+  EXPECT_FALSE(GetUserDword(kRegHistLastDuty, "1,1,2,5,18", &duty));
   EXPECT_EQ(rebuilt->GetLastDuty(), -1);
   SetHistUpdaterFactory(nullptr);
   KVLogFini();
