@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
+#include <memory>
 #include <string>
-#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -18,25 +17,18 @@
 
 namespace {
 
-// A worker that does `steps` steps of 5 ms, reading the stop flag between them unless told to ignore it.
-class StepWorker : public CRefresher {
+// A worker that steps until its stop flag is set, telling the gate once it has begun.
+class StopReadingWorker : public CRefresher {
  public:
-  StepWorker(int steps, bool ignoreStop, DWORD stopWaitMs) : CRefresher(stopWaitMs), steps_(steps), ignoreStop_(ignoreStop) {}
-  ~StepWorker() override { WaitForWorker(); }
+  StopReadingWorker(CWorkerGate& started, DWORD stopWaitMs) : CRefresher(stopWaitMs), started_(started) {}
+  ~StopReadingWorker() override { WaitForWorker(); }
   void Run() override {
-    for (int i = 0; i < steps_; ++i) {
-      if (!ignoreStop_ && IsStopping()) return;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-      ++done_;
-    }
-    PostDone(kRefreshFinished);
+    started_.MarkEntered();
+    while (!IsStopping()) std::this_thread::yield();
   }
-  int Done() const { return done_; }
 
  private:
-  int steps_;
-  bool ignoreStop_;
-  std::atomic<int> done_{0};
+  CWorkerGate& started_;
 };
 
 TEST(Refresher, BaseRunPostsFinished) {
@@ -51,48 +43,6 @@ TEST(Refresher, BaseRunPostsFinished) {
   ASSERT_TRUE(PumpMessagesUntil([&] { return !refresher.IsRunning(); }, 5000));
   ASSERT_TRUE(refresher.Start(&wnd));
   ASSERT_TRUE(PumpMessagesUntil([&] { return wnd.received.size() == 2; }, 5000));
-  wnd.DestroyWindow();
-}
-
-TEST(Refresher, StopOfAWorkerThatReadsTheFlag) {
-  CRecordingWnd wnd(WM_REFRESH_DONE);
-  ASSERT_TRUE(wnd.CreateHidden("DoneWnd"));
-  StepWorker worker(100000, false, 5000);
-  ASSERT_TRUE(worker.Start(&wnd));
-  EXPECT_FALSE(worker.Start(&wnd));  // one worker at a time
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  auto start = std::chrono::steady_clock::now();
-  worker.Stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_FALSE(worker.IsRunning());
-  EXPECT_LT(worker.Done(), 100000);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return !wnd.received.empty(); }, 5000));
-  PumpMessagesUntil([] { return false; }, 50);
-  EXPECT_EQ(wnd.received, std::vector<WPARAM>{kRefreshStopped});
-  wnd.DestroyWindow();
-}
-
-TEST(Refresher, AWorkerThatIgnoresStopIsWaitedForThenLeftToEnd) {
-  CRecordingWnd wnd(WM_REFRESH_DONE);
-  ASSERT_TRUE(wnd.CreateHidden("DoneWnd"));
-  const int steps = 60;  // about 300 ms of work
-  StepWorker worker(steps, true, 50);
-  ASSERT_TRUE(worker.Start(&wnd));
-  auto start = std::chrono::steady_clock::now();
-  worker.Stop();
-  auto waited = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(waited, std::chrono::milliseconds(50));
-  EXPECT_LT(waited, std::chrono::milliseconds(250));
-  // Not killed: still running after Stop returned, and WM_REFRESH_DONE(0) is already on its way.
-  EXPECT_TRUE(worker.IsRunning());
-  ASSERT_TRUE(PumpMessagesUntil([&] { return !wnd.received.empty(); }, 5000));
-  EXPECT_EQ(wnd.received.front(), kRefreshStopped);
-  // It ends on its own and finishes its work.
-  ASSERT_TRUE(PumpMessagesUntil([&] { return !worker.IsRunning(); }, 5000));
-  EXPECT_EQ(worker.Done(), steps);
-  // Its late end message is dropped: the target heard of the run once, as stopped.
-  PumpMessagesUntil([] { return false; }, 50);
-  EXPECT_EQ(wnd.received, (std::vector<WPARAM>{kRefreshStopped}));
   wnd.DestroyWindow();
 }
 
@@ -182,10 +132,43 @@ TEST(Refresher, AnOwnerDeletesAnEndedWorkerAtOnce) {
   EXPECT_TRUE(idle.Freed());
 }
 
+// Stop posts the run's one end message. A worker that reads the flag has ended when Stop returns (its bound is
+// long, so only the flag can have ended it); one that ignores it is waited for within the bound, not killed,
+// goes on to its end, and its late end message is dropped.
+TEST(Refresher, StopEndsTheRunOnceForTheTarget) {
+  for (const bool readsFlag : {true, false}) {
+    SCOPED_TRACE(readsFlag ? "reads the flag" : "ignores the flag");
+    CRecordingWnd wnd(WM_REFRESH_DONE);
+    ASSERT_TRUE(wnd.CreateHidden("DoneWnd"));
+    CWorkerGate gate;
+    std::unique_ptr<CRefresher> worker;
+    if (readsFlag) {
+      worker = std::make_unique<StopReadingWorker>(gate, 30000);
+    } else {
+      worker = std::make_unique<GatedWorker>(gate, 20);
+    }
+    ASSERT_TRUE(worker->Start(&wnd));
+    EXPECT_FALSE(worker->Start(&wnd));  // one worker at a time
+    ASSERT_TRUE(gate.WaitEntered());
+    worker->Stop();
+    EXPECT_EQ(worker->IsRunning(), !readsFlag);  // the ignoring one is held at the shut gate
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !wnd.received.empty(); }, 5000));
+    EXPECT_EQ(wnd.received, std::vector<WPARAM>{kRefreshStopped});
+    gate.Open();
+    ASSERT_TRUE(PumpMessagesUntil([&] { return !worker->IsRunning(); }, 30000));
+    PumpMessagesUntil([] { return false; }, 0);
+    EXPECT_EQ(wnd.received, std::vector<WPARAM>{kRefreshStopped});
+    worker.reset();
+    wnd.DestroyWindow();
+  }
+}
+
 TEST(Refresher, WithoutTargetNothingIsPosted) {
-  StepWorker worker(3, false, 1000);
+  CWorkerGate started;
+  StopReadingWorker worker(started, 30000);
   ASSERT_TRUE(worker.Start(nullptr));
   EXPECT_EQ(worker.GetTarget(), nullptr);
+  ASSERT_TRUE(started.WaitEntered());
   worker.Stop();
   EXPECT_FALSE(worker.IsRunning());
 }

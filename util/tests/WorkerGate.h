@@ -8,11 +8,16 @@
 
 class CWorkerGate {
  public:
-  // Called by the worker: notes that it arrived, then waits until the gate opens.
-  void EnterAndWait() {
-    std::unique_lock<std::mutex> lock(mutex_);
+  // Called by the worker: notes that it arrived (and passes on).
+  void MarkEntered() {
+    std::lock_guard<std::mutex> lock(mutex_);
     entered_ = true;
     changed_.notify_all();
+  }
+  // Called by the worker: notes that it arrived, then waits until the gate opens.
+  void EnterAndWait() {
+    MarkEntered();
+    std::unique_lock<std::mutex> lock(mutex_);
     changed_.wait(lock, [this] { return open_; });
   }
   // Called by the worker object's destructor.
