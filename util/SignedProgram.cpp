@@ -60,12 +60,14 @@ bool IsPrivateFolder(const std::string& folder) {
   return (st.st_mode & 07777) == S_IRWXU && IsSafeParent(ParentOf(folder));
 }
 
-// Copies a regular file to a new file `to` (never an existing one, never through a link) with the given mode.
-bool CopyInto(const std::string& from, const std::string& to, mode_t mode) {
+// Copies a regular file of at most maxBytes (0: any size) to a new file `to` (never an existing one, never
+// through a link) with the given mode.
+bool CopyInto(const std::string& from, const std::string& to, mode_t mode, size_t maxBytes = 0) {
   const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (in < 0) return false;
   struct stat st {};
-  bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+  bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) &&
+            (maxBytes == 0 || static_cast<size_t>(st.st_size) <= maxBytes);
   const int out = ok ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode) : -1;
   ok = ok && out >= 0;
   char buffer[65536];
@@ -184,8 +186,8 @@ std::string CSignedProgram::CopyToPrivateFolder(const std::string& file, std::st
     if (reason != nullptr) *reason = "cannot copy " + file + " to a private folder";
     return std::string();
   }
-  // A missing signature is no copy failure: the check of the copy then refuses it.
-  CopyInto(SignaturePath(file), SignaturePath(copy), S_IRUSR | S_IWUSR);
+  // A missing or oversized signature is no copy failure: the check of the copy then refuses it.
+  CopyInto(SignaturePath(file), SignaturePath(copy), S_IRUSR | S_IWUSR, kMaxSignatureBytes);
   return copy;
 }
 
@@ -195,8 +197,11 @@ pid_t CSignedProgram::Start(const std::string& file, const std::vector<std::stri
   const std::string copy = CopyToPrivateFolder(file, &why);
   const pid_t pid = copy.empty() ? -1 : StartPrivateCopy(copy, args, &why);
   if (pid > 0) return pid;
-  if (copy.empty()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s is not started: %s", file.c_str(), why.c_str());
-  if (!copy.empty()) RemoveFolderTree(ParentOf(copy));
+  if (copy.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s is not started: %s", file.c_str(), why.c_str());
+  } else {
+    RemoveFolderTree(ParentOf(copy));  // the refused copy goes with its folder
+  }
   if (reason != nullptr) *reason = why;
   return -1;
 }
