@@ -28,7 +28,7 @@ void SetRefreshHooks(RefreshHooks hooks) {
   g_hooks = std::move(hooks);
 }
 
-const RefreshHooks& GetRefreshHooks() {
+RefreshHooks GetRefreshHooks() {
   std::lock_guard<std::mutex> lock(g_hooksMutex);
   return g_hooks;
 }
@@ -44,7 +44,7 @@ void CSysUpdateRefresher::Run() {
   auto progress = [&](int flag) {
     if (target != nullptr) ::PostMessage(target, WM_REFRESH_DONE, kRefreshProgress, flag);
   };
-  const RefreshHooks& hooks = GetRefreshHooks();
+  const RefreshHooks hooks = GetRefreshHooks();
   const std::string db = hooks.dbServer ? hooks.dbServer() : std::string();
   const std::string key = hooks.dataKey ? hooks.dataKey() : std::string();
   bool succeeded = false;
@@ -123,7 +123,7 @@ void CRefreshSysFirstDlg::OnTimer(UINT_PTR id) {
       OnEnd(false);
       return;
     }
-    const RefreshHooks& hooks = GetRefreshHooks();
+    const RefreshHooks hooks = GetRefreshHooks();
     const bool initialised = hooks.isInitialised && hooks.isInitialised();
     if (!initialised && hooks.setAppInitState) hooks.setAppInitState(kAppInitRefreshing);
   } else if (id == kRefreshCancelTimer) {
@@ -189,7 +189,7 @@ void CRefreshSysFirstDlg::OnEnd(bool succeeded) {
     cancel->EnableWindow(TRUE);
   }
   ShowWindow(SW_HIDE);
-  const RefreshHooks& hooks = GetRefreshHooks();
+  const RefreshHooks hooks = GetRefreshHooks();
   if (hooks.setAppInitState) hooks.setAppInitState(succeeded ? kAppInitRefreshed : kAppInitRefreshFailed);
   m_refresher.reset();
   if (hooks.afterFirstRefresh) hooks.afterFirstRefresh(succeeded);

@@ -69,7 +69,7 @@ TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnec
     ASSERT_TRUE(dataUp());
     CUserSettings& settings = GetUserSettings();
     if (settings.Key().empty()) settings.Key("demo-data-key");
-    const RefreshHooks& hooks = GetRefreshHooks();
+    const RefreshHooks hooks = GetRefreshHooks();
     ASSERT_TRUE(hooks.isInitialised && hooks.afterFirstRefresh);
     EXPECT_FALSE(hooks.isInitialised());
 
