@@ -15,6 +15,8 @@
 #include "frame/MainFrame.h"
 #include "frame/RefreshDlg.h"
 #include "frame/RefreshHooks.h"
+#include "services/MgrHq.h"
+#include "services/MgrHqConstants.h"
 #include "services/MgrKvs.h"
 
 namespace {
@@ -43,7 +45,22 @@ void CFrameMgr::LinkHistoryAndRefresh() {
     return KVSGetHQSInfo(block) ? std::string(reinterpret_cast<const KVS_HQSINFO*>(block)->dbServer) : std::string();
   };
   hooks.dataKey = [] { return GetUserSettings().Key(); };
-  hooks.setAppInitState = [](int state) { KvcMgr().GetMgrKvs()->SetAppInitState(state); };
+  hooks.isInitialised = [] { return GetUserSettings().IsInitialised() != FALSE; };
+  hooks.setAppInitState = [](int state) {
+    // Telling the login service the init state marks the settings initialised: a later first refresh of the
+    // same run does not report "refreshing" again.
+    GetUserSettings().SetInitialised(TRUE);
+    KvcMgr().GetMgrKvs()->SetAppInitState(state);
+  };
+  hooks.afterFirstRefresh = [](bool succeeded) {
+    CUserSettings& settings = GetUserSettings();
+    if (succeeded) settings.SetSysDataRefreshed(1);
+    settings.UpdateRTOverHttp();
+    // The data service connects afresh, both channels, as after a login (a failure is logged and shown there).
+    CMgrHq* hq = KvcMgr().GetMgrHq();
+    hq->SetConnectedFlag(0);
+    hq->Connect(TRUE, kHqChannelRT | kHqChannelDB);
+  };
   SetRefreshHooks(std::move(hooks));
 }
 

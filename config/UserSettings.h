@@ -78,6 +78,12 @@ class CUserSettings {
   void GetNetConfig(CNetConfig& out) const { out = m_net; }
   void SetNetConfig(const CNetConfig& config);
   void UpdateRTOverHttp() { m_rtOverHttp = m_net.autoRT == 0 ? TRUE : FALSE; }
+  // Set once the login service was told the application's init state (kept for the run only).
+  BOOL IsInitialised() const { return m_initialised; }
+  void SetInitialised(BOOL initialised) { m_initialised = initialised; }
+  // 0 until the first refresh of the system data succeeded (kept for the run only).
+  int GetSysDataRefreshed() const { return m_sysDataRefreshed; }
+  void SetSysDataRefreshed(int refreshed) { m_sysDataRefreshed = refreshed; }
 
   // Copies the identity texts of the login result record and its string map (pairs with key and value only).
   void FromLoginRecord(const std::vector<BYTE>& record, const std::map<std::string, std::string>& extra);
@@ -108,6 +114,8 @@ class CUserSettings {
   std::map<std::string, std::string> m_extra;
   std::string m_userIDFullCopy;
   int m_actReportStyle = 1;
+  BOOL m_initialised = FALSE;
+  int m_sysDataRefreshed = 0;
   std::map<int, int> m_items = {{19, 12}, {20, 3}, {21, 1}, {22, 1}, {32, 0}, {33, 2}};
 };
 

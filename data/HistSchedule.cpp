@@ -19,6 +19,7 @@ namespace {
 std::mutex g_hookMutex;
 HistClock g_clock;
 HistViewHook g_viewHook;
+HistUpdaterFactory g_updaterFactory;
 
 std::tm LocalTm(std::int64_t time) {
   std::time_t t = static_cast<std::time_t>(time);
@@ -88,6 +89,21 @@ IHistScheduleView* GetHistView() {
     hook = g_viewHook;
   }
   return hook ? hook() : nullptr;
+}
+
+void SetHistUpdaterFactory(HistUpdaterFactory factory) {
+  std::lock_guard<std::mutex> lock(g_hookMutex);
+  g_updaterFactory = std::move(factory);
+}
+
+CHistDataUpdater* MakeHistUpdater(CGroupSchedule* group) {
+  HistUpdaterFactory factory;
+  {
+    std::lock_guard<std::mutex> lock(g_hookMutex);
+    factory = g_updaterFactory;
+  }
+  CHistDataUpdater* made = factory ? factory(group) : nullptr;
+  return made != nullptr ? made : new CHistDataUpdater(group);
 }
 
 std::int64_t HistAddDays(std::int64_t time, int days) {
@@ -241,18 +257,19 @@ BOOL CGroupSchedule::IsManualRun() const {
 
 BOOL CGroupSchedule::StartUpdate(CWnd* notify, int manual) {
   if (m_parent == nullptr || GetExchange() == nullptr) return FALSE;
-  auto updater = std::make_unique<CHistDataUpdater>(this);
+  CRefresher::Ptr<CHistDataUpdater> updater(MakeHistUpdater(this));
   updater->m_exchange = GetExchangeId();
   updater->m_type = GetTypeId();
   updater->m_subType = m_parent->m_extraText;
   updater->m_manual.Set(manual);
   CHistDataUpdater* started = updater.get();
-  std::unique_ptr<CHistDataUpdater> old;
+  CRefresher::Ptr<CHistDataUpdater> old;
   {
     std::lock_guard<std::mutex> lock(m_updaterMutex);
     old = std::move(m_updater);
     m_updater = std::move(updater);
   }
+  if (old) old->DetachGroup();
   old.reset();
   return started->Start(notify);
 }
@@ -262,11 +279,12 @@ void CGroupSchedule::StopUpdate() {
 }
 
 void CGroupSchedule::DeleteUpdater() {
-  std::unique_ptr<CHistDataUpdater> old;
+  CRefresher::Ptr<CHistDataUpdater> old;
   {
     std::lock_guard<std::mutex> lock(m_updaterMutex);
     old = std::move(m_updater);
   }
+  if (old) old->DetachGroup();
 }
 
 void CGroupSchedule::SetPolicy(int policy) {

@@ -15,6 +15,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "util/MtxData.h"
+#include "util/Refresher.h"
 
 class CGroupSchedule;
 class CExchScheduleMap;
@@ -48,6 +49,11 @@ using HistViewHook = std::function<IHistScheduleView*()>;
 void SetHistViewHook(HistViewHook hook);
 bool HasHistViewHook();
 IHistScheduleView* GetHistView();
+// How a group makes its download worker (empty: the plain worker). A factory may hand a worker of its own
+// kind, e.g. one that reports what it is doing; a null result stands for the plain worker.
+using HistUpdaterFactory = std::function<CHistDataUpdater*(CGroupSchedule* group)>;
+void SetHistUpdaterFactory(HistUpdaterFactory factory);
+CHistDataUpdater* MakeHistUpdater(CGroupSchedule* group);
 
 // ---- The tree -----------------------------------------------------------------------------------------------
 // One technical-analysis item of a group: its data id, its frequencies and when it last finished.
@@ -129,7 +135,8 @@ class CGroupSchedule {
   CHistDataUpdater* GetUpdater() const;
   BOOL StartUpdate(CWnd* notify, int manual);
   void StopUpdate();
-  // Deletes the worker (after its end message was handled).
+  // Lets the worker go (after its end message was handled, or when the group goes): it is cut off the group,
+  // and one still running past its stop bound is left to end and free itself.
   void DeleteUpdater();
   void SetPolicy(int policy);
   // Parses "HH:MM-HH:MM" into the start of the next window that has not ended and its length. A start part
@@ -149,7 +156,7 @@ class CGroupSchedule {
  private:
   friend class CScheduleExeQueue;
   mutable std::mutex m_updaterMutex;
-  std::unique_ptr<CHistDataUpdater> m_updater;
+  CRefresher::Ptr<CHistDataUpdater> m_updater;
   // Set under the queue's lock; read from any thread.
   std::atomic<CScheduleExeQueue*> m_queue{nullptr};
   std::list<CGroupSchedule*>::iterator m_queuePos;

@@ -18,4 +18,5 @@ struct RefreshHooks {
 };
 
 void SetRefreshHooks(RefreshHooks hooks);
-const RefreshHooks& GetRefreshHooks();
+// A copy: a refresh worker may read the hooks while the application replaces or clears them.
+RefreshHooks GetRefreshHooks();

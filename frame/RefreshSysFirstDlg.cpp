@@ -28,7 +28,7 @@ void SetRefreshHooks(RefreshHooks hooks) {
   g_hooks = std::move(hooks);
 }
 
-const RefreshHooks& GetRefreshHooks() {
+RefreshHooks GetRefreshHooks() {
   std::lock_guard<std::mutex> lock(g_hooksMutex);
   return g_hooks;
 }
@@ -44,7 +44,7 @@ void CSysUpdateRefresher::Run() {
   auto progress = [&](int flag) {
     if (target != nullptr) ::PostMessage(target, WM_REFRESH_DONE, kRefreshProgress, flag);
   };
-  const RefreshHooks& hooks = GetRefreshHooks();
+  const RefreshHooks hooks = GetRefreshHooks();
   const std::string db = hooks.dbServer ? hooks.dbServer() : std::string();
   const std::string key = hooks.dataKey ? hooks.dataKey() : std::string();
   bool succeeded = false;
@@ -74,10 +74,9 @@ void CSysUpdateRefresher::Run() {
   PostDone(succeeded ? kRefreshFinished : kRefreshStopped);
 }
 
-void CSysUpdateRefresher::Stop() {
-  SetStopFlag();
+void CSysUpdateRefresher::RequestStop() {
+  CRefresher::RequestStop();
   HQRefreshAbort();
-  CRefresher::Stop();
 }
 
 // ---- CRefreshSysFirstDlg ----------------------------------------------------------------------------------------
@@ -85,9 +84,8 @@ void CSysUpdateRefresher::Stop() {
 CRefreshSysFirstDlg::CRefreshSysFirstDlg(CWnd* parent, bool disableParent, bool hideParent)
     : CDialog(IDD_REFRESH_FIRST, parent), m_parentWnd(parent), m_disableParent(disableParent), m_hideParent(hideParent) {}
 
-CRefreshSysFirstDlg::~CRefreshSysFirstDlg() {
-  if (m_refresher) m_refresher->Stop();
-}
+// A refresh still running is stopped and, past the stop bound, let go by the refresher's deleter.
+CRefreshSysFirstDlg::~CRefreshSysFirstDlg() = default;
 
 void CRefreshSysFirstDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_REFRESH_FIRST_CAPTION)).Size(300, 110);
@@ -120,12 +118,12 @@ BOOL CRefreshSysFirstDlg::OnInitDialog() {
 void CRefreshSysFirstDlg::OnTimer(UINT_PTR id) {
   if (!m_startTimer) KillTimer(id);  // both fire once
   if (id == kRefreshStartTimer) {
-    m_refresher = std::make_unique<CSysUpdateRefresher>();
+    m_refresher.reset(new CSysUpdateRefresher());
     if (!m_refresher->Start(this)) {
       OnEnd(false);
       return;
     }
-    const RefreshHooks& hooks = GetRefreshHooks();
+    const RefreshHooks hooks = GetRefreshHooks();
     const bool initialised = hooks.isInitialised && hooks.isInitialised();
     if (!initialised && hooks.setAppInitState) hooks.setAppInitState(kAppInitRefreshing);
   } else if (id == kRefreshCancelTimer) {
@@ -191,7 +189,7 @@ void CRefreshSysFirstDlg::OnEnd(bool succeeded) {
     cancel->EnableWindow(TRUE);
   }
   ShowWindow(SW_HIDE);
-  const RefreshHooks& hooks = GetRefreshHooks();
+  const RefreshHooks hooks = GetRefreshHooks();
   if (hooks.setAppInitState) hooks.setAppInitState(succeeded ? kAppInitRefreshed : kAppInitRefreshFailed);
   m_refresher.reset();
   if (hooks.afterFirstRefresh) hooks.afterFirstRefresh(succeeded);

@@ -16,8 +16,10 @@ class CSysUpdateRefresher : public CRefresher {
   CSysUpdateRefresher();
   ~CSysUpdateRefresher() override;
   void Run() override;
-  // Sets the stop flag, aborts the library's refresh, then waits as every refresher does.
-  void Stop() override;
+
+ protected:
+  // Sets the stop flag and aborts the library's refresh.
+  void RequestStop() override;
 };
 
 class CRefreshSysFirstDlg : public CDialog {
@@ -50,7 +52,8 @@ class CRefreshSysFirstDlg : public CDialog {
   bool m_disableParent;
   bool m_hideParent;
   CProgressCtrl m_bar;
-  std::unique_ptr<CSysUpdateRefresher> m_refresher;
+  // Let go, not waited for, when the dialog goes while a refresh ignores its stop.
+  CRefresher::Ptr<CSysUpdateRefresher> m_refresher;
   TimerStarter m_startTimer;
   bool m_succeeded = false;
   bool m_ended = false;

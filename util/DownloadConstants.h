@@ -71,3 +71,5 @@ inline constexpr const char* kUpdateSignerKey = "SignerCertificate";
 inline constexpr const char* kSignatureSuffix = ".p7s";
 // A signature file is small; anything larger is refused unread.
 constexpr size_t kMaxSignatureBytes = 65536;
+// The private folders downloaded programs are copied to, checked and started from: "<prefix>XXXXXX".
+inline constexpr const char* kPrivateRunPrefix = "vkrun-";

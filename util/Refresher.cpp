@@ -18,6 +18,11 @@ bool CRefresher::IsRunning() const {
   return running_;
 }
 
+bool CRefresher::IsDoneReported() const {
+  std::lock_guard<std::mutex> lock(stateMutex_);
+  return donePosted_;
+}
+
 void CRefresher::JoinIfEnded() {
   if (thread_.joinable() && !IsRunning()) thread_.join();
 }
@@ -31,13 +36,20 @@ BOOL CRefresher::Start(CWnd* target) {
     std::lock_guard<std::mutex> lock(stateMutex_);
     running_ = true;
     donePosted_ = false;
+    boundPassed_ = false;
   }
   try {
     thread_ = std::thread([this] {
       Run();
-      std::lock_guard<std::mutex> lock(stateMutex_);
-      running_ = false;
-      ended_.notify_all();
+      bool selfDelete = false;
+      {
+        std::lock_guard<std::mutex> lock(stateMutex_);
+        running_ = false;
+        selfDelete = deleteWhenEnded_;
+        ended_.notify_all();
+      }
+      // The owner let the object go while this thread ran: nothing else holds it now.
+      if (selfDelete) delete this;
     });
   } catch (...) {
     std::lock_guard<std::mutex> lock(stateMutex_);
@@ -47,20 +59,58 @@ BOOL CRefresher::Start(CWnd* target) {
   return TRUE;
 }
 
-void CRefresher::Stop() {
-  stop_.Set(1);
+bool CRefresher::WaitWithinBound(const char* who) {
   bool ended = true;
   {
     std::unique_lock<std::mutex> lock(stateMutex_);
     ended = ended_.wait_for(lock, std::chrono::milliseconds(stopWaitMs_), [this] { return !running_; });
+    if (!ended) boundPassed_ = true;
   }
   if (ended) {
     JoinIfEnded();
   } else {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CRefresher::Stop: the worker did not end within %u ms; it ends on its own",
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s: the worker did not end within %u ms; it ends on its own", who,
               static_cast<unsigned>(stopWaitMs_));
   }
+  return ended;
+}
+
+void CRefresher::Stop() {
+  RequestStop();
+  WaitWithinBound("CRefresher::Stop");
   PostDone(kRefreshStopped);
+}
+
+void CRefresher::Deleter::operator()(CRefresher* refresher) const {
+  if (refresher == nullptr) return;
+  bool reported = false;
+  bool boundPassed = false;
+  {
+    std::lock_guard<std::mutex> lock(refresher->stateMutex_);
+    reported = refresher->donePosted_;
+    refresher->donePosted_ = true;  // the owner goes: no end message of this run follows
+    boundPassed = refresher->boundPassed_;
+  }
+  if (refresher->IsRunning()) {
+    // A run that reported its end is finishing or was stopped already: it is not asked again.
+    if (!reported) refresher->RequestStop();
+    if (!boundPassed) refresher->WaitWithinBound("CRefresher::Deleter");
+  }
+  bool letGo = false;
+  {
+    std::lock_guard<std::mutex> lock(refresher->stateMutex_);
+    if (refresher->running_) {
+      refresher->deleteWhenEnded_ = true;
+      refresher->thread_.detach();
+      letGo = true;
+    }
+  }
+  if (letGo) {
+    // The object may be gone already: the worker deletes it when it returns.
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CRefresher::Deleter: a worker still running is let go; it frees its refresher when it ends");
+    return;
+  }
+  delete refresher;  // the worker ended: its destructor joins it at once
 }
 
 void CRefresher::Run() { PostDone(kRefreshFinished); }

@@ -1,11 +1,16 @@
 #include "util/SignedProgram.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <filesystem>
 #include <memory>
 
 #include <openssl/pem.h>
@@ -31,6 +36,60 @@ BOOL Refuse(std::string* reason, const std::string& why) {
   const std::string text = OpenSslFailure(why);
   if (reason != nullptr) *reason = text;
   return FALSE;
+}
+
+std::string ParentOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// A folder no one but this user can change: ours (or the system's), a real folder, and either writable by its
+// owner alone or sticky, so that no one else can rename or replace what we made in it.
+bool IsSafeParent(const std::string& folder) {
+  struct stat st {};
+  if (folder.empty() || ::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+  if (st.st_uid != ::geteuid() && st.st_uid != 0) return false;
+  return (st.st_mode & (S_IWGRP | S_IWOTH)) == 0 || (st.st_mode & S_ISVTX) != 0;
+}
+
+// A folder made for one start: ours, a real folder, mode 0700, in a safe parent.
+bool IsPrivateFolder(const std::string& folder) {
+  struct stat st {};
+  if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+  return (st.st_mode & 07777) == S_IRWXU && IsSafeParent(ParentOf(folder));
+}
+
+// Copies a regular file of at most maxBytes (0: any size) to a new file `to` (never an existing one, never
+// through a link) with the given mode.
+bool CopyInto(const std::string& from, const std::string& to, mode_t mode, size_t maxBytes = 0) {
+  const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) &&
+            (maxBytes == 0 || static_cast<size_t>(st.st_size) <= maxBytes);
+  const int out = ok ? ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode) : -1;
+  ok = ok && out >= 0;
+  char buffer[65536];
+  while (ok) {
+    const ssize_t got = ::read(in, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      ok = errno == EINTR;
+      continue;
+    }
+    for (ssize_t written = 0; ok && written < got;) {
+      const ssize_t put = ::write(out, buffer + written, static_cast<size_t>(got - written));
+      if (put < 0) {
+        ok = errno == EINTR;
+      } else {
+        written += put;
+      }
+    }
+  }
+  if (out >= 0 && ::close(out) != 0) ok = false;
+  ::close(in);
+  return ok;
 }
 
 }  // namespace
@@ -101,10 +160,61 @@ BOOL CSignedProgram::Verify(const std::string& file, std::string* reason) const 
   return TRUE;
 }
 
+std::string CSignedProgram::CopyToPrivateFolder(const std::string& file, std::string* reason) {
+  std::vector<std::string> bases;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && runtime[0] == '/') bases.push_back(runtime);
+  std::error_code error;
+  const std::string temp = std::filesystem::temp_directory_path(error).string();
+  if (!error) bases.push_back(temp);
+  std::string folder;
+  for (const std::string& base : bases) {
+    if (!IsSafeParent(base)) continue;
+    std::string pattern = base + "/" + kPrivateRunPrefix + "XXXXXX";
+    if (::mkdtemp(pattern.data()) != nullptr) {  // made with mode 0700
+      folder = pattern;
+      break;
+    }
+  }
+  if (folder.empty()) {
+    if (reason != nullptr) *reason = "no private folder can be made to start " + file + " from";
+    return std::string();
+  }
+  const size_t slash = file.rfind('/');
+  const std::string copy = folder + "/" + (slash == std::string::npos ? file : file.substr(slash + 1));
+  if (!CopyInto(file, copy, S_IRWXU)) {
+    RemoveFolderTree(folder);
+    if (reason != nullptr) *reason = "cannot copy " + file + " to a private folder";
+    return std::string();
+  }
+  // A missing or oversized signature is no copy failure: the check of the copy then refuses it.
+  CopyInto(SignaturePath(file), SignaturePath(copy), S_IRUSR | S_IWUSR, kMaxSignatureBytes);
+  return copy;
+}
+
 pid_t CSignedProgram::Start(const std::string& file, const std::vector<std::string>& args,
                             std::string* reason) const {
   std::string why;
-  if (!Verify(file, &why)) {
+  const std::string copy = CopyToPrivateFolder(file, &why);
+  const pid_t pid = copy.empty() ? -1 : StartPrivateCopy(copy, args, &why);
+  if (pid > 0) return pid;
+  if (copy.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s is not started: %s", file.c_str(), why.c_str());
+  } else {
+    RemoveFolderTree(ParentOf(copy));  // the refused copy goes with its folder
+  }
+  if (reason != nullptr) *reason = why;
+  return -1;
+}
+
+pid_t CSignedProgram::StartPrivateCopy(const std::string& file, const std::vector<std::string>& args,
+                                       std::string* reason) const {
+  std::string why;
+  if (!IsPrivateFolder(ParentOf(file))) {
+    why = "the folder of " + file + " is not private";
+  } else if (!Verify(file, &why)) {
+    why = why.empty() ? "it fails the check" : why;
+  }
+  if (!why.empty()) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s is not started: %s", file.c_str(), why.c_str());
     if (reason != nullptr) *reason = why;
     return -1;

@@ -33,9 +33,18 @@ class CSignedProgram {
   // TRUE when SignaturePath(file) is a DER CMS signature of the file's bytes made by the signer, valid now;
   // otherwise FALSE with the reason.
   BOOL Verify(const std::string& file, std::string* reason) const;
-  // Verifies the file, makes it executable for its owner and starts it with args after its path (no shell).
-  // The child's process id, or -1 when the file failed the check or could not start (reason says which).
+  // Copies the file and its signature into a new folder only this user can reach (mode 0700, made with mkdtemp
+  // in the user's runtime folder or the temporary folder, where no one else can rename it), so whoever can
+  // write the download folder cannot swap the file between its check and its start. The copy keeps the file's
+  // name. The copy's path, or empty with the reason.
+  static std::string CopyToPrivateFolder(const std::string& file, std::string* reason);
+  // Copies the file to a private folder, then verifies and starts that copy (StartPrivateCopy). A copy that
+  // fails the check is removed with its folder; one that starts stays for the running program.
   pid_t Start(const std::string& file, const std::vector<std::string>& args, std::string* reason) const;
+  // Verifies a copy made by CopyToPrivateFolder and starts it with args after its path (no shell). A file whose
+  // folder is not private is refused: what is checked must be what runs. The child's process id, or -1 when
+  // the file failed the check or could not start (reason says which).
+  pid_t StartPrivateCopy(const std::string& copy, const std::vector<std::string>& args, std::string* reason) const;
   // Waits for a started program to end; its exit status, or -1.
   static int Wait(pid_t pid);
 

@@ -6,6 +6,9 @@
 
 #include <string>
 
+#include "app/KvcMgr.h"
+#include "app/kvApp.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
@@ -14,6 +17,9 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Wait.h"
+#include "trade/login/LoginConstants.h"
+#include "trade/login/LoginDlg.h"
 
 // Points the registry at `registryFolder` and readies the login service and the market; `password` receives the
 // demo login's password (a fatal failure when the installation has none).
@@ -30,4 +36,33 @@ inline void PrepareDemoLogin(const std::string& registryFolder, std::string& pas
   ASSERT_FALSE(password.empty());
   HQTestReset(7);
   HQServerOK();
+}
+
+// Logs the demo user in through a login dialog that a modal run opened (driven by control ids) and waits until
+// the dialog ended.
+inline void SubmitDemoLogin(CLoginDlg* dlg, const std::string& password) {
+  dlg->SetDlgItemText(IDC_LOGIN_USER, "demo");
+  dlg->SetDlgItemText(IDC_LOGIN_PASSWORD, password);
+  dlg->CheckDlgButton(IDC_LOGIN_AUTO, BST_UNCHECKED);
+  // The test program's folder has no login server list: the server is typed, as a user without one would.
+  if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
+  dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, 20000));
+}
+
+// The start-up's first steps as InitInstance runs them: the stock manager, the arguments, the version record and
+// the managers' first phase on the service thread (a fatal failure when one fails).
+inline void StartDemoManagers() {
+  CreateStockMgr();
+  theApp.SetArguments({"veskavelt"});
+  ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
+  ASSERT_TRUE(KvcMgr().InitPre());
+}
+
+// Undoes PrepareDemoLogin: the login service, the market and the registry folder back to their defaults.
+inline void EndDemoLogin() {
+  KVSTestReset();
+  KVSSetServiceFolder(std::string());
+  HQTestReset(1);
+  SetRegistryFolder(std::string());
 }

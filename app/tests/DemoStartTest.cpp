@@ -60,20 +60,13 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
     ++loginDialogs;
     // The dialog runs through the frame manager's modal runner, which marks it for the close and tray handlers.
     markerWasDialog = frameMgr.GetModalDialog() == request.dialog && frameMgr.IsLoginDialogUp(FALSE);
-    dlg->SetDlgItemText(IDC_LOGIN_USER, "demo");
-    dlg->SetDlgItemText(IDC_LOGIN_PASSWORD, password);
-    dlg->CheckDlgButton(IDC_LOGIN_AUTO, BST_UNCHECKED);
-    if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
-    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
-    EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, 20000));
+    SubmitDemoLogin(dlg, password);
     return IDCANCEL;
   });
 
   // The start-up's phases as InitInstance runs them.
-  CreateStockMgr();
-  theApp.SetArguments({"veskavelt"});
-  ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
-  ASSERT_TRUE(KvcMgr().InitPre());
+  StartDemoManagers();
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(frameMgr.Init(0));
   ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
   ASSERT_NE(frameMgr.GetTrayNotices(), nullptr);
@@ -125,10 +118,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
   RemoveFolderTree(commLogFolder);
 
   SetModalResponder(previous);
-  KVSTestReset();
-  KVSSetServiceFolder(std::string());
-  HQTestReset(1);
-  SetRegistryFolder(std::string());
+  EndDemoLogin();
 }
 
 }  // namespace

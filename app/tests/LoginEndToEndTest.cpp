@@ -75,21 +75,13 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
     auto* dlg = dynamic_cast<CLoginDlg*>(request.dialog);
     if (dlg == nullptr) return IDCANCEL;
     dialogSeen = true;
-    dlg->SetDlgItemText(IDC_LOGIN_USER, "demo");
-    dlg->SetDlgItemText(IDC_LOGIN_PASSWORD, password);
-    dlg->CheckDlgButton(IDC_LOGIN_AUTO, BST_UNCHECKED);
-    // The test program's folder has no login server list: the server is typed, as a user without one would.
-    if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
-    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
-    EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, 20000));
+    SubmitDemoLogin(dlg, password);
     return IDCANCEL;
   });
 
   // Start: the managers' first phase on the service thread, the frame manager and every second phase.
-  CreateStockMgr();
-  theApp.SetArguments({"veskavelt"});
-  ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
-  ASSERT_TRUE(KvcMgr().InitPre());
+  StartDemoManagers();
+  if (HasFatalFailure()) return;
   CFrameMgr frameMgr;
   ASSERT_TRUE(frameMgr.Init(0));
   ASSERT_NE(g_pStockMgr, nullptr);
@@ -144,10 +136,7 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_EQ(g_pStockMgr, nullptr);
 
   SetModalResponder(previous);
-  KVSTestReset();
-  KVSSetServiceFolder(std::string());
-  HQTestReset(1);
-  SetRegistryFolder(std::string());
+  EndDemoLogin();
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "data/tests/HistScheduleFixture.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "util/tests/WorkerGate.h"
 
 namespace {
 
@@ -190,6 +193,64 @@ TEST_F(HistScheduleTest, OutsideItsWindowOrUnderAManualPolicyAQueuedGroupLeavesT
   ASSERT_TRUE(WaitForEnd(first));
   EXPECT_EQ(dlg_.GetScheduler()->GetQueue().Size(), 0u);
   EXPECT_EQ(second->GetLastDuty(), -1);  // it never ran
+}
+
+// A download worker that ignores its stop: it waits at the gate before it does the group's work.
+class GatedUpdater : public CHistDataUpdater {
+ public:
+  GatedUpdater(CGroupSchedule* group, CWorkerGate& gate) : CHistDataUpdater(group, 20), gate_(gate) {}
+  ~GatedUpdater() override {
+    WaitForWorker();
+    gate_.MarkFreed();
+  }
+  void Run() override {
+    gate_.EnterAndWait();
+    CHistDataUpdater::Run();
+  }
+
+ private:
+  CWorkerGate& gate_;
+};
+
+// The tree is rebuilt while a group's worker ignores its stop: the rebuild does not wait for the worker, the old
+// group goes, and the worker, once it goes on, works without touching the freed group and frees itself.
+TEST_F(HistScheduleTest, ARebuiltTreeLetsAWorkerThatIgnoresItsStopGo) {
+  const std::string logDir = dir_ + "/Log";
+  ASSERT_TRUE(KVLogInit(logDir, KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+  CKVLog log;
+  ASSERT_TRUE(log.storage(logDir, KVLOG_MAIN, "Kv", TRUE, FALSE));
+  CWorkerGate gate;
+  SetHistUpdaterFactory([&](CGroupSchedule* group) { return new GatedUpdater(group, gate); });
+  // Type 1 of exchange 1 has symbols: once the gate opens the worker has items to report on.
+  Load("<Configuration><HistData><Exch ID=\"1\"><Symbol Type=\"1\" Name=\"Stocks\">" + std::string(kNightGroup) +
+       "</Symbol></Exch></HistData></Configuration>");
+  CGroupSchedule* group = Group(1, 1, 2);
+  ASSERT_NE(group, nullptr);
+  now_ = At(4, 22, 30);
+  ASSERT_TRUE(group->StartUpdate(&dlg_, 1));
+  ASSERT_TRUE(gate.WaitEntered());
+
+  dlg_.RestartScheduler("");  // clears the old tree: its group stops its worker and lets it go
+  EXPECT_FALSE(gate.Freed());
+  CGroupSchedule* rebuilt = Group(1, 1, 2);
+  ASSERT_NE(rebuilt, nullptr);
+  EXPECT_EQ(rebuilt->GetUpdater(), nullptr);
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_TRUE(KVLogReadFile(log.GetFilePath(), "", lines, error)) << error;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  EXPECT_NE(text.find("CRefresher::Stop: the worker did not end within 20 ms"), std::string::npos) << text;
+  EXPECT_NE(text.find("a worker still running is let go"), std::string::npos) << text;
+
+  gate.Open();
+  EXPECT_TRUE(gate.WaitFreed());
+  // The stopped run recorded no last run.
+  DWORD duty = 0;
+  EXPECT_FALSE(GetUserDword(kRegHistLastDuty, "1,1,2,5,18", &duty));
+  EXPECT_EQ(rebuilt->GetLastDuty(), -1);
+  SetHistUpdaterFactory(nullptr);
+  KVLogFini();
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ class CMultiPaneDataSet {
   void SetFrameWnd(CPaneFrame* frame) { m_frameWnd = frame; }
   BOOL GetShowModeTB() const { return m_showModeTB; }
   void SetShowModeTB(BOOL value) { m_showModeTB = value; }
+  // The symbol every tab of a MultiSync frame follows (run time only).
+  const std::string& GetFrameSymbol() const { return m_frameSymbol; }
+  void SetFrameSymbol(const std::string& symbol) { m_frameSymbol = symbol; }
   // The frame settings without the panes, the name or the frame window.
   void CopySettingsFrom(const CMultiPaneDataSet& other);
 
@@ -61,4 +64,5 @@ class CMultiPaneDataSet {
   int m_rotateTime = kDefaultRotateSeconds;
   CPaneFrame* m_frameWnd = nullptr;
   BOOL m_showModeTB = FALSE;
+  std::string m_frameSymbol;
 };

@@ -20,12 +20,47 @@ constexpr UINT ID_PANE_PASTE = 6114;
 constexpr UINT ID_PANE_CUT = 6116;
 constexpr UINT ID_PANE_PASTE_INSERT = 6124;
 constexpr UINT ID_MENU_SEPARATOR = 0;
+constexpr UINT ID_PANE_SETTINGS = 6115;      // the pane's settings sheet
+constexpr UINT ID_PANE_ADD_TO_LIST = 6118;   // add the pane's symbols to a symbol list
+constexpr UINT ID_PAGE_RELOAD_ITEM = 6121;   // reload the page (system page sets only)
+constexpr UINT ID_PANE_SET = 6131;           // the pane-set dialog (while system pages may be edited)
+constexpr UINT ID_PANE_DEFAULT_FONTS = 6198; // every pane of the page back to the system fonts ...
+constexpr UINT ID_PAGE_DEFAULT_FONTS = 6199; // ... which the main frame passes to the page window
+constexpr UINT ID_PANE_SEND_PRICE = 6426;
+constexpr UINT ID_PANE_OPEN_LINK_NEW = 6481;
+constexpr UINT ID_PANE_OPEN_LINK = 6482;
+// The pane menu; its switch-to-mode item of mode m (1..17) is IDR_PANE_MENU + m.
+constexpr UINT IDR_PANE_MENU = 8475;
+// The frame's zoom command the zoom button sends to the main frame, and the main frame's mode combo box.
+constexpr UINT ID_FRAME_ZOOM_TOGGLE = 6206;
+constexpr UINT IDC_MODE_COMBO = 5023;
+constexpr UINT kModeComboSelChange = 100;
+
+// The modes whose panes add their symbols to a symbol list (command 6118).
+constexpr int kModesAddingToList[] = {1, 4, 10, 14, 16};
+// The quote fields of the send-price record: the price, and the one taken when it is missing.
+constexpr int kFieldSendPrice = 48;
+constexpr int kFieldSendPriceFallback = 6;
+constexpr double kDecimalBase = 10.0;
+// A frame holds at most this many tabs.
+constexpr int kMaxFrameTabs = 16;
+// Notifications of a renamed symbol group, and the list type a kind maps to (anything else: 0).
+constexpr int kListTypeGroup = 6;
+constexpr int kGroupKindToListType[][2] = {{1, 2}, {3, 3}, {6, 6}, {101, 7}};
 
 // Texts: the title of mode m (1..17) is string kIdsModeTitleFirst + m, the unassigned pane's its own.
 constexpr UINT kIdsModeTitleFirst = 36001;
 constexpr UINT IDS_UNASSIGNED_PANE_TITLE = 58450;
 constexpr UINT IDS_ZOOM_TIP = 62660;
 constexpr UINT IDS_RESTORE_TIP = 62661;
+constexpr UINT IDS_SEND_PRICE = 6626;
+constexpr UINT IDS_PANE_SET = 59327;
+constexpr UINT IDS_SWITCH_MODE = 8475;
+constexpr UINT IDS_MODE_WIZARD = 8438;
+// Asked when the wizard's mode is the tab's current one: start that mode afresh?
+constexpr UINT IDS_WIZARD_SAME_MODE = 43511;
+// The wizard ends with Finish.
+constexpr INT_PTR ID_WIZFINISH = 12325;
 
 // Geometry of a pane frame: the border inside the client area, the tab strip's height, the zoom button's
 // square, the gap between the strip and the panes; the tab font size.

@@ -11,8 +11,10 @@
 #include "platform/ui/Wnd.h"
 
 class CDC;
+class CModeData;
 class CMultiDocTabCtrl;
 class CKVTwoStateBtn;
+class CToolTipCtrl;
 class CFont;
 class CMultiPaneDataSet;
 class CPageData;
@@ -25,8 +27,11 @@ class CPaneFrame : public CWnd {
   CPaneFrame();
   ~CPaneFrame() override;
 
-  // The page window becomes or stops being the frame's active frame.
+  // The page window becomes or stops being the frame's active frame: on TRUE the list id is refreshed first;
+  // the current pane's tool host follows; the frame repaints.
   virtual void SetActive(BOOL active);
+  // Prints the frame's border, tab strip and zoom button at (dx, dy) of the DC, scale times larger.
+  virtual BOOL PrintFrame(CDC* dc, int scale, int dx, int dy);
 
   // ---- Navigation ------------------------------------------------------------------------------------------
   IPaneFrameSite* GetPageView() const;
@@ -61,7 +66,11 @@ class CPaneFrame : public CWnd {
   void ApplyTabColors();
   // Shows or hides the current pane, the tab strip and the zoom button together.
   void ShowContent(BOOL show);
+  // The zoom button's state and its tip (zoom, or restore when zoomed).
   void SetZoomButtonState(BOOL zoomed);
+  // The tip the zoom button shows now.
+  std::string GetZoomTip() const;
+  const CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
   // Whether the tab strip and the zoom button are shown (what RecalcLayout decided).
   BOOL IsTabStripShown() const;
   BOOL IsZoomButtonShown() const;
@@ -71,6 +80,54 @@ class CPaneFrame : public CWnd {
   // PaneName of a pane data of the frame; out: the name made unique with "(n)", or empty when it is free.
   BOOL HasPaneNamed(const std::string& name) const;
   void MakeUniqueName(const std::string& name, std::string& out) const;
+
+  // ---- Modes ---------------------------------------------------------------------------------------------
+  // ChangeMode for modes 1..17 of a page document whose page set is not locked; then the list id is refreshed
+  // and the document marked modified (level 2, title too).
+  BOOL SwitchMode(int mode, BOOL keepCurrent);
+  // Replaces the current tab's pane by a new window of the mode. A mode the pane data never had takes
+  // def.xml's settings of it when they are initialised, with the system's fonts. Unless keepCurrent, the old
+  // mode's symbol, and its list when the new mode takes the list's type, go over (without old settings: the
+  // page set's symbol when it syncs symbols, else the frame's when MultiSync). FALSE without current pane
+  // data, without a tool manager, for a mode without a window class (17) or a window that cannot be made:
+  // the old pane then stays.
+  BOOL ChangeMode(int mode, BOOL keepCurrent);
+  // Puts an unassigned pane (mode 0) in place of the current one (the mode wizard's start).
+  BOOL ResetToUnassigned();
+  // The mode wizard for the current tab (command 6102: any mode; 8476..8491: that mode). On Finish the
+  // wizard's settings of the chosen mode go into the pane data and the tab switches to it. TRUE when it did.
+  BOOL RunModeWizard(int fixedMode);
+
+  // ---- Paste (the page window has put the pasted pane data into the pane set's array) --------------------
+  // New windows for every pane data of the array; tab `current` shown and initially updated.
+  BOOL RebuildTabs(int current, std::vector<std::unique_ptr<CPaneData>>& panes);
+  // A new window for the array's pane data at i, in place of tab i.
+  BOOL ReplaceTab(int i, std::vector<std::unique_ptr<CPaneData>>& panes);
+  // Tabs for the array's entries beyond the frame's tabs, from after + 1; that tab is selected.
+  BOOL InsertTabs(int after, std::vector<std::unique_ptr<CPaneData>>& panes);
+
+  // ---- Symbols and lists between the tabs ---------------------------------------------------------------
+  // A symbol for the tabs of a link group (every tab with all): in a MultiSync frame the hidden or unready
+  // tabs keep it in their mode data and the current ready one is sent it; otherwise only the current tab.
+  void SendSymbolToTabs(const std::string& symbol, BOOL all, const CPaneWnd* exceptPane, int syncId);
+  // The symbol of a tab's pane data (for list modes and the option mode) goes to every other tab; a MultiSync
+  // frame keeps it as its symbol.
+  void SyncTabSymbol(CPaneData* paneData, int index);
+  void SyncCurrentTabSymbol();
+  // The current tab's list id goes to every other tab.
+  void SyncCurrentTabListID();
+  // A symbol group was renamed: tabs on a group list of that name take the list type of the kind. TRUE when a
+  // tab was re-bound.
+  BOOL OnSymbolListRenamed(int kind, const std::string& name);
+  // The current list id is checked again and handed to the main frame's report and quote windows.
+  void RefreshListID();
+  void SetFrameSymbol(const std::string& symbol);
+  // The right-hand caption (MultiSync: the current symbol's display text) and every tab's caption.
+  void UpdateSymbolCaption(BOOL full, CModeData* given = nullptr);
+  void RecalcTabLayout();
+  void SetCurSel(int i);
+  // The right-hand caption of the tab strip.
+  std::string GetSymbolCaption() const;
 
   // ---- Rotation --------------------------------------------------------------------------------------------
   // Starts the rotation timer (every RotateTime seconds) when on and the frame rotates; kills it when off.
@@ -93,9 +150,21 @@ class CPaneFrame : public CWnd {
   void OnTimer(UINT_PTR id) override;
   void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The main frame's mode combo box (its choice notification): SwitchMode to the chosen entry's mode.
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
 
  private:
+  std::unique_ptr<CPaneWnd> CreatePaneWindow(int mode, BOOL visible);
   std::unique_ptr<CPaneWnd> CreatePaneWindow(CPaneData* data, BOOL visible);
+  // Puts a new window of the mode in place of the current tab's; the old window is destroyed (its object
+  // kept until the frame's next layout, as the call may come from inside it). Null when none could be made.
+  CPaneWnd* ReplaceCurrentPane(int mode);
+  void Retire(std::unique_ptr<CPaneWnd> pane);
+  // Shows or hides the strip and the button for the tab count (paste operations).
+  void ShowTabStrip();
+  // The stock manager's display text of a symbol (empty when it has none).
+  static std::string SymbolDisplayText(const std::string& symbol);
+  void ApplyZoomColors();
   void DestroyPanes();
   LRESULT OnSelectTabMessage(int tab);
 
@@ -104,6 +173,8 @@ class CPaneFrame : public CWnd {
   std::unique_ptr<CMultiDocTabCtrl> m_pTabCtrl;
   std::unique_ptr<CFont> m_tabFont;
   std::unique_ptr<CKVTwoStateBtn> m_btnZoom;
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
+  std::vector<std::unique_ptr<CPaneWnd>> m_retired;
   UINT m_rotationMs = 0;
   BOOL m_tabsShown = FALSE;
   BOOL m_zoomShown = FALSE;

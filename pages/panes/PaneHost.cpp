@@ -2,11 +2,23 @@
 
 #include <utility>
 
+#include "pages/model/MultiPageData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
 PaneServices g_services;
 }  // namespace
+
+IPaneMainFrame::IPaneMainFrame() : m_toolMgr(std::make_unique<CToolMgr>()) {}
+IPaneMainFrame::~IPaneMainFrame() = default;
+
+void IPaneFrameSite::AdjustPageMenu(CMenu* menu) {
+  CMultiPageData* set = GetSitePageSet();
+  if (menu != nullptr && (set == nullptr || !set->GetSystem())) menu->RemoveMenu(ID_PAGE_RELOAD_ITEM, MF_BYCOMMAND);
+}
 
 IPaneMainFrame* GetPaneMainFrame(const CWnd* wnd) {
   if (wnd == nullptr) return nullptr;

@@ -4,21 +4,39 @@
 // IPaneFrameSite. Both sit above the pane framework, so they are reached through these interfaces; every
 // answer of IPaneMainFrame has the neutral default of a frame with one workspace and no bars.
 
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/core/WinTypes.h"
 
 class CColorSet;
 class CListID;
+class CMenu;
 class CMultiPageData;
 class CPageData;
 class CPaneFrame;
+class CPaneWnd;
+class CRect;
+class CToolMgr;
 class CWnd;
+
+// The record command 6426 hands to the frame manager: a symbol and its price (raw / scale).
+struct SendPriceRecord {
+  std::string symbol;
+  double price = 0;
+  double scale = 0;
+  int32_t raw = 0;
+};
 
 class IPaneMainFrame {
  public:
-  virtual ~IPaneMainFrame() = default;
+  // Every main frame owns a drawing-tool manager; GetToolMgr answers it unless a frame says otherwise.
+  IPaneMainFrame();
+  virtual ~IPaneMainFrame();
+  IPaneMainFrame(const IPaneMainFrame&) = delete;
+  IPaneMainFrame& operator=(const IPaneMainFrame&) = delete;
   // The frame's colour set, which its windows draw with.
   virtual CColorSet* GetFrameColorSet() const = 0;
   // Whether the window lies in the workspace the frame shows.
@@ -35,6 +53,19 @@ class IPaneMainFrame {
   virtual void BroadcastListID(int /*mode*/, const CListID* /*listId*/) {}
   // The pending link text of the open-link commands.
   virtual void SetLinkTarget(const std::string& /*key*/) {}
+  // The frame's drawing-tool manager; null when the frame has none.
+  virtual CToolMgr* GetToolMgr() const { return m_toolMgr.get(); }
+  // Sends a message to every window of the frame (the tool hosts' change announcements).
+  virtual void SendToDescendants(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+  // Opens a pane's link key (a symbol, or a symbol and a list joined by "|"); newWindow for command 6481.
+  virtual void OpenLink(const std::string& /*key*/, BOOL /*newWindow*/, int /*index*/) {}
+  // The trimmed text of the frame's symbol box.
+  virtual std::string GetSymbolBoxText() const { return std::string(); }
+  // Stores a text for a numbered function and runs it.
+  virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
+
+ private:
+  std::unique_ptr<CToolMgr> m_toolMgr;
 };
 
 class IPaneFrameSite {
@@ -55,6 +86,16 @@ class IPaneFrameSite {
   virtual void OnPaneFrameDestroyed(CPaneFrame* /*frame*/) {}
   // The page's split window changed (CKVSplitWnd action types: 0 resize, 1 and 3 layout and merge, 2 split).
   virtual void OnSplitAction(int /*type*/) {}
+  // Gives a symbol chosen in a pane to the other panes of the page that share its link group (with the link
+  // text when the pane announced one).
+  virtual void SyncSymbol(CPaneWnd* /*from*/, const std::string& /*symbol*/, const std::string& /*text*/) {}
+  // Adjusts a pane's menu for the page: item 6121 stays only on a system page set.
+  virtual void AdjustPageMenu(CMenu* menu);
+  // Moves a bar of the active page's split window from the left edge of oldRect to that of newRect (the
+  // user pane folds itself this way); FALSE when nothing moved.
+  virtual BOOL MoveBar(const CRect& /*oldRect*/, const CRect& /*newRect*/, BOOL /*flag*/, int /*code*/) {
+    return FALSE;
+  }
 };
 
 // The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.
@@ -68,6 +109,10 @@ struct PaneServices {
   std::function<BOOL()> isAppInitDone;
   // The frame manager's trade-bar state.
   std::function<int()> tradeBarState;
+  // System pages may be edited (the pane-set item of the pane menu).
+  std::function<BOOL()> isEditSystemPage;
+  // Hands the record of command 6426 to the frame manager, which gives it to the alerts' set-up.
+  std::function<void(const SendPriceRecord& record)> sendPrice;
 };
 void SetPaneServices(PaneServices services);
 const PaneServices& GetPaneServices();

@@ -1,24 +1,49 @@
 #include "pages/panes/PaneWnd.h"
 
+#include <cmath>
+#include <utility>
+
+#include "controls/ModeToolBar.h"
 #include "data/StockMgr.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/symbols/StockKey.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/ListID.h"
 #include "pages/ModeNames.h"
+#include "pages/model/ModeAvailability.h"
 #include "pages/model/ModeData.h"
+#include "pages/model/ModeDataClass.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/OffscreenDC.h"
+#include "platform/ui/SplitWnd.h"
+#include "platform/ui/WindowPlacement.h"
+#include "util/TileBlit.h"
 
 namespace {
 // The list type a link key may leave out.
 constexpr int kListTypeDroppable = 5;
 }  // namespace
+
+CPaneWnd::CPaneWnd() : m_pModeToolBar(std::make_shared<CModeToolBar>()) {}
+
+CPaneWnd::~CPaneWnd() {
+  // The bar's window is a child of the pane: it goes before the pane's window does.
+  if (m_pModeToolBar && m_pModeToolBar->IsBarCreated()) m_pModeToolBar->DestroyWindow();
+}
 
 IPaneFrameSite* CPaneWnd::GetPageView() const {
   CPaneFrame* frame = GetPaneFrame();
@@ -40,6 +65,73 @@ BOOL CPaneWnd::GetListIDString(std::string& text) {
   text = id->GetText();
   return text.empty() ? FALSE : TRUE;
 }
+
+void CPaneWnd::PrintPane(CDC* dc, int scale, int /*page*/, const CRect& /*area*/, int dx, int dy) {
+  if (dc == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  CDC* mem = GetMemDC(client.Width(), client.Height(), FALSE);
+  if (mem == nullptr) {
+    // Without a picture to place, only a print at the DC's own origin can be made.
+    if (dx == 0 && dy == 0) PrintContent(dc, scale);
+    return;
+  }
+  PrintContent(mem, scale);
+  dc->BitBlt(dx, dy, client.Width(), client.Height(), mem, 0, 0, SRCCOPY);
+}
+
+BOOL CPaneWnd::GetPrintScale(int* scale) {
+  if (scale != nullptr) *scale = 1;
+  return FALSE;
+}
+
+BOOL CPaneWnd::FindSymbol(const std::string& /*symbol*/, CPaneWnd** found) {
+  if (found != nullptr) *found = nullptr;
+  return FALSE;
+}
+
+void CPaneWnd::ShowToolPane(BOOL show) {
+  CToolPaneBase* tool = GetToolPane();
+  CToolMgr* mgr = GetToolMgr();
+  if (tool == nullptr || tool->GetSafeHwnd() == nullptr || mgr == nullptr) return;
+  tool->SetToolActive(show);
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  if (!show) {
+    if (mgr->GetCurToolType() == kToolTypeInspector) {
+      if (main != nullptr) main->HideInspector(TRUE);
+    } else {
+      tool->ReleaseToolCapture();
+    }
+    return;
+  }
+  if (mgr->GetCurToolType() == kToolTypeInspector && tool->IsToolUsable(kToolTypeInspector)) {
+    mgr->EndCurTool(tool);
+    mgr->SetCurToolType(kToolTypeInspector);
+    if (CWnd* top = dynamic_cast<CWnd*>(main)) top->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 1);
+    tool->Invalidate(FALSE);
+    tool->UpdateWindow();
+  }
+}
+
+BOOL CPaneWnd::IsToolKeyMessage(UINT message) const {
+  if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR) return FALSE;
+  CToolMgr* mgr = GetToolMgr();
+  return GetToolPane() != nullptr && mgr != nullptr && mgr->GetCurToolType() != kToolTypeNone;
+}
+
+CPaneWnd* CPaneWnd::HasSymbol(const std::string& symbol) {
+  CPaneWnd* found = nullptr;
+  if (FindSymbol(symbol, &found)) return found;
+  CModeData* data = GetCurModeData();
+  return data != nullptr && data->HasSymbol(symbol) ? this : nullptr;
+}
+
+BOOL CPaneWnd::OnPaneKeyDown(UINT /*key*/, int* allowDefault) {
+  if (allowDefault != nullptr) *allowDefault = 1;
+  return FALSE;
+}
+
+BOOL CPaneWnd::IsModeToolBarCreated() const { return m_pModeToolBar && m_pModeToolBar->IsBarCreated(); }
 
 std::string CPaneWnd::GetTitle(BOOL /*full*/) {
   const int mode = GetModeNo();
@@ -149,6 +241,12 @@ BOOL CPaneWnd::IsInPrintPreview() const {
   return main != nullptr && main->IsInPrintPreview();
 }
 
+BOOL CPaneWnd::IsSplitterTracking() const {
+  CPaneFrame* frame = GetPaneFrame();
+  auto* split = frame != nullptr ? dynamic_cast<CKVSplitWnd*>(frame->GetParent()) : nullptr;
+  return split != nullptr && split->IsTracking();
+}
+
 BOOL CPaneWnd::AcceptSymbol(const std::string& symbol, int* out) const {
   CPaneData* data = GetPaneData();
   return data != nullptr ? data->AcceptSymbol(symbol, out) : TRUE;
@@ -167,6 +265,92 @@ void CPaneWnd::ActivateFrame() {
   CPaneFrame* frame = GetPaneFrame();
   IPaneFrameSite* site = GetPageView();
   if (frame != nullptr && site != nullptr) site->ActivateFrame(frame);
+}
+
+CPaneWnd* CPaneWnd::GetActivePane() const {
+  IPaneFrameSite* site = GetPageView();
+  CPaneFrame* frame = site != nullptr ? site->GetActiveFrame() : nullptr;
+  return frame != nullptr ? frame->GetCurPane() : nullptr;
+}
+
+CToolMgr* CPaneWnd::GetToolMgr() const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->GetToolMgr() : nullptr;
+}
+
+std::string CPaneWnd::GetSymbolBoxText() const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->GetSymbolBoxText() : std::string();
+}
+
+void CPaneWnd::PostFunction(int code, const std::string& param) {
+  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->PostFunction(code, param);
+}
+
+CDC* CPaneWnd::GetMemDC(int cx, int cy, BOOL screen) { return COffscreenDC::Shared().GetDC(CSize(cx, cy), screen != FALSE); }
+
+void CPaneWnd::DrawBuffered(CDC* target) {
+  if (target == nullptr) return;
+  CRect rect;
+  GetClientRect(&rect);
+  const BOOL preview = IsInPrintPreview();
+  CDC* mem = GetMemDC(rect.Width(), rect.Height(), !preview);
+  if (mem == nullptr) {
+    OnDraw(target);
+    return;
+  }
+  OnDraw(mem);
+  BlitInTiles(target, mem, rect.left, rect.top, rect.right, rect.bottom, preview);
+}
+
+BOOL CPaneWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) {
+  IPaneFrameSite* site = GetPageView();
+  return site != nullptr && site->MoveBar(oldRect, newRect, flag, code);
+}
+
+void CPaneWnd::SyncSymbol(const std::string& symbol, const std::string& text) {
+  if (IPaneFrameSite* site = GetPageView()) site->SyncSymbol(this, symbol, text);
+}
+
+void CPaneWnd::AnnounceSymbol(const std::string& symbol, const CListID* listId, const std::string& text) {
+  const std::string key = MakeLinkKey(text.empty() ? symbol : text, listId, TRUE);
+  if (key.empty()) return;
+  SyncSymbol(symbol, text);
+  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->SetLinkTarget(key);
+}
+
+void CPaneWnd::BroadcastListID() {
+  CPaneData* data = GetPaneData();
+  CModeData* mode = GetCurModeData();
+  if (data == nullptr || mode == nullptr) return;
+  SendListIDChange(data->GetSyncID(), mode->GetListID(1));
+}
+
+void CPaneWnd::SendListIDChange(int syncId, const CListID* listId) {
+  IPaneFrameSite* site = GetPageView();
+  CPageData* page = GetPaneFrame() != nullptr ? GetPaneFrame()->GetPageData() : nullptr;
+  if (site == nullptr || page == nullptr) return;
+  const std::string text = listId != nullptr ? listId->GetText() : std::string();
+  for (int i = 0; i < page->GetPaneCount(); ++i) {
+    CMultiPaneDataSet* set = page->GetFrame(i);
+    CPaneFrame* frame = set != nullptr ? set->GetFrameWnd() : nullptr;
+    if (frame == nullptr || frame == GetPaneFrame()) continue;
+    CPaneData* current = frame->GetCurPaneData();
+    CPaneWnd* pane = frame->GetCurPane();
+    if (current == nullptr || pane == nullptr || current->GetSyncID() != syncId) continue;
+    pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(listId),
+                      listId != nullptr ? reinterpret_cast<LPARAM>(text.c_str()) : 0);
+  }
+}
+
+void CPaneWnd::PassListIDToFrame(int mode, const CListID* listId) {
+  if (IPaneMainFrame* main = GetPaneMainFrame(this)) main->BroadcastListID(mode, listId);
+}
+
+void CPaneWnd::SyncActiveFrameTabs() {
+  IPaneFrameSite* site = GetPageView();
+  CPaneFrame* frame = site != nullptr ? site->GetActiveFrame() : nullptr;
+  if (frame != nullptr && frame->IsMultiSync()) frame->SyncCurrentTabSymbol();
 }
 
 std::string CPaneWnd::MakeLinkKey(const std::string& symbol, const CListID* listId, BOOL dropType5) {
@@ -198,6 +382,145 @@ BOOL CPaneWnd::RequestModeWizard() {
   return frame->PostMessage(WM_COMMAND, ID_PANE_MODE_WIZARD, 0);
 }
 
+// ---- Menus and commands ------------------------------------------------------------------------------------
+
+BOOL CPaneWnd::IsMenuAllowed() const {
+  CPaneFrame* frame = GetPaneFrame();
+  if (frame == nullptr || frame->IsRotating() || frame->GetPageView() == nullptr) return FALSE;
+  CMultiPageData* set = GetPageSet();
+  return set != nullptr && !set->GetRotate();
+}
+
+std::unique_ptr<CMenu> CPaneWnd::BuildContextMenu() {
+  if (!IsMenuAllowed()) return nullptr;
+  auto menu = std::make_unique<CMenu>();
+  menu->CreatePopupMenu();
+  auto modes = std::make_unique<CMenu>();
+  modes->CreatePopupMenu();
+  for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode)
+    modes->AppendMenu(MF_STRING, IDR_PANE_MENU + static_cast<UINT>(mode), ::GetModeName(mode));
+  // Modes the terminal does not offer now lose their item.
+  for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode)
+    if (IsModeUnavailable(mode)) modes->RemoveMenu(IDR_PANE_MENU + static_cast<UINT>(mode), MF_BYCOMMAND);
+  menu->AppendPopup(std::move(modes), LoadString(IDS_SWITCH_MODE));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, ID_PANE_CUT, ID_PANE_PASTE_INSERT}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {ID_PANE_SETTINGS, ID_PANE_DEFAULT_FONTS, ID_PAGE_RELOAD_ITEM}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {ID_PANE_OPEN_LINK_NEW, ID_PANE_OPEN_LINK}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  AppendPageMenu(menu.get());
+  OnPrepareContextMenu(menu.get());
+  return menu;
+}
+
+BOOL CPaneWnd::ShowContextMenu(CPoint screenPoint) {
+  std::unique_ptr<CMenu> menu = BuildContextMenu();
+  CWnd* owner = dynamic_cast<CWnd*>(GetPaneMainFrame(this));
+  if (!menu || owner == nullptr) return FALSE;
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdatePaneCommand(cmdUI); });
+  menu->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, owner);
+  return TRUE;
+}
+
+BOOL CPaneWnd::OnUpdatePaneCommand(CCmdUI& cmdUI) {
+  const UINT id = cmdUI.m_nID;
+  if (id == ID_PANE_ADD_TO_LIST) {
+    const int mode = GetModeNo();
+    BOOL listed = FALSE;
+    for (int m : kModesAddingToList) listed = listed || m == mode;
+    cmdUI.Enable(GetCurModeData() != nullptr && listed);
+    return TRUE;
+  }
+  if (id > IDR_PANE_MENU + static_cast<UINT>(PM_NONE) && id < IDR_PANE_MENU + static_cast<UINT>(PM_TRADE)) {
+    CMultiPageData* set = GetPageSet();
+    cmdUI.Enable(GetPaneFrame() != nullptr && set != nullptr && !set->GetSystem() && !set->GetLock());
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CPaneWnd::AppendSendPriceMenu(CMenu* menu) {
+  if (menu != nullptr) menu->AppendMenu(MF_STRING, ID_PANE_SEND_PRICE, LoadString(IDS_SEND_PRICE));
+}
+
+void CPaneWnd::AppendPageMenu(CMenu* menu) {
+  if (IPaneFrameSite* site = GetPageView()) site->AdjustPageMenu(menu);
+}
+
+void CPaneWnd::AppendPaneSetMenu(CMenu* menu) {
+  const PaneServices& services = GetPaneServices();
+  if (menu != nullptr && services.isEditSystemPage && services.isEditSystemPage())
+    menu->AppendMenu(MF_STRING, ID_PANE_SET, LoadString(IDS_PANE_SET));
+}
+
+SendPriceRecord CPaneWnd::MakeSendPriceRecord(const CStockKey* key) {
+  SendPriceRecord record;
+  if (key == nullptr) return record;
+  record.symbol = key->GetAttr().GetID();
+  record.raw = key->GetField(kFieldSendPrice);
+  if (record.raw == kMissingInt) record.raw = key->GetField(kFieldSendPriceFallback);
+  record.scale = std::pow(kDecimalBase, key->GetAttr().GetDecimalPt());
+  record.price = record.raw / record.scale;
+  return record;
+}
+
+BOOL CPaneWnd::OnPopupCommand(UINT id, const CStockKey* key) {
+  if (id == ID_PANE_SEND_PRICE) {
+    const PaneServices& services = GetPaneServices();
+    if (services.sendPrice) services.sendPrice(MakeSendPriceRecord(key));
+    return TRUE;
+  }
+  if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->SendMessage(WM_COMMAND, id, 0);
+  return TRUE;
+}
+
+BOOL CPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const UINT id = LOWORD(wParam);
+  if (id == ID_PANE_OPEN_LINK_NEW || id == ID_PANE_OPEN_LINK) {
+    std::string key;
+    IPaneMainFrame* main = GetPaneMainFrame(this);
+    if (GetLinkKey(key) && !key.empty() && main != nullptr) main->OpenLink(key, id == ID_PANE_OPEN_LINK_NEW, -1);
+    return TRUE;
+  }
+  if (id == ID_PANE_DEFAULT_FONTS) {
+    if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
+    return TRUE;
+  }
+  return CWnd::OnCommand(wParam, lParam);
+}
+
+// ---- Settings ------------------------------------------------------------------------------------------------
+
+BOOL CPaneWnd::EditModeSettings(const SheetFactory& makeSheet) {
+  const int mode = GetModeNo();
+  CModeData* data = GetModeData(mode);
+  if (data == nullptr || IsPageLocked() || !makeSheet) return FALSE;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  const CModeDataClass* cls = GetModeDataClass(GetModeDataClassTable(), mode);
+  if (cls == nullptr) return FALSE;
+  std::unique_ptr<CModeData> copy = cls->CreateObject();
+  copy->Copy(*data);
+  std::unique_ptr<CModeSettingsSheet> sheet = makeSheet(this, std::move(copy));
+  if (!sheet || sheet->GetModeDataCopy() == nullptr) return FALSE;
+  if (kvDoModal(sheet.get()) != IDOK) return FALSE;
+  data->Copy(*sheet->GetModeDataCopy());
+  OnModeDataChanged(sheet->GetModeDataCopy());
+  ApplySettings();
+  Invalidate(FALSE);
+  SetModified(2, TRUE, FALSE);
+  return TRUE;
+}
+
+LRESULT CPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_CANCELMODE) {
+    CToolPaneBase* tool = GetToolPane();
+    if (tool != nullptr && tool->GetSafeHwnd() != nullptr) tool->SendMessage(WM_CANCELMODE, 0, 0);
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
 int CPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) return -1;
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
@@ -215,4 +538,12 @@ void CPaneWnd::OnPaint(CDC& dc) {
   OnPaintEnd(&dc);
 }
 
-void CPaneWnd::OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) { RequestModeWizard(); }
+void CPaneWnd::OnLButtonDblClk(UINT /*flags*/, CPoint /*point*/) {
+  // Double clicks do nothing while the frame or the page set rotates.
+  if (IsMenuAllowed()) RequestModeWizard();
+}
+
+void CPaneWnd::OnRButtonUp(UINT /*flags*/, CPoint point) {
+  ClientToScreen(GetSafeHwnd(), &point);
+  ShowContextMenu(point);
+}

@@ -3,23 +3,35 @@
 // writes its settings through the pane data of its tab, registers with the stock manager to receive the
 // services' notifications, and reaches its page and the other panes only through its frame and page window.
 
+#include <functional>
+#include <memory>
 #include <string>
 
+#include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CCmdUI;
 class CDC;
 class CListID;
 class CMenu;
 class CModeData;
+class CModeSettingsSheet;
+class CModeToolBar;
 class CMultiPageData;
 class CPaneData;
 class CPaneFrame;
+class CStockKey;
+struct SendPriceRecord;
+class CToolMgr;
+class CToolPaneBase;
 class IPaneFrameSite;
+
 
 class CPaneWnd : public CWnd {
   DECLARE_DYNCREATE(CPaneWnd, CWnd)
-  CPaneWnd() = default;
-  ~CPaneWnd() override = default;
+  // Makes the mode tool bar object (its window comes later, when the frame shows mode tool bars).
+  CPaneWnd();
+  ~CPaneWnd() override;
 
   // ---- Virtual operations ----------------------------------------------------------------------------------
   // The page window holding the pane's frame (the parent of the frame's split window); null outside a page.
@@ -29,19 +41,50 @@ class CPaneWnd : public CWnd {
   // Panes build their content, then call the base, which makes the pane ready.
   virtual void InitialUpdate();
   virtual BOOL OnPageNotify(int /*value*/) { return FALSE; }
+  // Chart panes leave drawing-tool mode.
+  virtual BOOL CancelTool() { return FALSE; }
   virtual void OnPaintBegin(CDC* /*dc*/) {}
   virtual void OnPaintEnd(CDC* /*dc*/) {}
   virtual void OnDraw(CDC* /*dc*/) {}
+  // Prints the pane with its top left corner at (dx, dy) of the DC, which is left as it was: the content is
+  // drawn (PrintContent) into the shared off-screen context and copied there; straight into the DC at (0, 0)
+  // when no off-screen context can be had and there is no offset.
+  virtual void PrintPane(CDC* dc, int scale, int page, const CRect& area, int dx, int dy);
+  virtual void PrintContent(CDC* dc, int /*scale*/) { OnDraw(dc); }
+  // The news pane prints its own document.
+  virtual void PrintDocument() {}
+  virtual int GetPrintPageCount(int /*scale*/, int /*x*/, int /*y*/, int /*width*/, int /*height*/,
+                                BOOL /*preview*/, int /*largestFont*/) {
+    return 1;
+  }
+  // *scale := 1 and FALSE: the printing code works a scale out from the window and page sizes.
+  virtual BOOL GetPrintScale(int* scale);
+  // A pane that holds panes of its own (the multi-chart pane) finds the one showing a symbol.
+  virtual BOOL FindSymbol(const std::string& symbol, CPaneWnd** found);
   virtual BOOL HandlesCopy() const { return FALSE; }
   virtual BOOL CanEditSettings(BOOL hasModeData) const { return hasModeData; }
+  // The settings sheet's copy was taken over into the pane's mode data.
+  virtual void OnModeDataChanged(CModeData* /*copy*/) {}
+  // Shows or hides the pane's tool host for the current drawing tool (see the implementation).
+  virtual void ShowToolPane(BOOL show);
   virtual void OnViewShow(BOOL /*shown*/) {}
   virtual BOOL GetSymbol(std::string& /*symbol*/) { return FALSE; }
   virtual CListID* GetListID() { return nullptr; }
   // The text of GetListID's list; FALSE when there is none or the text is empty.
   virtual BOOL GetListIDString(std::string& text);
+  // TRUE for a key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR) while the pane has a tool host and the main
+  // frame's tool manager has a current tool: the tool takes the key.
+  virtual BOOL IsToolKeyMessage(UINT message) const;
+  // The pane showing the symbol: FindSymbol's answer when it has one, else this pane when its current mode
+  // data holds the symbol; null otherwise.
+  virtual CPaneWnd* HasSymbol(const std::string& symbol);
+  // The window that hosts the pane's drawing tools; null for panes without any.
+  virtual CToolPaneBase* GetToolPane() const { return nullptr; }
   // While a splitter bar of the page is dragged (TRUE) and when the drag ends (FALSE).
   virtual void OnSuspend(BOOL /*suspend*/) {}
   virtual BOOL OnKeyText(const std::string& /*text*/) { return FALSE; }
+  // A key the page window offers the active pane first; *allowDefault := 1 lets the page go on with it.
+  virtual BOOL OnPaneKeyDown(UINT /*key*/, int* allowDefault);
   virtual BOOL ExecCommand(int /*command*/) { return FALSE; }
   // String 36001 + mode for modes 1 to 17, the unassigned pane's title for mode 0; subclasses add their
   // symbol or list when full is set.
@@ -52,6 +95,7 @@ class CPaneWnd : public CWnd {
   virtual void ActivateData(BOOL active);
   // Removes the clipboard items of the pane menu while the trade bar is in its state 1.
   virtual void OnPrepareContextMenu(CMenu* menu);
+  BOOL IsModeToolBarCreated() const;
   virtual void ApplySettings() {}
   virtual void OnViewVisible(BOOL /*visible*/) {}
 
@@ -76,12 +120,76 @@ class CPaneWnd : public CWnd {
   BOOL IsVisiblePane() const;
   BOOL IsInActiveWorkspace() const;
   BOOL IsInPrintPreview() const;
+  // The page's split window is dragging a bar.
+  BOOL IsSplitterTracking() const;
   // Asks the pane data whether the pane takes the symbol (TRUE without pane data).
   BOOL AcceptSymbol(const std::string& symbol, int* out) const;
   // Marks the page document modified through the frame; 0 outside a frame.
   int SetModified(int level, BOOL updateTitle, BOOL force);
   void UpdateFrameTabs();
   void ActivateFrame();
+  // The active pane of the page window (null outside a page).
+  CPaneWnd* GetActivePane() const;
+  // The drawing-tool manager of the main frame the pane belongs to.
+  CToolMgr* GetToolMgr() const;
+  CModeToolBar* GetModeToolBar() const { return m_pModeToolBar.get(); }
+  // The trimmed text of the main frame's symbol box (empty outside a main frame).
+  std::string GetSymbolBoxText() const;
+  void PostFunction(int code, const std::string& param);
+  // The shared off-screen drawing context for a drawing of cx by cy pixels (screen: not for print preview);
+  // null when none can be had, and the caller draws straight into its target.
+  static CDC* GetMemDC(int cx, int cy, BOOL screen);
+  // Double-buffered drawing: OnDraw into the shared off-screen context, copied into the target (in one copy in
+  // print preview, tile by tile otherwise, which printers take); straight into the target without a context.
+  void DrawBuffered(CDC* target);
+  // Hands a bar move of the page's split window to the page window (the user pane folds itself so).
+  BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code);
+
+  // ---- Symbols and lists between panes ---------------------------------------------------------------------
+  // Passes a symbol chosen here to the page window for the panes of this pane's link group.
+  void SyncSymbol(const std::string& symbol, const std::string& text = std::string());
+  // A symbol chosen in the pane: its link key (without a text: symbol and list, type-5 lists left out; with a
+  // text: the text and the list) goes to the linked panes and becomes the main frame's link target.
+  void AnnounceSymbol(const std::string& symbol, const CListID* listId, const std::string& text = std::string());
+  // Sends the current mode's list id with WM_PANE_LISTID to the current panes of the other frames of the
+  // page that share this pane's link group.
+  void BroadcastListID();
+  void SendListIDChange(int syncId, const CListID* listId);
+  // Hands a mode and a list id to the main frame's report and quote windows.
+  void PassListIDToFrame(int mode, const CListID* listId);
+  // When the page's active frame links its tabs (MultiSync), its current tab's symbol goes to its other tabs.
+  void SyncActiveFrameTabs();
+
+  // ---- Menus and commands ----------------------------------------------------------------------------------
+  // The pane menu: the switch-to-mode items of the offered modes and the common items, then
+  // OnPrepareContextMenu. Null while the frame or the page set rotates, or outside a page.
+  std::unique_ptr<CMenu> BuildContextMenu();
+  // Shows the pane menu at a screen point with the main frame as owner; FALSE when there is none.
+  BOOL ShowContextMenu(CPoint screenPoint);
+  // The common update rules of the pane commands (6118, the switch-to-mode items); FALSE for other commands.
+  BOOL OnUpdatePaneCommand(CCmdUI& cmdUI);
+  void AppendSendPriceMenu(CMenu* menu);
+  // Item 6121 only on a system page set.
+  void AppendPageMenu(CMenu* menu);
+  // Item 6131, only while system pages may be edited.
+  void AppendPaneSetMenu(CMenu* menu);
+  // A command picked in a pane's pop-up: 6426 sends the key's price to the frame manager, anything else goes
+  // to the main frame as WM_COMMAND. TRUE.
+  BOOL OnPopupCommand(UINT id, const CStockKey* key);
+  // The record of command 6426 for a key (an empty one without a key).
+  static SendPriceRecord MakeSendPriceRecord(const CStockKey* key);
+
+  // ---- Settings (command 6115) -----------------------------------------------------------------------------
+  // The settings pattern of every pane: with the pane's mode data for its mode, an unlocked page set and the
+  // single-dialog guard, the sheet made by makeSheet (given this pane and a working copy filled from the mode
+  // data) runs through kvDoModal; on IDOK the copy goes back into the mode data, OnModeDataChanged and
+  // ApplySettings run and the document is marked modified (level 2). TRUE when the copy was taken over.
+  using SheetFactory = std::function<std::unique_ptr<CModeSettingsSheet>(CPaneWnd* pane,
+                                                                         std::unique_ptr<CModeData> copy)>;
+  BOOL EditModeSettings(const SheetFactory& makeSheet);
+
+  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned).
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // ---- Links -----------------------------------------------------------------------------------------------
   // SYMBOL|LIST; an empty symbol gives an empty key, an empty list the symbol alone; with dropType5 a list of
@@ -99,8 +207,13 @@ class CPaneWnd : public CWnd {
   void OnDestroy() override;
   void OnPaint(CDC& dc) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnRButtonUp(UINT flags, CPoint point) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // The frame's tabs and the page set do not rotate, and both exist.
+  BOOL IsMenuAllowed() const;
+  std::shared_ptr<CModeToolBar> m_pModeToolBar;
   BOOL m_bReady = FALSE;
   BOOL m_bRedrawPending = FALSE;
   BOOL m_bClosing = FALSE;

@@ -9,6 +9,7 @@
 
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
+#include "pages/panes/ModeWizardSheet.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -16,7 +17,9 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/ToolTip.h"
 
 namespace {
 
@@ -189,7 +192,9 @@ TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRu
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    SetPaneServices({[&] { return row.initDone; }, nullptr});
+    PaneServices services;
+    services.isAppInitDone = [&] { return row.initDone; };
+    SetPaneServices(services);
     Open({{PM_NONE}, {PM_NONE}}, [&](CMultiPageData& set, CPageData& p) {
       p.GetFrame(0)->SetRotate(row.frameRotates);
       set.SetRotate(row.setRotates);
@@ -198,9 +203,17 @@ TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRu
     if (!row.activeFrame) page->ActivateFrame(page->Frame(1));
     auto* pane = dynamic_cast<CCommandPane*>(frame->GetCurPane());
     ASSERT_NE(pane, nullptr);
+    // The frame runs the wizard for the posted command; the user cancels it.
+    int wizards = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (dynamic_cast<CWizardPropertySheet*>(request.dialog) != nullptr) ++wizards;
+      return IDCANCEL;
+    });
     pane->SendMessage(WM_LBUTTONDBLCLK, 0, 0);
     DrainPosted(frame, pane);
-    EXPECT_EQ(pane->commands, row.posted ? std::vector<UINT>{ID_PANE_MODE_WIZARD} : std::vector<UINT>{});
+    SetModalResponder(nullptr);
+    EXPECT_EQ(wizards, row.posted ? 1 : 0);
+    EXPECT_EQ(frame->GetCurPane(), pane) << "a cancelled wizard changes nothing";
     page->DestroyWindow();
   }
   ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CPlaceholderPaneWnd)));
@@ -222,7 +235,9 @@ TEST_F(PaneFrameTest, TradeBarStateOneDropsTheClipboardItemsWithoutADoubledSepar
   Open({{PM_TICK}});
   CPaneWnd* pane = page->Frame(0)->GetCurPane();
   for (const Row& row : rows) {
-    SetPaneServices({nullptr, [&] { return row.state; }});
+    PaneServices services;
+    services.tradeBarState = [&] { return row.state; };
+    SetPaneServices(services);
     CMenu menu;
     ASSERT_TRUE(menu.CreatePopupMenu());
     for (UINT id : row.menu) menu.AppendMenu(id == sep ? MF_SEPARATOR : MF_STRING, id, id == sep ? "" : "item");
@@ -270,6 +285,48 @@ TEST_F(PaneFrameTest, TheBorderShowsTheActiveFrameAndTheLinkGroup) {
     EXPECT_EQ(dc.GetPixel(client.Width() / 2, 0), colors.GetColor(row.outer)) << row.frame << row.active;
     EXPECT_EQ(dc.GetPixel(client.Width() / 2, 1), colors.GetColor(row.inner)) << row.frame << row.active;
   }
+}
+
+TEST_F(PaneFrameTest, PrintFramePlacesTheBorderAtTheOffset) {
+  Open({{PM_TICK, PM_NEWS}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  frame->RecalcLayout();
+  CRect client;
+  frame->GetClientRect(&client);
+  constexpr int kDx = 30;
+  constexpr int kDy = 20;
+  constexpr COLORREF kPaper = RGB(255, 255, 254);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, client.Width() + 2 * kDx, client.Height() + 2 * kDy));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, client.Width() + 2 * kDx, client.Height() + 2 * kDy), kPaper);
+  ASSERT_TRUE(frame->PrintFrame(&dc, 1, kDx, kDy));
+  const COLORREF outer = main.colors.GetColor(kColorFrameActive);
+  ASSERT_NE(outer, kPaper);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width() / 2, kDy), outer);
+  EXPECT_EQ(dc.GetPixel(kDx, kDy + client.Height() - 1), outer);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width() / 2, kDy - 1), kPaper);
+  EXPECT_EQ(dc.GetPixel(kDx + client.Width(), kDy + client.Height() / 2), kPaper);
+  EXPECT_FALSE(frame->PrintFrame(nullptr, 1, 0, 0));
+}
+
+TEST_F(PaneFrameTest, TheZoomButtonsTipFollowsItsState) {
+  Open({{PM_TICK, PM_NEWS}, {PM_QUOTE}});
+  CPaneFrame* frame = page->Frame(0);
+  frame->RecalcLayout();
+  ASSERT_TRUE(frame->IsZoomButtonShown());
+  CRect client;
+  frame->GetClientRect(&client);
+  // The middle of the button at the right end of the tab strip.
+  const CPoint button(client.right - kPaneFrameBorder - kZoomButtonSize / 2, kPaneFrameBorder + kZoomButtonSize / 2);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_ZOOM_TIP));
+  frame->SetZoomButtonState(TRUE);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_RESTORE_TIP));
+  frame->SetZoomButtonState(FALSE);
+  EXPECT_EQ(frame->GetToolTip()->GetTipTextAt(button), LoadString(IDS_ZOOM_TIP));
+  EXPECT_NE(LoadString(IDS_ZOOM_TIP), LoadString(IDS_RESTORE_TIP));
 }
 
 TEST(PaneLinkKeyTest, SymbolAndListJoinedByABar) {

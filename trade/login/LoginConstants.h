@@ -33,9 +33,9 @@ constexpr UINT IDS_LOGIN_RESTART_NEEDED = 59348;
 constexpr UINT IDS_LOGIN_TITLE = 57344;
 
 // Login states the dialog tells apart (type-0 notifications).
-constexpr int kLoginStateLoggedIn = 0;
-constexpr int kLoginStateServiceText = 10;
-constexpr int kLoginStateNeedsNewVersion = 17;
+constexpr int kLoginNoticeLoggedIn = 0;
+constexpr int kLoginNoticeServiceText = 10;
+constexpr int kLoginNoticeNeedsNewVersion = 17;
 // Connection states the dialog sets on the login-service manager.
 constexpr int kLoginConnIdle = 0;
 constexpr int kLoginConnBusy = 1;

@@ -234,7 +234,7 @@ LRESULT CLoginDlg::OnKvsNotify(int type, int state) {
   lastState_ = state;
   service_->RelayLoginState(state);
   CUserSettings& settings = GetUserSettings();
-  if (state == kLoginStateLoggedIn) {
+  if (state == kLoginNoticeLoggedIn) {
     const int answer = service_->AfterLogin(this, 0);
     settings.LoginName(userId_);
     settings.Password(password_);
@@ -249,7 +249,7 @@ LRESULT CLoginDlg::OnKvsNotify(int type, int state) {
     FinishLogin();
     return 1;
   }
-  if (state == kLoginStateNeedsNewVersion) {
+  if (state == kLoginNoticeNeedsNewVersion) {
     EndDialog(IDCANCEL);
     return 1;
   }
@@ -257,7 +257,7 @@ LRESULT CLoginDlg::OnKvsNotify(int type, int state) {
   service_->Connect(FALSE, TRUE);
   int fatal = 0;
   const int id = service_->GetKvsNotifyMessageID(state, &fatal);
-  if (state == kLoginStateServiceText) {
+  if (state == kLoginNoticeServiceText) {
     fatal = 0;
     ShowStatus(service_->GetLoginErrorText());
   } else {

@@ -14,6 +14,7 @@
 #include "util/tests/MarkerScript.h"
 #include "util/tests/LoopbackFileServer.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "util/tests/ScopedRuntimeDir.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ TEST(DLProgressDlgTest, ProgressTextByControlIds) {
 TEST(DLProgressDlgTest, DownloadsAndStartsOnlySignedPrograms) {
   StringsScope strings;
   TempDir served, dir;
+  ScopedRuntimeDir runtime;  // the programs run from private copies made here
   CLoopbackFileServer server(true);
   ASSERT_TRUE(server.Start());
   const struct {

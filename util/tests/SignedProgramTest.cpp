@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +12,7 @@
 #include "util/SignedProgram.h"
 #include "util/UpdateSigner.h"
 #include "util/tests/MarkerScript.h"
+#include "util/tests/ScopedRuntimeDir.h"
 
 namespace {
 
@@ -55,6 +60,7 @@ TEST(SignedProgramTest, VerifiesAgainstTheNamedSignerOnly) {
 
 TEST(SignedProgramTest, StartsOnlyWhatVerifies) {
   TempDir dir;
+  ScopedRuntimeDir runtime;
   const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
   const struct {
     const char* name;
@@ -83,6 +89,73 @@ TEST(SignedProgramTest, StartsOnlyWhatVerifies) {
     EXPECT_EQ(CSignedProgram::Wait(pid), 0);
     EXPECT_EQ(TempDir::Read(marker), row.marker) << "each argument arrives whole, none goes through a shell";
   }
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/')); }
+
+// Whoever can write the download folder could swap the file between its check and its start: the program is
+// copied to a private folder, the copy is checked, and the copy runs.
+TEST(SignedProgramTest, ThePrivateCopyIsCheckedAndStarted) {
+  TempDir dir;
+  ScopedRuntimeDir runtime;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0770), 0);  // a download folder others of the group can write
+  const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
+  const std::string marker = dir / "setup.ran";
+  const std::string evilMarker = dir / "evil.ran";
+  const std::string program = dir.Write("setup.sh", MarkerScript(marker, true));
+  ASSERT_TRUE(SignWithBuildSigner(program));
+
+  std::string reason;
+  const std::string copy = CSignedProgram::CopyToPrivateFolder(program, &reason);
+  ASSERT_FALSE(copy.empty()) << reason;
+  EXPECT_NE(FolderOf(copy), dir.path());
+  EXPECT_EQ(copy.substr(copy.rfind('/')), "/setup.sh");
+  struct stat folder {};
+  ASSERT_EQ(::stat(FolderOf(copy).c_str(), &folder), 0);
+  EXPECT_EQ(folder.st_mode & 07777, 0700u);
+  // The original and its signature are swapped for someone else's program after the copy.
+  dir.Write("setup.sh", MarkerScript(evilMarker, true));
+  dir.Write("setup.sh.p7s", "forged");
+  const pid_t pid = check.StartPrivateCopy(copy, {"/q", "two words"}, &reason);
+  ASSERT_GT(pid, 0) << reason;
+  EXPECT_EQ(CSignedProgram::Wait(pid), 0);
+  EXPECT_EQ(TempDir::Read(marker), copy + "\n2\n/q\ntwo words\n");
+  EXPECT_FALSE(PathExists(evilMarker));
+
+  // A signed file outside a private folder is not started: what is checked must be what runs.
+  const std::string loose = dir.Write("loose.sh", MarkerScript(dir / "loose.ran", true));
+  ASSERT_TRUE(SignWithBuildSigner(loose));
+  EXPECT_EQ(check.StartPrivateCopy(loose, {}, &reason), -1);
+  EXPECT_NE(reason.find("not private"), std::string::npos) << reason;
+  EXPECT_FALSE(PathExists(dir / "loose.ran"));
+}
+
+// Start goes through a private copy: a signed program runs from one, an unsigned one never runs and its copy is
+// removed.
+TEST(SignedProgramTest, StartRunsTheCopyAndRemovesARefusedOne) {
+  TempDir dir;
+  ScopedRuntimeDir runtime;  // the user's runtime folder, where the private folders are made
+  const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
+  const std::string signedProgram = dir.Write("signed.sh", MarkerScript(dir / "signed.ran", true));
+  ASSERT_TRUE(SignWithBuildSigner(signedProgram));
+  std::string reason;
+  const pid_t pid = check.Start(signedProgram, {"/quiet"}, &reason);
+  ASSERT_GT(pid, 0) << reason;
+  EXPECT_EQ(CSignedProgram::Wait(pid), 0);
+  const std::string ran = TempDir::Read(dir / "signed.ran");
+  const std::string started = ran.substr(0, ran.find('\n'));
+  EXPECT_NE(FolderOf(started), dir.path());
+  EXPECT_EQ(started.substr(started.rfind('/')), "/signed.sh");
+  EXPECT_EQ(FolderOf(FolderOf(started)), runtime.path());
+  EXPECT_EQ(ran.substr(ran.find('\n')), "\n1\n/quiet\n");
+
+  const std::string unsignedProgram = dir.Write("unsigned.sh", MarkerScript(dir / "unsigned.ran", true));
+  EXPECT_EQ(check.Start(unsignedProgram, {}, &reason), -1);
+  EXPECT_FALSE(reason.empty());
+  EXPECT_FALSE(PathExists(dir / "unsigned.ran"));
+  // The refused copy went with its folder; the started one's stays for the program.
+  const auto left = std::distance(std::filesystem::directory_iterator(runtime.path()), std::filesystem::directory_iterator());
+  EXPECT_EQ(left, 1);
 }
 
 TEST(SignedProgramTest, SignerSettingAndSignatureAddress) {
