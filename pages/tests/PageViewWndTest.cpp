@@ -561,4 +561,40 @@ TEST_F(PageViewWndTest, ThePageWindowPassesTheViewsCallsToItsPanes) {
   EXPECT_FALSE(second->IsReady());
 }
 
+TEST_F(PageViewWndTest, TypedModeKeysSwitchTheActiveFramesMode) {
+  struct Row {
+    std::string text;
+    int orderReturnClass;
+    BOOL system;
+    BOOL locked;
+    BOOL taken;
+    int mode;  // the active frame's mode afterwards
+  };
+  const Row rows[] = {
+      {"*21", 1, FALSE, FALSE, TRUE, PM_TICK},
+      {"*24", 1, FALSE, FALSE, TRUE, PM_QUOTE},
+      {"*34", 1, FALSE, FALSE, TRUE, PM_MATCHREPORT},
+      {"*34", 0, FALSE, FALSE, FALSE, PM_NEWS},
+      {"*34", 4, FALSE, FALSE, FALSE, PM_NEWS},
+      {"*21", 1, TRUE, FALSE, FALSE, PM_NEWS},
+      {"*21", 1, FALSE, TRUE, TRUE, PM_NEWS},  // taken, but a locked set keeps its modes
+      {"*99", 1, FALSE, FALSE, FALSE, PM_NEWS},
+      {"2330", 1, FALSE, FALSE, FALSE, PM_NEWS},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << row.text << " class " << row.orderReturnClass << " system " << row.system
+                                    << " locked " << row.locked);
+    CloseView();
+    OpenFrames({{PM_TICK}, {PM_NEWS}});
+    ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
+    doc.GetMultiPageData()->SetSystem(row.system);
+    doc.GetMultiPageData()->SetLock(row.locked);
+    CKeyBoardMap::SetOrderReturnClassSource([&row] { return row.orderReturnClass; });
+    std::string text = row.text;
+    EXPECT_EQ(view->OnKeyText(text), row.taken);
+    EXPECT_EQ(view->GetActivePaneFrame()->GetCurPaneData()->GetModeNo(), row.mode);
+  }
+  CKeyBoardMap::SetOrderReturnClassSource(nullptr);
+}
+
 }  // namespace

@@ -654,6 +654,27 @@ BOOL CPageViewWnd::PrepareClose() {
   return TRUE;
 }
 
+BOOL CPageViewWnd::CancelTool(int /*key*/) {
+  CPaneWnd* pane = GetActivePane();
+  return pane != nullptr && pane->CancelTool();
+}
+
+BOOL CPageViewWnd::OnKeyText(std::string& text) {
+  if (CPaneWnd* pane = GetActivePane(); pane != nullptr && pane->OnKeyText(text)) return TRUE;
+  CMultiPageData* set = GetMultiPageData();
+  int number = -1;
+  if (m_keyMap == nullptr || !m_keyMap->Lookup(text, number) || set == nullptr || set->GetSystem()) return FALSE;
+  const int mode = number + 1;
+  if (mode == PM_MATCHREPORT && CKeyBoardMap::GetOrderReturnClass() == kOrderReturnClassNone) return FALSE;
+  if (m_activeFrame != nullptr) m_activeFrame->SwitchMode(mode, FALSE);
+  return TRUE;
+}
+
+BOOL CPageViewWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) {
+  CPageSplitWnd* split = GetActiveSplit();
+  return split != nullptr && split->MoveBar(oldRect, newRect, flag, code);
+}
+
 BOOL CPageViewWnd::ExecPaneCommand(int command) {
   CPaneWnd* pane = GetActivePane();
   return pane != nullptr && pane->ExecCommand(command);

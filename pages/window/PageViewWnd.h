@@ -117,6 +117,10 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL GetListIDString(std::string& out) override;
   BOOL PrepareClose() override;
   BOOL ExecPaneCommand(int command) override;
+  BOOL CancelTool(int key) override;
+  // A command text typed into the main frame's symbol box: the active pane first, then the keyboard map's
+  // mode keys switch the active frame's mode.
+  BOOL OnKeyText(std::string& text) override;
 
   // ---- IPaneFrameSite --------------------------------------------------------------------------------------
   CMultiPageData* GetSitePageSet() const override { return GetMultiPageData(); }
@@ -128,6 +132,7 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL IsFrameOnActivePage(const CPaneFrame* frame) const override;
   void OnPaneFrameDestroyed(CPaneFrame* frame) override;
   void OnSplitAction(int type) override;
+  BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) override;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
