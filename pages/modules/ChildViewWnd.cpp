@@ -1,0 +1,154 @@
+#include "pages/modules/ChildViewWnd.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "config/SysParam.h"
+#include "pages/modules/ModuleConstants.h"
+#include "platform/core/CodePage.h"
+#include "platform/ui/Accelerator.h"
+
+namespace {
+
+struct FunctionKey {
+  UINT key;
+  UINT command;
+};
+constexpr FunctionKey kFunctionKeys[] = {
+    {VK_INSERT, kCmdModuleInsert}, {VK_ADD, kCmdModuleZoomIn},  {VK_SUBTRACT, kCmdModuleZoomOut},
+    {VK_F2, kCmdModuleF2},         {VK_F5, kCmdModuleF5},       {VK_F7, kCmdModuleF7},
+    {VK_F8, kCmdModuleF8},         {VK_F9, kCmdModuleF9},       {VK_F10, kCmdModuleZoomFrame},
+    {VK_F12, kCmdModuleF12},
+};
+
+bool IsFrameCommand(UINT command) {
+  return std::find(std::begin(kCmdModuleFrameCommands), std::end(kCmdModuleFrameCommands), command) !=
+         std::end(kCmdModuleFrameCommands);
+}
+
+std::string CodePointToUtf8(char32_t cp) {
+  std::string out;
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x110000) {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+  return out;
+}
+
+// The text a typed character starts the symbol entry with: a printable single-byte character alone, or a
+// character that the double-byte code page writes with a lead byte (a Chinese character, which arrives whole);
+// empty for anything else.
+std::string SymbolEntryText(WPARAM ch) {
+  if (ch >= 0x20 && ch < 0x7F) return std::string(1, static_cast<char>(ch));
+  if (ch < 0x80 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::string();
+  const std::string utf8 = CodePointToUtf8(static_cast<char32_t>(ch));
+  const std::string bytes = FromUtf8(utf8, CodePage::Big5);
+  const bool leadByte = bytes.size() == 2 && static_cast<unsigned char>(bytes[0]) >= 0x81 &&
+                        static_cast<unsigned char>(bytes[0]) <= 0xFE;
+  return leadByte ? utf8 : std::string();
+}
+
+}  // namespace
+
+CChildViewWnd::CChildViewWnd() = default;
+CChildViewWnd::~CChildViewWnd() = default;
+
+BOOL CChildViewWnd::GetSymbol(std::string& out) {
+  out.clear();
+  return FALSE;
+}
+
+BOOL CChildViewWnd::GetListIDString(std::string& out) {
+  out.clear();
+  return FALSE;
+}
+
+BOOL CChildViewWnd::HandleKey(int virtualKey) { return MapKeyToCommand(virtualKey); }
+
+BOOL CChildViewWnd::MapKeyToCommand(int virtualKey) {
+  const auto* hit = std::find_if(std::begin(kFunctionKeys), std::end(kFunctionKeys),
+                                 [virtualKey](const FunctionKey& k) { return static_cast<int>(k.key) == virtualKey; });
+  if (hit == std::end(kFunctionKeys)) return FALSE;
+  if (IsFrameCommand(hit->command)) {
+    CWnd* frame = GetMainFrameWnd();
+    if (frame == nullptr) return FALSE;
+    frame->PostMessage(WM_COMMAND, hit->command, 0);
+  } else {
+    PostCommand(static_cast<int>(hit->command));
+  }
+  return TRUE;
+}
+
+BOOL CChildViewWnd::PostCommand(int command) { return PostMessage(WM_COMMAND, static_cast<WPARAM>(command), 0); }
+
+IModuleView* CChildViewWnd::GetView() const {
+  if (GetSafeHwnd() == nullptr) return nullptr;
+  return dynamic_cast<IModuleView*>(GetParent());
+}
+
+CkvDoc* CChildViewWnd::GetDocument() const {
+  IModuleView* view = GetView();
+  return view != nullptr ? view->GetViewDocument() : nullptr;
+}
+
+CWnd* CChildViewWnd::GetMainFrameWnd() const {
+  if (GetSafeHwnd() == nullptr) return nullptr;
+  CWnd* top = const_cast<CChildViewWnd*>(this);
+  while (CWnd* parent = top->GetParent()) top = parent;
+  return dynamic_cast<IModuleMainFrame*>(top) != nullptr ? top : nullptr;
+}
+
+IModuleMainFrame* CChildViewWnd::GetMainFrame() const { return dynamic_cast<IModuleMainFrame*>(GetMainFrameWnd()); }
+
+BOOL CChildViewWnd::IsInCurrentWorkspace() const {
+  IModuleView* view = GetView();
+  IModuleMainFrame* frame = GetMainFrame();
+  if (view == nullptr || frame == nullptr || view->GetViewDocument() == nullptr) return FALSE;
+  const int workspace = view->GetViewWorkspace();
+  return workspace >= 0 && workspace == frame->GetCurWorkspace();
+}
+
+void CChildViewWnd::ShowAndMoveWindow(CWnd* wnd, int x, int y, int cx, int cy) {
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return;
+  wnd->ShowWindow(SW_SHOWNOACTIVATE);
+  wnd->MoveWindow(x, y, cx, cy, TRUE);
+}
+
+BOOL CChildViewWnd::PreTranslateMessage(UINT message, WPARAM wParam, LPARAM) {
+  IModuleMainFrame* frame = GetMainFrame();
+  if (message == WM_RBUTTONDOWN || message == WM_KEYDOWN) {
+    if (frame != nullptr && wParam != kModuleKeyKeepsAutoPlay) frame->StopAutoPlay();
+    const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
+    if (keyboardType == kModuleKeyBoardTypeFunctionKeys && HandleKey(static_cast<int>(wParam))) return TRUE;
+  }
+  if (frame != nullptr && frame->GetCurWorkspace() >= kModuleSymbolEntryFirstPlainWorkspace &&
+      !AcceptsSymbolEntry()) {
+    return FALSE;
+  }
+  if (message != WM_CHAR || frame == nullptr) return FALSE;
+  const std::string text = SymbolEntryText(wParam);
+  if (text.empty() || !AcceptsSymbolEntry()) return FALSE;
+  frame->OpenSymbolEntry(text, TRUE, TRUE, -1);
+  return TRUE;
+}
+
+LRESULT CChildViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if ((message == WM_KEYDOWN || message == WM_RBUTTONDOWN || message == WM_CHAR) &&
+      PreTranslateMessage(message, wParam, lParam)) {
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+void CChildViewWnd::PostNcDestroy() { delete this; }

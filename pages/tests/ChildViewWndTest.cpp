@@ -1,0 +1,274 @@
+// The module-window base on real offscreen windows: its function-key table with either keyboard type, user
+// input stopping the main frame's auto-play, typed characters opening the symbol entry, the links to view,
+// document and workspace, and windows that delete themselves once destroyed.
+#include "pages/modules/ChildViewWnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/SysParam.h"
+#include "pages/document/kvDoc.h"
+#include "pages/modules/ChildPaneSplitWnd.h"
+#include "pages/modules/ModuleConstants.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace {
+
+constexpr UINT kMarker = 1;
+
+// A main frame that keeps what its module windows ask of it and the commands posted to it.
+class ModuleTestFrame : public CWnd, public IModuleMainFrame {
+ public:
+  int GetCurWorkspace() const override { return workspace; }
+  void StopAutoPlay() override { ++autoPlayStops; }
+  void OpenSymbolEntry(const std::string& text, BOOL, BOOL, int) override { entries.push_back(text); }
+  int workspace = 0;
+  int autoPlayStops = 0;
+  std::vector<std::string> entries;
+  std::vector<UINT> commands;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+// A view holding a module window, with a document and the workspace of its child frame.
+class ModuleTestView : public CWnd, public IModuleView {
+ public:
+  CkvDoc* GetViewDocument() const override { return document; }
+  int GetViewWorkspace() const override { return workspace; }
+  CkvDoc* document = nullptr;
+  int workspace = -1;
+};
+
+// A module window that keeps the commands, keys and characters that reach it and tells when it is deleted.
+class ModuleTestWnd : public CChildViewWnd {
+ public:
+  ~ModuleTestWnd() override {
+    if (deleted != nullptr) *deleted = true;
+  }
+  BOOL AcceptsSymbolEntry() override { return acceptsEntry; }
+  BOOL acceptsEntry = TRUE;
+  bool* deleted = nullptr;
+  std::vector<UINT> commands;
+  std::vector<UINT> keys;
+  std::vector<UINT> chars;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    commands.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+  void OnKeyDown(UINT ch, UINT, UINT) override { keys.push_back(ch); }
+  void OnChar(UINT ch, UINT, UINT) override { chars.push_back(ch); }
+};
+
+class ChildViewWndTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    savedKeyBoardType = g_pSysParam->GetKeyBoardType();
+    ASSERT_TRUE(frame.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+    ASSERT_TRUE(view.Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &frame, 1));
+    module = new ModuleTestWnd;
+    module->deleted = &moduleDeleted;
+    ASSERT_TRUE(module->Create(std::string(), "module", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &view, 1));
+  }
+  void TearDown() override {
+    if (!moduleDeleted) module->DestroyWindow();
+    view.DestroyWindow();
+    frame.DestroyWindow();
+    g_pSysParam->SetKeyBoardType(savedKeyBoardType);
+  }
+  // Everything posted before now has arrived once a marker posted to both windows after it did.
+  void Drain() {
+    frame.PostMessage(WM_COMMAND, kMarker, 0);
+    module->PostMessage(WM_COMMAND, kMarker, 0);
+    ASSERT_TRUE(SpinUntil([&] {
+      return !frame.commands.empty() && frame.commands.back() == kMarker && !module->commands.empty() &&
+             module->commands.back() == kMarker;
+    }));
+    frame.commands.pop_back();
+    module->commands.pop_back();
+  }
+
+  ModuleTestFrame frame;
+  ModuleTestView view;
+  ModuleTestWnd* module = nullptr;
+  bool moduleDeleted = false;
+  BOOL savedKeyBoardType = FALSE;
+};
+
+TEST_F(ChildViewWndTest, FunctionKeysGoToTheFrameOrTheModuleWindowWithTheFirstKeyboardType) {
+  struct Case {
+    BOOL keyboardType;
+    UINT key;
+    std::vector<UINT> frameCommands;
+    std::vector<UINT> moduleCommands;
+    bool reachesWindow;  // the key went on to the window's own handling
+  };
+  const Case cases[] = {
+      {1, VK_F5, {kCmdModuleF5}, {}, false},
+      {1, VK_F2, {kCmdModuleF2}, {}, false},
+      {1, VK_F9, {kCmdModuleF9}, {}, false},
+      {1, VK_F12, {kCmdModuleF12}, {}, false},
+      {1, VK_F10, {}, {kCmdModuleZoomFrame}, false},
+      {1, VK_INSERT, {}, {kCmdModuleInsert}, false},
+      {1, VK_ADD, {}, {kCmdModuleZoomIn}, false},
+      {1, VK_SUBTRACT, {}, {kCmdModuleZoomOut}, false},
+      {1, VK_F7, {}, {kCmdModuleF7}, false},
+      {1, VK_F8, {}, {kCmdModuleF8}, false},
+      {1, VK_F3, {}, {}, true},
+      {1, 'A', {}, {}, true},
+      {0, VK_F5, {}, {}, true},
+      {0, VK_F10, {}, {}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.keyboardType << " key " << c.key);
+    g_pSysParam->SetKeyBoardType(c.keyboardType);
+    module->keys.clear();
+    module->SendMessage(WM_KEYDOWN, c.key, 1);
+    Drain();
+    EXPECT_EQ(frame.commands, c.frameCommands);
+    EXPECT_EQ(module->commands, c.moduleCommands);
+    EXPECT_EQ(!module->keys.empty(), c.reachesWindow);
+    frame.commands.clear();
+    module->commands.clear();
+  }
+}
+
+TEST_F(ChildViewWndTest, UserInputStopsAutoPlayExceptF6) {
+  g_pSysParam->SetKeyBoardType(0);
+  module->SendMessage(WM_KEYDOWN, VK_F6, 1);
+  EXPECT_EQ(frame.autoPlayStops, 0);
+  EXPECT_EQ(module->keys, std::vector<UINT>{VK_F6});
+  module->SendMessage(WM_KEYDOWN, VK_F5, 1);
+  EXPECT_EQ(frame.autoPlayStops, 1);
+  module->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  EXPECT_EQ(frame.autoPlayStops, 2);
+  // A character alone is not the input that stops it.
+  module->SendMessage(WM_CHAR, 'A', 1);
+  EXPECT_EQ(frame.autoPlayStops, 2);
+}
+
+TEST_F(ChildViewWndTest, TypedCharactersOpenTheSymbolEntry) {
+  struct Case {
+    UINT ch;
+    BOOL accepts;
+    int workspace;
+    std::string entry;  // empty: the character reaches the window instead
+  };
+  const Case cases[] = {
+      {'2', TRUE, 0, "2"},
+      {'a', TRUE, 3, "a"},
+      {' ', TRUE, 0, " "},
+      {0x4E2D, TRUE, 0, "\xE4\xB8\xAD"},  // a Chinese character opens the entry whole
+      {0x53F0, TRUE, 5, "\xE5\x8F\xB0"},
+      {VK_BACK, TRUE, 0, ""},
+      {VK_RETURN, TRUE, 0, ""},
+      {0x1F600, TRUE, 0, ""},  // no character of the double-byte code page
+      {'a', FALSE, 0, ""},
+      {0x4E2D, FALSE, 0, ""},
+      {'a', FALSE, 2, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "char " << c.ch << " workspace " << c.workspace);
+    module->acceptsEntry = c.accepts;
+    frame.workspace = c.workspace;
+    frame.entries.clear();
+    module->chars.clear();
+    module->SendMessage(WM_CHAR, c.ch, 1);
+    if (c.entry.empty()) {
+      EXPECT_TRUE(frame.entries.empty());
+      EXPECT_EQ(module->chars, std::vector<UINT>{c.ch});
+    } else {
+      EXPECT_EQ(frame.entries, std::vector<std::string>{c.entry});
+      EXPECT_TRUE(module->chars.empty());
+    }
+  }
+}
+
+TEST_F(ChildViewWndTest, WithoutAMainFrameKeysAndCharactersGoToTheWindow) {
+  ModuleTestView lone;
+  ASSERT_TRUE(lone.Create(std::string(), "lone", WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  auto* orphan = new ModuleTestWnd;
+  bool orphanDeleted = false;
+  orphan->deleted = &orphanDeleted;
+  ASSERT_TRUE(orphan->Create(std::string(), "orphan", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &lone, 1));
+  EXPECT_EQ(orphan->GetMainFrame(), nullptr);
+  g_pSysParam->SetKeyBoardType(1);
+  orphan->SendMessage(WM_CHAR, 'A', 1);
+  EXPECT_EQ(orphan->chars, std::vector<UINT>{'A'});
+  // F5 belongs to the main frame, which is missing: the key is not taken.
+  orphan->SendMessage(WM_KEYDOWN, VK_F5, 1);
+  EXPECT_EQ(orphan->keys, std::vector<UINT>{VK_F5});
+  EXPECT_TRUE(frame.entries.empty());
+  lone.DestroyWindow();
+  EXPECT_TRUE(orphanDeleted);
+}
+
+TEST_F(ChildViewWndTest, ViewDocumentAndWorkspaceLinks) {
+  EXPECT_EQ(module->GetView(), static_cast<IModuleView*>(&view));
+  EXPECT_EQ(module->GetMainFrame(), static_cast<IModuleMainFrame*>(&frame));
+  EXPECT_EQ(module->GetMainFrameWnd(), &frame);
+  EXPECT_EQ(module->GetDocument(), nullptr);
+  EXPECT_FALSE(module->IsInCurrentWorkspace());
+
+  CkvDoc doc;
+  view.document = &doc;
+  EXPECT_EQ(module->GetDocument(), &doc);
+  struct Case {
+    int viewWorkspace;
+    int frameWorkspace;
+    BOOL inCurrent;
+  };
+  const Case cases[] = {{1, 1, TRUE}, {0, 1, FALSE}, {-1, -1, FALSE}, {3, 3, TRUE}};
+  for (const Case& c : cases) {
+    view.workspace = c.viewWorkspace;
+    frame.workspace = c.frameWorkspace;
+    EXPECT_EQ(module->IsInCurrentWorkspace(), c.inCurrent) << c.viewWorkspace << " " << c.frameWorkspace;
+  }
+  view.document = nullptr;
+  EXPECT_FALSE(module->IsInCurrentWorkspace());
+}
+
+TEST_F(ChildViewWndTest, BaseOperationsAnswerNeutrally) {
+  CChildViewWnd* base = module;
+  std::string text = "kept";
+  EXPECT_FALSE(base->GetSymbol(text));
+  EXPECT_TRUE(text.empty());
+  text = "kept";
+  EXPECT_FALSE(base->GetListIDString(text));
+  EXPECT_TRUE(text.empty());
+  text = "2330";
+  EXPECT_FALSE(base->OnKeyText(text));
+  EXPECT_TRUE(base->PrepareClose());
+  EXPECT_FALSE(base->CancelTool(27));
+  EXPECT_FALSE(base->NotifyPanes(1));
+  EXPECT_FALSE(base->ExecPaneCommand(6113));
+  EXPECT_TRUE(base->PostCommand(6300));
+  Drain();
+  EXPECT_EQ(module->commands, std::vector<UINT>{6300});
+}
+
+TEST_F(ChildViewWndTest, WindowsDeleteThemselvesOnceDestroyed) {
+  module->DestroyWindow();
+  EXPECT_TRUE(moduleDeleted);
+
+  struct Split : CChildPaneSplitWnd {
+    ~Split() override { *deleted = true; }
+    bool* deleted = nullptr;
+  };
+  bool splitDeleted = false;
+  auto* split = new Split;
+  split->deleted = &splitDeleted;
+  ASSERT_TRUE(split->Create(std::string(), "split", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), &view, 2));
+  view.DestroyWindow();
+  EXPECT_TRUE(splitDeleted);
+}
+
+}  // namespace
