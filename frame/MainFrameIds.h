@@ -247,3 +247,12 @@ constexpr UINT IDS_DATA_DISCONNECTED = 43779;
 constexpr UINT IDS_DATA_CONNECTING = 43780;
 constexpr UINT IDS_LOGIN_ON = 43781;
 constexpr UINT IDS_LOGIN_OFF = 43782;
+
+// Flags of the page opens: value 2 opens without an error message.
+constexpr int kOpenPageNoMessage = 2;
+// List types the symbol qualification treats apart: group lists (2 and 7) and special lists (3).
+constexpr int kListTypeGroup = 2;
+constexpr int kListTypeSpecial = 3;
+constexpr int kListTypeGroup2 = 7;
+// Flags of the symbol broadcast: bit 1 hands the symbol to the active page window.
+constexpr int kBroadcastToPage = 2;

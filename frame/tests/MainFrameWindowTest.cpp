@@ -15,7 +15,6 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RegConfig.h"
 #include "frame/BarStateStore.h"
-#include "frame/BlankView.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
 #include "frame/KVToolBar.h"
@@ -32,6 +31,14 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "frame/tests/PageTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +61,16 @@ class MainFrameWindowTest : public ::testing::Test {
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
 
+    RegisterPageViewClasses();
+    twPage_ = WriteTestPageFile((dir_ / "tw.kvp").string(), "tw");
+    newsPage_ = WriteTestPageFile((dir_ / "news.kvp").string(), "news");
+    ASSERT_FALSE(twPage_.empty());
     quotes_ = std::make_unique<CBaseXMLInfo>();
     quotes_->SetText("Quotes");
-    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", "page://tw.kvp", "Taiwan quotes"));
+    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", twPage_, "Taiwan quotes"));
     news_ = std::make_unique<CBaseXMLInfo>();
     news_->SetText("News");
-    news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", "page://news.kvp", ""));
+    news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", newsPage_, ""));
 
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
@@ -147,7 +158,14 @@ class MainFrameWindowTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The address the document of a workspace shows (empty without one).
+  static std::string Address(CMainFrame* frame, int key) {
+    CkvDoc* document = frame->GetWorkspaceDocument(key);
+    return document != nullptr ? document->GetPageURL().GetText() : std::string();
+  }
   fs::path dir_;
+  std::string twPage_;
+  std::string newsPage_;
   std::unique_ptr<CBaseXMLInfo> quotes_;
   std::unique_ptr<CBaseXMLInfo> news_;
   bool connected_ = false;
@@ -200,7 +218,7 @@ TEST_F(MainFrameWindowTest, CommandsSentDirectlyPassTheGateOnlyWhenAllowed) {
     connected_ = c.connected;
     frame->SendMessage(WM_COMMAND, c.id, 0);
     if (c.id == kMainMenuFirstId) {
-      EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle() == "page://tw.kvp", c.runs) << c.connected;
+      EXPECT_EQ(Address(frame, 0) == twPage_, c.runs) << c.connected;
     } else {
       EXPECT_EQ(frame->GetCurWorkspace() == 1, c.runs) << c.connected;
     }
@@ -218,8 +236,8 @@ TEST_F(MainFrameWindowTest, TheMenuBarCarriesTheConfiguredMenusOnTheirControls) 
   EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 2), -1);
   EXPECT_EQ(menu->GetMenuString(2, MF_BYPOSITION), "News");
   ASSERT_TRUE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 1));
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://news.kvp");
-  EXPECT_NE(frame->GetWindowText().find("page://news.kvp"), std::string::npos);
+  EXPECT_EQ(Address(frame, 0), newsPage_);
+  EXPECT_EQ(frame->GetWindowText().rfind("news", 0), 0u) << frame->GetWindowText();
   frame->DestroyWindow();
 }
 
@@ -343,15 +361,24 @@ TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(frame->GetToolBar(kQuickBarSlot)->IsWindowVisible());
 
+  // The empty module takes no symbol; module 7's window takes every symbol.
+  box->SetEditText("2330");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(ModuleSymbol(frame, 0), "");
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+
   box->SetEditText(" 2330 ");
   box->PressKey(VK_RETURN);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 0), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 1), "");
 
   frame->ActivateWorkspace(1, FALSE, FALSE);
   box->SetEditText("2330.TW");
   frame->SendMessage(WM_COMMAND, kSymbolGoId, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(1)->GetSymbol(), "2330.TW");
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 1), "2330.TW");
 
   // Blank text clears the box and reaches no view.
   box->SetEditText("   ");
@@ -447,7 +474,7 @@ TEST_F(MainFrameWindowTest, AFreshFrameTakesTheDefaultLayoutWithItsMenuBarShown)
   // begins right of that column (after the help pane's auto-hide strip).
   const CRect quickRect = ScreenRect(quick);
   const CRect leftRect = ScreenRect(left);
-  const CRect viewRect = ScreenRect(frame->GetWorkspaceView(0));
+  const CRect viewRect = ScreenRect(frame->GetWorkspaceWindow(0));
   EXPECT_EQ(leftRect.top, quickRect.bottom);
   EXPECT_EQ(leftRect.left, quickRect.left);
   EXPECT_GE(viewRect.left, leftRect.right);
@@ -477,8 +504,8 @@ TEST_F(MainFrameWindowTest, BarsHiddenAndMovedComeBackInTheNextFrameOfTheSameNum
   // Laid out where the layout docks it: right above the status bar, below the workspace.
   const CRect quickRect = ScreenRect(Bar(again, kBarQuick));
   EXPECT_EQ(quickRect.bottom, ScreenRect(again->GetStatusBar()).top);
-  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).bottom, quickRect.top);
-  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).top, ScreenRect(Bar(again, kBarHtml)).bottom);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceWindow(0)).bottom, quickRect.top);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceWindow(0)).top, ScreenRect(Bar(again, kBarHtml)).bottom);
 
   // Another frame number has a key of its own and starts with the default layout.
   CMainFrame* other = Open(2, kKey2);
@@ -570,9 +597,12 @@ TEST_F(MainFrameWindowTest, HiddenPopupsAreForgottenWhenTheMenuBarIsBuiltAgain) 
 
 TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage) {
   connected_ = true;
+  const std::string first = WriteTestPageFile((dir_ / "first.kvp").string(), "first");
+  const std::string second = WriteTestPageFile((dir_ / "second.kvp").string(), "second");
+  const std::string mine = WriteTestPageFile((dir_ / "mine.kvp").string(), "mine");
   MainFrameServices services = GetMainFrameServices();
-  services.defaultSymbolPage = [](const std::string& symbol, int kind) {
-    return kind == 1 ? "page://first.kvp?" + symbol : "page://second.kvp?" + symbol;
+  services.defaultSymbolPage = [first, second](const std::string& symbol, int kind) {
+    return (kind == 1 ? first : second) + "?" + symbol;
   };
   services.expandUrlMacros = [](const std::string& text, const char* symbol) {
     std::string out = text;
@@ -590,15 +620,15 @@ TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage
   frame->GetSymbolInput().Settings().customPage1.clear();
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://first.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), first + "?2330.TW");
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage2Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://second.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), second + "?2330.TW");
   // A custom first page takes the symbol through the frame's macro expansion.
-  frame->GetSymbolInput().Settings().customPage0 = "mine.kvp";
+  frame->GetSymbolInput().Settings().customPage0 = (dir_ / "mine.kvp").string();
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://mine.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), mine + "?2330.TW");
   frame->DestroyWindow();
 }
 
