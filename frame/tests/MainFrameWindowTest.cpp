@@ -39,6 +39,12 @@
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "frame/tests/PageTestSupport.h"
+#include "config/ColorSet.h"
+#include "ext/base/RcFile.h"
+#include "frame/FrameSettings.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
 
 namespace fs = std::filesystem;
 
@@ -664,3 +670,124 @@ TEST_F(MainFrameWindowTest, AFrameClosedWhileItsPictureSettlesWritesNone) {
 }
 
 }  // namespace
+
+// --- Workspaces as child frames ---
+
+TEST_F(MainFrameWindowTest, AWorkspaceSwitchActivatesTheOtherChildFrameOnItsEmptyModule) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetWorkspaceCount(), 2);
+  CChildFrame* first = frame->GetWorkspaceWindow(0);
+  CChildFrame* second = frame->GetWorkspaceWindow(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(frame->GetWorkspaceWindow(2), nullptr);
+  for (CChildFrame* child : {first, second}) {
+    // Every workspace starts on the empty module, whose window fills the view.
+    ASSERT_NE(child->GetDocument(), nullptr);
+    EXPECT_TRUE(child->GetDocument()->IsNullModule());
+    EXPECT_NE(dynamic_cast<CNullViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
+  }
+  EXPECT_TRUE(first->IsActive());
+  EXPECT_TRUE(first->IsWindowVisible());
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_FALSE(second->IsWindowVisible());
+
+  // The activation message tells both frames; the one gaining it makes its workspace current.
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(frame->GetCurWorkspace(), 1);
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_FALSE(first->IsWindowVisible());
+  EXPECT_TRUE(second->IsActive());
+  EXPECT_TRUE(second->IsWindowVisible());
+  EXPECT_EQ(frame->GetActiveView(), second->GetActiveView());
+
+  // A document frame can be neither closed nor cycled through its system commands.
+  constexpr WPARAM kScClose = 0xF060;
+  second->SendMessage(WM_SYSCOMMAND, kScClose, 0);
+  EXPECT_TRUE(frame->HasWorkspaceChild(1));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsWhetherItChanged) {
+  const std::string file = (dir_ / "set.kvp").string();
+  ASSERT_FALSE(WriteTestPageFile(file, "Set", {PM_TICK, PM_KCHART}).empty());
+  MainFrameServices services = GetMainFrameServices();
+  services.resolvePageFile = [](const std::string& path, std::string& link) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
+    link = "page://" + path;
+    return true;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  ASSERT_TRUE(frame->OpenPageURL(file, 0));
+  EXPECT_EQ(Address(frame, 1), "page://" + file);
+  EXPECT_TRUE(frame->GetWorkspaceDocument(0)->IsNullModule()) << "the other workspace keeps its document";
+  CChildFrame* child = frame->GetWorkspaceWindow(1);
+  ASSERT_NE(dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
+
+  // A missing file keeps the page shown.
+  EXPECT_FALSE(frame->OpenPageURL((dir_ / "missing.kvp").string(), 0));
+  EXPECT_EQ(Address(frame, 1), "page://" + file);
+
+  // The caption carries a star per modified level; with the mode, the active pane's mode name.
+  CkvDoc* document = child->GetDocument();
+  const std::string title = document->GetTitle();
+  ASSERT_FALSE(title.empty());
+  const struct {
+    int level;
+    BOOL withMode;
+    std::string caption;
+  } rows[] = {
+      {0, FALSE, title},
+      {1, FALSE, title + "*"},
+      {2, FALSE, title + "**"},
+      {1, TRUE, title + "*-" + LoadString(kIdsModeTitleFirst + PM_TICK)},
+  };
+  for (const auto& row : rows) {
+    document->SetModifiedLevel(row.level, FALSE, TRUE);
+    child->UpdateTitle(row.withMode);
+    EXPECT_EQ(child->GetWindowText(), row.caption) << row.level;
+  }
+  EXPECT_EQ(frame->GetWindowText().rfind(title + " ", 0), 0u) << "the main frame's caption shows the bare title";
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, PanesOfTwoFramesDrawWithTheirOwnFramesColourSet) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  // Frame 1 keeps scheme 0, frame 2 scheme 1 (its ColorSet setting).
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetValue(std::string(kKey2) + "\\Setting", kValColorSet, RegValue::Dword(1)));
+  ASSERT_TRUE(store->Save());
+  const std::string file = (dir_ / "panes.kvp").string();
+  const std::string address = WriteTestPageFile(file, "Panes", {PM_TICK});
+  CMainFrame* frames[] = {Open(1, kKey), Open(2, kKey2)};
+  CPaneWnd* panes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(frames[i], nullptr);
+    ASSERT_TRUE(frames[i]->OpenPageURL(address, 0));
+    auto* page = dynamic_cast<CPageViewWnd*>(frames[i]->GetActiveView()->GetContentWnd());
+    ASSERT_NE(page, nullptr);
+    panes[i] = page->GetActivePane();
+    ASSERT_NE(panes[i], nullptr);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(GetWndColorSet(panes[i]), &frames[i]->GetColorSet()) << i;
+    CColorSet scheme;
+    ASSERT_TRUE(scheme.LoadScheme(i));
+    EXPECT_EQ(GetWndColorSet(panes[i])->GetColor(20), scheme.GetColor(20)) << i;
+  }
+  EXPECT_NE(GetWndColorSet(panes[0])->GetColor(20), GetWndColorSet(panes[1])->GetColor(20))
+      << "the two schemes must differ for the case to show anything";
+  // A pane of a workspace the frame does not show is outside the active workspace.
+  EXPECT_TRUE(frames[0]->IsInActiveWorkspace(panes[0]));
+  frames[0]->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_FALSE(frames[0]->IsInActiveWorkspace(panes[0]));
+  for (CMainFrame* frame : frames) frame->DestroyWindow();
+  kvRCFileFini();
+}
