@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/SymbolBoxIds.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
@@ -128,7 +129,8 @@ constexpr int kErrBuildMenus = 35021;
 constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
-constexpr UINT WM_MAINFRAME_RELAYOUT = WM_USER + 451;
+// The view asks for it after a resize; the page model defines it.
+constexpr UINT WM_MAINFRAME_RELAYOUT = WM_VIEW_RESIZED;
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
 // The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
 constexpr int kMaxTrackMargin = 12;

@@ -2,6 +2,7 @@
 // Numbers of the module windows: the commands their function keys give and the workspace from which a module
 // window that refuses symbol entry keeps its keys to itself.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Commands of the function-key table of a module window.
@@ -83,3 +84,15 @@ constexpr int kTabSilentModuleLast = 16;
 constexpr int kModuleFixView = 2;
 constexpr int kModuleNavigation = 15;
 constexpr int kModuleFixViewEx = 22;
+
+// The pane-settings dialog (pane command 6131): its template and the check boxes of its six switches.
+constexpr UINT IDD_PAGE_SET = 222;
+constexpr UINT ID_PANE_SETTINGS = 6131;
+constexpr int kPageSetFirstSwitch = 1198;
+constexpr int kPageSetUserFont = 1198;
+constexpr int kPageSetUserSymbol = 1199;
+constexpr int kPageSetUserList = 1200;
+constexpr int kPageSetSubMode = 1201;
+constexpr int kPageSetDualSymbol = 1202;
+constexpr int kPageSetSyncTradeBar = 1203;
+constexpr int kPageSetSwitchCount = 6;
