@@ -368,6 +368,9 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   settings_.LoadSettings(values_);
   ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
+  // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
+  const MainFrameServices& services = Services();
+  if (services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
   ShowWindow(SW_SHOW);
   // A shown window's rectangle may include a border the creation rectangle did not: the place is saved in the
   // creation's terms, so a frame reopened at its saved place does not move or grow by the border each time.
@@ -442,7 +445,10 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
 void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
   if (key == curWorkspace_ || GetWorkspaceWindow(key) == nullptr) return;
   prevWorkspace_ = curWorkspace_;
-  SwitchWorkspace(key, redraw, freeze);
+  if (!SwitchWorkspace(key, redraw, freeze)) return;
+  // A page workspace still on its empty module opens its start page when it is first shown.
+  const MainFrameServices& services = Services();
+  if ((key == 0 || key == 1) && services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
 }
 
 void CMainFrame::ApplyWorkspaceColorSet(int key) {
@@ -1121,7 +1127,8 @@ int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorksp
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
 bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {
-  return OpenPageURL(address, errorFlags);
+  // Stored addresses (page numbers, start pages, last pages) carry this installation's folders as macros.
+  return OpenPageURL(ExpandUrlMacros(address), errorFlags);
 }
 std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
   const MainFrameServices& services = Services();

@@ -222,6 +222,8 @@ class MainFrameMessagesTest : public ::testing::Test {
       return nullptr;
     }
     frame->RestoreFrame(0, nullptr);
+    // What the frame opened while it was made (its start page) is not what a test asks about.
+    opened_.clear();
     return frame;
   }
 

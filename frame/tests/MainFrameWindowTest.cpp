@@ -17,7 +17,10 @@
 #include "frame/BarStateStore.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
+#include "frame/KVMap.h"
 #include "frame/KVToolBar.h"
+#include "frame/MapMgr.h"
+#include "frame/Node.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -39,6 +42,7 @@
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "frame/tests/PageTestSupport.h"
+#include "pages/PageNoList.h"
 #include "config/ColorSet.h"
 #include "ext/base/RcFile.h"
 #include "frame/FrameSettings.h"
@@ -84,7 +88,7 @@ class MainFrameWindowTest : public ::testing::Test {
     services.loginState = [this] { return loginState_; };
     services.loginName = [this] { return loginName_; };
     services.loginText = [] { return std::string("demo"); };
-    services.appInitDone = [] { return true; };
+    services.appInitDone = [this] { return appInitDone_; };
     services.frameCount = [this] { return frameCount_; };
     services.closingAll = [this] { return closingAll_; };
     services.closeAllFrames = [this] { ++closeAllCalls_; };
@@ -175,6 +179,7 @@ class MainFrameWindowTest : public ::testing::Test {
   std::unique_ptr<CBaseXMLInfo> quotes_;
   std::unique_ptr<CBaseXMLInfo> news_;
   bool connected_ = false;
+  bool appInitDone_ = true;
   int loginState_ = 0;
   std::string loginName_ = "A123456789";
   int frameCount_ = 1;
@@ -674,6 +679,8 @@ TEST_F(MainFrameWindowTest, AFrameClosedWhileItsPictureSettlesWritesNone) {
 // --- Workspaces as child frames ---
 
 TEST_F(MainFrameWindowTest, AWorkspaceSwitchActivatesTheOtherChildFrameOnItsEmptyModule) {
+  // Before start-up is done no start page opens: the workspaces stay on their empty module.
+  appInitDone_ = false;
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   ASSERT_EQ(frame->GetWorkspaceCount(), 2);
@@ -709,7 +716,35 @@ TEST_F(MainFrameWindowTest, AWorkspaceSwitchActivatesTheOtherChildFrameOnItsEmpt
   frame->DestroyWindow();
 }
 
+TEST_F(MainFrameWindowTest, OnceStartUpIsDoneAPageWorkspaceOpensItsStartPageWhenFirstShown) {
+  const std::string home = WriteTestPageFile((dir_ / "home.kvp").string(), "home");
+  MainFrameServices services = GetMainFrameServices();
+  services.moduleMap = [home](int id, CKVMap& map) {
+    if (id != kMapHomePages) return false;
+    map.id = id;
+    CNode node;
+    node.name = "Home";
+    node.link = home;
+    map.Add(node);
+    return true;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(Address(frame, 0), home);
+  EXPECT_TRUE(frame->GetWorkspaceDocument(1)->IsNullModule()) << "workspace 1 has not been shown yet";
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(Address(frame, 1), home);
+  // A workspace that shows a page keeps it when shown again.
+  ASSERT_TRUE(frame->OpenPageURL(twPage_, 0));
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(Address(frame, 1), twPage_);
+  frame->DestroyWindow();
+}
+
 TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsWhetherItChanged) {
+  appInitDone_ = false;
   const std::string file = (dir_ / "set.kvp").string();
   ASSERT_FALSE(WriteTestPageFile(file, "Set", {PM_TICK, PM_KCHART}).empty());
   MainFrameServices services = GetMainFrameServices();
@@ -790,4 +825,22 @@ TEST_F(MainFrameWindowTest, PanesOfTwoFramesDrawWithTheirOwnFramesColourSet) {
   EXPECT_FALSE(frames[0]->IsInActiveWorkspace(panes[0]));
   for (CMainFrame* frame : frames) frame->DestroyWindow();
   kvRCFileFini();
+}
+
+TEST_F(MainFrameWindowTest, ATypedUserPageNumberOpensItsPageSetInTheCurrentWorkspace) {
+  connected_ = true;
+  const std::string address = WriteTestPageFile((dir_ / "numbered.kvp").string(), "numbered", {PM_TICK, PM_QUOTE});
+  CPageNoList::SetUser(CPageNoList::kFirstUserNumber, address);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("500");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(Address(frame, 0), address);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPaneFrameCount(), 2);
+  CPageNoList::SetUser(CPageNoList::kFirstUserNumber, std::string());
+  frame->DestroyWindow();
 }
