@@ -32,6 +32,7 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
 #include "pages/document/kvDoc.h"
@@ -843,4 +844,25 @@ TEST_F(MainFrameWindowTest, ATypedUserPageNumberOpensItsPageSetInTheCurrentWorks
   EXPECT_EQ(page->GetPaneFrameCount(), 2);
   CPageNoList::SetUser(CPageNoList::kFirstUserNumber, std::string());
   frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, AFrameShowingAPageRendersToAPicture) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  const std::string address =
+      WriteTestPageFile((dir_ / "picture.kvp").string(), "picture", {PM_TICK, PM_QUOTE, PM_KCHART, PM_NEWS});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->GetColorSet().LoadScheme(0);
+  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPaneFrameCount(), 4);
+  // For a person to look at, in the working folder.
+  const std::string png = (fs::current_path() / "page-window.png").string();
+  ASSERT_TRUE(RenderToPng(frame, png));
+  EXPECT_GT(fs::file_size(png), 0u);
+  frame->DestroyWindow();
+  kvRCFileFini();
 }
