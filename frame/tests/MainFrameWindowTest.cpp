@@ -820,10 +820,15 @@ TEST_F(MainFrameWindowTest, PanesOfTwoFramesDrawWithTheirOwnFramesColourSet) {
   }
   EXPECT_NE(GetWndColorSet(panes[0])->GetColor(20), GetWndColorSet(panes[1])->GetColor(20))
       << "the two schemes must differ for the case to show anything";
-  // A pane of a workspace the frame does not show is outside the active workspace.
+  // A pane of a workspace the frame does not show is outside the active workspace, and has released its data
+  // until its workspace shows again.
   EXPECT_TRUE(frames[0]->IsInActiveWorkspace(panes[0]));
+  EXPECT_TRUE(panes[0]->IsDataActive());
   frames[0]->ActivateWorkspace(1, FALSE, FALSE);
   EXPECT_FALSE(frames[0]->IsInActiveWorkspace(panes[0]));
+  EXPECT_FALSE(panes[0]->IsDataActive());
+  frames[0]->ActivateWorkspace(0, FALSE, FALSE);
+  EXPECT_TRUE(panes[0]->IsDataActive());
   for (CMainFrame* frame : frames) frame->DestroyWindow();
   kvRCFileFini();
 }

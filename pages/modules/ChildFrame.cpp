@@ -102,7 +102,11 @@ void CChildFrame::ActivateFrame(int /*showCommand*/) {
 }
 
 void CChildFrame::InitialUpdateFrame() {
-  if (m_view) m_view->OnInitialUpdate();
+  if (m_view) {
+    m_view->OnInitialUpdate();
+    // New content follows the frame's state: bound while the frame is the active one, released otherwise.
+    m_view->ShowContent(m_active ? TRUE : FALSE);
+  }
   UpdateTitle(FALSE);
 }
 
