@@ -3,9 +3,13 @@
 // folder of the save-as-picture command.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <vector>
 #include <string>
 
+#include "config/Config.h"
+#include "ext/base/RegConfig.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
@@ -14,6 +18,8 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageViewWnd.h"
+#include "platform/core/Registry.h"
+#include "platform/core/tests/TempDir.h"
 
 namespace {
 
@@ -117,6 +123,60 @@ TEST_F(KvViewTest, APageWithTabsIsInsetAndWithoutThemFillsTheView) {
     EXPECT_EQ(outer.bottom - rect.bottom, inset) << showTab;
     view->DestroyWindow();
   }
+}
+
+}  // namespace
+
+namespace {
+
+class KvViewPictureCommandTest : public KvViewTest {
+ protected:
+  void SetUp() override {
+    KvViewTest::SetUp();
+    SetRegistryFolder(dir_.path());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+  }
+  void TearDown() override {
+    CkvView::SetPictureDialogHook({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    KvViewTest::TearDown();
+  }
+  static std::string LastFolder() {
+    CRegConfig config;
+    std::string folder;
+    if (CConfig::OpenRegConfig(config, kRegRootUser)) config.GetString("Setting", "LastDirectory", folder);
+    return folder;
+  }
+  TempDir dir_;
+};
+
+TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFolder) {
+  CkvDoc doc;
+  PageDocument(doc, std::string());
+  ASSERT_NE(Show(doc), nullptr);
+  // The chosen file lies in a folder named after it.
+  const std::string folder = dir_.path() + "/shot/";
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> startFolders;
+  std::string answer = folder + "shot";
+  CkvView::SetPictureDialogHook([&](const std::string& start, std::string& path, int& capture) {
+    startFolders.push_back(start);
+    if (answer.empty()) return FALSE;
+    path = answer;
+    capture = 1;
+    return TRUE;
+  });
+  view->SendMessage(WM_COMMAND, 6009, 0);
+  EXPECT_GT(std::filesystem::file_size(folder + "shot.bmp"), 0u);
+  EXPECT_EQ(LastFolder(), folder);
+
+  // A cancelled dialog writes nothing and keeps the folder; the next dialog starts there.
+  answer.clear();
+  EXPECT_FALSE(view->SaveAsPicture());
+  EXPECT_EQ(LastFolder(), folder);
+  ASSERT_EQ(startFolders.size(), 2u);
+  EXPECT_EQ(startFolders[1], folder);
 }
 
 }  // namespace
