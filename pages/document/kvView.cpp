@@ -201,9 +201,10 @@ BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
     return TRUE;
   }
-  if (m_content && m_content->GetSafeHwnd() != nullptr)
-    return m_content->SendMessage(WM_COMMAND, wParam, lParam) != 0 ? TRUE : FALSE;
-  return CWnd::OnCommand(wParam, lParam);
+  // Every other command is the content's to run.
+  if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return CWnd::OnCommand(wParam, lParam);
+  m_content->SendMessage(WM_COMMAND, wParam, lParam);
+  return TRUE;
 }
 
 BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {
