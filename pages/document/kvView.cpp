@@ -120,8 +120,12 @@ void CkvView::OnInitialUpdate() {
     delete window;
     return;
   }
-  if (CPageViewWnd* page = AsPageWindow(m_content)) page->BuildPages();
-  if (auto* module = dynamic_cast<CChildViewWnd*>(m_content)) module->InitialUpdate();
+  // A module window builds its content in its initial update; a page window that is not one yet is built here.
+  if (auto* module = dynamic_cast<CChildViewWnd*>(m_content)) {
+    module->InitialUpdate();
+  } else if (CPageViewWnd* page = AsPageWindow(m_content)) {
+    page->BuildPages();
+  }
   m_content->SetFocus();
 }
 
