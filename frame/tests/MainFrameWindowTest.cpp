@@ -768,10 +768,12 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
   EXPECT_FALSE(frame->OpenPageURL((dir_ / "missing.kvp").string(), 0));
   EXPECT_EQ(Address(frame, 1), "page://" + file);
 
-  // The caption carries a star per modified level; with the mode, the active pane's mode name.
   CkvDoc* document = child->GetDocument();
   const std::string title = document->GetTitle();
   ASSERT_FALSE(title.empty());
+  EXPECT_EQ(child->GetWindowText(), title);
+
+  // The caption carries a star per modified level; with the mode, the active pane's mode name.
   const struct {
     int level;
     BOOL withMode;
@@ -787,6 +789,12 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
     child->UpdateTitle(row.withMode);
     EXPECT_EQ(child->GetWindowText(), row.caption) << row.level;
   }
+  // Activating another frame of the page changes the page: its child frame's caption gets a star.
+  document->SetModifiedLevel(0, TRUE, TRUE);
+  EXPECT_EQ(child->GetWindowText(), title);
+  auto* page = dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd());
+  ASSERT_TRUE(page->SetActiveFrame(1, FALSE));
+  EXPECT_EQ(child->GetWindowText(), title + "*");
   EXPECT_EQ(frame->GetWindowText().rfind(title + " ", 0), 0u) << "the main frame's caption shows the bare title";
   frame->DestroyWindow();
 }
