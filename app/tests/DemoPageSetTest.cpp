@@ -25,12 +25,11 @@
 #include "pages/model/PaneData.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/tests/TempDir.h"
+#include "app/tests/DistFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-fs::path DistFolder() { return fs::path(VK_BINARY_DIR) / "dist"; }
 
 class DemoPageSetTest : public ::testing::Test {
  protected:

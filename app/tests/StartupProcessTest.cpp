@@ -18,6 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "app/tests/DistFolder.h"
+
 extern char** environ;
 
 namespace fs = std::filesystem;
@@ -25,8 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(30);
-
-fs::path DistFolder() { return fs::path(VK_BINARY_DIR) / "dist"; }
 
 class StartupProcessTest : public ::testing::Test {
  protected:

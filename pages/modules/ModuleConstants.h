@@ -87,7 +87,6 @@ constexpr int kModuleFixViewEx = 22;
 
 // The pane-settings dialog (pane command 6131): its template and the check boxes of its six switches.
 constexpr UINT IDD_PAGE_SET = 222;
-constexpr UINT ID_PANE_SETTINGS = 6131;
 constexpr int kPageSetFirstSwitch = 1198;
 constexpr int kPageSetUserFont = 1198;
 constexpr int kPageSetUserSymbol = 1199;
