@@ -294,6 +294,9 @@ void CFrameMgr::LinkMainFrames() {
   };
   services.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
   services.portalAddress = [] { return theApp.GetPortalAddress(); };
+  services.resolvePageFile = [](const std::string& path, std::string& link) {
+    return theApp.ResolvePageFile(path, link) != FALSE;
+  };
   services.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
   services.isRelogin = [this] { return relogin_; };
   services.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };

@@ -22,6 +22,10 @@
 #include "app/KvcLogin.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/Object.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/FontSize.h"
 #include "config/UserSettings.h"
@@ -473,10 +477,14 @@ void CkvApp::InstallModelHooks() {
   CkvDoc::SetServices(std::move(docServices));
   // No trade login exists in this edition: the match-report pane stays unavailable.
   SetTradeLoginStateSource([] { return 0; });
-  // Until the main frames carry colour sets of their own, every grid draws with the default one.
-  CGrid::SetColorSetSource([](CWnd*) -> CColorSet* {
+  // The content windows the page view makes by class name: the page window and the empty module's window.
+  REGISTER_RUNTIME_CLASS(CPageViewWnd);
+  REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  // A grid draws with its main frame's colour set; one outside a main frame with the default one.
+  CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {
     static CColorSet defaultSet;
-    return &defaultSet;
+    CColorSet* colors = GetWndColorSet(wnd);
+    return colors != nullptr ? colors : &defaultSet;
   });
 }
 

@@ -1,6 +1,7 @@
 #include "frame/MainFrame.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 
@@ -14,7 +15,6 @@
 #include "ext/base/RcFile.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
-#include "frame/BlankView.h"
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
 #include "data/SymbolUtil.h"
@@ -45,6 +45,21 @@
 #include "platform/ui/Sound.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Wait.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/ModeData.h"
+#include "pages/model/MultiPaneDataSet.h"
+#include "pages/model/PageModelConstants.h"
+#include "ext/symbols/ListID.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/ChildFrame.h"
+#include "util/PageURL.h"
 #include "util/RecentSymbolMgr.h"
 
 namespace {
@@ -52,7 +67,7 @@ namespace {
 // The menu bar lies along the top edge of the frame; the bars below start under it.
 constexpr int kMenuBarHeight = 26;
 constexpr int kStatusBarMinHeight = 22;
-constexpr UINT kViewControlFirstId = 59648;
+constexpr UINT kMDIClientId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
 constexpr int kIndicatorPaneWidth = 110;
 constexpr int kClockPaneWidth = 80;
@@ -144,6 +159,13 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     kvShowErrMessage(nullptr);
     return -1;
   }
+  // The child frames of the workspaces live in the client area below the bars.
+  mdiClient_ = std::make_unique<CMDIClientWnd>();
+  if (!mdiClient_->Create(CRect(0, 0, 0, 0), this, kMDIClientId)) {
+    mdiClient_.reset();
+    return -1;
+  }
+  colorSet_.LoadScheme(values_.colorSet);
   // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
   // manager's relay.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
@@ -346,6 +368,9 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   settings_.LoadSettings(values_);
   ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
+  // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
+  const MainFrameServices& services = Services();
+  if (services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
   ShowWindow(SW_SHOW);
   // A shown window's rectangle may include a border the creation rectangle did not: the place is saved in the
   // creation's terms, so a frame reopened at its saved place does not move or grow by the border each time.
@@ -358,43 +383,186 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
 }
 
 BOOL CMainFrame::CreateWorkspace(int key) {
-  if (key < 0 || key >= kPageWorkspaceCount) return FALSE;
-  auto view = std::make_unique<CBlankView>();
-  if (!view->Create("VESKABlankView", std::string(), WS_CHILD, CRect(0, 0, 0, 0), this,
-                    kViewControlFirstId + static_cast<UINT>(key)))
-    return FALSE;
-  workspaces_[static_cast<size_t>(key)] = std::move(view);
-  return TRUE;
+  if (key < 0 || key >= kPageWorkspaceCount || !mdiClient_) return FALSE;
+  const std::string link = CPageURL::Format(kSchemeModule, kEmptyModuleTarget, std::string());
+  return pageTemplate_.OpenInWorkspaceHidden(link, key, kOpenNoRecent) != nullptr ? TRUE : FALSE;
 }
 
-int CMainFrame::GetWorkspaceCount() const {
-  return static_cast<int>(std::count_if(workspaces_.begin(), workspaces_.end(), [](const auto& w) { return !!w; }));
+int CMainFrame::GetWorkspaceCount() const { return static_cast<int>(workspaceChildren_.size()); }
+
+CChildFrame* CMainFrame::GetWorkspaceWindow(int key) const {
+  if (key < 0) return nullptr;
+  for (CChildFrame* child : workspaceChildren_) {
+    if (child->GetWorkspace() == key) return child;
+  }
+  return nullptr;
 }
 
-CBlankView* CMainFrame::GetWorkspaceView(int key) const {
-  if (key < 0 || key >= kPageWorkspaceCount) return nullptr;
-  return workspaces_[static_cast<size_t>(key)].get();
+void CMainFrame::AddWorkspaceChild(CChildFrame* child) {
+  if (child == nullptr || std::find(workspaceChildren_.begin(), workspaceChildren_.end(), child) != workspaceChildren_.end())
+    return;
+  // At most one child per key: a newer frame of a key takes its place.
+  RemoveWorkspaceChild(child->GetWorkspace());
+  workspaceChildren_.push_back(child);
 }
 
-CWnd* CMainFrame::GetActiveView() const { return GetWorkspaceView(curWorkspace_); }
+void CMainFrame::RemoveWorkspaceChild(int key) {
+  std::erase_if(workspaceChildren_, [key](CChildFrame* child) { return child->GetWorkspace() == key; });
+}
+
+void CMainFrame::RemoveChild(CChildFrame* child) { std::erase(workspaceChildren_, child); }
+
+CkvDoc* CMainFrame::GetActiveDocument() const {
+  CChildFrame* child = GetWorkspaceWindow(curWorkspace_);
+  return child != nullptr ? child->GetDocument() : nullptr;
+}
+
+CkvView* CMainFrame::GetActiveView() const {
+  CChildFrame* child = GetWorkspaceWindow(curWorkspace_);
+  return child != nullptr ? child->GetActiveView() : nullptr;
+}
 
 BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
-  CBlankView* target = GetWorkspaceView(key);
-  if (key < 0 || target == nullptr) return FALSE;
+  if (key < 0) return FALSE;
+  CChildFrame* target = GetWorkspaceWindow(key);
+  if (target == nullptr) return FALSE;
   if (key == curWorkspace_) return TRUE;
-  if (CBlankView* current = GetWorkspaceView(curWorkspace_)) current->ShowWindow(SW_HIDE);
+  const int oldKind = TabKindOfKey(curWorkspace_);
+  // The activation tells the frame losing it and the one gaining it; the latter makes its key current.
+  target->ActivateFrame(SW_SHOWMAXIMIZED);
   curWorkspace_ = key;
-  target->ShowWindow(SW_SHOW);
+  ApplyWorkspaceColorSet(key);
+  const int newKind = TabKindOfKey(key);
+  if (newKind != oldKind)
+    SendToDescendants(newKind == kWorkspaceKindOrderReturn ? WM_PANE_COLORS_CHANGED_ALT : WM_PANE_COLORS_CHANGED, 0, 0);
   RecalcLayout();
   if (redraw) Invalidate();
+  target->UpdateTitle(FALSE);
   OnUpdateFrameTitle();
   return TRUE;
 }
 
 void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
-  if (key == curWorkspace_ || GetWorkspaceView(key) == nullptr) return;
+  if (key == curWorkspace_ || GetWorkspaceWindow(key) == nullptr) return;
   prevWorkspace_ = curWorkspace_;
-  SwitchWorkspace(key, redraw, freeze);
+  if (!SwitchWorkspace(key, redraw, freeze)) return;
+  // A page workspace still on its empty module opens its start page when it is first shown.
+  const MainFrameServices& services = Services();
+  if ((key == 0 || key == 1) && services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
+}
+
+void CMainFrame::ApplyWorkspaceColorSet(int key) {
+  const WorkspaceColorScheme scheme = ColorSchemeForWorkspace(TabKindOfKey(key), values_);
+  colorSet_.LoadScheme(scheme.scheme);
+}
+
+BOOL CMainFrame::OpenWorkspacePage(int key, BOOL useRemembered) {
+  if (key != 0 && key != 1) return FALSE;
+  SwitchWorkspace(key, FALSE, FALSE);
+  if (useRemembered) {
+    std::string remembered;
+    if (auto it = rememberedPages_.find(key); it != rememberedPages_.end()) {
+      remembered = std::move(it->second);
+      rememberedPages_.erase(it);
+    }
+    const size_t semicolon = remembered.find(';');
+    std::string link = semicolon == std::string::npos ? std::string() : remembered.substr(semicolon + 1);
+    if (link.empty()) link = GetWorkspaceHomeAddress(key);
+    if (!link.empty() && OpenPageDocument(link, kOpenPageNoMessage)) return TRUE;
+  }
+  return OpenPageDocument(kDefaultPageLink, 0) ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::OpenWorkspaceStartPage(BOOL useRemembered) {
+  CkvDoc* document = GetActiveDocument();
+  if (document == nullptr || !document->IsNullModule()) return FALSE;
+  const BOOL opened = curWorkspace_ == 0 || curWorkspace_ == 1 ? OpenWorkspacePage(curWorkspace_, useRemembered) : FALSE;
+  BroadcastActiveListID();
+  return opened;
+}
+
+int CMainFrame::GetFrameWidth() const {
+  if (GetSafeHwnd() == nullptr) return 0;
+  CRect rect;
+  GetWindowRect(&rect);
+  return rect.Width();
+}
+
+CkvDoc* CMainFrame::GetWorkspaceDocument(int key) const {
+  CChildFrame* child = GetWorkspaceWindow(key);
+  return child != nullptr ? child->GetDocument() : nullptr;
+}
+
+BOOL CMainFrame::CreateWorkspaceFrame(int key, std::unique_ptr<CkvDoc> document) {
+  if (!mdiClient_ || GetWorkspaceWindow(key) != nullptr) return FALSE;
+  auto child = std::make_unique<CChildFrame>();
+  if (!child->Create(this, key, std::move(document), mdiClient_.get())) return FALSE;
+  childFrames_.push_back(std::move(child));
+  return TRUE;
+}
+
+void CMainFrame::DestroyWorkspaceFrame(int key) {
+  CChildFrame* child = GetWorkspaceWindow(key);
+  if (child == nullptr) return;
+  child->DestroyWindow();
+  std::erase_if(childFrames_, [child](const auto& owned) { return owned.get() == child; });
+}
+
+void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
+  for (CChildFrame* child : workspaceChildren_) {
+    if (child->GetDocument() != document) continue;
+    child->InitialUpdateFrame();
+    if (visible) {
+      child->ActivateFrame(SW_SHOWMAXIMIZED);
+      curWorkspace_ = child->GetWorkspace();
+    }
+    OnUpdateFrameTitle();
+    return;
+  }
+}
+
+void CMainFrame::UpdateFrameTitles(CkvDoc* document) {
+  for (CChildFrame* child : workspaceChildren_) {
+    if (child->GetDocument() == document) child->UpdateTitle(FALSE);
+  }
+  OnUpdateFrameTitle();
+}
+
+void CMainFrame::ShowError(UINT id, const std::string& text) {
+  kvShowMessageStr(GetSafeHwnd(), FormatResource(LoadText(id), {text}), MB_OK | MB_ICONERROR);
+}
+
+std::string CMainFrame::GetWorkspaceHomeAddress(int key) const {
+  std::string caption;
+  return GetWorkspaceHomePage(key, caption);
+}
+
+CkvDoc* CMainFrame::OpenPageURL(const std::string& address) {
+  return OpenPageURL(address, 0) ? GetActiveDocument() : nullptr;
+}
+
+std::string CMainFrame::GetPortalContentAddress() const {
+  const MainFrameServices& services = Services();
+  return services.portalAddress ? services.portalAddress() : std::string();
+}
+
+void CMainFrame::OpenSymbolEntry(const std::string& text, BOOL focus, BOOL /*floating*/, int /*searchMode*/) {
+  CNUXSymbolComboBox* box = GetSymbolBox();
+  if (box == nullptr) return;
+  box->SetEditText(text);
+  if (focus) box->SetFocus();
+}
+
+void CMainFrame::OnViewResized() { PostMessage(WM_MAINFRAME_RELAYOUT, 0, 0); }
+
+BOOL CMainFrame::IsInActiveWorkspace(const CWnd* wnd) const {
+  // The window's child frame is the ancestor that is one of the workspace children.
+  for (const CWnd* up = wnd; up != nullptr; up = up->GetParent()) {
+    for (CChildFrame* child : workspaceChildren_) {
+      if (child == up) return child->GetWorkspace() == curWorkspace_ ? TRUE : FALSE;
+    }
+  }
+  return FALSE;
 }
 
 void CMainFrame::RecalcLayout() {
@@ -452,9 +620,7 @@ void CMainFrame::RecalcLayout() {
   }
   CRect rest(left, top, std::max(left, right), bottom);
   if (paneManager_) rest = paneManager_->Layout(rest);
-  for (const auto& view : workspaces_) {
-    if (view) view->MoveWindow(rest);
-  }
+  if (mdiClient_) mdiClient_->MoveWindow(rest);
 }
 
 CToolBar* CMainFrame::BarWithId(UINT id) const {
@@ -636,7 +802,7 @@ std::string CMainFrame::GetWindowTitle() const {
   parts.workspaceCount = GetWorkspaceCount();
   parts.workspaceKey = curWorkspace_;
   parts.tabKind = TabKindOfKey(curWorkspace_);
-  if (CBlankView* view = GetWorkspaceView(curWorkspace_)) parts.documentTitle = view->GetDocumentTitle();
+  if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
   parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
 }
@@ -788,11 +954,14 @@ void CMainFrame::SaveWorkspacePages() {
   std::vector<WorkspacePageState> pages(kLastUrlWorkspaces);
   for (int key = 0; key < kLastUrlWorkspaces; ++key) {
     WorkspacePageState& page = pages[static_cast<size_t>(key)];
-    CBlankView* view = GetWorkspaceView(key);
-    page.hasWindow = page.hasDocument = view != nullptr;
-    // Until page documents exist a workspace holds its blank document, whose title is the link it was given.
-    page.blank = view == nullptr || view->GetDocumentTitle().empty();
-    if (view != nullptr) page.link = page.title = view->GetDocumentTitle();
+    CkvDoc* document = GetWorkspaceDocument(key);
+    page.hasWindow = page.hasDocument = document != nullptr;
+    // A workspace still on its empty module, or on a page set never saved, has no page to reopen.
+    page.blank = document == nullptr || document->IsNullModule() || document->IsUntitledPage();
+    if (document != nullptr) {
+      page.link = document->GetPageURL().GetText();
+      page.title = document->GetTitle();
+    }
   }
   std::vector<CRect> work;
   for (int i = 0; i < CMonitor::GetMonitorCount(); ++i) {
@@ -923,9 +1092,13 @@ void CMainFrame::OnDestroy() {
   for (auto& bar : toolBars_) {
     if (bar) bar->DestroyWindow();
   }
-  for (auto& view : workspaces_) {
-    if (view) view->DestroyWindow();
+  // The child frames go with their documents before the client area that holds them.
+  for (auto& child : childFrames_) {
+    if (child->GetSafeHwnd() != nullptr) child->DestroyWindow();
   }
+  childFrames_.clear();
+  workspaceChildren_.clear();
+  if (mdiClient_) mdiClient_->DestroyWindow();
   if (statusBar_) statusBar_->DestroyWindow();
   if (paneManager_) {
     paneManager_->DestroyAll();
@@ -954,7 +1127,8 @@ int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorksp
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
 bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {
-  return OpenPageURL(address, errorFlags);
+  // Stored addresses (page numbers, start pages, last pages) carry this installation's folders as macros.
+  return OpenPageURL(ExpandUrlMacros(address), errorFlags);
 }
 std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
   const MainFrameServices& services = Services();
@@ -964,12 +1138,17 @@ std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { r
 bool CMainFrame::OpenPageURL(const std::string& address, int /*flags*/) {
   if (address.empty()) return false;
   if (RunCommandLink(address)) return true;
-  // Until page documents come, the current workspace's blank document takes the link as its title.
-  CBlankView* view = GetWorkspaceView(curWorkspace_);
-  if (view == nullptr) return false;
-  view->SetDocumentTitle(address);
+  // A page file's path opens as the page address it makes; anything else is an address already.
+  std::string link = address;
+  const MainFrameServices& services = Services();
+  std::string resolved;
+  if (address.find("://") == std::string::npos && services.resolvePageFile &&
+      services.resolvePageFile(address, resolved))
+    link = resolved;
+  if (services.pageOpening) services.pageOpening(curWorkspace_, link);
+  CkvDoc* document = pageTemplate_.OpenInCurrentWorkspace(link, 0);
   OnUpdateFrameTitle();
-  return true;
+  return document != nullptr;
 }
 bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
   const MainFrameServices& services = Services();
@@ -987,19 +1166,57 @@ void CMainFrame::ShowInSymbolBox(const std::string& id) {
   if (CNUXSymbolComboBox* box = GetSymbolBox()) box->SetEditText(id);
 }
 void CMainFrame::AddRecentSymbol(const std::string& id) { RecentSymbolMgr().AddSymbol(id); }
-bool CMainFrame::ActivePaneTakesSymbol() { return true; }
-bool CMainFrame::ViewHandlesKeyboardCommand(const std::string&) { return false; }
+bool CMainFrame::ActivePaneTakesSymbol() {
+  // Only a quote table keeps its symbols: a symbol typed while one is active opens the symbol's page.
+  CkvDoc* document = GetActiveDocument();
+  CPageData* page = document != nullptr ? document->GetActivePageData() : nullptr;
+  if (page == nullptr) return true;
+  CMultiPaneDataSet* set = page->GetFrame(page->GetActive());
+  CPaneData* pane = set != nullptr ? set->GetPane(set->GetActive()) : nullptr;
+  return pane != nullptr && pane->GetModeNo() != PM_QUOTE;
+}
+bool CMainFrame::ViewHandlesKeyboardCommand(const std::string&) {
+  // The module windows' keyboard-command operation comes with their base class; no view takes one yet.
+  return false;
+}
 bool CMainFrame::MapKeyboardCommand(const std::string&, int&) { return false; }
 bool CMainFrame::OpenLinkedPage(const std::string&) { return false; }
-bool CMainFrame::ViewAcceptsSymbol() { return GetActiveView() != nullptr; }
+bool CMainFrame::ViewAcceptsSymbol() {
+  CkvView* view = GetActiveView();
+  return view != nullptr && view->CanAcceptSymbol(std::string(), FALSE);
+}
 LRESULT CMainFrame::SendPaneSymbol(const std::string& symbol) {
-  CWnd* view = GetActiveView();
+  CkvView* view = GetActiveView();
   if (view == nullptr) return -1;
   return view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
 }
 void CMainFrame::Beep() { MessageBeep(MB_OK); }
-void CMainFrame::BroadcastSymbol(const std::string&, int) {}
-bool CMainFrame::QualifySymbolWithList(std::string&) { return false; }
+void CMainFrame::BroadcastSymbol(const std::string& id, int flags) {
+  // Bit 1: the page window of the active view hears the symbol for its linked panes.
+  if ((flags & kBroadcastToPage) == 0) return;
+  CkvView* view = GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  if (page != nullptr) page->SendMessage(WM_PAGE_BROADCAST_SYMBOL, reinterpret_cast<WPARAM>(id.c_str()), 1);
+}
+bool CMainFrame::QualifySymbolWithList(std::string& id) {
+  CkvView* view = GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  CPaneWnd* pane = page != nullptr ? page->GetActivePane() : nullptr;
+  CPaneData* data = pane != nullptr ? pane->GetPaneData() : nullptr;
+  CModeData* mode = data != nullptr ? data->GetCurModeData() : nullptr;
+  const CListID* list = mode != nullptr ? mode->GetListID(0) : nullptr;
+  if (list == nullptr || !list->IsValid() || list->GetText().empty() || list->GetType() == kListTypeSpecial) return false;
+  // Group lists hold their members in the symbol-list manager, which has no member search yet: only the
+  // lists that carry their symbols in their text can qualify a symbol.
+  if (list->GetType() == kListTypeGroup || list->GetType() == kListTypeGroup2) return false;
+  std::string upperSymbol = id;
+  std::string upperList = list->GetText();
+  for (std::string* text : {&upperSymbol, &upperList})
+    std::transform(text->begin(), text->end(), text->begin(), [](unsigned char c) { return std::toupper(c); });
+  if (upperList.find(upperSymbol) == std::string::npos) return false;
+  id = StrFormat("%s|%s", id.c_str(), list->GetText().c_str());
+  return true;
+}
 std::string CMainFrame::GetDefaultSymbolPage(const std::string& symbol, int kind) {
   const MainFrameServices& services = Services();
   return services.defaultSymbolPage ? services.defaultSymbolPage(symbol, kind) : std::string();

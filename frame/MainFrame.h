@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +22,19 @@
 #include "frame/SymbolInputHost.h"
 #include "frame/WorkspaceHomePage.h"
 #include "frame/WorkspaceValueStore.h"
+#include "config/ColorSet.h"
+#include "pages/document/PageFrameHost.h"
+#include "pages/document/kvDocTemplate.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
-class CBlankView;
+class CChildFrame;
+class CkvView;
+class CMDIClientWnd;
 class CDockingPane;
 class CKVSymbolListMgr;
 class CKVToolBar;
@@ -46,7 +54,8 @@ struct FrameMinMaxInfo {
   CPoint maxTrackSize;
 };
 
-class CMainFrame : public CWnd, public ISymbolInputHost {
+class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
+                   public IModuleMainFrame {
  public:
   // The five command registries.
   enum Registry { kRegMainMenu = 0, kRegFavorite, kRegSymbolMenu, kRegTradeAccount, kRegAppMenu, kRegistryCount };
@@ -70,7 +79,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   const FrameSettingValues& GetSettingValues() const { return values_; }
   CBarStateStore& GetBarState() { return barState_; }
   // Reads the frame section's values again (after a change of the program's settings).
-  void LoadSettings() { settings_.LoadSettings(values_); }
+  void LoadSettings() {
+    settings_.LoadSettings(values_);
+    colorSet_.LoadScheme(values_.colorSet);
+  }
   std::string GetWorkspaceHomePage(int key, std::string& caption) const {
     return homePage_.GetWorkspaceHomePage(key, caption);
   }
@@ -102,14 +114,34 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   CNUXSymbolComboBox* GetSymbolBox() const;
   CSymbolInput& GetSymbolInput() { return symbolInput_; }
 
-  // Workspaces: keys 0 and 1 are page workspaces holding a blank document until a page is opened.
-  int GetCurWorkspace() const { return curWorkspace_; }
+  // Workspaces: keys 0 and 1 are page workspaces, each a child frame in the frame's client area holding one
+  // document, which starts on the empty module.
+  int GetCurWorkspace() const override { return curWorkspace_; }
+  void SetCurWorkspace(int key) override { curWorkspace_ = key; }
   int GetWorkspaceCount() const;
-  CBlankView* GetWorkspaceView(int key) const;
-  // The active view's window (the current workspace's view), or null.
-  CWnd* GetActiveView() const;
+  // The workspace's child frame (null without one) and whether the key has one.
+  CChildFrame* GetWorkspaceWindow(int key) const;
+  BOOL HasWorkspaceChild(int key) const { return GetWorkspaceWindow(key) != nullptr ? TRUE : FALSE; }
+  void AddWorkspaceChild(CChildFrame* child) override;
+  void RemoveWorkspaceChild(int key);
+  void RemoveChild(CChildFrame* child) override;
+  CMDIClientWnd* GetMDIClient() const { return mdiClient_.get(); }
+  CkvDocTemplate& GetPageTemplate() { return pageTemplate_; }
+  // The active child frame's document and view (null without them).
+  CkvDoc* GetActiveDocument() const;
+  CkvView* GetActiveView() const;
   BOOL SwitchWorkspace(int key, BOOL redraw, BOOL freeze);
   void ActivateWorkspace(int key, BOOL redraw, BOOL freeze);
+  // Opens the page a workspace starts on (with useRemembered: the page the frame remembers for it, else its
+  // home page), falling back to a new page set; FALSE for keys other than 0 and 1 or when nothing opened.
+  BOOL OpenWorkspacePage(int key, BOOL useRemembered);
+  // While the active workspace shows its empty module, opens its start page; FALSE otherwise.
+  BOOL OpenWorkspaceStartPage(BOOL useRemembered);
+  // The page text ("caption;link") the frame remembers for a workspace until its start page opens.
+  void RememberWorkspacePage(int key, const std::string& text) { rememberedPages_[key] = text; }
+  // The colour scheme of the workspace's tab kind goes into the frame's colour set.
+  void ApplyWorkspaceColorSet(int key);
+  CColorSet& GetColorSet() { return colorSet_; }
   // Rebuilds the caption from the frame's state and its services.
   void OnUpdateFrameTitle();
   std::string GetWindowTitle() const;
@@ -205,6 +237,31 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   // Fonts and colours applied again after the login service reports changed settings.
   void ApplyAppearance();
 
+  // IPageFrameHost
+  int GetFrameWidth() const override;
+  void ActivateWorkspace(int key) override { ActivateWorkspace(key, FALSE, FALSE); }
+  CkvDoc* GetWorkspaceDocument(int key) const override;
+  BOOL SwitchWorkspace(int key) override { return SwitchWorkspace(key, FALSE, TRUE); }
+  BOOL CreateWorkspaceFrame(int key, std::unique_ptr<CkvDoc> document) override;
+  void DestroyWorkspaceFrame(int key) override;
+  void InitialUpdateFrame(CkvDoc* document, BOOL visible) override;
+  void UpdateFrameTitles(CkvDoc* document) override;
+  void ShowError(UINT id, const std::string& text) override;
+  std::string GetWorkspaceHomeAddress(int key) const override;
+  CkvDoc* OpenPageURL(const std::string& address) override;
+  std::string GetPortalContentAddress() const override;
+  void OnViewResized() override;
+
+  // IPaneMainFrame
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colorSet_); }
+  BOOL IsInActiveWorkspace(const CWnd* wnd) const override;
+  BOOL IsBareFullScreen() const override { return FALSE; }
+  BOOL GetShowSync() const override { return values_.showSync ? TRUE : FALSE; }
+
+  // IModuleMainFrame: the frame has no auto-play yet, so nothing stops; typing into a module window puts the
+  // text into the symbol box.
+  void OpenSymbolEntry(const std::string& text, BOOL focus, BOOL floating, int searchMode) override;
+
   // ISymbolInputHost
   bool HasActiveView() override;
   bool IsInMainFrame() override;
@@ -260,6 +317,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   BOOL BuildMenuBar();
   BOOL CreateToolBars();
   void ApplySymbolSettings();
+  // Gives the workspace its child frame with a document on the empty module.
   BOOL CreateWorkspace(int key);
   void RecalcLayout();
   // The bar part of a workspace's settings: custom bars, the layout rules, then the layout.
@@ -312,7 +370,14 @@ class CMainFrame : public CWnd, public ISymbolInputHost {
   std::array<std::vector<UINT>, 2> customIds_;
   std::array<int, 2> customTextOptions_{};
   std::unique_ptr<CStatusBar> statusBar_;
-  std::array<std::unique_ptr<CBlankView>, 2> workspaces_;
+  std::unique_ptr<CMDIClientWnd> mdiClient_;
+  // The child frames the frame made (it destroys them) and the workspace children, each registered by its
+  // frame while it lives.
+  std::vector<std::unique_ptr<CChildFrame>> childFrames_;
+  std::vector<CChildFrame*> workspaceChildren_;
+  CkvDocTemplate pageTemplate_{this};
+  CColorSet colorSet_;
+  std::map<int, std::string> rememberedPages_;
   int curWorkspace_ = -1;
   int prevWorkspace_ = -1;
   CSymbolInput symbolInput_{this};

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/SymbolBoxIds.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
@@ -128,7 +129,8 @@ constexpr int kErrBuildMenus = 35021;
 constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
-constexpr UINT WM_MAINFRAME_RELAYOUT = WM_USER + 451;
+// The view asks for it after a resize; the page model defines it.
+constexpr UINT WM_MAINFRAME_RELAYOUT = WM_VIEW_RESIZED;
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO
 // The maximum tracking size with several monitors: the frame's monitor plus this much on each side.
 constexpr int kMaxTrackMargin = 12;
@@ -247,3 +249,12 @@ constexpr UINT IDS_DATA_DISCONNECTED = 43779;
 constexpr UINT IDS_DATA_CONNECTING = 43780;
 constexpr UINT IDS_LOGIN_ON = 43781;
 constexpr UINT IDS_LOGIN_OFF = 43782;
+
+// Flags of the page opens: value 2 opens without an error message.
+constexpr int kOpenPageNoMessage = 2;
+// List types the symbol qualification treats apart: group lists (2 and 7) and special lists (3).
+constexpr int kListTypeGroup = 2;
+constexpr int kListTypeSpecial = 3;
+constexpr int kListTypeGroup2 = 7;
+// Flags of the symbol broadcast: bit 1 hands the symbol to the active page window.
+constexpr int kBroadcastToPage = 2;

@@ -12,13 +12,14 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/symbols/StockAttr.h"
-#include "frame/BlankView.h"
 #include "frame/FrameServiceIds.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/KVMap.h"
 #include "frame/KVToolBar.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrame.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ChildFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MenuBarRules.h"
@@ -268,7 +269,7 @@ void CMainFrame::OpenCompanyPage(UINT id) {
 
 void CMainFrame::SelectTabByKey(int key) {
   // The frame's workspaces are its tabs: selecting a tab activates its workspace, nothing for a missing one.
-  if (key == curWorkspace_ || GetWorkspaceView(key) == nullptr) return;
+  if (key == curWorkspace_ || GetWorkspaceWindow(key) == nullptr) return;
   ActivateWorkspace(key, TRUE, TRUE);
 }
 
@@ -525,8 +526,12 @@ void CMainFrame::SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) {
   for (const auto& bar : toolBars_) {
     if (bar) bar->SendMessage(message, wParam, lParam);
   }
-  for (const auto& view : workspaces_) {
-    if (view) view->SendMessage(message, wParam, lParam);
+  // Each workspace's view and the content window it shows.
+  for (const auto& child : childFrames_) {
+    CkvView* view = child->GetActiveView();
+    if (view == nullptr || view->GetSafeHwnd() == nullptr) continue;
+    view->SendMessage(message, wParam, lParam);
+    if (CWnd* content = view->GetContentWnd()) content->SendMessage(message, wParam, lParam);
   }
   if (statusBar_) statusBar_->SendMessage(message, wParam, lParam);
 }

@@ -68,6 +68,11 @@ struct MainFrameServices {
   std::function<std::string(const std::string& text, const char* symbol)> expandUrlMacros;
   // The portal's rich-page address (a setting); empty: no link counts as a portal link.
   std::function<std::string()> portalAddress;
+  // A page file's path made a page address (CkvApp::ResolvePageFile); FALSE when the path names no page file.
+  std::function<bool(const std::string& path, std::string& link)> resolvePageFile;
+  // Told of every address the frame opens through its page template, with the workspace it opens in, before
+  // the open (whose result the caller gets).
+  std::function<void(int workspace, const std::string& link)> pageOpening;
   // The exchange of a symbol id from the symbol table; empty when the table has no entry.
   std::function<std::string(const std::string& id)> symbolExchange;
   // A module map of the configuration by id; false when there is none.

@@ -22,6 +22,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/tests/TempDir.h"
+#include "app/tests/DistFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -29,8 +30,6 @@ namespace {
 
 constexpr const char* kLinkScheme = "command://";
 constexpr std::int64_t kNightWindowSeconds = 7 * 3600;  // 23:00 to 06:00
-
-fs::path DistFolder() { return fs::path(VK_BINARY_DIR) / "dist"; }
 
 // The string table of a language as the installation ships it: id, a tab, the text.
 std::map<UINT, std::string> ShippedStrings(const std::string& lang) {

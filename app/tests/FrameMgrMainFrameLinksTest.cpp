@@ -18,7 +18,6 @@
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/SymbolTableMgr.h"
-#include "frame/BlankView.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
@@ -27,6 +26,7 @@
 #include "platform/ui/testing/Spin.h"
 #include "util/ThreadPool.h"
 #include "app/tests/FrameMgrTestSupport.h"
+#include "frame/tests/PageTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +85,9 @@ TEST_F(FrameMgrMainFrameLinksTest, ATypedSymbolIsResolvedByTheStockManagerAndRea
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("7777.ZZ", "Other symbol");
   CNUXSymbolComboBox* box = frame_->GetSymbolBox();
   ASSERT_NE(box, nullptr);
+  // A module window that takes every symbol shows in the current workspace.
+  RegisterPageViewClasses();
+  ASSERT_TRUE(frame_->OpenPageURL("module://7", 0));
   const TypedCase cases[] = {
       {"8888.ZZ", "8888.ZZ"},
       {" 7777 ", "7777.ZZ"},  // the bare code finds its one id in the table
@@ -92,7 +95,7 @@ TEST_F(FrameMgrMainFrameLinksTest, ATypedSymbolIsResolvedByTheStockManagerAndRea
   for (const TypedCase& c : cases) {
     box->SetEditText(c.typed);
     box->PressKey(VK_RETURN);
-    EXPECT_EQ(frame_->GetWorkspaceView(frame_->GetCurWorkspace())->GetSymbol(), c.reaches) << c.typed;
+    EXPECT_EQ(ModuleSymbol(frame_, frame_->GetCurWorkspace()), c.reaches) << c.typed;
   }
 }
 

@@ -12,10 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "app/tests/DistFolder.h"
 
 extern char** environ;
 
@@ -24,8 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr auto kStartTimeout = std::chrono::seconds(30);
-
-fs::path DistFolder() { return fs::path(VK_BINARY_DIR) / "dist"; }
 
 class StartupProcessTest : public ::testing::Test {
  protected:
@@ -127,7 +128,10 @@ TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   std::ofstream(staleStore) << "left by the last run";
   pid_t first = Start({});
   ASSERT_TRUE(WaitForLog("KvcInitPos\t\tTimeCost")) << MainLogText();
-  EXPECT_FALSE(fs::exists(staleStore)) << "the start-up empties the temporary-file store";
+  // The workspaces' documents may have started a store of their own since; the stale one is gone.
+  std::ifstream stale(staleStore, std::ios::binary);
+  const std::string left((std::istreambuf_iterator<char>(stale)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(left.find("left by the last run"), std::string::npos) << "the start-up empties the temporary-file store";
   std::string log = MainLogText();
   EXPECT_NE(log.find("KV App InitInstance"), std::string::npos);
   EXPECT_NE(log.find("KvcInitPre\t\tTimeCost"), std::string::npos);

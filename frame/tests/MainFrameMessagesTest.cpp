@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <map>
 #include <vector>
 
 #include "config/BaseXMLInfo.h"
@@ -19,7 +20,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockAttr.h"
-#include "frame/BlankView.h"
+#include "platform/ui/ChildFrame.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
 #include "frame/KVMap.h"
@@ -192,6 +193,8 @@ class MainFrameMessagesTest : public ::testing::Test {
       *command = found->second;
       return true;
     };
+    // The road of a link ends at the frame's page template: the tests read what reached it per workspace.
+    services.pageOpening = [this](int workspace, const std::string& link) { opened_[workspace] = link; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }
@@ -219,11 +222,15 @@ class MainFrameMessagesTest : public ::testing::Test {
       return nullptr;
     }
     frame->RestoreFrame(0, nullptr);
+    // What the frame opened while it was made (its start page) is not what a test asks about.
+    opened_.clear();
     return frame;
   }
 
-  static std::string Opened(CMainFrame* frame, int key = 0) {
-    return frame->GetWorkspaceView(key)->GetDocumentTitle();
+  // The last address the frame opened in the workspace.
+  std::string Opened(CMainFrame*, int key = 0) const {
+    auto it = opened_.find(key);
+    return it != opened_.end() ? it->second : std::string();
   }
   static std::string Pane(CMainFrame* frame, UINT pane) {
     CStatusBar* bar = frame->GetStatusBar();
@@ -235,6 +242,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   }
 
   fs::path dir_;
+  std::map<int, std::string> opened_;
   std::vector<CRect> monitors_{CRect(0, 0, 1280, 1000)};
   CSysParam savedSysParam_;
   std::unique_ptr<CBaseXMLInfo> quotes_;
@@ -821,7 +829,7 @@ TEST_F(MainFrameMessagesTest, HelpPaneCommands) {
   EXPECT_TRUE(ui.m_checked);
   // The workspace gives the pane its room.
   CRect view;
-  frame->GetWorkspaceView(0)->GetWindowRect(&view);
+  frame->GetMDIClient()->GetWindowRect(&view);
   CRect client;
   frame->GetClientRect(&client);
   EXPECT_LT(view.Width(), client.Width());

@@ -15,10 +15,12 @@
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RegConfig.h"
 #include "frame/BarStateStore.h"
-#include "frame/BlankView.h"
 #include "frame/FrameConstants.h"
 #include "frame/FrameLayoutRules.h"
+#include "frame/KVMap.h"
 #include "frame/KVToolBar.h"
+#include "frame/MapMgr.h"
+#include "frame/Node.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -30,8 +32,24 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "frame/tests/PageTestSupport.h"
+#include "pages/PageNoList.h"
+#include "config/ColorSet.h"
+#include "ext/base/RcFile.h"
+#include "frame/FrameSettings.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
 
 namespace fs = std::filesystem;
 
@@ -54,12 +72,16 @@ class MainFrameWindowTest : public ::testing::Test {
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
 
+    RegisterPageViewClasses();
+    twPage_ = WriteTestPageFile((dir_ / "tw.kvp").string(), "tw");
+    newsPage_ = WriteTestPageFile((dir_ / "news.kvp").string(), "news");
+    ASSERT_FALSE(twPage_.empty());
     quotes_ = std::make_unique<CBaseXMLInfo>();
     quotes_->SetText("Quotes");
-    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", "page://tw.kvp", "Taiwan quotes"));
+    quotes_->AddChild(CBaseXMLInfo::CreateItem("Taiwan", twPage_, "Taiwan quotes"));
     news_ = std::make_unique<CBaseXMLInfo>();
     news_->SetText("News");
-    news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", "page://news.kvp", ""));
+    news_->AddChild(CBaseXMLInfo::CreateItem("Headlines", newsPage_, ""));
 
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
@@ -67,7 +89,7 @@ class MainFrameWindowTest : public ::testing::Test {
     services.loginState = [this] { return loginState_; };
     services.loginName = [this] { return loginName_; };
     services.loginText = [] { return std::string("demo"); };
-    services.appInitDone = [] { return true; };
+    services.appInitDone = [this] { return appInitDone_; };
     services.frameCount = [this] { return frameCount_; };
     services.closingAll = [this] { return closingAll_; };
     services.closeAllFrames = [this] { ++closeAllCalls_; };
@@ -147,10 +169,18 @@ class MainFrameWindowTest : public ::testing::Test {
     return nullptr;
   }
 
+  // The address the document of a workspace shows (empty without one).
+  static std::string Address(CMainFrame* frame, int key) {
+    CkvDoc* document = frame->GetWorkspaceDocument(key);
+    return document != nullptr ? document->GetPageURL().GetText() : std::string();
+  }
   fs::path dir_;
+  std::string twPage_;
+  std::string newsPage_;
   std::unique_ptr<CBaseXMLInfo> quotes_;
   std::unique_ptr<CBaseXMLInfo> news_;
   bool connected_ = false;
+  bool appInitDone_ = true;
   int loginState_ = 0;
   std::string loginName_ = "A123456789";
   int frameCount_ = 1;
@@ -200,7 +230,7 @@ TEST_F(MainFrameWindowTest, CommandsSentDirectlyPassTheGateOnlyWhenAllowed) {
     connected_ = c.connected;
     frame->SendMessage(WM_COMMAND, c.id, 0);
     if (c.id == kMainMenuFirstId) {
-      EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle() == "page://tw.kvp", c.runs) << c.connected;
+      EXPECT_EQ(Address(frame, 0) == twPage_, c.runs) << c.connected;
     } else {
       EXPECT_EQ(frame->GetCurWorkspace() == 1, c.runs) << c.connected;
     }
@@ -218,8 +248,8 @@ TEST_F(MainFrameWindowTest, TheMenuBarCarriesTheConfiguredMenusOnTheirControls) 
   EXPECT_EQ(menu->FindPopupControl(kMenuBarPopupFirstId + 2), -1);
   EXPECT_EQ(menu->GetMenuString(2, MF_BYPOSITION), "News");
   ASSERT_TRUE(frame->GetMenuBar()->Choose(kMainMenuFirstId + 1));
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://news.kvp");
-  EXPECT_NE(frame->GetWindowText().find("page://news.kvp"), std::string::npos);
+  EXPECT_EQ(Address(frame, 0), newsPage_);
+  EXPECT_EQ(frame->GetWindowText().rfind("news", 0), 0u) << frame->GetWindowText();
   frame->DestroyWindow();
 }
 
@@ -343,15 +373,24 @@ TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
   ASSERT_NE(box, nullptr);
   EXPECT_TRUE(frame->GetToolBar(kQuickBarSlot)->IsWindowVisible());
 
+  // The empty module takes no symbol; module 7's window takes every symbol.
+  box->SetEditText("2330");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(ModuleSymbol(frame, 0), "");
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  ASSERT_TRUE(frame->OpenPageURL("module://7", 0));
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+
   box->SetEditText(" 2330 ");
   box->PressKey(VK_RETURN);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 0), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 1), "");
 
   frame->ActivateWorkspace(1, FALSE, FALSE);
   box->SetEditText("2330.TW");
   frame->SendMessage(WM_COMMAND, kSymbolGoId, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(1)->GetSymbol(), "2330.TW");
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetSymbol(), "2330.TW");
+  EXPECT_EQ(ModuleSymbol(frame, 1), "2330.TW");
 
   // Blank text clears the box and reaches no view.
   box->SetEditText("   ");
@@ -447,7 +486,7 @@ TEST_F(MainFrameWindowTest, AFreshFrameTakesTheDefaultLayoutWithItsMenuBarShown)
   // begins right of that column (after the help pane's auto-hide strip).
   const CRect quickRect = ScreenRect(quick);
   const CRect leftRect = ScreenRect(left);
-  const CRect viewRect = ScreenRect(frame->GetWorkspaceView(0));
+  const CRect viewRect = ScreenRect(frame->GetWorkspaceWindow(0));
   EXPECT_EQ(leftRect.top, quickRect.bottom);
   EXPECT_EQ(leftRect.left, quickRect.left);
   EXPECT_GE(viewRect.left, leftRect.right);
@@ -477,8 +516,8 @@ TEST_F(MainFrameWindowTest, BarsHiddenAndMovedComeBackInTheNextFrameOfTheSameNum
   // Laid out where the layout docks it: right above the status bar, below the workspace.
   const CRect quickRect = ScreenRect(Bar(again, kBarQuick));
   EXPECT_EQ(quickRect.bottom, ScreenRect(again->GetStatusBar()).top);
-  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).bottom, quickRect.top);
-  EXPECT_EQ(ScreenRect(again->GetWorkspaceView(0)).top, ScreenRect(Bar(again, kBarHtml)).bottom);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceWindow(0)).bottom, quickRect.top);
+  EXPECT_EQ(ScreenRect(again->GetWorkspaceWindow(0)).top, ScreenRect(Bar(again, kBarHtml)).bottom);
 
   // Another frame number has a key of its own and starts with the default layout.
   CMainFrame* other = Open(2, kKey2);
@@ -570,9 +609,12 @@ TEST_F(MainFrameWindowTest, HiddenPopupsAreForgottenWhenTheMenuBarIsBuiltAgain) 
 
 TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage) {
   connected_ = true;
+  const std::string first = WriteTestPageFile((dir_ / "first.kvp").string(), "first");
+  const std::string second = WriteTestPageFile((dir_ / "second.kvp").string(), "second");
+  const std::string mine = WriteTestPageFile((dir_ / "mine.kvp").string(), "mine");
   MainFrameServices services = GetMainFrameServices();
-  services.defaultSymbolPage = [](const std::string& symbol, int kind) {
-    return kind == 1 ? "page://first.kvp?" + symbol : "page://second.kvp?" + symbol;
+  services.defaultSymbolPage = [first, second](const std::string& symbol, int kind) {
+    return (kind == 1 ? first : second) + "?" + symbol;
   };
   services.expandUrlMacros = [](const std::string& text, const char* symbol) {
     std::string out = text;
@@ -590,15 +632,15 @@ TEST_F(MainFrameWindowTest, TheSymbolPagesComeFromTheDefaultPageAndTheCustomPage
   frame->GetSymbolInput().Settings().customPage1.clear();
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://first.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), first + "?2330.TW");
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage2Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://second.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), second + "?2330.TW");
   // A custom first page takes the symbol through the frame's macro expansion.
-  frame->GetSymbolInput().Settings().customPage0 = "mine.kvp";
+  frame->GetSymbolInput().Settings().customPage0 = (dir_ / "mine.kvp").string();
   box->SetEditText("2330");
   frame->SendMessage(WM_COMMAND, kSymbolPage1Id, 0);
-  EXPECT_EQ(frame->GetWorkspaceView(0)->GetDocumentTitle(), "page://mine.kvp?2330.TW");
+  EXPECT_EQ(Address(frame, 0), mine + "?2330.TW");
   frame->DestroyWindow();
 }
 
@@ -634,3 +676,206 @@ TEST_F(MainFrameWindowTest, AFrameClosedWhileItsPictureSettlesWritesNone) {
 }
 
 }  // namespace
+
+// --- Workspaces as child frames ---
+
+TEST_F(MainFrameWindowTest, AWorkspaceSwitchActivatesTheOtherChildFrameOnItsEmptyModule) {
+  // Before start-up is done no start page opens: the workspaces stay on their empty module.
+  appInitDone_ = false;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(frame->GetWorkspaceCount(), 2);
+  CChildFrame* first = frame->GetWorkspaceWindow(0);
+  CChildFrame* second = frame->GetWorkspaceWindow(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(frame->GetWorkspaceWindow(2), nullptr);
+  for (CChildFrame* child : {first, second}) {
+    // Every workspace starts on the empty module, whose window fills the view.
+    ASSERT_NE(child->GetDocument(), nullptr);
+    EXPECT_TRUE(child->GetDocument()->IsNullModule());
+    EXPECT_NE(dynamic_cast<CNullViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
+  }
+  EXPECT_TRUE(first->IsActive());
+  EXPECT_TRUE(first->IsWindowVisible());
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_FALSE(second->IsWindowVisible());
+
+  // The activation message tells both frames; the one gaining it makes its workspace current.
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(frame->GetCurWorkspace(), 1);
+  EXPECT_FALSE(first->IsActive());
+  EXPECT_FALSE(first->IsWindowVisible());
+  EXPECT_TRUE(second->IsActive());
+  EXPECT_TRUE(second->IsWindowVisible());
+  EXPECT_EQ(frame->GetActiveView(), second->GetActiveView());
+
+  // A document frame can be neither closed nor cycled through its system commands.
+  constexpr WPARAM kScClose = 0xF060;
+  second->SendMessage(WM_SYSCOMMAND, kScClose, 0);
+  EXPECT_TRUE(frame->HasWorkspaceChild(1));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, OnceStartUpIsDoneAPageWorkspaceOpensItsStartPageWhenFirstShown) {
+  const std::string home = WriteTestPageFile((dir_ / "home.kvp").string(), "home");
+  MainFrameServices services = GetMainFrameServices();
+  services.moduleMap = [home](int id, CKVMap& map) {
+    if (id != kMapHomePages) return false;
+    map.id = id;
+    CNode node;
+    node.name = "Home";
+    node.link = home;
+    map.Add(node);
+    return true;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(Address(frame, 0), home);
+  EXPECT_TRUE(frame->GetWorkspaceDocument(1)->IsNullModule()) << "workspace 1 has not been shown yet";
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(Address(frame, 1), home);
+  // A workspace that shows a page keeps it when shown again.
+  ASSERT_TRUE(frame->OpenPageURL(twPage_, 0));
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(Address(frame, 1), twPage_);
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsWhetherItChanged) {
+  appInitDone_ = false;
+  const std::string file = (dir_ / "set.kvp").string();
+  ASSERT_FALSE(WriteTestPageFile(file, "Set", {PM_TICK, PM_KCHART}).empty());
+  MainFrameServices services = GetMainFrameServices();
+  services.resolvePageFile = [](const std::string& path, std::string& link) {
+    if (path.size() < 4 || path.compare(path.size() - 4, 4, ".kvp") != 0) return false;
+    link = "page://" + path;
+    return true;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  ASSERT_TRUE(frame->OpenPageURL(file, 0));
+  EXPECT_EQ(Address(frame, 1), "page://" + file);
+  EXPECT_TRUE(frame->GetWorkspaceDocument(0)->IsNullModule()) << "the other workspace keeps its document";
+  CChildFrame* child = frame->GetWorkspaceWindow(1);
+  ASSERT_NE(dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
+
+  // A missing file keeps the page shown.
+  EXPECT_FALSE(frame->OpenPageURL((dir_ / "missing.kvp").string(), 0));
+  EXPECT_EQ(Address(frame, 1), "page://" + file);
+
+  CkvDoc* document = child->GetDocument();
+  const std::string title = document->GetTitle();
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(child->GetWindowText(), title);
+
+  // The caption carries a star per modified level; with the mode, the active pane's mode name.
+  const struct {
+    int level;
+    BOOL withMode;
+    std::string caption;
+  } rows[] = {
+      {0, FALSE, title},
+      {1, FALSE, title + "*"},
+      {2, FALSE, title + "**"},
+      {1, TRUE, title + "*-" + LoadString(kIdsModeTitleFirst + PM_TICK)},
+  };
+  for (const auto& row : rows) {
+    document->SetModifiedLevel(row.level, FALSE, TRUE);
+    child->UpdateTitle(row.withMode);
+    EXPECT_EQ(child->GetWindowText(), row.caption) << row.level;
+  }
+  // Activating another frame of the page changes the page: its child frame's caption gets a star.
+  document->SetModifiedLevel(0, TRUE, TRUE);
+  EXPECT_EQ(child->GetWindowText(), title);
+  auto* page = dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd());
+  ASSERT_TRUE(page->SetActiveFrame(1, FALSE));
+  EXPECT_EQ(child->GetWindowText(), title + "*");
+  EXPECT_EQ(frame->GetWindowText().rfind(title + " ", 0), 0u) << "the main frame's caption shows the bare title";
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, PanesOfTwoFramesDrawWithTheirOwnFramesColourSet) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  // Frame 1 keeps scheme 0, frame 2 scheme 1 (its ColorSet setting).
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  ASSERT_TRUE(store->SetValue(std::string(kKey2) + "\\Setting", kValColorSet, RegValue::Dword(1)));
+  ASSERT_TRUE(store->Save());
+  const std::string file = (dir_ / "panes.kvp").string();
+  const std::string address = WriteTestPageFile(file, "Panes", {PM_TICK});
+  CMainFrame* frames[] = {Open(1, kKey), Open(2, kKey2)};
+  CPaneWnd* panes[2] = {};
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_NE(frames[i], nullptr);
+    ASSERT_TRUE(frames[i]->OpenPageURL(address, 0));
+    auto* page = dynamic_cast<CPageViewWnd*>(frames[i]->GetActiveView()->GetContentWnd());
+    ASSERT_NE(page, nullptr);
+    panes[i] = page->GetActivePane();
+    ASSERT_NE(panes[i], nullptr);
+  }
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(GetWndColorSet(panes[i]), &frames[i]->GetColorSet()) << i;
+    CColorSet scheme;
+    ASSERT_TRUE(scheme.LoadScheme(i));
+    EXPECT_EQ(GetWndColorSet(panes[i])->GetColor(20), scheme.GetColor(20)) << i;
+  }
+  EXPECT_NE(GetWndColorSet(panes[0])->GetColor(20), GetWndColorSet(panes[1])->GetColor(20))
+      << "the two schemes must differ for the case to show anything";
+  // A pane of a workspace the frame does not show is outside the active workspace, and has released its data
+  // until its workspace shows again.
+  EXPECT_TRUE(frames[0]->IsInActiveWorkspace(panes[0]));
+  EXPECT_TRUE(panes[0]->IsDataActive());
+  frames[0]->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_FALSE(frames[0]->IsInActiveWorkspace(panes[0]));
+  EXPECT_FALSE(panes[0]->IsDataActive());
+  frames[0]->ActivateWorkspace(0, FALSE, FALSE);
+  EXPECT_TRUE(panes[0]->IsDataActive());
+  for (CMainFrame* frame : frames) frame->DestroyWindow();
+  kvRCFileFini();
+}
+
+TEST_F(MainFrameWindowTest, ATypedUserPageNumberOpensItsPageSetInTheCurrentWorkspace) {
+  connected_ = true;
+  const std::string address = WriteTestPageFile((dir_ / "numbered.kvp").string(), "numbered", {PM_TICK, PM_QUOTE});
+  CPageNoList::SetUser(CPageNoList::kFirstUserNumber, address);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("500");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(Address(frame, 0), address);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPaneFrameCount(), 2);
+  CPageNoList::SetUser(CPageNoList::kFirstUserNumber, std::string());
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, AFrameShowingAPageRendersToAPicture) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  const std::string address =
+      WriteTestPageFile((dir_ / "picture.kvp").string(), "picture", {PM_TICK, PM_QUOTE, PM_KCHART, PM_NEWS});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->GetColorSet().LoadScheme(0);
+  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->GetPaneFrameCount(), 4);
+  // For a person to look at, in the working folder.
+  const std::string png = (fs::current_path() / "page-window.png").string();
+  ASSERT_TRUE(RenderToPng(frame, png));
+  EXPECT_GT(fs::file_size(png), 0u);
+  frame->DestroyWindow();
+  kvRCFileFini();
+}

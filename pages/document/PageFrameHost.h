@@ -8,6 +8,7 @@
 
 #include "platform/core/WinTypes.h"
 
+class CChildFrame;
 class CkvDoc;
 class CRecentFileMgr;
 
@@ -53,4 +54,22 @@ class IPageFrameHost {
   virtual std::string GetWorkspaceHomeAddress(int /*workspace*/) const { return std::string(); }
   virtual std::string ResetModuleName() { return std::string(); }
   virtual CkvDoc* OpenPageURL(const std::string& /*address*/) { return nullptr; }
+
+  // The child frames of the workspaces: a child frame adds itself when it is created and leaves when it is
+  // destroyed; the one being activated makes its workspace the current one (-1 when the current one loses it).
+  virtual void AddWorkspaceChild(CChildFrame* /*child*/) {}
+  virtual void RemoveChild(CChildFrame* /*child*/) {}
+  virtual void SetCurWorkspace(int /*workspace*/) {}
+  // The text of the status bar's selected workspace tab, when that tab shows page documents (kind 1).
+  virtual void SetSelectedPageTabText(const std::string& /*text*/) {}
+  // The portal's content address: a document whose address holds it leaves the tab text alone (empty: none).
+  virtual std::string GetPortalContentAddress() const { return std::string(); }
+  // The frame shows neither caption nor bars.
+  virtual BOOL IsBareFullScreen() const { return FALSE; }
+  // The view resized: the frame lays its docked bars out again.
+  virtual void OnViewResized() {}
 };
+
+// The page-frame host a window belongs to: its top-level ancestor when that implements IPageFrameHost.
+class CWnd;
+IPageFrameHost* GetPageFrameHost(const CWnd* wnd);

@@ -2,6 +2,7 @@
 // Numbers of the module windows: the commands their function keys give and the workspace from which a module
 // window that refuses symbol entry keeps its keys to itself.
 
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Commands of the function-key table of a module window.
@@ -43,3 +44,73 @@ constexpr int kOrderReturnClassNoMatch = 4;
 constexpr const char* kPaneClipboardFormatName = "VESKA 1.0 Clip board Data";
 constexpr DWORD kErrClipboardAccess = 20001;
 constexpr DWORD kErrClipboardData = 20003;
+
+// ---- Child frames, their views and the empty module window ----
+// The view fills its child frame under the first pane id; the content window is child 1 of the view.
+constexpr UINT kViewControlId = 0xE900;
+constexpr UINT kContentControlId = 1;
+
+// The content window's class for a page whose page rule's content is kSplitPageContent.
+constexpr const char* kSplitPageContent = "SplitPage";
+constexpr const char* kSplitPageClass = "CSplitPageView";
+constexpr const char* kPageWindowClass = "CPageViewWnd";
+constexpr const char* kHtmlWindowClass = "CHtmlViewWnd";
+constexpr const char* kProfileWindowClass = "CF10ProfileView";
+
+// A page set showing its page tabs insets the page window by this much (the tab strip's frame line).
+constexpr int kPageTabInset = 2;
+// The strip of page tabs the view paints behind the page window.
+constexpr int kPageTabStripWidth = 25;
+// Colour indexes the view paints with: the tab strip, the page behind tabs, a page without tabs.
+constexpr int kColorViewTabStrip = 20;
+constexpr int kColorViewTabPage = 12;
+constexpr int kColorViewPlain = 0;
+// Colours of the empty module window: background and text.
+constexpr int kColorNullViewBack = 20;
+constexpr int kColorNullViewText = 21;
+
+// Posted to the main frame after the view resized: it lays its docked bars out again.
+constexpr UINT WM_VIEW_RESIZED = WM_USER + 451;
+
+// Commands of the view.
+constexpr UINT ID_VIEW_PRINT_PREVIEW = 6007;
+constexpr UINT ID_VIEW_PRINT = 6008;
+constexpr UINT ID_VIEW_SAVE_PICTURE = 6009;
+
+// The save-as-picture command: its registry value, the default folder text, the dialog filter, the messages
+// shown when the memory DC or its bitmap cannot be made, and the extension the file always gets.
+constexpr const char* kPictureSection = "Setting";
+constexpr const char* kPictureFolderValue = "LastDirectory";
+constexpr UINT IDS_PICTURE_DEFAULT_FOLDER = 47020;
+constexpr UINT IDS_PICTURE_FILTER = 47258;
+constexpr UINT IDS_PICTURE_DC_FAILED = 35075;
+constexpr UINT IDS_PICTURE_BITMAP_FAILED = 35076;
+constexpr const char* kPictureExtension = ".bmp";
+// Capture choices of the picture dialog: the whole page, or the active pane.
+constexpr int kCapturePage = 1;
+constexpr int kCaptureActivePane = 2;
+
+// The caption of a child frame: the marks of modified levels 1 and 2, and the separator before the mode name.
+constexpr const char* kModifiedMark1 = "*";
+constexpr const char* kModifiedMark2 = "**";
+constexpr const char* kModeNameSeparator = "-";
+// Module documents whose title never reaches the workspace tab: module 0 and modules 8 to 16.
+constexpr int kTabSilentModuleFirst = 8;
+constexpr int kTabSilentModuleLast = 16;
+
+// Module numbers the view treats apart: the fixed views and the trade view keep no picture; the navigation
+// window takes every symbol.
+constexpr int kModuleFixView = 2;
+constexpr int kModuleNavigation = 15;
+constexpr int kModuleFixViewEx = 22;
+
+// The pane-settings dialog (pane command 6131): its template and the check boxes of its six switches.
+constexpr UINT IDD_PAGE_SET = 222;
+constexpr int kPageSetFirstSwitch = 1198;
+constexpr int kPageSetUserFont = 1198;
+constexpr int kPageSetUserSymbol = 1199;
+constexpr int kPageSetUserList = 1200;
+constexpr int kPageSetSubMode = 1201;
+constexpr int kPageSetDualSymbol = 1202;
+constexpr int kPageSetSyncTradeBar = 1203;
+constexpr int kPageSetSwitchCount = 6;

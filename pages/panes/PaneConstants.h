@@ -45,7 +45,7 @@ constexpr double kDecimalBase = 10.0;
 // A frame holds at most this many tabs.
 constexpr int kMaxFrameTabs = 16;
 // Notifications of a renamed symbol group, and the list type a kind maps to (anything else: 0).
-constexpr int kListTypeGroup = 6;
+constexpr int kRenamedGroupListType = 6;
 constexpr int kGroupKindToListType[][2] = {{1, 2}, {3, 3}, {6, 6}, {101, 7}};
 
 // Texts: the title of mode m (1..17) is string kIdsModeTitleFirst + m, the unassigned pane's its own.

@@ -876,7 +876,7 @@ BOOL CPaneFrame::OnSymbolListRenamed(int kind, const std::string& name) {
     CPaneData* data = GetPaneData(i);
     CModeData* mode = data != nullptr ? data->GetCurModeData() : nullptr;
     CListID* list = mode != nullptr ? mode->GetListID(0) : nullptr;
-    if (list == nullptr || list->GetType() != kListTypeGroup) continue;
+    if (list == nullptr || list->GetType() != kRenamedGroupListType) continue;
     const std::string& text = list->GetText();
     const size_t comma = text.find(',');
     if (comma == std::string::npos || text.substr(comma + 1) != name) continue;

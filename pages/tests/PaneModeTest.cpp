@@ -251,8 +251,8 @@ TEST_F(PaneModeTest, WithoutMultiSyncOnlyTheCurrentTabOfTheGroupTakesTheSymbol) 
 
 TEST_F(PaneModeTest, ARenamedGroupRebindsOnlyGroupListsOfThatName) {
   Open({{PM_TICK, PM_QUOTE, PM_NEWS, PM_BAR}, {PM_QUOTE}}, [](CMultiPageData&, CPageData& p) {
-    const CListID group(kListTypeGroup, "G,Chips");
-    const CListID other(kListTypeGroup, "G,Banks");
+    const CListID group(kRenamedGroupListType, "G,Chips");
+    const CListID other(kRenamedGroupListType, "G,Banks");
     CMultiPaneDataSet* set = p.GetFrame(0);
     set->GetPane(0)->AddModeData(std::make_unique<SymbolListMode>(PM_TICK, "", &group), PM_TICK);
     set->GetPane(1)->AddModeData(std::make_unique<SymbolListMode>(PM_QUOTE, "", &other), PM_QUOTE);
@@ -264,7 +264,7 @@ TEST_F(PaneModeTest, ARenamedGroupRebindsOnlyGroupListsOfThatName) {
   EXPECT_FALSE(frame->OnSymbolListRenamed(3, "Metals"));
   ASSERT_TRUE(frame->OnSymbolListRenamed(101, "Chips"));
   EXPECT_EQ(Pane(0, 0)->GetCurModeData()->GetListID(0)->GetType(), 7);
-  EXPECT_EQ(Pane(0, 1)->GetCurModeData()->GetListID(0)->GetType(), kListTypeGroup);
+  EXPECT_EQ(Pane(0, 1)->GetCurModeData()->GetListID(0)->GetType(), kRenamedGroupListType);
   EXPECT_EQ(Pane(0, 3)->GetCurModeData()->GetListID(0)->GetType(), 7);
   EXPECT_EQ(Pane(0, 3)->GetCurModeData()->GetListID(0)->GetText(), "G,Chips");
 }

@@ -1,0 +1,73 @@
+#pragma once
+// What the main-frame tests open in a workspace: a one-page set of frames written as the document writes it,
+// the classes the page view makes by name (the page window, the empty module's window) registered as the
+// application's start-up registers them, and a window for module 7 that keeps the symbol it is sent.
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/MainFrame.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/MultiPaneDataSet.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/PaneData.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/Object.h"
+
+// The window of the attribute module (7), which takes every symbol; the page view finds it by class name.
+class CBaseAttrViewWnd : public CChildViewWnd {
+  DECLARE_DYNCREATE(CBaseAttrViewWnd, CChildViewWnd)
+  std::string symbol;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_PANE_SYMBOL) return CChildViewWnd::WindowProc(message, wParam, lParam);
+    symbol = reinterpret_cast<const char*>(wParam);
+    return 0;
+  }
+};
+
+inline void RegisterPageViewClasses() {
+  REGISTER_RUNTIME_CLASS(CPageViewWnd);
+  REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  REGISTER_RUNTIME_CLASS(CBaseAttrViewWnd);
+}
+
+// The symbol the module-7 window of a workspace took last (empty without one).
+inline std::string ModuleSymbol(CMainFrame* frame, int key) {
+  CChildFrame* child = frame->GetWorkspaceWindow(key);
+  CkvView* view = child != nullptr ? child->GetActiveView() : nullptr;
+  auto* module = view != nullptr ? dynamic_cast<CBaseAttrViewWnd*>(view->GetContentWnd()) : nullptr;
+  return module != nullptr ? module->symbol : std::string();
+}
+
+// Writes a page set of one page named `name` with one frame per mode, side by side, to path; its address.
+inline std::string WriteTestPageFile(const std::string& path, const std::string& name,
+                                     const std::vector<int>& modes = {PM_TICK}) {
+  auto page = std::make_unique<CPageData>();
+  const int width = 1000 / static_cast<int>(modes.size());
+  for (size_t i = 0; i < modes.size(); ++i) {
+    auto pane = std::make_unique<CPaneData>();
+    pane->ResetAll();
+    pane->SetModeNo(modes[i]);
+    const int left = static_cast<int>(i) * width;
+    pane->SetRect(CRect(left, 0, left + width, 1000));
+    page->InsertFrame(std::move(pane));
+    page->GetFrame(static_cast<int>(i))->SetActive(0);
+  }
+  page->SetSize(CSize(1000, 1000));
+  page->SetName(name);
+  CMultiPageData set;
+  set.InsertPage(-1, std::move(page));
+  std::string text;
+  if (!CkvDoc::WritePageSetText(set, text)) return std::string();
+  std::ofstream(path, std::ios::binary) << text;
+  return "page://" + path;
+}

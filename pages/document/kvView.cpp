@@ -1,0 +1,295 @@
+#include "pages/document/kvView.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
+
+#include "config/ColorSet.h"
+#include "ext/base/RegConfig.h"
+#include "config/Config.h"
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/PageFrameHost.h"
+#include "pages/document/kvDoc.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageSplitWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/Object.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/ToolBarPaint.h"
+
+namespace {
+PictureDialogHook& PictureDialog() {
+  static PictureDialogHook hook;
+  return hook;
+}
+
+BOOL EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+CPageViewWnd* AsPageWindow(CWnd* content) { return dynamic_cast<CPageViewWnd*>(content); }
+}  // namespace
+
+CkvView::CkvView() = default;
+
+CkvView::~CkvView() { DestroyContent(); }
+
+void CkvView::SetPictureDialogHook(PictureDialogHook hook) { PictureDialog() = std::move(hook); }
+
+BOOL CkvView::Create(CkvDoc* document, const CRect& rect, CWnd* parent, UINT id) {
+  m_doc = document;
+  return CWnd::Create("VESKAView", std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, rect, parent, id);
+}
+
+int CkvView::OnCreate(LPCREATESTRUCT createStruct) { return CWnd::OnCreate(createStruct); }
+
+void CkvView::OnDestroy() {
+  DestroyContent();
+  CWnd::OnDestroy();
+}
+
+void CkvView::DestroyContent() {
+  CWnd* content = std::exchange(m_content, nullptr);
+  if (content == nullptr) return;
+  const bool deletesItself = dynamic_cast<CChildViewWnd*>(content) != nullptr;
+  if (content->GetSafeHwnd() != nullptr) {
+    content->DestroyWindow();
+    if (deletesItself) return;
+  }
+  delete content;
+}
+
+int CkvView::GetViewWorkspace() const {
+  auto* frame = dynamic_cast<CChildFrame*>(GetParent());
+  return frame != nullptr ? frame->GetWorkspace() : -1;
+}
+
+std::string CkvView::ContentClassName(const CkvDoc& document) {
+  switch (document.GetPageURL().GetSchemeIndex()) {
+    case kSchemePage: {
+      // Compared as written: another letter case is a plain page.
+      const CPageData* page = document.GetActivePageData();
+      return page != nullptr && page->GetContent() == kSplitPageContent ? kSplitPageClass : kPageWindowClass;
+    }
+    case kSchemeHttp:
+    case kSchemeHttp2:
+      return kHtmlWindowClass;
+    case kSchemeHttpF10:
+      return kProfileWindowClass;
+    case kSchemeModule:
+      return CkvDoc::GetModuleClass(document.GetModule());
+    default:
+      return std::string();
+  }
+}
+
+void CkvView::OnInitialUpdate() {
+  CRect rect;
+  GetClientRect(&rect);
+  DestroyContent();
+  const std::string name = m_doc != nullptr ? ContentClassName(*m_doc) : std::string();
+  // Only classes registered at start-up can be made: any other name takes the failure path.
+  std::unique_ptr<CObject> object(name.empty() ? nullptr : CRuntimeClass::CreateObject(name));
+  auto* window = dynamic_cast<CWnd*>(object.get());
+  if (window == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvView::OnInitialUpdate():CreateObject() Fail!");
+    return;
+  }
+  object.release();
+  if (m_doc->IsPageDocument() && m_doc->GetMultiPageData() != nullptr && m_doc->GetMultiPageData()->GetShowTab()) {
+    rect.DeflateRect(kPageTabInset, kPageTabInset);
+    rect.left = 0;
+  }
+  m_content = window;
+  if (!window->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, rect, this, kContentControlId, m_doc)) {
+    // A window that was never made never deletes itself.
+    m_content = nullptr;
+    delete window;
+    return;
+  }
+  // A module window builds its content in its initial update; a page window that is not one yet is built here.
+  if (auto* module = dynamic_cast<CChildViewWnd*>(m_content)) {
+    module->InitialUpdate();
+  } else if (CPageViewWnd* page = AsPageWindow(m_content)) {
+    page->BuildPages();
+  }
+  m_content->SetFocus();
+}
+
+void CkvView::ShowContent(BOOL show) {
+  if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return;
+  CPageViewWnd* page = AsPageWindow(m_content);
+  auto* module = dynamic_cast<CChildViewWnd*>(m_content);
+  if (show) {
+    if (module != nullptr) module->OnViewShow(TRUE);
+    if (page != nullptr) page->SetPageActive(TRUE);
+    m_content->ShowWindow(SW_SHOW);
+  } else {
+    m_content->ShowWindow(SW_HIDE);
+    if (page != nullptr) page->SetPageActive(FALSE);
+    if (module != nullptr) module->OnViewShow(FALSE);
+  }
+}
+
+int CkvView::ContentInset() const {
+  if (m_doc == nullptr || !m_doc->IsPageDocument()) return 0;
+  const CMultiPageData* set = m_doc->GetMultiPageData();
+  if (set == nullptr || !set->GetShowTab()) return 0;
+  IPageFrameHost* host = GetPageFrameHost(this);
+  return host != nullptr && host->IsBareFullScreen() ? 0 : kPageTabInset;
+}
+
+void CkvView::OnSize(UINT type, int cx, int cy) {
+  CWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  IPageFrameHost* host = GetPageFrameHost(this);
+  if (host == nullptr) return;
+  if (m_content && m_content->GetSafeHwnd() != nullptr) {
+    const int inset = ContentInset();
+    m_content->MoveWindow(0, inset, cx - inset, cy - 2 * inset);
+  }
+  host->OnViewResized();
+}
+
+void CkvView::OnPaint(CDC& dc) {
+  if (m_doc == nullptr || !m_doc->IsPageDocument()) return;
+  CColorSet* colors = GetWndColorSet(this);
+  if (colors == nullptr) return;
+  CRect client;
+  GetClientRect(&client);
+  const CMultiPageData* set = m_doc->GetMultiPageData();
+  if (set != nullptr && set->GetShowTab()) {
+    CRect strip = client;
+    strip.right = strip.left + kPageTabStripWidth;
+    dc.FillSolidRect(strip, colors->GetColor(kColorViewTabStrip));
+    CRect rest = client;
+    rest.left = strip.right;
+    dc.FillSolidRect(rest, colors->GetColor(kColorViewTabPage));
+  } else {
+    dc.FillSolidRect(client, colors->GetColor(kColorViewPlain));
+  }
+}
+
+void CkvView::OnSetFocus(CWnd* oldWnd) {
+  CWnd::OnSetFocus(oldWnd);
+  if (m_content && m_content->GetSafeHwnd() != nullptr) m_content->SendMessage(WM_SETFOCUS, 0, 0);
+}
+
+LRESULT CkvView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PANE_SYMBOL:
+      return m_content && m_content->GetSafeHwnd() != nullptr ? m_content->SendMessage(message, wParam, lParam) : 0;
+    case WM_PANE_LISTID:
+      // Only the page window takes a list; another content window never sees it.
+      return AsPageWindow(m_content) != nullptr ? m_content->SendMessage(message, wParam, lParam) : 0;
+    default:
+      return CWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) == ID_VIEW_SAVE_PICTURE) {
+    if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
+    return TRUE;
+  }
+  // Every other command is the content's to run.
+  if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return CWnd::OnCommand(wParam, lParam);
+  m_content->SendMessage(WM_COMMAND, wParam, lParam);
+  return TRUE;
+}
+
+BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {
+  if (m_doc == nullptr || !m_content) return FALSE;
+  switch (m_doc->GetPageURL().GetSchemeIndex()) {
+    case kSchemePage: {
+      CPageViewWnd* page = AsPageWindow(m_content);
+      CPaneWnd* pane = page != nullptr ? page->GetActivePane() : nullptr;
+      if (pane == nullptr) return FALSE;
+      return !check || pane->AcceptSymbol(symbol, nullptr);
+    }
+    case kSchemeModule: {
+      const int module = m_doc->GetModule();
+      return module == kModuleAttr || module == kModuleNavigation || module == kModuleHK ? TRUE : FALSE;
+    }
+    default:
+      // The HTML windows answer for themselves once they exist.
+      return FALSE;
+  }
+}
+
+BOOL CkvView::IsPaneMaximized() const {
+  CPageViewWnd* page = AsPageWindow(m_content);
+  CPageSplitWnd* split = page != nullptr ? page->GetActiveSplit() : nullptr;
+  return split != nullptr && split->IsZoomed() ? TRUE : FALSE;
+}
+
+BOOL CkvView::IsSavePictureEnabled(const CkvDoc* document) {
+  if (document == nullptr) return FALSE;
+  switch (document->GetPageURL().GetSchemeIndex()) {
+    case kSchemeHttp:
+    case kSchemeHttp2:
+    case kSchemeHttpF10:
+      return FALSE;
+    case kSchemeModule: {
+      const int module = document->GetModule();
+      return module == kModuleFixView || module == kModuleFixViewEx || module == kModuleTradeView ? FALSE : TRUE;
+    }
+    default:
+      return TRUE;
+  }
+}
+
+std::string CkvView::PicturePath(const std::string& chosen) {
+  return EndsWith(chosen, kPictureExtension) ? chosen : chosen + kPictureExtension;
+}
+
+std::string CkvView::PictureFolder(const std::string& path) {
+  // The folder is what precedes the last separator: cutting at the first occurrence of the file's title would
+  // stop inside a folder whose name holds that title.
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+BOOL CkvView::SaveAsPicture() {
+  if (m_doc == nullptr || !PictureDialog()) return FALSE;
+  IPageFrameHost* host = GetPageFrameHost(this);
+  if (host != nullptr && host->IsBareFullScreen()) return FALSE;
+  CRegConfig config;
+  const BOOL registry = CConfig::OpenRegConfig(config, kRegRootUser);
+  const char* home = std::getenv("HOME");
+  const std::string fallback = FormatResource(LoadString(IDS_PICTURE_DEFAULT_FOLDER), {"", home != nullptr ? home : ""});
+  std::string folder = fallback;
+  if (registry && !config.GetString(kPictureSection, kPictureFolderValue, folder)) folder = fallback;
+  std::string chosen;
+  int capture = kCapturePage;
+  if (!PictureDialog()(folder, chosen, capture) || chosen.empty()) return FALSE;
+  const std::string path = PicturePath(chosen);
+
+  // The whole page is the view's content; the active pane is that pane's window alone.
+  CWnd* source = m_content;
+  if (capture == kCaptureActivePane) {
+    CPageViewWnd* page = AsPageWindow(m_content);
+    source = page != nullptr ? page->GetActivePane() : nullptr;
+  }
+  CBitmap bitmap;
+  if (source == nullptr || source->GetSafeHwnd() == nullptr || !RenderWindowToBitmap(source, &bitmap)) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_PICTURE_BITMAP_FAILED), MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+  if (!bitmap.SaveToFile(path)) return FALSE;
+  if (registry) config.SaveString(kPictureSection, kPictureFolderValue, PictureFolder(path));
+  return TRUE;
+}

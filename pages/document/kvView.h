@@ -1,0 +1,78 @@
+#pragma once
+// CkvView: the view of a page document inside its child frame. It holds no data of its own: it makes one
+// content window filling its client area (the page window for pages, the module's window for module
+// addresses), hands it the symbols and lists the main frame sends, shows or hides it with its frame, and
+// saves the content as a picture.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "pages/modules/ChildViewWnd.h"
+#include "platform/ui/Wnd.h"
+
+class CkvDoc;
+
+// The picture dialog of the save-as-picture command: in, the folder it starts in; out, the chosen path and
+// the capture choice (1 the whole page, 2 the active pane). FALSE when cancelled.
+using PictureDialogHook = std::function<BOOL(const std::string& folder, std::string& path, int& capture)>;
+
+class CkvView : public CWnd, public IModuleView {
+  DECLARE_DYNCREATE(CkvView, CWnd)
+  CkvView();
+  ~CkvView() override;
+
+  static void SetPictureDialogHook(PictureDialogHook hook);
+
+  BOOL Create(CkvDoc* document, const CRect& rect, CWnd* parent, UINT id);
+  CkvDoc* GetDocument() const { return m_doc; }
+  CWnd* GetContentWnd() const { return m_content; }
+
+  // IModuleView
+  CkvDoc* GetViewDocument() const override { return m_doc; }
+  int GetViewWorkspace() const override;
+
+  // Makes the content window again for the document as it now is; without a class for it, or when the
+  // window cannot be made, the view stays empty (logged).
+  void OnInitialUpdate();
+  // Shows (the page re-binds its panes) or hides (they release their data) the content window.
+  virtual void ShowContent(BOOL show);
+
+  // The run-time class name of the content window for the document, empty when none applies.
+  static std::string ContentClassName(const CkvDoc& document);
+  // Whether a symbol typed in the main frame may go to this view (with check: whether the active pane
+  // takes that symbol).
+  BOOL CanAcceptSymbol(const std::string& symbol, BOOL check) const;
+  // Whether the content is a page window whose active split shows a zoomed frame.
+  BOOL IsPaneMaximized() const;
+
+  // The save-as-picture command: asks for a path, renders the page (or the active pane) into a bitmap and
+  // writes it; the chosen file's folder becomes the folder the next dialog starts in. FALSE when nothing was
+  // written.
+  BOOL SaveAsPicture();
+  // The path as written: ".bmp" appended unless it already ends so.
+  static std::string PicturePath(const std::string& chosen);
+  // The folder the next picture dialog starts in: the chosen file's folder (with its trailing separator).
+  static std::string PictureFolder(const std::string& path);
+  // Whether command 6009 is enabled for the document.
+  static BOOL IsSavePictureEnabled(const CkvDoc* document);
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnSetFocus(CWnd* oldWnd) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void DestroyContent();
+  // The inset of the content window: the page tabs' frame line unless the frame is bare full screen.
+  int ContentInset() const;
+
+  CkvDoc* m_doc = nullptr;
+  // A module window deletes itself once its window is gone; another content window is the view's to delete.
+  CWnd* m_content = nullptr;
+};

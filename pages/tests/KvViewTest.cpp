@@ -1,0 +1,182 @@
+// The page view on real offscreen windows: the content window it makes by class name for each kind of
+// document (an unregistered class leaves the view empty), what it relays to that window, and the paths and
+// folder of the save-as-picture command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+#include <string>
+
+#include "config/Config.h"
+#include "ext/base/RegConfig.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/Registry.h"
+#include "platform/core/tests/TempDir.h"
+
+namespace {
+
+TEST(KvViewPictureTest, ThePathEndsInTheExtensionOnceAndTheFolderIsTheFilesOwn) {
+  const struct {
+    const char* chosen;
+    const char* path;
+    const char* folder;
+  } rows[] = {
+      {"/home/u/pic", "/home/u/pic.bmp", "/home/u/"},
+      {"/home/u/pic.bmp", "/home/u/pic.bmp", "/home/u/"},
+      // A folder named after the file: the folder is still the one that holds the file.
+      {"/data/pic/pic", "/data/pic/pic.bmp", "/data/pic/"},
+      {"/data/pic.bmp/pic.bmp", "/data/pic.bmp/pic.bmp", "/data/pic.bmp/"},
+      {"pic", "pic.bmp", ""},
+  };
+  for (const auto& row : rows) {
+    const std::string path = CkvView::PicturePath(row.chosen);
+    EXPECT_EQ(path, row.path) << row.chosen;
+    EXPECT_EQ(CkvView::PictureFolder(path), row.folder) << row.chosen;
+  }
+}
+
+class KvViewTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    REGISTER_RUNTIME_CLASS(CPageViewWnd);
+    REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  }
+  void TearDown() override {
+    if (view && view->GetSafeHwnd() != nullptr) view->DestroyWindow();
+    view.reset();
+    PageWindowTestBase::TearDown();
+  }
+  // A view of the document in the main window, after its initial update.
+  CWnd* Show(CkvDoc& doc) {
+    view = std::make_unique<CkvView>();
+    EXPECT_TRUE(view->Create(&doc, CRect(0, 0, kWidth, kHeight), &main, 2));
+    view->OnInitialUpdate();
+    return view->GetContentWnd();
+  }
+  // A document of one page with a tick pane whose page rule's content is given.
+  static void PageDocument(CkvDoc& doc, const std::string& content) {
+    CMultiPageData set;
+    std::unique_ptr<CPageData> page = MakePage({{PM_TICK}});
+    page->SetContent(content);
+    set.InsertPage(-1, std::move(page));
+    doc.ReplacePageSet(set);
+  }
+  std::unique_ptr<CkvView> view;
+};
+
+TEST_F(KvViewTest, TheContentWindowFollowsTheDocumentAndAnUnregisteredClassLeavesTheViewEmpty) {
+  CkvDoc splitDoc;
+  PageDocument(splitDoc, "SplitPage");
+  EXPECT_EQ(CkvView::ContentClassName(splitDoc), "CSplitPageView");
+  EXPECT_EQ(Show(splitDoc), nullptr) << "the split page's class is not registered";
+  EXPECT_EQ(view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>("2330.TW"), 0), 0);
+  EXPECT_FALSE(view->CanAcceptSymbol("2330.TW", FALSE));
+
+  CkvDoc pageDoc;
+  PageDocument(pageDoc, "splitpage");  // another letter case is a plain page
+  EXPECT_EQ(CkvView::ContentClassName(pageDoc), "CPageViewWnd");
+  auto* page = dynamic_cast<CPageViewWnd*>(Show(pageDoc));
+  ASSERT_NE(page, nullptr);
+  EXPECT_NE(page->GetActivePane(), nullptr);
+  EXPECT_TRUE(view->CanAcceptSymbol("2330.TW", FALSE));
+
+  CkvDoc moduleDoc;
+  ASSERT_TRUE(moduleDoc.OnOpenDocument("module://0"));
+  EXPECT_NE(dynamic_cast<CNullViewWnd*>(Show(moduleDoc)), nullptr);
+  EXPECT_FALSE(view->CanAcceptSymbol("2330.TW", FALSE)) << "the empty module takes no symbol";
+  // A list goes to page windows only.
+  EXPECT_EQ(view->SendMessage(WM_PANE_LISTID, 1, 0), 0);
+
+  // Hidden with its frame, shown again.
+  CWnd* content = view->GetContentWnd();
+  view->ShowContent(FALSE);
+  EXPECT_FALSE(content->IsWindowVisible());
+  view->ShowContent(TRUE);
+  EXPECT_TRUE(content->IsWindowVisible());
+}
+
+TEST_F(KvViewTest, APageWithTabsIsInsetAndWithoutThemFillsTheView) {
+  for (BOOL showTab : {FALSE, TRUE}) {
+    CkvDoc doc;
+    PageDocument(doc, std::string());
+    doc.GetMultiPageData()->SetShowTab(showTab);
+    CWnd* content = Show(doc);
+    ASSERT_NE(content, nullptr);
+    view->MoveWindow(0, 0, kWidth, kHeight);
+    CRect rect;
+    content->GetWindowRect(&rect);
+    CRect outer;
+    view->GetWindowRect(&outer);
+    const int inset = showTab ? 2 : 0;
+    EXPECT_EQ(rect.left - outer.left, 0) << showTab;
+    EXPECT_EQ(rect.top - outer.top, inset) << showTab;
+    EXPECT_EQ(outer.right - rect.right, inset) << showTab;
+    EXPECT_EQ(outer.bottom - rect.bottom, inset) << showTab;
+    view->DestroyWindow();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class KvViewPictureCommandTest : public KvViewTest {
+ protected:
+  void SetUp() override {
+    KvViewTest::SetUp();
+    SetRegistryFolder(dir_.path());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+  }
+  void TearDown() override {
+    CkvView::SetPictureDialogHook({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    KvViewTest::TearDown();
+  }
+  static std::string LastFolder() {
+    CRegConfig config;
+    std::string folder;
+    if (CConfig::OpenRegConfig(config, kRegRootUser)) config.GetString("Setting", "LastDirectory", folder);
+    return folder;
+  }
+  TempDir dir_;
+};
+
+TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFolder) {
+  CkvDoc doc;
+  PageDocument(doc, std::string());
+  ASSERT_NE(Show(doc), nullptr);
+  // The chosen file lies in a folder named after it.
+  const std::string folder = dir_.path() + "/shot/";
+  std::filesystem::create_directories(folder);
+  std::vector<std::string> startFolders;
+  std::string answer = folder + "shot";
+  CkvView::SetPictureDialogHook([&](const std::string& start, std::string& path, int& capture) {
+    startFolders.push_back(start);
+    if (answer.empty()) return FALSE;
+    path = answer;
+    capture = 1;
+    return TRUE;
+  });
+  view->SendMessage(WM_COMMAND, 6009, 0);
+  EXPECT_GT(std::filesystem::file_size(folder + "shot.bmp"), 0u);
+  EXPECT_EQ(LastFolder(), folder);
+
+  // A cancelled dialog writes nothing and keeps the folder; the next dialog starts there.
+  answer.clear();
+  EXPECT_FALSE(view->SaveAsPicture());
+  EXPECT_EQ(LastFolder(), folder);
+  ASSERT_EQ(startFolders.size(), 2u);
+  EXPECT_EQ(startFolders[1], folder);
+}
+
+}  // namespace
