@@ -470,7 +470,7 @@ TEST_F(PageViewWndTest, CopyPutsTheActiveFramesPanesOnTheClipboard) {
   EmptyClipboard();
   CloseClipboard();
   ASSERT_TRUE(view->SetActiveFrame(1, FALSE));
-  view->SendMessage(WM_COMMAND, kCmdPageCopyPanes, 0);
+  view->SendMessage(WM_COMMAND, ID_PANE_COPY, 0);
   ASSERT_TRUE(IsClipboardDataAvailable());
   CMultiPaneDataSet pasted;
   ASSERT_TRUE(PastePaneSetFromClipboard(pasted, view));

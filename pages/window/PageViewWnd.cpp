@@ -543,7 +543,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
     return TRUE;
   }
   switch (cmdUI.m_nID) {
-    case kCmdPageCopyPanes: {
+    case ID_PANE_COPY: {
       CPageData* page = GetActivePageData();
       CPaneData* data = m_activeFrame != nullptr ? m_activeFrame->GetCurPaneData() : nullptr;
       cmdUI.Enable(m_doc != nullptr && m_doc->IsPageDocument() && page != nullptr && !page->IsWarrantPage() &&
@@ -598,7 +598,7 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kCmdPageMerge:
       MergeActiveFrame();
       return TRUE;
-    case kCmdPageCopyPanes:
+    case ID_PANE_COPY:
       CopyActiveFrame();
       return TRUE;
     case kCmdPageZoom:

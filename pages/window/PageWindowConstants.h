@@ -44,9 +44,6 @@ constexpr UINT kCmdPageMerge = 6108;
 constexpr UINT IDS_MERGE_ASSIGNED_PANE = 47080;
 constexpr int kPageMergeSides[] = {0, 1, 2, 3};
 
-// Copying the active frame's panes to the clipboard.
-constexpr UINT kCmdPageCopyPanes = 6113;
-
 // Symbol and list routing: the texts a warrant frame's message window shows (an empty list name; the list name
 // that means "no list", and what is shown for it) and the extended attributes whose "V1" value is read (the
 // underlying of a warrant; the group of an index's component stocks).
