@@ -21,10 +21,13 @@ function(vk_add_subfolders)
   endforeach()
 endfunction()
 
-# vk_library(name LEVEL n [SHARED|MODULE] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# vk_library(name LEVEL n [SHARED|MODULE] [NO_UNITY] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
 # The folder's include root is the repository root, so headers are included as "platform/core/Foo.h".
+# A library's files compile in batches of eight, so the names a file keeps to itself must differ from those of
+# the other files of its library; NO_UNITY keeps a library whose files repeat one pattern of local names
+# (the answer parsers' field tables) compiling file by file.
 function(vk_library name)
-  cmake_parse_arguments(A "SHARED;MODULE" "LEVEL" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  cmake_parse_arguments(A "SHARED;MODULE;NO_UNITY" "LEVEL" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
   if(NOT DEFINED A_LEVEL)
     message(FATAL_ERROR "vk_library(${name}) needs a LEVEL")
   endif()
@@ -38,6 +41,9 @@ function(vk_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
   set_target_properties(${name} PROPERTIES VK_LEVEL ${A_LEVEL})
+  if(NOT A_NO_UNITY)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VK_TARGETS ${name})
 endfunction()
 

@@ -29,7 +29,7 @@ constexpr const char kMagic[] = "VKP1";
 constexpr size_t kMagicSize = sizeof(kMagic) - 1;
 constexpr const char* kKeyFileName = "user.key";
 
-std::mutex g_mutex;
+std::mutex g_storeMutex;
 std::string g_folder;
 
 using Key = std::array<unsigned char, kKeySize>;
@@ -55,7 +55,7 @@ bool ReadKey(const std::string& path, Key& key) {
 
 // Loads the user's key, creating it (mode 0600) on first use.
 bool GetKey(Key& key) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_storeMutex);
   std::string folder = g_folder.empty() ? DefaultFolder() : g_folder;
   if (folder.empty()) return false;
   std::string path = folder + "/" + kKeyFileName;
@@ -73,12 +73,12 @@ bool GetKey(Key& key) {
 }  // namespace
 
 void CProtectedStore::SetKeyFolder(const std::string& folder) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_storeMutex);
   g_folder = folder;
 }
 
 std::string CProtectedStore::GetKeyFile() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_storeMutex);
   return (g_folder.empty() ? DefaultFolder() : g_folder) + "/" + kKeyFileName;
 }
 

@@ -9,11 +9,11 @@
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_settingsMutex;
 std::function<std::string()> g_defaultExchange;
 std::string g_autoUserPassword;
 
-struct TextValue {
+struct UserTextValue {
   const char* name;
   std::string CUserSettings::*member;
   bool isProtected;
@@ -39,12 +39,12 @@ std::string FieldText(const std::vector<BYTE>& record, size_t offset, size_t end
 }  // namespace
 
 void CUserSettings::SetDefaultExchangeSource(std::function<std::string()> source) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_settingsMutex);
   g_defaultExchange = std::move(source);
 }
 
 void CUserSettings::SetAutoUserDefaultPassword(const std::string& password) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_settingsMutex);
   g_autoUserPassword = password;
 }
 
@@ -69,7 +69,7 @@ void CUserSettings::Exchange(BOOL load) {
   m_trade.Exchange(load);
   m_net.Exchange(load);
   CSettingsValues values;
-  const TextValue texts[] = {
+  const UserTextValue texts[] = {
       {"Name", &CUserSettings::m_loginName, false},     {"Password", &CUserSettings::m_password, true},
       {"Key", &CUserSettings::m_key, true},             {"AppID", &CUserSettings::m_appID, false},
       {"ExchID", &CUserSettings::m_exchID, false},      {"NewsID", &CUserSettings::m_newsID, false},
@@ -77,7 +77,7 @@ void CUserSettings::Exchange(BOOL load) {
       {"DefExchPush", &CUserSettings::m_defExchPush, false},   {"UserIDFull", &CUserSettings::m_userIDFull, false},
   };
   if (load) {
-    for (const TextValue& v : texts) {
+    for (const UserTextValue& v : texts) {
       auto text = v.isProtected ? values.ReadProtected(v.name) : values.ReadEncoded(v.name);
       if (text && !text->empty()) this->*v.member = *text;
     }
@@ -86,7 +86,7 @@ void CUserSettings::Exchange(BOOL load) {
     if (m_defExch.empty()) {
       std::function<std::string()> source;
       {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_settingsMutex);
         source = g_defaultExchange;
       }
       if (source) m_defExch = source();
@@ -99,7 +99,7 @@ void CUserSettings::Exchange(BOOL load) {
     if (!autoUser.empty()) {
       m_loginName = autoUser;
       if (m_password.empty()) {
-        std::lock_guard lock(g_mutex);
+        std::lock_guard lock(g_settingsMutex);
         m_password = g_autoUserPassword;
       }
       m_autoLogin = kAutoLoginInstalled;
@@ -114,7 +114,7 @@ void CUserSettings::Exchange(BOOL load) {
     if (auto autoTrade = values.ReadDword("AutoTrade")) m_items[kAutoTradeItem] = static_cast<int>(*autoTrade);
     return;
   }
-  for (const TextValue& v : texts) {
+  for (const UserTextValue& v : texts) {
     const std::string& text = this->*v.member;
     if (text.empty()) continue;
     if (v.isProtected)

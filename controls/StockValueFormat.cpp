@@ -21,7 +21,7 @@ constexpr int kFieldReference = 13;
 constexpr int kFieldScale = 128;
 constexpr int kFieldTickDirection = 51;
 
-bool OneOf(int v, std::initializer_list<int> set) {
+bool FieldIn(int v, std::initializer_list<int> set) {
   for (int s : set)
     if (s == v) return true;
   return false;
@@ -38,7 +38,7 @@ bool IsMissingScale(double scale) { return scale == 0 || scale == kMissingDouble
 
 std::string Integer(double v) { return StrFormat("%lld", static_cast<long long>(std::trunc(v))); }
 
-bool IsBondSubType(int subType) { return OneOf(subType, {1, 2, 101, 201}); }
+bool IsBondSubType(int subType) { return FieldIn(subType, {1, 2, 101, 201}); }
 
 // How the finished text is read back.
 enum class ReadBack { kNone, kPlain, kUnits, kZero, kMissing };
@@ -62,7 +62,7 @@ void FormatStockValue(const std::string& symbolId, int symbolType, int subType, 
         break;
       }
       const double v = scaled / 10000 + kRoundingNudge;
-      if (OneOf(field, {40, 41, 42, 43, 72, 74, 97, 98, 163})) {
+      if (FieldIn(field, {40, 41, 42, 43, 72, 74, 97, 98, 163})) {
         text = StrFormat("%.2f", v);
       } else if (symbolType != 2) {
         text = field == kFieldTickDirection && reference <= 120000 ? StrFormat("%.4f", v) : StrFormat("%.2f", v);
@@ -75,11 +75,11 @@ void FormatStockValue(const std::string& symbolId, int symbolType, int subType, 
       break;
     }
     case 12:
-      if (OneOf(field, {13, 51, 52})) {
+      if (FieldIn(field, {13, 51, 52})) {
         readBack = ReadBack::kZero;
         break;
       }
-      if (OneOf(field, {22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 72, 74, 101, 102, 106, 107, 163})) {
+      if (FieldIn(field, {22, 23, 24, 25, 26, 32, 33, 34, 35, 36, 72, 74, 101, 102, 106, 107, 163})) {
         if (IsMissingScale(scale)) {
           text = "--";
           readBack = ReadBack::kZero;
@@ -126,7 +126,7 @@ void FormatStockValue(const std::string& symbolId, int symbolType, int subType, 
       }
       readBack = ReadBack::kUnits;
       if ((subType == 5 || (subType >= 501 && subType <= 505)) &&
-          OneOf(field, {22, 32, 72, 74, 101, 102, 106, 107, 163})) {
+          FieldIn(field, {22, 32, 72, 74, 101, 102, 106, 107, 163})) {
         if (IsMissingScale(scale)) {
           text = "--";
           readBack = ReadBack::kZero;
@@ -208,7 +208,7 @@ void FormatTickChartValue(int symbolType, int subType, std::string& text, double
         return;
       }
       const double v = scaled / 10000 + kRoundingNudge;
-      if (OneOf(field, {40, 41, 42, 43, 72, 74, 97, 98}))
+      if (FieldIn(field, {40, 41, 42, 43, 72, 74, 97, 98}))
         text = StrFormat("%.2f", v);
       else if (symbolType != 2)
         text = field == kFieldTickDirection && reference <= 30000 ? StrFormat("%.5f", v) : StrFormat("%.3f", v);
@@ -259,7 +259,7 @@ void FormatScaleValueFor(const CStockAttr* attr, double value, const double* low
   auto byDefault = [&](BOOL suffixOff) {
     FormatScaleValue(value, stepValue, text, nullptr, &lowEnd, &highEnd, extraDecimal, suffixOff);
   };
-  if (OneOf(type, {2, 3, 4, 11, 17})) {
+  if (FieldIn(type, {2, 3, 4, 11, 17})) {
     const double threshold = type == 17 ? 1 : 10000;
     if (lowEnd >= threshold)
       FormatDenominatedValue(value, threshold, &stepValue, &lowEnd, text, extraDecimal, noSuffix);
@@ -303,9 +303,9 @@ void GetSymbolTypeLabel(const CStockAttr* attr, std::string& text) {
   const int type = attr->GetSymbolType();
   const int subType = attr->GetSubType();
   if (type == 1) text = LoadString(IDS_UNIT_SHARES);
-  if (OneOf(type, {2, 3, 4})) text = LoadString(IDS_UNIT_HUNDRED_MILLION_AMOUNT);
+  if (FieldIn(type, {2, 3, 4})) text = LoadString(IDS_UNIT_HUNDRED_MILLION_AMOUNT);
   if (type == 11) text = LoadString(IDS_UNIT_TEN_THOUSAND_AMOUNT);
-  if (OneOf(type, {6, 9, 13})) text = LoadString(IDS_UNIT_CONTRACTS);
+  if (FieldIn(type, {6, 9, 13})) text = LoadString(IDS_UNIT_CONTRACTS);
   if (type == 12) text = GetEmgTitleUnit(attr);
   if (type == 15 && IsBondSubType(subType)) text = LoadString(IDS_UNIT_HUNDRED_MILLION_AMOUNT);
   if (type == 16 && subType == 1) text = LoadString(IDS_UNIT_LOTS);
@@ -317,9 +317,9 @@ void GetAmountUnitLabel(const CStockAttr* attr, double value, std::string& text)
   const int type = attr->GetSymbolType();
   const int subType = attr->GetSubType();
   if (type == 1) text = LoadString(IDS_UNIT_SHARES);
-  if (OneOf(type, {2, 3, 4, 11}))
+  if (FieldIn(type, {2, 3, 4, 11}))
     text = LoadString(value < 10000 ? IDS_UNIT_TEN_THOUSAND_AMOUNT : IDS_UNIT_HUNDRED_MILLION_AMOUNT);
-  if (OneOf(type, {6, 9, 13, 10})) text = LoadString(IDS_UNIT_CONTRACTS);
+  if (FieldIn(type, {6, 9, 13, 10})) text = LoadString(IDS_UNIT_CONTRACTS);
   if (type == 12) text = GetEmgTitleUnit(attr);
   if (type == 15 && (subType == 1 || subType == 2))
     text = LoadString(value > 10000 ? IDS_UNIT_HUNDRED_MILLION_AMOUNT : IDS_UNIT_TEN_THOUSAND_AMOUNT);
@@ -328,13 +328,13 @@ void GetAmountUnitLabel(const CStockAttr* attr, double value, std::string& text)
 
 int GetTradeUnit(const CStockKey* key) {
   if (key == nullptr) return kMissingValue;
-  if (OneOf(key->GetAttr().GetSymbolType(), {2, 3, 4, 11})) return 10000;
+  if (FieldIn(key->GetAttr().GetSymbolType(), {2, 3, 4, 11})) return 10000;
   return key->GetField(kFieldScale);
 }
 
 namespace {
 
-bool IsNamedInfoKind(int kind) { return OneOf(kind, {8, 10, 11, 24}); }
+bool IsNamedInfoKind(int kind) { return FieldIn(kind, {8, 10, 11, 24}); }
 
 const std::string& At(const CInfoEntry& entry, size_t i) {
   if (i >= entry.size()) throw std::invalid_argument("information entry too short");

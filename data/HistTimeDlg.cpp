@@ -10,8 +10,8 @@
 
 namespace {
 
-const CRect kFromRect(20, 110, 120, 134);
-const CRect kToRect(150, 110, 250, 134);
+const CRect kTimeFromRect(20, 110, 120, 134);
+const CRect kTimeToRect(150, 110, 250, 134);
 
 std::string NameOr(const std::string& name, int id) { return name.empty() ? std::to_string(id) : name; }
 
@@ -79,7 +79,7 @@ BOOL CHistTimeDlg::OnInitDialog() {
   SetDlgItemText(IDC_HIST_DEFAULT_WINDOW_TEXT,
                  FillTwoTexts(GetDlgItemText(IDC_HIST_DEFAULT_WINDOW_TEXT), hhmm(m_group->m_defaultStart),
                               hhmm(m_group->m_defaultStart + m_group->m_defaultDuration)));
-  CreateHistTimePickers(this, m_from, kFromRect, m_to, kToRect);
+  CreateHistTimePickers(this, m_from, kTimeFromRect, m_to, kTimeToRect);
   if (m_group->m_defaultStart > 0 && next >= 0) {
     m_from.SetTime(CTime(static_cast<std::time_t>(next)));
     m_to.SetTime(CTime(static_cast<std::time_t>(next + duration)));

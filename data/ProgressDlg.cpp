@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int kRangeHigh = 100;
-const CRect kProgressBarRect(10, 32, 250, 50);
+constexpr int kProgressRangeHigh = 100;
+const CRect kProgressDlgBarRect(10, 32, 250, 50);
 
 }  // namespace
 
@@ -21,8 +21,8 @@ void CProgressDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CProgressDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  if (m_progress.GetSafeHwnd() == nullptr) m_progress.CreateProgress(this, kIdProgressBar, kProgressBarRect);
-  m_progress.SetRange(0, kRangeHigh);
+  if (m_progress.GetSafeHwnd() == nullptr) m_progress.CreateProgress(this, kIdProgressBar, kProgressDlgBarRect);
+  m_progress.SetRange(0, kProgressRangeHigh);
   m_progress.SetPos(0);
   return TRUE;
 }

@@ -13,6 +13,7 @@
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "util/TitleList.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -35,13 +36,6 @@ class ListRef {
  private:
   CStockList* list_;
 };
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
-}
 
 bool IsUnitField(int field) {
   return field == 13 || field == 16 || field == 51 || field == 52 || (field >= 61 && field <= 65) || field == 96;

@@ -14,6 +14,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -23,11 +24,6 @@ struct Range {
 
 bool InRanges(int field, std::initializer_list<Range> ranges) {
   return std::any_of(ranges.begin(), ranges.end(), [field](Range r) { return field >= r.low && field <= r.high; });
-}
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 // The code of a symbol ID: the symbol table's symbol part, or the text before the last '.' without a table.

@@ -9,6 +9,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -18,11 +19,6 @@ std::string TrimRight(std::string text) {
 }
 
 bool HasDot(const std::string& id) { return id.find('.') != std::string::npos; }
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 }  // namespace
 

@@ -16,6 +16,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -48,12 +49,6 @@ std::vector<std::string> SplitSkippingEmpty(const std::string& text) {
     start = comma + 1;
   }
   return parts;
-}
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 CSymbolTableMgr* Table() { return g_pStockMgr ? g_pStockMgr->GetSymbolTableMgr() : nullptr; }

@@ -8,10 +8,11 @@
 #include "platform/core/StrFormat.h"
 #include "ta/HistData.h"
 #include "ta/TAOwner.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-constexpr double M = MISSING_VALUE;
+using tacalc::M;
 
 bool Missing(std::initializer_list<double> values) {
   for (double v : values) {

@@ -9,14 +9,15 @@
 #include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-constexpr double M = MISSING_VALUE;
+using tacalc::M;
+using tacalc::P;
+
 constexpr COLORREF kTroughGreen = 0x0000FF00;  // RGB(0, 255, 0)
 constexpr COLORREF kPeakRed = 0x000000FF;      // RGB(255, 0, 0)
-
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
 
 }  // namespace
 

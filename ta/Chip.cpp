@@ -10,10 +10,11 @@
 #include "ta/IndicatorCatalog.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-constexpr double M = MISSING_VALUE;
+using tacalc::M;
 
 bool AnyMissing(std::initializer_list<double> values) {
   for (double v : values) {

@@ -7,10 +7,11 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+using tacalc::P;
 
 bool HasPrices(const CTABar& bar) {
   return bar.GetHigh() != MISSING_INT && bar.GetLow() != MISSING_INT && bar.GetClose() != MISSING_INT;

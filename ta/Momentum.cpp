@@ -6,14 +6,12 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
-
-int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
-  return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
-}
+using tacalc::P;
+using tacalc::Last;
 
 bool DatePresent(const CTABar& bar) { return bar.GetDate() != 0; }
 

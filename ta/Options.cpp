@@ -7,10 +7,11 @@
 #include "platform/core/StrFormat.h"
 #include "ta/IndicatorCatalog.h"
 #include "ta/ValueChecks.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-constexpr double M = MISSING_VALUE;
+using tacalc::M;
 
 struct PairNames {
   unsigned line[3];

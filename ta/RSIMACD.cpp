@@ -5,10 +5,11 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+using tacalc::P;
 
 // The smoothed up and down moves of both periods side by side, lane 0 the first period and lane 1 the second, so
 // that one vector division serves the two periods; each lane does exactly the operations of a scalar step.

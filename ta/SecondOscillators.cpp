@@ -6,14 +6,13 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
-
-int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
-  return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
-}
+using tacalc::P;
+using tacalc::Last;
+using tacalc::Slot;
 
 double C(const TABarList& bars, int i) { return GetBasisPrice(bars[static_cast<size_t>(i)], BASIS_CLOSE); }
 
@@ -22,11 +21,6 @@ bool RunSMA(const TABarList& bars, TAOutputList& outputs, const TAParams& params
   copy.resize(std::max<size_t>(copy.size(), 3), 0);
   copy[2] = 0;
   return CalcSMA(bars, outputs, copy, first, end);
-}
-
-double Slot(const TAOutputList& outputs, int i, unsigned slot) {
-  return i >= 0 && i < static_cast<int>(outputs.size()) ? outputs[static_cast<size_t>(i)].GetValue(slot)
-                                                         : MISSING_VALUE;
 }
 
 bool EmaSeries(const std::vector<double>& x, int p, std::vector<double>& y) {

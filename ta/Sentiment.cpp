@@ -7,14 +7,12 @@
 #include "platform/core/StrFormat.h"
 #include "ta/Overlays.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
-
-int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
-  return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
-}
+using tacalc::P;
+using tacalc::Last;
 
 bool HasPrices(const CTABar& b) {
   return b.GetOpen() != MISSING_INT && b.GetHigh() != MISSING_INT && b.GetLow() != MISSING_INT &&

@@ -6,10 +6,12 @@
 #include "platform/core/StrFormat.h"
 #include "ta/RangeBlock.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+using tacalc::P;
+using tacalc::Last;
 
 // The close's place in the high-low range (highest high hh, lowest low ll) of the window ending at bar i in
 // percent; `flat` when that range is empty.
@@ -49,10 +51,6 @@ inline void PreviousKD(const TAOutputList& outputs, int i, int p1, const Written
     k = k0;
     d = d0;
   }
-}
-
-int Last(const TABarList& bars, const TAOutputList& outputs, int end) {
-  return std::min({end, static_cast<int>(bars.size()), static_cast<int>(outputs.size())});
 }
 
 // Runs onBar(bar, highest high, lowest low) over the bars of [start, end), with the range of the window of the

@@ -9,6 +9,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "ta/TARoutines.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ constexpr unsigned IDS_TREND_TURNED_DOWN = 41199;
 constexpr int CLR_NO_STATE = 267;
 constexpr double kFarHigh = 100000000;
 
-int P(const TAParams& params, size_t i) { return i < params.size() ? params[i] : 0; }
+using tacalc::P;
 
 void Write(CTAOutput& out, double a, double b, double c, double d, double e, double f) {
   out.SetValues({a, b, c, d, e, f});

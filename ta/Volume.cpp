@@ -6,6 +6,7 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TAOwner.h"
+#include "ta/CalcSupport.h"
 
 namespace {
 
@@ -18,10 +19,7 @@ bool Present(const TABarList& bars, int i) {
   return i >= 0 && i < static_cast<int>(bars.size()) && IsBarPresent(bars[static_cast<size_t>(i)]);
 }
 
-double Slot(const TAOutputList& outputs, int i, unsigned slot) {
-  return i >= 0 && i < static_cast<int>(outputs.size()) ? outputs[static_cast<size_t>(i)].GetValue(slot)
-                                                         : MISSING_VALUE;
-}
+using tacalc::Slot;
 
 void WriteLine(CTAOutput& out, double v) {
   out.SetValue(v, 0);

@@ -18,11 +18,11 @@ struct Slot {
   std::string reason;  // file failures only
 };
 
-std::mutex g_mutex;
+std::mutex g_slotMutex;
 Slot g_slot;
 
 void Record(Slot slot) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_slotMutex);
   g_slot = std::move(slot);
 }
 
@@ -45,14 +45,14 @@ void _kvSetErrException(const std::string& path, const std::exception& error) {
 }
 
 DWORD _kvGetErrCode() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_slotMutex);
   return g_slot.code;
 }
 
 std::string _kvGetErrText() {
   Slot slot;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_slotMutex);
     slot = g_slot;
   }
   if (slot.code == 0) return std::string();

@@ -12,7 +12,7 @@
 
 namespace {
 
-std::mutex g_mutex;
+std::mutex g_messageMutex;
 std::string g_caption;
 
 UINT WithDefaultIcon(UINT type) {
@@ -38,12 +38,12 @@ int Show(HWND owner, const std::string& text, UINT type, DWORD level) {
 }  // namespace
 
 void kvSetCaption(const std::string& caption) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_messageMutex);
   g_caption = caption;
 }
 
 std::string kvGetCaption() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_messageMutex);
   return g_caption;
 }
 

@@ -14,7 +14,7 @@ struct ProgramKey {
   std::string company, product, profile;
 };
 
-std::mutex g_mutex;
+std::mutex g_regMutex;
 ProgramKey g_key;
 
 HKEY RootHandle(int root) { return root == REGCONFIG_ROOT_MACHINE ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER; }
@@ -26,14 +26,14 @@ std::string SectionPath(const std::string& keyPath, const std::string& section) 
 }  // namespace
 
 void CRegConfig::SetProgramKey(const std::string& company, const std::string& product, const std::string& profile) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_regMutex);
   g_key = ProgramKey{company, product, profile};
 }
 
 BOOL CRegConfig::Open(int root) {
   ProgramKey key;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_regMutex);
     key = g_key;
   }
   m_open = false;

@@ -27,6 +27,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -110,12 +111,6 @@ bool Failing(KvsOp op) {
 }
 
 std::string Str(const char* text) { return text ? std::string(text) : std::string(); }
-
-void CopyText(char* dest, std::size_t size, const std::string& text) {
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(dest, text.data(), n);
-  dest[n] = '\0';
-}
 
 // Copies a value into a caller buffer; FALSE when it does not fit whole.
 BOOL Fill(char* buffer, int size, const std::string& value) {

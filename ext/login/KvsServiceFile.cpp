@@ -14,14 +14,9 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/WinError.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
-
-void CopyText(char* dest, std::size_t size, const std::string& text) {
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(dest, text.data(), n);
-  dest[n] = '\0';
-}
 
 KVS_AUTHINFO ReadAuth(const pugi::xml_node& node) {
   KVS_AUTHINFO auth{};

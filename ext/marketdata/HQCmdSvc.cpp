@@ -162,7 +162,7 @@ BOOL CCmdRequest::ReadResult(LPARAM result, char** text, int* length, int) {
   return TRUE;
 }
 
-std::mutex g_mutex;
+std::mutex g_cmdMutex;
 std::unique_ptr<CCmdService> g_service;
 
 }  // namespace
@@ -171,7 +171,7 @@ namespace HQCmdSvr {
 
 int hqCmdSvcInit(void*, const std::string& installFolder, const std::string& edition, const std::string&) {
   if (CHQLibrary::Get().Fails(HQOp::CmdInit) || installFolder.empty() || edition.empty()) return -1;
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_cmdMutex);
   if (!g_service) {
     g_service = std::make_unique<CCmdService>();
     CCmdService* service = g_service.get();
@@ -182,7 +182,7 @@ int hqCmdSvcInit(void*, const std::string& installFolder, const std::string& edi
 
 int hqCmdSvcConnect(const std::string& dbServer, const std::string&) {
   if (CHQLibrary::Get().Fails(HQOp::CmdConnect) || dbServer.empty()) return -1;
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_cmdMutex);
   if (!g_service) return -2;
   std::lock_guard<std::mutex> serviceLock(g_service->mutex_);
   g_service->connected_ = true;
@@ -190,7 +190,7 @@ int hqCmdSvcConnect(const std::string& dbServer, const std::string&) {
 }
 
 void hqCmdSvcDisconnect() {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_cmdMutex);
   if (!g_service) return;
   std::lock_guard<std::mutex> serviceLock(g_service->mutex_);
   g_service->connected_ = false;
@@ -199,12 +199,12 @@ void hqCmdSvcDisconnect() {
 
 void hqCmdSvcFini() {
   CHQLibrary::Get().SetAdvanceHook(nullptr);
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_cmdMutex);
   g_service.reset();
 }
 
 IHQCmdService* hqCmdSvcGetService() {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_cmdMutex);
   return g_service.get();
 }
 

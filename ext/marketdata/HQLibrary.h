@@ -180,3 +180,9 @@ class CHQLibrary : public ISimMarketListener {
   bool pumpStop_ = false;
   bool live_ = true;
 };
+
+// The wrappers' short ways to the process's library and its test switches.
+namespace hqlib {
+inline CHQLibrary& Lib() { return CHQLibrary::Get(); }
+inline bool Fails(HQOp op) { return Lib().Fails(op); }
+}  // namespace hqlib

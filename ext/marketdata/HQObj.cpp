@@ -9,8 +9,8 @@
 #include "ext/marketdata/HQLibrary.h"
 
 namespace {
-CHQLibrary& Lib() { return CHQLibrary::Get(); }
-bool Fails(HQOp op) { return Lib().Fails(op); }
+using hqlib::Lib;
+using hqlib::Fails;
 
 // Open bulk-history objects, by the key they are released with.
 struct BackHist {

@@ -50,26 +50,26 @@ class CHQServiceObj : public IHQService {
   std::vector<IHQServiceEvent*> sinks_;
 };
 
-std::mutex g_mutex;
+std::mutex g_serviceMutex;
 std::shared_ptr<CHQServiceObj> g_service;
 
 }  // namespace
 
 IHQService* kvHQServiceGetHQService(const std::string& edition) {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_serviceMutex);
   if (!g_service) g_service = std::make_shared<CHQServiceObj>(edition);
   return g_service.get();
 }
 
 void kvHQServiceRelease() {
-  std::lock_guard<std::mutex> lock(g_mutex);
+  std::lock_guard<std::mutex> lock(g_serviceMutex);
   g_service.reset();
 }
 
 void kvHQServiceFireUIEvent(int type, const void* payload) {
   std::shared_ptr<CHQServiceObj> service;
   {
-    std::lock_guard<std::mutex> lock(g_mutex);
+    std::lock_guard<std::mutex> lock(g_serviceMutex);
     service = g_service;
   }
   if (service) service->Fire(type, payload);

@@ -10,8 +10,8 @@
 #include "sim/market/KLineBuilder.h"
 
 namespace {
-CHQLibrary& Lib() { return CHQLibrary::Get(); }
-bool Fails(HQOp op) { return Lib().Fails(op); }
+using hqlib::Lib;
+using hqlib::Fails;
 
 std::string Trim(const std::string& text) {
   size_t b = text.find_first_not_of(" \t\r\n");

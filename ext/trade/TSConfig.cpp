@@ -1,17 +1,8 @@
 #include "ext/trade/TSConfig.h"
+#include "platform/core/TextCompare.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace {
-
-void CopyText(char* dest, std::size_t size, const std::string& text) {
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(dest, text.data(), n);
-  dest[n] = '\0';
-}
-
-}  // namespace
 
 ULONG CTSConfig::Release() {
   ULONG left = --refs_;

@@ -5,16 +5,11 @@
 
 #include "ext/trade/TSConfig.h"
 #include "ext/trade/TradeTestSwitch.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
 std::string Field(const char* text, std::size_t size) { return std::string(text, strnlen(text, size)); }
-
-void CopyText(char* dest, std::size_t size, const std::string& text) {
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(dest, text.data(), n);
-  dest[n] = '\0';
-}
 
 bool SameAccount(const AccInfo& a, const AccInfo& b) {
   return a.kind == b.kind && Field(a.tradeId, sizeof(a.tradeId)) == Field(b.tradeId, sizeof(b.tradeId));

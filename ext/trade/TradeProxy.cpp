@@ -21,6 +21,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -51,12 +52,6 @@ Proxy& P() {
 }
 
 std::string Str(const char* text) { return text ? std::string(text) : std::string(); }
-
-void CopyText(char* dest, std::size_t size, const std::string& text) {
-  std::size_t n = std::min(text.size(), size - 1);
-  std::memcpy(dest, text.data(), n);
-  dest[n] = '\0';
-}
 
 std::string ServerFilePath() { return HVGetProgramFolder() + "/" + HVP_SERVER_FILE; }
 

@@ -30,6 +30,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ PageDocServices& Services() {
 
 int g_untitledCounter = 1;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // Removes every occurrence of part, including one that a removal joins together; whether there was one.
 bool RemoveAll(std::string& text, const std::string& part) {

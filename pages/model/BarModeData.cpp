@@ -6,9 +6,9 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/PageXmlNames.h"
 
 namespace {
-constexpr const char* kAttrShowTitle = "ShowTitle";
 constexpr const char* kAttrBarID = "BarID";
 constexpr const char* kAttrSelect = "Select";
 }  // namespace

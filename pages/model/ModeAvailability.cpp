@@ -5,19 +5,19 @@
 #include "pages/model/PageModelConstants.h"
 
 namespace {
-std::mutex g_mutex;
+std::mutex g_availabilityMutex;
 std::function<int()> g_source;
 }  // namespace
 
 void SetTradeLoginStateSource(std::function<int()> source) {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_availabilityMutex);
   g_source = std::move(source);
 }
 
 int GetTradeLoginState() {
   std::function<int()> source;
   {
-    std::lock_guard lock(g_mutex);
+    std::lock_guard lock(g_availabilityMutex);
     source = g_source;
   }
   return source ? source() : 0;

@@ -25,7 +25,7 @@ constexpr CModeDataClass kKeptClasses[kPaneModeTableSize] = {
     {"CKeptModeData", 15, &CreateKept}, {"CKeptModeData", 16, &CreateKept}, {"CKeptModeData", 17, &CreateKept},
 };
 
-std::mutex g_mutex;
+std::mutex g_classMutex;
 
 ModeDataClassTable& Table() {
   static ModeDataClassTable table = [] {
@@ -42,7 +42,7 @@ ModeDataClassTable& Table() {
 }  // namespace
 
 const ModeDataClassTable& GetModeDataClassTable() {
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_classMutex);
   return Table();
 }
 
@@ -53,7 +53,7 @@ const CModeDataClass* GetModeDataClass(const ModeDataClassTable& table, int mode
 
 bool RegisterModeDataClass(int mode, const CModeDataClass* cls) {
   if (mode < kPaneModeFirst || mode > kPaneModeLast || cls == nullptr || cls->modeNo != mode) return false;
-  std::lock_guard lock(g_mutex);
+  std::lock_guard lock(g_classMutex);
   Table()[mode] = cls;
   return true;
 }

@@ -22,29 +22,19 @@
 #include "pages/model/PageListStore.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Messages.h"
+#include "pages/model/PageXmlNames.h"
 
 namespace {
 
 constexpr const char* kAttrVersion = "Version";
 constexpr const char* kAttrPageNo = "PageNo";
-constexpr const char* kAttrActive = "Active";
-constexpr const char* kAttrShowTab = "ShowTab";
 constexpr const char* kAttrLock = "Lock";
 constexpr const char* kAttrSystem = "System";
 constexpr const char* kAttrSyncSymbol = "SyncSymbol";
-constexpr const char* kAttrRotate = "Rotate";
 constexpr const char* kAttrRotateTimer = "RotateTimer";
 constexpr const char* kAttrFileDate = "FileDate";
 constexpr const char* kAttrCheckSum = "CheckSum";
 constexpr const char* kElemPages = "Pages";
-constexpr const char* kAttrIndex = "Index";
-constexpr const char* kElemSymbolList = "SymbolList";
-constexpr const char* kAttrListID = "ListID";
-constexpr const char* kElemTitleList = "TitleList";
-constexpr const char* kAttrID = "ID";
-constexpr const char* kAttrName = "Name";
-constexpr const char* kAttrValue = "Value";
-constexpr const char* kAttrCycleTime = "CycleTime";
 
 std::atomic<BOOL> g_checkSanity{TRUE};
 std::atomic<CodePage> g_fileCodePage{CodePage::Big5};

@@ -11,22 +11,17 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "platform/core/StrFormat.h"
+#include "pages/model/PageXmlNames.h"
 
 namespace {
 
-constexpr const char* kElemParam = "Param";
 constexpr const char* kElemPageRule = "PageRule";
 constexpr const char* kElemPane = "Pane";
 constexpr const char* kElemModes = "Modes";
-constexpr const char* kElemSymbolList = "SymbolList";
-constexpr const char* kElemTitleList = "TitleList";
-constexpr const char* kAttrIndex = "Index";
 constexpr const char* kAttrSize = "Size";
-constexpr const char* kAttrActive = "Active";
 constexpr const char* kAttrPaneNo = "PaneNo";
 constexpr const char* kAttrZoom = "Zoom";
 constexpr const char* kAttrInherit = "Inherit";
-constexpr const char* kAttrName = "Name";
 constexpr const char* kAttrShowCrossLine = "ShowCrossLine";
 constexpr const char* kAttrContent = "Content";
 constexpr const char* kAttrSplitData = "SplitData";
@@ -35,8 +30,6 @@ constexpr const char* kAttrWLinkAddrs = "WLinkAddrs";
 constexpr const char* kAttrModeNo = "ModeNo";
 constexpr const char* kAttrMultiSync = "MultiSync";
 constexpr const char* kAttrAssignTab = "AssignTab";
-constexpr const char* kAttrShowTab = "ShowTab";
-constexpr const char* kAttrRotate = "Rotate";
 constexpr const char* kAttrShowModeTB = "ShowModeTB";
 constexpr const char* kAttrRotateTime = "RotateTime";
 

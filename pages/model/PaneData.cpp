@@ -16,23 +16,17 @@
 #include "pages/model/PageListStore.h"
 #include "pages/model/PageModelConstants.h"
 #include "platform/ui/Messages.h"
+#include "pages/model/PageXmlNames.h"
 
 namespace {
 
-constexpr const char* kElemParam = "Param";
 constexpr const char* kElemMode = "Mode";
-constexpr const char* kAttrIndex = "Index";
 constexpr const char* kAttrInit = "Init";
 constexpr const char* kAttrRect = "Rect";
 constexpr const char* kAttrMode = "Mode";
 constexpr const char* kAttrSyncID = "SyncID";
 constexpr const char* kAttrToolDataCommand = "ToolDataCommand";
 constexpr const char* kAttrPaneName = "PaneName";
-constexpr const char* kAttrListID = "ListID";
-constexpr const char* kAttrID = "ID";
-constexpr const char* kAttrName = "Name";
-constexpr const char* kAttrCycleTime = "CycleTime";
-constexpr const char* kAttrValue = "Value";
 
 bool IsPaneMode(int mode) { return mode >= kPaneModeFirst && mode <= kPaneModeLast; }
 

@@ -3,13 +3,13 @@
 #include "ext/base/RcFile.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgConstants.h"
+#include "pages/panes/PaneConstants.h"
 
 namespace {
 constexpr UINT IDS_IMAGEFILE_CAPTION = 47259;
 constexpr UINT IDS_CAPTURE_VIEW = 47260;
 constexpr UINT IDS_CAPTURE_PANE = 47261;
 constexpr UINT IDS_OK = 47262;
-constexpr UINT IDS_CANCEL = 47263;
 }  // namespace
 
 CKVImageFileDialog::CKVImageFileDialog(BOOL open, const std::string& defaultExt, const std::string& fileName,

@@ -14,7 +14,6 @@
 
 namespace {
 constexpr UINT IDS_FINISH = 47262;
-constexpr UINT IDS_CANCEL = 47263;
 
 // A copy of settings made from the mode's class (null for a mode without one).
 std::unique_ptr<CModeData> CopyOf(int mode, const CModeData* source) {

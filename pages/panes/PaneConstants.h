@@ -85,3 +85,5 @@ constexpr int kPlaceholderTextMargin = 4;
 
 // The trade-bar state in which a pane's menu has no clipboard items.
 constexpr int kTradeBarStateNoClipboard = 1;
+// The "Cancel" button text of the panes' own dialogs.
+constexpr UINT IDS_CANCEL = 47263;

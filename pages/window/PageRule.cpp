@@ -14,13 +14,13 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
 constexpr const char* kKeyWarrant = "Warrant";
 constexpr const char* kKeyWarrantHK = "Warrant_HK";
 constexpr const char* kListChangeWord = "SymbolListChange";
-constexpr const char* kSortWord = "sort";
 constexpr const char* kSortPrefix = "sort:";
 constexpr const char* kAttrTag = "V1";
 // What ParseExtAttr gives for a tag the text does not hold.
@@ -33,7 +33,6 @@ CPageRule::MessageWindowLookup& Lookup() {
   return lookup;
 }
 
-bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 CPaneFrame* FrameOfPart(CPageViewWnd* wnd, const std::vector<std::string>& parts, size_t position) {
   if (position >= parts.size()) return nullptr;

@@ -25,13 +25,13 @@
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
 constexpr const char* kRuleComponentStocks = "SyncType:componentstocks";
 constexpr const char* kRuleNoInitParam = "SyncType:NoInitParam";
 constexpr const char* kListChangeFormat = "SymbolListChange:%s";
-constexpr const char* kSortWord = "sort";
 constexpr const char* kSortColumnWord = "SortColumn";
 constexpr const char* kSortIdsWord = "IDs:";
 constexpr const char* kPageTabKey = "PageTab,";
@@ -40,7 +40,6 @@ constexpr const char* kInheritMark = ";PG,";
 // Panes that keep their symbol when a server-made list (one source symbol) reaches them.
 constexpr const char* kKeepSymbolPaneClasses[] = {"CTickPaneWnd", "CKChartPaneWnd"};
 
-bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
 
 LRESULT SendSymbol(CWnd* pane, UINT message, const std::string& symbol, LPARAM lParam = 0) {
   return pane->SendMessage(message, reinterpret_cast<WPARAM>(symbol.c_str()), lParam);

@@ -52,3 +52,5 @@ constexpr unsigned IDS_PAGE_RULE_NO_LIST_NAME = 62902;
 constexpr unsigned IDS_PAGE_RULE_NO_LIST = 62903;
 constexpr int kExtAttrUnderlying = 101;
 constexpr int kExtAttrComponentStocks = 10;
+// The word of a page rule or list text that asks for a sort order.
+constexpr const char* kSortWord = "sort";

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 // The Qt control inside the window's widget (the widget is only its frame).
 struct DlgControlImpl {
@@ -23,7 +24,6 @@ struct DlgControlImpl {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 // Puts the control into the frame widget, filling it, and hands it the frame's focus.

@@ -6,9 +6,9 @@
 
 #include "platform/ui/ListBoxInternal.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
 constexpr int kDataRole = Qt::UserRole + 1;
 }  // namespace
 

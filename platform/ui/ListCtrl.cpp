@@ -19,10 +19,9 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // Room around a text when a column is fitted to it, in pixels.
 constexpr int kTextPadding = 12;

@@ -16,13 +16,12 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
 std::mutex g_responderMutex;
 CMenu::TrackResponder g_responder;
 CPoint g_lastTrackPoint;
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
 
 // Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.
 void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose) {

@@ -15,10 +15,9 @@
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The least width an auto-size column keeps when the control is narrow, in pixels.
 constexpr int kMinAutoWidth = 20;

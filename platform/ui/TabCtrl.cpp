@@ -10,10 +10,9 @@
 #include <QTabBar>
 
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 
 // The frame between the display area and the control's edges, in pixels.
 constexpr int kPageMargin = 2;

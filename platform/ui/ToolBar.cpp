@@ -9,10 +9,9 @@
 
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
-
 // A child widget's rectangle in its parent's client coordinates, or FALSE when it has no face now.
 BOOL WidgetRect(const QWidget* widget, CRect* rect) {
   if (widget == nullptr || rect == nullptr || widget->isHidden()) return FALSE;

@@ -18,9 +18,9 @@
 #include "platform/core/CodePage.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/QtText.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromUtf8(s.c_str(), static_cast<int>(s.size())); }
 QRect ToQ(const CRect& r) { return QRect(r.left, r.top, r.Width(), r.Height()); }
 
 // Qt lets a tip fade out a moment later; a tip whose item or tool is gone goes at once.

@@ -13,8 +13,12 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "sim/broker/SimXml.h"
 
 namespace {
+
+using simxml::Split;
+
 constexpr const char* kContentType = "application/octet-stream";  // a type the HTTP library never compresses
 constexpr int kStateOpen = 0;
 constexpr int kStateFilled = 30;
@@ -71,21 +75,6 @@ void Today(int& dateNumber, int& keyIndex, std::string& tdate, std::string& stam
   keyIndex = t.tm_min + t.tm_sec;
   tdate = StrFormat("%08d", dateNumber);
   stamp = StrFormat("%08d %02d%02d%02d", dateNumber, t.tm_hour, t.tm_min, t.tm_sec);
-}
-
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  for (char c : text) {
-    if (c == sep) {
-      out.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  out.push_back(cur);
-  return out;
 }
 
 int SideSign(const std::string& side) {

@@ -10,7 +10,7 @@ namespace {
 using namespace simxml;
 using Book = CSimFutureBook;
 
-const char* StateText(int state) {
+const char* FutureStateText(int state) {
   switch (state) {
     case Book::kStateNew: return "委託成功";
     case Book::kStatePartly: return "部分成交";
@@ -30,10 +30,10 @@ Attrs OrderColumns(const Book::Order& o) {
           {"CommName2", o.comm2.empty() ? "" : "商品 " + o.comm2}, {"BS2", o.side2}, {"PriceType", o.priceType},
           {"Price", P(o.price)}, {"Offset", o.offset}, {"Cond", o.cond}, {"Qoriginal", D(o.qty)},
           {"Qcurrent", D(o.current)}, {"Qmatched", D(o.matched)},
-          {"Code", o.state == Book::kStateRejected ? "000001" : "000000"}, {"CodeMsg", StateText(o.state)},
+          {"Code", o.state == Book::kStateRejected ? "000001" : "000000"}, {"CodeMsg", FutureStateText(o.state)},
           {"CanCancel", open ? "Y" : "N"}, {"CanModify", open ? "Y" : "N"}, {"Source", "W"},
           {"AvgPrice", P(o.matched ? o.amount / o.matched : 0.0)}, {"State", D(o.state)},
-          {"StateMsg", StateText(o.state)}, {"CID", o.cid}, {"Session", "0"}, {"CreateTime", o.createTime},
+          {"StateMsg", FutureStateText(o.state)}, {"CID", o.cid}, {"Session", "0"}, {"CreateTime", o.createTime},
           {"UpdateTime", o.updateTime}, {"ConfirmTime", o.createTime}};
 }
 
@@ -184,7 +184,7 @@ std::string CSimFutureBook::NewOrder(const Form& form, const std::string& tdate,
   Order* o = Place(f, tdate, stamp, error);
   if (!o) {
     return "<Data>" + Element("Row", {{"Mode", "1"}, {"TDate", tdate}, {"Code", "000001"}, {"CodeMsg", error},
-                                      {"State", D(kStateRejected)}, {"StateMsg", StateText(kStateRejected)}}) +
+                                      {"State", D(kStateRejected)}, {"StateMsg", FutureStateText(kStateRejected)}}) +
            "</Data>";
   }
   return "<Data>" + Element("Row", OrderColumns(*o)) + "</Data>";
