@@ -22,6 +22,9 @@ if(VK_CCACHE)
 endif()
 
 add_compile_options(-Wall -Wextra)
+# Batched (unity) compiles include each source into one file, so GCC takes a source's own anonymous types for a
+# header's and warns wherever a class of the source holds one; compiled alone the same code is fine.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 
 # Checked builds (scripts/sanitize.sh, scripts/fuzz.sh) use folders of their own; the plain build sets neither.
 # VK_SANITIZE takes the compiler's -fsanitize list ("address,undefined" or "thread").
