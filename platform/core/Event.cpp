@@ -6,10 +6,10 @@ CEvent::CEvent(BOOL initiallySignalled, BOOL manualReset)
     : signalled_(initiallySignalled != FALSE), manualReset_(manualReset != FALSE) {}
 
 BOOL CEvent::SetEvent() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    signalled_ = true;
-  }
+  // Notified under the lock: a waiter that sees the signal may destroy the event as soon as its wait returns,
+  // which it cannot do before the lock is released, so the notification never touches a destroyed event.
+  std::lock_guard<std::mutex> lock(mutex_);
+  signalled_ = true;
   if (manualReset_)
     cv_.notify_all();
   else

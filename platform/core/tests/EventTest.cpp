@@ -93,3 +93,17 @@ TEST(Event, AutoResetReleasesOneWaiterPerSignalManualReleasesAll) {
 }
 
 }  // namespace
+
+// A waiter commonly owns the event and destroys it as soon as its wait returns, while the setting thread may still
+// be inside SetEvent: the thread checker reports that as a race unless the notification is done under the lock.
+TEST(Event, AWaiterMayDestroyTheEventAsSoonAsItsWaitReturns) {
+  for (int round = 0; round < 200; ++round) {
+    std::thread setter;
+    {
+      CEvent event(FALSE, round % 2 == 0);
+      setter = std::thread([&event] { event.SetEvent(); });
+      ASSERT_EQ(event.Wait(INFINITE), WAIT_OBJECT_0) << "round " << round;
+    }
+    setter.join();
+  }
+}
