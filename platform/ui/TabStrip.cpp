@@ -1,6 +1,7 @@
 #include "platform/ui/TabStrip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QList>
 #include <QString>
@@ -17,6 +18,8 @@ constexpr int kTextPad = 6;        // left and right of a horizontal tab's text
 constexpr int kVerticalPad = 4;    // above and below a vertical tab's characters
 constexpr int kCaptionGap = 4;     // between the last tab and the right-hand caption, and after it
 constexpr int kDefaultFontHeight = -12;
+// The least contrast ratio (1 for equal colours to 21 for black on white) at which a tab's text stays readable.
+constexpr double kMinTextContrast = 3.0;
 
 // The characters of a text, one UTF-8 string each (a vertical tab writes one under the other).
 std::vector<std::string> Characters(const std::string& text) {
@@ -30,6 +33,30 @@ std::vector<std::string> Characters(const std::string& text) {
 CRect Scaled(const CRect& r, int scale, CPoint offset) {
   return CRect(offset.x + r.left * scale, offset.y + r.top * scale, offset.x + r.right * scale,
                offset.y + r.bottom * scale);
+}
+
+// Relative luminance of a colour (sRGB, 0 for black to 1 for white).
+double TabColorLuminance(COLORREF color) {
+  auto channel = [](int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(color)) + 0.7152 * channel(GetGValue(color)) +
+         0.0722 * channel(GetBValue(color));
+}
+
+double TabContrastRatio(COLORREF a, COLORREF b) {
+  const double la = TabColorLuminance(a), lb = TabColorLuminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour a tab's text is written in: the owner's, unless it is too close to the face to be read (owners
+// often pass their background colour, which on a dark or a light scheme is near the tab face); then black or
+// white, whichever stands out more from the face.
+COLORREF ReadableTabText(COLORREF text, COLORREF face) {
+  if (TabContrastRatio(text, face) >= kMinTextContrast) return text;
+  const COLORREF black = RGB(0, 0, 0), white = RGB(255, 255, 255);
+  return TabContrastRatio(black, face) >= TabContrastRatio(white, face) ? black : white;
 }
 
 void Frame(CDC* dc, const CRect& r, int width, COLORREF color) {
@@ -223,7 +250,8 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   const CRect area = Scaled(client, scale, offset);
   dc->IntersectClipRect(area);
   const Colors& c = m_d->colors;
-  dc->FillSolidRect(area, m_d->sysStyle == 0 ? GetSysColor(COLOR_BTNFACE) : c[kColorFace]);
+  const COLORREF stripBack = m_d->sysStyle == 0 ? GetSysColor(COLOR_BTNFACE) : c[kColorFace];
+  dc->FillSolidRect(area, stripBack);
   CFont font;
   const LOGFONT lf = m_d->FontAt(scale);
   font.CreateFontIndirect(&lf);
@@ -233,9 +261,10 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   for (size_t i = 0; i < m_d->rects.size(); ++i) {
     const bool active = static_cast<int>(i) == m_d->selected;
     CRect r = Scaled(m_d->rects[i], scale, offset);
-    dc->FillSolidRect(r, c[active ? kColorActiveFace : kColorFace]);
+    const COLORREF face = c[active ? kColorActiveFace : kColorFace];
+    dc->FillSolidRect(r, face);
     Frame(dc, r, scale, c[kColorBorder]);
-    dc->SetTextColor(c[active ? kColorActiveText : kColorText]);
+    dc->SetTextColor(ReadableTabText(c[active ? kColorActiveText : kColorText], face));
     if (m_d->vertical) {
       int y = r.top + kVerticalPad * scale;
       for (const std::string& ch : Characters(m_d->texts[i])) {
@@ -250,7 +279,7 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   const CRect captionRect = GetDeleteStrRect();
   if (!captionRect.IsRectEmpty()) {
     CRect r = Scaled(captionRect, scale, offset);
-    dc->SetTextColor(c[kColorText]);
+    dc->SetTextColor(ReadableTabText(c[kColorText], stripBack));
     dc->DrawText(m_d->caption, &r, DT_RIGHT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   dc->SetTextColor(oldColor);

@@ -35,7 +35,8 @@ class CMultiDocTabCtrl : public CWnd {
   // The strip's thickness: the width of a vertical strip, the height of a horizontal one.
   static constexpr int kVerticalWidth = 25;
   static constexpr int kHorizontalHeight = 16;
-  // The five colours of SetColorStyle, in order.
+  // The five colours of SetColorStyle, in order. A text colour too close to the face it is written on to be
+  // read (a contrast ratio below 3) is replaced by black or white, whichever stands out more.
   enum ColorIndex { kColorBorder, kColorFace, kColorText, kColorActiveFace, kColorActiveText, kColorCount };
   using Colors = std::array<COLORREF, kColorCount>;
 

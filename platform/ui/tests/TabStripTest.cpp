@@ -17,8 +17,9 @@
 
 namespace {
 
-const CMultiDocTabCtrl::Colors kColors = {RGB(10, 10, 10), RGB(200, 0, 0), RGB(0, 0, 200), RGB(0, 200, 0),
-                                          RGB(250, 250, 0)};
+// Every text colour here is readable on its face, so the strip keeps it.
+const CMultiDocTabCtrl::Colors kColors = {RGB(10, 10, 10), RGB(255, 200, 200), RGB(0, 0, 160), RGB(200, 255, 200),
+                                          RGB(120, 0, 0)};
 
 class TabStripTest : public ::testing::TestWithParam<int> {
  protected:
@@ -238,6 +239,39 @@ TEST_P(TabStripTest, RightHandCaptionWhenThereIsRoom) {
   EXPECT_TRUE(strip_.GetDeleteStrRect().IsRectEmpty());
   strip_.SetDeleteStr("");
   EXPECT_TRUE(strip_.GetDeleteStrRect().IsRectEmpty());
+}
+
+// Owners pass their background colour as the text colour; on a face close to it the labels would vanish, so the
+// strip writes them in black or white instead, on dark and light faces, active or not, and the caption too.
+TEST_P(TabStripTest, TextTooCloseToItsFaceIsWrittenInBlackOrWhite) {
+  struct {
+    COLORREF back, face, activeFace, expected;
+  } rows[] = {
+      {RGB(0, 0, 0), RGB(40, 40, 40), RGB(40, 40, 40), RGB(255, 255, 255)},
+      {RGB(255, 255, 255), RGB(220, 224, 232), RGB(220, 224, 232), RGB(0, 0, 0)},
+      {RGB(0, 0, 64), RGB(0, 0, 96), RGB(0, 0, 128), RGB(255, 255, 255)},
+  };
+  strip_.InsertItem(0, "MMM");
+  strip_.InsertItem(1, "WWW");
+  strip_.SetCurSel(1);
+  strip_.SetDeleteStr("2330");
+  for (const auto& row : rows) {
+    strip_.SetColorStyle({row.back, row.face, row.back, row.activeFace, row.back});
+    strip_.SetSysColorStyle(1);
+    Picture pic(strip_, 1, CPoint(0, 0));
+    ASSERT_TRUE(pic.ok);
+    for (int tab : {0, 1}) {
+      CRect inner = strip_.GetItemRect(tab);
+      inner.DeflateRect(1, 1);
+      EXPECT_TRUE(pic.Holds(inner, row.expected)) << "tab " << tab << " face " << std::hex << row.face;
+      EXPECT_FALSE(pic.Holds(inner, row.back)) << "no text in the owner's colour, tab " << tab;
+    }
+    const CRect caption = strip_.GetDeleteStrRect();
+    if (!Vertical()) {
+      ASSERT_FALSE(caption.IsRectEmpty());
+      EXPECT_TRUE(pic.Holds(caption, row.expected)) << "caption on face " << std::hex << row.face;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TabStripTest,
