@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -33,6 +34,13 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "pages/model/MultiPageData.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/panes/PaneFrame.h"
+#include "config/ColorIndex.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
 #include "pages/document/kvDoc.h"
@@ -44,6 +52,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "frame/tests/PageTestSupport.h"
 #include "pages/PageNoList.h"
+#include "pages/ModeNames.h"
 #include "config/ColorSet.h"
 #include "ext/base/RcFile.h"
 #include "frame/FrameSettings.h"
@@ -859,23 +868,92 @@ TEST_F(MainFrameWindowTest, ATypedUserPageNumberOpensItsPageSetInTheCurrentWorks
   frame->DestroyWindow();
 }
 
-TEST_F(MainFrameWindowTest, AFrameShowingAPageRendersToAPicture) {
+namespace {
+
+// Whether a drawn pixel stands out from the colour under it enough for a reader to see it (a dark grey on black
+// or a white on a pale grey does not).
+bool StandsOutFrom(COLORREF pixel, COLORREF under) {
+  constexpr int kVisibleChannelGap = 96;
+  return std::abs(GetRValue(pixel) - GetRValue(under)) >= kVisibleChannelGap ||
+         std::abs(GetGValue(pixel) - GetGValue(under)) >= kVisibleChannelGap ||
+         std::abs(GetBValue(pixel) - GetBValue(under)) >= kVisibleChannelGap;
+}
+
+// The pixels of a rectangle of a DC that stand out from a colour.
+int CountStandingOut(const CDC& dc, const CRect& r, COLORREF under) {
+  int count = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (StandsOutFrom(dc.GetPixel(x, y), under)) ++count;
+  return count;
+}
+
+}  // namespace
+
+// The demo user's page set on the default (dark) scheme: every page tab shows its page's name and every
+// placeholder pane its mode name, in pixels a reader can see; the picture is for a person to look at.
+TEST_F(MainFrameWindowTest, TheDemoPageSetShowsItsTabNamesAndPaneTextsAndRendersToAPicture) {
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(141));
-  const std::string address =
-      WriteTestPageFile((dir_ / "picture.kvp").string(), "picture", {PM_TICK, PM_QUOTE, PM_KCHART, PM_NEWS});
+  LoadModeNames(kIdsModeTitleFirst);  // as start-up does
+  // Its first page has four frames, three of them with two tabs; its second one frame.
+  const fs::path file = dir_ / "Demo.kvp";
+  fs::copy_file(fs::path(VK_SOURCE_DIR) / "install" / "User" / "Page" / "Demo.kvp", file);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->GetColorSet().LoadScheme(0);
-  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  ASSERT_TRUE(frame->OpenPageURL("page://" + file.string(), 0));
   auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
   ASSERT_NE(page, nullptr);
-  EXPECT_EQ(page->GetPaneFrameCount(), 4);
+  ASSERT_EQ(page->GetPaneFrameCount(), 4);
+  // The frames lay themselves out once their size is known.
+  ASSERT_TRUE(SpinUntil([page] {
+    for (int j = 0; j < page->GetPaneFrameCount(); ++j)
+      if (page->GetPaneFrame(j)->GetTabCount() > 1 && !page->GetPaneFrame(j)->IsTabStripShown()) return false;
+    return true;
+  }));
+
+  CMultiDocTabCtrl* tabs = page->GetTabCtrl();
+  CMultiPageData* set = frame->GetActiveView()->GetDocument()->GetMultiPageData();
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(tabs->GetItemCount(), 2);
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 1200, 1000));
+  dc.SelectObject(&bitmap);
+  ASSERT_TRUE(tabs->Printing(&dc, 1, 0, 0));
+  for (int i = 0; i < tabs->GetItemCount(); ++i) {
+    EXPECT_EQ(tabs->GetItemText(i), set->GetPage(i)->GetName()) << i;
+    EXPECT_FALSE(tabs->GetItemText(i).empty()) << i;
+    CRect inner = tabs->GetItemRect(i);
+    inner.DeflateRect(2, 2);
+    const COLORREF face = tabs->GetColor(i == tabs->GetCurSel() ? CMultiDocTabCtrl::kColorActiveFace
+                                                                  : CMultiDocTabCtrl::kColorFace);
+    EXPECT_GT(CountStandingOut(dc, inner, face), 0) << "page tab " << i << " shows no readable label";
+  }
+  for (int j = 0; j < page->GetPaneFrameCount(); ++j) {
+    CPaneWnd* pane = page->GetPaneFrame(j)->GetCurPane();
+    auto* placeholder = dynamic_cast<CPlaceholderPaneWnd*>(pane);
+    ASSERT_NE(placeholder, nullptr) << j;
+    ASSERT_FALSE(placeholder->GetModeName().empty()) << j;
+    EXPECT_EQ(placeholder->GetDisplayText().rfind(placeholder->GetModeName(), 0), 0u) << j;
+    CRect client;
+    pane->GetClientRect(&client);
+    ASSERT_FALSE(client.IsRectEmpty()) << j;
+    const COLORREF back = GetWndColorSet(pane)->GetColor(CLR_BACKGROUND);
+    dc.FillSolidRect(client, RGB(128, 0, 128));
+    pane->PrintPane(&dc, 1, 0, client, 0, 0);
+    EXPECT_EQ(dc.GetPixel(client.right - 1, client.bottom - 1), back) << "pane " << j << " fills its background";
+    EXPECT_GT(CountStandingOut(dc, client, back), 0) << "pane " << j << " shows no readable text";
+  }
+
   // For a person to look at, in the working folder.
   const std::string png = (fs::current_path() / "page-window.png").string();
   ASSERT_TRUE(RenderToPng(frame, png));
   EXPECT_GT(fs::file_size(png), 0u);
   frame->DestroyWindow();
   kvRCFileFini();
+  LoadModeNames(kIdsModeTitleFirst);  // empty again without the resources
 }

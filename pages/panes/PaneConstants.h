@@ -79,8 +79,7 @@ constexpr int kColorFrameInner = 0;
 constexpr int kColorLinkGroupBase = 3;
 constexpr int kTabColorsHorizontal[5] = {20, 42, 20, 43, 20};
 constexpr int kTabColorsVertical[5] = {20, 396, 20, 397, 20};
-// The placeholder pane's text colour and its margin.
-constexpr int kColorPlaceholderText = 42;
+// The placeholder pane's text margin.
 constexpr int kPlaceholderTextMargin = 4;
 
 // The trade-bar state in which a pane's menu has no clipboard items.

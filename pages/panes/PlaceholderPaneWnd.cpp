@@ -1,5 +1,6 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 
+#include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
@@ -66,10 +67,11 @@ LRESULT CPlaceholderPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 void CPlaceholderPaneWnd::OnDraw(CDC* dc) {
   CRect rect;
   GetClientRect(&rect);
+  // The colour set's own text colour on its background, which every scheme keeps readable.
   CColorSet* colors = GetWndColorSet(this);
-  dc->FillSolidRect(rect, colors != nullptr ? colors->GetColor(kColorFrameBack) : RGB(0, 0, 0));
+  dc->FillSolidRect(rect, colors != nullptr ? colors->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
   dc->SetBkMode(TRANSPARENT);
-  dc->SetTextColor(colors != nullptr ? colors->GetColor(kColorPlaceholderText) : RGB(255, 255, 255));
+  dc->SetTextColor(colors != nullptr ? colors->GetColor(CLR_TEXT) : RGB(255, 255, 255));
   rect.DeflateRect(kPlaceholderTextMargin, kPlaceholderTextMargin);
   dc->DrawText(GetDisplayText(), &rect, DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
