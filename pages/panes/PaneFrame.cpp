@@ -506,9 +506,9 @@ BOOL CPaneFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     Invalidate(FALSE);
     return TRUE;
   }
-  // A command the frame does not handle goes to its current pane.
+  // A command the frame does not handle goes to its current pane, which says whether it took it.
   CPaneWnd* current = GetCurPane();
-  return current != nullptr && current->SendMessage(WM_COMMAND, wParam, lParam) != 0;
+  return current != nullptr && current->GetSafeHwnd() != nullptr && current->RouteCommand(wParam, lParam);
 }
 
 BOOL CPaneFrame::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {

@@ -86,6 +86,9 @@ class CPaneWnd : public CWnd {
   // A key the page window offers the active pane first; *allowDefault := 1 lets the page go on with it.
   virtual BOOL OnPaneKeyDown(UINT /*key*/, int* allowDefault);
   virtual BOOL ExecCommand(int /*command*/) { return FALSE; }
+  // Runs a command as WM_COMMAND does and tells whether the pane took it, which the message's answer cannot:
+  // the window layer answers 0 for a command taken and for one left alone.
+  BOOL RouteCommand(WPARAM wParam, LPARAM lParam) { return OnCommand(wParam, lParam); }
   // String 36001 + mode for modes 1 to 17, the unassigned pane's title for mode 0; subclasses add their
   // symbol or list when full is set.
   virtual std::string GetTitle(BOOL full);

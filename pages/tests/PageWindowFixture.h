@@ -69,7 +69,7 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   }
 
   // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
-  BOOL MakeFrames() {
+  BOOL MakeFrames(const CRuntimeClass* frameClass = RUNTIME_CLASS(CPaneFrame)) {
     CPageData* page = GetSitePageData();
     if (!split.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), this, 1)) return FALSE;
     CArea area;
@@ -78,7 +78,7 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
     for (int i = 1; i < page->GetPaneCount(); ++i) area.Split(i - 1, CArea::kSplitColumns2);
     std::vector<void*> params;
     for (int i = 0; i < page->GetPaneCount(); ++i) params.push_back(page->GetPaneArray(i));
-    if (!split.CreatePanes(area, params, {RUNTIME_CLASS(CPaneFrame)})) return FALSE;
+    if (!split.CreatePanes(area, params, {frameClass})) return FALSE;
     for (int i = 0; i < split.GetPaneCount(); ++i) {
       auto* frame = dynamic_cast<CPaneFrame*>(split.GetPane(i));
       page->GetFrame(i)->SetFrameWnd(frame);
@@ -170,14 +170,16 @@ class PageWindowTestBase : public ::testing::Test {
     SetPaneServices({});
   }
 
-  // A page window on a page of these frames (modes of each frame's tabs), adjusted before the frames are made.
+  // A page window on a page of these frames (modes of each frame's tabs), adjusted before the frames are made;
+  // the frames are of the given class.
   void Open(const std::vector<std::vector<int>>& frames,
-            const std::function<void(CMultiPageData&, CPageData&)>& adjust = nullptr) {
+            const std::function<void(CMultiPageData&, CPageData&)>& adjust = nullptr,
+            const CRuntimeClass* frameClass = RUNTIME_CLASS(CPaneFrame)) {
     page = std::make_unique<TestPageWnd>();
     page->pageSet.InsertPage(-1, MakePage(frames));
     if (adjust) adjust(page->pageSet, *page->pageSet.GetActivePage());
     ASSERT_TRUE(page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1));
-    ASSERT_TRUE(page->MakeFrames());
+    ASSERT_TRUE(page->MakeFrames(frameClass));
   }
   CMultiPaneDataSet* Set(int frame) const { return page->pageSet.GetActivePage()->GetFrame(frame); }
   void Rotate(CPaneFrame* frame) { frame->SendMessage(WM_TIMER, kRotateTimerId, 0); }

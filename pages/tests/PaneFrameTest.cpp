@@ -329,6 +329,45 @@ TEST_F(PaneFrameTest, TheZoomButtonsTipFollowsItsState) {
   EXPECT_NE(LoadString(IDS_ZOOM_TIP), LoadString(IDS_RESTORE_TIP));
 }
 
+// A frame class that builds on the pane frame's commands and keeps whether the frame took each one.
+class CCommandReportingFrame : public CPaneFrame {
+  DECLARE_DYNCREATE(CCommandReportingFrame, CPaneFrame)
+  std::vector<BOOL> taken;
+
+ protected:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override {
+    taken.push_back(CPaneFrame::OnCommand(wParam, lParam));
+    return taken.back();
+  }
+};
+
+TEST_F(PaneFrameTest, TheFrameReportsACommandTakenOnlyWhenItOrItsCurrentPaneTookIt) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CCommandPane)));
+  Open({{PM_TICK}, {PM_QUOTE}}, nullptr, RUNTIME_CLASS(CCommandReportingFrame));
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  constexpr UINT kPaneCommand = 4321;
+  struct Row {
+    int frame;
+    UINT command;
+    BOOL taken;
+  } rows[] = {
+      {0, kPaneCommand, TRUE},           // the command pane takes every command
+      {1, kPaneCommand, FALSE},          // a placeholder pane has no such command
+      {1, ID_PANEFRAME_RELAYOUT, TRUE},  // the frame's own
+  };
+  for (const Row& row : rows) {
+    auto* frame = dynamic_cast<CCommandReportingFrame*>(page->Frame(row.frame));
+    ASSERT_NE(frame, nullptr);
+    frame->taken.clear();
+    frame->SendMessage(WM_COMMAND, row.command, 0);
+    ASSERT_EQ(frame->taken.size(), 1u);
+    EXPECT_EQ(frame->taken[0], row.taken) << "frame " << row.frame << " command " << row.command;
+  }
+  auto* pane = dynamic_cast<CCommandPane*>(page->Frame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  EXPECT_EQ(pane->commands, std::vector<UINT>{kPaneCommand});
+}
+
 TEST(PaneLinkKeyTest, SymbolAndListJoinedByABar) {
   const CListID list(2, "TSE");
   const CListID type5(5, "W");
