@@ -203,3 +203,8 @@ constexpr int kPurgeAgeDays = 7;
 constexpr int kThreadPoolMin = 1;
 constexpr int kThreadPoolMax = 24;
 constexpr int kThreadPoolSlots = 1024;
+
+// A file of the system store as a page path names it: this prefix, then the file's name.
+inline constexpr const char* kSystemStorePrefix = "[VESKA.RCFILE]\\";
+// The URL item a symbol's page falls back to while the configuration has no URL-type rule of its own.
+constexpr int kSymbolUrlItemDefault = 0;

@@ -293,6 +293,16 @@ void CFrameMgr::LinkMainFrames() {
     return theApp.GetDefaultSymbolPageLink(kind == 1 ? TRUE : FALSE, symbol);
   };
   services.orderReturnAccountType = [] { return theApp.GetOrderReturnAccountType(); };
+  services.isDefaultSystemPage = [](const std::string& name) {
+    return ConfigXmlMgr().GetDefaultPageMgr().IsSpecialPage(kSystemStorePrefix + name) != FALSE;
+  };
+  // The configuration has no rule of its own for a symbol's URL type, so the type is the first item's
+  // number, as its symbol menus take it without one.
+  services.symbolUrlItem = [](const std::string&) {
+    std::string url;
+    return ConfigXmlMgr().GetUrlItem(kSymbolUrlItemDefault, url) ? url : std::string();
+  };
+
   services.portalAddress = [] { return theApp.GetPortalAddress(); };
   services.resolvePageFile = [](const std::string& path, std::string& link) {
     return theApp.ResolvePageFile(path, link) != FALSE;

@@ -475,6 +475,22 @@ void CkvApp::InstallModelHooks() {
   docServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
   docServices.isLoggedIn = [] { return KVSIsLogin(); };
   CkvDoc::SetServices(std::move(docServices));
+  // What panes ask of the application: whether start-up is done, the frame manager's trade-bar state,
+  // whether system pages may be edited (the pane-set item), and where the send-price record goes (the frame
+  // manager, which hands it to the alerts' set-up).
+  PaneServices paneServices;
+  paneServices.isAppInitDone = [this] { return IsAppInitDone(); };
+  paneServices.tradeBarState = [] {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    return frameMgr != nullptr ? frameMgr->GetTradeBarState() : 0;
+  };
+  paneServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
+  paneServices.sendPrice = [](const SendPriceRecord& record) {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    if (frameMgr != nullptr && frameMgr->GetSafeHwnd() != nullptr)
+      frameMgr->SendMessage(WM_SETUP_ALERT, 0, reinterpret_cast<LPARAM>(&record));
+  };
+  SetPaneServices(std::move(paneServices));
   // No trade login exists in this edition: the match-report pane stays unavailable.
   SetTradeLoginStateSource([] { return 0; });
   // The content windows the page view makes by class name: the page window and the empty module's window.

@@ -1175,12 +1175,21 @@ bool CMainFrame::ActivePaneTakesSymbol() {
   CPaneData* pane = set != nullptr ? set->GetPane(set->GetActive()) : nullptr;
   return pane != nullptr && pane->GetModeNo() != PM_QUOTE;
 }
-bool CMainFrame::ViewHandlesKeyboardCommand(const std::string&) {
-  // The module windows' keyboard-command operation comes with their base class; no view takes one yet.
-  return false;
+// The active view's module window: the page window or another module (null without a view).
+static CChildViewWnd* ActiveModuleWindow(const CMainFrame& frame) {
+  CkvView* view = frame.GetActiveView();
+  return view != nullptr ? dynamic_cast<CChildViewWnd*>(view->GetContentWnd()) : nullptr;
+}
+bool CMainFrame::ViewHandlesKeyboardCommand(const std::string& text) {
+  CChildViewWnd* module = ActiveModuleWindow(*this);
+  std::string typed = text;
+  return module != nullptr && module->OnKeyText(typed);
 }
 bool CMainFrame::MapKeyboardCommand(const std::string&, int&) { return false; }
-bool CMainFrame::OpenLinkedPage(const std::string&) { return false; }
+bool CMainFrame::OpenLinkedPage(const std::string& symbol) {
+  auto* page = dynamic_cast<CPageViewWnd*>(ActiveModuleWindow(*this));
+  return page != nullptr && page->OpenLinkedPage(symbol, std::string());
+}
 bool CMainFrame::ViewAcceptsSymbol() {
   CkvView* view = GetActiveView();
   return view != nullptr && view->CanAcceptSymbol(std::string(), FALSE);
@@ -1227,6 +1236,76 @@ std::string CMainFrame::ExpandSymbolMacros(const std::string& address, const std
   return services.expandUrlMacros ? services.expandUrlMacros(address, linkText.c_str()) : address;
 }
 void CMainFrame::OpenLinkInWorkspace(const std::string& address) { OpenLinkInWorkspaceChecked(address); }
+
+// What panes ask of their main frame.
+
+void CMainFrame::OpenLink(const std::string& key, BOOL newWindow, int /*index*/) {
+  if (!key.empty()) symbolInput_.OpenLink(key, newWindow ? 1 : 0);
+}
+std::string CMainFrame::GetSymbolBoxText() const {
+  CNUXSymbolComboBox* box = GetSymbolBox();
+  return box != nullptr ? CSymbolInput::Trim(box->GetEditText()) : std::string();
+}
+void CMainFrame::PostFunction(int code, const std::string& param) {
+  UINT command = 0;
+  switch (code) {
+    case kFuncUrlItemText:
+      command = kCmdOpenUrlItemText;
+      break;
+    case kFuncUrlItemText2:
+      command = kCmdOpenUrlItemText2;
+      break;
+    case kFuncOpenAddress:
+      command = kCmdOpenPendingText;
+      break;
+    case kFuncOpenLinkKind1:
+      command = kCmdOpenPendingKind1;
+      break;
+    case kFuncOpenLinkKind0:
+      command = kCmdOpenPendingKind0;
+      break;
+    default:
+      for (const FuncRange& range : kFuncUrlItemRanges)
+        if (code >= range.first && code <= range.last) command = kCmdOpenUrlItemSymbol;
+      break;
+  }
+  if (command == 0) return;
+  // The text is kept until the posted command reads it; a second call before then replaces it.
+  if (command == kCmdOpenUrlItemSymbol)
+    pendingSymbol_ = param;
+  else
+    pendingText_ = param;
+  if (command == kCmdOpenUrlItemSymbol || command == kCmdOpenUrlItemText || command == kCmdOpenUrlItemText2)
+    urlItemNumber_ = code;
+  PostMessage(WM_COMMAND, command, 0);
+}
+
+// The page window's symbol road.
+
+void CMainFrame::ShowInSymbolEdit(const std::string& text, BOOL focus, BOOL select, int /*editFlag*/) {
+  CNUXSymbolComboBox* box = GetSymbolBox();
+  if (box == nullptr) return;
+  box->SetEditText(text);
+  if (focus) box->FocusEdit();
+  if (select) box->SelectAll();
+}
+void CMainFrame::SetActiveSymbol(const std::string& text, BOOL /*notify*/) { symbolInput_.SetActiveSymbol(text, FALSE); }
+BOOL CMainFrame::IsDefaultSystemPage(const std::string& name) const {
+  const MainFrameServices& services = Services();
+  return !name.empty() && services.isDefaultSystemPage && services.isDefaultSystemPage(name) ? TRUE : FALSE;
+}
+std::string CMainFrame::ResolveLinkAddress(const std::string& link) {
+  // The page configured for the symbol's kind, with the symbol of the link text (its part before "|").
+  return GetDefaultSymbolPage(link, 1);
+}
+std::string CMainFrame::GetSymbolUrlItem(const std::string& symbol) {
+  const MainFrameServices& services = Services();
+  return services.symbolUrlItem ? services.symbolUrlItem(symbol) : std::string();
+}
+std::string CMainFrame::ExpandUrlMacros(const std::string& address, const std::string& link) {
+  return ExpandSymbolMacros(address, link);
+}
+
 bool CMainFrame::AskUseDefaultPage() { return false; }
 void CMainFrame::ShowPageOpenFailed(int kind) {
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ShowPageOpenFailed(%d)", kind);

@@ -27,6 +27,7 @@
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Rect.h"
@@ -55,7 +56,7 @@ struct FrameMinMaxInfo {
 };
 
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
-                   public IModuleMainFrame {
+                   public IModuleMainFrame, public CPageViewWnd::IRoutingFrame {
  public:
   // The five command registries.
   enum Registry { kRegMainMenu = 0, kRegFavorite, kRegSymbolMenu, kRegTradeAccount, kRegAppMenu, kRegistryCount };
@@ -257,6 +258,22 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL IsInActiveWorkspace(const CWnd* wnd) const override;
   BOOL IsBareFullScreen() const override { return FALSE; }
   BOOL GetShowSync() const override { return values_.showSync ? TRUE : FALSE; }
+  // Sends a message to the bars, each workspace's view and the content window it shows, and the status bar.
+  void SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A pane's link key opens as a link of the symbol input: the first own page with newWindow, else the second.
+  void OpenLink(const std::string& key, BOOL newWindow, int index) override;
+  std::string GetSymbolBoxText() const override;
+  // Keeps the text for numbered function `code` and posts the command that runs it; numbers without a command
+  // here do nothing.
+  void PostFunction(int code, const std::string& param) override;
+
+  // CPageViewWnd::IRoutingFrame (OpenPageURL is IPageFrameHost's): the page window's symbol road.
+  void ShowInSymbolEdit(const std::string& text, BOOL focus, BOOL select, int editFlag) override;
+  void SetActiveSymbol(const std::string& text, BOOL notify) override;
+  BOOL IsDefaultSystemPage(const std::string& name) const override;
+  std::string ResolveLinkAddress(const std::string& link) override;
+  std::string GetSymbolUrlItem(const std::string& symbol) override;
+  std::string ExpandUrlMacros(const std::string& address, const std::string& link) override;
 
   // IModuleMainFrame: the frame has no auto-play yet, so nothing stops; typing into a module window puts the
   // text into the symbol box.
@@ -349,7 +366,6 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   LRESULT OnOpenExternalLink(WPARAM address);
   LRESULT OnPaneListId(WPARAM listId);
   void OnLoginStateSteps(int state);
-  void SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam);
   void SetIndicatorPane(UINT pane, const std::string& text);
   std::string LinkOfMenuCommand(UINT id, int registry) const;
   std::vector<CListSelector*> SlotListSelectors() const;

@@ -180,6 +180,18 @@ constexpr UINT kCmdOpenUrlItemSymbol = 6479;
 constexpr UINT kCmdOpenPendingText = 6480;
 constexpr UINT kCmdOpenUrlItemText = 6485;
 constexpr UINT kCmdOpenUrlItemText2 = 6486;
+// Numbered functions (CMainFrame::PostFunction) with a command of their own; the URL-item functions are the
+// ranges below, each opening the configuration's URL item of its own number.
+constexpr int kFuncUrlItemText = 31;
+constexpr int kFuncUrlItemText2 = 32;
+constexpr int kFuncOpenAddress = 50;
+constexpr int kFuncOpenLinkKind1 = 51;
+constexpr int kFuncOpenLinkKind0 = 52;
+struct FuncRange {
+  int first;
+  int last;
+};
+constexpr FuncRange kFuncUrlItemRanges[] = {{0, 2}, {5, 6}, {11, 30}, {33, 49}, {63, 91}, {96, 96}, {100, 100}};
 constexpr UINT kCmdCompanyPage = 8070;
 constexpr UINT kCmdCompanyPage2 = 8071;
 constexpr UINT kCmdActivateWorkspaceFirst = 9450;

@@ -115,6 +115,10 @@ struct MainFrameServices {
   std::function<void(int state, const std::string& text)> recordTradeConnState;
   // The page the configuration gives a symbol's type (kind 1: first page, 0: second); empty when none.
   std::function<std::string(const std::string& symbol, int kind)> defaultSymbolPage;
+  // Whether a file of the system store (its name) is one of the configuration's default pages.
+  std::function<bool(const std::string& name)> isDefaultSystemPage;
+  // The configuration's URL item for the symbol's type; empty when none.
+  std::function<std::string(const std::string& symbol)> symbolUrlItem;
 
   // --- Shared services of the menu bar, the quick bar and the appearance ---
   // The trade-service record of a trade-service id (the active trade pane's title): its menu switch; false

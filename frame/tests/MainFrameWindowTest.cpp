@@ -59,6 +59,13 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/model/ModeData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/modules/PageSetDlg.h"
 
 namespace fs = std::filesystem;
 
@@ -956,4 +963,135 @@ TEST_F(MainFrameWindowTest, TheDemoPageSetShowsItsTabNamesAndPaneTextsAndRenders
   frame->DestroyWindow();
   kvRCFileFini();
   LoadModeNames(kIdsModeTitleFirst);  // empty again without the resources
+}
+
+namespace {
+
+// The page window of a frame's active view (null without one).
+CPageViewWnd* ActivePageWindow(CMainFrame* frame) {
+  CkvView* view = frame->GetActiveView();
+  return view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+}
+
+std::string PaneSymbol(CPageViewWnd* page, int frameIndex) {
+  std::string symbol;
+  CPaneWnd* pane = page->GetPaneFrame(frameIndex)->GetCurPane();
+  if (pane != nullptr) pane->GetSymbol(symbol);
+  return symbol;
+}
+
+// A pane that keeps what its view told it about being visible.
+class CVisibilityPane : public CPlaceholderPaneWnd {
+  DECLARE_DYNCREATE(CVisibilityPane, CPlaceholderPaneWnd)
+  std::vector<BOOL> visible;
+  void OnViewVisible(BOOL shown) override { visible.push_back(shown); }
+};
+
+}  // namespace
+
+TEST_F(MainFrameWindowTest, ASymbolAPanePicksReachesItsLinkGroupAndTheSymbolBox) {
+  const std::string address = WriteTestPageFile((dir_ / "linked.kvp").string(), "linked",
+                                                {PM_TICK, PM_QUOTE, PM_NEWS}, {0, 0, kNoLinkGroup});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  CPageViewWnd* page = ActivePageWindow(frame);
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 3);
+  CPaneWnd* source = page->GetActivePane();
+  ASSERT_EQ(source, page->GetPaneFrame(0)->GetCurPane());
+
+  source->SyncSymbol("2330.TW");
+  EXPECT_EQ(PaneSymbol(page, 1), "2330.TW") << "the pane of the same link group takes it";
+  EXPECT_NE(PaneSymbol(page, 2), "2330.TW") << "a pane outside the group keeps its own";
+  EXPECT_EQ(frame->GetSymbolBox()->GetEditText(), "2330.TW");
+  EXPECT_EQ(frame->GetSymbolBoxText(), "2330.TW");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, ATypedModeKeySwitchesTheActiveFramesMode) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  connected_ = true;
+  const std::string address = WriteTestPageFile((dir_ / "keys.kvp").string(), "keys", {PM_NEWS, PM_NEWS});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  CPageViewWnd* page = ActivePageWindow(frame);
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(page->SetActiveFrame(1, TRUE));
+  // Keyboard type 0: commands start with "*", as the page's key map writes its keys.
+  frame->GetSymbolInput().Settings().keyBoardType = 0;
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  box->SetEditText("*21");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(page->GetPaneFrame(1)->GetCurPaneData()->GetModeNo(), PM_TICK);
+  EXPECT_EQ(page->GetPaneFrame(0)->GetCurPaneData()->GetModeNo(), PM_NEWS);
+  // A key the map does not know changes nothing.
+  box->SetEditText("*99");
+  box->PressKey(VK_RETURN);
+  EXPECT_EQ(page->GetPaneFrame(1)->GetCurPaneData()->GetModeNo(), PM_TICK);
+  frame->DestroyWindow();
+  kvRCFileFini();
+}
+
+TEST_F(MainFrameWindowTest, PanesHearWhenTheirWorkspacesViewIsHiddenAndShownAgain) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CVisibilityPane)));
+  const std::string address = WriteTestPageFile((dir_ / "visible.kvp").string(), "visible", {PM_TICK});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  const bool opened = frame->OpenPageURL(address, 0);
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  ASSERT_TRUE(opened);
+  CPageViewWnd* page = ActivePageWindow(frame);
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CVisibilityPane*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  pane->visible.clear();
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_EQ(pane->visible, std::vector<BOOL>{FALSE});
+  frame->ActivateWorkspace(0, FALSE, FALSE);
+  EXPECT_EQ(pane->visible, (std::vector<BOOL>{FALSE, TRUE}));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, NumberedFunctionsRunTheirCommandsOnceHandled) {
+  const std::string first = WriteTestPageFile((dir_ / "first.kvp").string(), "first");
+  const std::string second = WriteTestPageFile((dir_ / "second.kvp").string(), "second");
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  // Function 50 opens its text as an address when the posted command runs, not before.
+  frame->PostFunction(50, first);
+  EXPECT_NE(Address(frame, 0), first);
+  EXPECT_TRUE(SpinUntil([&] { return Address(frame, 0) == first; }));
+  // A number without a command posts nothing: only the later function's address opens.
+  frame->PostFunction(3, second);
+  frame->PostFunction(50, second);
+  EXPECT_TRUE(SpinUntil([&] { return Address(frame, 0) == second; }));
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameWindowTest, ThePaneSetCommandEditsTheActivePanesSwitches) {
+  const std::string address = WriteTestPageFile((dir_ / "set.kvp").string(), "set", {PM_QUOTE});
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OpenPageURL(address, 0));
+  CPageViewWnd* page = ActivePageWindow(frame);
+  ASSERT_NE(page, nullptr);
+  CModeData* mode = page->GetActivePane()->GetCurModeData();
+  ASSERT_NE(mode, nullptr);
+  ASSERT_FALSE(mode->GetUseUserSymbol());
+  int shown = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CPageSetDlg*>(request.dialog);
+    if (dialog == nullptr) return IDCANCEL;
+    ++shown;
+    dialog->CheckDlgButton(kPageSetUserSymbol, BST_CHECKED);
+    dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  page->SendMessage(WM_COMMAND, ID_PANE_SET, 0);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(mode->GetUseUserSymbol());
+  frame->DestroyWindow();
 }

@@ -12,6 +12,7 @@
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
+#include "pages/model/ModeDataClass.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
@@ -49,14 +50,22 @@ inline std::string ModuleSymbol(CMainFrame* frame, int key) {
 }
 
 // Writes a page set of one page named `name` with one frame per mode, side by side, to path; its address.
+// groups, when given, holds each frame's link group.
 inline std::string WriteTestPageFile(const std::string& path, const std::string& name,
-                                     const std::vector<int>& modes = {PM_TICK}) {
+                                     const std::vector<int>& modes = {PM_TICK}, const std::vector<int>& groups = {}) {
   auto page = std::make_unique<CPageData>();
   const int width = 1000 / static_cast<int>(modes.size());
   for (size_t i = 0; i < modes.size(); ++i) {
     auto pane = std::make_unique<CPaneData>();
     pane->ResetAll();
     pane->SetModeNo(modes[i]);
+    if (i < groups.size()) pane->SetSyncID(groups[i]);
+    // Each pane carries the settings of its mode, as saved pages do.
+    if (const CModeDataClass* cls = GetModeDataClass(GetModeDataClassTable(), modes[i])) {
+      std::unique_ptr<CModeData> mode = cls->CreateObject();
+      mode->SetInit(1);
+      pane->AddModeData(std::move(mode), modes[i]);
+    }
     const int left = static_cast<int>(i) * width;
     pane->SetRect(CRect(left, 0, left + width, 1000));
     page->InsertFrame(std::move(pane));

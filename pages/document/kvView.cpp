@@ -137,7 +137,9 @@ void CkvView::ShowContent(BOOL show) {
     if (module != nullptr) module->OnViewShow(TRUE);
     if (page != nullptr) page->SetPageActive(TRUE);
     m_content->ShowWindow(SW_SHOW);
+    if (page != nullptr) page->NotifyViewVisible(TRUE);
   } else {
+    if (page != nullptr) page->NotifyViewVisible(FALSE);
     m_content->ShowWindow(SW_HIDE);
     if (page != nullptr) page->SetPageActive(FALSE);
     if (module != nullptr) module->OnViewShow(FALSE);

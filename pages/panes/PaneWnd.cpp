@@ -18,6 +18,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/PageSetDlg.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/ModeSettingsSheet.h"
@@ -485,6 +486,11 @@ BOOL CPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
   if (id == ID_PANE_DEFAULT_FONTS) {
     if (CWnd* main = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) main->PostMessage(WM_COMMAND, ID_PAGE_DEFAULT_FONTS, 0);
+    return TRUE;
+  }
+  if (id == ID_PANE_SET) {
+    // Without pane data there is nothing to set; without a current mode data the dialog does not show.
+    if (CPaneData* data = GetPaneData()) EditPaneSettings(this, data->GetModeNo(), GetCurModeData());
     return TRUE;
   }
   return CWnd::OnCommand(wParam, lParam);

@@ -96,7 +96,10 @@ class RoutingMainFrame : public TestMainFrame, public CPageViewWnd::IRoutingFram
     if (at != std::string::npos) out.replace(at, 6, link);
     return out;
   }
-  void OpenPageURL(const std::string& address) override { opened.push_back(address); }
+  CkvDoc* OpenPageURL(const std::string& address) override {
+    opened.push_back(address);
+    return nullptr;
+  }
   std::string symbolBox;
   std::string activeSymbol;
   std::string defaultPage;

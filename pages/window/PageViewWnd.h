@@ -133,6 +133,10 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnPaneFrameDestroyed(CPaneFrame* frame) override;
   void OnSplitAction(int type) override;
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) override;
+  // A symbol a pane picked goes to the panes of its link group and into the symbol box, as a typed one does.
+  void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text) override {
+    SyncSymbol(symbol, from, FALSE, TRUE, text, 0);
+  }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -191,7 +195,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
     // The configuration's address for the symbol's type; empty when none.
     virtual std::string GetSymbolUrlItem(const std::string& /*symbol*/) { return std::string(); }
     virtual std::string ExpandUrlMacros(const std::string& address, const std::string& /*link*/) { return address; }
-    virtual void OpenPageURL(const std::string& /*address*/) {}
+    // Opens the address in the frame; the document that shows it, null when nothing opened.
+    virtual CkvDoc* OpenPageURL(const std::string& /*address*/) { return nullptr; }
   };
   // The routing frame of a window's top-level window; null when it is none.
   static IRoutingFrame* GetRoutingFrame(const CWnd* wnd);
