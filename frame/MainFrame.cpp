@@ -724,6 +724,13 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (OnFrameCommand(id, lParam)) return TRUE;
+  // What the frame does not run goes down the command road: the active document's own commands (save, save
+  // as, layout export, history), then the active view, which hands it to its module window.
+  if (CkvDoc* document = GetActiveDocument(); document != nullptr && document->OnCommand(id)) return TRUE;
+  if (CkvView* view = GetActiveView(); view != nullptr && view->GetSafeHwnd() != nullptr) {
+    view->SendMessage(WM_COMMAND, wParam, lParam);
+    return TRUE;
+  }
   return CWnd::OnCommand(wParam, lParam);
 }
 

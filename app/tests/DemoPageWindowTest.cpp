@@ -1,0 +1,178 @@
+// The demo installation's page set in a real main frame, on a copy of the demo user's folders: typing 500
+// opens it with its page tabs and frames, the second page is built once, activating another frame stars the
+// child frame's caption, and the save command writes a file that reopens to the same text.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/UrlMacros.h"
+#include "app/tests/DistFolder.h"
+#include "config/FontMgr2.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "frame/FrameConstants.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "pages/PageNoList.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/modules/ChildFrame.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageSplitWnd.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Object.h"
+#include "platform/core/Registry.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TabStrip.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadWholeFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DemoPageWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The demo user's page numbers and pages, copied so that saving never touches the build's tree.
+    fs::copy(DistFolder() / "User", fs::path(dir_.path()) / "User", fs::copy_options::recursive);
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    SetDataFolder(dir_.path());
+    CFontMgr2::SetUserDefaultSize(16);
+    SetRegistryFolder(dir_.path());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "DEMOPAGE");
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
+    ASSERT_TRUE(CMonitor::Init());
+    REGISTER_RUNTIME_CLASS(CPageViewWnd);
+    REGISTER_RUNTIME_CLASS(CNullViewWnd);
+    ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
+
+    UrlMacroSources sources;
+    sources.installFolder = [this] { return dir_.path(); };
+    macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
+    MainFrameServices services;
+    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.isServiceConnected = [] { return true; };
+    services.loginState = [] { return 2; };
+    services.appInitDone = [] { return false; };
+    services.frameCount = [] { return 1; };
+    services.closingAll = [] { return true; };
+    services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
+      return macros_->ExpandUrlMacros(text, symbol);
+    };
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+  }
+  void TearDown() override {
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    CMonitor::SetSource({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    CFontMgr2::SetUserDefaultSize(0);
+    SetDataFolder("");
+    kvRCFileFini();
+  }
+  CMainFrame* Open() {
+    auto* frame = new CMainFrame();
+    frame->SetFrameNumber(1);
+    frame->SetSettingsKey("Software\\Veska\\Terminal\\DEMOPAGE\\1");
+    frame->SetTitle("VESKA");
+    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+      delete frame;
+      return nullptr;
+    }
+    frame->RestoreFrame(0, nullptr);
+    return frame;
+  }
+
+  TempDir dir_;
+  std::unique_ptr<CUrlMacros> macros_;
+};
+
+TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAndSavesToTheSameText) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("500");
+  box->PressKey(VK_RETURN);
+
+  CkvDoc* document = frame->GetWorkspaceDocument(0);
+  ASSERT_NE(document, nullptr);
+  ASSERT_TRUE(document->IsPageDocument());
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  // Two page tabs; the first page's four frames, three of them with tabs.
+  EXPECT_EQ(page->GetTabCtrl()->GetItemCount(), 2);
+  EXPECT_TRUE(page->GetTabCtrl()->IsWindowVisible());
+  ASSERT_EQ(page->GetPaneFrameCount(), 4);
+  int tabbed = 0;
+  for (int j = 0; j < page->GetPaneFrameCount(); ++j)
+    if (page->GetPaneFrame(j)->GetTabCount() > 1) ++tabbed;
+  EXPECT_EQ(tabbed, 3);
+
+  // The second page's frames are built when it is first shown, and only then.
+  EXPECT_FALSE(page->GetSplit(1)->IsCreated());
+  page->SendMessage(WM_PAGE_TAB_CHANGED, 1, 0);
+  ASSERT_EQ(page->GetPaneFrameCount(), 1);
+  const HWND built = page->GetPaneFrame(0)->GetSafeHwnd();
+  page->SendMessage(WM_PAGE_TAB_CHANGED, 0, 0);
+  EXPECT_EQ(page->GetPaneFrameCount(), 4);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, 1, 0);
+  ASSERT_EQ(page->GetPaneFrameCount(), 1);
+  EXPECT_EQ(page->GetPaneFrame(0)->GetSafeHwnd(), built);
+  page->SendMessage(WM_PAGE_TAB_CHANGED, 0, 0);
+
+  // Activating another frame changes the page: the child frame's caption gets a star.
+  CChildFrame* child = frame->GetWorkspaceWindow(0);
+  ASSERT_NE(child, nullptr);
+  document->SetModifiedLevel(0, TRUE, TRUE);
+  const std::string caption = child->GetWindowText();
+  ASSERT_FALSE(caption.empty());
+  EXPECT_EQ(caption.find('*'), std::string::npos);
+  const int other = page->GetPaneFrameIndex(page->GetActivePaneFrame()) == 0 ? 1 : 0;
+  ASSERT_TRUE(page->SetActiveFrame(other, FALSE));
+  EXPECT_EQ(child->GetWindowText(), caption + "*");
+
+  // The save command writes the page file; a document opened from it writes the same text.
+  const fs::path file = fs::path(dir_.path()) / "User" / "Page" / "Demo.kvp";
+  const std::string before = ReadWholeFile(file);
+  frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
+  const std::string saved = ReadWholeFile(file);
+  EXPECT_NE(saved, before) << "the other active frame is saved";
+  std::string shown;
+  ASSERT_TRUE(CkvDoc::WritePageSetText(*document->GetMultiPageData(), shown));
+  EXPECT_EQ(saved, shown);
+  CkvDoc reopened;
+  ASSERT_TRUE(reopened.OnOpenDocument("page://" + file.string()));
+  std::string again;
+  ASSERT_TRUE(CkvDoc::WritePageSetText(*reopened.GetMultiPageData(), again));
+  EXPECT_EQ(again, saved);
+  EXPECT_EQ(reopened.GetMultiPageData()->GetPage(0)->GetActive(), other);
+  frame->DestroyWindow();
+}
+
+}  // namespace
