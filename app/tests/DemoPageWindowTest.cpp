@@ -23,6 +23,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
+#include "frame/tests/PageTestSupport.h"
 #include "pages/PageNoList.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
@@ -63,8 +64,7 @@ class DemoPageWindowTest : public ::testing::Test {
     CRegConfig::SetProgramKey("Veska", "Terminal", "DEMOPAGE");
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
-    REGISTER_RUNTIME_CLASS(CPageViewWnd);
-    REGISTER_RUNTIME_CLASS(CNullViewWnd);
+    RegisterPageViewClasses();
     ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
 
     UrlMacroSources sources;
@@ -95,18 +95,7 @@ class DemoPageWindowTest : public ::testing::Test {
     SetDataFolder("");
     kvRCFileFini();
   }
-  CMainFrame* Open() {
-    auto* frame = new CMainFrame();
-    frame->SetFrameNumber(1);
-    frame->SetSettingsKey("Software\\Veska\\Terminal\\DEMOPAGE\\1");
-    frame->SetTitle("VESKA");
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-      delete frame;
-      return nullptr;
-    }
-    frame->RestoreFrame(0, nullptr);
-    return frame;
-  }
+  CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\DEMOPAGE\\1"); }
 
   TempDir dir_;
   std::unique_ptr<CUrlMacros> macros_;

@@ -136,17 +136,10 @@ class MainFrameWindowTest : public ::testing::Test {
                    const std::function<void(CMainFrame*)>& beforeLoad = {}) {
     auto* frame = new CMainFrame();
     if (beforeLoad) beforeLoad(frame);
-    frame->SetFrameNumber(number);
-    frame->SetSettingsKey(key);
-    frame->SetTitle("VESKA");
     frame->SetDestroyedHandler([this](CMainFrame* gone) { destroyed_.push_back(gone->GetFrameNumber()); });
-    if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
-      delete frame;
-      return nullptr;
-    }
-    frame->RestoreFrame(0, nullptr);
-    return frame;
+    return ShowTestMainFrame(frame, number, key);
   }
+
 
   // Every command item of the frame's menu bar with its state after the update the menu bar runs.
   static std::vector<std::pair<UINT, bool>> MenuStates(CMainFrame* frame) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -34,6 +35,19 @@ class CBaseAttrViewWnd : public CChildViewWnd {
     return 0;
   }
 };
+
+// Numbers, keys, loads and shows a main frame the caller made; null (the frame deleted) when it cannot load.
+inline CMainFrame* ShowTestMainFrame(CMainFrame* frame, int number, const std::string& key) {
+  frame->SetFrameNumber(number);
+  frame->SetSettingsKey(key);
+  frame->SetTitle("VESKA");
+  if (!frame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+    delete frame;
+    return nullptr;
+  }
+  frame->RestoreFrame(0, nullptr);
+  return frame;
+}
 
 inline void RegisterPageViewClasses() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
