@@ -1088,3 +1088,43 @@ TEST_F(MainFrameWindowTest, ThePaneSetCommandEditsTheActivePanesSwitches) {
   EXPECT_TRUE(mode->GetUseUserSymbol());
   frame->DestroyWindow();
 }
+
+TEST_F(MainFrameWindowTest, ASymbolTypedOnADefaultSystemPageOpensTheSymbolsLinkedPage) {
+  connected_ = true;
+  const fs::path system = dir_ / "System";
+  const fs::path user = dir_ / "UserData";
+  fs::create_directories(system);
+  fs::create_directories(user);
+  kvRcSetSysFilePath(system.string());
+  kvRcSetUserPath(user.string());
+  ASSERT_FALSE(WriteTestPageFile((system / "Stock.kvp").string(), "Stock", {PM_TICK}).empty());
+  ASSERT_FALSE(WriteTestPageFile((system / "Other.kvp").string(), "Other", {PM_TICK}).empty());
+  MainFrameServices services = GetMainFrameServices();
+  services.isDefaultSystemPage = [](const std::string& name) { return name == "Stock.kvp"; };
+  std::vector<std::string> asked;
+  services.defaultSymbolPage = [&](const std::string& link, int kind) {
+    asked.push_back(StrFormat("%s/%d", link.c_str(), kind));
+    return twPage_;
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  const struct {
+    const char* page;
+    bool linked;
+  } rows[] = {{"page://[VESKA.RCFILE]\\Other.kvp", false}, {"page://[VESKA.RCFILE]\\Stock.kvp", true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.page);
+    asked.clear();
+    ASSERT_TRUE(frame->OpenPageURL(row.page, 0));
+    box->SetEditText("2330");
+    box->PressKey(VK_RETURN);
+    // A default page of the system hands the symbol on to the page configured for it and stays as it is.
+    EXPECT_EQ(Address(frame, 0), row.linked ? twPage_ : std::string(row.page));
+    EXPECT_EQ(asked, row.linked ? std::vector<std::string>{"2330.TW/1"} : std::vector<std::string>{});
+  }
+  frame->DestroyWindow();
+  kvRcSetSysFilePath(std::string());
+  kvRcSetUserPath(std::string());
+}
