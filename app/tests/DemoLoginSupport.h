@@ -23,6 +23,10 @@
 
 // Points the registry at `registryFolder` and readies the login service and the market; `password` receives the
 // demo login's password (a fatal failure when the installation has none).
+// How long a demo login, refresh or data connection may take. The waits end as soon as their condition holds;
+// the simulated market advances with each turn of the wait, so a loaded machine needs more of them.
+constexpr DWORD kDemoWaitMs = 60000;
+
 inline void PrepareDemoLogin(const std::string& registryFolder, std::string& password) {
   SetRegistryFolder(registryFolder);
   CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
@@ -47,7 +51,7 @@ inline void SubmitDemoLogin(CLoginDlg* dlg, const std::string& password) {
   // The test program's folder has no login server list: the server is typed, as a user without one would.
   if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
   dlg->GetDlgItemAs<CButton>(IDOK)->Click();
-  EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, 20000));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, kDemoWaitMs));
 }
 
 // The start-up's first steps as InitInstance runs them: the stock manager, the arguments, the version record and

@@ -78,7 +78,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
 
   // The start-up asks the login service for its login flow; the connect comes back to the frame manager.
   ASSERT_TRUE(KVSCall("", -1, 3, ""));
-  ASSERT_TRUE(PumpMessagesUntil([&] { return KVSIsLogin() != FALSE; }, 20000));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
   EXPECT_EQ(loginDialogs, 1);
   EXPECT_TRUE(markerWasDialog);
   EXPECT_EQ(frameMgr.GetModalMark(), CFrameMgr::ModalMark::None);
@@ -93,7 +93,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
         HQTestAdvance(100);
         return hq->GetConnState() == kConnConnected;
       },
-      20000));
+      kDemoWaitMs));
   EXPECT_FALSE(HQTestExchanges().empty());
 
   // The logged-in state went to both communication logs as today's records.

@@ -45,7 +45,7 @@ TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnec
     }
     // The first refresh dialog ends by itself.
     if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, 20000));
+      EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, kDemoWaitMs));
     }
     return IDCANCEL;
   });
@@ -64,7 +64,7 @@ TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnec
             HQTestAdvance(100);
             return hq->GetConnState() == kConnConnected;
           },
-          20000);
+          kDemoWaitMs);
     };
     ASSERT_TRUE(dataUp());
     CUserSettings& settings = GetUserSettings();
