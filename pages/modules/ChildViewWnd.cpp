@@ -26,33 +26,14 @@ bool IsFrameCommand(UINT command) {
          std::end(kCmdModuleFrameCommands);
 }
 
-std::string CodePointToUtf8(char32_t cp) {
-  std::string out;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x110000) {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-  return out;
-}
-
 // The text a typed character starts the symbol entry with: a printable single-byte character alone, or a
 // character that the double-byte code page writes with a lead byte (a Chinese character, which arrives whole);
 // empty for anything else.
 std::string SymbolEntryText(WPARAM ch) {
   if (ch >= 0x20 && ch < 0x7F) return std::string(1, static_cast<char>(ch));
   if (ch < 0x80 || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::string();
-  const std::string utf8 = CodePointToUtf8(static_cast<char32_t>(ch));
+  std::string utf8;
+  AppendUtf8(utf8, static_cast<char32_t>(ch));
   const std::string bytes = FromUtf8(utf8, CodePage::Big5);
   const bool leadByte = bytes.size() == 2 && static_cast<unsigned char>(bytes[0]) >= 0x81 &&
                         static_cast<unsigned char>(bytes[0]) <= 0xFE;
