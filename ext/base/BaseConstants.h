@@ -33,3 +33,11 @@ constexpr DWORD KVERR_SYSFILE_NOT_FOUND = 35059;
 
 // The error code _kvSetErrException records for a file failure.
 constexpr DWORD KVERR_FILE_EXCEPTION = 36990;
+
+// Texts of the file-name check (CheckFileName.h): the general refusal and the reason under it.
+constexpr UINT IDS_NAME_INVALID = 36960;
+constexpr UINT IDS_NAME_EMPTY = 36961;
+constexpr UINT IDS_NAME_CONTROL_CHAR = 36962;
+constexpr UINT IDS_NAME_FORBIDDEN_CHAR = 36963;
+constexpr UINT IDS_NAME_BAD_END = 36964;
+constexpr UINT IDS_NAME_DEVICE = 36965;
