@@ -1,0 +1,110 @@
+#include "platform/ui/IconButton.h"
+
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/SysColor.h"
+
+
+CKVIconButton::CKVIconButton() = default;
+CKVIconButton::~CKVIconButton() = default;
+
+BOOL CKVIconButton::Create(const std::string& caption, DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("KVIconButton", caption, style, rect, parent, id);
+}
+
+void CKVIconButton::SetIcon(const CImageList* images, int index) {
+  m_images = images;
+  m_index = index;
+  Invalidate();
+}
+
+void CKVIconButton::SetBtnStyle(int style, int flags) {
+  m_style = style;
+  m_flags = flags;
+  Invalidate();
+}
+
+void CKVIconButton::SetCheck(int check) {
+  m_checked = check != 0;
+  Invalidate();
+}
+
+BOOL CKVIconButton::ClickAsUser() {
+  if (!IsWindowEnabled() || !IsWindowVisible()) return FALSE;
+  Clicked();
+  return TRUE;
+}
+
+void CKVIconButton::Clicked() {
+  CWnd* parent = GetParent();
+  if (parent == nullptr) return;
+  ::SendMessage(parent->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), BN_CLICKED),
+                reinterpret_cast<LPARAM>(GetSafeHwnd()));
+}
+
+void CKVIconButton::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  DrawButton(dc, client);
+}
+
+void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
+  const bool sunk = m_pressed || m_checked;
+  dc.FillSolidRect(client, GetSysColor(sunk ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+  if ((m_hot || sunk) && IsWindowEnabled()) {
+    // A flat button shows its edge only under the mouse or while down.
+    const COLORREF topLeft = GetSysColor(sunk ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
+    const COLORREF bottomRight = GetSysColor(sunk ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW);
+    dc.FillSolidRect(client.left, client.top, client.Width(), 1, topLeft);
+    dc.FillSolidRect(client.left, client.top, 1, client.Height(), topLeft);
+    dc.FillSolidRect(client.left, client.bottom - 1, client.Width(), 1, bottomRight);
+    dc.FillSolidRect(client.right - 1, client.top, 1, client.Height(), bottomRight);
+  }
+  const int shift = sunk ? 1 : 0;
+  if (m_images != nullptr && m_index >= 0 && m_index < m_images->GetImageCount()) {
+    const CSize size = m_images->GetImageSize();
+    const CPoint at(client.left + (client.Width() - size.cx) / 2 + shift,
+                    client.top + (client.Height() - size.cy) / 2 + shift);
+    m_images->Draw(&dc, m_index, at);
+    if (!IsWindowEnabled()) {
+      // Greyed: every other pixel of the picture's square in the face colour.
+      const COLORREF face = GetSysColor(COLOR_BTNFACE);
+      for (int y = 0; y < size.cy; ++y)
+        for (int x = (y % 2); x < size.cx; x += 2) dc.FillSolidRect(at.x + x, at.y + y, 1, 1, face);
+    }
+    return;
+  }
+  CRect text = client;
+  text.OffsetRect(shift, shift);
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  dc.DrawText(GetWindowText(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+void CKVIconButton::OnLButtonDown(UINT, CPoint) {
+  if (!IsWindowEnabled()) return;
+  m_pressed = true;
+  SetCapture();
+  Invalidate();
+}
+
+void CKVIconButton::OnLButtonUp(UINT, CPoint point) {
+  if (!m_pressed) return;
+  m_pressed = false;
+  ReleaseCapture();
+  Invalidate();
+  CRect client;
+  GetClientRect(&client);
+  if (client.PtInRect(point)) Clicked();
+}
+
+void CKVIconButton::OnMouseMove(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  const bool hot = client.PtInRect(point) != FALSE;
+  if (hot != m_hot) {
+    m_hot = hot;
+    Invalidate();
+  }
+}

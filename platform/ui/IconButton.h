@@ -1,0 +1,52 @@
+#pragma once
+// CKVIconButton: the flat picture button of the dialogs' tool rows (up, delete, new folder, rename) and of
+// their place rows: one image of an image list on a flat face that rises under the mouse and sinks while
+// pressed or checked. A click tells the parent with WM_COMMAND (BN_CLICKED, the button's id); a disabled
+// button draws its picture greyed and ignores clicks. Without a picture the caption is drawn instead.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CDC;
+class CImageList;
+
+class CKVIconButton : public CWnd {
+  DECLARE_DYNCREATE(CKVIconButton, CWnd)
+  CKVIconButton();
+  ~CKVIconButton() override;
+
+  using CWnd::Create;
+  BOOL Create(const std::string& caption, DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  // The picture: image index of the list (not owned; null: the caption).
+  void SetIcon(const CImageList* images, int index);
+  // The kit's style numbers (tool buttons 1, 1; place buttons 53, 1; list buttons 2, 1), kept for the look.
+  void SetBtnStyle(int style, int flags);
+  int GetBtnStyle() const { return m_style; }
+  // A checked button stays sunk (the current place of a place row).
+  void SetCheck(int check);
+  int GetCheck() const { return m_checked ? 1 : 0; }
+  // A click of the user: BN_CLICKED to the parent unless the button is disabled or hidden.
+  BOOL ClickAsUser();
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  // The face and the picture; derived buttons draw over it.
+  virtual void DrawButton(CDC& dc, const CRect& client);
+  void Clicked();
+
+ private:
+  const CImageList* m_images = nullptr;
+  int m_index = -1;
+  int m_style = 1;
+  int m_flags = 1;
+  bool m_checked = false;
+  bool m_pressed = false;
+  bool m_hot = false;
+};

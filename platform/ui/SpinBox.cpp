@@ -1,0 +1,143 @@
+#include "platform/ui/SpinBox.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/SysColor.h"
+
+
+namespace {
+constexpr UINT kSpinEditId = 1;
+constexpr int kSpinWheelDelta = 120;
+
+// Replaces the first two "%d" of a text with the numbers; the text itself is never a format.
+std::string FillRange(const std::string& text, int lower, int upper) {
+  std::string out = text;
+  for (int value : {lower, upper}) {
+    const size_t at = out.find("%d");
+    if (at == std::string::npos) break;
+    out.replace(at, 2, std::to_string(value));
+  }
+  return out;
+}
+}  // namespace
+
+CKVSpinBox::CKVSpinBox() = default;
+
+CKVSpinBox::~CKVSpinBox() {
+  if (m_edit && m_edit->GetSafeHwnd()) m_edit->DestroyWindow();
+}
+
+BOOL CKVSpinBox::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("KVSpinBox", "", style, rect, parent, id);
+}
+
+int CKVSpinBox::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CWnd::OnCreate(createStruct) == -1) return -1;
+  CRect client;
+  GetClientRect(&client);
+  m_edit = std::make_unique<CEdit>();
+  DlgItemTemplate tpl;
+  tpl.kind = DlgItemTemplate::Kind::Edit;
+  tpl.id = static_cast<int>(kSpinEditId);
+  tpl.rect = CRect(0, 0, std::max(1, client.Width() - kArrowWidth), std::max(1, client.Height()));
+  if (!m_edit->CreateFromTemplate(tpl, this)) return -1;
+  return 0;
+}
+
+void CKVSpinBox::SetRange(int lower, int upper) {
+  m_lower = std::min(lower, upper);
+  m_upper = std::max(lower, upper);
+}
+
+void CKVSpinBox::SetPos(int pos) {
+  if (m_edit) m_edit->SetText(std::to_string(std::clamp(pos, m_lower, m_upper)));
+}
+
+int CKVSpinBox::GetPos(BOOL* valid) const {
+  std::string text = m_edit ? m_edit->GetText() : std::string();
+  const size_t first = text.find_first_not_of(' ');
+  const size_t last = text.find_last_not_of(' ');
+  text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const bool ok = !text.empty() && error == std::errc() && end == text.data() + text.size();
+  if (valid != nullptr) *valid = ok ? TRUE : FALSE;
+  return ok ? value : 0;
+}
+
+BOOL CKVSpinBox::CheckRange() {
+  BOOL valid = FALSE;
+  const int pos = GetPos(&valid);
+  if (valid && pos >= m_lower && pos <= m_upper) return TRUE;
+  CWnd* owner = GetParent();
+  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillRange(m_rangeMessage, m_lower, m_upper),
+              owner != nullptr ? owner->GetWindowText() : std::string(), MB_OK | MB_ICONEXCLAMATION);
+  if (m_edit) {
+    m_edit->SetFocus();
+    m_edit->SetSel(0, -1);
+  }
+  return FALSE;
+}
+
+BOOL CKVSpinBox::StepAsUser(int delta) {
+  if (!IsWindowEnabled()) return FALSE;
+  BOOL valid = FALSE;
+  const int pos = GetPos(&valid);
+  SetPos(valid ? pos + delta : m_lower);
+  CWnd* parent = GetParent();
+  if (parent != nullptr)
+    ::SendMessage(parent->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), EN_CHANGE),
+                  reinterpret_cast<LPARAM>(GetSafeHwnd()));
+  return TRUE;
+}
+
+void CKVSpinBox::TypeAsUser(const std::string& text) {
+  if (m_edit) m_edit->TypeText(text);
+}
+
+void CKVSpinBox::OnPaint(CDC& dc) {
+  CRect client;
+  GetClientRect(&client);
+  const CRect arrows(client.right - kArrowWidth, client.top, client.right, client.bottom);
+  dc.FillSolidRect(arrows, GetSysColor(COLOR_BTNFACE));
+  const int mid = arrows.top + arrows.Height() / 2;
+  dc.FillSolidRect(arrows.left, mid, arrows.Width(), 1, GetSysColor(COLOR_BTNSHADOW));
+  const COLORREF glyph = GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  const int cx = arrows.left + arrows.Width() / 2;
+  for (int row = 0; row < 3; ++row) {
+    dc.FillSolidRect(cx - row, arrows.top + (mid - arrows.top) / 2 - 1 + row, 2 * row + 1, 1, glyph);
+    dc.FillSolidRect(cx - row, mid + (arrows.bottom - mid) / 2 + 1 - row, 2 * row + 1, 1, glyph);
+  }
+}
+
+void CKVSpinBox::OnSize(UINT, int cx, int cy) {
+  if (m_edit && m_edit->GetSafeHwnd()) m_edit->MoveWindow(0, 0, std::max(1, cx - kArrowWidth), std::max(1, cy));
+  Invalidate();
+}
+
+void CKVSpinBox::OnLButtonDown(UINT, CPoint point) {
+  CRect client;
+  GetClientRect(&client);
+  if (point.x < client.right - kArrowWidth) return;
+  StepAsUser(point.y < client.top + client.Height() / 2 ? 1 : -1);
+}
+
+BOOL CKVSpinBox::OnMouseWheel(UINT, short delta, CPoint) {
+  StepAsUser(delta > 0 ? 1 : (delta < 0 ? -1 : 0));
+  return TRUE;
+}
+
+BOOL CKVSpinBox::OnCommand(WPARAM wParam, LPARAM) {
+  // The box's typing reaches its owner as the box's own change.
+  if (HIWORD(wParam) == EN_CHANGE && GetParent() != nullptr) {
+    ::SendMessage(GetParent()->GetSafeHwnd(), WM_COMMAND,
+                  MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), EN_CHANGE), reinterpret_cast<LPARAM>(GetSafeHwnd()));
+    return TRUE;
+  }
+  return FALSE;
+}

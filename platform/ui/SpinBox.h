@@ -1,0 +1,55 @@
+#pragma once
+// CKVSpinBox: a number box with up and down arrows (the page-number box of the page dialogs). The number is
+// typed or stepped within a range; CheckRange is the dialogs' standard check of the typed number, which tells
+// the user the range and puts the focus back when the number lies outside it.
+
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CDC;
+class CEdit;
+
+class CKVSpinBox : public CWnd {
+  DECLARE_DYNCREATE(CKVSpinBox, CWnd)
+  CKVSpinBox();
+  ~CKVSpinBox() override;
+
+  static constexpr int kArrowWidth = 16;
+
+  using CWnd::Create;
+  BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  void SetRange(int lower, int upper);
+  int GetLower() const { return m_lower; }
+  int GetUpper() const { return m_upper; }
+  // Shows the number (clamped to the range).
+  void SetPos(int pos);
+  // The typed number; valid FALSE when the text is not a whole number.
+  int GetPos(BOOL* valid = nullptr) const;
+  // TRUE when the typed number lies in the range; otherwise the message (its "%d" places take the range's
+  // ends) is shown, the focus goes to the box and FALSE is returned.
+  BOOL CheckRange();
+  void SetRangeMessage(const std::string& text) { m_rangeMessage = text; }
+  CEdit* GetEdit() const { return m_edit.get(); }
+
+  // A user's actions: a click on the up (+1) or down (-1) arrow, and typing a text.
+  BOOL StepAsUser(int delta);
+  void TypeAsUser(const std::string& text);
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnPaint(CDC& dc) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  std::unique_ptr<CEdit> m_edit;
+  int m_lower = 0;
+  int m_upper = 100;
+  std::string m_rangeMessage = "請輸入 %d 到 %d 之間的整數。";
+};

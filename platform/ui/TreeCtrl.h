@@ -1,0 +1,151 @@
+#pragma once
+// CTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
+// their children indented and expandable. A selection change tells the parent TVN_SELCHANGED; clicks come as
+// NM_CLICK and NM_DBLCLK; a label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT,
+// whose answer TRUE accepts the new text (a null text means the edit was cancelled). Items are reached by
+// HTREEITEM handles that stay valid until the item is deleted.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/CommCtrl.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CDC;
+class CEdit;
+class CImageList;
+struct TreeNode;
+using HTREEITEM = TreeNode*;
+
+inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000));
+inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
+inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
+
+constexpr UINT TVN_SELCHANGED = 0u - 402u;
+constexpr UINT TVN_BEGINLABELEDIT = 0u - 410u;  // answer TRUE to refuse the edit
+constexpr UINT TVN_ENDLABELEDIT = 0u - 411u;    // answer TRUE to take the new text
+
+constexpr DWORD TVS_HASBUTTONS = 0x0001;
+constexpr DWORD TVS_HASLINES = 0x0002;
+constexpr DWORD TVS_LINESATROOT = 0x0004;
+constexpr DWORD TVS_EDITLABELS = 0x0008;
+constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+
+// HitTest flags.
+constexpr UINT TVHT_NOWHERE = 0x0001;
+constexpr UINT TVHT_ONITEMICON = 0x0002;
+constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL;
+
+// GetNextItem codes.
+constexpr UINT TVGN_ROOT = 0x0000;
+constexpr UINT TVGN_NEXT = 0x0001;
+constexpr UINT TVGN_PREVIOUS = 0x0002;
+constexpr UINT TVGN_PARENT = 0x0003;
+constexpr UINT TVGN_CHILD = 0x0004;
+constexpr UINT TVGN_CARET = 0x0009;
+
+// Expand codes.
+constexpr UINT TVE_COLLAPSE = 0x0001;
+constexpr UINT TVE_EXPAND = 0x0002;
+constexpr UINT TVE_TOGGLE = 0x0003;
+
+// The item part of the tree's notifications.
+struct TVITEM {
+  HTREEITEM hItem = nullptr;
+  // TVN_ENDLABELEDIT: the edited text, null when the edit was cancelled.
+  const std::string* pszText = nullptr;
+  LPARAM lParam = 0;
+};
+struct NMTREEVIEW {
+  NMHDR hdr;
+  UINT action = 0;
+  TVITEM itemOld;
+  TVITEM itemNew;
+  CPoint ptDrag;
+};
+struct NMTVDISPINFO {
+  NMHDR hdr;
+  TVITEM item;
+};
+
+class CTreeCtrl : public CWnd {
+  DECLARE_DYNCREATE(CTreeCtrl, CWnd)
+  CTreeCtrl();
+  ~CTreeCtrl() override;
+
+  using CWnd::Create;
+  BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  // The images of the items (not owned; null: text only).
+  void SetImageList(const CImageList* images);
+  HTREEITEM InsertItem(const std::string& text, HTREEITEM parent = TVI_ROOT, HTREEITEM after = TVI_LAST);
+  HTREEITEM InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent = TVI_ROOT,
+                       HTREEITEM after = TVI_LAST);
+  BOOL DeleteItem(HTREEITEM item);
+  BOOL DeleteAllItems();
+  UINT GetCount() const;
+
+  std::string GetItemText(HTREEITEM item) const;
+  BOOL SetItemText(HTREEITEM item, const std::string& text);
+  DWORD_PTR GetItemData(HTREEITEM item) const;
+  BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
+  BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+
+  HTREEITEM GetRootItem() const;
+  HTREEITEM GetChildItem(HTREEITEM item) const;
+  HTREEITEM GetNextSiblingItem(HTREEITEM item) const;
+  HTREEITEM GetPrevSiblingItem(HTREEITEM item) const;
+  HTREEITEM GetParentItem(HTREEITEM item) const;
+  HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
+  BOOL ItemHasChildren(HTREEITEM item) const;
+
+  HTREEITEM GetSelectedItem() const;
+  // Selects the item (null clears the selection), expands its parents and tells TVN_SELCHANGED when it changed.
+  BOOL SelectItem(HTREEITEM item);
+  BOOL Expand(HTREEITEM item, UINT code);
+  BOOL IsExpanded(HTREEITEM item) const;
+  BOOL EnsureVisible(HTREEITEM item);
+
+  // The item under a point of the client area and where on it (TVHT_*); null when none.
+  HTREEITEM HitTest(CPoint point, UINT* flags = nullptr) const;
+  // The item's row (whole row) or, with textOnly, its label; FALSE when the item is not shown.
+  BOOL GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const;
+
+  // Starts editing the item's label in place (TVN_BEGINLABELEDIT may refuse it); the edit box, or null.
+  CEdit* EditLabel(HTREEITEM item);
+  CEdit* GetEditControl() const;
+  // Ends the edit: cancel FALSE hands the text to the parent (TVN_ENDLABELEDIT), which takes it with TRUE.
+  BOOL EndEditLabelNow(BOOL cancel);
+
+  // A user's actions by the same path as the mouse: a click or a double click at a point of the client area.
+  BOOL ClickAsUser(CPoint point);
+  BOOL DoubleClickAsUser(CPoint point);
+  // The same on an item's label.
+  BOOL ClickItemAsUser(HTREEITEM item);
+  BOOL DoubleClickItemAsUser(HTREEITEM item);
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
+  BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> m_d;
+  LRESULT NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem, const std::string* text = nullptr,
+                       CPoint point = CPoint());
+  // The shown items in order (expanded branches only).
+  std::vector<HTREEITEM> ShownItems() const;
+  int Depth(HTREEITEM item) const;
+  bool IsLive(HTREEITEM item) const;
+};

@@ -1,0 +1,234 @@
+// The tree control of the page dialogs and the dialogs' small buttons: items and their order, what a click on
+// the label selects, label editing with the parent's answer, and the icon and drop-down buttons.
+#include "platform/ui/TreeCtrl.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/CoolBtn.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/SpinBox.h"
+#include "platform/ui/testing/ResponderScope.h"
+
+namespace {
+
+// A parent that records the tree's notifications and answers label edits as told.
+class TreeHost : public CWnd {
+ public:
+  std::vector<UINT> codes;
+  std::vector<std::string> edits;  // "<cancel>" for a cancelled edit
+  BOOL acceptEdit = TRUE;
+  std::vector<int> clicked;
+
+ protected:
+  BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
+    auto* hdr = reinterpret_cast<NMHDR*>(lParam);
+    codes.push_back(hdr->code);
+    if (hdr->code == TVN_ENDLABELEDIT) {
+      auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+      edits.push_back(info->item.pszText == nullptr ? "<cancel>" : *info->item.pszText);
+      *result = acceptEdit;
+    }
+    return TRUE;
+  }
+  BOOL OnCommand(WPARAM wParam, LPARAM) override {
+    if (HIWORD(wParam) == BN_CLICKED) clicked.push_back(LOWORD(wParam));
+    return TRUE;
+  }
+};
+
+class TreeCtrlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetModalResponderRequired(true);
+    ASSERT_TRUE(host.CreateEx(0, "TreeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, CRect(0, 0, 280, 280), &host, 1315));
+  }
+  void TearDown() override {
+    tree.DestroyWindow();
+    host.DestroyWindow();
+    SetModalResponderRequired(false);
+  }
+  TreeHost host;
+  CTreeCtrl tree;
+};
+
+TEST_F(TreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
+  HTREEITEM b = tree.InsertItem("b");
+  HTREEITEM a = tree.InsertItem("a", TVI_ROOT, TVI_FIRST);
+  HTREEITEM c = tree.InsertItem("c", TVI_ROOT, a);  // after a
+  HTREEITEM child = tree.InsertItem("child", b);
+  tree.SetItemData(child, 42);
+  EXPECT_EQ(tree.GetRootItem(), a);
+  EXPECT_EQ(tree.GetNextSiblingItem(a), c);
+  EXPECT_EQ(tree.GetNextSiblingItem(c), b);
+  EXPECT_EQ(tree.GetPrevSiblingItem(b), c);
+  EXPECT_EQ(tree.GetNextSiblingItem(b), nullptr);
+  EXPECT_EQ(tree.GetChildItem(b), child);
+  EXPECT_EQ(tree.GetParentItem(child), b);
+  EXPECT_TRUE(tree.ItemHasChildren(b));
+  EXPECT_FALSE(tree.ItemHasChildren(child));
+  EXPECT_EQ(tree.GetItemData(child), 42u);
+  EXPECT_EQ(tree.GetCount(), 4u);
+  ASSERT_TRUE(tree.SelectItem(child));
+  EXPECT_TRUE(tree.IsExpanded(b)) << "selecting an item shows it";
+  // Deleting a branch takes its children and the selection in it along.
+  ASSERT_TRUE(tree.DeleteItem(b));
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr);
+  EXPECT_EQ(tree.GetCount(), 2u);
+  EXPECT_FALSE(tree.SetItemText(child, "gone")) << "a deleted item's handle is refused";
+}
+
+TEST_F(TreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
+  HTREEITEM first = tree.InsertItem("first");
+  HTREEITEM second = tree.InsertItem("second");
+  CRect label;
+  ASSERT_TRUE(tree.GetItemRect(second, &label, TRUE));
+  const struct {
+    CPoint point;
+    HTREEITEM selected;
+    UINT where;
+  } rows[] = {
+      {CPoint(label.left + 2, label.top + 3), second, TVHT_ONITEMLABEL},
+      {CPoint(label.right + 40, label.top + 3), second, TVHT_ONITEMRIGHT},  // beside the label: no change
+      {CPoint(5, label.top - 10), first, TVHT_ONITEMINDENT},                // the indent of the first row
+      {CPoint(label.left + 2, 250), first, TVHT_NOWHERE},                   // below the rows
+  };
+  for (const auto& row : rows) {
+    UINT where = 0;
+    tree.HitTest(row.point, &where);
+    EXPECT_EQ(where, row.where);
+    host.codes.clear();
+    if (row.selected == first) tree.SelectItem(first);
+    tree.ClickAsUser(row.point);
+    EXPECT_EQ(tree.GetSelectedItem(), row.selected);
+    EXPECT_EQ(host.codes.back(), NM_CLICK);
+  }
+  host.codes.clear();
+  tree.DoubleClickItemAsUser(second);
+  EXPECT_EQ(host.codes, (std::vector<UINT>{TVN_SELCHANGED, NM_DBLCLK}));
+}
+
+TEST_F(TreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
+  HTREEITEM item = tree.InsertItem("Index");
+  const struct {
+    BOOL cancel;
+    BOOL accept;
+    const char* typed;
+    const char* heard;
+    const char* after;
+  } rows[] = {
+      {FALSE, TRUE, "Home", "Home", "Home"},
+      {FALSE, FALSE, "Refused", "Refused", "Home"},
+      {TRUE, TRUE, "Cancelled", "<cancel>", "Home"},
+  };
+  for (const auto& row : rows) {
+    CEdit* edit = tree.EditLabel(item);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->GetText(), tree.GetItemText(item));
+    edit->SetText(row.typed);
+    host.acceptEdit = row.accept;
+    ASSERT_TRUE(tree.EndEditLabelNow(row.cancel));
+    EXPECT_EQ(host.edits.back(), row.heard);
+    EXPECT_EQ(tree.GetItemText(item), row.after);
+    EXPECT_EQ(tree.GetEditControl(), nullptr);
+  }
+}
+
+TEST_F(TreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuBelow) {
+  CKVIconButton button;
+  ASSERT_TRUE(button.Create("up", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), &host, 1101));
+  CCoolBtn view;
+  ASSERT_TRUE(view.Create("", WS_CHILD | WS_VISIBLE, CRect(30, 10, 66, 34), &host, 1108));
+  host.ShowWindow(SW_SHOW);
+  EXPECT_TRUE(button.ClickAsUser());
+  button.EnableWindow(FALSE);
+  EXPECT_FALSE(button.ClickAsUser());
+  EXPECT_TRUE(view.ClickAsUser());
+  EXPECT_EQ(host.clicked, (std::vector<int>{1101, 1108}));
+
+  view.AddMenuItem(10000, "icons");
+  view.AddMenuItem(10001, "details");
+  view.CheckMenuItem(10001, TRUE);
+  EXPECT_TRUE(view.HitMenuBtn(CPoint(35, 5)));
+  EXPECT_FALSE(view.HitMenuBtn(CPoint(20, 5)));
+  std::vector<UINT> checked;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+      if (menu.GetMenuState(i, MF_BYPOSITION) & MF_CHECKED) checked.push_back(menu.GetMenuItemID(i));
+    return 10000;
+  });
+  EXPECT_EQ(view.TrackMenu(), 10000u);
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(checked, std::vector<UINT>{10001});
+  CRect window;
+  view.GetWindowRect(&window);
+  EXPECT_EQ(CMenu::GetLastTrackPoint(), CPoint(window.left, window.bottom));
+  button.DestroyWindow();
+  view.DestroyWindow();
+}
+
+TEST_F(TreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
+  CKVSpinBox spin;
+  ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1122));
+  spin.SetRange(500, 999);
+  spin.SetPos(1200);
+  EXPECT_EQ(spin.GetPos(), 999);
+  spin.StepAsUser(-1);
+  EXPECT_EQ(spin.GetPos(), 998);
+  const struct {
+    const char* typed;
+    bool inRange;
+  } rows[] = {{"500", true}, {" 999 ", true}, {"499", false}, {"1000", false}, {"5x", false}, {"", false}};
+  for (const auto& row : rows) {
+    spin.TypeAsUser(row.typed);
+    int boxes = 0;
+    std::string said;
+    ResponderScope scope([&](const ModalRequest& request) {
+      ++boxes;
+      said = request.text;
+      return IDOK;
+    });
+    EXPECT_EQ(spin.CheckRange() != FALSE, row.inRange) << row.typed;
+    EXPECT_EQ(boxes, row.inRange ? 0 : 1) << row.typed;
+    if (!row.inRange) {
+      EXPECT_NE(said.find("500"), std::string::npos);
+    }
+  }
+  spin.DestroyWindow();
+}
+
+TEST(ImageListTest, CutsTheStripIntoImagesAndDrawsWithoutTheMaskColour) {
+  CImageList images;
+  EXPECT_FALSE(images.Create(std::string(VK_RES_DIR) + "/bitmaps/none.png", 16, RGB(192, 192, 192)));
+  ASSERT_TRUE(images.Create(std::string(VK_RES_DIR) + "/bitmaps/51.png", 16, RGB(192, 192, 192)));
+  EXPECT_EQ(images.GetImageCount(), 5);
+  EXPECT_EQ(images.GetImageSize(), CSize(16, 16));
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 40, 20));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 40, 20), RGB(1, 2, 3));
+  EXPECT_FALSE(images.Draw(&dc, 5, CPoint(0, 0)));
+  ASSERT_TRUE(images.Draw(&dc, 0, CPoint(2, 2)));
+  int background = 0;
+  int drawn = 0;
+  for (int y = 2; y < 18; ++y)
+    for (int x = 2; x < 18; ++x) {
+      const COLORREF c = dc.GetPixel(x, y);
+      EXPECT_NE(c, RGB(192, 192, 192)) << "the mask colour is never drawn";
+      (c == RGB(1, 2, 3) ? background : drawn)++;
+    }
+  EXPECT_GT(background, 0);
+  EXPECT_GT(drawn, 0);
+  EXPECT_EQ(dc.GetPixel(20, 10), RGB(1, 2, 3)) << "one image wide only";
+}
+
+}  // namespace
