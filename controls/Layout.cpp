@@ -1,11 +1,15 @@
 #include "controls/Layout.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "ext/base/AttrSet.h"
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/SysColor.h"
 
 namespace {
 constexpr const char* kAttrVersion = "Version";
@@ -110,4 +114,37 @@ BOOL CLayout::Save(IAttrSet* root) const {
 CLayout& CLayout::GetDefault() {
   static CLayout layout;
   return layout;
+}
+
+void CLayout::DrawPreview(CDC* dc, int left, int top, int right, int bottom) const {
+  if (dc == nullptr) return;
+  constexpr COLORREF kPreviewBackground = RGB(255, 255, 255);
+  dc->FillSolidRect(CRect(left, top, right, bottom), kPreviewBackground);
+  CPen pen(PS_SOLID, 1, GetSysColor(COLOR_BTNSHADOW));
+  CPen* oldPen = dc->SelectObject(&pen);
+  int maxX = 0;
+  int maxY = 0;
+  for (const CRect& area : m_areas) {
+    maxX = std::max(maxX, area.right);
+    maxY = std::max(maxY, area.bottom);
+  }
+  const int width = right - left;
+  const int height = bottom - top;
+  if (maxX > 0 && maxY > 0 && width > 0 && height > 0) {
+    const double sx = static_cast<double>(maxX) / width;
+    const double sy = static_cast<double>(maxY) / height;
+    auto X = [&](int v) { return left + static_cast<int>(v / sx); };
+    auto Y = [&](int v) { return top + static_cast<int>(v / sy); };
+    for (const CRect& area : m_areas) {
+      const int ex = area.right != maxX ? kBarWidth : -kBorder;
+      const int ey = area.bottom != maxY ? kBarWidth : -kBorder;
+      const CPoint outline[] = {{X(area.right + ex), Y(area.top)},
+                                {X(area.left), Y(area.top)},
+                                {X(area.left), Y(area.bottom + ey)},
+                                {X(area.right + ex), Y(area.bottom + ey)},
+                                {X(area.right + ex), Y(area.top)}};
+      dc->Polyline(outline, 5);
+    }
+  }
+  dc->SelectObject(oldPen);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 
+class CDC;
 class IAttrSet;
 
 class CLayout {
@@ -39,6 +40,11 @@ class CLayout {
   // The Layout root: Version 100, Param Size and PaneNo (1..32), Pane (Index i) with a non-empty Rect.
   BOOL Load(IAttrSet* root);
   BOOL Save(IAttrSet* root) const;
+
+  // The miniature of the layout in the layout lists: the target filled white and each area outlined in the
+  // button-shadow colour, scaled so the areas' furthest edges meet the target's. An area on the far edge is
+  // drawn one border short of it; an inner one one bar wider, so the outline covers the splitter too.
+  void DrawPreview(CDC* dc, int left, int top, int right, int bottom) const;
 
   // The layout the user picked last (empty until one is picked).
   static CLayout& GetDefault();
