@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/XmlEscape.h"
 
 namespace {
 
@@ -76,4 +77,29 @@ void CPageNoList::SetUser(int number, const std::string& address) {
 std::string CPageNoList::GetFolder() {
   std::lock_guard<std::mutex> lock(State().mutex);
   return State().folder;
+}
+
+BOOL CPageNoList::HasMainAddress(int number) {
+  if (number < 0 || number >= kNumbers) return FALSE;
+  std::lock_guard<std::mutex> lock(State().mutex);
+  return State().main[static_cast<size_t>(number)].address.empty() ? FALSE : TRUE;
+}
+
+int CPageNoList::FindFreeUserNumber() {
+  std::lock_guard<std::mutex> lock(State().mutex);
+  for (int n = kFirstUserNumber; n < kNumbers; ++n)
+    if (State().main[static_cast<size_t>(n)].address.empty()) return n;
+  return -1;
+}
+
+BOOL CPageNoList::Save() {
+  Table& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  if (t.folder.empty()) return FALSE;
+  std::string text = "<?xml version='1.0' encoding='utf-8'?>\n<Configuration>\n";
+  for (int n = kFirstUserNumber; n < kNumbers; ++n)
+    text += "<Page ID='" + std::to_string(n) + "' URL='" +
+            EscapeXmlText(t.main[static_cast<size_t>(n)].address) + "'/>\n";
+  text += "</Configuration>\n";
+  return WriteFileAtomic(ResolveWinPath(t.folder, "PageNo.xml"), text) ? TRUE : FALSE;
 }

@@ -1,0 +1,140 @@
+#pragma once
+// Numbers of the page dialogs: dialog and control ids, the texts they load, the bitmaps of their buttons, the
+// folder-list settings they pass, and the limits of names and page numbers.
+
+#include "platform/core/WinTypes.h"
+
+// Dialog templates.
+constexpr UINT IDD_PAGE_COMMON = 200;
+constexpr UINT IDD_PAGE_NEW = 201;
+constexpr UINT IDD_PAGE_OPEN = 202;
+constexpr UINT IDD_PAGE_SAVE = 203;
+constexpr UINT IDD_LAYOUT_SAVE = 204;
+constexpr UINT IDD_ADD_FAV = 205;
+constexpr UINT IDD_EDIT_FAV = 211;
+
+// Controls of the folder-list dialogs.
+constexpr int IDC_PD_UP = 1101;
+constexpr int IDC_PD_DELETE = 1102;
+constexpr int IDC_PD_NEWFOLDER = 1103;
+constexpr int IDC_PD_RENAME = 1104;
+constexpr int IDC_PD_PLACE = 1105;
+constexpr int IDC_PD_PLACE2 = 1106;
+constexpr int IDC_PD_PLACE3 = 1107;
+constexpr int IDC_PD_VIEW_OPEN = 1108;
+constexpr int IDC_PD_VIEW_SAVE = 1106;
+constexpr int IDC_PD_VIEW_FAV = 1105;
+constexpr int IDC_PD_PAGENO_BUTTON = 1106;
+constexpr int IDC_PD_NODEFAULT = 1109;
+constexpr int IDC_PD_NAME = 1121;
+constexpr int IDC_PD_PAGENO_SPIN = 1122;
+constexpr int IDC_PD_PAGENO_CHECK = 1198;
+constexpr int IDC_PD_SYSTEM_PAGE = 1199;
+constexpr int IDC_PD_LIST = 1225;
+constexpr int IDC_PD_UNUSED = 1245;
+constexpr int IDC_PD_NAME_LABEL = 1246;
+constexpr int IDC_PD_CAPTION_NEW = 5951;
+constexpr int IDC_PD_CAPTION_OPEN = 5952;
+constexpr int IDC_PD_CAPTION_SAVE = 5953;
+
+// Controls of the common-pages dialog.
+constexpr int IDC_PC_UP = 1102;
+constexpr int IDC_PC_DOWN = 1103;
+constexpr int IDC_PC_ADD = 1104;
+constexpr int IDC_PC_RENAME = 1105;
+constexpr int IDC_PC_DELETE = 1106;
+constexpr int IDC_PC_TREE = 1315;
+constexpr int IDC_PC_LIST = 1316;
+
+// The dialogs' own message of the default button (the dialog-manager message of Windows).
+constexpr UINT DM_GETDEFID = 0x0400;
+constexpr UINT DM_SETDEFID = 0x0401;
+
+// Texts.
+constexpr UINT IDS_PAGE_EXT = 36031;
+constexpr UINT IDS_LINK_EXT = 36032;
+constexpr UINT IDS_LAYOUT_EXT = 36033;
+constexpr UINT IDS_NAME_REFUSED = 35071;
+constexpr UINT IDS_ASK_OVERWRITE = 35072;
+constexpr UINT IDS_OK_OPEN_FOLDER = 43700;
+constexpr UINT IDS_OK_SAVE = 43701;
+constexpr UINT IDS_OK_CLOSE = 43702;
+constexpr UINT IDS_OK_ADD = 43703;
+constexpr UINT IDS_CAPTION_LAYOUTS = 47700;
+constexpr UINT IDS_CAPTION_PAGES = 47701;
+constexpr UINT IDS_CAPTION_SAVE_IN = 47702;
+constexpr UINT IDS_ASK_PAGENO_TAKEN = 43507;
+constexpr UINT IDS_COMMON_FULL = 63510;
+constexpr UINT IDS_COMMON_EMPTY_NAME = 63511;
+constexpr UINT IDS_COMMON_DUPLICATE = 63512;
+constexpr UINT IDS_TIP_UP = 43615;
+constexpr UINT IDS_TIP_DOWN = 43616;
+constexpr UINT IDS_TIP_RENAME = 43617;
+constexpr UINT IDS_TIP_DELETE = 43618;
+// The built-in layouts: one name per non-empty text of this range.
+constexpr UINT IDS_BUILTIN_LAYOUT_FIRST = 47302;
+constexpr UINT IDS_BUILTIN_LAYOUT_LAST = 47329;
+// Captions and labels of our own.
+constexpr UINT IDS_DLG_PAGE_NEW = 36966;
+constexpr UINT IDS_DLG_PAGE_OPEN = 36967;
+constexpr UINT IDS_DLG_PAGE_SAVE = 36968;
+constexpr UINT IDS_DLG_ADD_FAV = 36969;
+constexpr UINT IDS_DLG_EDIT_FAV = 36970;
+constexpr UINT IDS_DLG_LAYOUT_SAVE = 36971;
+constexpr UINT IDS_DLG_PAGE_COMMON = 36972;
+constexpr UINT IDS_VIEW_ICONS = 36973;
+constexpr UINT IDS_VIEW_DETAILS = 36974;
+constexpr UINT IDS_PAGE_NUMBERS = 36975;
+constexpr UINT IDS_NAME_LABEL = 36976;
+constexpr UINT IDS_ADD = 36977;
+constexpr UINT IDS_SYSTEM_PAGE = 36978;
+constexpr UINT IDS_PAGE_NUMBER = 36979;
+
+// Bitmaps: 16 x 16 tool icons, 32 x 32 place icons, 16 x 16 list icons, the common-page list's images.
+constexpr UINT IDB_PD_TOOLS = 51;
+constexpr UINT IDB_PD_PLACES = 52;
+constexpr UINT IDB_PD_LIST_TOOLS = 55;
+constexpr UINT IDB_PD_COMMON_LIST = 1001;
+constexpr int kPdSmallIcon = 16;
+constexpr int kPdPlaceIcon = 32;
+constexpr COLORREF kPdMaskColour = 0x00C0C0C0;
+// Icons of bitmap 51 (up, delete, new folder, rename, view) and 52 (layouts, pages) and 55 (up, down).
+constexpr int kPdIconUp = 0;
+constexpr int kPdIconDelete = 1;
+constexpr int kPdIconNewFolder = 2;
+constexpr int kPdIconRename = 3;
+constexpr int kPdIconView = 4;
+constexpr int kPdPlaceLayouts = 0;
+constexpr int kPdPlacePages = 3;
+constexpr int kPdListIconUp = 3;
+constexpr int kPdListIconDown = 4;
+// The button-style numbers of tool buttons, place buttons and list buttons.
+constexpr int kPdToolBtnStyle = 1;
+constexpr int kPdPlaceBtnStyle = 53;
+constexpr int kPdListBtnStyle = 2;
+
+// Folder-list settings: operation masks, sort style, display styles (thumbnails; the registry's two).
+constexpr DWORD kPdOpAll = 255;
+constexpr DWORD kPdOpLayouts = 51;
+constexpr DWORD kPdOpNone = 0;
+constexpr int kPdSortStyle = 1;
+constexpr int kPdDispThumbnails = 3;
+constexpr int kPdDispIcons = 1;
+constexpr int kPdDispDetails = 4;
+// The view menu: command 10000 + style (0 icons, 1 details), kept under the user key.
+constexpr UINT kPdViewMenuFirst = 10000;
+constexpr const char* kPdRegSection = "Settings";
+constexpr const char* kPdRegDisplayStyle = "DisplayStyle";
+
+// Folder kinds the dialogs show.
+constexpr int kPdKindUserPages = 1;
+constexpr int kPdKindBuiltinLayouts = 2;
+
+// Names and numbers.
+constexpr size_t kPdMaxName = 260;
+constexpr int kPdPageNoFirst = 500;
+constexpr int kPdPageNoLast = 999;
+// The login service hears this code after the page-number table was saved.
+constexpr int kKvsCallPageNoSaved = 13;
+// The common pages: at most this many entries.
+constexpr int kPdMaxCommonPages = 20;
