@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr const char* kForbiddenNameChars = "\\/:*?\"<>|";
+constexpr const char* kCfnForbiddenNameChars = "\\/:*?\"<>|";
 
-bool IsDeviceName(const std::string& name) {
+bool CfnIsDeviceName(const std::string& name) {
   // The device names are reserved with any extension ("NUL.txt" is the device too).
   std::string stem = name.substr(0, name.find('.'));
   while (!stem.empty() && stem.back() == ' ') stem.pop_back();
@@ -34,11 +34,11 @@ UINT CCheckFileName::WhyInvalid(const std::string& name, BOOL captionOnly) {
   if (name.empty()) return IDS_NAME_EMPTY;
   for (unsigned char c : name) {
     if (c < 0x20 || c == 0x7F) return IDS_NAME_CONTROL_CHAR;
-    if (std::string_view(kForbiddenNameChars).find(static_cast<char>(c)) != std::string_view::npos)
+    if (std::string_view(kCfnForbiddenNameChars).find(static_cast<char>(c)) != std::string_view::npos)
       return IDS_NAME_FORBIDDEN_CHAR;
   }
   if (name.back() == '.' || name.back() == ' ') return IDS_NAME_BAD_END;
-  if (!captionOnly && IsDeviceName(name)) return IDS_NAME_DEVICE;
+  if (!captionOnly && CfnIsDeviceName(name)) return IDS_NAME_DEVICE;
   return 0;
 }
 

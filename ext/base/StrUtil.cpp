@@ -3,14 +3,14 @@
 #include "platform/core/CodePage.h"
 
 namespace {
-constexpr const char* kShortenedMark = "..";
-constexpr size_t kShortenedMarkBytes = 2;
+constexpr const char* kSuShortenedMark = "..";
+constexpr size_t kSuShortenedMarkBytes = 2;
 }  // namespace
 
 std::string CStrUtil::GetShortText(const std::string& text, int maxBytes) {
   if (maxBytes <= 0) return std::string();
   const size_t limit = static_cast<size_t>(maxBytes);
   if (CodePageByteLength(text, CodePage::Big5) <= limit) return text;
-  if (limit <= kShortenedMarkBytes) return CutToCodePageBytes(text, CodePage::Big5, limit);
-  return CutToCodePageBytes(text, CodePage::Big5, limit - kShortenedMarkBytes) + kShortenedMark;
+  if (limit <= kSuShortenedMarkBytes) return CutToCodePageBytes(text, CodePage::Big5, limit);
+  return CutToCodePageBytes(text, CodePage::Big5, limit - kSuShortenedMarkBytes) + kSuShortenedMark;
 }

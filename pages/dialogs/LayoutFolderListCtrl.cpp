@@ -9,7 +9,7 @@
 
 namespace {
 // The single column of the built-in layouts in details style.
-constexpr const char* kBuiltinHeading = "Name";
+constexpr const char* kLflBuiltinHeading = "Name";
 }  // namespace
 
 CLayoutFolderListCtrl::CLayoutFolderListCtrl() = default;
@@ -32,7 +32,7 @@ void CLayoutFolderListCtrl::Refresh(int focusIndex) {
     items.push_back(std::move(item));
   }
   SetItems(std::move(items));
-  SetDetailsHeadings(kBuiltinHeading);
+  SetDetailsHeadings(kLflBuiltinHeading);
   if (focusIndex >= 0 && GetItemCount() > 0) SetSelectedIndex(std::min(focusIndex, GetItemCount() - 1));
   Notify(FLCN_REFRESHED, GetSelectedIndex());
 }

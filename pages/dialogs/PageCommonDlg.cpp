@@ -14,17 +14,17 @@
 
 namespace {
 
-constexpr const char* kInstallFolderMacro = "page://[VESKA.INSTALLFOLDER]";
-constexpr int kCommonDlgWidth = 560;
-constexpr int kCommonDlgHeight = 400;
-constexpr int kCommonIconButton = 24;
+constexpr const char* kPcdInstallFolderMacro = "page://[VESKA.INSTALLFOLDER]";
+constexpr int kPcdCommonDlgWidth = 560;
+constexpr int kPcdCommonDlgHeight = 400;
+constexpr int kPcdCommonIconButton = 24;
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+void PcdReplaceAll(std::string& text, const std::string& from, const std::string& to) {
   for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
 }
 
-bool EndsWithNoCase(const std::string& text, const std::string& tail) {
+bool PcdEndsWithNoCase(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && EqualsNoCase(text.substr(text.size() - tail.size()), tail);
 }
 
@@ -52,8 +52,8 @@ CKVIconButton* CPageCommonDlg::GetButton(int id) const {
 }
 
 void CPageCommonDlg::BuildTemplate(CDialogTemplate& tpl) {
-  const int w = kCommonDlgWidth;
-  const int h = kCommonDlgHeight;
+  const int w = kPcdCommonDlgWidth;
+  const int h = kPcdCommonDlgHeight;
   tpl.Caption(LoadString(IDS_DLG_PAGE_COMMON)).Size(w, h).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   tpl.Button(IDC_PC_ADD, LoadString(IDS_ADD) + " >>", CRect(w / 2 - 44, h / 2 - 40, w / 2 + 24, h / 2 - 14));
   tpl.Button(IDOK, "確定", CRect(w - 184, h - 36, w - 100, h - 10), BS_DEFPUSHBUTTON);
@@ -68,14 +68,14 @@ BOOL CPageCommonDlg::OnInitDialog() {
   // Addresses of the installation's pages become plain paths; each name keeps its path.
   const std::string install = CConfig::GetBaseFolder();
   for (size_t i = 0; i < m_addresses.size(); ++i) {
-    ReplaceAll(m_addresses[i], kInstallFolderMacro, install);
+    PcdReplaceAll(m_addresses[i], kPcdInstallFolderMacro, install);
     MapName(m_names[i], m_addresses[i]);
   }
 
-  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_HASBUTTONS | TVS_SHOWSELALWAYS,
+  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CKVTreeCtrl::TVS_HASBUTTONS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
                 CRect(8, 8, w / 2 - 52, h - 44), this, IDC_PC_TREE);
-  m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | TVS_EDITLABELS | TVS_SHOWSELALWAYS,
-                CRect(w / 2 + 32, 8, w - 8 - kCommonIconButton - 8, h - 44), this, IDC_PC_LIST);
+  m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CKVTreeCtrl::TVS_EDITLABELS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
+                CRect(w / 2 + 32, 8, w - 8 - kPcdCommonIconButton - 8, h - 44), this, IDC_PC_LIST);
   m_listImages.Create(GetResBitmapPath(IDB_PD_COMMON_LIST), kPdSmallIcon, kPdMaskColour);
   m_list.SetImageList(&m_listImages);
   m_tools.Create(GetResBitmapPath(IDB_PD_TOOLS), kPdSmallIcon, kPdMaskColour);
@@ -92,10 +92,10 @@ BOOL CPageCommonDlg::OnInitDialog() {
                   {IDC_PC_DELETE, &m_tools, kPdIconDelete, IDS_TIP_DELETE}};
   m_tips.Create(this);
   for (int i = 0; i < 4; ++i) {
-    const int top = 8 + i * (kCommonIconButton + 6);
+    const int top = 8 + i * (kPcdCommonIconButton + 6);
     m_buttons[i] = std::make_unique<CKVIconButton>();
     m_buttons[i]->Create("", WS_CHILD | WS_VISIBLE,
-                         CRect(w - 8 - kCommonIconButton, top, w - 8, top + kCommonIconButton), this,
+                         CRect(w - 8 - kPcdCommonIconButton, top, w - 8, top + kPcdCommonIconButton), this,
                          static_cast<UINT>(buttons[i].id));
     m_buttons[i]->SetIcon(buttons[i].images, buttons[i].icon);
     m_buttons[i]->SetBtnStyle(kPdListBtnStyle, 1);
@@ -110,7 +110,7 @@ BOOL CPageCommonDlg::OnInitDialog() {
 
   const std::string ext = LoadString(IDS_PAGE_EXT);
   FillTree(m_root, CConfig::GetPagePath(), "." + ext);
-  InsertNodes(m_root, TVI_ROOT);
+  InsertNodes(m_root, CKVTreeCtrl::TVI_ROOT);
   for (const std::string& name : m_names) {
     if (name.empty()) break;
     m_list.InsertItem(name, 0, 0);
@@ -129,44 +129,44 @@ void CPageCommonDlg::FillTree(Node& node, const std::string& folder, const std::
       // A folder without a page, directly or below, is left out.
       if (child->children.empty()) continue;
     } else {
-      if (entry.name.size() <= tail.size() || !EndsWithNoCase(entry.name, tail)) continue;
+      if (entry.name.size() <= tail.size() || !PcdEndsWithNoCase(entry.name, tail)) continue;
       child->name = entry.name.substr(0, entry.name.size() - tail.size());
     }
     node.children.push_back(std::move(child));
   }
 }
 
-void CPageCommonDlg::InsertNodes(const Node& node, HTREEITEM parent) {
+void CPageCommonDlg::InsertNodes(const Node& node, HKVTREEITEM parent) {
   for (const auto& child : node.children) {
-    HTREEITEM item = m_tree.InsertItem(child->name, parent);
+    HKVTREEITEM item = m_tree.InsertItem(child->name, parent);
     m_tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(child.get()));
     InsertNodes(*child, item);
   }
 }
 
-HTREEITEM CPageCommonDlg::FindTreeItem(const std::string& path) const {
-  std::vector<HTREEITEM> stack;
-  for (HTREEITEM item = m_tree.GetRootItem(); item != nullptr; item = m_tree.GetNextSiblingItem(item))
+HKVTREEITEM CPageCommonDlg::FindTreeItem(const std::string& path) const {
+  std::vector<HKVTREEITEM> stack;
+  for (HKVTREEITEM item = m_tree.GetRootItem(); item != nullptr; item = m_tree.GetNextSiblingItem(item))
     stack.push_back(item);
   while (!stack.empty()) {
-    HTREEITEM item = stack.back();
+    HKVTREEITEM item = stack.back();
     stack.pop_back();
     if (reinterpret_cast<const Node*>(m_tree.GetItemData(item))->path == path) return item;
-    for (HTREEITEM c = m_tree.GetChildItem(item); c != nullptr; c = m_tree.GetNextSiblingItem(c)) stack.push_back(c);
+    for (HKVTREEITEM c = m_tree.GetChildItem(item); c != nullptr; c = m_tree.GetNextSiblingItem(c)) stack.push_back(c);
   }
   return nullptr;
 }
 
-std::vector<HTREEITEM> CPageCommonDlg::ListItems() const {
-  std::vector<HTREEITEM> items;
-  for (HTREEITEM item = m_list.GetRootItem(); item != nullptr; item = m_list.GetNextSiblingItem(item))
+std::vector<HKVTREEITEM> CPageCommonDlg::ListItems() const {
+  std::vector<HKVTREEITEM> items;
+  for (HKVTREEITEM item = m_list.GetRootItem(); item != nullptr; item = m_list.GetNextSiblingItem(item))
     items.push_back(item);
   return items;
 }
 
 std::vector<std::string> CPageCommonDlg::GetListTexts() const {
   std::vector<std::string> texts;
-  for (HTREEITEM item : ListItems()) texts.push_back(m_list.GetItemText(item));
+  for (HKVTREEITEM item : ListItems()) texts.push_back(m_list.GetItemText(item));
   return texts;
 }
 
@@ -190,7 +190,7 @@ void CPageCommonDlg::AddSelectedPage() {
     kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMON_FULL), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  HTREEITEM selected = m_tree.GetSelectedItem();
+  HKVTREEITEM selected = m_tree.GetSelectedItem();
   if (selected == nullptr || m_tree.ItemHasChildren(selected)) return;
   const std::string path = reinterpret_cast<const Node*>(m_tree.GetItemData(selected))->path;
   m_addresses.push_back(path);
@@ -210,9 +210,9 @@ void CPageCommonDlg::AddSelectedPage() {
 }
 
 void CPageCommonDlg::MoveSelected(bool up) {
-  HTREEITEM selected = m_list.GetSelectedItem();
+  HKVTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
-  HTREEITEM other = up ? m_list.GetPrevSiblingItem(selected) : m_list.GetNextSiblingItem(selected);
+  HKVTREEITEM other = up ? m_list.GetPrevSiblingItem(selected) : m_list.GetNextSiblingItem(selected);
   if (other == nullptr) return;
   const std::string text = m_list.GetItemText(selected);
   m_list.SetItemText(selected, m_list.GetItemText(other));
@@ -222,7 +222,7 @@ void CPageCommonDlg::MoveSelected(bool up) {
 }
 
 void CPageCommonDlg::StartRename() {
-  HTREEITEM selected = m_list.GetSelectedItem();
+  HKVTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
   m_editText = m_list.GetItemText(selected);
   m_list.EditLabel(selected);
@@ -230,7 +230,7 @@ void CPageCommonDlg::StartRename() {
 
 BOOL CPageCommonDlg::EndRename(const std::string* text) {
   if (text == nullptr) return FALSE;  // a cancelled edit changes nothing
-  HTREEITEM item = m_list.GetSelectedItem();
+  HKVTREEITEM item = m_list.GetSelectedItem();
   const std::string name = TrimWhitespace(*text);
   auto restart = [&](const std::string& typed) {
     if (CEdit* edit = m_list.EditLabel(item)) edit->SetText(typed);
@@ -241,7 +241,7 @@ BOOL CPageCommonDlg::EndRename(const std::string* text) {
     return restart(*text);
   }
   if (!CCheckFileName::IsValidName(this, name, TRUE)) return restart(*text);
-  for (HTREEITEM other : ListItems()) {
+  for (HKVTREEITEM other : ListItems()) {
     if (EqualsNoCase(m_list.GetItemText(other), name)) {
       kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMON_DUPLICATE), MB_OK | MB_ICONEXCLAMATION);
       return restart(*text);
@@ -257,7 +257,7 @@ BOOL CPageCommonDlg::EndRename(const std::string* text) {
 }
 
 void CPageCommonDlg::DeleteSelected() {
-  HTREEITEM selected = m_list.GetSelectedItem();
+  HKVTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
   const std::string text = m_list.GetItemText(selected);
   m_list.DeleteItem(selected);
@@ -268,7 +268,7 @@ void CPageCommonDlg::DeleteSelected() {
 }
 
 void CPageCommonDlg::UpdateButtons() {
-  HTREEITEM selected = m_list.GetSelectedItem();
+  HKVTREEITEM selected = m_list.GetSelectedItem();
   if (CWnd* add = GetDlgItem(IDC_PC_ADD)) add->EnableWindow(m_tree.GetSelectedItem() != nullptr);
   m_buttons[0]->EnableWindow(selected != nullptr && m_list.GetPrevSiblingItem(selected) != nullptr);
   m_buttons[1]->EnableWindow(selected != nullptr && m_list.GetNextSiblingItem(selected) != nullptr);
@@ -302,21 +302,21 @@ BOOL CPageCommonDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const int id = static_cast<int>(wParam);
   if (id == IDC_PC_TREE) {
     if (hdr->code == NM_DBLCLK) {
-      auto* info = reinterpret_cast<NMTREEVIEW*>(lParam);
+      auto* info = reinterpret_cast<CKVTreeCtrl::NMTREEVIEW*>(lParam);
       UINT where = 0;
-      if (m_tree.HitTest(info->ptDrag, &where) != nullptr && (where & TVHT_ONITEM)) AddSelectedPage();
+      if (m_tree.HitTest(info->ptDrag, &where) != nullptr && (where & CKVTreeCtrl::TVHT_ONITEM)) AddSelectedPage();
     }
     UpdateButtons();
     return TRUE;
   }
   if (id == IDC_PC_LIST) {
     if (hdr->code == NM_CLICK) {
-      auto* info = reinterpret_cast<NMTREEVIEW*>(lParam);
+      auto* info = reinterpret_cast<CKVTreeCtrl::NMTREEVIEW*>(lParam);
       UINT where = 0;
-      HTREEITEM hit = m_list.HitTest(info->ptDrag, &where);
-      if (hit == nullptr || !(where & TVHT_ONITEM)) m_list.SelectItem(nullptr);
-    } else if (hdr->code == TVN_ENDLABELEDIT) {
-      auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+      HKVTREEITEM hit = m_list.HitTest(info->ptDrag, &where);
+      if (hit == nullptr || !(where & CKVTreeCtrl::TVHT_ONITEM)) m_list.SelectItem(nullptr);
+    } else if (hdr->code == CKVTreeCtrl::TVN_ENDLABELEDIT) {
+      auto* info = reinterpret_cast<CKVTreeCtrl::NMTVDISPINFO*>(lParam);
       *result = EndRename(info->item.pszText);
     }
     UpdateButtons();
@@ -327,7 +327,7 @@ BOOL CPageCommonDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 void CPageCommonDlg::OnOK() {
   m_resultNames.clear();
-  const std::vector<HTREEITEM> items = ListItems();
+  const std::vector<HKVTREEITEM> items = ListItems();
   for (size_t i = 0; i < items.size() && static_cast<int>(i) < kPdMaxCommonPages; ++i) {
     const std::string name = m_list.GetItemText(items[i]);
     m_resultNames.push_back(name);

@@ -17,20 +17,20 @@
 namespace {
 
 // The frame's layout, in pixels.
-constexpr int kDlgWidth = 600;
-constexpr int kDlgHeight = 430;
-constexpr int kMargin = 8;
-constexpr int kBandWidth = 76;
-constexpr int kToolButtonSize = 24;
-constexpr int kViewButtonWidth = 36;
-constexpr int kListTop = 38;
-constexpr int kBottomRows = 88;
-constexpr int kRowHeight = 24;
-constexpr int kButtonWidth = 84;
-constexpr const char* kNameForbidden = "/\\<>:\"|";
-constexpr DWORD DC_HASDEFID = 0x534B;
+constexpr int kPfdDlgWidth = 600;
+constexpr int kPfdDlgHeight = 430;
+constexpr int kPfdMargin = 8;
+constexpr int kPfdBandWidth = 76;
+constexpr int kPfdToolButtonSize = 24;
+constexpr int kPfdViewButtonWidth = 36;
+constexpr int kPfdListTop = 38;
+constexpr int kPfdBottomRows = 88;
+constexpr int kPfdRowHeight = 24;
+constexpr int kPfdButtonWidth = 84;
+constexpr const char* kPfdNameForbidden = "/\\<>:\"|";
+constexpr DWORD PfdDC_HASDEFID = 0x534B;
 
-size_t CharCount(const std::string& text) {
+size_t PfdCharCount(const std::string& text) {
   size_t count = 0;
   for (unsigned char c : text)
     if ((c & 0xC0) != 0x80) ++count;
@@ -38,7 +38,7 @@ size_t CharCount(const std::string& text) {
 }
 
 // The first count characters of a UTF-8 text.
-std::string FirstChars(const std::string& text, size_t count) {
+std::string PfdFirstChars(const std::string& text, size_t count) {
   size_t seen = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
@@ -49,11 +49,11 @@ std::string FirstChars(const std::string& text, size_t count) {
   return text;
 }
 
-std::string JoinFolder(const std::string& folder, const std::string& name) {
+std::string PfdJoinFolder(const std::string& folder, const std::string& name) {
   return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-bool InsideNoCase(const std::string& root, const std::string& path) {
+bool PfdInsideNoCase(const std::string& root, const std::string& path) {
   if (path.size() < root.size()) return false;
   std::string head = path.substr(0, root.size());
   std::string r = root;
@@ -89,33 +89,33 @@ int CPageFolderDlg::ListStyleOf(int displayStyle) { return displayStyle == 1 ? k
 
 void CPageFolderDlg::BuildTemplate(CDialogTemplate& tpl) {
   const FrameSpec spec = Spec();
-  const int w = kDlgWidth;
-  const int h = kDlgHeight;
-  const int left = spec.band ? kMargin + kBandWidth + kMargin : kMargin;
+  const int w = kPfdDlgWidth;
+  const int h = kPfdDlgHeight;
+  const int left = spec.band ? kPfdMargin + kPfdBandWidth + kPfdMargin : kPfdMargin;
   tpl.Caption(LoadString(spec.captionId)).Size(w, h).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   if (spec.folderCaptionId != 0)
-    tpl.Static(spec.folderCaptionId, LoadString(spec.folderCaptionText), CRect(left, kMargin + 4, w / 2, kListTop - 6));
-  const int rowA = h - kBottomRows + 8;
-  const int rowB = rowA + kRowHeight + 12;
+    tpl.Static(spec.folderCaptionId, LoadString(spec.folderCaptionText), CRect(left, kPfdMargin + 4, w / 2, kPfdListTop - 6));
+  const int rowA = h - kPfdBottomRows + 8;
+  const int rowB = rowA + kPfdRowHeight + 12;
   if (spec.nameBox) {
-    tpl.Static(IDC_PD_NAME_LABEL, LoadString(IDS_NAME_LABEL), CRect(left, rowA + 4, left + 60, rowA + kRowHeight));
-    tpl.Edit(IDC_PD_NAME, CRect(left + 64, rowA, w - kMargin, rowA + kRowHeight));
+    tpl.Static(IDC_PD_NAME_LABEL, LoadString(IDS_NAME_LABEL), CRect(left, rowA + 4, left + 60, rowA + kPfdRowHeight));
+    tpl.Edit(IDC_PD_NAME, CRect(left + 64, rowA, w - kPfdMargin, rowA + kPfdRowHeight));
   }
   int x = left;
   if (spec.pageNumber) {
-    tpl.CheckBox(IDC_PD_PAGENO_CHECK, LoadString(IDS_PAGE_NUMBER), CRect(x, rowB, x + 70, rowB + kRowHeight));
+    tpl.CheckBox(IDC_PD_PAGENO_CHECK, LoadString(IDS_PAGE_NUMBER), CRect(x, rowB, x + 70, rowB + kPfdRowHeight));
     x += 70 + 80 + 16;
   }
-  if (spec.systemPage) tpl.CheckBox(IDC_PD_SYSTEM_PAGE, LoadString(IDS_SYSTEM_PAGE), CRect(x, rowB, x + 110, rowB + kRowHeight));
+  if (spec.systemPage) tpl.CheckBox(IDC_PD_SYSTEM_PAGE, LoadString(IDS_SYSTEM_PAGE), CRect(x, rowB, x + 110, rowB + kPfdRowHeight));
   if (spec.extraButtonId != 0)
     tpl.Button(spec.extraButtonId, LoadString(spec.extraButtonText),
-               CRect(w - 3 * (kButtonWidth + kMargin), rowB, w - 2 * (kButtonWidth + kMargin), rowB + kRowHeight));
+               CRect(w - 3 * (kPfdButtonWidth + kPfdMargin), rowB, w - 2 * (kPfdButtonWidth + kPfdMargin), rowB + kPfdRowHeight));
   tpl.Button(IDC_PD_NODEFAULT, "", CRect(0, 0, 1, 1));
-  tpl.Button(IDOK, "確定", CRect(w - 2 * (kButtonWidth + kMargin), rowB,
-                                                         w - kButtonWidth - 2 * kMargin, rowB + kRowHeight),
+  tpl.Button(IDOK, "確定", CRect(w - 2 * (kPfdButtonWidth + kPfdMargin), rowB,
+                                                         w - kPfdButtonWidth - 2 * kPfdMargin, rowB + kPfdRowHeight),
              BS_DEFPUSHBUTTON);
   tpl.Button(IDCANCEL, "取消",
-             CRect(w - kButtonWidth - kMargin, rowB, w - kMargin, rowB + kRowHeight));
+             CRect(w - kPfdButtonWidth - kPfdMargin, rowB, w - kPfdMargin, rowB + kPfdRowHeight));
 }
 
 BOOL CPageFolderDlg::OnInitDialog() {
@@ -124,52 +124,52 @@ BOOL CPageFolderDlg::OnInitDialog() {
   GetClientRect(&client);
   const int w = client.Width();
   const int h = client.Height();
-  const int left = spec.band ? kMargin + kBandWidth + kMargin : kMargin;
+  const int left = spec.band ? kPfdMargin + kPfdBandWidth + kPfdMargin : kPfdMargin;
   if (CWnd* hidden = GetDlgItem(IDC_PD_NODEFAULT)) hidden->ShowWindow(SW_HIDE);
 
   m_tools.Create(GetResBitmapPath(IDB_PD_TOOLS), kPdSmallIcon, kPdMaskColour);
   m_places.Create(GetResBitmapPath(IDB_PD_PLACES), kPdPlaceIcon, kPdMaskColour);
 
-  const CRect listRect(left, kListTop, w - kMargin, h - kBottomRows);
+  const CRect listRect(left, kPfdListTop, w - kPfdMargin, h - kPfdBottomRows);
   m_list->Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, listRect, this, IDC_PD_LIST);
   SetResize(IDC_PD_LIST, SZ_TOP_LEFT, SZ_BOTTOM_RIGHT);
 
-  int right = w - kMargin;
+  int right = w - kPfdMargin;
   if (spec.viewButtonId != 0) {
     m_view = std::make_unique<CCoolBtn>();
-    m_view->Create("", WS_CHILD | WS_VISIBLE, CRect(right - kViewButtonWidth, 8, right, 8 + kToolButtonSize), this,
+    m_view->Create("", WS_CHILD | WS_VISIBLE, CRect(right - kPfdViewButtonWidth, 8, right, 8 + kPfdToolButtonSize), this,
                    static_cast<UINT>(spec.viewButtonId));
     m_view->SetIcon(&m_tools, kPdIconView);
     m_view->SetBtnStyle(kPdToolBtnStyle, 1);
     m_view->AddMenuItem(kPdViewMenuFirst, LoadString(IDS_VIEW_ICONS));
     m_view->AddMenuItem(kPdViewMenuFirst + 1, LoadString(IDS_VIEW_DETAILS));
     SetResize(m_view.get(), SZ_TOP_RIGHT, SZ_TOP_RIGHT);
-    right -= kViewButtonWidth + 4;
+    right -= kPfdViewButtonWidth + 4;
   }
   if (spec.toolButtons) {
     const int icons[4] = {kPdIconUp, kPdIconDelete, kPdIconNewFolder, kPdIconRename};
     for (int i = 3; i >= 0; --i) {
       m_buttons[i] = std::make_unique<CKVIconButton>();
-      m_buttons[i]->Create("", WS_CHILD | WS_VISIBLE, CRect(right - kToolButtonSize, 8, right, 8 + kToolButtonSize),
+      m_buttons[i]->Create("", WS_CHILD | WS_VISIBLE, CRect(right - kPfdToolButtonSize, 8, right, 8 + kPfdToolButtonSize),
                            this, static_cast<UINT>(IDC_PD_UP + i));
       m_buttons[i]->SetIcon(&m_tools, icons[i]);
       m_buttons[i]->SetBtnStyle(kPdToolBtnStyle, 1);
       SetResize(m_buttons[i].get(), SZ_TOP_RIGHT, SZ_TOP_RIGHT);
-      right -= kToolButtonSize + 2;
+      right -= kPfdToolButtonSize + 2;
     }
   }
   if (spec.placeButton) {
     m_place = std::make_unique<CKVIconButton>();
-    m_place->Create("", WS_CHILD | WS_VISIBLE, CRect(kMargin, kListTop, kMargin + kBandWidth, kListTop + 64), this,
+    m_place->Create("", WS_CHILD | WS_VISIBLE, CRect(kPfdMargin, kPfdListTop, kPfdMargin + kPfdBandWidth, kPfdListTop + 64), this,
                     IDC_PD_PLACE);
     m_place->SetIcon(&m_places, spec.placeIcon);
     m_place->SetBtnStyle(kPdPlaceBtnStyle, 1);
     m_place->SetCheck(1);
   }
   if (spec.pageNumber) {
-    const int rowB = h - kBottomRows + 8 + kRowHeight + 12;
+    const int rowB = h - kPfdBottomRows + 8 + kPfdRowHeight + 12;
     m_spin = std::make_unique<CKVSpinBox>();
-    m_spin->Create(WS_CHILD | WS_VISIBLE, CRect(left + 74, rowB, left + 74 + 80, rowB + kRowHeight), this,
+    m_spin->Create(WS_CHILD | WS_VISIBLE, CRect(left + 74, rowB, left + 74 + 80, rowB + kPfdRowHeight), this,
                    IDC_PD_PAGENO_SPIN);
     m_spin->SetRange(kPdPageNoFirst, kPdPageNoLast);
     SetResize(m_spin.get(), SZ_BOTTOM_LEFT, SZ_BOTTOM_LEFT);
@@ -210,7 +210,7 @@ void CPageFolderDlg::ShowFolder(DWORD op, int dispStyle, const std::string& root
   m_list->SetOp(op);
   m_list->SetSortStyle(kPdSortStyle);
   m_list->SetDispStyle(dispStyle != 0 ? dispStyle : ListStyleOf(m_displayStyle));
-  if (remembered.empty() || !InsideNoCase(root, remembered)) remembered = root;
+  if (remembered.empty() || !PfdInsideNoCase(root, remembered)) remembered = root;
   m_list->Show(root, remembered, extension, subFolders, selectName);
 }
 
@@ -277,12 +277,12 @@ BOOL CPageFolderDlg::CheckFileName(const std::string& extension, std::string* ta
     if (box != nullptr) GotoDlgCtrl(box);
     return FALSE;
   }
-  const bool forbidden = name.find_first_of(kNameForbidden) != std::string::npos || name.find('.') != std::string::npos;
-  if (name.empty() || CharCount(name) >= kPdMaxName || forbidden) {
+  const bool forbidden = name.find_first_of(kPfdNameForbidden) != std::string::npos || name.find('.') != std::string::npos;
+  if (name.empty() || PfdCharCount(name) >= kPdMaxName || forbidden) {
     kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_NAME_REFUSED), MB_OK | MB_ICONEXCLAMATION);
     return FALSE;
   }
-  const std::string path = JoinFolder(m_list->GetCurrentFolder(), name + "." + extension);
+  const std::string path = PfdJoinFolder(m_list->GetCurrentFolder(), name + "." + extension);
   if (PathExists(path) &&
       kvShowMessageStr(GetSafeHwnd(), FormatResource(LoadString(IDS_ASK_OVERWRITE), {name}),
                        MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
@@ -305,7 +305,7 @@ BOOL CPageFolderDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (id == IDC_PD_NAME && code == EN_CHANGE) {
     // The name box holds at most 260 characters.
     const std::string text = GetNameText();
-    if (CharCount(text) > kPdMaxName) SetNameText(FirstChars(text, kPdMaxName));
+    if (PfdCharCount(text) > kPdMaxName) SetNameText(PfdFirstChars(text, kPdMaxName));
     OnNameChanged();
     return TRUE;
   }
@@ -363,14 +363,14 @@ LRESULT CPageFolderDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     m_defId = static_cast<int>(wParam);
     return TRUE;
   }
-  if (message == DM_GETDEFID) return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(m_defId), DC_HASDEFID));
+  if (message == DM_GETDEFID) return static_cast<LRESULT>(MAKELONG(static_cast<WORD>(m_defId), PfdDC_HASDEFID));
   return CResizeDialog::WindowProc(message, wParam, lParam);
 }
 
 CRect CPageFolderDlg::BandRect() const {
   CRect client;
   GetClientRect(&client);
-  return CRect(kMargin, kListTop, kMargin + kBandWidth, client.bottom - kBottomRows);
+  return CRect(kPfdMargin, kPfdListTop, kPfdMargin + kPfdBandWidth, client.bottom - kPfdBottomRows);
 }
 
 void CPageFolderDlg::OnPaint(CDC& dc) {

@@ -13,7 +13,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ResizeDialog.h"
-#include "platform/ui/SpinBox.h"
+#include "platform/ui/KVSpinBox.h"
 
 class CPageFolderDlg : public CResizeDialog {
  public:

@@ -17,68 +17,68 @@
 namespace {
 
 // Cell sizes of the styles, in pixels.
-constexpr int kIconCellWidth = 88;
-constexpr int kIconCellHeight = 72;
-constexpr int kIconSize = 32;
-constexpr int kThumbCellWidth = 124;
-constexpr int kThumbCellHeight = 112;
-constexpr int kThumbWidth = 108;
-constexpr int kThumbHeight = 80;
-constexpr int kRowHeight = 20;
-constexpr int kSmallIconSize = 16;
-constexpr int kTimeColumnWidth = 130;
-constexpr int kTextLineHeight = 16;
-constexpr int kWheelStep = 40;
-constexpr int kWheelDelta = 120;
-constexpr UINT kRenameEditId = 1;
-constexpr UINT kVkF2 = 0x71;
+constexpr int kFlcIconCellWidth = 88;
+constexpr int kFlcIconCellHeight = 72;
+constexpr int kFlcIconSize = 32;
+constexpr int kFlcThumbCellWidth = 124;
+constexpr int kFlcThumbCellHeight = 112;
+constexpr int kFlcThumbWidth = 108;
+constexpr int kFlcThumbHeight = 80;
+constexpr int kFlcRowHeight = 20;
+constexpr int kFlcSmallIconSize = 16;
+constexpr int kFlcTimeColumnWidth = 130;
+constexpr int kFlcTextLineHeight = 16;
+constexpr int kFlcWheelStep = 40;
+constexpr int kFlcWheelDelta = 120;
+constexpr UINT kFlcRenameEditId = 1;
+constexpr UINT kFlcVkF2 = 0x71;
 
-constexpr const char* kNameForbidden = "\\/:*?\"<>|";
+constexpr const char* kFlcNameForbidden = "\\/:*?\"<>|";
 
-std::string JoinPath(const std::string& folder, const std::string& name) {
+std::string FlcJoinPath(const std::string& folder, const std::string& name) {
   if (folder.empty()) return name;
   return folder.back() == '/' ? folder + name : folder + "/" + name;
 }
 
-std::string Normalised(const std::string& path) {
+std::string FlcNormalised(const std::string& path) {
   std::string out = std::filesystem::path(path).lexically_normal().string();
   while (out.size() > 1 && out.back() == '/') out.pop_back();
   return out;
 }
 
 // Whether path lies inside root (or is root), compared without case as the Windows folders were.
-bool IsInside(const std::string& root, const std::string& path) {
-  const std::string r = Normalised(root);
-  const std::string p = Normalised(path);
+bool FlcIsInside(const std::string& root, const std::string& path) {
+  const std::string r = FlcNormalised(root);
+  const std::string p = FlcNormalised(path);
   if (p.size() < r.size() || !EqualsNoCase(p.substr(0, r.size()), r)) return false;
   return p.size() == r.size() || p[r.size()] == '/' || r.back() == '/';
 }
 
-bool EndsWithExtension(const std::string& name, const std::string& ext) {
+bool FlcEndsWithExtension(const std::string& name, const std::string& ext) {
   if (ext.empty()) return true;
   const std::string tail = "." + ext;
   return name.size() > tail.size() && EqualsNoCase(name.substr(name.size() - tail.size()), tail);
 }
 
-std::string WithoutExtension(const std::string& name, const std::string& ext) {
+std::string FlcWithoutExtension(const std::string& name, const std::string& ext) {
   return ext.empty() ? name : name.substr(0, name.size() - ext.size() - 1);
 }
 
-bool LessNoCase(const std::string& a, const std::string& b) {
+bool FlcLessNoCase(const std::string& a, const std::string& b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
     return std::tolower(x) < std::tolower(y);
   });
 }
 
-bool IsUsableName(const std::string& name) {
+bool FlcIsUsableName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (unsigned char c : name)
-    if (c < 0x20 || std::string_view(kNameForbidden).find(static_cast<char>(c)) != std::string_view::npos)
+    if (c < 0x20 || std::string_view(kFlcNameForbidden).find(static_cast<char>(c)) != std::string_view::npos)
       return false;
   return true;
 }
 
-std::string TrimBlanks(const std::string& text) {
+std::string FlcTrimBlanks(const std::string& text) {
   const size_t first = text.find_first_not_of(" \t");
   if (first == std::string::npos) return std::string();
   return text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -119,8 +119,8 @@ void CKVFolderListCtrl::SetDetailsHeadings(const std::string& name, const std::s
 BOOL CKVFolderListCtrl::Show(const std::string& root, const std::string& folder, const std::string& extension,
                              BOOL subFolders, const std::string& selectName) {
   if (!FolderExists(root) && !CreateFolderTree(root)) return FALSE;
-  m_root = Normalised(root);
-  m_folder = !folder.empty() && IsInside(m_root, folder) && FolderExists(Normalised(folder)) ? Normalised(folder) : m_root;
+  m_root = FlcNormalised(root);
+  m_folder = !folder.empty() && FlcIsInside(m_root, folder) && FolderExists(FlcNormalised(folder)) ? FlcNormalised(folder) : m_root;
   m_ext = extension;
   m_subFolders = subFolders != FALSE;
   m_selected = -1;
@@ -138,14 +138,14 @@ void CKVFolderListCtrl::Refresh(int focusIndex) {
   std::vector<CFLCItemInfo> items;
   for (const FileFindData& entry : FindFiles(m_folder, "*")) {
     CFLCItemInfo item;
-    item.path = JoinPath(m_folder, entry.name);
+    item.path = FlcJoinPath(m_folder, entry.name);
     item.folder = entry.status.isFolder;
     if (item.folder) {
       if (!m_subFolders) continue;
       item.name = entry.name;
     } else {
-      if (!EndsWithExtension(entry.name, m_ext)) continue;
-      item.name = WithoutExtension(entry.name, m_ext);
+      if (!FlcEndsWithExtension(entry.name, m_ext)) continue;
+      item.name = FlcWithoutExtension(entry.name, m_ext);
     }
     item.title = item.name;
     items.push_back(std::move(item));
@@ -153,7 +153,7 @@ void CKVFolderListCtrl::Refresh(int focusIndex) {
   if (m_sortStyle == FLC_SORT_FOLDERS_FIRST) {
     std::stable_sort(items.begin(), items.end(), [](const CFLCItemInfo& a, const CFLCItemInfo& b) {
       if (a.folder != b.folder) return a.folder;
-      return LessNoCase(a.name, b.name);
+      return FlcLessNoCase(a.name, b.name);
     });
   }
   SetItems(std::move(items));
@@ -207,14 +207,14 @@ int CKVFolderListCtrl::GetSpecifiedIndex(const std::string& text) const {
 }
 
 BOOL CKVFolderListCtrl::CanMoveUp() const {
-  return (m_op & FLC_OP_OPENFOLDER) && !m_root.empty() && Normalised(m_folder) != m_root ? TRUE : FALSE;
+  return (m_op & FLC_OP_OPENFOLDER) && !m_root.empty() && FlcNormalised(m_folder) != m_root ? TRUE : FALSE;
 }
 
 BOOL CKVFolderListCtrl::MoveUp() {
   if (!CanMoveUp()) return FALSE;
   const std::string from = std::filesystem::path(m_folder).filename().string();
-  m_folder = Normalised(std::filesystem::path(m_folder).parent_path().string());
-  if (!IsInside(m_root, m_folder)) m_folder = m_root;
+  m_folder = FlcNormalised(std::filesystem::path(m_folder).parent_path().string());
+  if (!FlcIsInside(m_root, m_folder)) m_folder = m_root;
   m_selected = -1;
   m_scroll = 0;
   Refresh();
@@ -224,9 +224,9 @@ BOOL CKVFolderListCtrl::MoveUp() {
 }
 
 BOOL CKVFolderListCtrl::MoveTo(const std::string& folderName) {
-  const std::string target = JoinPath(m_folder, folderName);
-  if (!(m_op & FLC_OP_OPENFOLDER) || !IsUsableName(folderName) || !FolderExists(target)) return FALSE;
-  m_folder = Normalised(target);
+  const std::string target = FlcJoinPath(m_folder, folderName);
+  if (!(m_op & FLC_OP_OPENFOLDER) || !FlcIsUsableName(folderName) || !FolderExists(target)) return FALSE;
+  m_folder = FlcNormalised(target);
   m_selected = -1;
   m_scroll = 0;
   Refresh();
@@ -253,11 +253,11 @@ BOOL CKVFolderListCtrl::DoUIRenameItem(int index) {
   EndRename(FALSE);
   Select(index, true);
   CRect rect = GetItemRect(index);
-  if (m_dispStyle != FLC_STYLE_DETAILS) rect.top = rect.bottom - kTextLineHeight - 4;
+  if (m_dispStyle != FLC_STYLE_DETAILS) rect.top = rect.bottom - kFlcTextLineHeight - 4;
   m_edit = std::make_unique<CEdit>();
   DlgItemTemplate tpl;
   tpl.kind = DlgItemTemplate::Kind::Edit;
-  tpl.id = static_cast<int>(kRenameEditId);
+  tpl.id = static_cast<int>(kFlcRenameEditId);
   tpl.text = item->title;
   tpl.rect = rect;
   if (!m_edit->CreateFromTemplate(tpl, this)) {
@@ -276,22 +276,22 @@ BOOL CKVFolderListCtrl::EndRename(BOOL accept) {
   const int index = m_renaming;
   const CFLCItemInfo* item = GetItem(index);
   if (accept && item != nullptr) {
-    const std::string name = TrimBlanks(m_edit->GetText());
+    const std::string name = FlcTrimBlanks(m_edit->GetText());
     if (name != item->title) {
       const std::string fileName = item->folder || m_ext.empty() ? name : name + "." + m_ext;
-      const std::string target = JoinPath(m_folder, fileName);
+      const std::string target = FlcJoinPath(m_folder, fileName);
       // Two names that differ only in case are one file on the user's Windows-era folders.
       const bool sameButCase = EqualsNoCase(name, item->title);
       bool taken = !sameButCase && PathExists(target);
       for (int i = 0; i < GetItemCount() && !taken; ++i)
         taken = i != index && m_items[i].folder == item->folder && EqualsNoCase(m_items[i].name, name);
-      if (!IsUsableName(name) || taken) return FALSE;
+      if (!FlcIsUsableName(name) || taken) return FALSE;
       if (std::rename(item->path.c_str(), target.c_str()) != 0) return FALSE;
       m_renaming = -1;
       m_edit->DestroyWindow();
       m_edit.reset();
       Refresh();
-      SetSelectedIndex(GetSpecifiedIndex(item->folder ? name : WithoutExtension(fileName, m_ext)));
+      SetSelectedIndex(GetSpecifiedIndex(item->folder ? name : FlcWithoutExtension(fileName, m_ext)));
       Notify(FLCN_CONTENTCHANGED, m_selected);
       return TRUE;
     }
@@ -307,8 +307,8 @@ BOOL CKVFolderListCtrl::DoUINewFolder(const std::string& name) {
   if (!(m_op & FLC_OP_NEWFOLDER) || m_folder.empty()) return FALSE;
   const std::string base = name.empty() ? m_newFolderName : name;
   std::string folderName = base;
-  for (int n = 2; PathExists(JoinPath(m_folder, folderName)); ++n) folderName = base + " (" + std::to_string(n) + ")";
-  if (!CreateFolderTree(JoinPath(m_folder, folderName))) return FALSE;
+  for (int n = 2; PathExists(FlcJoinPath(m_folder, folderName)); ++n) folderName = base + " (" + std::to_string(n) + ")";
+  if (!CreateFolderTree(FlcJoinPath(m_folder, folderName))) return FALSE;
   Refresh();
   const int index = GetSpecifiedIndex(folderName);
   SetSelectedIndex(index);
@@ -319,15 +319,15 @@ BOOL CKVFolderListCtrl::DoUINewFolder(const std::string& name) {
 
 // ---- Geometry and drawing ---------------------------------------------------------------------------------
 
-int CKVFolderListCtrl::HeaderHeight() const { return m_dispStyle == FLC_STYLE_DETAILS ? kRowHeight : 0; }
+int CKVFolderListCtrl::HeaderHeight() const { return m_dispStyle == FLC_STYLE_DETAILS ? kFlcRowHeight : 0; }
 
 CSize CKVFolderListCtrl::CellSize() const {
   CRect client;
   GetClientRect(&client);
   switch (m_dispStyle) {
-    case FLC_STYLE_DETAILS: return CSize(std::max(client.Width(), 1), kRowHeight);
-    case FLC_STYLE_THUMBNAIL: return CSize(kThumbCellWidth, kThumbCellHeight);
-    default: return CSize(kIconCellWidth, kIconCellHeight);
+    case FLC_STYLE_DETAILS: return CSize(std::max(client.Width(), 1), kFlcRowHeight);
+    case FLC_STYLE_THUMBNAIL: return CSize(kFlcThumbCellWidth, kFlcThumbCellHeight);
+    default: return CSize(kFlcIconCellWidth, kFlcIconCellHeight);
   }
 }
 
@@ -389,16 +389,16 @@ void CKVFolderListCtrl::OnPaint(CDC& dc) {
     DrawItem(dc, i, rect);
   }
   if (m_dispStyle == FLC_STYLE_DETAILS) {
-    CRect header(client.left, client.top, client.right, client.top + kRowHeight);
+    CRect header(client.left, client.top, client.right, client.top + kFlcRowHeight);
     dc.FillSolidRect(header, GetSysColor(COLOR_BTNFACE));
     dc.FillSolidRect(header.left, header.bottom - 1, header.Width(), 1, GetSysColor(COLOR_BTNSHADOW));
     dc.SetTextColor(GetSysColor(COLOR_BTNTEXT));
-    CRect nameHead(header.left + 4, header.top, header.right - kTimeColumnWidth, header.bottom);
+    CRect nameHead(header.left + 4, header.top, header.right - kFlcTimeColumnWidth, header.bottom);
     if (m_timeHeading.empty()) nameHead.right = header.right;
     dc.DrawText(m_nameHeading, &nameHead, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     if (!m_timeHeading.empty()) {
-      CRect timeHead(header.right - kTimeColumnWidth, header.top, header.right, header.bottom);
-      dc.FillSolidRect(timeHead.left, header.top + 3, 1, kRowHeight - 6, GetSysColor(COLOR_BTNSHADOW));
+      CRect timeHead(header.right - kFlcTimeColumnWidth, header.top, header.right, header.bottom);
+      dc.FillSolidRect(timeHead.left, header.top + 3, 1, kFlcRowHeight - 6, GetSysColor(COLOR_BTNSHADOW));
       timeHead.left += 4;
       dc.DrawText(m_timeHeading, &timeHead, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
@@ -411,10 +411,10 @@ void CKVFolderListCtrl::DrawItem(CDC& dc, int index, const CRect& rect) {
   const COLORREF textColor = GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT);
   if (m_dispStyle == FLC_STYLE_DETAILS) {
     if (selected) dc.FillSolidRect(rect, GetSysColor(COLOR_HIGHLIGHT));
-    const CRect icon(rect.left + 2, rect.top + 2, rect.left + 2 + kSmallIconSize, rect.top + 2 + kSmallIconSize);
+    const CRect icon(rect.left + 2, rect.top + 2, rect.left + 2 + kFlcSmallIconSize, rect.top + 2 + kFlcSmallIconSize);
     DrawDefaultPicture(dc, item, icon);
     dc.SetTextColor(textColor);
-    CRect text(icon.right + 4, rect.top, rect.right - (m_timeHeading.empty() ? 0 : kTimeColumnWidth), rect.bottom);
+    CRect text(icon.right + 4, rect.top, rect.right - (m_timeHeading.empty() ? 0 : kFlcTimeColumnWidth), rect.bottom);
     dc.DrawText(item.title, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
     FileStatus status;
     if (!m_timeHeading.empty() && !item.folder && GetFileStatus(item.path, &status)) {
@@ -422,14 +422,14 @@ void CKVFolderListCtrl::DrawItem(CDC& dc, int index, const CRect& rect) {
       std::tm parts{};
       localtime_r(&status.lastWriteTime, &parts);
       std::strftime(when, sizeof when, "%Y/%m/%d %H:%M", &parts);
-      CRect time(rect.right - kTimeColumnWidth + 4, rect.top, rect.right, rect.bottom);
+      CRect time(rect.right - kFlcTimeColumnWidth + 4, rect.top, rect.right, rect.bottom);
       dc.DrawText(when, &time, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
     }
     return;
   }
   const bool thumbnail = m_dispStyle == FLC_STYLE_THUMBNAIL;
-  const int pictureWidth = thumbnail ? kThumbWidth : kIconSize;
-  const int pictureHeight = thumbnail ? kThumbHeight : kIconSize;
+  const int pictureWidth = thumbnail ? kFlcThumbWidth : kFlcIconSize;
+  const int pictureHeight = thumbnail ? kFlcThumbHeight : kFlcIconSize;
   const CRect picture(rect.left + (rect.Width() - pictureWidth) / 2, rect.top + 6,
                       rect.left + (rect.Width() - pictureWidth) / 2 + pictureWidth, rect.top + 6 + pictureHeight);
   bool drawn = false;
@@ -446,11 +446,11 @@ void CKVFolderListCtrl::DrawItem(CDC& dc, int index, const CRect& rect) {
     dc.FillSolidRect(picture.right, picture.top, 1, picture.Height(), GetSysColor(COLOR_BTNSHADOW));
   }
   if (!drawn) {
-    const CRect icon(picture.left + (picture.Width() - kIconSize) / 2, picture.top + (picture.Height() - kIconSize) / 2,
-                     picture.left + (picture.Width() + kIconSize) / 2, picture.top + (picture.Height() + kIconSize) / 2);
+    const CRect icon(picture.left + (picture.Width() - kFlcIconSize) / 2, picture.top + (picture.Height() - kFlcIconSize) / 2,
+                     picture.left + (picture.Width() + kFlcIconSize) / 2, picture.top + (picture.Height() + kFlcIconSize) / 2);
     DrawDefaultPicture(dc, item, icon);
   }
-  CRect text(rect.left + 2, picture.bottom + 4, rect.right - 2, picture.bottom + 4 + kTextLineHeight + 2);
+  CRect text(rect.left + 2, picture.bottom + 4, rect.right - 2, picture.bottom + 4 + kFlcTextLineHeight + 2);
   if (selected) dc.FillSolidRect(text, GetSysColor(COLOR_HIGHLIGHT));
   dc.SetTextColor(textColor);
   dc.DrawText(item.title, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS);
@@ -521,7 +521,7 @@ BOOL CKVFolderListCtrl::KeyAsUser(UINT virtualKey) {
       return TRUE;
     case VK_ESCAPE: return IsRenaming() ? (EndRename(FALSE), TRUE) : FALSE;
     case VK_DELETE: return DoDeleteItem(m_selected);
-    case kVkF2: return DoUIRenameItem(m_selected);
+    case kFlcVkF2: return DoUIRenameItem(m_selected);
     case VK_BACK: return MoveUp();
     case VK_HOME: if (count > 0) Select(0, true); return TRUE;
     case VK_END: if (count > 0) Select(count - 1, true); return TRUE;
@@ -549,7 +549,7 @@ void CKVFolderListCtrl::OnLButtonDblClk(UINT, CPoint point) {
 void CKVFolderListCtrl::OnKeyDown(UINT ch, UINT, UINT) { KeyAsUser(ch); }
 
 BOOL CKVFolderListCtrl::OnMouseWheel(UINT, short delta, CPoint) {
-  m_scroll -= delta * kWheelStep / kWheelDelta;
+  m_scroll -= delta * kFlcWheelStep / kFlcWheelDelta;
   ClampScroll();
   Invalidate();
   return TRUE;

@@ -1,6 +1,6 @@
 // The tree control of the page dialogs and the dialogs' small buttons: items and their order, what a click on
 // the label selects, label editing with the parent's answer, and the icon and drop-down buttons.
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/KVTreeCtrl.h"
 
 #include <string>
 #include <vector>
@@ -13,13 +13,13 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
-#include "platform/ui/SpinBox.h"
+#include "platform/ui/KVSpinBox.h"
 #include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
 // A parent that records the tree's notifications and answers label edits as told.
-class TreeHost : public CWnd {
+class KVTreeHost : public CWnd {
  public:
   std::vector<UINT> codes;
   std::vector<std::string> edits;  // "<cancel>" for a cancelled edit
@@ -30,8 +30,8 @@ class TreeHost : public CWnd {
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     codes.push_back(hdr->code);
-    if (hdr->code == TVN_ENDLABELEDIT) {
-      auto* info = reinterpret_cast<NMTVDISPINFO*>(lParam);
+    if (hdr->code == CKVTreeCtrl::TVN_ENDLABELEDIT) {
+      auto* info = reinterpret_cast<CKVTreeCtrl::NMTVDISPINFO*>(lParam);
       edits.push_back(info->item.pszText == nullptr ? "<cancel>" : *info->item.pszText);
       *result = acceptEdit;
     }
@@ -43,27 +43,27 @@ class TreeHost : public CWnd {
   }
 };
 
-class TreeCtrlTest : public ::testing::Test {
+class KVTreeCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetModalResponderRequired(true);
-    ASSERT_TRUE(host.CreateEx(0, "TreeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, CRect(0, 0, 280, 280), &host, 1315));
+    ASSERT_TRUE(host.CreateEx(0, "KVTreeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | CKVTreeCtrl::TVS_EDITLABELS, CRect(0, 0, 280, 280), &host, 1315));
   }
   void TearDown() override {
     tree.DestroyWindow();
     host.DestroyWindow();
     SetModalResponderRequired(false);
   }
-  TreeHost host;
-  CTreeCtrl tree;
+  KVTreeHost host;
+  CKVTreeCtrl tree;
 };
 
-TEST_F(TreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
-  HTREEITEM b = tree.InsertItem("b");
-  HTREEITEM a = tree.InsertItem("a", TVI_ROOT, TVI_FIRST);
-  HTREEITEM c = tree.InsertItem("c", TVI_ROOT, a);  // after a
-  HTREEITEM child = tree.InsertItem("child", b);
+TEST_F(KVTreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
+  HKVTREEITEM b = tree.InsertItem("b");
+  HKVTREEITEM a = tree.InsertItem("a", CKVTreeCtrl::TVI_ROOT, CKVTreeCtrl::TVI_FIRST);
+  HKVTREEITEM c = tree.InsertItem("c", CKVTreeCtrl::TVI_ROOT, a);  // after a
+  HKVTREEITEM child = tree.InsertItem("child", b);
   tree.SetItemData(child, 42);
   EXPECT_EQ(tree.GetRootItem(), a);
   EXPECT_EQ(tree.GetNextSiblingItem(a), c);
@@ -85,20 +85,20 @@ TEST_F(TreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
   EXPECT_FALSE(tree.SetItemText(child, "gone")) << "a deleted item's handle is refused";
 }
 
-TEST_F(TreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
-  HTREEITEM first = tree.InsertItem("first");
-  HTREEITEM second = tree.InsertItem("second");
+TEST_F(KVTreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
+  HKVTREEITEM first = tree.InsertItem("first");
+  HKVTREEITEM second = tree.InsertItem("second");
   CRect label;
   ASSERT_TRUE(tree.GetItemRect(second, &label, TRUE));
   const struct {
     CPoint point;
-    HTREEITEM selected;
+    HKVTREEITEM selected;
     UINT where;
   } rows[] = {
-      {CPoint(label.left + 2, label.top + 3), second, TVHT_ONITEMLABEL},
-      {CPoint(label.right + 40, label.top + 3), second, TVHT_ONITEMRIGHT},  // beside the label: no change
-      {CPoint(5, label.top - 10), first, TVHT_ONITEMINDENT},                // the indent of the first row
-      {CPoint(label.left + 2, 250), first, TVHT_NOWHERE},                   // below the rows
+      {CPoint(label.left + 2, label.top + 3), second, CKVTreeCtrl::TVHT_ONITEMLABEL},
+      {CPoint(label.right + 40, label.top + 3), second, CKVTreeCtrl::TVHT_ONITEMRIGHT},  // beside the label: no change
+      {CPoint(5, label.top - 10), first, CKVTreeCtrl::TVHT_ONITEMINDENT},                // the indent of the first row
+      {CPoint(label.left + 2, 250), first, CKVTreeCtrl::TVHT_NOWHERE},                   // below the rows
   };
   for (const auto& row : rows) {
     UINT where = 0;
@@ -112,11 +112,11 @@ TEST_F(TreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
   }
   host.codes.clear();
   tree.DoubleClickItemAsUser(second);
-  EXPECT_EQ(host.codes, (std::vector<UINT>{TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
 }
 
-TEST_F(TreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
-  HTREEITEM item = tree.InsertItem("Index");
+TEST_F(KVTreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
+  HKVTREEITEM item = tree.InsertItem("Index");
   const struct {
     BOOL cancel;
     BOOL accept;
@@ -141,7 +141,7 @@ TEST_F(TreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
   }
 }
 
-TEST_F(TreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuBelow) {
+TEST_F(KVTreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuBelow) {
   CKVIconButton button;
   ASSERT_TRUE(button.Create("up", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), &host, 1101));
   CCoolBtn view;
@@ -174,7 +174,7 @@ TEST_F(TreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuB
   view.DestroyWindow();
 }
 
-TEST_F(TreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
+TEST_F(KVTreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
   CKVSpinBox spin;
   ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1122));
   spin.SetRange(500, 999);

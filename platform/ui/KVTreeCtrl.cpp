@@ -1,4 +1,4 @@
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/KVTreeCtrl.h"
 
 #include <algorithm>
 
@@ -9,57 +9,57 @@
 
 
 namespace {
-constexpr int kTreeRowHeight = 18;
-constexpr int kTreeIndent = 16;
-constexpr int kTreeImageWidth = 16;
-constexpr int kTreeLabelPadding = 3;
-constexpr int kTreeWheelStep = 3;
-constexpr int kTreeWheelDelta = 120;
-constexpr UINT kTreeEditId = 1;
+constexpr int kKVTreeRowHeight = 18;
+constexpr int kKVTreeIndent = 16;
+constexpr int kKVTreeImageWidth = 16;
+constexpr int kKVTreeLabelPadding = 3;
+constexpr int kKVTreeWheelStep = 3;
+constexpr int kKVTreeWheelDelta = 120;
+constexpr UINT kKVTreeEditId = 1;
 }  // namespace
 
-struct TreeNode {
+struct KVTreeNode {
   std::string text;
   DWORD_PTR data = 0;
   int image = -1;
   int selectedImage = -1;
   bool expanded = false;
-  TreeNode* parent = nullptr;
-  std::vector<std::unique_ptr<TreeNode>> children;
+  KVTreeNode* parent = nullptr;
+  std::vector<std::unique_ptr<KVTreeNode>> children;
 };
 
-struct CTreeCtrl::Impl {
-  TreeNode root;
+struct CKVTreeCtrl::Impl {
+  KVTreeNode root;
   const CImageList* images = nullptr;
   HTREEITEM selected = nullptr;
   HTREEITEM editing = nullptr;
   std::unique_ptr<CEdit> edit;
   int topRow = 0;
 
-  std::vector<std::unique_ptr<TreeNode>>& SiblingsOf(HTREEITEM item) { return item->parent->children; }
+  std::vector<std::unique_ptr<KVTreeNode>>& SiblingsOf(HTREEITEM item) { return item->parent->children; }
 };
 
-CTreeCtrl::CTreeCtrl() : m_d(std::make_unique<Impl>()) { m_d->root.expanded = true; }
+CKVTreeCtrl::CKVTreeCtrl() : m_d(std::make_unique<Impl>()) { m_d->root.expanded = true; }
 
-CTreeCtrl::~CTreeCtrl() {
+CKVTreeCtrl::~CKVTreeCtrl() {
   if (m_d->edit && m_d->edit->GetSafeHwnd()) m_d->edit->DestroyWindow();
 }
 
-BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
+BOOL CKVTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("KVTreeView", "", style, rect, parent, id);
 }
 
-void CTreeCtrl::SetImageList(const CImageList* images) {
+void CKVTreeCtrl::SetImageList(const CImageList* images) {
   m_d->images = images;
   Invalidate();
 }
 
-bool CTreeCtrl::IsLive(HTREEITEM item) const {
+bool CKVTreeCtrl::IsLive(HTREEITEM item) const {
   if (item == nullptr || item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST) return false;
   // Handles come from this tree only: walk up to make sure the item still hangs under our root.
-  std::vector<const TreeNode*> stack{&m_d->root};
+  std::vector<const KVTreeNode*> stack{&m_d->root};
   while (!stack.empty()) {
-    const TreeNode* node = stack.back();
+    const KVTreeNode* node = stack.back();
     stack.pop_back();
     for (const auto& child : node->children) {
       if (child.get() == item) return true;
@@ -69,15 +69,15 @@ bool CTreeCtrl::IsLive(HTREEITEM item) const {
   return false;
 }
 
-HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
+HKVTREEITEM CKVTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
   return InsertItem(text, -1, -1, parent, after);
 }
 
-HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
+HKVTREEITEM CKVTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
                                 HTREEITEM after) {
-  TreeNode* owner = parent == TVI_ROOT || parent == nullptr ? &m_d->root : (IsLive(parent) ? parent : nullptr);
+  KVTreeNode* owner = parent == TVI_ROOT || parent == nullptr ? &m_d->root : (IsLive(parent) ? parent : nullptr);
   if (owner == nullptr) return nullptr;
-  auto node = std::make_unique<TreeNode>();
+  auto node = std::make_unique<KVTreeNode>();
   node->text = text;
   node->image = image;
   node->selectedImage = selectedImage;
@@ -94,7 +94,7 @@ HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selected
   return handle;
 }
 
-BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
+BOOL CKVTreeCtrl::DeleteItem(HTREEITEM item) {
   if (item == TVI_ROOT) return DeleteAllItems();
   if (!IsLive(item)) return FALSE;
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
@@ -107,7 +107,7 @@ BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::DeleteAllItems() {
+BOOL CKVTreeCtrl::DeleteAllItems() {
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
   m_d->root.children.clear();
   m_d->selected = nullptr;
@@ -116,11 +116,11 @@ BOOL CTreeCtrl::DeleteAllItems() {
   return TRUE;
 }
 
-UINT CTreeCtrl::GetCount() const {
+UINT CKVTreeCtrl::GetCount() const {
   UINT count = 0;
-  std::vector<const TreeNode*> stack{&m_d->root};
+  std::vector<const KVTreeNode*> stack{&m_d->root};
   while (!stack.empty()) {
-    const TreeNode* node = stack.back();
+    const KVTreeNode* node = stack.back();
     stack.pop_back();
     count += static_cast<UINT>(node->children.size());
     for (const auto& child : node->children) stack.push_back(child.get());
@@ -128,24 +128,24 @@ UINT CTreeCtrl::GetCount() const {
   return count;
 }
 
-std::string CTreeCtrl::GetItemText(HTREEITEM item) const { return IsLive(item) ? item->text : std::string(); }
+std::string CKVTreeCtrl::GetItemText(HTREEITEM item) const { return IsLive(item) ? item->text : std::string(); }
 
-BOOL CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
+BOOL CKVTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
   if (!IsLive(item)) return FALSE;
   item->text = text;
   Invalidate();
   return TRUE;
 }
 
-DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const { return IsLive(item) ? item->data : 0; }
+DWORD_PTR CKVTreeCtrl::GetItemData(HTREEITEM item) const { return IsLive(item) ? item->data : 0; }
 
-BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
+BOOL CKVTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
   if (!IsLive(item)) return FALSE;
   item->data = data;
   return TRUE;
 }
 
-BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
+BOOL CKVTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
   if (!IsLive(item)) return FALSE;
   item->image = image;
   item->selectedImage = selectedImage;
@@ -153,16 +153,16 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
   return TRUE;
 }
 
-HTREEITEM CTreeCtrl::GetRootItem() const {
+HKVTREEITEM CKVTreeCtrl::GetRootItem() const {
   return m_d->root.children.empty() ? nullptr : m_d->root.children.front().get();
 }
 
-HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
-  const TreeNode* node = item == TVI_ROOT || item == nullptr ? &m_d->root : (IsLive(item) ? item : nullptr);
+HKVTREEITEM CKVTreeCtrl::GetChildItem(HTREEITEM item) const {
+  const KVTreeNode* node = item == TVI_ROOT || item == nullptr ? &m_d->root : (IsLive(item) ? item : nullptr);
   return node == nullptr || node->children.empty() ? nullptr : node->children.front().get();
 }
 
-HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+HKVTREEITEM CKVTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
   if (!IsLive(item)) return nullptr;
   const auto& list = item->parent->children;
   for (size_t i = 0; i + 1 < list.size(); ++i)
@@ -170,7 +170,7 @@ HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
   return nullptr;
 }
 
-HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
+HKVTREEITEM CKVTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
   if (!IsLive(item)) return nullptr;
   const auto& list = item->parent->children;
   for (size_t i = 1; i < list.size(); ++i)
@@ -178,12 +178,12 @@ HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
   return nullptr;
 }
 
-HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
+HKVTREEITEM CKVTreeCtrl::GetParentItem(HTREEITEM item) const {
   if (!IsLive(item) || item->parent == &m_d->root) return nullptr;
   return item->parent;
 }
 
-HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
+HKVTREEITEM CKVTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
   switch (code) {
     case TVGN_ROOT: return GetRootItem();
     case TVGN_NEXT: return GetNextSiblingItem(item);
@@ -195,13 +195,13 @@ HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
   }
 }
 
-BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
+BOOL CKVTreeCtrl::ItemHasChildren(HTREEITEM item) const {
   return IsLive(item) && !item->children.empty() ? TRUE : FALSE;
 }
 
-HTREEITEM CTreeCtrl::GetSelectedItem() const { return m_d->selected; }
+HKVTREEITEM CKVTreeCtrl::GetSelectedItem() const { return m_d->selected; }
 
-BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
+BOOL CKVTreeCtrl::SelectItem(HTREEITEM item) {
   if (item != nullptr && !IsLive(item)) return FALSE;
   if (item == m_d->selected) return TRUE;
   HTREEITEM old = m_d->selected;
@@ -212,7 +212,7 @@ BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
+BOOL CKVTreeCtrl::Expand(HTREEITEM item, UINT code) {
   if (!IsLive(item)) return FALSE;
   if (code == TVE_EXPAND) item->expanded = true;
   else if (code == TVE_COLLAPSE) item->expanded = false;
@@ -222,28 +222,28 @@ BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::IsExpanded(HTREEITEM item) const { return IsLive(item) && item->expanded ? TRUE : FALSE; }
+BOOL CKVTreeCtrl::IsExpanded(HTREEITEM item) const { return IsLive(item) && item->expanded ? TRUE : FALSE; }
 
-BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
+BOOL CKVTreeCtrl::EnsureVisible(HTREEITEM item) {
   if (!IsLive(item)) return FALSE;
-  for (TreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) p->expanded = true;
+  for (KVTreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) p->expanded = true;
   const std::vector<HTREEITEM> shown = ShownItems();
   const int row = static_cast<int>(std::find(shown.begin(), shown.end(), item) - shown.begin());
   CRect client;
   GetClientRect(&client);
-  const int rows = std::max(1, client.Height() / kTreeRowHeight);
+  const int rows = std::max(1, client.Height() / kKVTreeRowHeight);
   if (row < m_d->topRow) m_d->topRow = row;
   else if (row >= m_d->topRow + rows) m_d->topRow = row - rows + 1;
   Invalidate();
   return TRUE;
 }
 
-std::vector<HTREEITEM> CTreeCtrl::ShownItems() const {
+std::vector<HKVTREEITEM> CKVTreeCtrl::ShownItems() const {
   std::vector<HTREEITEM> out;
-  std::vector<TreeNode*> stack;
+  std::vector<KVTreeNode*> stack;
   for (auto it = m_d->root.children.rbegin(); it != m_d->root.children.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
-    TreeNode* node = stack.back();
+    KVTreeNode* node = stack.back();
     stack.pop_back();
     out.push_back(node);
     if (node->expanded)
@@ -252,13 +252,13 @@ std::vector<HTREEITEM> CTreeCtrl::ShownItems() const {
   return out;
 }
 
-int CTreeCtrl::Depth(HTREEITEM item) const {
+int CKVTreeCtrl::Depth(HTREEITEM item) const {
   int depth = 0;
-  for (const TreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) ++depth;
+  for (const KVTreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) ++depth;
   return depth;
 }
 
-BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
+BOOL CKVTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
   if (rect == nullptr || !IsLive(item)) return FALSE;
   const std::vector<HTREEITEM> shown = ShownItems();
   const auto at = std::find(shown.begin(), shown.end(), item);
@@ -266,41 +266,41 @@ BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
   CRect client;
   GetClientRect(&client);
   const int row = static_cast<int>(at - shown.begin()) - m_d->topRow;
-  const int top = row * kTreeRowHeight;
+  const int top = row * kKVTreeRowHeight;
   if (!textOnly) {
-    *rect = CRect(client.left, top, client.right, top + kTreeRowHeight);
+    *rect = CRect(client.left, top, client.right, top + kKVTreeRowHeight);
     return TRUE;
   }
-  int left = (Depth(item) + 1) * kTreeIndent;
-  if (m_d->images != nullptr) left += kTreeImageWidth + 2;
+  int left = (Depth(item) + 1) * kKVTreeIndent;
+  if (m_d->images != nullptr) left += kKVTreeImageWidth + 2;
   CDC measure;
   measure.CreateCompatibleDC(nullptr);
-  const int width = measure.GetTextExtent(item->text).cx + 2 * kTreeLabelPadding;
-  *rect = CRect(left, top, left + width, top + kTreeRowHeight);
+  const int width = measure.GetTextExtent(item->text).cx + 2 * kKVTreeLabelPadding;
+  *rect = CRect(left, top, left + width, top + kKVTreeRowHeight);
   return TRUE;
 }
 
-HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+HKVTREEITEM CKVTreeCtrl::HitTest(CPoint point, UINT* flags) const {
   if (flags != nullptr) *flags = TVHT_NOWHERE;
   if (point.y < 0) return nullptr;
   const std::vector<HTREEITEM> shown = ShownItems();
-  const int row = point.y / kTreeRowHeight + m_d->topRow;
+  const int row = point.y / kKVTreeRowHeight + m_d->topRow;
   if (row < 0 || row >= static_cast<int>(shown.size())) return nullptr;
   HTREEITEM item = shown[row];
   CRect label;
   GetItemRect(item, &label, TRUE);
-  const int indentEnd = (Depth(item) + 1) * kTreeIndent;
+  const int indentEnd = (Depth(item) + 1) * kKVTreeIndent;
   UINT where = TVHT_ONITEMRIGHT;
   if (point.x >= label.left && point.x < label.right) where = TVHT_ONITEMLABEL;
   else if (m_d->images != nullptr && point.x >= indentEnd && point.x < label.left) where = TVHT_ONITEMICON;
-  else if (point.x >= indentEnd - kTreeIndent && point.x < indentEnd && !item->children.empty())
+  else if (point.x >= indentEnd - kKVTreeIndent && point.x < indentEnd && !item->children.empty())
     where = TVHT_ONITEMBUTTON;
   else if (point.x < indentEnd) where = TVHT_ONITEMINDENT;
   if (flags != nullptr) *flags = where;
   return item;
 }
 
-CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
+CEdit* CKVTreeCtrl::EditLabel(HTREEITEM item) {
   if (!IsLive(item) || GetSafeHwnd() == nullptr) return nullptr;
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
   if (NotifyParent(TVN_BEGINLABELEDIT, nullptr, item) != 0) return nullptr;
@@ -313,7 +313,7 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
   auto edit = std::make_unique<CEdit>();
   DlgItemTemplate tpl;
   tpl.kind = DlgItemTemplate::Kind::Edit;
-  tpl.id = static_cast<int>(kTreeEditId);
+  tpl.id = static_cast<int>(kKVTreeEditId);
   tpl.text = item->text;
   tpl.rect = label;
   if (!edit->CreateFromTemplate(tpl, this)) return nullptr;
@@ -325,9 +325,9 @@ CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
   return m_d->edit.get();
 }
 
-CEdit* CTreeCtrl::GetEditControl() const { return m_d->editing != nullptr ? m_d->edit.get() : nullptr; }
+CEdit* CKVTreeCtrl::GetEditControl() const { return m_d->editing != nullptr ? m_d->edit.get() : nullptr; }
 
-BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) {
+BOOL CKVTreeCtrl::EndEditLabelNow(BOOL cancel) {
   if (m_d->editing == nullptr || !m_d->edit) return FALSE;
   HTREEITEM item = m_d->editing;
   const std::string text = m_d->edit->GetText();
@@ -341,7 +341,7 @@ BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) {
   return TRUE;
 }
 
-LRESULT CTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem, const std::string* text,
+LRESULT CKVTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem, const std::string* text,
                                 CPoint point) {
   if (code == TVN_BEGINLABELEDIT || code == TVN_ENDLABELEDIT) {
     NMTVDISPINFO info;
@@ -357,7 +357,7 @@ LRESULT CTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem,
   return SendNotifyToParent(this, code, &info.hdr);
 }
 
-void CTreeCtrl::OnPaint(CDC& dc) {
+void CKVTreeCtrl::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
@@ -365,13 +365,13 @@ void CTreeCtrl::OnPaint(CDC& dc) {
   const std::vector<HTREEITEM> shown = ShownItems();
   for (int row = m_d->topRow; row < static_cast<int>(shown.size()); ++row) {
     HTREEITEM item = shown[row];
-    const int top = (row - m_d->topRow) * kTreeRowHeight;
+    const int top = (row - m_d->topRow) * kKVTreeRowHeight;
     if (top >= client.bottom) break;
-    const int indent = Depth(item) * kTreeIndent;
+    const int indent = Depth(item) * kKVTreeIndent;
     if (!item->children.empty()) {
       // The expand button: a small box with a minus, and a plus while collapsed.
-      const int cx = indent + kTreeIndent / 2;
-      const int cy = top + kTreeRowHeight / 2;
+      const int cx = indent + kKVTreeIndent / 2;
+      const int cy = top + kKVTreeRowHeight / 2;
       const COLORREF edge = GetSysColor(COLOR_BTNSHADOW);
       dc.FillSolidRect(cx - 4, cy - 4, 9, 1, edge);
       dc.FillSolidRect(cx - 4, cy + 4, 9, 1, edge);
@@ -380,23 +380,23 @@ void CTreeCtrl::OnPaint(CDC& dc) {
       dc.FillSolidRect(cx - 2, cy, 5, 1, GetSysColor(COLOR_WINDOWTEXT));
       if (!item->expanded) dc.FillSolidRect(cx, cy - 2, 1, 5, GetSysColor(COLOR_WINDOWTEXT));
     }
-    int x = indent + kTreeIndent;
+    int x = indent + kKVTreeIndent;
     if (m_d->images != nullptr) {
       const int image = item == m_d->selected && item->selectedImage >= 0 ? item->selectedImage : item->image;
-      m_d->images->Draw(&dc, image, CPoint(x, top + (kTreeRowHeight - m_d->images->GetImageSize().cy) / 2));
-      x += kTreeImageWidth + 2;
+      m_d->images->Draw(&dc, image, CPoint(x, top + (kKVTreeRowHeight - m_d->images->GetImageSize().cy) / 2));
+      x += kKVTreeImageWidth + 2;
     }
     CRect label;
     GetItemRect(item, &label, TRUE);
     const bool selected = item == m_d->selected;
     if (selected) dc.FillSolidRect(label, GetSysColor(COLOR_HIGHLIGHT));
     dc.SetTextColor(GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    CRect text(label.left + kTreeLabelPadding, label.top, label.right, label.bottom);
+    CRect text(label.left + kKVTreeLabelPadding, label.top, label.right, label.bottom);
     dc.DrawText(item->text, &text, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
   }
 }
 
-BOOL CTreeCtrl::ClickAsUser(CPoint point) {
+BOOL CKVTreeCtrl::ClickAsUser(CPoint point) {
   if (!IsWindowEnabled()) return FALSE;
   if (m_d->editing != nullptr) EndEditLabelNow(FALSE);
   UINT where = 0;
@@ -410,7 +410,7 @@ BOOL CTreeCtrl::ClickAsUser(CPoint point) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::DoubleClickAsUser(CPoint point) {
+BOOL CKVTreeCtrl::DoubleClickAsUser(CPoint point) {
   if (!IsWindowEnabled()) return FALSE;
   UINT where = 0;
   HTREEITEM item = HitTest(point, &where);
@@ -422,26 +422,26 @@ BOOL CTreeCtrl::DoubleClickAsUser(CPoint point) {
   return TRUE;
 }
 
-BOOL CTreeCtrl::ClickItemAsUser(HTREEITEM item) {
+BOOL CKVTreeCtrl::ClickItemAsUser(HTREEITEM item) {
   CRect label;
   if (!EnsureVisible(item) || !GetItemRect(item, &label, TRUE)) return FALSE;
   return ClickAsUser(CPoint(label.left + 1, label.top + label.Height() / 2));
 }
 
-BOOL CTreeCtrl::DoubleClickItemAsUser(HTREEITEM item) {
+BOOL CKVTreeCtrl::DoubleClickItemAsUser(HTREEITEM item) {
   CRect label;
   if (!EnsureVisible(item) || !GetItemRect(item, &label, TRUE)) return FALSE;
   return DoubleClickAsUser(CPoint(label.left + 1, label.top + label.Height() / 2));
 }
 
-void CTreeCtrl::OnLButtonDown(UINT, CPoint point) {
+void CKVTreeCtrl::OnLButtonDown(UINT, CPoint point) {
   SetFocus();
   ClickAsUser(point);
 }
 
-void CTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DoubleClickAsUser(point); }
+void CKVTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DoubleClickAsUser(point); }
 
-void CTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
+void CKVTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   if (m_d->editing != nullptr) {
     if (ch == VK_RETURN) EndEditLabelNow(FALSE);
     else if (ch == VK_ESCAPE) EndEditLabelNow(TRUE);
@@ -457,9 +457,9 @@ void CTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   else if (ch == VK_LEFT && m_d->selected != nullptr) Expand(m_d->selected, TVE_COLLAPSE);
 }
 
-BOOL CTreeCtrl::OnMouseWheel(UINT, short delta, CPoint) {
+BOOL CKVTreeCtrl::OnMouseWheel(UINT, short delta, CPoint) {
   const int rows = static_cast<int>(ShownItems().size());
-  m_d->topRow = std::clamp(m_d->topRow - delta * kTreeWheelStep / kTreeWheelDelta, 0, std::max(0, rows - 1));
+  m_d->topRow = std::clamp(m_d->topRow - delta * kKVTreeWheelStep / kKVTreeWheelDelta, 0, std::max(0, rows - 1));
   Invalidate();
   return TRUE;
 }

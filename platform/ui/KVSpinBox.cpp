@@ -1,4 +1,4 @@
-#include "platform/ui/SpinBox.h"
+#include "platform/ui/KVSpinBox.h"
 
 #include <algorithm>
 #include <charconv>
@@ -11,11 +11,11 @@
 
 
 namespace {
-constexpr UINT kSpinEditId = 1;
-constexpr int kSpinWheelDelta = 120;
+constexpr UINT kKVSpinEditId = 1;
+constexpr int kKVSpinWheelDelta = 120;
 
 // Replaces the first two "%d" of a text with the numbers; the text itself is never a format.
-std::string FillRange(const std::string& text, int lower, int upper) {
+std::string FillSpinRange(const std::string& text, int lower, int upper) {
   std::string out = text;
   for (int value : {lower, upper}) {
     const size_t at = out.find("%d");
@@ -43,7 +43,7 @@ int CKVSpinBox::OnCreate(LPCREATESTRUCT createStruct) {
   m_edit = std::make_unique<CEdit>();
   DlgItemTemplate tpl;
   tpl.kind = DlgItemTemplate::Kind::Edit;
-  tpl.id = static_cast<int>(kSpinEditId);
+  tpl.id = static_cast<int>(kKVSpinEditId);
   tpl.rect = CRect(0, 0, std::max(1, client.Width() - kArrowWidth), std::max(1, client.Height()));
   if (!m_edit->CreateFromTemplate(tpl, this)) return -1;
   return 0;
@@ -75,7 +75,7 @@ BOOL CKVSpinBox::CheckRange() {
   const int pos = GetPos(&valid);
   if (valid && pos >= m_lower && pos <= m_upper) return TRUE;
   CWnd* owner = GetParent();
-  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillRange(m_rangeMessage, m_lower, m_upper),
+  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillSpinRange(m_rangeMessage, m_lower, m_upper),
               owner != nullptr ? owner->GetWindowText() : std::string(), MB_OK | MB_ICONEXCLAMATION);
   if (m_edit) {
     m_edit->SetFocus();

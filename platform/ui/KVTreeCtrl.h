@@ -1,5 +1,5 @@
 #pragma once
-// CTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
+// CKVTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
 // their children indented and expandable. A selection change tells the parent TVN_SELCHANGED; clicks come as
 // NM_CLICK and NM_DBLCLK; a label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT,
 // whose answer TRUE accepts the new text (a null text means the edit was cancelled). Items are reached by
@@ -18,68 +18,64 @@
 class CDC;
 class CEdit;
 class CImageList;
-struct TreeNode;
-using HTREEITEM = TreeNode*;
+struct KVTreeNode;
+// An item of a CKVTreeCtrl: valid until the item is deleted.
+using HKVTREEITEM = KVTreeNode*;
 
-inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000));
-inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
-inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
+class CKVTreeCtrl : public CWnd {
+  DECLARE_DYNCREATE(CKVTreeCtrl, CWnd)
+  CKVTreeCtrl();
+  ~CKVTreeCtrl() override;
 
-constexpr UINT TVN_SELCHANGED = 0u - 402u;
-constexpr UINT TVN_BEGINLABELEDIT = 0u - 410u;  // answer TRUE to refuse the edit
-constexpr UINT TVN_ENDLABELEDIT = 0u - 411u;    // answer TRUE to take the new text
+  // The tree-view numbers, kept in the class so they never meet another tree's names.
+  using HTREEITEM = HKVTREEITEM;
+  static inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000));
+  static inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
+  static inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));
+  static constexpr UINT TVN_SELCHANGED = 0u - 402u;
+  static constexpr UINT TVN_BEGINLABELEDIT = 0u - 410u;  // answer TRUE to refuse the edit
+  static constexpr UINT TVN_ENDLABELEDIT = 0u - 411u;    // answer TRUE to take the new text
+  static constexpr DWORD TVS_HASBUTTONS = 0x0001;
+  static constexpr DWORD TVS_EDITLABELS = 0x0008;
+  static constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+  // HitTest flags.
+  static constexpr UINT TVHT_NOWHERE = 0x0001;
+  static constexpr UINT TVHT_ONITEMICON = 0x0002;
+  static constexpr UINT TVHT_ONITEMLABEL = 0x0004;
+  static constexpr UINT TVHT_ONITEMINDENT = 0x0008;
+  static constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
+  static constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
+  static constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL;
+  // GetNextItem codes.
+  static constexpr UINT TVGN_ROOT = 0x0000;
+  static constexpr UINT TVGN_NEXT = 0x0001;
+  static constexpr UINT TVGN_PREVIOUS = 0x0002;
+  static constexpr UINT TVGN_PARENT = 0x0003;
+  static constexpr UINT TVGN_CHILD = 0x0004;
+  static constexpr UINT TVGN_CARET = 0x0009;
+  // Expand codes.
+  static constexpr UINT TVE_COLLAPSE = 0x0001;
+  static constexpr UINT TVE_EXPAND = 0x0002;
+  static constexpr UINT TVE_TOGGLE = 0x0003;
 
-constexpr DWORD TVS_HASBUTTONS = 0x0001;
-constexpr DWORD TVS_HASLINES = 0x0002;
-constexpr DWORD TVS_LINESATROOT = 0x0004;
-constexpr DWORD TVS_EDITLABELS = 0x0008;
-constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
-
-// HitTest flags.
-constexpr UINT TVHT_NOWHERE = 0x0001;
-constexpr UINT TVHT_ONITEMICON = 0x0002;
-constexpr UINT TVHT_ONITEMLABEL = 0x0004;
-constexpr UINT TVHT_ONITEMINDENT = 0x0008;
-constexpr UINT TVHT_ONITEMBUTTON = 0x0010;
-constexpr UINT TVHT_ONITEMRIGHT = 0x0020;
-constexpr UINT TVHT_ONITEM = TVHT_ONITEMICON | TVHT_ONITEMLABEL;
-
-// GetNextItem codes.
-constexpr UINT TVGN_ROOT = 0x0000;
-constexpr UINT TVGN_NEXT = 0x0001;
-constexpr UINT TVGN_PREVIOUS = 0x0002;
-constexpr UINT TVGN_PARENT = 0x0003;
-constexpr UINT TVGN_CHILD = 0x0004;
-constexpr UINT TVGN_CARET = 0x0009;
-
-// Expand codes.
-constexpr UINT TVE_COLLAPSE = 0x0001;
-constexpr UINT TVE_EXPAND = 0x0002;
-constexpr UINT TVE_TOGGLE = 0x0003;
-
-// The item part of the tree's notifications.
-struct TVITEM {
-  HTREEITEM hItem = nullptr;
-  // TVN_ENDLABELEDIT: the edited text, null when the edit was cancelled.
-  const std::string* pszText = nullptr;
-  LPARAM lParam = 0;
-};
-struct NMTREEVIEW {
-  NMHDR hdr;
-  UINT action = 0;
-  TVITEM itemOld;
-  TVITEM itemNew;
-  CPoint ptDrag;
-};
-struct NMTVDISPINFO {
-  NMHDR hdr;
-  TVITEM item;
-};
-
-class CTreeCtrl : public CWnd {
-  DECLARE_DYNCREATE(CTreeCtrl, CWnd)
-  CTreeCtrl();
-  ~CTreeCtrl() override;
+  // The item part of the tree's notifications.
+  struct TVITEM {
+    HTREEITEM hItem = nullptr;
+    // TVN_ENDLABELEDIT: the edited text, null when the edit was cancelled.
+    const std::string* pszText = nullptr;
+    LPARAM lParam = 0;
+  };
+  struct NMTREEVIEW {
+    NMHDR hdr;
+    UINT action = 0;
+    TVITEM itemOld;
+    TVITEM itemNew;
+    CPoint ptDrag;
+  };
+  struct NMTVDISPINFO {
+    NMHDR hdr;
+    TVITEM item;
+  };
 
   using CWnd::Create;
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
