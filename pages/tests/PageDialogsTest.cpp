@@ -17,6 +17,7 @@
 #include "ext/base/RegConfig.h"
 #include "pages/PageNoList.h"
 #include "pages/dialogs/AddFavDlg.h"
+#include "pages/dialogs/EditFavDlg.h"
 #include "pages/dialogs/LayoutFolderListCtrl.h"
 #include "pages/dialogs/LayoutSaveDlg.h"
 #include "pages/dialogs/PageCommonDlg.h"
@@ -471,6 +472,37 @@ TEST_F(PageDialogsTest, TheTwentyFirstCommonPageIsRefused) {
   };
   EXPECT_FALSE(RunPageCommonDialog(&addresses, &names));
   EXPECT_EQ(names.front(), "Page0") << "a cancelled dialog changes nothing";
+}
+
+TEST_F(PageDialogsTest, OrganisingFavouritesOpensFoldersClosesOnAFileAndRunsThePageNumbers) {
+  const std::string favourites = CConfig::GetFavoritePath();
+  Write(favourites + "/Work/a.kvl", "<Link/>");
+  Write(favourites + "/b.kvl", "<Link/>");
+  int pageNumberRuns = 0;
+  for (bool withNumbers : {false, true}) {
+    CEditFavDlg::SetPageNumbersDialog(withNumbers ? std::function<void()>([&] { ++pageNumberRuns; })
+                                                  : std::function<void()>());
+    bool stayedInFolder = false;
+    onDialog_ = [&](CWnd* wnd) {
+      auto* dialog = dynamic_cast<CEditFavDlg*>(wnd);
+      CKVFolderListCtrl* list = dialog->GetList();
+      EXPECT_EQ(Enabled(dialog, IDC_PD_PAGENO_BUTTON), withNumbers);
+      Press(dialog, IDC_PD_PAGENO_BUTTON);
+      list->ClickItemAsUser(list->GetSpecifiedIndex("Work"));
+      EXPECT_EQ(dialog->GetDlgItemText(IDOK), LoadString(IDS_OK_OPEN_FOLDER));
+      Press(dialog, IDOK);
+      stayedInFolder = dialog->IsModalRunning() && list->GetCurrentFolderName() == "Work";
+      list->ClickItemAsUser(list->GetSpecifiedIndex("a"));
+      EXPECT_EQ(dialog->GetDlgItemText(IDOK), LoadString(IDS_OK_CLOSE));
+      Press(dialog, IDOK);
+      return IDCANCEL;
+    };
+    EXPECT_TRUE(RunEditFavoriteDialog(nullptr)) << "OK on a file closes the dialog";
+    EXPECT_TRUE(stayedInFolder);
+    EXPECT_TRUE(fs::exists(favourites + "/Work/a.kvl")) << "nothing is written";
+  }
+  EXPECT_EQ(pageNumberRuns, 1);
+  CEditFavDlg::SetPageNumbersDialog(nullptr);
 }
 
 }  // namespace

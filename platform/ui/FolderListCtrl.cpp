@@ -10,6 +10,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/SysColor.h"
 
@@ -254,7 +255,7 @@ BOOL CKVFolderListCtrl::DoUIRenameItem(int index) {
   Select(index, true);
   CRect rect = GetItemRect(index);
   if (m_dispStyle != FLC_STYLE_DETAILS) rect.top = rect.bottom - kFlcTextLineHeight - 4;
-  m_edit = std::make_unique<CEdit>();
+  m_edit = std::make_unique<CInPlaceEdit>();
   DlgItemTemplate tpl;
   tpl.kind = DlgItemTemplate::Kind::Edit;
   tpl.id = static_cast<int>(kFlcRenameEditId);
@@ -547,6 +548,15 @@ void CKVFolderListCtrl::OnLButtonDblClk(UINT, CPoint point) {
 }
 
 void CKVFolderListCtrl::OnKeyDown(UINT ch, UINT, UINT) { KeyAsUser(ch); }
+
+LRESULT CKVFolderListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INPLACE_EDIT_END) {
+    // A name refused on Enter keeps the box open for another try.
+    EndRename(wParam != 0 ? TRUE : FALSE);
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
 
 BOOL CKVFolderListCtrl::OnMouseWheel(UINT, short delta, CPoint) {
   m_scroll -= delta * kFlcWheelStep / kFlcWheelDelta;

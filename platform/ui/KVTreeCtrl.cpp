@@ -5,6 +5,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/ImageList.h"
+#include "platform/ui/InPlaceEdit.h"
 #include "platform/ui/SysColor.h"
 
 
@@ -310,7 +311,7 @@ CEdit* CKVTreeCtrl::EditLabel(HTREEITEM item) {
   CRect client;
   GetClientRect(&client);
   label.right = std::max(label.right, std::min(client.right, label.left + 120));
-  auto edit = std::make_unique<CEdit>();
+  auto edit = std::make_unique<CInPlaceEdit>();
   DlgItemTemplate tpl;
   tpl.kind = DlgItemTemplate::Kind::Edit;
   tpl.id = static_cast<int>(kKVTreeEditId);
@@ -440,6 +441,14 @@ void CKVTreeCtrl::OnLButtonDown(UINT, CPoint point) {
 }
 
 void CKVTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DoubleClickAsUser(point); }
+
+LRESULT CKVTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INPLACE_EDIT_END) {
+    EndEditLabelNow(wParam != 0 ? FALSE : TRUE);
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
 
 void CKVTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   if (m_d->editing != nullptr) {

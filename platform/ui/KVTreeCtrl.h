@@ -134,6 +134,7 @@ class CKVTreeCtrl : public CWnd {
   void OnLButtonDblClk(UINT flags, CPoint point) override;
   void OnKeyDown(UINT ch, UINT repeat, UINT flags) override;
   BOOL OnMouseWheel(UINT flags, short delta, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   struct Impl;

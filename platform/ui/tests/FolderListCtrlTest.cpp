@@ -8,11 +8,15 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTest>
 
 #include "platform/core/FileSystem.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/WndInternal.h"
+#include "platform/ui/testing/Spin.h"
 #include "platform/ui/testing/ResponderScope.h"
 
 namespace {
@@ -272,6 +276,32 @@ TEST_F(FolderListTest, ThumbnailsAskTheOwnerToDrawEachFileItem) {
   EXPECT_TRUE(drawn.empty());
   EXPECT_EQ(list.HitTest(list.GetItemRect(2).TopLeft()), 2);
   EXPECT_EQ(list.HitTest(CPoint(5, 5)), -1) << "the heading is no item";
+}
+
+// The keys a person presses in the rename box: Enter takes the name, Escape drops it.
+TEST_F(FolderListTest, EnterAndEscapeInTheRenameBoxEndTheRename) {
+  list.SetOp(FLC_OP_ALL);
+  ASSERT_TRUE(list.Show(root, "", "kvp", TRUE));
+  parent.ShowWindow(SW_SHOW);
+  const struct {
+    Qt::Key key;
+    const char* exists;
+    const char* gone;
+  } rows[] = {
+      {Qt::Key_Escape, "b.kvp", "Dropped.kvp"},
+      {Qt::Key_Return, "Typed.kvp", "b.kvp"},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(list.DoUIRenameItem(list.GetSpecifiedIndex("b")));
+    auto* box = wndlayer::WidgetOf(&list)->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, row.key == Qt::Key_Escape ? "Dropped" : "Typed");
+    QTest::keyClick(box, row.key);
+    EXPECT_TRUE(SpinUntil([&] { return !list.IsRenaming(); }));
+    EXPECT_TRUE(fs::exists(fs::path(root) / row.exists)) << row.exists;
+    EXPECT_FALSE(fs::exists(fs::path(root) / row.gone)) << row.gone;
+  }
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <QLineEdit>
+#include <QTest>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CoolBtn.h"
@@ -14,7 +16,9 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
+#include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "platform/ui/testing/Spin.h"
 
 namespace {
 
@@ -138,6 +142,29 @@ TEST_F(KVTreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
     EXPECT_EQ(host.edits.back(), row.heard);
     EXPECT_EQ(tree.GetItemText(item), row.after);
     EXPECT_EQ(tree.GetEditControl(), nullptr);
+  }
+}
+
+// Enter and Escape pressed in the label's edit box end the edit there.
+TEST_F(KVTreeCtrlTest, EnterTakesAndEscapeDropsTheEditedLabel) {
+  HKVTREEITEM item = tree.InsertItem("Index");
+  host.ShowWindow(SW_SHOW);
+  const struct {
+    Qt::Key key;
+    const char* heard;
+    const char* after;
+  } rows[] = {{Qt::Key_Escape, "<cancel>", "Index"}, {Qt::Key_Return, "Typed", "Typed"}};
+  for (const auto& row : rows) {
+    ASSERT_NE(tree.EditLabel(item), nullptr);
+    auto* box = wndlayer::WidgetOf(&tree)->findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    box->selectAll();
+    QTest::keyClicks(box, "Typed");
+    QTest::keyClick(box, row.key);
+    EXPECT_TRUE(SpinUntil([&] { return tree.GetEditControl() == nullptr; }));
+    ASSERT_FALSE(host.edits.empty());
+    EXPECT_EQ(host.edits.back(), row.heard);
+    EXPECT_EQ(tree.GetItemText(item), row.after);
   }
 }
 
