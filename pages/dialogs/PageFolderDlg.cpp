@@ -197,9 +197,13 @@ BOOL CPageFolderDlg::OnInitDialog() {
 
   const CSize remembered = RememberedSize();
   if (remembered.cx != 0 && remembered.cy != 0) {
-    CRect window;
+    // The size is kept as the client area the user saw; the frame around it is whatever the desktop draws, so
+    // the window is grown by what the client area lacks.
+    CRect window, inside;
     GetWindowRect(&window);
-    MoveWindow(window.left, window.top, remembered.cx, remembered.cy);
+    GetClientRect(&inside);
+    MoveWindow(window.left, window.top, window.Width() + remembered.cx - inside.Width(),
+               window.Height() + remembered.cy - inside.Height());
     CenterWindow();
   }
   return TRUE;
@@ -392,8 +396,8 @@ void CPageFolderDlg::OnSize(UINT type, int cx, int cy) {
 }
 
 void CPageFolderDlg::OnDestroy() {
-  CRect window;
-  GetWindowRect(&window);
-  RememberedSize() = CSize(window.Width(), window.Height());
+  CRect inside;
+  GetClientRect(&inside);
+  RememberedSize() = CSize(inside.Width(), inside.Height());
   CResizeDialog::OnDestroy();
 }

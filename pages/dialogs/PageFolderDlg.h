@@ -56,7 +56,7 @@ class CPageFolderDlg : public CResizeDialog {
   CPageFolderDlg(UINT templateId, CWnd* parent, std::unique_ptr<CKVFolderListCtrl> list);
 
   virtual FrameSpec Spec() const = 0;
-  // The class's remembered window size (0 x 0 until a dialog of the class closed).
+  // The class's remembered size of the client area (0 x 0 until a dialog of the class closed).
   virtual CSize& RememberedSize() const = 0;
   // Fills the list (step 2 of the frame) after the common initialisation.
   virtual void FillList() = 0;

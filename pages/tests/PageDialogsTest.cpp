@@ -505,4 +505,37 @@ TEST_F(PageDialogsTest, OrganisingFavouritesOpensFoldersClosesOnAFileAndRunsTheP
   CEditFavDlg::SetPageNumbersDialog(nullptr);
 }
 
+// Each dialog class keeps the size its last window closed with (its client area), for the run; another class
+// is not affected.
+TEST_F(PageDialogsTest, EachDialogClassReopensAtItsLastSize) {
+  CSize seen;
+  CSize closedWith;
+  auto look = [&](bool grow) {
+    return [&, grow](CWnd* wnd) {
+      CRect window, inside;
+      wnd->GetWindowRect(&window);
+      wnd->GetClientRect(&inside);
+      seen = CSize(inside.Width(), inside.Height());
+      if (grow) {
+        wnd->MoveWindow(window.left, window.top, window.Width() + 120, window.Height() + 80);
+        wnd->GetClientRect(&inside);
+        closedWith = CSize(inside.Width(), inside.Height());
+      }
+      return IDCANCEL;
+    };
+  };
+  onDialog_ = look(false);
+  RunPageOpenDialog(nullptr, nullptr);
+  const CSize initial = seen;
+  onDialog_ = look(true);
+  RunPageOpenDialog(nullptr, nullptr);
+  ASSERT_GT(closedWith.cx, initial.cx);
+  ASSERT_GT(closedWith.cy, initial.cy);
+  onDialog_ = look(false);
+  RunPageOpenDialog(nullptr, nullptr);
+  EXPECT_EQ(seen, closedWith);
+  RunLayoutSaveDialog(nullptr, nullptr);
+  EXPECT_EQ(seen, initial) << "the layout dialog keeps its own size";
+}
+
 }  // namespace

@@ -288,11 +288,13 @@ BOOL CKVFolderListCtrl::EndRename(BOOL accept) {
         taken = i != index && m_items[i].folder == item->folder && EqualsNoCase(m_items[i].name, name);
       if (!FlcIsUsableName(name) || taken) return FALSE;
       if (std::rename(item->path.c_str(), target.c_str()) != 0) return FALSE;
+      // The refresh below replaces the items: keep what is needed of the renamed one first.
+      const std::string newName = item->folder ? name : FlcWithoutExtension(fileName, m_ext);
       m_renaming = -1;
       m_edit->DestroyWindow();
       m_edit.reset();
       Refresh();
-      SetSelectedIndex(GetSpecifiedIndex(item->folder ? name : FlcWithoutExtension(fileName, m_ext)));
+      SetSelectedIndex(GetSpecifiedIndex(newName));
       Notify(FLCN_CONTENTCHANGED, m_selected);
       return TRUE;
     }
