@@ -15,6 +15,8 @@
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Menu.h"
@@ -526,6 +528,31 @@ TEST_F(PageViewWndTest, TheInitialUpdateStartsPageRotationOnlyForARotatingSet) {
     EXPECT_EQ(wnd->KillTimer(kPageRotateTimerId) != FALSE, rotate != FALSE);
     wnd->DestroyWindow();
   }
+}
+
+TEST_F(PageViewWndTest, TheInitialUpdateDropsTheDrawingToolAndWithoutAToolManagerBuildsNothing) {
+  CWnd drawnOn;
+  ASSERT_TRUE(drawnOn.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 10, 10), &main, 5));
+  for (BOOL withTools : {TRUE, FALSE}) {
+    main.withoutToolMgr = !withTools;
+    main.inspectorHidden.clear();
+    CToolMgr* tools = main.IPaneMainFrame::GetToolMgr();
+    tools->SetCurToolType(5);
+    tools->SetTargetWnd(&drawnOn);
+    CkvDoc toolDoc;
+    CMultiPageData set;
+    set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}}, "A"));
+    toolDoc.ReplacePageSet(set);
+    CPageViewWnd* wnd = OpenPageView(toolDoc);
+    ASSERT_NE(wnd, nullptr);
+    wnd->InitialUpdate();
+    EXPECT_EQ(tools->GetCurToolType(), withTools ? kToolTypeNone : 5) << withTools;
+    EXPECT_EQ(tools->GetTargetWnd(), withTools ? nullptr : &drawnOn) << withTools;
+    EXPECT_EQ(main.inspectorHidden, withTools ? std::vector<BOOL>{TRUE} : std::vector<BOOL>{}) << withTools;
+    EXPECT_EQ(wnd->GetPaneFrameCount(), withTools ? 2 : 0) << withTools;
+    wnd->DestroyWindow();
+  }
+  main.withoutToolMgr = FALSE;
 }
 
 TEST_F(PageViewWndTest, ThePageWindowPassesTheViewsCallsToItsPanes) {

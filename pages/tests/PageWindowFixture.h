@@ -40,6 +40,10 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
   BOOL IsInPrintPreview() const override { return printPreview; }
   BOOL IsBareFullScreen() const override { return bareFullScreen; }
+  void HideInspector(BOOL flag) override { inspectorHidden.push_back(flag); }
+  CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }
+  std::vector<BOOL> inspectorHidden;
+  BOOL withoutToolMgr = FALSE;
   CColorSet colors;
   BOOL bareFullScreen = FALSE;
   BOOL activeWorkspace = TRUE;

@@ -20,6 +20,8 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Area.h"
@@ -268,6 +270,13 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
 void CPageViewWnd::InitialUpdate() {
   CChildViewWnd::InitialUpdate();
   const std::string param = m_doc != nullptr ? m_doc->GetParam() : std::string();
+  // A page opens with no drawing tool picked: the tool of the page shown before has nothing to draw on here.
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  if (tools == nullptr) return;
+  main->HideInspector(TRUE);
+  tools->SetCurToolType(kToolTypeNone);
+  tools->SetTargetWnd(nullptr);
   if (m_applyParam && !param.empty()) ApplyDocumentParam(param);
   if (!BuildPages()) return;
   CMultiPageData* set = GetMultiPageData();
