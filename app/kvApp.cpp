@@ -23,6 +23,7 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "pages/modules/NullViewWnd.h"
+#include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Object.h"
@@ -496,6 +497,7 @@ void CkvApp::InstallModelHooks() {
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.
   CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {
     static CColorSet defaultSet;

@@ -17,6 +17,7 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/modules/ChildFrame.h"
+#include "pages/modules/HtmlView.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -97,6 +98,13 @@ std::string CkvView::ContentClassName(const CkvDoc& document) {
 }
 
 void CkvView::OnInitialUpdate() {
+  // A web page document keeps its HTML window for another address while the window has not navigated too
+  // often: the page it showed is released and the window opens the new address.
+  if (IHtmlView* html = ReusableHtmlView()) {
+    html->ReleasePageData();
+    html->NavigatePage(m_doc->GetPageURL().GetText());
+    return;
+  }
   CRect rect;
   GetClientRect(&rect);
   DestroyContent();
@@ -127,6 +135,16 @@ void CkvView::OnInitialUpdate() {
     page->BuildPages();
   }
   m_content->SetFocus();
+}
+
+IHtmlView* CkvView::ReusableHtmlView() const {
+  if (m_doc == nullptr || m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return nullptr;
+  // The company-profile window shows one symbol's page and is always made again.
+  if (m_content->IsKindOf(kProfileWindowClass)) return nullptr;
+  auto* html = dynamic_cast<IHtmlView*>(m_content);
+  const CPageURL url = m_doc->GetPageURL();
+  if (html == nullptr || url.GetSchemeIndex() != kSchemeHttp || url.GetText().empty()) return nullptr;
+  return html->GetNavigateCount() < kHtmlReuseNavigations ? html : nullptr;
 }
 
 void CkvView::ShowContent(BOOL show) {
@@ -226,8 +244,13 @@ BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {
       const int module = m_doc->GetModule();
       return module == kModuleAttr || module == kModuleNavigation || module == kModuleHK ? TRUE : FALSE;
     }
+    case kSchemeHttp:
+    case kSchemeHttp2:
+    case kSchemeHttpF10: {
+      auto* html = dynamic_cast<IHtmlView*>(m_content);
+      return html != nullptr && html->HasSymbolArea(symbol) ? TRUE : FALSE;
+    }
     default:
-      // The HTML windows answer for themselves once they exist.
       return FALSE;
   }
 }

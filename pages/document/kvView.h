@@ -12,6 +12,7 @@
 #include "platform/ui/Wnd.h"
 
 class CkvDoc;
+class IHtmlView;
 
 // The picture dialog of the save-as-picture command: in, the folder it starts in; out, the chosen path and
 // the capture choice (1 the whole page, 2 the active pane). FALSE when cancelled.
@@ -69,6 +70,8 @@ class CkvView : public CWnd, public IModuleView {
 
  private:
   void DestroyContent();
+  // The HTML window the initial update reuses for the document's web address; null when a window is to be made.
+  IHtmlView* ReusableHtmlView() const;
   // The inset of the content window: the page tabs' frame line unless the frame is bare full screen.
   int ContentInset() const;
 
