@@ -24,12 +24,12 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ToolBarPaint.h"
 
 namespace {
 PictureDialogHook& PictureDialog() {
@@ -184,7 +184,9 @@ void CkvView::OnSize(UINT type, int cx, int cy) {
   host->OnViewResized();
 }
 
-void CkvView::OnPaint(CDC& dc) {
+void CkvView::OnPaint(CDC& dc) { DrawBackground(&dc); }
+
+void CkvView::DrawBackground(CDC* dc) {
   if (m_doc == nullptr || !m_doc->IsPageDocument()) return;
   CColorSet* colors = GetWndColorSet(this);
   if (colors == nullptr) return;
@@ -194,12 +196,12 @@ void CkvView::OnPaint(CDC& dc) {
   if (set != nullptr && set->GetShowTab()) {
     CRect strip = client;
     strip.right = strip.left + kPageTabStripWidth;
-    dc.FillSolidRect(strip, colors->GetColor(kColorViewTabStrip));
+    dc->FillSolidRect(strip, colors->GetColor(kColorViewTabStrip));
     CRect rest = client;
     rest.left = strip.right;
-    dc.FillSolidRect(rest, colors->GetColor(kColorViewTabPage));
+    dc->FillSolidRect(rest, colors->GetColor(kColorViewTabPage));
   } else {
-    dc.FillSolidRect(client, colors->GetColor(kColorViewPlain));
+    dc->FillSolidRect(client, colors->GetColor(kColorViewPlain));
   }
 }
 
@@ -303,17 +305,33 @@ BOOL CkvView::SaveAsPicture() {
   if (!PictureDialog()(folder, chosen, capture) || chosen.empty()) return FALSE;
   const std::string path = PicturePath(chosen);
 
-  // The whole page is the view's content; the active pane is that pane's window alone.
-  CWnd* source = m_content;
+  // The picture is what the content prints: the whole page at the view's size, or the active pane alone at
+  // that pane's size.
+  auto* content = dynamic_cast<CChildViewWnd*>(m_content);
+  if (content == nullptr || content->GetSafeHwnd() == nullptr) return FALSE;
+  CWnd* sized = this;
   if (capture == kCaptureActivePane) {
     CPageViewWnd* page = AsPageWindow(m_content);
-    source = page != nullptr ? page->GetActivePane() : nullptr;
+    sized = page != nullptr ? page->GetActivePane() : nullptr;
+    if (sized == nullptr) return FALSE;
+  }
+  CRect area;
+  sized->GetClientRect(&area);
+  CDC screen;
+  CDC mem;
+  if (!mem.CreateCompatibleDC(&screen)) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_PICTURE_DC_FAILED), MB_OK | MB_ICONERROR);
+    return FALSE;
   }
   CBitmap bitmap;
-  if (source == nullptr || source->GetSafeHwnd() == nullptr || !RenderWindowToBitmap(source, &bitmap)) {
+  if (area.IsRectEmpty() || !bitmap.CreateCompatibleBitmap(&screen, area.Width(), area.Height())) {
     kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_PICTURE_BITMAP_FAILED), MB_OK | MB_ICONERROR);
     return FALSE;
   }
+  CBitmap* old = mem.SelectObject(&bitmap);
+  if (capture != kCaptureActivePane) DrawBackground(&mem);
+  content->PrintView(&mem, capture == kCaptureActivePane ? kPrintRangeActivePane : kPrintRangePage, 0, nullptr);
+  mem.SelectObject(old);
   if (!bitmap.SaveToFile(path)) return FALSE;
   if (registry) config.SaveString(kPictureSection, kPictureFolderValue, PictureFolder(path));
   return TRUE;

@@ -118,6 +118,13 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL PrepareClose() override;
   BOOL ExecPaneCommand(int command) override;
   BOOL CancelTool(int key) override;
+  // Prints the page as the screen shows it (the page tabs, every frame with its border and its current pane)
+  // or, for range 3 or while a frame is zoomed, the active pane alone, with its top left corner at the DC's
+  // origin. Without print information (a picture of the page) nothing is scaled and no header or footer is
+  // drawn; the paper's placement, scale, header and footer belong to the print loop.
+  void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
+  void PrintPage(CDC* dc);
+  void PrintActivePane(CDC* dc);
   // A command text typed into the main frame's symbol box: the active pane first, then the keyboard map's
   // mode keys switch the active frame's mode.
   BOOL OnKeyText(std::string& text) override;
