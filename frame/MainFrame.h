@@ -168,8 +168,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The panes' context menus get nothing from the frame.
   CMenu* CreatePaneContextMenu(int, int) { return nullptr; }
   // The symbol context menu (items on registry #2, then the frame's own items); null without a definition.
-  std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
-  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr);
+  std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId) override;
+  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr) override;
   const std::string& GetMenuSymbol() const { return menuSymbol_; }
   // The values pages keep per workspace; emptied after a login.
   CWorkspaceValueStore& GetWorkspaceValues() { return workspaceValues_; }

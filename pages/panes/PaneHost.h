@@ -19,6 +19,7 @@ class CPageData;
 class CPaneFrame;
 class CPaneWnd;
 class CRect;
+class CStockAttr;
 class CToolMgr;
 class CWnd;
 
@@ -59,6 +60,10 @@ class IPaneMainFrame {
   virtual void SendToDescendants(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
   // Opens a pane's link key (a symbol, or a symbol and a list joined by "|"); newWindow for command 6481.
   virtual void OpenLink(const std::string& /*key*/, BOOL /*newWindow*/, int /*index*/) {}
+  // The frame's context menu for a symbol, by its attributes or by its type, sub-type and id; the caller owns it.
+  // Null when the frame has none for that symbol.
+  virtual std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr);
+  virtual std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
   // The trimmed text of the frame's symbol box.
   virtual std::string GetSymbolBoxText() const { return std::string(); }
   // Stores a text for a numbered function and runs it.
@@ -89,6 +94,8 @@ class IPaneFrameSite {
   // Gives a symbol chosen in a pane to the other panes of the page that share its link group (with the link
   // text when the pane announced one).
   virtual void SyncSymbol(CPaneWnd* /*from*/, const std::string& /*symbol*/, const std::string& /*text*/) {}
+  // Gives a symbol a pane shows to the panes of the active page that share its link group.
+  virtual void ShowSymbolInPage(CPaneWnd* /*from*/, int /*group*/, const std::string& /*symbol*/) {}
   // Adjusts a pane's menu for the page: item 6121 stays only on a system page set.
   virtual void AdjustPageMenu(CMenu* menu);
   // Moves a bar of the active page's split window from the left edge of oldRect to that of newRect (the

@@ -1,6 +1,7 @@
 #include "pages/panes/PaneWnd.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "controls/ModeToolBar.h"
@@ -352,6 +353,39 @@ void CPaneWnd::SyncActiveFrameTabs() {
   IPaneFrameSite* site = GetPageView();
   CPaneFrame* frame = site != nullptr ? site->GetActiveFrame() : nullptr;
   if (frame != nullptr && frame->IsMultiSync()) frame->SyncCurrentTabSymbol();
+}
+
+void CPaneWnd::ShowSymbolInPage(const std::string& symbol) {
+  CPaneFrame* frame = GetPaneFrame();
+  IPaneFrameSite* site = GetPageView();
+  CPaneData* data = GetPaneData();
+  if (frame == nullptr || site == nullptr || data == nullptr || frame->GetCurPane() != this) return;
+  std::string shown = symbol;
+  if (shown.empty()) {
+    CModeData* mode = GetCurModeData();
+    if (mode == nullptr || !mode->GetActiveSymbol(shown)) return;
+  }
+  site->ShowSymbolInPage(this, data->GetSyncID(), shown);
+}
+
+BOOL CPaneWnd::LookUpSymbolCode(const std::string& symbol, int* code) {
+  if (code != nullptr) *code = 0;
+  std::string text;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymbolTextCode, symbol, std::string(), text))
+    return FALSE;
+  if (code != nullptr) *code = std::atoi(text.c_str());
+  return TRUE;
+}
+
+std::unique_ptr<CMenu> CPaneWnd::CreateSymbolMenu(const CStockAttr& attr) const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->CreateSymbolMenuFor(attr) : nullptr;
+}
+
+std::unique_ptr<CMenu> CPaneWnd::CreateSymbolMenuOfType(int symbolType, int subType,
+                                                       const std::string& symbolId) const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->CreateSymbolMenu(symbolType, subType, symbolId) : nullptr;
 }
 
 std::string CPaneWnd::MakeLinkKey(const std::string& symbol, const CListID* listId, BOOL dropType5) {

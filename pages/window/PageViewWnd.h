@@ -140,6 +140,9 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnPaneFrameDestroyed(CPaneFrame* frame) override;
   void OnSplitAction(int type) override;
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) override;
+  void ShowSymbolInPage(CPaneWnd* from, int group, const std::string& symbol) override {
+    SyncLinkedPanes(GetActiveSplit(), m_activePage, from, group, symbol);
+  }
   // A symbol a pane picked goes to the panes of its link group and into the symbol box, as a typed one does.
   void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text) override {
     SyncSymbol(symbol, from, FALSE, TRUE, text, 0);
