@@ -185,22 +185,6 @@ TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFold
 
 }  // namespace
 
-// A pane that paints one colour on screen and prints another, so a picture tells which way it was made.
-class CPicturePrintPane : public CPaneWnd {
-  DECLARE_DYNCREATE(CPicturePrintPane, CPaneWnd)
-  static constexpr COLORREF kScreen = 0x0000FF00;
-  static constexpr COLORREF kPrinted = 0x00FF0000;
-  void OnDraw(CDC* dc) override { Fill(dc, kScreen); }
-  void PrintContent(CDC* dc, int /*scale*/) override { Fill(dc, kPrinted); }
-
- private:
-  void Fill(CDC* dc, COLORREF color) {
-    CRect client;
-    GetClientRect(&client);
-    dc->FillSolidRect(client, color);
-  }
-};
-
 namespace {
 
 TEST_F(KvViewPictureCommandTest, ThePictureIsWhatTheContentPrintsAtTheViewsOrTheActivePanesSize) {

@@ -18,7 +18,9 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -553,6 +555,65 @@ TEST_F(PageViewWndTest, TheInitialUpdateDropsTheDrawingToolAndWithoutAToolManage
     wnd->DestroyWindow();
   }
   main.withoutToolMgr = FALSE;
+}
+
+TEST_F(PageViewWndTest, PrintingDrawsEveryShownPaneOrTheActivePaneAlone) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPicturePrintPane)));
+  OpenFrames({{PM_TICK}, {PM_TICK}});
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  CPaneWnd* panes[] = {view->GetPaneFrame(0)->GetCurPane(), view->GetPaneFrame(1)->GetCurPane()};
+  ASSERT_NE(panes[0], nullptr);
+  ASSERT_NE(panes[1], nullptr);
+  ASSERT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(0));
+  // The frames lay their panes out once their own sizes have arrived.
+  ASSERT_TRUE(SpinUntil([&] {
+    CRect a;
+    CRect b;
+    panes[0]->GetClientRect(&a);
+    panes[1]->GetClientRect(&b);
+    return !a.IsRectEmpty() && !b.IsRectEmpty();
+  }));
+  CRect viewRect;
+  view->GetWindowRect(&viewRect);
+  CPoint centres[2];
+  for (int k = 0; k < 2; ++k) {
+    CRect rect;
+    panes[k]->GetWindowRect(&rect);
+    rect.OffsetRect(-viewRect.left, -viewRect.top);
+    centres[k] = rect.CenterPoint();
+  }
+  constexpr COLORREF kUnprinted = 0x00FF00FF;
+  const struct {
+    const char* name;
+    int range;
+    BOOL coverSecond;
+    CPoint at;
+    bool printed;
+  } rows[] = {
+      {"page: the first pane", 1, FALSE, centres[0], true},
+      {"page: the second pane", 1, FALSE, centres[1], true},
+      {"active pane at the origin", 3, FALSE, CPoint(1, 1), true},
+      {"active pane: not the other", 3, FALSE, centres[1], false},
+      {"a covered pane is not printed", 1, TRUE, centres[1], false},
+      {"beside it the other still is", 1, TRUE, centres[0], true},
+  };
+  for (const auto& row : rows) {
+    panes[1]->ShowWindow(row.coverSecond ? SW_HIDE : SW_SHOW);
+    CDC screen;
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, viewRect.Width(), viewRect.Height()));
+    CBitmap* old = mem.SelectObject(&bitmap);
+    mem.FillSolidRect(CRect(0, 0, viewRect.Width(), viewRect.Height()), kUnprinted);
+    view->PrintView(&mem, row.range, 0, nullptr);
+    const COLORREF pixel = mem.GetPixel(row.at.x, row.at.y);
+    if (row.printed)
+      EXPECT_EQ(pixel, CPicturePrintPane::kPrinted) << row.name;
+    else
+      EXPECT_NE(pixel, CPicturePrintPane::kPrinted) << row.name;
+    mem.SelectObject(old);
+  }
 }
 
 TEST_F(PageViewWndTest, ThePageWindowPassesTheViewsCallsToItsPanes) {

@@ -24,6 +24,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/Area.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/testing/Spin.h"
 
 inline constexpr UINT kStockMgrId = 7001;
@@ -130,6 +131,22 @@ class CCommandPane : public CPaneWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
     commands.push_back(LOWORD(wParam));
     return TRUE;
+  }
+};
+
+// A pane that paints one colour on screen and prints another, so a picture tells which way it was made.
+class CPicturePrintPane : public CPaneWnd {
+  DECLARE_DYNCREATE(CPicturePrintPane, CPaneWnd)
+  static constexpr COLORREF kScreen = 0x0000FF00;
+  static constexpr COLORREF kPrinted = 0x00FF0000;
+  void OnDraw(CDC* dc) override { Fill(dc, kScreen); }
+  void PrintContent(CDC* dc, int /*scale*/) override { Fill(dc, kPrinted); }
+
+ private:
+  void Fill(CDC* dc, COLORREF color) {
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(client, color);
   }
 };
 
