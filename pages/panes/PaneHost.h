@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Cursor.h"
 
 class CColorSet;
 class CListID;
@@ -103,6 +104,8 @@ class IPaneFrameSite {
   virtual BOOL MoveBar(const CRect& /*oldRect*/, const CRect& /*newRect*/, BOOL /*flag*/, int /*code*/) {
     return FALSE;
   }
+  // The cursor panes show now (the page window's link cursor while its link dialog runs); FALSE for none.
+  virtual BOOL GetLinkCursor(HCURSOR* /*cursor*/) const { return FALSE; }
 };
 
 // The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.

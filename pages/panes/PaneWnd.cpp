@@ -19,6 +19,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/modules/PageSetDlg.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -558,7 +559,44 @@ LRESULT CPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CToolPaneBase* tool = GetToolPane();
     if (tool != nullptr && tool->GetSafeHwnd() != nullptr) tool->SendMessage(WM_CANCELMODE, 0, 0);
   }
+  if (message == WM_CONTEXTMENU) {
+    ShowContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    return 0;
+  }
+  if (message == WM_SETCURSOR) {
+    HCURSOR cursor = nullptr;
+    if (!GetPageCursor(&cursor)) cursor = LoadCursor(nullptr, IDC_ARROW);
+    if (cursor == nullptr) return CWnd::WindowProc(message, wParam, lParam);
+    ::SetCursor(cursor);
+    return TRUE;
+  }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CPaneWnd::GetPageCursor(HCURSOR* cursor) const {
+  IPaneFrameSite* site = GetPageView();
+  return site != nullptr && site->GetLinkCursor(cursor);
+}
+
+BOOL CPaneWnd::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  if (message != WM_CONTEXTMENU && message != WM_LBUTTONDBLCLK && message != WM_RBUTTONDOWN &&
+      message != WM_RBUTTONUP)
+    return CWnd::PreTranslateMessage(msg);
+  CPaneFrame* frame = GetPaneFrame();
+  IPaneFrameSite* site = frame != nullptr ? frame->GetPageView() : nullptr;
+  if (frame == nullptr || frame->IsRotating() || site == nullptr) return TRUE;
+  auto* view = dynamic_cast<CWnd*>(site);
+  if (view != nullptr && view->IsKindOf(kSplitPageClass) && message == WM_RBUTTONUP) {
+    // The split page's own menu replaces the pane's.
+    CPoint point(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
+    ClientToScreen(msg->hwnd, &point);
+    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(point.x, point.y));
+    return TRUE;
+  }
+  CMultiPageData* set = site->GetSitePageSet();
+  if (set == nullptr || set->GetRotate()) return TRUE;
+  return CWnd::PreTranslateMessage(msg);
 }
 
 int CPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {

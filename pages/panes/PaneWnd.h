@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -202,8 +203,15 @@ class CPaneWnd : public CWnd {
                                                                          std::unique_ptr<CModeData> copy)>;
   BOOL EditModeSettings(const SheetFactory& makeSheet);
 
-  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned).
+  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned); WM_CONTEXTMENU shows the pane
+  // menu; WM_SETCURSOR shows the page's link cursor while its link dialog runs, else the arrow.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The mouse filter: right clicks, double clicks and WM_CONTEXTMENU of the pane (or a window inside it) are
+  // swallowed while its frame or the page set rotates and outside a frame; in a split page view a right-button
+  // release becomes WM_CONTEXTMENU sent to that view.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The page window's link cursor; FALSE without a page window or when it gives none.
+  BOOL GetPageCursor(HCURSOR* cursor) const;
 
   // ---- Links -----------------------------------------------------------------------------------------------
   // SYMBOL|LIST; an empty symbol gives an empty key, an empty list the symbol alone; with dropType5 a list of

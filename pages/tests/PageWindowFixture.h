@@ -45,6 +45,10 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }
   std::vector<BOOL> inspectorHidden;
   BOOL withoutToolMgr = FALSE;
+  void StopAutoPlay() override { ++autoPlayStops; }
+  void OpenSymbolEntry(const std::string& text, BOOL, BOOL, int) override { entries.push_back(text); }
+  int autoPlayStops = 0;
+  std::vector<std::string> entries;
   CColorSet colors;
   BOOL bareFullScreen = FALSE;
   BOOL activeWorkspace = TRUE;

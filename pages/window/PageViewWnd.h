@@ -11,6 +11,7 @@
 
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Cursor.h"
 
 class CCmdUI;
 class CDC;
@@ -128,6 +129,16 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // A command text typed into the main frame's symbol box: the active pane first, then the keyboard map's
   // mode keys switch the active frame's mode.
   BOOL OnKeyText(std::string& text) override;
+  // The key filter: F10 (a system key) zooms, a key stops auto-play, "/" opens the active pane's menu, the
+  // function keys go through HandleKey, typed characters are left to a user pane and to drawing tools, Tab
+  // and Shift+Tab move the active frame; the rest goes to the module window's rules.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // With a keyboard type: the active pane is offered the key first, then the function-key table decides.
+  BOOL HandleKey(int virtualKey) override;
+  // Posts WM_CONTEXTMENU to the active pane at its top-left screen corner; FALSE without one.
+  BOOL PostContextMenu();
+  // The cursor panes show while the link dialog runs (one per colour style); FALSE otherwise.
+  BOOL GetLinkCursor(HCURSOR* cursor) const override;
 
   // ---- IPaneFrameSite --------------------------------------------------------------------------------------
   CMultiPageData* GetSitePageSet() const override { return GetMultiPageData(); }

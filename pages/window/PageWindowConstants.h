@@ -61,3 +61,7 @@ constexpr int kPrintRangePage = 1;
 constexpr int kPrintRangeActivePane = 3;
 constexpr int kColorPrintActiveFrame = 1;
 constexpr int kColorPrintFrame = 2;
+// The keyboard type with which the page window leaves every key alone.
+constexpr int kPageKeyBoardTypeNone = 0;
+// The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).
+constexpr int kLinkCursorIds[] = {996, 997, 998};
