@@ -66,6 +66,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
+#include "ta/kchart/KChartModeData.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
@@ -162,6 +163,9 @@ BOOL CkvApp::InitInstance() {
   // 5-7. One instance per edition: a second start hands its request over and ends.
   SetArguments(AfxGetCommandLine());
   if (!SingleInstanceTest()) return FALSE;
+
+  // The settings classes of the pane modes, before any page is read.
+  RegisterKChartModeDataClass();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();

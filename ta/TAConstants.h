@@ -2,6 +2,7 @@
 // Numbers of the technical-analysis engine: the missing-value marker, string ids of names, units and texts,
 // colour indexes of the chart's colour set, the indicator ids and the menu-command ranges of the indicator catalog.
 
+#include <cstddef>
 #include <cstdint>
 
 // The value that marks a number that does not exist, in extras, outputs, ranges and texts.
@@ -234,5 +235,8 @@ inline constexpr int CMD_BASE_BREADTH = 8620;    // ids 101 to 107
 inline constexpr int CMD_BASE_OPTION = 8550;     // ids 201 to 237
 inline constexpr int CMD_BASE_OSCILLATOR = 7800; // ids 1001 to 1033
 inline constexpr int CMD_BASE_VOLUME = 6850;     // ids 2001 to 2018
+
+// An indicator's parameter record holds four parameters and four line flags.
+inline constexpr size_t kIndicatorParamCount = 4;
 
 }  // namespace ta
