@@ -236,6 +236,12 @@ inline constexpr int CMD_BASE_OPTION = 8550;     // ids 201 to 237
 inline constexpr int CMD_BASE_OSCILLATOR = 7800; // ids 1001 to 1033
 inline constexpr int CMD_BASE_VOLUME = 6850;     // ids 2001 to 2018
 
+// The quote library's information tables whose entries the index and commodity indicators chart.
+inline constexpr int kInfoTableFinIndex = 8;
+inline constexpr int kInfoTableCommodities = 10;
+inline constexpr int kInfoTableFutures = 11;
+inline constexpr int kInfoTableRawMaterial = 24;
+
 // An indicator's parameter record holds four parameters and four line flags.
 inline constexpr size_t kIndicatorParamCount = 4;
 

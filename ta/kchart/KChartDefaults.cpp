@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/StockValueFormat.h"
+#include "ta/TAConstants.h"
 #include "ta/kchart/KChartModeData.h"
 
 using namespace kchart;
@@ -102,7 +103,10 @@ constexpr Quad kOtherSubDefaults = {2, 2, 2, 2};
 constexpr int kIdSymbolPriceDefaults = 37;
 constexpr const char* kSymbolPriceText = "TSE.TW";
 // The indicators whose text is the first entry of an information table, with the table.
-constexpr std::pair<int, int> kInfoTableTexts[] = {{38, 8}, {39, 10}, {40, 11}, {46, 24}};
+constexpr std::pair<int, int> kInfoTableTexts[] = {{38, ta::kInfoTableFinIndex},
+                                                   {39, ta::kInfoTableCommodities},
+                                                   {40, ta::kInfoTableFutures},
+                                                   {46, ta::kInfoTableRawMaterial}};
 
 template <size_t N>
 void SetParams(CKChartSubParam& sub, const std::array<int, N>& values) {
