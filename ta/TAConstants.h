@@ -54,6 +54,14 @@ inline constexpr unsigned IDS_RSV_FIRST = 52000;
 
 // Colour indexes of the chart's colour set.
 inline constexpr int CLR_TEXT = 21;
+// The price-volume histogram: fill, outline and text of a bin, each followed by the form of the bin that holds
+// the reference price.
+inline constexpr int CLR_PVH_FILL = 293;
+inline constexpr int CLR_PVH_FILL_CURRENT = 294;
+inline constexpr int CLR_PVH_EDGE = 295;
+inline constexpr int CLR_PVH_EDGE_CURRENT = 296;
+inline constexpr int CLR_PVH_TEXT = 297;
+inline constexpr int CLR_PVH_TEXT_CURRENT = 298;
 inline constexpr int CLR_LINE_FIRST = 223;
 inline constexpr int CLR_MA_OFFSET = 2786;  // id - 2786: colours 215 to 222 for ids 3001 to 3008
 inline constexpr int CLR_ALLIGATOR_FIRST = 226;
