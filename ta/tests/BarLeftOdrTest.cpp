@@ -12,24 +12,6 @@
 
 namespace {
 
-// A black memory DC to draw the left-anchored bars on.
-struct OdrCanvas {
-  CBitmap bitmap;
-  CDC dc;
-  OdrCanvas(int w, int h) {
-    bitmap.CreateCompatibleBitmap(nullptr, w, h);
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, w, h, 0);
-  }
-  int Count(COLORREF colour, const CRect& area) {
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-      for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
-    return n;
-  }
-};
-
 TEST(BarLeftOdrTest, BarsSpanTheirPriceRangeAndReachRightByValue) {
   CBarLeftOdr chart;
   chart.AddItem(100, 110, 0, 1, 2, "", 3);
@@ -49,7 +31,7 @@ TEST(BarLeftOdrTest, BarsSpanTheirPriceRangeAndReachRightByValue) {
 }
 
 TEST(BarLeftOdrTest, DrawsItsBarsAndNothingWithoutItems) {
-  OdrCanvas canvas(200, 100);
+  Canvas canvas(200, 100);
   CBarLeftOdr empty;
   empty.Draw(&canvas.dc, CRect(0, 0, 200, 100), nullptr);
   EXPECT_EQ(canvas.Count(0, CRect(0, 0, 200, 100)), 200 * 100);
@@ -75,7 +57,7 @@ TEST(BarLeftOdrTest, PriceVolumeHistogramDrawsItsBins) {
   const auto* histogram = dynamic_cast<CTADataPVHAccum*>(calc.get());
   ASSERT_NE(histogram, nullptr);
   ASSERT_EQ(histogram->GetBins().size(), 4u);
-  OdrCanvas canvas(300, 200);
+  Canvas canvas(300, 200);
   TADrawBlock block;
   block.dc = &canvas.dc;
   block.klines = &bars;
