@@ -29,6 +29,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
 #include "frame/MenuBarRules.h"
+#include "frame/UnknownCommands.h"
 #include "frame/MenuPathRules.h"
 #include "frame/ModuleMapLookup.h"
 #include "frame/Monitor.h"
@@ -59,6 +60,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/ChildFrame.h"
+#include "platform/ui/CommandRoute.h"
 #include "util/PageURL.h"
 #include "util/RecentSymbolMgr.h"
 
@@ -727,10 +729,11 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.
   if (CkvDoc* document = GetActiveDocument(); document != nullptr && document->OnCommand(id)) return TRUE;
-  if (CkvView* view = GetActiveView(); view != nullptr && view->GetSafeHwnd() != nullptr) {
-    view->SendMessage(WM_COMMAND, wParam, lParam);
+  if (CkvView* view = GetActiveView();
+      view != nullptr && view->GetSafeHwnd() != nullptr && RouteCommand(view, wParam, lParam))
     return TRUE;
-  }
+  // A command of a menu, a button or a key (no control sent it) that nothing took.
+  if (lParam == 0) ReportUnknownCommand(id);
   return CWnd::OnCommand(wParam, lParam);
 }
 

@@ -27,6 +27,7 @@
 #include "frame/Monitor.h"
 #include "frame/MonitorPlacement.h"
 #include "frame/RuntimeMenus.h"
+#include "frame/UnknownCommands.h"
 #include "frame/ZRPaneManager.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/MessageBox.h"
@@ -302,7 +303,10 @@ BOOL CMainFrame::RunCommandLink(const std::string& link) {
   }
   const MainFrameServices& services = Svc();
   UINT command = 0;
-  if (!services.commandByName || !services.commandByName(name, &command) || command == 0) return FALSE;
+  if (!services.commandByName || !services.commandByName(name, &command) || command == 0) {
+    ReportUnknownCommandName(name);
+    return FALSE;
+  }
   // Posted: the command runs after the menu or page that followed the link has finished with it.
   PostMessage(WM_COMMAND, command, 0);
   return TRUE;

@@ -28,6 +28,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 
@@ -227,10 +228,9 @@ BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
     return TRUE;
   }
-  // Every other command is the content's to run.
+  // Every other command is the content's to run; the answer says whether it took it.
   if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return CWnd::OnCommand(wParam, lParam);
-  m_content->SendMessage(WM_COMMAND, wParam, lParam);
-  return TRUE;
+  return RouteCommand(m_content, wParam, lParam);
 }
 
 BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {

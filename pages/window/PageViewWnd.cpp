@@ -29,6 +29,7 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Area.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Menu.h"
@@ -598,8 +599,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 }
 
 // The page window's own commands run here; every other command goes to the active frame, which hands it to
-// its current pane. (The layer's WM_COMMAND answer does not tell whether a window took a command, so the
-// frame cannot be asked first and passed over.)
+// its current pane; the answer says whether the frame or its pane took it.
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   CMultiPageData* set = GetMultiPageData();
@@ -632,8 +632,7 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       break;
   }
   if (m_activeFrame == nullptr) return FALSE;
-  m_activeFrame->SendMessage(WM_COMMAND, wParam, lParam);
-  return TRUE;
+  return RouteCommand(m_activeFrame, wParam, lParam);
 }
 
 // ---- CChildViewWnd -----------------------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include <QWheelEvent>
 
 #include "platform/ui/Accelerator.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Wait.h"
@@ -852,6 +853,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (OnCommand(wParam, lParam)) return 0;
       break;
+    case WM_ROUTECOMMAND:
+      return OnCommand(wParam, lParam) ? 1 : 0;
     case WM_NOTIFY: {
       LRESULT result = 0;
       if (OnNotify(wParam, lParam, &result)) return result;
@@ -1313,4 +1316,9 @@ void DestroyAllWindows() {
   for (HWND h : mine) {
     if (CWnd* wnd = CWnd::FromHandle(h)) wnd->DestroyWindow();
   }
+}
+
+BOOL RouteCommand(CWnd* wnd, WPARAM wParam, LPARAM lParam) {
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return FALSE;
+  return wnd->SendMessage(WM_ROUTECOMMAND, wParam, lParam) != 0 ? TRUE : FALSE;
 }
