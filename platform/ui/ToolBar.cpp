@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -200,6 +201,27 @@ BOOL CToolBar::SetButtonText(UINT id, const std::string& text) {
 std::string CToolBar::GetButtonText(UINT id) const {
   Impl::Item* it = m_impl->Find(id);
   return it ? it->text : std::string();
+}
+
+BOOL CToolBar::SetButtonIcon(UINT id, const std::string& iconName) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || it->control != nullptr) return FALSE;
+  auto* button = qobject_cast<QToolButton*>(it->widget.data());
+  if (button == nullptr) return FALSE;
+  const QIcon icon = wndlayer::ThemeIcon(iconName);
+  if (icon.isNull()) return FALSE;
+  button->setIcon(icon);
+  // A caption-only button becomes a picture with the caption as its tip; one with the caption below keeps it.
+  if (button->toolButtonStyle() == Qt::ToolButtonTextOnly) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return TRUE;
+}
+
+BOOL CToolBar::HasButtonIcon(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  auto* button = it != nullptr ? qobject_cast<QToolButton*>(it->widget.data()) : nullptr;
+  return button != nullptr && !button->icon().isNull() && button->toolButtonStyle() != Qt::ToolButtonTextOnly
+             ? TRUE
+             : FALSE;
 }
 
 BOOL CToolBar::SetButtonVisible(UINT id, BOOL visible) {

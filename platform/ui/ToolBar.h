@@ -45,6 +45,11 @@ class CToolBar : public CWnd {
 
   BOOL SetButtonText(UINT id, const std::string& text);
   std::string GetButtonText(UINT id) const;
+  // Shows the icon theme's picture of that name on a button (IconTheme.h): alone, or above the caption for a
+  // button made with style 3. FALSE, and the button keeps its caption, when the theme has no such picture.
+  BOOL SetButtonIcon(UINT id, const std::string& iconName);
+  // TRUE when the button shows a picture.
+  BOOL HasButtonIcon(UINT id) const;
   BOOL SetButtonVisible(UINT id, BOOL visible);
   BOOL IsButtonVisible(UINT id) const;
   BOOL IsButtonEnabled(UINT id) const;
