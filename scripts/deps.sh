@@ -9,6 +9,8 @@ packages=(
   libcpp-httplib-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  # The tool bars' pictures: the breeze icon theme and Qt's engine for its scalable icons.
+  breeze-icon-theme libqt6svg6
 )
 
 missing=()
