@@ -396,3 +396,21 @@ BOOL CMenuBar::Choose(UINT id) {
   action->trigger();
   return TRUE;
 }
+
+BOOL CMenuBar::OpenPopup(int position) {
+  if (!m_impl->bar || m_impl->menu == nullptr || m_impl->menu->GetSubMenu(position) == nullptr) return FALSE;
+  const QList<QAction*> actions = m_impl->bar->actions();
+  if (position < 0 || position >= actions.size()) return FALSE;
+  QAction* action = actions[position];
+  if (action->menu() == nullptr || !action->isEnabled()) return FALSE;
+  // Below the bar's entry, where a click would open it; the pop-up fills itself as it shows.
+  const QRect entry = m_impl->bar->actionGeometry(action);
+  action->menu()->popup(m_impl->bar->mapToGlobal(entry.bottomLeft()));
+  return action->menu()->isVisible() ? TRUE : FALSE;
+}
+
+void CMenuBar::ClosePopups() {
+  if (!m_impl->bar) return;
+  for (QAction* action : m_impl->bar->actions())
+    if (action->menu() != nullptr) action->menu()->hide();
+}
