@@ -230,6 +230,7 @@ void CFrameMgr::LinkMainFrames() {
   services.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
   services.closeAllFrames = [this] { CloseAllMainFrames(); };
   services.frameManagerWindow = [this] { return GetSafeHwnd(); };
+  services.frameManagerCommandEnabled = [this](UINT id) { return IsCommandEnabled(id) != FALSE; };
   // Posted: the report is counted after the close that sent it has run to its end.
   services.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
   services.mainMenus = [] {

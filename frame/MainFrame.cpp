@@ -76,11 +76,11 @@ constexpr int kClockPaneWidth = 80;
 constexpr int kEmptyTabPaneWidth = 3;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
-// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
-// trade commands, the display modes (which show the frame manager's hot keys), and exit.
+// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the display modes (which show
+// the frame manager's hot keys), the frame manager's network settings and connect, and exit. The trade pop-ups
+// (6258, 6270, 7007, 7008) are left out until something carries them out.
 const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace + 1, 0, kCmdReload, kCmdCustomizeBars,
-                                         0, 6258, 6270, 7007, 7008, 0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940,
-                                         0, ID_APP_EXIT};
+                                         0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940, 0, ID_APP_EXIT};
 // Commands sent on unchanged to the frame manager's window.
 bool IsFrameManagerCommand(UINT id) {
   return (id >= 1910 && id <= 1919) || id == 1923 || id == 1933 || id == 1940 || id == 1941;
@@ -677,6 +677,10 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
   if (IsServiceConnected()) {
     cmdUI.Enable(TRUE);
     UpdateFrameCommand(cmdUI);
+    // The frame manager answers for its own commands.
+    const MainFrameServices& services = Services();
+    if (IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)
+      cmdUI.Enable(services.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
     return;
   }
   UpdateFrameCommand(cmdUI);

@@ -356,6 +356,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SelectTabByKey(int key);
   void ToggleStatusBar();
   void ForwardToFrameManager(UINT id, LPARAM lParam);
+  // The command a "command://" link names in the configuration's command table (name: the name in the link);
+  // FALSE for another link, a name the table lacks and a link with a query (an add-on's or a broker's command).
+  BOOL CommandOfLink(const std::string& link, UINT* command, std::string* name = nullptr) const;
   // Runs a "command://" link: TRUE when the link was taken (its command posted to this frame).
   BOOL RunCommandLink(const std::string& link);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);

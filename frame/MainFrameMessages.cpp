@@ -290,20 +290,28 @@ void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
   ::SendMessage(manager, WM_COMMAND, id, lParam);
 }
 
-BOOL CMainFrame::RunCommandLink(const std::string& link) {
+BOOL CMainFrame::CommandOfLink(const std::string& link, UINT* command, std::string* name) const {
   const size_t at = link.find(kCommandLinkScheme);
   if (at == std::string::npos) return FALSE;
   const std::string rest = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
   const size_t question = rest.find('?');
-  const std::string name = rest.substr(0, question);
-  if (question != std::string::npos && question + 1 < rest.size()) {
-    // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
-    return TRUE;
-  }
+  if (name != nullptr) *name = rest.substr(0, question);
+  // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
+  if (question != std::string::npos && question + 1 < rest.size()) return FALSE;
   const MainFrameServices& services = Svc();
+  return services.commandByName && services.commandByName(rest.substr(0, question), command) && *command != 0;
+}
+
+BOOL CMainFrame::RunCommandLink(const std::string& link) {
+  if (link.find(kCommandLinkScheme) == std::string::npos) return FALSE;
+  std::string name;
   UINT command = 0;
-  if (!services.commandByName || !services.commandByName(name, &command) || command == 0) {
+  if (!CommandOfLink(link, &command, &name)) {
+    const size_t question = link.find('?', link.find(kCommandLinkScheme));
+    if (question != std::string::npos && question + 1 < link.size()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
+      return TRUE;
+    }
     ReportUnknownCommandName(name);
     return FALSE;
   }
@@ -444,6 +452,16 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
     if (cmdMgrs_[kRegMainMenu].GetLink(id, link) && link.find(kStrategyStoreMarker) != std::string::npos) {
       const MainFrameServices& services = Svc();
       cmdUI.Enable(services.strategyStoreEnabled && services.strategyStoreEnabled() ? TRUE : FALSE);
+      return true;
+    }
+    // An item that runs one of the program's commands shows that command's state (greyed, checked).
+    UINT command = 0;
+    if (!link.empty() && CommandOfLink(link, &command)) {
+      CCmdUI inner;
+      inner.m_nID = command;
+      UpdateCommand(inner);
+      cmdUI.Enable(inner.m_enabled);
+      cmdUI.SetCheck(inner.m_checked ? 1 : 0);
       return true;
     }
   }

@@ -34,6 +34,8 @@ struct MainFrameServices {
   std::function<bool()> closingAll;
   std::function<void()> closeAllFrames;
   std::function<HWND()> frameManagerWindow;
+  // Whether the frame manager's rule enables one of those commands now (connect only while not connected ...).
+  std::function<bool(UINT id)> frameManagerCommandEnabled;
   // Told when a frame has answered a close request by closing (the frame manager's WM_FRAME_CLOSED count).
   std::function<void(CMainFrame* frame)> frameClosed;
   // The configured main-menu entries and what building the menus asks of the program.

@@ -205,7 +205,7 @@ TEST_F(MainFrameWindowTest, DisconnectedOnlySixMenuCommandsStayEnabled) {
   const std::vector<UINT> kept = {1912, 1940, 6258, 6270, 7007, 7008};
   std::vector<std::pair<UINT, bool>> states = MenuStates(frame);
   // The frame's own commands and the configured menus' links are all there.
-  ASSERT_GE(states.size(), 12u);
+  ASSERT_GE(states.size(), 11u);
   EXPECT_NE(std::find(states.begin(), states.end(), std::make_pair(kMainMenuFirstId, false)), states.end());
   for (const auto& [id, enabled] : states) {
     const bool expected = std::find(kept.begin(), kept.end(), id) != kept.end();
