@@ -265,12 +265,13 @@ TEST_F(DemoMainFrameTest, TheLoggedInFrameRendersItsMenusBarsAndStartPageAndEver
   EXPECT_GT(pictures, 1) << "the quick bar's commands show their pictures";
   EXPECT_TRUE(frame->IsStatusBarShown());
 
-  // The first configured menu open over the frame, for a person to look at.
-  int firstConfigured = -1;
-  for (int i = 0; i < menuBar->GetMenuItemCount() && firstConfigured < 0; ++i)
-    if (menuBar->GetItem(i)->controlId == kMenuBarPopupFirstId) firstConfigured = i;
-  ASSERT_GE(firstConfigured, 0);
-  ASSERT_TRUE(frame->GetMenuBar()->OpenPopup(firstConfigured));
+  // The configured page menu open over the frame (clear of the symbol box), for a person to look at.
+  int pageMenu = -1;
+  for (int i = 0; i < menuBar->GetMenuItemCount() && pageMenu < 0; ++i)
+    if (menuBar->GetItem(i)->controlId == kMenuBarPopupFirstId + 2) pageMenu = i;
+  ASSERT_GE(pageMenu, 0);
+  frame->GetSymbolBox()->SetEditText("2330");
+  ASSERT_TRUE(frame->GetMenuBar()->OpenPopup(pageMenu));
   const std::string png = (fs::current_path() / "main-frame.png").string();
   ASSERT_TRUE(frame->WriteScreenshot(png));
   EXPECT_GT(fs::file_size(png), 10000u) << "a picture of a whole frame";
