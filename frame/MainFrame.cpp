@@ -28,6 +28,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
+#include "frame/CommandIcons.h"
 #include "frame/MenuBarRules.h"
 #include "frame/UnknownCommands.h"
 #include "frame/MenuPathRules.h"
@@ -285,6 +286,15 @@ BOOL CMainFrame::BuildMenuBar() {
   if (!menuBar_) {
     menuBar_ = std::make_unique<CMenuBar>();
     menuBar_->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+    // An item shows its command's picture; a configured item that runs a command shows that command's.
+    menuBar_->SetIconNameSource([this](UINT id) {
+      std::string link;
+      UINT command = 0;
+      if (cmdMgrs_[kRegMainMenu].IsInRange(id) && cmdMgrs_[kRegMainMenu].GetLink(id, link) &&
+          CommandOfLink(link, &command))
+        id = command;
+      return GetCommandIconName(id);
+    });
   }
   if (!menuBar_->Attach(this, &menuBarMenu_)) return FALSE;
   return TRUE;

@@ -264,6 +264,22 @@ TEST_F(DemoMainFrameTest, TheLoggedInFrameRendersItsMenusBarsAndStartPageAndEver
   }
   EXPECT_GT(pictures, 1) << "the quick bar's commands show their pictures";
   EXPECT_TRUE(frame->IsStatusBarShown());
+  // Menu items draw their command's picture too: the configured save item has one, the pop-up switch none.
+  struct ItemIconCase {
+    const char* link;
+    bool picture;
+  };
+  CCmdMgr& configured = frame->GetCmdMgr(CMainFrame::kRegMainMenu);
+  for (const ItemIconCase& c : {ItemIconCase{"command://sz_Map_PageSave", true},
+                                ItemIconCase{"command://sz_Map_ShowPopup", false}}) {
+    UINT item = 0;
+    for (UINT id = kMainMenuFirstId; id <= kMainMenuLastId && item == 0; ++id) {
+      std::string link;
+      if (configured.GetLink(id, link) && link == c.link) item = id;
+    }
+    ASSERT_NE(item, 0u) << c.link;
+    EXPECT_EQ(frame->GetMenuBar()->HasItemIcon(item) != FALSE, c.picture) << c.link;
+  }
 
   // The configured page menu open over the frame (clear of the symbol box), for a person to look at.
   int pageMenu = -1;

@@ -141,6 +141,11 @@ class CMenuBar {
   // person or a picture sees it; FALSE when that position holds no enabled pop-up. ClosePopups closes it.
   BOOL OpenPopup(int position);
   void ClosePopups();
+  // Where the bar's items take their pictures: the icon theme's name for a command id (empty: no picture).
+  using IconNameSource = std::function<std::string(UINT id)>;
+  void SetIconNameSource(IconNameSource source);
+  // TRUE when the command's item shows a picture.
+  BOOL HasItemIcon(UINT id) const;
 
  private:
   struct Impl;
