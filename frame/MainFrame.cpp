@@ -75,9 +75,8 @@ constexpr DWORD kScreenshotSettleMs = 100;
 constexpr int kIndicatorPaneWidth = 110;
 constexpr int kClockPaneWidth = 80;
 constexpr int kEmptyTabPaneWidth = 3;
-// The quick bar: the symbol box group and the commands most used with it: back and forward through the pages,
-// save the page set, reload. (The trade buttons 6001, 6002 and 6260 come with the trade views.)
-const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6201, 6202, 6003, 0, kCmdReload};
+// The quick bar: the symbol box group and the commands most used with it.
+const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
 // The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the display modes (which show
 // the frame manager's hot keys), the frame manager's network settings and connect, and exit. The trade pop-ups
 // (6258, 6270, 7007, 7008) are left out until something carries them out.
