@@ -42,6 +42,7 @@
 #include "data/MarketFeed.h"
 #include "data/DataConstants.h"
 #include "data/HistScheduleDlg.h"
+#include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
@@ -1037,6 +1038,8 @@ LRESULT CFrameMgr::OnShowPopupList() {
 }
 
 LRESULT CFrameMgr::OnServerTime(WPARAM date, LPARAM time) {
+  // The windows that follow the server clock hear every fifth message, whatever time it carries.
+  GetServerTimeSinks().OnServerTimeMessage();
   std::int64_t shown = CServerClock::FromDateTime(static_cast<int>(date), static_cast<int>(time));
   if (shown < 0) {
     MainLog()(kLogInfo).Write("CFrameMgr server time %d %d is no time", static_cast<int>(date), static_cast<int>(time));
