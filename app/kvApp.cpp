@@ -56,6 +56,7 @@
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
+#include "quote/QuotePaneWnd.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
@@ -502,6 +503,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  // The quote table takes mode 4's row of the pane classes from the placeholder pane.
+  CQuotePaneWnd::Register();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.
   CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {
     static CColorSet defaultSet;

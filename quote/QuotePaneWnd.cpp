@@ -1,0 +1,381 @@
+#include "quote/QuotePaneWnd.h"
+
+#include <algorithm>
+
+#include "config/ColorRules.h"
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "controls/QuoteCell.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/ui/DC.h"
+#include "quote/QuoteGrid.h"
+#include "util/TitleList.h"
+
+namespace {
+
+constexpr UINT kQuoteGridFirstId = 8050;
+constexpr int kHeaderPadding = 4;
+constexpr int kGridGap = 2;
+constexpr int kQuoteNameMargin = 6;
+constexpr int kQuoteClrText = 21;
+constexpr int kQuoteSubscriptionKind = 0;
+
+}  // namespace
+
+bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CQuotePaneWnd)); }
+
+CQuotePaneWnd::~CQuotePaneWnd() {
+  DestroyGrids();
+  ReleaseList();
+}
+
+CQuoteModeData* CQuotePaneWnd::GetQuoteModeData() { return dynamic_cast<CQuoteModeData*>(GetCurModeData()); }
+
+int CQuotePaneWnd::GetGridCount() {
+  CQuoteModeData* data = GetQuoteModeData();
+  return data != nullptr ? std::max(0, data->GetRow()) * std::max(0, data->GetColumn()) : 0;
+}
+
+CQuoteGrid* CQuotePaneWnd::GetGrid(int index) const {
+  return index >= 0 && index < static_cast<int>(m_grids.size()) ? m_grids[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int CQuotePaneWnd::GetHeaderHeight(BOOL force) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_headerFont) return 0;
+  const CListID* id = data->GetListID(1);
+  const bool shown = data->GetShowTitle() && (id == nullptr || id->GetType() != kListSymbols);
+  return shown || force ? m_headerFont->GetHeight() + kHeaderPadding : 0;
+}
+
+int CQuotePaneWnd::GetRowsPerGrid() { return m_nRowsPerGrid * GetGridCount(); }
+
+int CQuotePaneWnd::GetLastRow() const {
+  CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  int last = static_cast<int>(m_rows.size()) - 1;
+  if (data != nullptr && !data->GetShowSubTitle()) last -= m_nSubTitleRows;
+  return std::max(0, last);
+}
+
+// ---- creation and start ---------------------------------------------------------------------------------------------
+
+int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) { return CPaneWnd::OnCreate(createStruct); }
+
+void CQuotePaneWnd::CreateFonts() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  m_textFont = data->GetFontRef(kFontKindText);
+  m_digitFont = data->GetFontRef(kFontKindDigit);
+  m_headerFont = data->GetFontRef(kFontKindText);
+}
+
+int CQuotePaneWnd::CreateGrids() {
+  DestroyGrids();
+  const int count = GetGridCount();
+  CColorSet* colours = GetWndColorSet(this);
+  for (int i = 0; i < count; ++i) {
+    auto grid = std::make_unique<CQuoteGrid>();
+    if (!grid->Create(this, this, CRect(0, 0, 0, 0), kQuoteGridFirstId + static_cast<UINT>(i))) break;
+    grid->SetColorSet(colours);
+    m_grids.push_back(std::move(grid));
+  }
+  return static_cast<int>(m_grids.size());
+}
+
+void CQuotePaneWnd::DestroyGrids() {
+  for (auto& grid : m_grids)
+    if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
+  m_grids.clear();
+}
+
+void CQuotePaneWnd::ReleaseList() {
+  if (m_pList == nullptr) return;
+  m_pList->UpdateSubscription(std::string(), kQuoteSubscriptionKind);
+  m_pList->Release();
+  m_pList = nullptr;
+}
+
+BOOL CQuotePaneWnd::LoadStockList() {
+  ReleaseList();
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
+  CListID* id = data->GetListID(1);
+  CStockList* list = nullptr;
+  if (id == nullptr || !g_pStockMgr->CreateStockList(id, &list, 0) || list == nullptr) return FALSE;
+  m_pList = list;
+  m_pList->RequestQuotes(nullptr, FALSE);
+  m_pList->SubscribeQuotes(nullptr, kQuoteSubscriptionKind);
+  return TRUE;
+}
+
+BOOL CQuotePaneWnd::LoadTitleList() {
+  m_pTitleList.reset();
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
+  CTitleList* titles = nullptr;
+  if (!g_pStockMgr->CreateTitleList(data->GetTitleListID(), &titles, 0) || titles == nullptr) return FALSE;
+  m_pTitleList.reset(titles);
+  return TRUE;
+}
+
+void CQuotePaneWnd::BuildRows() {
+  m_rows.clear();
+  m_nSubTitleRows = 0;
+  if (m_pList == nullptr) return;
+  const auto& labels = m_pList->GetLabels();
+  const int entries = m_pList->GetCount();
+  const int sourceRows = entries + static_cast<int>(labels.size());
+  int entry = 0;
+  for (int row = 0; row < sourceRows; ++row) {
+    auto label = std::find_if(labels.begin(), labels.end(), [row](const auto& l) { return l.first == row; });
+    QuoteRow quoteRow;
+    quoteRow.position = static_cast<int>(m_rows.size());
+    if (label != labels.end()) {
+      ++m_nSubTitleRows;
+      quoteRow.entry = kSubTitleEntryBase * m_nSubTitleRows;
+      quoteRow.name = label->second;
+    } else {
+      quoteRow.entry = entry;
+      m_pList->GetSymbolID(entry, quoteRow.name, FALSE);
+      ++entry;
+    }
+    m_rows.push_back(std::move(quoteRow));
+  }
+}
+
+void CQuotePaneWnd::InitialUpdate() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (!IsReady()) {
+    m_nSortField = data->GetSortColumn();
+    data->SetAlertDefaults();
+    CreateFonts();
+    CreateGrids();
+    data->AttachListID();
+    LoadStockList();
+    LoadTitleList();
+    BuildRows();
+    PushListToGrids(TRUE);
+    const CRect area = GridArea();
+    if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
+  }
+  CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::PushListToGrids(BOOL full) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  std::vector<QuoteRow> shown;
+  for (const QuoteRow& row : m_rows)
+    if (data->GetShowSubTitle() || !row.IsSubTitle()) shown.push_back(row);
+  for (auto& grid : m_grids) {
+    grid->SetList(m_pList);
+    grid->SetRows(shown, static_cast<int>(shown.size()));
+    grid->ShowSubTitles(data->GetShowSubTitle() != 0);
+    if (!full) continue;
+    grid->ShowHeader(data->GetShowHeader());
+    std::vector<UINT> widths = data->GetColumnWidths();
+    const int columns = m_pTitleList ? m_pTitleList->GetCount() + 1 : 0;
+    if (widths.empty() || widths.front() == 0) {
+      // No stored widths: every column takes the width of eight digits until the user sizes them.
+      data->SetAutoColumnWidth(1);
+      const int digit = m_digitFont ? std::max(m_digitFont->GetDigitWidth(), 6) : 8;
+      widths.assign(static_cast<size_t>(std::max(columns, 0)), static_cast<UINT>(digit * 8));
+    }
+    grid->SetupColumns(widths);
+  }
+}
+
+// ---- layout -----------------------------------------------------------------------------------------------------------
+
+CRect CQuotePaneWnd::GridArea() const {
+  CRect client;
+  GetClientRect(&client);
+  return client;
+}
+
+void CQuotePaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (GetQuoteModeData() == nullptr || type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  if (IsReady()) Relayout(cx, cy, TRUE);
+}
+
+void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_textFont) return;
+  const int header = GetHeaderHeight(FALSE);
+  int top = header;
+  if (GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen) ++top;
+  PlaceGrids(top, width, height - header);
+  PlaceGridRows();
+  Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::PlaceGrids(int top, int width, int height) {
+  CQuoteModeData* data = GetQuoteModeData();
+  const int rows = std::max(1, data->GetRow());
+  const int columns = std::max(1, data->GetColumn());
+  const int cellWidth = width / columns;
+  const int cellHeight = height / rows;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int index = data->GetGridsByRow() ? r * columns + c : c * rows + r;
+      CQuoteGrid* grid = GetGrid(index);
+      if (grid == nullptr) continue;
+      grid->MoveWindow(c * cellWidth, top + r * cellHeight, std::max(0, cellWidth - kGridGap),
+                       std::max(0, cellHeight - kGridGap), TRUE);
+    }
+  }
+}
+
+void CQuotePaneWnd::PlaceGridRows() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_pTitleList || m_grids.empty()) return;
+  m_nRowsPerGrid = m_grids.front()->GetShownRowCount();
+  if (m_nRowsPerGrid == 0) return;
+  // The top row never leaves a page's worth of rows unshown at the end.
+  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
+  int start = data->GetScreenStart();
+  if (GetLastRow() < start + page) start = GetLastRow() + 1 - page;
+  start = std::max(0, start);
+  data->SetScreenStart(start);
+  for (size_t i = 0; i < m_grids.size(); ++i) {
+    m_grids[i]->SetRowCount(m_nRowsPerGrid);
+    m_grids[i]->SetTopRow(start + static_cast<int>(i) * m_nRowsPerGrid);
+  }
+}
+
+// ---- painting ---------------------------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::OnDraw(CDC* dc) {
+  CColorSet* colours = GetWndColorSet(this);
+  const CRect area = GridArea();
+  if (colours != nullptr) dc->FillSolidRect(area, colours->GetColor(kQuoteClrBackground));
+  const int header = GetHeaderHeight(FALSE);
+  if (header == 0 || m_pList == nullptr || !m_headerFont || colours == nullptr) return;
+  CFont* old = dc->SelectObject(&m_headerFont->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours->GetColor(kQuoteClrText));
+  CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
+  dc->DrawText(m_pList->GetName(), &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
+
+// ---- symbols and lists ------------------------------------------------------------------------------------------------
+
+BOOL CQuotePaneWnd::GetSymbol(std::string& symbol) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_rows.empty()) return FALSE;
+  if (m_nCurRow < 0 || m_nCurRow >= static_cast<int>(m_rows.size())) return FALSE;
+  const QuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+  if (!row.IsSymbol()) return FALSE;
+  return m_pList->GetSymbolID(row.entry, symbol, FALSE);
+}
+
+CListID* CQuotePaneWnd::GetListID() {
+  CQuoteModeData* data = GetQuoteModeData();
+  return data != nullptr ? data->GetListID(1) : nullptr;
+}
+
+std::string CQuotePaneWnd::GetTitle(BOOL full) {
+  const std::string mode = CPaneWnd::GetTitle(full);
+  CQuoteModeData* data = GetQuoteModeData();
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (data == nullptr || lists == nullptr) return mode;
+  std::string name;
+  if (!lists->GetListName(*data->GetListID(1), name) || name.empty()) return mode;
+  return name + " " + mode;
+}
+
+BOOL CQuotePaneWnd::TakeListID(WPARAM listId, LPARAM text, BOOL force) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (!IsReady() || data == nullptr) return FALSE;
+  // A locked pane keeps its list against links of other panes; a forced list still comes through.
+  if (data->IsSymbolLocked() && !force) return FALSE;
+  CListID id;
+  if (listId != 0) id = *reinterpret_cast<const CListID*>(listId);
+  if (text != 0) {
+    const std::string given = reinterpret_cast<const char*>(text);
+    if (listId == 0) {
+      if (!id.FromString(given)) id.SetData(kListSymbols, given);
+    } else {
+      id.SetData(id.GetType(), given, 1);
+    }
+  }
+  data->SetListID(id);
+  data->SetScreenStart(0);
+  m_nCurRow = 0;
+  LoadStockList();
+  BuildRows();
+  PushListToGrids(FALSE);
+  const CRect area = GridArea();
+  Relayout(area.Width(), area.Height(), TRUE);
+  return TRUE;
+}
+
+// ---- data -------------------------------------------------------------------------------------------------------------
+
+CStockKey* CQuotePaneWnd::GetEntryStockKey(int entry) {
+  return m_pList != nullptr && entry >= 0 && entry < m_pList->GetCount() ? m_pList->GetStockKey(entry) : nullptr;
+}
+
+std::string CQuotePaneWnd::GetCornerText() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data != nullptr && data->GetShowCursor()) return std::string();
+  return GetMoreColumnsMark(this);
+}
+
+BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
+  CStockKey* key = GetEntryStockKey(entry);
+  if (key == nullptr) return FALSE;
+  values[0] = key->GetField(kFieldOpen);
+  values[1] = key->GetField(kFieldHigh);
+  values[2] = key->GetField(kFieldLow);
+  values[3] = key->GetField(kFieldPrice);
+  return TRUE;
+}
+
+LRESULT CQuotePaneWnd::OnDataNotify() {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_grids.empty()) return 0;
+  // Only the rows on screen are brought up to date: the store keeps the newest quote of every symbol, so rows
+  // scrolled into view later read theirs then.
+  const int start = GetQuoteModeData()->GetScreenStart();
+  const int end = std::min(static_cast<int>(m_rows.size()), start + GetRowsPerGrid());
+  for (int r = start; r < end; ++r) {
+    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
+    if (!row.IsSymbol()) continue;
+    if (CStockKey* key = GetEntryStockKey(row.entry)) key->UpdateQuote();
+  }
+  for (auto& grid : m_grids) grid->Invalidate(FALSE);
+  return 0;
+}
+
+LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      return OnDataNotify();
+    case WM_PANE_LISTID:
+      return TakeListID(wParam, lParam, FALSE);
+    case WM_PANE_FORCE_SYMBOL:
+      // For a quote pane the forced link carries a list-id text.
+      return TakeListID(0, wParam, TRUE);
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CQuotePaneWnd::OnDestroy() {
+  DestroyGrids();
+  m_rows.clear();
+  ReleaseList();
+  CPaneWnd::OnDestroy();
+}

@@ -1,0 +1,167 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/SysParam.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/marketdata/HQConstants.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+
+namespace {
+
+// A page of one quote pane over a user list with a heading, in a main frame, with the quote pane class in
+// mode 4's row as at start-up.
+class QuotePaneTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(stockMgr.Init(std::string()));
+    ASSERT_TRUE(CQuotePaneWnd::Register());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CQuoteStore::Clear();
+    for (const char* id : {"2330.TW", "2317.TW", "2882.TW", "0050.TW"}) {
+      const std::string text = id;
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, text, text.substr(0, 4), text), CStockAttr(text, 1, 1));
+      CQuoteStore::SetField(text, 48, 60000, "600.00");
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", "2330.TW,:Heading,2317.TW,2882.TW", 1);
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L2", kListUser, "Other", "0050.TW", 1);
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, 48}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    CQuoteStore::Clear();
+  }
+  // Opens the page with the quote settings adjusted.
+  void OpenQuote(const std::function<void(CQuoteModeData&)>& adjust) {
+    Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
+      ASSERT_NE(data, nullptr);
+      data->SetListID(CListID(kListUser, "L1"));
+      data->SetTitleListID("T1");
+      adjust(*data);
+      // As the page model does after loading a pane's settings.
+      data->Validate();
+    });
+  }
+  CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
+};
+
+TEST_F(QuotePaneTest, GridsFillTheMatrixDownTheColumnsOrAlongTheRows) {
+  struct Row {
+    int gridsByRow;
+    int gridOneRow;  // the matrix cell of grid 1
+    int gridOneColumn;
+  };
+  const Row kRows[] = {{0, 1, 0}, {1, 0, 1}};
+  for (const Row& row : kRows) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetRow(2);
+      data.SetColumn(3);
+      data.SetGridsByRow(row.gridsByRow);
+    });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetGridCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_NE(pane->GetGrid(i), nullptr);
+      EXPECT_EQ(pane->GetGrid(i)->GetDlgCtrlID(), 8050 + i);
+    }
+    CRect client;
+    pane->GetClientRect(&client);
+    const int header = pane->GetHeaderHeight(FALSE);
+    const int cellWidth = client.Width() / 3;
+    const int cellHeight = (client.Height() - header) / 2;
+    CRect one;
+    pane->GetGrid(1)->GetWindowRect(&one);
+    CRect zero;
+    pane->GetGrid(0)->GetWindowRect(&zero);
+    EXPECT_EQ(one.left - zero.left, row.gridOneColumn * cellWidth) << row.gridsByRow;
+    EXPECT_EQ(one.top - zero.top, row.gridOneRow * cellHeight) << row.gridsByRow;
+    EXPECT_EQ(zero.Width(), cellWidth - 2) << "a two-pixel gap right of each grid";
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, TheHeaderStripNeedsTheTitleAndAListOfItsOwn) {
+  struct Row {
+    int showTitle;
+    int listType;
+    bool header;
+  };
+  const Row kRows[] = {{1, kListUser, true}, {0, kListUser, false}, {1, kListSymbols, false}};
+  for (const Row& row : kRows) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetShowTitle(row.showTitle);
+      if (row.listType == kListSymbols) data.SetListID(CListID(kListSymbols, "2330.TW,2317.TW"));
+    });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetHeaderHeight(FALSE) > 0, row.header) << row.showTitle << "/" << row.listType;
+    EXPECT_GT(pane->GetHeaderHeight(TRUE), 0) << "a forced height is always there";
+    CRect grid;
+    pane->GetGrid(0)->GetWindowRect(&grid);
+    CRect paneRect;
+    pane->GetWindowRect(&paneRect);
+    EXPECT_EQ(grid.top - paneRect.top, pane->GetHeaderHeight(FALSE));
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, RowsFollowTheListWithItsLabelsAsHeadings) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  const std::vector<QuoteRow>& rows = pane->GetRows();
+  ASSERT_EQ(rows.size(), 4u);
+  const int kEntries[] = {0, kSubTitleEntryBase, 1, 2};
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].entry, kEntries[i]) << i;
+  EXPECT_EQ(rows[1].name, "Heading");
+  std::string symbol;
+  EXPECT_TRUE(pane->GetSymbol(symbol));
+  EXPECT_EQ(symbol, "2330.TW");
+  EXPECT_EQ(pane->GetTitle(TRUE).rfind("Mine ", 0), 0u) << pane->GetTitle(TRUE);
+  EXPECT_EQ(pane->GetGrid(0)->GetTopRow(), 0);
+}
+
+TEST_F(QuotePaneTest, ALockedPaneRefusesLinkedListsButTakesAForcedOne) {
+  OpenQuote([](CQuoteModeData& data) { data.SetLockSymbol(1); });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CListID other(kListUser, "L2");
+  EXPECT_EQ(pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 0);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetListID(1)->GetText(), "L1");
+  const std::string text = other.ToString();
+  EXPECT_NE(pane->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0), 0);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetListID(1)->GetText(), "L2");
+  ASSERT_EQ(pane->GetRows().size(), 1u);
+  std::string symbol;
+  EXPECT_TRUE(pane->GetSymbol(symbol));
+  EXPECT_EQ(symbol, "0050.TW");
+}
+
+TEST_F(QuotePaneTest, QuotesThatArriveReachTheVisibleRows) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  CStockKey* key = pane->GetEntryStockKey(1);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetField(48), 61500);
+}
+
+}  // namespace
