@@ -6,6 +6,9 @@
 // Row entries: list entries below the first sub-title entry; sub-title (group heading) rows take 10000, 20000 ...
 constexpr int kSubTitleEntryBase = 10000;
 
+// The sort key of a row without a value.
+constexpr double kNoSortValue = -2147483648.0;
+
 // Quote fields the grid treats specially.
 constexpr int kFieldSymbolCode = 1;
 constexpr int kFieldName = 2;
