@@ -1,10 +1,12 @@
 #include "quote/QuotePaneWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "controls/GridConstants.h"
 #include "controls/QuoteCell.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
@@ -18,6 +20,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
 
 namespace {
@@ -28,6 +31,7 @@ constexpr int kGridGap = 2;
 constexpr int kQuoteNameMargin = 6;
 constexpr int kQuoteClrText = 21;
 constexpr int kQuoteSubscriptionKind = 0;
+constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
 
 }  // namespace
 
@@ -165,6 +169,7 @@ void CQuotePaneWnd::InitialUpdate() {
     LoadStockList();
     LoadTitleList();
     BuildRows();
+    RestoreRowOrder();
     PushListToGrids(TRUE);
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
@@ -316,10 +321,86 @@ BOOL CQuotePaneWnd::TakeListID(WPARAM listId, LPARAM text, BOOL force) {
   m_nCurRow = 0;
   LoadStockList();
   BuildRows();
+  m_nSortField = -1;
+  m_nSortDir = QuoteRowOrder::kSortOff;
+  data->SetSort(-1, QuoteRowOrder::kSortOff);
   PushListToGrids(FALSE);
   const CRect area = GridArea();
   Relayout(area.Width(), area.Height(), TRUE);
   return TRUE;
+}
+
+// ---- sorting ----------------------------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::RestoreRowOrder() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  m_nSortField = data->GetSortColumn();
+  m_nSortDir = data->GetAscending();
+  if (m_nSortDir == QuoteRowOrder::kSortOff) {
+    QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+    return;
+  }
+  // The order saved with the page, when it still fits the list; else the rows are sorted again.
+  if (!QuoteRowOrder::ApplySavedRowOrder(m_rows, data->GetSortIdxInList(), data->GetSortIdx()))
+    SortRows(m_nSortField);
+}
+
+void CQuotePaneWnd::SetRowKeys(int field) {
+  const bool textKeys = QuoteRowOrder::IsTextKeyField(field);
+  for (QuoteRow& row : m_rows) {
+    row.sortKey = kNoSortValue;
+    row.textKey = "--";
+    if (!row.IsSymbol()) continue;
+    CStockKey* key = GetEntryStockKey(row.entry);
+    if (key == nullptr) continue;
+    std::string text;
+    const int value = key->GetFieldString(field, text, 0);
+    if (textKeys) {
+      if (!text.empty()) row.textKey = text;
+      continue;
+    }
+    if (text.empty() || text == "--" || value == kQuoteMissingValue) continue;
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    row.sortKey = end != text.c_str() ? number : static_cast<double>(value);
+  }
+}
+
+void CQuotePaneWnd::SortRows(int field) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr || !m_pTitleList) return;
+  SetRowKeys(field);
+  const int cursorPosition =
+      m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(m_nCurRow)].position : 0;
+  QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+  std::vector<UINT> positions;
+  std::vector<UINT> entries;
+  if (m_nSortDir != QuoteRowOrder::kSortOff) {
+    QuoteRowOrder::SortRanges(m_rows, static_cast<int>(m_rows.size()), m_nSortDir,
+                              QuoteRowOrder::IsTextKeyField(field));
+    QuoteRowOrder::SaveRowOrder(m_rows, positions, entries);
+  }
+  data->SetSortIdxInList(positions);
+  data->SetSortIdx(entries);
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i].position == cursorPosition) m_nCurRow = static_cast<int>(i);
+  if (m_nSortDir == QuoteRowOrder::kSortOff) m_nSortField = -1;
+  data->SetSort(m_nSortField, m_nSortDir);
+  PushListToGrids(FALSE);
+  for (auto& grid : m_grids) {
+    grid->SetSortDir(m_nSortDir);
+    grid->Invalidate(FALSE);
+  }
+  PlaceGridRows();
+  SetModified(2, TRUE, FALSE);
+}
+
+void CQuotePaneWnd::OnSortColumn(int field, BOOL toggle) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || !m_pTitleList) return;
+  if (toggle) m_nSortDir = QuoteRowOrder::NextSortDir(m_nSortField, m_nSortDir, field);
+  m_nSortField = field;
+  SortRows(field);
 }
 
 // ---- data -------------------------------------------------------------------------------------------------------------
@@ -365,6 +446,14 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnDataNotify();
     case WM_PANE_LISTID:
       return TakeListID(wParam, lParam, FALSE);
+    case WM_NOTIFY:
+      if (wParam == GRID_NOTIFY_HEADER_CLICK && lParam != 0) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const int index = static_cast<int>(header->idFrom) - static_cast<int>(kQuoteGridFirstId);
+        if (CQuoteGrid* grid = GetGrid(index)) OnSortColumn(grid->GetColumnField(static_cast<int>(header->code)), TRUE);
+        return 0;
+      }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.
       return TakeListID(0, wParam, TRUE);

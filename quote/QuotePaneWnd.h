@@ -45,6 +45,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void PushListToGrids(BOOL full);
   // Builds the rows in list order: entries as symbol rows, the list's labels as sub-title rows.
   void BuildRows();
+  // A header click on a field's column (toggle) or a re-sort: the direction cycles off, descending,
+  // ascending; the rows are sorted at once with the quotes at hand.
+  void OnSortColumn(int field, BOOL toggle);
+  // Gives every row its key for the field and orders the rows; the order and the sort go into the settings.
+  void SortRows(int field);
+  int GetSortDir() const { return m_nSortDir; }
 
   // ---- CPaneWnd ----
   void InitialUpdate() override;
@@ -87,6 +93,9 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Fetches the quotes of the visible rows' keys and repaints the grids.
   LRESULT OnDataNotify();
   BOOL TakeListID(WPARAM listId, LPARAM text, BOOL force);
+  // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
+  void RestoreRowOrder();
+  void SetRowKeys(int field);
 
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   CStockList* m_pList = nullptr;
@@ -94,6 +103,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<QuoteRow> m_rows;
   int m_nSubTitleRows = 0;
   int m_nSortField = -1;
+  int m_nSortDir = 0;
   int m_nCurRow = 0;
   int m_nRowsPerGrid = 0;
   BOOL m_bRowRepaint = FALSE;

@@ -9,6 +9,7 @@
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/marketdata/HQConstants.h"
+#include "controls/GridConstants.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
@@ -162,6 +163,78 @@ TEST_F(QuotePaneTest, QuotesThatArriveReachTheVisibleRows) {
   CStockKey* key = pane->GetEntryStockKey(1);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->GetField(48), 61500);
+}
+
+std::string RowNames(const CQuotePaneWnd& pane) {
+  std::string text;
+  for (const QuoteRow& row : pane.GetRows()) text += (text.empty() ? "" : ",") + row.name;
+  return text;
+}
+
+TEST_F(QuotePaneTest, HeaderClicksSortDescendingAscendingThenNaturally) {
+  struct Case {
+    bool partial;
+    const char* descending;
+    const char* ascending;
+    const char* natural;
+  };
+  // 2882.TW has no price: it sorts first ascending and last descending.
+  const Case kCases[] = {
+      {true, "2330.TW,Heading,2317.TW,2882.TW", "2330.TW,Heading,2882.TW,2317.TW",
+       "2330.TW,Heading,2317.TW,2882.TW"},
+      // Without partial sort the list is one group and the natural order puts the heading behind the symbols.
+      {false, "2317.TW,2330.TW,2882.TW,Heading", "2882.TW,2330.TW,2317.TW,Heading",
+       "2330.TW,2317.TW,2882.TW,Heading"},
+  };
+  for (const Case& c : kCases) {
+    CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+    CQuoteStore::SetField("2882.TW", 48, kNoSortValue, "--");
+    OpenQuote([&](CQuoteModeData& data) { data.SetPartialSort(c.partial); });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    NMHDR click;
+    click.hwndFrom = pane->GetGrid(0)->GetSafeHwnd();
+    click.idFrom = 8050;
+    click.code = 2;  // the price column
+    struct Step {
+      const char* order;
+      int sortColumn;
+      int ascending;
+    };
+    const Step kSteps[] = {{c.descending, 48, 1}, {c.ascending, 48, 2}, {c.natural, -1, 0}};
+    for (const Step& step : kSteps) {
+      pane->SendMessage(WM_NOTIFY, GRID_NOTIFY_HEADER_CLICK, reinterpret_cast<LPARAM>(&click));
+      EXPECT_EQ(RowNames(*pane), step.order) << c.partial;
+      EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), step.sortColumn);
+      EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), step.ascending);
+      EXPECT_EQ(pane->GetQuoteModeData()->GetSortIdx().size(), step.ascending == 0 ? 0u : 4u);
+    }
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, ASavedOrderComesBackWithThePageAndABrokenOneIsSortedAgain) {
+  CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+  CQuoteStore::SetField("2882.TW", 48, 50000, "500.00");
+  struct Case {
+    std::vector<UINT> positions;
+    std::vector<UINT> entries;
+    const char* order;
+  };
+  const Case kCases[] = {
+      {{1, 0, 3, 2}, {10000, 0, 2, 1}, "Heading,2330.TW,2882.TW,2317.TW"},  // as saved, though no sort made it
+      {{0, 1, 3, 9}, {0, 10000, 2, 7}, "2330.TW,Heading,2317.TW,2882.TW"},  // a row past the list: sorted again
+  };
+  for (const Case& c : kCases) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetSort(48, 1);
+      data.SetSortIdxInList(c.positions);
+      data.SetSortIdx(c.entries);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_EQ(RowNames(*Pane()), c.order);
+    page->DestroyWindow();
+  }
 }
 
 }  // namespace
