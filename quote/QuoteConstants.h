@@ -10,18 +10,18 @@ constexpr int kSubTitleEntryBase = 10000;
 constexpr double kNoSortValue = -2147483648.0;
 
 // Quote fields the grid treats specially.
-constexpr int kFieldSymbolCode = 1;
-constexpr int kFieldName = 2;
-constexpr int kFieldOpen = 7;
-constexpr int kFieldHigh = 8;
-constexpr int kFieldLow = 9;
-constexpr int kFieldLimitUp = 10;
-constexpr int kFieldLimitDown = 11;
-constexpr int kFieldPrice = 48;
-constexpr int kFieldVolume = 51;
-constexpr int kFieldRelatedName = 208;
-constexpr int kFieldKBar = 253;
-constexpr int kFieldAlert = 1000;
+constexpr int kQuoteFieldSymbolCode = 1;
+constexpr int kQuoteFieldName = 2;
+constexpr int kQuoteFieldOpen = 7;
+constexpr int kQuoteFieldHigh = 8;
+constexpr int kQuoteFieldLow = 9;
+constexpr int kQuoteFieldLimitUp = 10;
+constexpr int kQuoteFieldLimitDown = 11;
+constexpr int kQuoteFieldPrice = 48;
+constexpr int kQuoteFieldVolume = 51;
+constexpr int kQuoteFieldRelatedName = 208;
+constexpr int kQuoteFieldKBar = 253;
+constexpr int kQuoteFieldAlert = 1000;
 
 // Colour indexes of the frame's colour set.
 constexpr int kQuoteClrKBarOutline = 0;

@@ -168,7 +168,7 @@ int CQuoteGrid::GetColumnField(int column) {
   const int count = titles != nullptr ? titles->GetCount() : 0;
   if (column < 0) return -1;
   if (column < count) return titles->GetFieldID(m_nFieldRow, column);
-  return column == count ? kFieldAlert : -1;
+  return column == count ? kQuoteFieldAlert : -1;
 }
 
 void CQuoteGrid::SetFixedColumns(int count) {
@@ -407,8 +407,8 @@ void CQuoteGrid::DrawKBarCell(int entry, const CRect& cell, CDC& dc) {
   const int left = cell.left + (cell.Width() - kKBarBoxWidth) / 2;
   const CRect box(left, cell.top + 1, left + kKBarBoxWidth, cell.bottom - 1);
   const COLORREF body = GetColorSet()->GetColor(values[0] < values[3] ? kQuoteClrKBarRise : kQuoteClrKBarFall);
-  CKBar::DrawKBar(&dc, box, values[0], values[1], values[2], values[3], key->GetField(kFieldLimitUp),
-                  key->GetField(kFieldLimitDown), body, GetColorSet()->GetColor(kQuoteClrKBarOutline));
+  CKBar::DrawKBar(&dc, box, values[0], values[1], values[2], values[3], key->GetField(kQuoteFieldLimitUp),
+                  key->GetField(kQuoteFieldLimitDown), body, GetColorSet()->GetColor(kQuoteClrKBarOutline));
 }
 
 void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
@@ -422,7 +422,7 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   if (!IsListEntry(data->entry)) return;
   int field = GetColumnField(column);
   if (m_owner->IsRowRepaint() && m_owner->IsField51Column(column)) field = kFieldVolumeRepaint;
-  const bool textFont = IsTextField(field) || field == kFieldRelatedName || field == kFieldAlert;
+  const bool textFont = IsTextField(field) || field == kQuoteFieldRelatedName || field == kQuoteFieldAlert;
   CFontRef font = textFont ? m_owner->GetQuoteTextFont() : m_owner->GetQuoteDigitFont();
   if (rect.left == 0 && rect.Width() <= 1) return;
   CRect text = rect;
@@ -430,11 +430,11 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   DrawGridLines(column, rect, dc);
   const int entry = data->entry;
 
-  if (field == kFieldKBar) {
+  if (field == kQuoteFieldKBar) {
     DrawKBarCell(entry, rect, dc);
     return;
   }
-  if (field == kFieldAlert) {
+  if (field == kQuoteFieldAlert) {
     std::string alert;
     COLORREF colour = 0;
     if (!m_owner->GetAlertText(entry, alert, colour) || !font) return;
@@ -484,7 +484,7 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
 std::string CQuoteGrid::FitHeaderTitle(CDC& dc, const std::string& title, int field, int width) {
   CFontRef font = m_owner != nullptr ? m_owner->GetQuoteTextFont() : nullptr;
   if (!font) return title;
-  const int least = font->CalcTextSizeCached(&dc, field == kFieldKBar ? kHeaderMinTextKBar : kHeaderMinText).cx;
+  const int least = font->CalcTextSizeCached(&dc, field == kQuoteFieldKBar ? kHeaderMinTextKBar : kHeaderMinText).cx;
   if (width < least || font->CalcTextSizeCached(&dc, title).cx > width) return kHeaderEllipsis;
   return title;
 }
@@ -530,7 +530,7 @@ void CQuoteGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   CFont* old = dc.SelectObject(&font->GetFont());
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(colours->GetColor(kQuoteClrHeaderText));
-  const UINT flags = IsTextField(field) || field == kFieldAlert ? kHeaderLeftFlags : kHeaderRightFlags;
+  const UINT flags = IsTextField(field) || field == kQuoteFieldAlert ? kHeaderLeftFlags : kHeaderRightFlags;
   dc.DrawText(title, &room, flags);
   dc.SelectObject(old);
 }

@@ -37,6 +37,8 @@ constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
 
 bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CQuotePaneWnd)); }
 
+CQuotePaneWnd::CQuotePaneWnd() = default;
+
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();
   ReleaseList();
@@ -254,10 +256,143 @@ void CQuotePaneWnd::PlaceGridRows() {
   if (GetLastRow() < start + page) start = GetLastRow() + 1 - page;
   start = std::max(0, start);
   data->SetScreenStart(start);
+  m_nCurGrid = GridOfCurRow();
   for (size_t i = 0; i < m_grids.size(); ++i) {
-    m_grids[i]->SetRowCount(m_nRowsPerGrid);
-    m_grids[i]->SetTopRow(start + static_cast<int>(i) * m_nRowsPerGrid);
+    CQuoteGrid* grid = m_grids[i].get();
+    const int top = start + static_cast<int>(i) * m_nRowsPerGrid;
+    grid->SetRowCount(m_nRowsPerGrid);
+    if (grid->GetTopRow() != top) grid->SetTopRow(top);
+    const bool selected = static_cast<int>(i) == m_nCurGrid;
+    grid->SetCursorShown(selected);
+    if (selected) grid->SetCursorRow(std::max(0, m_nCurRow - top));
+    grid->Invalidate(FALSE);
   }
+}
+
+int CQuotePaneWnd::GridOfCurRow() const {
+  CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  if (data == nullptr || m_nRowsPerGrid <= 0) return -1;
+  const int offset = m_nCurRow - data->GetScreenStart();
+  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
+  return offset < 0 || offset >= page ? -1 : offset / m_nRowsPerGrid;
+}
+
+BOOL CQuotePaneWnd::NeedsScrollBar() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr) return FALSE;
+  return GetRowsPerGrid() < GetLastRow() + 1;
+}
+
+// ---- cursor and scrolling -----------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::SkipSubTitleRows(bool forward) {
+  if (m_rows.empty()) return;
+  m_nCurRow = std::clamp(m_nCurRow, 0, static_cast<int>(m_rows.size()) - 1);
+  for (int pass = 0; pass < 2 && !m_rows[static_cast<size_t>(m_nCurRow)].IsSymbol(); ++pass) {
+    const int step = (forward == (pass == 0)) ? 1 : -1;
+    int row = m_nCurRow;
+    while (row >= 0 && row < static_cast<int>(m_rows.size()) && !m_rows[static_cast<size_t>(row)].IsSymbol())
+      row += step;
+    if (row >= 0 && row < static_cast<int>(m_rows.size())) m_nCurRow = row;
+  }
+}
+
+void CQuotePaneWnd::ScrollTo(int top) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  data->SetScreenStart(std::max(0, top));
+  PlaceGridRows();
+}
+
+void CQuotePaneWnd::MoveCursorLine(int step) {
+  CQuoteModeData* data = GetQuoteModeData();
+  const int last = GetLastRow();
+  if (data == nullptr || m_rows.empty()) return;
+  if ((step > 0 && m_nCurRow >= last) || (step < 0 && m_nCurRow <= 0)) return;
+  m_nCurRow += step;
+  SkipSubTitleRows(step > 0);
+  const int start = data->GetScreenStart();
+  const int page = GetRowsPerGrid();
+  // A cursor that left the page takes the page along by just as many rows.
+  if (m_nCurRow >= start + page)
+    ScrollTo(start + (m_nCurRow - (start + page - 1)));
+  else if (m_nCurRow < start)
+    ScrollTo(m_nCurRow);
+  else
+    PlaceGridRows();
+}
+
+void CQuotePaneWnd::MoveCursorPage(int step) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_rows.empty()) return;
+  const int page = GetRowsPerGrid();
+  if (step > 0 && data->GetScreenStart() + page >= static_cast<int>(m_rows.size())) return;
+  m_nCurRow = std::clamp(m_nCurRow + step * page, 0, GetLastRow());
+  SkipSubTitleRows(step > 0);
+  ScrollTo(m_nCurRow);
+}
+
+LRESULT CQuotePaneWnd::OnVScroll(UINT code, int position) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr) return 0;
+  const int pos = data->GetScreenStart();
+  const int page = GetRowsPerGrid();
+  const int last = GetLastRow();
+  int top = pos;
+  switch (code) {
+    case SB_LINEUP:
+      top = std::max(0, pos - 1);
+      break;
+    case SB_LINEDOWN:
+      top = last >= pos + page ? pos + 1 : pos;
+      break;
+    case SB_PAGEUP:
+      top = std::max(0, pos - page);
+      break;
+    case SB_PAGEDOWN:
+      if (data->GetCycleMode() && pos + page == last + 1)
+        top = 0;  // page cycling wraps from the last page to the first
+      else
+        top = 2 * page + pos - 1 < last ? pos + page : last + 1 - page;
+      break;
+    case SB_THUMBPOSITION:
+      top = position;
+      break;
+    default:
+      return 0;
+  }
+  if (top <= last) ScrollTo(top);
+  return 0;
+}
+
+LRESULT CQuotePaneWnd::OnMouseWheel(int delta) {
+  if (GetQuoteModeData() == nullptr || !NeedsScrollBar() || delta == 0 || delta % WHEEL_DELTA != 0) return 0;
+  SendMessage(WM_VSCROLL, delta < 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
+  return 1;
+}
+
+LRESULT CQuotePaneWnd::OnKeyDownMessage(UINT key) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0) return 0;
+  switch (key) {
+    case VK_UP:
+      MoveCursorLine(-1);
+      break;
+    case VK_DOWN:
+      MoveCursorLine(1);
+      break;
+    case VK_PRIOR:
+      MoveCursorPage(-1);
+      break;
+    case VK_NEXT:
+      MoveCursorPage(1);
+      break;
+    default:
+      return 0;
+  }
+  std::string symbol;
+  if (GetSymbol(symbol)) GetQuoteModeData()->SetSymbolID(symbol, TRUE, FALSE);
+  return 0;
 }
 
 // ---- painting ---------------------------------------------------------------------------------------------------------
@@ -418,10 +553,10 @@ std::string CQuotePaneWnd::GetCornerText() {
 BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return FALSE;
-  values[0] = key->GetField(kFieldOpen);
-  values[1] = key->GetField(kFieldHigh);
-  values[2] = key->GetField(kFieldLow);
-  values[3] = key->GetField(kFieldPrice);
+  values[0] = key->GetField(kQuoteFieldOpen);
+  values[1] = key->GetField(kQuoteFieldHigh);
+  values[2] = key->GetField(kQuoteFieldLow);
+  values[3] = key->GetField(kQuoteFieldPrice);
   return TRUE;
 }
 
@@ -444,6 +579,14 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
       return OnDataNotify();
+    case WM_KEYDOWN:
+      OnKeyDownMessage(static_cast<UINT>(wParam));
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_VSCROLL:
+      return OnVScroll(LOWORD(static_cast<std::uintptr_t>(wParam)),
+                       static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_PANE_LISTID:
       return TakeListID(wParam, lParam, FALSE);
     case WM_NOTIFY:

@@ -18,7 +18,7 @@ class CTitleList;
 
 class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   DECLARE_DYNCREATE(CQuotePaneWnd, CPaneWnd)
-  CQuotePaneWnd() = default;
+  CQuotePaneWnd();
   ~CQuotePaneWnd() override;
 
   // Makes this class the window class of mode 4 (start-up).
@@ -51,6 +51,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Gives every row its key for the field and orders the rows; the order and the sort go into the settings.
   void SortRows(int field);
   int GetSortDir() const { return m_nSortDir; }
+  // The cursor row (an index into the rows) and the grid that shows it (-1 when it is off the page).
+  int GetCurRow() const { return m_nCurRow; }
+  int GetCurGrid() const { return m_nCurGrid; }
+  // Rows of the first grid at its height; one page is that times the grid count.
+  int GetGridRows() const { return m_nRowsPerGrid; }
+  // The pane's rows do not all fit on one page.
+  BOOL NeedsScrollBar();
 
   // ---- CPaneWnd ----
   void InitialUpdate() override;
@@ -96,6 +103,17 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
   void SetRowKeys(int field);
+  int GridOfCurRow() const;
+  // The cursor moves to the nearest symbol row in the direction of travel, else the other way.
+  void SkipSubTitleRows(bool forward);
+  // Up and Down: one row, the page scrolled by what the cursor left behind at its top or bottom.
+  void MoveCursorLine(int step);
+  void MoveCursorPage(int step);
+  // A new top row; the cursor row stays.
+  void ScrollTo(int top);
+  LRESULT OnVScroll(UINT code, int position);
+  LRESULT OnMouseWheel(int delta);
+  LRESULT OnKeyDownMessage(UINT key);
 
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   CStockList* m_pList = nullptr;
@@ -105,6 +123,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nSortField = -1;
   int m_nSortDir = 0;
   int m_nCurRow = 0;
+  int m_nCurGrid = 0;
   int m_nRowsPerGrid = 0;
   BOOL m_bRowRepaint = FALSE;
   CFontRef m_textFont;

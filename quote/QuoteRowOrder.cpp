@@ -12,7 +12,7 @@ namespace QuoteRowOrder {
 namespace {
 
 constexpr int kTextKeyFields[] = {1,   2,   81,  99,  100, 134, 135, 155, 156, 157, 164,
-                                  207, 208, 211, 212, 380, 382, 385, 386, 393, kFieldAlert};
+                                  207, 208, 211, 212, 380, 382, 385, 386, 393, kQuoteFieldAlert};
 
 int CompareNoCase(const std::string& a, const std::string& b) {
   const size_t n = std::min(a.size(), b.size());

@@ -139,7 +139,7 @@ QuoteRow HeadingRow(int n, const char* name) { return QuoteRow{kSubTitleEntryBas
 TEST_F(GridPaneFixture, ColumnsAreTheSetsThenTheAlertColumn) {
   grid.SetupColumns({70, 90, 80, 40, 60, 50});
   EXPECT_EQ(grid.GetColumnCount(), 5) << "one alert column after the set, nothing further";
-  const int kFields[] = {1, 2, 48, 253, kFieldAlert, -1};
+  const int kFields[] = {1, 2, 48, 253, kQuoteFieldAlert, -1};
   for (int c = 0; c < 6; ++c) EXPECT_EQ(grid.GetColumnField(c), kFields[c]) << c;
   CGridColumn info;
   ASSERT_TRUE(grid.GetColumnInfo(2, &info));
@@ -224,8 +224,8 @@ TEST_F(GridPaneFixture, AKBarNeedsTwoDifferentPriceLimits) {
   for (const Row& row : kRows) {
     CStockKey* key = GetEntryStockKey(0);
     ASSERT_NE(key, nullptr);
-    key->SetField(kFieldLimitUp, row.upper);
-    key->SetField(kFieldLimitDown, row.lower);
+    key->SetField(kQuoteFieldLimitUp, row.upper);
+    key->SetField(kQuoteFieldLimitDown, row.lower);
     kbars[0] = {57000, 64000, 56000, 63000};  // a rising day
     ShowRows({SymbolRow(0)});
     CRect rowRect;
@@ -279,7 +279,7 @@ TEST_F(GridPaneFixture, HeaderTitlesThatDoNotFitBecomeDots) {
   const Row kRows[] = {
       {"Price", 48, std::max(least, title), "Price"}, {"Price", 48, title - 1, "..."},
       {"P", 48, least - 1, "..."},  // narrower than the least room: dots even for a short title
-      {"K", kFieldKBar, kbar, "K"},  {"K", kFieldKBar, kbar - 1, "..."},
+      {"K", kQuoteFieldKBar, kbar, "K"},  {"K", kQuoteFieldKBar, kbar - 1, "..."},
   };
   for (const Row& row : kRows)
     EXPECT_EQ(grid.FitHeaderTitle(dc, row.text, row.field, row.width), row.shown) << row.text << " in " << row.width;

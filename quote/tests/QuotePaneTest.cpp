@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -234,6 +235,86 @@ TEST_F(QuotePaneTest, ASavedOrderComesBackWithThePageAndABrokenOneIsSortedAgain)
     ASSERT_NE(Pane(), nullptr);
     EXPECT_EQ(RowNames(*Pane()), c.order);
     page->DestroyWindow();
+  }
+}
+
+// A pane of two grids side by side over a list two and a half pages long.
+class QuotePaneScrollTest : public QuotePaneTest {
+ protected:
+  void OpenLong() {
+    OpenQuote([](CQuoteModeData& data) {
+      data.SetRow(1);
+      data.SetColumn(2);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    rows = Pane()->GetGridRows();
+    ASSERT_GE(rows, 3);
+    std::string ids;
+    for (int i = 0; i < 2 * rows + rows / 2; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof(id), "S%03d.TW", i);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
+      ids += (ids.empty() ? "" : ",") + std::string(id);
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L3", kListUser, "Long", ids, 1);
+    CListID longList(kListUser, "L3");
+    Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&longList), 0);
+    ASSERT_EQ(static_cast<int>(Pane()->GetRows().size()), 2 * rows + rows / 2);
+    ASSERT_EQ(Pane()->GetGridRows(), rows);
+  }
+  void Key(UINT key, int times = 1) {
+    for (int i = 0; i < times; ++i) Pane()->SendMessage(WM_KEYDOWN, key, 0);
+  }
+  int Top() { return Pane()->GetQuoteModeData()->GetScreenStart(); }
+  int rows = 0;
+};
+
+TEST_F(QuotePaneScrollTest, DownMovesThroughTheGridsThenScrollsOneRow) {
+  OpenLong();
+  struct Step {
+    UINT key;
+    int times;
+    int cursor, grid, top;
+  };
+  const int r = rows;
+  const Step kSteps[] = {
+      {VK_DOWN, r - 1, r - 1, 0, 0},    // the last row of the first grid
+      {VK_DOWN, 1, r, 1, 0},            // on into the second grid
+      {VK_DOWN, r - 1, 2 * r - 1, 1, 0},  // the last row of the page
+      {VK_DOWN, 1, 2 * r, 1, 1},        // the page follows by one row
+      {VK_UP, r, r, 0, 1},              // back up into the first grid
+      {VK_UP, r, 0, 0, 0},              // the page follows up to the first row
+      {VK_UP, 1, 0, 0, 0},              // nothing above the first row
+  };
+  for (const Step& step : kSteps) {
+    Key(step.key, step.times);
+    EXPECT_EQ(Pane()->GetCurRow(), step.cursor) << step.key << " x" << step.times;
+    EXPECT_EQ(Pane()->GetCurGrid(), step.grid) << step.key << " x" << step.times;
+    EXPECT_EQ(Top(), step.top) << step.key << " x" << step.times;
+    EXPECT_EQ(Pane()->GetGrid(step.grid)->GetTopRow(), step.top + step.grid * r);
+  }
+}
+
+TEST_F(QuotePaneScrollTest, TheWheelTurnsWholePagesOnly) {
+  OpenLong();
+  const int page = 2 * rows;
+  const int last = static_cast<int>(Pane()->GetRows().size()) - 1;
+  struct Step {
+    int delta;
+    LRESULT handled;
+    int top;
+  };
+  const Step kSteps[] = {
+      {60, 0, 0},                  // not a whole notch
+      {0, 0, 0},
+      {-240, 1, last + 1 - page},  // two notches down are one page, the last page kept full
+      {-120, 1, last + 1 - page},
+      {120, 1, 0},
+  };
+  for (const Step& step : kSteps) {
+    EXPECT_EQ(Pane()->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(step.delta)), 0), step.handled)
+        << step.delta;
+    EXPECT_EQ(Top(), step.top) << step.delta;
   }
 }
 

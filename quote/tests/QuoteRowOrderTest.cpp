@@ -69,7 +69,7 @@ TEST(QuoteRowOrderTest, RangesBetweenHeadingsSortByThemselves) {
   QuoteRowOrder::SortRanges(byText, 3, QuoteRowOrder::kSortAscending, true);
   EXPECT_EQ(Names(byText), "Alpha,beta,gamma") << "text keys compare without case";
   EXPECT_TRUE(QuoteRowOrder::IsTextKeyField(2));
-  EXPECT_TRUE(QuoteRowOrder::IsTextKeyField(kFieldAlert));
+  EXPECT_TRUE(QuoteRowOrder::IsTextKeyField(kQuoteFieldAlert));
   EXPECT_FALSE(QuoteRowOrder::IsTextKeyField(48));
 }
 
