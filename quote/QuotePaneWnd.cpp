@@ -172,6 +172,7 @@ void CQuotePaneWnd::InitialUpdate() {
     LoadTitleList();
     BuildRows();
     RestoreRowOrder();
+    SelectActiveSymbolRow();
     PushListToGrids(TRUE);
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
@@ -282,6 +283,20 @@ BOOL CQuotePaneWnd::NeedsScrollBar() {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_pList == nullptr) return FALSE;
   return GetRowsPerGrid() < GetLastRow() + 1;
+}
+
+void CQuotePaneWnd::SelectActiveSymbolRow() {
+  CQuoteModeData* data = GetQuoteModeData();
+  std::string symbol;
+  if (data != nullptr && data->GetSymbolID(symbol) && !symbol.empty()) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+      if (!m_rows[i].IsSymbol() || m_rows[i].name != symbol) continue;
+      m_nCurRow = static_cast<int>(i);
+      return;
+    }
+  }
+  // Without a row of its symbol the cursor takes the first symbol row.
+  SkipSubTitleRows(true);
 }
 
 // ---- cursor and scrolling -----------------------------------------------------------------------------------------
@@ -459,6 +474,7 @@ BOOL CQuotePaneWnd::TakeListID(WPARAM listId, LPARAM text, BOOL force) {
   m_nSortField = -1;
   m_nSortDir = QuoteRowOrder::kSortOff;
   data->SetSort(-1, QuoteRowOrder::kSortOff);
+  SkipSubTitleRows(true);
   PushListToGrids(FALSE);
   const CRect area = GridArea();
   Relayout(area.Width(), area.Height(), TRUE);

@@ -104,6 +104,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void RestoreRowOrder();
   void SetRowKeys(int field);
   int GridOfCurRow() const;
+  // The cursor onto the row of the settings' active symbol.
+  void SelectActiveSymbolRow();
   // The cursor moves to the nearest symbol row in the direction of travel, else the other way.
   void SkipSubTitleRows(bool forward);
   // Up and Down: one row, the page scrolled by what the cursor left behind at its top or bottom.

@@ -137,6 +137,26 @@ TEST_F(QuotePaneTest, RowsFollowTheListWithItsLabelsAsHeadings) {
   EXPECT_EQ(symbol, "2330.TW");
   EXPECT_EQ(pane->GetTitle(TRUE).rfind("Mine ", 0), 0u) << pane->GetTitle(TRUE);
   EXPECT_EQ(pane->GetGrid(0)->GetTopRow(), 0);
+  page->DestroyWindow();
+
+  struct Row {
+    const char* active;
+    const char* list;
+    const char* cursorSymbol;
+  };
+  const Row kRows[] = {
+      {"2882.TW", "2330.TW,:Heading,2317.TW,2882.TW", "2882.TW"},  // the settings' symbol
+      {"", ":Heading,2317.TW,2882.TW", "2317.TW"},                 // else the first symbol row, past a heading
+      {"9999.TW", "2330.TW,2317.TW", "2330.TW"},                   // a symbol the list lacks
+  };
+  for (const Row& row : kRows) {
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", row.list, 1);
+    OpenQuote([&](CQuoteModeData& data) { data.SetSymbolID(row.active, TRUE, FALSE); });
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(Pane()->GetSymbol(symbol)) << row.list;
+    EXPECT_EQ(symbol, row.cursorSymbol) << row.list;
+    page->DestroyWindow();
+  }
 }
 
 TEST_F(QuotePaneTest, ALockedPaneRefusesLinkedListsButTakesAForcedOne) {
