@@ -28,6 +28,9 @@ namespace {
 constexpr UINT kQuoteGridFirstId = 8050;
 constexpr int kHeaderPadding = 4;
 constexpr int kGridGap = 2;
+// The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
+constexpr int kWarrantRows = 12;
+constexpr int kWarrantRowsFit = 13;
 constexpr int kQuoteNameMargin = 6;
 constexpr int kQuoteClrText = 21;
 constexpr int kQuoteSubscriptionKind = 0;
@@ -209,13 +212,27 @@ void CQuotePaneWnd::PushListToGrids(BOOL full) {
 CRect CQuotePaneWnd::GridArea() const {
   CRect client;
   GetClientRect(&client);
-  return client;
+  auto* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant || m_grids.empty()) return client;
+  // The warrant analysis layout: the grids take the upper half, or just twelve rows when thirteen would fit there,
+  // and leave the rest to the analysis chart.
+  CRect area = client;
+  area.bottom = client.top + client.Height() / 2;
+  CQuoteGrid* grid = m_grids.front().get();
+  const int rowHeight = grid->GetRowHeight();
+  const int fixed = self->GetHeaderHeight(FALSE) + grid->GetHeaderHeight();
+  if (rowHeight > 0 && (area.Height() - fixed) / rowHeight >= kWarrantRowsFit)
+    area.bottom = client.top + fixed + kWarrantRows * rowHeight + kGridGap;
+  return area;
 }
 
 void CQuotePaneWnd::OnSize(UINT type, int cx, int cy) {
   CPaneWnd::OnSize(type, cx, cy);
   if (GetQuoteModeData() == nullptr || type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
-  if (IsReady()) Relayout(cx, cy, TRUE);
+  if (!IsReady()) return;
+  const CRect area = GridArea();
+  Relayout(area.Width(), area.Height(), TRUE);
 }
 
 void CQuotePaneWnd::Relayout(int width, int height, BOOL) {

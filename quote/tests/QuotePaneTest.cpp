@@ -258,6 +258,34 @@ TEST_F(QuotePaneTest, ASavedOrderComesBackWithThePageAndABrokenOneIsSortedAgain)
   }
 }
 
+TEST_F(QuotePaneTest, TheWarrantLayoutGivesTheGridsTwelveRowsOnceThirteenFit) {
+  std::string ids;
+  for (int i = 0; i < 40; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof(id), "W%03d.TW", i);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
+    ids += (ids.empty() ? "" : ",") + std::string(id);
+  }
+  stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", ids, 1);
+  OpenQuote([](CQuoteModeData& data) { data.SetShowType(CQuoteModeData::kShowTypeWarrant); });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  // A pane tall enough for thirteen rows in its upper half, then one too short for that.
+  constexpr int kTall = 1000;
+  pane->MoveWindow(0, 0, kWidth, kTall);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  CRect client;
+  pane->GetClientRect(&client);
+  const int halfRows = (client.Height() / 2 - grid->GetHeaderHeight()) / grid->GetRowHeight();
+  ASSERT_GE(halfRows, 13) << "the page window is tall enough for the case";
+  EXPECT_EQ(grid->GetShownRowCount(), 12);
+  EXPECT_EQ(pane->GetGridRows(), 12);
+  EXPECT_EQ(pane->GetHeaderHeight(FALSE), 0) << "the list of the warrant layout is a symbol text";
+  const int shortHeight = 2 * (grid->GetHeaderHeight() + 8 * grid->GetRowHeight() + 2);
+  pane->MoveWindow(0, 0, kWidth, shortHeight);
+  EXPECT_EQ(pane->GetGridRows(), 8) << "below thirteen rows the grids take the upper half";
+}
+
 // A pane of two grids side by side over a list two and a half pages long.
 class QuotePaneScrollTest : public QuotePaneTest {
  protected:
