@@ -72,9 +72,6 @@ constexpr int kMenuBarHeight = 26;
 constexpr int kStatusBarMinHeight = 22;
 constexpr UINT kMDIClientId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
-constexpr int kIndicatorPaneWidth = 110;
-constexpr int kClockPaneWidth = 80;
-constexpr int kEmptyTabPaneWidth = 3;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
 // The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the display modes (which show
@@ -109,12 +106,6 @@ std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
     default:
       return std::make_unique<CKVToolBar>();
   }
-}
-
-int TabKindOfKey(int key) {
-  if (key == 2) return kWorkspaceKindOrderReturn;
-  if (key == 3) return kWorkspaceKindTrade;
-  return kWorkspaceKindPage;
 }
 
 MainFrameServices& Services() {
@@ -183,16 +174,20 @@ BOOL CMainFrame::LoadAccelerators() {
 BOOL CMainFrame::SetupCommandBars() {
   // A failed load is logged by the accelerators and does not stop the frame.
   LoadAccelerators();
-  statusBar_ = std::make_unique<CStatusBar>();
-  if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
+  statusBar_ = std::make_unique<CKVStatusBar>();
+  StatusBarSources sources;
+  sources.loadString = [this](UINT id) { return LoadText(id); };
+  sources.now = Services().now;
+  sources.loginInfo = Services().loginInfo;
+  sources.orderReturnAccountType = Services().orderReturnAccountType;
+  statusBar_->SetSources(std::move(sources));
+  if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
-  // The workspace tabs (width 3 while the strip holds no tab), the message text, the login and market-data
-  // indicators (off until a login state arrives) and the clock.
-  statusBar_->SetPanes({{kPaneTabs, kEmptyTabPaneWidth, std::string()},
-                        {0, 0, std::string()},
-                        {kPaneLogin, kIndicatorPaneWidth, LoadText(IDS_LOGIN_OFF)},
-                        {kPaneData, kIndicatorPaneWidth, LoadText(IDS_DATA_DISCONNECTED)},
-                        {kPaneClock, kClockPaneWidth, std::string()}});
+  statusBar_->SetReminder(kReminderFramePeriod);
+  statusBar_->SetReminderText(IDS_REMINDER_TEXT);
+  // The indicators show their state in their tips until a login state arrives.
+  SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
+  SetIndicatorPane(kPaneData, LoadText(IDS_DATA_DISCONNECTED));
   statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
   // The indicators' tips are the frame's (the texts and the server time it knows), at most 80 characters.
   statusBar_->SetTipTextHandler([this](UINT id) { return GetIndicatorTip(id); }, kTipMaxChars);
@@ -439,12 +434,13 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   CChildFrame* target = GetWorkspaceWindow(key);
   if (target == nullptr) return FALSE;
   if (key == curWorkspace_) return TRUE;
-  const int oldKind = TabKindOfKey(curWorkspace_);
+  const int oldKind = GetTabKind(curWorkspace_);
   // The activation tells the frame losing it and the one gaining it; the latter makes its key current.
   target->ActivateFrame(SW_SHOWMAXIMIZED);
   curWorkspace_ = key;
+  if (statusBar_) statusBar_->SelectTabByKey(key);
   ApplyWorkspaceColorSet(key);
-  const int newKind = TabKindOfKey(key);
+  const int newKind = GetTabKind(key);
   if (newKind != oldKind)
     SendToDescendants(newKind == kWorkspaceKindOrderReturn ? WM_PANE_COLORS_CHANGED_ALT : WM_PANE_COLORS_CHANGED, 0, 0);
   RecalcLayout();
@@ -464,7 +460,7 @@ void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
 }
 
 void CMainFrame::ApplyWorkspaceColorSet(int key) {
-  const WorkspaceColorScheme scheme = ColorSchemeForWorkspace(TabKindOfKey(key), values_);
+  const WorkspaceColorScheme scheme = ColorSchemeForWorkspace(GetTabKind(key), values_);
   colorSet_.LoadScheme(scheme.scheme);
 }
 
@@ -527,7 +523,9 @@ void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
     if (visible) {
       child->ActivateFrame(SW_SHOWMAXIMIZED);
       curWorkspace_ = child->GetWorkspace();
+      if (statusBar_) statusBar_->SelectTabByKey(curWorkspace_);
     }
+    RefreshTabCaption(child);
     OnUpdateFrameTitle();
     return;
   }
@@ -535,9 +533,23 @@ void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
 
 void CMainFrame::UpdateFrameTitles(CkvDoc* document) {
   for (CChildFrame* child : workspaceChildren_) {
-    if (child->GetDocument() == document) child->UpdateTitle(FALSE);
+    if (child->GetDocument() != document) continue;
+    child->UpdateTitle(FALSE);
+    RefreshTabCaption(child);
   }
   OnUpdateFrameTitle();
+}
+
+void CMainFrame::RefreshTabCaption(CChildFrame* child) {
+  // A page workspace's tab carries its document's title; a workspace still on its empty module keeps the
+  // tab's own caption.
+  if (!statusBar_ || child == nullptr) return;
+  const int key = child->GetWorkspace();
+  CkvDoc* document = child->GetDocument();
+  if (statusBar_->GetTabKind(key) != kWorkspaceKindPage || document == nullptr || document->IsNullModule()) return;
+  const std::string title = document->GetTitle();
+  if (title.empty()) return;
+  statusBar_->SetTabCaption(statusBar_->GetTabCtrl().FindKey(key), title);
 }
 
 void CMainFrame::ShowError(UINT id, const std::string& text) {
@@ -825,7 +837,7 @@ std::string CMainFrame::GetWindowTitle() const {
   parts.loginName = services.loginName ? services.loginName() : std::string();
   parts.workspaceCount = GetWorkspaceCount();
   parts.workspaceKey = curWorkspace_;
-  parts.tabKind = TabKindOfKey(curWorkspace_);
+  parts.tabKind = GetTabKind(curWorkspace_);
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
   parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
@@ -1147,7 +1159,7 @@ bool CMainFrame::IsLoggedIn() {
   return services.loginState && services.loginState() == 2;
 }
 int CMainFrame::GetOrderReturnAccountType() { return 0; }
-int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorkspace_) : -1; }
+int CMainFrame::GetCurrentTabKind() { return statusBar_ ? statusBar_->GetTabKind(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
 bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {

@@ -15,6 +15,7 @@
 #include "frame/CmdMgr.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameSettings.h"
+#include "frame/KVStatusBar.h"
 #include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
 #include "frame/MenuControlState.h"
@@ -43,7 +44,6 @@ class CZRPaneManager;
 class CListID;
 class CStockAttr;
 class CNUXSymbolComboBox;
-class CStatusBar;
 
 // What the window system asks with the Win32 WM_GETMINMAXINFO (kMsgGetMinMaxInfo): the frame sets the maximum
 // tracking size.
@@ -111,7 +111,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CCmdMgr& GetCmdMgr(Registry which) { return cmdMgrs_[which]; }
   const CConfigMenuBuilder& GetConfigMenus() const { return configMenus_; }
   CKVToolBar* GetToolBar(int slot) const;
-  CStatusBar* GetStatusBar() const { return statusBar_.get(); }
+  CKVStatusBar* GetStatusBar() const { return statusBar_.get(); }
+  // The kind of the status-bar tab of a workspace key (0 without one or without a status bar).
+  int GetTabKind(int key) const { return statusBar_ ? statusBar_->GetTabKind(key) : 0; }
   CNUXSymbolComboBox* GetSymbolBox() const;
   CSymbolInput& GetSymbolInput() { return symbolInput_; }
 
@@ -340,6 +342,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The bar part of a workspace's settings: custom bars, the layout rules, then the layout.
   void ApplyBarSettings(int key);
   void SaveWorkspacePages();
+  void RefreshTabCaption(CChildFrame* child);
   CToolBar* BarWithId(UINT id) const;
   int ConfirmExit();
   void CloseFrame();
@@ -388,7 +391,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
   std::array<std::vector<UINT>, 2> customIds_;
   std::array<int, 2> customTextOptions_{};
-  std::unique_ptr<CStatusBar> statusBar_;
+  std::unique_ptr<CKVStatusBar> statusBar_;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.

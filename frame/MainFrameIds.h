@@ -270,3 +270,67 @@ constexpr int kListTypeSpecial = 3;
 constexpr int kListTypeGroup2 = 7;
 // Flags of the symbol broadcast: bit 1 hands the symbol to the active page window.
 constexpr int kBroadcastToPage = 2;
+// --- The status bar (CKVStatusBar) ---
+// Panes beyond the frame's first four: the trade-message connections indicator, the trade book and active
+// report buttons and the trade-pane buttons.
+constexpr UINT kPaneTradeConn = 5076;
+constexpr UINT kPaneTradeBook = 5077;
+constexpr UINT kPaneTradeButtons = 5068;
+constexpr UINT kPaneActReport = 5092;
+// The workspace tabs the frame asks for, the tab kinds 4 to 6 of the service workspaces and the trade tab's key.
+constexpr int kStatusBarWorkspaceCount = 2;
+constexpr int kWorkspaceKindServiceFirst = 4;
+constexpr int kWorkspaceKindServiceLast = 6;
+constexpr int kTradeWorkspaceKey = 3;
+constexpr int kOrderReturnWorkspaceKey = 2;
+// A tab caption set later is cut to this many Big5 bytes.
+constexpr size_t kTabCaptionMaxBytes = 16;
+// Pane 5061's width: this much without tabs, else the tabs' span plus this much per tab (and the extra with one).
+constexpr int kTabPaneEmptyWidth = 3;
+constexpr int kTabPanePerTab = 3;
+constexpr int kTabPaneOneTabExtra = 7;
+// Timers of the bar: the clock (1 s) and the connecting animation (200 ms, four frames); the timed-message
+// window's own timer (10 s).
+constexpr UINT_PTR kStatusClockTimer = 1;
+constexpr UINT kStatusClockMs = 1000;
+constexpr UINT_PTR kStatusBlinkTimer = 2;
+constexpr UINT kStatusBlinkMs = 200;
+constexpr int kStatusBlinkFrames = 4;
+constexpr UINT_PTR kTimedMessageTimer = 1;
+constexpr UINT kTimedMessageMs = 10000;
+// The reminder: the default period, the frame's period, and the shortest delay when a reminder meets a shown
+// message (the period's fifth, at least this).
+constexpr unsigned kReminderDefaultPeriod = 600;
+constexpr unsigned kReminderFramePeriod = 300;
+constexpr unsigned kReminderMinRetry = 10;
+constexpr unsigned kReminderRetryDivisor = 5;
+// Market-data states of SetDataState and login states of SetLoginState.
+constexpr int kDataStateConnected = 4;
+constexpr int kDataStateDisconnected = 5;
+constexpr int kDataStateConnecting = 6;
+constexpr int kLoginIndicatorOn = 1;
+constexpr int kLoginIndicatorOff = 2;
+// Login-information items of the market-data tip.
+constexpr int kLoginInfoDataServer = 29;
+constexpr int kLoginInfoDataServerName = 30;
+// Messages of the bar: the timed-message window tells it (wParam 0 shown, 1 hidden).
+constexpr UINT WM_STATUSBAR_TIMEDMSG = WM_USER + 460;
+constexpr WPARAM kTimedMessageShown = 0;
+constexpr WPARAM kTimedMessageHidden = 1;
+// Texts of the bar.
+constexpr UINT IDS_TAB_PAGE_WORKSPACE = 37373;
+constexpr UINT IDS_TAB_ORDER_RETURN = 47451;
+constexpr UINT IDS_TAB_TRADE = 38230;
+constexpr UINT IDS_TAB_SERVICE_FIRST = 47601;
+constexpr UINT IDS_PANE_LOGIN = 38248;
+constexpr UINT IDS_PANE_DATA = 38249;
+constexpr UINT IDS_PANE_TRADE_CONN = 38250;
+constexpr UINT IDS_DATA_TIP_SERVER = 43792;
+constexpr UINT IDS_REMINDER_TEXT = 43784;
+constexpr UINT IDS_IDLE_MESSAGE = 57345;
+constexpr UINT IDS_TRADE_CONN_TITLE = 37173;
+constexpr UINT IDS_TRADE_CONN_NONE = 37377;
+// The answer to a tab that has no kind.
+constexpr char kTabNotAvailableText[] = "本系統暫不提供此功能";
+constexpr char kTabCaptionFormat[] = " %s %d ";
+constexpr char kHttpPullSuffix[] = "(HTTP)";

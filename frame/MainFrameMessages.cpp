@@ -529,13 +529,11 @@ void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   const std::string tradeTitle = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
   if (!serverText.empty() && serverText != tradeTitle) return;
   const IndicatorStates states = IndicatorsForLoginState(state);
+  statusBar_->SetLoginState(states.login);
   if (states.login == 1) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_ON));
   if (states.login == 2) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
   if (states.data >= 0) {
-    UINT tipId = IDS_DATA_DISCONNECTED;
-    if (states.data == 4) tipId = IDS_DATA_CONNECTED;
-    if (states.data == 6) tipId = IDS_DATA_CONNECTING;
-    const std::string tip = LoadText(tipId);
+    const std::string tip = statusBar_->SetDataState(states.data);
     SetIndicatorPane(kPaneData, tip);
     if (services.showPopupMessage) services.showPopupMessage(kPopupKindConnection, tip);
   }

@@ -131,6 +131,12 @@ struct MainFrameServices {
   // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
   std::function<void()> reloadHotKeys;
   std::function<HWND()> miniWindow;
+
+  // --- Status bar and page side ---
+  // Now, in seconds since 1970 (the status bar's reminder); empty: the system clock.
+  std::function<long long()> now;
+  // The login service's login information item (KVSGetLoginInfo); empty when none.
+  std::function<std::string(int item)> loginInfo;
 };
 
 void SetMainFrameServices(MainFrameServices services);

@@ -105,6 +105,13 @@ class CStatusBar : public CWnd {
   BOOL SetPaneText(int index, const std::string& text);
   std::string GetPaneText(int index) const;
   BOOL SetPaneWidth(int index, int width);
+  int GetPaneWidth(int index) const;
+  // A pane drawn disabled (greyed) keeps its text; panes start enabled.
+  BOOL SetPaneEnabled(int index, BOOL enabled);
+  BOOL IsPaneEnabled(int index) const;
+  // A child window of the bar (its parent) shown in a pane's place, sized to the pane's width; the bar does
+  // not own it. Setting the panes again drops it from the bar.
+  BOOL SetPaneControl(int index, CWnd* control);
   int GetBarHeight() const;
   void SetMinHeight(int height);
 
