@@ -1162,30 +1162,11 @@ int CMainFrame::GetOrderReturnAccountType() { return 0; }
 int CMainFrame::GetCurrentTabKind() { return statusBar_ ? statusBar_->GetTabKind(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
-bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {
-  // Stored addresses (page numbers, start pages, last pages) carry this installation's folders as macros.
-  return OpenPageURL(ExpandUrlMacros(address), errorFlags);
-}
 std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
   const MainFrameServices& services = Services();
   return services.expandUrlMacros ? services.expandUrlMacros(address, nullptr) : address;
 }
 std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
-bool CMainFrame::OpenPageURL(const std::string& address, int /*flags*/) {
-  if (address.empty()) return false;
-  if (RunCommandLink(address)) return true;
-  // A page file's path opens as the page address it makes; anything else is an address already.
-  std::string link = address;
-  const MainFrameServices& services = Services();
-  std::string resolved;
-  if (address.find("://") == std::string::npos && services.resolvePageFile &&
-      services.resolvePageFile(address, resolved))
-    link = resolved;
-  if (services.pageOpening) services.pageOpening(curWorkspace_, link);
-  CkvDoc* document = pageTemplate_.OpenInCurrentWorkspace(link, 0);
-  OnUpdateFrameTitle();
-  return document != nullptr;
-}
 bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
   const MainFrameServices& services = Services();
   return services.lookUpSymbol && services.lookUpSymbol(text, id);

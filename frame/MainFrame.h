@@ -160,6 +160,34 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // frame may be deleted when it answers FALSE: the caller must not use it afterwards.
   BOOL WriteScreenshot(const std::string& path);
 
+  // --- Page opening and the page-file commands (MainFramePages.cpp) ---
+  // The document of a text: an address as it is, else a page file's path (made absolute, a symbolic link
+  // followed) made its page address; opened in the current workspace (or the given one). Null on failure.
+  CkvDoc* OpenDocument(const std::string& text, int flags);
+  CkvDoc* OpenDocumentAt(const std::string& text, int workspaceKey, int flags);
+  // At most 260 characters of the text without its enclosing double quotes, made absolute; a symbolic link is
+  // replaced by its target. Always TRUE.
+  BOOL GetFullPagePath(std::string& path, const std::string& text) const;
+  // A new untitled page set of a layout file (the user's or the system's), or of one empty page for "Blank"
+  // in any case; null (after the message) when the layout cannot be loaded or no document comes out.
+  CkvDoc* OpenLayout(const std::string& name, BOOL fromUser);
+  // The open chain of OpenPageURL, ending in the given workspace (negative: the current one). TRUE.
+  BOOL OpenPageURLAt(const std::string& text, int workspaceKey, int flags);
+  // Links of the outside-browser schemes go to the desktop's browser as http or https: TRUE for them (also
+  // when the browser cannot be started), FALSE for any other text.
+  BOOL OpenExternalBrowserLink(const std::string& text);
+  // The active document as a saved file: its path and title; FALSE with the reason in `error`.
+  BOOL GetActiveDocumentFile(std::string& path, std::string& title, std::string& error) const;
+  // Message `id` with the argument and the recorded error's text (at most 256 bytes).
+  void ShowErrorMessage(UINT id, const std::string& argument);
+  // Whether a page-file command may run in the current workspace with the frame manager's trade-bar state.
+  BOOL CanRunPageFileCommand(UINT id) const;
+  // The page dialogs, each under the single-dialog guard; TRUE on OK with the chosen name.
+  BOOL AskNewPageName(std::string& name, BOOL& fromSystem);
+  BOOL AskOpenPageName(std::string& name);
+  BOOL AskPageSavePath(std::string& path, BOOL& saveAsSystem) override;
+  BOOL AskLayoutExportPath(std::string& path) override;
+
   // --- Commands and messages (MainFrameMessages.cpp) ---
   // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
   // with string 47601 and control 7006 by the login state and the order-return account type).
@@ -351,6 +379,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SaveCustomBars() const;
   // Handlers of MainFrameMessages.cpp.
   BOOL OnFrameCommand(UINT id, LPARAM lParam);
+  BOOL OnPageCommand(UINT id);
+  BOOL ResolveDocumentLink(const std::string& text, std::string& link) const;
   bool UpdateFrameCommand(CCmdUI& cmdUI) const;
   void RunMenuLink(UINT id, int registry);
   void RunSymbolMenuItem(UINT id);

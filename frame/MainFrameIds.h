@@ -334,3 +334,27 @@ constexpr UINT IDS_TRADE_CONN_NONE = 37377;
 constexpr char kTabNotAvailableText[] = "本系統暫不提供此功能";
 constexpr char kTabCaptionFormat[] = " %s %d ";
 constexpr char kHttpPullSuffix[] = "(HTTP)";
+// --- Page opening and page-file commands ---
+constexpr UINT kCmdNewPage = 6001;
+constexpr UINT kCmdOpenPage = 6002;
+constexpr UINT kCmdCopyPageSet = 6117;
+constexpr UINT kCmdSwitchService = 6018;
+constexpr UINT kCmdFrameMgrSwitchService = 1941;
+constexpr UINT kCmdAgreement = 6441;
+constexpr UINT kCmdAbout = 57664;
+// Page-file commands that need the simple trade-bar state (1).
+constexpr UINT kTradeBarGatedCommands[] = {6001, 6002, 6003, 6113, 6114, 6132};
+// The layout name of one empty page, in any case.
+constexpr char kBlankLayoutName[] = "Blank";
+// The page size of the blank layout's single area.
+constexpr int kBlankLayoutSize = 1000;
+// Page paths are cut to this many characters before they are made absolute.
+constexpr size_t kMaxPagePathChars = 260;
+// Messages of the page opens: nothing could be created; a page or layout file fails to open; the active
+// document is no saved file (of another kind, or never saved).
+constexpr UINT IDS_NO_DOCUMENT = 35041;
+constexpr UINT IDS_PAGE_OPEN_FAILED = 35042;
+constexpr UINT IDS_NOT_A_FILE_DOCUMENT = 47445;
+constexpr UINT IDS_UNSAVED_PAGE = 47446;
+// Error texts are cut to this many bytes.
+constexpr size_t kErrorTextMaxBytes = 256;

@@ -327,6 +327,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     ToggleStatusBar();
     return TRUE;
   }
+  if (OnPageCommand(id)) return TRUE;
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     RunMenuLink(id, kRegMainMenu);
     return TRUE;

@@ -137,6 +137,8 @@ struct MainFrameServices {
   std::function<long long()> now;
   // The login service's login information item (KVSGetLoginInfo); empty when none.
   std::function<std::string(int item)> loginInfo;
+  // The frame manager's trade-bar state (CFrameMgr::GetTradeBarState); empty: no frame manager.
+  std::function<int()> tradeBarState;
 };
 
 void SetMainFrameServices(MainFrameServices services);

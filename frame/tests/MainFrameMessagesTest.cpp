@@ -199,6 +199,13 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.pageOpening = [this](int workspace, const std::string& link) { opened_[workspace] = link; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
+    // The tests' links name no real page: each open that fails tells the user so, as the frame does. Any other
+    // modal run fails the test.
+    SetModalResponder([this](const ModalRequest& request) {
+      EXPECT_NE(request.text.find("<35042>"), std::string::npos) << request.text;
+      ++openFailures_;
+      return static_cast<int>(IDOK);
+    });
   }
 
   void TearDown() override {
@@ -257,6 +264,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   std::string appMenuText_;
   bool anyDisabled_ = false;
   int mainMenuCalls_ = 0;
+  int openFailures_ = 0;
   int reloads_ = 0;
   int destroyed_ = 0;
   long long serverTime_ = 0;

@@ -773,8 +773,16 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
   CChildFrame* child = frame->GetWorkspaceWindow(1);
   ASSERT_NE(dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
 
-  // A missing file keeps the page shown.
+  // A missing file keeps the page shown, and the user is told which file did not open.
+  std::vector<std::string> told;
+  SetModalResponder([&told](const ModalRequest& request) {
+    told.push_back(request.text);
+    return IDOK;
+  });
   EXPECT_FALSE(frame->OpenPageURL((dir_ / "missing.kvp").string(), 0));
+  SetModalResponder({});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("<35042>"), std::string::npos);
   EXPECT_EQ(Address(frame, 1), "page://" + file);
 
   CkvDoc* document = child->GetDocument();
