@@ -310,6 +310,12 @@ void CFrameMgr::LinkMainFrames() {
     return theApp.ResolvePageFile(path, link) != FALSE;
   };
   services.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
+  services.tradeBarState = [this] { return GetTradeBarState(); };
+  // The market-data tip of the status bar names the data server from the login information.
+  services.loginInfo = [](int item) {
+    char buffer[kLoginInfoBufferSize] = {};
+    return KVSGetLoginInfo(item, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+  };
   services.isRelogin = [this] { return relogin_; };
   services.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
   // The frame titles show the login-service state; no extra title text is kept in the user settings.

@@ -13,6 +13,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "data/DataConstants.h"
@@ -36,6 +37,7 @@
 #include "frame/Monitor.h"
 #include "frame/MonitorPlacement.h"
 #include "frame/QuickBarRules.h"
+#include "frame/SetWSDocDlg.h"
 #include "frame/ToolBarCommands.h"
 #include "frame/ToolBarCustomizeSheet.h"
 #include "frame/ZRPaneManager.h"
@@ -160,6 +162,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   colorSet_.LoadScheme(values_.colorSet);
+  SetTimer(kFrameIdleTimer, kFrameIdleMs);
   // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
   // manager's relay.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
@@ -786,10 +789,13 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MAINFRAME_OPENLINK: {
       const char* link = reinterpret_cast<const char*>(wParam);
-      if (link == nullptr) return 0;
+      if (link == nullptr && lParam == kOpenLinkPendingText) link = pendingText_.c_str();
+      if (link == nullptr || *link == '\0') return 0;
       OpenLinkInWorkspaceChecked(link);
       return 1;
     }
+    case WM_AUTOPLAY_TICK:
+      return OnAutoPlayTick();
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
     case WM_KVS_NOTIFY:
@@ -1120,6 +1126,14 @@ BOOL CMainFrame::SaveWindowRect() const {
 }
 
 void CMainFrame::OnDestroy() {
+  KillTimer(kFrameIdleTimer);
+  StopAutoPlay();
+  if (lastPagesRetrying_) KillTimer(kLastPagesRetryTimer);
+  // An offer still up holds a single-dialog reference: it goes with the frame.
+  if (lastPagesDlg_) {
+    CSingleDBChecker::Release();
+    lastPagesDlg_.reset();
+  }
   // A frame destroyed without closing (the frame manager going first) leaves the relay too.
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   // A minimised frame would come back at the minimised place: keep the place it had before.
@@ -1263,40 +1277,6 @@ std::string CMainFrame::GetSymbolBoxText() const {
   CNUXSymbolComboBox* box = GetSymbolBox();
   return box != nullptr ? CSymbolInput::Trim(box->GetEditText()) : std::string();
 }
-void CMainFrame::PostFunction(int code, const std::string& param) {
-  UINT command = 0;
-  switch (code) {
-    case kFuncUrlItemText:
-      command = kCmdOpenUrlItemText;
-      break;
-    case kFuncUrlItemText2:
-      command = kCmdOpenUrlItemText2;
-      break;
-    case kFuncOpenAddress:
-      command = kCmdOpenPendingText;
-      break;
-    case kFuncOpenLinkKind1:
-      command = kCmdOpenPendingKind1;
-      break;
-    case kFuncOpenLinkKind0:
-      command = kCmdOpenPendingKind0;
-      break;
-    default:
-      for (const FuncRange& range : kFuncUrlItemRanges)
-        if (code >= range.first && code <= range.last) command = kCmdOpenUrlItemSymbol;
-      break;
-  }
-  if (command == 0) return;
-  // The text is kept until the posted command reads it; a second call before then replaces it.
-  if (command == kCmdOpenUrlItemSymbol)
-    pendingSymbol_ = param;
-  else
-    pendingText_ = param;
-  if (command == kCmdOpenUrlItemSymbol || command == kCmdOpenUrlItemText || command == kCmdOpenUrlItemText2)
-    urlItemNumber_ = code;
-  PostMessage(WM_COMMAND, command, 0);
-}
-
 // The page window's symbol road.
 
 void CMainFrame::ShowInSymbolEdit(const std::string& text, BOOL focus, BOOL select, int /*editFlag*/) {

@@ -18,6 +18,7 @@
 #include "frame/KVStatusBar.h"
 #include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
+#include "frame/MainFrameServices.h"
 #include "frame/MenuControlState.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/Wnd.h"
 
 class CChildFrame;
+class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
 class CDockingPane;
@@ -188,6 +190,41 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL AskPageSavePath(std::string& path, BOOL& saveAsSystem) override;
   BOOL AskLayoutExportPath(std::string& path) override;
 
+  // --- Numbered functions, Escape, timers and auto-play (MainFrameFunctions.cpp) ---
+  // The link text context menus leave for the open-link commands.
+  void SetLinkTarget(const std::string& text) { pendingText_ = text; }
+  // The number of the last numbered function (-1 after construction and after function 62).
+  int GetPendingFunction() const { return pendingFunction_; }
+  // The Escape chain: restore an enlarged pane, else stop auto-play, else let the module window take the key,
+  // else navigate back.
+  void RunEscape();
+  // The auto-play dialog; on OK auto-play starts at the first item. FALSE when refused or cancelled.
+  BOOL StartAutoPlay();
+  // The item at the current position of the frame's list; FALSE without one.
+  BOOL GetAutoPlayItem(AutoPlayItem& item) const;
+  // Opens the current item and moves to the next (the first after the last).
+  void StepAutoPlay();
+  // Stops auto-play: the timer call's result, FALSE when auto-play was not running.
+  BOOL EndAutoPlay();
+  void StopAutoPlay() override { EndAutoPlay(); }
+  int GetAutoPlayPosition() const { return autoPlayPosition_; }
+  double GetAutoPlayClock() const { return autoPlayClock_; }
+
+  // --- Last pages (MainFrameLastPages.cpp) ---
+  // The last pages of workspaces 0 and 1 as title and link pairs (links of the shared user folder get the
+  // user's folder); FALSE when there is none.
+  BOOL ReadLastUrls(std::vector<std::string>& list) const;
+  // A link naming the shared user folder ("\User" or "\[VESKA.USER]", either separator) with the user's
+  // folder inserted; unchanged when it names the user's folder already.
+  static std::string WithUserFolder(const std::string& link, const std::string& userFolder);
+  // The offer's dialog while it is up (null otherwise).
+  CSetWSDocDlg* GetLastPagesDialog() const { return lastPagesDlg_.get(); }
+  // The page text ("caption;link") the frame keeps for a workspace until its start page opens; empty: none.
+  std::string GetRememberedPage(int key) const {
+    auto it = rememberedPages_.find(key);
+    return it != rememberedPages_.end() ? it->second : std::string();
+  }
+
   // --- Commands and messages (MainFrameMessages.cpp) ---
   // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
   // with string 47601 and control 7006 by the login state and the order-return account type).
@@ -305,8 +342,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string GetSymbolUrlItem(const std::string& symbol) override;
   std::string ExpandUrlMacros(const std::string& address, const std::string& link) override;
 
-  // IModuleMainFrame: the frame has no auto-play yet, so nothing stops; typing into a module window puts the
-  // text into the symbol box.
+  // IModuleMainFrame (StopAutoPlay above): typing into a module window puts the text into the symbol box.
   void OpenSymbolEntry(const std::string& text, BOOL focus, BOOL floating, int searchMode) override;
 
   // ISymbolInputHost
@@ -349,6 +385,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnTimer(UINT_PTR id) override;
   void OnPaint(CDC& dc) override;
   void OnClose() override;
   void OnDestroy() override;
@@ -380,6 +417,10 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Handlers of MainFrameMessages.cpp.
   BOOL OnFrameCommand(UINT id, LPARAM lParam);
   BOOL OnPageCommand(UINT id);
+  LRESULT OnAutoPlayTick();
+  void SendPendingPriceToAlerts();
+  void OfferLastPages();
+  void ReopenLastPages();
   BOOL ResolveDocumentLink(const std::string& text, std::string& link) const;
   bool UpdateFrameCommand(CCmdUI& cmdUI) const;
   void RunMenuLink(UINT id, int registry);
@@ -440,6 +481,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string pendingText_;
   std::string pendingSymbol_;
   int urlItemNumber_ = -1;
+  int pendingFunction_ = -1;
+  int autoPlayPosition_ = -1;
+  double autoPlayClock_ = -1.0;
+  bool lastPagesBusy_ = false;
+  bool lastPagesRetrying_ = false;
+  std::unique_ptr<CSetWSDocDlg> lastPagesDlg_;
   CWorkspaceValueStore workspaceValues_;
   std::unique_ptr<CZRPaneManager> paneManager_;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};

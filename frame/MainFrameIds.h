@@ -358,3 +358,36 @@ constexpr UINT IDS_NOT_A_FILE_DOCUMENT = 47445;
 constexpr UINT IDS_UNSAVED_PAGE = 47446;
 // Error texts are cut to this many bytes.
 constexpr size_t kErrorTextMaxBytes = 256;
+// --- Last pages, numbered functions, Escape, frame timers and auto-play ---
+constexpr UINT kCmdReopenWorkspaceDocs = 6014;
+constexpr UINT kCmdStartAutoPlay = 6017;
+constexpr UINT IDD_SET_WS_DOC = 212;
+constexpr UINT IDC_WS_DOC_LIST = 1225;
+constexpr UINT IDS_UNTITLED = 61443;
+// The frame's timers: the idle update while a guarded dialog holds it up, the auto-play step, the retry of the
+// last-pages offer.
+constexpr UINT_PTR kFrameIdleTimer = 2;
+constexpr UINT kFrameIdleMs = 250;
+constexpr UINT_PTR kAutoPlayTimer = 3;
+constexpr UINT kAutoPlayMs = 500;
+constexpr UINT_PTR kLastPagesRetryTimer = 4;
+constexpr UINT kLastPagesRetryMs = 1000;
+constexpr UINT WM_AUTOPLAY_TICK = WM_USER + 522;
+// The auto-play clock counts down by half a second a tick.
+constexpr double kAutoPlayStep = 0.5;
+// Numbered functions: the range, the one that opens the link text in its workspace, and the group-id range.
+constexpr int kFuncFirst = 0;
+constexpr int kFuncLast = 100;
+constexpr int kFuncOpenLinkInWorkspace = 62;
+constexpr int kFuncGroupIdFirst = 11;
+constexpr int kFuncGroupIdLast = 49;
+// WM_MAINFRAME_OPENLINK's lParam when the link is the frame's pending link text (wParam 0).
+constexpr LPARAM kOpenLinkPendingText = 1;
+// Escape and what it posts: close a print preview, restore the enlarged pane, navigate back.
+constexpr UINT kCmdEscape = 6490;
+constexpr UINT kCmdClosePreview = 0xE300;
+constexpr UINT kCmdRestorePane = 6206;
+constexpr UINT kCmdNavigateBack = 6201;
+constexpr int kVkEscape = 27;
+// The alert set-up of the pending symbol's send-price record.
+constexpr UINT kCmdSetupAlert = 6426;

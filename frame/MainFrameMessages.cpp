@@ -401,6 +401,21 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdCompanyPage2:
       OpenCompanyPage(id);
       return TRUE;
+    case kCmdPostWorkspaceDocs:
+      OfferLastPages();
+      return TRUE;
+    case kCmdReopenWorkspaceDocs:
+      ReopenLastPages();
+      return TRUE;
+    case kCmdStartAutoPlay:
+      StartAutoPlay();
+      return TRUE;
+    case kCmdEscape:
+      RunEscape();
+      return TRUE;
+    case kCmdSetupAlert:
+      SendPendingPriceToAlerts();
+      return TRUE;
     case kCmdHideHelpPane:
     case kCmdShowHelpPane:
       ShowHelpPane(IDP_ZR_HELP_PANE, id == kCmdShowHelpPane ? TRUE : FALSE);

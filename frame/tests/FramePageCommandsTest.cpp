@@ -63,15 +63,6 @@ TEST(PageFileCommandRuleTest, NewAndOpenStayOffInTheTradeWorkspacesAndPageFilesN
 class FramePageCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("frame-pages-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetRegistryFolder(dir_.string());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
-    RegisterPageViewClasses();
     MainFrameServices services;
     services.loadString = [](UINT id) { return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id); };
     services.appInitDone = [] { return false; };
@@ -125,10 +116,6 @@ class FramePageCommandsTest : public ::testing::Test {
     SetFrameDialogs({});
     SetMainFrameServices({});
     frameMgr_.DestroyWindow();
-    CMonitor::SetSource({});
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kPagesFrameKey); }
   static std::string Address(CMainFrame* frame) {
@@ -148,7 +135,8 @@ class FramePageCommandsTest : public ::testing::Test {
     }
   };
 
-  fs::path dir_;
+  MainFrameTestWorld world_{"frame-pages-"};
+  const fs::path& dir_ = world_.dir();
   int tradeBar_ = 1;
   std::string openChoice_;
   std::string newChoice_;

@@ -29,15 +29,6 @@ constexpr const char* kTabsFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
 class WorkspaceTabsFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("frame-tabs-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    SetRegistryFolder(dir_.string());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
-    RegisterPageViewClasses();
     MainFrameServices services;
     services.loadString = [](UINT id) {
       if (id == IDS_TAB_PAGE_WORKSPACE) return std::string("頁面");
@@ -53,17 +44,14 @@ class WorkspaceTabsFrameTest : public ::testing::Test {
   void TearDown() override {
     SetModalResponderRequired(false);
     SetMainFrameServices({});
-    CMonitor::SetSource({});
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
   static void ClickTab(CKVStatusBar* bar, int index) {
     const CRect rect = bar->GetTabCtrl().GetItemRect(index);
     ASSERT_FALSE(rect.IsRectEmpty());
     bar->GetTabCtrl().SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(rect.left + rect.Width() / 2, rect.top + 3));
   }
-  fs::path dir_;
+  MainFrameTestWorld world_{"frame-tabs-"};
+  const fs::path& dir_ = world_.dir();
 };
 
 TEST_F(WorkspaceTabsFrameTest, TheSecondTabSwitchesToWorkspaceOneAndCarriesItsDocumentsTitle) {
