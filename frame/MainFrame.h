@@ -418,6 +418,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnFrameCommand(UINT id, LPARAM lParam);
   BOOL OnPageCommand(UINT id);
   LRESULT OnAutoPlayTick();
+  void ApplyColorScheme(int scheme);
+  void RunSysParamDialog();
   void SendPendingPriceToAlerts();
   void OfferLastPages();
   void ReopenLastPages();

@@ -391,3 +391,9 @@ constexpr UINT kCmdNavigateBack = 6201;
 constexpr int kVkEscape = 27;
 // The alert set-up of the pending symbol's send-price record.
 constexpr UINT kCmdSetupAlert = 6426;
+// --- Colour schemes and the system parameters ---
+constexpr UINT kCmdColorSchemeFirst = 6401;
+constexpr UINT kCmdColorSchemeLast = 6406;
+constexpr UINT kCmdSysParams = 6418;
+constexpr UINT IDD_SYSPARAM = 25100;
+constexpr UINT IDS_SYSPARAM_TITLE = 60090;

@@ -350,6 +350,10 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     RunSymbolMenuItem(id - kSymbolMenuRunOffset);
     return TRUE;
   }
+  if (InRange(id, kCmdColorSchemeFirst, kCmdColorSchemeLast)) {
+    ApplyColorScheme(static_cast<int>(id - kCmdColorSchemeFirst));
+    return TRUE;
+  }
   if (InRange(id, kCmdActivateWorkspaceFirst, kCmdActivateWorkspaceLast)) {
     ActivateWorkspace(static_cast<int>(id - kCmdActivateWorkspaceFirst), TRUE, TRUE);
     return TRUE;
@@ -416,6 +420,9 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdSetupAlert:
       SendPendingPriceToAlerts();
       return TRUE;
+    case kCmdSysParams:
+      RunSysParamDialog();
+      return TRUE;
     case kCmdHideHelpPane:
     case kCmdShowHelpPane:
       ShowHelpPane(IDP_ZR_HELP_PANE, id == kCmdShowHelpPane ? TRUE : FALSE);
@@ -457,6 +464,10 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   }
   if (InRange(id, kCmdFirstWorkspace, kCmdLastWorkspace)) {
     cmdUI.SetCheck(static_cast<int>(id - kCmdFirstWorkspace) == curWorkspace_ ? 1 : 0);
+    return false;
+  }
+  if (InRange(id, kCmdColorSchemeFirst, kCmdColorSchemeLast)) {
+    cmdUI.SetCheck(static_cast<int>(id - kCmdColorSchemeFirst) == values_.colorSet ? 1 : 0);
     return false;
   }
   if (id == kCmdShowHelpPane) {

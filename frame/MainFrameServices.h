@@ -154,6 +154,11 @@ struct MainFrameServices {
   std::function<bool(CWnd* owner, int frameNumber)> runAutoPlayDialog;
   // The symbol library's reading of a symbol-list group id: the list id's text; false when the text is none.
   std::function<bool(const std::string& text, std::string& listText)> listIdFromGroupId;
+  // Where the user's settings are kept changed: the frame manager copies the frames' registry settings and the
+  // user's files from one user folder to the other; then the page-number and auto-play list files rewrite the
+  // paths that name the old folder.
+  std::function<void(const std::string& oldFolder, const std::string& newFolder)> moveUserData;
+  std::function<void(const std::string& oldFolder, const std::string& newFolder)> relocateUserPaths;
 };
 
 void SetMainFrameServices(MainFrameServices services);

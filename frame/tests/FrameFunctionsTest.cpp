@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/Config.h"
 #include "config/SysParam.h"
 #include "ext/base/SingleDBChecker.h"
 #include "frame/FrameSettings.h"
@@ -14,6 +15,9 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/SetWSDocDlg.h"
+#include "frame/SysparamDlg.h"
+#include "platform/core/FileSystem.h"
+#include "platform/ui/Menu.h"
 #include "frame/tests/LinkTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "pages/document/kvDoc.h"
@@ -365,6 +369,101 @@ TEST(LastPagesUserFolderTest, LinksOfTheSharedUserFolderGetTheUsersFolder) {
       {"page:///opt/vk/Page/a.kvp", "A123", "page:///opt/vk/Page/a.kvp"},
   };
   for (const UserFolderCase& c : cases) EXPECT_EQ(CMainFrame::WithUserFolder(c.link, c.user), c.expected) << c.link;
+}
+
+}  // namespace
+
+namespace {
+
+// The frame manager's window in the settings tests: it keeps the commands it is sent.
+class SettingsFrameMgrWnd : public CWnd {
+ public:
+  std::vector<UINT> commands;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != WM_COMMAND) return CWnd::WindowProc(message, wParam, lParam);
+    commands.push_back(static_cast<UINT>(wParam));
+    return 0;
+  }
+};
+
+TEST_F(FrameFunctionsTest, ColourSchemeCommandsStoreTheSchemeAndCheckIt) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  for (UINT id = kCmdColorSchemeFirst; id <= kCmdColorSchemeLast; ++id) {
+    frame->SendMessage(WM_COMMAND, id, 0);
+    EXPECT_EQ(frame->GetSettingValues().colorSet, static_cast<int>(id - kCmdColorSchemeFirst));
+    for (UINT other = kCmdColorSchemeFirst; other <= kCmdColorSchemeLast; ++other) {
+      CCmdUI ui;
+      ui.m_nID = other;
+      frame->UpdateCommand(ui);
+      EXPECT_EQ(ui.m_checked, other == id ? TRUE : FALSE) << id << " " << other;
+    }
+  }
+  frame->DestroyWindow();
+}
+
+TEST_F(FrameFunctionsTest, SystemParametersAfterOkAreSavedAndAChangeOfWhereTheyAreKeptMovesTheUsersData) {
+  SetDataFolder(dir_.string());
+  ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
+  ASSERT_TRUE(CConfig::SetUserID("A123"));
+  const std::string perUser = CConfig::GetUserPath(TRUE);
+  const std::string shared = CConfig::GetUserPath(FALSE);
+  ASSERT_NE(perUser, shared);
+  fs::create_directories(perUser + "/Data");
+  g_pSysParam->SetFolder(perUser + "/Data");
+  g_pSysParam->SetSaveSettingByAcc(TRUE);
+  SettingsFrameMgrWnd frameMgr;
+  ASSERT_TRUE(frameMgr.CreateHidden("SettingsFrameMgr"));
+  std::vector<std::string> steps;
+  MainFrameServices services = GetMainFrameServices();
+  services.frameManagerWindow = [&frameMgr] { return frameMgr.GetSafeHwnd(); };
+  services.moveUserData = [&steps](const std::string& from, const std::string& to) {
+    steps.push_back("move " + from + " > " + to);
+    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  };
+  services.relocateUserPaths = [&steps](const std::string& from, const std::string& to) {
+    steps.push_back("relocate " + from + " > " + to);
+  };
+  SetMainFrameServices(services);
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+
+  // Cancel: nothing follows.
+  SetModalResponder([](const ModalRequest&) { return static_cast<int>(IDCANCEL); });
+  frame->SendMessage(WM_COMMAND, kCmdSysParams, 0);
+  EXPECT_TRUE(frameMgr.commands.empty());
+  EXPECT_FALSE(fs::exists(perUser + "/Data/SysParam.xml"));
+
+  // OK with the setting switched off in the dialog.
+  std::string title;
+  SetModalResponder([&title](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CSysparamDlg*>(request.dialog);
+    if (dialog == nullptr) return static_cast<int>(IDCANCEL);
+    title = dialog->GetWindowText();
+    dialog->GetParam().SetSaveSettingByAcc(FALSE);
+    return static_cast<int>(IDOK);
+  });
+  frame->SendMessage(WM_COMMAND, kCmdSysParams, 0);
+  EXPECT_EQ(title, "<60090>");
+  EXPECT_EQ(frameMgr.commands, std::vector<UINT>{9253});
+  EXPECT_FALSE(g_pSysParam->GetSaveSettingByAcc());
+  EXPECT_TRUE(fs::exists(perUser + "/Data/SysParam.xml")) << "saved where the parameters were kept";
+  EXPECT_EQ(steps, (std::vector<std::string>{"move " + perUser + " > " + shared, "relocate " + perUser + " > " + shared}));
+  EXPECT_TRUE(fs::exists(shared + "/Data/SysParam.xml"));
+  EXPECT_EQ(CConfig::GetUserID(FALSE), "");
+
+  // The same setting again moves nothing.
+  steps.clear();
+  SetModalResponder([](const ModalRequest&) { return static_cast<int>(IDOK); });
+  frame->SendMessage(WM_COMMAND, kCmdSysParams, 0);
+  EXPECT_TRUE(steps.empty());
+  EXPECT_EQ(frameMgr.commands.size(), 2u);
+  frame->DestroyWindow();
+  frameMgr.DestroyWindow();
+  CConfig::SetUserID("");
+  SetDataFolder("");
 }
 
 }  // namespace
