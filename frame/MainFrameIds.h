@@ -397,3 +397,11 @@ constexpr UINT kCmdColorSchemeLast = 6406;
 constexpr UINT kCmdSysParams = 6418;
 constexpr UINT IDD_SYSPARAM = 25100;
 constexpr UINT IDS_SYSPARAM_TITLE = 60090;
+// Commands that open a web address of the language resource module in the desktop's browser, and the one the
+// frame manager runs (the futures password).
+constexpr UINT kCmdWebAddress1 = 6439;
+constexpr UINT kCmdWebAddress2 = 6440;
+constexpr UINT IDS_WEB_ADDRESS1 = 39999;
+constexpr UINT IDS_WEB_ADDRESS2 = 39451;
+constexpr UINT kCmdFuturesPassword = 6425;
+constexpr UINT kCmdFrameMgrFuturesPassword = 1936;

@@ -257,6 +257,18 @@ BOOL CMainFrame::OnPageCommand(UINT id) {
     case kCmdSwitchService:
       ForwardToFrameManager(kCmdFrameMgrSwitchService, 0);
       return TRUE;
+    case kCmdFuturesPassword:
+      ForwardToFrameManager(kCmdFrameMgrFuturesPassword, 0);
+      return TRUE;
+    case kCmdWebAddress1:
+    case kCmdWebAddress2: {
+      // A new window of the desktop's browser shows the address.
+      const std::string address = LoadText(id == kCmdWebAddress1 ? IDS_WEB_ADDRESS1 : IDS_WEB_ADDRESS2);
+      const MainFrameServices& services = GetMainFrameServices();
+      if (address.empty() || !services.openExternalLink || !services.openExternalLink(address))
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) address not opened", id);
+      return TRUE;
+    }
     case kCmdAbout:
     case kCmdAgreement: {
       const FrameDialogs& dialogs = GetFrameDialogs();

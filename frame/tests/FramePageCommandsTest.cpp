@@ -317,7 +317,7 @@ TEST_F(FramePageCommandsTest, TheActiveDocumentCountsAsAFileOnlyWhenSaved) {
   frame->DestroyWindow();
 }
 
-TEST_F(FramePageCommandsTest, TheAboutAgreementAndServiceSwitchCommands) {
+TEST_F(FramePageCommandsTest, TheAboutAgreementServiceSwitchAndWebAddressCommands) {
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->SendMessage(WM_COMMAND, kCmdAbout, 0);
@@ -325,6 +325,12 @@ TEST_F(FramePageCommandsTest, TheAboutAgreementAndServiceSwitchCommands) {
   EXPECT_EQ(boxes_, (std::vector<std::string>{"about", "agreement"}));
   frame->SendMessage(WM_COMMAND, kCmdSwitchService, 0);
   EXPECT_EQ(frameMgr_.commands, std::vector<UINT>{kCmdFrameMgrSwitchService});
+  frame->SendMessage(WM_COMMAND, kCmdFuturesPassword, 0);
+  EXPECT_EQ(frameMgr_.commands, (std::vector<UINT>{kCmdFrameMgrSwitchService, kCmdFrameMgrFuturesPassword}));
+  // The two web addresses of the resource texts open in the desktop's browser.
+  frame->SendMessage(WM_COMMAND, kCmdWebAddress1, 0);
+  frame->SendMessage(WM_COMMAND, kCmdWebAddress2, 0);
+  EXPECT_EQ(external_, (std::vector<std::string>{"<39999>", "<39451>"}));
   frame->DestroyWindow();
 }
 
