@@ -206,6 +206,37 @@ void CKVStatusBar::StopBlinking() {
   m_blinkFrame = 0;
 }
 
+void CKVStatusBar::RefreshTradeConnState(std::string& text, int& state) {
+  const std::vector<TradeMsgConnection> connections =
+      m_sources.tradeMsgConnections ? m_sources.tradeMsgConnections() : std::vector<TradeMsgConnection>();
+  text = Text(IDS_TRADE_CONN_TITLE) + ":";
+  std::vector<std::string> listed;
+  size_t connected = 0;
+  for (const TradeMsgConnection& connection : connections) {
+    const std::string line = StrFormat("%s[%s:%d]", connection.name.c_str(), connection.host.c_str(), connection.port);
+    const std::string entry =
+        StrFormat("%s-%s ", line.c_str(), Text(connection.connected ? IDS_TRADE_STATE_UP : IDS_TRADE_STATE_PARTLY).c_str());
+    if (std::find(listed.begin(), listed.end(), line) == listed.end()) {
+      listed.push_back(line);
+      text += entry;
+    }
+    if (connection.connected) ++connected;
+  }
+  const int index = CommandToIndex(kPaneTradeConn);
+  if (connections.empty()) {
+    text += " " + Text(IDS_TRADE_CONN_NONE);
+    state = 0;
+    SetPaneEnabled(index, FALSE);
+  } else if (connected == 0) {
+    state = 2;
+    SetPaneEnabled(index, FALSE);
+  } else {
+    state = connected == connections.size() ? 1 : 2;
+    SetPaneEnabled(index, TRUE);
+  }
+  SetPaneTip(index, text);
+}
+
 void CKVStatusBar::SetClock(long long time) { SetPaneTextById(kPaneClock, ClockPaneText(time)); }
 
 void CKVStatusBar::SetReminder(unsigned seconds) {

@@ -6,12 +6,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/TextMarquee2.h"
 #include "frame/VeskaFlatTabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
 class CTradePaneManager;
+
+// One trade-message connection of the message manager, as the connections indicator lists it.
+struct TradeMsgConnection {
+  std::string name;
+  std::string host;
+  int port = 0;
+  bool connected = false;
+};
 
 // What the bar asks of the program; an empty function gives the answer of a program without that service.
 struct StatusBarSources {
@@ -27,6 +36,8 @@ struct StatusBarSources {
   std::function<int()> orderReturnAccountType;
   // Whether the program is a trade edition (the bar then shows the trade-message connections indicator).
   std::function<bool()> tradeEdition;
+  // The message manager's trade-message connections; empty: none.
+  std::function<std::vector<TradeMsgConnection>()> tradeMsgConnections;
 };
 
 class CKVStatusBar : public CStatusBar {
@@ -68,6 +79,9 @@ class CKVStatusBar : public CStatusBar {
   std::string SetDataState(int state);
   BOOL IsBlinking() const { return m_blinkTimer != 0 ? TRUE : FALSE; }
   int GetBlinkFrame() const { return m_blinkFrame; }
+  // Recomputes the trade-message connections indicator: its tip, and the state 0 (none configured), 1 (all
+  // connected) or 2 (some or none connected).
+  void RefreshTradeConnState(std::string& text, int& state);
   // Shows the time (seconds since 1970, 0: now) in the clock pane.
   void SetClock(long long time);
 

@@ -320,3 +320,55 @@ TEST_F(KVStatusBarTest, AnEmptyReminderTextIsNeverShownAndAHiddenBarShowsNoMessa
 }
 
 }  // namespace
+
+namespace {
+
+struct TradeConnCase {
+  const char* name;
+  std::vector<TradeMsgConnection> connections;
+  std::string tip;
+  int state;
+  BOOL enabled;
+};
+
+TEST(KVStatusBarTradeConnTest, TheConnectionsIndicatorListsEachConnectionOnceWithItsState) {
+  StatusHostWnd host;
+  ASSERT_TRUE(host.Create("StatusHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 300), nullptr, 0));
+  const std::vector<TradeConnCase> cases = {
+      {"none configured", {}, "<37173>: <37377>", 0, FALSE},
+      {"none connected", {{"A", "h1", 80, false}}, "<37173>:A[h1:80]-<38992> ", 2, FALSE},
+      {"all connected, one listed twice", {{"A", "h1", 80, true}, {"A", "h1", 80, true}},
+       "<37173>:A[h1:80]-<38993> ", 1, TRUE},
+      {"some connected", {{"A", "h1", 80, true}, {"B", "h2", 81, false}},
+       "<37173>:A[h1:80]-<38993> B[h2:81]-<38992> ", 2, TRUE},
+  };
+  for (const TradeConnCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CKVStatusBar bar;
+    StatusBarSources sources;
+    sources.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    sources.tradeEdition = [] { return true; };
+    sources.tradeMsgConnections = [&c] { return c.connections; };
+    bar.SetSources(std::move(sources));
+    ASSERT_TRUE(bar.Create(&host, 2, WS_CHILD | WS_VISIBLE, kStatusBarId));
+    const int pane = bar.CommandToIndex(kPaneTradeConn);
+    ASSERT_EQ(pane, bar.CommandToIndex(kPaneData) + 1);
+    EXPECT_FALSE(bar.IsPaneEnabled(pane));
+    std::string tip;
+    int state = -1;
+    bar.RefreshTradeConnState(tip, state);
+    EXPECT_EQ(tip, c.tip);
+    EXPECT_EQ(state, c.state);
+    EXPECT_EQ(bar.IsPaneEnabled(pane), c.enabled);
+    EXPECT_EQ(bar.GetPaneTip(pane), c.tip);
+    bar.DestroyWindow();
+  }
+  // Without the trade edition the bar has no such pane.
+  CKVStatusBar plain;
+  ASSERT_TRUE(plain.Create(&host, 2, WS_CHILD | WS_VISIBLE, kStatusBarId));
+  EXPECT_EQ(plain.CommandToIndex(kPaneTradeConn), -1);
+  plain.DestroyWindow();
+  host.DestroyWindow();
+}
+
+}  // namespace
