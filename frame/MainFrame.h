@@ -210,6 +210,17 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int GetAutoPlayPosition() const { return autoPlayPosition_; }
   double GetAutoPlayClock() const { return autoPlayClock_; }
 
+  // --- Optional workspaces (MainFrameLastPages.cpp) ---
+  // Shows or removes the order-return tab (kind 2, only with an order-return account) or a service tab (kinds
+  // 4-6, only without one and, to show, only while connected); FALSE for another kind or when nothing changed.
+  BOOL ShowWorkspaceTab(BOOL show, int kind);
+  // Keys 0, 1 and 3 always; key 2 with an order-return account while logged in; others never.
+  BOOL IsWorkspaceAvailable(int key) const;
+  // Opens a link (or, without one or when it fails, a new page set) in a workspace, then goes back to the
+  // workspace before when it is a page workspace, else to workspace 0. FALSE when the workspace cannot be
+  // shown; else whether the last open succeeded.
+  BOOL OpenURLInWorkspace(int key, const std::string& link, int flags);
+
   // --- Last pages (MainFrameLastPages.cpp) ---
   // The last pages of workspaces 0 and 1 as title and link pairs (links of the shared user folder get the
   // user's folder); FALSE when there is none.

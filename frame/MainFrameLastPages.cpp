@@ -6,6 +6,7 @@
 
 #include "config/Config.h"
 #include "config/SysParam.h"
+#include "data/StockMgr.h"
 #include "ext/base/SingleDBChecker.h"
 #include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
@@ -116,4 +117,37 @@ void CMainFrame::ReopenLastPages() {
   }
   lastPagesDlg_.reset();
   PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
+}
+
+// --- Optional workspaces ---
+
+BOOL CMainFrame::ShowWorkspaceTab(BOOL show, int kind) {
+  if (!statusBar_) return FALSE;
+  const MainFrameServices& services = GetMainFrameServices();
+  const int orderReturn = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
+  if (kind == kWorkspaceKindOrderReturn) return orderReturn != 0 ? statusBar_->ShowOrderReturnTab(show) : FALSE;
+  if (kind >= kWorkspaceKindServiceFirst && kind <= kWorkspaceKindServiceLast) {
+    if (orderReturn != 0 || (show && !IsServiceConnected())) return FALSE;
+    return statusBar_->ShowServiceTab(kind, show);
+  }
+  return FALSE;
+}
+
+BOOL CMainFrame::IsWorkspaceAvailable(int key) const {
+  if ((key >= 0 && key < kPageWorkspaceCount) || key == kTradeWorkspaceKey) return TRUE;
+  if (key != kOrderReturnWorkspaceKey) return FALSE;
+  const MainFrameServices& services = GetMainFrameServices();
+  const int orderReturn = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
+  const bool loggedIn = services.loginState && services.loginState() == kLoginStateLoggedIn;
+  return orderReturn != 0 && g_pStockMgr != nullptr && loggedIn ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::OpenURLInWorkspace(int key, const std::string& link, int flags) {
+  const int previous = curWorkspace_;
+  if (!SwitchWorkspace(key, FALSE, TRUE)) return FALSE;
+  bool opened = !link.empty() && OpenPageDocument(link, flags);
+  if (!opened) opened = OpenPageDocument(kLastPagesDefaultLink, 0);
+  const int back = statusBar_ && statusBar_->GetTabKind(previous) == kWorkspaceKindPage ? previous : 0;
+  SwitchWorkspace(back, TRUE, TRUE);
+  return opened ? TRUE : FALSE;
 }

@@ -467,3 +467,71 @@ TEST_F(FrameFunctionsTest, SystemParametersAfterOkAreSavedAndAChangeOfWhereTheyA
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FrameFunctionsTest, AWorkspaceOpensALinkAndTheFrameGoesBackToThePageWorkspaceItCameFrom) {
+  const std::string file = (dir_ / "w.kvp").string();
+  ASSERT_FALSE(WriteTestPageFile(file, "w").empty());
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  frame->ActivateWorkspace(1, FALSE, FALSE);
+  EXPECT_TRUE(frame->OpenURLInWorkspace(0, file, 0));
+  EXPECT_EQ(frame->GetCurWorkspace(), 1) << "back to the page workspace it came from";
+  EXPECT_EQ(frame->GetWorkspaceDocument(0)->GetPageURL().GetText(), "page://" + file);
+  // A link that fails gives way to a new page set (flags 2: no message).
+  EXPECT_TRUE(frame->OpenURLInWorkspace(0, (dir_ / "gone.kvp").string(), 2));
+  EXPECT_TRUE(frame->GetWorkspaceDocument(0)->IsUntitledPage());
+  EXPECT_TRUE(told_.empty());
+  // A workspace without a window cannot be shown.
+  EXPECT_FALSE(frame->OpenURLInWorkspace(3, file, 0));
+  EXPECT_EQ(frame->GetCurWorkspace(), 1);
+  frame->DestroyWindow();
+}
+
+struct WorkspaceTabCase {
+  const char* name;
+  int orderReturn;
+  bool connected;
+  BOOL show;
+  int kind;
+  BOOL result;
+  int keyKind;  // the kind of the tab whose key is the kind, after the call
+};
+
+TEST_F(FrameFunctionsTest, OptionalWorkspaceTabsFollowTheAccountTypeAndTheConnection) {
+  const WorkspaceTabCase cases[] = {
+      {"order-return tab with such an account", 1, true, TRUE, 2, TRUE, 2},
+      {"order-return tab without one", 0, true, TRUE, 2, FALSE, 0},
+      {"service tab while connected", 0, true, TRUE, 5, TRUE, 5},
+      {"service tab while not connected", 0, false, TRUE, 5, FALSE, 0},
+      {"service tab with an order-return account", 1, true, TRUE, 4, FALSE, 0},
+      {"a kind of no optional tab", 0, true, TRUE, 3, FALSE, 3},
+  };
+  for (const WorkspaceTabCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MainFrameServices services = GetMainFrameServices();
+    services.orderReturnAccountType = [&c] { return c.orderReturn; };
+    services.isServiceConnected = [&c] { return c.connected; };
+    SetMainFrameServices(services);
+    CMainFrame* frame = Open();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->ShowWorkspaceTab(c.show, c.kind), c.result);
+    EXPECT_EQ(frame->GetTabKind(c.kind), c.keyKind);
+    if (c.result) {
+      EXPECT_TRUE(frame->ShowWorkspaceTab(FALSE, c.kind)) << "removed again";
+      EXPECT_EQ(frame->GetTabKind(c.kind), 0);
+    }
+    frame->DestroyWindow();
+  }
+}
+
+TEST_F(FrameFunctionsTest, WhichWorkspacesAreAvailable) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  for (int key : {0, 1, 3}) EXPECT_TRUE(frame->IsWorkspaceAvailable(key)) << key;
+  for (int key : {-1, 2, 4, 5, 6, 7}) EXPECT_FALSE(frame->IsWorkspaceAvailable(key)) << key;
+  frame->DestroyWindow();
+}
+
+}  // namespace
