@@ -24,6 +24,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace fs = std::filesystem;
 
@@ -121,8 +122,16 @@ TEST_F(UnknownCommandsTest, ACommandLinkWithANameTheTableLacksIsLoggedOnce) {
   CCmdMgr& menus = frame_->GetCmdMgr(CMainFrame::kRegMainMenu);
   const UINT known = menus.Register("command://sz_Map_StatusBar", "Status bar", "");
   const UINT unknown = menus.Register("command://sz_Map_NoSuchCommand", "Nothing", "");
+  // A name the table lacks leaves the text to be opened as a page link, which fails and says so.
+  std::vector<std::string> shown;
+  ResponderScope answers([&](const ModalRequest& request) {
+    shown.push_back(request.text);
+    return static_cast<int>(IDOK);
+  });
   for (UINT id : {known, unknown, unknown}) frame_->SendMessage(WM_COMMAND, id, 0);
   ASSERT_TRUE(PumpMessagesUntil([&] { return !frame_->IsStatusBarShown(); }, 5000));
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("<35042>"), std::string::npos) << shown[0];
   EXPECT_EQ(UnknownLines("sz_Map_NoSuchCommand"), 1);
   EXPECT_EQ(UnknownLines("sz_Map_StatusBar"), 0);
   const std::vector<std::string> names = GetUnknownCommandNames();
