@@ -9,6 +9,7 @@
 
 #include "config/Config.h"
 #include "pages/PageNoList.h"
+#include "pages/PageNoListHtml.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -187,6 +188,36 @@ TEST_F(PageNoListTest, ARelocationThatCannotWriteSaysSoAndKeepsTheFile) {
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].caption, "Can not write file!");
   EXPECT_EQ(asked[0].text, "Can not write to " + (dir_ / "PageNo.xml").string());
+}
+
+TEST_F(PageNoListTest, ThePrintableTableShowsEveryNumberAndHidesOrderReturnPagesWithoutTheClass) {
+  ASSERT_FALSE(CPageNoList::Load(dir_.string()));
+  CPageNoList::SetSystem(1, "Page://one", "One \"1\"");
+  CPageNoList::SetUser(500, "C:\\p\\A&B <x>.kvp");
+  CPageNoList::SetFallback(891, "Page://hidden", "Returns");
+  const PageNoListHtmlStyle style{"Ming", 9, "No.", "Page"};
+  struct Row {
+    int orderReturnClass;
+    std::string present;
+  };
+  const std::vector<Row> rows = {
+      {0, "<td>891</td><td>&nbsp;</td>"},
+      {2, "<td>891</td><td>Returns</td>"},
+      {0, "<tr><td>0</td><td>&nbsp;</td><td>1</td><td>One &quot;1&quot;</td></tr>"},
+      {0, "<td>500</td><td>A&amp;B &lt;x&gt;</td><td>501</td><td>&nbsp;</td>"},
+      {0, "<td>998</td><td>&nbsp;</td><td>999</td><td>&nbsp;</td></tr></Table></body></html>"},
+      {0, "FONT-FAMILY: Ming;\nFONT-SIZE: 9pt;\n"},
+      {0, "<Table width=\"100%\" border=\"1\" cellpadding=2 cellspacing=2><tr><td width=\"12%\">No.</td><td width=\"24%\">Page</td>"},
+  };
+  for (const Row& row : rows) {
+    const std::string html = BuildPageNoListHtml(style, row.orderReturnClass);
+    EXPECT_NE(html.find(row.present), std::string::npos) << row.present;
+    size_t rowsFound = 0;
+    for (size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) ++rowsFound;
+    EXPECT_EQ(rowsFound, 501u) << "a heading row and 500 rows of two numbers";
+  }
+  EXPECT_EQ(FontPointsFromHeight(-16, 96), 12);
+  EXPECT_EQ(FontPointsFromHeight(-12, 0), 0);
 }
 
 }  // namespace
