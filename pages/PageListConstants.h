@@ -46,3 +46,17 @@ constexpr int kPlaySourceMenuFirst = 2;
 // A menu entry whose ExtType is this lists the symbol lists of a group; the first number of their list ids.
 constexpr int kMenuExtTypeSymbolGroup = 1;
 constexpr int kSymbolGroupListKind = 2;
+
+// ---- Dialogs --------------------------------------------------------------------------------------------------
+constexpr UINT IDD_PAGENO = 206;
+constexpr UINT IDD_PAGENO_LIST = 209;
+constexpr UINT IDD_AUTOPLAY = 214;
+constexpr UINT IDD_AUTOPLAY_PAGES = 215;
+constexpr int IDC_PAGELIST_LIST = 1225;
+constexpr int IDC_PAGELIST_BUTTON1 = 1101;
+constexpr int IDC_PAGELIST_BUTTON2 = 1102;
+constexpr int IDC_PAGELIST_BUTTON3 = 1103;
+constexpr int IDC_PAGELIST_BUTTON4 = 1104;
+constexpr int IDC_PAGELIST_VIEW = 1105;
+// The login service is told of every save or reload of the page numbers with this KVSCall code.
+constexpr int kKvsCallPageNumbersChanged = 13;
