@@ -60,3 +60,20 @@ constexpr int IDC_PAGELIST_BUTTON4 = 1104;
 constexpr int IDC_PAGELIST_VIEW = 1105;
 // The login service is told of every save or reload of the page numbers with this KVSCall code.
 constexpr int kKvsCallPageNumbersChanged = 13;
+// Controls of the page chooser.
+constexpr int IDC_PLAY_SOURCE = 1275;
+constexpr int IDC_PLAY_TREE = 1225;
+constexpr int IDC_PLAY_LIST = 1226;
+constexpr int IDC_PLAY_NAME = 1122;
+constexpr int IDC_PLAY_SECONDS = 1121;
+constexpr int IDC_PLAY_SEPARATOR = 1151;
+// The tree box posts this to its parent on a double click, which adds the page as the Add button does.
+constexpr UINT WM_PLAY_TREE_DBLCLK = 0x0400 + 501;
+// The view commands of the list dialog's view menu.
+constexpr UINT ID_PLAY_VIEW_LIST = 10000;
+constexpr UINT ID_PLAY_VIEW_DETAILS = 10001;
+// The chooser's OK and Cancel texts.
+constexpr UINT IDS_PLAY_OK = 36041;
+constexpr UINT IDS_PLAY_CANCEL = 36042;
+// The caption of the play-list dialog (a text of our own: the template's caption is the implementer's).
+constexpr UINT IDS_PLAY_DIALOG_CAPTION = 47382;
