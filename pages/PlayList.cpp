@@ -1,6 +1,8 @@
 #include "pages/PlayList.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 #include <pugixml.hpp>
@@ -16,8 +18,12 @@ namespace {
 
 constexpr const char* kPlayListFile = "AutoPlayList.xml";
 
-// Decimal text as the reader takes it: a missing or non-numeric value is 0.
-int TimeOf(const pugi::xml_node& node) { return std::atoi(node.attribute("Time").as_string()); }
+// Decimal text as the reader takes it: a missing or non-numeric value is 0; a number beyond an int's range is
+// held at its nearest end.
+int TimeOf(const pugi::xml_node& node) {
+  const long long value = std::strtoll(node.attribute("Time").as_string(), nullptr, 10);
+  return static_cast<int>(std::clamp<long long>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 

@@ -113,6 +113,8 @@ TEST_F(PlayListTest, AFileWithoutTheRootOrWithMissingValuesLoadsAsTheReaderSays)
       {"<AutoPlayList><L Name='x'><I Url='u' Time='abc'/></L><List/></AutoPlayList>", true, 2, 0},
       {"<AutoPlayList><List Name='x' ID='1'><Item Time='12'/></List></AutoPlayList>", true, 1, 12},
       {"<AutoPlayList><List", false, 0, 0},
+      {"<AutoPlayList><List><Item Time='99999999999'/></List></AutoPlayList>", true, 1, 2147483647},
+      {"<AutoPlayList><List><Item Time=' -7s'/></List></AutoPlayList>", true, 1, -7},
   };
   for (const Row& row : rows) {
     Write(CPlayListSet::FilePath(dir_.path()), row.text);
