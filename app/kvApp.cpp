@@ -57,6 +57,7 @@
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
 #include "quote/QuotePaneWnd.h"
+#include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
@@ -413,6 +414,7 @@ BOOL CkvApp::DoInitApp() {
   CreateFolderTree(CConfig::GetSystemLayoutPath());
 
   CPageNoList::Load(CConfig::GetUserDataPath());
+  GetPlayListSet().Load(CConfig::GetUserDataPath());
   CFontMgr2::Init();
   LoadModeNames(IDS_MODE_NAME_FIRST);
 
@@ -481,6 +483,8 @@ void CkvApp::InstallModelHooks() {
   docServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
   docServices.isLoggedIn = [] { return KVSIsLogin(); };
   CkvDoc::SetServices(std::move(docServices));
+  // The history compares addresses as they open, with the application's macros expanded.
+  CNavMgr::SetMacroExpander([this](const std::string& text) { return ExpandUrlMacros(text); });
   // What panes ask of the application: whether start-up is done, the frame manager's trade-bar state,
   // whether system pages may be edited (the pane-set item), and where the send-price record goes (the frame
   // manager, which hands it to the alerts' set-up).

@@ -123,6 +123,11 @@ void CPlayListSet::RewriteFolder(const std::string& oldText, const std::string& 
   RewriteFileFolders(FilePath(folder), oldText, newText, TRUE);
 }
 
+CPlayListSet& GetPlayListSet() {
+  static CPlayListSet set;
+  return set;
+}
+
 std::string FormatListID(const uint8_t (&g)[16]) {
   const unsigned long data1 = static_cast<unsigned long>(g[0]) | static_cast<unsigned long>(g[1]) << 8 |
                               static_cast<unsigned long>(g[2]) << 16 | static_cast<unsigned long>(g[3]) << 24;

@@ -71,6 +71,9 @@ class CPlayListSet {
   std::map<int, int> m_frames;
 };
 
+// The program's one set of play lists (loaded at start-up and with the user's libraries).
+CPlayListSet& GetPlayListSet();
+
 // A new list identifier: a fresh GUID written as 8-4-4-4-12 hex digits, the third group in lower case.
 std::string NewListID();
 // The identifier text of the 16 bytes of a GUID (data1 and the two data words as stored little-endian).
