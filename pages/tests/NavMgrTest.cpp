@@ -15,8 +15,16 @@ namespace {
 // the real frame does, so the history sees every open, leave and re-open a user's click causes.
 class HistoryFrame : public WorkspaceFrame {
  public:
-  CkvDoc* OpenPageURL(const std::string& address) override { return tmpl.OpenInCurrentWorkspace(address, 0); }
+  CkvDoc* OpenPageURL(const std::string& address) override {
+    std::string expanded = address;
+    if (!macroValue.empty())
+      for (size_t at = expanded.find(kMacro); at != std::string::npos; at = expanded.find(kMacro))
+        expanded.replace(at, std::string(kMacro).size(), macroValue);
+    return tmpl.OpenInCurrentWorkspace(expanded, 0);
+  }
+  static constexpr const char* kMacro = "[USERFOLDER]";
   CkvDocTemplate tmpl{this};
+  std::string macroValue;  // what the frame's macro expansion puts for kMacro (empty: no expansion)
 };
 
 // Module windows that report a state text, known to the history by their run-time class name only.
@@ -227,6 +235,41 @@ TEST_F(NavMgrTest, ModuleWindowsOfTheKnownClassesGiveTheirStateToTheRecord) {
     EXPECT_EQ(back.back()->GetURL().GetExtra(), row.extra) << row.what;
     EXPECT_TRUE(back.back()->GetTempFile().empty()) << row.what << ": a module keeps no saved page";
   }
+}
+
+TEST_F(NavMgrTest, AReopenedAddressMatchesItsRecordDespiteHelpMarkersAndMacros) {
+  const std::string folder = dir_.path() + "/User";
+  frame.macroValue = folder;
+  CNavMgr::SetMacroExpander([folder](const std::string& text) {
+    std::string out = text;
+    for (size_t at = out.find(HistoryFrame::kMacro); at != std::string::npos; at = out.find(HistoryFrame::kMacro))
+      out.replace(at, std::string(HistoryFrame::kMacro).size(), folder);
+    return out;
+  });
+  Page("b");
+  struct Row {
+    const char* what;
+    std::string recorded;
+  };
+  const std::vector<Row> rows = {
+      {"help marker", "Page://" + folder + "/b.kvp;ZRHELP"},
+      {"macro", std::string("Page://") + HistoryFrame::kMacro + "/b.kvp"},
+      {"letter case of the scheme", "PAGE://" + folder + "/b.kvp"},
+  };
+  for (const Row& row : rows) {
+    ASSERT_NE(Open(Page("first")), nullptr) << row.what;
+    Nav().Clear();
+    CPageURL recorded, current;
+    ASSERT_TRUE(recorded.Parse(row.recorded)) << row.what;
+    ASSERT_TRUE(current.Parse(Page("first")));
+    ASSERT_NE(Nav().AddRecord(recorded, "b"), nullptr);
+    ASSERT_NE(Nav().AddRecord(current, "first"), nullptr);
+    ASSERT_TRUE(Nav().GoBack()) << row.what;
+    EXPECT_EQ(Nav().GetRecordCount(), 2) << row.what << ": the re-opened page is the record, not a new one";
+    EXPECT_EQ(Nav().GetCurrentIndex(), 0) << row.what;
+    EXPECT_EQ(PageName(*frame.GetWorkspaceDocument(0)), "b") << row.what;
+  }
+  CNavMgr::SetMacroExpander(nullptr);
 }
 
 }  // namespace
