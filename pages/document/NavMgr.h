@@ -37,6 +37,8 @@ class CNavRecord {
   CPageURL GetURL() const { return m_address; }
   const std::string& GetTitle() const { return m_title; }
   const std::string& GetTempFile() const { return m_tempFile; }
+  // The text of the record in the frame's back and forward drop-downs: its title, or its address without one.
+  std::string GetMenuText() const { return m_title.empty() ? m_address.GetText() : m_title; }
   int GetModifiedLevel() const { return m_modifiedLevel; }
 
  private:

@@ -178,12 +178,14 @@ TEST_F(NavMgrTest, TheBackListHoldsTheTenRecordsBeforeTheCurrentOne) {
   for (int i = 0; i < 15; ++i) {
     CPageURL address;
     ASSERT_TRUE(address.Parse("Page://visit" + std::to_string(i)));
-    ASSERT_NE(Nav().AddRecord(address, "t" + std::to_string(i)), nullptr);
+    ASSERT_NE(Nav().AddRecord(address, i == 12 ? "" : "t" + std::to_string(i)), nullptr);
   }
   std::vector<CNavRecord*> back;
   ASSERT_EQ(Nav().GetBackList(back), kNavMenuLength);
   EXPECT_EQ(back.front()->GetTitle(), "t4");
   EXPECT_EQ(back.back()->GetTitle(), "t13") << "the last is the page just before the current one";
+  EXPECT_EQ(back.back()->GetMenuText(), "t13");
+  EXPECT_EQ(back[back.size() - 2]->GetMenuText(), "Page://visit12") << "a record without a title shows its address";
   std::vector<CNavRecord*> forward;
   EXPECT_EQ(Nav().GetForwardList(forward), 0);
   EXPECT_FALSE(Nav().CanGoForward());
