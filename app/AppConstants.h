@@ -208,3 +208,5 @@ constexpr int kThreadPoolSlots = 1024;
 inline constexpr const char* kSystemStorePrefix = "[VESKA.RCFILE]\\";
 // The URL item a symbol's page falls back to while the configuration has no URL-type rule of its own.
 constexpr int kSymbolUrlItemDefault = 0;
+// Login information items are read into buffers of this size (up to 127 bytes and the end).
+constexpr int kLoginInfoBufferSize = 128;

@@ -42,6 +42,7 @@
 #include "data/MarketFeed.h"
 #include "data/DataConstants.h"
 #include "data/HistScheduleDlg.h"
+#include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
@@ -230,6 +231,7 @@ void CFrameMgr::LinkMainFrames() {
   services.closingAll = [this] { return exitRequested_ != FALSE || closing_; };
   services.closeAllFrames = [this] { CloseAllMainFrames(); };
   services.frameManagerWindow = [this] { return GetSafeHwnd(); };
+  services.frameManagerCommandEnabled = [this](UINT id) { return IsCommandEnabled(id) != FALSE; };
   // Posted: the report is counted after the close that sent it has run to its end.
   services.frameClosed = [this](CMainFrame* /*frame*/) { PostMessage(WM_FRAME_CLOSED); };
   services.mainMenus = [] {
@@ -308,6 +310,12 @@ void CFrameMgr::LinkMainFrames() {
     return theApp.ResolvePageFile(path, link) != FALSE;
   };
   services.openExternalLink = [](const std::string& link) { return OpenExternalLink(link) != FALSE; };
+  services.tradeBarState = [this] { return GetTradeBarState(); };
+  // The market-data tip of the status bar names the data server from the login information.
+  services.loginInfo = [](int item) {
+    char buffer[kLoginInfoBufferSize] = {};
+    return KVSGetLoginInfo(item, buffer, sizeof(buffer)) ? std::string(buffer) : std::string();
+  };
   services.isRelogin = [this] { return relogin_; };
   services.takePendingReloginSymbols = [this] { return TakePendingReloginSymbols(); };
   // The frame titles show the login-service state; no extra title text is kept in the user settings.
@@ -1036,6 +1044,8 @@ LRESULT CFrameMgr::OnShowPopupList() {
 }
 
 LRESULT CFrameMgr::OnServerTime(WPARAM date, LPARAM time) {
+  // The windows that follow the server clock hear every fifth message, whatever time it carries.
+  GetServerTimeSinks().OnServerTimeMessage();
   std::int64_t shown = CServerClock::FromDateTime(static_cast<int>(date), static_cast<int>(time));
   if (shown < 0) {
     MainLog()(kLogInfo).Write("CFrameMgr server time %d %d is no time", static_cast<int>(date), static_cast<int>(time));

@@ -23,6 +23,7 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "pages/modules/NullViewWnd.h"
+#include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Object.h"
@@ -55,6 +56,8 @@
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
+#include "quote/QuotePaneWnd.h"
+#include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
@@ -65,6 +68,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
+#include "ta/kchart/KChartModeData.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
@@ -161,6 +165,9 @@ BOOL CkvApp::InitInstance() {
   // 5-7. One instance per edition: a second start hands its request over and ends.
   SetArguments(AfxGetCommandLine());
   if (!SingleInstanceTest()) return FALSE;
+
+  // The settings classes of the pane modes, before any page is read.
+  RegisterKChartModeDataClass();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();
@@ -407,6 +414,7 @@ BOOL CkvApp::DoInitApp() {
   CreateFolderTree(CConfig::GetSystemLayoutPath());
 
   CPageNoList::Load(CConfig::GetUserDataPath());
+  GetPlayListSet().Load(CConfig::GetUserDataPath());
   CFontMgr2::Init();
   LoadModeNames(IDS_MODE_NAME_FIRST);
 
@@ -475,6 +483,8 @@ void CkvApp::InstallModelHooks() {
   docServices.isEditSystemPage = [this] { return IsEditSystemPage(); };
   docServices.isLoggedIn = [] { return KVSIsLogin(); };
   CkvDoc::SetServices(std::move(docServices));
+  // The history compares addresses as they open, with the application's macros expanded.
+  CNavMgr::SetMacroExpander([this](const std::string& text) { return ExpandUrlMacros(text); });
   // What panes ask of the application: whether start-up is done, the frame manager's trade-bar state,
   // whether system pages may be edited (the pane-set item), and where the send-price record goes (the frame
   // manager, which hands it to the alerts' set-up).
@@ -496,6 +506,9 @@ void CkvApp::InstallModelHooks() {
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  // The quote table takes mode 4's row of the pane classes from the placeholder pane.
+  CQuotePaneWnd::Register();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.
   CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {
     static CColorSet defaultSet;

@@ -46,6 +46,16 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
     {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
+    // The page and view commands: the active page set's document (save, save as, layout export, navigation, the
+    // workspace's start page), its view (picture), the page window and its frames (zoom, splits, merge, undo of
+    // a drag, copy, pane set, lock), the help pane and the pop-up message switch of the frame manager.
+    {"sz_Map_PageSave", 6003},      {"sz_Map_PageSaveAs", 6004},  {"sz_Map_PageExportLayout", 6005},
+    {"sz_Map_SavePicture", 6009},   {"sz_Map_NavBack", 6201},     {"sz_Map_NavForward", 6202},
+    {"sz_Map_Reload", 6203},        {"sz_Map_ResetWorkspacePage", 6484},
+    {"sz_Map_PageZoom", 6206},      {"sz_Map_SplitColumns2", 6109}, {"sz_Map_SplitColumns3", 6110},
+    {"sz_Map_SplitRows2", 6111},    {"sz_Map_SplitRows3", 6112},  {"sz_Map_MergePane", 6108},
+    {"sz_Map_UndoDrag", 6101},      {"sz_Map_CopyPaneSet", 6113}, {"sz_Map_PaneSet", 6131},
+    {"sz_Map_LockPage", 6116},      {"sz_Map_HelpPane", 6256},    {"sz_Map_ShowPopup", 1910},
 };
 
 bool AllDigits(const std::string& text) {

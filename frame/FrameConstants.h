@@ -20,3 +20,8 @@ inline constexpr const char* kFrameWindowRectValue = "WindowRect";
 constexpr int kFrameDefaultWidth = 1024;
 constexpr int kFrameDefaultHeight = 720;
 constexpr int kFrameCascadeStep = 32;
+// The frame manager's commands the frame draws with pictures: connect, disconnect and the
+// history download schedule.
+constexpr UINT kCmdManagerConnect = 1940;
+constexpr UINT kCmdManagerDisconnect = 1941;
+constexpr UINT kCmdManagerHistorySchedule = 1933;

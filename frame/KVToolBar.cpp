@@ -9,6 +9,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "frame/CommandIcons.h"
 #include "frame/ListSelector.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrameIds.h"
@@ -47,7 +48,10 @@ std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id) {
   const std::string text = context.loadString ? context.loadString(id) : std::string();
   // A command string holds the prompt, then the tool tip after a line break.
   const size_t newline = text.find('\n');
-  return newline == std::string::npos ? text : text.substr(newline + 1);
+  std::string caption = newline == std::string::npos ? text : text.substr(newline + 1);
+  if (caption.empty() && newline != std::string::npos) caption = text.substr(0, newline);
+  // A button is never blank: without a text of its own it shows its command's number.
+  return caption.empty() ? std::to_string(id) : caption;
 }
 
 BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadContext& context, bool showCaptions) {
@@ -79,6 +83,7 @@ BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadCont
       continue;
     }
     AddButton(id, Caption(context, id), buttonStyle);
+    ApplyCommandIcon(*this, id);
   }
   RemovePlaceholders();
   return TRUE;
@@ -101,8 +106,10 @@ BOOL CKVToolBar::CreateGroup(UINT placeholder, const ToolBarLoadContext& context
       } else {
         m_symbolBox.reset();
       }
-      for (UINT button : {kSymbolGoId, kSymbolSearchId, kSymbolPage1Id, kSymbolPage2Id})
+      for (UINT button : {kSymbolGoId, kSymbolSearchId, kSymbolPage1Id, kSymbolPage2Id}) {
         AddButton(button, Caption(context, button), style);
+        ApplyCommandIcon(*this, button);
+      }
       return TRUE;
     }
     case kModeComboPlaceholder: {

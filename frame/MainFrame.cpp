@@ -13,6 +13,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "data/DataConstants.h"
@@ -28,12 +29,15 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
+#include "frame/CommandIcons.h"
 #include "frame/MenuBarRules.h"
+#include "frame/UnknownCommands.h"
 #include "frame/MenuPathRules.h"
 #include "frame/ModuleMapLookup.h"
 #include "frame/Monitor.h"
 #include "frame/MonitorPlacement.h"
 #include "frame/QuickBarRules.h"
+#include "frame/SetWSDocDlg.h"
 #include "frame/ToolBarCommands.h"
 #include "frame/ToolBarCustomizeSheet.h"
 #include "frame/ZRPaneManager.h"
@@ -59,6 +63,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/ui/ChildFrame.h"
+#include "platform/ui/CommandRoute.h"
 #include "util/PageURL.h"
 #include "util/RecentSymbolMgr.h"
 
@@ -69,16 +74,13 @@ constexpr int kMenuBarHeight = 26;
 constexpr int kStatusBarMinHeight = 22;
 constexpr UINT kMDIClientId = 59648;
 constexpr DWORD kScreenshotSettleMs = 100;
-constexpr int kIndicatorPaneWidth = 110;
-constexpr int kClockPaneWidth = 80;
-constexpr int kEmptyTabPaneWidth = 3;
 // The quick bar: the symbol box group and the commands most used with it.
 const std::vector<UINT> kQuickBarIds = {kSymbolBoxPlaceholder, 0, 6001, 6002, 6003, 6260, 0, kCmdReload};
-// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the frame manager's and the
-// trade commands, the display modes (which show the frame manager's hot keys), and exit.
+// The frame's own pop-up of the menu bar: workspaces, reload, bar customisation, the display modes (which show
+// the frame manager's hot keys), the frame manager's network settings and connect, and exit. The trade pop-ups
+// (6258, 6270, 7007, 7008) are left out until something carries them out.
 const std::vector<UINT> kFrameMenuIds = {kCmdFirstWorkspace, kCmdFirstWorkspace + 1, 0, kCmdReload, kCmdCustomizeBars,
-                                         0, 6258, 6270, 7007, 7008, 0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940,
-                                         0, ID_APP_EXIT};
+                                         0, kCmdDisplayMode1, kCmdDisplayMode2, 0, 1912, 1940, 0, ID_APP_EXIT};
 // Commands sent on unchanged to the frame manager's window.
 bool IsFrameManagerCommand(UINT id) {
   return (id >= 1910 && id <= 1919) || id == 1923 || id == 1933 || id == 1940 || id == 1941;
@@ -106,12 +108,6 @@ std::unique_ptr<CKVToolBar> MakeSlotBar(int slot) {
     default:
       return std::make_unique<CKVToolBar>();
   }
-}
-
-int TabKindOfKey(int key) {
-  if (key == 2) return kWorkspaceKindOrderReturn;
-  if (key == 3) return kWorkspaceKindTrade;
-  return kWorkspaceKindPage;
 }
 
 MainFrameServices& Services() {
@@ -166,6 +162,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   colorSet_.LoadScheme(values_.colorSet);
+  SetTimer(kFrameIdleTimer, kFrameIdleMs);
   // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
   // manager's relay.
   if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
@@ -180,16 +177,20 @@ BOOL CMainFrame::LoadAccelerators() {
 BOOL CMainFrame::SetupCommandBars() {
   // A failed load is logged by the accelerators and does not stop the frame.
   LoadAccelerators();
-  statusBar_ = std::make_unique<CStatusBar>();
-  if (!statusBar_->CreateStatusBar(this, kStatusBarId)) return FALSE;
+  statusBar_ = std::make_unique<CKVStatusBar>();
+  StatusBarSources sources;
+  sources.loadString = [this](UINT id) { return LoadText(id); };
+  sources.now = Services().now;
+  sources.loginInfo = Services().loginInfo;
+  sources.orderReturnAccountType = Services().orderReturnAccountType;
+  statusBar_->SetSources(std::move(sources));
+  if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);
-  // The workspace tabs (width 3 while the strip holds no tab), the message text, the login and market-data
-  // indicators (off until a login state arrives) and the clock.
-  statusBar_->SetPanes({{kPaneTabs, kEmptyTabPaneWidth, std::string()},
-                        {0, 0, std::string()},
-                        {kPaneLogin, kIndicatorPaneWidth, LoadText(IDS_LOGIN_OFF)},
-                        {kPaneData, kIndicatorPaneWidth, LoadText(IDS_DATA_DISCONNECTED)},
-                        {kPaneClock, kClockPaneWidth, std::string()}});
+  statusBar_->SetReminder(kReminderFramePeriod);
+  statusBar_->SetReminderText(IDS_REMINDER_TEXT);
+  // The indicators show their state in their tips until a login state arrives.
+  SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
+  SetIndicatorPane(kPaneData, LoadText(IDS_DATA_DISCONNECTED));
   statusBar_->ShowWindow(statusBarShown_ ? SW_SHOW : SW_HIDE);
   // The indicators' tips are the frame's (the texts and the server time it knows), at most 80 characters.
   statusBar_->SetTipTextHandler([this](UINT id) { return GetIndicatorTip(id); }, kTipMaxChars);
@@ -282,6 +283,15 @@ BOOL CMainFrame::BuildMenuBar() {
   if (!menuBar_) {
     menuBar_ = std::make_unique<CMenuBar>();
     menuBar_->SetUpdateHandler([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+    // An item shows its command's picture; a configured item that runs a command shows that command's.
+    menuBar_->SetIconNameSource([this](UINT id) {
+      std::string link;
+      UINT command = 0;
+      if (cmdMgrs_[kRegMainMenu].IsInRange(id) && cmdMgrs_[kRegMainMenu].GetLink(id, link) &&
+          CommandOfLink(link, &command))
+        id = command;
+      return GetCommandIconName(id);
+    });
   }
   if (!menuBar_->Attach(this, &menuBarMenu_)) return FALSE;
   return TRUE;
@@ -427,12 +437,13 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   CChildFrame* target = GetWorkspaceWindow(key);
   if (target == nullptr) return FALSE;
   if (key == curWorkspace_) return TRUE;
-  const int oldKind = TabKindOfKey(curWorkspace_);
+  const int oldKind = GetTabKind(curWorkspace_);
   // The activation tells the frame losing it and the one gaining it; the latter makes its key current.
   target->ActivateFrame(SW_SHOWMAXIMIZED);
   curWorkspace_ = key;
+  if (statusBar_) statusBar_->SelectTabByKey(key);
   ApplyWorkspaceColorSet(key);
-  const int newKind = TabKindOfKey(key);
+  const int newKind = GetTabKind(key);
   if (newKind != oldKind)
     SendToDescendants(newKind == kWorkspaceKindOrderReturn ? WM_PANE_COLORS_CHANGED_ALT : WM_PANE_COLORS_CHANGED, 0, 0);
   RecalcLayout();
@@ -452,7 +463,7 @@ void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
 }
 
 void CMainFrame::ApplyWorkspaceColorSet(int key) {
-  const WorkspaceColorScheme scheme = ColorSchemeForWorkspace(TabKindOfKey(key), values_);
+  const WorkspaceColorScheme scheme = ColorSchemeForWorkspace(GetTabKind(key), values_);
   colorSet_.LoadScheme(scheme.scheme);
 }
 
@@ -515,7 +526,9 @@ void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
     if (visible) {
       child->ActivateFrame(SW_SHOWMAXIMIZED);
       curWorkspace_ = child->GetWorkspace();
+      if (statusBar_) statusBar_->SelectTabByKey(curWorkspace_);
     }
+    RefreshTabCaption(child);
     OnUpdateFrameTitle();
     return;
   }
@@ -523,9 +536,23 @@ void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
 
 void CMainFrame::UpdateFrameTitles(CkvDoc* document) {
   for (CChildFrame* child : workspaceChildren_) {
-    if (child->GetDocument() == document) child->UpdateTitle(FALSE);
+    if (child->GetDocument() != document) continue;
+    child->UpdateTitle(FALSE);
+    RefreshTabCaption(child);
   }
   OnUpdateFrameTitle();
+}
+
+void CMainFrame::RefreshTabCaption(CChildFrame* child) {
+  // A page workspace's tab carries its document's title; a workspace still on its empty module keeps the
+  // tab's own caption.
+  if (!statusBar_ || child == nullptr) return;
+  const int key = child->GetWorkspace();
+  CkvDoc* document = child->GetDocument();
+  if (statusBar_->GetTabKind(key) != kWorkspaceKindPage || document == nullptr || document->IsNullModule()) return;
+  const std::string title = document->GetTitle();
+  if (title.empty()) return;
+  statusBar_->SetTabCaption(statusBar_->GetTabCtrl().FindKey(key), title);
 }
 
 void CMainFrame::ShowError(UINT id, const std::string& text) {
@@ -675,6 +702,10 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
   if (IsServiceConnected()) {
     cmdUI.Enable(TRUE);
     UpdateFrameCommand(cmdUI);
+    // The frame manager answers for its own commands.
+    const MainFrameServices& services = Services();
+    if (IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)
+      cmdUI.Enable(services.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
     return;
   }
   UpdateFrameCommand(cmdUI);
@@ -727,10 +758,11 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.
   if (CkvDoc* document = GetActiveDocument(); document != nullptr && document->OnCommand(id)) return TRUE;
-  if (CkvView* view = GetActiveView(); view != nullptr && view->GetSafeHwnd() != nullptr) {
-    view->SendMessage(WM_COMMAND, wParam, lParam);
+  if (CkvView* view = GetActiveView();
+      view != nullptr && view->GetSafeHwnd() != nullptr && RouteCommand(view, wParam, lParam))
     return TRUE;
-  }
+  // A command of a menu, a button or a key (no control sent it) that nothing took.
+  if (lParam == 0) ReportUnknownCommand(id);
   return CWnd::OnCommand(wParam, lParam);
 }
 
@@ -757,10 +789,13 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_MAINFRAME_OPENLINK: {
       const char* link = reinterpret_cast<const char*>(wParam);
-      if (link == nullptr) return 0;
+      if (link == nullptr && lParam == kOpenLinkPendingText) link = pendingText_.c_str();
+      if (link == nullptr || *link == '\0') return 0;
       OpenLinkInWorkspaceChecked(link);
       return 1;
     }
+    case WM_AUTOPLAY_TICK:
+      return OnAutoPlayTick();
     case WM_MAINFRAME_RESERVED:  // answered and ignored
       return 0;
     case WM_KVS_NOTIFY:
@@ -808,7 +843,7 @@ std::string CMainFrame::GetWindowTitle() const {
   parts.loginName = services.loginName ? services.loginName() : std::string();
   parts.workspaceCount = GetWorkspaceCount();
   parts.workspaceKey = curWorkspace_;
-  parts.tabKind = TabKindOfKey(curWorkspace_);
+  parts.tabKind = GetTabKind(curWorkspace_);
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
   parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
@@ -1091,6 +1126,14 @@ BOOL CMainFrame::SaveWindowRect() const {
 }
 
 void CMainFrame::OnDestroy() {
+  KillTimer(kFrameIdleTimer);
+  StopAutoPlay();
+  if (lastPagesRetrying_) KillTimer(kLastPagesRetryTimer);
+  // An offer still up holds a single-dialog reference: it goes with the frame.
+  if (lastPagesDlg_) {
+    CSingleDBChecker::Release();
+    lastPagesDlg_.reset();
+  }
   // A frame destroyed without closing (the frame manager going first) leaves the relay too.
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
   // A minimised frame would come back at the minimised place: keep the place it had before.
@@ -1130,33 +1173,14 @@ bool CMainFrame::IsLoggedIn() {
   return services.loginState && services.loginState() == 2;
 }
 int CMainFrame::GetOrderReturnAccountType() { return 0; }
-int CMainFrame::GetCurrentTabKind() { return statusBar_ ? TabKindOfKey(curWorkspace_) : -1; }
+int CMainFrame::GetCurrentTabKind() { return statusBar_ ? statusBar_->GetTabKind(curWorkspace_) : -1; }
 int CMainFrame::GetCurrentWorkspace() { return curWorkspace_; }
 void CMainFrame::SendCommand(UINT id) { SendMessage(WM_COMMAND, id, 0); }
-bool CMainFrame::OpenPageDocument(const std::string& address, int errorFlags) {
-  // Stored addresses (page numbers, start pages, last pages) carry this installation's folders as macros.
-  return OpenPageURL(ExpandUrlMacros(address), errorFlags);
-}
 std::string CMainFrame::ExpandUrlMacros(const std::string& address) {
   const MainFrameServices& services = Services();
   return services.expandUrlMacros ? services.expandUrlMacros(address, nullptr) : address;
 }
 std::string CMainFrame::AddActiveSymbolToAddress(const std::string& address) { return address; }
-bool CMainFrame::OpenPageURL(const std::string& address, int /*flags*/) {
-  if (address.empty()) return false;
-  if (RunCommandLink(address)) return true;
-  // A page file's path opens as the page address it makes; anything else is an address already.
-  std::string link = address;
-  const MainFrameServices& services = Services();
-  std::string resolved;
-  if (address.find("://") == std::string::npos && services.resolvePageFile &&
-      services.resolvePageFile(address, resolved))
-    link = resolved;
-  if (services.pageOpening) services.pageOpening(curWorkspace_, link);
-  CkvDoc* document = pageTemplate_.OpenInCurrentWorkspace(link, 0);
-  OnUpdateFrameTitle();
-  return document != nullptr;
-}
 bool CMainFrame::LookUpSymbol(const std::string& text, std::string& id) {
   const MainFrameServices& services = Services();
   return services.lookUpSymbol && services.lookUpSymbol(text, id);
@@ -1253,40 +1277,6 @@ std::string CMainFrame::GetSymbolBoxText() const {
   CNUXSymbolComboBox* box = GetSymbolBox();
   return box != nullptr ? CSymbolInput::Trim(box->GetEditText()) : std::string();
 }
-void CMainFrame::PostFunction(int code, const std::string& param) {
-  UINT command = 0;
-  switch (code) {
-    case kFuncUrlItemText:
-      command = kCmdOpenUrlItemText;
-      break;
-    case kFuncUrlItemText2:
-      command = kCmdOpenUrlItemText2;
-      break;
-    case kFuncOpenAddress:
-      command = kCmdOpenPendingText;
-      break;
-    case kFuncOpenLinkKind1:
-      command = kCmdOpenPendingKind1;
-      break;
-    case kFuncOpenLinkKind0:
-      command = kCmdOpenPendingKind0;
-      break;
-    default:
-      for (const FuncRange& range : kFuncUrlItemRanges)
-        if (code >= range.first && code <= range.last) command = kCmdOpenUrlItemSymbol;
-      break;
-  }
-  if (command == 0) return;
-  // The text is kept until the posted command reads it; a second call before then replaces it.
-  if (command == kCmdOpenUrlItemSymbol)
-    pendingSymbol_ = param;
-  else
-    pendingText_ = param;
-  if (command == kCmdOpenUrlItemSymbol || command == kCmdOpenUrlItemText || command == kCmdOpenUrlItemText2)
-    urlItemNumber_ = code;
-  PostMessage(WM_COMMAND, command, 0);
-}
-
 // The page window's symbol road.
 
 void CMainFrame::ShowInSymbolEdit(const std::string& text, BOOL focus, BOOL select, int /*editFlag*/) {

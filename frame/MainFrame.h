@@ -15,8 +15,10 @@
 #include "frame/CmdMgr.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameSettings.h"
+#include "frame/KVStatusBar.h"
 #include "frame/KeyboardAccelerators.h"
 #include "frame/ListSelectorSet.h"
+#include "frame/MainFrameServices.h"
 #include "frame/MenuControlState.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
@@ -34,6 +36,7 @@
 #include "platform/ui/Wnd.h"
 
 class CChildFrame;
+class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
 class CDockingPane;
@@ -43,7 +46,6 @@ class CZRPaneManager;
 class CListID;
 class CStockAttr;
 class CNUXSymbolComboBox;
-class CStatusBar;
 
 // What the window system asks with the Win32 WM_GETMINMAXINFO (kMsgGetMinMaxInfo): the frame sets the maximum
 // tracking size.
@@ -111,7 +113,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CCmdMgr& GetCmdMgr(Registry which) { return cmdMgrs_[which]; }
   const CConfigMenuBuilder& GetConfigMenus() const { return configMenus_; }
   CKVToolBar* GetToolBar(int slot) const;
-  CStatusBar* GetStatusBar() const { return statusBar_.get(); }
+  CKVStatusBar* GetStatusBar() const { return statusBar_.get(); }
+  // The kind of the status-bar tab of a workspace key (0 without one or without a status bar).
+  int GetTabKind(int key) const { return statusBar_ ? statusBar_->GetTabKind(key) : 0; }
   CNUXSymbolComboBox* GetSymbolBox() const;
   CSymbolInput& GetSymbolInput() { return symbolInput_; }
 
@@ -158,6 +162,80 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // frame may be deleted when it answers FALSE: the caller must not use it afterwards.
   BOOL WriteScreenshot(const std::string& path);
 
+  // --- Page opening and the page-file commands (MainFramePages.cpp) ---
+  // The document of a text: an address as it is, else a page file's path (made absolute, a symbolic link
+  // followed) made its page address; opened in the current workspace (or the given one). Null on failure.
+  CkvDoc* OpenDocument(const std::string& text, int flags);
+  CkvDoc* OpenDocumentAt(const std::string& text, int workspaceKey, int flags);
+  // At most 260 characters of the text without its enclosing double quotes, made absolute; a symbolic link is
+  // replaced by its target. Always TRUE.
+  BOOL GetFullPagePath(std::string& path, const std::string& text) const;
+  // A new untitled page set of a layout file (the user's or the system's), or of one empty page for "Blank"
+  // in any case; null (after the message) when the layout cannot be loaded or no document comes out.
+  CkvDoc* OpenLayout(const std::string& name, BOOL fromUser);
+  // The open chain of OpenPageURL, ending in the given workspace (negative: the current one). TRUE.
+  BOOL OpenPageURLAt(const std::string& text, int workspaceKey, int flags);
+  // Links of the outside-browser schemes go to the desktop's browser as http or https: TRUE for them (also
+  // when the browser cannot be started), FALSE for any other text.
+  BOOL OpenExternalBrowserLink(const std::string& text);
+  // The active document as a saved file: its path and title; FALSE with the reason in `error`.
+  BOOL GetActiveDocumentFile(std::string& path, std::string& title, std::string& error) const;
+  // Message `id` with the argument and the recorded error's text (at most 256 bytes).
+  void ShowErrorMessage(UINT id, const std::string& argument);
+  // Whether a page-file command may run in the current workspace with the frame manager's trade-bar state.
+  BOOL CanRunPageFileCommand(UINT id) const;
+  // The page dialogs, each under the single-dialog guard; TRUE on OK with the chosen name.
+  BOOL AskNewPageName(std::string& name, BOOL& fromSystem);
+  BOOL AskOpenPageName(std::string& name);
+  BOOL AskPageSavePath(std::string& path, BOOL& saveAsSystem) override;
+  BOOL AskLayoutExportPath(std::string& path) override;
+
+  // --- Numbered functions, Escape, timers and auto-play (MainFrameFunctions.cpp) ---
+  // The link text context menus leave for the open-link commands.
+  void SetLinkTarget(const std::string& text) { pendingText_ = text; }
+  // The number of the last numbered function (-1 after construction and after function 62).
+  int GetPendingFunction() const { return pendingFunction_; }
+  // The Escape chain: restore an enlarged pane, else stop auto-play, else let the module window take the key,
+  // else navigate back.
+  void RunEscape();
+  // The auto-play dialog; on OK auto-play starts at the first item. FALSE when refused or cancelled.
+  BOOL StartAutoPlay();
+  // The item at the current position of the frame's list; FALSE without one.
+  BOOL GetAutoPlayItem(AutoPlayItem& item) const;
+  // Opens the current item and moves to the next (the first after the last).
+  void StepAutoPlay();
+  // Stops auto-play: the timer call's result, FALSE when auto-play was not running.
+  BOOL EndAutoPlay();
+  void StopAutoPlay() override { EndAutoPlay(); }
+  int GetAutoPlayPosition() const { return autoPlayPosition_; }
+  double GetAutoPlayClock() const { return autoPlayClock_; }
+
+  // --- Optional workspaces (MainFrameLastPages.cpp) ---
+  // Shows or removes the order-return tab (kind 2, only with an order-return account) or a service tab (kinds
+  // 4-6, only without one and, to show, only while connected); FALSE for another kind or when nothing changed.
+  BOOL ShowWorkspaceTab(BOOL show, int kind);
+  // Keys 0, 1 and 3 always; key 2 with an order-return account while logged in; others never.
+  BOOL IsWorkspaceAvailable(int key) const;
+  // Opens a link (or, without one or when it fails, a new page set) in a workspace, then goes back to the
+  // workspace before when it is a page workspace, else to workspace 0. FALSE when the workspace cannot be
+  // shown; else whether the last open succeeded.
+  BOOL OpenURLInWorkspace(int key, const std::string& link, int flags);
+
+  // --- Last pages (MainFrameLastPages.cpp) ---
+  // The last pages of workspaces 0 and 1 as title and link pairs (links of the shared user folder get the
+  // user's folder); FALSE when there is none.
+  BOOL ReadLastUrls(std::vector<std::string>& list) const;
+  // A link naming the shared user folder ("\User" or "\[VESKA.USER]", either separator) with the user's
+  // folder inserted; unchanged when it names the user's folder already.
+  static std::string WithUserFolder(const std::string& link, const std::string& userFolder);
+  // The offer's dialog while it is up (null otherwise).
+  CSetWSDocDlg* GetLastPagesDialog() const { return lastPagesDlg_.get(); }
+  // The page text ("caption;link") the frame keeps for a workspace until its start page opens; empty: none.
+  std::string GetRememberedPage(int key) const {
+    auto it = rememberedPages_.find(key);
+    return it != rememberedPages_.end() ? it->second : std::string();
+  }
+
   // --- Commands and messages (MainFrameMessages.cpp) ---
   // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
   // with string 47601 and control 7006 by the login state and the order-return account type).
@@ -168,8 +246,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The panes' context menus get nothing from the frame.
   CMenu* CreatePaneContextMenu(int, int) { return nullptr; }
   // The symbol context menu (items on registry #2, then the frame's own items); null without a definition.
-  std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
-  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr);
+  std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId) override;
+  std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr) override;
   const std::string& GetMenuSymbol() const { return menuSymbol_; }
   // The values pages keep per workspace; emptied after a login.
   CWorkspaceValueStore& GetWorkspaceValues() { return workspaceValues_; }
@@ -275,8 +353,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string GetSymbolUrlItem(const std::string& symbol) override;
   std::string ExpandUrlMacros(const std::string& address, const std::string& link) override;
 
-  // IModuleMainFrame: the frame has no auto-play yet, so nothing stops; typing into a module window puts the
-  // text into the symbol box.
+  // IModuleMainFrame (StopAutoPlay above): typing into a module window puts the text into the symbol box.
   void OpenSymbolEntry(const std::string& text, BOOL focus, BOOL floating, int searchMode) override;
 
   // ISymbolInputHost
@@ -319,6 +396,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   void OnSize(UINT type, int cx, int cy) override;
+  void OnTimer(UINT_PTR id) override;
   void OnPaint(CDC& dc) override;
   void OnClose() override;
   void OnDestroy() override;
@@ -340,6 +418,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The bar part of a workspace's settings: custom bars, the layout rules, then the layout.
   void ApplyBarSettings(int key);
   void SaveWorkspacePages();
+  void RefreshTabCaption(CChildFrame* child);
   CToolBar* BarWithId(UINT id) const;
   int ConfirmExit();
   void CloseFrame();
@@ -348,6 +427,14 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SaveCustomBars() const;
   // Handlers of MainFrameMessages.cpp.
   BOOL OnFrameCommand(UINT id, LPARAM lParam);
+  BOOL OnPageCommand(UINT id);
+  LRESULT OnAutoPlayTick();
+  void ApplyColorScheme(int scheme);
+  void RunSysParamDialog();
+  void SendPendingPriceToAlerts();
+  void OfferLastPages();
+  void ReopenLastPages();
+  BOOL ResolveDocumentLink(const std::string& text, std::string& link) const;
   bool UpdateFrameCommand(CCmdUI& cmdUI) const;
   void RunMenuLink(UINT id, int registry);
   void RunSymbolMenuItem(UINT id);
@@ -356,6 +443,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SelectTabByKey(int key);
   void ToggleStatusBar();
   void ForwardToFrameManager(UINT id, LPARAM lParam);
+  // The command a "command://" link names in the configuration's command table (name: the name in the link);
+  // FALSE for another link, a name the table lacks and a link with a query (an add-on's or a broker's command).
+  BOOL CommandOfLink(const std::string& link, UINT* command, std::string* name = nullptr) const;
   // Runs a "command://" link: TRUE when the link was taken (its command posted to this frame).
   BOOL RunCommandLink(const std::string& link);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
@@ -385,7 +475,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
   std::array<std::vector<UINT>, 2> customIds_;
   std::array<int, 2> customTextOptions_{};
-  std::unique_ptr<CStatusBar> statusBar_;
+  std::unique_ptr<CKVStatusBar> statusBar_;
   std::unique_ptr<CMDIClientWnd> mdiClient_;
   // The child frames the frame made (it destroys them) and the workspace children, each registered by its
   // frame while it lives.
@@ -404,6 +494,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string pendingText_;
   std::string pendingSymbol_;
   int urlItemNumber_ = -1;
+  int pendingFunction_ = -1;
+  int autoPlayPosition_ = -1;
+  double autoPlayClock_ = -1.0;
+  bool lastPagesBusy_ = false;
+  bool lastPagesRetrying_ = false;
+  std::unique_ptr<CSetWSDocDlg> lastPagesDlg_;
   CWorkspaceValueStore workspaceValues_;
   std::unique_ptr<CZRPaneManager> paneManager_;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};

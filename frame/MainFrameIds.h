@@ -270,3 +270,138 @@ constexpr int kListTypeSpecial = 3;
 constexpr int kListTypeGroup2 = 7;
 // Flags of the symbol broadcast: bit 1 hands the symbol to the active page window.
 constexpr int kBroadcastToPage = 2;
+// --- The status bar (CKVStatusBar) ---
+// Panes beyond the frame's first four: the trade-message connections indicator, the trade book and active
+// report buttons and the trade-pane buttons.
+constexpr UINT kPaneTradeConn = 5076;
+constexpr UINT kPaneTradeBook = 5077;
+constexpr UINT kPaneTradeButtons = 5068;
+constexpr UINT kPaneActReport = 5092;
+// The workspace tabs the frame asks for, the tab kinds 4 to 6 of the service workspaces and the trade tab's key.
+constexpr int kStatusBarWorkspaceCount = 2;
+constexpr int kWorkspaceKindServiceFirst = 4;
+constexpr int kWorkspaceKindServiceLast = 6;
+constexpr int kTradeWorkspaceKey = 3;
+constexpr int kOrderReturnWorkspaceKey = 2;
+// A tab caption set later is cut to this many Big5 bytes.
+constexpr size_t kTabCaptionMaxBytes = 16;
+// Pane 5061's width: this much without tabs, else the tabs' span plus this much per tab (and the extra with one).
+constexpr int kTabPaneEmptyWidth = 3;
+constexpr int kTabPanePerTab = 3;
+constexpr int kTabPaneOneTabExtra = 7;
+// Timers of the bar: the clock (1 s) and the connecting animation (200 ms, four frames); the timed-message
+// window's own timer (10 s).
+constexpr UINT_PTR kStatusClockTimer = 1;
+constexpr UINT kStatusClockMs = 1000;
+constexpr UINT_PTR kStatusBlinkTimer = 2;
+constexpr UINT kStatusBlinkMs = 200;
+constexpr int kStatusBlinkFrames = 4;
+constexpr UINT_PTR kTimedMessageTimer = 1;
+constexpr UINT kTimedMessageMs = 10000;
+// The reminder: the default period, the frame's period, and the shortest delay when a reminder meets a shown
+// message (the period's fifth, at least this).
+constexpr unsigned kReminderDefaultPeriod = 600;
+constexpr unsigned kReminderFramePeriod = 300;
+constexpr unsigned kReminderMinRetry = 10;
+constexpr unsigned kReminderRetryDivisor = 5;
+// Market-data states of SetDataState and login states of SetLoginState.
+constexpr int kDataStateConnected = 4;
+constexpr int kDataStateDisconnected = 5;
+constexpr int kDataStateConnecting = 6;
+constexpr int kLoginIndicatorOn = 1;
+constexpr int kLoginIndicatorOff = 2;
+// Login-information items of the market-data tip.
+constexpr int kLoginInfoDataServer = 29;
+constexpr int kLoginInfoDataServerName = 30;
+// Messages of the bar: the timed-message window tells it (wParam 0 shown, 1 hidden).
+constexpr UINT WM_STATUSBAR_TIMEDMSG = WM_USER + 460;
+constexpr WPARAM kTimedMessageShown = 0;
+constexpr WPARAM kTimedMessageHidden = 1;
+// Texts of the bar.
+constexpr UINT IDS_TAB_PAGE_WORKSPACE = 37373;
+constexpr UINT IDS_TAB_ORDER_RETURN = 47451;
+constexpr UINT IDS_TAB_TRADE = 38230;
+constexpr UINT IDS_TAB_SERVICE_FIRST = 47601;
+constexpr UINT IDS_PANE_LOGIN = 38248;
+constexpr UINT IDS_PANE_DATA = 38249;
+constexpr UINT IDS_PANE_TRADE_CONN = 38250;
+constexpr UINT IDS_DATA_TIP_SERVER = 43792;
+constexpr UINT IDS_REMINDER_TEXT = 43784;
+constexpr UINT IDS_IDLE_MESSAGE = 57345;
+constexpr UINT IDS_TRADE_CONN_TITLE = 37173;
+constexpr UINT IDS_TRADE_CONN_NONE = 37377;
+// The answer to a tab that has no kind.
+constexpr char kTabNotAvailableText[] = "本系統暫不提供此功能";
+constexpr char kTabCaptionFormat[] = " %s %d ";
+constexpr char kHttpPullSuffix[] = "(HTTP)";
+// --- Page opening and page-file commands ---
+constexpr UINT kCmdNewPage = 6001;
+constexpr UINT kCmdOpenPage = 6002;
+constexpr UINT kCmdCopyPageSet = 6117;
+constexpr UINT kCmdSwitchService = 6018;
+constexpr UINT kCmdFrameMgrSwitchService = 1941;
+constexpr UINT kCmdAgreement = 6441;
+constexpr UINT kCmdAbout = 57664;
+// Page-file commands that need the simple trade-bar state (1).
+constexpr UINT kTradeBarGatedCommands[] = {6001, 6002, 6003, 6113, 6114, 6132};
+// The layout name of one empty page, in any case.
+constexpr char kBlankLayoutName[] = "Blank";
+// The page size of the blank layout's single area.
+constexpr int kBlankLayoutSize = 1000;
+// Page paths are cut to this many characters before they are made absolute.
+constexpr size_t kMaxPagePathChars = 260;
+// Messages of the page opens: nothing could be created; a page or layout file fails to open; the active
+// document is no saved file (of another kind, or never saved).
+constexpr UINT IDS_NO_DOCUMENT = 35041;
+constexpr UINT IDS_PAGE_OPEN_FAILED = 35042;
+constexpr UINT IDS_NOT_A_FILE_DOCUMENT = 47445;
+constexpr UINT IDS_UNSAVED_PAGE = 47446;
+// Error texts are cut to this many bytes.
+constexpr size_t kErrorTextMaxBytes = 256;
+// --- Last pages, numbered functions, Escape, frame timers and auto-play ---
+constexpr UINT kCmdReopenWorkspaceDocs = 6014;
+constexpr UINT kCmdStartAutoPlay = 6017;
+constexpr UINT IDD_SET_WS_DOC = 212;
+constexpr UINT IDC_WS_DOC_LIST = 1225;
+constexpr UINT IDS_UNTITLED = 61443;
+// The frame's timers: the idle update while a guarded dialog holds it up, the auto-play step, the retry of the
+// last-pages offer.
+constexpr UINT_PTR kFrameIdleTimer = 2;
+constexpr UINT kFrameIdleMs = 250;
+constexpr UINT_PTR kAutoPlayTimer = 3;
+constexpr UINT kAutoPlayMs = 500;
+constexpr UINT_PTR kLastPagesRetryTimer = 4;
+constexpr UINT kLastPagesRetryMs = 1000;
+constexpr UINT WM_AUTOPLAY_TICK = WM_USER + 522;
+// The auto-play clock counts down by half a second a tick.
+constexpr double kAutoPlayStep = 0.5;
+// Numbered functions: the range, the one that opens the link text in its workspace, and the group-id range.
+constexpr int kFuncFirst = 0;
+constexpr int kFuncLast = 100;
+constexpr int kFuncOpenLinkInWorkspace = 62;
+constexpr int kFuncGroupIdFirst = 11;
+constexpr int kFuncGroupIdLast = 49;
+// WM_MAINFRAME_OPENLINK's lParam when the link is the frame's pending link text (wParam 0).
+constexpr LPARAM kOpenLinkPendingText = 1;
+// Escape and what it posts: close a print preview, restore the enlarged pane, navigate back.
+constexpr UINT kCmdEscape = 6490;
+constexpr UINT kCmdClosePreview = 0xE300;
+constexpr UINT kCmdRestorePane = 6206;
+constexpr UINT kCmdNavigateBack = 6201;
+constexpr int kVkEscape = 27;
+// The alert set-up of the pending symbol's send-price record.
+constexpr UINT kCmdSetupAlert = 6426;
+// --- Colour schemes and the system parameters ---
+constexpr UINT kCmdColorSchemeFirst = 6401;
+constexpr UINT kCmdColorSchemeLast = 6406;
+constexpr UINT kCmdSysParams = 6418;
+constexpr UINT IDD_SYSPARAM = 25100;
+constexpr UINT IDS_SYSPARAM_TITLE = 60090;
+// Commands that open a web address of the language resource module in the desktop's browser, and the one the
+// frame manager runs (the futures password).
+constexpr UINT kCmdWebAddress1 = 6439;
+constexpr UINT kCmdWebAddress2 = 6440;
+constexpr UINT IDS_WEB_ADDRESS1 = 39999;
+constexpr UINT IDS_WEB_ADDRESS2 = 39451;
+constexpr UINT kCmdFuturesPassword = 6425;
+constexpr UINT kCmdFrameMgrFuturesPassword = 1936;

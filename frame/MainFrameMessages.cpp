@@ -27,6 +27,7 @@
 #include "frame/Monitor.h"
 #include "frame/MonitorPlacement.h"
 #include "frame/RuntimeMenus.h"
+#include "frame/UnknownCommands.h"
 #include "frame/ZRPaneManager.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/MessageBox.h"
@@ -289,20 +290,31 @@ void CMainFrame::ForwardToFrameManager(UINT id, LPARAM lParam) {
   ::SendMessage(manager, WM_COMMAND, id, lParam);
 }
 
-BOOL CMainFrame::RunCommandLink(const std::string& link) {
+BOOL CMainFrame::CommandOfLink(const std::string& link, UINT* command, std::string* name) const {
   const size_t at = link.find(kCommandLinkScheme);
   if (at == std::string::npos) return FALSE;
   const std::string rest = link.substr(at + std::char_traits<char>::length(kCommandLinkScheme));
   const size_t question = rest.find('?');
-  const std::string name = rest.substr(0, question);
-  if (question != std::string::npos && question + 1 < rest.size()) {
-    // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
-    return TRUE;
-  }
+  if (name != nullptr) *name = rest.substr(0, question);
+  // A link with a query names an add-on plug-in or a broker command, neither of which this frame runs yet.
+  if (question != std::string::npos && question + 1 < rest.size()) return FALSE;
   const MainFrameServices& services = Svc();
+  return services.commandByName && services.commandByName(rest.substr(0, question), command) && *command != 0;
+}
+
+BOOL CMainFrame::RunCommandLink(const std::string& link) {
+  if (link.find(kCommandLinkScheme) == std::string::npos) return FALSE;
+  std::string name;
   UINT command = 0;
-  if (!services.commandByName || !services.commandByName(name, &command) || command == 0) return FALSE;
+  if (!CommandOfLink(link, &command, &name)) {
+    const size_t question = link.find('?', link.find(kCommandLinkScheme));
+    if (question != std::string::npos && question + 1 < link.size()) {
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::RunCommandLink %s is not available", name.c_str());
+      return TRUE;
+    }
+    ReportUnknownCommandName(name);
+    return FALSE;
+  }
   // Posted: the command runs after the menu or page that followed the link has finished with it.
   PostMessage(WM_COMMAND, command, 0);
   return TRUE;
@@ -315,6 +327,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     ToggleStatusBar();
     return TRUE;
   }
+  if (OnPageCommand(id)) return TRUE;
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     RunMenuLink(id, kRegMainMenu);
     return TRUE;
@@ -335,6 +348,10 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
   }
   if (InRange(id, kSymbolMenuRunFirstId, kSymbolMenuRunLastId)) {
     RunSymbolMenuItem(id - kSymbolMenuRunOffset);
+    return TRUE;
+  }
+  if (InRange(id, kCmdColorSchemeFirst, kCmdColorSchemeLast)) {
+    ApplyColorScheme(static_cast<int>(id - kCmdColorSchemeFirst));
     return TRUE;
   }
   if (InRange(id, kCmdActivateWorkspaceFirst, kCmdActivateWorkspaceLast)) {
@@ -388,6 +405,24 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     case kCmdCompanyPage2:
       OpenCompanyPage(id);
       return TRUE;
+    case kCmdPostWorkspaceDocs:
+      OfferLastPages();
+      return TRUE;
+    case kCmdReopenWorkspaceDocs:
+      ReopenLastPages();
+      return TRUE;
+    case kCmdStartAutoPlay:
+      StartAutoPlay();
+      return TRUE;
+    case kCmdEscape:
+      RunEscape();
+      return TRUE;
+    case kCmdSetupAlert:
+      SendPendingPriceToAlerts();
+      return TRUE;
+    case kCmdSysParams:
+      RunSysParamDialog();
+      return TRUE;
     case kCmdHideHelpPane:
     case kCmdShowHelpPane:
       ShowHelpPane(IDP_ZR_HELP_PANE, id == kCmdShowHelpPane ? TRUE : FALSE);
@@ -431,6 +466,10 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
     cmdUI.SetCheck(static_cast<int>(id - kCmdFirstWorkspace) == curWorkspace_ ? 1 : 0);
     return false;
   }
+  if (InRange(id, kCmdColorSchemeFirst, kCmdColorSchemeLast)) {
+    cmdUI.SetCheck(static_cast<int>(id - kCmdColorSchemeFirst) == values_.colorSet ? 1 : 0);
+    return false;
+  }
   if (id == kCmdShowHelpPane) {
     cmdUI.SetCheck(paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE) ? 1 : 0);
     return false;
@@ -440,6 +479,16 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
     if (cmdMgrs_[kRegMainMenu].GetLink(id, link) && link.find(kStrategyStoreMarker) != std::string::npos) {
       const MainFrameServices& services = Svc();
       cmdUI.Enable(services.strategyStoreEnabled && services.strategyStoreEnabled() ? TRUE : FALSE);
+      return true;
+    }
+    // An item that runs one of the program's commands shows that command's state (greyed, checked).
+    UINT command = 0;
+    if (!link.empty() && CommandOfLink(link, &command)) {
+      CCmdUI inner;
+      inner.m_nID = command;
+      UpdateCommand(inner);
+      cmdUI.Enable(inner.m_enabled);
+      cmdUI.SetCheck(inner.m_checked ? 1 : 0);
       return true;
     }
   }
@@ -507,13 +556,11 @@ void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   const std::string tradeTitle = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
   if (!serverText.empty() && serverText != tradeTitle) return;
   const IndicatorStates states = IndicatorsForLoginState(state);
+  statusBar_->SetLoginState(states.login);
   if (states.login == 1) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_ON));
   if (states.login == 2) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_OFF));
   if (states.data >= 0) {
-    UINT tipId = IDS_DATA_DISCONNECTED;
-    if (states.data == 4) tipId = IDS_DATA_CONNECTED;
-    if (states.data == 6) tipId = IDS_DATA_CONNECTING;
-    const std::string tip = LoadText(tipId);
+    const std::string tip = statusBar_->SetDataState(states.data);
     SetIndicatorPane(kPaneData, tip);
     if (services.showPopupMessage) services.showPopupMessage(kPopupKindConnection, tip);
   }

@@ -15,6 +15,13 @@ class CBaseXMLInfo;
 class CKVMap;
 class CKVSymbolListMgr;
 class CMainFrame;
+class CWnd;
+
+// One page of an auto-play list: its address and how long it shows (whole seconds).
+struct AutoPlayItem {
+  std::string url;
+  int seconds = 0;
+};
 
 struct MainFrameServices {
   // Texts of the language resource module; empty: the resource module's LoadString.
@@ -34,6 +41,8 @@ struct MainFrameServices {
   std::function<bool()> closingAll;
   std::function<void()> closeAllFrames;
   std::function<HWND()> frameManagerWindow;
+  // Whether the frame manager's rule enables one of those commands now (connect only while not connected ...).
+  std::function<bool(UINT id)> frameManagerCommandEnabled;
   // Told when a frame has answered a close request by closing (the frame manager's WM_FRAME_CLOSED count).
   std::function<void(CMainFrame* frame)> frameClosed;
   // The configured main-menu entries and what building the menus asks of the program.
@@ -129,6 +138,27 @@ struct MainFrameServices {
   // Optional, for a change of fonts and colours: the frame manager reloads its hot keys; its mini-mode window.
   std::function<void()> reloadHotKeys;
   std::function<HWND()> miniWindow;
+
+  // --- Status bar and page side ---
+  // Now, in seconds since 1970 (the status bar's reminder); empty: the system clock.
+  std::function<long long()> now;
+  // The login service's login information item (KVSGetLoginInfo); empty when none.
+  std::function<std::string(int item)> loginInfo;
+  // The frame manager's trade-bar state (CFrameMgr::GetTradeBarState); empty: no frame manager.
+  std::function<int()> tradeBarState;
+  // The auto-play lists of the stock manager's collection: the number of items of a frame's list (-1: no
+  // list), its item at an index (false outside the list), and the auto-play dialog over a frame's list (true
+  // on OK).
+  std::function<int(int frameNumber)> autoPlayCount;
+  std::function<bool(int frameNumber, int index, AutoPlayItem& item)> autoPlayItem;
+  std::function<bool(CWnd* owner, int frameNumber)> runAutoPlayDialog;
+  // The symbol library's reading of a symbol-list group id: the list id's text; false when the text is none.
+  std::function<bool(const std::string& text, std::string& listText)> listIdFromGroupId;
+  // Where the user's settings are kept changed: the frame manager copies the frames' registry settings and the
+  // user's files from one user folder to the other; then the page-number and auto-play list files rewrite the
+  // paths that name the old folder.
+  std::function<void(const std::string& oldFolder, const std::string& newFolder)> moveUserData;
+  std::function<void(const std::string& oldFolder, const std::string& newFolder)> relocateUserPaths;
 };
 
 void SetMainFrameServices(MainFrameServices services);

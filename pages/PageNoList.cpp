@@ -1,30 +1,40 @@
 #include "pages/PageNoList.h"
 
+#include <algorithm>
+#include <array>
 #include <mutex>
 
 #include <pugixml.hpp>
 
+#include "config/Config.h"
+#include "config/XmlText.h"
+#include "pages/ListFileText.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 
 namespace {
 
-struct Entry {
+constexpr const char* kPageNoFile = "PageNo.xml";
+
+struct PageNoEntry {
   std::string address;
   std::string name;
 };
 
-struct Table {
+struct PageNoTable {
   std::mutex mutex;
   std::string folder;
-  std::array<Entry, CPageNoList::kNumbers> main;
-  std::array<Entry, CPageNoList::kNumbers> fallback;
+  std::array<PageNoEntry, CPageNoList::kNumbers> main;
+  std::array<PageNoEntry, CPageNoList::kNumbers> fallback;
 };
 
-Table& State() {
-  static Table table;
+PageNoTable& State() {
+  static PageNoTable table;
   return table;
 }
+
+std::string PageNoPath(const std::string& folder) { return ResolveWinPath(folder, kPageNoFile); }
 
 }  // namespace
 
@@ -37,30 +47,46 @@ std::string CPageNoList::NameFromAddress(const std::string& address) {
 }
 
 BOOL CPageNoList::Load(const std::string& folder) {
-  Table& t = State();
+  PageNoTable& t = State();
   std::lock_guard<std::mutex> lock(t.mutex);
   t.folder = folder;
-  for (int n = kFirstUserNumber; n < kNumbers; ++n) t.main[static_cast<size_t>(n)] = Entry{};
+  for (int n = kFirstUserNumber; n < kNumbers; ++n) t.main[static_cast<size_t>(n)] = PageNoEntry{};
   pugi::xml_document doc;
-  if (!doc.load_file(ResolveWinPath(folder, "PageNo.xml").c_str())) return FALSE;
+  if (!LoadXmlFile(doc, PageNoPath(folder))) return FALSE;
   for (pugi::xpath_node node : doc.select_nodes("/Configuration/Page")) {
     int id = node.node().attribute("ID").as_int(-1);
     if (!IsUserNumber(id)) continue;
     std::string url = node.node().attribute("URL").as_string();
-    t.main[static_cast<size_t>(id)] = Entry{url, NameFromAddress(url)};
+    t.main[static_cast<size_t>(id)] = PageNoEntry{url, NameFromAddress(url)};
   }
   return TRUE;
+}
+
+BOOL CPageNoList::Save() {
+  PageNoTable& t = State();
+  std::string text;
+  std::string folder;
+  {
+    std::lock_guard<std::mutex> lock(t.mutex);
+    folder = t.folder;
+    text = "<Configuration>\n";
+    for (int n = kFirstUserNumber; n < kNumbers; ++n)
+      text += StrFormat("\t<Page ID='%d' URL='%s'/>\n", n, EscapeXmlText(t.main[static_cast<size_t>(n)].address).c_str());
+    text += "</Configuration>\n";
+  }
+  const std::string header = CConfig::GetXmlDeclaration();
+  return WriteFileAtomic(PageNoPath(folder), EncodeAsDeclared(header, header + text)) ? TRUE : FALSE;
 }
 
 BOOL CPageNoList::Get(int number, std::string& address, std::string& name) {
   address.clear();
   name.clear();
   if (number < 0 || number >= kNumbers) return FALSE;
-  Table& t = State();
+  PageNoTable& t = State();
   std::lock_guard<std::mutex> lock(t.mutex);
-  const Entry& main = t.main[static_cast<size_t>(number)];
-  const Entry& fallback = t.fallback[static_cast<size_t>(number)];
-  const Entry* chosen = !main.address.empty() ? &main : (!fallback.address.empty() ? &fallback : nullptr);
+  const PageNoEntry& main = t.main[static_cast<size_t>(number)];
+  const PageNoEntry& fallback = t.fallback[static_cast<size_t>(number)];
+  const PageNoEntry* chosen = !main.address.empty() ? &main : (!fallback.address.empty() ? &fallback : nullptr);
   if (chosen == nullptr) return FALSE;
   address = chosen->address;
   name = chosen->name;
@@ -69,9 +95,64 @@ BOOL CPageNoList::Get(int number, std::string& address, std::string& name) {
 
 void CPageNoList::SetUser(int number, const std::string& address) {
   if (!IsUserNumber(number)) return;
-  Table& t = State();
+  PageNoTable& t = State();
   std::lock_guard<std::mutex> lock(t.mutex);
-  t.main[static_cast<size_t>(number)] = Entry{address, NameFromAddress(address)};
+  t.main[static_cast<size_t>(number)] = PageNoEntry{address, NameFromAddress(address)};
+}
+
+void CPageNoList::SetSystem(int number, const std::string& address, const std::string& name) {
+  if (!IsSystemNumber(number)) return;
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  t.main[static_cast<size_t>(number)] = PageNoEntry{address, name};
+}
+
+void CPageNoList::SetFallback(int number, const std::string& address, const std::string& name) {
+  if (number < 0 || number >= kNumbers) return;
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  t.fallback[static_cast<size_t>(number)] = PageNoEntry{address, name};
+}
+
+void CPageNoList::ClearSystem() {
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  for (int n = 0; n < kFirstUserNumber; ++n) t.main[static_cast<size_t>(n)] = PageNoEntry{};
+}
+
+void CPageNoList::ClearFallback() {
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  for (int n = 0; n < kFirstUserNumber; ++n) t.fallback[static_cast<size_t>(n)] = PageNoEntry{};
+  for (int n : kHiddenPageNumbers) t.fallback[static_cast<size_t>(n)] = PageNoEntry{};
+}
+
+BOOL CPageNoList::HasMainAddress(int number) {
+  if (number < 0 || number >= kNumbers) return FALSE;
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  return !t.main[static_cast<size_t>(number)].address.empty();
+}
+
+int CPageNoList::FindFreeUserNumber() {
+  PageNoTable& t = State();
+  std::lock_guard<std::mutex> lock(t.mutex);
+  for (int n = kFirstUserNumber; n < kNumbers; ++n)
+    if (t.main[static_cast<size_t>(n)].address.empty()) return n;
+  return -1;
+}
+
+BOOL CPageNoList::IsHidden(int number) {
+  return std::find(std::begin(kHiddenPageNumbers), std::end(kHiddenPageNumbers), number) != std::end(kHiddenPageNumbers);
+}
+
+void CPageNoList::RelocatePaths(const std::string& oldText, const std::string& newText, const std::string& folder) {
+  if (oldText.empty() || newText.empty()) return;
+  {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().folder = folder;
+  }
+  RewriteFileFolders(PageNoPath(folder), oldText, newText, FALSE);
 }
 
 std::string CPageNoList::GetFolder() {
@@ -79,27 +160,4 @@ std::string CPageNoList::GetFolder() {
   return State().folder;
 }
 
-BOOL CPageNoList::HasMainAddress(int number) {
-  if (number < 0 || number >= kNumbers) return FALSE;
-  std::lock_guard<std::mutex> lock(State().mutex);
-  return State().main[static_cast<size_t>(number)].address.empty() ? FALSE : TRUE;
-}
-
-int CPageNoList::FindFreeUserNumber() {
-  std::lock_guard<std::mutex> lock(State().mutex);
-  for (int n = kFirstUserNumber; n < kNumbers; ++n)
-    if (State().main[static_cast<size_t>(n)].address.empty()) return n;
-  return -1;
-}
-
-BOOL CPageNoList::Save() {
-  Table& t = State();
-  std::lock_guard<std::mutex> lock(t.mutex);
-  if (t.folder.empty()) return FALSE;
-  std::string text = "<?xml version='1.0' encoding='utf-8'?>\n<Configuration>\n";
-  for (int n = kFirstUserNumber; n < kNumbers; ++n)
-    text += "<Page ID='" + std::to_string(n) + "' URL='" +
-            EscapeXmlText(t.main[static_cast<size_t>(n)].address) + "'/>\n";
-  text += "</Configuration>\n";
-  return WriteFileAtomic(ResolveWinPath(t.folder, "PageNo.xml"), text) ? TRUE : FALSE;
-}
+std::string CPageNoList::GetFilePath() { return PageNoPath(GetFolder()); }

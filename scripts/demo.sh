@@ -9,8 +9,9 @@ build=${VK_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-# What the login needs beside the program: the stored demo login and the login service's account list.
-for needed in veskavelt kv.ini DemoLogin.ini System/KvsService.xml; do
+# What the login needs beside the program: the stored demo login and the login service's account list; and the
+# application XML with the menus, maps and history schedule.
+for needed in veskavelt kv.ini DemoLogin.ini System/KvsService.xml VESKAVELT.XML; do
   if [ ! -e "$build/dist/$needed" ]; then
     echo "The demo installation lacks $build/dist/$needed: the build did not finish." >&2
     exit 1

@@ -9,6 +9,10 @@ packages=(
   libcpp-httplib-dev openssl
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk
+  # The tool bars' pictures: the breeze icon theme and Qt's engine for its scalable icons.
+  breeze-icon-theme libqt6svg6
+  # The browser control of the HTML panes: Qt WebEngine with its script bridge.
+  qt6-webengine-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
+#include "ta/BarLeftOdr.h"
 #include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
@@ -378,6 +379,60 @@ bool CTADataPVHAccum::Recalculate(const CTASymbolInfo* attr, const TABarList& ba
 }
 
 std::string CTADataPVHAccum::GetName(int, int) const { return LoadString(41191); }
+
+namespace {
+
+bool IsValidPrice(double value) { return value > 0 && value != MISSING_VALUE; }
+
+// The bin's text by the label type: none, the volume, its share of the total, or both.
+std::string BinText(int type, double volume, double total) {
+  if (volume == 0) return std::string();
+  const double share = total > 0 ? volume / total * 100 : 0;
+  switch (type) {
+    case 1: return StrFormat("%.0f", volume);
+    case 2: return StrFormat("%.2f%%", share);
+    case 3: return StrFormat("%.0f(%.2f%%)", volume, share);
+    default: return std::string();
+  }
+}
+
+}  // namespace
+
+void CTADataPVHAccum::Draw(TADrawBlock& block) {
+  const std::shared_ptr<CHistData> data = m_owner ? m_owner->GetHistData() : nullptr;
+  if (block.dc == nullptr || block.klines == nullptr || !data) return;
+  // The reference price: the close of the data set's last bar that has one.
+  const TABarList& bars = *block.klines;
+  double reference = MISSING_VALUE;
+  for (int i = std::min(data->GetRangeEnd(), static_cast<int>(bars.size())) - 1; i >= 0; --i) {
+    if (IsValidPrice(bars[static_cast<size_t>(i)].GetClose())) {
+      reference = bars[static_cast<size_t>(i)].GetClose();
+      break;
+    }
+  }
+  const size_t taken = std::min(static_cast<size_t>(std::max(GetParam(0), 0)), m_bins.size());
+  double total = 0;
+  for (size_t j = 0; j < taken; ++j)
+    if (m_bins[j].volume > 0 && m_bins[j].volume != MISSING_VALUE) total += m_bins[j].volume;
+  CBarLeftOdr chart;
+  if (!m_bins.empty() && IsValidPrice(m_bins.front().low))
+    chart.AddItem(block.lower, m_bins.front().low, 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
+                  std::string(), GetColor(ta::CLR_TEXT));
+  for (size_t j = 0; j < taken; ++j) {
+    const TAPriceBin& bin = m_bins[j];
+    if (!IsValidPrice(bin.low) || !IsValidPrice(bin.high) || bin.volume < 0 || bin.volume == MISSING_VALUE) continue;
+    const bool last = j + 1 == m_bins.size();
+    const bool current = bin.low <= reference && (reference < bin.high || (last && reference <= bin.high));
+    chart.AddItem(bin.low, bin.high, bin.volume, GetColor(current ? ta::CLR_PVH_FILL_CURRENT : ta::CLR_PVH_FILL),
+                  GetColor(current ? ta::CLR_PVH_EDGE_CURRENT : ta::CLR_PVH_EDGE), BinText(GetParam(1), bin.volume, total),
+                  GetColor(current ? ta::CLR_PVH_TEXT_CURRENT : ta::CLR_PVH_TEXT));
+  }
+  if (!m_bins.empty() && IsValidPrice(m_bins.back().high) && IsValidPrice(block.upper))
+    chart.AddItem(m_bins.back().high, block.upper, 0, GetColor(ta::CLR_PVH_FILL), GetColor(ta::CLR_PVH_EDGE),
+                  std::string(), GetColor(ta::CLR_TEXT));
+  const CRect area(block.scale.left + 1, block.chart.top, block.chart.right - 5, block.chart.bottom);
+  chart.Draw(block.dc, area, block.font);
+}
 
 void CTADataPVHAccum::FormatValueText(const CTASymbolInfo* attr, int, std::string& text, double, int, int,
                                       bool) const {

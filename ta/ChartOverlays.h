@@ -83,7 +83,8 @@ class CTADataPVHAccum : public CTAOverlayBase {
                        int priceDecimals, bool twoDecimals) const override;
   int GetLineCount() const override { return 1; }
   int GetChartKind() const override { return 0; }
-  void Draw(TADrawBlock&) override {}
+  // The bins as bars from the left edge of the price scale, the one holding the last close marked.
+  void Draw(TADrawBlock& block) override;
   const std::vector<TAPriceBin>& GetBins() const { return m_bins; }
 
  private:

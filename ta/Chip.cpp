@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "controls/StockValueFormat.h"
+#include "data/SymbolUtil.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "ta/HistData.h"
@@ -120,16 +122,15 @@ std::string CTAChipBase::GetName(int line, int symbolType) const {
     case ta::IND_DISTRI_INDEX:
       if (line == 0 || line == 1) return StrFormat("%s%d", LoadString(ta::IDS_BAND_AVERAGE).c_str(), GetParam(line));
       return line == 2 ? LoadString(43382) : std::string();
-    case ta::IND_PRODUCT_SYMBOL_PRICE:
-    case ta::IND_PRODUCT_FIN_INDEX:
-    case ta::IND_PRODUCT_INTL_COMMODITIES:
-    case ta::IND_PRODUCT_INTL_FUTURES:
-    case ta::IND_PRODUCT_RAW_MATERIAL: {
-      // The symbol or code the parameter text names, as far as this engine knows it (the part before the first
-      // comma); the display-name lookups belong to the symbol tables.
+    case ta::IND_PRODUCT_SYMBOL_PRICE: {
+      // The compared symbol is the parameter text's part before the first comma.
       const std::string text = GetArgText();
-      return text.substr(0, text.find(','));
+      return GetSymbolDisplayName(text.substr(0, text.find(',')), std::string(), FALSE, TRUE);
     }
+    case ta::IND_PRODUCT_FIN_INDEX: return GetInfoNameOfType(GetArgText(), ta::kInfoTableFinIndex);
+    case ta::IND_PRODUCT_INTL_COMMODITIES: return GetInfoNameOfType(GetArgText(), ta::kInfoTableCommodities);
+    case ta::IND_PRODUCT_INTL_FUTURES: return GetInfoNameOfType(GetArgText(), ta::kInfoTableFutures);
+    case ta::IND_PRODUCT_RAW_MATERIAL: return GetInfoNameOfType(GetArgText(), ta::kInfoTableRawMaterial);
     default: return LoadString(GetIndicatorInfo(id).nameId);
   }
 }

@@ -2,6 +2,7 @@
 // Numbers of the technical-analysis engine: the missing-value marker, string ids of names, units and texts,
 // colour indexes of the chart's colour set, the indicator ids and the menu-command ranges of the indicator catalog.
 
+#include <cstddef>
 #include <cstdint>
 
 // The value that marks a number that does not exist, in extras, outputs, ranges and texts.
@@ -53,6 +54,14 @@ inline constexpr unsigned IDS_RSV_FIRST = 52000;
 
 // Colour indexes of the chart's colour set.
 inline constexpr int CLR_TEXT = 21;
+// The price-volume histogram: fill, outline and text of a bin, each followed by the form of the bin that holds
+// the reference price.
+inline constexpr int CLR_PVH_FILL = 293;
+inline constexpr int CLR_PVH_FILL_CURRENT = 294;
+inline constexpr int CLR_PVH_EDGE = 295;
+inline constexpr int CLR_PVH_EDGE_CURRENT = 296;
+inline constexpr int CLR_PVH_TEXT = 297;
+inline constexpr int CLR_PVH_TEXT_CURRENT = 298;
 inline constexpr int CLR_LINE_FIRST = 223;
 inline constexpr int CLR_MA_OFFSET = 2786;  // id - 2786: colours 215 to 222 for ids 3001 to 3008
 inline constexpr int CLR_ALLIGATOR_FIRST = 226;
@@ -234,5 +243,14 @@ inline constexpr int CMD_BASE_BREADTH = 8620;    // ids 101 to 107
 inline constexpr int CMD_BASE_OPTION = 8550;     // ids 201 to 237
 inline constexpr int CMD_BASE_OSCILLATOR = 7800; // ids 1001 to 1033
 inline constexpr int CMD_BASE_VOLUME = 6850;     // ids 2001 to 2018
+
+// The quote library's information tables whose entries the index and commodity indicators chart.
+inline constexpr int kInfoTableFinIndex = 8;
+inline constexpr int kInfoTableCommodities = 10;
+inline constexpr int kInfoTableFutures = 11;
+inline constexpr int kInfoTableRawMaterial = 24;
+
+// An indicator's parameter record holds four parameters and four line flags.
+inline constexpr size_t kIndicatorParamCount = 4;
 
 }  // namespace ta

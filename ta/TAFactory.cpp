@@ -194,3 +194,11 @@ TACalculatorPtr CreateIndicator(int id, int symbolType, int p1, int p2, int p3, 
                                   std::vector<int32_t>(lineFlags.begin(), lineFlags.end()));
   return CreateCalculator(argument, owner);
 }
+
+int GetTADataType(int id) { return GetIndicatorSeriesKind(id); }
+
+int GetTADataKind(int id) {
+  const TAIndicatorInfo info = GetIndicatorInfo(id);
+  // A record holds the date and then its values: the kind counts one more than the values.
+  return info.seriesKind == 0 || info.className == nullptr ? 0 : info.seriesValues + 1;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // CTAIndexArgument: the whole description of one indicator instance (id, symbol type, parameters, parameter
-// text, shown lines), built by the chart object and copied into the calculator.
+// text, label-show value, shown lines), built by the chart object and copied into the calculator; the same
+// record is the K-chart settings' parameter record of an indicator.
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,7 @@ class CTAIndexArgument {
   void Swap(CTAIndexArgument& other) noexcept {
     std::swap(m_id, other.m_id);
     std::swap(m_symbolType, other.m_symbolType);
+    std::swap(m_labelShow, other.m_labelShow);
     m_text.swap(other.m_text);
     m_params.swap(other.m_params);
     m_lineFlags.swap(other.m_lineFlags);
@@ -34,4 +36,6 @@ class CTAIndexArgument {
   std::string m_text;
   std::vector<int32_t> m_params;
   std::vector<int32_t> m_lineFlags;
+  // How the indicator's value labels are shown (the settings' LabelShowType).
+  int32_t m_labelShow = 0;
 };

@@ -1,6 +1,8 @@
-// The demo installation's application XML, as the build lays it out in dist/: its menus name only commands the
-// command table knows, and together they offer the frame's and the frame manager's commands; its history
-// schedule lists groups over the simulated market's exchanges, each in the night window. Both languages' copies.
+// The demo installation's application XML, as the build lays it out in dist/, loaded through the configuration
+// manager: its menus name only commands the command table knows and together offer what the frame, the frame
+// manager and the page commands carry out; every other part (symbol menus, URL items, replacement texts, tick
+// modes, default pages, home document, module and sales maps) holds what the demo needs; its history schedule
+// lists groups over the simulated market's exchanges, each in the night window. Both languages' copies.
 
 #include <gtest/gtest.h>
 
@@ -12,13 +14,26 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
 #include "app/AppConstants.h"
 #include "config/BaseXMLInfo.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/DefaultPageMgr.h"
+#include "config/HomeDocMgr.h"
+#include "config/TickModeMgr.h"
 #include "data/HistSchedule.h"
 #include "data/Scheduler.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "frame/KVMap.h"
 #include "frame/MainFrameIds.h"
+#include "frame/MapMgr.h"
+#include "frame/ReportMapMgr.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/tests/TempDir.h"
@@ -30,6 +45,10 @@ namespace {
 
 constexpr const char* kLinkScheme = "command://";
 constexpr std::int64_t kNightWindowSeconds = 7 * 3600;  // 23:00 to 06:00
+// The demo user's page set, as the configuration names it.
+constexpr const char* kDemoPageSet = "page://[VESKA.INSTALLFOLDER]/User/Page/Demo.kvp";
+// The login service's user information that carries the user's own menus.
+constexpr int kUserInfoMenus = 11;
 
 // The string table of a language as the installation ships it: id, a tab, the text.
 std::map<UINT, std::string> ShippedStrings(const std::string& lang) {
@@ -104,10 +123,17 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   }
   std::set<UINT> ids;
   for (const MenuCommand& command : commands) EXPECT_TRUE(ids.insert(command.id).second) << command.id << " twice";
-  const std::set<UINT> expected = {ID_CMD_DISCONNECT,     ID_APP_EXIT,       kStatusBarId,
-                                   kCmdCustomizeBars,     ID_CMD_REFRESH,    ID_CMD_HISTORY_SCHEDULE,
-                                   ID_CMD_COMM_LOG_0,     ID_CMD_COMM_LOG_1, kCmdNewFrameMode1,
-                                   kCmdFirstWorkspace,    kCmdFirstWorkspace + 1};
+  // The frame manager's, the frame's, the document's, the view's, the page window's and the pane frame's
+  // commands that run today.
+  const std::set<UINT> expected = {
+      ID_CMD_DISCONNECT,  ID_APP_EXIT,           kStatusBarId,       kCmdCustomizeBars,
+      ID_CMD_REFRESH,     ID_CMD_HISTORY_SCHEDULE, ID_CMD_COMM_LOG_0, ID_CMD_COMM_LOG_1,
+      ID_CMD_SHOW_POPUP,  kCmdNewFrameMode1,     kCmdFirstWorkspace, kCmdFirstWorkspace + 1,
+      kCmdReload,         kCmdShowHelpPane,      ID_PAGE_SAVE,       ID_PAGE_SAVE_AS,
+      ID_PAGE_EXPORT_LAYOUT, ID_VIEW_SAVE_PICTURE, ID_NAV_BACK,      ID_NAV_FORWARD,
+      ID_RESET_WORKSPACE_PAGE, kCmdPageZoom,     kCmdPageSplitFirst, kCmdPageSplitFirst + 1,
+      kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
+      ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock};
   EXPECT_EQ(ids, expected);
 
   // Where the string table has a text for a command, the menu shows that text, in the language's own script.
@@ -121,6 +147,112 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
     if (caption == captionIds.end()) continue;
     ASSERT_TRUE(strings.count(caption->second)) << caption->second;
     EXPECT_EQ(command.caption, strings.at(caption->second)) << command.id;
+  }
+}
+
+// Every other part the configuration manager reads, each with what the demo needs of it.
+TEST_P(DemoAppXmlTest, EveryPartLoadsWithTheDemosValues) {
+  // The module and sales maps are the frame's; the home document's page number goes to the page table.
+  CMapMgr modules;
+  CReportMapMgr sales;
+  std::map<int, std::string> configuredPages;
+  ConfigXmlServices services;
+  services.loadModuleMaps = [&](const pugi::xml_document& doc) { return modules.Load(doc, "", MapLoadHooks()) != FALSE; };
+  services.loadReportMaps = [&](const pugi::xml_document& doc) { return sales.Load(doc, "", MapLoadHooks()) != FALSE; };
+  services.setConfiguredPage = [&](int number, const std::string& link, const std::string&) {
+    configuredPages[number] = link;
+  };
+  ConfigXmlMgr().SetServices(services);
+  // The user's own menus (none) are read after the configuration's, and with them the replacement texts.
+  ASSERT_TRUE(KVSSetUserInfo(kUserInfoMenus, "<UserMenus/>", ""));
+  const bool loaded = ConfigXmlMgr().Load() != FALSE;
+  ConfigXmlMgr().SetServices({});
+  KVSTestReset();
+  ASSERT_TRUE(loaded);
+
+  // Symbol menus by type and sub-type: each leads to the demo page set and names its kind of symbol.
+  struct SymbolMenuCase {
+    int type, subType;
+    const char* symbol;
+    std::map<std::string, const char*> kind;  // by language
+  };
+  const SymbolMenuCase symbolMenus[] = {
+      {1, 0, "2330.TW", {{"TW", "股票"}, {"CN", "股票"}}},
+      {1, 3, "030001.TW", {{"TW", "認購權證"}, {"CN", "认购权证"}}},
+      {1, 4, "030002.TW", {{"TW", "認售權證"}, {"CN", "认沽权证"}}},
+      {2, 0, "TWA00.TW", {{"TW", "指數"}, {"CN", "指数"}}},
+      {6, 0, "TXF1.TF", {{"TW", "期貨"}, {"CN", "期货"}}},
+      {9, 0, "TXO1.TF", {{"TW", "選擇權"}, {"CN", "期权"}}},
+      {15, 1, "HSI.HK", {{"TW", "指數"}, {"CN", "指数"}}},
+      {16, 2, "0700.HK", {{"TW", "港股"}, {"CN", "港股"}}},
+  };
+  for (const SymbolMenuCase& c : symbolMenus) {
+    std::unique_ptr<CMainMenuInfo> menu = ConfigXmlMgr().CreateSymbolMenu(c.type, c.subType, c.symbol);
+    ASSERT_NE(menu, nullptr) << c.symbol;
+    bool pageSet = false;
+    for (int i = 0; i < menu->GetChildCount(); ++i) {
+      const CBaseXMLInfo* item = menu->GetChild(i);
+      if (item->GetUrl() != kDemoPageSet || item->GetDesc().find(c.kind.at(GetParam())) == std::string::npos) continue;
+      pageSet = true;
+      EXPECT_FALSE(item->GetText().empty());
+    }
+    EXPECT_TRUE(pageSet) << c.symbol;
+  }
+  EXPECT_EQ(ConfigXmlMgr().CreateSymbolMenu(99, 0, "X.XX"), nullptr) << "no menu for a type the demo lacks";
+
+  // URL items: the numbered functions' first items open the page set.
+  for (int type : {0, 1}) {
+    std::string url;
+    ASSERT_TRUE(ConfigXmlMgr().GetUrlItem(type, url)) << type;
+    EXPECT_EQ(url, kDemoPageSet);
+  }
+  std::string desc;
+  EXPECT_TRUE(ConfigXmlMgr().GetUrlDesc(kDemoPageSet, desc));
+  EXPECT_FALSE(desc.empty());
+
+  // Replacement texts: the broker's site only over HTTPS.
+  std::string link = "http://www.veskavelt.example/news";
+  ASSERT_TRUE(ConfigXmlMgr().ReplaceTexts(link));
+  EXPECT_EQ(link, "https://www.veskavelt.example/news");
+
+  // Tick modes: the fixed three and the configured ones; an exact sub-type first, else the type's first entry.
+  struct TickCase {
+    int type, subType;
+    const char* modes;
+  };
+  for (const TickCase& c : {TickCase{1, 0, "1,2,3,4"}, TickCase{1, 3, "1,2,3,4,5"}, TickCase{1, 2, "1,2,3,4"},
+                            TickCase{6, 0, "1,2,3,5"}, TickCase{9, 0, "1,2,3,5"}, TickCase{16, 2, "1,2,3,4"}}) {
+    std::string modes;
+    EXPECT_TRUE(ConfigXmlMgr().GetTickModeMgr().GetTickMode(c.type, c.subType, modes)) << c.type << "/" << c.subType;
+    EXPECT_EQ(modes, c.modes) << c.type << "/" << c.subType;
+  }
+
+  // Default pages: every exchange's kinds of symbol open the page set; the map loads whole (special pages too).
+  for (const char* key : {"1,1,0", "1,1,3", "1,2,0", "3,6,0", "3,9,0", "7,16,2", "7,15,1", "8,1,0", "9,1,0"})
+    EXPECT_EQ(ConfigXmlMgr().GetDefaultPageMgr().GetDefaultPage(key), kDemoPageSet) << key;
+  EXPECT_EQ(ConfigXmlMgr().GetDefaultPageMgr().GetDefaultPage("1,9,0"), "");
+  pugi::xml_document doc;
+  ASSERT_TRUE(CConfig::LoadAppXml(doc));
+  CDefaultPageMgr defaults;
+  EXPECT_TRUE(defaults.Load(doc));
+
+  // The home document is the page set, and page number 1 opens it.
+  EXPECT_EQ(ConfigXmlMgr().GetHomeDocMgr().GetModule(), kDemoPageSet);
+  EXPECT_EQ(configuredPages, (std::map<int, std::string>{{1, kDemoPageSet}}));
+
+  // Module maps: the workspaces' start page and the general map; the sales maps of the order-return workspace.
+  for (int id : {1700, 1000}) {
+    CKVMap map;
+    ASSERT_TRUE(modules.GetMap(id, map)) << id;
+    ASSERT_GT(map.GetSize(), 0) << id;
+    EXPECT_EQ(map.Nodes()[0].link, kDemoPageSet) << id;
+    EXPECT_FALSE(map.name.empty()) << id;
+  }
+  for (int id : {1500, 1505}) {
+    CKVMap map;
+    ASSERT_TRUE(sales.GetMap(id, map)) << id;
+    ASSERT_GT(map.GetSize(), 0) << id;
+    EXPECT_EQ(map.Nodes()[0].link, kDemoPageSet) << id;
   }
 }
 

@@ -1,9 +1,12 @@
 #include "ext/base/AttrSetHelper.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
+
+#include "ext/symbols/ListID.h"
 
 namespace {
 
@@ -124,6 +127,31 @@ bool CAttrSetHelper::ParseTextList(const std::string& text, std::vector<std::str
   return true;
 }
 
+bool CAttrSetHelper::ParseIntList(const std::string& text, std::vector<int>& value) {
+  std::vector<int> parsed;
+  for (const std::string& part : SplitCommas(text)) {
+    int number = 0;
+    if (!ParseInt(part, number)) return false;
+    parsed.push_back(number);
+  }
+  value = std::move(parsed);
+  return true;
+}
+
+bool CAttrSetHelper::ParseListID(const std::string& text, CListID& value) {
+  const size_t comma = text.find(',');
+  int type = 0;
+  if (comma == std::string::npos || !ParseInt(text.substr(0, comma), type)) return false;
+  CListID parsed(type, text.substr(comma + 1));
+  if (!parsed.IsValid()) return false;
+  value = parsed;
+  return true;
+}
+
+std::string CAttrSetHelper::FormatListID(const CListID& value) {
+  return std::to_string(value.GetType()) + "," + value.GetText();
+}
+
 std::string CAttrSetHelper::FormatTextList(const std::vector<std::string>& value) {
   if (value.size() == 1 && value[0].empty()) return "\\";
   std::string out;
@@ -229,6 +257,24 @@ void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<UINT>&
 
 #undef VK_OPTIONAL
 
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, std::vector<int>& value, const std::vector<int>& def,
+                                     size_t minCount) const {
+  std::string text;
+  std::vector<int> stored;
+  if (!Optional(name, text) || !ParseIntList(text, stored) || stored.size() < minCount || stored.size() > def.size()) {
+    value = def;
+    return;
+  }
+  std::vector<int> filled = def;
+  std::copy(stored.begin(), stored.end(), filled.begin());
+  value = std::move(filled);
+}
+
+void CAttrSetHelper::GetOptionalAttr(const std::string& name, CListID& value, const CListID& def) const {
+  std::string text;
+  if (!Optional(name, text) || !ParseListID(text, value)) value = def;
+}
+
 void CAttrSetHelper::SetAttr(const std::string& name, const std::string& value) { Set().SetAttrText(name, value); }
 void CAttrSetHelper::SetAttr(const std::string& name, int value) { Set().SetAttrText(name, std::to_string(value)); }
 
@@ -256,6 +302,14 @@ void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<std::str
 
 void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<UINT>& value) {
   Set().SetAttrText(name, FormatUIntList(value));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const std::vector<int>& value) {
+  SetAttr(name, value.data(), static_cast<int>(value.size()));
+}
+
+void CAttrSetHelper::SetAttr(const std::string& name, const CListID& value) {
+  Set().SetAttrText(name, FormatListID(value));
 }
 
 void CAttrSetHelper::SetAttr(const std::string& name, const int* values, int count) {

@@ -15,6 +15,8 @@
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
 
+class CListID;
+
 class CAttrSetError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -41,6 +43,13 @@ class CAttrSetHelper {
   void GetOptionalAttr(const std::string& name, std::vector<std::string>& value,
                        const std::vector<std::string>& def) const;
   void GetOptionalAttr(const std::string& name, std::vector<UINT>& value, const std::vector<UINT>& def) const;
+  // A list of signed integers whose length is the default's: a stored list of at least minCount values (and
+  // no more than the default holds) overwrites the leading entries, the rest keep the default's values; a
+  // shorter, longer or unreadable list gives the default.
+  void GetOptionalAttr(const std::string& name, std::vector<int>& value, const std::vector<int>& def,
+                       size_t minCount) const;
+  // A symbol-list id stored as "type,text"; the default for a missing or unreadable one.
+  void GetOptionalAttr(const std::string& name, CListID& value, const CListID& def) const;
 
   void SetAttr(const std::string& name, const std::string& value);
   void SetAttr(const std::string& name, const char* value) { SetAttr(name, std::string(value)); }
@@ -51,6 +60,8 @@ class CAttrSetHelper {
   void SetAttr(const std::string& name, const CSize& value);
   void SetAttr(const std::string& name, const std::vector<std::string>& value);
   void SetAttr(const std::string& name, const std::vector<UINT>& value);
+  void SetAttr(const std::string& name, const std::vector<int>& value);
+  void SetAttr(const std::string& name, const CListID& value);
   // The first `count` entries of an int array.
   void SetAttr(const std::string& name, const int* values, int count);
 
@@ -72,6 +83,11 @@ class CAttrSetHelper {
   static bool ParseSize(const std::string& text, CSize& value);
   static bool ParseUIntList(const std::string& text, std::vector<UINT>& value);
   static bool ParseTextList(const std::string& text, std::vector<std::string>& value);
+  // Signed integers joined by commas; an empty text is an empty list.
+  static bool ParseIntList(const std::string& text, std::vector<int>& value);
+  // "type,text" with a type of 0 to 7; the name is not part of the text.
+  static bool ParseListID(const std::string& text, CListID& value);
+  static std::string FormatListID(const CListID& value);
   static std::string FormatTextList(const std::vector<std::string>& value);
   static std::string FormatUIntList(const std::vector<UINT>& value);
 

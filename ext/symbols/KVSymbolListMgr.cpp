@@ -403,3 +403,10 @@ int CKVSymbolListMgr::DoSearchOptionIndi(CWnd* owner, const std::string& current
   return RunIndicatorSearch(owner, kInfoOptionIndicators, current, kTextOptionCaption, std::string(), name, code,
                             &number);
 }
+
+std::string CKVSymbolListMgr::ReplaceSymbolListExchID(const std::string& symbol, const std::string& from,
+                                                      const std::string& to) {
+  const size_t dot = symbol.rfind('.');
+  if (dot == std::string::npos || dot == 0 || symbol.compare(dot + 1, std::string::npos, from) != 0) return symbol;
+  return symbol.substr(0, dot + 1) + to;
+}

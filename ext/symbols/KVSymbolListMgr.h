@@ -94,6 +94,11 @@ class CKVSymbolListMgr {
   BOOL IsDefaultExchange(int exchId) const { return exchId != 0 && exchId == m_defaultExch; }
   void SetDefaultExchange(int exchId) { m_defaultExch = exchId; }
 
+  // A symbol id of the exchange `from` given the exchange `to` ("2330.TE" with TE, TW gives "2330.TW"); any
+  // other id comes back unchanged.
+  static std::string ReplaceSymbolListExchID(const std::string& symbol, const std::string& from,
+                                             const std::string& to);
+
   // The display name of the list an id names (user lists, groups, all symbols); FALSE when it names none.
   BOOL GetListName(const CListID& id, std::string& name) const;
 

@@ -35,6 +35,11 @@ class CListID {
   // A valid type (0 to 7).
   BOOL IsValid() const { return m_type >= 0 && m_type < kListTypeCount; }
 
+  // The text form inside attributes and links: the type in decimal, a comma, the id text ("1,Mine",
+  // "2,TW,Cement"). FromString takes a type 0 to 7 followed by a comma; anything else leaves the id as it was.
+  std::string ToString() const;
+  BOOL FromString(const std::string& text);
+
   bool operator==(const CListID& other) const { return m_type == other.m_type && m_text == other.m_text; }
 
  private:

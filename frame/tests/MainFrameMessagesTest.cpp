@@ -32,6 +32,8 @@
 #include "frame/Monitor.h"
 #include "frame/RuntimeMenus.h"
 #include "frame/ZRPaneManager.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/Menu.h"
 #include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/LinkTestSupport.h"
 #include "platform/core/Registry.h"
@@ -197,6 +199,13 @@ class MainFrameMessagesTest : public ::testing::Test {
     services.pageOpening = [this](int workspace, const std::string& link) { opened_[workspace] = link; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
+    // The tests' links name no real page: each open that fails tells the user so, as the frame does. Any other
+    // modal run fails the test.
+    SetModalResponder([this](const ModalRequest& request) {
+      EXPECT_NE(request.text.find("<35042>"), std::string::npos) << request.text;
+      ++openFailures_;
+      return static_cast<int>(IDOK);
+    });
   }
 
   void TearDown() override {
@@ -255,6 +264,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   std::string appMenuText_;
   bool anyDisabled_ = false;
   int mainMenuCalls_ = 0;
+  int openFailures_ = 0;
   int reloads_ = 0;
   int destroyed_ = 0;
   long long serverTime_ = 0;
@@ -369,6 +379,30 @@ TEST_F(MainFrameMessagesTest, SymbolMenuItemsRunAfterTheMenuClosed) {
   // The second company page has no attribute for this symbol: nothing opens.
   frame->SendMessage(WM_COMMAND, kCmdCompanyPage2, 0);
   EXPECT_EQ(Opened(frame), "http://co.example/?id=2330,TW");
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameMessagesTest, APaneGetsItsMainFramesSymbolMenu) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CPaneWnd inFrame;
+  ASSERT_TRUE(inFrame.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 50, 50), frame, 1));
+  CPaneWnd alone;
+  ASSERT_TRUE(alone.Create(std::string(), std::string(), 0, CRect(0, 0, 50, 50), nullptr, 0));
+
+  std::unique_ptr<CMenu> menu = inFrame.CreateSymbolMenu(CStockAttr("2330.TW", 1, 1));
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_EQ(frame->GetMenuSymbol(), "2330.TW");
+  menu = inFrame.CreateSymbolMenuOfType(1, 0, "2317.TW");
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->ContainsCommand(kSymbolMenuFirstId));
+  EXPECT_EQ(frame->GetMenuSymbol(), "2317.TW");
+  EXPECT_EQ(inFrame.CreateSymbolMenuOfType(2, 0, "2330.TW"), nullptr) << "no menu for that type";
+  EXPECT_EQ(inFrame.CreateSymbolMenu(CStockAttr("9999.TW", 1, 1)), nullptr) << "an unknown symbol";
+  EXPECT_EQ(alone.CreateSymbolMenu(CStockAttr("2330.TW", 1, 1)), nullptr) << "outside a main frame";
+  alone.DestroyWindow();
+  inFrame.DestroyWindow();
   frame->DestroyWindow();
 }
 

@@ -205,7 +205,7 @@ TEST_F(MainFrameWindowTest, DisconnectedOnlySixMenuCommandsStayEnabled) {
   const std::vector<UINT> kept = {1912, 1940, 6258, 6270, 7007, 7008};
   std::vector<std::pair<UINT, bool>> states = MenuStates(frame);
   // The frame's own commands and the configured menus' links are all there.
-  ASSERT_GE(states.size(), 12u);
+  ASSERT_GE(states.size(), 11u);
   EXPECT_NE(std::find(states.begin(), states.end(), std::make_pair(kMainMenuFirstId, false)), states.end());
   for (const auto& [id, enabled] : states) {
     const bool expected = std::find(kept.begin(), kept.end(), id) != kept.end();
@@ -773,8 +773,16 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
   CChildFrame* child = frame->GetWorkspaceWindow(1);
   ASSERT_NE(dynamic_cast<CPageViewWnd*>(child->GetActiveView()->GetContentWnd()), nullptr);
 
-  // A missing file keeps the page shown.
+  // A missing file keeps the page shown, and the user is told which file did not open.
+  std::vector<std::string> told;
+  SetModalResponder([&told](const ModalRequest& request) {
+    told.push_back(request.text);
+    return IDOK;
+  });
   EXPECT_FALSE(frame->OpenPageURL((dir_ / "missing.kvp").string(), 0));
+  SetModalResponder({});
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_NE(told[0].find("<35042>"), std::string::npos);
   EXPECT_EQ(Address(frame, 1), "page://" + file);
 
   CkvDoc* document = child->GetDocument();

@@ -3,13 +3,21 @@
 // the classes the page view makes by name (the page window, the empty module's window) registered as the
 // application's start-up registers them, and a window for module 7 that keeps the symbol it is sent.
 
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ext/base/RegConfig.h"
 #include "frame/FrameConstants.h"
 #include "frame/MainFrame.h"
+#include "frame/Monitor.h"
+#include "platform/core/Registry.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
@@ -94,3 +102,33 @@ inline std::string WriteTestPageFile(const std::string& path, const std::string&
   std::ofstream(path, std::ios::binary) << text;
   return "page://" + path;
 }
+
+// What a test of a real main frame sets up around it: a temporary folder holding the registry, the program's
+// registry key, one 1280 x 1000 monitor and the page view classes; all undone when it goes.
+class MainFrameTestWorld {
+ public:
+  explicit MainFrameTestWorld(const std::string& prefix) {
+    dir_ = std::filesystem::temp_directory_path() /
+           (prefix + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    SetRegistryFolder(dir_.string());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
+    CMonitor::Init();
+    RegisterPageViewClasses();
+  }
+  ~MainFrameTestWorld() {
+    CMonitor::SetSource({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  MainFrameTestWorld(const MainFrameTestWorld&) = delete;
+  MainFrameTestWorld& operator=(const MainFrameTestWorld&) = delete;
+  const std::filesystem::path& dir() const { return dir_; }
+
+ private:
+  std::filesystem::path dir_;
+};

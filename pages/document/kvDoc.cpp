@@ -20,6 +20,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/XmlAttrSet.h"
+#include "pages/ListFileText.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/RecentFileMgr.h"
@@ -58,15 +59,6 @@ bool RemoveAll(std::string& text, const std::string& part) {
     found = true;
   }
   return found;
-}
-
-// The code page of the bytes written under the XML header: the one it names, else UTF-8 as it stands.
-std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
-  std::string lower = header;
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (Contains(lower, "big5")) return FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference);
-  if (Contains(lower, "gb2312") || Contains(lower, "gbk")) return FromUtf8(utf8, CodePage::Gbk, Unmappable::XmlReference);
-  return utf8;
 }
 
 // Header, the root element's XML text and a line feed: the form of every file the document writes.

@@ -70,6 +70,8 @@ class CkvDoc {
   CMultiPageData* GetMultiPageData() const { return m_pageSet.get(); }
   CPageData* GetActivePageData() const;
   CPageURL GetPageURL() const { return m_url; }
+  // The history gives a document re-opened from a saved state the address it was saved from.
+  void SetPageURL(const CPageURL& url) { m_url = url; }
   const std::string& GetTarget() const { return m_url.GetTarget(); }
   const std::string& GetParam() const { return m_url.GetQuery(); }
   const std::string& GetWebAddress() const { return m_webAddress; }

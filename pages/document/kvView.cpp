@@ -17,18 +17,20 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/modules/ChildFrame.h"
+#include "pages/modules/HtmlView.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/ToolBarPaint.h"
 
 namespace {
 PictureDialogHook& PictureDialog() {
@@ -97,6 +99,13 @@ std::string CkvView::ContentClassName(const CkvDoc& document) {
 }
 
 void CkvView::OnInitialUpdate() {
+  // A web page document keeps its HTML window for another address while the window has not navigated too
+  // often: the page it showed is released and the window opens the new address.
+  if (IHtmlView* html = ReusableHtmlView()) {
+    html->ReleasePageData();
+    html->NavigatePage(m_doc->GetPageURL().GetText());
+    return;
+  }
   CRect rect;
   GetClientRect(&rect);
   DestroyContent();
@@ -127,6 +136,16 @@ void CkvView::OnInitialUpdate() {
     page->BuildPages();
   }
   m_content->SetFocus();
+}
+
+IHtmlView* CkvView::ReusableHtmlView() const {
+  if (m_doc == nullptr || m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return nullptr;
+  // The company-profile window shows one symbol's page and is always made again.
+  if (m_content->IsKindOf(kProfileWindowClass)) return nullptr;
+  auto* html = dynamic_cast<IHtmlView*>(m_content);
+  const CPageURL url = m_doc->GetPageURL();
+  if (html == nullptr || url.GetSchemeIndex() != kSchemeHttp || url.GetText().empty()) return nullptr;
+  return html->GetNavigateCount() < kHtmlReuseNavigations ? html : nullptr;
 }
 
 void CkvView::ShowContent(BOOL show) {
@@ -166,7 +185,9 @@ void CkvView::OnSize(UINT type, int cx, int cy) {
   host->OnViewResized();
 }
 
-void CkvView::OnPaint(CDC& dc) {
+void CkvView::OnPaint(CDC& dc) { DrawBackground(&dc); }
+
+void CkvView::DrawBackground(CDC* dc) {
   if (m_doc == nullptr || !m_doc->IsPageDocument()) return;
   CColorSet* colors = GetWndColorSet(this);
   if (colors == nullptr) return;
@@ -176,12 +197,12 @@ void CkvView::OnPaint(CDC& dc) {
   if (set != nullptr && set->GetShowTab()) {
     CRect strip = client;
     strip.right = strip.left + kPageTabStripWidth;
-    dc.FillSolidRect(strip, colors->GetColor(kColorViewTabStrip));
+    dc->FillSolidRect(strip, colors->GetColor(kColorViewTabStrip));
     CRect rest = client;
     rest.left = strip.right;
-    dc.FillSolidRect(rest, colors->GetColor(kColorViewTabPage));
+    dc->FillSolidRect(rest, colors->GetColor(kColorViewTabPage));
   } else {
-    dc.FillSolidRect(client, colors->GetColor(kColorViewPlain));
+    dc->FillSolidRect(client, colors->GetColor(kColorViewPlain));
   }
 }
 
@@ -207,10 +228,9 @@ BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
     return TRUE;
   }
-  // Every other command is the content's to run.
+  // Every other command is the content's to run; the answer says whether it took it.
   if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return CWnd::OnCommand(wParam, lParam);
-  m_content->SendMessage(WM_COMMAND, wParam, lParam);
-  return TRUE;
+  return RouteCommand(m_content, wParam, lParam);
 }
 
 BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {
@@ -226,8 +246,13 @@ BOOL CkvView::CanAcceptSymbol(const std::string& symbol, BOOL check) const {
       const int module = m_doc->GetModule();
       return module == kModuleAttr || module == kModuleNavigation || module == kModuleHK ? TRUE : FALSE;
     }
+    case kSchemeHttp:
+    case kSchemeHttp2:
+    case kSchemeHttpF10: {
+      auto* html = dynamic_cast<IHtmlView*>(m_content);
+      return html != nullptr && html->HasSymbolArea(symbol) ? TRUE : FALSE;
+    }
     default:
-      // The HTML windows answer for themselves once they exist.
       return FALSE;
   }
 }
@@ -280,17 +305,33 @@ BOOL CkvView::SaveAsPicture() {
   if (!PictureDialog()(folder, chosen, capture) || chosen.empty()) return FALSE;
   const std::string path = PicturePath(chosen);
 
-  // The whole page is the view's content; the active pane is that pane's window alone.
-  CWnd* source = m_content;
+  // The picture is what the content prints: the whole page at the view's size, or the active pane alone at
+  // that pane's size.
+  auto* content = dynamic_cast<CChildViewWnd*>(m_content);
+  if (content == nullptr || content->GetSafeHwnd() == nullptr) return FALSE;
+  CWnd* sized = this;
   if (capture == kCaptureActivePane) {
     CPageViewWnd* page = AsPageWindow(m_content);
-    source = page != nullptr ? page->GetActivePane() : nullptr;
+    sized = page != nullptr ? page->GetActivePane() : nullptr;
+    if (sized == nullptr) return FALSE;
+  }
+  CRect area;
+  sized->GetClientRect(&area);
+  CDC screen;
+  CDC mem;
+  if (!mem.CreateCompatibleDC(&screen)) {
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_PICTURE_DC_FAILED), MB_OK | MB_ICONERROR);
+    return FALSE;
   }
   CBitmap bitmap;
-  if (source == nullptr || source->GetSafeHwnd() == nullptr || !RenderWindowToBitmap(source, &bitmap)) {
+  if (area.IsRectEmpty() || !bitmap.CreateCompatibleBitmap(&screen, area.Width(), area.Height())) {
     kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_PICTURE_BITMAP_FAILED), MB_OK | MB_ICONERROR);
     return FALSE;
   }
+  CBitmap* old = mem.SelectObject(&bitmap);
+  if (capture != kCaptureActivePane) DrawBackground(&mem);
+  content->PrintView(&mem, capture == kCaptureActivePane ? kPrintRangeActivePane : kPrintRangePage, 0, nullptr);
+  mem.SelectObject(old);
   if (!bitmap.SaveToFile(path)) return FALSE;
   if (registry) config.SaveString(kPictureSection, kPictureFolderValue, PictureFolder(path));
   return TRUE;

@@ -11,7 +11,9 @@
 #include "pages/modules/ChildViewWnd.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
 class CkvDoc;
+class IHtmlView;
 
 // The picture dialog of the save-as-picture command: in, the folder it starts in; out, the chosen path and
 // the capture choice (1 the whole page, 2 the active pane). FALSE when cancelled.
@@ -46,8 +48,8 @@ class CkvView : public CWnd, public IModuleView {
   // Whether the content is a page window whose active split shows a zoomed frame.
   BOOL IsPaneMaximized() const;
 
-  // The save-as-picture command: asks for a path, renders the page (or the active pane) into a bitmap and
-  // writes it; the chosen file's folder becomes the folder the next dialog starts in. FALSE when nothing was
+  // The save-as-picture command: asks for a path, has the content print the page (or the active pane) into a
+  // bitmap of the view's (or that pane's) size and writes it; the chosen file's folder becomes the folder the next dialog starts in. FALSE when nothing was
   // written.
   BOOL SaveAsPicture();
   // The path as written: ".bmp" appended unless it already ends so.
@@ -69,6 +71,10 @@ class CkvView : public CWnd, public IModuleView {
 
  private:
   void DestroyContent();
+  // The view's own background: the strip behind the page tabs and the page's colour, for page documents.
+  void DrawBackground(CDC* dc);
+  // The HTML window the initial update reuses for the document's web address; null when a window is to be made.
+  IHtmlView* ReusableHtmlView() const;
   // The inset of the content window: the page tabs' frame line unless the frame is bare full screen.
   int ContentInset() const;
 

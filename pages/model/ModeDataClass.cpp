@@ -6,6 +6,7 @@
 #include "pages/model/BarModeData.h"
 #include "pages/model/KeptModeData.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/model/QuoteModeData.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ ModeDataClassTable& Table() {
     for (int mode = kPaneModeFirst; mode <= kPaneModeLast; ++mode) built[mode] = &kKeptClasses[mode];
     built[PM_BAR] = &kBarClass;
     built[PM_ADV] = &kAdvClass;
+    built[PM_QUOTE] = GetQuoteModeDataClass();
     return built;
   }();
   return table;

@@ -106,30 +106,32 @@ void CChildViewWnd::ShowAndMoveWindow(CWnd* wnd, int x, int y, int cx, int cy) {
   wnd->MoveWindow(x, y, cx, cy, TRUE);
 }
 
-BOOL CChildViewWnd::PreTranslateMessage(UINT message, WPARAM wParam, LPARAM) {
+BOOL CChildViewWnd::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  const WPARAM wParam = msg->wParam;
   IModuleMainFrame* frame = GetMainFrame();
   if (message == WM_RBUTTONDOWN || message == WM_KEYDOWN) {
     if (frame != nullptr && wParam != kModuleKeyKeepsAutoPlay) frame->StopAutoPlay();
+    // For the right button wParam holds the mouse-key state; it goes to HandleKey as it is.
     const int keyboardType = g_pSysParam != nullptr ? g_pSysParam->GetKeyBoardType() : 0;
     if (keyboardType == kModuleKeyBoardTypeFunctionKeys && HandleKey(static_cast<int>(wParam))) return TRUE;
   }
-  if (frame != nullptr && frame->GetCurWorkspace() >= kModuleSymbolEntryFirstPlainWorkspace &&
-      !AcceptsSymbolEntry()) {
-    return FALSE;
-  }
-  if (message != WM_CHAR || frame == nullptr) return FALSE;
-  const std::string text = SymbolEntryText(wParam);
-  if (text.empty() || !AcceptsSymbolEntry()) return FALSE;
-  frame->OpenSymbolEntry(text, TRUE, TRUE, -1);
-  return TRUE;
+  return TranslateSymbolEntry(msg);
 }
 
-LRESULT CChildViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if ((message == WM_KEYDOWN || message == WM_RBUTTONDOWN || message == WM_CHAR) &&
-      PreTranslateMessage(message, wParam, lParam)) {
-    return 0;
+BOOL CChildViewWnd::TranslateSymbolEntry(MSG* msg) {
+  const UINT message = msg->message;
+  const WPARAM wParam = msg->wParam;
+  IModuleMainFrame* frame = GetMainFrame();
+  if (frame != nullptr && frame->GetCurWorkspace() >= kModuleSymbolEntryFirstPlainWorkspace &&
+      !AcceptsSymbolEntry()) {
+    return CWnd::PreTranslateMessage(msg);
   }
-  return CWnd::WindowProc(message, wParam, lParam);
+  if (message != WM_CHAR || frame == nullptr) return CWnd::PreTranslateMessage(msg);
+  const std::string text = SymbolEntryText(wParam);
+  if (text.empty() || !AcceptsSymbolEntry()) return CWnd::PreTranslateMessage(msg);
+  frame->OpenSymbolEntry(text, TRUE, TRUE, -1);
+  return TRUE;
 }
 
 void CChildViewWnd::PostNcDestroy() { delete this; }

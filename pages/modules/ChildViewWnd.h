@@ -86,13 +86,14 @@ class CChildViewWnd : public CWnd {
   // Shows the window and moves it to the rectangle, without activating it (for derived windows' layouts).
   static void ShowAndMoveWindow(CWnd* wnd, int x, int y, int cx, int cy);
 
-  // The input rules of a module window, run before the window handles a message: user input stops auto-play,
-  // function keys become commands (keyboard type 1), typed characters open the symbol entry. TRUE when the
-  // message was consumed. The window runs it for its own messages; a child window may pass its input up.
-  virtual BOOL PreTranslateMessage(UINT message, WPARAM wParam, LPARAM lParam);
-
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The input rules of a module window, offered the input of the window and of every window inside it before
+  // that window gets it: a key or a right click stops auto-play, function keys become commands (keyboard
+  // type 1), typed characters open the symbol entry. TRUE when the message was consumed.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
+  // The rules for typed text alone (the last steps of PreTranslateMessage): from workspace 2 on a window that
+  // refuses symbol entry keeps its input; a typed character opens the symbol entry. TRUE when consumed.
+  BOOL TranslateSymbolEntry(MSG* msg);
   void PostNcDestroy() override;
 };

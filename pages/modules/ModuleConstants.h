@@ -114,3 +114,9 @@ constexpr int kPageSetSubMode = 1201;
 constexpr int kPageSetDualSymbol = 1202;
 constexpr int kPageSetSyncTradeBar = 1203;
 constexpr int kPageSetSwitchCount = 6;
+
+// An HTML content window is reused for another web address until it has navigated this often; the next
+// address then gets a fresh window (a browser grows with every page it keeps in its history).
+constexpr int kHtmlReuseNavigations = 500;
+// The market-area field of the quote library: a symbol with one has a page of its own on the web server.
+constexpr int kFieldMarketArea = 136;

@@ -86,3 +86,6 @@ constexpr int kPlaceholderTextMargin = 4;
 constexpr int kTradeBarStateNoClipboard = 1;
 // The "Cancel" button text of the panes' own dialogs.
 constexpr UINT IDS_CANCEL = 47263;
+
+// The symbol-table text that holds a symbol's numeric code (read by the bar and bid/ask panes).
+constexpr int kSymbolTextCode = 112;

@@ -551,6 +551,19 @@ void CPaneFrame::OnTimer(UINT_PTR id) {
     CWnd::OnTimer(id);
 }
 
+BOOL CPaneFrame::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  const bool left = message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK;
+  const bool right = message == WM_RBUTTONDOWN || message == WM_RBUTTONDBLCLK;
+  if (left || right) {
+    CPaneData* current = GetCurPaneData();
+    const bool unassigned = current != nullptr && current->GetModeNo() == PM_NONE;
+    IPaneFrameSite* site = GetPageView();
+    if (site != nullptr && !(left && unassigned)) site->ActivateFrame(this);
+  }
+  return CWnd::PreTranslateMessage(msg);
+}
+
 LRESULT CPaneFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PANEFRAME_SELECT_TAB:

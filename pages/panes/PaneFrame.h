@@ -141,6 +141,9 @@ class CPaneFrame : public CWnd {
   void DrawBorder(CDC* dc);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A press or double click inside the frame makes it the page's active frame (an unassigned pane activates
+  // its frame itself on the left button); the message goes on.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

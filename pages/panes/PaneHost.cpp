@@ -15,6 +15,13 @@ PaneServices g_services;
 IPaneMainFrame::IPaneMainFrame() : m_toolMgr(std::make_unique<CToolMgr>()) {}
 IPaneMainFrame::~IPaneMainFrame() = default;
 
+std::unique_ptr<CMenu> IPaneMainFrame::CreateSymbolMenuFor(const CStockAttr& /*attr*/) { return nullptr; }
+
+std::unique_ptr<CMenu> IPaneMainFrame::CreateSymbolMenu(int /*symbolType*/, int /*subType*/,
+                                                        const std::string& /*symbolId*/) {
+  return nullptr;
+}
+
 void IPaneFrameSite::AdjustPageMenu(CMenu* menu) {
   CMultiPageData* set = GetSitePageSet();
   if (menu != nullptr && (set == nullptr || !set->GetSystem())) menu->RemoveMenu(ID_PAGE_RELOAD_ITEM, MF_BYCOMMAND);

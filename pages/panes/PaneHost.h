@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Cursor.h"
 
 class CColorSet;
 class CListID;
@@ -19,6 +20,7 @@ class CPageData;
 class CPaneFrame;
 class CPaneWnd;
 class CRect;
+class CStockAttr;
 class CToolMgr;
 class CWnd;
 
@@ -59,6 +61,10 @@ class IPaneMainFrame {
   virtual void SendToDescendants(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
   // Opens a pane's link key (a symbol, or a symbol and a list joined by "|"); newWindow for command 6481.
   virtual void OpenLink(const std::string& /*key*/, BOOL /*newWindow*/, int /*index*/) {}
+  // The frame's context menu for a symbol, by its attributes or by its type, sub-type and id; the caller owns it.
+  // Null when the frame has none for that symbol.
+  virtual std::unique_ptr<CMenu> CreateSymbolMenuFor(const CStockAttr& attr);
+  virtual std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
   // The trimmed text of the frame's symbol box.
   virtual std::string GetSymbolBoxText() const { return std::string(); }
   // Stores a text for a numbered function and runs it.
@@ -89,6 +95,8 @@ class IPaneFrameSite {
   // Gives a symbol chosen in a pane to the other panes of the page that share its link group (with the link
   // text when the pane announced one).
   virtual void SyncSymbol(CPaneWnd* /*from*/, const std::string& /*symbol*/, const std::string& /*text*/) {}
+  // Gives a symbol a pane shows to the panes of the active page that share its link group.
+  virtual void ShowSymbolInPage(CPaneWnd* /*from*/, int /*group*/, const std::string& /*symbol*/) {}
   // Adjusts a pane's menu for the page: item 6121 stays only on a system page set.
   virtual void AdjustPageMenu(CMenu* menu);
   // Moves a bar of the active page's split window from the left edge of oldRect to that of newRect (the
@@ -96,6 +104,8 @@ class IPaneFrameSite {
   virtual BOOL MoveBar(const CRect& /*oldRect*/, const CRect& /*newRect*/, BOOL /*flag*/, int /*code*/) {
     return FALSE;
   }
+  // The cursor panes show now (the page window's link cursor while its link dialog runs); FALSE for none.
+  virtual BOOL GetLinkCursor(HCURSOR* /*cursor*/) const { return FALSE; }
 };
 
 // The main frame a window belongs to: its top-level ancestor when that implements IPaneMainFrame, else null.

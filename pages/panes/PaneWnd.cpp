@@ -1,6 +1,7 @@
 #include "pages/panes/PaneWnd.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <utility>
 
 #include "controls/ModeToolBar.h"
@@ -18,6 +19,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/modules/ModuleConstants.h"
 #include "pages/modules/PageSetDlg.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
@@ -354,6 +356,39 @@ void CPaneWnd::SyncActiveFrameTabs() {
   if (frame != nullptr && frame->IsMultiSync()) frame->SyncCurrentTabSymbol();
 }
 
+void CPaneWnd::ShowSymbolInPage(const std::string& symbol) {
+  CPaneFrame* frame = GetPaneFrame();
+  IPaneFrameSite* site = GetPageView();
+  CPaneData* data = GetPaneData();
+  if (frame == nullptr || site == nullptr || data == nullptr || frame->GetCurPane() != this) return;
+  std::string shown = symbol;
+  if (shown.empty()) {
+    CModeData* mode = GetCurModeData();
+    if (mode == nullptr || !mode->GetActiveSymbol(shown)) return;
+  }
+  site->ShowSymbolInPage(this, data->GetSyncID(), shown);
+}
+
+BOOL CPaneWnd::LookUpSymbolCode(const std::string& symbol, int* code) {
+  if (code != nullptr) *code = 0;
+  std::string text;
+  if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kSymbolTextCode, symbol, std::string(), text))
+    return FALSE;
+  if (code != nullptr) *code = std::atoi(text.c_str());
+  return TRUE;
+}
+
+std::unique_ptr<CMenu> CPaneWnd::CreateSymbolMenu(const CStockAttr& attr) const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->CreateSymbolMenuFor(attr) : nullptr;
+}
+
+std::unique_ptr<CMenu> CPaneWnd::CreateSymbolMenuOfType(int symbolType, int subType,
+                                                       const std::string& symbolId) const {
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  return main != nullptr ? main->CreateSymbolMenu(symbolType, subType, symbolId) : nullptr;
+}
+
 std::string CPaneWnd::MakeLinkKey(const std::string& symbol, const CListID* listId, BOOL dropType5) {
   if (symbol.empty()) return std::string();
   std::string list;
@@ -524,7 +559,44 @@ LRESULT CPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CToolPaneBase* tool = GetToolPane();
     if (tool != nullptr && tool->GetSafeHwnd() != nullptr) tool->SendMessage(WM_CANCELMODE, 0, 0);
   }
+  if (message == WM_CONTEXTMENU) {
+    ShowContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    return 0;
+  }
+  if (message == WM_SETCURSOR) {
+    HCURSOR cursor = nullptr;
+    if (!GetPageCursor(&cursor)) cursor = LoadCursor(nullptr, IDC_ARROW);
+    if (cursor == nullptr) return CWnd::WindowProc(message, wParam, lParam);
+    ::SetCursor(cursor);
+    return TRUE;
+  }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+BOOL CPaneWnd::GetPageCursor(HCURSOR* cursor) const {
+  IPaneFrameSite* site = GetPageView();
+  return site != nullptr && site->GetLinkCursor(cursor);
+}
+
+BOOL CPaneWnd::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  if (message != WM_CONTEXTMENU && message != WM_LBUTTONDBLCLK && message != WM_RBUTTONDOWN &&
+      message != WM_RBUTTONUP)
+    return CWnd::PreTranslateMessage(msg);
+  CPaneFrame* frame = GetPaneFrame();
+  IPaneFrameSite* site = frame != nullptr ? frame->GetPageView() : nullptr;
+  if (frame == nullptr || frame->IsRotating() || site == nullptr) return TRUE;
+  auto* view = dynamic_cast<CWnd*>(site);
+  if (view != nullptr && view->IsKindOf(kSplitPageClass) && message == WM_RBUTTONUP) {
+    // The split page's own menu replaces the pane's.
+    CPoint point(GET_X_LPARAM(msg->lParam), GET_Y_LPARAM(msg->lParam));
+    ClientToScreen(msg->hwnd, &point);
+    view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(msg->hwnd), MAKELPARAM(point.x, point.y));
+    return TRUE;
+  }
+  CMultiPageData* set = site->GetSitePageSet();
+  if (set == nullptr || set->GetRotate()) return TRUE;
+  return CWnd::PreTranslateMessage(msg);
 }
 
 int CPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -20,6 +21,7 @@ class CModeToolBar;
 class CMultiPageData;
 class CPaneData;
 class CPaneFrame;
+class CStockAttr;
 class CStockKey;
 struct SendPriceRecord;
 class CToolMgr;
@@ -162,6 +164,12 @@ class CPaneWnd : public CWnd {
   void PassListIDToFrame(int mode, const CListID* listId);
   // When the page's active frame links its tabs (MultiSync), its current tab's symbol goes to its other tabs.
   void SyncActiveFrameTabs();
+  // Only the current tab of its frame: the symbol (empty: the current mode's active symbol) goes to the panes of
+  // the active page that share this pane's link group.
+  void ShowSymbolInPage(const std::string& symbol);
+  // The stock manager's symbol-table text 112 of a symbol as a number (0 for an empty text); FALSE when the
+  // table has no such text for the symbol.
+  static BOOL LookUpSymbolCode(const std::string& symbol, int* code);
 
   // ---- Menus and commands ----------------------------------------------------------------------------------
   // The pane menu: the switch-to-mode items of the offered modes and the common items, then
@@ -172,6 +180,10 @@ class CPaneWnd : public CWnd {
   // The common update rules of the pane commands (6118, the switch-to-mode items); FALSE for other commands.
   BOOL OnUpdatePaneCommand(CCmdUI& cmdUI);
   void AppendSendPriceMenu(CMenu* menu);
+  // The main frame's context menu for a symbol (by its attributes, or by type, sub-type and id), for the pane to
+  // show; the caller owns it. Null outside a main frame or when it has none for the symbol.
+  std::unique_ptr<CMenu> CreateSymbolMenu(const CStockAttr& attr) const;
+  std::unique_ptr<CMenu> CreateSymbolMenuOfType(int symbolType, int subType, const std::string& symbolId) const;
   // Item 6121 only on a system page set.
   void AppendPageMenu(CMenu* menu);
   // Item 6131, only while system pages may be edited.
@@ -191,8 +203,15 @@ class CPaneWnd : public CWnd {
                                                                          std::unique_ptr<CModeData> copy)>;
   BOOL EditModeSettings(const SheetFactory& makeSheet);
 
-  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned).
+  // WM_CANCELMODE goes on to the tool host (a tool being drawn is abandoned); WM_CONTEXTMENU shows the pane
+  // menu; WM_SETCURSOR shows the page's link cursor while its link dialog runs, else the arrow.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The mouse filter: right clicks, double clicks and WM_CONTEXTMENU of the pane (or a window inside it) are
+  // swallowed while its frame or the page set rotates and outside a frame; in a split page view a right-button
+  // release becomes WM_CONTEXTMENU sent to that view.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // The page window's link cursor; FALSE without a page window or when it gives none.
+  BOOL GetPageCursor(HCURSOR* cursor) const;
 
   // ---- Links -----------------------------------------------------------------------------------------------
   // SYMBOL|LIST; an empty symbol gives an empty key, an empty list the symbol alone; with dropType5 a list of

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "pages/modules/ChildPaneSplitWnd.h"
 #include "pages/modules/ModuleConstants.h"
 #include "platform/ui/Accelerator.h"
+#include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -88,12 +90,17 @@ class ChildViewWndTest : public ::testing::Test {
   void Drain() {
     frame.PostMessage(WM_COMMAND, kMarker, 0);
     module->PostMessage(WM_COMMAND, kMarker, 0);
-    ASSERT_TRUE(SpinUntil([&] {
-      return !frame.commands.empty() && frame.commands.back() == kMarker && !module->commands.empty() &&
-             module->commands.back() == kMarker;
-    }));
-    frame.commands.pop_back();
-    module->commands.pop_back();
+    const auto marked = [](const std::vector<UINT>& v) { return std::find(v.begin(), v.end(), kMarker) != v.end(); };
+    ASSERT_TRUE(SpinUntil([&] { return marked(frame.commands) && marked(module->commands); }));
+    std::erase(frame.commands, kMarker);
+    std::erase(module->commands, kMarker);
+  }
+  // Input as the message loop hands it out: queued, so the windows it lies in are offered it first.
+  static void Input(ModuleTestWnd* target, UINT message, WPARAM wParam, LPARAM lParam) {
+    target->PostMessage(message, wParam, lParam);
+    target->PostMessage(WM_COMMAND, kMarker, 0);
+    ASSERT_TRUE(SpinUntil([&] { return !target->commands.empty() && target->commands.back() == kMarker; }));
+    target->commands.pop_back();
   }
 
   ModuleTestFrame frame;
@@ -131,7 +138,9 @@ TEST_F(ChildViewWndTest, FunctionKeysGoToTheFrameOrTheModuleWindowWithTheFirstKe
     SCOPED_TRACE(testing::Message() << "type " << c.keyboardType << " key " << c.key);
     g_pSysParam->SetKeyBoardType(c.keyboardType);
     module->keys.clear();
-    module->SendMessage(WM_KEYDOWN, c.key, 1);
+    module->PostMessage(WM_KEYDOWN, c.key, 1);
+    // The commands the key posts queue up behind the first markers; the second round waits for them.
+    Drain();
     Drain();
     EXPECT_EQ(frame.commands, c.frameCommands);
     EXPECT_EQ(module->commands, c.moduleCommands);
@@ -143,15 +152,18 @@ TEST_F(ChildViewWndTest, FunctionKeysGoToTheFrameOrTheModuleWindowWithTheFirstKe
 
 TEST_F(ChildViewWndTest, UserInputStopsAutoPlayExceptF6) {
   g_pSysParam->SetKeyBoardType(0);
-  module->SendMessage(WM_KEYDOWN, VK_F6, 1);
+  Input(module, WM_KEYDOWN, VK_F6, 1);
   EXPECT_EQ(frame.autoPlayStops, 0);
   EXPECT_EQ(module->keys, std::vector<UINT>{VK_F6});
-  module->SendMessage(WM_KEYDOWN, VK_F5, 1);
+  Input(module, WM_KEYDOWN, VK_F5, 1);
   EXPECT_EQ(frame.autoPlayStops, 1);
-  module->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  Input(module, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
   EXPECT_EQ(frame.autoPlayStops, 2);
   // A character alone is not the input that stops it.
-  module->SendMessage(WM_CHAR, 'A', 1);
+  Input(module, WM_CHAR, 'A', 1);
+  EXPECT_EQ(frame.autoPlayStops, 2);
+  // A message sent straight to the window is no input of the loop: nobody looks at it first.
+  module->SendMessage(WM_KEYDOWN, VK_F5, 1);
   EXPECT_EQ(frame.autoPlayStops, 2);
 }
 
@@ -181,7 +193,7 @@ TEST_F(ChildViewWndTest, TypedCharactersOpenTheSymbolEntry) {
     frame.workspace = c.workspace;
     frame.entries.clear();
     module->chars.clear();
-    module->SendMessage(WM_CHAR, c.ch, 1);
+    Input(module, WM_CHAR, c.ch, 1);
     if (c.entry.empty()) {
       EXPECT_TRUE(frame.entries.empty());
       EXPECT_EQ(module->chars, std::vector<UINT>{c.ch});
@@ -190,6 +202,17 @@ TEST_F(ChildViewWndTest, TypedCharactersOpenTheSymbolEntry) {
       EXPECT_TRUE(module->chars.empty());
     }
   }
+}
+
+TEST_F(ChildViewWndTest, InputOfAWindowInsideTheModuleWindowPassesItsRules) {
+  CRecordingWnd inner(WM_CHAR);
+  ASSERT_TRUE(inner.Create(std::string(), "inner", WS_CHILD | WS_VISIBLE, CRect(0, 0, 50, 50), module, 2));
+  inner.PostMessage(WM_CHAR, '7', 1);
+  inner.PostMessage(WM_CHAR, VK_BACK, 1);
+  ASSERT_TRUE(SpinUntil([&] { return !inner.received.empty(); }));
+  EXPECT_EQ(frame.entries, std::vector<std::string>{"7"});
+  EXPECT_EQ(inner.received, std::vector<WPARAM>{VK_BACK});
+  inner.DestroyWindow();
 }
 
 TEST_F(ChildViewWndTest, WithoutAMainFrameKeysAndCharactersGoToTheWindow) {
@@ -201,10 +224,10 @@ TEST_F(ChildViewWndTest, WithoutAMainFrameKeysAndCharactersGoToTheWindow) {
   ASSERT_TRUE(orphan->Create(std::string(), "orphan", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 100), &lone, 1));
   EXPECT_EQ(orphan->GetMainFrame(), nullptr);
   g_pSysParam->SetKeyBoardType(1);
-  orphan->SendMessage(WM_CHAR, 'A', 1);
+  Input(orphan, WM_CHAR, 'A', 1);
   EXPECT_EQ(orphan->chars, std::vector<UINT>{'A'});
   // F5 belongs to the main frame, which is missing: the key is not taken.
-  orphan->SendMessage(WM_KEYDOWN, VK_F5, 1);
+  Input(orphan, WM_KEYDOWN, VK_F5, 1);
   EXPECT_EQ(orphan->keys, std::vector<UINT>{VK_F5});
   EXPECT_TRUE(frame.entries.empty());
   lone.DestroyWindow();

@@ -16,6 +16,10 @@
 #include "pages/model/PageData.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Registry.h"
@@ -177,6 +181,69 @@ TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFold
   EXPECT_EQ(LastFolder(), folder);
   ASSERT_EQ(startFolders.size(), 2u);
   EXPECT_EQ(startFolders[1], folder);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KvViewPictureCommandTest, ThePictureIsWhatTheContentPrintsAtTheViewsOrTheActivePanesSize) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPicturePrintPane)));
+  // One frame covering the page.
+  CkvDoc doc;
+  CMultiPageData set;
+  std::unique_ptr<CPageData> onePane = MakePage({{PM_TICK}});
+  onePane->GetFrame(0)->GetPanes().front()->SetRect(CRect(0, 0, kWidth, kHeight));
+  onePane->SetSize(CSize(kWidth, kHeight));
+  set.InsertPage(-1, std::move(onePane));
+  doc.ReplacePageSet(set);
+  auto* page = dynamic_cast<CPageViewWnd*>(Show(doc));
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  ASSERT_NE(page, nullptr);
+  CPaneWnd* pane = page->GetActivePane();
+  ASSERT_NE(dynamic_cast<CPicturePrintPane*>(pane), nullptr);
+  // The frame lays its pane out once its own size has arrived.
+  ASSERT_TRUE(SpinUntil([&] {
+    CRect rect;
+    pane->GetClientRect(&rect);
+    return !rect.IsRectEmpty();
+  }));
+  CRect viewRect;
+  view->GetClientRect(&viewRect);
+  CRect paneRect;
+  pane->GetWindowRect(&paneRect);
+  CRect viewScreen;
+  view->GetWindowRect(&viewScreen);
+  paneRect.OffsetRect(-viewScreen.left, -viewScreen.top);
+
+  const struct {
+    int capture;
+    CSize size;
+    CPoint inPane;  // a point of the pane in the picture
+  } rows[] = {
+      {1, viewRect.Size(), paneRect.CenterPoint()},
+      {2, paneRect.Size(), CPoint(paneRect.Width() / 2, paneRect.Height() / 2)},
+      {2, paneRect.Size(), CPoint(0, 0)},
+  };
+  for (const auto& row : rows) {
+    const std::string path = dir_.path() + "/pane" + std::to_string(row.capture) + ".bmp";
+    std::filesystem::remove(path);
+    CkvView::SetPictureDialogHook([&](const std::string&, std::string& chosen, int& capture) {
+      chosen = path;
+      capture = row.capture;
+      return TRUE;
+    });
+    ASSERT_TRUE(view->SaveAsPicture()) << row.capture;
+    CBitmap picture;
+    ASSERT_TRUE(picture.LoadFromFile(path)) << row.capture;
+    EXPECT_EQ(picture.GetSize(), row.size) << row.capture;
+    CDC screen;
+    CDC reader;
+    ASSERT_TRUE(reader.CreateCompatibleDC(&screen));
+    CBitmap* old = reader.SelectObject(&picture);
+    EXPECT_EQ(reader.GetPixel(row.inPane.x, row.inPane.y), CPicturePrintPane::kPrinted) << row.capture;
+    reader.SelectObject(old);
+  }
 }
 
 }  // namespace

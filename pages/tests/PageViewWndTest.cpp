@@ -15,8 +15,12 @@
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -525,6 +529,90 @@ TEST_F(PageViewWndTest, TheInitialUpdateStartsPageRotationOnlyForARotatingSet) {
     // Killing the timer tells whether it ran.
     EXPECT_EQ(wnd->KillTimer(kPageRotateTimerId) != FALSE, rotate != FALSE);
     wnd->DestroyWindow();
+  }
+}
+
+TEST_F(PageViewWndTest, TheInitialUpdateDropsTheDrawingToolAndWithoutAToolManagerBuildsNothing) {
+  CWnd drawnOn;
+  ASSERT_TRUE(drawnOn.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 10, 10), &main, 5));
+  for (BOOL withTools : {TRUE, FALSE}) {
+    main.withoutToolMgr = !withTools;
+    main.inspectorHidden.clear();
+    CToolMgr* tools = main.IPaneMainFrame::GetToolMgr();
+    tools->SetCurToolType(5);
+    tools->SetTargetWnd(&drawnOn);
+    CkvDoc toolDoc;
+    CMultiPageData set;
+    set.InsertPage(-1, MakeColumnsPage({{PM_TICK}, {PM_QUOTE}}, "A"));
+    toolDoc.ReplacePageSet(set);
+    CPageViewWnd* wnd = OpenPageView(toolDoc);
+    ASSERT_NE(wnd, nullptr);
+    wnd->InitialUpdate();
+    EXPECT_EQ(tools->GetCurToolType(), withTools ? kToolTypeNone : 5) << withTools;
+    EXPECT_EQ(tools->GetTargetWnd(), withTools ? nullptr : &drawnOn) << withTools;
+    EXPECT_EQ(main.inspectorHidden, withTools ? std::vector<BOOL>{TRUE} : std::vector<BOOL>{}) << withTools;
+    EXPECT_EQ(wnd->GetPaneFrameCount(), withTools ? 2 : 0) << withTools;
+    wnd->DestroyWindow();
+  }
+  main.withoutToolMgr = FALSE;
+}
+
+TEST_F(PageViewWndTest, PrintingDrawsEveryShownPaneOrTheActivePaneAlone) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPicturePrintPane)));
+  OpenFrames({{PM_TICK}, {PM_TICK}});
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  CPaneWnd* panes[] = {view->GetPaneFrame(0)->GetCurPane(), view->GetPaneFrame(1)->GetCurPane()};
+  ASSERT_NE(panes[0], nullptr);
+  ASSERT_NE(panes[1], nullptr);
+  ASSERT_EQ(view->GetActivePaneFrame(), view->GetPaneFrame(0));
+  // The frames lay their panes out once their own sizes have arrived.
+  ASSERT_TRUE(SpinUntil([&] {
+    CRect a;
+    CRect b;
+    panes[0]->GetClientRect(&a);
+    panes[1]->GetClientRect(&b);
+    return !a.IsRectEmpty() && !b.IsRectEmpty();
+  }));
+  CRect viewRect;
+  view->GetWindowRect(&viewRect);
+  CPoint centres[2];
+  for (int k = 0; k < 2; ++k) {
+    CRect rect;
+    panes[k]->GetWindowRect(&rect);
+    rect.OffsetRect(-viewRect.left, -viewRect.top);
+    centres[k] = rect.CenterPoint();
+  }
+  constexpr COLORREF kUnprinted = 0x00FF00FF;
+  const struct {
+    const char* name;
+    int range;
+    BOOL coverSecond;
+    CPoint at;
+    bool printed;
+  } rows[] = {
+      {"page: the first pane", 1, FALSE, centres[0], true},
+      {"page: the second pane", 1, FALSE, centres[1], true},
+      {"active pane at the origin", 3, FALSE, CPoint(1, 1), true},
+      {"active pane: not the other", 3, FALSE, centres[1], false},
+      {"a covered pane is not printed", 1, TRUE, centres[1], false},
+      {"beside it the other still is", 1, TRUE, centres[0], true},
+  };
+  for (const auto& row : rows) {
+    panes[1]->ShowWindow(row.coverSecond ? SW_HIDE : SW_SHOW);
+    CDC screen;
+    CDC mem;
+    ASSERT_TRUE(mem.CreateCompatibleDC(&screen));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, viewRect.Width(), viewRect.Height()));
+    CBitmap* old = mem.SelectObject(&bitmap);
+    mem.FillSolidRect(CRect(0, 0, viewRect.Width(), viewRect.Height()), kUnprinted);
+    view->PrintView(&mem, row.range, 0, nullptr);
+    const COLORREF pixel = mem.GetPixel(row.at.x, row.at.y);
+    if (row.printed)
+      EXPECT_EQ(pixel, CPicturePrintPane::kPrinted) << row.name;
+    else
+      EXPECT_NE(pixel, CPicturePrintPane::kPrinted) << row.name;
+    mem.SelectObject(old);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/Area.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/testing/Spin.h"
 
 inline constexpr UINT kStockMgrId = 7001;
@@ -40,6 +41,14 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
   BOOL IsInPrintPreview() const override { return printPreview; }
   BOOL IsBareFullScreen() const override { return bareFullScreen; }
+  void HideInspector(BOOL flag) override { inspectorHidden.push_back(flag); }
+  CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }
+  std::vector<BOOL> inspectorHidden;
+  BOOL withoutToolMgr = FALSE;
+  void StopAutoPlay() override { ++autoPlayStops; }
+  void OpenSymbolEntry(const std::string& text, BOOL, BOOL, int) override { entries.push_back(text); }
+  int autoPlayStops = 0;
+  std::vector<std::string> entries;
   CColorSet colors;
   BOOL bareFullScreen = FALSE;
   BOOL activeWorkspace = TRUE;
@@ -126,6 +135,22 @@ class CCommandPane : public CPaneWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
     commands.push_back(LOWORD(wParam));
     return TRUE;
+  }
+};
+
+// A pane that paints one colour on screen and prints another, so a picture tells which way it was made.
+class CPicturePrintPane : public CPaneWnd {
+  DECLARE_DYNCREATE(CPicturePrintPane, CPaneWnd)
+  static constexpr COLORREF kScreen = 0x0000FF00;
+  static constexpr COLORREF kPrinted = 0x00FF0000;
+  void OnDraw(CDC* dc) override { Fill(dc, kScreen); }
+  void PrintContent(CDC* dc, int /*scale*/) override { Fill(dc, kPrinted); }
+
+ private:
+  void Fill(CDC* dc, COLORREF color) {
+    CRect client;
+    GetClientRect(&client);
+    dc->FillSolidRect(client, color);
   }
 };
 

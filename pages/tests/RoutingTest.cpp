@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/StockMgr.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/QuoteStore.h"
@@ -403,6 +404,49 @@ TEST_F(RoutingTest, PaneTabChoosesTheTabOfTheFirstFrameThatAssignsTabs) {
   EXPECT_EQ(page->GetFrame(2)->GetActive(), 0);
   EXPECT_EQ(view->GetPaneFrame(1)->GetCurTab(), 2);
   EXPECT_EQ(Mode(0, 1, 2)->params, std::vector<std::string>{"2330.TW"});
+}
+
+TEST_F(RoutingTest, APaneShowsItsSymbolToItsLinkGroupOnlyAsItsFramesCurrentTab) {
+  OpenThreeFrames(FALSE);
+  CPaneWnd* first = view->GetPaneFrame(0)->GetCurPane();
+  CPaneWnd* hiddenTab = view->GetPaneFrame(1)->GetPane(1);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(hiddenTab, nullptr);
+  Mode(0, 0, 0)->symbol = "2454.TW";
+  const struct {
+    CPaneWnd* pane;
+    const char* symbol;
+    const char* symbols;
+  } rows[] = {
+      // The linked frame's shown tab takes it; the unlinked frame and the pane itself keep theirs.
+      {first, "2317.TW", "2454.TW|2317.TW,|"},
+      // No symbol given: the pane's own.
+      {first, "", "2454.TW|2454.TW,|"},
+      // A tab that is not its frame's current one shows nothing.
+      {hiddenTab, "2330.TW", "2454.TW|2454.TW,|"},
+  };
+  for (const auto& row : rows) {
+    row.pane->ShowSymbolInPage(row.symbol);
+    EXPECT_EQ(Symbols(), row.symbols) << row.symbol;
+  }
+}
+
+TEST_F(RoutingTest, TheSymbolCodeIsTheSymbolTablesText112AsANumber) {
+  CSymbolTableMgr* table = stockMgr.GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  table->SetString("2330.TW", 112, "2330");
+  table->SetString("2317.TW", 112, "");
+  table->SetString("2454.TW", 111, "77");
+  const struct {
+    const char* symbol;
+    BOOL found;
+    int code;
+  } rows[] = {{"2330.TW", TRUE, 2330}, {"2317.TW", TRUE, 0}, {"2454.TW", FALSE, 0}, {"9999.TW", FALSE, 0}};
+  for (const auto& row : rows) {
+    int code = -1;
+    EXPECT_EQ(CPaneWnd::LookUpSymbolCode(row.symbol, &code), row.found) << row.symbol;
+    EXPECT_EQ(code, row.code) << row.symbol;
+  }
 }
 
 TEST_F(RoutingTest, WarrantRulesRouteListsSymbolsAndUnderlyingsToTheirFrames) {

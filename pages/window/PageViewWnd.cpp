@@ -1,5 +1,6 @@
 #include "pages/window/PageViewWnd.h"
 
+#include <iterator>
 #include <utility>
 
 #include "config/ColorSet.h"
@@ -20,9 +21,15 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolPaneBase.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/Area.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Menu.h"
@@ -268,6 +275,13 @@ int CPageViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
 void CPageViewWnd::InitialUpdate() {
   CChildViewWnd::InitialUpdate();
   const std::string param = m_doc != nullptr ? m_doc->GetParam() : std::string();
+  // A page opens with no drawing tool picked: the tool of the page shown before has nothing to draw on here.
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CToolMgr* tools = main != nullptr ? main->GetToolMgr() : nullptr;
+  if (tools == nullptr) return;
+  main->HideInspector(TRUE);
+  tools->SetCurToolType(kToolTypeNone);
+  tools->SetTargetWnd(nullptr);
   if (m_applyParam && !param.empty()) ApplyDocumentParam(param);
   if (!BuildPages()) return;
   CMultiPageData* set = GetMultiPageData();
@@ -585,8 +599,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 }
 
 // The page window's own commands run here; every other command goes to the active frame, which hands it to
-// its current pane. (The layer's WM_COMMAND answer does not tell whether a window took a command, so the
-// frame cannot be asked first and passed over.)
+// its current pane; the answer says whether the frame or its pane took it.
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
   CMultiPageData* set = GetMultiPageData();
@@ -619,8 +632,7 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       break;
   }
   if (m_activeFrame == nullptr) return FALSE;
-  m_activeFrame->SendMessage(WM_COMMAND, wParam, lParam);
-  return TRUE;
+  return RouteCommand(m_activeFrame, wParam, lParam);
 }
 
 // ---- CChildViewWnd -----------------------------------------------------------------------------------------
@@ -668,6 +680,69 @@ BOOL CPageViewWnd::OnKeyText(std::string& text) {
   if (mode == PM_MATCHREPORT && CKeyBoardMap::GetOrderReturnClass() == kOrderReturnClassNone) return FALSE;
   if (m_activeFrame != nullptr) m_activeFrame->SwitchMode(mode, FALSE);
   return TRUE;
+}
+
+BOOL CPageViewWnd::PreTranslateMessage(MSG* msg) {
+  const UINT message = msg->message;
+  const auto key = static_cast<UINT>(msg->wParam);
+  if (message == WM_SYSKEYDOWN && key == VK_F10 && HandleKey(static_cast<int>(key))) return TRUE;
+  if (message == WM_KEYDOWN) {
+    IModuleMainFrame* main = GetMainFrame();
+    if (main != nullptr && key != VK_F6) main->StopAutoPlay();
+    if (key == VK_OEM_2) {
+      PostContextMenu();
+      return TRUE;
+    }
+    if (HandleKey(static_cast<int>(key))) return TRUE;
+  }
+  CPaneWnd* pane = GetActivePane();
+  if (message == WM_CHAR && pane != nullptr) {
+    if (pane->GetModeNo() == PM_USER) return FALSE;  // an HTML page takes every character itself
+    if (pane->GetToolPane() != nullptr) {
+      CToolMgr* tools = pane->GetToolMgr();
+      if (tools == nullptr ||
+          tools->DispatchToolMessage(CWnd::FromHandle(msg->hwnd), message, msg->wParam, msg->lParam))
+        return FALSE;
+    }
+    if (pane->IsToolKeyMessage(message)) return FALSE;
+  }
+  if (message == WM_KEYDOWN) {
+    CToolPaneBase* tool = pane != nullptr ? pane->GetToolPane() : nullptr;
+    if (!IsZoomed() && key == VK_TAB && (tool == nullptr || !tool->IsToolCapture())) {
+      CycleActiveFrame(GetKeyState(VK_SHIFT) >= 0);
+      return TRUE;
+    }
+    // The key already had its auto-play stop and its function key above.
+    return TranslateSymbolEntry(msg);
+  }
+  return CChildViewWnd::PreTranslateMessage(msg);
+}
+
+BOOL CPageViewWnd::HandleKey(int virtualKey) {
+  if (g_pSysParam == nullptr || g_pSysParam->GetKeyBoardType() == kPageKeyBoardTypeNone) return FALSE;
+  if (CPaneWnd* pane = GetActivePane()) {
+    int allowDefault = 1;
+    if (pane->OnPaneKeyDown(static_cast<UINT>(virtualKey), &allowDefault)) return TRUE;
+    if (allowDefault == 0) return FALSE;
+  }
+  return MapKeyToCommand(virtualKey);
+}
+
+BOOL CPageViewWnd::PostContextMenu() {
+  CPaneWnd* pane = GetActivePane();
+  if (pane == nullptr || pane->GetSafeHwnd() == nullptr) return FALSE;
+  CRect rect;
+  pane->GetWindowRect(&rect);
+  return pane->PostMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(GetSafeHwnd()), MAKELPARAM(rect.left, rect.top));
+}
+
+BOOL CPageViewWnd::GetLinkCursor(HCURSOR* cursor) const {
+  CColorSet* colors = GetWndColorSet(this);
+  if (cursor == nullptr || !IsLinkDialogRunning() || colors == nullptr) return FALSE;
+  const int style = colors->GetActiveStyle();
+  if (style < 0 || style >= static_cast<int>(std::size(kLinkCursorIds))) return FALSE;
+  *cursor = LoadCursorResource(kLinkCursorIds[style]);
+  return *cursor != nullptr;
 }
 
 BOOL CPageViewWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) {

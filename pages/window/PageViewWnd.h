@@ -11,6 +11,7 @@
 
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Cursor.h"
 
 class CCmdUI;
 class CDC;
@@ -118,9 +119,26 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL PrepareClose() override;
   BOOL ExecPaneCommand(int command) override;
   BOOL CancelTool(int key) override;
+  // Prints the page as the screen shows it (the page tabs, every frame with its border and its current pane)
+  // or, for range 3 or while a frame is zoomed, the active pane alone, with its top left corner at the DC's
+  // origin. Without print information (a picture of the page) nothing is scaled and no header or footer is
+  // drawn; the paper's placement, scale, header and footer belong to the print loop.
+  void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
+  void PrintPage(CDC* dc);
+  void PrintActivePane(CDC* dc);
   // A command text typed into the main frame's symbol box: the active pane first, then the keyboard map's
   // mode keys switch the active frame's mode.
   BOOL OnKeyText(std::string& text) override;
+  // The key filter: F10 (a system key) zooms, a key stops auto-play, "/" opens the active pane's menu, the
+  // function keys go through HandleKey, typed characters are left to a user pane and to drawing tools, Tab
+  // and Shift+Tab move the active frame; the rest goes to the module window's rules.
+  BOOL PreTranslateMessage(MSG* msg) override;
+  // With a keyboard type: the active pane is offered the key first, then the function-key table decides.
+  BOOL HandleKey(int virtualKey) override;
+  // Posts WM_CONTEXTMENU to the active pane at its top-left screen corner; FALSE without one.
+  BOOL PostContextMenu();
+  // The cursor panes show while the link dialog runs (one per colour style); FALSE otherwise.
+  BOOL GetLinkCursor(HCURSOR* cursor) const override;
 
   // ---- IPaneFrameSite --------------------------------------------------------------------------------------
   CMultiPageData* GetSitePageSet() const override { return GetMultiPageData(); }
@@ -133,6 +151,9 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnPaneFrameDestroyed(CPaneFrame* frame) override;
   void OnSplitAction(int type) override;
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code) override;
+  void ShowSymbolInPage(CPaneWnd* from, int group, const std::string& symbol) override {
+    SyncLinkedPanes(GetActiveSplit(), m_activePage, from, group, symbol);
+  }
   // A symbol a pane picked goes to the panes of its link group and into the symbol box, as a typed one does.
   void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text) override {
     SyncSymbol(symbol, from, FALSE, TRUE, text, 0);

@@ -54,3 +54,14 @@ constexpr int kExtAttrUnderlying = 101;
 constexpr int kExtAttrComponentStocks = 10;
 // The word of a page rule or list text that asks for a sort order.
 constexpr const char* kSortWord = "sort";
+
+// Printing and pictures of the page: the print range of the active pane alone (1 and 2 print the whole page),
+// and the colour-set entries of a frame's border on the print (the active frame, the others).
+constexpr int kPrintRangePage = 1;
+constexpr int kPrintRangeActivePane = 3;
+constexpr int kColorPrintActiveFrame = 1;
+constexpr int kColorPrintFrame = 2;
+// The keyboard type with which the page window leaves every key alone.
+constexpr int kPageKeyBoardTypeNone = 0;
+// The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).
+constexpr int kLinkCursorIds[] = {996, 997, 998};

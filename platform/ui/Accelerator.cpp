@@ -20,23 +20,6 @@ BYTE ModifierFlags(Qt::KeyboardModifiers mods) {
   return f;
 }
 
-// The virtual key of a Qt key; the numeric pad has its own codes, as on Windows. 0 for keys without one.
-UINT VirtualKeyOf(int key, Qt::KeyboardModifiers mods) {
-  if (mods & Qt::KeypadModifier) {
-    if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + static_cast<UINT>(key - Qt::Key_0);
-    switch (key) {
-      case Qt::Key_Asterisk: return VK_MULTIPLY;
-      case Qt::Key_Plus: return VK_ADD;
-      case Qt::Key_Minus: return VK_SUBTRACT;
-      case Qt::Key_Period:
-      case Qt::Key_Comma: return VK_DECIMAL;
-      case Qt::Key_Slash: return VK_DIVIDE;
-      default: break;
-    }
-  }
-  return wndlayer::VirtualKey(key);
-}
-
 // The other way, for SendKeyToWindow: the Qt key, whether it lies on the numeric pad, and the text it types.
 struct QtKey {
   int key = 0;
@@ -85,6 +68,7 @@ QtKey QtKeyOf(UINT vk, BYTE fVirt) {
       {VK_DELETE, Qt::Key_Delete, false, 0},      {VK_MULTIPLY, Qt::Key_Asterisk, true, u'*'},
       {VK_ADD, Qt::Key_Plus, true, u'+'},         {VK_SUBTRACT, Qt::Key_Minus, true, u'-'},
       {VK_DECIMAL, Qt::Key_Period, true, u'.'},   {VK_DIVIDE, Qt::Key_Slash, true, u'/'},
+      {VK_OEM_2, Qt::Key_Slash, false, u'/'},
   };
   for (const Row& r : kRows) {
     if (r.vk != vk) continue;
@@ -129,7 +113,7 @@ bool AccelFilter::eventFilter(QObject* watched, QEvent* e) {
   // Keys of the frame's own window only: another top-level window (a dialog, a floating bar) is not inside it.
   if (target != frameWidget && !frameWidget->isAncestorOf(target)) return false;
   auto* key = static_cast<QKeyEvent*>(e);
-  const UINT vk = VirtualKeyOf(key->key(), key->modifiers());
+  const UINT vk = wndlayer::VirtualKeyOf(key->key(), key->modifiers());
   if (vk == 0) return false;
   UINT cmd = 0;
   for (const AccelEntry& entry : owner_->entries) {

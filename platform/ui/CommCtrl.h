@@ -25,6 +25,9 @@ constexpr UINT LVN_INSERTITEM = 0u - 102u;
 constexpr UINT LVN_DELETEITEM = 0u - 103u;
 constexpr UINT LVN_DELETEALLITEMS = 0u - 104u;
 constexpr UINT LVN_COLUMNCLICK = 0u - 108u;
+// Editing a row's label in place: the begin answer TRUE refuses it; the end answer TRUE takes the new text.
+constexpr UINT LVN_BEGINLABELEDIT = 0u - 105u;
+constexpr UINT LVN_ENDLABELEDIT = 0u - 106u;
 constexpr UINT LVN_KEYDOWN = 0u - 155u;
 
 // Header (a list's header tells the list itself; both character-set forms are sent as Windows lists do).
@@ -96,6 +99,16 @@ using LPNMLISTVIEW = NMLISTVIEW*;
 // The list view's record of a click (NM_CLICK, NM_DBLCLK, NM_RCLICK): the change record and the keys held.
 struct NMITEMACTIVATE : NMLISTVIEW {
   UINT uKeyFlags = 0;
+};
+
+// The list view's record of a label edit: the row and, at its end, the text typed (null when cancelled).
+struct NMLVDISPINFO {
+  NMHDR hdr;
+  struct {
+    int iItem = -1;
+    int iSubItem = 0;
+    const char* pszText = nullptr;
+  } item;
 };
 
 struct NMLVKEYDOWN {

@@ -1,11 +1,17 @@
 #include "platform/ui/Cursor.h"
 
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
+#include <QVariant>
 #include <QWidget>
+
+#include "platform/core/FileSystem.h"
+#include "platform/core/StrFormat.h"
 
 #include "platform/ui/WndInternal.h"
 
@@ -21,6 +27,21 @@ constexpr Shape kShapes[] = {
     {IDC_CROSS, Qt::CrossCursor},     {IDC_SIZEWE, Qt::SizeHorCursor},  {IDC_SIZENS, Qt::SizeVerCursor},
     {IDC_NO, Qt::ForbiddenCursor},    {IDC_HAND, Qt::PointingHandCursor},
 };
+
+// Handles of resource cursors: this base plus the resource id, far above the system cursors' ids.
+constexpr int kResourceCursorBase = 0x100000;
+// The widget property naming the resource cursor a widget shows.
+constexpr const char* kCursorProperty = "vkResourceCursor";
+// The resource cursors loaded so far, by id (the user-interface thread alone touches them).
+std::map<int, QCursor>& ResourceCursors() {
+  static auto* cursors = new std::map<int, QCursor>;
+  return *cursors;
+}
+
+std::string& CursorFolder() {
+  static auto* folder = new std::string;
+  return *folder;
+}
 
 HWND g_capture = nullptr;
 HWND g_mouse = nullptr;
@@ -49,21 +70,49 @@ HCURSOR LoadCursor(HINSTANCE instance, int id) {
   return nullptr;
 }
 
+void SetCursorFolder(const std::string& folder) {
+  CursorFolder() = folder;
+  ResourceCursors().clear();
+}
+
+HCURSOR LoadCursorResource(int id) {
+  if (id <= 0 || id >= kResourceCursorBase) return nullptr;
+  auto& cursors = ResourceCursors();
+  if (cursors.count(id) == 0) {
+    const std::string folder = CursorFolder().empty() ? ResolveWinPath(GetInstallFolder(), "res\\cursors") : CursorFolder();
+    const std::string path = folder + StrFormat("/%d.png", id);
+    QPixmap picture;
+    if (!picture.load(QString::fromStdString(path)) || picture.isNull()) return nullptr;
+    cursors.emplace(id, QCursor(picture, 0, 0));
+  }
+  return FromId(kResourceCursorBase + id);
+}
+
 HCURSOR SetCursor(HCURSOR cursor) {
-  Qt::CursorShape shape = Qt::BlankCursor;
+  QCursor shown(Qt::BlankCursor);
+  int resource = 0;
   if (cursor != nullptr) {
     bool known = false;
     for (const Shape& s : kShapes) {
       if (s.id == ToId(cursor)) {
-        shape = s.shape;
+        shown = QCursor(s.shape);
         known = true;
       }
+    }
+    const auto it = ResourceCursors().find(ToId(cursor) - kResourceCursorBase);
+    if (!known && it != ResourceCursors().end()) {
+      shown = it->second;
+      resource = it->first;
+      known = true;
     }
     if (!known) return g_cursor;  // not a cursor of ours: nothing changes
   }
   QWidget* widget = WidgetOf(g_capture);
   if (widget == nullptr) widget = WidgetOf(g_mouse);
-  if (widget != nullptr) widget->setCursor(QCursor(shape));
+  if (widget != nullptr) {
+    widget->setCursor(shown);
+    widget->setProperty(kCursorProperty, resource);
+  }
   return std::exchange(g_cursor, cursor);
 }
 
@@ -72,6 +121,8 @@ HCURSOR GetCursor() { return g_cursor; }
 HCURSOR GetWindowCursor(HWND hwnd) {
   QWidget* widget = WidgetOf(hwnd);
   if (widget == nullptr || !widget->testAttribute(Qt::WA_SetCursor)) return nullptr;
+  const int resource = widget->property(kCursorProperty).toInt();
+  if (resource != 0) return FromId(kResourceCursorBase + resource);
   const Qt::CursorShape shape = widget->cursor().shape();
   for (const Shape& s : kShapes)
     if (s.shape == shape) return FromId(s.id);

@@ -2,6 +2,8 @@
 // Mouse cursors in Win32 terms: the system cursors by their IDC_ ids, shown over the window that holds the
 // mouse capture or, without one, over the window the mouse last moved over.
 
+#include <string>
+
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Point.h"
 
@@ -19,6 +21,11 @@ constexpr int IDC_HAND = 32649;
 
 // A system cursor (instance null) by its id; null for an unknown id or a program resource.
 HCURSOR LoadCursor(HINSTANCE instance, int id);
+// A cursor of the program's resources: the picture <id>.png of the cursor folder, with its hot spot at the
+// picture's top-left corner; null when there is no such picture. An id gives the same handle each time.
+HCURSOR LoadCursorResource(int id);
+// The cursor folder: the install folder's res/cursors unless set (tests use the source tree's).
+void SetCursorFolder(const std::string& folder);
 // Shows the cursor and returns the one shown before; null hides it.
 HCURSOR SetCursor(HCURSOR cursor);
 HCURSOR GetCursor();

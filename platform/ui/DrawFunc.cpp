@@ -129,3 +129,34 @@ void CDrawFunc::DrawChartBorder(CDC* dc, const CRect& rect, COLORREF color) {
   dc->FillSolidRect(CRect(rect.left, rect.top, rect.left + 1, rect.bottom), color);
   dc->FillSolidRect(CRect(rect.right - 1, rect.top, rect.right, rect.bottom), color);
 }
+
+void CDrawFunc::Draw3DTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF light, COLORREF shadow) {
+  if (dc == nullptr || box.Width() < 3 || box.Height() < 3) return;
+  const int left = box.left;
+  const int right = box.right - 1;
+  const int top = box.top;
+  const int bottom = box.bottom - 1;
+  const int mid = (left + right) / 2;
+  CPen lightPen(PS_SOLID, 1, light);
+  CPen shadowPen(PS_SOLID, 1, shadow);
+  CPen* old = dc->SelectObject(&lightPen);
+  if (up) {
+    // Apex at the top: the left slope is lit, the right slope and the base are in shadow.
+    dc->MoveTo(left, bottom);
+    dc->LineTo(mid, top);
+    dc->SelectObject(&shadowPen);
+    dc->MoveTo(mid, top);
+    dc->LineTo(right, bottom);
+    dc->MoveTo(right, bottom);
+    dc->LineTo(left - 1, bottom);
+  } else {
+    // Apex at the bottom: the top edge and the left slope are lit, the right slope is in shadow.
+    dc->MoveTo(right, top);
+    dc->LineTo(left, top);
+    dc->LineTo(mid, bottom);
+    dc->SelectObject(&shadowPen);
+    dc->MoveTo(mid, bottom);
+    dc->LineTo(right, top);
+  }
+  dc->SelectObject(old);
+}

@@ -17,4 +17,7 @@ class CDrawFunc {
   static void DrawEven(CDC* dc, const CRect& box, COLORREF color);
   // A one-pixel frame along the inside of the rectangle.
   static void DrawChartBorder(CDC* dc, const CRect& rect, COLORREF color);
+  // An outlined triangle inside the box that looks raised: the edges facing up and left in the light colour,
+  // the others in the shadow colour (the sort mark of a column header). Nothing for a box under 3 pixels.
+  static void Draw3DTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF light, COLORREF shadow);
 };

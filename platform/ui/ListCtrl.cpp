@@ -1,6 +1,7 @@
 #include "platform/ui/ListCtrl.h"
 
 #include <algorithm>
+#include <functional>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -9,6 +10,8 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QAbstractItemDelegate>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
@@ -71,6 +74,7 @@ struct CListCtrl::Impl {
   bool sortAscending = true;
   int nextUid = 1;
   int pendingEnsure = -1;  // a row to bring into view once the rows have their real size
+  int editing = -1;        // the row whose label is being edited
   QPointer<QTableWidget> table;
   std::unique_ptr<QObject> input;
 
@@ -328,6 +332,13 @@ BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   table->viewport()->installEventFilter(m_impl->input.get());
   table->installEventFilter(m_impl->input.get());
   QObject::connect(header, &QHeaderView::sectionClicked, [this](int column) { HeaderClicked(column, 0); });
+  QObject::connect(table->itemDelegate(), &QAbstractItemDelegate::closeEditor,
+                   [this](QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+                     if (m_impl->editing < 0) return;
+                     auto* line = qobject_cast<QLineEdit*>(editor);
+                     const std::string text = line != nullptr ? line->text().toUtf8().toStdString() : std::string();
+                     FinishLabelEdit(hint == QAbstractItemDelegate::RevertModelCache || line == nullptr ? nullptr : &text);
+                   });
   // The header turns its arrow by itself on a click; the arrow shows what the program set, nothing else.
   QObject::connect(header, &QHeaderView::sortIndicatorChanged, [this] { m_impl->ShowHeader(); });
   QObject::connect(header, &QHeaderView::sectionResized, [this](int column, int, int width) {
@@ -821,4 +832,75 @@ LRESULT CListCtrl::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
   }
   return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+namespace {
+
+// Enter ends a label edit with the text typed, Escape cancels it, before the editor or the dialog sees the key.
+class LabelEditKeys : public QObject {
+ public:
+  LabelEditKeys(QObject* parent, std::function<void(bool cancelled)> end) : QObject(parent), end_(std::move(end)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+      return QObject::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape) return QObject::eventFilter(watched, event);
+    event->accept();
+    if (event->type() == QEvent::KeyPress) end_(key == Qt::Key_Escape);
+    return true;
+  }
+
+ private:
+  std::function<void(bool cancelled)> end_;
+};
+
+}  // namespace
+
+BOOL CListCtrl::EditLabel(int item) {
+  if (!m_impl->ValidItem(item) || m_impl->editing >= 0) return FALSE;
+  NMLVDISPINFO info;
+  info.item.iItem = item;
+  if (SendNotifyToParent(this, LVN_BEGINLABELEDIT, &info.hdr) != 0) return FALSE;
+  m_impl->editing = item;
+  if (QTableWidget* table = m_impl->table) {
+    if (QTableWidgetItem* cell = table->item(item, 0)) {
+      cell->setFlags(cell->flags() | Qt::ItemIsEditable);
+      table->openPersistentEditor(cell);
+      if (auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(table->model()->index(item, 0)))) {
+        editor->installEventFilter(new LabelEditKeys(editor, [this, editor](bool cancelled) {
+          const std::string text = editor->text().toUtf8().toStdString();
+          FinishLabelEdit(cancelled ? nullptr : &text);
+        }));
+        editor->setFocus();
+      }
+    }
+  }
+  return TRUE;
+}
+
+int CListCtrl::GetEditLabelItem() const { return m_impl->editing; }
+
+BOOL CListCtrl::EndLabelEditAsUser(const std::string* text) { return FinishLabelEdit(text); }
+
+BOOL CListCtrl::FinishLabelEdit(const std::string* text) {
+  const int item = m_impl->editing;
+  if (!m_impl->ValidItem(item)) {
+    m_impl->editing = -1;
+    return FALSE;
+  }
+  m_impl->editing = -1;
+  if (QTableWidget* table = m_impl->table) {
+    if (QTableWidgetItem* cell = table->item(item, 0)) {
+      table->closePersistentEditor(cell);
+      cell->setFlags(cell->flags() & ~Qt::ItemIsEditable);
+    }
+  }
+  NMLVDISPINFO info;
+  info.item.iItem = item;
+  info.item.pszText = text != nullptr ? text->c_str() : nullptr;
+  const std::string shown = GetItemText(item, 0);
+  const bool accepted = SendNotifyToParent(this, LVN_ENDLABELEDIT, &info.hdr) != 0 && text != nullptr;
+  // The editor may have written its text into the cell: the row shows what it holds.
+  SetItemText(item, 0, accepted ? *text : shown);
+  return TRUE;
 }

@@ -97,6 +97,15 @@ class CListCtrl : public CWnd {
   BOOL SetItemWindow(int item, int subItem, CWnd* window);
   CWnd* GetItemWindow(int item, int subItem) const;
 
+  // Edits the row's label (its first column) in place: the parent hears LVN_BEGINLABELEDIT (TRUE refuses) and,
+  // when the user ends the edit (Enter or leaving it; Escape cancels), LVN_ENDLABELEDIT with the text, which
+  // the row takes when the parent answers TRUE. FALSE when the row is not there or the parent refused.
+  BOOL EditLabel(int item);
+  // The row whose label is being edited; -1 when none.
+  int GetEditLabelItem() const;
+  // Ends the label edit as the user does: with the text typed, or cancelled (null).
+  BOOL EndLabelEditAsUser(const std::string* text);
+
   BOOL SortItems(PFNLVCOMPARE compare, DWORD_PTR sortData);
   BOOL SortItemsEx(PFNLVCOMPARE compare, DWORD_PTR sortData);
 
@@ -126,4 +135,6 @@ class CListCtrl : public CWnd {
   void HeaderClicked(int column, int button);
   // Tells the list itself of a column's new width (HDN_ITEMCHANGED).
   void ColumnWidthChanged(int column, int width);
+  // Ends the label edit: tells the parent and keeps the text it accepts.
+  BOOL FinishLabelEdit(const std::string* text);
 };

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVBoxLayout>
 
+#include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
@@ -24,7 +25,9 @@ CMenu::TrackResponder g_responder;
 CPoint g_lastTrackPoint;
 
 // Fills a Qt menu from a CMenu; the chosen command is reported through onChoose.
-void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose) {
+// icons: the icon theme's name of a command's picture (empty: none); null for a menu without pictures.
+void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onChoose,
+          const CMenuBar::IconNameSource* icons = nullptr) {
   for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
     const CMenu::Item* item = menu.GetItem(i);
     if ((item->flags & MF_SEPARATOR) != 0) {
@@ -32,11 +35,15 @@ void Fill(QMenu* qmenu, const CMenu& menu, const std::function<void(UINT)>& onCh
     } else if (item->popup) {
       QMenu* sub = qmenu->addMenu(Q(item->text));
       sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
-      Fill(sub, *item->popup, onChoose);
+      Fill(sub, *item->popup, onChoose, icons);
     } else {
       QAction* action = qmenu->addAction(Q(item->text));
       const UINT id = item->id;
       action->setData(static_cast<uint>(id));
+      if (icons != nullptr && *icons) {
+        const QIcon icon = wndlayer::ThemeIcon((*icons)(id));
+        if (!icon.isNull()) action->setIcon(icon);
+      }
       action->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
       action->setCheckable((item->flags & MF_CHECKED) != 0);
       action->setChecked((item->flags & MF_CHECKED) != 0);
@@ -294,6 +301,7 @@ struct CMenuBar::Impl {
   CMenu* menu = nullptr;
   QPointer<QMenuBar> bar;
   CmdUIHandler update;
+  IconNameSource icons;
   bool visible = true;
 
   void Rebuild() {
@@ -311,13 +319,14 @@ struct CMenuBar::Impl {
       } else if (item->popup) {
         QMenu* sub = bar->addMenu(Q(item->text));
         sub->setEnabled((item->flags & (MF_GRAYED | MF_DISABLED)) == 0);
-        Fill(sub, *item->popup, choose);
+        Fill(sub, *item->popup, choose, &icons);
         const int position = i;
         QObject::connect(sub, &QMenu::aboutToShow, [this, sub, position, choose] {
           // The states are taken anew each time the pop-up opens.
           if (update && menu != nullptr) menu->UpdateCommandUI(update);
           sub->clear();
-          if (menu != nullptr && menu->GetSubMenu(position) != nullptr) Fill(sub, *menu->GetSubMenu(position), choose);
+          if (menu != nullptr && menu->GetSubMenu(position) != nullptr)
+            Fill(sub, *menu->GetSubMenu(position), choose, &icons);
         });
       } else {
         QAction* action = bar->addAction(Q(item->text));
@@ -395,4 +404,33 @@ BOOL CMenuBar::Choose(UINT id) {
   if (action == nullptr || !action->isEnabled()) return FALSE;
   action->trigger();
   return TRUE;
+}
+
+BOOL CMenuBar::OpenPopup(int position) {
+  if (!m_impl->bar || m_impl->menu == nullptr || m_impl->menu->GetSubMenu(position) == nullptr) return FALSE;
+  const QList<QAction*> actions = m_impl->bar->actions();
+  if (position < 0 || position >= actions.size()) return FALSE;
+  QAction* action = actions[position];
+  if (action->menu() == nullptr || !action->isEnabled()) return FALSE;
+  // Below the bar's entry, where a click would open it; the pop-up fills itself as it shows.
+  const QRect entry = m_impl->bar->actionGeometry(action);
+  action->menu()->popup(m_impl->bar->mapToGlobal(entry.bottomLeft()));
+  return action->menu()->isVisible() ? TRUE : FALSE;
+}
+
+void CMenuBar::ClosePopups() {
+  if (!m_impl->bar) return;
+  for (QAction* action : m_impl->bar->actions())
+    if (action->menu() != nullptr) action->menu()->hide();
+}
+
+void CMenuBar::SetIconNameSource(IconNameSource source) {
+  m_impl->icons = std::move(source);
+  m_impl->Rebuild();
+}
+
+BOOL CMenuBar::HasItemIcon(UINT id) const {
+  if (!m_impl->bar) return FALSE;
+  QAction* action = FindAction(m_impl->bar->actions(), id);
+  return action != nullptr && !action->icon().isNull() ? TRUE : FALSE;
 }

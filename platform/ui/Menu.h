@@ -137,6 +137,15 @@ class CMenuBar {
   // Runs the update handler over the menu and then picks the command as a user would (as if chosen on the
   // bar); FALSE when the command is missing or disabled.
   BOOL Choose(UINT id);
+  // Opens the pop-up at a position of the menu as a click on the bar would (the states updated first), so a
+  // person or a picture sees it; FALSE when that position holds no enabled pop-up. ClosePopups closes it.
+  BOOL OpenPopup(int position);
+  void ClosePopups();
+  // Where the bar's items take their pictures: the icon theme's name for a command id (empty: no picture).
+  using IconNameSource = std::function<std::string(UINT id)>;
+  void SetIconNameSource(IconNameSource source);
+  // TRUE when the command's item shows a picture.
+  BOOL HasItemIcon(UINT id) const;
 
  private:
   struct Impl;

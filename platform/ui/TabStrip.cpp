@@ -299,7 +299,7 @@ LRESULT CMultiDocTabCtrl::Notify(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CMultiDocTabCtrl::OnLButtonDown(UINT, CPoint point) {
   const int hit = HitTest(point);
-  if (hit < 0 || hit == m_d->selected) return;
+  if (hit < 0 || hit == m_d->selected || !OnSelecting(hit)) return;
   const int before = SetCurSel(hit);
   Notify(m_d->vertical ? WM_PAGE_TAB_CHANGED : WM_PANEFRAME_SELECT_TAB, static_cast<WPARAM>(hit),
          static_cast<LPARAM>(before));

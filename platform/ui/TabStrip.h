@@ -8,7 +8,8 @@
 //                                 (horizontal) with wParam the new tab and lParam the one before;
 //   a double click on a tab       (horizontal only) WM_PANEFRAME_TAB_CMD with wParam the tab: close it;
 //   a right click                 WM_TAB_CONTEXT_MENU with wParam a POINT* in the owner's client coordinates.
-// Setting the selection from the program (SetCurSel) tells nobody.
+// Setting the selection from the program (SetCurSel) tells nobody. A subclass may refuse a click's selection
+// (OnSelecting): the tab then stays unselected and the owner hears nothing.
 
 #include <array>
 #include <memory>
@@ -89,6 +90,8 @@ class CMultiDocTabCtrl : public CWnd {
   BOOL Printing(CDC* dc, int scale, int dx, int dy);
 
  protected:
+  // Asked before a click selects another tab; FALSE leaves the selection where it is.
+  virtual BOOL OnSelecting(int /*index*/) { return TRUE; }
   void OnPaint(CDC& dc) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnLButtonDown(UINT flags, CPoint point) override;

@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "platform/ui/IconThemeInternal.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
@@ -202,6 +203,27 @@ std::string CToolBar::GetButtonText(UINT id) const {
   return it ? it->text : std::string();
 }
 
+BOOL CToolBar::SetButtonIcon(UINT id, const std::string& iconName) {
+  Impl::Item* it = m_impl->Find(id);
+  if (it == nullptr || it->control != nullptr) return FALSE;
+  auto* button = qobject_cast<QToolButton*>(it->widget.data());
+  if (button == nullptr) return FALSE;
+  const QIcon icon = wndlayer::ThemeIcon(iconName);
+  if (icon.isNull()) return FALSE;
+  button->setIcon(icon);
+  // A caption-only button becomes a picture with the caption as its tip; one with the caption below keeps it.
+  if (button->toolButtonStyle() == Qt::ToolButtonTextOnly) button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  return TRUE;
+}
+
+BOOL CToolBar::HasButtonIcon(UINT id) const {
+  Impl::Item* it = m_impl->Find(id);
+  auto* button = it != nullptr ? qobject_cast<QToolButton*>(it->widget.data()) : nullptr;
+  return button != nullptr && !button->icon().isNull() && button->toolButtonStyle() != Qt::ToolButtonTextOnly
+             ? TRUE
+             : FALSE;
+}
+
 BOOL CToolBar::SetButtonVisible(UINT id, BOOL visible) {
   Impl::Item* it = m_impl->Find(id);
   if (it == nullptr) return FALSE;
@@ -320,6 +342,8 @@ struct CStatusBar::Impl {
   std::vector<Pane> panes;
   std::vector<std::string> tips;
   std::vector<QPointer<QLabel>> labels;
+  std::vector<QPointer<QWidget>> controls;  // a pane's control in its label's place, or null
+  std::vector<bool> enabled;
   int minHeight = 0;
   TipTextHandler tipText;
   size_t tipMaxChars = 0;
@@ -362,6 +386,13 @@ BOOL CStatusBar::SetPanes(const std::vector<Pane>& panes) {
   for (auto& label : m_impl->labels)
     if (label) delete label.data();
   m_impl->labels.clear();
+  for (auto& control : m_impl->controls) {
+    if (!control || m_impl->layout == nullptr) continue;
+    m_impl->layout->removeWidget(control.data());
+    control->hide();
+  }
+  m_impl->controls.assign(panes.size(), nullptr);
+  m_impl->enabled.assign(panes.size(), true);
   m_impl->panes = panes;
   m_impl->tips.assign(panes.size(), std::string());
   QWidget* widget = wndlayer::WidgetOf(this);
@@ -404,10 +435,43 @@ std::string CStatusBar::GetPaneText(int index) const {
 
 BOOL CStatusBar::SetPaneWidth(int index, int width) {
   if (index < 0 || index >= GetPaneCount()) return FALSE;
-  m_impl->panes[static_cast<size_t>(index)].width = width;
-  if (auto& label = m_impl->labels[static_cast<size_t>(index)]) {
-    if (width > 0) label->setFixedWidth(width);
-  }
+  const size_t at = static_cast<size_t>(index);
+  m_impl->panes[at].width = width;
+  QWidget* face = m_impl->controls[at] ? m_impl->controls[at].data() : m_impl->labels[at].data();
+  if (face != nullptr && width > 0) face->setFixedWidth(width);
+  return TRUE;
+}
+
+int CStatusBar::GetPaneWidth(int index) const {
+  if (index < 0 || index >= GetPaneCount()) return 0;
+  return m_impl->panes[static_cast<size_t>(index)].width;
+}
+
+BOOL CStatusBar::SetPaneEnabled(int index, BOOL enabled) {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  const size_t at = static_cast<size_t>(index);
+  m_impl->enabled[at] = enabled != FALSE;
+  if (auto& label = m_impl->labels[at]) label->setEnabled(enabled != FALSE);
+  return TRUE;
+}
+
+BOOL CStatusBar::IsPaneEnabled(int index) const {
+  if (index < 0 || index >= GetPaneCount()) return FALSE;
+  return m_impl->enabled[static_cast<size_t>(index)] ? TRUE : FALSE;
+}
+
+BOOL CStatusBar::SetPaneControl(int index, CWnd* control) {
+  if (index < 0 || index >= GetPaneCount() || control == nullptr || control->GetParent() != this) return FALSE;
+  const size_t at = static_cast<size_t>(index);
+  QWidget* widget = wndlayer::WidgetOf(control);
+  QLabel* label = m_impl->labels[at].data();
+  if (widget == nullptr || label == nullptr || m_impl->layout == nullptr) return FALSE;
+  m_impl->layout->replaceWidget(label, widget);
+  label->hide();
+  m_impl->controls[at] = widget;
+  const int width = m_impl->panes[at].width;
+  if (width > 0) widget->setFixedWidth(width);
+  widget->show();
   return TRUE;
 }
 
@@ -440,7 +504,8 @@ std::string CStatusBar::GetPaneTip(int index) const {
 
 BOOL CStatusBar::GetItemRect(int index, CRect* rect) const {
   if (index < 0 || index >= GetPaneCount()) return FALSE;
-  return WidgetRect(m_impl->labels[static_cast<size_t>(index)].data(), rect);
+  const size_t at = static_cast<size_t>(index);
+  return WidgetRect(m_impl->controls[at] ? m_impl->controls[at].data() : m_impl->labels[at].data(), rect);
 }
 
 int CStatusBar::HitTestPane(CPoint point) const {

@@ -45,6 +45,11 @@ class CToolBar : public CWnd {
 
   BOOL SetButtonText(UINT id, const std::string& text);
   std::string GetButtonText(UINT id) const;
+  // Shows the icon theme's picture of that name on a button (IconTheme.h): alone, or above the caption for a
+  // button made with style 3. FALSE, and the button keeps its caption, when the theme has no such picture.
+  BOOL SetButtonIcon(UINT id, const std::string& iconName);
+  // TRUE when the button shows a picture.
+  BOOL HasButtonIcon(UINT id) const;
   BOOL SetButtonVisible(UINT id, BOOL visible);
   BOOL IsButtonVisible(UINT id) const;
   BOOL IsButtonEnabled(UINT id) const;
@@ -100,6 +105,13 @@ class CStatusBar : public CWnd {
   BOOL SetPaneText(int index, const std::string& text);
   std::string GetPaneText(int index) const;
   BOOL SetPaneWidth(int index, int width);
+  int GetPaneWidth(int index) const;
+  // A pane drawn disabled (greyed) keeps its text; panes start enabled.
+  BOOL SetPaneEnabled(int index, BOOL enabled);
+  BOOL IsPaneEnabled(int index) const;
+  // A child window of the bar (its parent) shown in a pane's place, sized to the pane's width; the bar does
+  // not own it. Setting the panes again drops it from the bar.
+  BOOL SetPaneControl(int index, CWnd* control);
   int GetBarHeight() const;
   void SetMinHeight(int height);
 

@@ -19,6 +19,8 @@
 #include <QTimerEvent>
 #include <QWheelEvent>
 
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Wait.h"
@@ -146,6 +148,19 @@ size_t PushLocked(ThreadQueue& q, QueuedMessage item) {
   return n;
 }
 
+// The modifier keys as the keyboard input taken by this thread left them.
+thread_local bool t_shiftDown = false;
+thread_local bool t_controlDown = false;
+thread_local bool t_altDown = false;
+
+void NoteKeyMessage(UINT message, WPARAM key) {
+  const bool down = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
+  if (!down && message != WM_KEYUP && message != WM_SYSKEYUP) return;
+  if (key == VK_SHIFT) t_shiftDown = down;
+  if (key == VK_CONTROL) t_controlDown = down;
+  if (key == VK_MENU) t_altDown = down;
+}
+
 thread_local int t_restricted = 0;
 // Set between the quit of CWinApp::Run's loop and the loop's return: like messages behind WM_QUIT, posted
 // messages wait for a later loop.
@@ -238,6 +253,20 @@ void DrainQueue(ThreadQueue& q, int maxItems) {
       if (item.release) item.release();
       continue;
     }
+    if (CWnd::IsPreTranslated(item.msg)) {
+      NoteKeyMessage(item.msg, item.wp);
+      // Input taken from the queue is offered to the windows it lies in first, as the message loop does.
+      MSG msg{item.hwnd, item.msg, item.wp, item.lp};
+      const BOOL consumed = CWnd::WalkPreTranslateTree(&msg);
+      wnd = CWnd::FromHandle(item.hwnd);
+      if (consumed || !wnd) {
+        if (item.release) item.release();
+        continue;
+      }
+      item.msg = msg.message;
+      item.wp = msg.wParam;
+      item.lp = msg.lParam;
+    }
     item.release = nullptr;  // delivered: the handler owns the payload now
     wnd->WindowProc(item.msg, item.wp, item.lp);
   }
@@ -278,6 +307,11 @@ std::uint64_t g_wakeGeneration = 0;
 
 bool IsGuiApp() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
 
+// F10 and keys pressed with Alt are system keys (WM_SYSKEYDOWN, WM_SYSKEYUP), which type no characters.
+bool IsSystemKey(const QKeyEvent* e, UINT vk) { return vk == VK_F10 || (e->modifiers() & Qt::AltModifier); }
+// lParam bit 29 of a key message: Alt was held.
+constexpr LPARAM kKeyAltContext = LPARAM(1) << 29;
+
 UINT MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
   UINT f = 0;
   if (buttons & Qt::LeftButton) f |= MK_LBUTTON;
@@ -301,7 +335,8 @@ UINT VirtualKey(int key) {
   if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return VK_F1 + (key - Qt::Key_F1);
   switch (key) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: return VK_TAB;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Shift: return VK_SHIFT;
@@ -319,8 +354,26 @@ UINT VirtualKey(int key) {
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Insert: return VK_INSERT;
     case Qt::Key_Delete: return VK_DELETE;
+    case Qt::Key_Slash:
+    case Qt::Key_Question: return VK_OEM_2;
     default: return 0;
   }
+}
+
+UINT VirtualKeyOf(int key, Qt::KeyboardModifiers mods) {
+  if (mods & Qt::KeypadModifier) {
+    if (key >= Qt::Key_0 && key <= Qt::Key_9) return VK_NUMPAD0 + static_cast<UINT>(key - Qt::Key_0);
+    switch (key) {
+      case Qt::Key_Asterisk: return VK_MULTIPLY;
+      case Qt::Key_Plus: return VK_ADD;
+      case Qt::Key_Minus: return VK_SUBTRACT;
+      case Qt::Key_Period:
+      case Qt::Key_Comma: return VK_DECIMAL;
+      case Qt::Key_Slash: return VK_DIVIDE;
+      default: break;
+    }
+  }
+  return VirtualKey(key);
 }
 
 void PostLayerEvent(QObject* receiver, QEvent* event, int priority) {
@@ -452,9 +505,31 @@ bool WndWidget::event(QEvent* e) {
   // A deferred delete ends this object inside the call: nothing may be touched after it.
   if (e->type() == QEvent::DeferredDelete) return QWidget::event(e);
   ++busy_;
-  const bool r = QWidget::event(e);
+  bool r = false;
+  if (e->type() == QEvent::KeyPress && IsFocusKey(static_cast<QKeyEvent*>(e))) {
+    // Qt moves the focus on Tab before the window hears the key; the windows around it are offered the key
+    // first, as the message loop does, and only a key nobody took moves the focus.
+    auto* key = static_cast<QKeyEvent*>(e);
+    const UINT vk = wndlayer::VirtualKeyOf(key->key(), key->modifiers());
+    NoteModifiers(key, vk, true);
+    MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_KEYDOWN, vk, 1};
+    if (owner_ && CWnd::WalkPreTranslateTree(&m)) {
+      r = true;
+    } else {
+      tabOffered_ = true;
+      r = QWidget::event(e);
+      tabOffered_ = false;
+    }
+  } else {
+    r = QWidget::event(e);
+  }
   --busy_;
   return r;
+}
+
+bool WndWidget::IsFocusKey(const QKeyEvent* e) {
+  return (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
 void WndWidget::paintEvent(QPaintEvent* e) {
@@ -476,32 +551,55 @@ void WndWidget::resizeEvent(QResizeEvent*) {
   Forward(WM_SIZE, type, MAKELPARAM(width(), height()));
 }
 
+bool WndWidget::Input(UINT msg, WPARAM wp, LPARAM lp) {
+  if (!owner_) return false;
+  MSG m{owner_->GetSafeHwnd(), msg, wp, lp};
+  // A Tab key already offered by event() is not offered twice.
+  const bool offered = tabOffered_ && msg == WM_KEYDOWN && wp == VK_TAB;
+  // The window may go while the windows around it look at the message: then nothing is dispatched.
+  if ((!offered && CWnd::WalkPreTranslateTree(&m)) || !owner_) return false;
+  owner_->WindowProc(m.message, m.wParam, m.lParam);
+  return true;
+}
+
+void WndWidget::SetCursorFor(UINT mouseMessage) {
+  // A window holding the capture keeps its cursor, as Windows sends no WM_SETCURSOR then.
+  if (!owner_ || wndlayer::CaptureWindow() != nullptr) return;
+  const HWND h = owner_->GetSafeHwnd();
+  owner_->WindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, mouseMessage));
+}
+
 void WndWidget::mousePressEvent(QMouseEvent* e) {
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONDOWN, flags, pos);
-  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONDOWN, flags, pos);
-  if (e->button() == Qt::MiddleButton) Forward(WM_MBUTTONDOWN, flags, pos);
+  UINT msg = 0;
+  if (e->button() == Qt::LeftButton) msg = WM_LBUTTONDOWN;
+  if (e->button() == Qt::RightButton) msg = WM_RBUTTONDOWN;
+  if (e->button() == Qt::MiddleButton) msg = WM_MBUTTONDOWN;
+  if (msg == 0) return;
+  SetCursorFor(msg);
+  Input(msg, flags, pos);
 }
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONUP, flags, pos);
-  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONUP, flags, pos);
-  if (e->button() == Qt::MiddleButton) Forward(WM_MBUTTONUP, flags, pos);
+  if (e->button() == Qt::LeftButton) Input(WM_LBUTTONUP, flags, pos);
+  if (e->button() == Qt::RightButton) Input(WM_RBUTTONUP, flags, pos);
+  if (e->button() == Qt::MiddleButton) Input(WM_MBUTTONUP, flags, pos);
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
-  if (e->button() == Qt::LeftButton) Forward(WM_LBUTTONDBLCLK, flags, pos);
-  if (e->button() == Qt::RightButton) Forward(WM_RBUTTONDBLCLK, flags, pos);
+  if (e->button() == Qt::LeftButton) Input(WM_LBUTTONDBLCLK, flags, pos);
+  if (e->button() == Qt::RightButton) Input(WM_RBUTTONDBLCLK, flags, pos);
 }
 
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
+  SetCursorFor(WM_MOUSEMOVE);
   Forward(WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
           MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
 }
@@ -513,15 +611,27 @@ void WndWidget::wheelEvent(QWheelEvent* e) {
           MAKELPARAM(global.x(), global.y()));
 }
 
+void WndWidget::NoteModifiers(const QKeyEvent* e, UINT vk, bool down) {
+  const Qt::KeyboardModifiers mods = e->modifiers();
+  t_shiftDown = (mods & Qt::ShiftModifier) != 0;
+  t_controlDown = (mods & Qt::ControlModifier) != 0;
+  t_altDown = (mods & Qt::AltModifier) != 0;
+  NoteKeyMessage(down ? WM_KEYDOWN : WM_KEYUP, vk);
+}
+
 void WndWidget::keyPressEvent(QKeyEvent* e) {
-  const UINT vk = wndlayer::VirtualKey(e->key());
-  const LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
-  if (vk) Forward(WM_KEYDOWN, vk, info);
-  if (!owner_) return;
+  const UINT vk = wndlayer::VirtualKeyOf(e->key(), e->modifiers());
+  NoteModifiers(e, vk, true);
+  const bool system = IsSystemKey(e, vk);
+  LPARAM info = 1 | (e->isAutoRepeat() ? (LPARAM(1) << 30) : 0);
+  if (e->modifiers() & Qt::AltModifier) info |= kKeyAltContext;
+  // A key a window consumed before dispatch types nothing, as the message loop then never translates it.
+  if (vk && !Input(system ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, info)) return;
+  if (!owner_ || system) return;
   // A key that types several characters at once (a composed sequence) gives one WM_CHAR each.
   const bool controlKey = vk == VK_RETURN || vk == VK_BACK || vk == VK_TAB || vk == VK_ESCAPE;
   for (const char32_t cp : e->text().toUcs4()) {
-    if (controlKey || QChar::isPrint(cp)) Forward(WM_CHAR, cp, info);
+    if (controlKey || QChar::isPrint(cp)) Input(WM_CHAR, cp, info);
   }
 }
 
@@ -529,14 +639,17 @@ void WndWidget::inputMethodEvent(QInputMethodEvent* e) {
   // Text an input method commits (a Chinese character chosen from its candidates) reaches the window as it
   // would on Windows: one WM_CHAR per character, here carrying the Unicode code point.
   for (const char32_t cp : e->commitString().toUcs4()) {
-    if (QChar::isPrint(cp)) Forward(WM_CHAR, cp, 1);
+    if (QChar::isPrint(cp)) Input(WM_CHAR, cp, 1);
   }
   e->accept();
 }
 
 void WndWidget::keyReleaseEvent(QKeyEvent* e) {
-  const UINT vk = wndlayer::VirtualKey(e->key());
-  if (vk) Forward(WM_KEYUP, vk, 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31));
+  const UINT vk = wndlayer::VirtualKeyOf(e->key(), e->modifiers());
+  NoteModifiers(e, vk, false);
+  LPARAM info = 1 | (LPARAM(1) << 30) | (LPARAM(1) << 31);
+  if (e->modifiers() & Qt::AltModifier) info |= kKeyAltContext;
+  if (vk) Input(IsSystemKey(e, vk) ? WM_SYSKEYUP : WM_KEYUP, vk, info);
 }
 
 void WndWidget::focusInEvent(QFocusEvent*) { Forward(WM_SETFOCUS, 0, 0); }
@@ -740,6 +853,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (OnCommand(wParam, lParam)) return 0;
       break;
+    case WM_ROUTECOMMAND:
+      return OnCommand(wParam, lParam) ? 1 : 0;
     case WM_NOTIFY: {
       LRESULT result = 0;
       if (OnNotify(wParam, lParam, &result)) return result;
@@ -786,7 +901,59 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(message, wParam, lParam);
 }
 
-LRESULT CWnd::DefWindowProc(UINT, WPARAM, LPARAM) { return 0; }
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A child window that sets no cursor of its own lets its parent decide first, as Windows does.
+  if (message == WM_SETCURSOR && (m_impl->style & WS_CHILD) && m_impl->parent != nullptr)
+    return m_impl->parent->WindowProc(message, wParam, lParam);
+  return 0;
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+short GetKeyState(int virtualKey) {
+  bool down = false;
+  if (virtualKey == static_cast<int>(VK_SHIFT)) down = t_shiftDown;
+  if (virtualKey == static_cast<int>(VK_CONTROL)) down = t_controlDown;
+  if (virtualKey == static_cast<int>(VK_MENU)) down = t_altDown;
+  return down ? static_cast<short>(0x8000) : 0;
+}
+
+bool CWnd::IsPreTranslated(UINT message) {
+  switch (message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_SYSKEYDOWN:
+    case WM_SYSKEYUP:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_CONTEXTMENU:
+      return true;
+    default:
+      return false;
+  }
+}
+
+BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
+  if (msg == nullptr) return FALSE;
+  for (HWND h = msg->hwnd; h != nullptr;) {
+    CWnd* wnd = FromHandle(h);
+    // Windows of another thread are not this loop's to ask.
+    if (wnd == nullptr || wnd->m_impl->thread != std::this_thread::get_id()) return FALSE;
+    if (wnd->PreTranslateMessage(msg)) return TRUE;
+    // A filter may destroy windows: the walk goes on only from a window that is still there.
+    wnd = FromHandle(h);
+    if (wnd == nullptr || !(wnd->m_impl->style & WS_CHILD) || wnd->m_impl->parent == nullptr) return FALSE;
+    h = wnd->m_impl->parent->m_hWnd;
+  }
+  return FALSE;
+}
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return ::SendMessage(m_hWnd, message, wParam, lParam);
@@ -1149,4 +1316,9 @@ void DestroyAllWindows() {
   for (HWND h : mine) {
     if (CWnd* wnd = CWnd::FromHandle(h)) wnd->DestroyWindow();
   }
+}
+
+BOOL RouteCommand(CWnd* wnd, WPARAM wParam, LPARAM lParam) {
+  if (wnd == nullptr || wnd->GetSafeHwnd() == nullptr) return FALSE;
+  return wnd->SendMessage(WM_ROUTECOMMAND, wParam, lParam) != 0 ? TRUE : FALSE;
 }

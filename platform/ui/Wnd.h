@@ -17,6 +17,14 @@
 class CDC;
 struct WndImpl;
 
+// A message as the message loop hands it out: the window it is for, the message and its parameters.
+struct MSG {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
 // Every window is an object with a run-time class, so the program can make window classes by name and ask a
 // window what it is (see platform/core/Object.h).
 class CWnd : public CObject {
@@ -56,6 +64,16 @@ class CWnd : public CObject {
   virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Offered every keyboard message, mouse-button message and WM_CONTEXTMENU of the window or of a window
+  // inside it before the target window gets it, whether it came from the user or from the message queue
+  // (a sent message is never offered). TRUE consumes the message. The default takes nothing.
+  virtual BOOL PreTranslateMessage(MSG* msg);
+  // The walk of the message loop: the target window, then each parent up to and including the target's
+  // top-level window, is offered the message; TRUE when one consumed it (then the target never gets it).
+  static BOOL WalkPreTranslateTree(MSG* msg);
+  // Whether the loop offers a message to PreTranslateMessage before dispatching it.
+  static bool IsPreTranslated(UINT message);
 
   UINT_PTR SetTimer(UINT_PTR id, UINT elapseMs, void* unusedTimerProc = nullptr);
   BOOL KillTimer(UINT_PTR id);
@@ -152,6 +170,9 @@ BOOL PostOwnedMessage(HWND hwnd, UINT message, std::unique_ptr<T> payload, LPARA
   return PostMessage(hwnd, message, reinterpret_cast<WPARAM>(raw), lParam, [raw] { delete raw; });
 }
 BOOL IsWindow(HWND hwnd);
+// The state of Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) as of the keyboard input this thread took
+// last, from the user or from its message queue: negative while the key is down. 0 for other keys.
+short GetKeyState(int virtualKey);
 // Ends the mouse capture of this program's windows; FALSE when no window held it.
 BOOL ReleaseCapture();
 // The window holding the mouse capture, or null.

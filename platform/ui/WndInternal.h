@@ -22,6 +22,7 @@
 
 #include "platform/ui/Wnd.h"
 
+class QKeyEvent;
 class WndWidget;
 
 namespace wndlayer {
@@ -39,6 +40,8 @@ void SetMouseWindow(HWND hwnd);
 
 // The Windows virtual key of a Qt key (letters, digits, function, editing and navigation keys); 0 for others.
 UINT VirtualKey(int key);
+// The same with the numeric pad's keys, which have codes of their own as on Windows.
+UINT VirtualKeyOf(int key, Qt::KeyboardModifiers mods);
 
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
@@ -188,8 +191,18 @@ class WndWidget : public QWidget {
 
  private:
   LRESULT Forward(UINT msg, WPARAM wp, LPARAM lp);
+  // Input: offered to the window and its parents (CWnd::WalkPreTranslateTree) first; false when one of them
+  // consumed it or the window is gone, true when the window got it.
+  bool Input(UINT msg, WPARAM wp, LPARAM lp);
+  // Tab or Shift+Tab, which Qt would take for moving the focus.
+  static bool IsFocusKey(const QKeyEvent* e);
+  // Takes the modifier keys' state from a key event of the user.
+  static void NoteModifiers(const QKeyEvent* e, UINT vk, bool down);
+  // Sends WM_SETCURSOR for a mouse message over the window.
+  void SetCursorFor(UINT mouseMessage);
   CWnd* owner_;
   int busy_ = 0;
+  bool tabOffered_ = false;  // the Tab key being handled was offered to the windows around already
 };
 
 namespace wndlayer {

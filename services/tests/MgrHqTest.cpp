@@ -24,7 +24,6 @@
 #include "services/MgrHq.h"
 #include "services/MgrHqQuote.h"
 #include "services/tests/TestServiceHost.h"
-#include "services/TaskQueue.h"
 
 namespace {
 
@@ -450,39 +449,6 @@ TEST(MgrHqQuoteTest, TheBrokerQuoteModuleIsOptional) {
 
 }  // namespace
 
-namespace {
-
-TEST(MgrHqWorkerTest, TasksRunInOrderAndNoneAfterTheStop) {
-  CTaskQueue queue(kHqWorkerName);
-  EXPECT_FALSE(queue.Submit([] {}));  // not started
-  ASSERT_TRUE(queue.Start());
-  EXPECT_FALSE(queue.Start());
-  std::mutex mutex;
-  std::vector<int> ran;
-  std::atomic<int> count{0};
-  for (int i = 0; i < 100; ++i) {
-    ASSERT_TRUE(queue.Submit([&, i] {
-      std::lock_guard<std::mutex> lock(mutex);
-      ran.push_back(i);
-      ++count;
-    }));
-  }
-  while (count.load() < 100) std::this_thread::yield();
-  queue.Stop(true);
-  EXPECT_FALSE(queue.IsRunning());
-  EXPECT_FALSE(queue.Submit([&] { ++count; }));
-  std::vector<int> expected(100);
-  for (int i = 0; i < 100; ++i) expected[static_cast<size_t>(i)] = i;
-  EXPECT_EQ(ran, expected);
-  // Started again, it works again.
-  ASSERT_TRUE(queue.Start());
-  ASSERT_TRUE(queue.Submit([&] { ++count; }));
-  while (count.load() < 101) std::this_thread::yield();
-  queue.Stop(true);
-  EXPECT_EQ(count.load(), 101);
-}
-
-}  // namespace
 
 namespace {
 

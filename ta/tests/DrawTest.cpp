@@ -6,25 +6,6 @@
 
 namespace {
 
-// A memory DC over a black bitmap.
-struct Canvas {
-  CBitmap bitmap;
-  CDC dc;
-  Canvas(int w, int h) {
-    bitmap.CreateCompatibleBitmap(nullptr, w, h);
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&bitmap);
-    dc.FillSolidRect(0, 0, w, h, 0);
-  }
-  int Count(COLORREF colour, const CRect& area) {
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y) {
-      for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
-    }
-    return n;
-  }
-};
-
 TADrawBlock Block(CDC* dc, const TABarList* bars, const CRect& chart, int first, int last) {
   TADrawBlock block;
   block.dc = dc;

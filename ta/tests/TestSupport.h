@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "ta/HistData.h"
 #include "ta/TABar.h"
 #include "ta/TAFactory.h"
@@ -17,6 +19,25 @@
 #include "ta/TASubBase.h"
 
 // Colour i of the owner is 0x00010000 * (i % 256) + i, so a test can tell which index a colour came from.
+// A memory DC over a black bitmap, and how many pixels of an area have a colour.
+struct Canvas {
+  CBitmap bitmap;
+  CDC dc;
+  Canvas(int w, int h) {
+    bitmap.CreateCompatibleBitmap(nullptr, w, h);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, w, h, 0);
+  }
+  int Count(COLORREF colour, const CRect& area) {
+    int n = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+      for (int x = area.left; x < area.right; ++x) n += dc.GetPixel(x, y) == colour ? 1 : 0;
+    }
+    return n;
+  }
+};
+
 inline COLORREF TestColour(int index) { return static_cast<COLORREF>((index % 256) * 0x10000 + index); }
 
 class TestOwner : public ITAOwner {

@@ -1,11 +1,13 @@
 // Renders a K-line chart area from the simulated bars to a PNG for a person to look at: candles with two moving
-// averages and Bollinger bands on the main chart, RSI, MACD and KD below, each with its value scale.
+// averages, Bollinger bands and the price-volume histogram of the visible bars on the main chart, RSI, MACD and KD
+// below, each with its value scale.
 // Usage: ta_chart_picture <out.png> [bars.csv]
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +16,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/WinApp.h"
+#include "ta/HistData.h"
 #include "ta/TAFactory.h"
 #include "ta/TAOwner.h"
 
@@ -40,13 +43,22 @@ class PictureOwner : public ITAOwner {
       case 226: return Rgb(90, 200, 255);
       case 240: return Rgb(180, 180, 180);
       case 241: return Rgb(120, 140, 220);
+      case 293: return Rgb(40, 50, 80);
+      case 294: return Rgb(110, 80, 30);
+      case 295: return Rgb(70, 90, 140);
+      case 296: return Rgb(220, 160, 60);
+      case 297: return Rgb(140, 150, 190);
+      case 298: return Rgb(240, 200, 120);
       default: return Rgb(150, 150, 150);
     }
   }
-  std::shared_ptr<CHistData> GetHistData() const override { return nullptr; }
+  std::shared_ptr<CHistData> GetHistData() const override { return data; }
   bool IsLogScale() const override { return false; }
   int GetVolumeUnit() const override { return 1; }
   int GetVolumeSource() const override { return 1; }
+
+  // The chart's data set: the histogram bins the volume of its bars.
+  std::shared_ptr<CHistData> data;
 };
 
 TABarList LoadBars(const std::string& path) {
@@ -114,19 +126,7 @@ bool Render(const std::string& out, const std::string& barsPath) {
   const double pad = (hi - lo) * 0.05;
   hi += pad;
   lo -= pad;
-  for (int i = first; i <= last; ++i) {
-    const CTABar& b = bars[static_cast<size_t>(i)];
-    const int x = CTASubBase::BarToX(main, i, first, last);
-    auto y = [&](double v) { return CTASubBase::ValueToYLinear(v, main.top, main.bottom, hi, lo); };
-    const bool up = b.GetClose() >= b.GetOpen();
-    const COLORREF colour = owner.GetColor(up ? 28 : 29);
-    dc.FillSolidRect(x, y(b.GetHigh()), 1, y(b.GetLow()) - y(b.GetHigh()) + 1, colour);
-    const int top = y(std::max(b.GetOpen(), b.GetClose())), bottom = y(std::min(b.GetOpen(), b.GetClose()));
-    dc.FillSolidRect(x - barWidth / 2, top, barWidth, std::max(bottom - top, 1), colour);
-  }
-  std::vector<TACalculatorPtr> overlays = {Calculated(3001, {5, 0, 0}, &owner, bars),
-                                           Calculated(3002, {20, 0, 0}, &owner, bars), bands};
-  for (const TACalculatorPtr& calc : overlays) {
+  auto mainBlock = [&](CTASubBase& calc) {
     TADrawBlock block;
     block.dc = &dc;
     block.attr = &attr;
@@ -142,9 +142,25 @@ bool Render(const std::string& out, const std::string& barsPath) {
     block.font = &font;
     block.upper = hi;
     block.lower = lo;
-    calc->SetBarCount(static_cast<int>(bars.size()));
-    calc->Draw(block);
+    calc.SetBarCount(static_cast<int>(bars.size()));
+    calc.Draw(block);
+  };
+  // The histogram of the visible bars behind the candles, with each bin's share of the volume.
+  owner.data = std::make_shared<CHistData>(last - first + 1, last - first + 1, first, 0);
+  mainBlock(*Calculated(3015, {12, 2}, &owner, bars));
+  for (int i = first; i <= last; ++i) {
+    const CTABar& b = bars[static_cast<size_t>(i)];
+    const int x = CTASubBase::BarToX(main, i, first, last);
+    auto y = [&](double v) { return CTASubBase::ValueToYLinear(v, main.top, main.bottom, hi, lo); };
+    const bool up = b.GetClose() >= b.GetOpen();
+    const COLORREF colour = owner.GetColor(up ? 28 : 29);
+    dc.FillSolidRect(x, y(b.GetHigh()), 1, y(b.GetLow()) - y(b.GetHigh()) + 1, colour);
+    const int top = y(std::max(b.GetOpen(), b.GetClose())), bottom = y(std::min(b.GetOpen(), b.GetClose()));
+    dc.FillSolidRect(x - barWidth / 2, top, barWidth, std::max(bottom - top, 1), colour);
   }
+  std::vector<TACalculatorPtr> overlays = {Calculated(3001, {5, 0, 0}, &owner, bars),
+                                           Calculated(3002, {20, 0, 0}, &owner, bars), bands};
+  for (const TACalculatorPtr& calc : overlays) mainBlock(*calc);
 
   // Sub charts: RSI, MACD, KD, each with its scale.
   struct Sub {

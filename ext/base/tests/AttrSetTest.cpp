@@ -8,6 +8,7 @@
 
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/XmlAttrSet.h"
+#include "ext/symbols/ListID.h"
 
 namespace {
 
@@ -142,6 +143,85 @@ TEST(AttrSetTest, TypedValuesReadBackExactlyWhatWasWritten) {
   ASSERT_EQ(attrs.size(), 7u);
   EXPECT_EQ(attrs[3].first, "R");
   EXPECT_EQ(attrs[3].second, "0,0,1,1");
+}
+
+TEST(AttrSetTest, SignedListsFillFromTheDefaultWithinTheirCounts) {
+  pugi::xml_document doc = Parse(
+      R"(<M Six="1,-2,3,4,5,6" Eight="1,2,3,4,5,6,7,8" Five="1,2,3,4,5" Nine="1,2,3,4,5,6,7,8,9" Bad="1,x,3,4,5,6")"
+      R"( Gap="1,,3,4,5,6" Empty="" Plus="+4,-0,7,8,9,10"/>)");
+  AttrSetPtr set = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+  CAttrSetHelper helper(set.get());
+  const std::vector<int> def = {10, 20, 30, 40, 50, 60, 70, 80};
+  struct Row {
+    const char* name;
+    size_t minCount;
+    std::vector<int> expected;
+  };
+  const Row kRows[] = {
+      {"Six", 6, {1, -2, 3, 4, 5, 6, 70, 80}},
+      {"Eight", 6, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"Eight", 8, {1, 2, 3, 4, 5, 6, 7, 8}},
+      {"Six", 8, def},
+      {"Five", 6, def},
+      {"Nine", 6, def},
+      {"Bad", 6, def},
+      {"Gap", 6, def},
+      {"Empty", 6, def},
+      {"Empty", 0, def},
+      {"Missing", 6, def},
+      {"Plus", 6, {4, 0, 7, 8, 9, 10, 70, 80}},
+  };
+  for (const Row& row : kRows) {
+    std::vector<int> value = {99};
+    helper.GetOptionalAttr(row.name, value, def, row.minCount);
+    EXPECT_EQ(value, row.expected) << row.name << " min " << row.minCount;
+  }
+
+  pugi::xml_document out;
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(out.append_child("M"), true);
+  CAttrSetHelper saver(writer.get());
+  saver.SetAttr("L", std::vector<int>{-1, 0, 2147483647});
+  std::vector<int> back;
+  saver.GetOptionalAttr("L", back, std::vector<int>{7, 7, 7}, 3);
+  EXPECT_EQ(back, (std::vector<int>{-1, 0, 2147483647}));
+}
+
+TEST(AttrSetTest, ListIdsAreTypeAndText) {
+  struct Row {
+    const char* stored;
+    bool reads;
+    int type;
+    const char* text;
+  };
+  const Row kRows[] = {
+      {"1,", true, 1, ""},        {"2,上市,水泥", true, 2, "上市,水泥"}, {"5,2330,2317", true, 5, "2330,2317"},
+      {"0,abc", true, 0, "abc"}, {"8,abc", false, 0, ""},            {"-1,x", false, 0, ""},
+      {"x,1", false, 0, ""},     {"1", false, 0, ""},                {"", false, 0, ""},
+  };
+  const CListID def(3, "default");
+  for (const Row& row : kRows) {
+    pugi::xml_document doc;
+    pugi::xml_node node = doc.append_child("M");
+    node.append_attribute("W").set_value(row.stored);
+    AttrSetPtr set = CXmlAttrSet::CreatePtr(node, false);
+    CAttrSetHelper helper(set.get());
+    CListID value;
+    helper.GetOptionalAttr("W", value, def);
+    const CListID expected = row.reads ? CListID(row.type, row.text) : def;
+    EXPECT_EQ(value, expected) << row.stored;
+    CListID parsed;
+    EXPECT_EQ(CAttrSetHelper::ParseListID(row.stored, parsed), row.reads) << row.stored;
+    if (row.reads) {
+      EXPECT_EQ(CAttrSetHelper::FormatListID(value), row.stored);
+    }
+  }
+  pugi::xml_document out;
+  AttrSetPtr writer = CXmlAttrSet::CreatePtr(out.append_child("M"), true);
+  CAttrSetHelper saver(writer.get());
+  saver.SetAttr("W", CListID(7, "a,b"));
+  CListID back;
+  saver.GetOptionalAttr("W", back, def);
+  EXPECT_EQ(back, CListID(7, "a,b"));
 }
 
 TEST(AttrSetTest, ChildrenByNameOrKeyAreCreatedOnlyBySavers) {

@@ -172,8 +172,8 @@ TEST_F(AcceleratorTest, ResetRemovesEveryAccelerator) {
   EXPECT_TRUE(table_.IsInstalled()) << "reset empties the table, the frame stays served";
   for (const AccelEntry& entry : kTable) ASSERT_TRUE(SendKeyToWindow(&pane_, entry.key, entry.fVirt & kAccelModifierMask));
   EXPECT_TRUE(frame_.received.empty());
-  // With no accelerator every key reaches the pane (the window layer gives the numeric pad's + no virtual key).
-  EXPECT_EQ(pane_.received, (std::vector<WPARAM>{VK_F5, VK_ESCAPE, '1', 'A', 'A'}));
+  // With no accelerator every key reaches the pane, the numeric pad's + as its own virtual key.
+  EXPECT_EQ(pane_.received, (std::vector<WPARAM>{VK_F5, VK_ESCAPE, '1', 'A', 'A', VK_ADD}));
   table_.SetEntries({{FVIRTKEY, VK_F9, 6483}});
   ASSERT_TRUE(SendKeyToWindow(&pane_, VK_F9));
   ASSERT_TRUE(SendKeyToWindow(&pane_, VK_F5));

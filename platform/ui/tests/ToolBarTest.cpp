@@ -90,6 +90,42 @@ TEST(ToolBarTest, TheStatusBarKeepsItsPanesTexts) {
   frame.DestroyWindow();
 }
 
+TEST(ToolBarTest, AStatusPaneCanHoldAChildWindowAndBeDisabled) {
+  FrameWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 600, 400), nullptr, 0));
+  CStatusBar status;
+  ASSERT_TRUE(status.CreateStatusBar(&frame, 59393));
+  ASSERT_TRUE(status.SetPanes({{5061, 40, ""}, {0, 0, "Ready"}, {5065, 70, "Data"}}));
+  status.MoveWindow(0, 370, 600, 24);
+  CWnd tabs;
+  ASSERT_TRUE(tabs.Create("Tabs", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 10, 10), &status, 5061));
+  CWnd stranger;
+  ASSERT_TRUE(stranger.Create("Other", "", WS_CHILD, CRect(0, 0, 10, 10), &frame, 77));
+  EXPECT_FALSE(status.SetPaneControl(0, &stranger));  // not the bar's child
+  EXPECT_FALSE(status.SetPaneControl(3, &tabs));
+  ASSERT_TRUE(status.SetPaneControl(0, &tabs));
+  ASSERT_TRUE(status.SetPaneWidth(0, 90));
+  EXPECT_EQ(status.GetPaneWidth(0), 90);
+  ASSERT_TRUE(SpinUntil([&] {
+    CRect pane;
+    CRect window;
+    tabs.GetWindowRect(&window);
+    return status.GetItemRect(0, &pane) && pane.Width() == 90 && window.Width() == 90;
+  }));
+  CRect pane;
+  ASSERT_TRUE(status.GetItemRect(0, &pane));
+  EXPECT_EQ(status.HitTestPane(CPoint(pane.left + 5, pane.top + 5)), 0);
+
+  EXPECT_TRUE(status.IsPaneEnabled(2));
+  EXPECT_TRUE(status.SetPaneEnabled(2, FALSE));
+  EXPECT_FALSE(status.IsPaneEnabled(2));
+  EXPECT_EQ(status.GetPaneText(2), "Data");
+  EXPECT_FALSE(status.SetPaneEnabled(5, FALSE));
+  EXPECT_FALSE(status.IsPaneEnabled(5));
+  status.DestroyWindow();
+  frame.DestroyWindow();
+}
+
 namespace {
 CPoint Centre(const CRect& r) { return CPoint(r.left + r.Width() / 2, r.top + r.Height() / 2); }
 }  // namespace

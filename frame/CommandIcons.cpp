@@ -1,0 +1,82 @@
+#include "frame/CommandIcons.h"
+
+#include <atomic>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "frame/FrameConstants.h"
+#include "frame/MainFrameIds.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/IconTheme.h"
+#include "platform/ui/ToolBar.h"
+
+namespace {
+
+struct CommandIcon {
+  UINT id;
+  const char* name;
+};
+
+// Freedesktop names, as the breeze theme carries them.
+constexpr CommandIcon kCommandIcons[] = {
+    // Connection, program and windows.
+    {kCmdManagerConnect, "network-connect"},
+    {kCmdManagerDisconnect, "network-disconnect"},
+    {ID_APP_EXIT, "application-exit"},
+    {kCmdNewFrameMode1, "window-new"},
+    {kCmdNewFrameMode2, "window-new"},
+    // Data.
+    {kCmdRefreshData, "download"},
+    {kCmdManagerHistorySchedule, "view-calendar-list"},
+    {kCmdFrameMgrForward1, "view-list-text"},
+    {kCmdFrameMgrForward2, "view-list-text"},
+    // Pages and documents.
+    {ID_PAGE_SAVE, "document-save"},
+    {ID_PAGE_SAVE_AS, "document-save-as"},
+    {ID_PAGE_EXPORT_LAYOUT, "document-export"},
+    {ID_VIEW_PRINT, "document-print"},
+    {ID_VIEW_PRINT_PREVIEW, "document-print-preview"},
+    {ID_VIEW_SAVE_PICTURE, "camera-photo"},
+    {ID_NAV_BACK, "go-previous"},
+    {ID_NAV_FORWARD, "go-next"},
+    {kCmdReload, "view-refresh"},
+    {kCmdPageZoom, "zoom-fit-best"},
+    {kCmdPageUndoDrag, "edit-undo"},
+    {kCmdPageLock, "object-locked"},
+    {kCmdPageMerge, "view-restore"},
+    {kCmdPageSplitFirst, "view-split-left-right"},
+    {kCmdPageSplitFirst + 1, "view-split-top-bottom"},
+    {ID_PANE_COPY, "edit-copy"},
+    {ID_PANE_SETTINGS, "configure"},
+    // Symbol box.
+    {kSymbolGoId, "go-jump"},
+    {kSymbolSearchId, "system-search"},
+    // Bars and panes.
+    {kCmdCustomizeBars, "configure-toolbars"},
+    {kCmdShowHelpPane, "help-contents"},
+};
+
+std::atomic<bool> g_missingThemeLogged{false};
+
+}  // namespace
+
+std::string GetCommandIconName(UINT id) {
+  for (const CommandIcon& icon : kCommandIcons)
+    if (icon.id == id) return icon.name;
+  return std::string();
+}
+
+BOOL ApplyCommandIcon(CToolBar& bar, UINT id) {
+  const std::string name = GetCommandIconName(id);
+  if (name.empty()) return FALSE;
+  if (!IsIconThemeAvailable()) {
+    if (!g_missingThemeLogged.exchange(true))
+      KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "The icon theme %s is not installed: tool-bar buttons show captions",
+                GetIconThemeName().c_str());
+    return FALSE;
+  }
+  return bar.SetButtonIcon(id, name);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The dialogs the main frame's commands run but that live elsewhere (the page dialogs of the page folders, the
+// about and agreement boxes), handed to the frame once at start-up. Each entry runs its dialog modally over the
+// owner and answers TRUE on OK with what the user chose; an empty entry means the dialog is not there and the
+// command does nothing.
+
+#include <functional>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CWnd;
+
+struct FrameDialogs {
+  // New page: the chosen layout file (or "Blank") and whether it came from the system's layouts.
+  std::function<BOOL(CWnd* owner, std::string& name, BOOL& fromSystem)> askNewPageName;
+  // Open page: the chosen page file.
+  std::function<BOOL(CWnd* owner, std::string& name)> askOpenPageName;
+  // Save page: in the default path, out the chosen one, and whether to save as a system page set.
+  std::function<BOOL(CWnd* owner, std::string& path, BOOL& saveAsSystem)> askPageSaveName;
+  // Layout export: the layout file's path.
+  std::function<BOOL(CWnd* owner, std::string& path)> askLayoutSaveName;
+  // The about box (57664) and the agreement (6441).
+  std::function<void(CWnd* owner)> showAbout;
+  std::function<void(CWnd* owner)> showAgreement;
+};
+
+void SetFrameDialogs(FrameDialogs dialogs);
+const FrameDialogs& GetFrameDialogs();

@@ -1,0 +1,181 @@
+// The main frame's numbered functions, the Escape chain, the alert set-up of the pending symbol, the frame's
+// timers and the auto-play that shows the pages of a list in turn.
+#include <memory>
+#include <string>
+
+#include "data/StockMgr.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ChildViewWnd.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/window/PageViewWnd.h"
+
+namespace {
+bool InFunctionRanges(int code) {
+  for (const FuncRange& range : kFuncUrlItemRanges)
+    if (code >= range.first && code <= range.last) return true;
+  return false;
+}
+}  // namespace
+
+void CMainFrame::PostFunction(int code, const std::string& param) {
+  UINT command = 0;
+  switch (code) {
+    case kFuncUrlItemText:
+      command = kCmdOpenUrlItemText;
+      break;
+    case kFuncUrlItemText2:
+      command = kCmdOpenUrlItemText2;
+      break;
+    case kFuncOpenAddress:
+      command = kCmdOpenPendingText;
+      break;
+    case kFuncOpenLinkKind1:
+      command = kCmdOpenPendingKind1;
+      break;
+    case kFuncOpenLinkKind0:
+      command = kCmdOpenPendingKind0;
+      break;
+    case kFuncOpenLinkInWorkspace:
+      pendingText_ = param;
+      pendingFunction_ = -1;
+      // The link is read from the frame when the message is handled: a later function's text wins, as with
+      // the commands.
+      PostMessage(WM_MAINFRAME_OPENLINK, 0, kOpenLinkPendingText);
+      return;
+    default:
+      if (InFunctionRanges(code)) command = kCmdOpenUrlItemSymbol;
+      break;
+  }
+  if (command == 0) return;
+  // The texts are kept until the posted command reads them; a second call before then replaces them.
+  if (command == kCmdOpenUrlItemSymbol) {
+    std::string text = param;
+    const MainFrameServices& services = GetMainFrameServices();
+    std::string listText;
+    if (code >= kFuncGroupIdFirst && code <= kFuncGroupIdLast && services.listIdFromGroupId &&
+        services.listIdFromGroupId(param, listText))
+      text = listText;
+    pendingSymbol_ = text;
+  } else {
+    pendingText_ = param;
+  }
+  pendingFunction_ = code;
+  if (command == kCmdOpenUrlItemSymbol || command == kCmdOpenUrlItemText || command == kCmdOpenUrlItemText2)
+    urlItemNumber_ = code;
+  PostMessage(WM_COMMAND, command, 0);
+}
+
+void CMainFrame::SendPendingPriceToAlerts() {
+  // The send-price record a pane's send-price command makes, for the pending symbol (the text before "|").
+  const std::string symbol = pendingText_.substr(0, pendingText_.find('|'));
+  pendingText_.clear();
+  SendPriceRecord record;
+  record.symbol = symbol;
+  CStockKey* raw = nullptr;
+  if (!symbol.empty() && g_pStockMgr != nullptr && g_pStockMgr->CreateStockKey(symbol, &raw, 1) && raw != nullptr) {
+    std::unique_ptr<CStockKey> key(raw);
+    record = CPaneWnd::MakeSendPriceRecord(key.get());
+  }
+  const PaneServices& services = GetPaneServices();
+  if (services.sendPrice) services.sendPrice(record);
+}
+
+void CMainFrame::RunEscape() {
+  CkvView* view = GetActiveView();
+  if (view == nullptr) return;
+  CWnd* content = view->GetContentWnd();
+  // The program has no print preview, news bar or inspector bar yet: the chain starts at the enlarged pane.
+  auto* page = dynamic_cast<CPageViewWnd*>(content);
+  const CToolMgr* tools = GetToolMgr();
+  if (page != nullptr && page->IsZoomed() && (tools == nullptr || tools->GetCurToolType() == 0)) {
+    view->PostMessage(WM_COMMAND, kCmdRestorePane, 0);
+    return;
+  }
+  if (autoPlayPosition_ != -1) {
+    StopAutoPlay();
+    return;
+  }
+  auto* module = dynamic_cast<CChildViewWnd*>(content);
+  if (module != nullptr && module->CancelTool(kVkEscape)) return;
+  PostMessage(WM_COMMAND, kCmdNavigateBack, 0);
+}
+
+// --- Timers and auto-play ---
+
+void CMainFrame::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kFrameIdleTimer:
+      // While a guarded dialog holds up the idle loop, the command states are kept current from here.
+      if (IsWindowEnabled() && CSingleDBChecker::GetRefCount() > 0) OnIdleUpdate(TRUE);
+      return;
+    case kAutoPlayTimer:
+      PostMessage(WM_AUTOPLAY_TICK, 0, 0);
+      return;
+    case kLastPagesRetryTimer:
+      PostMessage(WM_COMMAND, kCmdPostWorkspaceDocs, 0);
+      return;
+    default:
+      return;
+  }
+}
+
+LRESULT CMainFrame::OnAutoPlayTick() {
+  if (!IsWindowEnabled() || IsIconic()) {
+    StopAutoPlay();
+    return 0;
+  }
+  if (autoPlayPosition_ == -1) return 0;
+  AutoPlayItem item;
+  const BOOL hasItem = GetAutoPlayItem(item);
+  if (autoPlayClock_ != 0.0) autoPlayClock_ -= kAutoPlayStep;
+  if (autoPlayClock_ == 0.0) {
+    autoPlayClock_ = hasItem ? static_cast<double>(item.seconds) : 0.0;
+    StepAutoPlay();
+  }
+  return 1;
+}
+
+BOOL CMainFrame::StartAutoPlay() {
+  const MainFrameServices& services = GetMainFrameServices();
+  CSingleDBChecker guard;
+  if (!services.runAutoPlayDialog || !guard.Check(this)) return FALSE;
+  if (!services.runAutoPlayDialog(this, frameNumber_)) return FALSE;
+  autoPlayPosition_ = 0;
+  autoPlayClock_ = 0.0;
+  SetTimer(kAutoPlayTimer, kAutoPlayMs);
+  return TRUE;
+}
+
+BOOL CMainFrame::GetAutoPlayItem(AutoPlayItem& item) const {
+  const MainFrameServices& services = GetMainFrameServices();
+  if (autoPlayPosition_ < 0 || !services.autoPlayItem) return FALSE;
+  return services.autoPlayItem(frameNumber_, autoPlayPosition_, item) ? TRUE : FALSE;
+}
+
+void CMainFrame::StepAutoPlay() {
+  const MainFrameServices& services = GetMainFrameServices();
+  const int count = services.autoPlayCount ? services.autoPlayCount(frameNumber_) : -1;
+  if (autoPlayPosition_ < 0 || count <= 0) return;
+  AutoPlayItem item;
+  // A list shortened meanwhile has no item at the position: an empty address is opened once, then the list
+  // starts again from its first item.
+  if (!GetAutoPlayItem(item)) item = AutoPlayItem();
+  OpenPageURL(item.url, 0);
+  ++autoPlayPosition_;
+  if (autoPlayPosition_ >= count) autoPlayPosition_ = 0;
+}
+
+BOOL CMainFrame::EndAutoPlay() {
+  if (autoPlayPosition_ == -1) return FALSE;
+  const BOOL killed = KillTimer(kAutoPlayTimer);
+  autoPlayPosition_ = -1;
+  autoPlayClock_ = -1.0;
+  return killed;
+}

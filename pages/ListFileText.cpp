@@ -1,0 +1,64 @@
+#include "pages/ListFileText.h"
+
+#include <cctype>
+#include <filesystem>
+#include <vector>
+
+#include "platform/core/CodePage.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+std::string TrimBlanks(const std::string& line) {
+  size_t begin = 0;
+  size_t end = line.size();
+  while (begin < end && std::isspace(static_cast<unsigned char>(line[begin]))) ++begin;
+  while (end > begin && std::isspace(static_cast<unsigned char>(line[end - 1]))) --end;
+  return line.substr(begin, end - begin);
+}
+
+void ReplaceEvery(std::string& text, const std::string& from, const std::string& to) {
+  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+std::string EncodeAsDeclared(const std::string& header, const std::string& utf8) {
+  std::string lower = header;
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (Contains(lower, "big5")) return FromUtf8(utf8, CodePage::Big5, Unmappable::XmlReference);
+  if (Contains(lower, "gb2312") || Contains(lower, "gbk")) return FromUtf8(utf8, CodePage::Gbk, Unmappable::XmlReference);
+  return utf8;
+}
+
+BOOL RewriteFileFolders(const std::string& path, const std::string& oldText, const std::string& newText, BOOL finalBreak) {
+  if (oldText.empty() || newText.empty()) return FALSE;
+  std::string bytes;
+  if (!ReadFileContent(path, &bytes)) return FALSE;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    if (end == std::string::npos) end = bytes.size();
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 1;
+  }
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::string line = TrimBlanks(lines[i]);
+    ReplaceEvery(line, oldText, newText);
+    text += line;
+    if (finalBreak || i + 1 < lines.size()) text += "\n";
+  }
+  // A read-only file is made writable first, as clearing a file's attributes does.
+  std::error_code ec;
+  std::filesystem::permissions(path, std::filesystem::perms::owner_write, std::filesystem::perm_options::add, ec);
+  if (!WriteFileAtomic(path, text)) {
+    MessageBoxA(nullptr, "Can not write to " + path, "Can not write file!", MB_OK);
+    return FALSE;
+  }
+  return TRUE;
+}

@@ -1,0 +1,134 @@
+// The browser control on the offscreen platform: HTML text loads and shows its title, the page reaches the
+// program through the script bridge, scripts answer, and the page prints to a PDF file with a header and a footer
+// that stay text whatever they hold.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+
+#include "platform/ui/Wait.h"
+#include "platform/ui/WebBrowser.h"
+#include "platform/ui/Wnd.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The browser engine's settings for a test run, before the application starts: no sandbox (tests may run as
+// root, where the engine refuses one), no GPU, and the shared GL contexts the engine asks for.
+const bool kWebEngineTestSettings = [] {
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  return true;
+}();
+
+// How long the engine may take to start, load or print on a loaded machine; each wait ends when its event came.
+constexpr DWORD kWebWaitMs = 60000;
+
+std::string ScriptResult(CWebBrowser& browser, const std::string& script) {
+  std::string result;
+  bool answered = false;
+  if (!browser.RunScript(script, [&](const std::string& value) {
+        result = value;
+        answered = true;
+      }))
+    return "(not run)";
+  if (!PumpMessagesUntil([&] { return answered; }, kWebWaitMs)) return "(no answer)";
+  return result;
+}
+
+class WebBrowserTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kWebEngineTestSettings);
+    ASSERT_TRUE(host_.Create("WebHost", "web", WS_OVERLAPPEDWINDOW, CRect(0, 0, 640, 480), nullptr, 0));
+    host_.ShowWindow(SW_SHOW);
+    ASSERT_TRUE(browser_.CreateBrowser(&host_, 100, CRect(0, 0, 640, 480)));
+    ASSERT_TRUE(browser_.SetBridge("vk", [this](const std::string& method, const std::string& argument) {
+      calls_.emplace_back(method, argument);
+    }));
+    browser_.SetLoadHandler([this](BOOL ok) {
+      ++loads_;
+      loaded_ = ok != FALSE;
+    });
+  }
+  void TearDown() override {
+    browser_.DestroyWindow();
+    host_.DestroyWindow();
+  }
+  void Load(const std::string& html) {
+    const int before = loads_;
+    ASSERT_TRUE(browser_.LoadHtml(html));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return loads_ > before; }, kWebWaitMs));
+    ASSERT_TRUE(loaded_);
+  }
+
+  CWnd host_;
+  CWebBrowser browser_;
+  std::vector<std::pair<std::string, std::string>> calls_;
+  int loads_ = 0;
+  bool loaded_ = false;
+};
+
+TEST_F(WebBrowserTest, HtmlTextLoadsAndThePageAnswersThroughTheBridge) {
+  Load(
+      "<html><head><meta charset='utf-8'><title>報價 2330</title><script>"
+      "document.addEventListener('vkready', function() {"
+      "  vk.call('title', document.title); vk.call('price', document.getElementById('p').textContent); });"
+      "</script></head><body><p id='p'>612.5</p></body></html>");
+  EXPECT_EQ(browser_.GetTitle(), "報價 2330");
+  ASSERT_TRUE(PumpMessagesUntil([&] { return calls_.size() >= 2; }, kWebWaitMs));
+  EXPECT_EQ(calls_[0], std::make_pair(std::string("title"), std::string("報價 2330")));
+  EXPECT_EQ(calls_[1], std::make_pair(std::string("price"), std::string("612.5")));
+  EXPECT_EQ(ScriptResult(browser_, "document.getElementById('p').textContent"), "612.5");
+  EXPECT_FALSE(browser_.SetBridge("not a name", {})) << "a bridge name is a script identifier";
+}
+
+TEST_F(WebBrowserTest, PrintsToAPdfWithItsHeaderAndFooterAsText) {
+  Load("<html><head><meta charset='utf-8'><title>t</title></head><body><h1>委託回報</h1></body></html>");
+  struct PrintCase {
+    std::string header;
+    std::string footer;
+  };
+  const PrintCase cases[] = {
+      {"Veska 委託回報", "第 1 頁"},
+      // Text from outside stays text: quotes, markup and script never run or break the page.
+      {"\"');</div><script>vk.call('x','y')</script>", "\\u2028 \n end"},
+  };
+  const fs::path folder = fs::temp_directory_path() / ("web-print-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  int n = 0;
+  for (const PrintCase& c : cases) {
+    const fs::path pdf = folder / ("page" + std::to_string(n++) + ".pdf");
+    bool finished = false;
+    BOOL written = FALSE;
+    ASSERT_TRUE(browser_.PrintToPdf(pdf.string(), c.header, c.footer, [&](BOOL ok) {
+      written = ok;
+      finished = true;
+    }));
+    ASSERT_TRUE(PumpMessagesUntil([&] { return finished; }, kWebWaitMs));
+    EXPECT_TRUE(written) << c.header;
+    ASSERT_TRUE(fs::exists(pdf));
+    std::ifstream in(pdf, std::ios::binary);
+    std::string head(5, '\0');
+    in.read(head.data(), 5);
+    EXPECT_EQ(head, "%PDF-");
+    EXPECT_GT(fs::file_size(pdf), 1000u);
+    EXPECT_EQ(ScriptResult(browser_, "document.getElementById('vk-print-header').textContent"), c.header);
+    EXPECT_EQ(ScriptResult(browser_, "document.getElementById('vk-print-footer').textContent"), c.footer);
+    EXPECT_EQ(ScriptResult(browser_, "String(document.querySelectorAll('[id^=vk-print-]').length)"), "2")
+        << "one header and one footer, however often the page prints";
+  }
+  EXPECT_TRUE(calls_.empty()) << "no text of a header ran as script";
+  fs::remove_all(folder);
+}
+
+}  // namespace

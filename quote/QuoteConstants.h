@@ -1,0 +1,57 @@
+#pragma once
+// Numbers of the quote table pane: row entries, field ids, colour indexes, drawing sizes and string ids.
+
+#include "platform/core/WinTypes.h"
+
+// Row entries: list entries below the first sub-title entry; sub-title (group heading) rows take 10000, 20000 ...
+constexpr int kSubTitleEntryBase = 10000;
+
+// The sort key of a row without a value.
+constexpr double kNoSortValue = -2147483648.0;
+
+// Quote fields the grid treats specially.
+constexpr int kQuoteFieldSymbolCode = 1;
+constexpr int kQuoteFieldName = 2;
+constexpr int kQuoteFieldOpen = 7;
+constexpr int kQuoteFieldHigh = 8;
+constexpr int kQuoteFieldLow = 9;
+constexpr int kQuoteFieldLimitUp = 10;
+constexpr int kQuoteFieldLimitDown = 11;
+constexpr int kQuoteFieldPrice = 48;
+constexpr int kQuoteFieldVolume = 51;
+constexpr int kQuoteFieldRelatedName = 208;
+constexpr int kQuoteFieldKBar = 253;
+constexpr int kQuoteFieldAlert = 1000;
+
+// Colour indexes of the frame's colour set.
+constexpr int kQuoteClrKBarOutline = 0;
+constexpr int kQuoteClrBackground = 20;
+constexpr int kQuoteClrHotHeader = 51;
+constexpr int kQuoteClrHeaderEdgeA = 52;
+constexpr int kQuoteClrHeaderEdgeB = 53;
+constexpr int kQuoteClrHotEdgeA = 54;
+constexpr int kQuoteClrHotEdgeB = 55;
+constexpr int kQuoteClrHeaderText = 56;
+constexpr int kQuoteClrCursorPrefix = 57;
+constexpr int kQuoteClrStripe = 58;
+constexpr int kQuoteClrSubTitleText = 62;
+constexpr int kQuoteClrSubTitleFill = 66;
+constexpr int kQuoteClrKBarRise = 265;
+constexpr int kQuoteClrKBarFall = 285;
+constexpr COLORREF kQuoteGridLineColor = RGB(0x77, 0x78, 0x7B);
+
+// Drawing sizes.
+constexpr int kKBarBoxWidth = 12;
+constexpr int kSortMarkRight = 3;
+constexpr int kSortMarkTop = 2;
+constexpr int kSortMarkBottomPressed = 5;
+constexpr int kSortMarkBottom = 7;
+constexpr int kSortTitleGapPressed = 6;
+constexpr int kSortTitleGap = 8;
+constexpr UINT kSubTitleTextFlags = 0x8824;
+constexpr UINT kHeaderLeftFlags = 0x8024;
+constexpr UINT kHeaderRightFlags = 0x8026;
+constexpr int kGridTimerMs = 100;
+
+// The alert column's title.
+constexpr UINT IDS_QUOTE_ALERT_COLUMN = 42058;

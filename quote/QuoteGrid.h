@@ -1,0 +1,121 @@
+#pragma once
+// One table of a quote pane: the pane lays out a matrix of these grids and hands each a slice of its rows. The
+// grid draws column titles from the pane's column set, striped rows, sub-title rows, quote cells, a K-bar column
+// and the alert column, marks the sort column, moves the cursor over symbol rows and lets change highlights
+// expire with the server clock. It keeps no quote data: it reads the pane (IQuoteGridOwner) while it paints.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "controls/Grid.h"
+#include "data/ServerTimeNotify.h"
+#include "quote/QuoteRow.h"
+
+class CQuoteDataArray;
+class CQuoteDataBuf;
+class CStockList;
+class IQuoteGridOwner;
+
+class CQuoteGrid : public CGrid, public IServerTimeNotify {
+ public:
+  CQuoteGrid() = default;
+  ~CQuoteGrid() override;
+
+  // The clock of the change-mark expiry, seconds since 1970 (null: the system clock).
+  static void SetClock(std::int64_t (*clock)());
+
+  // A child of the pane's window; the grid registers with the server clock.
+  BOOL Create(IQuoteGridOwner* owner, CWnd* pane, const CRect& rect, UINT id);
+
+  // Rebuilds the columns: one per column of the set, then the alert column; one width each (none: no columns).
+  void SetupColumns(const std::vector<UINT>& widths);
+  // Re-reads the column titles of a field row; changed titles are repainted.
+  void RefreshColumnTitles(int fieldRow);
+  void SetRows(const std::vector<QuoteRow>& rows, int validRows);
+  void ClearRows();
+  BOOL SetRowCount(int count);
+  int GetRowCount() const { return m_nRowCount; }
+  void SetList(CStockList* list) { m_pList = list; }
+  CStockList* GetList() const { return m_pList; }
+  // Refused while a column border is dragged.
+  BOOL SetTopRow(int row);
+  int GetTopRow() const { return m_nTopRow; }
+  int GetCursorRow() const { return m_nCursorRow; }
+  // Moves the cursor to a row relative to the top row (only while it is shown); a sub-title row passes it on in
+  // the direction of travel. FALSE when the row lies outside the visible rows.
+  BOOL SetCursorRow(int row);
+  // One symbol row up or down inside the page; FALSE when there is none (the pane then scrolls).
+  BOOL CursorUp();
+  BOOL CursorDown();
+  void SetCursorShown(BOOL shown) { m_bCursorShown = shown; }
+  BOOL IsCursorShown() const { return m_bCursorShown; }
+  void SetFieldRow(int row) { m_nFieldRow = row; }
+  void SetSortDir(int dir) { m_nSortDir = dir; }
+  void ShowSubTitles(bool shown) { m_bShowSubTitles = shown; }
+  void SetAutoSortMark(bool on) { m_bAutoSortMark = on; }
+  // 2 fixed columns when asked for 2, else 1.
+  void SetFixedColumns(int count);
+  BOOL HasSymbolRows();
+  // Rows this grid shows for its client height.
+  int GetShownRowCount() { return GetVisibleRowCount(0); }
+  // The y of a row's top; 0 for a row of 0 or less or without a window.
+  int GetRowTop(int row);
+  // Clears the second change mark of the cells of the visible rows and repaints those rows.
+  void ClearChangeMarks();
+  void AttachServerTime(BOOL attach);
+  // Expires the change marks at least a second old in the visible rows and repaints their cells.
+  void OnServerTime() override;
+
+  // The title a header cell shows in a room of `width` pixels: the title, or "..." when it is wider or the room
+  // is narrower than "國..." ("K棒" for the K-bar column).
+  std::string FitHeaderTitle(CDC& dc, const std::string& title, int field, int width);
+  // The field shown in a column for the current field row: the set's field, 1000 for the alert column, -1 beyond.
+  int GetColumnField(int column);
+
+  // ---- drawing (CGrid) ----
+  int CalcColumnRects() override;
+  void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
+  void DrawHeader(const CRect& rect, CDC& dc, const CRect& clip) override;
+  void DrawBackground(CDC& dc, const CRect& rect) override;
+  int GetFontHeight() override;
+  void DrawRow(int row, const CRect& rect, CDC& dc) override;
+  void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  bool HasColumnSet() const;
+  // The row vector index of a visible row; -1 outside the rows.
+  int RowIndex(int row) const;
+  const QuoteRow* RowAt(int row) const;
+  bool IsListEntry(int entry) const;
+  void DrawSubTitle(int row, const QuoteRow& data, const CRect& rect, CDC& dc);
+  void DrawKBarCell(int entry, const CRect& cell, CDC& dc);
+  void DrawGridLines(int column, const CRect& cell, CDC& dc);
+  void RepaintCell(int row, int column);
+  // Calls visit(row, cells) for each shown symbol row that the buffer holds.
+  template <typename Visit>
+  void ForEachShownCells(CQuoteDataBuf& buffer, Visit visit);
+  void RepaintRow(int row);
+  // Moves the cursor one symbol row in a direction; FALSE when none is left inside the page.
+  BOOL StepCursor(int direction);
+
+  IQuoteGridOwner* m_owner = nullptr;
+  int m_nRowCount = 0;
+  int m_nTopRow = -1;
+  CStockList* m_pList = nullptr;
+  std::vector<QuoteRow> m_rows;
+  int m_nValidRows = 0;
+  int m_nCursorRow = -1;
+  int m_nPrevCursorRow = -1;
+  BOOL m_bCursorShown = FALSE;
+  int m_nFieldRow = 0;
+  int m_nSortDir = 0;
+  int m_nHotHeaderCol = -1;
+  bool m_bShowSubTitles = false;
+  bool m_bAutoSortMark = false;
+  bool m_attached = false;
+  std::vector<int> m_alertColumnFields;
+};

@@ -1,0 +1,646 @@
+#include "quote/QuotePaneWnd.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "config/ColorRules.h"
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "controls/GridConstants.h"
+#include "controls/QuoteCell.h"
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "platform/ui/DC.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuoteRowOrder.h"
+#include "util/TitleList.h"
+
+namespace {
+
+constexpr UINT kQuoteGridFirstId = 8050;
+constexpr int kHeaderPadding = 4;
+constexpr int kGridGap = 2;
+// The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
+constexpr int kWarrantRows = 12;
+constexpr int kWarrantRowsFit = 13;
+constexpr int kQuoteNameMargin = 6;
+constexpr int kQuoteClrText = 21;
+constexpr int kQuoteSubscriptionKind = 0;
+constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
+
+}  // namespace
+
+bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CQuotePaneWnd)); }
+
+CQuotePaneWnd::CQuotePaneWnd() = default;
+
+CQuotePaneWnd::~CQuotePaneWnd() {
+  DestroyGrids();
+  ReleaseList();
+}
+
+CQuoteModeData* CQuotePaneWnd::GetQuoteModeData() { return dynamic_cast<CQuoteModeData*>(GetCurModeData()); }
+
+int CQuotePaneWnd::GetGridCount() {
+  CQuoteModeData* data = GetQuoteModeData();
+  return data != nullptr ? std::max(0, data->GetRow()) * std::max(0, data->GetColumn()) : 0;
+}
+
+CQuoteGrid* CQuotePaneWnd::GetGrid(int index) const {
+  return index >= 0 && index < static_cast<int>(m_grids.size()) ? m_grids[static_cast<size_t>(index)].get() : nullptr;
+}
+
+int CQuotePaneWnd::GetHeaderHeight(BOOL force) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_headerFont) return 0;
+  const CListID* id = data->GetListID(1);
+  const bool shown = data->GetShowTitle() && (id == nullptr || id->GetType() != kListSymbols);
+  return shown || force ? m_headerFont->GetHeight() + kHeaderPadding : 0;
+}
+
+int CQuotePaneWnd::GetRowsPerGrid() { return m_nRowsPerGrid * GetGridCount(); }
+
+int CQuotePaneWnd::GetLastRow() const {
+  CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  int last = static_cast<int>(m_rows.size()) - 1;
+  if (data != nullptr && !data->GetShowSubTitle()) last -= m_nSubTitleRows;
+  return std::max(0, last);
+}
+
+// ---- creation and start ---------------------------------------------------------------------------------------------
+
+int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) { return CPaneWnd::OnCreate(createStruct); }
+
+void CQuotePaneWnd::CreateFonts() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  m_textFont = data->GetFontRef(kFontKindText);
+  m_digitFont = data->GetFontRef(kFontKindDigit);
+  m_headerFont = data->GetFontRef(kFontKindText);
+}
+
+int CQuotePaneWnd::CreateGrids() {
+  DestroyGrids();
+  const int count = GetGridCount();
+  CColorSet* colours = GetWndColorSet(this);
+  for (int i = 0; i < count; ++i) {
+    auto grid = std::make_unique<CQuoteGrid>();
+    if (!grid->Create(this, this, CRect(0, 0, 0, 0), kQuoteGridFirstId + static_cast<UINT>(i))) break;
+    grid->SetColorSet(colours);
+    m_grids.push_back(std::move(grid));
+  }
+  return static_cast<int>(m_grids.size());
+}
+
+void CQuotePaneWnd::DestroyGrids() {
+  for (auto& grid : m_grids)
+    if (grid->GetSafeHwnd() != nullptr) grid->DestroyWindow();
+  m_grids.clear();
+}
+
+void CQuotePaneWnd::ReleaseList() {
+  if (m_pList == nullptr) return;
+  m_pList->UpdateSubscription(std::string(), kQuoteSubscriptionKind);
+  m_pList->Release();
+  m_pList = nullptr;
+}
+
+BOOL CQuotePaneWnd::LoadStockList() {
+  ReleaseList();
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
+  CListID* id = data->GetListID(1);
+  CStockList* list = nullptr;
+  if (id == nullptr || !g_pStockMgr->CreateStockList(id, &list, 0) || list == nullptr) return FALSE;
+  m_pList = list;
+  m_pList->RequestQuotes(nullptr, FALSE);
+  m_pList->SubscribeQuotes(nullptr, kQuoteSubscriptionKind);
+  return TRUE;
+}
+
+BOOL CQuotePaneWnd::LoadTitleList() {
+  m_pTitleList.reset();
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
+  CTitleList* titles = nullptr;
+  if (!g_pStockMgr->CreateTitleList(data->GetTitleListID(), &titles, 0) || titles == nullptr) return FALSE;
+  m_pTitleList.reset(titles);
+  return TRUE;
+}
+
+void CQuotePaneWnd::BuildRows() {
+  m_rows.clear();
+  m_nSubTitleRows = 0;
+  if (m_pList == nullptr) return;
+  const auto& labels = m_pList->GetLabels();
+  const int entries = m_pList->GetCount();
+  const int sourceRows = entries + static_cast<int>(labels.size());
+  int entry = 0;
+  for (int row = 0; row < sourceRows; ++row) {
+    auto label = std::find_if(labels.begin(), labels.end(), [row](const auto& l) { return l.first == row; });
+    QuoteRow quoteRow;
+    quoteRow.position = static_cast<int>(m_rows.size());
+    if (label != labels.end()) {
+      ++m_nSubTitleRows;
+      quoteRow.entry = kSubTitleEntryBase * m_nSubTitleRows;
+      quoteRow.name = label->second;
+    } else {
+      quoteRow.entry = entry;
+      m_pList->GetSymbolID(entry, quoteRow.name, FALSE);
+      ++entry;
+    }
+    m_rows.push_back(std::move(quoteRow));
+  }
+}
+
+void CQuotePaneWnd::InitialUpdate() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (!IsReady()) {
+    m_nSortField = data->GetSortColumn();
+    data->SetAlertDefaults();
+    CreateFonts();
+    CreateGrids();
+    data->AttachListID();
+    LoadStockList();
+    LoadTitleList();
+    BuildRows();
+    RestoreRowOrder();
+    SelectActiveSymbolRow();
+    PushListToGrids(TRUE);
+    const CRect area = GridArea();
+    if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
+  }
+  CPaneWnd::InitialUpdate();
+}
+
+void CQuotePaneWnd::PushListToGrids(BOOL full) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  std::vector<QuoteRow> shown;
+  for (const QuoteRow& row : m_rows)
+    if (data->GetShowSubTitle() || !row.IsSubTitle()) shown.push_back(row);
+  for (auto& grid : m_grids) {
+    grid->SetList(m_pList);
+    grid->SetRows(shown, static_cast<int>(shown.size()));
+    grid->ShowSubTitles(data->GetShowSubTitle() != 0);
+    if (!full) continue;
+    grid->ShowHeader(data->GetShowHeader());
+    std::vector<UINT> widths = data->GetColumnWidths();
+    const int columns = m_pTitleList ? m_pTitleList->GetCount() + 1 : 0;
+    if (widths.empty() || widths.front() == 0) {
+      // No stored widths: every column takes the width of eight digits until the user sizes them.
+      data->SetAutoColumnWidth(1);
+      const int digit = m_digitFont ? std::max(m_digitFont->GetDigitWidth(), 6) : 8;
+      widths.assign(static_cast<size_t>(std::max(columns, 0)), static_cast<UINT>(digit * 8));
+    }
+    grid->SetupColumns(widths);
+  }
+}
+
+// ---- layout -----------------------------------------------------------------------------------------------------------
+
+CRect CQuotePaneWnd::GridArea() const {
+  CRect client;
+  GetClientRect(&client);
+  auto* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant || m_grids.empty()) return client;
+  // The warrant analysis layout: the grids take the upper half, or just twelve rows when thirteen would fit there,
+  // and leave the rest to the analysis chart.
+  CRect area = client;
+  area.bottom = client.top + client.Height() / 2;
+  CQuoteGrid* grid = m_grids.front().get();
+  const int rowHeight = grid->GetRowHeight();
+  const int fixed = self->GetHeaderHeight(FALSE) + grid->GetHeaderHeight();
+  if (rowHeight > 0 && (area.Height() - fixed) / rowHeight >= kWarrantRowsFit)
+    area.bottom = client.top + fixed + kWarrantRows * rowHeight + kGridGap;
+  return area;
+}
+
+void CQuotePaneWnd::OnSize(UINT type, int cx, int cy) {
+  CPaneWnd::OnSize(type, cx, cy);
+  if (GetQuoteModeData() == nullptr || type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
+  if (!IsReady()) return;
+  const CRect area = GridArea();
+  Relayout(area.Width(), area.Height(), TRUE);
+}
+
+void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_textFont) return;
+  const int header = GetHeaderHeight(FALSE);
+  int top = header;
+  if (GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen) ++top;
+  PlaceGrids(top, width, height - header);
+  PlaceGridRows();
+  Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::PlaceGrids(int top, int width, int height) {
+  CQuoteModeData* data = GetQuoteModeData();
+  const int rows = std::max(1, data->GetRow());
+  const int columns = std::max(1, data->GetColumn());
+  const int cellWidth = width / columns;
+  const int cellHeight = height / rows;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      const int index = data->GetGridsByRow() ? r * columns + c : c * rows + r;
+      CQuoteGrid* grid = GetGrid(index);
+      if (grid == nullptr) continue;
+      grid->MoveWindow(c * cellWidth, top + r * cellHeight, std::max(0, cellWidth - kGridGap),
+                       std::max(0, cellHeight - kGridGap), TRUE);
+    }
+  }
+}
+
+void CQuotePaneWnd::PlaceGridRows() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_pTitleList || m_grids.empty()) return;
+  m_nRowsPerGrid = m_grids.front()->GetShownRowCount();
+  if (m_nRowsPerGrid == 0) return;
+  // The top row never leaves a page's worth of rows unshown at the end.
+  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
+  int start = data->GetScreenStart();
+  if (GetLastRow() < start + page) start = GetLastRow() + 1 - page;
+  start = std::max(0, start);
+  data->SetScreenStart(start);
+  m_nCurGrid = GridOfCurRow();
+  for (size_t i = 0; i < m_grids.size(); ++i) {
+    CQuoteGrid* grid = m_grids[i].get();
+    const int top = start + static_cast<int>(i) * m_nRowsPerGrid;
+    grid->SetRowCount(m_nRowsPerGrid);
+    if (grid->GetTopRow() != top) grid->SetTopRow(top);
+    const bool selected = static_cast<int>(i) == m_nCurGrid;
+    grid->SetCursorShown(selected);
+    if (selected) grid->SetCursorRow(std::max(0, m_nCurRow - top));
+    grid->Invalidate(FALSE);
+  }
+}
+
+int CQuotePaneWnd::GridOfCurRow() const {
+  CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
+  CQuoteModeData* data = self->GetQuoteModeData();
+  if (data == nullptr || m_nRowsPerGrid <= 0) return -1;
+  const int offset = m_nCurRow - data->GetScreenStart();
+  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
+  return offset < 0 || offset >= page ? -1 : offset / m_nRowsPerGrid;
+}
+
+BOOL CQuotePaneWnd::NeedsScrollBar() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr) return FALSE;
+  return GetRowsPerGrid() < GetLastRow() + 1;
+}
+
+void CQuotePaneWnd::SelectActiveSymbolRow() {
+  CQuoteModeData* data = GetQuoteModeData();
+  std::string symbol;
+  if (data != nullptr && data->GetSymbolID(symbol) && !symbol.empty()) {
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+      if (!m_rows[i].IsSymbol() || m_rows[i].name != symbol) continue;
+      m_nCurRow = static_cast<int>(i);
+      return;
+    }
+  }
+  // Without a row of its symbol the cursor takes the first symbol row.
+  SkipSubTitleRows(true);
+}
+
+// ---- cursor and scrolling -----------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::SkipSubTitleRows(bool forward) {
+  if (m_rows.empty()) return;
+  m_nCurRow = std::clamp(m_nCurRow, 0, static_cast<int>(m_rows.size()) - 1);
+  for (int pass = 0; pass < 2 && !m_rows[static_cast<size_t>(m_nCurRow)].IsSymbol(); ++pass) {
+    const int step = (forward == (pass == 0)) ? 1 : -1;
+    int row = m_nCurRow;
+    while (row >= 0 && row < static_cast<int>(m_rows.size()) && !m_rows[static_cast<size_t>(row)].IsSymbol())
+      row += step;
+    if (row >= 0 && row < static_cast<int>(m_rows.size())) m_nCurRow = row;
+  }
+}
+
+void CQuotePaneWnd::ScrollTo(int top) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  data->SetScreenStart(std::max(0, top));
+  PlaceGridRows();
+}
+
+void CQuotePaneWnd::MoveCursorLine(int step) {
+  CQuoteModeData* data = GetQuoteModeData();
+  const int last = GetLastRow();
+  if (data == nullptr || m_rows.empty()) return;
+  if ((step > 0 && m_nCurRow >= last) || (step < 0 && m_nCurRow <= 0)) return;
+  m_nCurRow += step;
+  SkipSubTitleRows(step > 0);
+  const int start = data->GetScreenStart();
+  const int page = GetRowsPerGrid();
+  // A cursor that left the page takes the page along by just as many rows.
+  if (m_nCurRow >= start + page)
+    ScrollTo(start + (m_nCurRow - (start + page - 1)));
+  else if (m_nCurRow < start)
+    ScrollTo(m_nCurRow);
+  else
+    PlaceGridRows();
+}
+
+void CQuotePaneWnd::MoveCursorPage(int step) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_rows.empty()) return;
+  const int page = GetRowsPerGrid();
+  if (step > 0 && data->GetScreenStart() + page >= static_cast<int>(m_rows.size())) return;
+  m_nCurRow = std::clamp(m_nCurRow + step * page, 0, GetLastRow());
+  SkipSubTitleRows(step > 0);
+  ScrollTo(m_nCurRow);
+}
+
+LRESULT CQuotePaneWnd::OnVScroll(UINT code, int position) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr) return 0;
+  const int pos = data->GetScreenStart();
+  const int page = GetRowsPerGrid();
+  const int last = GetLastRow();
+  int top = pos;
+  switch (code) {
+    case SB_LINEUP:
+      top = std::max(0, pos - 1);
+      break;
+    case SB_LINEDOWN:
+      top = last >= pos + page ? pos + 1 : pos;
+      break;
+    case SB_PAGEUP:
+      top = std::max(0, pos - page);
+      break;
+    case SB_PAGEDOWN:
+      if (data->GetCycleMode() && pos + page == last + 1)
+        top = 0;  // page cycling wraps from the last page to the first
+      else
+        top = 2 * page + pos - 1 < last ? pos + page : last + 1 - page;
+      break;
+    case SB_THUMBPOSITION:
+      top = position;
+      break;
+    default:
+      return 0;
+  }
+  if (top <= last) ScrollTo(top);
+  return 0;
+}
+
+LRESULT CQuotePaneWnd::OnMouseWheel(int delta) {
+  if (GetQuoteModeData() == nullptr || !NeedsScrollBar() || delta == 0 || delta % WHEEL_DELTA != 0) return 0;
+  SendMessage(WM_VSCROLL, delta < 0 ? SB_PAGEDOWN : SB_PAGEUP, 0);
+  return 1;
+}
+
+LRESULT CQuotePaneWnd::OnKeyDownMessage(UINT key) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0) return 0;
+  switch (key) {
+    case VK_UP:
+      MoveCursorLine(-1);
+      break;
+    case VK_DOWN:
+      MoveCursorLine(1);
+      break;
+    case VK_PRIOR:
+      MoveCursorPage(-1);
+      break;
+    case VK_NEXT:
+      MoveCursorPage(1);
+      break;
+    default:
+      return 0;
+  }
+  std::string symbol;
+  if (GetSymbol(symbol)) GetQuoteModeData()->SetSymbolID(symbol, TRUE, FALSE);
+  return 0;
+}
+
+// ---- painting ---------------------------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::OnDraw(CDC* dc) {
+  CColorSet* colours = GetWndColorSet(this);
+  const CRect area = GridArea();
+  if (colours != nullptr) dc->FillSolidRect(area, colours->GetColor(kQuoteClrBackground));
+  const int header = GetHeaderHeight(FALSE);
+  if (header == 0 || m_pList == nullptr || !m_headerFont || colours == nullptr) return;
+  CFont* old = dc->SelectObject(&m_headerFont->GetFont());
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours->GetColor(kQuoteClrText));
+  CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
+  dc->DrawText(m_pList->GetName(), &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  dc->SelectObject(old);
+}
+
+// ---- symbols and lists ------------------------------------------------------------------------------------------------
+
+BOOL CQuotePaneWnd::GetSymbol(std::string& symbol) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_rows.empty()) return FALSE;
+  if (m_nCurRow < 0 || m_nCurRow >= static_cast<int>(m_rows.size())) return FALSE;
+  const QuoteRow& row = m_rows[static_cast<size_t>(m_nCurRow)];
+  if (!row.IsSymbol()) return FALSE;
+  return m_pList->GetSymbolID(row.entry, symbol, FALSE);
+}
+
+CListID* CQuotePaneWnd::GetListID() {
+  CQuoteModeData* data = GetQuoteModeData();
+  return data != nullptr ? data->GetListID(1) : nullptr;
+}
+
+std::string CQuotePaneWnd::GetTitle(BOOL full) {
+  const std::string mode = CPaneWnd::GetTitle(full);
+  CQuoteModeData* data = GetQuoteModeData();
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (data == nullptr || lists == nullptr) return mode;
+  std::string name;
+  if (!lists->GetListName(*data->GetListID(1), name) || name.empty()) return mode;
+  return name + " " + mode;
+}
+
+BOOL CQuotePaneWnd::TakeListID(WPARAM listId, LPARAM text, BOOL force) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (!IsReady() || data == nullptr) return FALSE;
+  // A locked pane keeps its list against links of other panes; a forced list still comes through.
+  if (data->IsSymbolLocked() && !force) return FALSE;
+  CListID id;
+  if (listId != 0) id = *reinterpret_cast<const CListID*>(listId);
+  if (text != 0) {
+    const std::string given = reinterpret_cast<const char*>(text);
+    if (listId == 0) {
+      if (!id.FromString(given)) id.SetData(kListSymbols, given);
+    } else {
+      id.SetData(id.GetType(), given, 1);
+    }
+  }
+  data->SetListID(id);
+  data->SetScreenStart(0);
+  m_nCurRow = 0;
+  LoadStockList();
+  BuildRows();
+  m_nSortField = -1;
+  m_nSortDir = QuoteRowOrder::kSortOff;
+  data->SetSort(-1, QuoteRowOrder::kSortOff);
+  SkipSubTitleRows(true);
+  PushListToGrids(FALSE);
+  const CRect area = GridArea();
+  Relayout(area.Width(), area.Height(), TRUE);
+  return TRUE;
+}
+
+// ---- sorting ----------------------------------------------------------------------------------------------------------
+
+void CQuotePaneWnd::RestoreRowOrder() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  m_nSortField = data->GetSortColumn();
+  m_nSortDir = data->GetAscending();
+  if (m_nSortDir == QuoteRowOrder::kSortOff) {
+    QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+    return;
+  }
+  // The order saved with the page, when it still fits the list; else the rows are sorted again.
+  if (!QuoteRowOrder::ApplySavedRowOrder(m_rows, data->GetSortIdxInList(), data->GetSortIdx()))
+    SortRows(m_nSortField);
+}
+
+void CQuotePaneWnd::SetRowKeys(int field) {
+  const bool textKeys = QuoteRowOrder::IsTextKeyField(field);
+  for (QuoteRow& row : m_rows) {
+    row.sortKey = kNoSortValue;
+    row.textKey = "--";
+    if (!row.IsSymbol()) continue;
+    CStockKey* key = GetEntryStockKey(row.entry);
+    if (key == nullptr) continue;
+    std::string text;
+    const int value = key->GetFieldString(field, text, 0);
+    if (textKeys) {
+      if (!text.empty()) row.textKey = text;
+      continue;
+    }
+    if (text.empty() || text == "--" || value == kQuoteMissingValue) continue;
+    char* end = nullptr;
+    const double number = std::strtod(text.c_str(), &end);
+    row.sortKey = end != text.c_str() ? number : static_cast<double>(value);
+  }
+}
+
+void CQuotePaneWnd::SortRows(int field) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr || !m_pTitleList) return;
+  SetRowKeys(field);
+  const int cursorPosition =
+      m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(m_nCurRow)].position : 0;
+  QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+  std::vector<UINT> positions;
+  std::vector<UINT> entries;
+  if (m_nSortDir != QuoteRowOrder::kSortOff) {
+    QuoteRowOrder::SortRanges(m_rows, static_cast<int>(m_rows.size()), m_nSortDir,
+                              QuoteRowOrder::IsTextKeyField(field));
+    QuoteRowOrder::SaveRowOrder(m_rows, positions, entries);
+  }
+  data->SetSortIdxInList(positions);
+  data->SetSortIdx(entries);
+  for (size_t i = 0; i < m_rows.size(); ++i)
+    if (m_rows[i].position == cursorPosition) m_nCurRow = static_cast<int>(i);
+  if (m_nSortDir == QuoteRowOrder::kSortOff) m_nSortField = -1;
+  data->SetSort(m_nSortField, m_nSortDir);
+  PushListToGrids(FALSE);
+  for (auto& grid : m_grids) {
+    grid->SetSortDir(m_nSortDir);
+    grid->Invalidate(FALSE);
+  }
+  PlaceGridRows();
+  SetModified(2, TRUE, FALSE);
+}
+
+void CQuotePaneWnd::OnSortColumn(int field, BOOL toggle) {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || !m_pTitleList) return;
+  if (toggle) m_nSortDir = QuoteRowOrder::NextSortDir(m_nSortField, m_nSortDir, field);
+  m_nSortField = field;
+  SortRows(field);
+}
+
+// ---- data -------------------------------------------------------------------------------------------------------------
+
+CStockKey* CQuotePaneWnd::GetEntryStockKey(int entry) {
+  return m_pList != nullptr && entry >= 0 && entry < m_pList->GetCount() ? m_pList->GetStockKey(entry) : nullptr;
+}
+
+std::string CQuotePaneWnd::GetCornerText() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data != nullptr && data->GetShowCursor()) return std::string();
+  return GetMoreColumnsMark(this);
+}
+
+BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
+  CStockKey* key = GetEntryStockKey(entry);
+  if (key == nullptr) return FALSE;
+  values[0] = key->GetField(kQuoteFieldOpen);
+  values[1] = key->GetField(kQuoteFieldHigh);
+  values[2] = key->GetField(kQuoteFieldLow);
+  values[3] = key->GetField(kQuoteFieldPrice);
+  return TRUE;
+}
+
+LRESULT CQuotePaneWnd::OnDataNotify() {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_grids.empty()) return 0;
+  // Only the rows on screen are brought up to date: the store keeps the newest quote of every symbol, so rows
+  // scrolled into view later read theirs then.
+  const int start = GetQuoteModeData()->GetScreenStart();
+  const int end = std::min(static_cast<int>(m_rows.size()), start + GetRowsPerGrid());
+  for (int r = start; r < end; ++r) {
+    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
+    if (!row.IsSymbol()) continue;
+    if (CStockKey* key = GetEntryStockKey(row.entry)) key->UpdateQuote();
+  }
+  for (auto& grid : m_grids) grid->Invalidate(FALSE);
+  return 0;
+}
+
+LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_HQ_DATA_NOTIFY:
+      return OnDataNotify();
+    case WM_KEYDOWN:
+      OnKeyDownMessage(static_cast<UINT>(wParam));
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_VSCROLL:
+      return OnVScroll(LOWORD(static_cast<std::uintptr_t>(wParam)),
+                       static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
+    case WM_MOUSEWHEEL:
+      return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_PANE_LISTID:
+      return TakeListID(wParam, lParam, FALSE);
+    case WM_NOTIFY:
+      if (wParam == GRID_NOTIFY_HEADER_CLICK && lParam != 0) {
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        const int index = static_cast<int>(header->idFrom) - static_cast<int>(kQuoteGridFirstId);
+        if (CQuoteGrid* grid = GetGrid(index)) OnSortColumn(grid->GetColumnField(static_cast<int>(header->code)), TRUE);
+        return 0;
+      }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_PANE_FORCE_SYMBOL:
+      // For a quote pane the forced link carries a list-id text.
+      return TakeListID(0, wParam, TRUE);
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}
+
+void CQuotePaneWnd::OnDestroy() {
+  DestroyGrids();
+  m_rows.clear();
+  ReleaseList();
+  CPaneWnd::OnDestroy();
+}

@@ -1,0 +1,134 @@
+#pragma once
+// CQuotePaneWnd: the pane of mode 4, a live quote table over one symbol list. It lays out a matrix of quote
+// grids (Row x Column of its settings) under a header strip, builds the display rows from its list (labels of
+// the list become sub-title rows), hands each grid its slice of rows, and repaints the rows when quotes arrive.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/panes/PaneWnd.h"
+#include "quote/QuoteGridOwner.h"
+#include "quote/QuoteRow.h"
+
+class CQuoteGrid;
+class CQuoteModeData;
+class CStockList;
+class CTitleList;
+
+class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
+  DECLARE_DYNCREATE(CQuotePaneWnd, CPaneWnd)
+  CQuotePaneWnd();
+  ~CQuotePaneWnd() override;
+
+  // Makes this class the window class of mode 4 (start-up).
+  static bool Register();
+
+  // ---- the pane's own operations ----
+  // The pane's settings of mode 4; null before the pane has page data.
+  CQuoteModeData* GetQuoteModeData() override;
+  // Row x Column of the settings; 0 without them.
+  int GetGridCount();
+  // The header strip's height: the header font's height + 4 when the title is shown and the list is not a
+  // symbol text (type 5), or when forced; else 0.
+  int GetHeaderHeight(BOOL force);
+  CQuoteGrid* GetGrid(int index) const;
+  // Rows per grid x grids: the rows shown at once.
+  int GetRowsPerGrid();
+  int GetLastRow() const;
+  const std::vector<QuoteRow>& GetRows() const { return m_rows; }
+  CStockList* GetStockList() const { return m_pList; }
+  CTitleList* GetTitleList() const { return m_pTitleList.get(); }
+  // Lays the header, the grids and their rows out in a grid area of that size.
+  void Relayout(int width, int height, BOOL subscribe);
+  // Gives the grids the list, the rows and (full) their columns.
+  void PushListToGrids(BOOL full);
+  // Builds the rows in list order: entries as symbol rows, the list's labels as sub-title rows.
+  void BuildRows();
+  // A header click on a field's column (toggle) or a re-sort: the direction cycles off, descending,
+  // ascending; the rows are sorted at once with the quotes at hand.
+  void OnSortColumn(int field, BOOL toggle);
+  // Gives every row its key for the field and orders the rows; the order and the sort go into the settings.
+  void SortRows(int field);
+  int GetSortDir() const { return m_nSortDir; }
+  // The cursor row (an index into the rows) and the grid that shows it (-1 when it is off the page).
+  int GetCurRow() const { return m_nCurRow; }
+  int GetCurGrid() const { return m_nCurGrid; }
+  // Rows of the first grid at its height; one page is that times the grid count.
+  int GetGridRows() const { return m_nRowsPerGrid; }
+  // The pane's rows do not all fit on one page.
+  BOOL NeedsScrollBar();
+
+  // ---- CPaneWnd ----
+  void InitialUpdate() override;
+  BOOL GetSymbol(std::string& symbol) override;
+  CListID* GetListID() override;
+  std::string GetTitle(BOOL full) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // ---- IQuoteGridOwner ----
+  CTitleList* GetQuoteTitleList() override { return m_pTitleList.get(); }
+  CFontRef GetQuoteTextFont() override { return m_textFont; }
+  CFontRef GetQuoteDigitFont() override { return m_digitFont; }
+  int GetQuoteSortField() override { return m_nSortField; }
+  CQuoteDataBuf* GetQuoteDataBuffer() override { return nullptr; }
+  CStockKey* GetEntryStockKey(int entry) override;
+  CStockKey* GetEntryRelatedKey(int) override { return nullptr; }
+  std::string GetCornerText() override;
+  BOOL GetKBarValues(int entry, int values[4]) override;
+  BOOL GetAlertText(int, std::string&, COLORREF&) override { return FALSE; }
+  BOOL IsRowRepaint() override { return m_bRowRepaint; }
+  BOOL IsField51Column(int) override { return FALSE; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnDraw(CDC* dc) override;
+
+ private:
+  void CreateFonts();
+  int CreateGrids();
+  void DestroyGrids();
+  BOOL LoadStockList();
+  BOOL LoadTitleList();
+  void ReleaseList();
+  void PlaceGrids(int top, int width, int height);
+  void PlaceGridRows();
+  // The grid area's size from the client rectangle.
+  CRect GridArea() const;
+  // Fetches the quotes of the visible rows' keys and repaints the grids.
+  LRESULT OnDataNotify();
+  BOOL TakeListID(WPARAM listId, LPARAM text, BOOL force);
+  // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
+  void RestoreRowOrder();
+  void SetRowKeys(int field);
+  int GridOfCurRow() const;
+  // The cursor onto the row of the settings' active symbol.
+  void SelectActiveSymbolRow();
+  // The cursor moves to the nearest symbol row in the direction of travel, else the other way.
+  void SkipSubTitleRows(bool forward);
+  // Up and Down: one row, the page scrolled by what the cursor left behind at its top or bottom.
+  void MoveCursorLine(int step);
+  void MoveCursorPage(int step);
+  // A new top row; the cursor row stays.
+  void ScrollTo(int top);
+  LRESULT OnVScroll(UINT code, int position);
+  LRESULT OnMouseWheel(int delta);
+  LRESULT OnKeyDownMessage(UINT key);
+
+  std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
+  CStockList* m_pList = nullptr;
+  std::unique_ptr<CTitleList> m_pTitleList;
+  std::vector<QuoteRow> m_rows;
+  int m_nSubTitleRows = 0;
+  int m_nSortField = -1;
+  int m_nSortDir = 0;
+  int m_nCurRow = 0;
+  int m_nCurGrid = 0;
+  int m_nRowsPerGrid = 0;
+  BOOL m_bRowRepaint = FALSE;
+  CFontRef m_textFont;
+  CFontRef m_digitFont;
+  CFontRef m_headerFont;
+};

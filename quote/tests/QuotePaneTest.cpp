@@ -1,0 +1,369 @@
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/SysParam.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/marketdata/HQConstants.h"
+#include "controls/GridConstants.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+
+namespace {
+
+// A page of one quote pane over a user list with a heading, in a main frame, with the quote pane class in
+// mode 4's row as at start-up.
+class QuotePaneTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(stockMgr.Init(std::string()));
+    ASSERT_TRUE(CQuotePaneWnd::Register());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CQuoteStore::Clear();
+    for (const char* id : {"2330.TW", "2317.TW", "2882.TW", "0050.TW"}) {
+      const std::string text = id;
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, text, text.substr(0, 4), text), CStockAttr(text, 1, 1));
+      CQuoteStore::SetField(text, 48, 60000, "600.00");
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", "2330.TW,:Heading,2317.TW,2882.TW", 1);
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L2", kListUser, "Other", "0050.TW", 1);
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, 48}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    CQuoteStore::Clear();
+  }
+  // Opens the page with the quote settings adjusted.
+  void OpenQuote(const std::function<void(CQuoteModeData&)>& adjust) {
+    Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
+      ASSERT_NE(data, nullptr);
+      data->SetListID(CListID(kListUser, "L1"));
+      data->SetTitleListID("T1");
+      adjust(*data);
+      // As the page model does after loading a pane's settings.
+      data->Validate();
+    });
+  }
+  CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
+};
+
+TEST_F(QuotePaneTest, GridsFillTheMatrixDownTheColumnsOrAlongTheRows) {
+  struct Row {
+    int gridsByRow;
+    int gridOneRow;  // the matrix cell of grid 1
+    int gridOneColumn;
+  };
+  const Row kRows[] = {{0, 1, 0}, {1, 0, 1}};
+  for (const Row& row : kRows) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetRow(2);
+      data.SetColumn(3);
+      data.SetGridsByRow(row.gridsByRow);
+    });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    ASSERT_EQ(pane->GetGridCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+      ASSERT_NE(pane->GetGrid(i), nullptr);
+      EXPECT_EQ(pane->GetGrid(i)->GetDlgCtrlID(), 8050 + i);
+    }
+    CRect client;
+    pane->GetClientRect(&client);
+    const int header = pane->GetHeaderHeight(FALSE);
+    const int cellWidth = client.Width() / 3;
+    const int cellHeight = (client.Height() - header) / 2;
+    CRect one;
+    pane->GetGrid(1)->GetWindowRect(&one);
+    CRect zero;
+    pane->GetGrid(0)->GetWindowRect(&zero);
+    EXPECT_EQ(one.left - zero.left, row.gridOneColumn * cellWidth) << row.gridsByRow;
+    EXPECT_EQ(one.top - zero.top, row.gridOneRow * cellHeight) << row.gridsByRow;
+    EXPECT_EQ(zero.Width(), cellWidth - 2) << "a two-pixel gap right of each grid";
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, TheHeaderStripNeedsTheTitleAndAListOfItsOwn) {
+  struct Row {
+    int showTitle;
+    int listType;
+    bool header;
+  };
+  const Row kRows[] = {{1, kListUser, true}, {0, kListUser, false}, {1, kListSymbols, false}};
+  for (const Row& row : kRows) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetShowTitle(row.showTitle);
+      if (row.listType == kListSymbols) data.SetListID(CListID(kListSymbols, "2330.TW,2317.TW"));
+    });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetHeaderHeight(FALSE) > 0, row.header) << row.showTitle << "/" << row.listType;
+    EXPECT_GT(pane->GetHeaderHeight(TRUE), 0) << "a forced height is always there";
+    CRect grid;
+    pane->GetGrid(0)->GetWindowRect(&grid);
+    CRect paneRect;
+    pane->GetWindowRect(&paneRect);
+    EXPECT_EQ(grid.top - paneRect.top, pane->GetHeaderHeight(FALSE));
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, RowsFollowTheListWithItsLabelsAsHeadings) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  const std::vector<QuoteRow>& rows = pane->GetRows();
+  ASSERT_EQ(rows.size(), 4u);
+  const int kEntries[] = {0, kSubTitleEntryBase, 1, 2};
+  for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].entry, kEntries[i]) << i;
+  EXPECT_EQ(rows[1].name, "Heading");
+  std::string symbol;
+  EXPECT_TRUE(pane->GetSymbol(symbol));
+  EXPECT_EQ(symbol, "2330.TW");
+  EXPECT_EQ(pane->GetTitle(TRUE).rfind("Mine ", 0), 0u) << pane->GetTitle(TRUE);
+  EXPECT_EQ(pane->GetGrid(0)->GetTopRow(), 0);
+  page->DestroyWindow();
+
+  struct Row {
+    const char* active;
+    const char* list;
+    const char* cursorSymbol;
+  };
+  const Row kRows[] = {
+      {"2882.TW", "2330.TW,:Heading,2317.TW,2882.TW", "2882.TW"},  // the settings' symbol
+      {"", ":Heading,2317.TW,2882.TW", "2317.TW"},                 // else the first symbol row, past a heading
+      {"9999.TW", "2330.TW,2317.TW", "2330.TW"},                   // a symbol the list lacks
+  };
+  for (const Row& row : kRows) {
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", row.list, 1);
+    OpenQuote([&](CQuoteModeData& data) { data.SetSymbolID(row.active, TRUE, FALSE); });
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_TRUE(Pane()->GetSymbol(symbol)) << row.list;
+    EXPECT_EQ(symbol, row.cursorSymbol) << row.list;
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, ALockedPaneRefusesLinkedListsButTakesAForcedOne) {
+  OpenQuote([](CQuoteModeData& data) { data.SetLockSymbol(1); });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CListID other(kListUser, "L2");
+  EXPECT_EQ(pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 0);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetListID(1)->GetText(), "L1");
+  const std::string text = other.ToString();
+  EXPECT_NE(pane->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0), 0);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetListID(1)->GetText(), "L2");
+  ASSERT_EQ(pane->GetRows().size(), 1u);
+  std::string symbol;
+  EXPECT_TRUE(pane->GetSymbol(symbol));
+  EXPECT_EQ(symbol, "0050.TW");
+}
+
+TEST_F(QuotePaneTest, QuotesThatArriveReachTheVisibleRows) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  CStockKey* key = pane->GetEntryStockKey(1);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->GetField(48), 61500);
+}
+
+std::string RowNames(const CQuotePaneWnd& pane) {
+  std::string text;
+  for (const QuoteRow& row : pane.GetRows()) text += (text.empty() ? "" : ",") + row.name;
+  return text;
+}
+
+TEST_F(QuotePaneTest, HeaderClicksSortDescendingAscendingThenNaturally) {
+  struct Case {
+    bool partial;
+    const char* descending;
+    const char* ascending;
+    const char* natural;
+  };
+  // 2882.TW has no price: it sorts first ascending and last descending.
+  const Case kCases[] = {
+      {true, "2330.TW,Heading,2317.TW,2882.TW", "2330.TW,Heading,2882.TW,2317.TW",
+       "2330.TW,Heading,2317.TW,2882.TW"},
+      // Without partial sort the list is one group and the natural order puts the heading behind the symbols.
+      {false, "2317.TW,2330.TW,2882.TW,Heading", "2882.TW,2330.TW,2317.TW,Heading",
+       "2330.TW,2317.TW,2882.TW,Heading"},
+  };
+  for (const Case& c : kCases) {
+    CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+    CQuoteStore::SetField("2882.TW", 48, kNoSortValue, "--");
+    OpenQuote([&](CQuoteModeData& data) { data.SetPartialSort(c.partial); });
+    CQuotePaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    NMHDR click;
+    click.hwndFrom = pane->GetGrid(0)->GetSafeHwnd();
+    click.idFrom = 8050;
+    click.code = 2;  // the price column
+    struct Step {
+      const char* order;
+      int sortColumn;
+      int ascending;
+    };
+    const Step kSteps[] = {{c.descending, 48, 1}, {c.ascending, 48, 2}, {c.natural, -1, 0}};
+    for (const Step& step : kSteps) {
+      pane->SendMessage(WM_NOTIFY, GRID_NOTIFY_HEADER_CLICK, reinterpret_cast<LPARAM>(&click));
+      EXPECT_EQ(RowNames(*pane), step.order) << c.partial;
+      EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), step.sortColumn);
+      EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), step.ascending);
+      EXPECT_EQ(pane->GetQuoteModeData()->GetSortIdx().size(), step.ascending == 0 ? 0u : 4u);
+    }
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, ASavedOrderComesBackWithThePageAndABrokenOneIsSortedAgain) {
+  CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
+  CQuoteStore::SetField("2882.TW", 48, 50000, "500.00");
+  struct Case {
+    std::vector<UINT> positions;
+    std::vector<UINT> entries;
+    const char* order;
+  };
+  const Case kCases[] = {
+      {{1, 0, 3, 2}, {10000, 0, 2, 1}, "Heading,2330.TW,2882.TW,2317.TW"},  // as saved, though no sort made it
+      {{0, 1, 3, 9}, {0, 10000, 2, 7}, "2330.TW,Heading,2317.TW,2882.TW"},  // a row past the list: sorted again
+  };
+  for (const Case& c : kCases) {
+    OpenQuote([&](CQuoteModeData& data) {
+      data.SetSort(48, 1);
+      data.SetSortIdxInList(c.positions);
+      data.SetSortIdx(c.entries);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_EQ(RowNames(*Pane()), c.order);
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuotePaneTest, TheWarrantLayoutGivesTheGridsTwelveRowsOnceThirteenFit) {
+  std::string ids;
+  for (int i = 0; i < 40; ++i) {
+    char id[16];
+    std::snprintf(id, sizeof(id), "W%03d.TW", i);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
+    ids += (ids.empty() ? "" : ",") + std::string(id);
+  }
+  stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", ids, 1);
+  OpenQuote([](CQuoteModeData& data) { data.SetShowType(CQuoteModeData::kShowTypeWarrant); });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  // A pane tall enough for thirteen rows in its upper half, then one too short for that.
+  constexpr int kTall = 1000;
+  pane->MoveWindow(0, 0, kWidth, kTall);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  CRect client;
+  pane->GetClientRect(&client);
+  const int halfRows = (client.Height() / 2 - grid->GetHeaderHeight()) / grid->GetRowHeight();
+  ASSERT_GE(halfRows, 13) << "the page window is tall enough for the case";
+  EXPECT_EQ(grid->GetShownRowCount(), 12);
+  EXPECT_EQ(pane->GetGridRows(), 12);
+  EXPECT_EQ(pane->GetHeaderHeight(FALSE), 0) << "the list of the warrant layout is a symbol text";
+  const int shortHeight = 2 * (grid->GetHeaderHeight() + 8 * grid->GetRowHeight() + 2);
+  pane->MoveWindow(0, 0, kWidth, shortHeight);
+  EXPECT_EQ(pane->GetGridRows(), 8) << "below thirteen rows the grids take the upper half";
+}
+
+// A pane of two grids side by side over a list two and a half pages long.
+class QuotePaneScrollTest : public QuotePaneTest {
+ protected:
+  void OpenLong() {
+    OpenQuote([](CQuoteModeData& data) {
+      data.SetRow(1);
+      data.SetColumn(2);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    rows = Pane()->GetGridRows();
+    ASSERT_GE(rows, 3);
+    std::string ids;
+    for (int i = 0; i < 2 * rows + rows / 2; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof(id), "S%03d.TW", i);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id), CStockAttr(id, 1, 1));
+      ids += (ids.empty() ? "" : ",") + std::string(id);
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L3", kListUser, "Long", ids, 1);
+    CListID longList(kListUser, "L3");
+    Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&longList), 0);
+    ASSERT_EQ(static_cast<int>(Pane()->GetRows().size()), 2 * rows + rows / 2);
+    ASSERT_EQ(Pane()->GetGridRows(), rows);
+  }
+  void Key(UINT key, int times = 1) {
+    for (int i = 0; i < times; ++i) Pane()->SendMessage(WM_KEYDOWN, key, 0);
+  }
+  int Top() { return Pane()->GetQuoteModeData()->GetScreenStart(); }
+  int rows = 0;
+};
+
+TEST_F(QuotePaneScrollTest, DownMovesThroughTheGridsThenScrollsOneRow) {
+  OpenLong();
+  struct Step {
+    UINT key;
+    int times;
+    int cursor, grid, top;
+  };
+  const int r = rows;
+  const Step kSteps[] = {
+      {VK_DOWN, r - 1, r - 1, 0, 0},    // the last row of the first grid
+      {VK_DOWN, 1, r, 1, 0},            // on into the second grid
+      {VK_DOWN, r - 1, 2 * r - 1, 1, 0},  // the last row of the page
+      {VK_DOWN, 1, 2 * r, 1, 1},        // the page follows by one row
+      {VK_UP, r, r, 0, 1},              // back up into the first grid
+      {VK_UP, r, 0, 0, 0},              // the page follows up to the first row
+      {VK_UP, 1, 0, 0, 0},              // nothing above the first row
+  };
+  for (const Step& step : kSteps) {
+    Key(step.key, step.times);
+    EXPECT_EQ(Pane()->GetCurRow(), step.cursor) << step.key << " x" << step.times;
+    EXPECT_EQ(Pane()->GetCurGrid(), step.grid) << step.key << " x" << step.times;
+    EXPECT_EQ(Top(), step.top) << step.key << " x" << step.times;
+    EXPECT_EQ(Pane()->GetGrid(step.grid)->GetTopRow(), step.top + step.grid * r);
+  }
+}
+
+TEST_F(QuotePaneScrollTest, TheWheelTurnsWholePagesOnly) {
+  OpenLong();
+  const int page = 2 * rows;
+  const int last = static_cast<int>(Pane()->GetRows().size()) - 1;
+  struct Step {
+    int delta;
+    LRESULT handled;
+    int top;
+  };
+  const Step kSteps[] = {
+      {60, 0, 0},                  // not a whole notch
+      {0, 0, 0},
+      {-240, 1, last + 1 - page},  // two notches down are one page, the last page kept full
+      {-120, 1, last + 1 - page},
+      {120, 1, 0},
+  };
+  for (const Step& step : kSteps) {
+    EXPECT_EQ(Pane()->SendMessage(WM_MOUSEWHEEL, MAKELONG(0, static_cast<WORD>(step.delta)), 0), step.handled)
+        << step.delta;
+    EXPECT_EQ(Top(), step.top) << step.delta;
+  }
+}
+
+}  // namespace

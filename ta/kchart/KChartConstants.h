@@ -1,0 +1,78 @@
+#pragma once
+// Numbers of the K-chart settings: record defaults, display states, chart types, indicator groups, the page
+// document versions at which older settings are repaired, and the zoom levels.
+
+#include <array>
+#include <cstddef>
+#include <utility>
+
+namespace kchart {
+
+// The pane mode whose settings these are.
+inline constexpr int kKChartMode = 10;
+
+// Display states of a record.
+inline constexpr int kStateSaved = 1;
+inline constexpr int kStateMagnified = 2;
+inline constexpr int kStateHidden = 3;
+
+// Main chart types 0 to 6; 5 is no main chart, 4 compares with another symbol.
+inline constexpr int kChartTypeFirst = 0;
+inline constexpr int kChartTypeLast = 6;
+inline constexpr int kChartTypeCompare = 4;
+inline constexpr int kChartTypeNone = 5;
+inline constexpr int kDefaultChartType = 1;
+inline constexpr int kCoordLinear = 1;
+inline constexpr int kCoordLog = 2;
+inline constexpr int kMACalcTypeLast = 2;
+inline constexpr int kMABasisTypeLast = 5;
+
+// List lengths of the records and the fewest values an older document carries.
+inline constexpr size_t kMACount = 8;
+inline constexpr size_t kMAMinCount = 6;
+inline constexpr size_t kChannelCount = 4;
+inline constexpr size_t kChannelMinCount = 3;
+inline constexpr size_t kSubParamCount = 4;
+inline constexpr int kSubChartCount = 6;
+
+// Indicator groups and the ids they hold.
+inline constexpr int kGroupOscillator = 1000;
+inline constexpr int kGroupVolume = 2000;
+inline constexpr int kGroupOther = 0;
+inline constexpr int kOscillatorFirst = 1001;
+inline constexpr int kOscillatorLast = 1033;
+inline constexpr int kVolumeFirst = 2001;
+inline constexpr int kVolumeLast = 2018;
+// An id older documents stored, read as the one that replaced it.
+inline constexpr int kRetiredVolumeId = 2018;
+inline constexpr int kReplacingVolumeId = 2004;
+
+// Page document versions at which stored settings are brought to the present form.
+inline constexpr int kVersionBBandScaled = 107;    // this and below: band widths stored unscaled
+inline constexpr int kVersionNoRepair = 109;       // exempt from the parameter repairs
+inline constexpr int kVersionDefaultsPerFreq = 109;  // from this on, a missing record takes its frequency's defaults
+inline constexpr int kVersionQuarterAs17 = 111;    // this and below: records of code 14 belong to code 17
+inline constexpr int kVersionFreq14Kept = 112;     // below this a stored frequency 14 is 17
+inline constexpr int kVersionParamsRepaired = 113; // below this the KD, MACD and volume parameters are repaired
+inline constexpr int kVersionSymbolPrice = 115;    // below this the symbol-price parameter is repaired
+
+// Zoom levels: the default, the narrowest and the widest.
+inline constexpr int kDefaultZoom = 3;
+inline constexpr int kNarrowestZoom = 21;
+inline constexpr int kWidestZoom = 20;
+
+// The zoom levels in the order of growing bar width, with the width in pixels.
+inline constexpr std::array<std::pair<int, int>, 22> kBarWidthTable = {{
+    {21, 1}, {0, 3},   {1, 4},   {2, 6},   {3, 8},   {4, 10},  {5, 12},  {6, 14},  {7, 16},  {8, 18},  {9, 20},
+    {10, 22}, {11, 24}, {12, 27}, {13, 30}, {14, 33}, {15, 36}, {16, 39}, {17, 42}, {18, 46}, {19, 50}, {20, 54},
+}};
+
+inline constexpr int kDefaultFreq = 8;
+inline constexpr int kDefaultNullSize = 3;
+inline constexpr int kDefaultInspWndWidth = 165;
+inline constexpr int kDefaultSymbolCycleTime = 5;
+inline constexpr int kShowPanCount = 4;
+inline constexpr int kListTypeSymbols = 5;   // a list id of this type ends validation
+inline constexpr int kSymbolTableQuery = 110;
+
+}  // namespace kchart
