@@ -19,6 +19,7 @@
 #include "pages/modules/ChildFrame.h"
 #include "pages/modules/HtmlView.h"
 #include "pages/modules/ModuleConstants.h"
+#include "pages/panes/ImageFileDialog.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
@@ -301,7 +302,7 @@ BOOL CkvView::SaveAsPicture() {
   std::string folder = fallback;
   if (registry && !config.GetString(kPictureSection, kPictureFolderValue, folder)) folder = fallback;
   std::string chosen;
-  int capture = kCapturePage;
+  int capture = kCaptureWholeView;
   if (!PictureDialog()(folder, chosen, capture) || chosen.empty()) return FALSE;
   const std::string path = PicturePath(chosen);
 

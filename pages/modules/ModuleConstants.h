@@ -86,9 +86,6 @@ constexpr UINT IDS_PICTURE_FILTER = 47258;
 constexpr UINT IDS_PICTURE_DC_FAILED = 35075;
 constexpr UINT IDS_PICTURE_BITMAP_FAILED = 35076;
 constexpr const char* kPictureExtension = ".bmp";
-// Capture choices of the picture dialog: the whole page, or the active pane.
-constexpr int kCapturePage = 1;
-constexpr int kCaptureActivePane = 2;
 
 // The caption of a child frame: the marks of modified levels 1 and 2, and the separator before the mode name.
 constexpr const char* kModifiedMark1 = "*";

@@ -1,6 +1,7 @@
 // The page window's printing: the page or its active pane drawn into a DC through the frames' and panes' own
 // print operations.
 #include "config/ColorSet.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
