@@ -33,7 +33,8 @@ CPlayPageTree::GroupLists& GroupListsSource() {
 
 }  // namespace
 
-void CTreeBox::OnItemDoubleClicked(HTREEITEM /*item*/) {
+void CTreeBox::OnDoubleClicked(HTREEITEM item, UINT where, CPoint /*point*/) {
+  if (item == nullptr || !(where & TVHT_ONITEM)) return;
   if (CWnd* parent = GetParent()) ::PostMessage(parent->GetSafeHwnd(), WM_PLAY_TREE_DBLCLK, 0, 0);
 }
 
@@ -59,9 +60,10 @@ void CSubAutoDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CSubAutoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_tree.Create(WS_BORDER | WS_TABSTOP, kSubTreeRect, this, IDC_PLAY_TREE);
+  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | CKVTreeCtrl::TVS_HASBUTTONS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
+                kSubTreeRect, this, IDC_PLAY_TREE);
   m_pages.CreateListBox(this, IDC_PLAY_LIST, kSubListRect);
-  m_secondsBox.CreateSpinBox(this, IDC_PLAY_SECONDS, kSubSecondsRect);
+  m_secondsBox.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, kSubSecondsRect, this, IDC_PLAY_SECONDS);
   m_secondsBox.SetRange(kPlaySecondsMin, kPlaySecondsMax);
   if (m_mode == CPlayListEditor::kModeChange && m_list != nullptr) {
     SetDlgItemText(IDC_PLAY_NAME, m_list->GetName());
@@ -100,19 +102,20 @@ void CSubAutoDlg::FillTree() {
   m_pageTree.RemoveAddresses(m_editor.GetAddresses());
   m_tree.DeleteAllItems();
   m_leafAddresses.clear();
-  std::function<void(const std::vector<PlayPageNode>&, HTREEITEM)> add = [&](const std::vector<PlayPageNode>& nodes,
-                                                                              HTREEITEM parent) {
+  std::function<void(const std::vector<PlayPageNode>&, HKVTREEITEM)> add = [&](const std::vector<PlayPageNode>& nodes,
+                                                                                HKVTREEITEM parent) {
     for (const PlayPageNode& node : nodes) {
-      HTREEITEM item = m_tree.InsertItem(node.name, parent);
+      HKVTREEITEM item = m_tree.InsertItem(node.name, parent);
       if (node.leaf) {
         m_leafAddresses.push_back(node.address);
         m_tree.SetItemData(item, m_leafAddresses.size());
       } else {
         add(node.children, item);
+        m_tree.Expand(item, CKVTreeCtrl::TVE_EXPAND);  // the chooser shows every page at once
       }
     }
   };
-  add(m_pageTree.GetRoots(), TVI_ROOT);
+  add(m_pageTree.GetRoots(), CKVTreeCtrl::TVI_ROOT);
   m_tree.SelectItem(m_tree.GetRootItem());
 }
 
@@ -122,10 +125,10 @@ void CSubAutoDlg::FillPageList() {
   m_pages.SetCurSel(m_editor.GetSelection());
 }
 
-BOOL CSubAutoDlg::IsLeaf(HTREEITEM item) const { return item != nullptr && m_tree.GetItemData(item) != 0; }
+BOOL CSubAutoDlg::IsLeaf(HKVTREEITEM item) const { return item != nullptr && m_tree.GetItemData(item) != 0; }
 
 void CSubAutoDlg::AddSelected() {
-  HTREEITEM item = m_tree.GetSelectedItem();
+  HKVTREEITEM item = m_tree.GetSelectedItem();
   if (item == nullptr) return;
   if (!IsLeaf(item)) {
     GotoDlgCtrl(GetDlgItem(IDC_PAGELIST_BUTTON2));
@@ -144,7 +147,7 @@ void CSubAutoDlg::RemoveSelected() {
   const std::string removed = m_editor.Remove();
   FillPageList();
   FillTree();
-  for (HTREEITEM at = m_tree.GetRootItem(); at != nullptr; at = m_tree.GetNextItemInOrder(at)) {
+  for (HKVTREEITEM at = m_tree.GetRootItem(); at != nullptr; at = m_tree.GetNextItemInOrder(at)) {
     if (m_tree.GetItemText(at) == removed) {
       m_tree.SelectItem(at);
       break;
@@ -196,7 +199,7 @@ BOOL CSubAutoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CSubAutoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_PLAY_TREE) && header->code == TVN_SELCHANGED) {
+  if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_PLAY_TREE) && header->code == CKVTreeCtrl::TVN_SELCHANGED) {
     UpdateButtons();
     return TRUE;
   }
@@ -217,6 +220,7 @@ void CSubAutoDlg::OnOK() {
     kvShowMessage(refused, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
+  if (!m_secondsBox.CheckRange()) return;
   m_name = name;
   m_seconds = m_secondsBox.GetPos();
   CDialog::OnOK();

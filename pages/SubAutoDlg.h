@@ -11,16 +11,17 @@
 #include "pages/PlayPageTree.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/SpinBox.h"
-#include "platform/ui/TreeCtrl.h"
+#include "platform/ui/KVSpinBox.h"
+#include "platform/ui/KVTreeCtrl.h"
 
 class CPlayList;
 class CPlayListSet;
 
-// The chooser's tree: a double click posts WM_PLAY_TREE_DBLCLK to the parent, which adds the page.
-class CTreeBox : public CTreeCtrl {
+// The chooser's tree: a double click on an item posts WM_PLAY_TREE_DBLCLK to the parent, which adds the page
+// once the tree's own handling of the click is over.
+class CTreeBox : public CKVTreeCtrl {
  protected:
-  void OnItemDoubleClicked(HTREEITEM item) override;
+  void OnDoubleClicked(HTREEITEM item, UINT where, CPoint point) override;
 };
 
 class CSubAutoDlg : public CDialog {
@@ -38,7 +39,7 @@ class CSubAutoDlg : public CDialog {
 
   CTreeBox& GetTree() { return m_tree; }
   CListBox& GetPageList() { return m_pages; }
-  CSpinBox& GetSecondsBox() { return m_secondsBox; }
+  CKVSpinBox& GetSecondsBox() { return m_secondsBox; }
   // The source now shown (0 pages, 1 favourites, 2 to 4 the main menu's entries).
   void ShowSource(int source);
 
@@ -56,7 +57,7 @@ class CSubAutoDlg : public CDialog {
   void AddSelected();
   void RemoveSelected();
   void UpdateButtons();
-  BOOL IsLeaf(HTREEITEM item) const;
+  BOOL IsLeaf(HKVTREEITEM item) const;
 
   int m_mode;
   const CPlayList* m_list;
@@ -70,5 +71,5 @@ class CSubAutoDlg : public CDialog {
   int m_seconds = 0;
   CTreeBox m_tree;
   CListBox m_pages;
-  CSpinBox m_secondsBox;
+  CKVSpinBox m_secondsBox;
 };

@@ -35,14 +35,14 @@ class AutoPlayDlgTest : public DocTestBase {
       return boxAnswer;
     });
   }
-  static HTREEITEM Find(CTreeCtrl& tree, const std::string& name) {
-    for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
+  static HKVTREEITEM Find(CKVTreeCtrl& tree, const std::string& name) {
+    for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
       if (tree.GetItemText(at) == name) return at;
     return nullptr;
   }
-  static std::vector<std::string> TreeTexts(CTreeCtrl& tree) {
+  static std::vector<std::string> TreeTexts(CKVTreeCtrl& tree) {
     std::vector<std::string> texts;
-    for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at)) texts.push_back(tree.GetItemText(at));
+    for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at)) texts.push_back(tree.GetItemText(at));
     std::sort(texts.begin(), texts.end());
     return texts;
   }
@@ -71,20 +71,27 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
         CTreeBox& tree = pages.GetTree();
         EXPECT_EQ(TreeTexts(tree), (std::vector<std::string>{"a", "b", "c", "d", "sub"})) << "a .KVP file is not offered";
         EXPECT_EQ(pages.GetSecondsBox().GetPos(), kPlaySecondsDefault);
-        tree.SelectAsUser(Find(tree, "sub"));
+        tree.ClickItemAsUser(Find(tree, "sub"));
         EXPECT_FALSE(Enabled(pages, IDC_PAGELIST_BUTTON1)) << "a branch is no page";
         for (const char* name : {"c", "a"}) {
-          tree.SelectAsUser(Find(tree, name));
+          tree.ClickItemAsUser(Find(tree, name));
           EXPECT_TRUE(Enabled(pages, IDC_PAGELIST_BUTTON1));
           Press(pages, IDC_PAGELIST_BUTTON1);
         }
         // A double click adds as the button does.
-        tree.DoubleClickAsUser(Find(tree, "d"));
+        tree.DoubleClickItemAsUser(Find(tree, "d"));
         EXPECT_TRUE(SpinUntil([&] { return pages.GetPageList().GetCount() == 3; })) << "the posted double click arrives";
         EXPECT_EQ(TreeTexts(tree), (std::vector<std::string>{"b"})) << "added pages and emptied branches leave the tree";
         pages.GetPageList().SelectAsUser(1);
         Press(pages, IDC_PAGELIST_BUTTON3);  // "a" moves up
         pages.SetDlgItemText(IDC_PLAY_NAME, "Tom's");
+        // Seconds typed outside the range are refused with the range and keep the chooser open.
+        pages.GetSecondsBox().TypeAsUser(std::to_string(kPlaySecondsMax + 1));
+        Press(pages, IDOK);
+        EXPECT_TRUE(pages.IsModalRunning());
+        EXPECT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes.empty() ? std::string::npos : boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos);
+        boxes.clear();
         pages.GetSecondsBox().SetPosAsUser(30);
         Press(pages, IDOK);
         return IDOK;

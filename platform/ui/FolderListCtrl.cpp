@@ -255,19 +255,8 @@ BOOL CKVFolderListCtrl::DoUIRenameItem(int index) {
   Select(index, true);
   CRect rect = GetItemRect(index);
   if (m_dispStyle != FLC_STYLE_DETAILS) rect.top = rect.bottom - kFlcTextLineHeight - 4;
-  m_edit = std::make_unique<CInPlaceEdit>();
-  DlgItemTemplate tpl;
-  tpl.kind = DlgItemTemplate::Kind::Edit;
-  tpl.id = static_cast<int>(kFlcRenameEditId);
-  tpl.text = item->title;
-  tpl.rect = rect;
-  if (!m_edit->CreateFromTemplate(tpl, this)) {
-    m_edit.reset();
-    return FALSE;
-  }
-  m_edit->SetText(item->title);
-  m_edit->SetSel(0, -1);
-  m_edit->SetFocus();
+  m_edit = CInPlaceEdit::Open(this, kFlcRenameEditId, rect, item->title);
+  if (!m_edit) return FALSE;
   m_renaming = index;
   return TRUE;
 }

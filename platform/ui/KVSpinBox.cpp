@@ -52,6 +52,9 @@ int CKVSpinBox::OnCreate(LPCREATESTRUCT createStruct) {
 void CKVSpinBox::SetRange(int lower, int upper) {
   m_lower = std::min(lower, upper);
   m_upper = std::max(lower, upper);
+  BOOL valid = FALSE;
+  const int pos = GetPos(&valid);
+  if (valid) SetPos(pos);
 }
 
 void CKVSpinBox::SetPos(int pos) {
@@ -88,7 +91,12 @@ BOOL CKVSpinBox::StepAsUser(int delta) {
   if (!IsWindowEnabled()) return FALSE;
   BOOL valid = FALSE;
   const int pos = GetPos(&valid);
-  SetPos(valid ? pos + delta : m_lower);
+  return SetPosAsUser(valid ? pos + delta : m_lower);
+}
+
+BOOL CKVSpinBox::SetPosAsUser(int pos) {
+  if (!IsWindowEnabled()) return FALSE;
+  SetPos(pos);
   CWnd* parent = GetParent();
   if (parent != nullptr)
     ::SendMessage(parent->GetSafeHwnd(), WM_COMMAND, MAKEWPARAM(static_cast<WORD>(GetDlgCtrlID()), EN_CHANGE),

@@ -22,10 +22,11 @@ class CKVSpinBox : public CWnd {
 
   using CWnd::Create;
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+  // A shown number is brought into the new range.
   void SetRange(int lower, int upper);
   int GetLower() const { return m_lower; }
   int GetUpper() const { return m_upper; }
-  // Shows the number (clamped to the range).
+  // Shows the number (clamped to the range); the parent is not told.
   void SetPos(int pos);
   // The typed number; valid FALSE when the text is not a whole number.
   int GetPos(BOOL* valid = nullptr) const;
@@ -35,8 +36,10 @@ class CKVSpinBox : public CWnd {
   void SetRangeMessage(const std::string& text) { m_rangeMessage = text; }
   CEdit* GetEdit() const { return m_edit.get(); }
 
-  // A user's actions: a click on the up (+1) or down (-1) arrow, and typing a text.
+  // A user's actions: a click on the up (+1) or down (-1) arrow, a number chosen (clamped to the range) and
+  // typing a text. All but typing tell the parent EN_CHANGE once; typing tells it as the edit box does.
   BOOL StepAsUser(int delta);
+  BOOL SetPosAsUser(int pos);
   void TypeAsUser(const std::string& text);
 
  protected:

@@ -200,6 +200,14 @@ BOOL CKVTreeCtrl::ItemHasChildren(HTREEITEM item) const {
   return IsLive(item) && !item->children.empty() ? TRUE : FALSE;
 }
 
+HKVTREEITEM CKVTreeCtrl::GetNextItemInOrder(HTREEITEM item) const {
+  if (!IsLive(item)) return nullptr;
+  if (!item->children.empty()) return item->children.front().get();
+  for (HTREEITEM at = item; at != nullptr; at = GetParentItem(at))
+    if (HTREEITEM next = GetNextSiblingItem(at)) return next;
+  return nullptr;
+}
+
 HKVTREEITEM CKVTreeCtrl::GetSelectedItem() const { return m_d->selected; }
 
 BOOL CKVTreeCtrl::SelectItem(HTREEITEM item) {
@@ -311,16 +319,8 @@ CEdit* CKVTreeCtrl::EditLabel(HTREEITEM item) {
   CRect client;
   GetClientRect(&client);
   label.right = std::max(label.right, std::min(client.right, label.left + 120));
-  auto edit = std::make_unique<CInPlaceEdit>();
-  DlgItemTemplate tpl;
-  tpl.kind = DlgItemTemplate::Kind::Edit;
-  tpl.id = static_cast<int>(kKVTreeEditId);
-  tpl.text = item->text;
-  tpl.rect = label;
-  if (!edit->CreateFromTemplate(tpl, this)) return nullptr;
-  edit->SetText(item->text);
-  edit->SetSel(0, -1);
-  edit->SetFocus();
+  std::unique_ptr<CInPlaceEdit> edit = CInPlaceEdit::Open(this, kKVTreeEditId, label, item->text);
+  if (!edit) return nullptr;
   m_d->edit = std::move(edit);
   m_d->editing = item;
   return m_d->edit.get();
@@ -419,8 +419,12 @@ BOOL CKVTreeCtrl::DoubleClickAsUser(CPoint point) {
     SelectItem(item);
     if (!item->children.empty()) Expand(item, TVE_TOGGLE);
   }
-  NotifyParent(NM_DBLCLK, nullptr, item, nullptr, point);
+  OnDoubleClicked(item, where, point);
   return TRUE;
+}
+
+void CKVTreeCtrl::OnDoubleClicked(HTREEITEM item, UINT, CPoint point) {
+  NotifyParent(NM_DBLCLK, nullptr, item, nullptr, point);
 }
 
 BOOL CKVTreeCtrl::ClickItemAsUser(HTREEITEM item) {

@@ -1,7 +1,7 @@
 #pragma once
 // CKVTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
 // their children indented and expandable. A selection change tells the parent TVN_SELCHANGED; clicks come as
-// NM_CLICK and NM_DBLCLK; a label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT,
+// NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT,
 // whose answer TRUE accepts the new text (a null text means the edit was cancelled). Items are reached by
 // HTREEITEM handles that stay valid until the item is deleted.
 
@@ -102,6 +102,8 @@ class CKVTreeCtrl : public CWnd {
   HTREEITEM GetParentItem(HTREEITEM item) const;
   HTREEITEM GetNextItem(HTREEITEM item, UINT code) const;
   BOOL ItemHasChildren(HTREEITEM item) const;
+  // The item after this one in display order, every branch taken as open (null after the last).
+  HTREEITEM GetNextItemInOrder(HTREEITEM item) const;
 
   HTREEITEM GetSelectedItem() const;
   // Selects the item (null clears the selection), expands its parents and tells TVN_SELCHANGED when it changed.
@@ -129,6 +131,9 @@ class CKVTreeCtrl : public CWnd {
   BOOL DoubleClickItemAsUser(HTREEITEM item);
 
  protected:
+  // A double click at a point of the client area, on `item` (null: none) at `where` (TVHT_*), after the
+  // selection and the branch's opening have followed it; the default tells the parent NM_DBLCLK.
+  virtual void OnDoubleClicked(HTREEITEM item, UINT where, CPoint point);
   void OnPaint(CDC& dc) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   void OnLButtonDblClk(UINT flags, CPoint point) override;

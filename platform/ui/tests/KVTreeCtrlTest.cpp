@@ -1,5 +1,7 @@
-// The tree control of the page dialogs and the dialogs' small buttons: items and their order, what a click on
-// the label selects, label editing with the parent's answer, and the icon and drop-down buttons.
+// The tree control and the spin box of the dialogs, and the dialogs' small buttons: items and their order,
+// branches in display order, deletions that take everything under them, what a click on the label selects and
+// what the parent hears of it, label editing with the parent's answer, a spin box that keeps to its range, and
+// the icon and drop-down buttons.
 #include "platform/ui/KVTreeCtrl.h"
 
 #include <string>
@@ -29,6 +31,9 @@ class KVTreeHost : public CWnd {
   std::vector<std::string> edits;  // "<cancel>" for a cancelled edit
   BOOL acceptEdit = TRUE;
   std::vector<int> clicked;
+  // The spin box whose changes are recorded, with the number it held when each change was told.
+  CKVSpinBox* spin = nullptr;
+  std::vector<int> spinChanges;
 
  protected:
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
@@ -43,7 +48,20 @@ class KVTreeHost : public CWnd {
   }
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
     if (HIWORD(wParam) == BN_CLICKED) clicked.push_back(LOWORD(wParam));
+    if (HIWORD(wParam) == EN_CHANGE && spin != nullptr && LOWORD(wParam) == spin->GetDlgCtrlID())
+      spinChanges.push_back(spin->GetPos());
     return TRUE;
+  }
+};
+
+// A tree that handles a double click itself instead of telling the parent.
+class KVSelfClickTree : public CKVTreeCtrl {
+ public:
+  std::vector<HKVTREEITEM> doubleClicked;
+
+ protected:
+  void OnDoubleClicked(HTREEITEM item, UINT where, CPoint) override {
+    if (item != nullptr && (where & TVHT_ONITEM)) doubleClicked.push_back(item);
   }
 };
 
@@ -87,6 +105,73 @@ TEST_F(KVTreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
   EXPECT_EQ(tree.GetSelectedItem(), nullptr);
   EXPECT_EQ(tree.GetCount(), 2u);
   EXPECT_FALSE(tree.SetItemText(child, "gone")) << "a deleted item's handle is refused";
+}
+
+TEST_F(KVTreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem) {
+  HKVTREEITEM folder = tree.InsertItem("folder");
+  HKVTREEITEM a = tree.InsertItem("a", folder);
+  HKVTREEITEM c = tree.InsertItem("c", folder);
+  HKVTREEITEM b = tree.InsertItem("b", folder, a);
+  HKVTREEITEM top = tree.InsertItem("top");
+  tree.SetItemData(b, 42);
+  EXPECT_EQ(tree.GetCount(), 5u);
+  std::vector<std::string> order;
+  for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
+    order.push_back(tree.GetItemText(at));
+  EXPECT_EQ(order, (std::vector<std::string>{"folder", "a", "b", "c", "top"})) << "closed branches count too";
+  EXPECT_EQ(tree.GetNextItemInOrder(nullptr), nullptr);
+  EXPECT_TRUE(tree.ItemHasChildren(folder));
+  EXPECT_FALSE(tree.ItemHasChildren(b));
+  EXPECT_EQ(tree.GetParentItem(c), folder);
+  EXPECT_EQ(tree.GetParentItem(top), nullptr);
+  EXPECT_EQ(tree.GetItemData(b), 42u);
+
+  // The window shows the items in their places: an opened branch's rows come one under another.
+  ASSERT_TRUE(tree.Expand(folder, CKVTreeCtrl::TVE_EXPAND));
+  std::vector<CRect> rows;
+  for (HKVTREEITEM item : {folder, a, b, c, top}) {
+    CRect row;
+    ASSERT_TRUE(tree.GetItemRect(item, &row, TRUE)) << tree.GetItemText(item);
+    if (!rows.empty()) EXPECT_GT(row.top, rows.back().top) << tree.GetItemText(item);
+    rows.push_back(row);
+  }
+  EXPECT_GT(rows[1].left, rows[0].left) << "a branch's items are indented";
+  EXPECT_EQ(tree.HitTest(CPoint(rows[2].left + 2, rows[2].top + 2)), b);
+
+  EXPECT_TRUE(tree.SelectItem(c));
+  EXPECT_EQ(host.codes, std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED});
+  host.codes.clear();
+  EXPECT_TRUE(tree.SelectItem(c));
+  EXPECT_TRUE(host.codes.empty()) << "selecting the selected item tells nobody";
+  EXPECT_TRUE(tree.ClickItemAsUser(b));
+  EXPECT_TRUE(tree.DoubleClickItemAsUser(top));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED, NM_CLICK, CKVTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(tree.GetSelectedItem(), top);
+
+  tree.SelectItem(a);
+  EXPECT_TRUE(tree.DeleteItem(folder));
+  EXPECT_EQ(tree.GetSelectedItem(), nullptr) << "the selection goes with its branch";
+  EXPECT_FALSE(tree.DeleteItem(b)) << "a handle of a deleted item finds nothing";
+  EXPECT_EQ(tree.GetItemText(a), "");
+  EXPECT_EQ(tree.GetNextItemInOrder(a), nullptr);
+  EXPECT_EQ(tree.GetCount(), 1u);
+  EXPECT_EQ(tree.HitTest(CPoint(rows[1].left + 2, rows[1].top + 2)), nullptr) << "the deleted rows leave the window";
+  CRect row;
+  ASSERT_TRUE(tree.GetItemRect(top, &row, TRUE));
+  EXPECT_EQ(row.top, rows[0].top) << "the remaining item moves up";
+  tree.DeleteAllItems();
+  EXPECT_EQ(tree.GetRootItem(), nullptr);
+}
+
+TEST_F(KVTreeCtrlTest, ADerivedTreeHandlesTheDoubleClickItself) {
+  KVSelfClickTree own;
+  ASSERT_TRUE(own.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 1316));
+  HKVTREEITEM item = own.InsertItem("item");
+  EXPECT_TRUE(own.DoubleClickItemAsUser(item));
+  EXPECT_TRUE(own.DoubleClickAsUser(CPoint(5, 150)));  // below the rows: no item
+  EXPECT_EQ(own.doubleClicked, std::vector<HKVTREEITEM>{item});
+  EXPECT_EQ(host.codes, std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED}) << "the parent hears the selection only";
+  own.DestroyWindow();
 }
 
 TEST_F(KVTreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
@@ -228,6 +313,38 @@ TEST_F(KVTreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
       EXPECT_NE(said.find("500"), std::string::npos);
     }
   }
+  spin.DestroyWindow();
+}
+
+TEST_F(KVTreeCtrlTest, SpinBoxKeepsToItsRangeAndTellsTheParentOfTheUsersChanges) {
+  CKVSpinBox spin;
+  ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1123));
+  host.spin = &spin;
+  spin.SetRange(5, 120);
+  const struct {
+    int set;
+    int kept;
+  } rows[] = {{30, 30}, {4, 5}, {121, 120}, {-7, 5}};
+  for (const auto& row : rows) {
+    spin.SetPos(row.set);
+    EXPECT_EQ(spin.GetPos(), row.kept) << row.set;
+  }
+  EXPECT_TRUE(host.spinChanges.empty()) << "a value from code tells nobody";
+  EXPECT_TRUE(spin.SetPosAsUser(77));
+  EXPECT_EQ(spin.GetPos(), 77);
+  EXPECT_TRUE(spin.SetPosAsUser(500));
+  spin.TypeAsUser("60");
+  EXPECT_TRUE(spin.StepAsUser(1));
+  EXPECT_EQ(host.spinChanges, (std::vector<int>{77, 120, 60, 61})) << "each change told once, with its number";
+  spin.EnableWindow(FALSE);
+  EXPECT_FALSE(spin.SetPosAsUser(9));
+  EXPECT_EQ(spin.GetPos(), 61) << "a disabled box takes no user's number";
+  spin.EnableWindow(TRUE);
+  spin.SetRange(100, 90);
+  EXPECT_EQ(spin.GetLower(), 90);
+  EXPECT_EQ(spin.GetUpper(), 100);
+  EXPECT_EQ(spin.GetPos(), 90) << "the value follows a new range";
+  host.spin = nullptr;
   spin.DestroyWindow();
 }
 
