@@ -60,8 +60,9 @@ void CSubAutoDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CSubAutoDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | CKVTreeCtrl::TVS_HASBUTTONS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
-                kSubTreeRect, this, IDC_PLAY_TREE);
+  m_tree.Create(
+      WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | CTreeCtrl::TVS_HASBUTTONS | CTreeCtrl::TVS_SHOWSELALWAYS,
+      kSubTreeRect, this, IDC_PLAY_TREE);
   m_pages.CreateListBox(this, IDC_PLAY_LIST, kSubListRect);
   m_secondsBox.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP, kSubSecondsRect, this, IDC_PLAY_SECONDS);
   m_secondsBox.SetRange(kPlaySecondsMin, kPlaySecondsMax);
@@ -102,20 +103,20 @@ void CSubAutoDlg::FillTree() {
   m_pageTree.RemoveAddresses(m_editor.GetAddresses());
   m_tree.DeleteAllItems();
   m_leafAddresses.clear();
-  std::function<void(const std::vector<PlayPageNode>&, HKVTREEITEM)> add = [&](const std::vector<PlayPageNode>& nodes,
-                                                                                HKVTREEITEM parent) {
+  std::function<void(const std::vector<PlayPageNode>&, HTREEITEM)> add = [&](const std::vector<PlayPageNode>& nodes,
+                                                                              HTREEITEM parent) {
     for (const PlayPageNode& node : nodes) {
-      HKVTREEITEM item = m_tree.InsertItem(node.name, parent);
+      HTREEITEM item = m_tree.InsertItem(node.name, parent);
       if (node.leaf) {
         m_leafAddresses.push_back(node.address);
         m_tree.SetItemData(item, m_leafAddresses.size());
       } else {
         add(node.children, item);
-        m_tree.Expand(item, CKVTreeCtrl::TVE_EXPAND);  // the chooser shows every page at once
+        m_tree.Expand(item, CTreeCtrl::TVE_EXPAND);  // the chooser shows every page at once
       }
     }
   };
-  add(m_pageTree.GetRoots(), CKVTreeCtrl::TVI_ROOT);
+  add(m_pageTree.GetRoots(), CTreeCtrl::TVI_ROOT);
   m_tree.SelectItem(m_tree.GetRootItem());
 }
 
@@ -125,10 +126,10 @@ void CSubAutoDlg::FillPageList() {
   m_pages.SetCurSel(m_editor.GetSelection());
 }
 
-BOOL CSubAutoDlg::IsLeaf(HKVTREEITEM item) const { return item != nullptr && m_tree.GetItemData(item) != 0; }
+BOOL CSubAutoDlg::IsLeaf(HTREEITEM item) const { return item != nullptr && m_tree.GetItemData(item) != 0; }
 
 void CSubAutoDlg::AddSelected() {
-  HKVTREEITEM item = m_tree.GetSelectedItem();
+  HTREEITEM item = m_tree.GetSelectedItem();
   if (item == nullptr) return;
   if (!IsLeaf(item)) {
     GotoDlgCtrl(GetDlgItem(IDC_PAGELIST_BUTTON2));
@@ -147,7 +148,7 @@ void CSubAutoDlg::RemoveSelected() {
   const std::string removed = m_editor.Remove();
   FillPageList();
   FillTree();
-  for (HKVTREEITEM at = m_tree.GetRootItem(); at != nullptr; at = m_tree.GetNextItemInOrder(at)) {
+  for (HTREEITEM at = m_tree.GetRootItem(); at != nullptr; at = m_tree.GetNextItemInOrder(at)) {
     if (m_tree.GetItemText(at) == removed) {
       m_tree.SelectItem(at);
       break;
@@ -199,7 +200,8 @@ BOOL CSubAutoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CSubAutoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_PLAY_TREE) && header->code == CKVTreeCtrl::TVN_SELCHANGED) {
+  if (header != nullptr && header->idFrom == static_cast<UINT_PTR>(IDC_PLAY_TREE) &&
+      header->code == CTreeCtrl::TVN_SELCHANGED) {
     UpdateButtons();
     return TRUE;
   }

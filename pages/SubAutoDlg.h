@@ -12,14 +12,14 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/KVSpinBox.h"
-#include "platform/ui/KVTreeCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 
 class CPlayList;
 class CPlayListSet;
 
 // The chooser's tree: a double click on an item posts WM_PLAY_TREE_DBLCLK to the parent, which adds the page
 // once the tree's own handling of the click is over.
-class CTreeBox : public CKVTreeCtrl {
+class CTreeBox : public CTreeCtrl {
  protected:
   void OnDoubleClicked(HTREEITEM item, UINT where, CPoint point) override;
 };
@@ -57,7 +57,7 @@ class CSubAutoDlg : public CDialog {
   void AddSelected();
   void RemoveSelected();
   void UpdateButtons();
-  BOOL IsLeaf(HKVTREEITEM item) const;
+  BOOL IsLeaf(HTREEITEM item) const;
 
   int m_mode;
   const CPlayList* m_list;

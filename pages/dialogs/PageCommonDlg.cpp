@@ -72,9 +72,9 @@ BOOL CPageCommonDlg::OnInitDialog() {
     MapName(m_names[i], m_addresses[i]);
   }
 
-  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CKVTreeCtrl::TVS_HASBUTTONS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
+  m_tree.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CTreeCtrl::TVS_HASBUTTONS | CTreeCtrl::TVS_SHOWSELALWAYS,
                 CRect(8, 8, w / 2 - 52, h - 44), this, IDC_PC_TREE);
-  m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CKVTreeCtrl::TVS_EDITLABELS | CKVTreeCtrl::TVS_SHOWSELALWAYS,
+  m_list.Create(WS_CHILD | WS_VISIBLE | WS_TABSTOP | CTreeCtrl::TVS_EDITLABELS | CTreeCtrl::TVS_SHOWSELALWAYS,
                 CRect(w / 2 + 32, 8, w - 8 - kPcdCommonIconButton - 8, h - 44), this, IDC_PC_LIST);
   m_listImages.Create(GetResBitmapPath(IDB_PD_COMMON_LIST), kPdSmallIcon, kPdMaskColour);
   m_list.SetImageList(&m_listImages);
@@ -110,7 +110,7 @@ BOOL CPageCommonDlg::OnInitDialog() {
 
   const std::string ext = LoadString(IDS_PAGE_EXT);
   FillTree(m_root, CConfig::GetPagePath(), "." + ext);
-  InsertNodes(m_root, CKVTreeCtrl::TVI_ROOT);
+  InsertNodes(m_root, CTreeCtrl::TVI_ROOT);
   for (const std::string& name : m_names) {
     if (name.empty()) break;
     m_list.InsertItem(name, 0, 0);
@@ -136,37 +136,37 @@ void CPageCommonDlg::FillTree(Node& node, const std::string& folder, const std::
   }
 }
 
-void CPageCommonDlg::InsertNodes(const Node& node, HKVTREEITEM parent) {
+void CPageCommonDlg::InsertNodes(const Node& node, HTREEITEM parent) {
   for (const auto& child : node.children) {
-    HKVTREEITEM item = m_tree.InsertItem(child->name, parent);
+    HTREEITEM item = m_tree.InsertItem(child->name, parent);
     m_tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(child.get()));
     InsertNodes(*child, item);
   }
 }
 
-HKVTREEITEM CPageCommonDlg::FindTreeItem(const std::string& path) const {
-  std::vector<HKVTREEITEM> stack;
-  for (HKVTREEITEM item = m_tree.GetRootItem(); item != nullptr; item = m_tree.GetNextSiblingItem(item))
+HTREEITEM CPageCommonDlg::FindTreeItem(const std::string& path) const {
+  std::vector<HTREEITEM> stack;
+  for (HTREEITEM item = m_tree.GetRootItem(); item != nullptr; item = m_tree.GetNextSiblingItem(item))
     stack.push_back(item);
   while (!stack.empty()) {
-    HKVTREEITEM item = stack.back();
+    HTREEITEM item = stack.back();
     stack.pop_back();
     if (reinterpret_cast<const Node*>(m_tree.GetItemData(item))->path == path) return item;
-    for (HKVTREEITEM c = m_tree.GetChildItem(item); c != nullptr; c = m_tree.GetNextSiblingItem(c)) stack.push_back(c);
+    for (HTREEITEM c = m_tree.GetChildItem(item); c != nullptr; c = m_tree.GetNextSiblingItem(c)) stack.push_back(c);
   }
   return nullptr;
 }
 
-std::vector<HKVTREEITEM> CPageCommonDlg::ListItems() const {
-  std::vector<HKVTREEITEM> items;
-  for (HKVTREEITEM item = m_list.GetRootItem(); item != nullptr; item = m_list.GetNextSiblingItem(item))
+std::vector<HTREEITEM> CPageCommonDlg::ListItems() const {
+  std::vector<HTREEITEM> items;
+  for (HTREEITEM item = m_list.GetRootItem(); item != nullptr; item = m_list.GetNextSiblingItem(item))
     items.push_back(item);
   return items;
 }
 
 std::vector<std::string> CPageCommonDlg::GetListTexts() const {
   std::vector<std::string> texts;
-  for (HKVTREEITEM item : ListItems()) texts.push_back(m_list.GetItemText(item));
+  for (HTREEITEM item : ListItems()) texts.push_back(m_list.GetItemText(item));
   return texts;
 }
 
@@ -190,7 +190,7 @@ void CPageCommonDlg::AddSelectedPage() {
     kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMON_FULL), MB_OK | MB_ICONEXCLAMATION);
     return;
   }
-  HKVTREEITEM selected = m_tree.GetSelectedItem();
+  HTREEITEM selected = m_tree.GetSelectedItem();
   if (selected == nullptr || m_tree.ItemHasChildren(selected)) return;
   const std::string path = reinterpret_cast<const Node*>(m_tree.GetItemData(selected))->path;
   m_addresses.push_back(path);
@@ -210,9 +210,9 @@ void CPageCommonDlg::AddSelectedPage() {
 }
 
 void CPageCommonDlg::MoveSelected(bool up) {
-  HKVTREEITEM selected = m_list.GetSelectedItem();
+  HTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
-  HKVTREEITEM other = up ? m_list.GetPrevSiblingItem(selected) : m_list.GetNextSiblingItem(selected);
+  HTREEITEM other = up ? m_list.GetPrevSiblingItem(selected) : m_list.GetNextSiblingItem(selected);
   if (other == nullptr) return;
   const std::string text = m_list.GetItemText(selected);
   m_list.SetItemText(selected, m_list.GetItemText(other));
@@ -222,7 +222,7 @@ void CPageCommonDlg::MoveSelected(bool up) {
 }
 
 void CPageCommonDlg::StartRename() {
-  HKVTREEITEM selected = m_list.GetSelectedItem();
+  HTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
   m_editText = m_list.GetItemText(selected);
   m_list.EditLabel(selected);
@@ -230,7 +230,7 @@ void CPageCommonDlg::StartRename() {
 
 BOOL CPageCommonDlg::EndRename(const std::string* text) {
   if (text == nullptr) return FALSE;  // a cancelled edit changes nothing
-  HKVTREEITEM item = m_list.GetSelectedItem();
+  HTREEITEM item = m_list.GetSelectedItem();
   const std::string name = TrimWhitespace(*text);
   auto restart = [&](const std::string& typed) {
     if (CEdit* edit = m_list.EditLabel(item)) edit->SetText(typed);
@@ -241,7 +241,7 @@ BOOL CPageCommonDlg::EndRename(const std::string* text) {
     return restart(*text);
   }
   if (!CCheckFileName::IsValidName(this, name, TRUE)) return restart(*text);
-  for (HKVTREEITEM other : ListItems()) {
+  for (HTREEITEM other : ListItems()) {
     if (EqualsNoCase(m_list.GetItemText(other), name)) {
       kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMON_DUPLICATE), MB_OK | MB_ICONEXCLAMATION);
       return restart(*text);
@@ -257,7 +257,7 @@ BOOL CPageCommonDlg::EndRename(const std::string* text) {
 }
 
 void CPageCommonDlg::DeleteSelected() {
-  HKVTREEITEM selected = m_list.GetSelectedItem();
+  HTREEITEM selected = m_list.GetSelectedItem();
   if (selected == nullptr) return;
   const std::string text = m_list.GetItemText(selected);
   m_list.DeleteItem(selected);
@@ -268,7 +268,7 @@ void CPageCommonDlg::DeleteSelected() {
 }
 
 void CPageCommonDlg::UpdateButtons() {
-  HKVTREEITEM selected = m_list.GetSelectedItem();
+  HTREEITEM selected = m_list.GetSelectedItem();
   if (CWnd* add = GetDlgItem(IDC_PC_ADD)) add->EnableWindow(m_tree.GetSelectedItem() != nullptr);
   m_buttons[0]->EnableWindow(selected != nullptr && m_list.GetPrevSiblingItem(selected) != nullptr);
   m_buttons[1]->EnableWindow(selected != nullptr && m_list.GetNextSiblingItem(selected) != nullptr);
@@ -302,21 +302,21 @@ BOOL CPageCommonDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const int id = static_cast<int>(wParam);
   if (id == IDC_PC_TREE) {
     if (hdr->code == NM_DBLCLK) {
-      auto* info = reinterpret_cast<CKVTreeCtrl::NMTREEVIEW*>(lParam);
+      auto* info = reinterpret_cast<CTreeCtrl::NMTREEVIEW*>(lParam);
       UINT where = 0;
-      if (m_tree.HitTest(info->ptDrag, &where) != nullptr && (where & CKVTreeCtrl::TVHT_ONITEM)) AddSelectedPage();
+      if (m_tree.HitTest(info->ptDrag, &where) != nullptr && (where & CTreeCtrl::TVHT_ONITEM)) AddSelectedPage();
     }
     UpdateButtons();
     return TRUE;
   }
   if (id == IDC_PC_LIST) {
     if (hdr->code == NM_CLICK) {
-      auto* info = reinterpret_cast<CKVTreeCtrl::NMTREEVIEW*>(lParam);
+      auto* info = reinterpret_cast<CTreeCtrl::NMTREEVIEW*>(lParam);
       UINT where = 0;
-      HKVTREEITEM hit = m_list.HitTest(info->ptDrag, &where);
-      if (hit == nullptr || !(where & CKVTreeCtrl::TVHT_ONITEM)) m_list.SelectItem(nullptr);
-    } else if (hdr->code == CKVTreeCtrl::TVN_ENDLABELEDIT) {
-      auto* info = reinterpret_cast<CKVTreeCtrl::NMTVDISPINFO*>(lParam);
+      HTREEITEM hit = m_list.HitTest(info->ptDrag, &where);
+      if (hit == nullptr || !(where & CTreeCtrl::TVHT_ONITEM)) m_list.SelectItem(nullptr);
+    } else if (hdr->code == CTreeCtrl::TVN_ENDLABELEDIT) {
+      auto* info = reinterpret_cast<CTreeCtrl::NMTVDISPINFO*>(lParam);
       *result = EndRename(info->item.pszText);
     }
     UpdateButtons();
@@ -327,7 +327,7 @@ BOOL CPageCommonDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 void CPageCommonDlg::OnOK() {
   m_resultNames.clear();
-  const std::vector<HKVTREEITEM> items = ListItems();
+  const std::vector<HTREEITEM> items = ListItems();
   for (size_t i = 0; i < items.size() && static_cast<int>(i) < kPdMaxCommonPages; ++i) {
     const std::string name = m_list.GetItemText(items[i]);
     m_resultNames.push_back(name);

@@ -13,7 +13,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ResizeDialog.h"
 #include "platform/ui/ToolTip.h"
-#include "platform/ui/KVTreeCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 
 class CPageCommonDlg : public CResizeDialog {
  public:
@@ -25,11 +25,11 @@ class CPageCommonDlg : public CResizeDialog {
   const std::vector<std::string>& GetResultNames() const { return m_resultNames; }
   const std::vector<std::string>& GetAddresses() const { return m_addresses; }
 
-  CKVTreeCtrl& GetPageTree() { return m_tree; }
-  CKVTreeCtrl& GetCommonList() { return m_list; }
+  CTreeCtrl& GetPageTree() { return m_tree; }
+  CTreeCtrl& GetCommonList() { return m_list; }
   CKVIconButton* GetButton(int id) const;
   // The page-tree item of a page or folder path (null when the tree does not hold it).
-  HKVTREEITEM FindTreeItem(const std::string& path) const;
+  HTREEITEM FindTreeItem(const std::string& path) const;
   // The list's items' texts in order.
   std::vector<std::string> GetListTexts() const;
 
@@ -47,7 +47,7 @@ class CPageCommonDlg : public CResizeDialog {
     std::vector<std::unique_ptr<Node>> children;
   };
   void FillTree(Node& node, const std::string& folder, const std::string& tail);
-  void InsertNodes(const Node& node, HKVTREEITEM parent);
+  void InsertNodes(const Node& node, HTREEITEM parent);
   void AddSelectedPage();
   void MoveSelected(bool up);
   void StartRename();
@@ -56,15 +56,15 @@ class CPageCommonDlg : public CResizeDialog {
   void UpdateButtons();
   std::string PathOfName(const std::string& name) const;
   void MapName(const std::string& name, const std::string& path);
-  std::vector<HKVTREEITEM> ListItems() const;
+  std::vector<HTREEITEM> ListItems() const;
 
   std::vector<std::string> m_addresses;
   std::vector<std::string> m_names;
   std::vector<std::pair<std::string, std::string>> m_map;
   std::vector<std::string> m_resultNames;
   Node m_root;
-  CKVTreeCtrl m_tree;
-  CKVTreeCtrl m_list;
+  CTreeCtrl m_tree;
+  CTreeCtrl m_list;
   CImageList m_listImages;
   CImageList m_tools;
   CImageList m_listTools;

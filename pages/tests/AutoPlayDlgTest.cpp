@@ -35,14 +35,14 @@ class AutoPlayDlgTest : public DocTestBase {
       return boxAnswer;
     });
   }
-  static HKVTREEITEM Find(CKVTreeCtrl& tree, const std::string& name) {
-    for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
+  static HTREEITEM Find(CTreeCtrl& tree, const std::string& name) {
+    for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
       if (tree.GetItemText(at) == name) return at;
     return nullptr;
   }
-  static std::vector<std::string> TreeTexts(CKVTreeCtrl& tree) {
+  static std::vector<std::string> TreeTexts(CTreeCtrl& tree) {
     std::vector<std::string> texts;
-    for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at)) texts.push_back(tree.GetItemText(at));
+    for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at)) texts.push_back(tree.GetItemText(at));
     std::sort(texts.begin(), texts.end());
     return texts;
   }
@@ -90,7 +90,7 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
         Press(pages, IDOK);
         EXPECT_TRUE(pages.IsModalRunning());
         EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_NE(boxes.empty() ? std::string::npos : boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos);
+        if (!boxes.empty()) EXPECT_NE(boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos) << boxes[0];
         boxes.clear();
         pages.GetSecondsBox().SetPosAsUser(30);
         Press(pages, IDOK);

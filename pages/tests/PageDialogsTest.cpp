@@ -396,7 +396,7 @@ TEST_F(PageDialogsTest, CommonPagesAddRenameOrderAndLimit) {
   std::vector<std::string> names = {"Demo", "NoAddress", ""};
   onDialog_ = [&](CWnd* wnd) {
     auto* dialog = dynamic_cast<CPageCommonDlg*>(wnd);
-    CKVTreeCtrl& tree = dialog->GetPageTree();
+    CTreeCtrl& tree = dialog->GetPageTree();
     EXPECT_EQ(dialog->FindTreeItem(pages_ + "/NoPages"), nullptr) << "a folder without pages is left out";
     EXPECT_NE(dialog->FindTreeItem(pages_ + "/Board/Deep/Other.kvp"), nullptr);
     EXPECT_EQ(dialog->GetListTexts(), std::vector<std::string>{"Demo"}) << "up to the first empty name";
@@ -409,8 +409,8 @@ TEST_F(PageDialogsTest, CommonPagesAddRenameOrderAndLimit) {
     Press(dialog, IDC_PC_ADD);
     EXPECT_EQ(dialog->GetListTexts(), (std::vector<std::string>{"Demo", "Index", "Index(1)"}));
     // Renaming to a name in the list, its own included, asks 63512 and restarts the edit.
-    CKVTreeCtrl& list = dialog->GetCommonList();
-    HKVTREEITEM second = list.GetNextSiblingItem(list.GetRootItem());
+    CTreeCtrl& list = dialog->GetCommonList();
+    HTREEITEM second = list.GetNextSiblingItem(list.GetRootItem());
     list.ClickItemAsUser(second);
     EXPECT_TRUE(dialog->GetButton(IDC_PC_UP)->IsWindowEnabled());
     for (const char* typed : {"index", "DEMO", "  "}) {
@@ -462,7 +462,7 @@ TEST_F(PageDialogsTest, TheTwentyFirstCommonPageIsRefused) {
     EXPECT_EQ(boxes_, std::vector<std::string>{LoadString(IDS_COMMON_FULL)});
     EXPECT_EQ(dialog->GetListTexts().size(), 20u);
     // After deleting one, Add works again.
-    CKVTreeCtrl& list = dialog->GetCommonList();
+    CTreeCtrl& list = dialog->GetCommonList();
     list.ClickItemAsUser(list.GetRootItem());
     Press(dialog, IDC_PC_DELETE);
     Press(dialog, IDC_PC_ADD);

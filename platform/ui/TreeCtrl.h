@@ -1,9 +1,10 @@
 #pragma once
-// CKVTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
-// their children indented and expandable. A selection change tells the parent TVN_SELCHANGED; clicks come as
-// NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT,
-// whose answer TRUE accepts the new text (a null text means the edit was cancelled). Items are reached by
-// HTREEITEM handles that stay valid until the item is deleted.
+// CTreeCtrl: the tree-view common control: items with texts, item data and an image, under a root, shown with
+// their children indented and expandable. A selection change, by the user or by code, tells the parent
+// TVN_SELCHANGED; clicks come as NM_CLICK and NM_DBLCLK (a derived tree may handle the double click itself); a
+// label edit (EditLabel) asks TVN_BEGINLABELEDIT and ends with TVN_ENDLABELEDIT, whose answer TRUE accepts the
+// new text (a null text means the edit was cancelled). Items are reached by HTREEITEM handles that stay valid
+// until the item is deleted.
 
 #include <cstdint>
 #include <memory>
@@ -18,17 +19,16 @@
 class CDC;
 class CEdit;
 class CImageList;
-struct KVTreeNode;
-// An item of a CKVTreeCtrl: valid until the item is deleted.
-using HKVTREEITEM = KVTreeNode*;
+struct TreeItemNode;
+// An item of a CTreeCtrl: valid until the item is deleted.
+using HTREEITEM = TreeItemNode*;
 
-class CKVTreeCtrl : public CWnd {
-  DECLARE_DYNCREATE(CKVTreeCtrl, CWnd)
-  CKVTreeCtrl();
-  ~CKVTreeCtrl() override;
+class CTreeCtrl : public CWnd {
+  DECLARE_DYNCREATE(CTreeCtrl, CWnd)
+  CTreeCtrl();
+  ~CTreeCtrl() override;
 
-  // The tree-view numbers, kept in the class so they never meet another tree's names.
-  using HTREEITEM = HKVTREEITEM;
+  // The tree-view numbers, kept in the class so they never meet other controls' names.
   static inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x10000));
   static inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFF));
   static inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(static_cast<intptr_t>(-0x0FFFE));

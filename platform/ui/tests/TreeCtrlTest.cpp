@@ -2,7 +2,7 @@
 // branches in display order, deletions that take everything under them, what a click on the label selects and
 // what the parent hears of it, label editing with the parent's answer, a spin box that keeps to its range, and
 // the icon and drop-down buttons.
-#include "platform/ui/KVTreeCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@
 namespace {
 
 // A parent that records the tree's notifications and answers label edits as told.
-class KVTreeHost : public CWnd {
+class TreeHostWnd : public CWnd {
  public:
   std::vector<UINT> codes;
   std::vector<std::string> edits;  // "<cancel>" for a cancelled edit
@@ -39,8 +39,8 @@ class KVTreeHost : public CWnd {
   BOOL OnNotify(WPARAM, LPARAM lParam, LRESULT* result) override {
     auto* hdr = reinterpret_cast<NMHDR*>(lParam);
     codes.push_back(hdr->code);
-    if (hdr->code == CKVTreeCtrl::TVN_ENDLABELEDIT) {
-      auto* info = reinterpret_cast<CKVTreeCtrl::NMTVDISPINFO*>(lParam);
+    if (hdr->code == CTreeCtrl::TVN_ENDLABELEDIT) {
+      auto* info = reinterpret_cast<CTreeCtrl::NMTVDISPINFO*>(lParam);
       edits.push_back(info->item.pszText == nullptr ? "<cancel>" : *info->item.pszText);
       *result = acceptEdit;
     }
@@ -55,9 +55,9 @@ class KVTreeHost : public CWnd {
 };
 
 // A tree that handles a double click itself instead of telling the parent.
-class KVSelfClickTree : public CKVTreeCtrl {
+class SelfClickTree : public CTreeCtrl {
  public:
-  std::vector<HKVTREEITEM> doubleClicked;
+  std::vector<HTREEITEM> doubleClicked;
 
  protected:
   void OnDoubleClicked(HTREEITEM item, UINT where, CPoint) override {
@@ -65,27 +65,27 @@ class KVSelfClickTree : public CKVTreeCtrl {
   }
 };
 
-class KVTreeCtrlTest : public ::testing::Test {
+class TreeCtrlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetModalResponderRequired(true);
-    ASSERT_TRUE(host.CreateEx(0, "KVTreeHost", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
-    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | CKVTreeCtrl::TVS_EDITLABELS, CRect(0, 0, 280, 280), &host, 1315));
+    ASSERT_TRUE(host.CreateEx(0, "TreeHostWnd", "host", WS_OVERLAPPEDWINDOW, CRect(0, 0, 300, 300), nullptr, 0));
+    ASSERT_TRUE(tree.Create(WS_CHILD | WS_VISIBLE | CTreeCtrl::TVS_EDITLABELS, CRect(0, 0, 280, 280), &host, 1315));
   }
   void TearDown() override {
     tree.DestroyWindow();
     host.DestroyWindow();
     SetModalResponderRequired(false);
   }
-  KVTreeHost host;
-  CKVTreeCtrl tree;
+  TreeHostWnd host;
+  CTreeCtrl tree;
 };
 
-TEST_F(KVTreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
-  HKVTREEITEM b = tree.InsertItem("b");
-  HKVTREEITEM a = tree.InsertItem("a", CKVTreeCtrl::TVI_ROOT, CKVTreeCtrl::TVI_FIRST);
-  HKVTREEITEM c = tree.InsertItem("c", CKVTreeCtrl::TVI_ROOT, a);  // after a
-  HKVTREEITEM child = tree.InsertItem("child", b);
+TEST_F(TreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
+  HTREEITEM b = tree.InsertItem("b");
+  HTREEITEM a = tree.InsertItem("a", CTreeCtrl::TVI_ROOT, CTreeCtrl::TVI_FIRST);
+  HTREEITEM c = tree.InsertItem("c", CTreeCtrl::TVI_ROOT, a);  // after a
+  HTREEITEM child = tree.InsertItem("child", b);
   tree.SetItemData(child, 42);
   EXPECT_EQ(tree.GetRootItem(), a);
   EXPECT_EQ(tree.GetNextSiblingItem(a), c);
@@ -107,16 +107,16 @@ TEST_F(KVTreeCtrlTest, ItemsKeepTheirOrderAndFamily) {
   EXPECT_FALSE(tree.SetItemText(child, "gone")) << "a deleted item's handle is refused";
 }
 
-TEST_F(KVTreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem) {
-  HKVTREEITEM folder = tree.InsertItem("folder");
-  HKVTREEITEM a = tree.InsertItem("a", folder);
-  HKVTREEITEM c = tree.InsertItem("c", folder);
-  HKVTREEITEM b = tree.InsertItem("b", folder, a);
-  HKVTREEITEM top = tree.InsertItem("top");
+TEST_F(TreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem) {
+  HTREEITEM folder = tree.InsertItem("folder");
+  HTREEITEM a = tree.InsertItem("a", folder);
+  HTREEITEM c = tree.InsertItem("c", folder);
+  HTREEITEM b = tree.InsertItem("b", folder, a);
+  HTREEITEM top = tree.InsertItem("top");
   tree.SetItemData(b, 42);
   EXPECT_EQ(tree.GetCount(), 5u);
   std::vector<std::string> order;
-  for (HKVTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
+  for (HTREEITEM at = tree.GetRootItem(); at != nullptr; at = tree.GetNextItemInOrder(at))
     order.push_back(tree.GetItemText(at));
   EXPECT_EQ(order, (std::vector<std::string>{"folder", "a", "b", "c", "top"})) << "closed branches count too";
   EXPECT_EQ(tree.GetNextItemInOrder(nullptr), nullptr);
@@ -127,9 +127,9 @@ TEST_F(KVTreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem
   EXPECT_EQ(tree.GetItemData(b), 42u);
 
   // The window shows the items in their places: an opened branch's rows come one under another.
-  ASSERT_TRUE(tree.Expand(folder, CKVTreeCtrl::TVE_EXPAND));
+  ASSERT_TRUE(tree.Expand(folder, CTreeCtrl::TVE_EXPAND));
   std::vector<CRect> rows;
-  for (HKVTREEITEM item : {folder, a, b, c, top}) {
+  for (HTREEITEM item : {folder, a, b, c, top}) {
     CRect row;
     ASSERT_TRUE(tree.GetItemRect(item, &row, TRUE)) << tree.GetItemText(item);
     if (!rows.empty()) EXPECT_GT(row.top, rows.back().top) << tree.GetItemText(item);
@@ -139,13 +139,13 @@ TEST_F(KVTreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem
   EXPECT_EQ(tree.HitTest(CPoint(rows[2].left + 2, rows[2].top + 2)), b);
 
   EXPECT_TRUE(tree.SelectItem(c));
-  EXPECT_EQ(host.codes, std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED});
+  EXPECT_EQ(host.codes, std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED});
   host.codes.clear();
   EXPECT_TRUE(tree.SelectItem(c));
   EXPECT_TRUE(host.codes.empty()) << "selecting the selected item tells nobody";
   EXPECT_TRUE(tree.ClickItemAsUser(b));
   EXPECT_TRUE(tree.DoubleClickItemAsUser(top));
-  EXPECT_EQ(host.codes, (std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED, NM_CLICK, CKVTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, NM_CLICK, CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
   EXPECT_EQ(tree.GetSelectedItem(), top);
 
   tree.SelectItem(a);
@@ -163,31 +163,31 @@ TEST_F(KVTreeCtrlTest, BranchesShowInDisplayOrderAndDeletionsTakeWhatIsUnderThem
   EXPECT_EQ(tree.GetRootItem(), nullptr);
 }
 
-TEST_F(KVTreeCtrlTest, ADerivedTreeHandlesTheDoubleClickItself) {
-  KVSelfClickTree own;
+TEST_F(TreeCtrlTest, ADerivedTreeHandlesTheDoubleClickItself) {
+  SelfClickTree own;
   ASSERT_TRUE(own.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &host, 1316));
-  HKVTREEITEM item = own.InsertItem("item");
+  HTREEITEM item = own.InsertItem("item");
   EXPECT_TRUE(own.DoubleClickItemAsUser(item));
   EXPECT_TRUE(own.DoubleClickAsUser(CPoint(5, 150)));  // below the rows: no item
-  EXPECT_EQ(own.doubleClicked, std::vector<HKVTREEITEM>{item});
-  EXPECT_EQ(host.codes, std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED}) << "the parent hears the selection only";
+  EXPECT_EQ(own.doubleClicked, std::vector<HTREEITEM>{item});
+  EXPECT_EQ(host.codes, std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED}) << "the parent hears the selection only";
   own.DestroyWindow();
 }
 
-TEST_F(KVTreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
-  HKVTREEITEM first = tree.InsertItem("first");
-  HKVTREEITEM second = tree.InsertItem("second");
+TEST_F(TreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
+  HTREEITEM first = tree.InsertItem("first");
+  HTREEITEM second = tree.InsertItem("second");
   CRect label;
   ASSERT_TRUE(tree.GetItemRect(second, &label, TRUE));
   const struct {
     CPoint point;
-    HKVTREEITEM selected;
+    HTREEITEM selected;
     UINT where;
   } rows[] = {
-      {CPoint(label.left + 2, label.top + 3), second, CKVTreeCtrl::TVHT_ONITEMLABEL},
-      {CPoint(label.right + 40, label.top + 3), second, CKVTreeCtrl::TVHT_ONITEMRIGHT},  // beside the label: no change
-      {CPoint(5, label.top - 10), first, CKVTreeCtrl::TVHT_ONITEMINDENT},                // the indent of the first row
-      {CPoint(label.left + 2, 250), first, CKVTreeCtrl::TVHT_NOWHERE},                   // below the rows
+      {CPoint(label.left + 2, label.top + 3), second, CTreeCtrl::TVHT_ONITEMLABEL},
+      {CPoint(label.right + 40, label.top + 3), second, CTreeCtrl::TVHT_ONITEMRIGHT},  // beside the label: no change
+      {CPoint(5, label.top - 10), first, CTreeCtrl::TVHT_ONITEMINDENT},                // the indent of the first row
+      {CPoint(label.left + 2, 250), first, CTreeCtrl::TVHT_NOWHERE},                   // below the rows
   };
   for (const auto& row : rows) {
     UINT where = 0;
@@ -201,11 +201,11 @@ TEST_F(KVTreeCtrlTest, ClicksSelectOnlyOnTheLabelAndTellTheParent) {
   }
   host.codes.clear();
   tree.DoubleClickItemAsUser(second);
-  EXPECT_EQ(host.codes, (std::vector<UINT>{CKVTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
+  EXPECT_EQ(host.codes, (std::vector<UINT>{CTreeCtrl::TVN_SELCHANGED, NM_DBLCLK}));
 }
 
-TEST_F(KVTreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
-  HKVTREEITEM item = tree.InsertItem("Index");
+TEST_F(TreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
+  HTREEITEM item = tree.InsertItem("Index");
   const struct {
     BOOL cancel;
     BOOL accept;
@@ -231,8 +231,8 @@ TEST_F(KVTreeCtrlTest, LabelEditsEndWithTheParentsAnswer) {
 }
 
 // Enter and Escape pressed in the label's edit box end the edit there.
-TEST_F(KVTreeCtrlTest, EnterTakesAndEscapeDropsTheEditedLabel) {
-  HKVTREEITEM item = tree.InsertItem("Index");
+TEST_F(TreeCtrlTest, EnterTakesAndEscapeDropsTheEditedLabel) {
+  HTREEITEM item = tree.InsertItem("Index");
   host.ShowWindow(SW_SHOW);
   const struct {
     Qt::Key key;
@@ -253,7 +253,7 @@ TEST_F(KVTreeCtrlTest, EnterTakesAndEscapeDropsTheEditedLabel) {
   }
 }
 
-TEST_F(KVTreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuBelow) {
+TEST_F(TreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMenuBelow) {
   CKVIconButton button;
   ASSERT_TRUE(button.Create("up", WS_CHILD | WS_VISIBLE, CRect(0, 0, 24, 24), &host, 1101));
   CCoolBtn view;
@@ -286,7 +286,7 @@ TEST_F(KVTreeCtrlTest, IconButtonsClickOnlyWhileEnabledAndTheDropDownShowsItsMen
   view.DestroyWindow();
 }
 
-TEST_F(KVTreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
+TEST_F(TreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
   CKVSpinBox spin;
   ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1122));
   spin.SetRange(500, 999);
@@ -316,7 +316,7 @@ TEST_F(KVTreeCtrlTest, SpinBoxKeepsItsRangeAndChecksTheTypedNumber) {
   spin.DestroyWindow();
 }
 
-TEST_F(KVTreeCtrlTest, SpinBoxKeepsToItsRangeAndTellsTheParentOfTheUsersChanges) {
+TEST_F(TreeCtrlTest, SpinBoxKeepsToItsRangeAndTellsTheParentOfTheUsersChanges) {
   CKVSpinBox spin;
   ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1123));
   host.spin = &spin;

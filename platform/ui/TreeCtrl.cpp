@@ -1,4 +1,4 @@
-#include "platform/ui/KVTreeCtrl.h"
+#include "platform/ui/TreeCtrl.h"
 
 #include <algorithm>
 
@@ -19,48 +19,48 @@ constexpr int kKVTreeWheelDelta = 120;
 constexpr UINT kKVTreeEditId = 1;
 }  // namespace
 
-struct KVTreeNode {
+struct TreeItemNode {
   std::string text;
   DWORD_PTR data = 0;
   int image = -1;
   int selectedImage = -1;
   bool expanded = false;
-  KVTreeNode* parent = nullptr;
-  std::vector<std::unique_ptr<KVTreeNode>> children;
+  TreeItemNode* parent = nullptr;
+  std::vector<std::unique_ptr<TreeItemNode>> children;
 };
 
-struct CKVTreeCtrl::Impl {
-  KVTreeNode root;
+struct CTreeCtrl::Impl {
+  TreeItemNode root;
   const CImageList* images = nullptr;
   HTREEITEM selected = nullptr;
   HTREEITEM editing = nullptr;
   std::unique_ptr<CEdit> edit;
   int topRow = 0;
 
-  std::vector<std::unique_ptr<KVTreeNode>>& SiblingsOf(HTREEITEM item) { return item->parent->children; }
+  std::vector<std::unique_ptr<TreeItemNode>>& SiblingsOf(HTREEITEM item) { return item->parent->children; }
 };
 
-CKVTreeCtrl::CKVTreeCtrl() : m_d(std::make_unique<Impl>()) { m_d->root.expanded = true; }
+CTreeCtrl::CTreeCtrl() : m_d(std::make_unique<Impl>()) { m_d->root.expanded = true; }
 
-CKVTreeCtrl::~CKVTreeCtrl() {
+CTreeCtrl::~CTreeCtrl() {
   if (m_d->edit && m_d->edit->GetSafeHwnd()) m_d->edit->DestroyWindow();
 }
 
-BOOL CKVTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
-  return CWnd::Create("KVTreeView", "", style, rect, parent, id);
+BOOL CTreeCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
+  return CWnd::Create("SysTreeView32", "", style, rect, parent, id);
 }
 
-void CKVTreeCtrl::SetImageList(const CImageList* images) {
+void CTreeCtrl::SetImageList(const CImageList* images) {
   m_d->images = images;
   Invalidate();
 }
 
-bool CKVTreeCtrl::IsLive(HTREEITEM item) const {
+bool CTreeCtrl::IsLive(HTREEITEM item) const {
   if (item == nullptr || item == TVI_ROOT || item == TVI_FIRST || item == TVI_LAST) return false;
   // Handles come from this tree only: walk up to make sure the item still hangs under our root.
-  std::vector<const KVTreeNode*> stack{&m_d->root};
+  std::vector<const TreeItemNode*> stack{&m_d->root};
   while (!stack.empty()) {
-    const KVTreeNode* node = stack.back();
+    const TreeItemNode* node = stack.back();
     stack.pop_back();
     for (const auto& child : node->children) {
       if (child.get() == item) return true;
@@ -70,15 +70,15 @@ bool CKVTreeCtrl::IsLive(HTREEITEM item) const {
   return false;
 }
 
-HKVTREEITEM CKVTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, HTREEITEM parent, HTREEITEM after) {
   return InsertItem(text, -1, -1, parent, after);
 }
 
-HKVTREEITEM CKVTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
+HTREEITEM CTreeCtrl::InsertItem(const std::string& text, int image, int selectedImage, HTREEITEM parent,
                                 HTREEITEM after) {
-  KVTreeNode* owner = parent == TVI_ROOT || parent == nullptr ? &m_d->root : (IsLive(parent) ? parent : nullptr);
+  TreeItemNode* owner = parent == TVI_ROOT || parent == nullptr ? &m_d->root : (IsLive(parent) ? parent : nullptr);
   if (owner == nullptr) return nullptr;
-  auto node = std::make_unique<KVTreeNode>();
+  auto node = std::make_unique<TreeItemNode>();
   node->text = text;
   node->image = image;
   node->selectedImage = selectedImage;
@@ -95,7 +95,7 @@ HKVTREEITEM CKVTreeCtrl::InsertItem(const std::string& text, int image, int sele
   return handle;
 }
 
-BOOL CKVTreeCtrl::DeleteItem(HTREEITEM item) {
+BOOL CTreeCtrl::DeleteItem(HTREEITEM item) {
   if (item == TVI_ROOT) return DeleteAllItems();
   if (!IsLive(item)) return FALSE;
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
@@ -108,7 +108,7 @@ BOOL CKVTreeCtrl::DeleteItem(HTREEITEM item) {
   return TRUE;
 }
 
-BOOL CKVTreeCtrl::DeleteAllItems() {
+BOOL CTreeCtrl::DeleteAllItems() {
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
   m_d->root.children.clear();
   m_d->selected = nullptr;
@@ -117,11 +117,11 @@ BOOL CKVTreeCtrl::DeleteAllItems() {
   return TRUE;
 }
 
-UINT CKVTreeCtrl::GetCount() const {
+UINT CTreeCtrl::GetCount() const {
   UINT count = 0;
-  std::vector<const KVTreeNode*> stack{&m_d->root};
+  std::vector<const TreeItemNode*> stack{&m_d->root};
   while (!stack.empty()) {
-    const KVTreeNode* node = stack.back();
+    const TreeItemNode* node = stack.back();
     stack.pop_back();
     count += static_cast<UINT>(node->children.size());
     for (const auto& child : node->children) stack.push_back(child.get());
@@ -129,24 +129,24 @@ UINT CKVTreeCtrl::GetCount() const {
   return count;
 }
 
-std::string CKVTreeCtrl::GetItemText(HTREEITEM item) const { return IsLive(item) ? item->text : std::string(); }
+std::string CTreeCtrl::GetItemText(HTREEITEM item) const { return IsLive(item) ? item->text : std::string(); }
 
-BOOL CKVTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
+BOOL CTreeCtrl::SetItemText(HTREEITEM item, const std::string& text) {
   if (!IsLive(item)) return FALSE;
   item->text = text;
   Invalidate();
   return TRUE;
 }
 
-DWORD_PTR CKVTreeCtrl::GetItemData(HTREEITEM item) const { return IsLive(item) ? item->data : 0; }
+DWORD_PTR CTreeCtrl::GetItemData(HTREEITEM item) const { return IsLive(item) ? item->data : 0; }
 
-BOOL CKVTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
+BOOL CTreeCtrl::SetItemData(HTREEITEM item, DWORD_PTR data) {
   if (!IsLive(item)) return FALSE;
   item->data = data;
   return TRUE;
 }
 
-BOOL CKVTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
+BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
   if (!IsLive(item)) return FALSE;
   item->image = image;
   item->selectedImage = selectedImage;
@@ -154,16 +154,16 @@ BOOL CKVTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
   return TRUE;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetRootItem() const {
+HTREEITEM CTreeCtrl::GetRootItem() const {
   return m_d->root.children.empty() ? nullptr : m_d->root.children.front().get();
 }
 
-HKVTREEITEM CKVTreeCtrl::GetChildItem(HTREEITEM item) const {
-  const KVTreeNode* node = item == TVI_ROOT || item == nullptr ? &m_d->root : (IsLive(item) ? item : nullptr);
+HTREEITEM CTreeCtrl::GetChildItem(HTREEITEM item) const {
+  const TreeItemNode* node = item == TVI_ROOT || item == nullptr ? &m_d->root : (IsLive(item) ? item : nullptr);
   return node == nullptr || node->children.empty() ? nullptr : node->children.front().get();
 }
 
-HKVTREEITEM CKVTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
+HTREEITEM CTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
   if (!IsLive(item)) return nullptr;
   const auto& list = item->parent->children;
   for (size_t i = 0; i + 1 < list.size(); ++i)
@@ -171,7 +171,7 @@ HKVTREEITEM CKVTreeCtrl::GetNextSiblingItem(HTREEITEM item) const {
   return nullptr;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
+HTREEITEM CTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
   if (!IsLive(item)) return nullptr;
   const auto& list = item->parent->children;
   for (size_t i = 1; i < list.size(); ++i)
@@ -179,12 +179,12 @@ HKVTREEITEM CKVTreeCtrl::GetPrevSiblingItem(HTREEITEM item) const {
   return nullptr;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetParentItem(HTREEITEM item) const {
+HTREEITEM CTreeCtrl::GetParentItem(HTREEITEM item) const {
   if (!IsLive(item) || item->parent == &m_d->root) return nullptr;
   return item->parent;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
+HTREEITEM CTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
   switch (code) {
     case TVGN_ROOT: return GetRootItem();
     case TVGN_NEXT: return GetNextSiblingItem(item);
@@ -196,11 +196,11 @@ HKVTREEITEM CKVTreeCtrl::GetNextItem(HTREEITEM item, UINT code) const {
   }
 }
 
-BOOL CKVTreeCtrl::ItemHasChildren(HTREEITEM item) const {
+BOOL CTreeCtrl::ItemHasChildren(HTREEITEM item) const {
   return IsLive(item) && !item->children.empty() ? TRUE : FALSE;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetNextItemInOrder(HTREEITEM item) const {
+HTREEITEM CTreeCtrl::GetNextItemInOrder(HTREEITEM item) const {
   if (!IsLive(item)) return nullptr;
   if (!item->children.empty()) return item->children.front().get();
   for (HTREEITEM at = item; at != nullptr; at = GetParentItem(at))
@@ -208,9 +208,9 @@ HKVTREEITEM CKVTreeCtrl::GetNextItemInOrder(HTREEITEM item) const {
   return nullptr;
 }
 
-HKVTREEITEM CKVTreeCtrl::GetSelectedItem() const { return m_d->selected; }
+HTREEITEM CTreeCtrl::GetSelectedItem() const { return m_d->selected; }
 
-BOOL CKVTreeCtrl::SelectItem(HTREEITEM item) {
+BOOL CTreeCtrl::SelectItem(HTREEITEM item) {
   if (item != nullptr && !IsLive(item)) return FALSE;
   if (item == m_d->selected) return TRUE;
   HTREEITEM old = m_d->selected;
@@ -221,7 +221,7 @@ BOOL CKVTreeCtrl::SelectItem(HTREEITEM item) {
   return TRUE;
 }
 
-BOOL CKVTreeCtrl::Expand(HTREEITEM item, UINT code) {
+BOOL CTreeCtrl::Expand(HTREEITEM item, UINT code) {
   if (!IsLive(item)) return FALSE;
   if (code == TVE_EXPAND) item->expanded = true;
   else if (code == TVE_COLLAPSE) item->expanded = false;
@@ -231,11 +231,11 @@ BOOL CKVTreeCtrl::Expand(HTREEITEM item, UINT code) {
   return TRUE;
 }
 
-BOOL CKVTreeCtrl::IsExpanded(HTREEITEM item) const { return IsLive(item) && item->expanded ? TRUE : FALSE; }
+BOOL CTreeCtrl::IsExpanded(HTREEITEM item) const { return IsLive(item) && item->expanded ? TRUE : FALSE; }
 
-BOOL CKVTreeCtrl::EnsureVisible(HTREEITEM item) {
+BOOL CTreeCtrl::EnsureVisible(HTREEITEM item) {
   if (!IsLive(item)) return FALSE;
-  for (KVTreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) p->expanded = true;
+  for (TreeItemNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) p->expanded = true;
   const std::vector<HTREEITEM> shown = ShownItems();
   const int row = static_cast<int>(std::find(shown.begin(), shown.end(), item) - shown.begin());
   CRect client;
@@ -247,12 +247,12 @@ BOOL CKVTreeCtrl::EnsureVisible(HTREEITEM item) {
   return TRUE;
 }
 
-std::vector<HKVTREEITEM> CKVTreeCtrl::ShownItems() const {
+std::vector<HTREEITEM> CTreeCtrl::ShownItems() const {
   std::vector<HTREEITEM> out;
-  std::vector<KVTreeNode*> stack;
+  std::vector<TreeItemNode*> stack;
   for (auto it = m_d->root.children.rbegin(); it != m_d->root.children.rend(); ++it) stack.push_back(it->get());
   while (!stack.empty()) {
-    KVTreeNode* node = stack.back();
+    TreeItemNode* node = stack.back();
     stack.pop_back();
     out.push_back(node);
     if (node->expanded)
@@ -261,13 +261,13 @@ std::vector<HKVTREEITEM> CKVTreeCtrl::ShownItems() const {
   return out;
 }
 
-int CKVTreeCtrl::Depth(HTREEITEM item) const {
+int CTreeCtrl::Depth(HTREEITEM item) const {
   int depth = 0;
-  for (const KVTreeNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) ++depth;
+  for (const TreeItemNode* p = item->parent; p != nullptr && p != &m_d->root; p = p->parent) ++depth;
   return depth;
 }
 
-BOOL CKVTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
+BOOL CTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const {
   if (rect == nullptr || !IsLive(item)) return FALSE;
   const std::vector<HTREEITEM> shown = ShownItems();
   const auto at = std::find(shown.begin(), shown.end(), item);
@@ -289,7 +289,7 @@ BOOL CKVTreeCtrl::GetItemRect(HTREEITEM item, CRect* rect, BOOL textOnly) const 
   return TRUE;
 }
 
-HKVTREEITEM CKVTreeCtrl::HitTest(CPoint point, UINT* flags) const {
+HTREEITEM CTreeCtrl::HitTest(CPoint point, UINT* flags) const {
   if (flags != nullptr) *flags = TVHT_NOWHERE;
   if (point.y < 0) return nullptr;
   const std::vector<HTREEITEM> shown = ShownItems();
@@ -309,7 +309,7 @@ HKVTREEITEM CKVTreeCtrl::HitTest(CPoint point, UINT* flags) const {
   return item;
 }
 
-CEdit* CKVTreeCtrl::EditLabel(HTREEITEM item) {
+CEdit* CTreeCtrl::EditLabel(HTREEITEM item) {
   if (!IsLive(item) || GetSafeHwnd() == nullptr) return nullptr;
   if (m_d->editing != nullptr) EndEditLabelNow(TRUE);
   if (NotifyParent(TVN_BEGINLABELEDIT, nullptr, item) != 0) return nullptr;
@@ -326,9 +326,9 @@ CEdit* CKVTreeCtrl::EditLabel(HTREEITEM item) {
   return m_d->edit.get();
 }
 
-CEdit* CKVTreeCtrl::GetEditControl() const { return m_d->editing != nullptr ? m_d->edit.get() : nullptr; }
+CEdit* CTreeCtrl::GetEditControl() const { return m_d->editing != nullptr ? m_d->edit.get() : nullptr; }
 
-BOOL CKVTreeCtrl::EndEditLabelNow(BOOL cancel) {
+BOOL CTreeCtrl::EndEditLabelNow(BOOL cancel) {
   if (m_d->editing == nullptr || !m_d->edit) return FALSE;
   HTREEITEM item = m_d->editing;
   const std::string text = m_d->edit->GetText();
@@ -342,7 +342,7 @@ BOOL CKVTreeCtrl::EndEditLabelNow(BOOL cancel) {
   return TRUE;
 }
 
-LRESULT CKVTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem, const std::string* text,
+LRESULT CTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newItem, const std::string* text,
                                 CPoint point) {
   if (code == TVN_BEGINLABELEDIT || code == TVN_ENDLABELEDIT) {
     NMTVDISPINFO info;
@@ -358,7 +358,7 @@ LRESULT CKVTreeCtrl::NotifyParent(UINT code, HTREEITEM oldItem, HTREEITEM newIte
   return SendNotifyToParent(this, code, &info.hdr);
 }
 
-void CKVTreeCtrl::OnPaint(CDC& dc) {
+void CTreeCtrl::OnPaint(CDC& dc) {
   CRect client;
   GetClientRect(&client);
   dc.FillSolidRect(client, GetSysColor(COLOR_WINDOW));
@@ -397,7 +397,7 @@ void CKVTreeCtrl::OnPaint(CDC& dc) {
   }
 }
 
-BOOL CKVTreeCtrl::ClickAsUser(CPoint point) {
+BOOL CTreeCtrl::ClickAsUser(CPoint point) {
   if (!IsWindowEnabled()) return FALSE;
   if (m_d->editing != nullptr) EndEditLabelNow(FALSE);
   UINT where = 0;
@@ -411,7 +411,7 @@ BOOL CKVTreeCtrl::ClickAsUser(CPoint point) {
   return TRUE;
 }
 
-BOOL CKVTreeCtrl::DoubleClickAsUser(CPoint point) {
+BOOL CTreeCtrl::DoubleClickAsUser(CPoint point) {
   if (!IsWindowEnabled()) return FALSE;
   UINT where = 0;
   HTREEITEM item = HitTest(point, &where);
@@ -423,30 +423,30 @@ BOOL CKVTreeCtrl::DoubleClickAsUser(CPoint point) {
   return TRUE;
 }
 
-void CKVTreeCtrl::OnDoubleClicked(HTREEITEM item, UINT, CPoint point) {
+void CTreeCtrl::OnDoubleClicked(HTREEITEM item, UINT, CPoint point) {
   NotifyParent(NM_DBLCLK, nullptr, item, nullptr, point);
 }
 
-BOOL CKVTreeCtrl::ClickItemAsUser(HTREEITEM item) {
+BOOL CTreeCtrl::ClickItemAsUser(HTREEITEM item) {
   CRect label;
   if (!EnsureVisible(item) || !GetItemRect(item, &label, TRUE)) return FALSE;
   return ClickAsUser(CPoint(label.left + 1, label.top + label.Height() / 2));
 }
 
-BOOL CKVTreeCtrl::DoubleClickItemAsUser(HTREEITEM item) {
+BOOL CTreeCtrl::DoubleClickItemAsUser(HTREEITEM item) {
   CRect label;
   if (!EnsureVisible(item) || !GetItemRect(item, &label, TRUE)) return FALSE;
   return DoubleClickAsUser(CPoint(label.left + 1, label.top + label.Height() / 2));
 }
 
-void CKVTreeCtrl::OnLButtonDown(UINT, CPoint point) {
+void CTreeCtrl::OnLButtonDown(UINT, CPoint point) {
   SetFocus();
   ClickAsUser(point);
 }
 
-void CKVTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DoubleClickAsUser(point); }
+void CTreeCtrl::OnLButtonDblClk(UINT, CPoint point) { DoubleClickAsUser(point); }
 
-LRESULT CKVTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT CTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INPLACE_EDIT_END) {
     EndEditLabelNow(wParam != 0 ? FALSE : TRUE);
     return 0;
@@ -454,7 +454,7 @@ LRESULT CKVTreeCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return CWnd::WindowProc(message, wParam, lParam);
 }
 
-void CKVTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
+void CTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   if (m_d->editing != nullptr) {
     if (ch == VK_RETURN) EndEditLabelNow(FALSE);
     else if (ch == VK_ESCAPE) EndEditLabelNow(TRUE);
@@ -470,7 +470,7 @@ void CKVTreeCtrl::OnKeyDown(UINT ch, UINT, UINT) {
   else if (ch == VK_LEFT && m_d->selected != nullptr) Expand(m_d->selected, TVE_COLLAPSE);
 }
 
-BOOL CKVTreeCtrl::OnMouseWheel(UINT, short delta, CPoint) {
+BOOL CTreeCtrl::OnMouseWheel(UINT, short delta, CPoint) {
   const int rows = static_cast<int>(ShownItems().size());
   m_d->topRow = std::clamp(m_d->topRow - delta * kKVTreeWheelStep / kKVTreeWheelDelta, 0, std::max(0, rows - 1));
   Invalidate();
