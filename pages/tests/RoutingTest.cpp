@@ -22,6 +22,7 @@
 #include "data/SaveTempFileToSQLite.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeDataClass.h"
+#include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageRule.h"
@@ -492,6 +493,66 @@ TEST_F(RoutingTest, WarrantRulesRouteListsSymbolsAndUnderlyingsToTheirFrames) {
 
   view->SendSortToPage("SortColumn:sort:2330.TW,0,3,1;Idxs:1,0-IDs:2330.TW,2317.TW");
   EXPECT_EQ(Mode(0, 0, 0)->list.GetText(), "sort:2330.TW,0,3,1;Idxs:1,0") << "the sort reaches frame 0's pane";
+}
+
+TEST_F(RoutingTest, ASortRuleStoresTheOrderInTheQuoteSettingsOfATabNotBuiltYet) {
+  // Here every pane keeps real quote-table settings for the quote mode; frame 0's second tab is never shown.
+  ASSERT_TRUE(RegisterModeDataClass(PM_QUOTE, GetQuoteModeDataClass()));
+  std::vector<std::unique_ptr<CPageData>> pages;
+  pages.push_back(BuildPage({{{PM_NEWS, PM_QUOTE}, {-1, -1}}}, "Warrant:L-0"));
+  OpenPages(std::move(pages));
+  CMultiPaneDataSet* tabs = doc.GetMultiPageData()->GetPage(0)->GetFrame(0);
+  auto* quote = dynamic_cast<CQuoteModeData*>(tabs->GetPane(1)->GetModeData(PM_QUOTE));
+  auto* shownQuote = dynamic_cast<CQuoteModeData*>(tabs->GetPane(0)->GetModeData(PM_QUOTE));
+  ASSERT_NE(quote, nullptr);
+  ASSERT_NE(shownQuote, nullptr);
+  CPaneWnd* hidden = view->GetPaneFrame(0)->GetPane(1);
+  ASSERT_TRUE(hidden == nullptr || !hidden->IsReady());
+  ASSERT_TRUE(view->GetPaneFrame(0)->GetPane(0)->IsReady());
+
+  struct Row {
+    const char* name;
+    std::string text;
+    bool sentToShownTab;
+    std::string symbol;
+    int screenStart;
+    int column;
+    int ascending;
+    std::vector<UINT> rows;
+  };
+  // Before each row: symbol 2454.TW, screen start 2, column 6, descending, row order {9}.
+  const std::vector<UINT> before = {9};
+  const Row rows[] = {
+      {"full text", "sort:2330.TW,5,3,1;Idxs:1,0", true, "2330.TW", 5, 3, 1, {1, 0}},
+      {"-1 keeps the current values", "sort:2317.TW,-1,-1,-1;Idxs:4", true, "2317.TW", 2, 6, 0, {4}},
+      // No "," after the screen start: it and the column keep -1 and the text is not shortened, so the
+      // ascending flag is read from the same place.
+      {"missing separators", "sort:2317.TW,1;Idxs:3", true, "2317.TW", 2, 6, 1, {3}},
+      {"empty and negative indices name no row", "sort:2317.TW,0,2,1;Idxs:2,,-1,5", true, "2317.TW", 0, 2, 1, {2, 5}},
+      {"an empty index list changes nothing", "sort:2317.TW,1,2,1;Idxs:", true, "2454.TW", 2, 6, 0, before},
+      {"no index list changes nothing", "sort:2317.TW,1,2,1;", true, "2454.TW", 2, 6, 0, before},
+      {"a text without sort:", "sorted:2317.TW,1,2,1;Idxs:1", false, "2454.TW", 2, 6, 0, before},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(quote->SetSymbolID("2454.TW", TRUE, 0));
+    quote->SetScreenStart(2);
+    quote->SetSort(6, 0);
+    quote->SetSortIdx(before);
+    quote->SetSortIdxInList(before);
+    Mode(0, 0, 0)->SetListID(CListID());
+    CListID list(kListSymbols, "2330.TW,2317.TW");
+    EXPECT_EQ(SendList(&list, row.text), 0) << row.name;
+    std::string symbol;
+    quote->GetSymbolID(symbol);
+    EXPECT_EQ(symbol, row.symbol) << row.name;
+    EXPECT_EQ(quote->GetScreenStart(), row.screenStart) << row.name;
+    EXPECT_EQ(quote->GetSortColumn(), row.column) << row.name;
+    EXPECT_EQ(quote->GetAscending(), row.ascending) << row.name;
+    EXPECT_EQ(quote->GetSortIdx(), row.rows) << row.name;
+    EXPECT_EQ(quote->GetSortIdxInList(), row.rows) << row.name;
+    EXPECT_EQ(Mode(0, 0, 0)->list.GetText(), row.sentToShownTab ? row.text : "") << row.name;
+    EXPECT_TRUE(shownQuote->GetSortIdx().empty()) << row.name << ": a built tab is sent the text instead";
+  }
 }
 
 TEST_F(RoutingTest, WithoutAMessageWindowTheRuleFramesPaneGetsAnEmptySymbolList) {

@@ -1,6 +1,9 @@
 #include "pages/window/PageRule.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "ext/base/RcFile.h"
@@ -8,7 +11,9 @@
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/ModeData.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
+#include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
@@ -44,6 +49,64 @@ void CoverFrame(CPaneFrame* frame, CWnd* message, const std::string& text, BOOL 
   message->SetWindowText(text);
   message->ShowWindow(show ? SW_SHOW : SW_HIDE);
   if (CPaneWnd* pane = frame->GetCurPane()) pane->ShowWindow(show ? SW_HIDE : SW_SHOW);
+}
+
+// A sort order as a sort text gives it: the list's symbol, the first row shown, the sort column, the ascending
+// flag (kSortFieldKept where the text has no value) and the row indices in sorted order.
+struct RuleSortOrder {
+  std::string symbol;
+  int screenStart = kSortFieldKept;
+  int column = kSortFieldKept;
+  int ascending = kSortFieldKept;
+  std::vector<UINT> rows;
+};
+
+// Takes the text before the separator, and the separator, off the front of rest; without the separator rest
+// stays whole and field is left as it is.
+bool TakeSortField(std::string& rest, char separator, std::string& field) {
+  const size_t at = rest.find(separator);
+  if (at == std::string::npos) return false;
+  field = rest.substr(0, at);
+  rest.erase(0, at + 1);
+  return true;
+}
+
+// A field read as a decimal number (kSortFieldKept without its separator).
+int TakeSortNumber(std::string& rest, char separator) {
+  std::string field;
+  if (!TakeSortField(rest, separator, field)) return kSortFieldKept;
+  const long value = std::strtol(field.c_str(), nullptr, 10);
+  return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+// Reads "sort:symbol,screen start,column,ascending;Idxs:row,row,..." (the text must hold "sort:").
+RuleSortOrder ParseRuleSortOrder(const std::string& text) {
+  RuleSortOrder order;
+  std::string rest = text.substr(text.find(kSortPrefix) + std::strlen(kSortPrefix));
+  TakeSortField(rest, ',', order.symbol);
+  order.screenStart = TakeSortNumber(rest, ',');
+  order.column = TakeSortNumber(rest, ',');
+  order.ascending = TakeSortNumber(rest, ';');
+  for (size_t at = rest.find(kSortRowsTag); at != std::string::npos; at = rest.find(kSortRowsTag))
+    rest.erase(at, std::strlen(kSortRowsTag));
+  // Empty pieces and negative numbers name no row; they are left out rather than kept as huge indices.
+  for (const std::string& piece : CPageRule::SplitText(rest, ',')) {
+    if (piece.empty()) continue;
+    const long row = std::strtol(piece.c_str(), nullptr, 10);
+    if (row >= 0 && row <= static_cast<long>(INT_MAX)) order.rows.push_back(static_cast<UINT>(row));
+  }
+  return order;
+}
+
+// A tab not built yet keeps the sort in its quote settings, so the table opens sorted when the tab is shown.
+void StoreSortOrder(CQuoteModeData* quote, const RuleSortOrder& order) {
+  if (quote == nullptr || order.rows.empty()) return;
+  quote->SetSymbolID(order.symbol, TRUE, 0);
+  quote->SetSortIdx(order.rows);
+  quote->SetSortIdxInList(order.rows);
+  quote->SetScreenStart(order.screenStart == kSortFieldKept ? quote->GetScreenStart() : order.screenStart);
+  quote->SetSort(order.column == kSortFieldKept ? quote->GetSortColumn() : order.column,
+                 order.ascending == kSortFieldKept ? quote->GetAscending() : order.ascending);
 }
 
 }  // namespace
@@ -118,11 +181,15 @@ void CPageRule::SetListToFrame(const std::string& name, CPaneFrame* frame) {
 
 void CPageRule::ApplySortToFrame(CListID* listId, const std::string& text, CPaneFrame* frame) {
   if (frame == nullptr || !Contains(text, kSortPrefix)) return;
-  // Tabs not built yet are left as they are: no mode's settings in the terminal hold a sort order yet.
+  const RuleSortOrder order = ParseRuleSortOrder(text);
   for (int t = 0; t < frame->GetTabCount(); ++t) {
     CPaneWnd* pane = frame->GetPane(t);
-    if (pane != nullptr && pane->IsReady())
+    if (pane != nullptr && pane->IsReady()) {
       pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(listId), reinterpret_cast<LPARAM>(text.c_str()));
+      continue;
+    }
+    CPaneData* data = frame->GetPaneData(t);
+    if (data != nullptr) StoreSortOrder(dynamic_cast<CQuoteModeData*>(data->GetModeData(PM_QUOTE)), order);
   }
 }
 

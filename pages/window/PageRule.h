@@ -36,7 +36,8 @@ class CPageRule {
   // panes with a message and any other name uncovers them and gives every tab the list; without one, the
   // frame's current pane gets an empty symbol-text list.
   static void SetListToFrame(const std::string& name, CPaneFrame* frame);
-  // Gives a sort text to every built tab of a frame; nothing unless the text holds "sort:".
+  // Gives a sort text to every built tab of a frame; a tab not built yet keeps the sort order in its quote
+  // settings when the text names rows. Nothing unless the text holds "sort:".
   static void ApplySortToFrame(CListID* listId, const std::string& text, CPaneFrame* frame);
 
   // The message window a pane frame of a warrant page lays over its panes (null: the frame has none). The

@@ -54,6 +54,9 @@ constexpr int kExtAttrUnderlying = 101;
 constexpr int kExtAttrComponentStocks = 10;
 // The word of a page rule or list text that asks for a sort order.
 constexpr const char* kSortWord = "sort";
+// In a sort text, the tag before the row indices, and the value of a field that keeps the current setting.
+constexpr const char* kSortRowsTag = "Idxs:";
+constexpr int kSortFieldKept = -1;
 
 // Printing and pictures of the page: the print range of the active pane alone (1 and 2 print the whole page),
 // and the colour-set entries of a frame's border on the print (the active frame, the others).
