@@ -196,7 +196,7 @@ BOOL CNavMgr::SaveModuleState(CkvDoc& document, CNavRecord& record) {
   }
   INavStateSource* source = StateSourceOfClass(content, kParamTextClasses);
   if (source != nullptr && source->GetNavParamText(text) && !text.empty()) {
-    const std::string& url = document.GetPageURL().GetText();
+    const std::string url = document.GetPageURL().GetText();
     const size_t question = url.find('?');
     CPageURL address;
     if (address.Parse((question == std::string::npos ? url : url.substr(0, question)) + "?" + text)) {
