@@ -1,0 +1,235 @@
+// A page file with a quote table opened in a real main frame while the simulated market trades: the quotes
+// travel the program's own road (the data service posts, the data-service manager pulls and relays to the stock
+// manager, which writes the store and relays to the panes), and the pane's visible price cells show the store's
+// newest prices. A picture of the page is written for a look by eye.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/tests/DistFolder.h"
+#include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "data/MarketFeed.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/symbols/QuoteStore.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "frame/tests/PageTestSupport.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Registry.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Wait.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+#include "services/MgrHq.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kLiveTradesPerSecond = 5000;
+constexpr int kLiveWaitMs = 10000;
+constexpr int kLiveLastField = 48;
+constexpr int kLiveExchange = 1;
+constexpr int kLiveColorResource = 141;  // the demo list's exchange
+
+class QuotePageLiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::copy(DistFolder() / "User", fs::path(dir_.path()) / "User", fs::copy_options::recursive);
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    SetDataFolder(dir_.path());
+    CFontMgr2::SetUserDefaultSize(16);
+    SetRegistryFolder(dir_.path());
+    CRegConfig::SetProgramKey("Veska", "Terminal", "QUOTELIVE");
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
+    ASSERT_TRUE(CMonitor::Init());
+    // The colour schemes the main frame draws its panes with.
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    ASSERT_TRUE(CColorSet::LoadFromResource(kLiveColorResource));
+    RegisterPageViewClasses();
+    ASSERT_TRUE(CQuotePaneWnd::Register());
+    if (g_pSysParam != nullptr) g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+
+    // The market and the data service, on a clock the test drives.
+    HQTestReset(7);
+    HQServerOK();
+    HQTestSetRate(kLiveTradesPerSecond);
+    CQuoteStore::Clear();
+
+    // The stock manager with the demo user's lists and column sets, feeding the store from the market.
+    ASSERT_TRUE(stockMgr_.CreateHidden("QuoteLiveStockMgr"));
+    g_pStockMgr = &stockMgr_;
+    ASSERT_TRUE(stockMgr_.Init((fs::path(dir_.path()) / "User" / "Data").string()));
+    stockMgr_.SetMarketFeed(TRUE);
+
+    ASSERT_TRUE(hqParent_.CreateHidden("QuoteLiveFrameMgr"));
+    ASSERT_TRUE(hq_.InitPos(&hqParent_));
+    const HWND relay = stockMgr_.GetSafeHwnd();
+    hq_.SetRelayTargets([relay] { return std::vector<HWND>{relay}; });
+    HQRTConnectInfo info;
+    info.pushServer = "rt.demo.local";
+    ASSERT_TRUE(HQRTConnect(info));
+    ASSERT_TRUE(LoadMarketSymbols(stockMgr_));
+
+    MainFrameServices services;
+    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.isServiceConnected = [] { return true; };
+    services.loginState = [] { return 2; };
+    services.appInitDone = [] { return false; };
+    services.frameCount = [] { return 1; };
+    services.closingAll = [] { return true; };
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+  }
+  void TearDown() override {
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    hqParent_.DestroyWindow();
+    g_pStockMgr = nullptr;
+    stockMgr_.DestroyWindow();
+    CQuoteStore::Clear();
+    HQTestReset(1);
+    CMonitor::SetSource({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    CFontMgr2::SetUserDefaultSize(0);
+    SetDataFolder("");
+    kvRCFileFini();
+  }
+
+  // Writes a page file of one frame holding a quote table of two grids side by side over the demo user's list.
+  fs::path WriteQuotePage() {
+    CMultiPageData pageSet;
+    auto page = std::make_unique<CPageData>();
+    page->SetName("Quotes");
+    page->SetSize(CSize(1000, 1000));
+    auto pane = std::make_unique<CPaneData>();
+    pane->ResetAll();
+    pane->SetModeNo(PM_QUOTE);
+    pane->SetRect(CRect(0, 0, 1000, 1000));
+    auto* quote = dynamic_cast<CQuoteModeData*>(pane->GetModeData(PM_QUOTE));
+    EXPECT_NE(quote, nullptr);
+    if (quote == nullptr) return {};
+    quote->SetInit(1);
+    quote->SetListID(CListID(kListUser, "DEMO1"));
+    quote->SetTitleListID("DEMOQ");
+    quote->SetRow(1);
+    quote->SetColumn(2);
+    page->InsertFrame(std::move(pane));
+    page->GetFrame(0)->SetActive(0);
+    pageSet.InsertPage(-1, std::move(page));
+    std::string text;
+    EXPECT_TRUE(CkvDoc::WritePageSetText(pageSet, text));
+    const fs::path file = fs::path(dir_.path()) / "User" / "Page" / "Quotes.kvp";
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+
+  // Lets the market trade for a simulated second and delivers every notification it raised.
+  void TradeOneSecond() {
+    ASSERT_GT(HQTestAdvance(1000), 0);
+    ASSERT_TRUE(PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kLiveWaitMs));
+  }
+
+  TempDir dir_;
+  CStockMgr stockMgr_;
+  CWnd hqParent_;
+  CMgrHq hq_;
+};
+
+TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhileTheMarketTrades) {
+  const fs::path file = WriteQuotePage();
+  ASSERT_FALSE(file.empty());
+  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->OpenPageURL("page://" + file.string()), nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPaneFrameCount(), 1);
+  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr) << "mode 4 opens the quote table";
+  ASSERT_EQ(pane->GetGridCount(), 2);
+  // The pane frame lays its tabs out on a posted command.
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetRowsPerGrid() > 0; }, kLiveWaitMs));
+
+  const int visible = std::min(static_cast<int>(pane->GetRows().size()), 2 * pane->GetRowsPerGrid());
+  std::vector<std::string> ids;
+  for (int r = 0; r < visible; ++r) {
+    const QuoteRow& row = pane->GetRows()[static_cast<size_t>(r)];
+    if (!row.IsSymbol()) continue;
+    CStockKey* key = pane->GetEntryStockKey(row.entry);
+    ASSERT_NE(key, nullptr) << r;
+    ids.push_back(key->GetSymbolID());
+  }
+  ASSERT_GE(ids.size(), 4u) << "the demo list's symbols are on screen";
+  // The pane subscribed its rows in the quote store; the symbol pools that will pass a store subscription on to
+  // the data service are not built yet, so the same symbols are subscribed with the service here.
+  std::string joined;
+  for (const std::string& id : ids) {
+    EXPECT_TRUE(CQuoteStore::IsSubscribed(id)) << id;
+    joined += (joined.empty() ? "" : ",") + id;
+  }
+  ASSERT_TRUE(HQAddExchange(kLiveExchange));
+  ASSERT_NE(HQAddQuote(joined, HQ_SUB_QUOTE, 1), 0);
+
+  // Several seconds of trading; after each, every visible symbol shows the store's newest last price.
+  std::vector<int> firstSeen(ids.size(), 0);
+  int changed = 0;
+  for (int second = 0; second < 5; ++second) {
+    TradeOneSecond();
+    if (HasFatalFailure()) return;
+    for (size_t i = 0; i < ids.size(); ++i) {
+      SCOPED_TRACE(ids[i]);
+      const auto stored = CQuoteStore::Find(ids[i]);
+      ASSERT_TRUE(stored.has_value());
+      const auto last = stored->fields.find(kLiveLastField);
+      ASSERT_NE(last, stored->fields.end());
+      int shown = 0;
+      for (const QuoteRow& row : pane->GetRows())
+        if (row.IsSymbol() && pane->GetEntryStockKey(row.entry)->GetSymbolID() == ids[i])
+          shown = pane->GetEntryStockKey(row.entry)->GetField(kLiveLastField);
+      EXPECT_EQ(shown, last->second.number) << "second " << second;
+      if (second == 0) firstSeen[i] = shown;
+      else if (shown != firstSeen[i]) ++changed;
+    }
+  }
+  EXPECT_GT(changed, 0) << "the prices moved while the pane was open";
+
+  for (int g = 0; g < pane->GetGridCount(); ++g) pane->GetGrid(g)->UpdateWindow();
+  const std::string png = (fs::path(dir_.path()) / "quote-page.png").string();
+  ASSERT_TRUE(frame->WriteScreenshot(png));
+  EXPECT_GT(fs::file_size(png), 0u);
+  fs::copy_file(png, fs::current_path() / "quote-page.png", fs::copy_options::overwrite_existing);
+  frame->DestroyWindow();
+}
+
+}  // namespace
