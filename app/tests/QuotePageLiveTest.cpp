@@ -31,6 +31,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
 #include "frame/tests/PageTestSupport.h"
+#include "pages/PageNoList.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
@@ -229,6 +230,35 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
   ASSERT_TRUE(frame->WriteScreenshot(png));
   EXPECT_GT(fs::file_size(png), 0u);
   fs::copy_file(png, fs::current_path() / "quote-page.png", fs::copy_options::overwrite_existing);
+  frame->DestroyWindow();
+}
+
+TEST_F(QuotePageLiveTest, TheDemosPage501IsAQuoteTableOverTheListWithHeadings) {
+  ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
+  std::string address;
+  std::string name;
+  ASSERT_TRUE(CPageNoList::Get(501, address, name));
+  const std::string macro = "[VESKA.INSTALLFOLDER]";
+  const size_t at = address.find(macro);
+  ASSERT_NE(at, std::string::npos) << address;
+  address.replace(at, macro.size(), dir_.path());
+  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->OpenPageURL(address), nullptr) << address;
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->GetStockList(), nullptr);
+  int headings = 0;
+  int symbols = 0;
+  for (const QuoteRow& row : pane->GetRows()) {
+    if (row.IsSubTitle()) ++headings;
+    if (row.IsSymbol()) ++symbols;
+  }
+  EXPECT_EQ(headings, 5) << "the demo list's five headings";
+  EXPECT_EQ(symbols, 17);
+  ASSERT_NE(pane->GetTitleList(), nullptr) << "the demo column set";
   frame->DestroyWindow();
 }
 
