@@ -210,3 +210,5 @@ inline constexpr const char* kSystemStorePrefix = "[VESKA.RCFILE]\\";
 constexpr int kSymbolUrlItemDefault = 0;
 // Login information items are read into buffers of this size (up to 127 bytes and the end).
 constexpr int kLoginInfoBufferSize = 128;
+// The user's page numbers in the user data folder.
+constexpr const char* kUserPageNumbersFile = "PageNo.xml";

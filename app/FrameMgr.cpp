@@ -55,6 +55,14 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
+#include "frame/FrameDialogs.h"
+#include "pages/AutoPlayDlg.h"
+#include "pages/PageNoDlg.h"
+#include "pages/PageNoList.h"
+#include "pages/PlayList.h"
+#include "pages/dialogs/EditFavDlg.h"
+#include "pages/dialogs/PageDialogs.h"
+#include "pages/document/NavMgr.h"
 #include "frame/MapMgr.h"
 #include "frame/MarketSymbolFinder.h"
 #include "pages/model/UserListStore.h"
@@ -364,11 +372,81 @@ void CFrameMgr::LinkMainFrames() {
     text = tradeConnText_;
     return tradeConnState_;
   };
+  LinkPageSide(services);
   SetMainFrameServices(std::move(services));
   // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {
     if (state == kConnStateLoggedIn && !screenshotPath_.empty() && firstPaintSeen_) PostMessage(WM_WRITE_SCREENSHOT);
   });
+}
+
+void CFrameMgr::LinkPageSide(MainFrameServices& services) {
+  // The play list a frame shows in turn is its list of the program's one set.
+  services.autoPlayCount = [](int frameNumber) {
+    const CPlayListSet& set = GetPlayListSet();
+    const CPlayList* list = set.GetAt(set.GetListForFrame(frameNumber));
+    return list != nullptr ? list->GetItemCount() : -1;
+  };
+  services.autoPlayItem = [](int frameNumber, int index, AutoPlayItem& item) {
+    const CPlayListSet& set = GetPlayListSet();
+    const CPlayList* list = set.GetAt(set.GetListForFrame(frameNumber));
+    CPlayItem entry;
+    if (list == nullptr || !list->GetItem(index, entry)) return false;
+    item.url = entry.Url;
+    item.seconds = entry.Time;
+    return true;
+  };
+  services.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
+    CAutoPlayDlg dialog(GetPlayListSet(), frameNumber, owner);
+    return kvDoModal(&dialog) == IDOK;
+  };
+  // After the user's files moved to the other folder, the page numbers and play lists that name the old
+  // folder are made to name the new one.
+  services.moveUserData = [](const std::string& oldFolder, const std::string& newFolder) {
+    CFrameDataUtil::CopyUserData(oldFolder, newFolder, true);
+  };
+  services.relocateUserPaths = [](const std::string& oldFolder, const std::string& newFolder) {
+    const std::string dataFolder = ResolveWinPath(newFolder, "Data");
+    // The page numbers are not among the files the move copies: they follow the user to a folder without any.
+    const std::string numbers = ResolveWinPath(dataFolder, kUserPageNumbersFile);
+    if (!PathExists(numbers)) {
+      const std::string oldNumbers = ResolveWinPath(ResolveWinPath(oldFolder, "Data"), kUserPageNumbersFile);
+      if (PathExists(oldNumbers) && !CopyFileAtomic(oldNumbers, numbers))
+        MainLog()(kLogFailure).Write("CFrameMgr the page numbers were not copied to %s", dataFolder.c_str());
+    }
+    CPageNoList::RelocatePaths(oldFolder, newFolder, dataFolder);
+    CPlayListSet::RewriteFolder(oldFolder, newFolder, dataFolder);
+  };
+
+  FrameDialogs dialogs;
+  dialogs.askNewPageName = [](CWnd* owner, std::string& name, BOOL& fromSystem) {
+    return RunPageNewDialog(owner, &name, &fromSystem);
+  };
+  dialogs.askOpenPageName = [](CWnd* owner, std::string& name) { return RunPageOpenDialog(owner, &name); };
+  dialogs.askPageSaveName = [](CWnd* owner, std::string& path, BOOL& saveAsSystem) {
+    const std::string proposed = path;
+    return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
+  };
+  dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
+  SetFrameDialogs(std::move(dialogs));
+  CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
+  CEditFavDlg::SetPageNumbersDialog([] {
+    CPageNoDlg dialog;
+    kvDoModal(&dialog);
+  });
+  // A document's content window is in whichever frame's workspace shows it.
+  CNavMgr::SetContentLocator([this](const CkvDoc& document) -> CWnd* {
+    for (const CMainFrame* frame : mainFrames_)
+      if (CWnd* content = frame->FindDocumentContent(document)) return content;
+    return nullptr;
+  });
+}
+
+void CFrameMgr::UnlinkPageSide() {
+  SetFrameDialogs({});
+  CPageNoDlg::SetPageAsker({});
+  CEditFavDlg::SetPageNumbersDialog({});
+  CNavMgr::SetContentLocator({});
 }
 
 BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
@@ -1289,6 +1367,7 @@ void CFrameMgr::OnDestroy() {
   theApp.KvcTerm(this);
   SetColorFrameSource({});
   SetMainFrameServices({});
+  UnlinkPageSide();
   if (GetPageListStore() == pageListStore_.get()) SetPageListStore(nullptr);
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
   CWnd::OnDestroy();

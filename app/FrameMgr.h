@@ -262,6 +262,10 @@ class CFrameMgr : public CWnd {
   LRESULT OnTrayNotify(UINT mouseMessage);
   void CreateShellParts();
   void LinkMainFrames();
+  // The page side the frames' commands reach: the page dialogs, the play lists, the page-number dialog's
+  // questions and the history's look-up of a document's content window; UnlinkPageSide undoes it.
+  void LinkPageSide(struct MainFrameServices& services);
+  static void UnlinkPageSide();
   // The first paint of any main frame: its time since process start goes to the main log, once.
   void OnFirstPainted(CMainFrame* frame);
   BOOL LoadModuleMaps(const pugi::xml_document& doc);

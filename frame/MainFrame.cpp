@@ -432,6 +432,15 @@ CkvView* CMainFrame::GetActiveView() const {
   return child != nullptr ? child->GetActiveView() : nullptr;
 }
 
+CWnd* CMainFrame::FindDocumentContent(const CkvDoc& document) const {
+  for (CChildFrame* child : workspaceChildren_) {
+    if (child->GetDocument() != &document) continue;
+    CkvView* view = child->GetActiveView();
+    return view != nullptr ? view->GetContentWnd() : nullptr;
+  }
+  return nullptr;
+}
+
 BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   if (key < 0) return FALSE;
   CChildFrame* target = GetWorkspaceWindow(key);

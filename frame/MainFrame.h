@@ -135,6 +135,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The active child frame's document and view (null without them).
   CkvDoc* GetActiveDocument() const;
   CkvView* GetActiveView() const;
+  // The content window of the view that shows the document in one of this frame's workspaces; null when no
+  // workspace holds it.
+  CWnd* FindDocumentContent(const CkvDoc& document) const;
   BOOL SwitchWorkspace(int key, BOOL redraw, BOOL freeze);
   void ActivateWorkspace(int key, BOOL redraw, BOOL freeze);
   // Opens the page a workspace starts on (with useRemembered: the page the frame remembers for it, else its

@@ -1,0 +1,263 @@
+// The frame manager's main frame on a copy of the demo installation's user folders, its page commands running
+// the real page dialogs (answered as a user would): open picks the demo page, save-as writes it under a new name,
+// new starts an untitled set of the blank layout, and a play list of two pages opens them in turn as the
+// frame's play timer ticks. Also what the settings move asks of the page numbers and play lists.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/FrameMgr.h"
+#include "app/tests/DistFolder.h"
+#include "app/tests/FrameMgrTestSupport.h"
+#include "app/tests/TestProgramFolder.h"
+#include "config/Config.h"
+#include "ext/base/RcFile.h"
+#include "ext/login/KvsTestSwitch.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "frame/tests/PageTestSupport.h"
+#include "app/kvApp.h"
+#include "pages/PageListConstants.h"
+#include "pages/PageNoList.h"
+#include "pages/PlayList.h"
+#include "pages/AutoPlayDlg.h"
+#include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/PageNewDlg.h"
+#include "pages/dialogs/PageOpenDlg.h"
+#include "pages/dialogs/PageSaveDlg.h"
+#include "pages/dialogs/LayoutFolderListCtrl.h"
+#include "pages/document/DocumentConstants.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TabStrip.h"
+#include "platform/ui/Wait.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// How long a posted play tick may take on a loaded machine; the wait ends when the tick has run.
+constexpr DWORD kDemoTickWaitMs = 30000;
+
+std::string ReadPageFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DemoPageCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = PrepareTestProgramFolder("demopagecmds");
+    previousBase_ = CConfig::GetBaseFolder();
+    // The demo user's pages and page numbers, copied so that saving never touches the build's tree.
+    fs::copy(DistFolder() / "User", dir_ / "User", fs::copy_options::recursive);
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
+    kvRcSetSysFilePath(std::string(VK_SOURCE_DIR) + "/install/System");
+    ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
+    // Page files become page addresses through the program's URL services; the page windows are registered.
+    theApp.CreateUrlServices();
+    RegisterPageViewClasses();
+    GetPlayListSet().Clear();
+    // The page commands run only while the user is logged in.
+    KVSTestReset();
+    KVSSetConnState(2);
+    SetModalResponder([this](const ModalRequest& request) -> int {
+      if (request.kind != ModalRequest::Kind::Dialog) {
+        boxes_.push_back(request.text);
+        return IDOK;
+      }
+      ++dialogRuns_;
+      return onDialog_ ? onDialog_(request.dialog) : IDCANCEL;
+    });
+    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000)}; });
+    ASSERT_TRUE(CMonitor::Init());
+    OpenFrameManager(frameMgr_, 1);
+    if (HasFatalFailure()) return;
+    frame_ = frameMgr_->GetMainFrame(0);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    CloseFrameManager(frameMgr_);
+    KVSSetConnState(0);
+    KVSTestReset();
+    SetModalResponder({});
+    CMonitor::SetSource({});
+    GetPlayListSet().Clear();
+    for (int n = CPageNoList::kFirstUserNumber; n < CPageNoList::kNumbers; ++n) CPageNoList::SetUser(n, "");
+    kvRcSetSysFilePath(std::string());
+    CConfig::SetBaseFolder(previousBase_);
+    SetRegistryFolder("");
+    SetDataFolder("");
+    fs::remove_all(dir_);
+  }
+  static void Press(CDialog* dialog, int id) {
+    dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
+  }
+  CkvDoc* Active() const { return frame_->GetActiveDocument(); }
+  int PageCount() const {
+    CkvDoc* document = Active();
+    CMultiPageData* set = document != nullptr ? document->GetMultiPageData() : nullptr;
+    return set != nullptr ? set->GetPageCount() : -1;
+  }
+  std::string PagesFolder() const { return CConfig::GetPagePath(); }
+
+  fs::path dir_;
+  std::string previousBase_;
+  CFrameMgr* frameMgr_ = nullptr;
+  CMainFrame* frame_ = nullptr;
+  std::function<int(CWnd*)> onDialog_;
+  std::vector<std::string> boxes_;
+  int dialogRuns_ = 0;
+};
+
+TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
+  // Open: the dialog lists the user's pages; the demo page is picked.
+  onDialog_ = [](CWnd* wnd) {
+    auto* dialog = dynamic_cast<CPageOpenDlg*>(wnd);
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return IDCANCEL;
+    const int demo = dialog->GetList()->GetSpecifiedIndex("Demo");
+    EXPECT_GE(demo, 0);
+    dialog->GetList()->ClickItemAsUser(demo);
+    Press(dialog, IDOK);
+    return IDCANCEL;
+  };
+  frame_->SendMessage(WM_COMMAND, kCmdOpenPage, 0);
+  ASSERT_EQ(dialogRuns_, 1);
+  ASSERT_NE(Active(), nullptr);
+  ASSERT_TRUE(Active()->IsPageDocument());
+  const fs::path demo = fs::path(PagesFolder()) / "Demo.kvp";
+  EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), demo);
+  EXPECT_EQ(PageCount(), 2);
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+
+  // Save as: a new name in the same folder; the document then is that file.
+  onDialog_ = [](CWnd* wnd) {
+    auto* dialog = dynamic_cast<CPageSaveDlg*>(wnd);
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return IDCANCEL;
+    dialog->GetDlgItemAs<CEdit>(IDC_PD_NAME)->TypeText("Demo copy");
+    Press(dialog, IDOK);
+    return IDCANCEL;
+  };
+  frame_->SendMessage(WM_COMMAND, ID_PAGE_SAVE_AS, 0);
+  ASSERT_EQ(dialogRuns_, 2);
+  const fs::path copy = fs::path(PagesFolder()) / "Demo copy.kvp";
+  ASSERT_TRUE(fs::exists(copy));
+  EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), copy);
+  EXPECT_TRUE(fs::exists(demo)) << "the original stays";
+
+  // New: the blank built-in layout gives an untitled set of one page.
+  onDialog_ = [](CWnd* wnd) {
+    auto* dialog = dynamic_cast<CPageNewDlg*>(wnd);
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return IDCANCEL;
+    CLayoutFolderListCtrl* list = dialog->GetLayoutList();
+    EXPECT_EQ(list->GetItem(0)->title, "Blank");
+    list->DoubleClickItemAsUser(0);
+    return IDCANCEL;
+  };
+  frame_->SendMessage(WM_COMMAND, kCmdNewPage, 0);
+  ASSERT_EQ(dialogRuns_, 3);
+  ASSERT_NE(Active(), nullptr);
+  EXPECT_TRUE(Active()->IsPageDocument());
+  EXPECT_TRUE(Active()->GetPageURL().GetTarget().empty()) << "untitled";
+  EXPECT_EQ(PageCount(), 1);
+
+  // A cancelled open leaves the document as it is.
+  onDialog_ = [](CWnd*) { return IDCANCEL; };
+  CkvDoc* shown = Active();
+  frame_->SendMessage(WM_COMMAND, kCmdOpenPage, 0);
+  EXPECT_EQ(dialogRuns_, 4);
+  EXPECT_EQ(Active(), shown);
+  EXPECT_EQ(PageCount(), 1);
+
+  // The saved copy is the demo page set under its new name.
+  ASSERT_TRUE(frame_->OpenPageURL(copy.string(), 0));
+  EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), copy);
+  EXPECT_EQ(PageCount(), 2);
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+TEST_F(DemoPageCommandsTest, APlayListOfTwoPagesOpensThemInTurnAsThePlayTimerTicks) {
+  const std::string first = (fs::path(PagesFolder()) / "Demo.kvp").string();
+  const std::string second = (fs::path(PagesFolder()) / "Second.kvp").string();
+  fs::copy_file(first, second);
+  auto list = std::make_unique<CPlayList>("Two", NewListID());
+  list->AddItem({"Demo", first, 5});
+  list->AddItem({"Second", second, 5});
+  ASSERT_TRUE(GetPlayListSet().Add(std::move(list)));
+
+  // The play-list dialog picks the list for this frame.
+  onDialog_ = [](CWnd* wnd) {
+    auto* dialog = dynamic_cast<CAutoPlayDlg*>(wnd);
+    EXPECT_NE(dialog, nullptr);
+    if (dialog == nullptr) return IDCANCEL;
+    dialog->GetList().SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    Press(dialog, IDOK);
+    return IDCANCEL;
+  };
+  frame_->SendMessage(WM_COMMAND, kCmdStartAutoPlay, 0);
+  ASSERT_EQ(dialogRuns_, 1);
+  ASSERT_EQ(GetPlayListSet().GetListForFrame(frame_->GetFrameNumber()), 0);
+  ASSERT_EQ(frame_->GetAutoPlayPosition(), 0);
+
+  auto shown = [this] { return Active() != nullptr ? Active()->GetPageURL().GetTarget() : std::string(); };
+  // The test is the clock: the frame's own timer is stopped and each tick is sent, then waited for (the timer
+  // posts the tick; the tick always moves the play clock).
+  frame_->KillTimer(kAutoPlayTimer);
+  auto tick = [this] {
+    const double clock = frame_->GetAutoPlayClock();
+    frame_->SendMessage(WM_TIMER, kAutoPlayTimer, 0);
+    ASSERT_TRUE(PumpMessagesUntil([&] { return frame_->GetAutoPlayClock() != clock; }, kDemoTickWaitMs));
+  };
+  tick();
+  EXPECT_EQ(fs::path(shown()), fs::path(first));
+  // Five seconds of half-second ticks: the tenth after the first opens the second page, then the list wraps.
+  for (int i = 0; i < 9; ++i) tick();
+  EXPECT_EQ(fs::path(shown()), fs::path(first));
+  tick();
+  EXPECT_EQ(fs::path(shown()), fs::path(second));
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_EQ(fs::path(shown()), fs::path(first));
+  EXPECT_EQ(boxes_, std::vector<std::string>{});
+}
+
+TEST_F(DemoPageCommandsTest, MovingTheUserFolderRewritesPageNumbersAndPlayListsThere) {
+  const std::string oldFolder = CConfig::GetUserPath(FALSE);
+  const std::string newFolder = oldFolder + "/u42";
+  // A page number and a play list naming the old folder.
+  CPageNoList::SetUser(777, oldFolder + "/Page/Demo.kvp");
+  ASSERT_TRUE(CPageNoList::Save());
+  auto list = std::make_unique<CPlayList>("Mine", NewListID());
+  list->AddItem({"Demo", oldFolder + "/Page/Demo.kvp", 5});
+  ASSERT_TRUE(GetPlayListSet().Add(std::move(list)));
+  ASSERT_TRUE(GetPlayListSet().Save(CConfig::GetUserDataPath()));
+
+  const MainFrameServices& services = GetMainFrameServices();
+  ASSERT_TRUE(services.moveUserData);
+  ASSERT_TRUE(services.relocateUserPaths);
+  services.moveUserData(oldFolder, newFolder);
+  services.relocateUserPaths(oldFolder, newFolder);
+
+  const fs::path data = fs::path(newFolder) / "Data";
+  const std::string pageNumbers = ReadPageFile(data / "PageNo.xml");
+  const std::string playLists = ReadPageFile(data / "AutoPlayList.xml");
+  EXPECT_NE(pageNumbers.find(newFolder + "/Page/Demo.kvp"), std::string::npos) << pageNumbers;
+  EXPECT_NE(playLists.find(newFolder + "/Page/Demo.kvp"), std::string::npos) << playLists;
+  // The files of the old folder are left as they were.
+  EXPECT_EQ(ReadPageFile(fs::path(oldFolder) / "Data" / "PageNo.xml").find(newFolder), std::string::npos);
+}
+
+}  // namespace
