@@ -77,3 +77,7 @@ constexpr UINT IDS_PLAY_OK = 36041;
 constexpr UINT IDS_PLAY_CANCEL = 36042;
 // The caption of the play-list dialog (a text of our own: the template's caption is the implementer's).
 constexpr UINT IDS_PLAY_DIALOG_CAPTION = 47382;
+// The page-number list dialog: the place of its browser control, and the PDF its print writes in the user's
+// data folder.
+constexpr int IDC_PAGENO_LIST_VIEW = 1152;
+constexpr const char* kPageNoListPdfName = "PageNoList.pdf";

@@ -5,6 +5,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "pages/PageNoList.h"
+#include "pages/PageNoListDlg.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "platform/ui/CommCtrl.h"
 
@@ -40,8 +41,7 @@ void CPageNoDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(IDS_PAGENO_PAGE)).Size(396, 372).Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   tpl.Button(IDC_PAGELIST_BUTTON1, "+", kPageNoAssignRect);
   tpl.Button(IDC_PAGELIST_BUTTON2, "-", kPageNoClearRect);
-  // The list of every number needs the browser control; until it is there the button stays disabled.
-  tpl.Button(IDC_PAGELIST_BUTTON3, "...", kPageNoShowListRect, WS_DISABLED);
+  tpl.Button(IDC_PAGELIST_BUTTON3, "...", kPageNoShowListRect);
   tpl.Button(IDOK, "OK", kPageNoOkRect, BS_DEFPUSHBUTTON);
 }
 
@@ -113,6 +113,11 @@ BOOL CPageNoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   switch (LOWORD(wParam)) {
     case IDC_PAGELIST_BUTTON1: Assign(); return TRUE;
     case IDC_PAGELIST_BUTTON2: Clear(); return TRUE;
+    case IDC_PAGELIST_BUTTON3: {
+      CPageNoListDlg list(this);
+      list.DoModal();
+      return TRUE;
+    }
     default: return CResizeDialog::OnCommand(wParam, lParam);
   }
 }
