@@ -141,6 +141,11 @@ TEST_F(DemoPageCommandsTest, OpenSaveAsAndNewRunThePageDialogs) {
   EXPECT_EQ(fs::path(Active()->GetPageURL().GetTarget()), demo);
   EXPECT_EQ(PageCount(), 2);
   EXPECT_EQ(boxes_, std::vector<std::string>{});
+  // The history finds the document's page window through the workspace that shows it.
+  CWnd* content = frame_->FindDocumentContent(*Active());
+  ASSERT_NE(content, nullptr);
+  EXPECT_NE(dynamic_cast<CPageViewWnd*>(content), nullptr);
+  EXPECT_EQ(content, frame_->GetActiveView()->GetContentWnd());
 
   // Save as: a new name in the same folder; the document then is that file.
   onDialog_ = [](CWnd* wnd) {

@@ -21,6 +21,7 @@
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/BrowserScript.h"
 
 namespace fs = std::filesystem;
 
@@ -35,18 +36,6 @@ const bool kPageNoListEngineSettings = [] {
 
 // How long the engine may take to start, load, answer or print on a loaded machine; each wait ends at its event.
 constexpr DWORD kPageNoListWaitMs = 60000;
-
-std::string PageNoListScript(CWebBrowser& browser, const std::string& script) {
-  std::string result;
-  bool answered = false;
-  if (!browser.RunScript(script, [&](const std::string& value) {
-        result = value;
-        answered = true;
-      }))
-    return "(not run)";
-  if (!PumpMessagesUntil([&] { return answered; }, kPageNoListWaitMs)) return "(no answer)";
-  return result;
-}
 
 class PageNoListDlgTest : public ::testing::Test {
  protected:
@@ -100,7 +89,7 @@ TEST_F(PageNoListDlgTest, TheListButtonShowsEveryNumberAndPrintsThem) {
     html = list->GetHtml();
     EXPECT_TRUE(PumpMessagesUntil([&] { return list->IsLoadDone() != FALSE; }, kPageNoListWaitMs));
     EXPECT_TRUE(list->IsLoaded());
-    shownText = PageNoListScript(list->GetBrowser(), "document.body.innerText");
+    shownText = BrowserScriptResult(list->GetBrowser(), "document.body.innerText", kPageNoListWaitMs);
     list->Print([&](BOOL written) {
       printed = written;
       printDone = true;

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include "platform/ui/Wait.h"
+#include "platform/ui/testing/BrowserScript.h"
 #include "platform/ui/WebBrowser.h"
 #include "platform/ui/Wnd.h"
 
@@ -34,15 +35,7 @@ const bool kWebEngineTestSettings = [] {
 constexpr DWORD kWebWaitMs = 60000;
 
 std::string ScriptResult(CWebBrowser& browser, const std::string& script) {
-  std::string result;
-  bool answered = false;
-  if (!browser.RunScript(script, [&](const std::string& value) {
-        result = value;
-        answered = true;
-      }))
-    return "(not run)";
-  if (!PumpMessagesUntil([&] { return answered; }, kWebWaitMs)) return "(no answer)";
-  return result;
+  return BrowserScriptResult(browser, script, kWebWaitMs);
 }
 
 class WebBrowserTest : public ::testing::Test {
