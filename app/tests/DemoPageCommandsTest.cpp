@@ -17,6 +17,7 @@
 #include "app/tests/TestProgramFolder.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
