@@ -466,7 +466,8 @@ BOOL CStatusBar::SetPaneControl(int index, CWnd* control) {
   QWidget* widget = wndlayer::WidgetOf(control);
   QLabel* label = m_impl->labels[at].data();
   if (widget == nullptr || label == nullptr || m_impl->layout == nullptr) return FALSE;
-  m_impl->layout->replaceWidget(label, widget);
+  // The layout hands back the label's item and no longer owns it.
+  delete m_impl->layout->replaceWidget(label, widget);
   label->hide();
   m_impl->controls[at] = widget;
   const int width = m_impl->panes[at].width;
