@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
+#include "app/tests/DemoUserSetup.h"
 #include "app/tests/DistFolder.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -56,32 +57,18 @@ class DemoPageWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The demo user's page numbers and pages, copied so that saving never touches the build's tree.
-    fs::copy(DistFolder() / "User", fs::path(dir_.path()) / "User", fs::copy_options::recursive);
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    SetDataFolder(dir_.path());
-    CFontMgr2::SetUserDefaultSize(16);
-    SetRegistryFolder(dir_.path());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "DEMOPAGE");
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
+    PrepareDemoUserFolder(dir_.path(), "DEMOPAGE");
+    if (HasFatalFailure()) return;
     RegisterPageViewClasses();
     ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
 
     UrlMacroSources sources;
     sources.installFolder = [this] { return dir_.path(); };
     macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
-    MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.isServiceConnected = [] { return true; };
-    services.loginState = [] { return 2; };
-    services.appInitDone = [] { return false; };
-    services.frameCount = [] { return 1; };
-    services.closingAll = [] { return true; };
+    MainFrameServices services = LoggedInFrameServices();
     services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
       return macros_->ExpandUrlMacros(text, symbol);
     };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/tests/DemoUserSetup.h"
 #include "app/tests/DistFolder.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
@@ -63,14 +64,8 @@ constexpr int kLiveColorResource = 141;  // the demo list's exchange
 class QuotePageLiveTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fs::copy(DistFolder() / "User", fs::path(dir_.path()) / "User", fs::copy_options::recursive);
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    SetDataFolder(dir_.path());
-    CFontMgr2::SetUserDefaultSize(16);
-    SetRegistryFolder(dir_.path());
-    CRegConfig::SetProgramKey("Veska", "Terminal", "QUOTELIVE");
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
+    PrepareDemoUserFolder(dir_.path(), "QUOTELIVE");
+    if (HasFatalFailure()) return;
     // The colour schemes the main frame draws its panes with.
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromResource(kLiveColorResource));
@@ -99,15 +94,7 @@ class QuotePageLiveTest : public ::testing::Test {
     ASSERT_TRUE(HQRTConnect(info));
     ASSERT_TRUE(LoadMarketSymbols(stockMgr_));
 
-    MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.isServiceConnected = [] { return true; };
-    services.loginState = [] { return 2; };
-    services.appInitDone = [] { return false; };
-    services.frameCount = [] { return 1; };
-    services.closingAll = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    MainFrameServices services = LoggedInFrameServices();
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }
