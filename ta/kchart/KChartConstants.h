@@ -74,5 +74,8 @@ inline constexpr int kDefaultSymbolCycleTime = 5;
 inline constexpr int kShowPanCount = 4;
 inline constexpr int kListTypeSymbols = 5;   // a list id of this type ends validation
 inline constexpr int kSymbolTableQuery = 110;
+// Symbols of the Taiwan exchange kept under its old id are moved to its current one when settings are checked.
+inline constexpr const char* kOldTaiwanExchange = "TE";
+inline constexpr const char* kTaiwanExchange = "TW";
 
 }  // namespace kchart
