@@ -324,6 +324,8 @@ int CStockMgr::CheckListID(CKVSymbolListMgr* mgr, CListID* id, int flag) {
 
 BOOL CStockMgr::AddSymbolList(CListID* id) {
   if (!m_listMgr || id == nullptr || id->GetType() != kListUser) return FALSE;
+  // A list the user already has keeps its rows: only a missing one is created, empty.
+  if (m_listMgr->CheckSymbolListExist(id->GetText(), kListUser)) return TRUE;
   return m_listMgr->AddSymbolList(id->GetText(), kListUser, id->GetName(), std::string(), 1);
 }
 
