@@ -45,6 +45,8 @@ class ColumnSetsTest : public testing::Test {
     root_ = fs::temp_directory_path() / ("vk_colsets_" + std::to_string(::getpid()) + "_" +
                                          testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
+    system_ = root_ / "System";
+    user_ = root_ / "User" / "Data";
     fs::create_directories(system_);
     fs::create_directories(user_);
     std::ofstream(system_ / CKVTitleMgr::kSysTitleFile) << kShippedSets;
@@ -59,8 +61,8 @@ class ColumnSetsTest : public testing::Test {
     return title->GetFieldList();
   }
   fs::path root_;
-  fs::path system_ = root_ / "System";
-  fs::path user_ = root_ / "User" / "Data";
+  fs::path system_;
+  fs::path user_;
   std::string shipped_;
 };
 
