@@ -158,7 +158,8 @@ BOOL CKVTitleMgr::Load(const std::string& systemFolder, const std::string& userF
 
 void CKVTitleMgr::Add(const CKVTitle& title) {
   m_titles.push_back(title);
-  m_titles.back().SetFieldTexts(m_texts);
+  // A set that brings no captions of its own shows the manager's.
+  if (!title.GetFieldTexts()) m_titles.back().SetFieldTexts(m_texts);
 }
 
 CKVTitle* CKVTitleMgr::Find(const std::string& id) {
