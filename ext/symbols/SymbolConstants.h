@@ -124,3 +124,17 @@ inline constexpr const char* kTextTitleDown = "下移";
 inline constexpr const char* kTextTitleNewSet = "新增組合";
 inline constexpr const char* kTextTitleDeleteSet = "刪除組合";
 inline constexpr const char* kTextTitleCycle = "輪播秒數";
+
+// ---- the list editor of DoGroupListUI ----
+constexpr UINT kIdGroupListDlg = 0x5304;
+constexpr int kIdGroupListRows = 0x5330;
+constexpr int kIdGroupListEntry = 0x5331;
+constexpr int kIdGroupListAddSymbol = 0x5332;
+constexpr int kIdGroupListAddHeading = 0x5333;
+constexpr int kIdGroupListRemove = 0x5334;
+constexpr int kIdGroupListUp = 0x5335;
+constexpr int kIdGroupListDown = 0x5336;
+inline constexpr const char* kTextGroupListCaption = "自選股清單編輯";
+inline constexpr const char* kTextGroupListAddSymbol = "加入商品";
+inline constexpr const char* kTextGroupListAddHeading = "加入標題";
+inline constexpr const char* kTextGroupListRemove = "移除";
