@@ -63,6 +63,8 @@ constexpr UINT ID_QUOTE_TOGGLE_CYCLE = 8057;
 constexpr UINT_PTR kQuotePageCycleTimer = 8060;
 constexpr UINT IDS_QUOTE_USER_LISTS = 46001;
 constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
+constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
+constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
 constexpr int kQuoteComboMinWidth = 150;
 
 // Columns of the pane: the field-row timer and the name fields that may follow the symbol code.

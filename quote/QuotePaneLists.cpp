@@ -206,6 +206,74 @@ void CQuotePaneWnd::ApplyLinkedSort(const std::string& given) {
   PlaceGridRows();
 }
 
+// ---- following a symbol and the caption ---------------------------------------------------------------------
+
+BOOL CQuotePaneWnd::FindSymbolRow(const std::string& symbol, int& row) const {
+  for (size_t i = 0; i < m_rows.size(); ++i) {
+    if (!m_rows[i].IsSymbol() || m_rows[i].name != symbol) continue;
+    row = static_cast<int>(i);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+void CQuotePaneWnd::OnPaneSymbol(const std::string& symbol) {
+  CQuoteModeData* data = GetQuoteModeData();
+  CListID* id = data != nullptr ? data->GetListID(1) : nullptr;
+  if (id == nullptr || id->GetType() == kListSymbols || data->IsSymbolLocked()) return;
+  int row = -1;
+  // The pane never changes its list for a symbol.
+  if (!FindSymbolRow(symbol, row)) return;
+  m_nCurRow = row;
+  const int start = data->GetScreenStart();
+  const int page = GetRowsPerGrid();
+  if (row < start || row >= start + page)
+    ScrollTo(row);
+  else
+    PlaceGridRows();
+  std::string current;
+  data->GetSymbolID(current);
+  if (current != symbol) data->SetSymbolID(symbol, TRUE, FALSE);
+  SetModified(2, TRUE, FALSE);
+}
+
+std::string CQuotePaneWnd::GetDefaultListName() {
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  SymbolListInfo info;
+  if (lists == nullptr || !lists->GetKVSymbolListInfo(kListUser, lists->GetDefaultListIndex(), info))
+    return std::string();
+  return info.GetName();
+}
+
+std::string CQuotePaneWnd::GetListName(int kind, const std::string& id) {
+  CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (lists == nullptr) return std::string();
+  std::string name;
+  if (IsListKind(kind) || IsGroupKind(kind)) {
+    if (!lists->GetListName(CListID(kind, id), name)) name.clear();
+    return name;
+  }
+  return GetDefaultListName();
+}
+
+void CQuotePaneWnd::FormatListCaption(std::string& out) {
+  out.clear();
+  CQuoteModeData* data = GetQuoteModeData();
+  CListID* id = data != nullptr ? data->GetListID(1) : nullptr;
+  if (id == nullptr) return;
+  const int kind = id->GetType();
+  if (IsListKind(kind) || kind == kListGroup || kind == kListGroup2) {
+    out = GetListName(kind, id->GetText());
+  } else if (kind == kListSpecial) {
+    out = GetListName(kind, id->GetText());
+    if (m_pList != nullptr && !m_pList->GetName().empty()) out += "(" + m_pList->GetName() + ")";
+  } else if (kind == kListAll) {
+    out = LoadString(IDS_QUOTE_ALL_SYMBOLS);
+  } else {
+    out = LoadString(IDS_QUOTE_DEFAULT_LIST) + "(" + GetDefaultListName() + ")";
+  }
+}
+
 // ---- the two combos ---------------------------------------------------------------------------------------
 
 void CQuotePaneWnd::CreateListCombos() {

@@ -451,7 +451,9 @@ void CQuotePaneWnd::OnDraw(CDC* dc) {
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(colours->GetColor(kQuoteClrText));
   CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
-  dc->DrawText(m_pList->GetName(), &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  std::string caption;
+  FormatListCaption(caption);
+  dc->DrawText(caption, &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   dc->SelectObject(old);
 }
 
@@ -602,6 +604,9 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
     case WM_MOUSEWHEEL:
       return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_PANE_SYMBOL:
+      if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
+      return 0;
     case WM_PANE_LISTID:
       return OnSetListID(reinterpret_cast<const CListID*>(wParam), reinterpret_cast<const char*>(lParam));
     case WM_TIMER:

@@ -82,6 +82,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void LoadGroupNames();
   CComboBox* GetKindCombo() const { return m_cbList.get(); }
   CComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  // WM_PANE_SYMBOL: a symbol of the list becomes the cursor row, scrolled into view; a symbol the list lacks,
+  // a symbol-text list or a locked pane changes nothing.
+  void OnPaneSymbol(const std::string& symbol);
+  BOOL FindSymbolRow(const std::string& symbol, int& row) const;
+  // The display name of a list (kinds 1 and 6), a group (2, 3, 7) or else the default list.
+  std::string GetListName(int kind, const std::string& id);
+  std::string GetDefaultListName();
+  // The caption of the header strip.
+  void FormatListCaption(std::string& out);
   // A list-id text split at its first comma.
   static void SplitListIDText(const std::string& text, std::string& group, std::string& sub);
   // The selected group of that kind (and, but for kinds 1 and 6, that group id); FALSE when none.

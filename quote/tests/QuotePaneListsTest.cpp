@@ -37,6 +37,17 @@ class QuoteListsTest : public QuotePaneTestBase {
   void OpenQuote(const CListID& list, const std::function<void(CQuoteModeData&)>& adjust) {
     OpenQuotePage(list, "T1", adjust);
   }
+  // L5: sixty symbols C000.TW ... C059.TW.
+  void AddLongList() {
+    std::string ids;
+    for (int i = 0; i < 60; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof(id), "C%03d.TW", i);
+      AddQuoteSymbol(id);
+      ids += (ids.empty() ? "" : ",") + std::string(id);
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L5", kListUser, "Long", ids, 1);
+  }
   CListID Current() const { return *Pane()->GetQuoteModeData()->GetListID(1); }
   std::string Symbol() const {
     std::string symbol;
@@ -201,14 +212,7 @@ TEST_F(QuoteListsTest, AListOfNoSelectedGroupTakesTheFirstGroupsList) {
 }
 
 TEST_F(QuoteListsTest, PageCyclingPagesALongListAndWraps) {
-  std::string ids;
-  for (int i = 0; i < 60; ++i) {
-    char id[16];
-    std::snprintf(id, sizeof(id), "C%03d.TW", i);
-    AddQuoteSymbol(id);
-    ids += (ids.empty() ? "" : ",") + std::string(id);
-  }
-  stockMgr.GetSymbolListMgr()->AddSymbolList("L5", kListUser, "Long", ids, 1);
+  AddLongList();
   OpenQuote(CListID(kListUser, "L5"), [](CQuoteModeData& data) { data.SetCycleTime(3); });
   ASSERT_NE(Pane(), nullptr);
   const int page = Pane()->GetRowsPerGrid();
@@ -243,6 +247,65 @@ TEST_F(QuoteListsTest, PageCyclingPagesALongListAndWraps) {
   tick();
   tick();
   EXPECT_EQ(top(), 0);
+}
+
+TEST_F(QuoteListsTest, ALinkedSymbolOfTheListComesIntoView) {
+  AddLongList();
+  struct Case {
+    const char* name;
+    CListID list;
+    int lockSymbol;
+    const char* sent;
+    const char* cursor;
+    bool moved;
+  };
+  const Case kCases[] = {
+      {"a symbol scrolled out of view", CListID(kListUser, "L5"), 0, "C045.TW", "C045.TW", true},
+      {"a symbol the list lacks", CListID(kListUser, "L5"), 0, "2330.TW", "C000.TW", false},
+      {"a locked pane", CListID(kListUser, "L5"), 1, "C045.TW", "C000.TW", false},
+      {"a symbol-text list", CListID(kListSymbols, "2330.TW,2317.TW"), 0, "2317.TW", "2330.TW", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OpenQuote(c.list, [&](CQuoteModeData& data) { data.SetLockSymbol(c.lockSymbol); });
+    ASSERT_NE(Pane(), nullptr);
+    Pane()->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(c.sent), 0);
+    EXPECT_EQ(Symbol(), c.cursor);
+    const int top = Pane()->GetQuoteModeData()->GetScreenStart();
+    EXPECT_EQ(top > 0, c.moved);
+    if (c.moved) {
+      EXPECT_LE(top, 45);
+      EXPECT_GT(top + Pane()->GetRowsPerGrid(), 45);
+      std::string active;
+      Pane()->GetQuoteModeData()->GetSymbolID(active);
+      EXPECT_EQ(active, c.sent);
+    }
+    EXPECT_EQ(Current().GetType(), c.list.GetType()) << "the list stays";
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteListsTest, TheHeaderCaptionNamesTheList) {
+  stockMgr.GetSymbolListMgr()->SetDefaultListID("L2");
+  struct Case {
+    CListID list;
+    std::string caption;
+  };
+  const Case kCases[] = {
+      {CListID(kListUser, "L1"), "Mine"},
+      {CListID(kListGroup, "TSE,Banks"), "Banks"},
+      {CListID(kListAll, ""), LoadString(IDS_QUOTE_ALL_SYMBOLS)},
+      {CListID(kListSymbols, "2330.TW"), LoadString(IDS_QUOTE_DEFAULT_LIST) + "(Other)"},
+  };
+  for (const Case& c : kCases) {
+    OpenQuote(c.list, [](CQuoteModeData&) {});
+    ASSERT_NE(Pane(), nullptr);
+    std::string caption;
+    Pane()->FormatListCaption(caption);
+    EXPECT_EQ(caption, c.caption) << c.list.ToString();
+    page->DestroyWindow();
+  }
+  EXPECT_FALSE(LoadString(IDS_QUOTE_DEFAULT_LIST).empty());
 }
 
 }  // namespace
