@@ -11,6 +11,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolData.h"
 #include "pages/tools/ToolMgr.h"
 #include "pages/tools/ToolPaneBase.h"
 
@@ -29,6 +30,18 @@ class ScriptedTool : public CTool {
     return keyAnswer;
   }
   void Cancel(CToolPaneBase*) override { ++cancels; }
+  void DrawData(CToolPaneBase*, CDC*, const ToolData* record, const CRect*) override {
+    ToolData marks;  // the modify tool's selection marks: no record
+    marks.type = -1;
+    drawn.push_back(record != nullptr ? *record : marks);
+  }
+  // Records whose points say "hit" are hit; a removal notice (-1, -1) is counted.
+  BOOL HitData(CToolPaneBase*, CPoint point, const ToolData& record, int, int) override {
+    if (point.x == -1 && point.y == -1) ++removalNotices;
+    return record.points == "hit" ? TRUE : FALSE;
+  }
+  std::vector<ToolData> drawn;
+  int removalNotices = 0;
   int answer = kToolResultNone;
   int keyAnswer = kToolResultNone;
   int cancels = 0;
@@ -41,6 +54,13 @@ class ChartArea : public CToolPaneBase {
  public:
   explicit ChartArea(unsigned toolFlags) : flags(toolFlags) {}
   unsigned GetToolFlags() const override { return flags; }
+  int GetAreaKey(int area, std::string& key) const override {
+    if (area != 0) return -1;
+    key = "2330.TW,1,2,3";
+    return 0;
+  }
+  void InvalidateChart(int area, const std::string& key) override { invalidated.emplace_back(area, key); }
+  std::vector<std::pair<int, std::string>> invalidated;
   unsigned flags;
   std::vector<UINT> untaken;
 
@@ -189,6 +209,98 @@ TEST_F(ToolPaneBaseTest, AnnouncedToolChangesReloadOtherWindowsOfTheKeyOnly) {
   EXPECT_EQ(data->GetToolDataList(), (std::vector<std::string>{"a", "b"})) << "another key";
   area->SendMessage(WM_PANE_SYNC_SYMBOL, reinterpret_cast<WPARAM>(key.c_str()), reinterpret_cast<LPARAM>(sender.get()));
   EXPECT_EQ(data->GetToolDataList(), std::vector<std::string>{"c"});
+}
+
+ToolData Record(int type, int area, bool flag, const std::string& key, const std::string& points = "p") {
+  ToolData r;
+  r.type = type;
+  r.area = area;
+  r.flag = flag;
+  r.areaKey = key;
+  r.points = points;
+  return r;
+}
+
+std::vector<int> TypesOf(const std::vector<ToolData>& records) {
+  std::vector<int> types;
+  for (const ToolData& r : records) types.push_back(r.type);
+  return types;
+}
+
+TEST(ToolDataTest, RecordsReadBackAndOtherTextIsRefused) {
+  ToolData r = Record(17, 2, true, "2330.TW,1,2,3", "1;2;3.5");
+  r.lineColor = 255;
+  ToolData back;
+  ASSERT_TRUE(ToolData::Parse(r.Format(), back));
+  EXPECT_EQ(back, r);
+  for (const char* text : {"", "17;2;1;-1", "x;2;1;-1;-1;key;", "17;2;1;-1;-1"}) EXPECT_FALSE(ToolData::Parse(text, back));
+}
+
+TEST_F(ToolPaneBaseTest, StoredToolsDrawInTheirPassesWithDefaultColoursGivenOnce) {
+  std::unique_ptr<ChartArea> area = AreaIn(0, kToolFlagsIntradayChart);
+  CPaneData* data = area->GetPaneData();
+  ASSERT_NE(data, nullptr);
+  data->SetToolKey("2330.TW");
+  const std::vector<ToolData> stored = {
+      Record(1, 0, false, "2330.TW,1,2,3,x"),   // a line of the area's key
+      Record(17, 0, false, "2330.TW,1,2,7"),    // a rectangle
+      Record(15, 0, false, "2330.TW,1,2,3"),    // an arrow keeps its own colours
+      Record(1, 0, true, "K"),                  // selected
+      Record(1, 1, false, "2330.TW,1,2,3"),     // another area
+      Record(1, 0, false, "2330.TW,1"),         // a key of too few commas
+  };
+  for (const ToolData& r : stored) data->AddToolData(r.Format());
+  mgr->SetCurToolType(1);
+  ScriptedTool& line = Tool(1);
+
+  area->DrawToolsExceptShapes(nullptr, 0, "2330.TW,1,2,9", nullptr);
+  EXPECT_EQ(TypesOf(line.drawn), (std::vector<int>{1}));
+  EXPECT_EQ(line.drawn[0].areaKey, "2330.TW,1,2,9") << "drawn with the given key";
+  EXPECT_EQ(TypesOf(Tool(kToolTypeModify).drawn), std::vector<int>{-1}) << "the modify tool's marks last";
+  ToolData first;
+  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[0], first));
+  EXPECT_EQ(first.lineColor, static_cast<int>(main.colors.GetColor(269)));
+  EXPECT_NE(data->GetToolDataCommand().find(first.Format()), std::string::npos) << "the coloured list was saved";
+  ToolData arrow;
+  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[2], arrow));
+  EXPECT_EQ(arrow.lineColor, -1);
+  ASSERT_EQ(mgr->GetTool(15), nullptr) << "no arrow tool: its record is not drawn";
+
+  area->DrawToolsForKey(nullptr, 0, "2330.TW,1,2,9", nullptr);
+  ASSERT_EQ(TypesOf(Tool(kToolTypeRectangle).drawn), std::vector<int>{17});
+  EXPECT_EQ(Tool(kToolTypeRectangle).drawn[0].fillColor, static_cast<int>(main.colors.GetColor(292)));
+
+  line.drawn.clear();
+  area->DrawToolsSelected(nullptr, 0, "k", nullptr);
+  area->DrawToolsSelected(nullptr, 0, "other", nullptr);
+  area->DrawToolsSelected(nullptr, 1, "2", nullptr);
+  ASSERT_EQ(line.drawn.size(), 2u) << "its key, and the key of every area";
+  EXPECT_EQ(line.drawn[0].areaKey, "k");
+  EXPECT_EQ(line.drawn[1].areaKey, "K");
+}
+
+TEST_F(ToolPaneBaseTest, TheEraserRemovesWhatItHitsRecordsWithoutAToolAndOnRequestEverything) {
+  std::unique_ptr<ChartArea> area = AreaIn(0, kToolFlagsIntradayChart);
+  CPaneData* data = area->GetPaneData();
+  ASSERT_NE(data, nullptr);
+  data->SetToolKey("2330.TW");
+  const std::string key = "2330.TW,1,2,3";
+  for (const ToolData& r : {Record(1, 0, false, key, "hit"), Record(1, 0, false, key, "miss"), Record(99, 0, false, key),
+                            Record(1, 0, false, "other", "hit"), Record(1, 0, true, "other", "hit")})
+    data->AddToolData(r.Format());
+  EXPECT_EQ(area->EraseToolsAt(1, CPoint(5, 5), FALSE, FALSE), 0) << "an area without a key";
+  EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, FALSE), 3);
+  ASSERT_EQ(data->GetToolDataCount(), 2);
+  ToolData left;
+  ASSERT_TRUE(ToolData::Parse(data->GetToolDataList()[0], left));
+  EXPECT_EQ(left.points, "miss");
+  EXPECT_EQ(area->invalidated, (std::vector<std::pair<int, std::string>>{{0, key}}));
+  EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), FALSE, TRUE), 1) << "every record of the area's key";
+  EXPECT_EQ(Tool(1).removalNotices, 1);
+  EXPECT_EQ(area->invalidated.size(), 1u) << "a key-only erase leaves the chart to its caller";
+  EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), TRUE, FALSE), 1);
+  EXPECT_EQ(data->GetToolDataCount(), 0);
+  EXPECT_EQ(area->EraseToolsAt(0, CPoint(5, 5), TRUE, FALSE), 0);
 }
 
 }  // namespace

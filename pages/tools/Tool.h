@@ -4,8 +4,12 @@
 // bound to at most one window at a time, the window it works on.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Point.h"
 
+class CColorSet;
 class CDC;
+class CRect;
+struct ToolData;
 class CToolPaneBase;
 class CWnd;
 
@@ -47,6 +51,16 @@ class CTool {
   virtual void NotifyValue(CToolPaneBase* /*wnd*/, int /*index*/, double /*value*/, LPARAM /*data*/, int /*flag*/) {}
   // Draws the rubber band of the operation in progress.
   virtual void Track(CToolPaneBase* /*wnd*/, CDC* /*dc*/, int /*flag*/) {}
+  // Draws a stored record (the modify tool: its selection marks when there is none), clipped.
+  virtual void DrawData(CToolPaneBase* /*wnd*/, CDC* /*dc*/, const ToolData* /*record*/, const CRect* /*clip*/) {}
+  // Whether the point hits the stored record; the point (-1, -1) with flags 1, 1 tells the tool the record goes.
+  virtual BOOL HitData(CToolPaneBase* /*wnd*/, CPoint /*point*/, const ToolData& /*record*/, int /*flag1*/,
+                       int /*flag2*/) {
+    return FALSE;
+  }
+  // A new record's colours from the colour set: line 268 + type for types 1 to 12, 288 rectangle, 289 circle;
+  // fill 292 rectangle, 291 circle; -1 otherwise (and without a colour set).
+  static void GetDefaultColors(const CColorSet* colors, int type, int& line, int& fill);
 
  private:
   int m_type;

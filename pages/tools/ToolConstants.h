@@ -36,3 +36,17 @@ constexpr int kToolResultRelease = 3;
 constexpr unsigned kToolSwallowedKeys[] = {8, 13, 32};
 // The font size of the tools' texts.
 constexpr int kToolFontSize = 10;
+
+// Tools drawn without default colours: the arrows and the comment.
+constexpr int kToolTypesOwnColors[] = {15, 16, 19};
+// Default colours (colour-set indexes) of new records: the line tools 1 to 12 at 268 + type, the shapes apart.
+constexpr int kToolTypeLineFirst = 1;
+constexpr int kToolTypeLineLast = 12;
+constexpr int kToolLineColorBase = 268;
+constexpr int kToolRectangleLineColor = 288;
+constexpr int kToolCircleLineColor = 289;
+constexpr int kToolRectangleFillColor = 292;
+constexpr int kToolCircleFillColor = 291;
+// The area key that draws every selected tool, and the commas after which keys are compared no further.
+constexpr const char* kToolAllAreasKey = "2";
+constexpr int kToolKeyCompareCommas = 3;

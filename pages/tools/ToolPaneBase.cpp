@@ -12,6 +12,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolData.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Cursor.h"
@@ -147,6 +148,122 @@ void CToolPaneBase::BroadcastToolChange(const std::string& key) {
   IPaneMainFrame* main = GetPaneMainFrame(this);
   if (main == nullptr) return;
   main->SendToDescendants(WM_PANE_SYNC_SYMBOL, reinterpret_cast<WPARAM>(key.c_str()), reinterpret_cast<LPARAM>(this));
+}
+
+// ---- stored tools ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+// A key up to its third comma; empty for a key of fewer commas.
+std::string KeyBeforeThirdComma(const std::string& key) {
+  size_t at = std::string::npos;
+  for (int i = 0; i < kToolKeyCompareCommas; ++i) {
+    at = key.find(',', at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return std::string();
+  }
+  return key.substr(0, at);
+}
+
+bool IsShape(int type) { return type == kToolTypeRectangle || type == kToolTypeCircle; }
+
+}  // namespace
+
+void CToolPaneBase::DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Selected, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Shapes, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Others, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip) {
+  CPaneData* data = GetPaneData();
+  CToolMgr* mgr = GetToolMgr();
+  if (data == nullptr || mgr == nullptr) return;
+  std::string normalized = key;
+  if (pass == ToolPass::Selected) NormalizeAreaKey(normalized);
+  // A copy: drawing may add default colours to the stored records.
+  const std::vector<std::string> records = data->GetToolDataList();
+  bool coloured = false;
+  for (size_t i = 0; i < records.size(); ++i) {
+    ToolData record;
+    if (!ToolData::Parse(records[i], record)) continue;
+    const bool wanted = pass == ToolPass::Selected ? record.flag
+                        : pass == ToolPass::Shapes ? !record.flag && IsShape(record.type)
+                                                   : !record.flag && !IsShape(record.type);
+    if (!wanted) continue;
+    const bool ownColors = std::find(std::begin(kToolTypesOwnColors), std::end(kToolTypesOwnColors), record.type) !=
+                           std::end(kToolTypesOwnColors);
+    if (record.lineColor == -1 && !ownColors && mgr->GetCurTool() != nullptr) {
+      CTool::GetDefaultColors(GetWndColorSet(this), record.type, record.lineColor, record.fillColor);
+      data->SetToolData(static_cast<int>(i), record.Format());
+      coloured = true;
+    }
+    ToolData copy = record;
+    if (pass == ToolPass::Selected) {
+      if (record.area == area && EqualsNoCase(record.areaKey, normalized))
+        copy.areaKey = key;
+      else if (normalized != kToolAllAreasKey)
+        continue;
+    } else {
+      if (record.area != area || !EqualsNoCase(KeyBeforeThirdComma(record.areaKey), KeyBeforeThirdComma(key))) continue;
+      copy.areaKey = key;
+    }
+    mgr->DrawToolData(copy.type, this, dc, &copy, clip);
+  }
+  if (coloured) data->SaveToolData();
+  if (pass != ToolPass::Selected) mgr->DrawToolData(kToolTypeModify, this, dc, nullptr, clip);
+}
+
+int CToolPaneBase::EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly) {
+  std::string areaKey;
+  if (GetAreaKey(area, areaKey) == -1) return 0;
+  CPaneData* data = GetPaneData();
+  CToolMgr* mgr = GetToolMgr();
+  if (data == nullptr || mgr == nullptr || data->GetToolDataCount() == 0) return 0;
+  std::string normalized = areaKey;
+  NormalizeAreaKey(normalized);
+  const std::vector<std::string> records = data->GetToolDataList();
+  std::vector<int> marked;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int position = static_cast<int>(i);
+    ToolData record;
+    const std::shared_ptr<CTool> tool = ToolData::Parse(records[i], record) ? mgr->GetTool(record.type) : nullptr;
+    if (tool == nullptr) {
+      marked.push_back(position);
+      continue;
+    }
+    ToolData copy = record;
+    bool hitTest = false;
+    if (eraseAll) {
+      tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+      marked.push_back(position);
+    } else if (EqualsNoCase(record.areaKey, normalized)) {
+      copy.areaKey = areaKey;
+      if (keyOnly) {
+        tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+        marked.push_back(position);
+      } else {
+        hitTest = true;
+      }
+    } else {
+      hitTest = record.flag;
+    }
+    if (hitTest && tool->HitData(this, point, copy, 0, 1)) {
+      marked.push_back(position);
+      if (record.flag) Invalidate(FALSE);
+    }
+  }
+  if (marked.empty()) return 0;
+  const int removed = data->RemoveToolData(marked);
+  data->SaveToolData();
+  if (!keyOnly) InvalidateChart(area, normalized);
+  BroadcastToolChange(data->GetToolKey());
+  return removed;
 }
 
 // ---- messages -------------------------------------------------------------------------------------------------------

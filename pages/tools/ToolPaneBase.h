@@ -14,6 +14,7 @@
 
 class CDC;
 class CFontSize;
+struct ToolData;
 class CPaneData;
 class CToolMgr;
 
@@ -92,6 +93,17 @@ class CToolPaneBase : public CWnd {
   // Sends WM_PANE_SYNC_SYMBOL (the key text, this window) to every window of the main frame.
   void BroadcastToolChange(const std::string& key);
 
+  // ---- Stored tools of the pane data, drawn in three passes (then the manager's rubber band) -------------------
+  // Flagged records of the area whose key matches the normalized key (every flagged one for the key "2").
+  void DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip);
+  // Unflagged rectangles and circles, and the other unflagged records, whose keys match up to their third comma;
+  // each pass ends with the modify tool's selection marks.
+  void DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip);
+  void DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip);
+  // The eraser: removes the records at the point (every one with eraseAll, every one of the area's key with
+  // keyOnly) and announces the change; the number removed.
+  int EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly);
+
   // Tells the manager the host became active or not (it is attached while active and able to use the tool).
   void SetToolActive(BOOL active);
   BOOL IsToolActive() const { return m_active; }
@@ -106,6 +118,8 @@ class CToolPaneBase : public CWnd {
   // WM_PANE_SYNC_SYMBOL: another window changed the tools of the key this window's pane data shows.
   LRESULT RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam);
   LRESULT OnPaneToolChanged(LPARAM lParam);
+  enum class ToolPass { Selected, Shapes, Others };
+  void DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip);
 
   BOOL m_active = FALSE;
   BOOL m_toolCapture = FALSE;
