@@ -304,3 +304,37 @@ TEST_F(ToolPaneBaseTest, TheEraserRemovesWhatItHitsRecordsWithoutAToolAndOnReque
 }
 
 }  // namespace
+
+#include "pages/tools/ToolYValueWnd.h"
+
+namespace {
+
+TEST_F(ToolPaneBaseTest, AValueLabelTakesTheSizeOfItsTextInItsFont) {
+  CToolYValueWnd label;
+  ASSERT_TRUE(label.Create(std::string(), "1045.50", WS_CHILD, CRect(10, 20, 12, 22), &main, 5));
+  CRect measured(1, 1, 1, 1);
+  label.SetFont(nullptr, &measured);
+  EXPECT_TRUE(measured.IsRectEmpty());
+  label.ShowAtSize(nullptr);
+  EXPECT_FALSE(label.IsWindowVisible()) << "no font: nothing happens";
+
+  auto font = std::make_shared<CFontRefObject>();
+  ASSERT_TRUE(font->GetFont().CreatePointFont(120, "Sans"));
+  label.SetFont(font, &measured);
+  EXPECT_EQ(measured.left, 0);
+  EXPECT_GT(measured.right, 0);
+  EXPECT_GT(measured.bottom, 0);
+  label.ShowAtSize(font);
+  CRect client;
+  label.GetClientRect(&client);
+  EXPECT_TRUE(label.IsWindowVisible());
+  EXPECT_EQ(client.Width(), measured.Width());
+  EXPECT_EQ(client.Height(), measured.Height());
+  label.SetWindowText("1");
+  CRect shorter;
+  label.SetFont(font, &shorter);
+  EXPECT_LT(shorter.right, measured.right);
+  label.DestroyWindow();
+}
+
+}  // namespace
