@@ -69,6 +69,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
 #include "ta/kchart/KChartModeData.h"
+#include "tick/TickModeData.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
@@ -168,6 +169,7 @@ BOOL CkvApp::InitInstance() {
 
   // The settings classes of the pane modes, before any page is read.
   RegisterKChartModeDataClass();
+  RegisterTickModeDataClass();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();

@@ -8,6 +8,7 @@
 
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -54,6 +55,7 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     const std::string shortCode(a.info.id2, strnlen(a.info.id2, sizeof(a.info.id2)));
     CStockAttr attr(id, a.info.exchange, a.symbolType, a.subType);
     attr.SetDecimalPt(a.decimals);
+    attr.SetSpreadTable(a.spreadTable);
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
     Decimals()[id] = a.decimals;
     CQuoteStore::SetField(id, kFieldSymbolID, 0, id);
@@ -134,6 +136,27 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   return TRUE;
 }
 
+namespace {
+
+// The fields the single-symbol windows read beyond the plain quote: prices at the symbol's decimals, ratios in
+// 1/10000 shown as percentages, the rest as they stand; a value the symbol lacks yet is missing ("--").
+void ApplySymbolFields(const std::string& id, int decimals) {
+  std::vector<HQFieldValue> fields;
+  if (!HQGetSymbolFields(id, &fields)) return;
+  for (const HQFieldValue& v : fields) {
+    if (v.missing)
+      CQuoteStore::SetField(id, v.field, kMissingInt, "--");
+    else if (v.price)
+      SetPrice(id, v.field, v.value, decimals);
+    else if (v.ratio)
+      CQuoteStore::SetField(id, v.field, static_cast<int>(v.value), StrFormat("%.2f%%", v.value / 100));
+    else
+      CQuoteStore::SetField(id, v.field, static_cast<int>(v.value));
+  }
+}
+
+}  // namespace
+
 BOOL ApplyMarketQuote(const std::string& id) {
   HQQuoteRecord quote;
   if (!HQGetQuoteRecord(id, &quote)) return FALSE;
@@ -155,5 +178,6 @@ BOOL ApplyMarketQuote(const std::string& id) {
     seconds = static_cast<int>(time.GetTime());
   }
   CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
+  ApplySymbolFields(id, decimals);
   return TRUE;
 }

@@ -309,7 +309,7 @@ void CQuoteDataArray::FormatField(const CStockKey* key, const CStockKey* underly
         } else {
           value = diff;
           const int decimals = std::max(attr.GetDecimalPt(), related ? related->GetAttr().GetDecimalPt() : 0);
-          const int precision = std::max(attr.FindSpread(1), related ? related->GetAttr().FindSpread(1) : 0);
+          const int precision = decimals;
           FormatScaledPrice(value, 10, decimals, precision, text);
         }
       }

@@ -204,3 +204,37 @@ TEST_F(MarketFeedTest, WarrantsCarryTheirUnderlyingStrikeAndSide) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fields of the single-symbol windows reach the symbol keys with the quote, and the key knows its tick steps.
+TEST_F(MarketFeedTest, TheSingleSymbolFieldsAndTickStepsReachTheKey) {
+  CStockKey key;
+  ASSERT_TRUE(key.Setup("2330.TW", 0, nullptr, "", 1, 0));
+  mgr.SetMarketFeed(TRUE);
+  ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  key.UpdateQuote();
+  std::string text;
+  key.GetFieldString(78, text, 0);
+  EXPECT_EQ(text, "--") << "no trade yet";
+  const int reference = key.GetField(kFieldReference);
+  EXPECT_EQ(key.GetAttr().FindSpread(reference), 500) << "1045.00 steps by 5.00";
+  EXPECT_EQ(key.GetAttr().FindUpperPrice(reference), reference + 500);
+
+  HQTestAdvance(60000);
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+  ASSERT_GT(quote.tickCount, 0);
+  ::SendMessage(mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("2330.TW"));
+  key.UpdateQuote();
+  EXPECT_EQ(key.GetField(78), static_cast<int>(std::lround((quote.last - quote.prevClose) * 100)));
+  EXPECT_EQ(key.GetField(17), static_cast<int>(std::lround(quote.bid * 100)));
+  EXPECT_GE(key.GetField(10), key.GetField(kFieldLast));
+  EXPECT_LE(key.GetField(11), key.GetField(kFieldLast));
+  EXPECT_EQ(key.GetField(5), 48);
+  EXPECT_EQ(key.GetField(714), quote.exchange);
+  key.GetFieldString(80, text, 0);
+  EXPECT_EQ(text.back(), '%');
+}
+
+}  // namespace

@@ -29,7 +29,8 @@ struct HQBaseAttr {
   std::int32_t prevClose;     // 104, scaled by 10^decimals
   std::int32_t sessions[4];   // 108, HHMMhhmm each, 0 when none
   char nameUtf8[100];         // 124, the name as UTF-8
-  char reserved[HQ_BASE_ATTR_SIZE - 224];
+  std::uint16_t spreadTable;  // 224, the tick-size table (the quote library's table codes)
+  char reserved[HQ_BASE_ATTR_SIZE - 226];
 };
 // An exchange: id at 0, code text at 2 ("TW", "TF" ...), name (UTF-8) at 22.
 struct HQExchange {

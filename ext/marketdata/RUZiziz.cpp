@@ -277,6 +277,8 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       a.subType = static_cast<std::uint16_t>(s->subType);
       a.decimals = static_cast<std::uint16_t>(s->decimals);
       a.lotSize = s->lot;
+      // The quote library numbers its tables from 1 in the simulated market's order.
+      a.spreadTable = static_cast<std::uint16_t>(static_cast<int>(s->rule) + 1);
       std::int64_t prevClose = Lib().WithMarket([&](CSimMarket& m) { return m.Quote(*s).prevClose; });
       std::int64_t unit = kSimPriceScale;
       for (int d = 0; d < s->decimals && unit > 1; ++d) unit /= 10;

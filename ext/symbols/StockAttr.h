@@ -30,15 +30,22 @@ class CStockAttr {
   // The price decimals of the symbol's integer prices (a value 12345 with 2 decimals is 123.45).
   int GetDecimalPt() const { return m_decimals; }
   void SetDecimalPt(int decimals) { m_decimals = decimals; }
-  // An integer price as text with the symbol's decimals.
+  // An integer price as text with the symbol's decimals; "--" for the missing value.
   std::string GetPriceString(int price) const;
   // The difference of two integer prices, and a difference as a ratio of a price in units of 1/10000.
   static int CalcPriceDiff(int a, int b) { return a - b; }
   static int CalcPriceRatio(int diff, int base) {
     return base == 0 ? static_cast<int>(0x80000000u) : static_cast<int>(static_cast<long long>(diff) * 10000 / base);
   }
-  // The decimals a spread table gives for a kind of price (the symbol's own decimals here).
-  int FindSpread(int /*kind*/) const { return m_decimals; }
+  // The tick-size table the symbol trades under (SpreadTable.h).
+  int GetSpreadTable() const { return m_spreadTable; }
+  void SetSpreadTable(int table) { m_spreadTable = table; }
+  // The tick size at a price (in the symbol's integer units, at least 1).
+  int FindSpread(int price) const;
+  // The next valid price above and below a price (a price off the grid goes to the nearest grid price on that
+  // side); the missing value stays missing, and the lower price never goes below 0.
+  int FindUpperPrice(int price) const;
+  int FindLowerPrice(int price) const;
   const std::string& GetCurrency() const { return m_currency; }
   void SetCurrency(const std::string& text) { m_currency = text; }
   // The underlying (spot) symbol of a derivative; with convert its code alone.
@@ -56,6 +63,7 @@ class CStockAttr {
   int m_emgDecimals = 2;
   std::string m_emgUnit;
   int m_decimals = 2;
+  int m_spreadTable = 0;
   std::string m_currency;
   std::string m_spotId;
   std::string m_subExchange;

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <mutex>
 
+#include "ext/symbols/SpreadTable.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/WarrantCalcEngine.h"
 #include "platform/core/Time.h"
@@ -32,9 +33,27 @@ std::string CStockAttr::GetEMGStockFormat(int /*field*/, double value) const {
 }
 
 std::string CStockAttr::GetPriceString(int price) const {
+  if (price == kMissingInt) return "--";
   double divisor = 1;
   for (int i = 0; i < m_decimals; ++i) divisor *= 10;
   return StrFormat("%.*f", m_decimals, price / divisor);
+}
+
+int CStockAttr::FindSpread(int price) const { return SpreadTableTickSize(m_spreadTable, price, m_decimals); }
+
+int CStockAttr::FindUpperPrice(int price) const {
+  if (price == kMissingInt) return price;
+  const long long tick = FindSpread(price);
+  const long long above = (static_cast<long long>(price) / tick + 1) * tick;
+  return above > 0x7FFFFFFF ? price : static_cast<int>(above);
+}
+
+int CStockAttr::FindLowerPrice(int price) const {
+  if (price == kMissingInt || price <= 0) return price == kMissingInt ? price : 0;
+  // The step below a price is the step of the band just under it.
+  const int tick = FindSpread(price - 1);
+  const int below = (price - 1) / tick * tick;
+  return below;
 }
 
 BOOL CStockAttr::IsIndexType(int symbolType) {

@@ -372,6 +372,10 @@ int CPaneData::RemoveToolData(const std::vector<int>& positions) {
   return removed;
 }
 
+void CPaneData::SetToolData(int position, const std::string& record) {
+  if (position >= 0 && position < static_cast<int>(m_toolData.size())) m_toolData[static_cast<size_t>(position)] = record;
+}
+
 void CPaneData::RebuildToolDataCommand() {
   if (m_toolKey.empty()) return;
   std::string records;

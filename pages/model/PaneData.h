@@ -78,6 +78,9 @@ class CPaneData {
   // section; returns the number removed.
   int RemoveToolData(const std::vector<int>& positions);
   void RebuildToolDataCommand();
+  // Replaces the record at a list position (nothing outside the list); SaveToolData writes the list.
+  void SetToolData(int position, const std::string& record);
+  void SaveToolData() { RebuildToolDataCommand(); }
 
   // Sections of a tool command, for the drawing-tool store's text.
   static void ParseToolSection(const std::string& key, const std::string& command, std::vector<std::string>& out);

@@ -1,16 +1,142 @@
 #include "pages/tools/ToolPaneBase.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "config/FontSize.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/tools/Tool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolData.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Messages.h"
 
 CToolPaneBase::~CToolPaneBase() {
   if (m_attachedTo != nullptr) m_attachedTo->AttachToolPane(this, FALSE);
 }
 
+void CToolPaneBase::SetToolFont(CFontSize& size) { size.SetSize(kToolFontSize); }
+
+CPaneData* CToolPaneBase::GetPaneData() const {
+  auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
+  return pane != nullptr ? pane->GetPaneData() : nullptr;
+}
+
 CToolMgr* CToolPaneBase::GetToolMgr() const {
+  if (auto* pane = dynamic_cast<CPaneWnd*>(GetParent())) return pane->GetToolMgr();
   IPaneMainFrame* main = GetPaneMainFrame(this);
   return main != nullptr ? main->GetToolMgr() : nullptr;
+}
+
+BOOL CToolPaneBase::IsActiveDocPane() const {
+  auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
+  IPaneFrameSite* site = pane != nullptr ? pane->GetPageView() : nullptr;
+  if (GetPaneMainFrame(this) == nullptr || site == nullptr || site->GetSitePageData() == nullptr) return FALSE;
+  CPaneFrame* frame = site->GetActiveFrame();
+  return frame != nullptr && frame->GetCurPane() == pane ? TRUE : FALSE;
+}
+
+BOOL CToolPaneBase::IsToolUsable(int type) const {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr) return FALSE;
+  const std::shared_ptr<CTool> tool = type == -1 ? mgr->GetCurTool() : mgr->GetTool(type);
+  if (tool == nullptr || !IsActiveDocPane()) return FALSE;
+  const unsigned kinds = tool->GetKindFlags();
+  const unsigned flags = GetToolFlags();
+  const unsigned group = kinds & kToolGroupMask;
+  for (unsigned demand : kToolGroupDemands)
+    if (group == demand && (flags & demand) == 0) return FALSE;
+  const unsigned low = flags & kToolLowByteMask;
+  return (kinds & low) == low ? TRUE : FALSE;
+}
+
+// ---- routing ------------------------------------------------------------------------------------------------------
+
+int CToolPaneBase::OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam) {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr) return FALSE;
+  if (m_toolCapture || IsToolUsable(-1)) {
+    const int result = mgr->OnMouseMessage(this, message, static_cast<UINT>(wParam), GET_X_LPARAM(lParam),
+                                           GET_Y_LPARAM(lParam));
+    return OnToolMouseResult(result);
+  }
+  ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
+  return FALSE;
+}
+
+BOOL CToolPaneBase::OnToolMouseResult(int result) {
+  switch (result) {
+    case kToolResultHandled:
+      return TRUE;
+    case kToolResultCapture:
+      if (!m_toolCapture) {
+        SetCapture();
+        m_toolCapture = TRUE;
+      }
+      return TRUE;
+    case kToolResultRelease:
+      if (CWnd::GetCapture() == this) ::ReleaseCapture();
+      m_toolCapture = FALSE;
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CToolPaneBase::OnToolKeyMessage(UINT message, UINT key, UINT repeat, UINT flags) {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr || !mgr->CurToolBelongsTo(this)) return FALSE;
+  ActivateTools();
+  if (IsToolUsable(-1) || m_toolCapture) {
+    const BOOL taken = OnToolMouseResult(mgr->OnKeyMessage(this, message, key, repeat, flags));
+    if (taken || m_toolCapture) return TRUE;
+  }
+  // Another tool than the modify tool keeps the keys that would act on the page.
+  if (mgr->GetCurToolType() != kToolTypeModify &&
+      std::find(std::begin(kToolSwallowedKeys), std::end(kToolSwallowedKeys), key) != std::end(kToolSwallowedKeys))
+    return TRUE;
+  return FALSE;
+}
+
+void CToolPaneBase::ActivateTools() {
+  if (CToolMgr* mgr = GetToolMgr()) mgr->AttachPane(this);
+}
+
+void CToolPaneBase::EndToolEdit(int value) {
+  if (CToolMgr* mgr = GetToolMgr()) mgr->DeactivateCurTool(this, value);
+}
+
+void CToolPaneBase::NotifyToolValue(int index, double value, LPARAM data, int flag) {
+  if (CToolMgr* mgr = GetToolMgr()) mgr->NotifyCurToolValue(this, index, value, data, flag);
+}
+
+void CToolPaneBase::AttachCurTool(BOOL on) {
+  CToolMgr* mgr = GetToolMgr();
+  const std::shared_ptr<CTool> tool = mgr != nullptr ? mgr->GetCurTool() : nullptr;
+  if (tool != nullptr && (tool->GetKindFlags() & GetToolFlags()) != 0) mgr->BindCurTool(this, on);
+}
+
+void CToolPaneBase::ReleaseToolCapture() {
+  if (CToolMgr* mgr = GetToolMgr()) mgr->EndCurTool(this);
+  if (CWnd::GetCapture() == this) ::ReleaseCapture();
+  m_toolCapture = FALSE;
+}
+
+int CToolPaneBase::HitTestToolPane() const {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr) return -1;
+  const int area = mgr->GetCurToolArea(const_cast<CToolPaneBase*>(this));
+  if (area >= 0 || GetAreaCount() <= 0) return area;
+  for (int i = 0; i < GetAreaCount(); ++i)
+    if (GetAreaInfo(i, nullptr)) return i;
+  return area;
 }
 
 void CToolPaneBase::SetToolActive(BOOL active) {
@@ -18,19 +144,206 @@ void CToolPaneBase::SetToolActive(BOOL active) {
   if (CToolMgr* mgr = GetToolMgr()) mgr->OnToolPaneActive(this, active);
 }
 
-void CToolPaneBase::ReleaseToolCapture() {
-  if (CToolMgr* mgr = GetToolMgr()) mgr->OnToolCaptureLost(this);
-  if (IsToolCapture()) ::ReleaseCapture();
-}
-
-BOOL CToolPaneBase::IsToolCapture() const {
-  return GetSafeHwnd() != nullptr && CWnd::GetCapture() == this ? TRUE : FALSE;
-}
-
 void CToolPaneBase::BroadcastToolChange(const std::string& key) {
   IPaneMainFrame* main = GetPaneMainFrame(this);
   if (main == nullptr) return;
   main->SendToDescendants(WM_PANE_SYNC_SYMBOL, reinterpret_cast<WPARAM>(key.c_str()), reinterpret_cast<LPARAM>(this));
+}
+
+// ---- stored tools ---------------------------------------------------------------------------------------------------
+
+namespace {
+
+// A key up to its third comma; empty for a key of fewer commas.
+std::string KeyBeforeThirdComma(const std::string& key) {
+  size_t at = std::string::npos;
+  for (int i = 0; i < kToolKeyCompareCommas; ++i) {
+    at = key.find(',', at == std::string::npos ? 0 : at + 1);
+    if (at == std::string::npos) return std::string();
+  }
+  return key.substr(0, at);
+}
+
+bool IsShape(int type) { return type == kToolTypeRectangle || type == kToolTypeCircle; }
+
+}  // namespace
+
+void CToolPaneBase::DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Selected, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Shapes, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip) {
+  DrawToolPass(ToolPass::Others, dc, area, key, clip);
+}
+
+void CToolPaneBase::DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip) {
+  CPaneData* data = GetPaneData();
+  CToolMgr* mgr = GetToolMgr();
+  if (data == nullptr || mgr == nullptr) return;
+  std::string normalized = key;
+  if (pass == ToolPass::Selected) NormalizeAreaKey(normalized);
+  // A copy: drawing may add default colours to the stored records.
+  const std::vector<std::string> records = data->GetToolDataList();
+  bool coloured = false;
+  for (size_t i = 0; i < records.size(); ++i) {
+    ToolData record;
+    if (!ToolData::Parse(records[i], record)) continue;
+    const bool wanted = pass == ToolPass::Selected ? record.flag
+                        : pass == ToolPass::Shapes ? !record.flag && IsShape(record.type)
+                                                   : !record.flag && !IsShape(record.type);
+    if (!wanted) continue;
+    const bool ownColors = std::find(std::begin(kToolTypesOwnColors), std::end(kToolTypesOwnColors), record.type) !=
+                           std::end(kToolTypesOwnColors);
+    if (record.lineColor == -1 && !ownColors && mgr->GetCurTool() != nullptr) {
+      CTool::GetDefaultColors(GetWndColorSet(this), record.type, record.lineColor, record.fillColor);
+      data->SetToolData(static_cast<int>(i), record.Format());
+      coloured = true;
+    }
+    ToolData copy = record;
+    if (pass == ToolPass::Selected) {
+      if (record.area == area && EqualsNoCase(record.areaKey, normalized))
+        copy.areaKey = key;
+      else if (normalized != kToolAllAreasKey)
+        continue;
+    } else {
+      if (record.area != area || !EqualsNoCase(KeyBeforeThirdComma(record.areaKey), KeyBeforeThirdComma(key))) continue;
+      copy.areaKey = key;
+    }
+    mgr->DrawToolData(copy.type, this, dc, &copy, clip);
+  }
+  if (coloured) data->SaveToolData();
+  if (pass != ToolPass::Selected) mgr->DrawToolData(kToolTypeModify, this, dc, nullptr, clip);
+}
+
+int CToolPaneBase::EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly) {
+  std::string areaKey;
+  if (GetAreaKey(area, areaKey) == -1) return 0;
+  CPaneData* data = GetPaneData();
+  CToolMgr* mgr = GetToolMgr();
+  if (data == nullptr || mgr == nullptr || data->GetToolDataCount() == 0) return 0;
+  std::string normalized = areaKey;
+  NormalizeAreaKey(normalized);
+  const std::vector<std::string> records = data->GetToolDataList();
+  std::vector<int> marked;
+  for (size_t i = 0; i < records.size(); ++i) {
+    const int position = static_cast<int>(i);
+    ToolData record;
+    const std::shared_ptr<CTool> tool = ToolData::Parse(records[i], record) ? mgr->GetTool(record.type) : nullptr;
+    if (tool == nullptr) {
+      marked.push_back(position);
+      continue;
+    }
+    ToolData copy = record;
+    bool hitTest = false;
+    if (eraseAll) {
+      tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+      marked.push_back(position);
+    } else if (EqualsNoCase(record.areaKey, normalized)) {
+      copy.areaKey = areaKey;
+      if (keyOnly) {
+        tool->HitData(this, CPoint(-1, -1), copy, 1, 1);
+        marked.push_back(position);
+      } else {
+        hitTest = true;
+      }
+    } else {
+      hitTest = record.flag;
+    }
+    if (hitTest && tool->HitData(this, point, copy, 0, 1)) {
+      marked.push_back(position);
+      if (record.flag) Invalidate(FALSE);
+    }
+  }
+  if (marked.empty()) return 0;
+  const int removed = data->RemoveToolData(marked);
+  data->SaveToolData();
+  if (!keyOnly) InvalidateChart(area, normalized);
+  BroadcastToolChange(data->GetToolKey());
+  return removed;
+}
+
+// ---- messages -------------------------------------------------------------------------------------------------------
+
+LRESULT CToolPaneBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      ActivateTools();
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_LBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_RBUTTONDBLCLK:
+    case WM_MOUSEMOVE:
+      if (OnToolMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_CANCELMODE:
+      if (CToolMgr* mgr = GetToolMgr()) {
+        mgr->CancelCurTool(this);
+        if (CWnd::GetCapture() == this) ::ReleaseCapture();
+        m_toolCapture = FALSE;
+      }
+      return 0;
+    case WM_KEYDOWN: {
+      CToolMgr* mgr = GetToolMgr();
+      if (mgr == nullptr) break;
+      if (mgr->CurToolBelongsTo(this)) ActivateTools();
+      if (OnToolKeyMessage(message, static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam))) return 0;
+      break;
+    }
+    case WM_KEYUP:
+      if (OnToolKeyMessage(message, static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam))) return 0;
+      break;
+    case WM_CHAR: {
+      if (OnToolKeyMessage(message, static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam))) return 0;
+      CToolMgr* mgr = GetToolMgr();
+      if (mgr == nullptr || mgr->GetCurToolType() != kToolTypeModify) return 0;
+      break;
+    }
+    case WM_SETCURSOR: {
+      CToolMgr* mgr = GetToolMgr();
+      if (mgr != nullptr && IsToolUsable(-1)) return mgr->SetToolCursor(this, LOWORD(lParam), HIWORD(lParam));
+      return FALSE;
+    }
+    case WM_CONTEXTMENU:
+      if (m_toolCapture) return 0;
+      break;
+    case WM_PANE_TOOL_CHANGED:
+      return OnPaneToolChanged(lParam);
+    case WM_PANE_SYNC_SYMBOL:
+      return RedrawToolsOnMessage(wParam, lParam);
+    default:
+      break;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
+}
+
+LRESULT CToolPaneBase::OnPaneToolChanged(LPARAM lParam) {
+  auto* pane = dynamic_cast<CPaneWnd*>(reinterpret_cast<CWnd*>(lParam));
+  CToolMgr* mgr = GetToolMgr();
+  if (pane != nullptr && mgr != nullptr && pane->GetToolPane() == this) {
+    const int type = mgr->GetCurToolType();
+    if (type != kToolTypeModify && !IsToolUsable(type)) mgr->SetCurToolType(kToolTypeModify);
+  }
+  return 1;
+}
+
+LRESULT CToolPaneBase::RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam) {
+  CPaneData* data = GetPaneData();
+  const char* key = reinterpret_cast<const char*>(wParam);
+  if (data == nullptr || key == nullptr) return 0;
+  // A window that changed the tools itself has them already.
+  if (reinterpret_cast<CWnd*>(lParam) == this || !EqualsNoCase(key, data->GetToolKey())) return 0;
+  // The key as the pane data spells it: the store's sections are named that way.
+  const std::string own = data->GetToolKey();
+  data->SetToolKey(own);
+  Invalidate(FALSE);
+  return 0;
 }
 
 void CToolPaneBase::OnDestroy() {

@@ -1,12 +1,21 @@
 #pragma once
-// CToolPaneBase: a window that hosts drawing tools (the chart area of a chart pane). It finds the tool manager
-// of its main frame, tells it when it becomes active or loses the mouse, and announces changes of the tools
-// stored under a key to every window of the main frame, so other charts with that key reload theirs.
+// CToolPaneBase: the base window of every chart and single-symbol window. It is where a chart meets the drawing
+// tools: it answers the geometry the tools ask for (areas, keys, conversions; the charts override them), hands
+// its mouse and key messages to the main frame's tool manager and applies the manager's answer to the mouse
+// capture, and announces changes of the tools stored under a key, so other windows showing that key reload
+// theirs.
 
 #include <string>
+#include <vector>
 
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
+class CDC;
+class CFontSize;
+struct ToolData;
+class CPaneData;
 class CToolMgr;
 
 class CToolPaneBase : public CWnd {
@@ -14,36 +23,107 @@ class CToolPaneBase : public CWnd {
   CToolPaneBase() = default;
   ~CToolPaneBase() override;
 
-  // ---- What a tool host answers (the chart panes override these) -------------------------------------------
-  // Whether drawing tools of that type can be used here.
-  virtual BOOL IsToolUsable(int /*type*/) const { return TRUE; }
-  // The pane that owns this host; null when it stands alone.
-  virtual CWnd* GetParentPane() const { return nullptr; }
-  // A message offered to the current tool; non-zero when the tool took it.
-  virtual int OnToolMouse(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) { return 0; }
+  // ---- What a chart answers the tools (the base answers "nothing here") --------------------------------------
+  // The tool kinds the window takes (0x1008 tick child windows, 0x1001 the intraday chart ...).
+  virtual unsigned GetToolFlags() const { return 0; }
+  virtual BOOL GetChartRect(CRect* /*rect*/, int /*unused*/) const { return FALSE; }
+  virtual int GetAreaCount() const { return 0; }
+  // 0 in the base; the erase pass takes -1 as a failure.
+  virtual int GetAreaKey(int /*area*/, std::string& /*key*/) const { return 0; }
+  virtual int ParseAreaKey(const std::string& /*key*/, int /*flag*/) const { return -1; }
+  virtual int GetDefaultArea() const { return -1; }
+  virtual void NormalizeAreaKey(std::string& /*key*/) const {}
+  virtual int HitTestArea(CPoint /*point*/, void* /*areaInfo*/, BOOL /*allowOutside*/) const { return -1; }
+  virtual BOOL GetAreaInfo(int /*area*/, void* /*areaInfo*/) const { return FALSE; }
+  virtual int GetBarWidth() const { return 1; }
+  virtual BOOL AcceptsInspector() const { return TRUE; }
+  // The inspector tool works only where this is TRUE.
+  virtual BOOL SupportsInspector() const { return FALSE; }
+  virtual void InvalidateChart(int /*area*/, const std::string& /*key*/) {}
+  virtual void RefreshChartObject() {}
+  // The tools' text size.
+  virtual void SetToolFont(CFontSize& size);
+  // The intraday chart's inspector position, passed to the pane's other windows.
+  virtual void OnDetailValue(int /*value*/) {}
+  // The chart shows the newest data; the base clears the at-latest flag.
+  virtual void UpdateAtLatest(int /*area*/, int /*date*/, int /*index*/) { m_atLatest = FALSE; }
+
+  // Whether the tool of a type (-1: the current tool) can be used here: it exists, this window's pane is the
+  // active pane of the active page, the tool's group bits find their bit in GetToolFlags and every bit of
+  // GetToolFlags' low byte is among the tool's kinds.
+  virtual BOOL IsToolUsable(int type) const;
+  // The pane data of the parent when the parent is a pane; null otherwise.
+  virtual CPaneData* GetPaneData() const;
+  // The parent window.
+  virtual CWnd* GetParentPane() const { return GetParent(); }
+  // The tool manager of the main frame that owns the window; null when there is none.
+  virtual CToolMgr* GetToolMgr() const;
+  // A mouse message (lParam the point) offered to the tool manager: taken when the tool holds the capture here
+  // or can be used here, the answer applied with OnToolMouseResult. Otherwise the arrow cursor and FALSE.
+  virtual int OnToolMouse(UINT message, WPARAM wParam, LPARAM lParam);
   // The manager switched from one tool type to another, or ended the current tool on this host.
   virtual void OnToolChanged(int /*oldType*/, int /*newType*/) {}
   virtual void OnToolEnded(int /*type*/) {}
 
-  // ---- Manager side ----------------------------------------------------------------------------------------
-  // The tool manager of the window's main frame; null outside one or when the frame has none.
-  CToolMgr* GetToolMgr() const;
-  // Tells the manager the host became active or not.
+  // ---- Flags -------------------------------------------------------------------------------------------------------
+  // A drawing tool holds the mouse capture of this window.
+  BOOL IsToolCapture() const { return m_toolCapture; }
+  void SetToolCapture(BOOL capture) { m_toolCapture = capture; }
+  // The view shows the newest bar or tick.
+  BOOL IsAtLatest() const { return m_atLatest; }
+  void SetAtLatest(BOOL latest) { m_atLatest = latest; }
+
+  // ---- Tool manager side ---------------------------------------------------------------------------------------
+  // Hands the window to the tool manager: the current tool is bound here (AttachPane).
+  void ActivateTools();
+  void EndToolEdit(int value);
+  void NotifyToolValue(int index, double value, LPARAM data, int flag);
+  // Binds (or unbinds) the current tool when its kinds share a bit with GetToolFlags.
+  void AttachCurTool(BOOL on);
+  // The tool manager ends the current tool here, the window releases a capture it holds, the flag is cleared.
+  void ReleaseToolCapture();
+  // The area the current tool lies in here; else the first area with information; -1 without a manager.
+  int HitTestToolPane() const;
+  // Whether this window's parent is the active pane of the active page of its page window.
+  BOOL IsActiveDocPane() const;
+  // Applies a tool manager's answer: 2 takes the capture (once), 3 releases it, 1 and 2 and 3 answer TRUE.
+  BOOL OnToolMouseResult(int result);
+  // A key message for the current tool when it belongs to this window; TRUE when taken.
+  BOOL OnToolKeyMessage(UINT message, UINT key, UINT repeat, UINT flags);
+  // Sends WM_PANE_SYNC_SYMBOL (the key text, this window) to every window of the main frame.
+  void BroadcastToolChange(const std::string& key);
+
+  // ---- Stored tools of the pane data, drawn in three passes (then the manager's rubber band) -------------------
+  // Flagged records of the area whose key matches the normalized key (every flagged one for the key "2").
+  void DrawToolsSelected(CDC* dc, int area, const std::string& key, const CRect* clip);
+  // Unflagged rectangles and circles, and the other unflagged records, whose keys match up to their third comma;
+  // each pass ends with the modify tool's selection marks.
+  void DrawToolsForKey(CDC* dc, int area, const std::string& key, const CRect* clip);
+  void DrawToolsExceptShapes(CDC* dc, int area, const std::string& key, const CRect* clip);
+  // The eraser: removes the records at the point (every one with eraseAll, every one of the area's key with
+  // keyOnly) and announces the change; the number removed.
+  int EraseToolsAt(int area, CPoint point, BOOL eraseAll, BOOL keyOnly);
+
+  // Tells the manager the host became active or not (it is attached while active and able to use the tool).
   void SetToolActive(BOOL active);
   BOOL IsToolActive() const { return m_active; }
-  // Tells the manager the host lost the mouse and releases the capture when it holds it.
-  void ReleaseToolCapture();
-  // Whether this window holds the mouse capture (a tool is being drawn).
-  BOOL IsToolCapture() const;
-  // Sends WM_PANE_SYNC_SYMBOL (the key text, this host) to every window of the main frame.
-  void BroadcastToolChange(const std::string& key);
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  protected:
   void OnDestroy() override;
 
  private:
   friend class CToolMgr;
+  // WM_PANE_SYNC_SYMBOL: another window changed the tools of the key this window's pane data shows.
+  LRESULT RedrawToolsOnMessage(WPARAM wParam, LPARAM lParam);
+  LRESULT OnPaneToolChanged(LPARAM lParam);
+  enum class ToolPass { Selected, Shapes, Others };
+  void DrawToolPass(ToolPass pass, CDC* dc, int area, const std::string& key, const CRect* clip);
+
   BOOL m_active = FALSE;
+  BOOL m_toolCapture = FALSE;
+  BOOL m_atLatest = FALSE;
   // The manager this host is attached to, so a host that goes first detaches and a manager that goes first
   // is forgotten.
   CToolMgr* m_attachedTo = nullptr;

@@ -55,6 +55,8 @@ class CSimMarket {
   const std::vector<SimNews>& News() const { return news_; }
   // Total trades since the start.
   std::int64_t TradeCount() const { return tradeCount_; }
+  // The highest (up) or lowest price the symbol may trade at today.
+  std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const { return Limit(symbol, Quote(symbol).prevClose, up); }
 
  private:
   struct State {

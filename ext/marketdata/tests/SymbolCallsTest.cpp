@@ -49,6 +49,8 @@ TEST_F(SymbolCallsTest, RecordsKeepTheirByteLayout) {
   EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, prevClose)), 104500);  // 1045.00 with two decimals
   EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, sessions)), 9001330);
   EXPECT_EQ(FieldAt<std::int32_t>(attrs[0], offsetof(HQBaseAttr, lotSize)), 1000);
+  EXPECT_EQ(bytes[224] | (bytes[225] << 8), 1);  // Taiwan stocks' tick-size table
+  EXPECT_EQ(attrs[1].spreadTable, 3);              // mainland stocks'
   EXPECT_STREQ(attrs[1].info.name, "贵州茅台");
   EXPECT_EQ(attrs[1].info.exchange, HQ_EXCH_SH);
   delete[] attrs;

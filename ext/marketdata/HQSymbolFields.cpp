@@ -1,0 +1,38 @@
+#include "ext/marketdata/HQSymbolFields.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimTickFields.h"
+
+namespace {
+
+// The fields of the table that are prices, and those that are ratios in 1/10000.
+constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 78, 82};
+constexpr int kHQRatioFields[] = {79, 80, 81};
+
+template <size_t N>
+bool Among(const int (&table)[N], int field) {
+  return std::find(std::begin(table), std::end(table), field) != std::end(table);
+}
+
+}  // namespace
+
+BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields) {
+  if (fields == nullptr) return FALSE;
+  fields->clear();
+  const SimSymbol* s = Lib().Universe().Find(id);
+  if (s == nullptr || Fails(HQOp::GetQuote)) return FALSE;
+  const SimFieldValues values = Lib().WithMarket([&](CSimMarket& m) { return SimQuoteFields(m, *s); });
+  for (const auto& [field, raw] : values) {
+    HQFieldValue v;
+    v.field = field;
+    v.price = Among(kHQPriceFields, field);
+    v.ratio = Among(kHQRatioFields, field);
+    v.missing = raw == kSimFieldMissing;
+    v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);
+    fields->push_back(v);
+  }
+  return TRUE;
+}

@@ -1,0 +1,60 @@
+// The single-symbol windows' fields as the data service hands them out: prices in currency units agreeing with the
+// quote record, missing values before a trade, and refusals.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "ext/marketdata/HQSymbolFields.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+
+namespace {
+
+std::map<int, HQFieldValue> FieldsOf(const std::string& id) {
+  std::vector<HQFieldValue> list;
+  EXPECT_TRUE(HQGetSymbolFields(id, &list)) << id;
+  std::map<int, HQFieldValue> byField;
+  for (const HQFieldValue& v : list) byField[v.field] = v;
+  return byField;
+}
+
+class SymbolFieldsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HQTestReset(5); }
+  void TearDown() override { HQTestReset(5); }
+};
+
+TEST_F(SymbolFieldsTest, PricesAgreeWithTheQuoteRecordAndKindsAreMarked) {
+  std::map<int, HQFieldValue> before = FieldsOf("2330.TW");
+  EXPECT_TRUE(before.at(78).missing) << "no trade yet";
+  EXPECT_FALSE(before.at(10).missing);
+
+  HQTestSetRate(100);
+  HQTestAdvance(30 * 60 * 1000);
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+  ASSERT_GT(quote.tickCount, 0);
+  std::map<int, HQFieldValue> f = FieldsOf("2330.TW");
+  EXPECT_TRUE(f.at(78).price);
+  EXPECT_NEAR(f.at(78).value, quote.last - quote.prevClose, 1e-9);
+  EXPECT_NEAR(f.at(17).value, quote.bid, 1e-9);
+  EXPECT_NEAR(f.at(27).value, quote.ask, 1e-9);
+  EXPECT_GE(f.at(10).value, quote.high);
+  EXPECT_LE(f.at(11).value, quote.low);
+  EXPECT_TRUE(f.at(80).ratio);
+  EXPECT_FALSE(f.at(14).price);
+  EXPECT_LE(f.at(14).value + f.at(15).value, static_cast<double>(quote.volume));
+  EXPECT_EQ(f.at(714).value, quote.exchange);
+}
+
+TEST_F(SymbolFieldsTest, UnknownSymbolsAndFailingReadsGiveNothing) {
+  std::vector<HQFieldValue> list{HQFieldValue{}};
+  EXPECT_FALSE(HQGetSymbolFields("NOPE.TW", &list));
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(HQGetSymbolFields("2330.TW", nullptr));
+  HQTestSetFail(HQOp::GetQuote, true);
+  EXPECT_FALSE(HQGetSymbolFields("2330.TW", &list));
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// Tick sizes and next valid prices of the quote library's symbol attributes, against the exchanges' tables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ext/symbols/SpreadTable.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "sim/market/SimUniverse.h"
+
+namespace {
+
+struct SpreadCase {
+  int table;
+  int decimals;
+  int price;
+  int tick;
+  int upper;
+  int lower;
+};
+
+TEST(SpreadTableTest, TickSizesAndNextPricesFollowTheTablesBands) {
+  const SpreadCase cases[] = {
+      // Taiwan stocks in cents: 0.01 below 10, 0.05 from 10, 0.5 from 100 ... 5 from 1000.
+      {kSpreadTableTwStock, 2, 999, 1, 1000, 998},
+      {kSpreadTableTwStock, 2, 1000, 5, 1005, 999},
+      {kSpreadTableTwStock, 2, 1003, 5, 1005, 1000},  // off the grid: to the nearest grid prices
+      {kSpreadTableTwStock, 2, 104500, 500, 105000, 104000},
+      {kSpreadTableTwStock, 2, 100000, 500, 100500, 99900},  // below 1000 the step is 1
+      // Hong Kong in thousandths: 0.01 below 10, 0.02 from 10.
+      {kSpreadTableHkStock, 3, 10000, 20, 10020, 9990},
+      {kSpreadTableHkStock, 3, 249, 1, 250, 248},
+      // No table: one smallest unit.
+      {kSpreadTableNone, 2, 1234, 1, 1235, 1233},
+      {kSpreadTableTwStock, 2, 0, 1, 1, 0},
+  };
+  for (const SpreadCase& c : cases) {
+    CStockAttr attr("X", 1, 1);
+    attr.SetDecimalPt(c.decimals);
+    attr.SetSpreadTable(c.table);
+    SCOPED_TRACE(std::to_string(c.table) + " at " + std::to_string(c.price));
+    EXPECT_EQ(attr.FindSpread(c.price), c.tick);
+    EXPECT_EQ(attr.FindUpperPrice(c.price), c.upper);
+    EXPECT_EQ(attr.FindLowerPrice(c.price), c.lower);
+  }
+}
+
+TEST(SpreadTableTest, EverySymbolsStepMatchesTheSimulatedMarketAtItsOwnDecimals) {
+  const CSimUniverse universe;
+  for (const SimSymbol& s : universe.Symbols()) {
+    std::int64_t unit = kSimPriceScale;
+    for (int d = 0; d < s.decimals; ++d) unit /= 10;
+    const int price = static_cast<int>(s.basePrice / unit);
+    const int table = static_cast<int>(s.rule) + 1;
+    const std::int64_t expected = CSimUniverse::TickSize(s.rule, s.basePrice) / unit;
+    ASSERT_EQ(SpreadTableTickSize(table, price, s.decimals), expected > 0 ? expected : 1) << s.id;
+  }
+}
+
+TEST(SpreadTableTest, MissingPricesStayMissingAndPrintAsDashes) {
+  CStockAttr attr("2330.TW", 1, 1);
+  attr.SetDecimalPt(2);
+  attr.SetSpreadTable(kSpreadTableTwStock);
+  EXPECT_EQ(attr.FindUpperPrice(kMissingInt), kMissingInt);
+  EXPECT_EQ(attr.FindLowerPrice(kMissingInt), kMissingInt);
+  EXPECT_EQ(attr.GetPriceString(kMissingInt), "--");
+  EXPECT_EQ(attr.GetPriceString(104500), "1045.00");
+  EXPECT_EQ(attr.GetPriceString(-150), "-1.50");
+}
+
+}  // namespace

@@ -1,0 +1,56 @@
+#pragma once
+// The fields of a symbol that the single-symbol windows read, in the quote library's numbering, worked out from
+// the simulated market's state of the symbol: deterministic because the market is. Prices are in 1/10000 like
+// every simulated price; volumes in shares (or contracts).
+//
+// | field | meaning                                          | value here                                        |
+// |-------|--------------------------------------------------|---------------------------------------------------|
+// | 5     | trade status code                                | 48 ('0', normal trading): the market never halts  |
+// | 10    | limit-up price                                   | the day's upper limit                             |
+// | 11    | limit-down price                                 | the day's lower limit                             |
+// | 12    | side of the last trade                           | 50 at the ask (outer), 49 at the bid (inner), 48  |
+// | 14    | cumulative outer volume                          | volume of the day's trades at the ask             |
+// | 15    | cumulative inner volume                          | volume of the day's trades at the bid             |
+// | 17-21 | bid prices 1 to 5                                | the best five                                     |
+// | 22-26 | bid volumes 1 to 5                               |                                                   |
+// | 27-31 | ask prices 1 to 5                                |                                                   |
+// | 32-36 | ask volumes 1 to 5                               |                                                   |
+// | 78    | change against the previous close                | last - previous close; missing before a trade     |
+// | 79    | change ratio in 1/10000                          | change * 10000 / previous close                   |
+// | 80    | outer share of the sided volume in 1/10000       | 14 * 10000 / (14 + 15); missing without sides     |
+// | 81    | day's range in 1/10000 of the previous close     | (high - low) * 10000 / previous close             |
+// | 82    | average price of the day                         | the trades' value / their volume                  |
+// | 714   | exchange authority code                          | the exchange id                                   |
+//
+// Tick series: 1 the day's trades, 5 the same trades with their running outer and inner volumes, 50 the day's
+// minutes. Tick fields: 47 time in seconds of the day, 48 price, 51 volume, 52 cumulative volume, 53 side (1 outer,
+// 2 inner, 0 between), 14 and 15 cumulative outer and inner volume at the tick.
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "sim/market/SimTypes.h"
+
+class CSimMarket;
+
+// A value the symbol does not have (before its first trade, a ratio of nothing).
+constexpr std::int64_t kSimFieldMissing = -2147483648LL;
+
+constexpr int kSimSeriesTrades = 1;
+constexpr int kSimSeriesSidedTrades = 5;
+constexpr int kSimSeriesMinutes = 50;
+
+constexpr int kSimSideNone = 0;
+constexpr int kSimSideOuter = 1;
+constexpr int kSimSideInner = 2;
+
+// Outer when the trade met the ask, inner when it met the bid, none in between.
+int SimTradeSide(const SimTick& tick);
+
+using SimFieldValues = std::map<int, std::int64_t>;
+
+// The quote fields of the table above for the symbol's current day.
+SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol);
+// One entry per tick of a series (empty for a series not listed above).
+std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series);

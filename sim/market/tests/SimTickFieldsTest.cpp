@@ -1,0 +1,105 @@
+// The single-symbol windows' fields from the simulated market: deterministic, and agreeing with the quote, the
+// trades and the bars they come from.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sim/market/SimClock.h"
+#include "sim/market/SimMarket.h"
+#include "sim/market/SimTickFields.h"
+
+namespace {
+
+const std::int64_t kTickFieldsOpen = CSimClock::FromLocal(20261216, 100000);
+
+// A market that traded for half an hour at a brisk rate, while Taiwan, Hong Kong and the mainland are open.
+CSimMarket& TradedMarket(std::uint64_t seed) {
+  static std::map<std::uint64_t, std::unique_ptr<CSimMarket>> markets;
+  auto& m = markets[seed];
+  if (!m) {
+    m = std::make_unique<CSimMarket>(seed, kTickFieldsOpen);
+    m->SetRate(200);
+    m->Advance(30 * 60 * 1000, nullptr);
+  }
+  return *m;
+}
+
+TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
+  CSimMarket& market = TradedMarket(11);
+  int checked = 0;
+  for (const char* id : {"2330.TW", "2317.TW", "0700.HK", "600519.SH"}) {
+    const SimSymbol* s = market.Universe().Find(id);
+    ASSERT_NE(s, nullptr) << id;
+    const SimQuote q = market.Quote(*s);
+    const std::vector<SimTick>& ticks = market.Ticks(*s);
+    if (ticks.empty()) continue;
+    ++checked;
+    SimFieldValues f = SimQuoteFields(market, *s);
+    SCOPED_TRACE(id);
+    EXPECT_EQ(f[5], 48);
+    EXPECT_GE(q.low, f[11]);
+    EXPECT_LE(q.high, f[10]);
+    EXPECT_EQ(f[78], q.last - q.prevClose);
+    EXPECT_EQ(f[79], (q.last - q.prevClose) * 10000 / q.prevClose);
+    EXPECT_GE(f[82], q.low);
+    EXPECT_LE(f[82], q.high);
+    EXPECT_EQ(f[714], s->exchange);
+    EXPECT_EQ(f[12], 48 + SimTradeSide(ticks.back()));
+    EXPECT_LE(f[14] + f[15], q.volume);
+    if (f[14] + f[15] > 0) {
+      EXPECT_EQ(f[80], f[14] * 10000 / (f[14] + f[15]));
+    }
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_GT(f[17 + i], f[17 + i + 1]) << "bids fall";
+      EXPECT_LT(f[27 + i], f[27 + i + 1]) << "asks rise";
+    }
+    EXPECT_LT(f[17], f[27]);
+
+    const std::vector<SimFieldValues> trades = SimTickSeries(market, *s, 1);
+    const std::vector<SimFieldValues> sided = SimTickSeries(market, *s, 5);
+    const std::vector<SimFieldValues> minutes = SimTickSeries(market, *s, 50);
+    ASSERT_EQ(trades.size(), ticks.size());
+    ASSERT_EQ(sided.size(), ticks.size());
+    EXPECT_EQ(trades.back().at(52), q.volume);
+    EXPECT_EQ(trades.back().at(48), q.last);
+    EXPECT_EQ(sided.back().at(14), f[14]);
+    EXPECT_EQ(sided.back().at(15), f[15]);
+    EXPECT_EQ(trades.front().count(14), 0u) << "series 1 carries no running sides";
+    ASSERT_FALSE(minutes.empty());
+    EXPECT_EQ(minutes.back().at(52), q.volume) << "the minutes add up to the day's volume";
+    for (size_t i = 1; i < trades.size(); ++i) ASSERT_GE(trades[i].at(47), trades[i - 1].at(47));
+  }
+  EXPECT_GE(checked, 3);
+  EXPECT_TRUE(SimTickSeries(market, *market.Universe().Find("2330.TW"), 99).empty());
+}
+
+TEST(SimTickFieldsTest, TheSameSeedAndAnyPiecesGiveTheSameFields) {
+  CSimMarket& whole = TradedMarket(11);
+  CSimMarket pieces(11, kTickFieldsOpen);
+  pieces.SetRate(200);
+  for (int i = 0; i < 30; ++i) pieces.Advance(60 * 1000, nullptr);
+  CSimMarket& other = TradedMarket(12);
+  const SimSymbol& s = *whole.Universe().Find("2330.TW");
+  EXPECT_EQ(SimQuoteFields(pieces, s), SimQuoteFields(whole, s));
+  EXPECT_EQ(SimTickSeries(pieces, s, 5), SimTickSeries(whole, s, 5));
+  EXPECT_EQ(SimTickSeries(pieces, s, 50), SimTickSeries(whole, s, 50));
+  EXPECT_NE(SimTickSeries(other, s, 1), SimTickSeries(whole, s, 1));
+}
+
+TEST(SimTickFieldsTest, BeforeTheFirstTradeTheDaysValuesAreMissing) {
+  CSimMarket market(3, kTickFieldsOpen);
+  const SimSymbol& s = *market.Universe().Find("2330.TW");
+  SimFieldValues f = SimQuoteFields(market, s);
+  EXPECT_EQ(f[78], kSimFieldMissing);
+  EXPECT_EQ(f[82], kSimFieldMissing);
+  EXPECT_EQ(f[80], kSimFieldMissing);
+  EXPECT_EQ(f[12], 48);
+  EXPECT_GT(f[10], f[11]);
+  EXPECT_TRUE(SimTickSeries(market, s, 1).empty());
+}
+
+}  // namespace
