@@ -209,3 +209,5 @@ constexpr UINT SB_LINEDOWN = 1;
 constexpr UINT SB_PAGEUP = 2;
 constexpr UINT SB_PAGEDOWN = 3;
 constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_ENDSCROLL = 8;
