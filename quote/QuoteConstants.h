@@ -55,3 +55,29 @@ constexpr int kGridTimerMs = 100;
 
 // The alert column's title.
 constexpr UINT IDS_QUOTE_ALERT_COLUMN = 42058;
+
+// Cues and alert texts: colour indexes, cue kinds, the alert ticks' series and fields, condition types.
+constexpr int kQuoteClrCueFlat = 27;
+constexpr int kQuoteClrCueUp = 28;
+constexpr int kQuoteClrCueDown = 29;
+constexpr int kQuoteClrCueVolume = 34;
+constexpr int kQuoteClrCuePrice = 35;
+constexpr int kQuoteCueKindRow = 1;
+constexpr int kQuoteCueKindIdentity = 2;
+constexpr int kQuoteCueSeconds = 1;
+constexpr int kQuoteFieldAlertValue = 47;
+constexpr int kQuoteFieldAlertSymbol = 108;
+constexpr int kAlertSeriesFirst = 24;
+constexpr int kAlertSeriesSecond = 25;
+constexpr int kAlertConditionRise = 1;
+constexpr int kAlertConditionVolume = 7;
+constexpr int kAlertConditionOther = 8;
+constexpr int kAlertVolumeUnit = 10000;
+constexpr UINT IDS_ALERT_LABEL_TW = 47337;
+constexpr UINT IDS_ALERT_LABEL_HK = 47338;
+constexpr UINT IDS_ALERT_LABEL_SH = 47339;
+constexpr UINT_PTR kQuoteTimerBkCue = 5;
+constexpr UINT_PTR kQuoteTimerSignalCue = 6;
+constexpr UINT_PTR kQuoteTimerAlert = 7;
+constexpr UINT kQuoteCueTimerMs = 3000;
+constexpr UINT kQuoteAlertIntervalMs = 60000;
