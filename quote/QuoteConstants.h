@@ -81,3 +81,7 @@ constexpr UINT_PTR kQuoteTimerSignalCue = 6;
 constexpr UINT_PTR kQuoteTimerAlert = 7;
 constexpr UINT kQuoteCueTimerMs = 3000;
 constexpr UINT kQuoteAlertIntervalMs = 60000;
+
+// The pane's vertical scroll bar: its control id and width, and the square below it kept for the cycle toggle.
+constexpr UINT kQuoteScrollBarId = 8058;
+constexpr int kQuoteScrollBarWidth = 16;

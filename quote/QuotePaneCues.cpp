@@ -91,10 +91,17 @@ std::string FillPlaceholders(std::string text, const std::vector<int>& values) {
 
 }  // namespace
 
+namespace {
+std::int64_t (*g_cueDefaultClock)() = nullptr;
+}  // namespace
+
 CQuotePaneCues::CQuotePaneCues(Clock clock) : m_clock(std::move(clock)) {}
+
+void CQuotePaneCues::SetDefaultClock(std::int64_t (*clock)()) { g_cueDefaultClock = clock; }
 
 std::int64_t CQuotePaneCues::Now() const {
   if (m_clock) return m_clock();
+  if (g_cueDefaultClock != nullptr) return g_cueDefaultClock();
   return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 

@@ -51,6 +51,8 @@ class CQuotePaneCues {
   using Clock = std::function<std::int64_t()>;
   // Null: the system clock.
   explicit CQuotePaneCues(Clock clock = nullptr);
+  // The clock of caches made without one, seconds since 1970 (null: the system clock).
+  static void SetDefaultClock(std::int64_t (*clock)());
 
   // Without a colour set every cue colour is the normal background (20).
   void SetHasColorSet(bool has) { m_hasColorSet = has; }

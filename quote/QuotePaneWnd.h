@@ -3,6 +3,7 @@
 // grids (Row x Column of its settings) under a header strip, builds the display rows from its list (labels of
 // the list become sub-title rows), hands each grid its slice of rows, and repaints the rows when quotes arrive.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,8 +12,12 @@
 #include "quote/QuoteGridOwner.h"
 #include "quote/QuoteRow.h"
 
+class CFlatScrollbar;
 class CQuoteGrid;
 class CQuoteModeData;
+class CQuotePaneCues;
+class CStockKey;
+struct AlertRow;
 class CStockList;
 class CTitleList;
 
@@ -58,6 +63,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int GetGridRows() const { return m_nRowsPerGrid; }
   // The pane's rows do not all fit on one page.
   BOOL NeedsScrollBar();
+  // The vertical scroll bar (control 8058), shown only while the rows overflow the page.
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // The cues and alert texts the grids paint from.
+  CQuotePaneCues* GetCues() const { return m_cues.get(); }
 
   // ---- CPaneWnd ----
   void InitialUpdate() override;
@@ -76,7 +85,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CStockKey* GetEntryRelatedKey(int) override { return nullptr; }
   std::string GetCornerText() override;
   BOOL GetKBarValues(int entry, int values[4]) override;
-  BOOL GetAlertText(int, std::string&, COLORREF&) override { return FALSE; }
+  BOOL GetAlertText(int entry, std::string& text, COLORREF& colour) override;
   BOOL IsRowRepaint() override { return m_bRowRepaint; }
   BOOL IsField51Column(int) override { return FALSE; }
 
@@ -85,6 +94,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   void CreateFonts();
@@ -117,6 +127,20 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   LRESULT OnMouseWheel(int delta);
   LRESULT OnKeyDownMessage(UINT key);
 
+  // The scroll bar takes its place right of the grids when the rows overflow; TRUE when it is shown.
+  BOOL PlaceScrollBar(int top, int width, int height);
+  // The scroll bar's range, page and position follow the rows and the top row.
+  void SyncScrollBar();
+  void StartCueTimers();
+  // The cues of a row whose quote just arrived (its price before the update given).
+  void ApplyRowCues(int entry, CStockKey* key, int previousPrice);
+  // The alert column's texts for every checked alert id, over the shown symbol rows.
+  void UpdateAlertColumn();
+  std::vector<AlertRow> ShownAlertRows();
+
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CQuotePaneCues> m_cues;
+  std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   CStockList* m_pList = nullptr;
   std::unique_ptr<CTitleList> m_pTitleList;

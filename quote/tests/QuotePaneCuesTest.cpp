@@ -172,7 +172,9 @@ TEST_F(QuotePaneCuesTest, AnAlertTextComesFromTheNewestTickThatConcernsTheRow) {
     CStockKey key = AlertKey(c.alertId);
     int value = -1;
     EXPECT_EQ(CQuotePaneCues::AlertTextFor("2330.TW", &key, c.alertId, c.conditions, &value), c.text) << c.name;
-    if (!c.text.empty()) EXPECT_EQ(value, c.value) << c.name;
+    if (!c.text.empty()) {
+      EXPECT_EQ(value, c.value) << c.name;
+    }
   }
   EXPECT_EQ(CQuotePaneCues::AlertKindOf("AL000065.SH"), 1);
   EXPECT_EQ(CQuotePaneCues::AlertKindOf("AL000064.SH"), 0);
