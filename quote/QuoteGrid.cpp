@@ -116,7 +116,10 @@ void CQuoteGrid::AttachServerTime(BOOL attach) {
 }
 
 LRESULT CQuoteGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) AttachServerTime(FALSE);
+  if (message == WM_DESTROY) {
+    AttachServerTime(FALSE);
+    UnregisterAlertMarks();
+  }
   return CGrid::WindowProc(message, wParam, lParam);
 }
 
@@ -209,6 +212,7 @@ BOOL CQuoteGrid::SetRowCount(int count) {
 
 BOOL CQuoteGrid::SetTopRow(int row) {
   if (IsResizingColumn()) return FALSE;
+  DropAlertSquares();
   m_nTopRow = row;
   if (GetSafeHwnd() != nullptr) {
     CRect client;
@@ -465,6 +469,7 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
       text.left += width;
     }
   }
+  if (field == kQuoteFieldName) DrawAlertMark(*data, text, dc);
   const bool related = field >= kFieldsRelatedFirst && field <= kFieldsRelatedLast;
   CStockKey* key = related ? m_owner->GetEntryRelatedKey(entry) : m_owner->GetEntryStockKey(entry);
   CQuoteModeData* settings = m_owner->GetQuoteModeData();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Grid.h"
@@ -36,7 +37,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void ClearRows();
   BOOL SetRowCount(int count);
   int GetRowCount() const { return m_nRowCount; }
-  void SetList(CStockList* list) { m_pList = list; }
+  // A new list unregisters the window's alert marks.
+  void SetList(CStockList* list);
   CStockList* GetList() const { return m_pList; }
   // Refused while a column border is dragged.
   BOOL SetTopRow(int row);
@@ -61,6 +63,11 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int GetShownRowCount() { return GetVisibleRowCount(0); }
   // The y of a row's top; 0 for a row of 0 or less or without a window.
   int GetRowTop(int row);
+  // The alert marks' squares are handed back empty to the symbol-alert manager (the rows moved); the symbols stay
+  // registered.
+  void DropAlertSquares();
+  // The window and its symbols are forgotten by the symbol-alert manager.
+  void UnregisterAlertMarks();
   // Clears the second change mark of the cells of the visible rows and repaints those rows.
   void ClearChangeMarks();
   void AttachServerTime(BOOL attach);
@@ -94,6 +101,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void DrawSubTitle(int row, const QuoteRow& data, const CRect& rect, CDC& dc);
   void DrawKBarCell(int entry, const CRect& cell, CDC& dc);
   void DrawGridLines(int column, const CRect& cell, CDC& dc);
+  // The symbol-alert manager's mark of a name cell at the right end of the text, which then ends before it.
+  void DrawAlertMark(const QuoteRow& row, CRect& text, CDC& dc);
   void RepaintCell(int row, int column);
   // Calls visit(row, cells) for each shown symbol row that the buffer holds.
   template <typename Visit>
@@ -118,4 +127,6 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   bool m_bAutoSortMark = false;
   bool m_attached = false;
   std::vector<int> m_alertColumnFields;
+  // The symbols registered with the symbol-alert manager and their mark squares (empty: dropped).
+  std::vector<std::pair<std::string, CRect>> m_alertMarks;
 };

@@ -63,7 +63,9 @@ class CZRSymbolAlertMgr : public IZRSymbolAlertMgr {
   BOOL IsRegistered(HWND wnd) const override { return m_windows.count(wnd) > 0; }
   int GetSquareCount(HWND wnd) const override {
     auto it = m_windows.find(wnd);
-    return it != m_windows.end() ? static_cast<int>(it->second.squares.size()) : 0;
+    if (it == m_windows.end()) return 0;
+    return static_cast<int>(std::count_if(it->second.squares.begin(), it->second.squares.end(),
+                                          [](const auto& mark) { return !mark.second.IsRectEmpty(); }));
   }
 
   BOOL DrawMark(HWND wnd, CDC& dc, const std::string& symbol, const CRect& square) override {

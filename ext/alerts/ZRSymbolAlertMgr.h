@@ -41,6 +41,7 @@ class IZRSymbolAlertMgr {
   // Forgets the window and its squares.
   virtual void UnregisterWnd(HWND wnd) = 0;
   virtual BOOL IsRegistered(HWND wnd) const = 0;
+  // The symbols of the window that have a square (not dropped).
   virtual int GetSquareCount(HWND wnd) const = 0;
   // Draws the mark of a symbol in its square when the symbol has alerts (hot when the mouse is over it); FALSE
   // when nothing was drawn.

@@ -21,6 +21,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/WinApp.h"
 #include "quote/QuoteGrid.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "quote/QuoteGridOwner.h"
 #include "util/TitleList.h"
 
@@ -302,6 +303,55 @@ TEST_F(GridPaneFixture, GridLinesFollowTheLineType) {
     if (row.type == 1) EXPECT_GT(lines, 3 * 300) << "horizontal lines under every row";
   }
   EXPECT_LT(vertical, 3 * 300) << "type 2 draws no horizontal lines";
+}
+
+}  // namespace
+
+namespace {
+
+// Symbol rows named by their ids, as the pane builds them.
+QuoteRow NamedRow(int entry, const std::string& id) { return QuoteRow{entry, entry, 0, id, ""}; }
+
+// The points of the grid's client area where the alert manager finds a mark.
+int AlertMarkHits(CQuoteGrid& grid) {
+  int hits = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) hits += GetIZRSymbolAlertMgr()->HitTest(grid.GetSafeHwnd(), CPoint(x, y), nullptr);
+  return hits;
+}
+
+TEST_F(GridPaneFixture, AlertMarksAreDroppedOnANewTopRowAndForgottenWithTheWindow) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  alerts->AddSymbolAlert("2330.TW", {"AL000134.TW", "漲幅超過5%", 1});
+  ShowRows({NamedRow(0, ids[0]), NamedRow(1, ids[1]), NamedRow(2, ids[2])});
+  const HWND hwnd = grid.GetSafeHwnd();
+  PaintedPixels(0);
+  EXPECT_TRUE(alerts->IsRegistered(hwnd));
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 3) << "every name cell registers its symbol";
+  const int side = grid.GetRowHeight() - 2;
+  EXPECT_EQ(AlertMarkHits(grid), side * side) << "one square of the text's height, only the symbol with alerts";
+
+  grid.SetTopRow(1);
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 0);
+  EXPECT_EQ(AlertMarkHits(grid), 0);
+  EXPECT_TRUE(alerts->IsRegistered(hwnd));
+  PaintedPixels(0);
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 2) << "the rows from the new top row register again";
+
+  grid.DestroyWindow();
+  EXPECT_FALSE(alerts->IsRegistered(hwnd));
+  alerts->ClearAllAlerts();
+}
+
+TEST_F(GridPaneFixture, ANewListForgetsTheAlertMarks) {
+  ShowRows({NamedRow(0, ids[0])});
+  PaintedPixels(0);
+  const HWND hwnd = grid.GetSafeHwnd();
+  EXPECT_TRUE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd));
+  grid.SetList(list);
+  EXPECT_TRUE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd)) << "the same list keeps them";
+  grid.SetList(nullptr);
+  EXPECT_FALSE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd));
 }
 
 }  // namespace
