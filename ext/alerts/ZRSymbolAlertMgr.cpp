@@ -17,7 +17,8 @@ constexpr COLORREF kAlertMarkEdge = RGB(0x80, 0x20, 0x00);
 // Symbol ids are kept in upper case so that lookups ignore case.
 std::string SymbolKey(const std::string& symbol) {
   std::string key = symbol;
-  std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  std::transform(key.begin(), key.end(), key.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return key;
 }
 
