@@ -52,6 +52,7 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_APP = 0x8000;
 
 // WM_SIZE types.
