@@ -85,3 +85,9 @@ constexpr UINT kQuoteAlertIntervalMs = 60000;
 // The pane's vertical scroll bar: its control id and width, and the square below it kept for the cycle toggle.
 constexpr UINT kQuoteScrollBarId = 8058;
 constexpr int kQuoteScrollBarWidth = 16;
+
+// The other name fields a link cell may show.
+constexpr int kQuoteFieldNameAlt1 = 155;
+constexpr int kQuoteFieldNameAlt2 = 156;
+constexpr int kQuoteFieldNameAlt3 = 157;
+constexpr int kQuoteFieldNameAlt4 = 164;

@@ -80,6 +80,14 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   // The field shown in a column for the current field row: the set's field, 1000 for the alert column, -1 beyond.
   int GetColumnField(int column);
 
+  // ---- interaction ----
+  // The link cell under the mouse (row relative to the top row, column); FALSE when there is none.
+  BOOL GetHoverCell(int* row, int* column) const;
+  int GetHotHeaderColumn() const { return m_nHotHeaderCol; }
+  // The rectangle of a link cell's text (a name field in a fixed column, field 208 anywhere); empty when the cell
+  // is no link.
+  CRect GetLinkTextRect(int row, int column);
+
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
@@ -91,6 +99,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
 
  private:
   bool HasColumnSet() const;
@@ -108,6 +118,9 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   template <typename Visit>
   void ForEachShownCells(CQuoteDataBuf& buffer, Visit visit);
   void RepaintRow(int row);
+  void OnMouseLeave();
+  void SetHoverCell(int row, int column);
+  void SetHotHeaderColumn(int column);
   // Moves the cursor one symbol row in a direction; FALSE when none is left inside the page.
   BOOL StepCursor(int direction);
 
@@ -123,6 +136,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int m_nFieldRow = 0;
   int m_nSortDir = 0;
   int m_nHotHeaderCol = -1;
+  int m_nHoverRow = -1;
+  int m_nHoverCol = -1;
   bool m_bShowSubTitles = false;
   bool m_bAutoSortMark = false;
   bool m_attached = false;
