@@ -87,6 +87,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   // The rectangle of a link cell's text (a name field in a fixed column, field 208 anywhere); empty when the cell
   // is no link.
   CRect GetLinkTextRect(int row, int column);
+  // The cell's price handed to the order pane (the main frame's); with checkOnly only whether it would be.
+  BOOL CellAction(int entry, int column, BOOL checkOnly);
 
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
@@ -101,6 +103,7 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnMouseMove(UINT flags, CPoint point) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
 
  private:
   bool HasColumnSet() const;

@@ -9,6 +9,7 @@
 #include "data/StockList.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/symbols/QuoteStore.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
@@ -148,4 +149,24 @@ void CQuoteGrid::OnLButtonDown(UINT flags, CPoint point) {
   }
   if (field == kQuoteFieldName) GetIZRSymbolAlertMgr()->OnClick(GetSafeHwnd(), point);
   if (pane != nullptr) pane->SetFocus();
+}
+
+BOOL CQuoteGrid::CellAction(int entry, int column, BOOL checkOnly) {
+  if (m_owner == nullptr || !IsListEntry(entry)) return FALSE;
+  CStockKey* key = m_owner->GetEntryStockKey(entry);
+  IPaneMainFrame* frame = GetPaneMainFrame(this);
+  const int field = GetColumnField(column);
+  if (key == nullptr || frame == nullptr || field < 0) return FALSE;
+  return frame->SendPriceToOrderPane(key, field, checkOnly, -1);
+}
+
+void CQuoteGrid::OnLButtonDblClk(UINT flags, CPoint point) {
+  int row = -1, column = -1;
+  CRect cell;
+  if (HitTest(point.x, point.y, &row, &column, &cell)) {
+    const QuoteRow* data = RowAt(row);
+    if (data == nullptr || data->IsSubTitle()) return;
+    CellAction(data->entry, column, FALSE);
+  }
+  CGrid::OnLButtonDblClk(flags, point);
 }

@@ -501,3 +501,31 @@ TEST_F(QuotePaneTest, APriceThatMovesCuesItsRowAndTheCueExpires) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuotePaneTest, WithoutATradePaneManagerACellsPriceGoesNowhere) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  IPaneMainFrame* frame = GetPaneMainFrame(pane);
+  ASSERT_NE(frame, nullptr);
+  CStockKey* key = pane->GetEntryStockKey(0);
+  ASSERT_NE(key, nullptr);
+  for (BOOL checkOnly : {TRUE, FALSE}) EXPECT_FALSE(frame->SendPriceToOrderPane(key, 48, checkOnly, -1));
+  CQuoteGrid* grid = pane->GetGrid(0);
+  EXPECT_FALSE(grid->CellAction(0, 2, TRUE));
+  // A double click on a price cell changes nothing: the cursor row and the settings' symbol stay.
+  std::string before;
+  ASSERT_TRUE(pane->GetSymbol(before));
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(2, 2, &cell));
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 2, cell.top + 2));
+  std::string after;
+  ASSERT_TRUE(pane->GetSymbol(after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(pane->GetCurRow(), 0);
+  page->DestroyWindow();
+}
+
+}  // namespace
