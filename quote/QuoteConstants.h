@@ -91,3 +91,10 @@ constexpr int kQuoteFieldNameAlt1 = 155;
 constexpr int kQuoteFieldNameAlt2 = 156;
 constexpr int kQuoteFieldNameAlt3 = 157;
 constexpr int kQuoteFieldNameAlt4 = 164;
+
+// The warrant analysis layout: the chart's control id, the run-time class names of its two views, and the share
+// of the lower area's width the condition panel takes (one part in three).
+constexpr UINT kQuoteAnalysisChartId = 8073;
+constexpr const char* kEffectChartClass = "CEffectChartWnd";
+constexpr const char* kConditionSetClass = "CConditionSetDlg";
+constexpr int kConditionPanelShare = 3;

@@ -187,6 +187,7 @@ void CQuotePaneWnd::InitialUpdate() {
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartCueTimers();
+    CreateAnalysisViews();
   }
   CPaneWnd::InitialUpdate();
 }
@@ -255,6 +256,7 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
     PlaceGrids(top, width - kQuoteScrollBarWidth, height - header);
     PlaceGridRows();
   }
+  PlaceAnalysisViews();
   Invalidate(FALSE);
 }
 
@@ -660,6 +662,7 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CQuotePaneWnd::OnDestroy() {
   for (UINT_PTR timer : {kQuoteTimerBkCue, kQuoteTimerSignalCue, kQuoteTimerAlert}) KillTimer(timer);
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+  DestroyAnalysisViews();
   DestroyGrids();
   m_rows.clear();
   ReleaseList();

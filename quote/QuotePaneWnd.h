@@ -13,6 +13,9 @@
 #include "quote/QuoteRow.h"
 
 class CFlatScrollbar;
+class CObject;
+class IWarrantChartView;
+class IWarrantConditionView;
 class CQuoteGrid;
 class CQuoteModeData;
 class CQuotePaneCues;
@@ -65,6 +68,9 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL NeedsScrollBar();
   // The vertical scroll bar (control 8058), shown only while the rows overflow the page.
   CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // The warrant analysis layout's views (show type 2), made by run-time class name; null when none is made.
+  IWarrantChartView* GetAnalysisChart() const { return m_chartView; }
+  IWarrantConditionView* GetConditionPanel() const { return m_conditionView; }
   // The cues and alert texts the grids paint from.
   CQuotePaneCues* GetCues() const { return m_cues.get(); }
 
@@ -138,6 +144,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void UpdateAlertColumn();
   std::vector<AlertRow> ShownAlertRows();
 
+  // In show type 2: the chart and the condition panel made by name, placed below the grids.
+  void CreateAnalysisViews();
+  void PlaceAnalysisViews();
+  void DestroyAnalysisViews();
+
+  std::unique_ptr<CObject> m_chartObject;
+  std::unique_ptr<CObject> m_conditionObject;
+  IWarrantChartView* m_chartView = nullptr;
+  IWarrantConditionView* m_conditionView = nullptr;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
