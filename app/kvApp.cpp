@@ -56,6 +56,7 @@
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
+#include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
@@ -511,6 +512,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
+  // The warrant layout's chart and condition panel, which the quote pane makes by class name.
+  RegisterMarketPaneClasses();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.
   CGrid::SetColorSetSource([](CWnd* wnd) -> CColorSet* {
     static CColorSet defaultSet;

@@ -51,3 +51,19 @@ constexpr int kMenuIdModuleExtra = 7000;
 // URL types of the symbol context menu.
 constexpr int kUrlTypeV1Format = 80;
 constexpr int kUrlTypeV1Item = 81;
+
+// Trading-status captions of a symbol (quote and tick panes): caption strings and colour indexes (text, fill).
+constexpr UINT IDS_STATUS_CAPTION_FIELD12 = 64790;
+constexpr UINT IDS_STATUS_CAPTION_CODE2 = 64791;
+constexpr UINT IDS_STATUS_CAPTION_CODE7 = 64792;
+constexpr UINT IDS_STATUS_CAPTION_CODE3 = 64793;
+constexpr int kClrStatusTextCode2 = 550;
+constexpr int kClrStatusTextCode7 = 551;
+constexpr int kClrStatusTextCode3 = 552;
+constexpr int kClrStatusTextField12Code1 = 553;
+constexpr int kClrStatusTextField12Code2 = 554;
+constexpr int kClrStatusFillCode2 = 555;
+constexpr int kClrStatusFillCode7 = 556;
+constexpr int kClrStatusFillCode3 = 557;
+constexpr int kClrStatusFillField12Code1 = 558;
+constexpr int kClrStatusFillField12Code2 = 559;

@@ -70,3 +70,46 @@ constexpr int kQuoteComboMinWidth = 150;
 // Columns of the pane: the field-row timer and the name fields that may follow the symbol code.
 constexpr UINT_PTR kQuoteFieldRowTimer = 8061;
 constexpr int kQuoteMsPerSecond = 1000;
+
+// Cues and alert texts: colour indexes, cue kinds, the alert ticks' series and fields, condition types.
+constexpr int kQuoteClrCueFlat = 27;
+constexpr int kQuoteClrCueUp = 28;
+constexpr int kQuoteClrCueDown = 29;
+constexpr int kQuoteClrCueVolume = 34;
+constexpr int kQuoteClrCuePrice = 35;
+constexpr int kQuoteCueKindRow = 1;
+constexpr int kQuoteCueKindIdentity = 2;
+constexpr int kQuoteCueSeconds = 1;
+constexpr int kQuoteFieldAlertValue = 47;
+constexpr int kQuoteFieldAlertSymbol = 108;
+constexpr int kAlertSeriesFirst = 24;
+constexpr int kAlertSeriesSecond = 25;
+constexpr int kAlertConditionRise = 1;
+constexpr int kAlertConditionVolume = 7;
+constexpr int kAlertConditionOther = 8;
+constexpr int kAlertVolumeUnit = 10000;
+constexpr UINT IDS_ALERT_LABEL_TW = 47337;
+constexpr UINT IDS_ALERT_LABEL_HK = 47338;
+constexpr UINT IDS_ALERT_LABEL_SH = 47339;
+constexpr UINT_PTR kQuoteTimerBkCue = 5;
+constexpr UINT_PTR kQuoteTimerSignalCue = 6;
+constexpr UINT_PTR kQuoteTimerAlert = 7;
+constexpr UINT kQuoteCueTimerMs = 3000;
+constexpr UINT kQuoteAlertIntervalMs = 60000;
+
+// The pane's vertical scroll bar: its control id and width, and the square below it kept for the cycle toggle.
+constexpr UINT kQuoteScrollBarId = 8058;
+constexpr int kQuoteScrollBarWidth = 16;
+
+// The other name fields a link cell may show.
+constexpr int kQuoteFieldNameAlt1 = 155;
+constexpr int kQuoteFieldNameAlt2 = 156;
+constexpr int kQuoteFieldNameAlt3 = 157;
+constexpr int kQuoteFieldNameAlt4 = 164;
+
+// The warrant analysis layout: the chart's control id, the run-time class names of its two views, and the share
+// of the lower area's width the condition panel takes (one part in three).
+constexpr UINT kQuoteAnalysisChartId = 8073;
+constexpr const char* kEffectChartClass = "CEffectChartWnd";
+constexpr const char* kConditionSetClass = "CConditionSetDlg";
+constexpr int kConditionPanelShare = 3;

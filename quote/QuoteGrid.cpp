@@ -17,6 +17,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/KBar.h"
 #include "quote/QuoteGridOwner.h"
+#include "quote/QuoteListSource.h"
 #include "util/TitleList.h"
 
 namespace {
@@ -35,18 +36,6 @@ constexpr const char* kRowHeightText = "國";
 constexpr int kFieldVolumeRepaint = 51;
 constexpr int kFieldsRelatedFirst = 268;
 constexpr int kFieldsRelatedLast = 270;
-
-// The pane's symbol list as the quote cells read it.
-class CQuoteListSource : public IQuoteSymbolList {
- public:
-  explicit CQuoteListSource(const CStockList* list) : m_list(list) {}
-  BOOL GetSymbolIDBuf(int row, std::string& id) const override {
-    return m_list != nullptr && m_list->GetSymbolID(row, id, FALSE);
-  }
-
- private:
-  const CStockList* m_list;
-};
 
 // The pane's quote buffer as the quote cells read it: rows by list entry, the first change mark as the cell's
 // state and the second as its flag.
@@ -116,7 +105,14 @@ void CQuoteGrid::AttachServerTime(BOOL attach) {
 }
 
 LRESULT CQuoteGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_DESTROY) AttachServerTime(FALSE);
+  if (message == WM_MOUSELEAVE) {
+    OnMouseLeave();
+    return 0;
+  }
+  if (message == WM_DESTROY) {
+    AttachServerTime(FALSE);
+    UnregisterAlertMarks();
+  }
   return CGrid::WindowProc(message, wParam, lParam);
 }
 
@@ -209,6 +205,7 @@ BOOL CQuoteGrid::SetRowCount(int count) {
 
 BOOL CQuoteGrid::SetTopRow(int row) {
   if (IsResizingColumn()) return FALSE;
+  DropAlertSquares();
   m_nTopRow = row;
   if (GetSafeHwnd() != nullptr) {
     CRect client;
@@ -465,6 +462,7 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
       text.left += width;
     }
   }
+  if (field == kQuoteFieldName) DrawAlertMark(*data, text, dc);
   const bool related = field >= kFieldsRelatedFirst && field <= kFieldsRelatedLast;
   CStockKey* key = related ? m_owner->GetEntryRelatedKey(entry) : m_owner->GetEntryStockKey(entry);
   CQuoteModeData* settings = m_owner->GetQuoteModeData();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/Grid.h"
@@ -36,7 +37,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void ClearRows();
   BOOL SetRowCount(int count);
   int GetRowCount() const { return m_nRowCount; }
-  void SetList(CStockList* list) { m_pList = list; }
+  // A new list unregisters the window's alert marks.
+  void SetList(CStockList* list);
   CStockList* GetList() const { return m_pList; }
   // Refused while a column border is dragged.
   BOOL SetTopRow(int row);
@@ -61,6 +63,11 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int GetShownRowCount() { return GetVisibleRowCount(0); }
   // The y of a row's top; 0 for a row of 0 or less or without a window.
   int GetRowTop(int row);
+  // The alert marks' squares are handed back empty to the symbol-alert manager (the rows moved); the symbols stay
+  // registered.
+  void DropAlertSquares();
+  // The window and its symbols are forgotten by the symbol-alert manager.
+  void UnregisterAlertMarks();
   // Clears the second change mark of the cells of the visible rows and repaints those rows.
   void ClearChangeMarks();
   void AttachServerTime(BOOL attach);
@@ -73,6 +80,16 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   // The field shown in a column for the current field row: the set's field, 1000 for the alert column, -1 beyond.
   int GetColumnField(int column);
 
+  // ---- interaction ----
+  // The link cell under the mouse (row relative to the top row, column); FALSE when there is none.
+  BOOL GetHoverCell(int* row, int* column) const;
+  int GetHotHeaderColumn() const { return m_nHotHeaderCol; }
+  // The rectangle of a link cell's text (a name field in a fixed column, field 208 anywhere); empty when the cell
+  // is no link.
+  CRect GetLinkTextRect(int row, int column);
+  // The cell's price handed to the order pane (the main frame's); with checkOnly only whether it would be.
+  BOOL CellAction(int entry, int column, BOOL checkOnly);
+
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
@@ -84,6 +101,9 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
 
  private:
   bool HasColumnSet() const;
@@ -94,11 +114,16 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void DrawSubTitle(int row, const QuoteRow& data, const CRect& rect, CDC& dc);
   void DrawKBarCell(int entry, const CRect& cell, CDC& dc);
   void DrawGridLines(int column, const CRect& cell, CDC& dc);
+  // The symbol-alert manager's mark of a name cell at the right end of the text, which then ends before it.
+  void DrawAlertMark(const QuoteRow& row, CRect& text, CDC& dc);
   void RepaintCell(int row, int column);
   // Calls visit(row, cells) for each shown symbol row that the buffer holds.
   template <typename Visit>
   void ForEachShownCells(CQuoteDataBuf& buffer, Visit visit);
   void RepaintRow(int row);
+  void OnMouseLeave();
+  void SetHoverCell(int row, int column);
+  void SetHotHeaderColumn(int column);
   // Moves the cursor one symbol row in a direction; FALSE when none is left inside the page.
   BOOL StepCursor(int direction);
 
@@ -114,8 +139,12 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int m_nFieldRow = 0;
   int m_nSortDir = 0;
   int m_nHotHeaderCol = -1;
+  int m_nHoverRow = -1;
+  int m_nHoverCol = -1;
   bool m_bShowSubTitles = false;
   bool m_bAutoSortMark = false;
   bool m_attached = false;
   std::vector<int> m_alertColumnFields;
+  // The symbols registered with the symbol-alert manager and their mark squares (empty: dropped).
+  std::vector<std::pair<std::string, CRect>> m_alertMarks;
 };

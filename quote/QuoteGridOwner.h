@@ -37,4 +37,9 @@ class IQuoteGridOwner {
   // The pane repaints whole rows after a volume change (the field-51 columns then show field 51).
   virtual BOOL IsRowRepaint() = 0;
   virtual BOOL IsField51Column(int column) = 0;
+  // A click on a symbol's link cell chose it (the related symbol's id for field 208, else empty).
+  virtual void OnSymbolChosen(const std::string& symbol, const std::string& relatedId) {
+    (void)symbol;
+    (void)relatedId;
+  }
 };

@@ -19,7 +19,9 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
 #include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
 
@@ -40,7 +42,7 @@ constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
 
 bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CQuotePaneWnd)); }
 
-CQuotePaneWnd::CQuotePaneWnd() = default;
+CQuotePaneWnd::CQuotePaneWnd() : m_cues(std::make_unique<CQuotePaneCues>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();
@@ -78,7 +80,12 @@ int CQuotePaneWnd::GetLastRow() const {
 
 // ---- creation and start ---------------------------------------------------------------------------------------------
 
-int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) { return CPaneWnd::OnCreate(createStruct); }
+int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
+  if (CPaneWnd::OnCreate(createStruct) != 0) return -1;
+  m_scrollBar = std::make_unique<CFlatScrollbar>();
+  if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kQuoteScrollBarId)) return -1;
+  return 0;
+}
 
 void CQuotePaneWnd::CreateFonts() {
   CQuoteModeData* data = GetQuoteModeData();
@@ -185,6 +192,8 @@ void CQuotePaneWnd::InitialUpdate() {
     StartCycleTimers();
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
+    StartCueTimers();
+    CreateAnalysisViews();
   }
   CPaneWnd::InitialUpdate();
 }
@@ -252,6 +261,11 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
   PlaceListCombos(width, header);
   PlaceGrids(top, width, height - header);
   PlaceGridRows();
+  if (PlaceScrollBar(top, width, height - header)) {
+    PlaceGrids(top, width - kQuoteScrollBarWidth, height - header);
+    PlaceGridRows();
+  }
+  PlaceAnalysisViews();
   Invalidate(FALSE);
 }
 
@@ -294,6 +308,7 @@ void CQuotePaneWnd::PlaceGridRows() {
     if (selected) grid->SetCursorRow(std::max(0, m_nCurRow - top));
     grid->Invalidate(FALSE);
   }
+  SyncScrollBar();
 }
 
 int CQuotePaneWnd::GridOfCurRow() const {
@@ -398,6 +413,7 @@ LRESULT CQuotePaneWnd::OnVScroll(UINT code, int position) {
         top = 2 * page + pos - 1 < last ? pos + page : last + 1 - page;
       break;
     case SB_THUMBPOSITION:
+    case SB_THUMBTRACK:
       top = position;
       break;
     default:
@@ -586,8 +602,13 @@ LRESULT CQuotePaneWnd::OnDataNotify() {
   for (int r = start; r < end; ++r) {
     const QuoteRow& row = m_rows[static_cast<size_t>(r)];
     if (!row.IsSymbol()) continue;
-    if (CStockKey* key = GetEntryStockKey(row.entry)) key->UpdateQuote();
+    CStockKey* key = GetEntryStockKey(row.entry);
+    if (key == nullptr) continue;
+    const int previousPrice = key->GetField(kQuoteFieldPrice);
+    key->UpdateQuote();
+    ApplyRowCues(row.entry, key, previousPrice);
   }
+  UpdateAlertColumn();
   for (auto& grid : m_grids) grid->Invalidate(FALSE);
   return 0;
 }
@@ -642,8 +663,12 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CQuotePaneWnd::OnDestroy() {
-  KillTimer(kQuotePageCycleTimer);
-  KillTimer(kQuoteFieldRowTimer);
+  for (UINT_PTR timer : {kQuotePageCycleTimer, kQuoteFieldRowTimer, kQuoteTimerBkCue, kQuoteTimerSignalCue,
+                         kQuoteTimerAlert}) {
+    KillTimer(timer);
+  }
+  if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+  DestroyAnalysisViews();
   DestroyGrids();
   m_rows.clear();
   ReleaseList();

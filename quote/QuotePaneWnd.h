@@ -14,8 +14,15 @@
 
 class CComboBox;
 class CListID;
+class CFlatScrollbar;
+class CObject;
+class IWarrantChartView;
+class IWarrantConditionView;
 class CQuoteGrid;
 class CQuoteModeData;
+class CQuotePaneCues;
+class CStockKey;
+struct AlertRow;
 class CStockList;
 class CTitleList;
 
@@ -61,6 +68,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int GetGridRows() const { return m_nRowsPerGrid; }
   // The pane's rows do not all fit on one page.
   BOOL NeedsScrollBar();
+  // The vertical scroll bar (control 8058), shown only while the rows overflow the page.
+  CFlatScrollbar* GetScrollBar() const { return m_scrollBar.get(); }
+  // The warrant analysis layout's views (show type 2), made by run-time class name; null when none is made.
+  IWarrantChartView* GetAnalysisChart() const { return m_chartView; }
+  IWarrantConditionView* GetConditionPanel() const { return m_conditionView; }
+  // The cues and alert texts the grids paint from.
+  CQuotePaneCues* GetCues() const { return m_cues.get(); }
 
   // ---- symbol lists (QuotePaneLists.cpp) ----
   // WM_PANE_LISTID: a text is a linked sort state (taken, TRUE); a list id is refused (FALSE) by a locked
@@ -134,7 +148,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CStockKey* GetEntryRelatedKey(int) override { return nullptr; }
   std::string GetCornerText() override;
   BOOL GetKBarValues(int entry, int values[4]) override;
-  BOOL GetAlertText(int, std::string&, COLORREF&) override { return FALSE; }
+  BOOL GetAlertText(int entry, std::string& text, COLORREF& colour) override;
   BOOL IsRowRepaint() override { return m_bRowRepaint; }
   BOOL IsField51Column(int) override { return FALSE; }
 
@@ -143,6 +157,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   void CreateFonts();
@@ -183,6 +198,29 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsEqualGroup(const CListID& a, const CListID& b) const;
   BOOL EditColumnSet(int column, int field, BOOL insert);
 
+  // The scroll bar takes its place right of the grids when the rows overflow; TRUE when it is shown.
+  BOOL PlaceScrollBar(int top, int width, int height);
+  // The scroll bar's range, page and position follow the rows and the top row.
+  void SyncScrollBar();
+  void StartCueTimers();
+  // The cues of a row whose quote just arrived (its price before the update given).
+  void ApplyRowCues(int entry, CStockKey* key, int previousPrice);
+  // The alert column's texts for every checked alert id, over the shown symbol rows.
+  void UpdateAlertColumn();
+  std::vector<AlertRow> ShownAlertRows();
+
+  // In show type 2: the chart and the condition panel made by name, placed below the grids.
+  void CreateAnalysisViews();
+  void PlaceAnalysisViews();
+  void DestroyAnalysisViews();
+
+  std::unique_ptr<CObject> m_chartObject;
+  std::unique_ptr<CObject> m_conditionObject;
+  IWarrantChartView* m_chartView = nullptr;
+  IWarrantConditionView* m_conditionView = nullptr;
+  std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CQuotePaneCues> m_cues;
+  std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CComboBox> m_cbList;
   std::unique_ptr<CComboBox> m_cbGroup;

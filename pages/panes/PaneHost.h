@@ -21,6 +21,7 @@ class CPaneFrame;
 class CPaneWnd;
 class CRect;
 class CStockAttr;
+class CStockKey;
 class CToolMgr;
 class CWnd;
 
@@ -59,6 +60,11 @@ class IPaneMainFrame {
   virtual CToolMgr* GetToolMgr() const { return m_toolMgr.get(); }
   // Sends a message to every window of the frame (the tool hosts' change announcements).
   virtual void SendToDescendants(UINT /*message*/, WPARAM /*wParam*/, LPARAM /*lParam*/) {}
+  // Hands a quote cell's price (the field of a symbol's key) to the frame's order pane; with checkOnly it only
+  // tells whether it would. A frame without a trade-pane manager does nothing and answers FALSE.
+  virtual BOOL SendPriceToOrderPane(CStockKey* /*key*/, int /*field*/, BOOL /*checkOnly*/, int /*index*/) {
+    return FALSE;
+  }
   // Opens a pane's link key (a symbol, or a symbol and a list joined by "|"); newWindow for command 6481.
   virtual void OpenLink(const std::string& /*key*/, BOOL /*newWindow*/, int /*index*/) {}
   // The frame's context menu for a symbol, by its attributes or by its type, sub-type and id; the caller owns it.

@@ -52,6 +52,7 @@ constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_VSCROLL = 0x0115;
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_APP = 0x8000;
 
 // WM_SIZE types.
@@ -210,3 +211,5 @@ constexpr UINT SB_LINEDOWN = 1;
 constexpr UINT SB_PAGEUP = 2;
 constexpr UINT SB_PAGEDOWN = 3;
 constexpr UINT SB_THUMBPOSITION = 4;
+constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_ENDSCROLL = 8;

@@ -523,6 +523,7 @@ bool WndWidget::event(QEvent* e) {
     }
   } else {
     r = QWidget::event(e);
+    if (e->type() == QEvent::Leave && owner_) wndlayer::NotifyMouseLeave(owner_);
   }
   --busy_;
   return r;

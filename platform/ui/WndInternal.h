@@ -162,6 +162,7 @@ struct WndImpl {
   bool visible = false;
   bool enabled = true;
   std::map<UINT_PTR, int> timers;  // Windows id -> Qt timer id
+  bool trackLeave = false;         // TrackMouseEvent(TME_LEAVE): one WM_MOUSELEAVE when the mouse leaves
   static WndImpl* Of(CWnd* w) { return w->m_impl.get(); }
 };
 
@@ -213,6 +214,8 @@ inline QWidget* WidgetOf(CWnd* w) {
 }
 // Hooks of the application object (WinApp.cpp) and the instance channel (InstanceLock.cpp).
 void OnWindowDestroyed(CWnd* wnd);
+// The mouse left the window's widget: WM_MOUSELEAVE once when the window asked for it (MouseTracking.cpp).
+void NotifyMouseLeave(CWnd* wnd);
 LRESULT RemoteSend(HWND remote, UINT msg, WPARAM wp, LPARAM lp);
 BOOL RemotePost(HWND remote, UINT msg, WPARAM wp, LPARAM lp);
 HWND RemoteFind(const char* className, const char* windowName);

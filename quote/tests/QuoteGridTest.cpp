@@ -21,6 +21,9 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/WinApp.h"
 #include "quote/QuoteGrid.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "platform/ui/testing/RecordingWnd.h"
+#include "controls/GridConstants.h"
 #include "quote/QuoteGridOwner.h"
 #include "util/TitleList.h"
 
@@ -302,6 +305,183 @@ TEST_F(GridPaneFixture, GridLinesFollowTheLineType) {
     if (row.type == 1) EXPECT_GT(lines, 3 * 300) << "horizontal lines under every row";
   }
   EXPECT_LT(vertical, 3 * 300) << "type 2 draws no horizontal lines";
+}
+
+}  // namespace
+
+namespace {
+
+// Symbol rows named by their ids, as the pane builds them.
+QuoteRow NamedRow(int entry, const std::string& id) { return QuoteRow{entry, entry, 0, id, ""}; }
+
+// The points of the grid's client area where the alert manager finds a mark.
+int AlertMarkHits(CQuoteGrid& grid) {
+  int hits = 0;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) hits += GetIZRSymbolAlertMgr()->HitTest(grid.GetSafeHwnd(), CPoint(x, y), nullptr);
+  return hits;
+}
+
+TEST_F(GridPaneFixture, AlertMarksAreDroppedOnANewTopRowAndForgottenWithTheWindow) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  alerts->AddSymbolAlert("2330.TW", {"AL000134.TW", "漲幅超過5%", 1});
+  ShowRows({NamedRow(0, ids[0]), NamedRow(1, ids[1]), NamedRow(2, ids[2])});
+  const HWND hwnd = grid.GetSafeHwnd();
+  PaintedPixels(0);
+  EXPECT_TRUE(alerts->IsRegistered(hwnd));
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 3) << "every name cell registers its symbol";
+  const int side = grid.GetRowHeight() - 2;
+  EXPECT_EQ(AlertMarkHits(grid), side * side) << "one square of the text's height, only the symbol with alerts";
+
+  grid.SetTopRow(1);
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 0);
+  EXPECT_EQ(AlertMarkHits(grid), 0);
+  EXPECT_TRUE(alerts->IsRegistered(hwnd));
+  PaintedPixels(0);
+  EXPECT_EQ(alerts->GetSquareCount(hwnd), 2) << "the rows from the new top row register again";
+
+  grid.DestroyWindow();
+  EXPECT_FALSE(alerts->IsRegistered(hwnd));
+  alerts->ClearAllAlerts();
+}
+
+TEST_F(GridPaneFixture, ANewListForgetsTheAlertMarks) {
+  ShowRows({NamedRow(0, ids[0])});
+  PaintedPixels(0);
+  const HWND hwnd = grid.GetSafeHwnd();
+  EXPECT_TRUE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd));
+  grid.SetList(list);
+  EXPECT_TRUE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd)) << "the same list keeps them";
+  grid.SetList(nullptr);
+  EXPECT_FALSE(GetIZRSymbolAlertMgr()->IsRegistered(hwnd));
+}
+
+}  // namespace
+
+namespace {
+
+// A grid whose parent keeps its notifications, and the symbols the link clicks choose.
+class GridInteractionTest : public GridPaneFixture {
+ protected:
+  void SetUp() override {
+    GridPaneFixture::SetUp();
+    ASSERT_TRUE(host.CreateEx(0, "GridHost", "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr,
+                              0));
+    ASSERT_TRUE(linkGrid.Create(this, &host, CRect(0, 0, 400, 300), 8051));
+    linkGrid.SetColorSet(&colours);
+    linkGrid.SetList(list);
+    linkGrid.SetupColumns({70, 90, 80, 40, 60});
+    const std::vector<QuoteRow> rows = {NamedRow(0, ids[0]), HeadingRow(1, "Heading"), NamedRow(1, ids[1])};
+    linkGrid.SetRows(rows, 3);
+    linkGrid.SetRowCount(3);
+    linkGrid.SetTopRow(0);
+  }
+  void TearDown() override {
+    linkGrid.DestroyWindow();
+    host.DestroyWindow();
+    GridPaneFixture::TearDown();
+  }
+  void OnSymbolChosen(const std::string& symbol, const std::string&) override { chosen.push_back(symbol); }
+  LRESULT Mouse(UINT message, CPoint point) {
+    return linkGrid.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
+  }
+  CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+  int RowClicks() {
+    return static_cast<int>(std::count(host.received.begin(), host.received.end(), GRID_NOTIFY_ROW_CLICK));
+  }
+  CRecordingWnd host{WM_NOTIFY};
+  CQuoteGrid linkGrid;
+  std::vector<std::string> chosen;
+};
+
+TEST_F(GridInteractionTest, LinkCellsUnderlineOnlyUnderTheirText) {
+  struct Case {
+    int row, column;
+    bool link;
+  };
+  // Columns: code and name (fixed), price, K-bar, alert; row 1 is a heading.
+  for (const Case& c : {Case{0, 0, true}, Case{0, 1, true}, Case{0, 2, false}, Case{0, 3, false},
+                        Case{1, 0, false}, Case{2, 1, true}}) {
+    EXPECT_EQ(linkGrid.GetLinkTextRect(c.row, c.column).IsRectEmpty(), !c.link) << c.row << "," << c.column;
+  }
+  const CRect name = linkGrid.GetLinkTextRect(0, 1);
+  CRect cell;
+  ASSERT_TRUE(linkGrid.GetCellRect(0, 1, &cell));
+  ASSERT_LT(name.right, cell.right - 2) << "the name is narrower than its cell";
+  int row = -1, column = -1;
+  Mouse(WM_MOUSEMOVE, Centre(name));
+  ASSERT_TRUE(linkGrid.GetHoverCell(&row, &column));
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(column, 1);
+  Mouse(WM_MOUSEMOVE, CPoint(cell.right - 2, Centre(name).y));
+  EXPECT_FALSE(linkGrid.GetHoverCell(nullptr, nullptr)) << "off the text, still in the cell";
+
+  // The header column under the mouse is hot until the mouse leaves.
+  CRect header;
+  ASSERT_TRUE(linkGrid.GetColumnRect(2, &header));
+  Mouse(WM_MOUSEMOVE, CPoint(Centre(header).x, 2));
+  EXPECT_EQ(linkGrid.GetHotHeaderColumn(), 2);
+  Mouse(WM_MOUSEMOVE, Centre(name));
+  EXPECT_EQ(linkGrid.GetHotHeaderColumn(), -1);
+  linkGrid.SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(linkGrid.GetHoverCell(nullptr, nullptr));
+
+  // One fixed column: the name is a link no more.
+  linkGrid.SetFixedColumns(1);
+  EXPECT_TRUE(linkGrid.GetLinkTextRect(0, 1).IsRectEmpty());
+  EXPECT_FALSE(linkGrid.GetLinkTextRect(0, 0).IsRectEmpty());
+}
+
+TEST_F(GridInteractionTest, ClicksChooseLinkedSymbolsAndOnlyLinksNotifyTheRow) {
+  CRect price;
+  ASSERT_TRUE(linkGrid.GetCellRect(0, 2, &price));
+  Mouse(WM_LBUTTONDOWN, Centre(price));
+  EXPECT_EQ(RowClicks(), 0) << "a price cell only moves the focus";
+  EXPECT_TRUE(chosen.empty());
+
+  const CRect code = linkGrid.GetLinkTextRect(0, 0);
+  Mouse(WM_MOUSEMOVE, Centre(code));
+  Mouse(WM_LBUTTONDOWN, Centre(code));
+  EXPECT_EQ(chosen, std::vector<std::string>{ids[0]});
+  EXPECT_EQ(RowClicks(), 1);
+
+  // A name cell that is not hovered (the mouse is elsewhere) is no link click either.
+  const CRect name = linkGrid.GetLinkTextRect(2, 1);
+  Mouse(WM_MOUSEMOVE, Centre(price));
+  Mouse(WM_LBUTTONDOWN, Centre(name));
+  EXPECT_EQ(chosen.size(), 1u);
+  EXPECT_EQ(RowClicks(), 1);
+
+  // A symbol the market does not know is not chosen.
+  CQuoteStore::Clear();
+  Mouse(WM_MOUSEMOVE, Centre(name));
+  Mouse(WM_LBUTTONDOWN, Centre(name));
+  EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(GridInteractionTest, TheAlertManagerFollowsTheMouseAndTakesNameClicks) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  alerts->AddSymbolAlert(ids[0], {"AL000134.TW", "x", 1});
+  std::vector<std::string> clicked;
+  alerts->SetClickHandler([&](const std::string& s) { clicked.push_back(s); });
+  ShowRows({NamedRow(0, ids[0]), NamedRow(1, ids[1])});
+  PaintedPixels(0);
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(0, 1, &cell));
+  const CPoint mark(cell.right - 4, (cell.top + cell.bottom) / 2);
+  auto mouse = [&](UINT message, CPoint point) { grid.SendMessage(message, 0, MAKELPARAM(point.x, point.y)); };
+  mouse(WM_MOUSEMOVE, mark);
+  EXPECT_EQ(alerts->GetHotSymbol(grid.GetSafeHwnd()), ids[0]);
+  grid.SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(alerts->GetHotSymbol(grid.GetSafeHwnd()), "");
+  mouse(WM_LBUTTONDOWN, mark);
+  EXPECT_EQ(clicked, std::vector<std::string>{ids[0]});
+
+  // A click below the rows drops the squares.
+  mouse(WM_LBUTTONDOWN, CPoint(200, 290));
+  EXPECT_EQ(alerts->GetSquareCount(grid.GetSafeHwnd()), 0);
+  alerts->SetClickHandler(nullptr);
+  alerts->ClearAllAlerts();
 }
 
 }  // namespace

@@ -19,6 +19,9 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/tests/QuotePaneFixture.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "quote/QuotePaneCues.h"
 
 namespace {
 
@@ -343,6 +346,165 @@ TEST_F(QuotePaneScrollTest, TheWheelTurnsWholePagesOnly) {
         << step.delta;
     EXPECT_EQ(Top(), step.top) << step.delta;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuotePaneScrollTest, TheScrollBarStandsRightOfTheGridsAndFollowsTheTopRow) {
+  OpenLong();
+  CFlatScrollbar* bar = Pane()->GetScrollBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  EXPECT_EQ(bar->GetDlgCtrlID(), 8058);
+  CRect barRect, paneRect, lastGrid;
+  bar->GetWindowRect(&barRect);
+  Pane()->GetWindowRect(&paneRect);
+  Pane()->GetGrid(1)->GetWindowRect(&lastGrid);
+  EXPECT_EQ(barRect.right, paneRect.right);
+  EXPECT_EQ(barRect.Width(), 16);
+  EXPECT_LE(lastGrid.right, barRect.left);
+  EXPECT_EQ(barRect.bottom, lastGrid.bottom + 2 - 16) << "the bottom square is left to the cycle toggle";
+  int low = -1, high = -1;
+  bar->GetScrollRange(&low, &high);
+  EXPECT_EQ(low, 0);
+  EXPECT_EQ(high, static_cast<int>(Pane()->GetRows().size()) - 1);
+  EXPECT_EQ(bar->GetPageSize(), 2 * rows);
+
+  Key(VK_NEXT);
+  EXPECT_GT(Top(), 0);
+  EXPECT_EQ(bar->GetScrollPos(), Top());
+  // What the bar sends while its thumb is dragged and when it is let go moves the top row.
+  const LPARAM sender = reinterpret_cast<LPARAM>(bar->GetSafeHwnd());
+  Pane()->SendMessage(WM_VSCROLL, MAKELONG(SB_THUMBTRACK, 3), sender);
+  EXPECT_EQ(Top(), 3);
+  EXPECT_EQ(bar->GetScrollPos(), 3);
+  Pane()->SendMessage(WM_VSCROLL, MAKELONG(SB_THUMBPOSITION, 1), sender);
+  Pane()->SendMessage(WM_VSCROLL, MAKELONG(SB_ENDSCROLL, 0), sender);
+  EXPECT_EQ(Top(), 1);
+  EXPECT_EQ(bar->GetScrollPos(), 1);
+}
+
+TEST_F(QuotePaneTest, AListThatFitsShowsNoScrollBar) {
+  OpenQuote([](CQuoteModeData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  ASSERT_NE(Pane()->GetScrollBar(), nullptr);
+  EXPECT_FALSE(Pane()->GetScrollBar()->IsWindowVisible());
+  CRect paneRect, grid;
+  Pane()->GetWindowRect(&paneRect);
+  Pane()->GetGrid(0)->GetWindowRect(&grid);
+  EXPECT_EQ(grid.right, paneRect.right - 2) << "the grids keep the whole width";
+  page->DestroyWindow();
+}
+
+std::int64_t g_paneCueNow = 0;
+std::int64_t PaneCueClock() { return g_paneCueNow; }
+
+// An alert symbol whose newest tick of series 24 names a row symbol with a value.
+void PaneAlertTick(const std::string& alertId, const std::string& symbol, int value) {
+  QuoteFields tick;
+  tick[kQuoteFieldAlertSymbol] = QuoteValue{0, symbol, true};
+  tick[kQuoteFieldAlertValue] = QuoteValue{value, "", false};
+  CQuoteStore::AddTick(alertId, kAlertSeriesFirst, tick);
+}
+
+TEST_F(QuotePaneTest, TheAlertColumnShowsAlertTextsUntilTheMinuteTurns) {
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "AL000134.TW", "AL000134", "漲幅超過%1%"),
+                         CStockAttr("AL000134.TW", 1, 1));
+  CQuotePaneCues::SetDefaultClock(&PaneCueClock);
+  g_paneCueNow = 1797505170;  // 10:59:30
+  OpenQuote([](CQuoteModeData& data) {
+    data.SetShowMessageField(1);
+    // An enabled rise condition over 5 checks its default alert id (choice 0) at start.
+    AlertConditionItem rise;
+    rise.Kind = kAlertConditionRise;
+    rise.Choice = 0;
+    rise.Enabled = 1;
+    rise.Values = {5};
+    data.SetAlertConditions({rise});
+  });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  std::string text;
+  COLORREF colour = 0;
+  EXPECT_FALSE(pane->GetAlertText(0, text, colour));
+  ASSERT_EQ(pane->GetQuoteModeData()->GetCheckedAlertIDs(), std::vector<std::string>{"AL000134.TW"});
+  PaneAlertTick("AL000134.TW", "2330.TW", 5);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  EXPECT_FALSE(pane->GetAlertText(0, text, colour)) << "not above the condition's threshold";
+  PaneAlertTick("AL000134.TW", "2330.TW", 7);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  ASSERT_TRUE(pane->GetAlertText(0, text, colour));
+  EXPECT_EQ(text, "漲幅超過5%(" + LoadString(IDS_ALERT_LABEL_TW) + ")");
+  EXPECT_FALSE(pane->GetAlertText(1, text, colour)) << "the tick names another symbol";
+
+  g_paneCueNow += 30;  // 11:00:00
+  pane->SendMessage(WM_TIMER, kQuoteTimerAlert, 0);
+  ASSERT_TRUE(pane->GetAlertText(0, text, colour));
+  EXPECT_FALSE(text.empty());
+  g_paneCueNow += 1;  // 11:00:01
+  pane->SendMessage(WM_TIMER, kQuoteTimerAlert, 0);
+  ASSERT_TRUE(pane->GetAlertText(0, text, colour));
+  EXPECT_EQ(text, "");
+
+  // Without the alert column the texts go.
+  pane->GetQuoteModeData()->SetShowMessageField(0);
+  pane->SendMessage(WM_TIMER, kQuoteTimerAlert, 0);
+  EXPECT_FALSE(pane->GetAlertText(0, text, colour));
+  page->DestroyWindow();
+  CQuotePaneCues::SetDefaultClock(nullptr);
+}
+
+TEST_F(QuotePaneTest, APriceThatMovesCuesItsRowAndTheCueExpires) {
+  CQuotePaneCues::SetDefaultClock(&PaneCueClock);
+  g_paneCueNow = 1797505170;
+  OpenQuote([](CQuoteModeData& data) {
+    data.SetBkCue(1);
+    data.SetSignalCue(0);
+  });
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField("2317.TW", 7, 60000);
+  CQuoteStore::SetField("2317.TW", 48, 61000, "610.00");
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  ASSERT_NE(pane->GetCues()->GetBkCue(1), nullptr);
+  EXPECT_EQ(pane->GetCues()->GetBkCue(1)->colorIndex, kQuoteClrCueUp);
+  EXPECT_EQ(pane->GetCues()->GetBkCue(0), nullptr) << "an unchanged price sets no cue";
+  EXPECT_EQ(pane->GetCues()->GetSignalCue(1, kQuoteFieldPrice), nullptr) << "signal cues are off";
+  g_paneCueNow += 2;
+  pane->SendMessage(WM_TIMER, kQuoteTimerBkCue, 0);
+  EXPECT_EQ(pane->GetCues()->GetBkCue(1)->colorIndex, kQuoteClrBackground);
+  page->DestroyWindow();
+  CQuotePaneCues::SetDefaultClock(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuotePaneTest, WithoutATradePaneManagerACellsPriceGoesNowhere) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  IPaneMainFrame* frame = GetPaneMainFrame(pane);
+  ASSERT_NE(frame, nullptr);
+  CStockKey* key = pane->GetEntryStockKey(0);
+  ASSERT_NE(key, nullptr);
+  for (BOOL checkOnly : {TRUE, FALSE}) EXPECT_FALSE(frame->SendPriceToOrderPane(key, 48, checkOnly, -1));
+  CQuoteGrid* grid = pane->GetGrid(0);
+  EXPECT_FALSE(grid->CellAction(0, 2, TRUE));
+  // A double click on a price cell changes nothing: the cursor row and the settings' symbol stay.
+  std::string before;
+  ASSERT_TRUE(pane->GetSymbol(before));
+  CRect cell;
+  ASSERT_TRUE(grid->GetCellRect(2, 2, &cell));
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(cell.left + 2, cell.top + 2));
+  std::string after;
+  ASSERT_TRUE(pane->GetSymbol(after));
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(pane->GetCurRow(), 0);
+  page->DestroyWindow();
 }
 
 }  // namespace

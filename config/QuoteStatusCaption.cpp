@@ -1,0 +1,44 @@
+#include "config/QuoteStatusCaption.h"
+
+#include "config/ColorSet.h"
+#include "config/ConfigConstants.h"
+#include "ext/base/RcFile.h"
+
+namespace {
+
+struct StatusCaption {
+  UINT text;
+  int textColor;
+  int fillColor;
+};
+
+}  // namespace
+
+BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption, COLORREF& textColor,
+                                 COLORREF& fillColor, const CColorSetUtil* colorSet) {
+  StatusCaption found{};
+  switch (field5) {
+    case '2':
+      found = {IDS_STATUS_CAPTION_CODE2, kClrStatusTextCode2, kClrStatusFillCode2};
+      break;
+    case '3':
+      found = {IDS_STATUS_CAPTION_CODE3, kClrStatusTextCode3, kClrStatusFillCode3};
+      break;
+    case '7':
+      found = {IDS_STATUS_CAPTION_CODE7, kClrStatusTextCode7, kClrStatusFillCode7};
+      break;
+    default:
+      if (field12 == '1')
+        found = {IDS_STATUS_CAPTION_FIELD12, kClrStatusTextField12Code1, kClrStatusFillField12Code1};
+      else if (field12 == '2')
+        found = {IDS_STATUS_CAPTION_FIELD12, kClrStatusTextField12Code2, kClrStatusFillField12Code2};
+      else
+        return FALSE;
+  }
+  caption = LoadString(found.text);
+  if (colorSet != nullptr) {
+    textColor = colorSet->GetColor(found.textColor);
+    fillColor = colorSet->GetColor(found.fillColor);
+  }
+  return TRUE;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// CFlatScrollbar: the thin vertical scroll bar of the quote and tick panes, drawn flat in one of three colour
+// styles (0 light, 1 dark, 2 blue) that follow the frame's colour set. It tells its parent WM_VSCROLL as a
+// Windows scroll bar control does: the code in the low word of wParam (the position in the high word for
+// SB_THUMBTRACK and SB_THUMBPOSITION), its own window handle in lParam, and SB_ENDSCROLL when the button is let
+// go. Holding an arrow or the track repeats its step on a timer. Panes that need more (marks on the track)
+// derive from it and draw over DrawBar.
+
+#include "platform/ui/Rect.h"
+#include "platform/ui/Wnd.h"
+
+class CDC;
+
+class CFlatScrollbar : public CWnd {
+  DECLARE_DYNCREATE(CFlatScrollbar, CWnd)
+  CFlatScrollbar();
+  ~CFlatScrollbar() override;
+
+  // The parts of the bar a point can fall on.
+  enum class Part { kNone, kUpArrow, kPageUp, kThumb, kPageDown, kDownArrow };
+
+  BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  // 0, 1 or 2; anything else is taken as 0.
+  void SetColorStyle(int style);
+  int GetColorStyle() const { return m_style; }
+  // The range of positions (min..max inclusive) and the page: the thumb covers page of the max - min + 1
+  // positions, and the highest position the thumb can reach is max - page + 1.
+  void SetScrollRange(int minPos, int maxPos, BOOL redraw = TRUE);
+  void GetScrollRange(int* minPos, int* maxPos) const;
+  void SetPageSize(int page, BOOL redraw = TRUE);
+  int GetPageSize() const { return m_page; }
+  // Clamped into the reachable positions; returns the previous position.
+  int SetScrollPos(int pos, BOOL redraw = TRUE);
+  int GetScrollPos() const { return m_pos; }
+  // The highest position the thumb reaches.
+  int GetMaxReachable() const;
+
+  // Where a client point falls, and the rectangles of the parts (empty when the bar is too short for them).
+  Part HitTest(CPoint point) const;
+  CRect GetPartRect(Part part) const;
+
+  // Draws the bar into a printer or picture DC at (dx, dy), every pixel scale times larger. FALSE without a DC,
+  // for a scale below 1, or when the bar has no size.
+  BOOL Printing(CDC* dc, int scale, int dx, int dy);
+
+  // The three colours of a style: track, thumb and arrow glyph (0x00BBGGRR).
+  struct Colors {
+    COLORREF track;
+    COLORREF thumb;
+    COLORREF glyph;
+  };
+  static Colors StyleColors(int style);
+
+  // The timer that repeats a held arrow or track step.
+  static constexpr UINT_PTR kRepeatTimer = 1;
+
+ protected:
+  // Draws the whole bar at the given offset and scale; a derived bar may draw more over it.
+  virtual void DrawBar(CDC& dc, CPoint offset, int scale);
+
+  void OnPaint(CDC& dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+
+ private:
+  void Notify(UINT code, int pos);
+  // Sends the step of the pressed part (arrow or track) while the mouse stays on it.
+  void StepPressedPart();
+  // The thumb's top and height inside the track.
+  void ThumbSpan(int* top, int* height) const;
+
+  int m_style = 0;
+  int m_min = 0;
+  int m_max = 0;
+  int m_page = 1;
+  int m_pos = 0;
+  Part m_pressed = Part::kNone;
+  CPoint m_lastMouse;
+  // While the thumb is dragged: the mouse's offset from the thumb's top, and the position it tracks.
+  int m_dragOffset = 0;
+  int m_trackPos = 0;
+  bool m_repeatStarted = false;
+};

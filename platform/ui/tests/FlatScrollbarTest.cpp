@@ -1,0 +1,187 @@
+// The flat scroll bar on real offscreen windows: where its parts lie for a range and page, what each click,
+// drag and held button tells the parent, and that each colour style paints its own colours on screen and in
+// print.
+#include "platform/ui/FlatScrollbar.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <vector>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WndInternal.h"
+
+namespace {
+
+constexpr UINT kFlatBarId = 8058;
+
+// The parent keeps every WM_VSCROLL: code, position and sender.
+class ScrollRecorder : public CWnd {
+ public:
+  struct Scroll {
+    UINT code;
+    int pos;
+    LPARAM sender;
+    bool operator==(const Scroll&) const = default;
+  };
+  std::vector<Scroll> scrolls;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_VSCROLL) {
+      scrolls.push_back({LOWORD(static_cast<std::uintptr_t>(wParam)),
+                         static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))), lParam});
+      return 0;
+    }
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+class FlatScrollbarTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(parent_.Create("BarHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 100, 300), nullptr, 0));
+    // 16 x 200: arrows 0-16 and 184-200, a track of 168 pixels.
+    ASSERT_TRUE(bar_.Create(WS_CHILD | WS_VISIBLE, CRect(10, 10, 26, 210), &parent_, kFlatBarId));
+    bar_.SetScrollRange(0, 99);
+    bar_.SetPageSize(21);
+  }
+  void TearDown() override { parent_.DestroyWindow(); }
+  QWidget* Widget() { return wndlayer::WidgetOf(&bar_); }
+  LPARAM Sender() { return reinterpret_cast<LPARAM>(bar_.GetSafeHwnd()); }
+  ScrollRecorder parent_;
+  CFlatScrollbar bar_;
+};
+
+TEST_F(FlatScrollbarTest, TheThumbCoversThePageAndFollowsThePosition) {
+  EXPECT_EQ(bar_.GetMaxReachable(), 79);
+  EXPECT_EQ(bar_.SetScrollPos(500), 0);
+  EXPECT_EQ(bar_.GetScrollPos(), 79) << "clamped to the last reachable position";
+  EXPECT_EQ(bar_.SetScrollPos(-3), 79);
+  EXPECT_EQ(bar_.GetScrollPos(), 0);
+
+  struct Case {
+    int pos;
+    CRect thumb;
+  };
+  // The thumb is 168 * 21 / 100 = 35 pixels; 133 pixels of room over 79 steps.
+  for (const Case& c : {Case{0, CRect(0, 16, 16, 51)}, Case{79, CRect(0, 149, 16, 184)},
+                        Case{40, CRect(0, 16 + 133 * 40 / 79, 16, 16 + 133 * 40 / 79 + 35)}}) {
+    bar_.SetScrollPos(c.pos);
+    EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kThumb), c.thumb) << c.pos;
+    EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kPageUp), CRect(0, 16, 16, c.thumb.top)) << c.pos;
+    EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kPageDown), CRect(0, c.thumb.bottom, 16, 184)) << c.pos;
+  }
+  bar_.SetScrollPos(40);
+  using P = CFlatScrollbar::Part;
+  const std::vector<std::pair<CPoint, P>> hits = {
+      {CPoint(8, 0), P::kUpArrow},    {CPoint(8, 15), P::kUpArrow},    {CPoint(8, 16), P::kPageUp},
+      {CPoint(8, 100), P::kThumb},    {CPoint(8, 183), P::kPageDown},  {CPoint(8, 199), P::kDownArrow},
+      {CPoint(16, 100), P::kNone},    {CPoint(8, 200), P::kNone}};
+  for (const auto& [point, part] : hits) EXPECT_EQ(bar_.HitTest(point), part) << point.y;
+
+  // A range smaller than the page: the thumb fills the track and never moves.
+  bar_.SetScrollRange(0, 5);
+  EXPECT_EQ(bar_.GetMaxReachable(), 0);
+  EXPECT_EQ(bar_.GetPartRect(P::kThumb), CRect(0, 16, 16, 184));
+  // Too short for a thumb: the arrows only.
+  bar_.MoveWindow(10, 10, 16, 36, TRUE);
+  EXPECT_TRUE(bar_.GetPartRect(P::kThumb).IsRectEmpty());
+  EXPECT_EQ(bar_.HitTest(CPoint(8, 20)), P::kDownArrow);
+}
+
+TEST_F(FlatScrollbarTest, ClicksTellTheParentTheirStepAndTheEnd) {
+  bar_.SetScrollPos(40);
+  using S = ScrollRecorder::Scroll;
+  struct Case {
+    int y;
+    UINT code;
+  };
+  for (const Case& c : {Case{5, SB_LINEUP}, Case{195, SB_LINEDOWN}, Case{20, SB_PAGEUP}, Case{180, SB_PAGEDOWN}}) {
+    parent_.scrolls.clear();
+    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(8, c.y));
+    EXPECT_EQ(parent_.scrolls, (std::vector<S>{{c.code, 0, Sender()}, {SB_ENDSCROLL, 0, Sender()}})) << c.y;
+    EXPECT_EQ(bar_.GetScrollPos(), 40) << "the parent moves the bar, not the click";
+  }
+  parent_.scrolls.clear();
+  QTest::mouseClick(Widget(), Qt::RightButton, Qt::NoModifier, QPoint(8, 5));
+  EXPECT_TRUE(parent_.scrolls.empty());
+}
+
+TEST_F(FlatScrollbarTest, DraggingTheThumbTracksAndEndsOnItsPosition) {
+  using S = ScrollRecorder::Scroll;
+  QWidget* w = Widget();
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 20));  // 4 pixels into the thumb
+  QTest::mouseMove(w, QPoint(8, 20), 0);
+  EXPECT_TRUE(parent_.scrolls.empty()) << "no move, no track";
+  QTest::mouseMove(w, QPoint(8, 20 + 133 / 2));
+  ASSERT_EQ(parent_.scrolls.size(), 1u);
+  EXPECT_EQ(parent_.scrolls[0].code, SB_THUMBTRACK);
+  const int middle = parent_.scrolls[0].pos;
+  EXPECT_NEAR(middle, 79 / 2, 1);
+  EXPECT_EQ(bar_.GetScrollPos(), middle);
+  QTest::mouseMove(w, QPoint(8, 400));  // far past the end: the last position
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 400));
+  EXPECT_EQ(parent_.scrolls, (std::vector<S>{{SB_THUMBTRACK, middle, Sender()},
+                                              {SB_THUMBTRACK, 79, Sender()},
+                                              {SB_THUMBPOSITION, 79, Sender()},
+                                              {SB_ENDSCROLL, 0, Sender()}}));
+}
+
+TEST_F(FlatScrollbarTest, AHeldArrowRepeatsUntilReleasedAndATrackStepStopsAtTheThumb) {
+  QWidget* w = Widget();
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 195));
+  bar_.SendMessage(WM_TIMER, CFlatScrollbar::kRepeatTimer);
+  bar_.SendMessage(WM_TIMER, CFlatScrollbar::kRepeatTimer);
+  EXPECT_EQ(parent_.scrolls.size(), 3u);
+  for (const auto& s : parent_.scrolls) EXPECT_EQ(s.code, SB_LINEDOWN);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 195));
+  bar_.SendMessage(WM_TIMER, CFlatScrollbar::kRepeatTimer);
+  EXPECT_EQ(parent_.scrolls.size(), 4u);
+  EXPECT_EQ(parent_.scrolls.back().code, SB_ENDSCROLL);
+
+  // Held in the track below the thumb: pages go on only while the thumb has not reached the mouse.
+  parent_.scrolls.clear();
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 60));
+  ASSERT_EQ(parent_.scrolls.size(), 1u);
+  bar_.SetScrollPos(30);  // the parent moved it: the thumb now lies under the mouse
+  bar_.SendMessage(WM_TIMER, CFlatScrollbar::kRepeatTimer);
+  EXPECT_EQ(parent_.scrolls.size(), 1u);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 60));
+}
+
+TEST_F(FlatScrollbarTest, EachColourStylePaintsItsOwnColours) {
+  bar_.SetScrollPos(0);
+  std::vector<COLORREF> tracks;
+  for (int style : {0, 1, 2}) {
+    bar_.SetColorStyle(style);
+    EXPECT_EQ(bar_.GetColorStyle(), style);
+    const CFlatScrollbar::Colors colors = CFlatScrollbar::StyleColors(style);
+    tracks.push_back(colors.track);
+    for (int scale : {1, 2}) {
+      CBitmap bitmap;
+      bitmap.CreateCompatibleBitmap(nullptr, 60, 460);
+      CDC dc;
+      dc.CreateCompatibleDC(nullptr);
+      dc.SelectObject(&bitmap);
+      dc.FillSolidRect(CRect(0, 0, 60, 460), RGB(255, 0, 255));
+      ASSERT_TRUE(bar_.Printing(&dc, scale, 4, 4));
+      auto at = [&](int x, int y) { return dc.GetPixel(4 + x * scale, 4 + y * scale); };
+      EXPECT_EQ(at(8, 120), colors.track) << style << " track";
+      EXPECT_EQ(at(8, 30), colors.thumb) << style << " thumb";
+      EXPECT_EQ(at(8, 8), colors.glyph) << style << " up arrow";
+      EXPECT_EQ(at(8, 191), colors.glyph) << style << " down arrow";
+      EXPECT_EQ(dc.GetPixel(4 + 16 * scale, 4), RGB(255, 0, 255)) << "nothing past the bar";
+    }
+  }
+  EXPECT_NE(tracks[0], tracks[1]);
+  EXPECT_NE(tracks[1], tracks[2]);
+  EXPECT_NE(tracks[0], tracks[2]);
+  bar_.SetColorStyle(7);
+  EXPECT_EQ(bar_.GetColorStyle(), 0);
+  CDC* none = nullptr;
+  EXPECT_FALSE(bar_.Printing(none, 1, 0, 0));
+}
+
+}  // namespace

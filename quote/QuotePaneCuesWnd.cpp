@@ -1,0 +1,94 @@
+// The quote pane's side of its cues and alert texts: cues set as quotes arrive, the alert column brought up to
+// date from the checked alert ids, and the three expiry timers.
+#include <algorithm>
+
+#include "config/ColorSet.h"
+#include "data/StockList.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneHost.h"
+#include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneWnd.h"
+
+void CQuotePaneWnd::StartCueTimers() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (data->GetBkCue()) SetTimer(kQuoteTimerBkCue, kQuoteCueTimerMs);
+  if (data->GetSignalCue()) SetTimer(kQuoteTimerSignalCue, kQuoteCueTimerMs);
+  SetTimer(kQuoteTimerAlert, kQuoteAlertIntervalMs);
+}
+
+void CQuotePaneWnd::OnTimer(UINT_PTR id) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || (id != kQuoteTimerBkCue && id != kQuoteTimerSignalCue && id != kQuoteTimerAlert)) {
+    CPaneWnd::OnTimer(id);
+    return;
+  }
+  m_cues->SetHasColorSet(GetWndColorSet(this) != nullptr);
+  bool repaint = false;
+  if (id == kQuoteTimerBkCue) repaint = !m_cues->ExpireBkCues(true).empty();
+  if (id == kQuoteTimerSignalCue) repaint = !m_cues->ExpireSignalCues(true).empty();
+  if (id == kQuoteTimerAlert) {
+    if (!data->GetShowMessageField())
+      m_cues->ClearAlertTexts();
+    else
+      repaint = !m_cues->ExpireAlertTexts().empty();
+  }
+  if (!repaint) return;
+  for (auto& grid : m_grids) grid->Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::ApplyRowCues(int entry, CStockKey* key, int previousPrice) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || key == nullptr) return;
+  m_cues->SetHasColorSet(GetWndColorSet(this) != nullptr);
+  // The background cue marks a row whose last price traded anew.
+  const bool ticked = key->GetField(kQuoteFieldPrice) != previousPrice;
+  m_cues->ApplyQuoteCues(entry, key, data->GetBkCue() != 0, data->GetSignalCue() != 0, ticked);
+}
+
+std::vector<AlertRow> CQuotePaneWnd::ShownAlertRows() {
+  std::vector<AlertRow> rows;
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_pList == nullptr) return rows;
+  const int start = data->GetScreenStart();
+  const int end = std::min(static_cast<int>(m_rows.size()), start + GetRowsPerGrid());
+  for (int r = std::max(0, start); r < end; ++r) {
+    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
+    if (row.IsSymbol()) rows.push_back({row.entry, row.name, GetEntryStockKey(row.entry)});
+  }
+  return rows;
+}
+
+void CQuotePaneWnd::UpdateAlertColumn() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (!data->GetShowMessageField() || m_pList == nullptr) {
+    m_cues->ClearAlertTexts();
+    return;
+  }
+  const std::vector<AlertRow> rows = ShownAlertRows();
+  for (const std::string& alertId : data->GetCheckedAlertIDs()) {
+    auto& key = m_alertKeys[alertId];
+    if (!key) {
+      key = std::make_unique<CStockKey>();
+      if (!key->Setup(alertId, 0, nullptr, std::string(), 0, 0)) {
+        key.reset();
+        continue;
+      }
+    }
+    m_cues->UpdateAlertTexts(rows, key.get(), alertId, data->GetAlertCondition());
+  }
+}
+
+BOOL CQuotePaneWnd::GetAlertText(int entry, std::string& text, COLORREF& colour) {
+  std::string symbol;
+  if (m_pList == nullptr || !m_pList->GetSymbolID(entry, symbol, FALSE)) return FALSE;
+  const AlertText* alert = m_cues->GetAlertText(symbol);
+  if (alert == nullptr) return FALSE;
+  text = alert->text;
+  if (CColorSet* colours = GetWndColorSet(this)) colour = colours->GetColor(alert->colorIndex);
+  return TRUE;
+}

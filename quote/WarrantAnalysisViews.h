@@ -1,0 +1,48 @@
+#pragma once
+// The two views of the quote pane's warrant analysis layout (show type 2): the analysis chart and the condition
+// panel. The market panes implement them; the quote pane makes them by run-time class name ("CEffectChartWnd",
+// "CConditionSetDlg") and calls them only through these interfaces, so quote/ never links the market panes.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+class CWnd;
+
+class IWarrantChartView {
+ public:
+  virtual ~IWarrantChartView() = default;
+  virtual CWnd* GetViewWnd() = 0;
+  // A child of the pane with an empty title, WS_CHILD | WS_CLIPCHILDREN and the control id, then initialised.
+  virtual BOOL CreateView(CWnd* parent, UINT id) = 0;
+  virtual void SetTitleText(const std::string& text) = 0;
+  virtual std::string GetTitleText() const = 0;
+  virtual void ClearCurves() = 0;
+  // Adds a symbol's curve, or replaces the curve of a symbol already shown.
+  virtual void SetCurve(const std::string& symbol, const std::vector<double>& values) = 0;
+  virtual std::vector<double> GetCurve(const std::string& symbol) const = 0;
+  virtual int GetCurveCount() const = 0;
+  virtual void SetCaptions(const std::string& first, const std::string& second) = 0;
+  virtual void SetChartType(int type) = 0;
+  virtual int GetChartType() const = 0;
+  // Marks the chosen symbol's curve in two colours.
+  virtual void MarkSymbol(const std::string& symbol, COLORREF first, COLORREF second) = 0;
+  virtual std::string GetMarkedSymbol() const = 0;
+};
+
+class IWarrantConditionView {
+ public:
+  virtual ~IWarrantConditionView() = default;
+  virtual CWnd* GetViewWnd() = 0;
+  // Created modeless with the pane as parent.
+  virtual BOOL CreateView(CWnd* parent) = 0;
+  virtual void SetBaseSymbol(const std::string& symbol) = 0;
+  virtual std::string GetBaseSymbolText() const = 0;
+  // The three inputs: base price, volatility and hold days.
+  virtual void SetInputTexts(const std::vector<std::string>& texts) = 0;
+  virtual std::vector<std::string> GetInputTexts() const = 0;
+  virtual void SetBusy(BOOL busy) = 0;
+  virtual BOOL IsBusy() const = 0;
+  virtual void SetColors(COLORREF background, COLORREF text) = 0;
+};

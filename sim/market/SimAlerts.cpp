@@ -1,0 +1,79 @@
+#include "sim/market/SimAlerts.h"
+
+#include "sim/market/SimConstants.h"
+
+namespace {
+
+constexpr std::int64_t kSimAlertPercent = 100;
+
+struct SimAlertPair {
+  int exchange;
+  const char* rise;
+  const char* largeTrade;
+  bool secondBoardSeries;
+};
+constexpr SimAlertPair kSimAlertPairs[] = {{kSimExchTW, "AL000134.TW", "AL000135.TW", true},
+                                           {kSimExchHK, "AL000057.HK", "AL000058.HK", false},
+                                           {kSimExchSH, "AL000064.SH", "AL000065.SH", true}};
+
+const SimAlertPair* PairOf(const SimSymbol& symbol) {
+  if (symbol.kind != SimKind::Stock) return nullptr;
+  for (const SimAlertPair& pair : kSimAlertPairs)
+    if (pair.exchange == symbol.exchange) return &pair;
+  return nullptr;
+}
+
+}  // namespace
+
+CSimAlerts::CSimAlerts(const CSimMarket& market, ISimMarketListener* next) : market_(market), next_(next) {}
+
+const std::vector<std::string>& CSimAlerts::AlertIds() {
+  static const std::vector<std::string> ids = [] {
+    std::vector<std::string> all;
+    for (const SimAlertPair& pair : kSimAlertPairs) {
+      all.push_back(pair.rise);
+      all.push_back(pair.largeTrade);
+    }
+    return all;
+  }();
+  return ids;
+}
+
+const std::vector<SimAlertTick>& CSimAlerts::Ticks(const std::string& alertId, int series) const {
+  static const std::vector<SimAlertTick> none;
+  auto it = ticks_.find({alertId, series});
+  return it != ticks_.end() ? it->second : none;
+}
+
+void CSimAlerts::Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
+                     std::int64_t value) {
+  ticks_[{alertId, series}].push_back({tick.timeMs, tick.date, tick.time, symbol.id, value});
+}
+
+void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
+  if (const SimAlertPair* pair = PairOf(symbol)) {
+    const int series = pair->secondBoardSeries && symbol.subType == kSimSubOtc ? kSeriesSecondBoard : kSeriesMain;
+    const std::int64_t prevClose = market_.Quote(symbol).prevClose;
+    DayHigh& high = dayHighs_[symbol.index];
+    if (high.date != tick.date) high = DayHigh{tick.date, 0};
+    if (prevClose > 0) {
+      const std::int64_t percent = (tick.price - prevClose) * kSimAlertPercent / prevClose;
+      if (percent > high.percent) {
+        high.percent = percent;
+        Add(pair->rise, series, symbol, tick, percent);
+      }
+    }
+    // Stock trades count lots: the alert speaks of shares.
+    const std::int64_t shares = tick.volume * symbol.lot;
+    if (shares >= kLargeTradeShares) Add(pair->largeTrade, series, symbol, tick, shares);
+  }
+  if (next_ != nullptr) next_->OnTrade(symbol, tick);
+}
+
+void CSimAlerts::OnNews(const SimNews& news) {
+  if (next_ != nullptr) next_->OnNews(news);
+}
+
+void CSimAlerts::OnMinute(std::int64_t utcMs) {
+  if (next_ != nullptr) next_->OnMinute(utcMs);
+}

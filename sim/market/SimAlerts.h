@@ -1,0 +1,59 @@
+#pragma once
+// The data service's alert symbols of the simulated market: six alert ids, a pair per market (Taiwan, Hong Kong,
+// Shanghai), each publishing alert ticks about the market's stocks. The first id of a pair raises an alert when a
+// stock's rise over its previous close reaches a new whole percent for the day (value: the percent); the second
+// when one trade reaches 10,000 shares (value: the shares). An alert tick names the stock it concerns
+// (field 108) and carries the value (field 47). Taiwan and Shanghai publish second-board stocks (Taiwan OTC) on
+// series 25 and the rest on series 24; Hong Kong publishes on series 24 only. It listens to the market's trades
+// and passes every event on to the next listener.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sim/market/SimMarket.h"
+
+struct SimAlertTick {
+  std::int64_t timeMs = 0;
+  int date = 0;
+  int time = 0;
+  std::string symbol;      // field 108
+  std::int64_t value = 0;  // field 47
+  bool operator==(const SimAlertTick&) const = default;
+};
+
+class CSimAlerts : public ISimMarketListener {
+ public:
+  static constexpr int kSeriesMain = 24;
+  static constexpr int kSeriesSecondBoard = 25;
+  static constexpr int kFieldAlertSymbol = 108;
+  static constexpr int kFieldAlertValue = 47;
+  static constexpr std::int64_t kLargeTradeShares = 10000;
+
+  // The market whose previous closes the rises are measured against; next may be null.
+  explicit CSimAlerts(const CSimMarket& market, ISimMarketListener* next = nullptr);
+
+  // The six alert ids: per market the rise alert, then the large-trade alert.
+  static const std::vector<std::string>& AlertIds();
+  // The alert ticks of an id on a series, oldest first (empty for other ids and series).
+  const std::vector<SimAlertTick>& Ticks(const std::string& alertId, int series) const;
+
+  void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
+  void OnNews(const SimNews& news) override;
+  void OnMinute(std::int64_t utcMs) override;
+
+ private:
+  struct DayHigh {
+    int date = 0;
+    std::int64_t percent = 0;
+  };
+  void Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
+           std::int64_t value);
+
+  const CSimMarket& market_;
+  ISimMarketListener* next_;
+  std::map<std::pair<std::string, int>, std::vector<SimAlertTick>> ticks_;
+  std::map<int, DayHigh> dayHighs_;  // symbol index -> the day's highest whole percent alerted
+};
