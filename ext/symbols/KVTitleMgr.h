@@ -9,6 +9,8 @@
 #include "ext/symbols/KVTitle.h"
 #include "platform/core/WinTypes.h"
 
+class CWnd;
+
 class CKVTitleMgr {
  public:
   // Replaces the lists with those of the file (or text); FALSE when it does not parse (lists then empty).
@@ -31,6 +33,8 @@ class CKVTitleMgr {
   // The id of field k of the table; -1 outside it.
   int GetFieldID(int k) const;
   void SetFieldTable(const std::vector<int>& fieldIds) { m_fieldIds = fieldIds; }
+  // The chooser of the default title list (TitleListDlg.cpp): IDOK when the user took a default over.
+  int DoTitleListUI(CWnd* owner);
 
  private:
   std::vector<CKVTitle> m_titles;
