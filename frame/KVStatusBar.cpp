@@ -6,6 +6,8 @@
 #include "ext/base/RcFile.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/MainFrameIds.h"
+#include "frame/RIZavirPane.h"
+#include "platform/ui/IconButton.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 
@@ -333,5 +335,6 @@ void CKVStatusBar::OnDestroy() {
   m_clockTimer = 0;
   HideTimedMessageForText();
   StopBlinking();
+  DestroyTradeButtons();
   CStatusBar::OnDestroy();
 }
