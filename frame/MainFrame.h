@@ -226,6 +226,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void PostFunctionInWorkspace(int workspace, int code, const std::string& param);
   // The system fonts of the parameters go into every pane of the active page set (command 6199).
   void ApplySystemFonts();
+  // Whether the active workspace shows a page set that carries the Lock switch.
+  BOOL IsActivePageSetLocked() const;
 
   // --- Optional workspaces (MainFrameLastPages.cpp) ---
   // Shows or removes the order-return tab (kind 2, only with an order-return account) or a service tab (kinds

@@ -74,7 +74,9 @@ void CMainFrame::ApplySystemFonts() {
     if (frame == nullptr) continue;
     for (int t = 0; t < frame->GetTabCount(); ++t) {
       CPaneWnd* pane = frame->GetPane(t);
-      if (pane != nullptr && pane->IsReady()) pane->ApplySettings();
+      if (pane == nullptr || !pane->IsReady()) continue;
+      pane->ApplySettings();
+      pane->Invalidate(FALSE);
     }
   }
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::ApplySystemFonts() %d pane settings changed", changed);

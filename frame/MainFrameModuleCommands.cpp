@@ -131,6 +131,12 @@ bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
   return false;
 }
 
+BOOL CMainFrame::IsActivePageSetLocked() const {
+  CkvDoc* document = GetActiveDocument();
+  CMultiPageData* set = document != nullptr ? document->GetMultiPageData() : nullptr;
+  return set != nullptr && document->GetPageURL().GetSchemeIndex() == kSchemePage && set->GetLock() ? TRUE : FALSE;
+}
+
 // --- Common pages and recent files ---
 
 void CMainFrame::LoadCommonPages() {

@@ -34,6 +34,10 @@
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -289,10 +293,14 @@ TEST_F(FrameModuleCommandsTest, ResettingTheSystemPagesDropsTheUserCopiesAndOpen
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   EXPECT_FALSE(Enabled(frame, kCmdResetSystemPages)) << "the empty module is no page set";
+  EXPECT_FALSE(frame->IsActivePageSetLocked());
   ASSERT_TRUE(frame->OpenPageDocument(page, 0));
   EXPECT_FALSE(Enabled(frame, kCmdResetSystemPages)) << "a user page set";
+  EXPECT_FALSE(frame->IsActivePageSetLocked());
   frame->GetActiveDocument()->GetMultiPageData()->SetSystem(TRUE);
+  frame->GetActiveDocument()->GetMultiPageData()->SetLock(TRUE);
   EXPECT_TRUE(Enabled(frame, kCmdResetSystemPages));
+  EXPECT_TRUE(frame->IsActivePageSetLocked());
   opened_.clear();
   frame->SendMessage(WM_COMMAND, kCmdResetSystemPages, 0);
   EXPECT_FALSE(fs::exists(user / "Stock.kvp"));
@@ -318,7 +326,14 @@ TEST_F(FrameModuleCommandsTest, SystemFontsGoIntoEveryPaneOfTheActivePageSet) {
     mode->SetFontSize(9);
   }
   EXPECT_TRUE(Enabled(frame, kCmdApplySystemFonts));
-  frame->SendMessage(WM_COMMAND, kCmdApplySystemFonts, 0);
+  // A pane's own command asks the frame, which then changes every pane of the set.
+  auto* view = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->GetPaneFrame(0), nullptr);
+  CPaneWnd* pane = view->GetPaneFrame(0)->GetCurPane();
+  ASSERT_NE(pane, nullptr);
+  pane->SendMessage(WM_COMMAND, ID_PANE_DEFAULT_FONTS, 0);
+  ASSERT_TRUE(SpinUntil([&] { return modes[1]->GetFontSize() == 14; }));
   for (CModeData* mode : modes) {
     EXPECT_EQ(mode->GetTextFontFace(), "SysText");
     EXPECT_EQ(mode->GetDigitFontFace(), "SysDigit");
