@@ -435,6 +435,7 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
   services.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
   services.reloadFieldColors = [this] { ReloadFieldColors(); };
   services.reloadSymbolColors = [this] { ReloadSymbolColors(); };
+  services.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
   services.tradeButtonClicked = [this](CMainFrame* frame, UINT pane) {
     PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0, reinterpret_cast<LPARAM>(frame));
   };

@@ -43,6 +43,8 @@ struct StatusBarSources {
   // The trade book (pane 5077) or active report (5092) button was clicked: the frame manager toggles that
   // window for the bar's frame.
   std::function<void(UINT pane)> tradeButtonClicked;
+  // The user settings' ActReportStyle: bit 1 (value 2) enables the active report button.
+  std::function<int()> actReportStyle;
 };
 
 class CKVStatusBar : public CStatusBar {
@@ -123,6 +125,9 @@ class CKVStatusBar : public CStatusBar {
   // The chooser's caption after the panes changed.
   void RefreshTradeButtons();
   void DestroyTradeButtons();
+  // The trade buttons' panes follow their rules: 5068 while the group has a trade-pane manager, 5092 while
+  // bit 1 of ActReportStyle is set (the frame's idle update asks).
+  void UpdateTradePaneStates();
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -99,6 +99,17 @@ void CKVStatusBar::ShorEvoruPanes(BOOL show, int which, BOOL restore) {
   if (restore != show && manager->GetSecondPaneRemembered()) group.ShowPane(kShowPaneShow, kWhichReportPane, nullptr);
 }
 
+void CKVStatusBar::UpdateTradePaneStates() {
+  const bool group = m_tradeGroup != nullptr && m_tradeGroup->GetManager() != nullptr;
+  const int index = CommandToIndex(kPaneTradeButtons);
+  if (index >= 0) SetPaneEnabled(index, group ? TRUE : FALSE);
+  if (m_tradeGroup) m_tradeGroup->EnableWindow(group ? TRUE : FALSE);
+  const int report = CommandToIndex(kPaneActReport);
+  const bool reports = m_sources.actReportStyle && (m_sources.actReportStyle() & kActReportStyleButton) != 0;
+  if (report >= 0) SetPaneEnabled(report, reports ? TRUE : FALSE);
+  if (m_actReport) m_actReport->EnableWindow(reports ? TRUE : FALSE);
+}
+
 void CKVStatusBar::ToggleTradePane(int flags) {
   if (m_tradeGroup && m_tradeGroup->CanToggle()) m_tradeGroup->ShowPane(flags, kWhichCurrentPane, nullptr);
 }

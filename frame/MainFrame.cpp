@@ -187,6 +187,7 @@ BOOL CMainFrame::SetupCommandBars() {
   sources.tradeButtonClicked = [this](UINT pane) {
     if (Services().tradeButtonClicked) Services().tradeButtonClicked(this, pane);
   };
+  sources.actReportStyle = Services().actReportStyle;
   statusBar_->SetSources(std::move(sources));
   if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);

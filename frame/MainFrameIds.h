@@ -481,3 +481,5 @@ constexpr int kWhichReportPane = 1;
 constexpr int kTradeSideReport = 1;
 constexpr int kTradeSideCurrent = 2;
 constexpr int kTradeSideAll = 3;
+// The ActReportStyle bit that shows the active report button.
+constexpr int kActReportStyleButton = 2;

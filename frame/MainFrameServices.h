@@ -173,6 +173,8 @@ struct MainFrameServices {
   std::function<void()> reloadSymbolColors;
   // The status bar's trade book (pane 5077) or active report (5092) button of a frame was clicked.
   std::function<void(CMainFrame* frame, UINT pane)> tradeButtonClicked;
+  // The user settings' ActReportStyle.
+  std::function<int()> actReportStyle;
 };
 
 void SetMainFrameServices(MainFrameServices services);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/FrameServiceIds.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrameIds.h"
 #include "frame/RIZavirPane.h"
@@ -26,6 +27,7 @@ class TradeButtonsTest : public ::testing::Test {
     StatusBarSources sources;
     sources.loadString = [](UINT id) { return StrFormat("<%u>", id); };
     sources.tradeButtonClicked = [this](UINT pane) { clicked_.push_back(pane); };
+    sources.actReportStyle = [this] { return actReportStyle_; };
     bar_.SetSources(std::move(sources));
     ASSERT_TRUE(bar_.Create(&host_, 2, WS_CHILD | WS_VISIBLE, kStatusBarId));
     bar_.MoveWindow(0, 270, 1200, 24);
@@ -47,6 +49,7 @@ class TradeButtonsTest : public ::testing::Test {
   CKVStatusBar bar_;
   CTradePaneManager manager_;
   std::vector<UINT> clicked_;
+  int actReportStyle_ = 0;
 };
 
 TEST_F(TradeButtonsTest, TheManagersPaneKindsDecideWhichButtonsExistAndAreEnabled) {
@@ -104,6 +107,34 @@ TEST_F(TradeButtonsTest, ThePanesComeBeforeTheLoginIndicatorAndTheWindowButtonsT
   EXPECT_EQ(clicked_, (std::vector<UINT>{kPaneTradeBook, kPaneActReport}));
   bar_.DestroyTradeButtons();
   EXPECT_EQ(bar_.GetTradeButtons(), nullptr);
+}
+
+TEST_F(TradeButtonsTest, TheIdleUpdateEnablesTheGroupWithItsManagerAndTheReportButtonByTheReportStyle) {
+  ASSERT_TRUE(bar_.AddTradePanes(nullptr));
+  const int group = bar_.CommandToIndex(kPaneTradeButtons);
+  const int report = bar_.CommandToIndex(kPaneActReport);
+  const struct {
+    int style;
+    BOOL enabled;
+  } styles[] = {{0, FALSE}, {1, FALSE}, {2, TRUE}, {3, TRUE}, {6, TRUE}};
+  for (const auto& s : styles) {
+    actReportStyle_ = s.style;
+    bar_.SendMessage(WM_IDLEUPDATECMDUI, 1, 0);
+    EXPECT_EQ(bar_.IsPaneEnabled(report), s.enabled) << s.style;
+    EXPECT_EQ(bar_.GetActReportButton()->IsWindowEnabled(), s.enabled) << s.style;
+    EXPECT_FALSE(bar_.IsPaneEnabled(group)) << "a group without a trade-pane manager";
+  }
+  bar_.DestroyTradeButtons();
+  CKVStatusBar second;
+  StatusBarSources sources;
+  sources.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+  second.SetSources(std::move(sources));
+  ASSERT_TRUE(second.Create(&host_, 2, WS_CHILD | WS_VISIBLE, kStatusBarId + 1));
+  ASSERT_TRUE(second.AddTradePanes(&manager_));
+  second.SendMessage(WM_IDLEUPDATECMDUI, 1, 0);
+  EXPECT_TRUE(second.IsPaneEnabled(second.CommandToIndex(kPaneTradeButtons)));
+  EXPECT_FALSE(second.IsPaneEnabled(second.CommandToIndex(kPaneActReport))) << "no report style";
+  second.DestroyWindow();
 }
 
 TEST_F(TradeButtonsTest, TheChooserMakesAnotherPaneCurrentAndTheTogglesShowAndHideThePanes) {
