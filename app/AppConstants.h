@@ -212,3 +212,5 @@ constexpr int kSymbolUrlItemDefault = 0;
 constexpr int kLoginInfoBufferSize = 128;
 // The user's page numbers in the user data folder.
 constexpr const char* kUserPageNumbersFile = "PageNo.xml";
+// The user's common pages, a file of the user's folder that each main frame loads.
+inline constexpr const char* kCommonPageFile = "CommonPage.xml";

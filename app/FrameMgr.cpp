@@ -428,7 +428,17 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
     return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
   };
   dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
+  dialogs.editColors = KeepColorEntries;
   SetFrameDialogs(std::move(dialogs));
+  services.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
+  services.titleMgr = []() -> CKVTitleMgr* { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; };
+  services.autoLoginMode = [] { return GetUserSettings().GetAutoLoginMode(); };
+  services.reloadFieldColors = [this] { ReloadFieldColors(); };
+  services.reloadSymbolColors = [this] { ReloadSymbolColors(); };
+  services.actReportStyle = [] { return GetUserSettings().GetActReportStyle(); };
+  services.tradeButtonClicked = [this](CMainFrame* frame, UINT pane) {
+    PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0, reinterpret_cast<LPARAM>(frame));
+  };
   CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
   CEditFavDlg::SetPageNumbersDialog([] {
     CPageNoDlg dialog;

@@ -6,10 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 
+class CColorSet;
 class CWnd;
+struct ColorEntry;
 
 struct FrameDialogs {
   // New page: the chosen layout file (or "Blank") and whether it came from the system's layouts.
@@ -23,7 +26,15 @@ struct FrameDialogs {
   // The about box (57664) and the agreement (6441).
   std::function<void(CWnd* owner)> showAbout;
   std::function<void(CWnd* owner)> showAgreement;
+  // The symbol colours (command 6419) or field colours (6420): the entries edited in place, the colour set
+  // giving the selectable colours of each style.
+  using ColorEditor =
+      std::function<BOOL(CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries)>;
+  ColorEditor editColors;
 };
+
+// The colour dialogs until their editors are built: OK with every entry as it came.
+BOOL KeepColorEntries(CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries);
 
 void SetFrameDialogs(FrameDialogs dialogs);
 const FrameDialogs& GetFrameDialogs();

@@ -4,8 +4,11 @@
 #include <chrono>
 
 #include "ext/base/RcFile.h"
+#include "frame/FrameServiceIds.h"
 #include "frame/FrameStatusRules.h"
 #include "frame/MainFrameIds.h"
+#include "frame/RIZavirPane.h"
+#include "platform/ui/IconButton.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 
@@ -309,6 +312,9 @@ LRESULT CKVStatusBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       SetPaneTextById(0, text);
       return TRUE;
     }
+    case WM_IDLEUPDATECMDUI:
+      UpdateTradePaneStates();
+      return CStatusBar::WindowProc(message, wParam, lParam);
     case WM_PANEFRAME_SELECT_TAB: {
       const int key = GetTabKey(static_cast<int>(wParam));
       if (key >= 0 && GetParent() != nullptr)
@@ -333,5 +339,6 @@ void CKVStatusBar::OnDestroy() {
   m_clockTimer = 0;
   HideTimedMessageForText();
   StopBlinking();
+  DestroyTradeButtons();
   CStatusBar::OnDestroy();
 }

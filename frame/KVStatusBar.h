@@ -12,6 +12,8 @@
 #include "frame/VeskaFlatTabCtrl.h"
 #include "platform/ui/ToolBar.h"
 
+class CKVIconButton;
+class CRIZavirPane;
 class CTradePaneManager;
 
 // One trade-message connection of the message manager, as the connections indicator lists it.
@@ -38,6 +40,11 @@ struct StatusBarSources {
   std::function<bool()> tradeEdition;
   // The message manager's trade-message connections; empty: none.
   std::function<std::vector<TradeMsgConnection>()> tradeMsgConnections;
+  // The trade book (pane 5077) or active report (5092) button was clicked: the frame manager toggles that
+  // window for the bar's frame.
+  std::function<void(UINT pane)> tradeButtonClicked;
+  // The user settings' ActReportStyle: bit 1 (value 2) enables the active report button.
+  std::function<int()> actReportStyle;
 };
 
 class CKVStatusBar : public CStatusBar {
@@ -101,11 +108,33 @@ class CKVStatusBar : public CStatusBar {
   void SetTradePaneManager(CTradePaneManager* manager) { m_tradePanes = manager; }
   CTradePaneManager* GetTradePaneManager() const { return m_tradePanes; }
 
+  // --- Trade buttons (KVStatusBarTradeButtons.cpp) ---
+  // Adds the trade book button (pane 5077), the trade-pane group (5068) and the active report button (5092)
+  // before the login indicator, once the frame's trade panes exist; FALSE when the group cannot be created
+  // (a button that cannot be created only leaves its pane empty).
+  BOOL AddTradePanes(CTradePaneManager* manager);
+  CRIZavirPane* GetTradeButtons() const { return m_tradeGroup.get(); }
+  CKVIconButton* GetTradeBookButton() const { return m_tradeBook.get(); }
+  CKVIconButton* GetActReportButton() const { return m_actReport.get(); }
+  // Shows or puts away the trade-pane buttons of a side (kTradeSide*) and the panes they toggle; restore keeps
+  // the report pane's state across the change.
+  void ShorEvoruPanes(BOOL show, int which, BOOL restore);
+  BOOL IsTradePanesShown() const { return m_tradePanesShown ? TRUE : FALSE; }
+  void ToggleTradePane(int flags);
+  void ToggleSecondTradePane();
+  // The chooser's caption after the panes changed.
+  void RefreshTradeButtons();
+  void DestroyTradeButtons();
+  // The trade buttons' panes follow their rules: 5068 while the group has a trade-pane manager, 5092 while
+  // bit 1 of ActReportStyle is set (the frame's idle update asks).
+  void UpdateTradePaneStates();
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnTimer(UINT_PTR id) override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDestroy() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   std::string Text(UINT id) const;
@@ -130,6 +159,12 @@ class CKVStatusBar : public CStatusBar {
   UINT_PTR m_clockTimer = 0;
   long long m_nextReminder = 0;
   CTradePaneManager* m_tradePanes = nullptr;
+  std::unique_ptr<CKVIconButton> m_tradeBook;
+  std::unique_ptr<CKVIconButton> m_actReport;
+  std::unique_ptr<CRIZavirPane> m_tradeGroup;
+  bool m_tradePanesShown = true;
+  bool m_currentPaneHidden = false;
+  bool m_reportPaneHidden = false;
   int m_width = -1;
   int m_height = -1;
 };

@@ -162,6 +162,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     return -1;
   }
   colorSet_.LoadScheme(values_.colorSet);
+  LoadCommonPages();
   SetTimer(kFrameIdleTimer, kFrameIdleMs);
   // The login-service and data notices (login state, menus, colours, lists) reach the frame through the stock
   // manager's relay.
@@ -183,6 +184,10 @@ BOOL CMainFrame::SetupCommandBars() {
   sources.now = Services().now;
   sources.loginInfo = Services().loginInfo;
   sources.orderReturnAccountType = Services().orderReturnAccountType;
+  sources.tradeButtonClicked = [this](UINT pane) {
+    if (Services().tradeButtonClicked) Services().tradeButtonClicked(this, pane);
+  };
+  sources.actReportStyle = Services().actReportStyle;
   statusBar_->SetSources(std::move(sources));
   if (!statusBar_->Create(this, kStatusBarWorkspaceCount, WS_CHILD | WS_VISIBLE, kStatusBarId)) return FALSE;
   statusBar_->SetMinHeight(kStatusBarMinHeight);

@@ -13,6 +13,7 @@
 
 #include "frame/BarStateStore.h"
 #include "frame/CmdMgr.h"
+#include "frame/CommonPageList.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/FrameSettings.h"
 #include "frame/KVStatusBar.h"
@@ -20,6 +21,7 @@
 #include "frame/ListSelectorSet.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MenuControlState.h"
+#include "frame/RecentFileList.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
 #include "frame/WorkspaceHomePage.h"
@@ -212,6 +214,20 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void StopAutoPlay() override { EndAutoPlay(); }
   int GetAutoPlayPosition() const { return autoPlayPosition_; }
   double GetAutoPlayClock() const { return autoPlayClock_; }
+
+  // --- Common pages, recent files, module pages and editors (MainFrameModuleCommands.cpp) ---
+  // The common pages the frame loaded at creation (commands 5955-5974), and its recent-file list (57616-57631).
+  CCommonPageList& GetCommonPages() { return commonPages_; }
+  CRecentFileList& GetRecentFiles() { return recentFiles_; }
+  CRecentFileMgr* GetRecentFileMgr() override { return &recentFiles_; }
+  // Reads the common-page file of the user's folder again.
+  void LoadCommonPages();
+  // Activates a workspace, opens the empty module there, then posts the numbered function.
+  void PostFunctionInWorkspace(int workspace, int code, const std::string& param);
+  // The system fonts of the parameters go into every pane of the active page set (command 6199).
+  void ApplySystemFonts();
+  // Whether the active workspace shows a page set that carries the Lock switch.
+  BOOL IsActivePageSetLocked() const;
 
   // --- Optional workspaces (MainFrameLastPages.cpp) ---
   // Shows or removes the order-return tab (kind 2, only with an order-return account) or a service tab (kinds
@@ -431,6 +447,18 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Handlers of MainFrameMessages.cpp.
   BOOL OnFrameCommand(UINT id, LPARAM lParam);
   BOOL OnPageCommand(UINT id);
+  BOOL OnModuleCommand(UINT id);
+  bool UpdateModuleCommand(CCmdUI& cmdUI) const;
+  void OpenCommonPage(int index);
+  BOOL OpenRecentFile(int index);
+  // A recent entry whose address targets a system module (8-15) opens through the system tab; FALSE otherwise.
+  BOOL OpenRecentSystemLink(const std::string& text);
+  void ResetSystemPages();
+  void OpenModuleMapPage(int index);
+  void RunSymbolListEditor();
+  void RunTitleListEditor();
+  void RunPageNoList();
+  void RunColorDialog(UINT id);
   LRESULT OnAutoPlayTick();
   void ApplyColorScheme(int scheme);
   void RunSysParamDialog();
@@ -517,6 +545,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CMenuControlState menuState_;
   std::string pendingFirst_;
   std::string pendingSecond_;
+  CCommonPageList commonPages_;
+  CRecentFileList recentFiles_;
   // Cleared when the frame is deleted: a caller that pumps messages learns whether the frame survived them.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -405,3 +405,81 @@ constexpr UINT IDS_WEB_ADDRESS1 = 39999;
 constexpr UINT IDS_WEB_ADDRESS2 = 39451;
 constexpr UINT kCmdFuturesPassword = 6425;
 constexpr UINT kCmdFrameMgrFuturesPassword = 1936;
+// --- Common pages, recent files, module pages and the login-service commands ---
+// Common page n (0-19) of the frame's list, and the recent file n of the frame's recent-file list.
+constexpr UINT kCmdCommonPageFirst = 5955;
+constexpr UINT kCmdCommonPageLast = 5974;
+constexpr UINT kCmdRecentFileFirst = 57616;
+constexpr UINT kCmdRecentFileLast = 57631;
+// A recent entry whose link targets one of these module numbers is a system link: the frame first selects
+// the page workspace tab of command 6462.
+constexpr int kSystemLinkModuleFirst = 8;
+constexpr int kSystemLinkModuleLast = 15;
+constexpr UINT kCmdSystemLinkTab = 6462;
+// Reset of the shipped system pages (then the active page set opens again from its address) and the system
+// fonts for every pane of the active page set.
+constexpr UINT kCmdResetSystemPages = 6122;
+constexpr UINT kCmdApplySystemFonts = 6199;
+// Report module pages 6275-6281: modules 8-14 in workspace 2; 6281 needs an order-return account type of 1,
+// 2 or 4.
+constexpr UINT kCmdReportModuleFirst = 6275;
+constexpr UINT kCmdReportModuleLast = 6281;
+constexpr int kReportModuleWorkspace = 2;
+constexpr int kReportModuleFirst = 8;
+// Module pages 7051-7076: node id - 7051 of module map 1104 (kMapModulePages).
+constexpr UINT kCmdModuleMapPageFirst = 7051;
+constexpr UINT kCmdModuleMapPageLast = 7076;
+// Addresses of the plain web scheme get the symbol's area (field 136, "A-CN" when none) and its id.
+constexpr int kFieldPageArea = 136;
+inline constexpr const char* kDefaultPageArea = "A-CN";
+inline constexpr const char* kMacroPageArea = "[VESKASTKPAGE.AREA]";
+inline constexpr const char* kMacroPageSymbol = "[VESKASTKPAGE.SYMBOL]";
+// The symbol-list and column-title editors; after the first, the symbol boxes of slots 0-6 reload their lists.
+constexpr UINT kCmdSymbolListEditor = 6410;
+constexpr UINT kCmdTitleListEditor = 6411;
+// Login-service calls: 6412-6417 call function id - 6406 (6 to 11), 6438 function 21; the colour dialogs tell
+// the service with function 24.
+constexpr UINT kCmdLoginCallFirst = 6412;
+constexpr UINT kCmdLoginCallLast = 6417;
+constexpr UINT kLoginCallOffset = 6406;
+constexpr UINT kCmdLoginCall21 = 6438;
+constexpr int kLoginFunction21 = 21;
+constexpr int kLoginFunctionColors = 24;
+constexpr int kAutoLoginModeUser = 2;
+// The page-number list dialog.
+constexpr UINT kCmdPageNoList = 6437;
+// The symbol colours (6419) and field colours (6420): six values per entry, two for each colour style.
+constexpr UINT kCmdSymbolColors = 6419;
+constexpr UINT kCmdFieldColors = 6420;
+constexpr int kColorValuesPerEntry = 6;
+constexpr COLORREF kNoColor = 0xFFFFFFFF;
+constexpr COLORREF kSymbolColorDefaults[kColorValuesPerEntry] = {0xFFFFFF, 0, 0, 0x5FF4FF, 0, 0};
+// --- The status bar's trade buttons ---
+// Buttons of the trade-pane group: the chooser of the current trade pane, its toggle, and the toggle of the
+// trade report pane; their captions and the chooser menu's title.
+constexpr UINT kTradePaneChooserId = 5070;
+constexpr UINT kTradePaneToggleId = 5069;
+constexpr UINT kTradeReportToggleId = 5074;
+constexpr UINT IDS_TRADE_PANE_TOGGLE = 37009;
+constexpr UINT IDS_TRADE_REPORT_TOGGLE = 57880;
+constexpr UINT IDS_TRADE_PANE_MENU = 37007;
+inline constexpr const char* kTradeChooserFormat = " %s ▼ ";
+// The texts whose width in the bar's font sizes each button.
+inline constexpr const char* kTradeToggleWidthText = "國國國國 ";
+inline constexpr const char* kTradeChooserWidthText = "國國國國國 ▼國";
+inline constexpr const char* kTradeBookWidthText = "國國國 ";
+inline constexpr const char* kActReportWidthText = "國國國國 ";
+// A hiding side's width is this much less than its buttons'.
+constexpr int kTradeButtonsHideShrink = 5;
+// ShowPane flags: ask only, hide, show (neither: toggle); which pane: the current one or the report pane.
+constexpr int kShowPaneAsk = 4;
+constexpr int kShowPaneHide = 1;
+constexpr int kShowPaneShow = 2;
+constexpr int kWhichCurrentPane = 0;
+constexpr int kWhichReportPane = 1;
+// ShorEvoruPanes sides: the report-pane button, the current-pane buttons, the whole group.
+constexpr int kTradeSideReport = 1;
+constexpr int kTradeSideCurrent = 2;
+constexpr int kTradeSideAll = 3;
+// The ActReportStyle bit that shows the active report button.
+constexpr int kActReportStyleButton = 2;

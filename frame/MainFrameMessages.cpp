@@ -328,6 +328,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
     return TRUE;
   }
   if (OnPageCommand(id)) return TRUE;
+  if (OnModuleCommand(id)) return TRUE;
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     RunMenuLink(id, kRegMainMenu);
     return TRUE;
@@ -474,6 +475,7 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
     cmdUI.SetCheck(paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE) ? 1 : 0);
     return false;
   }
+  if (UpdateModuleCommand(cmdUI)) return true;
   if (InRange(id, kMainMenuFirstId, kMainMenuLastId)) {
     std::string link;
     if (cmdMgrs_[kRegMainMenu].GetLink(id, link) && link.find(kStrategyStoreMarker) != std::string::npos) {

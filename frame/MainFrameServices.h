@@ -14,6 +14,7 @@
 class CBaseXMLInfo;
 class CKVMap;
 class CKVSymbolListMgr;
+class CKVTitleMgr;
 class CMainFrame;
 class CWnd;
 
@@ -159,6 +160,21 @@ struct MainFrameServices {
   // paths that name the old folder.
   std::function<void(const std::string& oldFolder, const std::string& newFolder)> moveUserData;
   std::function<void(const std::string& oldFolder, const std::string& newFolder)> relocateUserPaths;
+
+  // --- Common pages, editors and colours ---
+  // The common-page file of the user's folder (CommonPage.xml); empty: the frame has no common pages.
+  std::function<std::string()> commonPageFile;
+  // The stock manager's column-title manager, which runs the title-list editor; null: none.
+  std::function<CKVTitleMgr*()> titleMgr;
+  // The user settings' automatic-login mode (2: an automatic user is configured).
+  std::function<int()> autoLoginMode;
+  // After the colour dialogs: every frame reloads its field or symbol colour table.
+  std::function<void()> reloadFieldColors;
+  std::function<void()> reloadSymbolColors;
+  // The status bar's trade book (pane 5077) or active report (5092) button of a frame was clicked.
+  std::function<void(CMainFrame* frame, UINT pane)> tradeButtonClicked;
+  // The user settings' ActReportStyle.
+  std::function<int()> actReportStyle;
 };
 
 void SetMainFrameServices(MainFrameServices services);

@@ -125,6 +125,9 @@ class CKVSymbolListMgr {
   int DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code) const;
   int DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
                          std::string& number) const;
+  // The editor of the user's symbol lists (SymbolListDlg.cpp): IDOK when the user took the changes over (they
+  // are in the manager and its list file), IDCANCEL when cancelled or without a manager.
+  static int DoSymbolListUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner);
 
  private:
   struct List {

@@ -81,6 +81,8 @@ class CKVTitleMgr {
   // picked another). Non-zero when a set was changed, added or removed; the changes are saved (system sets as
   // the user's copies).
   int DoTitleEditUI(CWnd* owner, std::string& titleId);
+  // The chooser of the default title list (TitleListDlg.cpp): IDOK when the user took a default over.
+  int DoTitleListUI(CWnd* owner);
 
  private:
   struct FileContent {

@@ -381,6 +381,22 @@ BOOL CStatusBar::CreateStatusBar(CWnd* owner, UINT id, DWORD style) {
   return TRUE;
 }
 
+namespace {
+
+// A pane's face: a sunken label of its text, of its width (stretching for a width of 0 or less).
+QLabel* MakePaneLabel(QWidget* parent, const CStatusBar::Pane& pane) {
+  auto* label = new QLabel(Q(pane.text), parent);
+  label->setFrameShape(QFrame::Panel);
+  label->setFrameShadow(QFrame::Sunken);
+  if (pane.width > 0)
+    label->setFixedWidth(pane.width);
+  else
+    label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+  return label;
+}
+
+}  // namespace
+
 BOOL CStatusBar::SetPanes(const std::vector<Pane>& panes) {
   if (GetSafeHwnd() == nullptr) return FALSE;
   for (auto& label : m_impl->labels)
@@ -399,13 +415,7 @@ BOOL CStatusBar::SetPanes(const std::vector<Pane>& panes) {
   for (const Pane& pane : panes) {
     QPointer<QLabel> label;
     if (widget != nullptr && m_impl->layout != nullptr) {
-      label = new QLabel(Q(pane.text), widget);
-      label->setFrameShape(QFrame::Panel);
-      label->setFrameShadow(QFrame::Sunken);
-      if (pane.width > 0)
-        label->setFixedWidth(pane.width);
-      else
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      label = MakePaneLabel(widget, pane);
       m_impl->layout->addWidget(label);
     }
     m_impl->labels.push_back(label);
@@ -431,6 +441,24 @@ BOOL CStatusBar::SetPaneText(int index, const std::string& text) {
 std::string CStatusBar::GetPaneText(int index) const {
   if (index < 0 || index >= GetPaneCount()) return std::string();
   return m_impl->panes[static_cast<size_t>(index)].text;
+}
+
+BOOL CStatusBar::InsertPane(int index, const Pane& pane) {
+  if (GetSafeHwnd() == nullptr || index < 0 || index > GetPaneCount()) return FALSE;
+  const auto at = static_cast<std::ptrdiff_t>(index);
+  QPointer<QLabel> label;
+  if (QWidget* widget = wndlayer::WidgetOf(this); widget != nullptr && m_impl->layout != nullptr) {
+    label = MakePaneLabel(widget, pane);
+    // The layout holds one item per pane, in pane order.
+    m_impl->layout->insertWidget(index, label);
+    label->show();
+  }
+  m_impl->panes.insert(m_impl->panes.begin() + at, pane);
+  m_impl->labels.insert(m_impl->labels.begin() + at, label);
+  m_impl->controls.insert(m_impl->controls.begin() + at, nullptr);
+  m_impl->enabled.insert(m_impl->enabled.begin() + at, true);
+  m_impl->tips.insert(m_impl->tips.begin() + at, std::string());
+  return TRUE;
 }
 
 BOOL CStatusBar::SetPaneWidth(int index, int width) {

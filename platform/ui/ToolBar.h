@@ -100,6 +100,8 @@ class CStatusBar : public CWnd {
 
   BOOL CreateStatusBar(CWnd* owner, UINT id, DWORD style = WS_CHILD | WS_VISIBLE);
   BOOL SetPanes(const std::vector<Pane>& panes);
+  // Inserts one pane before the pane at index (at the end for the count); FALSE for an index outside 0..count.
+  BOOL InsertPane(int index, const Pane& pane);
   int GetPaneCount() const;
   int CommandToIndex(UINT id) const;
   BOOL SetPaneText(int index, const std::string& text);

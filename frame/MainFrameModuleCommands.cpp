@@ -1,0 +1,277 @@
+// The main frame's commands that open pages by number or list (common pages, recent files, report and module
+// pages), run a function in another workspace, reset the system pages, call the login service, and run the
+// editors of the symbol lists, the column titles, the colours and the page numbers.
+#include <string>
+#include <vector>
+
+#include "config/SysParam.h"
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/StaticKey.h"
+#include "ext/symbols/StockKey.h"
+#include "frame/FrameDialogs.h"
+#include "frame/KVMap.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/MapMgr.h"
+#include "pages/PageNoListDlg.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "platform/core/StrFormat.h"
+#include "util/PageURL.h"
+
+namespace {
+
+bool InIdRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
+
+void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+    text.replace(at, what.size(), with);
+}
+
+// An order-return account type whose users see the seventh report module.
+bool ShowsLastReportModule(int accountType) { return accountType == 1 || accountType == 2 || accountType == 4; }
+
+}  // namespace
+
+BOOL CMainFrame::OnModuleCommand(UINT id) {
+  if (InIdRange(id, kCmdCommonPageFirst, kCmdCommonPageLast)) {
+    OpenCommonPage(static_cast<int>(id - kCmdCommonPageFirst));
+    return TRUE;
+  }
+  if (InIdRange(id, kCmdRecentFileFirst, kCmdRecentFileLast)) {
+    OpenRecentFile(static_cast<int>(id - kCmdRecentFileFirst));
+    return TRUE;
+  }
+  if (InIdRange(id, kCmdReportModuleFirst, kCmdReportModuleLast)) {
+    ActivateWorkspace(kReportModuleWorkspace, FALSE, FALSE);
+    const int module = kReportModuleFirst + static_cast<int>(id - kCmdReportModuleFirst);
+    OpenPageURL(CPageURL::Format(kSchemeModule, StrFormat("%d", module), std::string()), 0);
+    Invalidate();
+    return TRUE;
+  }
+  if (InIdRange(id, kCmdModuleMapPageFirst, kCmdModuleMapPageLast)) {
+    OpenModuleMapPage(static_cast<int>(id - kCmdModuleMapPageFirst));
+    return TRUE;
+  }
+  if (InIdRange(id, kCmdLoginCallFirst, kCmdLoginCallLast) || id == kCmdLoginCall21) {
+    const int function = id == kCmdLoginCall21 ? kLoginFunction21 : static_cast<int>(id - kLoginCallOffset);
+    if (!KVSCall("", -1, function, ""))
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnCommand(%u) login-service call %d fails", id, function);
+    return TRUE;
+  }
+  switch (id) {
+    case kCmdResetSystemPages:
+      ResetSystemPages();
+      return TRUE;
+    case kCmdSymbolListEditor:
+      RunSymbolListEditor();
+      return TRUE;
+    case kCmdTitleListEditor:
+      RunTitleListEditor();
+      return TRUE;
+    case kCmdSymbolColors:
+    case kCmdFieldColors:
+      RunColorDialog(id);
+      return TRUE;
+    case kCmdPageNoList:
+      RunPageNoList();
+      return TRUE;
+    case kCmdApplySystemFonts:
+      ApplySystemFonts();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+bool CMainFrame::UpdateModuleCommand(CCmdUI& cmdUI) const {
+  const UINT id = cmdUI.m_nID;
+  const MainFrameServices& services = GetMainFrameServices();
+  if (id == kCmdReportModuleLast) {
+    const int type = services.orderReturnAccountType ? services.orderReturnAccountType() : 0;
+    cmdUI.Enable(ShowsLastReportModule(type) ? TRUE : FALSE);
+    return true;
+  }
+  if (id == kCmdResetSystemPages) {
+    CkvDoc* document = GetActiveDocument();
+    CMultiPageData* set = document != nullptr ? document->GetMultiPageData() : nullptr;
+    const bool system = set != nullptr && document->GetPageURL().GetSchemeIndex() == kSchemePage && set->GetSystem();
+    cmdUI.Enable(system ? TRUE : FALSE);
+    return true;
+  }
+  if (id == kCmdLoginCallFirst + 2 || id == kCmdLoginCallFirst + 4) {  // 6414, 6416
+    cmdUI.Enable(IsServiceConnected());
+    return true;
+  }
+  if (id == kCmdLoginCallLast || id == kCmdFuturesPassword) {  // 6417, 6425
+    const bool userMode = services.autoLoginMode && services.autoLoginMode() == kAutoLoginModeUser;
+    cmdUI.Enable(IsServiceConnected() && !userMode ? TRUE : FALSE);
+    return true;
+  }
+  if (id == kCmdLoginCallFirst + 3) {  // 6415
+    cmdUI.Enable(TRUE);
+    return true;
+  }
+  if (id == kCmdLoginCall21) {
+    cmdUI.Enable(KVSIsLogin() ? TRUE : FALSE);
+    return true;
+  }
+  if (InIdRange(id, kCmdModuleMapPageFirst, kCmdModuleMapPageLast) || id == kCmdApplySystemFonts) {
+    cmdUI.Enable(TRUE);
+    return true;
+  }
+  return false;
+}
+
+BOOL CMainFrame::IsActivePageSetLocked() const {
+  CkvDoc* document = GetActiveDocument();
+  CMultiPageData* set = document != nullptr ? document->GetMultiPageData() : nullptr;
+  return set != nullptr && document->GetPageURL().GetSchemeIndex() == kSchemePage && set->GetLock() ? TRUE : FALSE;
+}
+
+// --- Common pages and recent files ---
+
+void CMainFrame::LoadCommonPages() {
+  const MainFrameServices& services = GetMainFrameServices();
+  const std::string path = services.commonPageFile ? services.commonPageFile() : std::string();
+  commonPages_.Clear();
+  if (!path.empty() && !commonPages_.Load(path))
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::LoadCommonPages() no list in %s", path.c_str());
+}
+
+void CMainFrame::OpenCommonPage(int index) {
+  const std::string& link = commonPages_.GetLink(index);
+  if (link.empty()) return;
+  const std::string text = ExpandUrlMacros(link);
+  if (text.empty()) return;
+  if (OpenPageDocument(text, 0)) BroadcastActiveListID();
+}
+
+BOOL CMainFrame::OpenRecentFile(int index) {
+  std::string text;
+  if (!recentFiles_.GetEntry(index, text)) return FALSE;
+  if (OpenRecentSystemLink(text)) return TRUE;
+  if (!OpenPageDocument(text, 0)) {
+    recentFiles_.Remove(text);
+    return FALSE;
+  }
+  BroadcastActiveListID();
+  return TRUE;
+}
+
+BOOL CMainFrame::OpenRecentSystemLink(const std::string& text) {
+  std::string link;
+  if (!ResolveDocumentLink(text, link)) return FALSE;
+  CPageURL url;
+  if (!url.Parse(link)) return FALSE;
+  const std::string& target = url.GetTarget();
+  if (target.empty() || target.find_first_not_of("0123456789") != std::string::npos || target.size() > 4) return FALSE;
+  const int module = std::stoi(target);
+  if (module < kSystemLinkModuleFirst || module > kSystemLinkModuleLast) return FALSE;
+  SendMessage(WM_COMMAND, kCmdSystemLinkTab, 0);
+  recentFiles_.Remove(text);
+  OpenPageURL(link, 0);
+  return TRUE;
+}
+
+// --- System pages ---
+
+void CMainFrame::ResetSystemPages() {
+  CkvDoc* document = GetActiveDocument();
+  const std::string address = document != nullptr ? document->GetPageURL().GetText() : std::string();
+  if (!kvRcDoResetSysFileAll())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::ResetSystemPages() some user copies are left");
+  // The active page set opens again from its address, now from the shipped file.
+  if (!address.empty()) OpenPageDocument(address, 0);
+}
+
+// --- Module pages and functions in a workspace ---
+
+void CMainFrame::OpenModuleMapPage(int index) {
+  const MainFrameServices& services = GetMainFrameServices();
+  CKVMap map;
+  if (!services.moduleMap || !services.moduleMap(kMapModulePages, map)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenModuleMapPage(%d) no module map %d", index,
+              kMapModulePages);
+    return;
+  }
+  const bool inMap = index >= 0 && index < static_cast<int>(map.Nodes().size());
+  const CNode node = inMap ? map.GetNode(index) : CNode();
+  if (node.link.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OpenModuleMapPage(%d) no such node", index);
+    return;
+  }
+  // The module window of the active document knows the symbol it shows.
+  std::string symbol;
+  if (CkvView* view = GetActiveView()) {
+    if (auto* module = dynamic_cast<CChildViewWnd*>(view->GetContentWnd())) module->GetSymbol(symbol);
+  }
+  std::string address = ExpandUrlMacros(node.link);
+  CPageURL url;
+  if (url.Parse(address) && url.GetSchemeIndex() == kSchemeHttp) {
+    std::string area = kDefaultPageArea;
+    const CStaticKey key(symbol);
+    std::string text;
+    if (key.GetFieldString(kFieldPageArea, text) == kMissingInt) {
+      symbol.clear();
+    } else if (!text.empty()) {
+      area = text;
+    }
+    ReplaceAll(address, kMacroPageArea, area);
+    ReplaceAll(address, kMacroPageSymbol, symbol);
+  }
+  OpenPageURL(AddActiveSymbolToAddress(address), 0);
+}
+
+void CMainFrame::PostFunctionInWorkspace(int workspace, int code, const std::string& param) {
+  ActivateWorkspace(workspace, FALSE, TRUE);
+  // The empty module first, so the workspace never shows its old page while the function's page comes.
+  OpenPageURL(CPageURL::Format(kSchemeModule, kEmptyModuleTarget, std::string()), 0);
+  Invalidate();
+  RecalcLayout();
+  // Trade views, which would be told to show their first view here, live only in the trade workspace.
+  PostFunction(code, param);
+}
+
+// --- Editors ---
+
+void CMainFrame::RunSymbolListEditor() {
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  const MainFrameServices& services = GetMainFrameServices();
+  CKVSymbolListMgr* lists = services.symbolListMgr ? services.symbolListMgr() : nullptr;
+  if (lists == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunSymbolListEditor() no symbol-list manager");
+    return;
+  }
+  if (CKVSymbolListMgr::DoSymbolListUI(lists, &lists->GetSymbolTable(), this) != IDOK) return;
+  ResetListSelectors();
+  BroadcastActiveListID();
+}
+
+void CMainFrame::RunTitleListEditor() {
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  const MainFrameServices& services = GetMainFrameServices();
+  CKVTitleMgr* titles = services.titleMgr ? services.titleMgr() : nullptr;
+  if (titles == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RunTitleListEditor() no column-title manager");
+    return;
+  }
+  titles->DoTitleListUI(this);
+}
+
+void CMainFrame::RunPageNoList() {
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return;
+  CPageNoListDlg dialog(this);
+  kvDoModal(&dialog);
+}
