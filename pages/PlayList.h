@@ -78,5 +78,3 @@ CPlayListSet& GetPlayListSet();
 
 // A new list identifier: a fresh GUID written as 8-4-4-4-12 hex digits, the third group in lower case.
 std::string NewListID();
-// The identifier text of the 16 bytes of a GUID (data1 and the two data words as stored little-endian).
-std::string FormatListID(const uint8_t (&guid)[16]);

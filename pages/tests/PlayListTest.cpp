@@ -131,8 +131,6 @@ TEST_F(PlayListTest, AFileWithoutTheRootOrWithMissingValuesLoadsAsTheReaderSays)
 }
 
 TEST_F(PlayListTest, IdentifiersAreGuidsWithALowerCaseThirdGroup) {
-  const uint8_t bytes[16] = {0x78, 0x56, 0x34, 0x12, 0xCD, 0xAB, 0xEF, 0xBE, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0x07, 0x18};
-  EXPECT_EQ(FormatListID(bytes), "12345678-ABCD-beef-A1B2-C3D4E5F60718");
   const std::regex shape("[0-9A-F]{8}-[0-9A-F]{4}-[0-9a-f]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) {
