@@ -382,20 +382,7 @@ void CFrameMgr::LinkMainFrames() {
 
 void CFrameMgr::LinkPageSide(MainFrameServices& services) {
   // The play list a frame shows in turn is its list of the program's one set.
-  services.autoPlayCount = [](int frameNumber) {
-    const CPlayListSet& set = GetPlayListSet();
-    const CPlayList* list = set.GetAt(set.GetListForFrame(frameNumber));
-    return list != nullptr ? list->GetItemCount() : -1;
-  };
-  services.autoPlayItem = [](int frameNumber, int index, AutoPlayItem& item) {
-    const CPlayListSet& set = GetPlayListSet();
-    const CPlayList* list = set.GetAt(set.GetListForFrame(frameNumber));
-    CPlayItem entry;
-    if (list == nullptr || !list->GetItem(index, entry)) return false;
-    item.url = entry.Url;
-    item.seconds = entry.Time;
-    return true;
-  };
+  services.autoPlayList = [](int frameNumber) { return GetPlayListSet().GetFrameList(frameNumber); };
   services.runAutoPlayDialog = [](CWnd* owner, int frameNumber) {
     CAutoPlayDlg dialog(GetPlayListSet(), frameNumber, owner);
     return kvDoModal(&dialog) == IDOK;

@@ -27,6 +27,7 @@
 #include "frame/WorkspaceHomePage.h"
 #include "frame/WorkspaceValueStore.h"
 #include "config/ColorSet.h"
+#include "pages/AutoPlayer.h"
 #include "pages/document/PageFrameHost.h"
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
@@ -205,15 +206,17 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RunEscape();
   // The auto-play dialog; on OK auto-play starts at the first item. FALSE when refused or cancelled.
   BOOL StartAutoPlay();
-  // The item at the current position of the frame's list; FALSE without one.
-  BOOL GetAutoPlayItem(AutoPlayItem& item) const;
-  // Opens the current item and moves to the next (the first after the last).
+  // The item at the current position of the frame's list (an empty one of the default time without one).
+  CPlayItem GetAutoPlayItem() const;
+  // The frame's play list of the collection; none when it has not picked one.
+  const CPlayList* GetAutoPlayList() const;
+  // Opens the current item and moves to the next (the first after the last); nothing without a list or items.
   void StepAutoPlay();
   // Stops auto-play: the timer call's result, FALSE when auto-play was not running.
   BOOL EndAutoPlay();
   void StopAutoPlay() override { EndAutoPlay(); }
-  int GetAutoPlayPosition() const { return autoPlayPosition_; }
-  double GetAutoPlayClock() const { return autoPlayClock_; }
+  int GetAutoPlayPosition() const { return autoPlayer_.GetPosition(); }
+  double GetAutoPlayClock() const { return autoPlayer_.GetCountdown(); }
 
   // --- Common pages, recent files, module pages and editors (MainFrameModuleCommands.cpp) ---
   // The common pages the frame loaded at creation (commands 5955-5974), and its recent-file list (57616-57631).
@@ -526,8 +529,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::string pendingSymbol_;
   int urlItemNumber_ = -1;
   int pendingFunction_ = -1;
-  int autoPlayPosition_ = -1;
-  double autoPlayClock_ = -1.0;
+  CAutoPlayer autoPlayer_;
   bool lastPagesBusy_ = false;
   bool lastPagesRetrying_ = false;
   std::unique_ptr<CSetWSDocDlg> lastPagesDlg_;

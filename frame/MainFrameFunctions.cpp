@@ -98,7 +98,7 @@ void CMainFrame::RunEscape() {
     view->PostMessage(WM_COMMAND, kCmdRestorePane, 0);
     return;
   }
-  if (autoPlayPosition_ != -1) {
+  if (autoPlayer_.IsPlaying()) {
     StopAutoPlay();
     return;
   }
@@ -131,14 +131,8 @@ LRESULT CMainFrame::OnAutoPlayTick() {
     StopAutoPlay();
     return 0;
   }
-  if (autoPlayPosition_ == -1) return 0;
-  AutoPlayItem item;
-  const BOOL hasItem = GetAutoPlayItem(item);
-  if (autoPlayClock_ != 0.0) autoPlayClock_ -= kAutoPlayStep;
-  if (autoPlayClock_ == 0.0) {
-    autoPlayClock_ = hasItem ? static_cast<double>(item.seconds) : 0.0;
-    StepAutoPlay();
-  }
+  if (!autoPlayer_.IsPlaying()) return 0;
+  if (autoPlayer_.CountDown(GetAutoPlayItem())) StepAutoPlay();
   return 1;
 }
 
@@ -147,35 +141,28 @@ BOOL CMainFrame::StartAutoPlay() {
   CSingleDBChecker guard;
   if (!services.runAutoPlayDialog || !guard.Check(this)) return FALSE;
   if (!services.runAutoPlayDialog(this, frameNumber_)) return FALSE;
-  autoPlayPosition_ = 0;
-  autoPlayClock_ = 0.0;
-  SetTimer(kAutoPlayTimer, kAutoPlayMs);
+  autoPlayer_.Start();
+  SetTimer(kAutoPlayTimer, kAutoPlayTimerPeriodMs);
   return TRUE;
 }
 
-BOOL CMainFrame::GetAutoPlayItem(AutoPlayItem& item) const {
+const CPlayList* CMainFrame::GetAutoPlayList() const {
   const MainFrameServices& services = GetMainFrameServices();
-  if (autoPlayPosition_ < 0 || !services.autoPlayItem) return FALSE;
-  return services.autoPlayItem(frameNumber_, autoPlayPosition_, item) ? TRUE : FALSE;
+  return services.autoPlayList ? services.autoPlayList(frameNumber_) : nullptr;
 }
 
+CPlayItem CMainFrame::GetAutoPlayItem() const { return autoPlayer_.GetItem(GetAutoPlayList()); }
+
 void CMainFrame::StepAutoPlay() {
-  const MainFrameServices& services = GetMainFrameServices();
-  const int count = services.autoPlayCount ? services.autoPlayCount(frameNumber_) : -1;
-  if (autoPlayPosition_ < 0 || count <= 0) return;
-  AutoPlayItem item;
   // A list shortened meanwhile has no item at the position: an empty address is opened once, then the list
   // starts again from its first item.
-  if (!GetAutoPlayItem(item)) item = AutoPlayItem();
-  OpenPageURL(item.url, 0);
-  ++autoPlayPosition_;
-  if (autoPlayPosition_ >= count) autoPlayPosition_ = 0;
+  std::string address;
+  if (autoPlayer_.Step(GetAutoPlayList(), address)) OpenPageURL(address, 0);
 }
 
 BOOL CMainFrame::EndAutoPlay() {
-  if (autoPlayPosition_ == -1) return FALSE;
+  if (!autoPlayer_.IsPlaying()) return FALSE;
   const BOOL killed = KillTimer(kAutoPlayTimer);
-  autoPlayPosition_ = -1;
-  autoPlayClock_ = -1.0;
+  autoPlayer_.Stop();
   return killed;
 }

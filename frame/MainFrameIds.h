@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "controls/SymbolBoxIds.h"
+#include "pages/PageListConstants.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/WinTypes.h"
@@ -368,13 +369,10 @@ constexpr UINT IDS_UNTITLED = 61443;
 // last-pages offer.
 constexpr UINT_PTR kFrameIdleTimer = 2;
 constexpr UINT kFrameIdleMs = 250;
-constexpr UINT_PTR kAutoPlayTimer = 3;
-constexpr UINT kAutoPlayMs = 500;
+constexpr UINT_PTR kAutoPlayTimer = kAutoPlayTimerId;
 constexpr UINT_PTR kLastPagesRetryTimer = 4;
 constexpr UINT kLastPagesRetryMs = 1000;
 constexpr UINT WM_AUTOPLAY_TICK = WM_USER + 522;
-// The auto-play clock counts down by half a second a tick.
-constexpr double kAutoPlayStep = 0.5;
 // Numbered functions: the range, the one that opens the link text in its workspace, and the group-id range.
 constexpr int kFuncFirst = 0;
 constexpr int kFuncLast = 100;

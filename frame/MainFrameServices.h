@@ -16,13 +16,8 @@ class CKVMap;
 class CKVSymbolListMgr;
 class CKVTitleMgr;
 class CMainFrame;
+class CPlayList;
 class CWnd;
-
-// One page of an auto-play list: its address and how long it shows (whole seconds).
-struct AutoPlayItem {
-  std::string url;
-  int seconds = 0;
-};
 
 struct MainFrameServices {
   // Texts of the language resource module; empty: the resource module's LoadString.
@@ -147,11 +142,9 @@ struct MainFrameServices {
   std::function<std::string(int item)> loginInfo;
   // The frame manager's trade-bar state (CFrameMgr::GetTradeBarState); empty: no frame manager.
   std::function<int()> tradeBarState;
-  // The auto-play lists of the stock manager's collection: the number of items of a frame's list (-1: no
-  // list), its item at an index (false outside the list), and the auto-play dialog over a frame's list (true
-  // on OK).
-  std::function<int(int frameNumber)> autoPlayCount;
-  std::function<bool(int frameNumber, int index, AutoPlayItem& item)> autoPlayItem;
+  // The auto-play lists of the stock manager's collection: a frame's list (none when it has not picked one),
+  // and the auto-play dialog over a frame's list (true on OK).
+  std::function<const CPlayList*(int frameNumber)> autoPlayList;
   std::function<bool(CWnd* owner, int frameNumber)> runAutoPlayDialog;
   // The symbol library's reading of a symbol-list group id: the list id's text; false when the text is none.
   std::function<bool(const std::string& text, std::string& listText)> listIdFromGroupId;

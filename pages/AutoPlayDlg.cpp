@@ -11,6 +11,7 @@
 #include "pages/SubAutoDlg.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PropertySheet.h"
 
 namespace {
 
@@ -61,9 +62,15 @@ void CAutoPlayDlg::UpdateButtons() {
 
 void CAutoPlayDlg::Save() { m_set.Save(CConfig::GetUserDataPath()); }
 
+BOOL CAutoPlayDlg::RunChooser(CSubAutoDlg& pages, UINT title) {
+  CPropertySheet sheet(LoadString(title), this);
+  sheet.AddPage(&pages);
+  return sheet.DoModal() == IDOK;
+}
+
 void CAutoPlayDlg::NewList() {
-  CSubAutoDlg pages(CPlayListEditor::kModeNew, nullptr, &m_set, this);
-  if (pages.DoModal() != IDOK) return;
+  CSubAutoDlg pages(CPlayListEditor::kModeNew, nullptr, &m_set);
+  if (!RunChooser(pages, IDS_PLAY_NEW_TITLE)) return;
   m_set.Add(pages.GetEditor().MakeList(pages.GetListName(), NewListID(), pages.GetSeconds()));
   Save();
   Rebuild();
@@ -72,8 +79,8 @@ void CAutoPlayDlg::NewList() {
 void CAutoPlayDlg::ChangeList() {
   CPlayList* list = m_set.GetAt(Selected());
   if (list == nullptr) return;
-  CSubAutoDlg pages(CPlayListEditor::kModeChange, list, &m_set, this);
-  if (pages.DoModal() != IDOK) return;
+  CSubAutoDlg pages(CPlayListEditor::kModeChange, list, &m_set);
+  if (!RunChooser(pages, IDS_PLAY_CHANGE_TITLE)) return;
   const std::string id = list->GetID();
   m_set.ReplaceByID(id, pages.GetEditor().MakeList(list->GetName(), id, pages.GetSeconds()));
   Save();

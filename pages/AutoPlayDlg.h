@@ -6,6 +6,7 @@
 #include "platform/ui/ListCtrl.h"
 
 class CPlayListSet;
+class CSubAutoDlg;
 
 class CAutoPlayDlg : public CDialog {
  public:
@@ -24,6 +25,8 @@ class CAutoPlayDlg : public CDialog {
   void Rebuild();
   void UpdateButtons();
   int Selected() const;
+  // The page chooser alone in a sheet with the title: TRUE on OK.
+  BOOL RunChooser(CSubAutoDlg& pages, UINT title);
   void NewList();
   void ChangeList();
   void DeleteList();

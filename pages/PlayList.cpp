@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <random>
 
 #include <pugixml.hpp>
 
@@ -11,6 +10,7 @@
 #include "config/XmlText.h"
 #include "pages/ListFileText.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Guid.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 
@@ -128,24 +128,4 @@ CPlayListSet& GetPlayListSet() {
   return set;
 }
 
-std::string FormatListID(const uint8_t (&g)[16]) {
-  const unsigned long data1 = static_cast<unsigned long>(g[0]) | static_cast<unsigned long>(g[1]) << 8 |
-                              static_cast<unsigned long>(g[2]) << 16 | static_cast<unsigned long>(g[3]) << 24;
-  const unsigned data2 = static_cast<unsigned>(g[4] | g[5] << 8);
-  const unsigned data3 = static_cast<unsigned>(g[6] | g[7] << 8);
-  return StrFormat("%08lX-%04X-%04x-%02X%02X-%02X%02X%02X%02X%02X%02X", data1, data2, data3, g[8], g[9], g[10], g[11],
-                   g[12], g[13], g[14], g[15]);
-}
-
-std::string NewListID() {
-  // A version-4 GUID from the system's random source.
-  std::random_device source;
-  uint8_t guid[16];
-  for (size_t i = 0; i < sizeof(guid); i += 4) {
-    const unsigned value = source();
-    for (size_t b = 0; b < 4; ++b) guid[i + b] = static_cast<uint8_t>(value >> (8 * b));
-  }
-  guid[7] = static_cast<uint8_t>((guid[7] & 0x0F) | 0x40);
-  guid[8] = static_cast<uint8_t>((guid[8] & 0x3F) | 0x80);
-  return FormatListID(guid);
-}
+std::string NewListID() { return FormatGuidText(CoCreateGuid()); }

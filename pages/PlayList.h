@@ -61,6 +61,8 @@ class CPlayListSet {
   // The list a main frame plays, by the frame's number; -1 when it has none.
   int GetListForFrame(int frame) const;
   void SetListForFrame(int frame, int index) { m_frames[frame] = index; }
+  // The list a main frame plays; none when it has not picked one (or its list is gone).
+  const CPlayList* GetFrameList(int frame) const { return GetAt(GetListForFrame(frame)); }
   // When the user data folder moves: AutoPlayList.xml of the folder gets every occurrence of the old folder
   // text replaced (each line trimmed, the last one too). A file that cannot be written gives a message box.
   static void RewriteFolder(const std::string& oldText, const std::string& newText, const std::string& folder);
@@ -76,5 +78,3 @@ CPlayListSet& GetPlayListSet();
 
 // A new list identifier: a fresh GUID written as 8-4-4-4-12 hex digits, the third group in lower case.
 std::string NewListID();
-// The identifier text of the 16 bytes of a GUID (data1 and the two data words as stored little-endian).
-std::string FormatListID(const uint8_t (&guid)[16]);

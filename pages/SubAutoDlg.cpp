@@ -10,6 +10,7 @@
 #include "pages/PlayList.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ const CRect kSubDownRect(470, 152, 500, 178);
 const CRect kSubSeparatorRect(8, 308, 500, 310);
 const CRect kSubNameRect(8, 318, 200, 344);
 const CRect kSubSecondsRect(270, 318, 340, 344);
-const CRect kSubOkRect(330, 356, 410, 382);
-const CRect kSubCancelRect(420, 356, 500, 382);
 
 CPlayPageTree::GroupLists& GroupListsSource() {
   static CPlayPageTree::GroupLists source;
@@ -40,13 +39,13 @@ void CTreeBox::OnDoubleClicked(HTREEITEM item, UINT where, CPoint /*point*/) {
 
 void CSubAutoDlg::SetGroupListsSource(CPlayPageTree::GroupLists source) { GroupListsSource() = std::move(source); }
 
-CSubAutoDlg::CSubAutoDlg(int mode, const CPlayList* list, const CPlayListSet* set, CWnd* parent)
-    : CDialog(IDD_AUTOPLAY_PAGES, parent), m_mode(mode), m_list(list), m_set(set) {
+CSubAutoDlg::CSubAutoDlg(int mode, const CPlayList* list, const CPlayListSet* set)
+    : CPropertyPage(IDD_AUTOPLAY_PAGES), m_mode(mode), m_list(list), m_set(set) {
   if (m_mode == CPlayListEditor::kModeChange && m_list != nullptr) m_editor = CPlayListEditor(*m_list);
 }
 
-void CSubAutoDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(m_mode == CPlayListEditor::kModeNew ? IDS_PLAY_NEW_TITLE : IDS_PLAY_CHANGE_TITLE)).Size(508, 390);
+void CSubAutoDlg::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(m_mode == CPlayListEditor::kModeNew ? IDS_PLAY_NEW_TITLE : IDS_PLAY_CHANGE_TITLE)).Size(508, 350);
   tpl.ComboBox(IDC_PLAY_SOURCE, kSubSourceRect);
   tpl.Button(IDC_PAGELIST_BUTTON1, ">>", kSubAddRect);
   tpl.Button(IDC_PAGELIST_BUTTON2, "<<", kSubRemoveRect);
@@ -54,12 +53,10 @@ void CSubAutoDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Button(IDC_PAGELIST_BUTTON4, "\xE2\x96\xBC", kSubDownRect);  // a down arrow
   tpl.Static(IDC_PLAY_SEPARATOR, std::string(), kSubSeparatorRect);
   tpl.Edit(IDC_PLAY_NAME, kSubNameRect);
-  tpl.Button(IDOK, LoadString(IDS_PLAY_OK), kSubOkRect, BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, LoadString(IDS_PLAY_CANCEL), kSubCancelRect);
 }
 
 BOOL CSubAutoDlg::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CPropertyPage::OnInitDialog();
   m_tree.Create(
       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | CTreeCtrl::TVS_HASBUTTONS | CTreeCtrl::TVS_SHOWSELALWAYS,
       kSubTreeRect, this, IDC_PLAY_TREE);
@@ -194,7 +191,7 @@ BOOL CSubAutoDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
         UpdateButtons();
       }
       return TRUE;
-    default: return CDialog::OnCommand(wParam, lParam);
+    default: return CPropertyPage::OnCommand(wParam, lParam);
   }
 }
 
@@ -205,7 +202,7 @@ BOOL CSubAutoDlg::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     UpdateButtons();
     return TRUE;
   }
-  return CDialog::OnNotify(wParam, lParam, result);
+  return CPropertyPage::OnNotify(wParam, lParam, result);
 }
 
 LRESULT CSubAutoDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -213,17 +210,42 @@ LRESULT CSubAutoDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     AddSelected();
     return 0;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  return CPropertyPage::WindowProc(message, wParam, lParam);
 }
 
-void CSubAutoDlg::OnOK() {
+BOOL CSubAutoDlg::OnSetActive() {
+  // The sheet shows no Apply: Cancel takes its place and OK takes Cancel's, with the chooser's own texts.
+  CPropertySheet* sheet = GetSheet();
+  CWnd* apply = sheet != nullptr ? sheet->GetDlgItem(ID_APPLY_NOW) : nullptr;
+  CWnd* ok = sheet != nullptr ? sheet->GetDlgItem(IDOK) : nullptr;
+  CWnd* cancel = sheet != nullptr ? sheet->GetDlgItem(IDCANCEL) : nullptr;
+  if (apply != nullptr && ok != nullptr && cancel != nullptr && !m_buttonsArranged) {
+    m_buttonsArranged = true;
+    CRect applyRect;
+    CRect cancelRect;
+    apply->GetWindowRect(&applyRect);
+    cancel->GetWindowRect(&cancelRect);
+    ScreenToClient(sheet->GetSafeHwnd(), &applyRect);
+    ScreenToClient(sheet->GetSafeHwnd(), &cancelRect);
+    apply->ShowWindow(SW_HIDE);
+    cancel->MoveWindow(applyRect);
+    ok->MoveWindow(cancelRect);
+  }
+  if (sheet != nullptr) {
+    sheet->SetDlgItemText(IDOK, LoadString(IDS_PLAY_OK));
+    sheet->SetDlgItemText(IDCANCEL, LoadString(IDS_PLAY_CANCEL));
+  }
+  return CPropertyPage::OnSetActive();
+}
+
+BOOL CSubAutoDlg::OnApply() {
   const std::string name = GetDlgItemText(IDC_PLAY_NAME);
   if (UINT refused = m_editor.CheckApply(m_mode, name, *m_set)) {
     kvShowMessage(refused, MB_OK | MB_ICONEXCLAMATION);
-    return;
+    return FALSE;
   }
-  if (!m_secondsBox.CheckRange()) return;
+  if (!m_secondsBox.CheckRange()) return FALSE;
   m_name = name;
   m_seconds = m_secondsBox.GetPos();
-  CDialog::OnOK();
+  return TRUE;
 }

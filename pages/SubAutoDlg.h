@@ -9,7 +9,7 @@
 
 #include "pages/PlayListEditor.h"
 #include "pages/PlayPageTree.h"
-#include "platform/ui/Dialog.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/TreeCtrl.h"
@@ -24,13 +24,14 @@ class CTreeBox : public CTreeCtrl {
   void OnDoubleClicked(HTREEITEM item, UINT where, CPoint point) override;
 };
 
-class CSubAutoDlg : public CDialog {
+// A property page, shown alone in a sheet titled as the page.
+class CSubAutoDlg : public CPropertyPage {
  public:
   // The lists of a symbol-list group, for menu entries that list a group's lists (handed down at start-up).
   static void SetGroupListsSource(CPlayPageTree::GroupLists source);
 
   // Mode 0 makes a new list (set: for the name check); mode 1 changes `list`.
-  CSubAutoDlg(int mode, const CPlayList* list, const CPlayListSet* set, CWnd* parent = nullptr);
+  CSubAutoDlg(int mode, const CPlayList* list, const CPlayListSet* set);
 
   // What the user chose, after OK.
   const CPlayListEditor& GetEditor() const { return m_editor; }
@@ -44,12 +45,14 @@ class CSubAutoDlg : public CDialog {
   void ShowSource(int source);
 
  protected:
-  void BuildTemplate(CDialogTemplate& tpl) override;
+  void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void OnOK() override;
+  BOOL OnSetActive() override;
+  // The sheet's OK: the name, the pages and the seconds are checked (a refusal keeps the sheet open).
+  BOOL OnApply() override;
 
  private:
   void FillTree();
@@ -72,4 +75,6 @@ class CSubAutoDlg : public CDialog {
   CTreeBox m_tree;
   CListBox m_pages;
   CKVSpinBox m_secondsBox;
+  // The sheet's buttons were moved into the chooser's places (once, at the first activation).
+  bool m_buttonsArranged = false;
 };

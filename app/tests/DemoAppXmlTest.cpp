@@ -124,8 +124,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   std::set<UINT> ids;
   for (const MenuCommand& command : commands) EXPECT_TRUE(ids.insert(command.id).second) << command.id << " twice";
   // The frame manager's, the frame's, the document's, the view's, the page window's and the pane frame's
-  // commands that run today.
-  const std::set<UINT> expected = {
+  // commands that run today, with the page dialogs, the play lists, the system parameters and the colour
+  // schemes.
+  std::set<UINT> expected = {kCmdNewPage, kCmdOpenPage, kCmdStartAutoPlay, kCmdSysParams,
       ID_CMD_DISCONNECT,  ID_APP_EXIT,           kStatusBarId,       kCmdCustomizeBars,
       ID_CMD_REFRESH,     ID_CMD_HISTORY_SCHEDULE, ID_CMD_COMM_LOG_0, ID_CMD_COMM_LOG_1,
       ID_CMD_SHOW_POPUP,  kCmdNewFrameMode1,     kCmdFirstWorkspace, kCmdFirstWorkspace + 1,
@@ -134,6 +135,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_RESET_WORKSPACE_PAGE, kCmdPageZoom,     kCmdPageSplitFirst, kCmdPageSplitFirst + 1,
       kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
       ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock};
+  for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 
   // Where the string table has a text for a command, the menu shows that text, in the language's own script.

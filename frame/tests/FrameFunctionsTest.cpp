@@ -20,6 +20,7 @@
 #include "platform/ui/Menu.h"
 #include "frame/tests/LinkTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
+#include "pages/PlayList.h"
 #include "pages/document/kvDoc.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
@@ -57,12 +58,7 @@ class FrameFunctionsTest : public ::testing::Test {
       link = "page://" + path;
       return true;
     };
-    services.autoPlayCount = [this](int) { return static_cast<int>(playList_.size()); };
-    services.autoPlayItem = [this](int, int index, AutoPlayItem& item) {
-      if (index < 0 || index >= static_cast<int>(playList_.size())) return false;
-      item = playList_[static_cast<size_t>(index)];
-      return true;
-    };
+    services.autoPlayList = [this](int) { return &playList_; };
     services.runAutoPlayDialog = [this](CWnd*, int) { return playDialogOk_; };
     SetMainFrameServices(std::move(services));
     PaneServices panes;
@@ -96,7 +92,12 @@ class FrameFunctionsTest : public ::testing::Test {
   std::vector<std::pair<int, std::string>> opened_;
   std::vector<std::string> told_;
   std::vector<std::string> sentPrices_;
-  std::vector<AutoPlayItem> playList_;
+  // Sets the frame's play list: one entry per page, all of the same time.
+  void SetPlayList(const std::vector<std::string>& pages, int seconds) {
+    playList_ = CPlayList("play", "id");
+    for (const std::string& page : pages) playList_.AddItem({page, page, seconds});
+  }
+  CPlayList playList_;
   bool playDialogOk_ = true;
 };
 
@@ -169,7 +170,7 @@ TEST_F(FrameFunctionsTest, AutoPlayOpensTheListsPagesInTurnAsItsTimerTicks) {
   const std::string second = (dir_ / "b.kvp").string();
   ASSERT_FALSE(WriteTestPageFile(first, "a").empty());
   ASSERT_FALSE(WriteTestPageFile(second, "b").empty());
-  playList_ = {{first, 5}, {second, 5}};
+  SetPlayList({first, second}, 5);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   auto tick = [frame] {
@@ -183,6 +184,8 @@ TEST_F(FrameFunctionsTest, AutoPlayOpensTheListsPagesInTurnAsItsTimerTicks) {
   playDialogOk_ = true;
   frame->SendMessage(WM_COMMAND, kCmdStartAutoPlay, 0);
   ASSERT_EQ(frame->GetAutoPlayPosition(), 0);
+  // The test is the clock: the frame's own half-second timer is stopped and each tick is sent.
+  frame->KillTimer(kAutoPlayTimer);
   opened_.clear();
   tick();
   EXPECT_EQ(OpenedLinks(), std::vector<std::string>{"page://" + first});
@@ -199,6 +202,20 @@ TEST_F(FrameFunctionsTest, AutoPlayOpensTheListsPagesInTurnAsItsTimerTicks) {
   EXPECT_EQ(OpenedLinks().back(), "page://" + first);
   EXPECT_EQ(OpenedLinks().size(), 3u);
 
+  // The list loses its second page while the first shows: the position past its end opens an empty address
+  // (nothing) once, which stays the default ten seconds, then the first page comes again.
+  SetPlayList({first}, 5);
+  ASSERT_EQ(frame->GetAutoPlayPosition(), 1);
+  for (int i = 0; i < 10; ++i) tick();
+  EXPECT_EQ(OpenedLinks().size(), 3u);
+  EXPECT_EQ(frame->GetAutoPlayPosition(), 0);
+  EXPECT_EQ(frame->GetAutoPlayClock(), 10.0);
+  for (int i = 0; i < 19; ++i) tick();
+  EXPECT_EQ(OpenedLinks().size(), 3u);
+  tick();
+  EXPECT_EQ(OpenedLinks().size(), 4u);
+  EXPECT_EQ(OpenedLinks().back(), "page://" + first);
+
   // A disabled frame (a modal dialog is up) stops it.
   frame->EnableWindow(FALSE);
   tick();
@@ -206,7 +223,7 @@ TEST_F(FrameFunctionsTest, AutoPlayOpensTheListsPagesInTurnAsItsTimerTicks) {
   EXPECT_EQ(frame->GetAutoPlayPosition(), -1);
   EXPECT_EQ(frame->GetAutoPlayClock(), -1.0);
   tick();
-  EXPECT_EQ(OpenedLinks().size(), 3u);
+  EXPECT_EQ(OpenedLinks().size(), 4u);
   EXPECT_FALSE(frame->EndAutoPlay());
   frame->DestroyWindow();
 }
@@ -214,7 +231,7 @@ TEST_F(FrameFunctionsTest, AutoPlayOpensTheListsPagesInTurnAsItsTimerTicks) {
 TEST_F(FrameFunctionsTest, EscapeRestoresTheEnlargedPaneBeforeItStopsAutoPlay) {
   const std::string file = (dir_ / "two.kvp").string();
   ASSERT_FALSE(WriteTestPageFile(file, "two", {PM_TICK, PM_KCHART}).empty());
-  playList_ = {{file, 5}};
+  SetPlayList({file}, 5);
   CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   ASSERT_TRUE(frame->OpenPageURL(file, 0));

@@ -14,6 +14,7 @@
 #include "pages/PlayList.h"
 #include "pages/SubAutoDlg.h"
 #include "pages/tests/DocTestSupport.h"
+#include "platform/ui/PropertySheet.h"
 #include "platform/ui/testing/Spin.h"
 
 namespace {
@@ -30,7 +31,11 @@ class AutoPlayDlgTest : public DocTestBase {
   void Respond(std::function<int(CAutoPlayDlg&)> onList, std::function<int(CSubAutoDlg&)> onPages) {
     SetModalResponder([this, onList, onPages](const ModalRequest& request) {
       if (auto* list = dynamic_cast<CAutoPlayDlg*>(request.dialog)) return onList(*list);
-      if (auto* chooser = dynamic_cast<CSubAutoDlg*>(request.dialog)) return onPages(*chooser);
+      if (auto* sheet = dynamic_cast<CPropertySheet*>(request.dialog)) {
+        auto* chooser = dynamic_cast<CSubAutoDlg*>(sheet->GetPage(0));
+        EXPECT_EQ(sheet->GetPageCount(), 1) << "the chooser is alone in its sheet";
+        if (chooser != nullptr) return onPages(*chooser);
+      }
       boxes.push_back(request.text);
       return boxAnswer;
     });
@@ -70,6 +75,12 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
       [&](CSubAutoDlg& pages) {
         CTreeBox& tree = pages.GetTree();
         EXPECT_EQ(TreeTexts(tree), (std::vector<std::string>{"a", "b", "c", "d", "sub"})) << "a .KVP file is not offered";
+        // The sheet: the new-list title, no Apply, and the chooser's own OK and Cancel.
+        CPropertySheet& sheet = *pages.GetSheet();
+        EXPECT_EQ(sheet.GetWindowText(), LoadString(IDS_PLAY_NEW_TITLE));
+        EXPECT_FALSE(sheet.GetDlgItem(ID_APPLY_NOW)->IsWindowVisible());
+        EXPECT_EQ(sheet.GetDlgItemText(IDOK), LoadString(IDS_PLAY_OK));
+        EXPECT_EQ(sheet.GetDlgItemText(IDCANCEL), LoadString(IDS_PLAY_CANCEL));
         EXPECT_EQ(pages.GetSecondsBox().GetPos(), kPlaySecondsDefault);
         tree.ClickItemAsUser(Find(tree, "sub"));
         EXPECT_FALSE(Enabled(pages, IDC_PAGELIST_BUTTON1)) << "a branch is no page";
@@ -88,7 +99,7 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
         // Seconds typed outside the range are refused with the range and keep the chooser open.
         pages.GetSecondsBox().TypeAsUser(std::to_string(kPlaySecondsMax + 1));
         Press(pages, IDOK);
-        EXPECT_TRUE(pages.IsModalRunning());
+        EXPECT_TRUE(pages.GetSheet()->IsModalRunning());
         EXPECT_EQ(boxes.size(), 1u);
         if (!boxes.empty()) EXPECT_NE(boxes[0].find(std::to_string(kPlaySecondsMax)), std::string::npos) << boxes[0];
         boxes.clear();
@@ -130,7 +141,7 @@ TEST_F(AutoPlayDlgTest, ANewListOfThreePagesIsSavedAndComesBackForChange) {
         EXPECT_EQ(TreeTexts(pages.GetTree()), (std::vector<std::string>{"a", "b", "c", "d", "sub"}));
         Press(pages, IDOK);
         EXPECT_EQ(boxes, std::vector<std::string>{LoadString(IDS_PLAY_LIST_EMPTY)});
-        EXPECT_TRUE(pages.IsModalRunning()) << "the chooser stays open";
+        EXPECT_TRUE(pages.GetSheet()->IsModalRunning()) << "the chooser stays open";
         return IDCANCEL;
       });
   CAutoPlayDlg again(loaded, 4);

@@ -131,8 +131,6 @@ TEST_F(PlayListTest, AFileWithoutTheRootOrWithMissingValuesLoadsAsTheReaderSays)
 }
 
 TEST_F(PlayListTest, IdentifiersAreGuidsWithALowerCaseThirdGroup) {
-  const uint8_t bytes[16] = {0x78, 0x56, 0x34, 0x12, 0xCD, 0xAB, 0xEF, 0xBE, 0xA1, 0xB2, 0xC3, 0xD4, 0xE5, 0xF6, 0x07, 0x18};
-  EXPECT_EQ(FormatListID(bytes), "12345678-ABCD-beef-A1B2-C3D4E5F60718");
   const std::regex shape("[0-9A-F]{8}-[0-9A-F]{4}-[0-9a-f]{4}-[0-9A-F]{4}-[0-9A-F]{12}");
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) {
@@ -302,22 +300,23 @@ TEST_F(PlayListTest, ThePlayerOpensEachPageInTurnForItsTime) {
   set.SetListForFrame(0, 0);
   CAutoPlayer player;
   std::string address;
-  EXPECT_FALSE(player.Tick(set, 0, address)) << "nothing before it starts";
+  EXPECT_FALSE(player.Tick(set.GetFrameList(0), address)) << "nothing before it starts";
   player.Start();
   // A tick every half second: a page opens, stays its 5 seconds (10 ticks), and the next opens.
   std::vector<std::string> opened;
   for (int tick = 0; tick < 34; ++tick) {
     address = "unset";
-    if (player.Tick(set, 0, address))
+    if (player.Tick(set.GetFrameList(0), address))
       opened.push_back(std::to_string(tick) + ":" + address);
     else
       EXPECT_EQ(address, "unset");
   }
-  EXPECT_EQ(opened, (std::vector<std::string>{"0:Page://a.kvp", "11:Page://b.kvp", "22:Page://a.kvp", "33:Page://b.kvp"}));
-  player.Stop();
+  EXPECT_EQ(opened, (std::vector<std::string>{"0:Page://a.kvp", "10:Page://b.kvp", "20:Page://a.kvp", "30:Page://b.kvp"}));
+  EXPECT_TRUE(player.Stop());
   EXPECT_FALSE(player.IsPlaying());
   EXPECT_EQ(player.GetCountdown(), -1.0);
-  EXPECT_FALSE(player.Tick(set, 0, address));
+  EXPECT_FALSE(player.Stop());
+  EXPECT_FALSE(player.Tick(set.GetFrameList(0), address));
 }
 
 TEST_F(PlayListTest, APositionPastAShortenedListOpensAnEmptyAddressOnce) {
@@ -327,24 +326,27 @@ TEST_F(PlayListTest, APositionPastAShortenedListOpensAnEmptyAddressOnce) {
   CAutoPlayer player;
   player.Start();
   std::string address;
-  for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.Tick(set, 1, address));
+  // An entry of no time shows for one tick.
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(player.Tick(set.GetFrameList(1), address));
   ASSERT_EQ(address, "C");
   ASSERT_EQ(player.GetPosition(), 0);
-  ASSERT_TRUE(player.Tick(set, 1, address));
-  ASSERT_TRUE(player.Tick(set, 1, address));
+  ASSERT_TRUE(player.Tick(set.GetFrameList(1), address));
+  ASSERT_TRUE(player.Tick(set.GetFrameList(1), address));
   ASSERT_EQ(player.GetPosition(), 2);
   // The list loses its last entry while the frame plays it.
   ASSERT_TRUE(set.ReplaceByID("id", List("three", "id", {{"a", "A", 0}, {"b", "B", 0}})));
   // The missing entry counts as an empty one of ten seconds, then play goes on from the first entry.
   std::vector<std::string> opened;
   for (int tick = 0; tick < 24; ++tick)
-    if (player.Tick(set, 1, address)) opened.push_back(std::to_string(tick) + ":" + address);
-  EXPECT_EQ(opened, (std::vector<std::string>{"0:", "21:A", "22:B", "23:A"}));
-  // A frame with no list of its own opens an empty address every ten seconds.
+    if (player.Tick(set.GetFrameList(1), address)) opened.push_back(std::to_string(tick) + ":" + address);
+  EXPECT_EQ(opened, (std::vector<std::string>{"0:", "20:A", "21:B", "22:A", "23:B"}));
+  // A frame with no list of its own opens nothing; its clock runs on the default time.
   CAutoPlayer other;
   other.Start();
-  ASSERT_TRUE(other.Tick(set, 7, address));
-  EXPECT_EQ(address, "");
+  address = "unset";
+  EXPECT_FALSE(other.Tick(set.GetFrameList(7), address));
+  EXPECT_EQ(address, "unset");
+  EXPECT_EQ(other.GetPosition(), 0);
   EXPECT_EQ(other.GetCountdown(), kPlayItemDefaultTime);
 }
 

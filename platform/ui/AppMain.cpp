@@ -1,5 +1,10 @@
-// The program's entry point: the application object (`theApp`, a global of the program) does the rest.
+// The program's entry point: the browser engine's start-up settings (they must come before the Qt application
+// object), then the application object (`theApp`, a global of the program) does the rest.
 
+#include "platform/ui/BrowserEngineStartup.h"
 #include "platform/ui/WinApp.h"
 
-int main(int argc, char** argv) { return RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+  PrepareBrowserEngine(IsRunningAsRoot());
+  return RunApplication(argc, argv);
+}

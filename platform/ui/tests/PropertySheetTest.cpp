@@ -1,0 +1,119 @@
+// A property sheet as the user drives it: one tab per page, a page that refuses to be left keeps its tab and
+// keeps OK from ending the sheet, Apply and OK let every page take its values, Enter in a page is the sheet's OK.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/testing/ResponderScope.h"
+
+namespace {
+
+constexpr int kSheetPageEdit = 1000;
+
+class CountingPage : public CPropertyPage {
+ public:
+  CountingPage(std::string caption, int width) : CPropertyPage(0), m_caption(std::move(caption)), m_width(width) {}
+
+  BOOL OnSetActive() override {
+    ++activations;
+    return TRUE;
+  }
+  BOOL OnKillActive() override { return leave; }
+  BOOL OnApply() override {
+    ++applies;
+    return apply;
+  }
+
+  BOOL leave = TRUE;
+  BOOL apply = TRUE;
+  int activations = 0;
+  int applies = 0;
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override {
+    tpl.Caption(m_caption).Size(m_width, 120);
+    tpl.Edit(kSheetPageEdit, CRect(8, 8, 120, 32));
+  }
+
+ private:
+  std::string m_caption;
+  int m_width;
+};
+
+void PressSheetButton(CWnd& wnd, int id) { wnd.SendMessage(WM_COMMAND, static_cast<WPARAM>(id), 0); }
+
+TEST(PropertySheetTest, PagesKeepTheirTabUntilTheyLetGoAndOkEndsOnlyWhenEveryPageApplies) {
+  EnsureApplicationInstance();
+  CountingPage first("First", 300);
+  CountingPage second("Second", 420);
+  CPropertySheet sheet("Settings");
+  sheet.AddPage(&first);
+  sheet.AddPage(&second);
+  bool asked = false;
+  ResponderScope answer([&](const ModalRequest& request) {
+    EXPECT_EQ(request.dialog, &sheet);
+    asked = true;
+    CTabCtrl& tabs = sheet.GetTabControl();
+    EXPECT_EQ(sheet.GetWindowText(), "Settings");
+    EXPECT_EQ(tabs.GetItemCount(), 2);
+    EXPECT_EQ(tabs.GetItemText(0), "First");
+    EXPECT_EQ(tabs.GetItemText(1), "Second");
+    EXPECT_EQ(sheet.GetActivePage(), &first);
+    EXPECT_EQ(first.activations, 1);
+    // The sheet is wide enough for its widest page.
+    CRect client;
+    sheet.GetClientRect(&client);
+    EXPECT_GE(client.Width(), 420);
+
+    first.leave = FALSE;
+    tabs.SelectAsUser(1);
+    EXPECT_EQ(sheet.GetActiveIndex(), 0) << "a page that refuses keeps its tab";
+    EXPECT_FALSE(sheet.SetActivePage(1));
+    first.leave = TRUE;
+    tabs.SelectAsUser(1);
+    EXPECT_EQ(sheet.GetActivePage(), &second);
+    EXPECT_EQ(second.activations, 1);
+    EXPECT_TRUE(second.IsWindowVisible());
+    EXPECT_FALSE(first.IsWindowVisible());
+
+    PressSheetButton(sheet, ID_APPLY_NOW);
+    EXPECT_EQ(first.applies, 1);
+    EXPECT_EQ(second.applies, 1);
+    EXPECT_TRUE(sheet.IsModalRunning()) << "Apply keeps the sheet open";
+
+    second.apply = FALSE;
+    PressSheetButton(sheet, IDOK);
+    EXPECT_TRUE(sheet.IsModalRunning()) << "a page that refuses to apply keeps the sheet open";
+    second.apply = TRUE;
+    second.leave = FALSE;
+    PressSheetButton(sheet, IDOK);
+    EXPECT_TRUE(sheet.IsModalRunning()) << "the current page is asked first";
+    EXPECT_EQ(first.applies, 2);
+    second.leave = TRUE;
+    // Enter in a page is the sheet's OK.
+    PressSheetButton(second, IDOK);
+    EXPECT_FALSE(sheet.IsModalRunning());
+    return IDCANCEL;
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(second.applies, 3);
+  EXPECT_EQ(first.GetSafeHwnd(), nullptr) << "the pages' windows go with the sheet's";
+}
+
+TEST(PropertySheetTest, CancelEndsWithoutApplying) {
+  EnsureApplicationInstance();
+  CountingPage page("Only", 200);
+  CPropertySheet sheet("One");
+  sheet.AddPage(&page);
+  ResponderScope answer([&](const ModalRequest&) {
+    PressSheetButton(page, IDCANCEL);
+    return IDOK;
+  });
+  EXPECT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(page.applies, 0);
+}
+
+}  // namespace
