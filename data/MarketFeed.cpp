@@ -54,6 +54,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     const std::string shortCode(a.info.id2, strnlen(a.info.id2, sizeof(a.info.id2)));
     CStockAttr attr(id, a.info.exchange, a.symbolType, a.subType);
     attr.SetDecimalPt(a.decimals);
+    // Every symbol the service lists has a quote record; a key without a quote header shows no quote fields.
+    attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
     Decimals()[id] = a.decimals;
     CQuoteStore::SetField(id, kFieldSymbolID, 0, id);

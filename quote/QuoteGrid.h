@@ -81,6 +81,9 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int GetFontHeight() override;
   void DrawRow(int row, const CRect& rect, CDC& dc) override;
   void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+  // The text the grid draws in a cell of a shown row (row counted from the top row), fitted to the cell as it
+  // is painted; empty for a cell that shows no text. It runs the cell's own drawing into an off-screen bitmap.
+  std::string GetCellText(int row, int column);
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -91,6 +94,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int RowIndex(int row) const;
   const QuoteRow* RowAt(int row) const;
   bool IsListEntry(int entry) const;
+  // Draws a cell and returns the text it drew.
+  std::string PaintCell(int row, int column, const CRect& rect, CDC& dc);
   void DrawSubTitle(int row, const QuoteRow& data, const CRect& rect, CDC& dc);
   void DrawKBarCell(int entry, const CRect& cell, CDC& dc);
   void DrawGridLines(int column, const CRect& cell, CDC& dc);

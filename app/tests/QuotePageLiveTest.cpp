@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -189,27 +190,43 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
   ASSERT_TRUE(HQAddExchange(kLiveExchange));
   ASSERT_NE(HQAddQuote(joined, HQ_SUB_QUOTE, 1), 0);
 
-  // Several seconds of trading; after each, every visible symbol shows the store's newest last price.
-  std::vector<int> firstSeen(ids.size(), 0);
+  // Several seconds of trading; after each, the price cell every grid draws for a visible symbol row holds the
+  // store's newest last price.
+  std::map<std::string, std::string> firstSeen;
   int changed = 0;
+  int checked = 0;
   for (int second = 0; second < 5; ++second) {
     TradeOneSecond();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < ids.size(); ++i) {
-      SCOPED_TRACE(ids[i]);
-      const auto stored = CQuoteStore::Find(ids[i]);
-      ASSERT_TRUE(stored.has_value());
-      const auto last = stored->fields.find(kLiveLastField);
-      ASSERT_NE(last, stored->fields.end());
-      int shown = 0;
-      for (const QuoteRow& row : pane->GetRows())
-        if (row.IsSymbol() && pane->GetEntryStockKey(row.entry)->GetSymbolID() == ids[i])
-          shown = pane->GetEntryStockKey(row.entry)->GetField(kLiveLastField);
-      EXPECT_EQ(shown, last->second.number) << "second " << second;
-      if (second == 0) firstSeen[i] = shown;
-      else if (shown != firstSeen[i]) ++changed;
+    for (int g = 0; g < pane->GetGridCount(); ++g) {
+      CQuoteGrid* grid = pane->GetGrid(g);
+      int priceColumn = -1;
+      for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (grid->GetColumnField(c) == kLiveLastField) priceColumn = c;
+      ASSERT_GE(priceColumn, 0) << "the column set shows the last price";
+      for (int line = 0; line < grid->GetRowCount(); ++line) {
+        const int index = grid->GetTopRow() + line;
+        if (index >= static_cast<int>(pane->GetRows().size())) break;
+        const QuoteRow& row = pane->GetRows()[static_cast<size_t>(index)];
+        if (!row.IsSymbol()) continue;
+        const std::string id = pane->GetEntryStockKey(row.entry)->GetSymbolID();
+        SCOPED_TRACE(id);
+        const auto stored = CQuoteStore::Find(id);
+        ASSERT_TRUE(stored.has_value());
+        const auto last = stored->fields.find(kLiveLastField);
+        ASSERT_NE(last, stored->fields.end());
+        ASSERT_TRUE(last->second.hasText);
+        const std::string drawn = grid->GetCellText(line, priceColumn);
+        EXPECT_EQ(drawn, last->second.text) << "second " << second << ", grid " << g << ", line " << line;
+        ++checked;
+        if (second == 0)
+          firstSeen[id] = drawn;
+        else if (drawn != firstSeen[id])
+          ++changed;
+      }
     }
   }
+  EXPECT_GE(checked, 5 * static_cast<int>(ids.size())) << "every visible symbol row was drawn";
   EXPECT_GT(changed, 0) << "the prices moved while the pane was open";
 
   for (int g = 0; g < pane->GetGridCount(); ++g) pane->GetGrid(g)->UpdateWindow();
