@@ -159,3 +159,11 @@ BOOL ApplyMarketQuote(const std::string& id) {
   CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
   return TRUE;
 }
+
+PoolQuoteService MarketQuoteService() {
+  PoolQuoteService service;
+  service.subscribe = [](const std::string& ids) { return HQAddQuote(ids, HQ_SUB_QUOTE, 1); };
+  service.update = [](int handle, const std::string& ids) { HQUpdateQuote(handle, ids, HQ_SUB_QUOTE, 1); };
+  service.unsubscribe = [](int handle) { HQRemoveQuote(handle, HQ_SUB_QUOTE, 1); };
+  return service;
+}

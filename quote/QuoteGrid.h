@@ -42,6 +42,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   BOOL SetTopRow(int row);
   int GetTopRow() const { return m_nTopRow; }
   int GetCursorRow() const { return m_nCursorRow; }
+  // The row a line shows (counted from the top row); null past the rows.
+  const QuoteRow* GetLineRow(int line) const { return RowAt(line); }
   // Moves the cursor to a row relative to the top row (only while it is shown); a sub-title row passes it on in
   // the direction of travel. FALSE when the row lies outside the visible rows.
   BOOL SetCursorRow(int row);

@@ -180,7 +180,9 @@ TEST_F(QuotePaneTest, QuotesThatArriveReachTheVisibleRows) {
   CQuotePaneWnd* pane = Pane();
   ASSERT_NE(pane, nullptr);
   CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
-  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  // A quote notification names its symbol.
+  static const char kNotifiedSymbol[] = "2317.TW";
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, reinterpret_cast<LPARAM>(kNotifiedSymbol));
   CStockKey* key = pane->GetEntryStockKey(1);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->GetField(48), 61500);
