@@ -173,7 +173,7 @@ BOOL CFrameMgr::Init(int addOnFrames) {
       !g_pStockMgr->CreateHidden("VESKAStockMgr", std::string(), this, kStockMgrWindowId))
     return FALSE;
   // The stock manager: its lists and titles, its host, the market feed and the symbols the market data has.
-  g_pStockMgr->Init(CConfig::GetUserDataPath());
+  g_pStockMgr->Init(CConfig::GetUserDataPath(), CConfig::GetSystemPath());
   StockMgrHost host;
   host.onSystemStatus = [this](int code) {
     if (zrApp_ != nullptr) zrApp_->FireQuoteConnectionChanged(code);

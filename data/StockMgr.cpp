@@ -40,7 +40,6 @@ constexpr int kUserIdSize = 260;
 
 // The symbol-list file in the user data folder.
 constexpr const char* kSymbolListFile = "SymbolList.xml";
-constexpr const char* kTitleListFile = "TitleList.xml";
 
 }  // namespace
 
@@ -53,7 +52,7 @@ BOOL CStockMgr::Create(CWnd* parent, UINT id) {
   return CWnd::Create(std::string(), std::string(), WS_CHILD, CRect(), parent, id);
 }
 
-BOOL CStockMgr::Init(const std::string& userDataFolder) {
+BOOL CStockMgr::Init(const std::string& userDataFolder, const std::string& systemFolder) {
   m_listMgr.reset(new (std::nothrow) CKVSymbolListMgr());
   m_titleMgr.reset(new (std::nothrow) CKVTitleMgr());
   if (!m_listMgr || !m_titleMgr) return FALSE;
@@ -63,8 +62,9 @@ BOOL CStockMgr::Init(const std::string& userDataFolder) {
     const std::filesystem::path folder(userDataFolder);
     if (std::filesystem::exists(folder / kSymbolListFile) && !m_listMgr->LoadFile((folder / kSymbolListFile).string()))
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr::Init symbol lists of %s do not load", userDataFolder.c_str());
-    if (std::filesystem::exists(folder / kTitleListFile)) m_titleMgr->LoadFile((folder / kTitleListFile).string());
   }
+  if ((!userDataFolder.empty() || !systemFolder.empty()) && !m_titleMgr->Load(systemFolder, userDataFolder))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CStockMgr::Init column sets of %s do not load", userDataFolder.c_str());
   return TRUE;
 }
 
@@ -324,6 +324,8 @@ int CStockMgr::CheckListID(CKVSymbolListMgr* mgr, CListID* id, int flag) {
 
 BOOL CStockMgr::AddSymbolList(CListID* id) {
   if (!m_listMgr || id == nullptr || id->GetType() != kListUser) return FALSE;
+  // A list the user already has keeps its rows: only a missing one is created, empty.
+  if (m_listMgr->CheckSymbolListExist(id->GetText(), kListUser)) return TRUE;
   return m_listMgr->AddSymbolList(id->GetText(), kListUser, id->GetName(), std::string(), 1);
 }
 

@@ -40,7 +40,9 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // The hidden window: WS_CHILD of the parent (message-only without one) with the control id.
   BOOL Create(CWnd* parent, UINT id);
   // Creates the managers and loads the user's lists from the user data folder (the list file there).
-  BOOL Init(const std::string& userDataFolder = std::string());
+  // The user's lists and column sets from the user's data folder; the shipped system column sets from the
+  // program's System folder.
+  BOOL Init(const std::string& userDataFolder = std::string(), const std::string& systemFolder = std::string());
   // Frees the managers, empties the notify list and destroys the window.
   void Fini();
   void SetHost(StockMgrHost host) { m_host = std::move(host); }

@@ -76,4 +76,18 @@ constexpr int kMarketStatusTradingOff[] = {101, 102, 103, 107, 109};
 constexpr UINT_PTR kQuoteTimerAutoSortWatch = 8;
 constexpr UINT_PTR kQuoteTimerAutoSort = 9;
 constexpr UINT kQuoteAutoSortWatchMs = 3000;
-constexpr UINT kQuoteMsPerSecond = 1000;
+
+// Symbol lists of the pane: the list-kind and list combos, page cycling (timer and command) and the kind texts.
+constexpr UINT IDC_QUOTE_LIST_KIND = 1275;
+constexpr UINT IDC_QUOTE_LIST = 1276;
+constexpr UINT ID_QUOTE_TOGGLE_CYCLE = 8057;
+constexpr UINT_PTR kQuotePageCycleTimer = 8060;
+constexpr UINT IDS_QUOTE_USER_LISTS = 46001;
+constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
+constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
+constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
+constexpr int kQuoteComboMinWidth = 150;
+
+// Columns of the pane: the field-row timer and the name fields that may follow the symbol code.
+constexpr UINT_PTR kQuoteFieldRowTimer = 8061;
+constexpr int kQuoteMsPerSecond = 1000;

@@ -178,12 +178,18 @@ void CQuotePaneWnd::InitialUpdate() {
     CreateFonts();
     CreateGrids();
     data->AttachListID();
+    CreateListCombos();
+    LoadGroupNames();
+    FillKindCombo();
     LoadStockList();
     LoadTitleList();
+    UpdateFixedColumns();
     BuildRows();
     RestoreRowOrder();
     SelectActiveSymbolRow();
     PushListToGrids(TRUE);
+    FillListCombo();
+    StartCycleTimers();
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartDataTimers();
@@ -203,6 +209,8 @@ void CQuotePaneWnd::PushListToGrids(BOOL full) {
     grid->ShowSubTitles(data->GetShowSubTitle() != 0);
     if (!full) continue;
     grid->ShowHeader(data->GetShowHeader());
+    grid->SetFieldRow(m_nFieldRow);
+    grid->SetFixedColumns(m_nFixedCols);
     std::vector<UINT> widths = data->GetColumnWidths();
     const int columns = m_pTitleList ? m_pTitleList->GetCount() + 1 : 0;
     if (widths.empty() || widths.front() == 0) {
@@ -249,6 +257,7 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
   const int header = GetHeaderHeight(FALSE);
   int top = header;
   if (GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen) ++top;
+  PlaceListCombos(width, header);
   PlaceGrids(top, width, height - header);
   PlaceGridRows();
   Invalidate(FALSE);
@@ -428,6 +437,9 @@ LRESULT CQuotePaneWnd::OnKeyDownMessage(UINT key) {
     case VK_NEXT:
       MoveCursorPage(1);
       break;
+    case VK_SCROLL:
+      SendMessage(WM_COMMAND, ID_QUOTE_TOGGLE_CYCLE, 0);
+      return 0;
     default:
       return 0;
   }
@@ -448,7 +460,9 @@ void CQuotePaneWnd::OnDraw(CDC* dc) {
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(colours->GetColor(kQuoteClrText));
   CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
-  dc->DrawText(m_pList->GetName(), &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  std::string caption;
+  FormatListCaption(caption);
+  dc->DrawText(caption, &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   dc->SelectObject(old);
 }
 
@@ -475,36 +489,6 @@ std::string CQuotePaneWnd::GetTitle(BOOL full) {
   std::string name;
   if (!lists->GetListName(*data->GetListID(1), name) || name.empty()) return mode;
   return name + " " + mode;
-}
-
-BOOL CQuotePaneWnd::TakeListID(WPARAM listId, LPARAM text, BOOL force) {
-  CQuoteModeData* data = GetQuoteModeData();
-  if (!IsReady() || data == nullptr) return FALSE;
-  // A locked pane keeps its list against links of other panes; a forced list still comes through.
-  if (data->IsSymbolLocked() && !force) return FALSE;
-  CListID id;
-  if (listId != 0) id = *reinterpret_cast<const CListID*>(listId);
-  if (text != 0) {
-    const std::string given = reinterpret_cast<const char*>(text);
-    if (listId == 0) {
-      if (!id.FromString(given)) id.SetData(kListSymbols, given);
-    } else {
-      id.SetData(id.GetType(), given, 1);
-    }
-  }
-  data->SetListID(id);
-  data->SetScreenStart(0);
-  m_nCurRow = 0;
-  LoadStockList();
-  BuildRows();
-  m_nSortField = -1;
-  m_nSortDir = QuoteRowOrder::kSortOff;
-  data->SetSort(-1, QuoteRowOrder::kSortOff);
-  SkipSubTitleRows(true);
-  PushListToGrids(FALSE);
-  const CRect area = GridArea();
-  Relayout(area.Width(), area.Height(), TRUE);
-  return TRUE;
 }
 
 // ---- sorting ----------------------------------------------------------------------------------------------------------
@@ -622,8 +606,27 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
     case WM_MOUSEWHEEL:
       return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_PANE_SYMBOL:
+      if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
+      return 0;
     case WM_PANE_LISTID:
-      return TakeListID(wParam, lParam, FALSE);
+      return OnSetListID(reinterpret_cast<const CListID*>(wParam), reinterpret_cast<const char*>(lParam));
+    case WM_TIMER:
+      if (OnCycleTimers(static_cast<UINT_PTR>(wParam))) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_COMMAND:
+      if (LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_TOGGLE_CYCLE) {
+        OnToggleCycle();
+        return 0;
+      }
+      if (HIWORD(static_cast<std::uintptr_t>(wParam)) == CBN_SELCHANGE) {
+        const UINT control = LOWORD(static_cast<std::uintptr_t>(wParam));
+        if (control == IDC_QUOTE_LIST_KIND || control == IDC_QUOTE_LIST) {
+          OnListComboChosen(control);
+          return 0;
+        }
+      }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_NOTIFY:
       if (wParam == GRID_NOTIFY_HEADER_CLICK && lParam != 0) {
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
@@ -634,7 +637,7 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.
-      return TakeListID(0, wParam, TRUE);
+      return wParam != 0 && OnForceListID(reinterpret_cast<const char*>(wParam));
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
@@ -643,6 +646,8 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 void CQuotePaneWnd::OnDestroy() {
   KillTimer(kQuoteTimerAutoSortWatch);
   StopAutoSort();
+  KillTimer(kQuotePageCycleTimer);
+  KillTimer(kQuoteFieldRowTimer);
   DestroyGrids();
   m_rows.clear();
   ReleaseList();

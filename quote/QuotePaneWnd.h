@@ -3,6 +3,7 @@
 // grids (Row x Column of its settings) under a header strip, builds the display rows from its list (labels of
 // the list become sub-title rows), hands each grid its slice of rows, and repaints the rows when quotes arrive.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "quote/QuoteRow.h"
 
 class CQuoteDataBuf;
+class CComboBox;
+class CListID;
 class CQuoteGrid;
 class CQuoteModeData;
 class CStockkeyPoolMgr;
@@ -88,6 +91,61 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsTradingOn() const { return m_bTradingOn; }
   UINT_PTR GetSortTimer() const { return m_nSortTimer; }
 
+  // ---- symbol lists (QuotePaneLists.cpp) ----
+  // WM_PANE_LISTID: a text is a linked sort state (taken, TRUE); a list id is refused (FALSE) by a locked
+  // pane, without a list id of the pane's own, or when it matches none of the selected groups offered; a
+  // group-locked pane keeps to its group (another group: TRUE, nothing changes); an unchanged id changes
+  // nothing; otherwise the list is loaded.
+  BOOL OnSetListID(const CListID* id, const char* text);
+  // WM_PANE_FORCE_SYMBOL: the list of a list-id text, whatever the locks; FALSE for a text that is no list id.
+  BOOL OnForceListID(const std::string& text);
+  // Loads the list again and rebuilds the rows: resetSort drops the sort and puts the cursor on the first row;
+  // resort sorts again by a kept sort, else the saved order comes back.
+  void ReloadList(BOOL resetSort, BOOL notify, BOOL resort);
+  // A sort link text "<symbol>,<top>,<field>,<dir>;Idxs:<i>,<i>...-IDs:..." of a linked quote pane.
+  void ApplyLinkedSort(const std::string& text);
+  // Page cycling on or off (command 8057, the Scroll Lock key).
+  void OnToggleCycle();
+  BOOL FillKindCombo();
+  BOOL FillListCombo();
+  void LoadGroupNames();
+  CComboBox* GetKindCombo() const { return m_cbList.get(); }
+  CComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  // WM_PANE_SYMBOL: a symbol of the list becomes the cursor row, scrolled into view; a symbol the list lacks,
+  // a symbol-text list or a locked pane changes nothing.
+  void OnPaneSymbol(const std::string& symbol);
+  BOOL FindSymbolRow(const std::string& symbol, int& row) const;
+  // The display name of a list (kinds 1 and 6), a group (2, 3, 7) or else the default list.
+  std::string GetListName(int kind, const std::string& id);
+  std::string GetDefaultListName();
+  // The caption of the header strip.
+  void FormatListCaption(std::string& out);
+  // A list-id text split at its first comma.
+  static void SplitListIDText(const std::string& text, std::string& group, std::string& sub);
+  // The selected group of that kind (and, but for kinds 1 and 6, that group id); FALSE when none.
+  BOOL FindSelectedGroup(int kind, const std::string& group, int& index);
+
+  // ---- columns (QuotePaneColumns.cpp) ----
+  // Loads the column set again and gives its columns to every grid; reset returns to field row 0 and drops
+  // the sort field.
+  void ApplyColumnSet(BOOL reset);
+  void UpdateFixedColumns();
+  int GetDefaultFirstCol();
+  BOOL HasNameColumnPair();
+  // Whether any column of any field row shows the field (1000: the alert column); with reset a sort by a
+  // field no column shows is dropped.
+  BOOL IsFieldShown(int field, BOOL reset);
+  int GetFieldRow() const { return m_nFieldRow; }
+  int GetFixedColumns() const { return m_nFixedCols; }
+  // Field row 0 and the column state given to every grid again.
+  void ResetFieldRow();
+  // Edits the column set's field list at a column (the field goes after it; the first column is never
+  // removed), saves the set where it belongs and shows it. FALSE when nothing changed.
+  BOOL InsertColumn(int column, int field);
+  BOOL RemoveColumn(int column);
+  static BOOL RemoveColumnFromText(std::string& text, int column, int count);
+  static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
+
   // ---- CPaneWnd ----
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -135,7 +193,6 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnMarketStatus(LPARAM payload);
   // Trading switched on or off (TRUE / FALSE); the automatic sort stops unless it is due.
   void SetTradingState(BOOL on);
-  BOOL TakeListID(WPARAM listId, LPARAM text, BOOL force);
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
   void SetRowKeys(int field);
@@ -153,6 +210,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   LRESULT OnMouseWheel(int delta);
   LRESULT OnKeyDownMessage(UINT key);
 
+  // Timers 8060 (page cycling) and 8061 (field rows); FALSE for other timers.
+  BOOL OnCycleTimers(UINT_PTR id);
+  void StartCycleTimers();
+  void CreateListCombos();
+  void PlaceListCombos(int width, int header);
+  void OnListComboChosen(UINT control);
+  BOOL IsEqualGroup(const CListID& a, const CListID& b) const;
+  BOOL EditColumnSet(int column, int field, BOOL insert);
+
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
   int m_nQuoteListId = 0;
@@ -165,6 +231,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bTradingSeen = TRUE;
   BOOL m_bAutoSortArmed = FALSE;
   UINT_PTR m_nSortTimer = 0;
+  std::unique_ptr<CComboBox> m_cbList;
+  std::unique_ptr<CComboBox> m_cbGroup;
+  // The selected group each kind-combo entry shows; the list or sub-group id of each list-combo entry.
+  std::vector<int> m_kindEntries;
+  std::vector<std::string> m_comboItems;
+  std::map<std::string, std::string> m_groupNames;
+  BOOL m_bMenuOpen = FALSE;
+  int m_nFieldRow = 0;
+  int m_nFixedCols = 1;
   CStockList* m_pList = nullptr;
   std::unique_ptr<CTitleList> m_pTitleList;
   std::vector<QuoteRow> m_rows;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cctype>
 #include <cstring>
+#include <optional>
 
 #include <pugixml.hpp>
 
@@ -28,15 +29,12 @@ namespace {
 // The manager whose message-event callback is registered (set by Connect(TRUE), cleared by Connect(FALSE)).
 std::atomic<CMgrHq*> g_msgEventOwner{nullptr};
 
-// The library's message events arrive on its own thread: a system message (kind 0) is copied and posted to the
-// manager's window, which owns the copy from then on.
+// The library's message events arrive on its own thread; the manager copies them and takes them from there.
 void OnHqMsgEvent(int kind, const void* data, int length) {
   CMgrHq* owner = g_msgEventOwner.load();
   if (owner == nullptr || data == nullptr || length <= 0) return;
-  if (kind != 0) return;  // pushes of kinds 1 and 2 are parsed by the push handlers, not here
-  auto copy = std::make_unique<std::vector<BYTE>>(static_cast<const BYTE*>(data),
-                                                  static_cast<const BYTE*>(data) + length);
-  PostOwnedMessage(owner->GetSafeHwnd(), WM_HQ_SYSTEM_MSG, std::move(copy), static_cast<LPARAM>(length));
+  const BYTE* bytes = static_cast<const BYTE*>(data);
+  owner->OnMessageEvent(kind, std::vector<BYTE>(bytes, bytes + length));
 }
 
 std::int32_t ReadInt32(const BYTE* p) {
@@ -74,6 +72,8 @@ CMgrHq::CMgrHq()
 CMgrHq::~CMgrHq() {
   CMgrHq* self = this;
   g_msgEventOwner.compare_exchange_strong(self, nullptr);
+  // The worker's tasks use the alert queue, which goes before the worker would.
+  worker_->Stop(true);
 }
 
 void CMgrHq::SetLanguage(const std::string& lang) {
@@ -130,13 +130,14 @@ BOOL CMgrHq::InitPre(int* keepRunning) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQRegisterClassFactory fails.");
     return FALSE;
   }
-  worker_->Start();
   return TRUE;
 }
 
 BOOL CMgrHq::InitPos(CWnd* parent) {
   CTickMeter meter(MainLog(), "MgrHq InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
+  // The pushes of the service run on this worker once the manager is placed; pushes that came earlier wait.
+  worker_->Start();
   const std::string init2 = LoadString(IDS_HQ_INIT_2);
   if (init2.empty()) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPos() string %u must not be empty.", IDS_HQ_INIT_2);
@@ -488,9 +489,98 @@ LRESULT CMgrHq::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       std::unique_ptr<std::vector<BYTE>> text(reinterpret_cast<std::vector<BYTE>*>(wParam));
       return text ? 1 : 0;
     }
+    case WM_HQ_CALLBACK: {
+      // The buffer is this window's; its record runs on the worker like a kind-1 push of the callback.
+      std::unique_ptr<std::vector<BYTE>> data(reinterpret_cast<std::vector<BYTE>*>(wParam));
+      if (!data) return 0;
+      OnMessageEvent(kHqMsgEventPushText, std::move(*data));
+      return 1;
+    }
+    case WM_HQ_PUSH_MSG:
+      return OnPushMsg(wParam);
+    case WM_TRADE_MSG_NOTIFY:
+      return OnTradeMsgNotify(wParam, lParam);
+    case WM_HQ_ALERT_REFRESH:
+      if (wParam == 1 && pushServices_ != nullptr && pushServices_->HasSymbolAlertData()) pushServices_->RefreshAlerts();
+      return 1;
     default:
       return CMgrObj::WindowProc(message, wParam, lParam);
   }
+}
+
+void CMgrHq::OnMessageEvent(int kind, std::vector<BYTE> data) {
+  if (data.empty()) return;
+  switch (kind) {
+    case kHqMsgEventSystem: {
+      const auto length = static_cast<LPARAM>(data.size());
+      PostOwnedMessage(GetSafeHwnd(), WM_HQ_SYSTEM_MSG, std::make_unique<std::vector<BYTE>>(std::move(data)), length);
+      break;
+    }
+    case kHqMsgEventPushText:
+      worker_->Post([this, bytes = std::move(data)] { HandlePushText(bytes); });
+      break;
+    case kHqMsgEventAlert:
+      worker_->Post([this, bytes = std::move(data)] { HandleAlertPush(bytes); });
+      break;
+    default:
+      break;
+  }
+}
+
+void CMgrHq::HandlePushText(const std::vector<BYTE>& data) {
+  const std::optional<HqPushText> record = ParseHqPushText(data);
+  if (!record || pushServices_ == nullptr) return;
+  const int result = pushServices_->ParsePushedMessage(record->pushType, record->text);
+  if (record->pushType == kHqPushTypeTradeMsg && result == kHqTradeMsgClass)
+    PostOwnedMessage(GetSafeHwnd(), WM_TRADE_MSG_NOTIFY, std::make_unique<std::string>(record->text),
+                     kHqTradeMsgFromPush);
+  else if (record->pushType == kHqPushTypeAlertRefresh && result == kHqAlertRefreshReport)
+    ::PostMessage(GetSafeHwnd(), WM_HQ_ALERT_REFRESH, 1, 0);
+}
+
+void CMgrHq::HandleAlertPush(const std::vector<BYTE>& data) {
+  std::optional<HqAlertPush> record = ParseHqAlertPush(data);
+  if (!record || record->pushType != kHqPushTypeTradeMsg || record->id.empty() || record->payload.empty()) return;
+  std::string symbol;
+  if (pushServices_ == nullptr || !pushServices_->ParseSymbolAlert(record->payload, symbol)) return;
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  const bool found = HQGetBaseAttrs(symbol, &attrs, &count, 1) && count > 0 && attrs != nullptr;
+  const int exchange = found ? attrs[0].info.exchange : -1;
+  delete[] attrs;
+  if (!found || !pushServices_->IsKnownAlertExchange(exchange)) return;
+  const int pushType = record->pushType;
+  {
+    std::lock_guard<std::mutex> lock(alertMutex_);
+    alertQueue_.push_back(std::move(*record));
+  }
+  ::PostMessage(GetSafeHwnd(), WM_HQ_PUSH_MSG, static_cast<WPARAM>(pushType), 0);
+}
+
+LRESULT CMgrHq::OnPushMsg(WPARAM pushType) {
+  // Without the symbol-alert data the record stays queued; a later message takes it first.
+  if (static_cast<int>(pushType) != kHqPushTypeTradeMsg || pushServices_ == nullptr ||
+      !pushServices_->HasSymbolAlertData())
+    return 0;
+  HqAlertPush record;
+  {
+    std::lock_guard<std::mutex> lock(alertMutex_);
+    if (alertQueue_.empty()) return 0;
+    record = std::move(alertQueue_.front());
+    alertQueue_.pop_front();
+  }
+  record.displayText = pushServices_->GetAlertDisplayText(record.id);
+  pushServices_->AddSymbolAlert(record);
+  return 1;
+}
+
+LRESULT CMgrHq::OnTradeMsgNotify(WPARAM wParam, LPARAM lParam) {
+  if (wParam == 0) return 0;
+  // Only the worker's own post (lParam 3) carries a text this window owns.
+  if (lParam != kHqTradeMsgFromPush) return 1;
+  std::unique_ptr<std::string> text(reinterpret_cast<std::string*>(wParam));
+  if (pushServices_ != nullptr && pushServices_->HasSymbolAlertData()) pushServices_->OnTradeMessage(*text);
+  return 1;
 }
 
 void CMgrHq::OnTimer(UINT_PTR id) {

@@ -3,14 +3,17 @@
 // exchanges in line with the user's rights, and pulls, filters and relays its notifications to the event sinks,
 // the DDE, alert and RTD managers and the stock managers.
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "ext/login/KvsRecords.h"
 #include "services/MgrHqConstants.h"
+#include "services/MgrHqPush.h"
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
 
@@ -81,6 +84,12 @@ class CMgrHq : public CMgrObj {
   void SetQuoteListeners(std::vector<CMgrObj*> listeners) { quoteListeners_ = std::move(listeners); }
   // The trading library's stock manager window (relayed to after the program's; null: none).
   void SetTradeStockMgrWnd(HWND hwnd) { tradeStockMgrWnd_ = hwnd; }
+  // The parsers and the symbol-alert data the pushes of kinds 1 and 2 go to (null: the pushes are dropped once
+  // parsed). Set before connecting; the object outlives the manager's worker.
+  void SetPushServices(IHqPushServices* services) { pushServices_ = services; }
+  // A push of the message-event callback, from any thread: kind 0 goes to the window, kinds 1 and 2 to the
+  // worker "PushMsgNotify", where they run one at a time in arrival order; other kinds are dropped.
+  void OnMessageEvent(int kind, std::vector<BYTE> data);
 
  protected:
   UINT ServiceMessage() const override { return WM_HQ_DATA_NOTIFY; }
@@ -94,6 +103,12 @@ class CMgrHq : public CMgrObj {
   void OnSystemStatus(int code);
   void ReportConnState(int state);
   std::vector<HWND> RelayTargets() const;
+  // Worker thread: a pushed-message record and a symbol-alert trigger.
+  void HandlePushText(const std::vector<BYTE>& data);
+  void HandleAlertPush(const std::vector<BYTE>& data);
+  // Window thread: the front alert record goes to the symbol-alert data.
+  LRESULT OnPushMsg(WPARAM pushType);
+  LRESULT OnTradeMsgNotify(WPARAM wParam, LPARAM lParam);
 
   std::vector<std::string> exchangeSlots_;
   std::string language_ = "TW";
@@ -116,4 +131,8 @@ class CMgrHq : public CMgrObj {
   std::function<std::vector<HWND>()> relayTargets_;
   std::vector<CMgrObj*> quoteListeners_;
   HWND tradeStockMgrWnd_ = nullptr;
+  IHqPushServices* pushServices_ = nullptr;
+  // Alert records the worker parsed, each announced by one WM_HQ_PUSH_MSG.
+  std::mutex alertMutex_;
+  std::deque<HqAlertPush> alertQueue_;
 };

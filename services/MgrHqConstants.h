@@ -2,6 +2,8 @@
 // Numbers of the data-service manager: its resource strings, system status codes, timers, the symbol state that
 // holds notifications back, and its fixed texts.
 
+#include <cstddef>
+
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -64,3 +66,16 @@ constexpr const char* kHqWorkerName = "PushMsgNotify";
 constexpr const char* kHqQuoteModule = "HQTIROQuoteObj.dll";
 constexpr const char* kHqQuoteClassId = "7FF1BF44-7D8D-45c1-A683-DBA55B20ECC6";
 constexpr const char* kHqQuoteProgId = "HQTIROQuoteObj.Application";
+
+// Pushes of the message-event callback: kind 1 pushed-message records, kind 2 symbol-alert triggers.
+constexpr int kHqMsgEventSystem = 0;
+constexpr int kHqMsgEventPushText = 1;
+constexpr int kHqMsgEventAlert = 2;
+constexpr size_t kHqPushTextTypeChars = 3;   // kind 1: decimal push type, then a 32-bit key length and the key
+constexpr size_t kHqAlertTypeChars = 2;      // kind 2: decimal push type, the identifier, then the payload
+constexpr size_t kHqAlertIdChars = 36;
+constexpr int kHqPushTypeTradeMsg = 2;       // kind 1: a trade message; kind 2: the only alert type used
+constexpr int kHqPushTypeAlertRefresh = 3;   // kind 1: the alert list may need a refresh
+constexpr int kHqTradeMsgClass = 3;          // the parsed class of a trade message that goes to the alert data
+constexpr LPARAM kHqTradeMsgFromPush = 3;    // lParam of WM_TRADE_MSG_NOTIFY to the manager's own window
+constexpr int kHqAlertRefreshReport = 1;     // the parser's report that asks for WM_HQ_ALERT_REFRESH

@@ -100,6 +100,14 @@ int CTAChipBase::GetRequiredBars() const {
   }
 }
 
+namespace {
+
+std::string PlayerSuffix(int symbolType) {
+  return LoadString(symbolType == 2 ? ta::IDS_PLAYER_SUFFIX_TYPE2 : ta::IDS_PLAYER_SUFFIX);
+}
+
+}  // namespace
+
 std::string CTAChipBase::GetName(int line, int symbolType) const {
   const int id = GetIndexID();
   const auto list = LineNames().find(id);
@@ -115,7 +123,7 @@ std::string CTAChipBase::GetName(int line, int symbolType) const {
     case ta::IND_PRODUCT_INST:
     case ta::IND_PRODUCT_MAJOR_PLAYER:
       if (line == 0) {
-        return LoadString(GetIndicatorInfo(id).nameId) + LoadString(symbolType == 2 ? 41155 : 41153);
+        return LoadString(GetIndicatorInfo(id).nameId) + PlayerSuffix(symbolType);
       }
       return line == 1 ? LoadString(41154) : std::string();
     case ta::IND_PRODUCT_INST_PERCENT: return LoadString(41144u + static_cast<unsigned>(std::max(line, 0)));
@@ -132,6 +140,24 @@ std::string CTAChipBase::GetName(int line, int symbolType) const {
     case ta::IND_PRODUCT_INTL_FUTURES: return GetInfoNameOfType(GetArgText(), ta::kInfoTableFutures);
     case ta::IND_PRODUCT_RAW_MATERIAL: return GetInfoNameOfType(GetArgText(), ta::kInfoTableRawMaterial);
     default: return LoadString(GetIndicatorInfo(id).nameId);
+  }
+}
+
+std::string CTAChipBase::GetShortName(int line, int symbolType) const {
+  switch (GetIndexID()) {
+    case ta::IND_PRODUCT_FOREIGN:
+    case ta::IND_PRODUCT_FUND:
+    case ta::IND_PRODUCT_DEALER:
+    case ta::IND_PRODUCT_INST:
+    case ta::IND_PRODUCT_MAJOR_PLAYER:
+      return line == 0 ? PlayerSuffix(symbolType) : GetName(line, symbolType);
+    case ta::IND_PRODUCT_FIN_INDEX:
+    case ta::IND_PRODUCT_INTL_COMMODITIES:
+    case ta::IND_PRODUCT_INTL_FUTURES:
+    case ta::IND_PRODUCT_RAW_MATERIAL:
+      return LoadString(ta::IDS_INFO_INDEX_SHORT);
+    default:
+      return GetName(line, symbolType);
   }
 }
 

@@ -13,6 +13,9 @@ class CTAChipBase : public CTAProductBase {
                    int width) override;
   int GetRequiredBars() const override;
   std::string GetName(int line, int symbolType) const override;
+  // Short form: the big players' first line without the indicator's prefix, the information-table indicators
+  // under one common title.
+  std::string GetShortName(int line, int symbolType) const override;
   int GetChartKind() const override;
   bool AllowsNegativeScale(const CTASymbolInfo*) const override { return GetIndexID() == ta::IND_PRODUCT_STRONG_WEAK; }
   void GetLineRange(int first, int last, int line, double& maximum, double& minimum) const override;

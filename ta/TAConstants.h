@@ -17,6 +17,9 @@ namespace ta {
 // Texts of the language resource.
 inline constexpr unsigned IDS_MISSING_VALUE = 41169;
 inline constexpr unsigned IDS_NO_DATA_ALT = 39128;
+inline constexpr unsigned IDS_INFO_INDEX_SHORT = 62901;   // short-form title of the information-table indicators
+inline constexpr unsigned IDS_PLAYER_SUFFIX = 41153;      // the big players' title suffix
+inline constexpr unsigned IDS_PLAYER_SUFFIX_TYPE2 = 41155; // the same for symbols of type 2
 inline constexpr unsigned IDS_COMPARE_TITLE = 39016;
 inline constexpr unsigned IDS_CANDLE_OPEN = 41051;
 inline constexpr unsigned IDS_UNIT_SHEET = 41059;

@@ -111,6 +111,8 @@ class CTASubBase {
   virtual void FormatPrice(const CTASymbolInfo* attr, std::string& text, double value, int decimals) const;
   virtual bool IsLogScale() const;
   virtual std::string GetName(int line, int symbolType) const;
+  // The name a compact title shows (the value-label flag); the full name unless a calculator has a shorter one.
+  virtual std::string GetShortName(int line, int symbolType) const { return GetName(line, symbolType); }
   virtual int GetLineCount() const;
   virtual void GetPercentRange(double& maximum, double& minimum) const;
   virtual void GetSignedPercentRange(double& maximum, double& minimum) const;

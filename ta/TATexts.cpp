@@ -362,7 +362,7 @@ void CTASubBase::GetUnitTextFor(const CTASymbolInfo* attr, int line, double valu
 }
 
 int CTASubBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int priceDecimals, int callerInt,
-                                 std::string* cursor, int, bool withUnit) {
+                                 std::string* cursor, int shortForm, bool withUnit) {
   if (!attr || !cursor) return 0;
   const int lines = GetLineCount();
   const int id = GetIndexID();
@@ -376,7 +376,7 @@ int CTASubBase::FormatValueLabel(const CTASymbolInfo* attr, int barIndex, int pr
     ++written;
     std::string* cell = cursor;
     cursor += 4;
-    cell[0] = GetName(i, attr->symbolType);
+    cell[0] = shortForm != 0 ? GetShortName(i, attr->symbolType) : GetName(i, attr->symbolType);
     const unsigned slot = static_cast<unsigned>(i);
     const double v = inside ? m_outputs[static_cast<size_t>(barIndex)].GetValue(slot) : MISSING_VALUE;
     const int lineArg = id == ta::IND_ZIGZAG ? barIndex : i;

@@ -73,7 +73,9 @@ int CTitleList::GetFieldRowCount() const {
 
 BOOL CTitleList::HasField(int fieldId) const {
   if (fieldId < 1 || m_title == nullptr) return FALSE;
-  return m_title->GetFieldList().find(std::to_string(fieldId)) != std::string::npos ? TRUE : FALSE;
+  // Whole items of the list only: 21 is not found inside 213.
+  const std::string list = "," + m_title->GetFieldList() + ",";
+  return list.find("," + std::to_string(fieldId) + ",") != std::string::npos ? TRUE : FALSE;
 }
 
 BOOL CTitleList::FindInTitleMgr(BOOL* cycleChanged, BOOL* fieldsChanged) const {

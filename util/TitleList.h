@@ -32,7 +32,7 @@ class CTitleList {
   int GetFieldText(int row, int column, std::string& out) const;
   // Rows used by the columns (0 to 3).
   int GetFieldRowCount() const;
-  // Plain substring test on the list's field text, so 12 is also found inside 112.
+  // Whether a whole item of the list's field text is that id (12 is not found inside 112); FALSE below 1.
   BOOL HasField(int fieldId) const;
   // Finds the selected list in the manager: TRUE when it is there unchanged; the flags tell what differs.
   BOOL FindInTitleMgr(BOOL* cycleChanged, BOOL* fieldsChanged) const;

@@ -34,6 +34,8 @@ class CFrequencyUtility {
   static int GetMinutes(int freq);
   // The short text of a code as chart titles show it; empty for a code that is none.
   static std::string GetKChartString(int freq);
+  // The text of a code as dialogs and settings pages list it ("5分鐘", "日線"); empty for a code that is none.
+  static std::string GetDlgString(int freq);
 
   // The frequency commands run in display order from 8582 (ticks) to 8603 (yearly): the code of a command (0
   // for another command) and the command of a code (0 for a code that is none).

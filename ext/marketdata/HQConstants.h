@@ -35,7 +35,8 @@ constexpr int HQ_SUB_QUOTE = 1;  // type 3 HQS_Quote
 constexpr int HQ_SUB_TICK = 2;   // type 5 HQS_Tick
 constexpr int HQ_SUB_LIST = 4;   // type 6 HQS_ListQuote
 
-// K-line frequencies of HQGetKLines and the back-history calls.
+// K-line frequencies of HQGetKLines and the back-history calls. Minute bars are asked by their length in minutes:
+// any length of the terminal's minute frequencies (platform/core/FrequencyTable.h), these among them.
 constexpr int HQ_FREQ_MIN1 = 1;
 constexpr int HQ_FREQ_MIN5 = 5;
 constexpr int HQ_FREQ_MIN15 = 15;

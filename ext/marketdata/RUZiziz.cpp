@@ -6,6 +6,7 @@
 #include <map>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "platform/core/FrequencyTable.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
 
@@ -466,8 +467,7 @@ BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQ
   const SimSymbol* s = Lib().Universe().Find(Trim(id));
   if (s == nullptr || bars == nullptr || Fails(HQOp::GetKLines)) return FALSE;
   std::vector<SimBar> raw;
-  if (frequency == HQ_FREQ_MIN1 || frequency == HQ_FREQ_MIN5 || frequency == HQ_FREQ_MIN15 ||
-      frequency == HQ_FREQ_MIN30 || frequency == HQ_FREQ_MIN60) {
+  if (IsFrequencyMinuteLength(frequency)) {
     raw = Lib().WithMarket([&](CSimMarket& m) { return m.MinuteBars(*s, frequency); });
   } else if (frequency == HQ_FREQ_DAY || frequency == HQ_FREQ_WEEK || frequency == HQ_FREQ_MONTH) {
     raw = Lib().WithMarket([&](CSimMarket& m) { return m.DayBars(*s); });

@@ -82,7 +82,8 @@ BOOL HQGetQuote(void* request, int totalBytes, int entryCount, const std::string
 // Ticks of the day from index from (0: all), in order.
 BOOL HQGetTicks(const std::string& id, int from, std::vector<HQTickRecord>* ticks);
 BOOL HQGetBest5(const std::string& id, HQBest5Record* best5);
-// The last count bars (count <= 0: all) of a frequency, oldest first, the forming bar of today included.
+// The last count bars (count <= 0: all) of a frequency, oldest first, the forming bar of today included. A
+// minute frequency is the bar length in minutes (1, 3, 5, 10 ... 240).
 BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQKLineRecord>* bars);
 // A background process over the comma-separated items (a whole symbol list): it works while the market runs and
 // reports its progress as type-26 notifications (total, done, process id, finished flag); FALSE with no items.

@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "ext/symbols/GroupListDlg.h"
 #include "ext/symbols/IndicatorSearchDlg.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -409,4 +410,17 @@ std::string CKVSymbolListMgr::ReplaceSymbolListExchID(const std::string& symbol,
   const size_t dot = symbol.rfind('.');
   if (dot == std::string::npos || dot == 0 || symbol.compare(dot + 1, std::string::npos, from) != 0) return symbol;
   return symbol.substr(0, dot + 1) + to;
+}
+
+int CKVSymbolListMgr::DoGroupListUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* /*table*/, CWnd* owner,
+                                    const CListID& list) {
+  if (mgr == nullptr || (list.GetType() != kListUser && list.GetType() != kListTrade)) return 0;
+  const int index = mgr->FindSymbolList(list.GetType(), list.GetText());
+  if (index < 0) return 0;
+  List& edited = mgr->m_lists[list.GetType()][static_cast<size_t>(index)];
+  CGroupListDlg dlg(owner, *mgr, edited.name, edited.rows);
+  if (dlg.DoModal() != IDOK || dlg.GetRows() == edited.rows) return 0;
+  edited.rows = dlg.GetRows();
+  mgr->SaveSymbolList();
+  return 1;
 }

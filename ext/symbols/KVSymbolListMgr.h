@@ -118,6 +118,10 @@ class CKVSymbolListMgr {
   // empty texts when the user cancelled. Non-zero when the user chose an entry.
   int DoSearchCommIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
                        const std::string& captionA, const std::string& captionB, int infoType) const;
+  // The modal list editor over a user list (kind 1 or 6): its symbols and heading rows, added, removed and
+  // moved. On OK changed rows are kept and the list file saved. Non-zero when the rows changed; 0 for another
+  // kind, a list the manager does not know, no change or cancel.
+  static int DoGroupListUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, const CListID& list);
   int DoSearchFinIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code) const;
   int DoSearchOptionIndi(CWnd* owner, const std::string& current, std::string& name, std::string& code,
                          std::string& number) const;

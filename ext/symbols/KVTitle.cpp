@@ -25,6 +25,23 @@ std::string CKVTitle::GetFieldList() const {
   return list;
 }
 
+std::string CKVTitle::GetColumnFieldList() const {
+  std::string list;
+  for (const auto& column : m_columns) list += (list.empty() ? "" : ",") + std::to_string(column[0]);
+  return list;
+}
+
+void CKVTitle::SetColumnFields(const std::vector<int>& row0Fields) {
+  std::vector<std::array<int, 3>> columns;
+  for (int field : row0Fields) {
+    std::array<int, 3> column{field, 0, 0};
+    for (const auto& old : m_columns)
+      if (old[0] == field) column = old;
+    columns.push_back(column);
+  }
+  m_columns = std::move(columns);
+}
+
 void CKVTitle::AddColumn(int row0, int row1, int row2) { m_columns.push_back({row0, row1, row2}); }
 
 bool CKVTitle::operator==(const CKVTitle& other) const {

@@ -33,6 +33,14 @@ class CKVTitle {
   std::string GetFieldList() const;
 
   void AddColumn(int row0, int row1 = 0, int row2 = 0);
+  void SetName(const std::string& name) { m_name = name; }
+  void SetCycleTime(int seconds) { m_cycleTime = seconds; }
+  // The row-0 field of every column, joined by "," (the text the column menu edits).
+  std::string GetColumnFieldList() const;
+  // Makes the columns those of the row-0 fields given; a column whose row-0 field was already a column keeps
+  // its rows 1 and 2.
+  void SetColumnFields(const std::vector<int>& row0Fields);
+  const std::shared_ptr<const std::map<int, std::string>>& GetFieldTexts() const { return m_texts; }
   // The captions of the fields by id: one table a whole title-list file shares among its lists.
   void SetFieldTexts(std::shared_ptr<const std::map<int, std::string>> texts) { m_texts = std::move(texts); }
   void Copy(const CKVTitle& other) { *this = other; }

@@ -9,6 +9,7 @@
 
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "platform/core/FrequencyTable.h"
 #include "platform/core/WinTypes.h"
 
 // The missing integer value of every quote field.
@@ -42,6 +43,8 @@ class CStockKey {
   void SetStockValue(double value) { m_stockValue = value; }
   // Indices and sectors show their value as a traded amount.
   static BOOL IsShowStockValueFieldAsVol(int symbolType);
+  // A K-bar frequency code's bar length in minutes (code 2 is one minute); 0 for a code that is no minute code.
+  static int TransformToMin(int freq) { return FrequencyMinutes(freq); }
 
   // Session index 0 to 3 as HHMMhhmm; kMissingInt when there is no such session.
   int GetTradeTime(int index) const;

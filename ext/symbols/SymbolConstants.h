@@ -102,3 +102,43 @@ inline constexpr const char* kTextInfoUndefined = "Undefined";
 // The option calculator's year: calendar days per year, and the years of a valuation on the expiry day itself.
 constexpr double kDaysPerYear = 365.0;
 constexpr double kExpiryDayYears = 1e-10;
+
+// ---- the column-set editor ----
+constexpr UINT kIdTitleEditDlg = 0x5303;
+constexpr int kIdTitleSets = 0x5320;
+constexpr int kIdTitleName = 0x5321;
+constexpr int kIdTitleCycle = 0x5322;
+constexpr int kIdTitleFields = 0x5323;
+constexpr int kIdTitleColumns = 0x5324;
+constexpr int kIdTitleAddColumn = 0x5325;
+constexpr int kIdTitleRemoveColumn = 0x5326;
+constexpr int kIdTitleColumnUp = 0x5327;
+constexpr int kIdTitleColumnDown = 0x5328;
+constexpr int kIdTitleNewSet = 0x5329;
+constexpr int kIdTitleDeleteSet = 0x532A;
+// A cycle longer than a day is taken as a day.
+constexpr int kMaxTitleCycleSeconds = 86400;
+inline constexpr const char* kTextTitleEditCaption = "欄位組合設定";
+inline constexpr const char* kTextTitleSystemMark = "（系統）";
+inline constexpr const char* kTextTitleNewName = "新欄位組合";
+inline constexpr const char* kTextTitleAdd = "加入 >";
+inline constexpr const char* kTextTitleRemove = "< 移除";
+inline constexpr const char* kTextTitleUp = "上移";
+inline constexpr const char* kTextTitleDown = "下移";
+inline constexpr const char* kTextTitleNewSet = "新增組合";
+inline constexpr const char* kTextTitleDeleteSet = "刪除組合";
+inline constexpr const char* kTextTitleCycle = "輪播秒數";
+
+// ---- the list editor of DoGroupListUI ----
+constexpr UINT kIdGroupListDlg = 0x5304;
+constexpr int kIdGroupListRows = 0x5330;
+constexpr int kIdGroupListEntry = 0x5331;
+constexpr int kIdGroupListAddSymbol = 0x5332;
+constexpr int kIdGroupListAddHeading = 0x5333;
+constexpr int kIdGroupListRemove = 0x5334;
+constexpr int kIdGroupListUp = 0x5335;
+constexpr int kIdGroupListDown = 0x5336;
+inline constexpr const char* kTextGroupListCaption = "自選股清單編輯";
+inline constexpr const char* kTextGroupListAddSymbol = "加入商品";
+inline constexpr const char* kTextGroupListAddHeading = "加入標題";
+inline constexpr const char* kTextGroupListRemove = "移除";

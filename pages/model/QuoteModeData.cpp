@@ -188,11 +188,7 @@ void CQuoteModeData::SetParam(const std::string& text, BOOL) {
 void CQuoteModeData::Validate() {
   CModeData::Validate();
   CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
-  // The stock manager's add replaces a list of the same id with an empty one, so a list the manager already
-  // holds is left alone: only a list the user's lists lack is added.
-  if (lists == nullptr || m_listId.GetType() != kListUser ||
-      !lists->CheckSymbolListExist(m_listId.GetText(), kListUser))
-    AddSymbolList(m_listId);
+  AddSymbolList(m_listId);
   CListID* id = GetListID(0);
   if (g_pStockMgr != nullptr && id != nullptr) g_pStockMgr->CheckListID(lists, id, 0);
   if (g_pStockMgr != nullptr && !g_pStockMgr->HasTitle(m_titleListId)) {

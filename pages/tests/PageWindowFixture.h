@@ -21,6 +21,7 @@
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/Area.h"
@@ -104,6 +105,14 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   std::vector<int> actions;
   CPaneFrame* active = nullptr;
   std::vector<int> modifiedLevels;
+
+ protected:
+  // As the page window does: a list id goes to the active frame's current pane.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PANE_LISTID && active != nullptr && active->GetCurPane() != nullptr)
+      return active->GetCurPane()->SendMessage(message, wParam, lParam);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
 };
 
 // A pane that keeps the commands routed to it through its frame and its suspend calls.

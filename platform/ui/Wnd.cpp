@@ -348,6 +348,7 @@ UINT VirtualKey(int key) {
     case Qt::Key_PageDown: return VK_NEXT;
     case Qt::Key_End: return VK_END;
     case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_ScrollLock: return VK_SCROLL;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;

@@ -51,7 +51,7 @@ class QuotePaneDataTest : public PageWindowTestBase {
     }
     stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big", ids, 1);
     CKVTitle set("T1", "Basic", 0);
-    for (int field : {1, kDataPrice}) set.AddColumn(field);
+    for (int field : {1, 2, kDataPrice}) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
   }
   void TearDown() override {

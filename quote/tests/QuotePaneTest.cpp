@@ -18,48 +18,27 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/tests/QuotePaneFixture.h"
 
 namespace {
 
 // A page of one quote pane over a user list with a heading, in a main frame, with the quote pane class in
 // mode 4's row as at start-up.
-class QuotePaneTest : public PageWindowTestBase {
+class QuotePaneTest : public QuotePaneTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(stockMgr.Init(std::string()));
-    ASSERT_TRUE(CQuotePaneWnd::Register());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CQuoteStore::Clear();
-    for (const char* id : {"2330.TW", "2317.TW", "2882.TW", "0050.TW"}) {
-      const std::string text = id;
-      CQuoteStore::AddSymbol(SymbolRecord::Make(1, text, text.substr(0, 4), text), CStockAttr(text, 1, 1));
-      CQuoteStore::SetField(text, 48, 60000, "600.00");
-    }
+    SetUpQuotePane();
+    for (const char* id : {"2330.TW", "2317.TW", "2882.TW", "0050.TW"}) AddQuoteSymbol(id);
     stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Mine", "2330.TW,:Heading,2317.TW,2882.TW", 1);
     stockMgr.GetSymbolListMgr()->AddSymbolList("L2", kListUser, "Other", "0050.TW", 1);
     CKVTitle set("T1", "Basic", 0);
     for (int field : {1, 2, 48}) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
   }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    CQuoteStore::Clear();
-  }
   // Opens the page with the quote settings adjusted.
   void OpenQuote(const std::function<void(CQuoteModeData&)>& adjust) {
-    Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
-      ASSERT_NE(data, nullptr);
-      data->SetListID(CListID(kListUser, "L1"));
-      data->SetTitleListID("T1");
-      adjust(*data);
-      // As the page model does after loading a pane's settings.
-      data->Validate();
-    });
+    OpenQuotePage(CListID(kListUser, "L1"), "T1", adjust);
   }
-  CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
 };
 
 TEST_F(QuotePaneTest, GridsFillTheMatrixDownTheColumnsOrAlongTheRows) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/FrequencyTable.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimConstants.h"
 
@@ -254,5 +255,6 @@ std::vector<SimBar> CSimMarket::DayBars(const SimSymbol& symbol) {
 }
 
 std::vector<SimBar> CSimMarket::MinuteBars(const SimSymbol& symbol, int minutes) const {
-  return CKLineBuilder::Build(Ticks(symbol), std::max(1, minutes));
+  if (!IsFrequencyMinuteLength(minutes)) return {};
+  return CKLineBuilder::Build(Ticks(symbol), minutes);
 }

@@ -49,7 +49,8 @@ class CSimMarket {
   const std::vector<SimTick>& Ticks(const SimSymbol& symbol) const;
   // Day bars: the history before the first day, the days simulated since and today's forming bar, oldest first.
   std::vector<SimBar> DayBars(const SimSymbol& symbol);
-  // Today's minute bars of a width.
+  // Today's minute bars of a width; only the widths of the terminal's minute frequencies (1, 3, 5 ... 240)
+  // give bars.
   std::vector<SimBar> MinuteBars(const SimSymbol& symbol, int minutes) const;
   const std::vector<SimNews>& News() const { return news_; }
   // Total trades since the start.

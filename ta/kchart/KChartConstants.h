@@ -74,5 +74,34 @@ inline constexpr int kDefaultSymbolCycleTime = 5;
 inline constexpr int kShowPanCount = 4;
 inline constexpr int kListTypeSymbols = 5;   // a list id of this type ends validation
 inline constexpr int kSymbolTableQuery = 110;
+// Symbols of the Taiwan exchange kept under its old id are moved to its current one when settings are checked.
+inline constexpr const char* kOldTaiwanExchange = "TE";
+inline constexpr const char* kTaiwanExchange = "TW";
+// The named chart styles: their file (user data folder, system copy in the System folder), the document version
+// each style is written and read in, the error code of a file that does not parse, and the pane's limits.
+inline constexpr const char* kChartStyleFile = "ChartStyle.xml";
+inline constexpr int kChartStyleVersion = 109;
+inline constexpr unsigned kErrStyleFileUnreadable = 35052;
+inline constexpr int kMaxChartStyles = 100;
+inline constexpr int kMaxCheckedChartStyles = 20;
+
+// The chart-style dialogs: templates, controls, messages and the name limits.
+inline constexpr unsigned IDD_ADD_GRA_SET = 25304;
+inline constexpr unsigned IDD_KCHART_GRA_SET = 25305;
+inline constexpr unsigned IDD_KCHART_SEL_GRA = 25306;
+inline constexpr int IDC_GRA_NAME = 1121;
+inline constexpr int IDC_GRA_SEL_LIST = 1225;   // the selection list; also the rename edit inside the editing list
+inline constexpr int IDC_GRA_SET_LIST = 1226;
+inline constexpr int IDC_GRA_RENAME = 1101;
+inline constexpr int IDC_GRA_DELETE = 1102;
+inline constexpr int IDC_GRA_MOVE_UP = 1103;
+inline constexpr int IDC_GRA_MOVE_DOWN = 1104;
+inline constexpr unsigned IDS_GRA_NAME_USED = 62971;
+inline constexpr unsigned IDS_GRA_TOO_MANY = 62972;
+inline constexpr unsigned IDS_GRA_NAME_EMPTY = 63513;
+inline constexpr unsigned IDS_GRA_NAME_AT_LIMIT = 63514;
+inline constexpr size_t kMaxStyleNameChars = 60;
+inline constexpr size_t kMaxRenameChars = 65;
+inline constexpr int kGraItemExtraHeight = 4;
 
 }  // namespace kchart

@@ -10,6 +10,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/KVLog.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/model/ModeDataClass.h"
 #include "platform/core/TextCompare.h"
@@ -145,6 +146,7 @@ void CKChartModeData::Validate() {
   CheckListID(m_watchListId, 0);
   if (GetListID(1)->GetType() == kListTypeSymbols) return;
   if (m_symbolId.empty() && g_pStockMgr != nullptr) g_pStockMgr->GetFirstSymbol(m_symbolId, &m_watchListId);
+  m_symbolId = CKVSymbolListMgr::ReplaceSymbolListExchID(m_symbolId, kOldTaiwanExchange, kTaiwanExchange);
   ForEachFreq([this](int f) {
     for (auto& subs : m_subs) {
       CKChartSubParam& sub = subs[f];

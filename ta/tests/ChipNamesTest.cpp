@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "ta/TAFactory.h"
 #include "ta/TAIndexArgumentTable.h"
+#include "platform/core/tests/TempDir.h"
 #include "ta/tests/TestSupport.h"
 
 namespace {
@@ -55,6 +57,45 @@ TEST(ChipNamesTest, TitlesFromTheSymbolAndInformationTables) {
   g_pStockMgr->DestroyWindow();
   DestroyStockMgr();
   std::filesystem::remove_all(pattern);
+}
+
+// The value labels' short form: the big players' first line keeps only its suffix, the information-table
+// indicators share one title; the other lines and indicators keep their names. No bars are needed for names.
+TEST(ChipNamesTest, ShortFormTitles) {
+  TempDir strings;
+  strings.Write("res/strings/TW.txt",
+                "41153\t買賣超\n41154\t合計\n41155\t買賣超(張)\n44133\t外資\n44141\t營收\n62901\t指標\n");
+  ASSERT_TRUE(kvRCFileInitFromFolder(strings.path() + "/res", "TW"));
+  CStockKey::SetInfoArray(8, {{"TW-", "x", "GDP", "生產毛額"}});
+  CStockKey::SetInfoArray(10, {{"", "x", "GOLD", "黃金"}});
+  struct Row {
+    int id;
+    const char* text;
+    int line;
+    int symbolType;
+    const char* full;
+    const char* shortForm;
+  };
+  const Row kRows[] = {
+      {5, "", 0, 1, "外資買賣超", "買賣超"},  {5, "", 0, 2, "外資買賣超(張)", "買賣超(張)"},
+      {5, "", 1, 1, "合計", "合計"},           {38, "GDP", 0, 1, "TW-生產毛額", "指標"},
+      {39, "GOLD", 0, 1, "黃金", "指標"},       {13, "", 0, 1, "營收", "營收"},
+  };
+  TestOwner owner;
+  for (const Row& row : kRows) {
+    const TACalculatorPtr calc = CreateIndicator(row.id, 1, 1, 0, 0, 0, row.text, {1, 1, 1, 1}, &owner);
+    ASSERT_TRUE(calc) << row.id;
+    CTASymbolInfo attr;
+    attr.symbolType = row.symbolType;
+    for (int flag : {0, 1}) {
+      std::vector<std::string> cells(4 * 8);
+      ASSERT_GT(calc->FormatValueLabel(&attr, 0, 2, 0, cells.data(), flag, false), row.line) << row.id;
+      EXPECT_EQ(cells[static_cast<size_t>(4 * row.line)], flag != 0 ? row.shortForm : row.full)
+          << row.id << " line " << row.line << " type " << row.symbolType << " flag " << flag;
+    }
+  }
+  for (int table : {8, 10}) CStockKey::SetInfoArray(table, {});
+  kvRCFileFini();
 }
 
 }  // namespace

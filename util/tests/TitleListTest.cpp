@@ -68,14 +68,19 @@ TEST_F(TitleListTest, SelectionFallsBackToTheDefault) {
   EXPECT_FALSE(noManager.SelectByIndex(0));
 }
 
-TEST_F(TitleListTest, HasFieldIsASubstringTest) {
+TEST_F(TitleListTest, HasFieldMatchesWholeItemsOnly) {
   CTitleList list(this, &mgr_);
   ASSERT_TRUE(list.SelectByID("WIDE", 0));
-  EXPECT_TRUE(list.HasField(12));
-  EXPECT_TRUE(list.HasField(112));
-  EXPECT_TRUE(list.HasField(20));
-  EXPECT_FALSE(list.HasField(3));
-  EXPECT_FALSE(list.HasField(0));
+  struct Case {
+    int field;
+    BOOL found;
+  };
+  // WIDE holds 112 (row 0) and 20 (row 1): neither 12, 11, 2 nor 1 is an item of it.
+  for (const Case& c : {Case{112, TRUE}, Case{20, TRUE}, Case{12, FALSE}, Case{11, FALSE}, Case{2, FALSE},
+                        Case{1, FALSE}, Case{3, FALSE}, Case{0, FALSE}, Case{-112, FALSE}})
+    EXPECT_EQ(list.HasField(c.field), c.found) << c.field;
+  CTitleList none(this, &mgr_);
+  EXPECT_FALSE(none.HasField(112));
 }
 
 TEST(TitleListFindTest, FindInTitleMgrReportsWhatChanged) {

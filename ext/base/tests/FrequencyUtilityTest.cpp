@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/core/FrequencyTable.h"
 
 namespace {
 
@@ -82,16 +84,34 @@ TEST(FrequencyUtilityTest, MinuteLengthsGrowInDisplayOrderFromOneMinute) {
   EXPECT_EQ(CFrequencyUtility::GetMinutes(23), 0);
 }
 
-TEST(FrequencyUtilityTest, EveryCodeHasItsOwnText) {
-  std::set<std::string> texts;
-  for (int code = 1; code <= 22; ++code) {
-    const std::string text = CFrequencyUtility::GetKChartString(code);
-    EXPECT_FALSE(text.empty()) << code;
-    EXPECT_TRUE(texts.insert(text).second) << "two codes share " << text;
+// The quote library's minute lengths and the lengths the market builds bars of are the utility's, code by code.
+TEST(FrequencyUtilityTest, QuoteLibraryAndMarketShareTheMinuteLengths) {
+  std::set<int> lengths;
+  for (int code = -1; code <= 30; ++code) {
+    const int minutes = CFrequencyUtility::GetMinutes(code);
+    EXPECT_EQ(CStockKey::TransformToMin(code), minutes) << code;
+    if (minutes > 0) lengths.insert(minutes);
   }
-  EXPECT_EQ(CFrequencyUtility::GetKChartString(8), "日線");
-  EXPECT_EQ(CFrequencyUtility::GetKChartString(0), "");
-  EXPECT_EQ(CFrequencyUtility::GetKChartString(23), "");
+  for (int minutes = -1; minutes <= 300; ++minutes)
+    EXPECT_EQ(IsFrequencyMinuteLength(minutes), lengths.count(minutes) == 1) << minutes;
+}
+
+// Both the title texts and the dialog texts name each code apart.
+TEST(FrequencyUtilityTest, EveryCodeHasItsOwnText) {
+  for (auto text : {&CFrequencyUtility::GetKChartString, &CFrequencyUtility::GetDlgString}) {
+    std::set<std::string> texts;
+    for (int code = 1; code <= 22; ++code) {
+      const std::string t = text(code);
+      EXPECT_FALSE(t.empty()) << code;
+      EXPECT_TRUE(texts.insert(t).second) << "two codes share " << t;
+    }
+    EXPECT_EQ(text(8), "日線");
+    EXPECT_EQ(text(0), "");
+    EXPECT_EQ(text(23), "");
+  }
+  EXPECT_EQ(CFrequencyUtility::GetKChartString(3), "5分");
+  EXPECT_EQ(CFrequencyUtility::GetDlgString(3), "5分鐘");
+  EXPECT_EQ(CFrequencyUtility::GetDlgString(22), "240分鐘");
 }
 
 }  // namespace

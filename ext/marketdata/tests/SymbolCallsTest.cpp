@@ -240,8 +240,18 @@ TEST_F(SymbolCallsTest, QuotesTicksAndBarsAgreeWithEachOther) {
     EXPECT_EQ(bars.back().date, 20261216) << row.frequency;
     EXPECT_DOUBLE_EQ(bars.back().close, q.last) << row.frequency;
   }
+  // Every minute length of the terminal's frequencies is served; other lengths are not.
+  for (int length : {3, 10, 20, 45, 120, 240}) {
+    std::vector<HQKLineRecord> bars;
+    ASSERT_TRUE(HQGetKLines("2330.TW", length, 0, &bars)) << length;
+    ASSERT_FALSE(bars.empty()) << length;
+    std::int64_t total = 0;
+    for (const auto& bar : bars) total += bar.volume;
+    EXPECT_EQ(total, volume) << length;
+  }
   std::vector<HQKLineRecord> none;
   EXPECT_FALSE(HQGetKLines("2330.TW", 7, 0, &none));
+  EXPECT_FALSE(HQGetKLines("2330.TW", 2, 0, &none));
   EXPECT_FALSE(HQGetKLines("NOPE", HQ_FREQ_DAY, 0, &none));
 }
 

@@ -31,13 +31,21 @@ TEST(KLineBuilderTest, MinuteBarsAreKeyedByTheirEndTime) {
   for (const auto& row : rows) EXPECT_EQ(CKLineBuilder::Build(ticks, row.minutes), row.bars) << row.minutes;
 }
 
+// A market that has traded from the open for some minutes, and 2330.TW in it.
+struct TradedMarket {
+  TradedMarket(std::uint64_t seed, int rate, int minutes) : market(seed, CSimClock::FromLocal(20261216, 90000)) {
+    market.SetRate(rate);
+    market.Advance(static_cast<std::int64_t>(minutes) * 60 * 1000, nullptr);
+    symbol = market.Universe().Find("2330.TW");
+  }
+  CSimMarket market;
+  const SimSymbol* symbol = nullptr;
+};
+
 TEST(KLineBuilderTest, ChunkedTradesGiveTheBarsOfOneBatch) {
-  CSimMarket market(7, CSimClock::FromLocal(20261216, 90000));
-  market.SetRate(200);
-  market.Advance(30 * 60 * 1000, nullptr);
-  const SimSymbol* s = market.Universe().Find("2330.TW");
-  ASSERT_NE(s, nullptr);
-  const auto& ticks = market.Ticks(*s);
+  TradedMarket traded(7, 200, 30);
+  ASSERT_NE(traded.symbol, nullptr);
+  const auto& ticks = traded.market.Ticks(*traded.symbol);
   ASSERT_GT(ticks.size(), 100u);
   for (int minutes : {1, 5, 15, 0}) {
     const auto batch = CKLineBuilder::Build(ticks, minutes);
@@ -47,6 +55,22 @@ TEST(KLineBuilderTest, ChunkedTradesGiveTheBarsOfOneBatch) {
       EXPECT_EQ(builder.Bars(), batch) << minutes << " " << chunk;
     }
   }
+}
+
+// The market builds minute bars of the terminal's minute lengths only: each such length gives the builder's bars
+// of the day's trades, any other width none.
+TEST(KLineBuilderTest, MarketMinuteBarsComeInTheTerminalsLengths) {
+  TradedMarket traded(5, 50, 90);
+  ASSERT_NE(traded.symbol, nullptr);
+  const CSimMarket& market = traded.market;
+  const SimSymbol* s = traded.symbol;
+  ASSERT_FALSE(market.Ticks(*s).empty());
+  for (int minutes : {1, 3, 5, 10, 15, 20, 30, 45, 60, 120, 180, 240}) {
+    const auto bars = market.MinuteBars(*s, minutes);
+    EXPECT_FALSE(bars.empty()) << minutes;
+    EXPECT_EQ(bars, CKLineBuilder::Build(market.Ticks(*s), minutes)) << minutes;
+  }
+  for (int minutes : {-5, 0, 2, 7, 25, 100, 241}) EXPECT_TRUE(market.MinuteBars(*s, minutes).empty()) << minutes;
 }
 
 TEST(KLineBuilderTest, WeeksStartOnMondayAndMonthsOnTheFirst) {

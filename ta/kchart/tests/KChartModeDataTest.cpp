@@ -322,3 +322,28 @@ TEST(KChartModeDataTest, CopiesAreDeep) {
 }
 
 }  // namespace
+
+// Checking the settings moves a symbol kept under the Taiwan exchange's old id to its current one, unless the
+// watch list is a symbol text, which ends the check before the symbol is looked at.
+TEST(KChartModeDataTest, ValidateMovesTheOldExchangeId) {
+  struct Row {
+    const char* symbol;
+    int listType;
+    const char* expected;
+  };
+  const Row kRows[] = {
+      {"2330.TE", kListUser, "2330.TW"},     {"2330.TW", kListUser, "2330.TW"},
+      {"TE", kListUser, "TE"},               {"2330.TEX", kListUser, "2330.TEX"},
+      {"1.TE.TE", kListUser, "1.TE.TW"},     {"0050.HK", kListUser, "0050.HK"},
+      {"2330.TE", kListSymbols, "2330.TE"},
+  };
+  for (const Row& row : kRows) {
+    CKChartModeData data;
+    ASSERT_TRUE(data.SetSymbolID(row.symbol, TRUE, 0));
+    data.SetListID(CListID(row.listType, "2330.TE,2317.TE"));
+    data.Validate();
+    std::string symbol;
+    ASSERT_TRUE(data.GetSymbolID(symbol));
+    EXPECT_EQ(symbol, row.expected) << row.symbol << " list type " << row.listType;
+  }
+}

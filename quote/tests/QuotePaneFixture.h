@@ -1,0 +1,55 @@
+#pragma once
+// The window fixture of the quote pane tests: a page of one quote pane in a main frame, with the quote pane
+// class in mode 4's row as at start-up, symbols in the quote store and the pane's settings adjusted before the
+// page opens.
+
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "config/SysParam.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/QuoteStore.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "quote/QuotePaneWnd.h"
+
+class QuotePaneTestBase : public PageWindowTestBase {
+ protected:
+  // The stock manager reads its lists and column sets from these folders (none: it starts empty).
+  void SetUpQuotePane(const std::string& userDataFolder = std::string(),
+                      const std::string& systemFolder = std::string()) {
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(stockMgr.Init(userDataFolder, systemFolder));
+    ASSERT_TRUE(CQuotePaneWnd::Register());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CQuoteStore::Clear();
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    CQuoteStore::Clear();
+  }
+  // A symbol of exchange 1 whose code is its id's first four characters, at a last price of 600.
+  static void AddQuoteSymbol(const std::string& id) {
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, 1));
+    CQuoteStore::SetField(id, 48, 60000, "600.00");
+  }
+  // Opens the page over the list and column set, with the quote settings adjusted.
+  void OpenQuotePage(const CListID& list, const std::string& titles,
+                     const std::function<void(CQuoteModeData&)>& adjust) {
+    Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
+      ASSERT_NE(data, nullptr);
+      data->SetListID(list);
+      data->SetTitleListID(titles);
+      adjust(*data);
+      // As the page model does after loading a pane's settings.
+      data->Validate();
+    });
+  }
+  CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
+};

@@ -1,0 +1,311 @@
+// The quote pane's symbol list: the list ids it takes under its locks and selected groups, the two list
+// combos, the linked sort of a warrant page and page cycling.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/base/RcFile.h"
+#include "ext/symbols/KVTitle.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/DlgControls.h"
+#include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
+#include "quote/tests/QuotePaneFixture.h"
+
+namespace {
+
+// A quote pane in a page over user lists, groups of two exchanges and a holdings list.
+class QuoteListsTest : public QuotePaneTestBase {
+ protected:
+  void SetUp() override {
+    SetUpQuotePane();
+    for (const char* id : {"2330.TW", "2317.TW", "2882.TW", "0050.TW", "4743.TW"}) AddQuoteSymbol(id);
+    CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+    lists->AddSymbolList("L1", kListUser, "Mine", "2330.TW,:Heading,2317.TW,2882.TW", 1);
+    lists->AddSymbolList("L2", kListUser, "Other", "0050.TW", 1);
+    lists->AddSymbolList("L4", kListUser, "Plain", "2330.TW,2317.TW,2882.TW", 1);
+    lists->AddGroup(kGroupNormal, "TSE", "Semis", {"2330.TW", "2317.TW"});
+    lists->AddGroup(kGroupNormal, "TSE", "Banks", {"2882.TW"});
+    lists->AddGroup(kGroupNormal, "OTC", "Bio", {"4743.TW"});
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, 48}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+  }
+  void OpenQuote(const CListID& list, const std::function<void(CQuoteModeData&)>& adjust) {
+    OpenQuotePage(list, "T1", adjust);
+  }
+  // L5: sixty symbols C000.TW ... C059.TW.
+  void AddLongList() {
+    std::string ids;
+    for (int i = 0; i < 60; ++i) {
+      char id[16];
+      std::snprintf(id, sizeof(id), "C%03d.TW", i);
+      AddQuoteSymbol(id);
+      ids += (ids.empty() ? "" : ",") + std::string(id);
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("L5", kListUser, "Long", ids, 1);
+  }
+  CListID Current() const { return *Pane()->GetQuoteModeData()->GetListID(1); }
+  std::string Symbol() const {
+    std::string symbol;
+    Pane()->GetSymbol(symbol);
+    return symbol;
+  }
+  // The selected groups: user lists, the TSE group, holdings lists, and a group the manager does not know.
+  static void SelectGroups(CQuoteModeData& data) {
+    data.SetGroupTypes({kListUser, kListGroup, kListTrade, kListGroup});
+    data.SetGroupIDs({"", "TSE", "", "NOPE"});
+    data.SetSelectedGroups({0, 1, 2, 3});
+  }
+};
+
+TEST_F(QuoteListsTest, ListIdsUnderTheLocksAndTheSelectedGroups) {
+  struct Case {
+    const char* name;
+    int lockSymbol;
+    bool lockGroup;
+    bool groups;
+    CListID start;
+    CListID sent;
+    LRESULT result;
+    CListID after;
+  };
+  const CListID mine(kListUser, "L1"), other(kListUser, "L2"), semis(kListGroup, "TSE,Semis"),
+      banks(kListGroup, "TSE,Banks"), bio(kListGroup, "OTC,Bio"), text(kListSymbols, "0050.TW");
+  const Case kCases[] = {
+      {"a locked pane refuses", 1, false, false, mine, other, FALSE, mine},
+      {"a free pane takes another list", 0, false, false, mine, other, TRUE, other},
+      {"a sub-group of the same group", 0, true, false, semis, banks, TRUE, banks},
+      {"another group's sub-group is dropped", 0, true, false, semis, bio, TRUE, semis},
+      {"a symbol text passes the group lock", 0, true, false, semis, text, TRUE, text},
+      {"the same text of another kind", 0, false, false, mine, CListID(kListTrade, "L1"), TRUE,
+       CListID(kListTrade, "L1")},
+      {"a group no selected group offers", 0, false, true, mine, bio, FALSE, mine},
+      {"a group a selected group offers", 0, false, true, mine, banks, TRUE, banks},
+  };
+  stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListTrade, "Holdings", "0050.TW", 1);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OpenQuote(c.start, [&](CQuoteModeData& data) {
+      data.SetLockSymbol(c.lockSymbol);
+      data.SetLockGroup(c.lockGroup);
+      if (c.groups) SelectGroups(data);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    CListID sent = c.sent;
+    EXPECT_EQ(Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&sent), 0), c.result);
+    EXPECT_EQ(Current().GetType(), c.after.GetType());
+    EXPECT_EQ(Current().GetText(), c.after.GetText());
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteListsTest, TheSameListAgainChangesNothingAndAForcedListPassesTheLock) {
+  OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData& data) { data.SetLockSymbol(1); });
+  ASSERT_NE(Pane(), nullptr);
+  Pane()->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+  ASSERT_EQ(Symbol(), "2317.TW");
+  Pane()->GetQuoteModeData()->SetLockSymbol(0);
+  CListID same(kListUser, "L1");
+  EXPECT_EQ(Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&same), 0), TRUE);
+  EXPECT_EQ(Symbol(), "2317.TW") << "no reload";
+  Pane()->GetQuoteModeData()->SetLockSymbol(1);
+  EXPECT_EQ(Pane()->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>("2,OTC,Bio"), 0), TRUE);
+  EXPECT_EQ(Current().GetText(), "OTC,Bio");
+  EXPECT_EQ(Symbol(), "4743.TW");
+  EXPECT_EQ(Pane()->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>("no list"), 0), FALSE);
+  EXPECT_EQ(Current().GetText(), "OTC,Bio");
+}
+
+TEST_F(QuoteListsTest, ALockedPaneStillTakesALinkedSort) {
+  OpenQuote(CListID(kListUser, "L4"), [](CQuoteModeData& data) { data.SetLockSymbol(1); });
+  ASSERT_NE(Pane(), nullptr);
+  struct Case {
+    const char* text;
+    std::vector<int> entries;
+    int sortColumn;
+    const char* symbol;
+  };
+  const Case kCases[] = {
+      {"sort:2882.TW,0,48,1;Idxs:2,0,1-IDs:2882.TW,2330.TW,2317.TW", {2, 0, 1}, 48, "2882.TW"},
+      // The same sort again changes nothing; an index list that is not the rows' own leaves the rows.
+      {"sort:2882.TW,0,48,1;Idxs:2,0,1-IDs:2882.TW,2330.TW,2317.TW", {2, 0, 1}, 48, "2882.TW"},
+      {"sort:2330.TW,0,49,2;Idxs:7,0,1-IDs:", {2, 0, 1}, 49, "2330.TW"},
+      {"sort:2317.TW,0,48,2;Idxs:", {2, 0, 1}, 49, "2330.TW"},
+  };
+  CListID any(kListUser, "L2");
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&any), reinterpret_cast<LPARAM>(c.text)),
+              TRUE);
+    std::vector<int> entries;
+    for (const QuoteRow& row : Pane()->GetRows()) entries.push_back(row.entry);
+    EXPECT_EQ(entries, c.entries);
+    EXPECT_EQ(Pane()->GetQuoteModeData()->GetSortColumn(), c.sortColumn);
+    EXPECT_EQ(Symbol(), c.symbol);
+    EXPECT_EQ(Current().GetText(), "L4") << "a sort text is no list";
+  }
+}
+
+TEST_F(QuoteListsTest, TheCombosOfferTheSelectedGroupsAndChooseLists) {
+  OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData& data) { SelectGroups(data); });
+  ASSERT_NE(Pane(), nullptr);
+  CComboBox* kinds = Pane()->GetKindCombo();
+  CComboBox* lists = Pane()->GetListCombo();
+  ASSERT_NE(kinds, nullptr);
+  ASSERT_NE(lists, nullptr);
+  auto texts = [](CComboBox* combo) {
+    std::vector<std::string> out;
+    for (int i = 0; i < combo->GetCount(); ++i) out.push_back(combo->GetLBText(i));
+    return out;
+  };
+  // Holdings lists are left out while there are none, and so is the group the manager does not know.
+  EXPECT_EQ(texts(kinds), (std::vector<std::string>{LoadString(IDS_QUOTE_USER_LISTS), "TSE"}));
+  EXPECT_EQ(kinds->GetCurSel(), 0);
+  EXPECT_EQ(texts(lists), (std::vector<std::string>{"Mine", "Other", "Plain"}));
+  EXPECT_EQ(lists->GetCurSel(), 0);
+
+  kinds->SelectAsUser(1);
+  EXPECT_EQ(Current().GetType(), kListGroup);
+  EXPECT_EQ(Current().GetText(), "TSE,Semis");
+  EXPECT_EQ(texts(lists), (std::vector<std::string>{"Semis", "Banks"}));
+  EXPECT_EQ(kinds->GetCurSel(), 1);
+  lists->SelectAsUser(1);
+  EXPECT_EQ(Current().GetText(), "TSE,Banks");
+  EXPECT_EQ(Symbol(), "2882.TW");
+  kinds->SelectAsUser(0);
+  EXPECT_EQ(Current().GetType(), kListUser);
+  EXPECT_EQ(Current().GetText(), "L1");
+  page->DestroyWindow();
+
+  struct Case {
+    int lockSymbol;
+    bool lockGroup;
+    BOOL kindsEnabled;
+    BOOL listsEnabled;
+  };
+  for (const Case& c : {Case{0, true, FALSE, TRUE}, Case{1, false, FALSE, FALSE}, Case{0, false, TRUE, TRUE}}) {
+    OpenQuote(CListID(kListUser, "L1"), [&](CQuoteModeData& data) {
+      SelectGroups(data);
+      data.SetLockSymbol(c.lockSymbol);
+      data.SetLockGroup(c.lockGroup);
+    });
+    ASSERT_NE(Pane(), nullptr);
+    EXPECT_EQ(Pane()->GetKindCombo()->IsWindowEnabled(), c.kindsEnabled) << c.lockSymbol << c.lockGroup;
+    EXPECT_EQ(Pane()->GetListCombo()->IsWindowEnabled(), c.listsEnabled) << c.lockSymbol << c.lockGroup;
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteListsTest, AListOfNoSelectedGroupTakesTheFirstGroupsList) {
+  OpenQuote(CListID(kListGroup, "OTC,Bio"), [](CQuoteModeData& data) {
+    data.SetGroupTypes({kListGroup});
+    data.SetGroupIDs({"TSE"});
+    data.SetSelectedGroups({0});
+  });
+  ASSERT_NE(Pane(), nullptr);
+  EXPECT_EQ(Current().GetText(), "TSE,Semis");
+  EXPECT_EQ(Symbol(), "2330.TW");
+}
+
+TEST_F(QuoteListsTest, PageCyclingPagesALongListAndWraps) {
+  AddLongList();
+  OpenQuote(CListID(kListUser, "L5"), [](CQuoteModeData& data) { data.SetCycleTime(3); });
+  ASSERT_NE(Pane(), nullptr);
+  const int page = Pane()->GetRowsPerGrid();
+  ASSERT_GT(page, 0);
+  ASSERT_LT(page, 30) << "the list needs more than two pages";
+  auto top = [this] { return Pane()->GetQuoteModeData()->GetScreenStart(); };
+  auto tick = [this] { Pane()->SendMessage(WM_TIMER, kQuotePageCycleTimer, 0); };
+  tick();
+  EXPECT_EQ(top(), 0) << "cycling is off";
+  Pane()->SendMessage(WM_KEYDOWN, VK_SCROLL, 0);
+  EXPECT_EQ(Pane()->GetQuoteModeData()->GetCycleMode(), 1);
+  std::vector<int> tops;
+  const int pages = (60 + page - 1) / page;
+  for (int i = 0; i < pages; ++i) {
+    tick();
+    tops.push_back(top());
+  }
+  std::vector<int> expected;
+  for (int i = 1; i < pages - 1; ++i) expected.push_back(i * page);
+  expected.push_back(60 - page);  // the last page ends with the last row
+  expected.push_back(0);          // and wraps to the first
+  EXPECT_EQ(tops, expected);
+  Pane()->SendMessage(WM_COMMAND, ID_QUOTE_TOGGLE_CYCLE, 0);
+  EXPECT_EQ(Pane()->GetQuoteModeData()->GetCycleMode(), 0);
+  tick();
+  EXPECT_EQ(top(), 0);
+
+  // A list that fits never moves.
+  CListID mine(kListUser, "L1");
+  Pane()->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&mine), 0);
+  Pane()->SendMessage(WM_COMMAND, ID_QUOTE_TOGGLE_CYCLE, 0);
+  tick();
+  tick();
+  EXPECT_EQ(top(), 0);
+}
+
+TEST_F(QuoteListsTest, ALinkedSymbolOfTheListComesIntoView) {
+  AddLongList();
+  struct Case {
+    const char* name;
+    CListID list;
+    int lockSymbol;
+    const char* sent;
+    const char* cursor;
+    bool moved;
+  };
+  const Case kCases[] = {
+      {"a symbol scrolled out of view", CListID(kListUser, "L5"), 0, "C045.TW", "C045.TW", true},
+      {"a symbol the list lacks", CListID(kListUser, "L5"), 0, "2330.TW", "C000.TW", false},
+      {"a locked pane", CListID(kListUser, "L5"), 1, "C045.TW", "C000.TW", false},
+      {"a symbol-text list", CListID(kListSymbols, "2330.TW,2317.TW"), 0, "2317.TW", "2330.TW", false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    OpenQuote(c.list, [&](CQuoteModeData& data) { data.SetLockSymbol(c.lockSymbol); });
+    ASSERT_NE(Pane(), nullptr);
+    Pane()->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(c.sent), 0);
+    EXPECT_EQ(Symbol(), c.cursor);
+    const int top = Pane()->GetQuoteModeData()->GetScreenStart();
+    EXPECT_EQ(top > 0, c.moved);
+    if (c.moved) {
+      EXPECT_LE(top, 45);
+      EXPECT_GT(top + Pane()->GetRowsPerGrid(), 45);
+      std::string active;
+      Pane()->GetQuoteModeData()->GetSymbolID(active);
+      EXPECT_EQ(active, c.sent);
+    }
+    EXPECT_EQ(Current().GetType(), c.list.GetType()) << "the list stays";
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteListsTest, TheHeaderCaptionNamesTheList) {
+  stockMgr.GetSymbolListMgr()->SetDefaultListID("L2");
+  struct Case {
+    CListID list;
+    std::string caption;
+  };
+  const Case kCases[] = {
+      {CListID(kListUser, "L1"), "Mine"},
+      {CListID(kListGroup, "TSE,Banks"), "Banks"},
+      {CListID(kListAll, ""), LoadString(IDS_QUOTE_ALL_SYMBOLS)},
+      {CListID(kListSymbols, "2330.TW"), LoadString(IDS_QUOTE_DEFAULT_LIST) + "(Other)"},
+  };
+  for (const Case& c : kCases) {
+    OpenQuote(c.list, [](CQuoteModeData&) {});
+    ASSERT_NE(Pane(), nullptr);
+    std::string caption;
+    Pane()->FormatListCaption(caption);
+    EXPECT_EQ(caption, c.caption) << c.list.ToString();
+    page->DestroyWindow();
+  }
+  EXPECT_FALSE(LoadString(IDS_QUOTE_DEFAULT_LIST).empty());
+}
+
+}  // namespace

@@ -1,0 +1,18 @@
+# Runs the chart picture tool into a fresh file and checks that it wrote a PNG: the tool's exit code and the
+# PNG signature. What the picture shows is for a person to look at, never compared pixel by pixel.
+file(REMOVE "${OUT}")
+execute_process(COMMAND "${TOOL}" "${OUT}" RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ta_chart_picture ended with ${rc}")
+endif()
+if(NOT EXISTS "${OUT}")
+  message(FATAL_ERROR "ta_chart_picture wrote no file")
+endif()
+file(READ "${OUT}" head HEX LIMIT 8)
+if(NOT head STREQUAL "89504e470d0a1a0a")
+  message(FATAL_ERROR "ta_chart_picture wrote no PNG (it begins ${head})")
+endif()
+file(SIZE "${OUT}" size)
+if(size LESS 2000)
+  message(FATAL_ERROR "ta_chart_picture wrote a PNG of only ${size} bytes")
+endif()
