@@ -184,6 +184,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   host.editionCode = [] { return GetEditionCode(); };
   g_pStockMgr->SetHost(std::move(host));
   g_pStockMgr->SetMarketFeed(TRUE);
+  // The panes' quote lists subscribe their symbols at the data service.
+  CStockkeyPoolMgr::SetQuoteService(MarketQuoteService());
   // Page sets import and embed the user's lists through the stock manager's title lists.
   pageListStore_ = std::make_unique<CUserListStore>(g_pStockMgr->GetTitleMgr());
   SetPageListStore(pageListStore_.get());

@@ -56,6 +56,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     CStockAttr attr(id, a.info.exchange, a.symbolType, a.subType);
     attr.SetDecimalPt(a.decimals);
     attr.SetSpreadTable(a.spreadTable);
+    // Every symbol the service lists has a quote record; a key without a quote header shows no quote fields.
+    attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
     Decimals()[id] = a.decimals;
     CQuoteStore::SetField(id, kFieldSymbolID, 0, id);
@@ -180,4 +182,12 @@ BOOL ApplyMarketQuote(const std::string& id) {
   CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
   ApplySymbolFields(id, decimals);
   return TRUE;
+}
+
+PoolQuoteService MarketQuoteService() {
+  PoolQuoteService service;
+  service.subscribe = [](const std::string& ids) { return HQAddQuote(ids, HQ_SUB_QUOTE, 1); };
+  service.update = [](int handle, const std::string& ids) { HQUpdateQuote(handle, ids, HQ_SUB_QUOTE, 1); };
+  service.unsubscribe = [](int handle) { HQRemoveQuote(handle, HQ_SUB_QUOTE, 1); };
+  return service;
 }

@@ -10,6 +10,7 @@
 
 #include <string>
 
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/WinTypes.h"
 
 class CStockMgr;
@@ -20,3 +21,5 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange = 0);
 BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
 // Writes the symbol's current quote into the store; FALSE when the service has none.
 BOOL ApplyMarketQuote(const std::string& id);
+// The data service as the pools' quote lists reach it: their subscriptions made, changed and removed there.
+PoolQuoteService MarketQuoteService();

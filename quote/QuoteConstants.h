@@ -56,6 +56,27 @@ constexpr int kGridTimerMs = 100;
 // The alert column's title.
 constexpr UINT IDS_QUOTE_ALERT_COLUMN = 42058;
 
+// Data updates: the subscription spans this many pages of rows, one of them before the top row.
+constexpr int kQuoteSubscribedPages = 3;
+// The kinds and flags the quote lists of the pools are made and changed with.
+constexpr int kQuoteListKind = 1;
+constexpr int kQuoteListFlag = 0;
+constexpr int kQuoteListRequest = 1;
+// Data-service notifications the pane acts on.
+constexpr int kQuoteNotifyStatus = 0;
+constexpr int kQuoteNotifySymbolTable = 1;
+constexpr int kQuoteNotifyQuote = 3;
+constexpr int kQuoteNotifyListQuote = 6;
+constexpr int kQuoteNotifyBackProc = 26;
+
+// Service events and timers: the market states that switch trading on and off (others change nothing), the
+// timer that watches the automatic sort, the timer of its local re-sort, and their periods.
+constexpr int kMarketStatusTradingOn[] = {100, 106, 108};
+constexpr int kMarketStatusTradingOff[] = {101, 102, 103, 107, 109};
+constexpr UINT_PTR kQuoteTimerAutoSortWatch = 8;
+constexpr UINT_PTR kQuoteTimerAutoSort = 9;
+constexpr UINT kQuoteAutoSortWatchMs = 3000;
+
 // Symbol lists of the pane: the list-kind and list combos, page cycling (timer and command) and the kind texts.
 constexpr UINT IDC_QUOTE_LIST_KIND = 1275;
 constexpr UINT IDC_QUOTE_LIST = 1276;

@@ -12,6 +12,7 @@
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
 #include "pages/model/QuoteModeData.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
@@ -408,20 +409,36 @@ void CQuoteGrid::DrawKBarCell(int entry, const CRect& cell, CDC& dc) {
                   key->GetField(kQuoteFieldLimitDown), body, GetColorSet()->GetColor(kQuoteClrKBarOutline));
 }
 
-void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
-  if (row >= m_nRowCount || GetColorSet() == nullptr || m_owner == nullptr) return;
+void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) { PaintCell(row, column, rect, dc); }
+
+std::string CQuoteGrid::GetCellText(int row, int column) {
+  CRect cell;
+  if (GetSafeHwnd() == nullptr || !GetCellRect(row, column, &cell) || cell.IsRectEmpty()) return std::string();
+  CDC memory;
+  memory.CreateCompatibleDC(nullptr);
+  CBitmap surface;
+  if (!surface.CreateCompatibleBitmap(&memory, cell.right, cell.bottom)) return std::string();
+  CBitmap* old = memory.SelectObject(&surface);
+  std::string text = PaintCell(row, column, cell, memory);
+  memory.SelectObject(old);
+  return text;
+}
+
+std::string CQuoteGrid::PaintCell(int row, int column, const CRect& rect, CDC& dc) {
+  if (row >= m_nRowCount || GetColorSet() == nullptr || m_owner == nullptr) return std::string();
   const QuoteRow* data = RowAt(row);
-  if (data == nullptr) return;
+  if (data == nullptr) return std::string();
   if (data->IsSubTitle()) {
-    if (column == 0 && m_bShowSubTitles) DrawSubTitle(row, *data, rect, dc);
-    return;
+    if (column != 0 || !m_bShowSubTitles) return std::string();
+    DrawSubTitle(row, *data, rect, dc);
+    return data->name;
   }
-  if (!IsListEntry(data->entry)) return;
+  if (!IsListEntry(data->entry)) return std::string();
   int field = GetColumnField(column);
   if (m_owner->IsRowRepaint() && m_owner->IsField51Column(column)) field = kFieldVolumeRepaint;
   const bool textFont = IsTextField(field) || field == kQuoteFieldRelatedName || field == kQuoteFieldAlert;
   CFontRef font = textFont ? m_owner->GetQuoteTextFont() : m_owner->GetQuoteDigitFont();
-  if (rect.left == 0 && rect.Width() <= 1) return;
+  if (rect.left == 0 && rect.Width() <= 1) return std::string();
   CRect text = rect;
   text.DeflateRect(1, 1);
   DrawGridLines(column, rect, dc);
@@ -429,20 +446,20 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
 
   if (field == kQuoteFieldKBar) {
     DrawKBarCell(entry, rect, dc);
-    return;
+    return std::string();
   }
   if (field == kQuoteFieldAlert) {
     std::string alert;
     COLORREF colour = 0;
-    if (!m_owner->GetAlertText(entry, alert, colour) || !font) return;
+    if (!m_owner->GetAlertText(entry, alert, colour) || !font) return std::string();
     CFont* old = dc.SelectObject(&font->GetFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetTextColor(colour);
     dc.DrawText(alert, &text, kSubTitleTextFlags | DT_END_ELLIPSIS);
     dc.SelectObject(old);
-    return;
+    return alert;
   }
-  if (field < 0 || !font) return;
+  if (field < 0 || !font) return std::string();
 
   const OwnerFrameState frame = GetOwnerFrameState(this);
   const bool bare = frame == OwnerFrameState::kBareFullScreen;
@@ -477,6 +494,7 @@ void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   dc.SetBkMode(TRANSPARENT);
   DrawQuoteCell(this, &dc, GetColorSet(), field, entry, key, &list, text, font, rect, drawn,
                 buffer != nullptr ? &bufferSource : nullptr, nullptr, options);
+  return drawn;
 }
 
 std::string CQuoteGrid::FitHeaderTitle(CDC& dc, const std::string& title, int field, int width) {

@@ -44,6 +44,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   BOOL SetTopRow(int row);
   int GetTopRow() const { return m_nTopRow; }
   int GetCursorRow() const { return m_nCursorRow; }
+  // The row a line shows (counted from the top row); null past the rows.
+  const QuoteRow* GetLineRow(int line) const { return RowAt(line); }
   // Moves the cursor to a row relative to the top row (only while it is shown); a sub-title row passes it on in
   // the direction of travel. FALSE when the row lies outside the visible rows.
   BOOL SetCursorRow(int row);
@@ -98,6 +100,9 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int GetFontHeight() override;
   void DrawRow(int row, const CRect& rect, CDC& dc) override;
   void DrawCell(int row, int column, const CRect& rect, CDC& dc) override;
+  // The text the grid draws in a cell of a shown row (row counted from the top row), fitted to the cell as it
+  // is painted; empty for a cell that shows no text. It runs the cell's own drawing into an off-screen bitmap.
+  std::string GetCellText(int row, int column);
 
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -111,6 +116,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int RowIndex(int row) const;
   const QuoteRow* RowAt(int row) const;
   bool IsListEntry(int entry) const;
+  // Draws a cell and returns the text it drew.
+  std::string PaintCell(int row, int column, const CRect& rect, CDC& dc);
   void DrawSubTitle(int row, const QuoteRow& data, const CRect& rect, CDC& dc);
   void DrawKBarCell(int entry, const CRect& cell, CDC& dc);
   void DrawGridLines(int column, const CRect& cell, CDC& dc);

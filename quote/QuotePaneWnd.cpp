@@ -9,10 +9,13 @@
 #include "controls/GridConstants.h"
 #include "controls/QuoteCell.h"
 #include "data/StockList.h"
+#include "data/QuoteDataBuf.h"
 #include "data/StockMgr.h"
+#include "data/StockTable.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"
@@ -42,7 +45,10 @@ constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
 
 bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CQuotePaneWnd)); }
 
-CQuotePaneWnd::CQuotePaneWnd() : m_cues(std::make_unique<CQuotePaneCues>()) {}
+CQuotePaneWnd::CQuotePaneWnd()
+    : m_cues(std::make_unique<CQuotePaneCues>()),
+      m_mainPool(std::make_unique<CStockkeyPoolMgr>()),
+      m_listTable(std::make_unique<CStockTable>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();
@@ -115,6 +121,8 @@ void CQuotePaneWnd::DestroyGrids() {
 }
 
 void CQuotePaneWnd::ReleaseList() {
+  m_pQuoteData.reset();
+  m_nSubscribedTop = -1;
   if (m_pList == nullptr) return;
   m_pList->UpdateSubscription(std::string(), kQuoteSubscriptionKind);
   m_pList->Release();
@@ -145,6 +153,7 @@ BOOL CQuotePaneWnd::LoadTitleList() {
 }
 
 void CQuotePaneWnd::BuildRows() {
+  m_nSubscribedTop = -1;
   m_rows.clear();
   m_nSubTitleRows = 0;
   if (m_pList == nullptr) return;
@@ -194,6 +203,7 @@ void CQuotePaneWnd::InitialUpdate() {
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartCueTimers();
     CreateAnalysisViews();
+    StartDataTimers();
   }
   CPaneWnd::InitialUpdate();
 }
@@ -309,6 +319,7 @@ void CQuotePaneWnd::PlaceGridRows() {
     grid->Invalidate(FALSE);
   }
   SyncScrollBar();
+  if (start != m_nSubscribedTop || m_pQuoteData == nullptr) SubscribeVisibleRows(start, FALSE);
 }
 
 int CQuotePaneWnd::GridOfCurRow() const {
@@ -522,6 +533,8 @@ void CQuotePaneWnd::SetRowKeys(int field) {
     if (!row.IsSymbol()) continue;
     CStockKey* key = GetEntryStockKey(row.entry);
     if (key == nullptr) continue;
+    // Rows outside the subscribed window hear no quotes: each key reads the newest quote before it is ranked.
+    key->UpdateQuote();
     std::string text;
     const int value = key->GetFieldString(field, text, 0);
     if (textKeys) {
@@ -539,6 +552,7 @@ void CQuotePaneWnd::SortRows(int field) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_pList == nullptr || !m_pTitleList) return;
   SetRowKeys(field);
+  m_nSubscribedTop = -1;
   const int cursorPosition =
       m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(m_nCurRow)].position : 0;
   QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
@@ -574,7 +588,12 @@ void CQuotePaneWnd::OnSortColumn(int field, BOOL toggle) {
 // ---- data -------------------------------------------------------------------------------------------------------------
 
 CStockKey* CQuotePaneWnd::GetEntryStockKey(int entry) {
-  return m_pList != nullptr && entry >= 0 && entry < m_pList->GetCount() ? m_pList->GetStockKey(entry) : nullptr;
+  if (m_pList == nullptr || entry < 0 || entry >= m_pList->GetCount()) return nullptr;
+  // A subscribed row reads the main pool's key, which the quotes keep up to date; any other row the list's.
+  std::string id;
+  if (m_pList->GetSymbolID(entry, id, FALSE))
+    if (CStockKey* pooled = m_mainPool->FindPoolStockKey(id)) return pooled;
+  return m_pList->GetStockKey(entry);
 }
 
 std::string CQuotePaneWnd::GetCornerText() {
@@ -593,30 +612,10 @@ BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
   return TRUE;
 }
 
-LRESULT CQuotePaneWnd::OnDataNotify() {
-  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_grids.empty()) return 0;
-  // Only the rows on screen are brought up to date: the store keeps the newest quote of every symbol, so rows
-  // scrolled into view later read theirs then.
-  const int start = GetQuoteModeData()->GetScreenStart();
-  const int end = std::min(static_cast<int>(m_rows.size()), start + GetRowsPerGrid());
-  for (int r = start; r < end; ++r) {
-    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
-    if (!row.IsSymbol()) continue;
-    CStockKey* key = GetEntryStockKey(row.entry);
-    if (key == nullptr) continue;
-    const int previousPrice = key->GetField(kQuoteFieldPrice);
-    key->UpdateQuote();
-    ApplyRowCues(row.entry, key, previousPrice);
-  }
-  UpdateAlertColumn();
-  for (auto& grid : m_grids) grid->Invalidate(FALSE);
-  return 0;
-}
-
 LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
-      return OnDataNotify();
+      return OnDataNotify(static_cast<int>(wParam), lParam);
     case WM_KEYDOWN:
       OnKeyDownMessage(static_cast<UINT>(wParam));
       return CPaneWnd::WindowProc(message, wParam, lParam);
@@ -663,6 +662,8 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CQuotePaneWnd::OnDestroy() {
+  KillTimer(kQuoteTimerAutoSortWatch);
+  StopAutoSort();
   for (UINT_PTR timer : {kQuotePageCycleTimer, kQuoteFieldRowTimer, kQuoteTimerBkCue, kQuoteTimerSignalCue,
                          kQuoteTimerAlert}) {
     KillTimer(timer);

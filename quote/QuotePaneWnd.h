@@ -12,6 +12,7 @@
 #include "quote/QuoteGridOwner.h"
 #include "quote/QuoteRow.h"
 
+class CQuoteDataBuf;
 class CComboBox;
 class CListID;
 class CFlatScrollbar;
@@ -23,7 +24,9 @@ class CQuoteModeData;
 class CQuotePaneCues;
 class CStockKey;
 struct AlertRow;
+class CStockkeyPoolMgr;
 class CStockList;
+class CStockTable;
 class CTitleList;
 
 class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
@@ -75,6 +78,32 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   IWarrantConditionView* GetConditionPanel() const { return m_conditionView; }
   // The cues and alert texts the grids paint from.
   CQuotePaneCues* GetCues() const { return m_cues.get(); }
+
+  // ---- data updates (QuotePaneData.cpp) ----
+  // Subscribes the rows around `top` (a page before it, two from it) in the main pool's quote list, then
+  // recomputes the visible rows in place (recompute) or builds the quote buffer anew.
+  void SubscribeVisibleRows(int top, BOOL recompute);
+  // A new quote buffer of the rows [start, start + count).
+  void CreateQuoteBuffer(int count, int start);
+  void RecomputeVisibleRows();
+  void RepaintVisibleRows();
+  // Invalidates the cells of a grid line whose column shows the field in any field row (1000: the alert column).
+  void RefreshFieldCells(int grid, int line, int field);
+  // The ids the main pool's quote list subscribes now, comma-joined.
+  std::string GetSubscribedText() const;
+  // The first row and the number of rows a subscription around `top` covers.
+  static void GetSubscriptionWindow(int top, int perPage, int rowCount, int& start, int& count);
+
+  // ---- service events and timers (QuotePaneService.cpp) ----
+  // Timer 8 every three seconds (the automatic sort's watch).
+  void StartDataTimers();
+  // Kills the local re-sort timer.
+  void StopAutoSort();
+  // The automatic sort is due: real-time sorting allowed and switched on, the pane armed for it with a sort
+  // direction, and the first grid absent, hidden or showing another sort field. Nothing arms a pane yet.
+  BOOL IsAutoSortDue();
+  BOOL IsTradingOn() const { return m_bTradingOn; }
+  UINT_PTR GetSortTimer() const { return m_nSortTimer; }
 
   // ---- symbol lists (QuotePaneLists.cpp) ----
   // WM_PANE_LISTID: a text is a linked sort state (taken, TRUE); a list id is refused (FALSE) by a locked
@@ -143,7 +172,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CFontRef GetQuoteTextFont() override { return m_textFont; }
   CFontRef GetQuoteDigitFont() override { return m_digitFont; }
   int GetQuoteSortField() override { return m_nSortField; }
-  CQuoteDataBuf* GetQuoteDataBuffer() override { return nullptr; }
+  CQuoteDataBuf* GetQuoteDataBuffer() override { return m_pQuoteData.get(); }
   CStockKey* GetEntryStockKey(int entry) override;
   CStockKey* GetEntryRelatedKey(int) override { return nullptr; }
   std::string GetCornerText() override;
@@ -170,8 +199,14 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void PlaceGridRows();
   // The grid area's size from the client rectangle.
   CRect GridArea() const;
-  // Fetches the quotes of the visible rows' keys and repaints the grids.
-  LRESULT OnDataNotify();
+  // A data-service notification: the rows it concerns take the quote and repaint the cells that changed.
+  LRESULT OnDataNotify(int type, LPARAM payload);
+  // Updates the quote buffer row of a list entry on its visible line and repaints the cells it flags.
+  void UpdateEntryRow(int entry, int tickFlag);
+  // A market state of the data service (the status code first in the payload).
+  void OnMarketStatus(LPARAM payload);
+  // Trading switched on or off (TRUE / FALSE); the automatic sort stops unless it is due.
+  void SetTradingState(BOOL on);
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
   void SetRowKeys(int field);
@@ -222,6 +257,17 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
+  std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
+  int m_nQuoteListId = 0;
+  std::unique_ptr<CQuoteDataBuf> m_pQuoteData;
+  std::unique_ptr<CStockTable> m_listTable;
+  // The top row the subscription was made for; -1 once the rows change.
+  int m_nSubscribedTop = -1;
+  BOOL m_bListReloaded = FALSE;
+  BOOL m_bTradingOn = TRUE;
+  BOOL m_bTradingSeen = TRUE;
+  BOOL m_bAutoSortArmed = FALSE;
+  UINT_PTR m_nSortTimer = 0;
   std::unique_ptr<CComboBox> m_cbList;
   std::unique_ptr<CComboBox> m_cbGroup;
   // The selected group each kind-combo entry shows; the list or sub-group id of each list-combo entry.

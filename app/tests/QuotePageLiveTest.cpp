@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "data/MarketFeed.h"
+#include "data/QuoteDataBuf.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
@@ -26,6 +28,7 @@
 #include "ext/marketdata/HQRecords.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
 #include "frame/MainFrame.h"
@@ -94,6 +97,7 @@ class QuotePageLiveTest : public ::testing::Test {
     ASSERT_TRUE(HQRTConnect(info));
     ASSERT_TRUE(LoadMarketSymbols(stockMgr_));
 
+    CStockkeyPoolMgr::SetQuoteService(MarketQuoteService());
     MainFrameServices services = LoggedInFrameServices();
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
@@ -101,6 +105,7 @@ class QuotePageLiveTest : public ::testing::Test {
   void TearDown() override {
     SetModalResponderRequired(false);
     SetMainFrameServices({});
+    CStockkeyPoolMgr::SetQuoteService({});
     hqParent_.DestroyWindow();
     g_pStockMgr = nullptr;
     stockMgr_.DestroyWindow();
@@ -179,38 +184,57 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
     ids.push_back(key->GetSymbolID());
   }
   ASSERT_GE(ids.size(), 4u) << "the demo list's symbols are on screen";
-  // The pane subscribed its rows in the quote store; the symbol pools that will pass a store subscription on to
-  // the data service are not built yet, so the same symbols are subscribed with the service here.
-  std::string joined;
+  // The pane's quote list subscribed its rows in the store and, through the service the frame manager hands
+  // the pools, at the data service.
+  const std::string subscribed = "," + pane->GetSubscribedText() + ",";
   for (const std::string& id : ids) {
     EXPECT_TRUE(CQuoteStore::IsSubscribed(id)) << id;
-    joined += (joined.empty() ? "" : ",") + id;
+    EXPECT_NE(subscribed.find("," + id + ","), std::string::npos) << id;
   }
   ASSERT_TRUE(HQAddExchange(kLiveExchange));
-  ASSERT_NE(HQAddQuote(joined, HQ_SUB_QUOTE, 1), 0);
+  ASSERT_NE(pane->GetQuoteDataBuffer(), nullptr) << "the visible rows have a quote buffer";
 
-  // Several seconds of trading; after each, every visible symbol shows the store's newest last price.
-  std::vector<int> firstSeen(ids.size(), 0);
+  // Several seconds of trading; after each, the price cell every grid draws for a visible symbol row holds the
+  // store's newest last price.
+  std::map<std::string, std::string> firstSeen;
   int changed = 0;
+  int checked = 0;
+  int marked = 0;
   for (int second = 0; second < 5; ++second) {
     TradeOneSecond();
     if (HasFatalFailure()) return;
-    for (size_t i = 0; i < ids.size(); ++i) {
-      SCOPED_TRACE(ids[i]);
-      const auto stored = CQuoteStore::Find(ids[i]);
-      ASSERT_TRUE(stored.has_value());
-      const auto last = stored->fields.find(kLiveLastField);
-      ASSERT_NE(last, stored->fields.end());
-      int shown = 0;
-      for (const QuoteRow& row : pane->GetRows())
-        if (row.IsSymbol() && pane->GetEntryStockKey(row.entry)->GetSymbolID() == ids[i])
-          shown = pane->GetEntryStockKey(row.entry)->GetField(kLiveLastField);
-      EXPECT_EQ(shown, last->second.number) << "second " << second;
-      if (second == 0) firstSeen[i] = shown;
-      else if (shown != firstSeen[i]) ++changed;
+    for (int g = 0; g < pane->GetGridCount(); ++g) {
+      CQuoteGrid* grid = pane->GetGrid(g);
+      int priceColumn = -1;
+      for (int c = 0; c < grid->GetColumnCount(); ++c)
+        if (grid->GetColumnField(c) == kLiveLastField) priceColumn = c;
+      ASSERT_GE(priceColumn, 0) << "the column set shows the last price";
+      for (int line = 0; line < grid->GetRowCount(); ++line) {
+        const int index = grid->GetTopRow() + line;
+        if (index >= static_cast<int>(pane->GetRows().size())) break;
+        const QuoteRow& row = pane->GetRows()[static_cast<size_t>(index)];
+        if (!row.IsSymbol()) continue;
+        const std::string id = pane->GetEntryStockKey(row.entry)->GetSymbolID();
+        SCOPED_TRACE(id);
+        const auto stored = CQuoteStore::Find(id);
+        ASSERT_TRUE(stored.has_value());
+        const auto last = stored->fields.find(kLiveLastField);
+        ASSERT_NE(last, stored->fields.end());
+        ASSERT_TRUE(last->second.hasText);
+        const std::string drawn = grid->GetCellText(line, priceColumn);
+        if (pane->GetQuoteDataBuffer()->GetFieldFlag(row.entry, kLiveLastField) == 1) ++marked;
+        EXPECT_EQ(drawn, last->second.text) << "second " << second << ", grid " << g << ", line " << line;
+        ++checked;
+        if (second == 0)
+          firstSeen[id] = drawn;
+        else if (drawn != firstSeen[id])
+          ++changed;
+      }
     }
   }
+  EXPECT_GE(checked, 5 * static_cast<int>(ids.size())) << "every visible symbol row was drawn";
   EXPECT_GT(changed, 0) << "the prices moved while the pane was open";
+  EXPECT_GT(marked, 0) << "a price that changed carries its change mark";
 
   for (int g = 0; g < pane->GetGridCount(); ++g) pane->GetGrid(g)->UpdateWindow();
   const std::string png = (fs::path(dir_.path()) / "quote-page.png").string();

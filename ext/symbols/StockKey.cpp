@@ -228,13 +228,6 @@ double InputPercent(const std::vector<double>& inputs, size_t index) {
   return inputs[index] / 100.0;
 }
 
-int DaysBetween(std::time_t from, int yyyymmdd) {
-  const CTime start(from);
-  const CTime day(start.GetYear(), start.GetMonth(), start.GetDay(), 12, 0, 0);
-  const CTime expiry(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100, 12, 0, 0);
-  return static_cast<int>(std::llround(static_cast<double>((expiry - day).GetTotalSeconds()) / 86400.0));
-}
-
 }  // namespace
 
 double CStockKey::Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs,
@@ -256,10 +249,8 @@ double CStockKey::Calculate(int field, const CStockKey* underlying, const std::v
   std::string callPut;
   GetFieldString(kFieldCallPut, callPut, 0);
   const bool call = callPut != "P" && callPut != "p";
-  const int quoteTime = GetField(kFieldQuoteTime);
-  const std::time_t now = quoteTime != kMissingInt && quoteTime > 0 ? quoteTime : std::time(nullptr);
-  const int days = DaysBetween(now, expiry);
-  if (days < 0) return kMissingDoubleValue;
+  const int days = CWarrantCalcEngine::GetRemDay(this);
+  if (days == kMissingInt || days < 0) return kMissingDoubleValue;
 
   BSInputs in;
   in.spot = spot;

@@ -99,6 +99,10 @@ inline constexpr const char* kTextSearchCancel = "取消";
 // The name of an entry that carries none.
 inline constexpr const char* kTextInfoUndefined = "Undefined";
 
+// The option calculator's year: calendar days per year, and the years of a valuation on the expiry day itself.
+constexpr double kDaysPerYear = 365.0;
+constexpr double kExpiryDayYears = 1e-10;
+
 // ---- the column-set editor ----
 constexpr UINT kIdTitleEditDlg = 0x5303;
 constexpr int kIdTitleSets = 0x5320;

@@ -5,6 +5,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class CStockKey;
+
 // The inputs of one valuation. Rates, yield and volatility are annual and continuously compounded, as fractions
 // (0.2 for 20 %); the time is in years.
 struct BSInputs {
@@ -43,4 +45,8 @@ class CWarrantCalcEngine {
 
   // Whether a symbol is a warrant: a stock (type 1) of the call or put warrant sub-type.
   static BOOL IsWarrantSymbol(int symbolType, int subType);
+
+  // Calendar days from the date of the key's quote time (field 3; today when it has none) to its expiry
+  // (field 211, yyyymmdd), negative once expired; the smallest 32-bit integer without an expiry.
+  static int GetRemDay(const CStockKey* key);
 };

@@ -162,7 +162,9 @@ TEST_F(QuotePaneTest, QuotesThatArriveReachTheVisibleRows) {
   CQuotePaneWnd* pane = Pane();
   ASSERT_NE(pane, nullptr);
   CQuoteStore::SetField("2317.TW", 48, 61500, "615.00");
-  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  // A quote notification names its symbol.
+  static const char kNotifiedSymbol[] = "2317.TW";
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, reinterpret_cast<LPARAM>(kNotifiedSymbol));
   CStockKey* key = pane->GetEntryStockKey(1);
   ASSERT_NE(key, nullptr);
   EXPECT_EQ(key->GetField(48), 61500);
@@ -467,7 +469,7 @@ TEST_F(QuotePaneTest, APriceThatMovesCuesItsRowAndTheCueExpires) {
   ASSERT_NE(pane, nullptr);
   CQuoteStore::SetField("2317.TW", 7, 60000);
   CQuoteStore::SetField("2317.TW", 48, 61000, "610.00");
-  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, 0);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, 4, reinterpret_cast<LPARAM>("2317.TW"));
   ASSERT_NE(pane->GetCues()->GetBkCue(1), nullptr);
   EXPECT_EQ(pane->GetCues()->GetBkCue(1)->colorIndex, kQuoteClrCueUp);
   EXPECT_EQ(pane->GetCues()->GetBkCue(0), nullptr) << "an unchanged price sets no cue";

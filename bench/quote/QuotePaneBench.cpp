@@ -1,0 +1,187 @@
+// A quote pane over a list of 2,000 symbols in a page window, fed 10,000 quotes a second through the stock
+// manager's relay: one benchmark iteration is one 16 ms frame's share (160 quotes) plus the repaint of the
+// grids they invalidate, with the quotes spread over the whole list or all on the visible rows; and sorting the
+// 2,000 rows by the live price column. Each must stay under a frame (16 ms) on one core.
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "config/SysParam.h"
+#include "data/QuoteDataBuf.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/QuoteStore.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/WinApp.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+
+namespace {
+
+constexpr int kBenchSymbols = 2000;
+constexpr int kUpdatesPerFrame = 10000 * 16 / 1000;
+constexpr int kBenchPrice = 48;
+
+std::string BenchSymbol(int i) { return StrFormat("%04d.TW", 1000 + i); }
+
+// The page window with its quote pane, made once for all benchmarks.
+struct QuoteBenchWorld {
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  std::unique_ptr<TestPageWnd> page;
+  CQuotePaneWnd* pane = nullptr;
+  std::mt19937 random{7};
+  std::vector<std::string> ids;
+  int tick = 0;
+
+  bool Make() {
+    EnsureApplicationInstance();
+    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
+    LoadModeNames(kIdsModeTitleFirst);
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
+    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
+    g_pStockMgr = &stockMgr;
+    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0)) return false;
+    if (!stockMgr.Init(std::string()) || !CQuotePaneWnd::Register()) return false;
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    std::string joined;
+    for (int i = 0; i < kBenchSymbols; ++i) {
+      ids.push_back(BenchSymbol(i));
+      CStockAttr attr(ids.back(), 1, 1);
+      attr.SetHeaderSize(0);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, ids.back(), ids.back().substr(0, 4), ids.back()), attr);
+      SetPrice(i, 10000 + i);
+      joined += (joined.empty() ? "" : ",") + ids.back();
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big", joined, 1);
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, kBenchPrice, 78, 49, 50, 51}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage({{PM_QUOTE}}));
+    auto* data = dynamic_cast<CQuoteModeData*>(page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
+    if (data == nullptr) return false;
+    data->SetListID(CListID(kListUser, "BIG"));
+    data->SetTitleListID("T1");
+    data->SetRow(1);
+    data->SetColumn(2);
+    data->Validate();
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1) ||
+        !page->MakeFrames())
+      return false;
+    pane = dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane());
+    return pane != nullptr && pane->GetRowsPerGrid() > 0 && MakeSurface();
+  }
+  void SetPrice(int i, int price) {
+    CQuoteStore::SetField(ids[static_cast<size_t>(i)], kBenchPrice, price, StrFormat("%d.%02d", price / 100, price % 100));
+  }
+  // One quote: the store takes the new price (the feed's part) and the stock manager relays the notice.
+  void Quote(int i) {
+    SetPrice(i, 10000 + static_cast<int>(random() % 5000));
+    stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(ids[static_cast<size_t>(i)].c_str()));
+  }
+  // Paints every grid whole into an off-screen bitmap through the grid's own paint code (the offscreen
+  // platform leaves a widget repaint undone), an upper bound of painting only the invalidated cells.
+  void Repaint() {
+    for (int g = 0; g < pane->GetGridCount(); ++g) pane->GetGrid(g)->Paint(surfaceDC);
+  }
+  bool MakeSurface() {
+    CRect client;
+    pane->GetGrid(0)->GetClientRect(&client);
+    surfaceDC.CreateCompatibleDC(nullptr);
+    if (client.IsRectEmpty() || !surface.CreateCompatibleBitmap(&surfaceDC, client.Width(), client.Height())) return false;
+    surfaceDC.SelectObject(&surface);
+    return true;
+  }
+  CDC surfaceDC;
+  CBitmap surface;
+};
+
+QuoteBenchWorld& World() {
+  static QuoteBenchWorld* world = [] {
+    auto* made = new QuoteBenchWorld();
+    if (!made->Make()) made->pane = nullptr;
+    return made;
+  }();
+  return *world;
+}
+
+// visibleOnly: every quote names a row on screen; else the quotes spread over the whole list.
+void RunFrames(benchmark::State& state, bool visibleOnly) {
+  QuoteBenchWorld& w = World();
+  if (w.pane == nullptr) {
+    state.SkipWithError("the quote pane could not be made");
+    return;
+  }
+  const int start = w.pane->GetQuoteModeData()->GetScreenStart();
+  const int visible = w.pane->GetRowsPerGrid();
+  std::vector<int> visibleEntries;
+  for (int r = start; r < start + visible && r < static_cast<int>(w.pane->GetRows().size()); ++r)
+    if (w.pane->GetRows()[static_cast<size_t>(r)].IsSymbol()) visibleEntries.push_back(w.pane->GetRows()[static_cast<size_t>(r)].entry);
+  for (auto _ : state) {
+    for (int u = 0; u < kUpdatesPerFrame; ++u) {
+      const int i = visibleOnly ? visibleEntries[w.random() % visibleEntries.size()]
+                                : static_cast<int>(w.random() % kBenchSymbols);
+      w.Quote(i);
+    }
+    w.Repaint();
+  }
+  // Evidence that the quotes reached the pane: the visible rows whose price cell carries a change mark.
+  int marked = 0;
+  for (int entry : visibleEntries)
+    if (w.pane->GetQuoteDataBuffer() != nullptr && w.pane->GetQuoteDataBuffer()->GetFieldFlag(entry, kBenchPrice) == 1)
+      ++marked;
+  state.counters["marked_visible_rows"] = marked;
+  state.counters["grids_painted"] = w.pane->GetGridCount();
+  state.counters["quotes_per_frame"] = kUpdatesPerFrame;
+  state.counters["visible_rows"] = static_cast<double>(visibleEntries.size());
+}
+
+void BM_QuoteFrameSpreadOverTheList(benchmark::State& state) { RunFrames(state, false); }
+void BM_QuoteFrameAllOnVisibleRows(benchmark::State& state) { RunFrames(state, true); }
+
+void BM_SortTwoThousandRowsByLivePrice(benchmark::State& state) {
+  QuoteBenchWorld& w = World();
+  if (w.pane == nullptr) {
+    state.SkipWithError("the quote pane could not be made");
+    return;
+  }
+  if (w.pane->GetSortDir() == 0) w.pane->OnSortColumn(kBenchPrice, TRUE);
+  for (auto _ : state) {
+    // The prices move between sorts, so every sort has a new order to find.
+    state.PauseTiming();
+    for (int i = 0; i < kBenchSymbols; i += 7) w.SetPrice(i, 10000 + static_cast<int>(w.random() % 5000));
+    state.ResumeTiming();
+    w.pane->SortRows(kBenchPrice);
+    w.Repaint();
+  }
+  state.counters["rows"] = static_cast<double>(w.pane->GetRows().size());
+}
+
+// The repaint of both grids whole, alone: what a frame pays at most for drawing.
+void BM_RepaintBothGridsWhole(benchmark::State& state) {
+  QuoteBenchWorld& w = World();
+  if (w.pane == nullptr) {
+    state.SkipWithError("the quote pane could not be made");
+    return;
+  }
+  for (auto _ : state) {
+    w.Repaint();
+  }
+}
+
+BENCHMARK(BM_RepaintBothGridsWhole)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteFrameSpreadOverTheList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuoteFrameAllOnVisibleRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTwoThousandRowsByLivePrice)->Unit(benchmark::kMillisecond);
+
+}  // namespace

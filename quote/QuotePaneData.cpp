@@ -1,0 +1,184 @@
+// The quote pane's data updates: which rows it subscribes, its quote buffer, and how a quote reaches the cells
+// that show it.
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "data/QuoteDataBuf.h"
+#include "data/StockList.h"
+#include "data/StockTable.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/model/QuoteModeData.h"
+#include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+#include "util/TitleList.h"
+
+void CQuotePaneWnd::GetSubscriptionWindow(int top, int perPage, int rowCount, int& start, int& count) {
+  start = std::max(0, top - perPage);
+  count = std::max(0, std::min(rowCount - start, kQuoteSubscribedPages * perPage));
+}
+
+std::string CQuotePaneWnd::GetSubscribedText() const { return m_mainPool->GetQuoteListText(m_nQuoteListId); }
+
+void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (m_pList == nullptr || data == nullptr) return;
+  int start = 0;
+  int count = 0;
+  GetSubscriptionWindow(top, GetRowsPerGrid(), static_cast<int>(m_rows.size()), start, count);
+  std::string text;
+  m_listTable->RemoveAll();
+  for (int r = start; r < start + count; ++r) {
+    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
+    std::string id;
+    if (!row.IsSymbol() || !m_pList->GetSymbolID(row.entry, id, FALSE) || id.empty()) continue;
+    text += (text.empty() ? "" : ",") + id;
+    m_listTable->Add(id, row.entry);
+  }
+  if (m_nQuoteListId != 0)
+    m_mainPool->UpdateQuoteListWithData(m_nQuoteListId, text, kQuoteListKind, kQuoteListFlag);
+  else
+    m_nQuoteListId = m_mainPool->AddQuoteListWithData(text, kQuoteListKind, kQuoteListFlag, kQuoteListRequest);
+  m_nSubscribedTop = top;
+  if (recompute) {
+    RecomputeVisibleRows();
+    RepaintVisibleRows();
+  } else {
+    CreateQuoteBuffer(count, start);
+  }
+}
+
+void CQuotePaneWnd::CreateQuoteBuffer(int count, int start) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (m_pList == nullptr || data == nullptr || !m_pTitleList) return;
+  m_pQuoteData.reset();
+  auto buffer = std::make_unique<CQuoteDataBuf>(this, false);
+  std::vector<int> entries;
+  const int end = std::min(start + count, static_cast<int>(m_rows.size()));
+  for (int r = std::max(0, start); r < end; ++r) {
+    const int entry = m_rows[static_cast<size_t>(r)].entry;
+    if (entry < 0) break;
+    if (entry < m_pList->GetCount()) entries.push_back(entry);
+  }
+  CQuoteLoadOptions options;
+  const int visibleStart = data->GetScreenStart();
+  const int visibleEnd = std::min(visibleStart + GetRowsPerGrid(), static_cast<int>(m_rows.size()));
+  int position = 0;
+  for (int r = visibleStart; r < visibleEnd; ++r)
+    if (m_rows[static_cast<size_t>(r)].IsSymbol()) options.visibleRows[m_rows[static_cast<size_t>(r)].entry] = position++;
+  std::vector<int> fields;
+  for (int row = 0; row < m_pTitleList->GetFieldRowCount(); ++row)
+    for (int column = 0; column < m_pTitleList->GetCount(); ++column) fields.push_back(m_pTitleList->GetFieldID(row, column));
+  buffer->SetStockList(m_pList);
+  buffer->LoadQuoteRows(*m_mainPool, nullptr, nullptr, *m_pList, fields, entries, nullptr, options);
+  m_pQuoteData = std::move(buffer);
+  RepaintVisibleRows();
+}
+
+void CQuotePaneWnd::RecomputeVisibleRows() {
+  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0 || m_rows.empty() ||
+      !m_pTitleList || m_pQuoteData == nullptr)
+    return;
+  for (auto& grid : m_grids) {
+    const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
+    for (int line = 0; line < lines; ++line) {
+      const QuoteRow* row = grid->GetLineRow(line);
+      if (row == nullptr || !row->IsSymbol()) continue;
+      CStockKey* key = GetEntryStockKey(row->entry);
+      if (key == nullptr) continue;
+      key->UpdateQuote();
+      m_pQuoteData->UpdateField(key, nullptr, nullptr, {}, row->entry, nullptr, FALSE, 0);
+    }
+  }
+}
+
+void CQuotePaneWnd::RepaintVisibleRows() {
+  for (auto& grid : m_grids) {
+    const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
+    for (int line = 0; line < lines; ++line) {
+      const QuoteRow* row = grid->GetLineRow(line);
+      if (row != nullptr && row->IsSymbol() && grid->GetSafeHwnd() != nullptr) grid->InvalidateRow(line, TRUE);
+    }
+  }
+}
+
+void CQuotePaneWnd::RefreshFieldCells(int index, int line, int field) {
+  CQuoteGrid* grid = GetGrid(index);
+  if (grid == nullptr || grid->GetSafeHwnd() == nullptr || !m_pTitleList) return;
+  const int titled = m_pTitleList->GetCount();
+  for (int column = 0; column < grid->GetColumnCount(); ++column) {
+    bool shows = column == titled && field == kQuoteFieldAlert;
+    for (int row = 0; !shows && column < titled && row < m_pTitleList->GetFieldRowCount(); ++row)
+      shows = m_pTitleList->GetFieldID(row, column) == field;
+    if (shows) grid->InvalidateCell(line, column);
+  }
+}
+
+void CQuotePaneWnd::UpdateEntryRow(int entry, int tickFlag) {
+  CStockKey* key = GetEntryStockKey(entry);
+  if (key == nullptr) return;
+  for (auto& grid : m_grids) {
+    const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
+    for (int line = 0; line < lines; ++line) {
+      const QuoteRow* row = grid->GetLineRow(line);
+      if (row == nullptr || row->entry != entry) continue;
+      m_pQuoteData->UpdateField(key, nullptr, nullptr, {}, entry, nullptr, FALSE, 0);
+      // Only the cells whose values the buffer marks as changed are painted again.
+      for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const int flag = m_pQuoteData->GetFieldFlag(entry, grid->GetColumnField(column));
+        if (flag != 0 && flag != kQuoteMissing) grid->InvalidateCell(line, column);
+      }
+      // A pane without a page window (the mini-trade variant) shows an entry once; a page pane looks on.
+      if (GetPageView() == nullptr && !grid->IsResizingColumn()) {
+        m_bRowRepaint = tickFlag != 0;
+        break;
+      }
+    }
+  }
+  m_bRowRepaint = FALSE;
+}
+
+LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
+  if (!IsReady() || m_pList == nullptr || GetQuoteModeData() == nullptr) return 0;
+  if (type == kQuoteNotifyStatus) {
+    OnMarketStatus(payload);
+    return 0;
+  }
+  if (type == kQuoteNotifyBackProc) return 0;
+  if (type == kQuoteNotifySymbolTable) {
+    // The symbol table was rebuilt: the quote list goes, and the next subscription makes a new one.
+    m_mainPool->RemoveQuoteListWithData(m_nQuoteListId);
+    m_nQuoteListId = 0;
+    m_nSubscribedTop = -1;
+    const CRect area = GridArea();
+    Relayout(area.Width(), area.Height(), TRUE);
+  }
+  std::vector<int> entries;
+  const int result = m_pList->CheckNotify(type, payload, &entries, m_listTable.get());
+  // The prices before the update, so the rows' cues can tell a rise from a fall.
+  std::map<int, int> previousPrices;
+  for (int entry : entries) {
+    if (CStockKey* key = GetEntryStockKey(entry)) previousPrices[entry] = key->GetField(kQuoteFieldPrice);
+  }
+  m_mainPool->DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  if (type < kQuoteNotifyQuote || type > kQuoteNotifyListQuote) return result;
+  // Alert ticks arrive under the alert ids, which no list entry names.
+  UpdateAlertColumn();
+  if (payload == 0) return result;
+  if (type == kQuoteNotifyQuote) m_bListReloaded = TRUE;
+  if (m_pList->GetCount() == 0 || m_rows.empty() || m_pQuoteData == nullptr) return result;
+  for (int entry : entries) {
+    if (entry < 0 || entry >= m_pList->GetCount()) break;
+    std::string id;
+    int known = 0;
+    if (!m_pList->GetSymbolID(entry, id, FALSE) || !m_listTable->Lookup(id, known)) continue;
+    UpdateEntryRow(entry, 0);
+    const auto previous = previousPrices.find(entry);
+    CStockKey* key = GetEntryStockKey(entry);
+    if (key != nullptr && previous != previousPrices.end()) ApplyRowCues(entry, key, previous->second);
+  }
+  return result;
+}

@@ -1,0 +1,200 @@
+// The quote pane's data updates and service events in a real page window: which rows its quote list
+// subscribes, the quote buffer and its change marks, quotes reaching only the rows they name, the market state
+// and the local re-sort timer.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/SysParam.h"
+#include "data/QuoteDataBuf.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/QuoteStore.h"
+#include "pages/model/QuoteModeData.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DlgConstants.h"
+#include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
+#include "quote/QuotePaneWnd.h"
+
+namespace {
+
+constexpr int kDataSymbols = 200;
+constexpr int kDataPrice = 48;
+
+std::string DataSymbol(int i) { return StrFormat("%04d.TW", 1000 + i); }
+
+// A page of one quote pane over a user list of 200 symbols, every one priced in the store.
+class QuotePaneDataTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(stockMgr.Init(std::string()));
+    ASSERT_TRUE(CQuotePaneWnd::Register());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CQuoteStore::Clear();
+    std::string ids;
+    for (int i = 0; i < kDataSymbols; ++i) {
+      const std::string id = DataSymbol(i);
+      CStockAttr attr(id, 1, 1);
+      attr.SetHeaderSize(0);  // a symbol with a quote record, as the feed gives them
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), attr);
+      CQuoteStore::SetField(id, kDataPrice, 1000 + i, StrFormat("%d.00", 10 + i));
+      ids += (ids.empty() ? "" : ",") + id;
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big", ids, 1);
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, kDataPrice}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    CQuoteStore::Clear();
+  }
+  CQuotePaneWnd* OpenBigList() {
+    Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
+      ASSERT_NE(data, nullptr);
+      data->SetListID(CListID(kListUser, "BIG"));
+      data->SetTitleListID("T1");
+      data->Validate();
+    });
+    return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane());
+  }
+  // The ids of the rows [start, start + count), comma-joined.
+  static std::string RowIds(const CQuotePaneWnd& pane, int start, int count) {
+    std::string ids;
+    for (int r = start; r < start + count && r < static_cast<int>(pane.GetRows().size()); ++r)
+      ids += (ids.empty() ? "" : ",") + pane.GetRows()[static_cast<size_t>(r)].name;
+    return ids;
+  }
+  static void Notify(CQuotePaneWnd& pane, const std::string& id) {
+    pane.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(id.c_str()));
+  }
+  static int PriceColumn(CQuoteGrid& grid) {
+    for (int c = 0; c < grid.GetColumnCount(); ++c)
+      if (grid.GetColumnField(c) == kDataPrice) return c;
+    return -1;
+  }
+};
+
+TEST(QuoteSubscriptionWindowTest, APageBeforeTheTopRowAndTwoFromIt) {
+  struct Case {
+    int top, perPage, rows;
+    int start, count;
+  };
+  const Case cases[] = {
+      {100, 20, 1000, 80, 60},  // rows 80 to 139
+      {0, 20, 1000, 0, 60},     // at the top: rows 0 to 59
+      {0, 20, 25, 0, 25},       // a shorter list
+      {10, 20, 1000, 0, 60},    // less than a page above the top row
+      {190, 20, 200, 170, 30},  // the end of the list
+      {0, 0, 50, 0, 0},         // nothing laid out yet
+  };
+  for (const Case& c : cases) {
+    int start = -1;
+    int count = -1;
+    CQuotePaneWnd::GetSubscriptionWindow(c.top, c.perPage, c.rows, start, count);
+    EXPECT_EQ(start, c.start) << c.top << "/" << c.perPage << "/" << c.rows;
+    EXPECT_EQ(count, c.count) << c.top << "/" << c.perPage << "/" << c.rows;
+  }
+}
+
+TEST_F(QuotePaneDataTest, TheQuoteListFollowsTheScrolledRows) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  const int page = pane->GetRowsPerGrid();
+  ASSERT_GT(page, 5);
+  ASSERT_LT(3 * page, 100) << "the page must be small enough to see the window move";
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3 * page)) << "at the top: three pages from row 0";
+  ASSERT_NE(pane->GetQuoteDataBuffer(), nullptr);
+
+  pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0);
+  ASSERT_EQ(pane->GetQuoteModeData()->GetScreenStart(), 100);
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 100 - page, 3 * page)) << "a page before row 100, two from it";
+  const std::string subscribed = "," + pane->GetSubscribedText() + ",";
+  EXPECT_EQ(subscribed.find("," + DataSymbol(0) + ","), std::string::npos) << "the rows left behind are dropped";
+  EXPECT_NE(subscribed.find("," + DataSymbol(100 + 2 * page - 1) + ","), std::string::npos);
+  EXPECT_EQ(subscribed.find("," + DataSymbol(100 + 2 * page) + ","), std::string::npos);
+  // The buffer covers the window; the visible rows read it.
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetRowCount(), 3 * page);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->GetCellText(0, PriceColumn(*grid)), "110.00") << "row 100's price";
+}
+
+TEST_F(QuotePaneDataTest, AQuoteReachesOnlyTheRowItNamesAndMarksItsChangedCells) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  ASSERT_GE(price, 0);
+  ASSERT_EQ(grid->GetCellText(1, price), "11.00");
+  ASSERT_EQ(grid->GetCellText(2, price), "12.00");
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kDataPrice), 0) << "a fresh buffer carries no marks";
+
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 2000, "20.00");
+  CQuoteStore::SetField(DataSymbol(2), kDataPrice, 3000, "30.00");
+  Notify(*pane, DataSymbol(1));
+  EXPECT_EQ(grid->GetCellText(1, price), "20.00");
+  EXPECT_EQ(grid->GetCellText(2, price), "12.00") << "no notification for it yet";
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kDataPrice), 1) << "the changed price is marked";
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, 1), 0) << "the unchanged code is not";
+
+  Notify(*pane, DataSymbol(2));
+  EXPECT_EQ(grid->GetCellText(2, price), "30.00");
+  // A symbol outside the subscribed window changes nothing on screen.
+  CQuoteStore::SetField(DataSymbol(150), kDataPrice, 4000, "40.00");
+  Notify(*pane, DataSymbol(150));
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->FindRow(150), nullptr);
+}
+
+TEST_F(QuotePaneDataTest, MarketStatesSwitchTradingAndOthersChangeNothing) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  EXPECT_TRUE(pane->IsTradingOn()) << "the pane starts with trading on";
+  struct Step {
+    std::int32_t status;
+    bool on;
+  };
+  // 104, 105 and 110 leave the state as it was; 106 and 108 act as 100; 107 and 109 as 101.
+  const Step steps[] = {{101, false}, {104, false}, {106, true}, {104, true},  {105, true}, {107, false},
+                        {110, false}, {108, true},  {102, false}, {100, true}, {109, false}, {103, false}};
+  for (const Step& step : steps) {
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, 0, reinterpret_cast<LPARAM>(&step.status));
+    EXPECT_EQ(pane->IsTradingOn() != FALSE, step.on) << step.status;
+    EXPECT_EQ(pane->GetSortTimer(), 0u) << "the unarmed automatic sort never runs";
+  }
+}
+
+TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysIdle) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  pane->OnSortColumn(kDataPrice, TRUE);
+  ASSERT_EQ(pane->GetSortDir(), 1) << "descending";
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+
+  // The first symbol, far below the subscribed rows, turns into the dearest; the watch (timer 8) does nothing
+  // for an unarmed pane.
+  CQuoteStore::SetField(DataSymbol(0), kDataPrice, 900000, "9000.00");
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSortWatch, 0);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(pane->GetSortTimer(), 0u);
+  // The re-sort timer's tick sorts again by the same column in the same direction.
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+  EXPECT_EQ(pane->GetSortDir(), 1);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(0));
+  pane->StopAutoSort();
+  EXPECT_EQ(pane->GetSortTimer(), 0u);
+}
+
+}  // namespace
