@@ -20,12 +20,10 @@ void CQuotePaneWnd::StartCueTimers() {
   SetTimer(kQuoteTimerAlert, kQuoteAlertIntervalMs);
 }
 
-void CQuotePaneWnd::OnTimer(UINT_PTR id) {
+BOOL CQuotePaneWnd::OnCueTimer(UINT_PTR id) {
+  if (id != kQuoteTimerBkCue && id != kQuoteTimerSignalCue && id != kQuoteTimerAlert) return FALSE;
   CQuoteModeData* data = GetQuoteModeData();
-  if (data == nullptr || (id != kQuoteTimerBkCue && id != kQuoteTimerSignalCue && id != kQuoteTimerAlert)) {
-    CPaneWnd::OnTimer(id);
-    return;
-  }
+  if (data == nullptr) return TRUE;
   m_cues->SetHasColorSet(GetWndColorSet(this) != nullptr);
   bool repaint = false;
   if (id == kQuoteTimerBkCue) repaint = !m_cues->ExpireBkCues(true).empty();
@@ -36,8 +34,9 @@ void CQuotePaneWnd::OnTimer(UINT_PTR id) {
     else
       repaint = !m_cues->ExpireAlertTexts().empty();
   }
-  if (!repaint) return;
+  if (!repaint) return TRUE;
   for (auto& grid : m_grids) grid->Invalidate(FALSE);
+  return TRUE;
 }
 
 void CQuotePaneWnd::ApplyRowCues(int entry, CStockKey* key, int previousPrice) {

@@ -50,6 +50,7 @@ void CQuotePaneWnd::OnMarketStatus(LPARAM payload) {
 }
 
 void CQuotePaneWnd::OnTimer(UINT_PTR id) {
+  if (OnCueTimer(id)) return;
   CQuoteGrid* first = GetGrid(0);
   const bool dragging = first != nullptr && first->IsResizingColumn();
   if (GetQuoteModeData() == nullptr || dragging || !m_pTitleList || !IsInActiveWorkspace()) {

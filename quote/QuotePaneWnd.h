@@ -238,6 +238,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
+  // Timers 5, 6 and 7: cues and alert texts expire; FALSE for other timers.
+  BOOL OnCueTimer(UINT_PTR id);
   // The cues of a row whose quote just arrived (its price before the update given).
   void ApplyRowCues(int entry, CStockKey* key, int previousPrice);
   // The alert column's texts for every checked alert id, over the shown symbol rows.
