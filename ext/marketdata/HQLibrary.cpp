@@ -45,7 +45,8 @@ CHQLibrary& CHQLibrary::Get() {
   return library;
 }
 
-CHQLibrary::CHQLibrary() : market_(std::make_unique<CSimMarket>(1, DemoStart())) {}
+CHQLibrary::CHQLibrary()
+    : market_(std::make_unique<CSimMarket>(1, DemoStart())), alerts_(std::make_unique<CSimAlerts>(*market_)) {}
 
 CHQLibrary::~CHQLibrary() { StopPump(); }
 
@@ -73,13 +74,17 @@ void CHQLibrary::Reset(std::uint64_t seed, bool live) {
   for (auto& f : fail_) f = false;
   {
     std::lock_guard<std::mutex> lock(marketMutex_);
+    alerts_.reset();
     market_ = std::make_unique<CSimMarket>(seed, live ? DemoStart() : kTestStartMs);
+    alerts_ = std::make_unique<CSimAlerts>(*market_);
+    alertsPosted_.clear();
   }
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
     exchanges_.clear();
     subscriptions_.clear();
     subscribedKinds_.clear();
+    subscribedAlerts_.clear();
     msgEvents_.clear();
     alertEvents_.clear();
     timers_.clear();
@@ -227,10 +232,12 @@ std::vector<int> CHQLibrary::Exchanges() {
 void CHQLibrary::RebuildSubscribed() {
   // Called with the state lock held; takes the market lock only through the universe, which never changes.
   subscribedKinds_.clear();
+  subscribedAlerts_.clear();
   for (const auto& [handle, sub] : subscriptions_) {
     for (const std::string& id : sub.ids) {
       const SimSymbol* s = universe_.Find(id);
       if (s != nullptr) subscribedKinds_[s->index] |= sub.kind;
+      if (s == nullptr && CSimAlerts::ExchangeOf(id) != 0) subscribedAlerts_.insert(id);
     }
   }
 }
@@ -364,7 +371,10 @@ void CHQLibrary::StepBackProcs(int milliseconds) {
 void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   ++frames_;
   frameTimeMs_ = tick.timeMs;
+  const std::size_t alertsBefore = alerts_->Total();
+  alerts_->OnTrade(symbol, tick);
   if (!rtConnected_) return;
+  if (alerts_->Total() != alertsBefore) PostNewAlerts();
   int kinds = 0;
   {
     std::lock_guard<std::mutex> lock(stateMutex_);
@@ -377,6 +387,25 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   if (kinds & HQ_SUB_QUOTE) Post(HQ_NOTIFY_QUOTE, symbol.id.c_str(), size);
   if (kinds & HQ_SUB_TICK) Post(HQ_NOTIFY_TICK, symbol.id.c_str(), size);
   if (kinds & HQ_SUB_LIST) Post(HQ_NOTIFY_LIST_QUOTE, symbol.id.c_str(), size);
+}
+
+void CHQLibrary::PostNewAlerts() {
+  std::set<int> exchanges;
+  std::set<std::string> subscribed;
+  {
+    std::lock_guard<std::mutex> lock(stateMutex_);
+    exchanges = exchanges_;
+    subscribed = subscribedAlerts_;
+  }
+  for (const std::string& id : CSimAlerts::AlertIds()) {
+    if (subscribed.count(id) == 0 || exchanges.count(CSimAlerts::ExchangeOf(id)) == 0) continue;
+    const std::size_t count =
+        alerts_->Ticks(id, CSimAlerts::kSeriesMain).size() + alerts_->Ticks(id, CSimAlerts::kSeriesSecondBoard).size();
+    std::size_t& posted = alertsPosted_[id];
+    if (count == posted) continue;
+    posted = count;
+    Post(HQ_NOTIFY_TICK, id.c_str(), id.size() + 1);
+  }
 }
 
 void CHQLibrary::OnNews(const SimNews& news) {

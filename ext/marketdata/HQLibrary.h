@@ -21,6 +21,7 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "sim/market/SimAlerts.h"
 #include "sim/market/SimMarket.h"
 
 // The symbol ids of a comma-separated list, trimmed, empty pieces left out.
@@ -42,6 +43,13 @@ class CHQLibrary : public ISimMarketListener {
   auto WithMarket(F&& f) {
     std::lock_guard<std::mutex> lock(marketMutex_);
     return f(*market_);
+  }
+
+  // Runs f with the alert symbols' ticks under the market lock.
+  template <class F>
+  auto WithAlerts(F&& f) {
+    std::lock_guard<std::mutex> lock(marketMutex_);
+    return f(*alerts_);
   }
 
   // Notifications.
@@ -119,6 +127,9 @@ class CHQLibrary : public ISimMarketListener {
   void StopPump();
   void PumpLoop();
   void RebuildSubscribed();
+  // Posts a tick notification for every subscribed alert id of an added exchange with ticks not yet announced.
+  // Called under the market lock.
+  void PostNewAlerts();
   void StepBackProcs(int milliseconds);
   static std::int64_t DemoStart();
 
@@ -127,6 +138,8 @@ class CHQLibrary : public ISimMarketListener {
   const CSimUniverse universe_;  // the same symbols in every market; read without a lock
   std::mutex marketMutex_;
   std::unique_ptr<CSimMarket> market_;
+  std::unique_ptr<CSimAlerts> alerts_;              // listens to market_'s trades; under marketMutex_
+  std::map<std::string, std::size_t> alertsPosted_;  // alert id -> ticks announced; under marketMutex_
 
   std::mutex stateMutex_;
   std::set<int> exchanges_;
@@ -137,6 +150,7 @@ class CHQLibrary : public ISimMarketListener {
   std::map<int, Subscription> subscriptions_;
   int nextSubscription_ = 0;
   std::unordered_map<int, int> subscribedKinds_;  // symbol index -> kinds
+  std::set<std::string> subscribedAlerts_;        // alert ids subscribed in any kind
   std::vector<HQMsgEventProc> msgEvents_, alertEvents_;
   std::vector<std::pair<HQTimerEventProc, void*>> timers_;
   Told told_;

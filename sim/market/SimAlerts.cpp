@@ -12,6 +12,10 @@ struct SimAlertPair {
   const char* largeTrade;
   bool secondBoardSeries;
 };
+// What the alerts say: a rise over the threshold in percent, a trade over the threshold in ten thousands of shares.
+constexpr const char* kSimRiseAlertName = "漲幅超過%1%";
+constexpr const char* kSimLargeTradeAlertName = "單筆成交超過%1萬股";
+
 constexpr SimAlertPair kSimAlertPairs[] = {{kSimExchTW, "AL000134.TW", "AL000135.TW", true},
                                            {kSimExchHK, "AL000057.HK", "AL000058.HK", false},
                                            {kSimExchSH, "AL000064.SH", "AL000065.SH", true}};
@@ -45,9 +49,24 @@ const std::vector<SimAlertTick>& CSimAlerts::Ticks(const std::string& alertId, i
   return it != ticks_.end() ? it->second : none;
 }
 
+int CSimAlerts::ExchangeOf(const std::string& alertId) {
+  for (const SimAlertPair& pair : kSimAlertPairs)
+    if (alertId == pair.rise || alertId == pair.largeTrade) return pair.exchange;
+  return 0;
+}
+
+std::string CSimAlerts::NameOf(const std::string& alertId) {
+  for (const SimAlertPair& pair : kSimAlertPairs) {
+    if (alertId == pair.rise) return kSimRiseAlertName;
+    if (alertId == pair.largeTrade) return kSimLargeTradeAlertName;
+  }
+  return std::string();
+}
+
 void CSimAlerts::Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
                      std::int64_t value) {
   ticks_[{alertId, series}].push_back({tick.timeMs, tick.date, tick.time, symbol.id, value});
+  ++total_;
 }
 
 void CSimAlerts::OnTrade(const SimSymbol& symbol, const SimTick& tick) {

@@ -7,6 +7,7 @@
 // series 25 and the rest on series 24; Hong Kong publishes on series 24 only. It listens to the market's trades
 // and passes every event on to the next listener.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -39,6 +40,12 @@ class CSimAlerts : public ISimMarketListener {
   static const std::vector<std::string>& AlertIds();
   // The alert ticks of an id on a series, oldest first (empty for other ids and series).
   const std::vector<SimAlertTick>& Ticks(const std::string& alertId, int series) const;
+  // The exchange of an alert id and the name the service gives it (%1 stands for the alert condition's
+  // threshold); 0 and empty for other ids.
+  static int ExchangeOf(const std::string& alertId);
+  static std::string NameOf(const std::string& alertId);
+  // The alert ticks raised so far over every id and series (grows by one per tick).
+  std::size_t Total() const { return total_; }
 
   void OnTrade(const SimSymbol& symbol, const SimTick& tick) override;
   void OnNews(const SimNews& news) override;
@@ -55,5 +62,6 @@ class CSimAlerts : public ISimMarketListener {
   const CSimMarket& market_;
   ISimMarketListener* next_;
   std::map<std::pair<std::string, int>, std::vector<SimAlertTick>> ticks_;
-  std::map<int, DayHigh> dayHighs_;  // symbol index -> the day's highest whole percent alerted
+  std::map<int, DayHigh> dayHighs_;
+  std::size_t total_ = 0;  // symbol index -> the day's highest whole percent alerted
 };
