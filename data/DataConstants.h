@@ -77,3 +77,10 @@ constexpr int kInfoTableKind17 = 17;
 
 // Order-return account ids are written with seven digits.
 constexpr int kAccountIdDigits = 7;
+
+// Alert symbols' ticks: the series they come on (second-board stocks on the second) and their fields (the symbol
+// an alert concerns, the alert's value).
+constexpr int kAlertTickSeriesMain = 24;
+constexpr int kAlertTickSeriesSecondBoard = 25;
+constexpr int kAlertTickFieldSymbol = 108;
+constexpr int kAlertTickFieldValue = 47;

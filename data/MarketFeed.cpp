@@ -135,6 +135,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
     if (lists != nullptr) lists->AddGroup(kGroupNormal, code, code, ids);
   }
   delete[] exchanges;
+  LoadMarketAlertSymbols(onlyExchange);
   return TRUE;
 }
 
@@ -160,6 +161,7 @@ void ApplySymbolFields(const std::string& id, int decimals) {
 }  // namespace
 
 BOOL ApplyMarketQuote(const std::string& id) {
+  if (ApplyMarketAlertTicks(id)) return TRUE;
   HQQuoteRecord quote;
   if (!HQGetQuoteRecord(id, &quote)) return FALSE;
   auto known = Decimals().find(id);

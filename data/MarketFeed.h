@@ -21,5 +21,10 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange = 0);
 BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
 // Writes the symbol's current quote into the store; FALSE when the service has none.
 BOOL ApplyMarketQuote(const std::string& id);
+// The data service's alert symbols (with their names) into the store, of one exchange or all.
+void LoadMarketAlertSymbols(int onlyExchange = 0);
+// Appends the alert symbol's new ticks of series 24 and 25 to the store (field 108 the symbol an alert concerns,
+// 47 its value); FALSE when the id is no alert symbol of the service.
+BOOL ApplyMarketAlertTicks(const std::string& alertId);
 // The data service as the pools' quote lists reach it: their subscriptions made, changed and removed there.
 PoolQuoteService MarketQuoteService();

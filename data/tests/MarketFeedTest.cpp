@@ -10,6 +10,7 @@
 #include "data/QuoteFieldRules.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQAlertTicks.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -235,6 +236,65 @@ TEST_F(MarketFeedTest, TheSingleSymbolFieldsAndTickStepsReachTheKey) {
   EXPECT_EQ(key.GetField(714), quote.exchange);
   key.GetFieldString(80, text, 0);
   EXPECT_EQ(text.back(), '%');
+}
+
+}  // namespace
+
+namespace {
+
+// The store's ticks of an alert id on a series as (symbol, value) pairs.
+std::vector<std::pair<std::string, int>> StoredAlertTicks(const std::string& id, int series) {
+  std::vector<QuoteFields> ticks;
+  CQuoteStore::GetTicks(id, series, ticks);
+  std::vector<std::pair<std::string, int>> out;
+  for (const QuoteFields& t : ticks) out.emplace_back(t.at(kAlertTickFieldSymbol).text, t.at(kAlertTickFieldValue).number);
+  return out;
+}
+
+std::vector<std::pair<std::string, int>> ServiceAlertTicks(const std::string& id, int series) {
+  std::vector<HQAlertTick> ticks;
+  EXPECT_TRUE(HQGetAlertTicks(id, series, 0, &ticks));
+  std::vector<std::pair<std::string, int>> out;
+  for (const HQAlertTick& t : ticks) out.emplace_back(t.symbol, static_cast<int>(t.value));
+  return out;
+}
+
+TEST_F(MarketFeedTest, AlertSymbolsAndTheirNewTicksReachTheStoreOnce) {
+  const std::vector<HQAlertSymbol> alerts = HQGetAlertSymbols();
+  ASSERT_EQ(alerts.size(), 6u);
+  for (const HQAlertSymbol& alert : alerts) {
+    const auto stored = CQuoteStore::Find(alert.id);
+    ASSERT_TRUE(stored.has_value()) << alert.id;
+    EXPECT_EQ(stored->info.GetName(), alert.name);
+    EXPECT_FALSE(alert.name.empty());
+    EXPECT_EQ(stored->info.exchId, alert.exchange);
+  }
+  EXPECT_EQ(HQGetAlertSymbols(1).size(), 2u) << "a pair per market";
+
+  size_t seen = 0;
+  for (int round = 0; round < 2; ++round) {
+    HQTestAdvance(10 * 60 * 1000);
+    for (const HQAlertSymbol& alert : alerts) {
+      // Twice in a row: the second call finds nothing new and adds nothing.
+      ASSERT_TRUE(ApplyMarketAlertTicks(alert.id));
+      ASSERT_TRUE(ApplyMarketQuote(alert.id)) << "a notification under an alert id carries its ticks";
+      for (int series : {kAlertTickSeriesMain, kAlertTickSeriesSecondBoard}) {
+        SCOPED_TRACE(alert.id + " " + std::to_string(series));
+        const auto stored = StoredAlertTicks(alert.id, series);
+        EXPECT_EQ(stored, ServiceAlertTicks(alert.id, series));
+        seen += stored.size();
+        for (const auto& [symbol, value] : stored) EXPECT_TRUE(CQuoteStore::IsKnown(symbol)) << symbol;
+      }
+    }
+  }
+  EXPECT_GT(seen, 0u) << "twenty minutes of trading raise alerts";
+
+  EXPECT_FALSE(ApplyMarketAlertTicks("2330.TW")) << "no alert symbol";
+  std::vector<HQAlertTick> none;
+  EXPECT_FALSE(HQGetAlertTicks("2330.TW", kAlertTickSeriesMain, 0, &none));
+  HQTestSetFail(HQOp::GetTicks, true);
+  EXPECT_FALSE(ApplyMarketAlertTicks(alerts.front().id));
+  HQTestSetFail(HQOp::GetTicks, false);
 }
 
 }  // namespace
