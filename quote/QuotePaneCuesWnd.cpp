@@ -5,6 +5,7 @@
 #include "config/ColorSet.h"
 #include "data/StockList.h"
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"
 #include "quote/QuoteConstants.h"
@@ -66,8 +67,17 @@ void CQuotePaneWnd::UpdateAlertColumn() {
   if (data == nullptr) return;
   if (!data->GetShowMessageField() || m_pList == nullptr) {
     m_cues->ClearAlertTexts();
+    if (m_nAlertListId != 0)
+      m_mainPool->UpdateQuoteListWithData(m_nAlertListId, std::string(), kQuoteListKind, kQuoteListFlag);
     return;
   }
+  // The checked alert ids are subscribed like the rows, so that the service announces their new ticks.
+  std::string joined;
+  for (const std::string& alertId : data->GetCheckedAlertIDs()) joined += (joined.empty() ? "" : ",") + alertId;
+  if (m_nAlertListId == 0)
+    m_nAlertListId = m_mainPool->AddQuoteListWithData(joined, kQuoteListKind, kQuoteListFlag, kQuoteListRequest);
+  else if (joined != m_mainPool->GetQuoteListText(m_nAlertListId))
+    m_mainPool->UpdateQuoteListWithData(m_nAlertListId, joined, kQuoteListKind, kQuoteListFlag);
   const std::vector<AlertRow> rows = ShownAlertRows();
   for (const std::string& alertId : data->GetCheckedAlertIDs()) {
     auto& key = m_alertKeys[alertId];

@@ -258,6 +258,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
+  int m_nAlertListId = 0;  // the main pool's quote list of the checked alert ids
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
   int m_nQuoteListId = 0;

@@ -50,7 +50,9 @@
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
 #include "services/MgrHq.h"
 
@@ -271,6 +273,67 @@ TEST_F(QuotePageLiveTest, TheDemosPage501IsAQuoteTableOverTheListWithHeadings) {
   EXPECT_EQ(symbols, 17);
   ASSERT_NE(pane->GetTitleList(), nullptr) << "the demo column set";
   frame->DestroyWindow();
+}
+
+// The alert texts' clock stands still, so that no minute turns while the market trades.
+std::int64_t LiveAlertClock() { return 1797505170; }
+
+TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed) {
+  const fs::path file = WriteQuotePage();
+  ASSERT_FALSE(file.empty());
+  CQuotePaneCues::SetDefaultClock(&LiveAlertClock);
+  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
+  ASSERT_NE(frame, nullptr);
+  ASSERT_NE(frame->OpenPageURL("page://" + file.string()), nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetRowsPerGrid() > 0; }, kLiveWaitMs));
+  // The alert column over Taiwan's rise and large-trade alerts, every alert above a threshold of 0.
+  CQuoteModeData* data = pane->GetQuoteModeData();
+  ASSERT_NE(data, nullptr);
+  data->SetShowMessageField(1);
+  data->SetCheckedAlertIDs({"AL000134.TW", "AL000135.TW"});
+  AlertConditionItem rise;
+  rise.Kind = kAlertConditionRise;
+  rise.Enabled = 1;
+  rise.Values = {0};
+  AlertConditionItem volume = rise;
+  volume.Kind = kAlertConditionVolume;
+  data->SetAlertConditions({rise, volume});
+  ASSERT_TRUE(HQAddExchange(kLiveExchange));
+
+  const int visible = std::min(static_cast<int>(pane->GetRows().size()), 2 * pane->GetRowsPerGrid());
+  std::map<int, std::string> shown;  // entry -> alert text
+  std::string text;
+  COLORREF colour = 0;
+  for (int second = 0; second < 60 && shown.empty(); ++second) {
+    TradeOneSecond();
+    if (HasFatalFailure()) return;
+    for (int r = 0; r < visible; ++r) {
+      const QuoteRow& row = pane->GetRows()[static_cast<size_t>(r)];
+      if (row.IsSymbol() && pane->GetAlertText(row.entry, text, colour) && !text.empty()) shown[row.entry] = text;
+    }
+  }
+  ASSERT_FALSE(shown.empty()) << "a minute of trading raises an alert about a symbol on screen";
+  const std::string label = "(" + LoadString(IDS_ALERT_LABEL_TW) + ")";
+  for (const auto& [entry, alert] : shown) {
+    const std::string id = pane->GetEntryStockKey(entry)->GetSymbolID();
+    SCOPED_TRACE(id + ": " + alert);
+    EXPECT_TRUE(alert == "漲幅超過0%" + label || alert == "單筆成交超過0萬股" + label);
+    // The text came from an alert tick the feed put in the store under the alert id, naming the row's symbol.
+    const std::string alertId = alert.find("漲幅") == 0 ? "AL000134.TW" : "AL000135.TW";
+    bool named = false;
+    for (int series : {kAlertSeriesFirst, kAlertSeriesSecond}) {
+      std::vector<QuoteFields> ticks;
+      CQuoteStore::GetTicks(alertId, series, ticks);
+      for (const QuoteFields& tick : ticks) named = named || tick.at(kQuoteFieldAlertSymbol).text == id;
+    }
+    EXPECT_TRUE(named);
+  }
+  frame->DestroyWindow();
+  CQuotePaneCues::SetDefaultClock(nullptr);
 }
 
 }  // namespace
