@@ -166,7 +166,8 @@ void CQuoteGrid::OnLButtonDblClk(UINT flags, CPoint point) {
   if (HitTest(point.x, point.y, &row, &column, &cell)) {
     const QuoteRow* data = RowAt(row);
     if (data == nullptr || data->IsSubTitle()) return;
-    CellAction(data->entry, column, FALSE);
+    const BOOL done = CellAction(data->entry, column, FALSE);
+    if (m_owner != nullptr && IsListEntry(data->entry)) m_owner->OnRowDoubleClicked(data->name, done);
   }
   CGrid::OnLButtonDblClk(flags, point);
 }

@@ -42,4 +42,10 @@ class IQuoteGridOwner {
     (void)symbol;
     (void)relatedId;
   }
+  // A double click on a symbol row, after its cell action (which sent a price to the order pane when it says
+  // TRUE): the row's symbol goes to the linked panes.
+  virtual void OnRowDoubleClicked(const std::string& symbol, BOOL actionDone) {
+    (void)symbol;
+    (void)actionDone;
+  }
 };

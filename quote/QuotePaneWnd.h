@@ -178,6 +178,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::string GetCornerText() override;
   BOOL GetKBarValues(int entry, int values[4]) override;
   BOOL GetAlertText(int entry, std::string& text, COLORREF& colour) override;
+  void OnRowDoubleClicked(const std::string& symbol, BOOL actionDone) override;
   BOOL IsRowRepaint() override { return m_bRowRepaint; }
   BOOL IsField51Column(int) override { return FALSE; }
 

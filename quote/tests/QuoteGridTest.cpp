@@ -382,6 +382,7 @@ class GridInteractionTest : public GridPaneFixture {
     GridPaneFixture::TearDown();
   }
   void OnSymbolChosen(const std::string& symbol, const std::string&) override { chosen.push_back(symbol); }
+  void OnRowDoubleClicked(const std::string& symbol, BOOL) override { doubleClicked.push_back(symbol); }
   LRESULT Mouse(UINT message, CPoint point) {
     return linkGrid.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
   }
@@ -392,6 +393,7 @@ class GridInteractionTest : public GridPaneFixture {
   CRecordingWnd host{WM_NOTIFY};
   CQuoteGrid linkGrid;
   std::vector<std::string> chosen;
+  std::vector<std::string> doubleClicked;
 };
 
 TEST_F(GridInteractionTest, LinkCellsUnderlineOnlyUnderTheirText) {
@@ -457,6 +459,18 @@ TEST_F(GridInteractionTest, ClicksChooseLinkedSymbolsAndOnlyLinksNotifyTheRow) {
   Mouse(WM_MOUSEMOVE, Centre(name));
   Mouse(WM_LBUTTONDOWN, Centre(name));
   EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(GridInteractionTest, ADoubleClickHandsASymbolRowsSymbolOnButNotAHeadings) {
+  CRect price, heading, second;
+  ASSERT_TRUE(linkGrid.GetCellRect(0, 2, &price));
+  ASSERT_TRUE(linkGrid.GetCellRect(1, 2, &heading));
+  ASSERT_TRUE(linkGrid.GetCellRect(2, 0, &second));
+  Mouse(WM_LBUTTONDBLCLK, Centre(price));
+  Mouse(WM_LBUTTONDBLCLK, Centre(heading));
+  Mouse(WM_LBUTTONDBLCLK, Centre(second));
+  Mouse(WM_LBUTTONDBLCLK, CPoint(399, 299));  // below the rows
+  EXPECT_EQ(doubleClicked, (std::vector<std::string>{ids[0], ids[1]}));
 }
 
 TEST_F(GridInteractionTest, TheAlertManagerFollowsTheMouseAndTakesNameClicks) {
