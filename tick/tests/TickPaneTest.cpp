@@ -1,6 +1,8 @@
 // The tick pane on a real page in a main frame (offscreen): its kind table, the kinds it offers a symbol, the
 // places of its layouts, the symbol it follows and the notifications it hands its children.
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "config/ConfigXmlMgr.h"
+#include "ext/base/XmlAttrSet.h"
 
 #include "config/SysParam.h"
 #include "ext/base/ExchAuthUtil.h"
@@ -16,6 +19,8 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PaneData.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -324,6 +329,32 @@ TEST_F(TickPaneTest, ALockedSymbolStaysUnlessForced) {
   EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickListed);
   pane->SendMessage(WM_PANE_FORCE_SYMBOL, reinterpret_cast<WPARAM>(kTickOther), 0);
   EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickOther);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's tick page is a page file the program takes (its check sum holds) with a tick pane on its symbol.
+TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
+  ASSERT_TRUE(RegisterTickModeDataClass());
+  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+  CMultiPageData::SetCheckSanity(TRUE);
+  std::ifstream file(std::string(VK_SOURCE_DIR) + "/install/User/Page/Ticks.kvp", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(text.c_str()));
+  AttrSetPtr root = CXmlAttrSet::CreatePtr(xml.document_element(), false);
+  CMultiPageData set;
+  ASSERT_TRUE(set.LoadFromRoot(root.get(), FALSE));
+  ASSERT_NE(set.GetActivePage(), nullptr);
+  CPaneData* pane = set.GetActivePage()->GetFrame(0)->GetPanes()[0].get();
+  auto* data = dynamic_cast<CTickModeData*>(pane->GetModeData(PM_TICK));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetSymbol(), "2330.TW");
+  EXPECT_EQ(data->GetLayout(), 4);
+  EXPECT_EQ(data->GetShowTab(), 1);
 }
 
 }  // namespace
