@@ -54,6 +54,14 @@ class CTickChildWnd : public CToolPaneBase {
   // Tick windows take the inspector and the shapes of a single-symbol window.
   unsigned GetToolFlags() const override;
 
+  // The height the window would like for the key's symbol type, measured in the pane's fonts (5 without a key).
+  virtual int CalcTextMetrics(CDC* dc);
+  // The height of "0000000000" (digit kinds) or "國" (kind 0) in the settings' font of the kind (one size
+  // smaller when asked), plus one when asked; -1 without settings.
+  int GetFontHeight(CDC* dc, int kind, BOOL smaller, BOOL plusOne) const;
+  // A text's width in the settings' font of the kind; 10 without settings, 0 for an empty text or no font.
+  int GetTextWidth(CDC* dc, int kind, const std::string& text, BOOL smaller) const;
+
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
   BOOL CreateInPane(CWnd* parent, int index);
   CColorSet* GetColorSet() const;

@@ -77,3 +77,7 @@ constexpr int kTickNotifySymbol = 2;
 // Tick frequencies the pane keeps up to date.
 constexpr int kTickFreqTrade = 1;
 constexpr int kTickFreqMinute = 50;
+// Child measures: a width without settings, a height without a key, the level rows when the symbol names none.
+constexpr int kTickTextWidthWithoutSettings = 10;
+constexpr int kTickMetricsWithoutKey = 5;
+constexpr int kTickDefaultLevelRows = 5;

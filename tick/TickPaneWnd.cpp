@@ -397,33 +397,67 @@ void CTickPaneWnd::LayoutChildren(int layout) {
         takeTab(rects[1]);
         break;
       case 3:
-      case 4:
         rects[0] = client;
         rects[0].right = client.left + client.Width() / 2;
         rects[0].top += title;
         rects[1] = client;
         rects[1].left = rects[0].right;
-        if (layout == 4) {
-          // The right column: the quote board on top, the variable place below, half and half.
-          rects[2] = rects[1];
-          rects[1].bottom = rects[1].top + rects[1].Height() / 2;
-          rects[2].top = rects[1].bottom;
-          takeTab(rects[2]);
-        } else {
-          takeTab(rects[1]);
-        }
+        takeTab(rects[1]);
         break;
-      case 5:
+      case 4: {
+        rects[0] = client;
+        rects[0].right = client.left + client.Width() / 2;
+        rects[0].top += title;
+        CRect column = client;
+        column.left = rects[0].right;
+        CTickChildWnd* chart = GetChild(kTickKindChart);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const int t = chart->GetFontHeight(&dc, 0, FALSE, TRUE);
+        const int d = chart->GetFontHeight(&dc, 1, TRUE, TRUE);
+        const int gap = 2 * t / 3;
+        const int k = chart->CalcTextMetrics(&dc);
+        const int top = SplitColumn(column.Height(), gap, k, t + 2 * d + 2);
+        rects[1] = column;
+        rects[1].bottom = column.top + top;
+        rects[2] = column;
+        rects[2].top = std::min(column.bottom, rects[1].bottom + gap);
+        takeTab(rects[2]);
+        break;
+      }
+      case 5: {
         rest.top += title;
         rects[0] = rest;
         rects[0].bottom = rest.top + rest.Height() / 2;
-        rects[1] = rest;
-        rects[1].top = rects[0].bottom;
-        rects[2] = rects[1];
-        rects[1].right = rects[1].left + rects[1].Width() / 2;
+        CRect row = rest;
+        row.top = rects[0].bottom;
+        CTickChildWnd* chart = GetChild(kTickKindChart);
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        const int a = chart->GetTextWidth(&dc, 0, "國", FALSE);
+        const int b = chart->GetTextWidth(&dc, 1, "00:00:00", FALSE);
+        const int type = m_key->GetAttr().GetSymbolType();
+        int boardWidth = 2 * b + 12 * a + 2;
+        if (type == 1 || type == 6 || type == 9 || type == 12 || type == 13) {
+          const int w = std::max(chart->GetTextWidth(&dc, 1, "(000000)", FALSE), chart->GetTextWidth(&dc, 1, "(0000.0)", FALSE));
+          boardWidth = std::max(boardWidth, 6 * a + 4 * w + 2);
+        } else if (type == 2 || type == 11) {
+          boardWidth = 2 * b + 11 * a + 2;
+        }
+        int n = 12;
+        if (type == 1 || type == 6 || type == 9) n = 25;
+        else if (type == 2 || type == 13 || type == 15) n = 21;
+        else if (type == 3 || type == 4) n = 19;
+        else if (type == 11) n = 16;
+        else if (type == 12 || type == 17) n = 18;
+        const int left = SplitRow(row.Width(), boardWidth, a * n + 18);
+        rects[1] = row;
+        rects[1].right = row.left + left;
+        rects[2] = row;
         rects[2].left = rects[1].right;
         takeTab(rects[2]);
         break;
+      }
       default:
         rest.top += title;
         takeTab(rest);
@@ -437,6 +471,24 @@ void CTickPaneWnd::LayoutChildren(int layout) {
   }
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr && !tabRect.IsRectEmpty())
     m_tabCtrl->MoveWindow(tabRect);
+}
+
+int CTickPaneWnd::SplitColumn(int h, int g, int k, int l) {
+  const int m = h - g;
+  if (k + l <= m) return k <= m / 2 && l > m / 2 ? m - l : k;
+  if (k <= m / 2) return k;
+  if (l <= m / 2) return m - l;
+  return k + l > 0 ? m * k / (k + l) : 0;
+}
+
+int CTickPaneWnd::SplitRow(int w, int a, int b) {
+  if (a + b <= w) {
+    if (a > w / 2) return a;
+    return b <= w / 2 ? w / 2 : w - b;
+  }
+  if (a > w / 2 && b > w / 2) return w * a / (a + b);
+  if (a > w / 2) return w - b;
+  return a;
 }
 
 int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {

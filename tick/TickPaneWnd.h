@@ -63,6 +63,12 @@ class CTickPaneWnd : public CPaneWnd {
   // Puts a kind into the variable place of the layout in force.
   void ShowKindInPlace(int kind);
   void LayoutChildren(int layout);
+  // Layout 4's right column of height h with gap g between the quote board (wanting k) and the variable place
+  // (wanting l): the quote board's height; the variable place starts g below it.
+  static int SplitColumn(int h, int g, int k, int l);
+  // Layout 5's lower row of width w between the quote board (wanting a) and the variable place (wanting b): the
+  // quote board's width; the variable place takes the rest.
+  static int SplitRow(int w, int a, int b);
   // The title's height (0 without ShowTitle).
   int GetTitleHeight() const;
   CTickTabCtrl* GetTabCtrl() const { return m_tabCtrl.get(); }

@@ -10,6 +10,7 @@
 #include <pugixml.hpp>
 
 #include "config/ConfigXmlMgr.h"
+#include "config/FontMgr2.h"
 #include "ext/base/XmlAttrSet.h"
 
 #include "config/SysParam.h"
@@ -60,6 +61,7 @@ class TickPaneTest : public PageWindowTestBase {
     ASSERT_TRUE(CTickPaneWnd::Register());
     ASSERT_TRUE(RegisterTickModeDataClass());
     g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CFontMgr2::SetUserDefaultSize(16);
     CQuoteStore::Clear();
     AddTickSymbol(kTickListed, 1, 1);
     AddTickSymbol(kTickOther, 1, 1);
@@ -74,6 +76,7 @@ class TickPaneTest : public PageWindowTestBase {
     CTickPaneWnd::SetUserValueHook(nullptr);
     CExchAuthUtil::Reset();
     CQuoteStore::Clear();
+    CFontMgr2::SetUserDefaultSize(0);
   }
   static void AddTickSymbol(const std::string& id, int exchange, int type) {
     CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, 4), id), CStockAttr(id, exchange, type));
@@ -254,6 +257,62 @@ TEST_F(TickPaneTest, Layout3In801PixelsGivesTheChart400) {
   pane->GetTabCtrl()->GetWindowRect(&tabs);
   EXPECT_EQ(tabs.Height(), kTickTabHeight);
   EXPECT_EQ(tabs.left, variable.left);
+}
+
+TEST(TickPaneSplit, ColumnAndRowShareByWhatEachPlaceWants) {
+  const struct {
+    int h, g, k, l, top;
+  } columns[] = {
+      {100, 10, 30, 20, 30},  // both fit: the board gets its height
+      {100, 10, 30, 50, 40},  // both fit, the lower place wants more than half: it gets its height at the bottom
+      {100, 10, 60, 20, 60},
+      {100, 10, 30, 70, 30},  // too much, the board wants at most half: it gets it
+      {100, 10, 70, 30, 60},  // too much, only the board wants more than half: the lower place gets its height
+      {100, 10, 60, 60, 45},  // both want more than half: shared in proportion
+  };
+  for (const auto& c : columns) EXPECT_EQ(CTickPaneWnd::SplitColumn(c.h, c.g, c.k, c.l), c.top) << c.k << "," << c.l;
+  const struct {
+    int w, a, b, left;
+  } rows[] = {{100, 60, 30, 60}, {100, 30, 40, 50}, {100, 30, 60, 40},
+              {100, 70, 60, 53}, {100, 70, 40, 60}, {100, 40, 70, 40}};
+  for (const auto& r : rows) EXPECT_EQ(CTickPaneWnd::SplitRow(r.w, r.a, r.b), r.left) << r.a << "," << r.b;
+}
+
+TEST_F(TickPaneTest, Layouts4And5SplitTheirColumnAndRowBetweenTwoPlaces) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 4, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  pane->MoveWindow(0, 0, 600, 800);
+  CRect board;
+  CRect variable;
+  pane->GetPlaceChild(1)->GetWindowRect(&board);
+  pane->GetPlaceChild(2)->GetWindowRect(&variable);
+  EXPECT_EQ(board.Width(), 300);
+  // The right column runs the pane's height, shared by what the chart child measures for the board.
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CTickChildWnd* chart4 = pane->GetChild(kTickKindChart);
+  const int t = chart4->GetFontHeight(&dc, 0, FALSE, TRUE);
+  const int d = chart4->GetFontHeight(&dc, 1, TRUE, TRUE);
+  const int k = chart4->CalcTextMetrics(&dc);
+  EXPECT_GT(k, 5) << "a listed stock's board wants its rows";
+  EXPECT_EQ(board.Height(), CTickPaneWnd::SplitColumn(800, 2 * t / 3, k, t + 2 * d + 2));
+  EXPECT_EQ(variable.top - board.bottom, 2 * t / 3);
+  EXPECT_EQ(variable.Height() + board.Height() + 2 * t / 3 + kTickTabHeight, 800) << "the tab strip comes off the variable place";
+  page->DestroyWindow();
+
+  OpenTickPage(kTickListed, 5, {3, 5}, 3);
+  pane = Pane();
+  pane->MoveWindow(0, 0, 2000, 400);
+  CRect chart;
+  pane->GetPlaceChild(0)->GetWindowRect(&chart);
+  pane->GetPlaceChild(1)->GetWindowRect(&board);
+  pane->GetPlaceChild(2)->GetWindowRect(&variable);
+  EXPECT_EQ(chart.Width(), 2000);
+  EXPECT_EQ(board.top, chart.bottom);
+  EXPECT_EQ(variable.left, board.right);
+  EXPECT_EQ(board.Width() + variable.Width(), 2000);
+  EXPECT_EQ(board.Width(), 1000) << "both fit in a wide row: the board takes half";
 }
 
 TEST_F(TickPaneTest, TabsAndKindCommandsSelectTheVariablePlace) {
