@@ -58,6 +58,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
+#include "tick/TickPaneWnd.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
@@ -512,6 +513,9 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
+  // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
+  CTickPaneWnd::SetUserValueHook([](const std::string& key) { return theApp.GetUserValue(key); });
+  CTickPaneWnd::Register();
   // The warrant layout's chart and condition panel, which the quote pane makes by class name.
   RegisterMarketPaneClasses();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.

@@ -29,3 +29,55 @@ constexpr int kBenchListBenchmark = 0;
 constexpr int kBenchListRelated = 1;
 constexpr int kBenchListCount = 2;
 constexpr int kBenchExtraSlots = 5;
+
+// ---- The tick pane's windows ----------------------------------------------------------------------------------
+// Kinds the layouts place by themselves, the fallback without entitlement, and the kind kept for "BS" users.
+constexpr int kTickKindChart = 1;
+constexpr int kTickKindQuote = 2;
+constexpr int kTickKindTimeSales = 3;
+constexpr int kTickKindQuickWatch = 27;
+constexpr int kTickKindHongKong = 38;
+constexpr int kTickKindFeatureBS = 44;
+constexpr int kTickKindRelatedFuture = 49;
+// The real-time detail kinds that need the real-time entitlement of Hong Kong (exchange 7, symbol type 16).
+constexpr int kTickRealtimeKinds[] = {3, 4, 5, 7, 21, 30, 37, 38, 39, 40};
+constexpr int kTickHongKongExchange = 7;
+constexpr int kTickHongKongSymbolType = 16;
+constexpr const char* kTickRealtimeAuthValue = "REALTIMEEXCHAUTH";
+constexpr const char* kTickFeaturesValue = "Features";
+constexpr const char* kTickFeatureBS = "BS";
+constexpr const char* kTickDefaultModeText = "1,2,3";
+// The extended attribute and field a related-future symbol carries.
+constexpr int kTickRelatedFutureAttr = 21;
+// Places and layouts.
+constexpr int kTickPlaceCount = 8;
+constexpr int kTickLayoutFirst = 1;
+constexpr int kTickLayoutLast = 5;
+constexpr int kTickTabHeight = 18;
+constexpr int kTickTabTop = 1;
+constexpr int kTickTabBottom = 2;
+constexpr int kTickStackGap = 10;
+constexpr int kTickTitleScale = 108;
+constexpr int kTickTitleExtra = 2;
+// Control ids of the pane's own children.
+constexpr UINT kTickTabCtrlId = 9115;
+constexpr UINT kTickHtmlSinkId = 7544;
+// Commands that select kind (id - 7515).
+constexpr UINT kTickCmdKindFirst = 7516;
+constexpr UINT kTickCmdKindLast = 7565;
+// The tool kinds a tick child window takes.
+constexpr unsigned kTickChildToolFlags = 0x1008;
+// Resource strings: the kind names (39050 + kind).
+constexpr UINT kTickKindNameBase = 39050;
+// Colours of the tab strip's labels, selected and not.
+constexpr int kTickTabSelectedColor = 42;
+constexpr int kTickTabColor = 43;
+// The data notification of a symbol's change (the others are the quote library's kHqs* types).
+constexpr int kTickNotifySymbol = 2;
+// Tick frequencies the pane keeps up to date.
+constexpr int kTickFreqTrade = 1;
+constexpr int kTickFreqMinute = 50;
+// Child measures: a width without settings, a height without a key, the level rows when the symbol names none.
+constexpr int kTickTextWidthWithoutSettings = 10;
+constexpr int kTickMetricsWithoutKey = 5;
+constexpr int kTickDefaultLevelRows = 5;

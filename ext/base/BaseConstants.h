@@ -41,3 +41,7 @@ constexpr UINT IDS_NAME_CONTROL_CHAR = 36962;
 constexpr UINT IDS_NAME_FORBIDDEN_CHAR = 36963;
 constexpr UINT IDS_NAME_BAD_END = 36964;
 constexpr UINT IDS_NAME_DEVICE = 36965;
+
+// Exchange states: the market status values a symbol reports for its board's end of day and close.
+constexpr int kExchStatusEndOfDay = 9;
+constexpr int kExchStatusClosed = 8;

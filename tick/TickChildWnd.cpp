@@ -1,0 +1,138 @@
+#include "tick/TickChildWnd.h"
+
+#include <algorithm>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/DC.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+BOOL CTickChildWnd::IsPaneActive() {
+  auto* pane = dynamic_cast<CPaneWnd*>(GetOwnerPane());
+  return pane != nullptr && pane->IsReady();
+}
+
+void CTickChildWnd::OnDataNotify(int /*type*/, const void* /*payload*/, int concerned) {
+  if (concerned != 0 && GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickChildWnd::OnActivateChild(int flag) {
+  if (flag != 0 && GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickChildWnd::RedrawNow() {
+  if (GetSafeHwnd() == nullptr) return;
+  Invalidate();
+  UpdateWindow();
+}
+
+void CTickChildWnd::DrawBackground(CDC* dc, int /*scale*/) {
+  CColorSet* colours = GetColorSet();
+  if (dc == nullptr || colours == nullptr) return;
+  CRect rect;
+  GetClientRect(&rect);
+  dc->FillSolidRect(rect, colours->GetColor(CLR_BACKGROUND));
+}
+
+CWnd* CTickChildWnd::GetOwnerPane() const {
+  if (GetSafeHwnd() != nullptr && GetParent() != nullptr) return GetParent();
+  return m_owner;
+}
+
+CTickPaneWnd* CTickChildWnd::FindOwnerPane() const {
+  for (CWnd* wnd = GetOwnerPane(); wnd != nullptr; wnd = wnd->GetParent()) {
+    if (auto* pane = dynamic_cast<CTickPaneWnd*>(wnd)) return pane;
+  }
+  return nullptr;
+}
+
+CStockKey* CTickChildWnd::GetStockKey() const {
+  CTickPaneWnd* pane = FindOwnerPane();
+  return pane != nullptr ? pane->GetStockKey() : nullptr;
+}
+
+CTickModeData* CTickChildWnd::GetModeData() const {
+  CTickPaneWnd* pane = FindOwnerPane();
+  return pane != nullptr ? pane->GetTickModeData() : nullptr;
+}
+
+unsigned CTickChildWnd::GetToolFlags() const { return kTickChildToolFlags; }
+
+BOOL CTickChildWnd::CreateInPane(CWnd* parent, int index) {
+  if (GetSafeHwnd() != nullptr) return TRUE;
+  return Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(0, 0, 0, 0), parent,
+                static_cast<UINT>(index + 1));
+}
+
+int CTickChildWnd::GetFontHeight(CDC* dc, int kind, BOOL smaller, BOOL plusOne) const {
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return -1;
+  CFontRef font = smaller ? data->GetSmallerFontRef(kind) : data->GetFontRef(kind);
+  const int height = font != nullptr ? font->CalcTextSizeCached(dc, kind == 0 ? "國" : "0000000000").cy : 0;
+  return height + (plusOne ? 1 : 0);
+}
+
+int CTickChildWnd::GetTextWidth(CDC* dc, int kind, const std::string& text, BOOL smaller) const {
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return kTickTextWidthWithoutSettings;
+  CFontRef font = smaller ? data->GetSmallerFontRef(kind) : data->GetFontRef(kind);
+  if (font == nullptr || text.empty()) return 0;
+  return font->CalcTextSizeCached(dc, text).cx;
+}
+
+int CTickChildWnd::CalcTextMetrics(CDC* dc) {
+  const int h = std::max(GetFontHeight(dc, 1, FALSE, TRUE), GetFontHeight(dc, 0, FALSE, TRUE));
+  const int d = GetFontHeight(dc, 1, FALSE, TRUE);
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return kTickMetricsWithoutKey;
+  // The quote library's extended attributes 7, 8 and 15 are not kept by the symbol keys here: their absent
+  // values apply (eight rows of levels, the extra rows shown).
+  const int n = kTickDefaultLevelRows;
+  const int e = key->GetAttr().GetExchID() == kTickHongKongExchange ? 2 : 1;
+  switch (key->GetAttr().GetSymbolType()) {
+    case 1: return (1 + e + 9) * h + n * d + 5;
+    case 16: return (1 + e + 8) * h + n * d + 5;
+    case 2: return 15 * h + 5;
+    case 3: case 4: case 11: return 13 * h + 5;
+    case 6: case 9: return n * d + 4 + 9 * h + 5;
+    case 7: case 10: case 14: case 19: return 4 * h + 5;
+    case 8: return 7 * h + 5;
+    case 12: return h * 27 / 2 + 5;
+    case 13: return 9 * h + 9;
+    case 15: return (key->GetAttr().GetSubType() != 1 ? 6 : 13) * h + 5;
+    case 17: return 8 * h + 5;
+    case 18: return 9 * h + 5;
+    case 26: return 6 * h + 5;
+    case 27: return 12 * h + 5;
+    default: return 5 * h + 5;
+  }
+}
+
+CColorSet* CTickChildWnd::GetColorSet() const {
+  return GetSafeHwnd() != nullptr ? GetWndColorSet(this) : nullptr;
+}
+
+void CTickChildWnd::OnPaint(CDC& dc) {
+  OnPaintBegin(&dc);
+  OnDraw(&dc);
+  OnPaintEnd(&dc);
+}
+
+std::string CTickKindPlaceholderWnd::GetCaption() const {
+  return LoadString(kTickKindNameBase + static_cast<UINT>(m_kind));
+}
+
+void CTickKindPlaceholderWnd::OnDraw(CDC* dc) {
+  CRect rect;
+  GetClientRect(&rect);
+  CColorSet* colours = GetColorSet();
+  dc->FillSolidRect(rect, colours != nullptr ? colours->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours != nullptr ? colours->GetColor(CLR_TEXT) : RGB(255, 255, 255));
+  dc->DrawText(GetCaption(), &rect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// CTickChildWnd: the base of the single-symbol windows a tick pane shows side by side. The pane makes each kind
+// by run-time class, hands it the pane as owner and then drives it through the virtual operations below; the
+// base answers each with a repaint, finds the pane, its settings and its stock key for the windows above, and
+// draws the caption that stands in for a kind the pane cannot show.
+//
+// CTickKindPlaceholderWnd stands in for a kind whose own window is not in the terminal yet: it offers itself for
+// no symbol and, where a layout still gives it a place, shows the kind's name.
+
+#include <string>
+
+#include "pages/tools/ToolPaneBase.h"
+
+class CColorSet;
+class CDC;
+class CStockKey;
+class CTickModeData;
+class CTickPaneWnd;
+
+class CTickChildWnd : public CToolPaneBase {
+  DECLARE_DYNCREATE(CTickChildWnd, CToolPaneBase)
+  CTickChildWnd() = default;
+
+  // ---- What the pane calls (defaults: a repaint) ---------------------------------------------------------------
+  // Whether the owner pane is ready.
+  virtual BOOL IsPaneActive();
+  virtual void OnSymbolChanged() { Invalidate(); }
+  // concerned: the notification concerned the pane's symbol; only then does the base repaint.
+  virtual void OnDataNotify(int type, const void* payload, int concerned);
+  virtual void OnSettingsChanged() { Invalidate(); }
+  virtual void OnPaneRefresh() { Invalidate(); }
+  // 1 when the pane shows the child in a place, 0 when it takes it away.
+  virtual void OnActivateChild(int flag);
+  virtual void RedrawNow();
+  virtual BOOL IsChartWnd() { return FALSE; }
+  // Fills the client rectangle with the background colour (nothing without a colour set).
+  virtual void DrawBackground(CDC* dc, int scale);
+  // Whether the window can show the pane's current symbol; the pane offers the kind only then.
+  virtual BOOL IsAvailable() { return TRUE; }
+  virtual void OnModeDataReplaced() { Invalidate(); }
+  virtual void OnPaneResume() { Invalidate(); }
+  // Windows with refresh timers of their own start or stop them.
+  virtual void EnableAutoRefresh(BOOL /*enable*/) {}
+  virtual void SetOwnerPane(CWnd* pane) { m_owner = pane; }
+  // The parent once the window exists, else the pane given by SetOwnerPane.
+  virtual CWnd* GetOwnerPane() const;
+  // The owner tick pane's bound key; null without one.
+  virtual CStockKey* GetStockKey() const;
+  // The tick settings of the first tick pane above the owner; null when there is none.
+  virtual CTickModeData* GetModeData() const;
+  // The first tick pane from the owner up; null at the top.
+  CTickPaneWnd* FindOwnerPane() const;
+
+  // Tick windows take the inspector and the shapes of a single-symbol window.
+  unsigned GetToolFlags() const override;
+
+  // The height the window would like for the key's symbol type, measured in the pane's fonts (5 without a key).
+  virtual int CalcTextMetrics(CDC* dc);
+  // The height of "0000000000" (digit kinds) or "國" (kind 0) in the settings' font of the kind (one size
+  // smaller when asked), plus one when asked; -1 without settings.
+  int GetFontHeight(CDC* dc, int kind, BOOL smaller, BOOL plusOne) const;
+  // A text's width in the settings' font of the kind; 10 without settings, 0 for an empty text or no font.
+  int GetTextWidth(CDC* dc, int kind, const std::string& text, BOOL smaller) const;
+
+  // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
+  BOOL CreateInPane(CWnd* parent, int index);
+  CColorSet* GetColorSet() const;
+
+ protected:
+  virtual void OnPaintBegin(CDC* /*dc*/) {}
+  virtual void OnDraw(CDC* /*dc*/) {}
+  virtual void OnPaintEnd(CDC* /*dc*/) {}
+  void OnPaint(CDC& dc) override;
+
+ private:
+  CWnd* m_owner = nullptr;
+};
+
+class CTickKindPlaceholderWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickKindPlaceholderWnd, CTickChildWnd)
+  CTickKindPlaceholderWnd() = default;
+
+  void SetKind(int kind) { m_kind = kind; }
+  int GetKind() const { return m_kind; }
+  BOOL IsAvailable() override { return FALSE; }
+  // The kind's name (string 39050 + kind).
+  std::string GetCaption() const;
+
+ protected:
+  void OnDraw(CDC* dc) override;
+
+ private:
+  int m_kind = 0;
+};

@@ -1,0 +1,205 @@
+// The tick pane's symbol and data road: which symbol it shows, the one pooled key it binds for it, and the
+// market-data notifications it turns into updates of that key and calls of the children it shows.
+#include <cstring>
+
+#include "ext/base/ExchAuthUtil.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/core/TextCompare.h"
+#include "tick/TickChildWnd.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/TickTabCtrl.h"
+
+BOOL CTickPaneWnd::SetSymbol(const std::string& symbol, BOOL force, BOOL sameAllowed) {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || (data->IsSymbolLocked() && !force)) return FALSE;
+  const bool same = EqualsNoCase(symbol, data->GetSymbol()) && !sameAllowed;
+  if (same && !force) return TRUE;
+  if (!data->SetSymbolID(symbol, TRUE, 0)) return FALSE;
+  BindStockKey(TRUE);
+  UpdateTabs();
+  LayoutChildren(data->GetLayout());
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->OnSymbolChanged();
+  }
+  EnforceEntitlement();
+  SetModified(1, TRUE, FALSE);
+  if (GetSafeHwnd() != nullptr) Invalidate();
+  return TRUE;
+}
+
+BOOL CTickPaneWnd::BindStockKey(BOOL atLatest) {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return FALSE;
+  if (CToolPaneBase* tools = GetToolPane(); tools != nullptr && atLatest) tools->SetAtLatest(TRUE);
+  // One key at a time: the previous symbol's key leaves the pool before the new one comes in.
+  m_key = nullptr;
+  m_pool->ClearPoolStockKey();
+  m_boundSymbol = data->GetSymbol();
+  if (!m_boundSymbol.empty() && m_pool->AddPoolStockKey(m_boundSymbol, 0, 0, 1, 1) != nullptr)
+    m_key = m_pool->GetPoolStockKey(m_boundSymbol);
+  if (m_key != nullptr) {
+    m_key->UpdateQuote();
+    m_key->UpdateTick(kTickFreqTrade, 0, 0);
+    m_key->UpdateTick(kTickFreqMinute, 0, 0);
+  }
+  return m_key != nullptr;
+}
+
+void CTickPaneWnd::EnforceEntitlement() {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return;
+  const int layout = data->GetLayout();
+  const bool restricted = m_key != nullptr && m_key->GetAttr().GetSymbolType() == kTickHongKongSymbolType &&
+                          m_key->GetAttr().GetExchID() == kTickHongKongExchange &&
+                          !IsRealtimeAuthorised(kTickHongKongExchange);
+  const int resolved = ResolveSelectedKind(data->GetSubchart(), layout);
+  if (!restricted) {
+    if (GetPlaceKind(GetVariablePlace(layout)) != resolved) ShowKindInPlace(resolved);
+    return;
+  }
+  const int current = GetPlaceKind(GetVariablePlace(layout));
+  bool realtime = false;
+  for (int kind : kTickRealtimeKinds) realtime = realtime || (kind == current && kind != kTickKindHongKong);
+  if (layout == 1 && (realtime || m_noAvailable))
+    ShowKindInPlace(kTickKindQuickWatch);
+  else if ((layout == 2 || layout == 3) && realtime)
+    ShowKindInPlace(kTickKindQuote);
+  else if ((layout == 4 || layout == 5) && realtime)
+    ShowKindInPlace(kTickKindQuickWatch);
+}
+
+BOOL CTickPaneWnd::IsRepaintDeferred() const { return IsSplitterTracking(); }
+
+void CTickPaneWnd::RepaintOrDefer() {
+  if (IsRepaintDeferred())
+    SetRedrawPending(TRUE);
+  else if (GetSafeHwnd() != nullptr)
+    Invalidate();
+}
+
+BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
+  if (!IsReady()) return FALSE;
+  CTickModeData* data = GetTickModeData();
+  if (type == kHqsSymbolTable) {
+    BindStockKey(TRUE);
+    UpdateTabs();
+    if (data != nullptr) {
+      ArrangeChildren(data->GetLayout());
+      LayoutChildren(data->GetLayout());
+    }
+    RepaintOrDefer();
+  }
+  if (m_key == nullptr) return FALSE;
+  BOOL concerned = m_key->OnHQSDataNotify(type, payload) != 0;
+  if (type == kHqsListQuote && payload != nullptr && !concerned)
+    concerned = data == nullptr || EqualsNoCase(static_cast<const char*>(payload), data->GetSymbol());
+  if (concerned) {
+    switch (type) {
+      case kTickNotifySymbol:
+        BindStockKey(FALSE);
+        UpdateTabs();
+        RepaintOrDefer();
+        break;
+      case kHqsQuote:
+        m_key->UpdateQuote();
+        RepaintOrDefer();
+        break;
+      case kHqsQuoteOrTick:
+      case kHqsTick:
+      case kHqsListQuote: {
+        // The key takes what the feed holds now; the title shows it.
+        m_key->UpdateQuote();
+        m_key->UpdateTick(kTickFreqTrade, 0, 0);
+        if (type != kHqsTick) m_key->UpdateTick(kTickFreqMinute, 0, 0);
+        if (data == nullptr) return concerned;
+        if (IsRepaintDeferred())
+          SetRedrawPending(TRUE);
+        else if (GetSafeHwnd() != nullptr) {
+          CRect title;
+          GetClientRect(&title);
+          title.bottom = title.top + GetTitleHeight();
+          InvalidateRect(&title);
+        }
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  // Every child in a place hears of every notification, concerned or not; removing one while this runs never
+  // makes another miss it (the places are read afresh each step).
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->OnDataNotify(type, payload, concerned ? 1 : 0);
+  }
+  return concerned;
+}
+
+void CTickPaneWnd::InitialUpdate() {
+  CTickModeData* data = GetTickModeData();
+  if (data != nullptr && !IsReady()) {
+    data->ResolveWatchList();
+    if (m_key == nullptr) BindStockKey(FALSE);
+    UpdateTabs();
+    if (m_tabCtrl != nullptr) m_tabCtrl->SetSelectionMark(TRUE);
+    ArrangeChildren(data->GetLayout());
+    LayoutChildren(data->GetLayout());
+    EnforceEntitlement();
+    if (GetSafeHwnd() != nullptr) Invalidate();
+  }
+  CPaneWnd::InitialUpdate();
+}
+
+BOOL CTickPaneWnd::GetSymbol(std::string& symbol) {
+  if (m_key == nullptr) return FALSE;
+  symbol = m_key->GetSymbolID();
+  return !symbol.empty();
+}
+
+void CTickPaneWnd::ActivateData(BOOL active) {
+  CPaneWnd::ActivateData(active);
+  if (active) {
+    if (CTickModeData* data = GetTickModeData()) SetSymbol(data->GetSymbol(), TRUE, TRUE);
+  } else {
+    // A hidden pane keeps no subscription.
+    m_key = nullptr;
+    m_pool->ClearPoolStockKey();
+  }
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->EnableAutoRefresh(active);
+  }
+}
+
+LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_PANE_SYMBOL: {
+      CTickModeData* data = GetTickModeData();
+      if (data == nullptr || wParam == 0) return 0;
+      const char* symbol = reinterpret_cast<const char*>(wParam);
+      if (*symbol != '\0') SetSymbol(symbol, FALSE, FALSE);
+      return 0;
+    }
+    case WM_PANE_FORCE_SYMBOL:
+      if (wParam != 0 && *reinterpret_cast<const char*>(wParam) != '\0') {
+        SetSymbol(reinterpret_cast<const char*>(wParam), TRUE, FALSE);
+        if (CTickModeData* data = GetTickModeData()) data->ResolveWatchList();
+      }
+      return 0;
+    case WM_HQ_DATA_NOTIFY:
+      return OnDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
+    case WM_PANEFRAME_SELECT_TAB:
+      // The tab strip's selection changed.
+      if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr)
+        SelectKind(GetAvailableKind(static_cast<int>(wParam)));
+      return 0;
+    default:
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+  }
+}
