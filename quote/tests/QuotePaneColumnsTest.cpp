@@ -68,6 +68,7 @@ class QuoteColumnsTest : public QuotePaneTestBase {
       <Title ID="NAMEFIRST" Name="Name first"><Col F1="2"/><Col F1="1"/><Col F1="48"/></Title>
       <Title ID="CODEPRICE" Name="Code price"><Col F1="1"/><Col F1="48"/><Col F1="2"/></Title>
       <Title ID="ALTNAME" Name="Other name"><Col F1="1"/><Col F1="164"/></Title>
+      <Title ID="CODEANDPRICE" Name="Code and price"><Col F1="1"/><Col F1="48"/></Title>
       <Title ID="ROWS" Name="Rows" Cycle="4"><Col F1="1"/><Col F1="2"/><Col F1="48" F2="6"/><Col F1="51" F2="47"/></Title>
       <Field ID="1" Text="Code"/><Field ID="2" Text="Name"/><Field ID="48" Text="Last"/><Field ID="51" Text="Vol"/>
     </TitleLists>)";
@@ -120,6 +121,28 @@ TEST_F(QuoteColumnsTest, FixedColumnsAndTheDefaultFirstColumn) {
     EXPECT_EQ(Pane()->GetQuoteModeData()->GetFirstCol(), c.firstCol) << c.set;
     EXPECT_EQ(Pane()->HasNameColumnPair(), c.pair) << c.set;
     EXPECT_EQ(Pane()->GetTitleList()->GetID(), c.set);
+  }
+}
+
+// Every column of the set gets room to be drawn in, whether or not a name column stands beside the code
+// and whether or not the alert column follows.
+TEST_F(QuoteColumnsTest, EveryColumnOfTheSetIsLaidOutAndDrawn) {
+  OpenQuote("PAIR");
+  ASSERT_NE(Pane(), nullptr);
+  for (const char* set : {"CODEANDPRICE", "PAIR", "CODEPRICE"}) {
+    for (int alert : {1, 0}) {
+      Pane()->GetQuoteModeData()->SetShowMessageField(alert);
+      Pane()->GetQuoteModeData()->SetTitleListID(set);
+      Pane()->ApplyColumnSet(TRUE);
+      CQuoteGrid* grid = Pane()->GetGrid(0);
+      const std::vector<int> fields = GridFields();
+      ASSERT_FALSE(fields.empty()) << set;
+      for (size_t c = 0; c < fields.size(); ++c) {
+        CRect rect;
+        ASSERT_TRUE(grid->GetColumnRect(static_cast<int>(c), &rect)) << set << " column " << c;
+        EXPECT_GT(rect.Width(), 1) << set << " alert " << alert << " column " << c;
+      }
+    }
   }
 }
 
