@@ -134,3 +134,6 @@ constexpr UINT kQuoteAnalysisChartId = 8073;
 constexpr const char* kEffectChartClass = "CEffectChartWnd";
 constexpr const char* kConditionSetClass = "CConditionSetDlg";
 constexpr int kConditionPanelShare = 3;
+
+// Login-service call that announces a changed column set; it comes back to every window, which reloads its set.
+constexpr int kQuoteKvsCallColumnSets = 5;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "quote/QuoteConstants.h"
@@ -182,6 +183,25 @@ TEST_F(QuoteColumnsTest, MenuEditsOfASystemSetAreSavedAsTheUsersCopy) {
   ASSERT_TRUE(again.GetTitle("PAIR", &raw, 0));
   std::unique_ptr<CKVTitle> pair(raw);
   EXPECT_EQ(pair->GetFieldList(), "1,2,6,51");
+}
+
+// Each column-menu edit that changes the set is announced once to every window; a refused edit is not.
+TEST_F(QuoteColumnsTest, MenuEditsAreAnnouncedToEveryWindow) {
+  OpenQuote("PAIR");
+  ASSERT_NE(Pane(), nullptr);
+  auto announcements = [] {
+    int n = 0;
+    for (const KVSCallRecord& call : KVSTestGetCalls())
+      n += call.code == kQuoteKvsCallColumnSets && call.id == -1 && call.edition.empty() && call.text.empty();
+    return n;
+  };
+  const int before = announcements();
+  EXPECT_TRUE(Pane()->InsertColumn(1, 6));
+  EXPECT_EQ(announcements(), before + 1);
+  EXPECT_FALSE(Pane()->RemoveColumn(0));
+  EXPECT_EQ(announcements(), before + 1) << "the first column stays, nothing changed";
+  EXPECT_TRUE(Pane()->RemoveColumn(2));
+  EXPECT_EQ(announcements(), before + 2);
 }
 
 TEST_F(QuoteColumnsTest, ASortByAFieldNoColumnShowsIsDropped) {
