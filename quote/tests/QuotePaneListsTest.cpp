@@ -12,6 +12,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DlgControls.h"
 #include "quote/QuoteConstants.h"
+#include "ext/login/KvsProxy.h"
 #include "quote/QuoteGrid.h"
 #include "quote/tests/QuotePaneFixture.h"
 
@@ -148,6 +149,42 @@ TEST_F(QuoteListsTest, ALockedPaneStillTakesALinkedSort) {
     EXPECT_EQ(Symbol(), c.symbol);
     EXPECT_EQ(Current().GetText(), "L4") << "a sort text is no list";
   }
+}
+
+// Groups of the second family are offered only to a login whose features include them.
+TEST_F(QuoteListsTest, SecondFamilyGroupsNeedTheirFeature) {
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupSecond, "ZG", "Picks", {"0050.TW"});
+  auto texts = [this] {
+    std::vector<std::string> out;
+    for (int i = 0; i < Pane()->GetKindCombo()->GetCount(); ++i) out.push_back(Pane()->GetKindCombo()->GetLBText(i));
+    return out;
+  };
+  const struct {
+    const char* features;  // nullptr: nobody logged in
+    std::vector<std::string> kinds;
+  } kCases[] = {
+      {nullptr, {"TSE"}},
+      {"A1;ZEP02", {"TSE"}},
+      {"A1;ZEP01;B2", {"ZG", "TSE"}},
+  };
+  OpenQuote(CListID(kListGroup, "TSE,Semis"), [](CQuoteModeData& data) {
+    data.SetGroupTypes({kListGroup2, kListGroup});
+    data.SetGroupIDs({"ZG", "TSE"});
+    data.SetSelectedGroups({0, 1});
+  });
+  ASSERT_NE(Pane(), nullptr);
+  for (const auto& c : kCases) {
+    KVSFini();
+    if (c.features != nullptr) {
+      const std::string login = std::string("<Result><Data Code=\"0\"><Features>") + c.features +
+                                "</Features></Data></Result>";
+      ASSERT_TRUE(KVSDefaultLogin(login.c_str()));
+    }
+    Pane()->LoadGroupNames();
+    Pane()->FillKindCombo();
+    EXPECT_EQ(texts(), c.kinds) << (c.features != nullptr ? c.features : "no login");
+  }
+  KVSFini();
 }
 
 TEST_F(QuoteListsTest, TheCombosOfferTheSelectedGroupsAndChooseLists) {
