@@ -22,6 +22,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"

@@ -237,6 +237,62 @@ TEST_F(QuoteListsTest, TheCombosOfferTheSelectedGroupsAndChooseLists) {
   }
 }
 
+// Changed settings: a new list id reloads the rows, new selected groups refill the kind combo, the symbol lock
+// switches both combos, a new column set is applied; settings that change nothing of these keep the rows.
+TEST_F(QuoteListsTest, ChangedSettingsApplyTheirListsAndColumnSet) {
+  CKVTitle other("T2", "Other", 0);
+  for (int field : {1, 48}) other.AddColumn(field);
+  stockMgr.GetTitleMgr()->Add(other);
+  OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  auto settings = [this] {
+    CQuoteModeData copy;
+    copy.Copy(*Pane()->GetQuoteModeData());
+    return copy;
+  };
+  auto symbols = [this] {
+    std::vector<std::string> ids;
+    for (const QuoteRow& row : Pane()->GetRows())
+      if (row.IsSymbol()) ids.push_back(Pane()->GetEntryStockKey(row.entry)->GetSymbolID());
+    return ids;
+  };
+  ASSERT_EQ(symbols(), (std::vector<std::string>{"2330.TW", "2317.TW", "2882.TW"}));
+
+  CQuoteModeData same = settings();
+  const size_t marks = page->modifiedLevels.size();
+  EXPECT_TRUE(Pane()->ApplyModeData(same));
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"2330.TW", "2317.TW", "2882.TW"}));
+  EXPECT_GT(page->modifiedLevels.size(), marks);
+
+  CQuoteModeData list = settings();
+  list.SetListID(CListID(kListUser, "L2"));
+  EXPECT_TRUE(Pane()->ApplyModeData(list));
+  EXPECT_EQ(Current().GetText(), "L2");
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"0050.TW"}));
+
+  CQuoteModeData groups = settings();
+  SelectGroups(groups);
+  EXPECT_TRUE(Pane()->ApplyModeData(groups));
+  EXPECT_EQ(Pane()->GetKindCombo()->GetCount(), 2) << "user lists and the TSE group";
+
+  CQuoteModeData locked = settings();
+  locked.SetLockSymbol(1);
+  EXPECT_TRUE(Pane()->ApplyModeData(locked));
+  EXPECT_FALSE(Pane()->GetKindCombo()->IsWindowEnabled());
+  EXPECT_FALSE(Pane()->GetListCombo()->IsWindowEnabled());
+  CQuoteModeData unlocked = settings();
+  unlocked.SetLockSymbol(0);
+  EXPECT_TRUE(Pane()->ApplyModeData(unlocked));
+  EXPECT_TRUE(Pane()->GetKindCombo()->IsWindowEnabled());
+  EXPECT_TRUE(Pane()->GetListCombo()->IsWindowEnabled());
+
+  CQuoteModeData columns = settings();
+  columns.SetTitleListID("T2");
+  EXPECT_TRUE(Pane()->ApplyModeData(columns));
+  EXPECT_EQ(Pane()->GetTitleList()->GetID(), "T2");
+  EXPECT_EQ(Pane()->GetGrid(0)->GetColumnField(1), 48);
+}
+
 TEST_F(QuoteListsTest, AListOfNoSelectedGroupTakesTheFirstGroupsList) {
   OpenQuote(CListID(kListGroup, "OTC,Bio"), [](CQuoteModeData& data) {
     data.SetGroupTypes({kListGroup});
