@@ -134,3 +134,11 @@ constexpr UINT kQuoteAnalysisChartId = 8073;
 constexpr const char* kEffectChartClass = "CEffectChartWnd";
 constexpr const char* kConditionSetClass = "CConditionSetDlg";
 constexpr int kConditionPanelShare = 3;
+
+// Login-service call that announces a changed column set; it comes back to every window, which reloads its set.
+constexpr int kQuoteKvsCallColumnSets = 5;
+
+// The login's feature text, and the feature that names the second family of symbol groups (list kind 7).
+constexpr const char* kQuoteFeaturesKey = "Features";
+constexpr const char* kQuoteFeatureSecondGroups = "ZEP01";
+constexpr int kQuoteFeatureTextSize = 1024;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "pages/model/QuoteModeData.h"
@@ -165,6 +166,8 @@ BOOL CQuotePaneWnd::EditColumnSet(int column, int field, BOOL insert) {
     titles->SaveSysTitleList();
   else
     titles->SaveTitleList();
+  // Every other pane showing the set reloads it when the service hands the announcement back.
+  KVSCall("", -1, kQuoteKvsCallColumnSets, "");
   ApplyColumnSet(FALSE);
   SetModified(2, TRUE, FALSE);
   return TRUE;

@@ -9,6 +9,7 @@
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/PageModelConstants.h"
@@ -27,6 +28,13 @@ namespace {
 constexpr int kListComboGap = 4;
 
 bool IsListKind(int kind) { return kind == kListUser || kind == kListTrade; }
+
+// The second family of groups is named only for a login whose features include it.
+bool HasSecondGroupsFeature() {
+  char features[kQuoteFeatureTextSize] = {};
+  return KVSGetUserExtraValue("", kQuoteFeaturesKey, features, sizeof(features)) &&
+         Contains(features, kQuoteFeatureSecondGroups);
+}
 
 bool IsGroupKind(int kind) { return kind == kListGroup || kind == kListSpecial || kind == kListGroup2; }
 
@@ -328,6 +336,7 @@ BOOL CQuotePaneWnd::FillKindCombo() {
   std::string group, sub;
   SplitListIDText(current->GetText(), group, sub);
   int chosen = -1;
+  const bool secondGroups = HasSecondGroupsFeature();
   for (size_t i = 0; i < selected.size(); ++i) {
     const size_t entry = selected[i];
     if (entry >= types.size()) continue;
@@ -338,6 +347,7 @@ BOOL CQuotePaneWnd::FillKindCombo() {
       if (lists->GetKVSymbolListCount(kind) == 0) continue;
       text = LoadString(kind == kListUser ? IDS_QUOTE_USER_LISTS : IDS_QUOTE_TRADE_LISTS);
     } else {
+      if (kind == kListGroup2 && !secondGroups) continue;
       auto name = entry < ids.size() ? m_groupNames.find(ids[entry]) : m_groupNames.end();
       if (name == m_groupNames.end()) continue;
       text = name->second;

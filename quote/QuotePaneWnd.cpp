@@ -22,6 +22,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
@@ -231,6 +232,8 @@ void CQuotePaneWnd::PushListToGrids(BOOL full) {
       widths.assign(static_cast<size_t>(std::max(columns, 0)), static_cast<UINT>(digit * 8));
     }
     grid->SetupColumns(widths);
+    // The scrolled columns start at the settings' first column, right after the fixed ones by default.
+    grid->SetFirstScrollColumn(data->GetFirstCol() >= 0 ? data->GetFirstCol() : GetDefaultFirstCol());
   }
 }
 

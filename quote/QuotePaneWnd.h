@@ -160,6 +160,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   static BOOL RemoveColumnFromText(std::string& text, int column, int count);
   static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
 
+  // ---- changed settings (QuotePaneSettings.cpp) ----
+  // Takes the settings over and applies what changed in the lists and the column set; FALSE without settings,
+  // or when the list id changed in a pane without pane data.
+  BOOL ApplyModeData(const CQuoteModeData& settings);
+  // The list aspects against the settings before: selected groups, the symbol lock, the list id.
+  BOOL ApplyListSettings(CQuoteModeData& old, BOOL& relayout);
+
   // ---- CPaneWnd ----
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;

@@ -15,6 +15,7 @@
 
 #include "app/tests/DemoUserSetup.h"
 #include "app/tests/DistFolder.h"
+#include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
@@ -63,6 +64,10 @@ namespace {
 constexpr int kLiveTradesPerSecond = 5000;
 constexpr int kLiveWaitMs = 10000;
 constexpr int kLiveLastField = 48;
+constexpr int kLiveNameField = 2;
+constexpr int kLiveBidField = 49;
+constexpr int kLiveAskField = 50;
+constexpr int kLiveChangeField = 78;
 constexpr int kLiveExchange = 1;
 constexpr int kLiveColorResource = 141;  // the demo list's exchange
 
@@ -99,6 +104,8 @@ class QuotePageLiveTest : public ::testing::Test {
     ASSERT_TRUE(HQRTConnect(info));
     ASSERT_TRUE(LoadMarketSymbols(stockMgr_));
 
+    // Name cells read the stock manager's symbol table, as the frame manager wires it at start-up.
+    SetColorSymbolTableSource([this]() -> const CSymbolTableMgr* { return stockMgr_.GetSymbolTableMgr(); });
     CStockkeyPoolMgr::SetQuoteService(MarketQuoteService());
     MainFrameServices services = LoggedInFrameServices();
     SetMainFrameServices(std::move(services));
@@ -108,6 +115,7 @@ class QuotePageLiveTest : public ::testing::Test {
     SetModalResponderRequired(false);
     SetMainFrameServices({});
     CStockkeyPoolMgr::SetQuoteService({});
+    SetColorSymbolTableSource(nullptr);
     hqParent_.DestroyWindow();
     g_pStockMgr = nullptr;
     stockMgr_.DestroyWindow();
@@ -153,6 +161,28 @@ class QuotePageLiveTest : public ::testing::Test {
   void TradeOneSecond() {
     ASSERT_GT(HQTestAdvance(1000), 0);
     ASSERT_TRUE(PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kLiveWaitMs));
+  }
+
+  // The name, bid, ask and change cells of a symbol row show what the store holds for the symbol.
+  static void ExpectQuoteColumns(CQuoteGrid& grid, int line, const std::string& id, const QuoteSymbol& stored) {
+    for (int c = 0; c < grid.GetColumnCount(); ++c) {
+      const int field = grid.GetColumnField(c);
+      const auto value = stored.fields.find(field);
+      const std::string drawn = grid.GetCellText(line, c);
+      if (field == kLiveNameField) {
+        ASSERT_NE(value, stored.fields.end());
+        EXPECT_EQ(drawn, value->second.text) << "the name column shows the symbol's name";
+        EXPECT_NE(drawn, id);
+      } else if (field == kLiveBidField || field == kLiveAskField) {
+        ASSERT_NE(value, stored.fields.end()) << field;
+        EXPECT_EQ(drawn, value->second.text) << "field " << field;
+        CGridColumn info;
+        ASSERT_TRUE(grid.GetColumnInfo(c, &info));
+        EXPECT_EQ(info.title, field == kLiveBidField ? "買進" : "賣出") << "the feed's bid and ask, titled so";
+      } else if (field == kLiveChangeField) {
+        EXPECT_FALSE(drawn.empty() || drawn == "--") << "the change column";
+      }
+    }
   }
 
   TempDir dir_;
@@ -215,11 +245,16 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
         const int index = grid->GetTopRow() + line;
         if (index >= static_cast<int>(pane->GetRows().size())) break;
         const QuoteRow& row = pane->GetRows()[static_cast<size_t>(index)];
+        if (row.IsSubTitle()) {
+          EXPECT_FALSE(row.name.empty()) << "line " << line;
+          EXPECT_EQ(grid->GetCellText(line, 0), row.name) << "a heading row shows its heading";
+        }
         if (!row.IsSymbol()) continue;
         const std::string id = pane->GetEntryStockKey(row.entry)->GetSymbolID();
         SCOPED_TRACE(id);
         const auto stored = CQuoteStore::Find(id);
         ASSERT_TRUE(stored.has_value());
+        ExpectQuoteColumns(*grid, line, id, *stored);
         const auto last = stored->fields.find(kLiveLastField);
         ASSERT_NE(last, stored->fields.end());
         ASSERT_TRUE(last->second.hasText);

@@ -214,6 +214,20 @@ TEST_F(GridPaneFixture, SubTitleRowsArePaintedOnlyWhenShown) {
       << "a heading row as wide as the header";
 }
 
+// A heading's name stands out from its fill in every colour scheme.
+TEST_F(GridPaneFixture, HeadingNamesShowInEveryColourScheme) {
+  ShowRows({SymbolRow(0), HeadingRow(1, "Heading"), SymbolRow(1)});
+  grid.ShowSubTitles(true);
+  CRect heading;
+  ASSERT_TRUE(grid.GetRowRect(1, &heading));
+  for (int scheme = 0; scheme < 6; ++scheme) {
+    ASSERT_TRUE(colours.LoadScheme(scheme)) << scheme;
+    const COLORREF fill = colours.GetColor(kQuoteClrSubTitleFill);
+    const int area = heading.Width() * heading.Height();
+    EXPECT_LT(PaintedPixels(fill, heading), area - 20) << "scheme " << scheme << ": the name is drawn in the fill";
+  }
+}
+
 TEST_F(GridPaneFixture, AKBarNeedsTwoDifferentPriceLimits) {
   const COLORREF rise = colours.GetColor(kQuoteClrKBarRise);
   ASSERT_NE(rise, colours.GetColor(kQuoteClrStripe));

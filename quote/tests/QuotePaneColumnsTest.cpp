@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "quote/QuoteConstants.h"
@@ -68,6 +69,7 @@ class QuoteColumnsTest : public QuotePaneTestBase {
       <Title ID="NAMEFIRST" Name="Name first"><Col F1="2"/><Col F1="1"/><Col F1="48"/></Title>
       <Title ID="CODEPRICE" Name="Code price"><Col F1="1"/><Col F1="48"/><Col F1="2"/></Title>
       <Title ID="ALTNAME" Name="Other name"><Col F1="1"/><Col F1="164"/></Title>
+      <Title ID="CODEANDPRICE" Name="Code and price"><Col F1="1"/><Col F1="48"/></Title>
       <Title ID="ROWS" Name="Rows" Cycle="4"><Col F1="1"/><Col F1="2"/><Col F1="48" F2="6"/><Col F1="51" F2="47"/></Title>
       <Field ID="1" Text="Code"/><Field ID="2" Text="Name"/><Field ID="48" Text="Last"/><Field ID="51" Text="Vol"/>
     </TitleLists>)";
@@ -123,6 +125,28 @@ TEST_F(QuoteColumnsTest, FixedColumnsAndTheDefaultFirstColumn) {
   }
 }
 
+// Every column of the set gets room to be drawn in, whether or not a name column stands beside the code
+// and whether or not the alert column follows.
+TEST_F(QuoteColumnsTest, EveryColumnOfTheSetIsLaidOutAndDrawn) {
+  OpenQuote("PAIR");
+  ASSERT_NE(Pane(), nullptr);
+  for (const char* set : {"CODEANDPRICE", "PAIR", "CODEPRICE"}) {
+    for (int alert : {1, 0}) {
+      Pane()->GetQuoteModeData()->SetShowMessageField(alert);
+      Pane()->GetQuoteModeData()->SetTitleListID(set);
+      Pane()->ApplyColumnSet(TRUE);
+      CQuoteGrid* grid = Pane()->GetGrid(0);
+      const std::vector<int> fields = GridFields();
+      ASSERT_FALSE(fields.empty()) << set;
+      for (size_t c = 0; c < fields.size(); ++c) {
+        CRect rect;
+        ASSERT_TRUE(grid->GetColumnRect(static_cast<int>(c), &rect)) << set << " column " << c;
+        EXPECT_GT(rect.Width(), 1) << set << " alert " << alert << " column " << c;
+      }
+    }
+  }
+}
+
 TEST_F(QuoteColumnsTest, FieldRowsTakeTurnsOnTheirTimer) {
   OpenQuote("ROWS");
   ASSERT_NE(Pane(), nullptr);
@@ -159,6 +183,25 @@ TEST_F(QuoteColumnsTest, MenuEditsOfASystemSetAreSavedAsTheUsersCopy) {
   ASSERT_TRUE(again.GetTitle("PAIR", &raw, 0));
   std::unique_ptr<CKVTitle> pair(raw);
   EXPECT_EQ(pair->GetFieldList(), "1,2,6,51");
+}
+
+// Each column-menu edit that changes the set is announced once to every window; a refused edit is not.
+TEST_F(QuoteColumnsTest, MenuEditsAreAnnouncedToEveryWindow) {
+  OpenQuote("PAIR");
+  ASSERT_NE(Pane(), nullptr);
+  auto announcements = [] {
+    int n = 0;
+    for (const KVSCallRecord& call : KVSTestGetCalls())
+      n += call.code == kQuoteKvsCallColumnSets && call.id == -1 && call.edition.empty() && call.text.empty();
+    return n;
+  };
+  const int before = announcements();
+  EXPECT_TRUE(Pane()->InsertColumn(1, 6));
+  EXPECT_EQ(announcements(), before + 1);
+  EXPECT_FALSE(Pane()->RemoveColumn(0));
+  EXPECT_EQ(announcements(), before + 1) << "the first column stays, nothing changed";
+  EXPECT_TRUE(Pane()->RemoveColumn(2));
+  EXPECT_EQ(announcements(), before + 2);
 }
 
 TEST_F(QuoteColumnsTest, ASortByAFieldNoColumnShowsIsDropped) {

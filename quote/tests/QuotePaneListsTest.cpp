@@ -12,6 +12,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/DlgControls.h"
 #include "quote/QuoteConstants.h"
+#include "ext/login/KvsProxy.h"
 #include "quote/QuoteGrid.h"
 #include "quote/tests/QuotePaneFixture.h"
 
@@ -150,6 +151,42 @@ TEST_F(QuoteListsTest, ALockedPaneStillTakesALinkedSort) {
   }
 }
 
+// Groups of the second family are offered only to a login whose features include them.
+TEST_F(QuoteListsTest, SecondFamilyGroupsNeedTheirFeature) {
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupSecond, "ZG", "Picks", {"0050.TW"});
+  auto texts = [this] {
+    std::vector<std::string> out;
+    for (int i = 0; i < Pane()->GetKindCombo()->GetCount(); ++i) out.push_back(Pane()->GetKindCombo()->GetLBText(i));
+    return out;
+  };
+  const struct {
+    const char* features;  // nullptr: nobody logged in
+    std::vector<std::string> kinds;
+  } kCases[] = {
+      {nullptr, {"TSE"}},
+      {"A1;ZEP02", {"TSE"}},
+      {"A1;ZEP01;B2", {"ZG", "TSE"}},
+  };
+  OpenQuote(CListID(kListGroup, "TSE,Semis"), [](CQuoteModeData& data) {
+    data.SetGroupTypes({kListGroup2, kListGroup});
+    data.SetGroupIDs({"ZG", "TSE"});
+    data.SetSelectedGroups({0, 1});
+  });
+  ASSERT_NE(Pane(), nullptr);
+  for (const auto& c : kCases) {
+    KVSFini();
+    if (c.features != nullptr) {
+      const std::string login = std::string("<Result><Data Code=\"0\"><Features>") + c.features +
+                                "</Features></Data></Result>";
+      ASSERT_TRUE(KVSDefaultLogin(login.c_str()));
+    }
+    Pane()->LoadGroupNames();
+    Pane()->FillKindCombo();
+    EXPECT_EQ(texts(), c.kinds) << (c.features != nullptr ? c.features : "no login");
+  }
+  KVSFini();
+}
+
 TEST_F(QuoteListsTest, TheCombosOfferTheSelectedGroupsAndChooseLists) {
   OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData& data) { SelectGroups(data); });
   ASSERT_NE(Pane(), nullptr);
@@ -198,6 +235,62 @@ TEST_F(QuoteListsTest, TheCombosOfferTheSelectedGroupsAndChooseLists) {
     EXPECT_EQ(Pane()->GetListCombo()->IsWindowEnabled(), c.listsEnabled) << c.lockSymbol << c.lockGroup;
     page->DestroyWindow();
   }
+}
+
+// Changed settings: a new list id reloads the rows, new selected groups refill the kind combo, the symbol lock
+// switches both combos, a new column set is applied; settings that change nothing of these keep the rows.
+TEST_F(QuoteListsTest, ChangedSettingsApplyTheirListsAndColumnSet) {
+  CKVTitle other("T2", "Other", 0);
+  for (int field : {1, 48}) other.AddColumn(field);
+  stockMgr.GetTitleMgr()->Add(other);
+  OpenQuote(CListID(kListUser, "L1"), [](CQuoteModeData&) {});
+  ASSERT_NE(Pane(), nullptr);
+  auto settings = [this] {
+    CQuoteModeData copy;
+    copy.Copy(*Pane()->GetQuoteModeData());
+    return copy;
+  };
+  auto symbols = [this] {
+    std::vector<std::string> ids;
+    for (const QuoteRow& row : Pane()->GetRows())
+      if (row.IsSymbol()) ids.push_back(Pane()->GetEntryStockKey(row.entry)->GetSymbolID());
+    return ids;
+  };
+  ASSERT_EQ(symbols(), (std::vector<std::string>{"2330.TW", "2317.TW", "2882.TW"}));
+
+  CQuoteModeData same = settings();
+  const size_t marks = page->modifiedLevels.size();
+  EXPECT_TRUE(Pane()->ApplyModeData(same));
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"2330.TW", "2317.TW", "2882.TW"}));
+  EXPECT_GT(page->modifiedLevels.size(), marks);
+
+  CQuoteModeData list = settings();
+  list.SetListID(CListID(kListUser, "L2"));
+  EXPECT_TRUE(Pane()->ApplyModeData(list));
+  EXPECT_EQ(Current().GetText(), "L2");
+  EXPECT_EQ(symbols(), (std::vector<std::string>{"0050.TW"}));
+
+  CQuoteModeData groups = settings();
+  SelectGroups(groups);
+  EXPECT_TRUE(Pane()->ApplyModeData(groups));
+  EXPECT_EQ(Pane()->GetKindCombo()->GetCount(), 2) << "user lists and the TSE group";
+
+  CQuoteModeData locked = settings();
+  locked.SetLockSymbol(1);
+  EXPECT_TRUE(Pane()->ApplyModeData(locked));
+  EXPECT_FALSE(Pane()->GetKindCombo()->IsWindowEnabled());
+  EXPECT_FALSE(Pane()->GetListCombo()->IsWindowEnabled());
+  CQuoteModeData unlocked = settings();
+  unlocked.SetLockSymbol(0);
+  EXPECT_TRUE(Pane()->ApplyModeData(unlocked));
+  EXPECT_TRUE(Pane()->GetKindCombo()->IsWindowEnabled());
+  EXPECT_TRUE(Pane()->GetListCombo()->IsWindowEnabled());
+
+  CQuoteModeData columns = settings();
+  columns.SetTitleListID("T2");
+  EXPECT_TRUE(Pane()->ApplyModeData(columns));
+  EXPECT_EQ(Pane()->GetTitleList()->GetID(), "T2");
+  EXPECT_EQ(Pane()->GetGrid(0)->GetColumnField(1), 48);
 }
 
 TEST_F(QuoteListsTest, AListOfNoSelectedGroupTakesTheFirstGroupsList) {
