@@ -134,3 +134,33 @@ constexpr UINT kQuoteAnalysisChartId = 8073;
 constexpr const char* kEffectChartClass = "CEffectChartWnd";
 constexpr const char* kConditionSetClass = "CConditionSetDlg";
 constexpr int kConditionPanelShare = 3;
+
+// Service events: the buffer's calculation-done message, the login notices the pane reacts to (type 3 kinds at
+// byte 72 of the 512-byte record, a text at byte 76), the login states that switch trading, timer 1 (column
+// widths, acting on every third tick) and the whole-list fetch's progress states shared by all quote panes.
+constexpr UINT WM_QUOTE_CALC_DONE = WM_USER + 1500;
+constexpr int kQuoteKvsLoginState = 0;
+constexpr int kQuoteKvsUpdate = 3;
+constexpr int kQuoteKvsGroups = 8;
+constexpr int kQuoteKvsGroupsAll = 9;
+constexpr int kQuoteKvsGroupsFlagOffset = 32;
+constexpr int kQuoteKvsKindOffset = 72;
+constexpr int kQuoteKvsTextOffset = 76;
+constexpr int kQuoteKvsRecordSize = 512;
+constexpr int kQuoteKvsKindLists = 4;
+constexpr int kQuoteKvsKindLists2 = 39;
+constexpr int kQuoteKvsKindColumnSets = 5;
+constexpr int kQuoteKvsKindWidths = 18;
+constexpr int kQuoteKvsKindRepaint = 27;
+constexpr int kQuoteKvsKindRepaint2 = 28;
+constexpr int kQuoteKvsKindAutoSort = 29;
+constexpr int kQuoteKvsKindRecompute = 31;
+constexpr int kQuoteLoginTradingOn = 0;
+constexpr int kQuoteLoginTradingOff = 999;
+constexpr UINT_PTR kQuoteTimerWidths = 1;
+constexpr UINT kQuoteWidthsMs = 3000;
+constexpr int kQuoteWidthsTickEvery = 3;
+constexpr int kQuoteBackProcFields = 4;
+constexpr int kQuoteBackProcDialogTotal = 100;
+constexpr int kQuoteProgressHidden = 888;
+constexpr int kQuoteProgressShown = 666;

@@ -147,7 +147,10 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     OnMarketStatus(payload);
     return 0;
   }
-  if (type == kQuoteNotifyBackProc) return 0;
+  if (type == kQuoteNotifyBackProc) {
+    OnBackProcStatus(payload);
+    return 0;
+  }
   if (type == kQuoteNotifySymbolTable) {
     // The symbol table was rebuilt: the quote list goes, and the next subscription makes a new one.
     m_mainPool->RemoveQuoteListWithData(m_nQuoteListId);

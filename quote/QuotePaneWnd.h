@@ -13,6 +13,7 @@
 #include "quote/QuoteRow.h"
 
 class CQuoteDataBuf;
+class CProgressDlg;
 class CComboBox;
 class CListID;
 class CFlatScrollbar;
@@ -104,6 +105,20 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsAutoSortDue();
   BOOL IsTradingOn() const { return m_bTradingOn; }
   UINT_PTR GetSortTimer() const { return m_nSortTimer; }
+  // Suspending stops timer 8 and the automatic sort and empties the quote list (which stays); resuming starts
+  // timer 8 and subscribes the rows again, recomputing them in place unless the list was reloaded meanwhile.
+  void SuspendData();
+  void ResumeData();
+  BOOL IsSuspended() const { return m_bSuspended; }
+  // Column widths wait to be fitted again (timer 1, while the login service keeps it running).
+  BOOL IsWidthsDirty() const { return m_bWidthsDirty; }
+  BOOL IsWidthTimerOn() const { return m_bWidthTimer; }
+  // The request id of the running whole-list fetch (0: none).
+  int GetBackRequest() const { return m_nBackRequest; }
+  // Starts the whole-list fetch before a sort; FALSE when the data service declines it (the sort then runs at once).
+  BOOL StartBackFetch();
+  // Shared by every quote pane: whether the fetch's progress dialog is shown (666) or not (888).
+  static int GetProgressState();
 
   // ---- symbol lists (QuotePaneLists.cpp) ----
   // WM_PANE_LISTID: a text is a linked sort state (taken, TRUE); a list id is refused (FALSE) by a locked
@@ -187,6 +202,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
+  void ActivateData(BOOL active) override;
 
  private:
   void CreateFonts();
@@ -207,6 +223,17 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnMarketStatus(LPARAM payload);
   // Trading switched on or off (TRUE / FALSE); the automatic sort stops unless it is due.
   void SetTradingState(BOOL on);
+  // WM_KVS_NOTIFY: the login state and the login service's update notices.
+  LRESULT OnKvsNotify(int type, LPARAM payload);
+  // WM_PANE_RELOAD: the buffer's rows and the cue caches reset, the shown rows' quotes fetched again.
+  LRESULT OnPaneReload();
+  // WM_QUOTE_CALC_DONE: every line that shows a row is painted again.
+  LRESULT OnCalcDone();
+  // Progress of the whole-list fetch (notification type 26) and the progress dialog's notice.
+  void OnBackProcStatus(LPARAM payload);
+  LRESULT OnBufferNotify(WPARAM code);
+  // The sort that waited for the fetch.
+  void FinishBackSort();
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
   void SetRowKeys(int field);
@@ -269,6 +296,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bTradingOn = TRUE;
   BOOL m_bTradingSeen = TRUE;
   BOOL m_bAutoSortArmed = FALSE;
+  BOOL m_bSuspended = FALSE;
+  BOOL m_bWidthsDirty = FALSE;
+  BOOL m_bWidthTimer = FALSE;
+  int m_nRefreshTicks = 0;
+  int m_nBackRequest = 0;
+  int m_nPrevSortField = -1;
+  std::unique_ptr<CProgressDlg> m_pProgressDlg;
   UINT_PTR m_nSortTimer = 0;
   std::unique_ptr<CComboBox> m_cbList;
   std::unique_ptr<CComboBox> m_cbGroup;

@@ -23,6 +23,9 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "data/ProgressDlg.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
@@ -79,6 +82,31 @@ class QuotePaneDataTest : public PageWindowTestBase {
   static void Notify(CQuotePaneWnd& pane, const std::string& id) {
     pane.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(id.c_str()));
   }
+  static void SendBackProc(CQuotePaneWnd& pane, int total, int done, int request, int finished) {
+    const std::int32_t payload[4] = {total, done, request, finished};
+    pane.SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyBackProc, reinterpret_cast<LPARAM>(payload));
+  }
+  // A header click on the field: the whole-list fetch starts, its progress dialog opens with the first report
+  // and, while it runs, the fetch reports `done` items of the list; `cancel` then presses Cancel. Returns the
+  // dialog's text as it was before the dialog closed.
+  static std::string ClickAndFetch(CQuotePaneWnd& pane, int field, int done, bool cancel, int* started = nullptr) {
+    pane.OnSortColumn(field, TRUE);
+    const int request = pane.GetBackRequest();
+    if (started != nullptr) *started = request;
+    EXPECT_NE(request, 0) << "the list reaches past the subscribed rows: the sort waits for the fetch";
+    std::string shown;
+    ResponderScope answer([&](const ModalRequest& modal) {
+      auto* dialog = dynamic_cast<CDialog*>(modal.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      SendBackProc(pane, kDataSymbols, done, request, 0);
+      shown = dialog->GetDlgItemText(kIdProgressText);
+      if (cancel) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+      return cancel ? IDCANCEL : IDOK;
+    });
+    SendBackProc(pane, kDataSymbols, 0, request, 0);
+    return shown;
+  }
+  static void SortAfterFetch(CQuotePaneWnd& pane, int field) { ClickAndFetch(pane, field, kDataSymbols, false); }
   static int PriceColumn(CQuoteGrid& grid) {
     for (int c = 0; c < grid.GetColumnCount(); ++c)
       if (grid.GetColumnField(c) == kDataPrice) return c;
@@ -131,6 +159,19 @@ TEST_F(QuotePaneDataTest, TheQuoteListFollowsTheScrolledRows) {
   EXPECT_EQ(grid->GetCellText(0, PriceColumn(*grid)), "110.00") << "row 100's price";
 }
 
+TEST_F(QuotePaneDataTest, OnlyTheRowsAroundTheTopRowAreSubscribedAtTheDataService) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  const int page = pane->GetRowsPerGrid();
+  ASSERT_LT(3 * page, kDataSymbols);
+  // The list itself subscribes nothing: the rows past the three-page window stay unsubscribed.
+  for (int i : {0, 3 * page - 1}) EXPECT_TRUE(CQuoteStore::IsSubscribed(DataSymbol(i))) << i;
+  for (int i : {3 * page, kDataSymbols - 1}) EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(i))) << i;
+  pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0);
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(0))) << "a row scrolled away is dropped";
+  EXPECT_TRUE(CQuoteStore::IsSubscribed(DataSymbol(100)));
+}
+
 TEST_F(QuotePaneDataTest, AQuoteReachesOnlyTheRowItNamesAndMarksItsChangedCells) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
@@ -179,7 +220,7 @@ TEST_F(QuotePaneDataTest, MarketStatesSwitchTradingAndOthersChangeNothing) {
 TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysIdle) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  pane->OnSortColumn(kDataPrice, TRUE);
+  SortAfterFetch(*pane, kDataPrice);
   ASSERT_EQ(pane->GetSortDir(), 1) << "descending";
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
 
@@ -195,6 +236,47 @@ TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysId
   EXPECT_EQ(pane->GetRows().front().name, DataSymbol(0));
   pane->StopAutoSort();
   EXPECT_EQ(pane->GetSortTimer(), 0u);
+}
+
+TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsThePreviousSort) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetSortDir(), 1);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888) << "the completed dialog is gone";
+
+  // The next click (ascending) is cancelled at 40 %: the descending price sort stays on screen and in the
+  // settings, and the fetch is aborted at the data service.
+  int request = 0;
+  const std::string shown = ClickAndFetch(*pane, kDataPrice, kDataSymbols * 40 / 100, true, &request);
+  EXPECT_NE(shown.find(": 40%"), std::string::npos) << shown;
+  EXPECT_EQ(pane->GetBackRequest(), 0) << "the cancelled fetch is forgotten";
+  EXPECT_FALSE(HQBackProcAbort(request)) << "the data service no longer runs it";
+  EXPECT_EQ(pane->GetSortDir(), 1);
+  EXPECT_EQ(pane->GetQuoteSortField(), kDataPrice);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), kDataPrice);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), 1);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  // A report of the aborted fetch that was still under way changes nothing.
+  SendBackProc(*pane, kDataSymbols, kDataSymbols, request, 1);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+}
+
+TEST_F(QuotePaneDataTest, AFetchUnderAHundredItemsSortsWhenItFinishesWithoutADialog) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  pane->OnSortColumn(kDataPrice, TRUE);
+  const int request = pane->GetBackRequest();
+  ASSERT_NE(request, 0);
+  const std::string first = pane->GetRows().front().name;
+  ASSERT_EQ(first, DataSymbol(0));
+  SendBackProc(*pane, 50, 20, request + 1, 1);  // another request's report
+  SendBackProc(*pane, 50, 20, request, 0);      // under way
+  EXPECT_EQ(pane->GetRows().front().name, first);
+  SendBackProc(*pane, 50, 50, request, 1);  // finished: no dialog was run (none is answered here)
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888);
 }
 
 }  // namespace
