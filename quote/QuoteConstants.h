@@ -137,7 +137,7 @@ constexpr int kConditionPanelShare = 3;
 
 // Service events: the buffer's calculation-done message, the login notices the pane reacts to (type 3 kinds at
 // byte 72 of the 512-byte record, a text at byte 76), the login states that switch trading, timer 1 (column
-// widths, acting on every third tick) and the whole-list fetch's progress states shared by all quote panes.
+// widths) and the whole-list fetch's progress states shared by all quote panes.
 constexpr UINT WM_QUOTE_CALC_DONE = WM_USER + 1500;
 constexpr int kQuoteKvsLoginState = 0;
 constexpr int kQuoteKvsUpdate = 3;
@@ -159,7 +159,6 @@ constexpr int kQuoteLoginTradingOn = 0;
 constexpr int kQuoteLoginTradingOff = 999;
 constexpr UINT_PTR kQuoteTimerWidths = 1;
 constexpr UINT kQuoteWidthsMs = 3000;
-constexpr int kQuoteWidthsTickEvery = 3;
 constexpr int kQuoteBackProcFields = 4;
 constexpr int kQuoteBackProcDialogTotal = 100;
 constexpr int kQuoteProgressHidden = 888;

@@ -679,7 +679,7 @@ void CQuotePaneWnd::OnDestroy() {
   KillTimer(kQuoteTimerAutoSortWatch);
   StopAutoSort();
   for (UINT_PTR timer : {kQuotePageCycleTimer, kQuoteFieldRowTimer, kQuoteTimerBkCue, kQuoteTimerSignalCue,
-                         kQuoteTimerAlert}) {
+                         kQuoteTimerAlert, kQuoteTimerWidths}) {
     KillTimer(timer);
   }
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();

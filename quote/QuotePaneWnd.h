@@ -181,6 +181,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CListID* GetListID() override;
   std::string GetTitle(BOOL full) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The clear-pool operation: TRUE resumes the pane's data, FALSE suspends it.
+  void ActivateData(BOOL active) override;
 
   // ---- IQuoteGridOwner ----
   CTitleList* GetQuoteTitleList() override { return m_pTitleList.get(); }
@@ -202,7 +204,6 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   void OnTimer(UINT_PTR id) override;
-  void ActivateData(BOOL active) override;
 
  private:
   void CreateFonts();
@@ -299,7 +300,6 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bSuspended = FALSE;
   BOOL m_bWidthsDirty = FALSE;
   BOOL m_bWidthTimer = FALSE;
-  int m_nRefreshTicks = 0;
   int m_nBackRequest = 0;
   int m_nPrevSortField = -1;
   std::unique_ptr<CProgressDlg> m_pProgressDlg;

@@ -3,6 +3,7 @@
 // and the local re-sort timer.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "data/ProgressDlg.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/testing/ResponderScope.h"
 
@@ -279,4 +281,103 @@ TEST_F(QuotePaneDataTest, AFetchUnderAHundredItemsSortsWhenItFinishesWithoutADia
   EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888);
 }
 
+// A login-service record: type 3 carries a kind at byte 72 and a text at byte 76; type 0 a state first.
+std::vector<char> KvsRecord(std::int32_t first, std::int32_t kind, const std::string& text) {
+  std::vector<char> record(kQuoteKvsRecordSize, 0);
+  std::memcpy(record.data(), &first, sizeof(first));
+  std::memcpy(record.data() + kQuoteKvsKindOffset, &kind, sizeof(kind));
+  std::memcpy(record.data() + kQuoteKvsTextOffset, text.data(), text.size());
+  return record;
+}
+
+void SendKvs(CQuotePaneWnd& pane, int type, std::int32_t first, std::int32_t kind, const std::string& text) {
+  const std::vector<char> record = KvsRecord(first, kind, text);
+  pane.SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(record.data()));
+}
+
+TEST_F(QuotePaneDataTest, LoginStatesSwitchTradingAndTheWidthNoticeRunsTimerOne) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  struct Step {
+    std::int32_t state;
+    bool on;
+  };
+  // 0 acts as trading on, 999 as trading off; other states change nothing.
+  const Step steps[] = {{999, false}, {2, false}, {0, true}, {1, true}, {999, false}, {998, false}, {0, true}};
+  for (const Step& step : steps) {
+    SendKvs(*pane, kQuoteKvsLoginState, step.state, 0, std::string());
+    EXPECT_EQ(pane->IsTradingOn() != FALSE, step.on) << step.state;
+  }
+  EXPECT_FALSE(pane->IsWidthsDirty());
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindWidths, "1");
+  EXPECT_TRUE(pane->IsWidthTimerOn());
+  EXPECT_TRUE(pane->IsWidthsDirty()) << "switching the timer on marks the widths for fitting";
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindWidths, "0");
+  EXPECT_FALSE(pane->IsWidthTimerOn());
+}
+
+TEST_F(QuotePaneDataTest, UpdateNoticesRecomputeTheRowsAndReloadAChangedList) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 2000, "20.00");
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRepaint, std::string());
+  EXPECT_EQ(grid->GetCellText(1, price), "11.00") << "a repaint notice fetches nothing";
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRecompute, std::string());
+  EXPECT_EQ(grid->GetCellText(1, price), "20.00") << "the recompute notice takes fresh quotes";
+
+  // The user list now holds three symbols: the list notice loads it again.
+  stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big",
+                                             DataSymbol(7) + "," + DataSymbol(8) + "," + DataSymbol(9), 1);
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindLists, "ListCntChange");
+  ASSERT_EQ(pane->GetRows().size(), 3u);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(7));
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3));
+}
+
+TEST_F(QuotePaneDataTest, ASuspendedPaneSubscribesNothingAndIgnoresItsTimersUntilResumed) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  const int page = pane->GetRowsPerGrid();
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+  pane->ActivateData(FALSE);
+  EXPECT_TRUE(pane->IsSuspended());
+  EXPECT_EQ(pane->GetSubscribedText(), "") << "the quote list stays, empty";
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(0)));
+
+  // The re-sort timer's tick does nothing while suspended.
+  CQuoteStore::SetField(DataSymbol(5), kDataPrice, 900000, "9000.00");
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+
+  pane->ActivateData(TRUE);
+  EXPECT_FALSE(pane->IsSuspended());
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3 * page));
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(5)) << "resumed, the tick sorts again";
+}
+
+TEST_F(QuotePaneDataTest, AReloadFetchesTheShownRowsAgainAndTheNextResumeRebuildsTheBuffer) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  CQuoteStore::SetField(DataSymbol(2), kDataPrice, 3000, "30.00");
+  CQuoteStore::SetField(DataSymbol(150), kDataPrice, 4000, "40.00");
+  EXPECT_EQ(pane->SendMessage(WM_PANE_RELOAD, 0, 0), 0);
+  ASSERT_NE(pane->GetEntryStockKey(2), nullptr);
+  EXPECT_EQ(pane->GetEntryStockKey(2)->GetField(kDataPrice), 3000) << "the shown row's key was fetched again";
+  EXPECT_NE(grid->GetCellText(2, price), "12.00") << "the buffer's rows were reset";
+  pane->ActivateData(FALSE);
+  pane->ActivateData(TRUE);
+  EXPECT_EQ(grid->GetCellText(2, price), "30.00") << "resuming after a reload builds the buffer anew";
+  EXPECT_EQ(pane->SendMessage(WM_QUOTE_CALC_DONE, 0, 0), 1);
+}
+
 }  // namespace
+
