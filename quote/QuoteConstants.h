@@ -65,9 +65,12 @@ constexpr int kQuoteListRequest = 1;
 // Data-service notifications the pane acts on.
 constexpr int kQuoteNotifyStatus = 0;
 constexpr int kQuoteNotifySymbolTable = 1;
+constexpr int kQuoteNotifySymbolChange = 2;
 constexpr int kQuoteNotifyQuote = 3;
 constexpr int kQuoteNotifyListQuote = 6;
 constexpr int kQuoteNotifyBackProc = 26;
+constexpr int kQuoteNotifyGroupType = 13;
+constexpr int kQuoteNotifyGroup = 14;
 
 // Service events and timers: the market states that switch trading on and off (others change nothing), the
 // timer that watches the automatic sort, the timer of its local re-sort, and their periods.

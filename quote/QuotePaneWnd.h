@@ -218,6 +218,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CRect GridArea() const;
   // A data-service notification: the rows it concerns take the quote and repaint the cells that changed.
   LRESULT OnDataNotify(int type, LPARAM payload);
+  // Changed symbols of the list: the rows built again in the pane's order, laid out and repainted.
+  void RebuildRowsInOrder();
+  // The list's group changed at the data service: the group names, the combos and the list loaded again.
+  void ReloadChangedGroup();
   // Updates the quote buffer row of a list entry on its visible line and repaints the cells it flags.
   void UpdateEntryRow(int entry, int tickFlag);
   // A market state of the data service (the status code first in the payload).

@@ -25,6 +25,7 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "data/ProgressDlg.h"
+#include "data/StockList.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -379,5 +380,32 @@ TEST_F(QuotePaneDataTest, AReloadFetchesTheShownRowsAgainAndTheNextResumeRebuild
   EXPECT_EQ(pane->SendMessage(WM_QUOTE_CALC_DONE, 0, 0), 1);
 }
 
-}  // namespace
+TEST_F(QuotePaneDataTest, AChangedSymbolIsReadAgainAndTheRowsKeepTheirSort) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 900000, "9000.00");
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(1));
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  ASSERT_EQ(grid->GetCellText(0, price), "9000.00");
+  // The data service changed the symbol; no quote notice follows.
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 950000, "9500.00");
 
+  HqsSymbolChangePayload change;
+  change.count = 1;
+  std::memcpy(change.ids[0], DataSymbol(1).c_str(), DataSymbol(1).size());
+  change.exchId = 2;  // another exchange: not this list's symbol
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifySymbolChange, reinterpret_cast<LPARAM>(&change)), 0);
+  EXPECT_EQ(grid->GetCellText(0, price), "9000.00");
+  change.exchId = 1;
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifySymbolChange, reinterpret_cast<LPARAM>(&change)), 0);
+  EXPECT_EQ(grid->GetCellText(0, price), "9500.00") << "the changed symbol's key is read again";
+  ASSERT_EQ(pane->GetRows().size(), static_cast<size_t>(kDataSymbols));
+  EXPECT_EQ(pane->GetRows()[0].name, DataSymbol(1)) << "the rows keep the price sort";
+  EXPECT_EQ(pane->GetRows()[1].name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(pane->GetSortDir(), 1);
+}
+
+}  // namespace
