@@ -13,6 +13,7 @@
 #include "config/SysParam.h"
 #include "data/QuoteDataBuf.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
 #include "pages/model/QuoteModeData.h"
@@ -65,11 +66,12 @@ class QuotePaneDataTest : public PageWindowTestBase {
     RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
     CQuoteStore::Clear();
   }
-  CQuotePaneWnd* OpenBigList() {
+  CQuotePaneWnd* OpenBigList() { return OpenList(CListID(kListUser, "BIG")); }
+  CQuotePaneWnd* OpenList(const CListID& id) {
     Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
       ASSERT_NE(data, nullptr);
-      data->SetListID(CListID(kListUser, "BIG"));
+      data->SetListID(id);
       data->SetTitleListID("T1");
       data->Validate();
     });
@@ -408,4 +410,33 @@ TEST_F(QuotePaneDataTest, AChangedSymbolIsReadAgainAndTheRowsKeepTheirSort) {
   EXPECT_EQ(pane->GetSortDir(), 1);
 }
 
+TEST_F(QuotePaneDataTest, AGroupChangeOfTheListsGroupLoadsItAgain) {
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(0), DataSymbol(1)});
+  CQuotePaneWnd* pane = OpenList(CListID(kListGroup, "TSE,Few"));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetRows().size(), 2u);
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(0), DataSymbol(1), DataSymbol(2)});
+
+  // Another group, then another group type: nothing is loaded.
+  HqsGroupPayload group;
+  group.groupType = kGroupNormal;
+  std::memcpy(group.text, "OTC", 3);
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroup, reinterpret_cast<LPARAM>(&group)), 0);
+  const std::int16_t otherType = kGroupNormal + 1;
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroupType, reinterpret_cast<LPARAM>(&otherType)), 0);
+  EXPECT_EQ(pane->GetRows().size(), 2u);
+  std::memcpy(group.text, "TSE", 3);
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroup, reinterpret_cast<LPARAM>(&group)), 0);
+  ASSERT_EQ(pane->GetRows().size(), 3u);
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3));
+
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(5)});
+  const std::int16_t type = kGroupNormal;
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroupType, reinterpret_cast<LPARAM>(&type)), 0);
+  ASSERT_EQ(pane->GetRows().size(), 1u);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(5));
+}
+
 }  // namespace
+
