@@ -65,9 +65,12 @@ constexpr int kQuoteListRequest = 1;
 // Data-service notifications the pane acts on.
 constexpr int kQuoteNotifyStatus = 0;
 constexpr int kQuoteNotifySymbolTable = 1;
+constexpr int kQuoteNotifySymbolChange = 2;
 constexpr int kQuoteNotifyQuote = 3;
 constexpr int kQuoteNotifyListQuote = 6;
 constexpr int kQuoteNotifyBackProc = 26;
+constexpr int kQuoteNotifyGroupType = 13;
+constexpr int kQuoteNotifyGroup = 14;
 
 // Service events and timers: the market states that switch trading on and off (others change nothing), the
 // timer that watches the automatic sort, the timer of its local re-sort, and their periods.
@@ -135,10 +138,37 @@ constexpr const char* kEffectChartClass = "CEffectChartWnd";
 constexpr const char* kConditionSetClass = "CConditionSetDlg";
 constexpr int kConditionPanelShare = 3;
 
-// Login-service call that announces a changed column set; it comes back to every window, which reloads its set.
-constexpr int kQuoteKvsCallColumnSets = 5;
-
 // The login's feature text, and the feature that names the second family of symbol groups (list kind 7).
 constexpr const char* kQuoteFeaturesKey = "Features";
 constexpr const char* kQuoteFeatureSecondGroups = "ZEP01";
 constexpr int kQuoteFeatureTextSize = 1024;
+
+// Service events: the buffer's calculation-done message, the login notices the pane reacts to (type 3 kinds at
+// byte 72 of the 512-byte record, a text at byte 76), the login states that switch trading, timer 1 (column
+// widths) and the whole-list fetch's progress states shared by all quote panes.
+constexpr UINT WM_QUOTE_CALC_DONE = WM_USER + 1500;
+constexpr int kQuoteKvsLoginState = 0;
+constexpr int kQuoteKvsUpdate = 3;
+constexpr int kQuoteKvsGroups = 8;
+constexpr int kQuoteKvsGroupsAll = 9;
+constexpr int kQuoteKvsGroupsFlagOffset = 32;
+constexpr int kQuoteKvsKindOffset = 72;
+constexpr int kQuoteKvsTextOffset = 76;
+constexpr int kQuoteKvsRecordSize = 512;
+constexpr int kQuoteKvsKindLists = 4;
+constexpr int kQuoteKvsKindLists2 = 39;
+// Also the kind a column-menu edit announces: it comes back to every window, which reloads its set.
+constexpr int kQuoteKvsKindColumnSets = 5;
+constexpr int kQuoteKvsKindWidths = 18;
+constexpr int kQuoteKvsKindRepaint = 27;
+constexpr int kQuoteKvsKindRepaint2 = 28;
+constexpr int kQuoteKvsKindAutoSort = 29;
+constexpr int kQuoteKvsKindRecompute = 31;
+constexpr int kQuoteLoginTradingOn = 0;
+constexpr int kQuoteLoginTradingOff = 999;
+constexpr UINT_PTR kQuoteTimerWidths = 1;
+constexpr UINT kQuoteWidthsMs = 3000;
+constexpr int kQuoteBackProcFields = 4;
+constexpr int kQuoteBackProcDialogTotal = 100;
+constexpr int kQuoteProgressHidden = 888;
+constexpr int kQuoteProgressShown = 666;

@@ -167,7 +167,7 @@ BOOL CQuotePaneWnd::EditColumnSet(int column, int field, BOOL insert) {
   else
     titles->SaveTitleList();
   // Every other pane showing the set reloads it when the service hands the announcement back.
-  KVSCall("", -1, kQuoteKvsCallColumnSets, "");
+  KVSCall("", -1, kQuoteKvsKindColumnSets, "");
   ApplyColumnSet(FALSE);
   SetModified(2, TRUE, FALSE);
   return TRUE;

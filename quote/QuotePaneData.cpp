@@ -14,6 +14,7 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
 
 void CQuotePaneWnd::GetSubscriptionWindow(int top, int perPage, int rowCount, int& start, int& count) {
@@ -147,7 +148,10 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     OnMarketStatus(payload);
     return 0;
   }
-  if (type == kQuoteNotifyBackProc) return 0;
+  if (type == kQuoteNotifyBackProc) {
+    OnBackProcStatus(payload);
+    return 0;
+  }
   if (type == kQuoteNotifySymbolTable) {
     // The symbol table was rebuilt: the quote list goes, and the next subscription makes a new one.
     m_mainPool->RemoveQuoteListWithData(m_nQuoteListId);
@@ -164,6 +168,15 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     if (CStockKey* key = GetEntryStockKey(entry)) previousPrices[entry] = key->GetField(kQuoteFieldPrice);
   }
   m_mainPool->DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  if (type == kQuoteNotifySymbolChange || type == kQuoteNotifyGroupType || type == kQuoteNotifyGroup) {
+    if (result != 0) {
+      if (type == kQuoteNotifySymbolChange)
+        RebuildRowsInOrder();
+      else
+        ReloadChangedGroup();
+    }
+    return result;
+  }
   if (type < kQuoteNotifyQuote || type > kQuoteNotifyListQuote) return result;
   // Alert ticks arrive under the alert ids, which no list entry names.
   UpdateAlertColumn();
@@ -181,4 +194,30 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     if (key != nullptr && previous != previousPrices.end()) ApplyRowCues(entry, key, previous->second);
   }
   return result;
+}
+
+void CQuotePaneWnd::RebuildRowsInOrder() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  // Changed symbols take their new records; the rows keep the pane's sort.
+  BuildRows();
+  if (m_nSortDir != QuoteRowOrder::kSortOff && m_nSortField >= 0)
+    SortRows(m_nSortField);
+  else
+    QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+  PushListToGrids(FALSE);
+  const CRect area = GridArea();
+  Relayout(area.Width(), area.Height(), TRUE);
+  StartDataTimers();
+  for (auto& grid : m_grids)
+    if (grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);
+}
+
+void CQuotePaneWnd::ReloadChangedGroup() {
+  m_nFieldRow = 0;
+  m_nSortField = 0;
+  LoadGroupNames();
+  FillKindCombo();
+  ReloadList(FALSE, FALSE, TRUE);
+  FillListCombo();
 }

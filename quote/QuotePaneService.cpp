@@ -50,13 +50,13 @@ void CQuotePaneWnd::OnMarketStatus(LPARAM payload) {
 }
 
 void CQuotePaneWnd::OnTimer(UINT_PTR id) {
-  if (OnCueTimer(id)) return;
   CQuoteGrid* first = GetGrid(0);
   const bool dragging = first != nullptr && first->IsResizingColumn();
-  if (GetQuoteModeData() == nullptr || dragging || !m_pTitleList || !IsInActiveWorkspace()) {
+  if (GetQuoteModeData() == nullptr || dragging || !m_pTitleList || !IsInActiveWorkspace() || m_bSuspended) {
     CPaneWnd::OnTimer(id);
     return;
   }
+  if (OnCueTimer(id)) return;
   if (id == kQuoteTimerAutoSortWatch && IsAutoSortDue() && m_bTradingOn) {
     // The local re-sort runs while every row fits; otherwise the sort would come from the command service.
     if (!NeedsScrollBar() && m_nSortTimer == 0 && g_pSysParam != nullptr) {

@@ -8,6 +8,8 @@
 #include "config/FontMgr2.h"
 #include "controls/GridConstants.h"
 #include "controls/QuoteCell.h"
+#include "data/DataConstants.h"
+#include "data/ProgressDlg.h"
 #include "data/StockList.h"
 #include "data/QuoteDataBuf.h"
 #include "data/StockMgr.h"
@@ -89,6 +91,7 @@ int CQuotePaneWnd::GetLastRow() const {
 
 int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) != 0) return -1;
+  m_pProgressDlg = std::make_unique<CProgressDlg>(this);
   m_scrollBar = std::make_unique<CFlatScrollbar>();
   if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kQuoteScrollBarId)) return -1;
   return 0;
@@ -138,8 +141,8 @@ BOOL CQuotePaneWnd::LoadStockList() {
   CStockList* list = nullptr;
   if (id == nullptr || !g_pStockMgr->CreateStockList(id, &list, 0) || list == nullptr) return FALSE;
   m_pList = list;
+  // The list's current quotes once; the live subscription follows the shown rows (the main pool's quote list).
   m_pList->RequestQuotes(nullptr, FALSE);
-  m_pList->SubscribeQuotes(nullptr, kQuoteSubscriptionKind);
   return TRUE;
 }
 
@@ -583,8 +586,11 @@ void CQuotePaneWnd::SortRows(int field) {
 
 void CQuotePaneWnd::OnSortColumn(int field, BOOL toggle) {
   if (GetQuoteModeData() == nullptr || m_pList == nullptr || !m_pTitleList) return;
+  m_nPrevSortField = m_nSortField;
   if (toggle) m_nSortDir = QuoteRowOrder::NextSortDir(m_nSortField, m_nSortDir, field);
   m_nSortField = field;
+  // A chosen sort first has the data service fetch every item of the list; the sort waits for it.
+  if (toggle && StartBackFetch()) return;
   SortRows(field);
 }
 
@@ -619,6 +625,14 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_HQ_DATA_NOTIFY:
       return OnDataNotify(static_cast<int>(wParam), lParam);
+    case WM_KVS_NOTIFY:
+      return OnKvsNotify(static_cast<int>(wParam), lParam);
+    case WM_PANE_RELOAD:
+      return OnPaneReload();
+    case WM_QUOTE_CALC_DONE:
+      return OnCalcDone();
+    case kWmQuoteBufferNotify:
+      return OnBufferNotify(wParam);
     case WM_KEYDOWN:
       OnKeyDownMessage(static_cast<UINT>(wParam));
       return CPaneWnd::WindowProc(message, wParam, lParam);
@@ -668,7 +682,7 @@ void CQuotePaneWnd::OnDestroy() {
   KillTimer(kQuoteTimerAutoSortWatch);
   StopAutoSort();
   for (UINT_PTR timer : {kQuotePageCycleTimer, kQuoteFieldRowTimer, kQuoteTimerBkCue, kQuoteTimerSignalCue,
-                         kQuoteTimerAlert}) {
+                         kQuoteTimerAlert, kQuoteTimerWidths}) {
     KillTimer(timer);
   }
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();

@@ -13,6 +13,7 @@
 #include "quote/QuoteRow.h"
 
 class CQuoteDataBuf;
+class CProgressDlg;
 class CComboBox;
 class CListID;
 class CFlatScrollbar;
@@ -104,6 +105,20 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsAutoSortDue();
   BOOL IsTradingOn() const { return m_bTradingOn; }
   UINT_PTR GetSortTimer() const { return m_nSortTimer; }
+  // Suspending stops timer 8 and the automatic sort and empties the quote list (which stays); resuming starts
+  // timer 8 and subscribes the rows again, recomputing them in place unless the list was reloaded meanwhile.
+  void SuspendData();
+  void ResumeData();
+  BOOL IsSuspended() const { return m_bSuspended; }
+  // Column widths wait to be fitted again (timer 1, while the login service keeps it running).
+  BOOL IsWidthsDirty() const { return m_bWidthsDirty; }
+  BOOL IsWidthTimerOn() const { return m_bWidthTimer; }
+  // The request id of the running whole-list fetch (0: none).
+  int GetBackRequest() const { return m_nBackRequest; }
+  // Starts the whole-list fetch before a sort; FALSE when the data service declines it (the sort then runs at once).
+  BOOL StartBackFetch();
+  // Shared by every quote pane: whether the fetch's progress dialog is shown (666) or not (888).
+  static int GetProgressState();
 
   // ---- symbol lists (QuotePaneLists.cpp) ----
   // WM_PANE_LISTID: a text is a linked sort state (taken, TRUE); a list id is refused (FALSE) by a locked
@@ -173,6 +188,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CListID* GetListID() override;
   std::string GetTitle(BOOL full) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The clear-pool operation: TRUE resumes the pane's data, FALSE suspends it.
+  void ActivateData(BOOL active) override;
 
   // ---- IQuoteGridOwner ----
   CTitleList* GetQuoteTitleList() override { return m_pTitleList.get(); }
@@ -209,12 +226,27 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CRect GridArea() const;
   // A data-service notification: the rows it concerns take the quote and repaint the cells that changed.
   LRESULT OnDataNotify(int type, LPARAM payload);
+  // Changed symbols of the list: the rows built again in the pane's order, laid out and repainted.
+  void RebuildRowsInOrder();
+  // The list's group changed at the data service: the group names, the combos and the list loaded again.
+  void ReloadChangedGroup();
   // Updates the quote buffer row of a list entry on its visible line and repaints the cells it flags.
   void UpdateEntryRow(int entry, int tickFlag);
   // A market state of the data service (the status code first in the payload).
   void OnMarketStatus(LPARAM payload);
   // Trading switched on or off (TRUE / FALSE); the automatic sort stops unless it is due.
   void SetTradingState(BOOL on);
+  // WM_KVS_NOTIFY: the login state and the login service's update notices.
+  LRESULT OnKvsNotify(int type, LPARAM payload);
+  // WM_PANE_RELOAD: the buffer's rows and the cue caches reset, the shown rows' quotes fetched again.
+  LRESULT OnPaneReload();
+  // WM_QUOTE_CALC_DONE: every line that shows a row is painted again.
+  LRESULT OnCalcDone();
+  // Progress of the whole-list fetch (notification type 26) and the progress dialog's notice.
+  void OnBackProcStatus(LPARAM payload);
+  LRESULT OnBufferNotify(WPARAM code);
+  // The sort that waited for the fetch.
+  void FinishBackSort();
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
   void SetRowKeys(int field);
@@ -278,6 +310,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bTradingOn = TRUE;
   BOOL m_bTradingSeen = TRUE;
   BOOL m_bAutoSortArmed = FALSE;
+  BOOL m_bSuspended = FALSE;
+  BOOL m_bWidthsDirty = FALSE;
+  BOOL m_bWidthTimer = FALSE;
+  int m_nBackRequest = 0;
+  int m_nPrevSortField = -1;
+  std::unique_ptr<CProgressDlg> m_pProgressDlg;
   UINT_PTR m_nSortTimer = 0;
   std::unique_ptr<CComboBox> m_cbList;
   std::unique_ptr<CComboBox> m_cbGroup;

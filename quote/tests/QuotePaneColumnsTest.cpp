@@ -192,7 +192,7 @@ TEST_F(QuoteColumnsTest, MenuEditsAreAnnouncedToEveryWindow) {
   auto announcements = [] {
     int n = 0;
     for (const KVSCallRecord& call : KVSTestGetCalls())
-      n += call.code == kQuoteKvsCallColumnSets && call.id == -1 && call.edition.empty() && call.text.empty();
+      n += call.code == kQuoteKvsKindColumnSets && call.id == -1 && call.edition.empty() && call.text.empty();
     return n;
   };
   const int before = announcements();

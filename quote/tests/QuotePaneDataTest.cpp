@@ -3,6 +3,7 @@
 // and the local re-sort timer.
 
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "config/SysParam.h"
 #include "data/QuoteDataBuf.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
 #include "pages/model/QuoteModeData.h"
@@ -23,6 +25,11 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "data/ProgressDlg.h"
+#include "data/StockList.h"
+#include "ext/login/KvsConstants.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
@@ -59,11 +66,12 @@ class QuotePaneDataTest : public PageWindowTestBase {
     RegisterPaneWndClass(PM_QUOTE, RUNTIME_CLASS(CPlaceholderPaneWnd));
     CQuoteStore::Clear();
   }
-  CQuotePaneWnd* OpenBigList() {
+  CQuotePaneWnd* OpenBigList() { return OpenList(CListID(kListUser, "BIG")); }
+  CQuotePaneWnd* OpenList(const CListID& id) {
     Open({{PM_QUOTE}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CQuoteModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
       ASSERT_NE(data, nullptr);
-      data->SetListID(CListID(kListUser, "BIG"));
+      data->SetListID(id);
       data->SetTitleListID("T1");
       data->Validate();
     });
@@ -79,6 +87,31 @@ class QuotePaneDataTest : public PageWindowTestBase {
   static void Notify(CQuotePaneWnd& pane, const std::string& id) {
     pane.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(id.c_str()));
   }
+  static void SendBackProc(CQuotePaneWnd& pane, int total, int done, int request, int finished) {
+    const std::int32_t payload[4] = {total, done, request, finished};
+    pane.SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyBackProc, reinterpret_cast<LPARAM>(payload));
+  }
+  // A header click on the field: the whole-list fetch starts, its progress dialog opens with the first report
+  // and, while it runs, the fetch reports `done` items of the list; `cancel` then presses Cancel. Returns the
+  // dialog's text as it was before the dialog closed.
+  static std::string ClickAndFetch(CQuotePaneWnd& pane, int field, int done, bool cancel, int* started = nullptr) {
+    pane.OnSortColumn(field, TRUE);
+    const int request = pane.GetBackRequest();
+    if (started != nullptr) *started = request;
+    EXPECT_NE(request, 0) << "the list reaches past the subscribed rows: the sort waits for the fetch";
+    std::string shown;
+    ResponderScope answer([&](const ModalRequest& modal) {
+      auto* dialog = dynamic_cast<CDialog*>(modal.dialog);
+      if (dialog == nullptr) return IDCANCEL;
+      SendBackProc(pane, kDataSymbols, done, request, 0);
+      shown = dialog->GetDlgItemText(kIdProgressText);
+      if (cancel) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
+      return cancel ? IDCANCEL : IDOK;
+    });
+    SendBackProc(pane, kDataSymbols, 0, request, 0);
+    return shown;
+  }
+  static void SortAfterFetch(CQuotePaneWnd& pane, int field) { ClickAndFetch(pane, field, kDataSymbols, false); }
   static int PriceColumn(CQuoteGrid& grid) {
     for (int c = 0; c < grid.GetColumnCount(); ++c)
       if (grid.GetColumnField(c) == kDataPrice) return c;
@@ -131,6 +164,19 @@ TEST_F(QuotePaneDataTest, TheQuoteListFollowsTheScrolledRows) {
   EXPECT_EQ(grid->GetCellText(0, PriceColumn(*grid)), "110.00") << "row 100's price";
 }
 
+TEST_F(QuotePaneDataTest, OnlyTheRowsAroundTheTopRowAreSubscribedAtTheDataService) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  const int page = pane->GetRowsPerGrid();
+  ASSERT_LT(3 * page, kDataSymbols);
+  // The list itself subscribes nothing: the rows past the three-page window stay unsubscribed.
+  for (int i : {0, 3 * page - 1}) EXPECT_TRUE(CQuoteStore::IsSubscribed(DataSymbol(i))) << i;
+  for (int i : {3 * page, kDataSymbols - 1}) EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(i))) << i;
+  pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 100), 0);
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(0))) << "a row scrolled away is dropped";
+  EXPECT_TRUE(CQuoteStore::IsSubscribed(DataSymbol(100)));
+}
+
 TEST_F(QuotePaneDataTest, AQuoteReachesOnlyTheRowItNamesAndMarksItsChangedCells) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
@@ -179,7 +225,7 @@ TEST_F(QuotePaneDataTest, MarketStatesSwitchTradingAndOthersChangeNothing) {
 TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysIdle) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  pane->OnSortColumn(kDataPrice, TRUE);
+  SortAfterFetch(*pane, kDataPrice);
   ASSERT_EQ(pane->GetSortDir(), 1) << "descending";
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
 
@@ -197,4 +243,200 @@ TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysId
   EXPECT_EQ(pane->GetSortTimer(), 0u);
 }
 
+TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsThePreviousSort) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetSortDir(), 1);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888) << "the completed dialog is gone";
+
+  // The next click (ascending) is cancelled at 40 %: the descending price sort stays on screen and in the
+  // settings, and the fetch is aborted at the data service.
+  int request = 0;
+  const std::string shown = ClickAndFetch(*pane, kDataPrice, kDataSymbols * 40 / 100, true, &request);
+  EXPECT_NE(shown.find(": 40%"), std::string::npos) << shown;
+  EXPECT_EQ(pane->GetBackRequest(), 0) << "the cancelled fetch is forgotten";
+  EXPECT_FALSE(HQBackProcAbort(request)) << "the data service no longer runs it";
+  EXPECT_EQ(pane->GetSortDir(), 1);
+  EXPECT_EQ(pane->GetQuoteSortField(), kDataPrice);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), kDataPrice);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), 1);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  // A report of the aborted fetch that was still under way changes nothing.
+  SendBackProc(*pane, kDataSymbols, kDataSymbols, request, 1);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+}
+
+TEST_F(QuotePaneDataTest, AFetchUnderAHundredItemsSortsWhenItFinishesWithoutADialog) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  pane->OnSortColumn(kDataPrice, TRUE);
+  const int request = pane->GetBackRequest();
+  ASSERT_NE(request, 0);
+  const std::string first = pane->GetRows().front().name;
+  ASSERT_EQ(first, DataSymbol(0));
+  SendBackProc(*pane, 50, 20, request + 1, 1);  // another request's report
+  SendBackProc(*pane, 50, 20, request, 0);      // under way
+  EXPECT_EQ(pane->GetRows().front().name, first);
+  SendBackProc(*pane, 50, 50, request, 1);  // finished: no dialog was run (none is answered here)
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888);
+}
+
+// A login-service record: type 3 carries a kind at byte 72 and a text at byte 76; type 0 a state first.
+std::vector<char> KvsRecord(std::int32_t first, std::int32_t kind, const std::string& text) {
+  std::vector<char> record(kQuoteKvsRecordSize, 0);
+  std::memcpy(record.data(), &first, sizeof(first));
+  std::memcpy(record.data() + kQuoteKvsKindOffset, &kind, sizeof(kind));
+  std::memcpy(record.data() + kQuoteKvsTextOffset, text.data(), text.size());
+  return record;
+}
+
+void SendKvs(CQuotePaneWnd& pane, int type, std::int32_t first, std::int32_t kind, const std::string& text) {
+  const std::vector<char> record = KvsRecord(first, kind, text);
+  pane.SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(type), reinterpret_cast<LPARAM>(record.data()));
+}
+
+TEST_F(QuotePaneDataTest, LoginStatesSwitchTradingAndTheWidthNoticeRunsTimerOne) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  struct Step {
+    std::int32_t state;
+    bool on;
+  };
+  // 0 acts as trading on, 999 as trading off; other states change nothing.
+  const Step steps[] = {{999, false}, {2, false}, {0, true}, {1, true}, {999, false}, {998, false}, {0, true}};
+  for (const Step& step : steps) {
+    SendKvs(*pane, kQuoteKvsLoginState, step.state, 0, std::string());
+    EXPECT_EQ(pane->IsTradingOn() != FALSE, step.on) << step.state;
+  }
+  EXPECT_FALSE(pane->IsWidthsDirty());
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindWidths, "1");
+  EXPECT_TRUE(pane->IsWidthTimerOn());
+  EXPECT_TRUE(pane->IsWidthsDirty()) << "switching the timer on marks the widths for fitting";
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindWidths, "0");
+  EXPECT_FALSE(pane->IsWidthTimerOn());
+}
+
+TEST_F(QuotePaneDataTest, UpdateNoticesRecomputeTheRowsAndReloadAChangedList) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 2000, "20.00");
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRepaint, std::string());
+  EXPECT_EQ(grid->GetCellText(1, price), "11.00") << "a repaint notice fetches nothing";
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRecompute, std::string());
+  EXPECT_EQ(grid->GetCellText(1, price), "20.00") << "the recompute notice takes fresh quotes";
+
+  // The user list now holds three symbols: the list notice loads it again.
+  stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big",
+                                             DataSymbol(7) + "," + DataSymbol(8) + "," + DataSymbol(9), 1);
+  SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindLists, "ListCntChange");
+  ASSERT_EQ(pane->GetRows().size(), 3u);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(7));
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3));
+}
+
+TEST_F(QuotePaneDataTest, ASuspendedPaneSubscribesNothingAndIgnoresItsTimersUntilResumed) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  const int page = pane->GetRowsPerGrid();
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+  pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+  pane->ActivateData(FALSE);
+  EXPECT_TRUE(pane->IsSuspended());
+  EXPECT_EQ(pane->GetSubscribedText(), "") << "the quote list stays, empty";
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(0)));
+
+  // The re-sort timer's tick does nothing while suspended.
+  CQuoteStore::SetField(DataSymbol(5), kDataPrice, 900000, "9000.00");
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
+
+  pane->ActivateData(TRUE);
+  EXPECT_FALSE(pane->IsSuspended());
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3 * page));
+  pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(5)) << "resumed, the tick sorts again";
+}
+
+TEST_F(QuotePaneDataTest, AReloadFetchesTheShownRowsAgainAndTheNextResumeRebuildsTheBuffer) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  CQuoteStore::SetField(DataSymbol(2), kDataPrice, 3000, "30.00");
+  CQuoteStore::SetField(DataSymbol(150), kDataPrice, 4000, "40.00");
+  EXPECT_EQ(pane->SendMessage(WM_PANE_RELOAD, 0, 0), 0);
+  ASSERT_NE(pane->GetEntryStockKey(2), nullptr);
+  EXPECT_EQ(pane->GetEntryStockKey(2)->GetField(kDataPrice), 3000) << "the shown row's key was fetched again";
+  EXPECT_NE(grid->GetCellText(2, price), "12.00") << "the buffer's rows were reset";
+  pane->ActivateData(FALSE);
+  pane->ActivateData(TRUE);
+  EXPECT_EQ(grid->GetCellText(2, price), "30.00") << "resuming after a reload builds the buffer anew";
+  EXPECT_EQ(pane->SendMessage(WM_QUOTE_CALC_DONE, 0, 0), 1);
+}
+
+TEST_F(QuotePaneDataTest, AChangedSymbolIsReadAgainAndTheRowsKeepTheirSort) {
+  CQuotePaneWnd* pane = OpenBigList();
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 900000, "9000.00");
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetRows().front().name, DataSymbol(1));
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  const int price = PriceColumn(*grid);
+  ASSERT_EQ(grid->GetCellText(0, price), "9000.00");
+  // The data service changed the symbol; no quote notice follows.
+  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 950000, "9500.00");
+
+  HqsSymbolChangePayload change;
+  change.count = 1;
+  std::memcpy(change.ids[0], DataSymbol(1).c_str(), DataSymbol(1).size());
+  change.exchId = 2;  // another exchange: not this list's symbol
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifySymbolChange, reinterpret_cast<LPARAM>(&change)), 0);
+  EXPECT_EQ(grid->GetCellText(0, price), "9000.00");
+  change.exchId = 1;
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifySymbolChange, reinterpret_cast<LPARAM>(&change)), 0);
+  EXPECT_EQ(grid->GetCellText(0, price), "9500.00") << "the changed symbol's key is read again";
+  ASSERT_EQ(pane->GetRows().size(), static_cast<size_t>(kDataSymbols));
+  EXPECT_EQ(pane->GetRows()[0].name, DataSymbol(1)) << "the rows keep the price sort";
+  EXPECT_EQ(pane->GetRows()[1].name, DataSymbol(kDataSymbols - 1));
+  EXPECT_EQ(pane->GetSortDir(), 1);
+}
+
+TEST_F(QuotePaneDataTest, AGroupChangeOfTheListsGroupLoadsItAgain) {
+  CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(0), DataSymbol(1)});
+  CQuotePaneWnd* pane = OpenList(CListID(kListGroup, "TSE,Few"));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetRows().size(), 2u);
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(0), DataSymbol(1), DataSymbol(2)});
+
+  // Another group, then another group type: nothing is loaded.
+  HqsGroupPayload group;
+  group.groupType = kGroupNormal;
+  std::memcpy(group.text, "OTC", 3);
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroup, reinterpret_cast<LPARAM>(&group)), 0);
+  const std::int16_t otherType = kGroupNormal + 1;
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroupType, reinterpret_cast<LPARAM>(&otherType)), 0);
+  EXPECT_EQ(pane->GetRows().size(), 2u);
+  std::memcpy(group.text, "TSE", 3);
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroup, reinterpret_cast<LPARAM>(&group)), 0);
+  ASSERT_EQ(pane->GetRows().size(), 3u);
+  EXPECT_EQ(pane->GetSubscribedText(), RowIds(*pane, 0, 3));
+
+  lists->AddGroup(kGroupNormal, "TSE", "Few", {DataSymbol(5)});
+  const std::int16_t type = kGroupNormal;
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyGroupType, reinterpret_cast<LPARAM>(&type)), 0);
+  ASSERT_EQ(pane->GetRows().size(), 1u);
+  EXPECT_EQ(pane->GetRows().front().name, DataSymbol(5));
+}
+
 }  // namespace
+
