@@ -10,6 +10,10 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(JSONCPP REQUIRED IMPORTED_TARGET jsoncpp)
+# The browser control lays the numbered headers and footers over its printed pages (libqpdf); its test reads
+# the printed text back (poppler's C++ interface).
+pkg_check_modules(QPDF REQUIRED IMPORTED_TARGET libqpdf)
+pkg_check_modules(POPPLER_CPP REQUIRED IMPORTED_TARGET poppler-cpp)
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
 add_library(vk_httplib INTERFACE)
 target_include_directories(vk_httplib SYSTEM INTERFACE ${HTTPLIB_INCLUDE_DIR})

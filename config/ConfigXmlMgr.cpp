@@ -59,6 +59,8 @@ constexpr CommandName kCommandMap[] = {
     // The page dialogs (new, open), the play lists and the system parameters.
     {"sz_Map_PageNew", 6001},       {"sz_Map_PageOpen", 6002},    {"sz_Map_AutoPlay", 6017},
     {"sz_Map_SysParam", 6418},
+    // The favourites (add the active page, organise, browse the folder tree) and the page-number list.
+    {"sz_Map_FavoriteAdd", 6430},   {"sz_Map_FavoriteEdit", 6431}, {"sz_Map_PageNoList", 6437},
 };
 
 bool AllDigits(const std::string& text) {

@@ -461,6 +461,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RunSymbolListEditor();
   void RunTitleListEditor();
   void RunPageNoList();
+  // Favourites (MainFrameFavorites.cpp): FALSE when the command is not one of theirs.
+  BOOL OnFavoriteCommand(UINT id);
+  void AddActiveToFavorites();
   void RunColorDialog(UINT id);
   LRESULT OnAutoPlayTick();
   void ApplyColorScheme(int scheme);

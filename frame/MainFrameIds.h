@@ -446,6 +446,13 @@ constexpr int kLoginFunctionColors = 24;
 constexpr int kAutoLoginModeUser = 2;
 // The page-number list dialog.
 constexpr UINT kCmdPageNoList = 6437;
+// Favourites: add the active page, organise them, open their folder map (the root of the folder maps).
+constexpr UINT kCmdAddFavorite = 6430;
+constexpr UINT kCmdEditFavorites = 6431;
+constexpr UINT kCmdOpenFavorites = 6432;
+// Asked before an untitled page becomes a favourite; shown when the favourite's link file cannot be written.
+constexpr UINT IDS_FAVORITE_SAVE_FIRST = 43510;
+constexpr UINT IDS_FAVORITE_WRITE_FAILED = 35044;
 // The symbol colours (6419) and field colours (6420): six values per entry, two for each colour style.
 constexpr UINT kCmdSymbolColors = 6419;
 constexpr UINT kCmdFieldColors = 6420;

@@ -21,6 +21,7 @@ const CRect kPlayChangeRect(268, 40, 348, 66);
 const CRect kPlayDeleteRect(268, 72, 348, 98);
 const CRect kPlayRenameRect(268, 104, 348, 130);
 const CRect kPlayOkRect(268, 254, 348, 280);
+const CRect kPlayViewRect(268, 136, 348, 162);
 constexpr int kPlayNameColumnWidth = 240;
 
 }  // namespace
@@ -39,9 +40,12 @@ void CAutoPlayDlg::BuildTemplate(CDialogTemplate& tpl) {
 
 BOOL CAutoPlayDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+  m_list.Create(WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | LVS_LIST | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
                 kPlayListRect, this, IDC_PAGELIST_LIST);
   m_list.InsertColumn(0, "Name", LVCFMT_LEFT, kPlayNameColumnWidth);
+  m_view.Create("", WS_CHILD | WS_VISIBLE | WS_TABSTOP, kPlayViewRect, this, static_cast<UINT>(IDC_PAGELIST_VIEW));
+  m_view.AddMenuItem(kPlayViewList, LoadString(IDS_PLAY_VIEW_LIST));
+  m_view.AddMenuItem(kPlayViewDetails, LoadString(IDS_PLAY_VIEW_DETAILS));
   Rebuild();
   return TRUE;
 }
@@ -49,7 +53,26 @@ BOOL CAutoPlayDlg::OnInitDialog() {
 void CAutoPlayDlg::Rebuild() {
   m_list.DeleteAllItems();
   for (int i = 0; i < m_set.GetCount(); ++i) m_list.InsertItem(i, m_set.GetAt(i)->GetName());
+  ApplyView(m_viewCommand);
   UpdateButtons();
+}
+
+void CAutoPlayDlg::ChooseView() {
+  m_view.CheckMenuItem(kPlayViewList, m_viewCommand == kPlayViewList);
+  m_view.CheckMenuItem(kPlayViewDetails, m_viewCommand == kPlayViewDetails);
+  const UINT command = m_view.TrackMenu();
+  if (command == kPlayViewList || command == kPlayViewDetails) ApplyView(command);
+}
+
+void CAutoPlayDlg::ApplyView(UINT command) {
+  m_viewCommand = command;
+  if (command == kPlayViewList) {
+    m_list.SetView(LV_VIEW_LIST);
+    return;
+  }
+  m_list.SetView(LV_VIEW_DETAILS);
+  // The one column fits the longest name (and its heading).
+  m_list.SetColumnWidth(0, LVSCW_AUTOSIZE_USEHEADER);
 }
 
 int CAutoPlayDlg::Selected() const { return m_list.GetNextItem(-1, LVNI_SELECTED); }
@@ -117,6 +140,9 @@ BOOL CAutoPlayDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     case IDC_PAGELIST_BUTTON3: DeleteList(); return TRUE;
     case IDC_PAGELIST_BUTTON4:
       if (Selected() >= 0) m_list.EditLabel(Selected());
+      return TRUE;
+    case IDC_PAGELIST_VIEW:
+      if (HIWORD(wParam) == BN_CLICKED) ChooseView();
       return TRUE;
     default: return CDialog::OnCommand(wParam, lParam);
   }

@@ -3,6 +3,7 @@
 // them (every change saved at once), and OK, which picks the selected list for the frame to play.
 
 #include "platform/ui/Dialog.h"
+#include "platform/ui/CoolBtn.h"
 #include "platform/ui/ListCtrl.h"
 
 class CPlayListSet;
@@ -13,6 +14,7 @@ class CAutoPlayDlg : public CDialog {
   CAutoPlayDlg(CPlayListSet& set, int frame, CWnd* parent = nullptr);
 
   CListCtrl& GetList() { return m_list; }
+  CCoolBtn& GetViewButton() { return m_view; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -33,8 +35,13 @@ class CAutoPlayDlg : public CDialog {
   // The end of an in-place rename: TRUE when the list takes the name.
   BOOL EndRename(int item, const char* text);
   void Save();
+  // The view menu of button 1105; the choice lasts for this run of the dialog.
+  void ChooseView();
+  void ApplyView(UINT command);
 
   CPlayListSet& m_set;
   int m_frame;
   CListCtrl m_list;
+  CCoolBtn m_view;
+  UINT m_viewCommand = kPlayViewList;
 };

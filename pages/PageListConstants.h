@@ -58,6 +58,11 @@ constexpr int IDC_PAGELIST_BUTTON2 = 1102;
 constexpr int IDC_PAGELIST_BUTTON3 = 1103;
 constexpr int IDC_PAGELIST_BUTTON4 = 1104;
 constexpr int IDC_PAGELIST_VIEW = 1105;
+// The play-list dialog's view menu (button 1105): the list view or the details view with its one "Name" column.
+constexpr UINT kPlayViewList = 10000;
+constexpr UINT kPlayViewDetails = 10001;
+constexpr UINT IDS_PLAY_VIEW_LIST = 36980;
+constexpr UINT IDS_PLAY_VIEW_DETAILS = 36974;
 // The login service is told of every save or reload of the page numbers with this KVSCall code.
 constexpr int kKvsCallPageNumbersChanged = 13;
 // Controls of the page chooser.

@@ -13,6 +13,8 @@ packages=(
   breeze-icon-theme libqt6svg6
   # The browser control of the HTML panes: Qt WebEngine with its script bridge.
   qt6-webengine-dev
+  # Numbered headers and footers laid over printed pages (libqpdf), read back by the browser's test (poppler).
+  libqpdf-dev libpoppler-cpp-dev
 )
 
 missing=()

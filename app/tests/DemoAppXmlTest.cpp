@@ -134,7 +134,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_PAGE_EXPORT_LAYOUT, ID_VIEW_SAVE_PICTURE, ID_NAV_BACK,      ID_NAV_FORWARD,
       ID_RESET_WORKSPACE_PAGE, kCmdPageZoom,     kCmdPageSplitFirst, kCmdPageSplitFirst + 1,
       kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
-      ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock};
+      ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock,
+      kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -58,6 +59,14 @@ namespace {
 constexpr UINT kModeNameFirst = 36001;
 // The demo page set's file in the installation.
 constexpr const char* kDemoPageFile = "User/Page/Demo.kvp";
+
+// The menu walk runs the page-number list, whose browser control starts the engine: no sandbox (tests may run as
+// root) and no GPU, set before it starts.
+const bool kDemoWalkEngineSettings = [] {
+  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
+  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
+  return true;
+}();
 
 // A command item of a menu and the captions of the pop-ups above it.
 struct MenuCommand {

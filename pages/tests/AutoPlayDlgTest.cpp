@@ -198,4 +198,62 @@ TEST_F(AutoPlayDlgTest, RenamesInPlaceAreCheckedAndDeletionAsks) {
   EXPECT_EQ(loaded.GetAt(0)->GetID(), "ID-1");
 }
 
+TEST_F(AutoPlayDlgTest, TheViewMenuSwitchesBetweenTheListAndTheDetailsForTheRun) {
+  CPlayListSet set;
+  set.Add(std::make_unique<CPlayList>("Morning", "ID-1"));
+  set.Add(std::make_unique<CPlayList>("A much longer list name than the column", "ID-2"));
+  std::vector<std::vector<UINT>> checkedWhenShown;
+  UINT choice = 0;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    std::vector<UINT> checked;
+    for (UINT id : {kPlayViewList, kPlayViewDetails})
+      if ((menu.GetMenuState(id, MF_BYCOMMAND) & MF_CHECKED) != 0) checked.push_back(id);
+    checkedWhenShown.push_back(checked);
+    return choice;
+  });
+  Respond(
+      [&](CAutoPlayDlg& dlg) {
+        CListCtrl& list = dlg.GetList();
+        EXPECT_EQ(list.GetView(), LV_VIEW_LIST) << "the list view first";
+        EXPECT_FALSE(list.IsHeaderShown());
+        choice = kPlayViewDetails;
+        dlg.GetViewButton().ClickAsUser();
+        EXPECT_EQ(list.GetView(), LV_VIEW_DETAILS);
+        EXPECT_TRUE(list.IsHeaderShown());
+        EXPECT_EQ(list.GetColumnHeading(0), "Name");
+        const int fitted = list.GetColumnWidth(0);
+        EXPECT_GT(fitted, 240) << "the column fits the longest name";
+        // A rebuild (after a deletion) keeps the view.
+        list.ClickAsUser(0, 0);
+        boxAnswer = IDYES;
+        Press(dlg, IDC_PAGELIST_BUTTON3);
+        EXPECT_EQ(list.GetItemCount(), 1);
+        EXPECT_EQ(list.GetView(), LV_VIEW_DETAILS);
+        // Nothing chosen: the view stays; the list view again.
+        choice = 0;
+        dlg.GetViewButton().ClickAsUser();
+        EXPECT_EQ(list.GetView(), LV_VIEW_DETAILS);
+        choice = kPlayViewList;
+        dlg.GetViewButton().ClickAsUser();
+        EXPECT_EQ(list.GetView(), LV_VIEW_LIST);
+        EXPECT_FALSE(list.IsHeaderShown());
+        return IDCANCEL;
+      },
+      [](CSubAutoDlg&) { return IDCANCEL; });
+  CAutoPlayDlg dialog(set, 0);
+  EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+  CMenu::SetTrackResponder(previous);
+  using Checked = std::vector<UINT>;
+  EXPECT_EQ(checkedWhenShown, (std::vector<Checked>{{kPlayViewList}, {kPlayViewDetails}, {kPlayViewDetails}}));
+  // Not stored: the next run starts in the list view again.
+  Respond(
+      [&](CAutoPlayDlg& dlg) {
+        EXPECT_EQ(dlg.GetList().GetView(), LV_VIEW_LIST);
+        return IDCANCEL;
+      },
+      [](CSubAutoDlg&) { return IDCANCEL; });
+  CAutoPlayDlg again(set, 0);
+  EXPECT_EQ(again.DoModal(), IDCANCEL);
+}
+
 }  // namespace

@@ -48,6 +48,11 @@ constexpr WORD CLBN_CHKCHANGE = 40;
 
 // List view styles, extended styles and answers.
 constexpr DWORD LVS_REPORT = 0x0001;
+constexpr DWORD LVS_LIST = 0x0003;
+constexpr DWORD LVS_TYPEMASK = 0x0003;
+// List views (CListCtrl::SetView): rows under a column header, or the first column's texts alone.
+constexpr DWORD LV_VIEW_DETAILS = 0x0001;
+constexpr DWORD LV_VIEW_LIST = 0x0003;
 constexpr DWORD LVS_SINGLESEL = 0x0004;
 constexpr DWORD LVS_SHOWSELALWAYS = 0x0008;
 constexpr DWORD LVS_OWNERDRAWFIXED = 0x0400;

@@ -70,6 +70,7 @@ struct CListCtrl::Impl {
   std::vector<Placed> placed;
   DWORD style = 0;
   DWORD exStyle = 0;
+  DWORD view = LV_VIEW_DETAILS;
   int sortColumn = -1;
   bool sortAscending = true;
   int nextUid = 1;
@@ -105,11 +106,24 @@ struct CListCtrl::Impl {
       auto* head = new QTableWidgetItem(Q(columns[c].heading));
       head->setTextAlignment(AlignmentOf(columns[c].format));
       table->setHorizontalHeaderItem(c, head);
-      table->setColumnHidden(c, !columns[c].shown);
+      table->setColumnHidden(c, !columns[c].shown || (view == LV_VIEW_LIST && c > 0));
       if (columns[c].shown) table->setColumnWidth(c, columns[c].width);
       ShowFrozen(c);
     }
     ShowHeader();
+    ShowView();
+  }
+
+  // The list view shows the first column's texts alone, without a header, across the whole list; the columns
+  // keep their widths for the details view.
+  void ShowView() {
+    if (!table) return;
+    const bool list = view == LV_VIEW_LIST;
+    table->horizontalHeader()->setVisible(!list);
+    if (list && !columns.empty()) {
+      const QSignalBlocker block(table->horizontalHeader());
+      table->setColumnWidth(0, std::max(columns[0].width, table->viewport()->width()));
+    }
   }
 
   void ShowFrozen(int column) {
@@ -306,6 +320,7 @@ CListCtrl::~CListCtrl() {
 BOOL CListCtrl::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   if (!CWnd::Create("SysListView32", std::string(), WS_CHILD | WS_VISIBLE | style, rect, parent, id)) return FALSE;
   m_impl->style = style;
+  m_impl->view = (style & LVS_TYPEMASK) == LVS_LIST ? LV_VIEW_LIST : LV_VIEW_DETAILS;
   QWidget* frame = wndlayer::WidgetOf(this);
   if (frame == nullptr) return TRUE;
   auto* layout = new QVBoxLayout(frame);
@@ -903,4 +918,19 @@ BOOL CListCtrl::FinishLabelEdit(const std::string* text) {
   // The editor may have written its text into the cell: the row shows what it holds.
   SetItemText(item, 0, accepted ? *text : shown);
   return TRUE;
+}
+
+DWORD CListCtrl::GetView() const { return m_impl->view; }
+
+BOOL CListCtrl::SetView(DWORD view) {
+  if (view != LV_VIEW_DETAILS && view != LV_VIEW_LIST) return FALSE;
+  m_impl->view = view;
+  m_impl->ShowColumns();
+  m_impl->PlaceWindows();
+  return TRUE;
+}
+
+BOOL CListCtrl::IsHeaderShown() const {
+  if (!m_impl->table) return m_impl->view == LV_VIEW_DETAILS ? TRUE : FALSE;
+  return m_impl->table->horizontalHeader()->isVisibleTo(m_impl->table) ? TRUE : FALSE;
 }

@@ -31,6 +31,13 @@ class CListCtrl : public CWnd {
   // A visible report-view list; style holds LVS_* flags (LVS_SINGLESEL, LVS_SHOWSELALWAYS, LVS_NOSORTHEADER).
   virtual BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
+  // The view: LV_VIEW_DETAILS, rows under the column header (a list created with LVS_REPORT), or LV_VIEW_LIST,
+  // the first column's texts alone without a header (created with LVS_LIST). FALSE for any other view.
+  DWORD GetView() const;
+  BOOL SetView(DWORD view);
+  // Whether the column header is on show (details view only).
+  BOOL IsHeaderShown() const;
+
   DWORD GetExtendedStyle() const;
   // LVS_EX_CHECKBOXES gives every row a check box (unchecked until set); returns the previous extended style.
   DWORD SetExtendedStyle(DWORD exStyle);

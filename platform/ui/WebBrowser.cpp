@@ -16,6 +16,8 @@
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
+#include "platform/core/FileSystem.h"
+#include "platform/ui/PdfPageTexts.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/WndInternal.h"
 
@@ -133,28 +135,57 @@ BOOL CWebBrowser::RunScript(const std::string& script, std::function<void(const 
   return TRUE;
 }
 
+namespace {
+
+// Fixed elements repeat on every printed page: the header and the footer go into the page as such, as text, and
+// the body leaves them room.
+QString PrintPlaceScript(const std::string& header, const std::string& footer) {
+  return QString(
+             "(function(header, footer) {"
+             " for (const id of ['vk-print-header', 'vk-print-footer']) {"
+             "   const old = document.getElementById(id); if (old) old.remove(); }"
+             " const add = function(id, text, edge) {"
+             "   const e = document.createElement('div'); e.id = id; e.textContent = text;"
+             "   e.style.cssText = 'position:fixed;left:0;right:0;' + edge + ':0;font-size:9pt;"
+             "text-align:center;background:white;';"
+             "   document.body.appendChild(e); };"
+             " add('vk-print-header', header, 'top'); add('vk-print-footer', footer, 'bottom');"
+             " document.body.style.marginTop = '2em'; document.body.style.marginBottom = '2em';"
+             "})(%1, %2);")
+      .arg(ScriptString(header), ScriptString(footer));
+}
+
+QPageLayout PrintLayout() {
+  const QMarginsF margins(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm);
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+}
+
+}  // namespace
+
 BOOL CWebBrowser::PrintToPdf(const std::string& path, const std::string& header, const std::string& footer,
                              std::function<void(BOOL)> done) {
   if (!m_impl->view || path.empty()) return FALSE;
   QPointer<QWebEngineView> view = m_impl->view;
-  // Fixed elements repeat on every printed page: the header and the footer go into the page as such, as text.
-  const QString place = QString(
-                            "(function(header, footer) {"
-                            " for (const id of ['vk-print-header', 'vk-print-footer']) {"
-                            "   const old = document.getElementById(id); if (old) old.remove(); }"
-                            " const add = function(id, text, edge) {"
-                            "   const e = document.createElement('div'); e.id = id; e.textContent = text;"
-                            "   e.style.cssText = 'position:fixed;left:0;right:0;' + edge + ':0;font-size:9pt;"
-                            "text-align:center;background:white;';"
-                            "   document.body.appendChild(e); };"
-                            " add('vk-print-header', header, 'top'); add('vk-print-footer', footer, 'bottom');"
-                            " document.body.style.marginTop = '2em'; document.body.style.marginBottom = '2em';"
-                            "})(%1, %2);")
-                            .arg(ScriptString(header), ScriptString(footer));
-  const QString file = Q(path);
-  view->page()->runJavaScript(place, [view, file, done](const QVariant&) {
+  // The engine prints fixed elements the same on every page: texts that number their pages are drawn over the
+  // printed pages afterwards instead, all pages at once (the page keeps empty places for them).
+  const bool numbered = HasPageCodes(header) || HasPageCodes(footer);
+  const QString place = numbered ? PrintPlaceScript(std::string(), std::string()) : PrintPlaceScript(header, footer);
+  view->page()->runJavaScript(place, [view, path, header, footer, numbered, done](const QVariant&) {
     if (!view) {
       if (done) done(FALSE);
+      return;
+    }
+    if (numbered) {
+      view->page()->printToPdf(
+          [path, header, footer, done](const QByteArray& printed) {
+            const std::string pdf = printed.isEmpty() ? std::string()
+                                                      : OverlayPageTexts(std::string(printed.constData(),
+                                                                                     static_cast<size_t>(printed.size())),
+                                                                         header, footer, kPrintMarginMm);
+            const BOOL written = !pdf.empty() && WriteFileAtomic(path, pdf) ? TRUE : FALSE;
+            if (done) done(written);
+          },
+          PrintLayout());
       return;
     }
     auto connection = std::make_shared<QMetaObject::Connection>();
@@ -163,9 +194,7 @@ BOOL CWebBrowser::PrintToPdf(const std::string& path, const std::string& header,
                                      QObject::disconnect(*connection);
                                      if (done) done(written ? TRUE : FALSE);
                                    });
-    const QMarginsF margins(kPrintMarginMm, kPrintMarginMm, kPrintMarginMm, kPrintMarginMm);
-    view->page()->printToPdf(file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, margins,
-                                               QPageLayout::Millimeter));
+    view->page()->printToPdf(Q(path), PrintLayout());
   });
   return TRUE;
 }

@@ -518,3 +518,43 @@ TEST(ListCtrlTest, AListWithoutAFaceKeepsTheSameRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ListCtrlTest, TheListViewShowsTheFirstColumnAloneWithoutAHeaderAndDetailsBringBackTheColumns) {
+  ListHostDlg dlg(LVS_LIST);
+  dlg.onInit = [](ListHostDlg& d) { FillThree(d.list); };
+  bool ran = false;
+  auto drive = [&](CDialog& d) {
+    auto* list = d.GetDlgItemAs<CListCtrl>(kIdList);
+    ASSERT_NE(list, nullptr);
+    QTableWidget* table = TableOf("Lists");
+    ASSERT_NE(table, nullptr);
+    // Created as a list: the names alone, no header.
+    EXPECT_EQ(list->GetView(), LV_VIEW_LIST);
+    EXPECT_FALSE(list->IsHeaderShown());
+    EXPECT_TRUE(table->horizontalHeader()->isHidden());
+    EXPECT_EQ(ShownRows(table), (std::vector<std::string>{"TSE", "OTC", "HK"}));
+    // Details: every column under its heading, with the widths it had.
+    ASSERT_TRUE(list->SetView(LV_VIEW_DETAILS));
+    EXPECT_TRUE(list->IsHeaderShown());
+    EXPECT_EQ(ShownRows(table)[0], "TSE\t2024/01/02\ta");
+    EXPECT_EQ(table->columnWidth(1), 90);
+    EXPECT_EQ(list->GetColumnWidth(0), 80);
+    // Back to the list: a column inserted meanwhile stays out of sight too; rows keep their data.
+    ASSERT_TRUE(list->SetView(LV_VIEW_LIST));
+    list->InsertColumn(3, "More", LVCFMT_LEFT, 50);
+    EXPECT_EQ(ShownRows(table)[1], "OTC");
+    EXPECT_FALSE(list->IsHeaderShown());
+    EXPECT_EQ(list->GetItemData(1), 101u);
+    // Views the list does not have are refused and change nothing.
+    EXPECT_FALSE(list->SetView(0));
+    EXPECT_FALSE(list->SetView(2));
+    EXPECT_EQ(list->GetView(), LV_VIEW_LIST);
+    ran = true;
+  };
+  EXPECT_EQ(RunDriven(dlg, drive), IDOK);
+  EXPECT_TRUE(ran);
+}
+
+}  // namespace

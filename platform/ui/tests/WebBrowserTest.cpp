@@ -7,11 +7,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <QCoreApplication>
+
+#include <poppler/cpp/poppler-document.h>
+#include <poppler/cpp/poppler-page.h>
 
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/BrowserScript.h"
@@ -121,6 +125,39 @@ TEST_F(WebBrowserTest, PrintsToAPdfWithItsHeaderAndFooterAsText) {
         << "one header and one footer, however often the page prints";
   }
   EXPECT_TRUE(calls_.empty()) << "no text of a header ran as script";
+  fs::remove_all(folder);
+}
+
+// Each page's own number and the page count in the header and footer: the page prints once and the numbered
+// texts are laid over its pages, which keep their own text.
+TEST_F(WebBrowserTest, PageCodesPrintEachPagesNumberAndThePageCount) {
+  Load("<html><head><meta charset='utf-8'><title>t</title></head><body>"
+       "<div style='break-after:page'>Alpha</div><div style='break-after:page'>Beta</div><div>Gamma</div>"
+       "</body></html>");
+  const fs::path folder = fs::temp_directory_path() / ("web-print-codes-" + std::to_string(::getpid()));
+  fs::create_directories(folder);
+  const fs::path pdf = folder / "numbered.pdf";
+  bool finished = false;
+  BOOL written = FALSE;
+  ASSERT_TRUE(browser_.PrintToPdf(pdf.string(), "Report of &P pages", "Page &p / &P && more", [&](BOOL ok) {
+    written = ok;
+    finished = true;
+  }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return finished; }, kWebWaitMs));
+  ASSERT_TRUE(written);
+  std::unique_ptr<poppler::document> document(poppler::document::load_from_file(pdf.string()));
+  ASSERT_NE(document, nullptr);
+  ASSERT_EQ(document->pages(), 3);
+  const char* bodies[] = {"Alpha", "Beta", "Gamma"};
+  for (int i = 0; i < 3; ++i) {
+    std::unique_ptr<poppler::page> page(document->create_page(i));
+    ASSERT_NE(page, nullptr);
+    const poppler::byte_array bytes = page->text().to_utf8();
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_NE(text.find(bodies[i]), std::string::npos) << text;
+    EXPECT_NE(text.find("Report of 3 pages"), std::string::npos) << text;
+    EXPECT_NE(text.find("Page " + std::to_string(i + 1) + " / 3 && more"), std::string::npos) << text;
+  }
   fs::remove_all(folder);
 }
 
