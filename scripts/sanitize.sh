@@ -41,8 +41,11 @@ if [ -n "$labels" ]; then
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay
 else
   # The browser engine's own library frees some objects through a base of another size, which the address
-  # checker reports inside the engine: its tests run with that one check off, every other test with all checks.
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE '^vk_platform_web_tests$'
+  # checker reports inside the engine: the tests that load the engine (the browser control's, the page-number
+  # list's, and the program's, whose menu walk opens that list) run with that one check off, every other test
+  # with all checks.
+  engine='^vk_platform_web_tests$|^vk_pages_web_tests$|^vk_app_tests$'
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE "$engine"
   ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L '^vk_platform_web_tests$'
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$engine"
 fi
