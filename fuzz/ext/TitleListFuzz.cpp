@@ -31,6 +31,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (mgr.GetTitle(title->GetID(), &byId, 0)) std::unique_ptr<CKVTitle>(byId).reset();
   }
   if (std::unique_ptr<CKVTitle> title{mgr.GetDefault()}) ReadTitle(*title);
-  for (int k = 0; k < mgr.GetFieldCount(); ++k) mgr.GetFieldID(k);
+  for (int k = 0; k < mgr.GetFieldCount(); ++k) {
+    std::string name;
+    mgr.GetFieldName(mgr.GetFieldID(k), name);
+  }
+  const auto groups = mgr.GetFieldGroupNames();
+  for (int g = 0; g < static_cast<int>(groups.size()); ++g) (void)mgr.GetFieldGroupContent(g);
+  // The first set's field list as the column menu edits it, taken back as the set's columns.
+  CKVTitle* first = nullptr;
+  if (mgr.GetTitle(0, &first)) {
+    std::unique_ptr<CKVTitle> title(first);
+    mgr.ChangeTitleField(title->GetID(), title->GetColumnFieldList());
+  }
   return 0;
 }
