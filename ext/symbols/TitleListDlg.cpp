@@ -97,6 +97,9 @@ BOOL CTitleListDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CTitleListDlg::OnOK() {
   m_titles.SetDefaultID(m_defaultId);
+  // The default is kept in the user's file, so the choice outlives the session (a manager read from text has
+  // no user folder and keeps it in memory).
+  m_titles.SaveTitleList();
   CDialog::OnOK();
 }
 

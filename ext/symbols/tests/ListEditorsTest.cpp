@@ -3,7 +3,10 @@
 // chooser hands the chosen default list to the manager.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +131,34 @@ TEST(ListEditorsTest, TheTitleChooserShowsTheColumnsAndHandsTheChosenDefaultOver
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->GetID(), answer == IDOK ? "A" : "B");
   }
+}
+
+TEST(ListEditorsTest, TheChosenDefaultIsWrittenToTheUsersFile) {
+  const std::filesystem::path user =
+      std::filesystem::temp_directory_path() / ("vk_title_default_" + std::to_string(getpid()));
+  std::filesystem::create_directories(user);
+  {
+    std::ofstream out(user / CKVTitleMgr::kUserTitleFile);
+    out << "<TitleLists Default='B'><Title ID='A' Name='Wide'><Col F1='6'/></Title>"
+           "<Title ID='B' Name='Narrow'><Col F1='6'/></Title></TitleLists>";
+  }
+  CKVTitleMgr titles;
+  ASSERT_TRUE(titles.Load("", user.string()));
+  EditorResponder responder([](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CTitleListDlg*>(request.dialog);
+    if (dialog == nullptr) return static_cast<int>(IDCANCEL);
+    dialog->GetLists().SelectAsUser(0);
+    dialog->SendMessage(WM_COMMAND, kIdTitleListDefault, 0);
+    dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    return static_cast<int>(IDOK);
+  });
+  ASSERT_EQ(titles.DoTitleListUI(nullptr), IDOK);
+  CKVTitleMgr again;
+  ASSERT_TRUE(again.Load("", user.string()));
+  std::unique_ptr<CKVTitle> chosen(again.GetDefault());
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(chosen->GetID(), "A");
+  std::filesystem::remove_all(user);
 }
 
 }  // namespace
