@@ -124,8 +124,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
   std::set<UINT> ids;
   for (const MenuCommand& command : commands) EXPECT_TRUE(ids.insert(command.id).second) << command.id << " twice";
   // The frame manager's, the frame's, the document's, the view's, the page window's and the pane frame's
-  // commands that run today, with the page dialogs, the play lists, the system parameters and the colour
-  // schemes.
+  // commands that run today, with the page dialogs, the play lists, the system parameters, the colour
+  // schemes, the list and column-set editors and the two colour dialogs.
   std::set<UINT> expected = {kCmdNewPage, kCmdOpenPage, kCmdStartAutoPlay, kCmdSysParams,
       ID_CMD_DISCONNECT,  ID_APP_EXIT,           kStatusBarId,       kCmdCustomizeBars,
       ID_CMD_REFRESH,     ID_CMD_HISTORY_SCHEDULE, ID_CMD_COMM_LOG_0, ID_CMD_COMM_LOG_1,
@@ -135,7 +135,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       ID_RESET_WORKSPACE_PAGE, kCmdPageZoom,     kCmdPageSplitFirst, kCmdPageSplitFirst + 1,
       kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
       ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock,
-      kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList};
+      kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList,
+      kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 
