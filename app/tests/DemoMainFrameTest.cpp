@@ -25,6 +25,7 @@
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -131,6 +132,9 @@ class DemoMainFrameTest : public ::testing::Test {
     CConfig::SetModuleFileName("veskavelt");
     CConfig::SetLanguage("TW");
     ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
+    // The system parameters are kept in the user's data folder, as start-up places them: the colour dialogs of
+    // the menu walk save them there, inside the temporary installation.
+    g_pSysParam->SetFolder(CConfig::GetUserDataPath());
     LoadModeNames(kModeNameFirst);
     CColorSet::SetResourceFolder((install_ / "res" / "colors").string());
     ASSERT_TRUE(CColorSet::LoadFromResource(141));
@@ -164,6 +168,7 @@ class DemoMainFrameTest : public ::testing::Test {
     kvRCFileFini();
     LoadModeNames(kModeNameFirst);
     EndDemoLogin();
+    g_pSysParam->SetFolder("");
     SetDataFolder("");
     fs::remove_all(root_);
   }
