@@ -1,6 +1,8 @@
 #include "config/ColorSet.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <stdexcept>
@@ -32,21 +34,6 @@ SchemeStore& Store() {
 }
 
 // The values of a colour text ("count,v1,v2,..."): the count says how many follow.
-std::vector<UINT> ParseColorText(const std::string& text) {
-  std::vector<UINT> table;
-  if (text.empty()) return table;
-  const char* p = text.c_str();
-  char* end = nullptr;
-  const long count = std::strtol(p, &end, 10);
-  p = end;
-  for (long i = 0; i < count && *p == ','; ++i) {
-    ++p;
-    table.push_back(static_cast<UINT>(std::strtol(p, &end, 10)));
-    p = end;
-  }
-  return table;
-}
-
 int SchemeSlot(int scheme) { return scheme == 0 ? 0 : scheme == 1 ? 1 : 2; }
 
 }  // namespace
@@ -163,9 +150,9 @@ BOOL CColorSet::LoadScheme(int n) {
   return TRUE;
 }
 
-void CColorSet::LoadFieldColors() { m_fieldRules = ParseColorText(g_pSysParam->GetFieldColorText()); }
+void CColorSet::LoadFieldColors() { m_fieldRules = ParseColorList(g_pSysParam->GetFieldColorText()); }
 
-void CColorSet::LoadSymbolColors() { m_symbolColors = ParseColorText(g_pSysParam->GetSymbolColorText()); }
+void CColorSet::LoadSymbolColors() { m_symbolColors = ParseColorList(g_pSysParam->GetSymbolColorText()); }
 
 BOOL CColorSet::FindSymbolCategory(int code, int* position) const {
   auto it = m_categories.find(StrFormat("%d", code));
@@ -220,4 +207,22 @@ void CColorSet::GetSelectSymbolColors(COLORREF* colors, int count, int list) con
 
 COLORREF CColorSet::GetDefaultSymbolColor(const std::string& symbol) const {
   return GetDefaultSymbolColorForScheme(this, symbol, -1);
+}
+
+std::vector<COLORREF> ParseColorList(const std::string& text) {
+  std::vector<COLORREF> values;
+  const char* p = text.c_str();
+  char* end = nullptr;
+  errno = 0;
+  const long long count = std::strtoll(p, &end, 10);
+  if (end == p || count <= 0) return values;
+  p = end;
+  for (long long i = 0; i < count && *p == ','; ++i) {
+    ++p;
+    const long long value = std::strtoll(p, &end, 10);
+    if (end == p) break;
+    values.push_back(static_cast<COLORREF>(value));
+    p = end;
+  }
+  return values;
 }

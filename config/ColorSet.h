@@ -9,6 +9,9 @@
 #include "config/ColorIndex.h"
 #include "platform/core/WinTypes.h"
 
+// The numbers of a stored colour list ("count,v1,v2,..."); empty for an empty or unreadable text.
+std::vector<COLORREF> ParseColorList(const std::string& text);
+
 class CColorSetUtil {
  public:
   virtual ~CColorSetUtil() = default;

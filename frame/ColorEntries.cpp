@@ -16,24 +16,6 @@ constexpr size_t kFieldNameMaxBytes = 32;
 
 }  // namespace
 
-std::vector<COLORREF> ParseColorList(const std::string& text) {
-  std::vector<COLORREF> values;
-  const char* p = text.c_str();
-  char* end = nullptr;
-  errno = 0;
-  const long long count = std::strtoll(p, &end, 10);
-  if (end == p || count <= 0) return values;
-  p = end;
-  for (long long i = 0; i < count && *p == ','; ++i) {
-    ++p;
-    const long long value = std::strtoll(p, &end, 10);
-    if (end == p) break;
-    values.push_back(static_cast<COLORREF>(value));
-    p = end;
-  }
-  return values;
-}
-
 std::vector<ColorEntry> FieldColorEntries(const CKVTitleMgr* titles, const std::string& stored) {
   std::vector<ColorEntry> entries;
   if (titles == nullptr) return entries;

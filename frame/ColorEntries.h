@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/MainFrameIds.h"
 #include "platform/core/WinTypes.h"
@@ -19,8 +20,6 @@ struct ColorEntry {
   bool operator==(const ColorEntry&) const = default;
 };
 
-// The numbers of a stored colour list; empty for an empty or unreadable text.
-std::vector<COLORREF> ParseColorList(const std::string& text);
 // One entry per field of the title manager's field table (names at most 32 bytes), six stored values each in
 // field order; missing values are "no colour" (0xFFFFFFFF).
 std::vector<ColorEntry> FieldColorEntries(const CKVTitleMgr* titles, const std::string& stored);
