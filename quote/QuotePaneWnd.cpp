@@ -28,6 +28,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
 
@@ -51,6 +52,7 @@ bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_C
 CQuotePaneWnd::CQuotePaneWnd()
     : m_cues(std::make_unique<CQuotePaneCues>()),
       m_mainPool(std::make_unique<CStockkeyPoolMgr>()),
+      m_related(std::make_unique<QuoteRelatedState>()),
       m_listTable(std::make_unique<CStockTable>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
@@ -153,6 +155,7 @@ BOOL CQuotePaneWnd::LoadTitleList() {
   CTitleList* titles = nullptr;
   if (!g_pStockMgr->CreateTitleList(data->GetTitleListID(), &titles, 0) || titles == nullptr) return FALSE;
   m_pTitleList.reset(titles);
+  RebuildFieldSets();
   return TRUE;
 }
 
