@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -68,11 +69,11 @@ class QuotePaneRelatedTest : public QuotePaneTestBase {
     stockMgr.GetSymbolListMgr()->AddSymbolList("WRT", kListUser, "Warrants",
                                                std::string(kRelWarrant) + "," + kRelPlain, 1);
   }
-  CQuotePaneWnd* OpenWith(std::initializer_list<int> fields) {
+  CQuotePaneWnd* OpenWith(std::initializer_list<int> fields, const std::string& list = "WRT") {
     CKVTitle set("R1", "Related", 0);
     for (int field : fields) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
-    OpenQuotePage(CListID(kListUser, "WRT"), "R1", [](CQuoteModeData&) {});
+    OpenQuotePage(CListID(kListUser, list), "R1", [](CQuoteModeData&) {});
     return Pane();
   }
   static std::string CellText(CQuotePaneWnd& pane, int entry, int field) {
@@ -170,6 +171,43 @@ TEST_F(QuotePaneRelatedTest, ChangedSettingsSubscribeTheShownRowsUnderlyingsWith
   EXPECT_NE(text.find(kRelPlain), std::string::npos);
   EXPECT_NE(text.find(kRelUnderlying), std::string::npos) << "the warrant's underlying joins the rows";
   EXPECT_EQ(pane->GetQuoteDataBuffer(), buffer) << "the lighter subscription keeps the buffer";
+}
+
+TEST_F(QuotePaneRelatedTest, LinkedColumnsFollowTheLinkedSymbolsQuotes) {
+  // A fund tracking an index (type 1, sub-type 1, its spot the index) and a futures contract of the "T"
+  // sub-exchange, whose linked symbol is fixed.
+  CStockAttr fund("0050.TW", 1, 1, 1);
+  fund.SetHeaderSize(0);
+  fund.SetSpotID("TW50.TW");
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "0050.TW", "0050", "0050.TW"), fund);
+  CQuoteStore::SetField("0050.TW", kRelPrice, 15000, "150.00");
+  AddRelSymbol("TW50.TW", 0, "155.00");
+  CStockAttr futures("TYF00.TF", 2, 2, 0);
+  futures.SetHeaderSize(0);
+  futures.SetSubExchange("T");
+  CQuoteStore::AddSymbol(SymbolRecord::Make(2, "TYF00.TF", "TYF00", "TYF00.TF"), futures);
+  AddRelSymbol("TY.TF", 0, "100.00");
+  stockMgr.GetSymbolListMgr()->AddSymbolList("LNK", kListUser, "Linked", std::string("0050.TW,TYF00.TF,") + kRelPlain, 1);
+
+  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, 486, 383}, "LNK");
+  ASSERT_NE(pane, nullptr);
+  const QuoteRelatedState& state = pane->GetRelatedState();
+  EXPECT_TRUE(state.linkedCols);
+  EXPECT_EQ(state.linkedFields, (std::vector<int>{485, 486})) << "383 stands for 485";
+  EXPECT_EQ(state.linkedIDs, "TW50.TW,TY.TF");
+  ASSERT_EQ(state.linkedMap.count("0050.TW"), 1u);
+  EXPECT_EQ(state.linkedMap.at("0050.TW"), "TW50.TW");
+  EXPECT_EQ(state.linkedMap.at("TYF00.TF"), "TY.TF");
+  EXPECT_EQ(state.linkedMap.count(kRelPlain), 0u) << "a plain stock links nothing";
+
+  // The fund's spot-price column reads the linked index; its quote reaches the fund's row.
+  const std::string before = CellText(*pane, 0, 486);
+  EXPECT_NE(before, "--");
+  SetRelPrice("TW50.TW", "160.00");
+  Notify(*pane, "TW50.TW");
+  const std::string after = CellText(*pane, 0, 486);
+  EXPECT_NE(after, before);
+  EXPECT_NE(after, "--");
 }
 
 }  // namespace
