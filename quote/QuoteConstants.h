@@ -205,3 +205,12 @@ constexpr double kQuoteZeroYears = 1e-10;
 constexpr double kQuoteMissingDouble = -2147483648.0;
 // The symbol id text that begins a quote or tick notification's payload fits in its first 20 bytes.
 constexpr size_t kQuoteNotifySymbolBytes = 20;
+// Column fitting: the room beside a column's widest text, the field rows a fit measures, and the width timer's
+// ticks per fitting pass.
+constexpr int kQuoteFitMargin = 8;
+constexpr int kQuoteFitFieldRows = 3;
+constexpr int kQuoteWidthTicksPerFit = 3;
+constexpr int kQuoteGridAlignFit = 1;
+// The texts of a symbol-list notice that name a changed count or name of the user's lists.
+constexpr const char* kQuoteKvsListCountChange = "ListCntChange";
+constexpr const char* kQuoteKvsListNameChange = "ListNameChange";

@@ -196,7 +196,11 @@ void CQuotePaneWnd::UpdateEntryRow(int entry, int tickFlag) {
       // Only the cells whose values the buffer marks as changed are painted again.
       for (int column = 0; column < grid->GetColumnCount(); ++column) {
         const int flag = m_pQuoteData->GetFieldFlag(entry, grid->GetColumnField(column));
-        if (flag != 0 && flag != kQuoteMissing) grid->InvalidateCell(line, column);
+        if (flag != 0 && flag != kQuoteMissing) {
+          grid->InvalidateCell(line, column);
+          // A changed value may no longer fit its column: the width timer looks again.
+          m_bWidthsDirty = TRUE;
+        }
       }
       // A pane without a page window (the mini-trade variant) shows an entry once; a page pane looks on.
       if (GetPageView() == nullptr && !grid->IsResizingColumn()) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "data/DataConstants.h"
@@ -12,6 +13,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/QuoteModeData.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
@@ -138,10 +140,7 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
   switch (kind) {
     case kQuoteKvsKindLists:
     case kQuoteKvsKindLists2:
-      if (m_pList != nullptr) {
-        m_bListReloaded = TRUE;
-        reloadList();
-      }
+      if (m_pList != nullptr) OnListsChanged(ReadKvsText(payload), reloadList);
       break;
     case kQuoteKvsKindColumnSets:
       ApplyColumnSet(FALSE);
@@ -157,11 +156,15 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
         m_bWidthTimer = FALSE;
       }
       break;
-    case kQuoteKvsKindAutoSort:
+    case kQuoteKvsKindAutoSort: {
+      // Each grid marks its header while the automatic sort is due.
+      const BOOL due = IsAutoSortDue();
+      for (auto& grid : m_grids) grid->SetAutoSortMark(due != FALSE);
       invalidateGrids();
       StopAutoSort();
       SetTimer(kQuoteTimerAutoSortWatch, kQuoteAutoSortWatchMs);
       break;
+    }
     case kQuoteKvsKindRecompute:
       RecomputeVisibleRows();
       RepaintVisibleRows();
@@ -175,6 +178,22 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
       break;
   }
   return 0;
+}
+
+void CQuotePaneWnd::OnListsChanged(const std::string& text, const std::function<void()>& reload) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (!data->GetSelectedGroups().empty()) FillKindCombo();
+  const CListID* id = data->GetListID(1);
+  if (id != nullptr && id->GetType() == kListUser && (text == kQuoteKvsListCountChange || text == kQuoteKvsListNameChange))
+    FillListCombo();
+  // A list that reports itself unchanged keeps its rows.
+  if (m_pList->IsUpToDate()) return;
+  m_bListReloaded = TRUE;
+  reload();
+  // The main frame's list choosers learn the list when the kind combo could not offer every selected group.
+  const CListID* now = data->GetListID(1);
+  if (now != nullptr && m_kindEntries.size() < data->GetSelectedGroups().size()) PassListIDToFrame(PM_QUOTE, now);
 }
 
 BOOL CQuotePaneWnd::StartBackFetch() {

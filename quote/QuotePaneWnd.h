@@ -153,6 +153,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Column widths wait to be fitted again (timer 1, while the login service keeps it running).
   BOOL IsWidthsDirty() const { return m_bWidthsDirty; }
   BOOL IsWidthTimerOn() const { return m_bWidthTimer; }
+  // Column fitting (QuotePaneFit.cpp): a column's width for a field row (header and the shown rows' values);
+  // every column fitted (force: set even when narrower); the fit with the grids laid out to fit.
+  int MeasureColumn(int fieldRow, int column, CDC& dc);
+  BOOL FitColumns(BOOL force);
+  BOOL RefitColumns(BOOL force);
+  // Timer 1: every third tick, with automatic widths asked for and widths waiting, the columns are refitted.
+  void OnWidthTimer();
   // The request id of the running whole-list fetch (0: none).
   int GetBackRequest() const { return m_nBackRequest; }
   // Starts the whole-list fetch before a sort; FALSE when the data service declines it (the sort then runs at once).
@@ -278,6 +285,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void SetTradingState(BOOL on);
   // WM_KVS_NOTIFY: the login state and the login service's update notices.
   LRESULT OnKvsNotify(int type, LPARAM payload);
+  // Login-service notice kinds 4 and 39: the combos refilled, and a changed list loaded again with `reload`.
+  void OnListsChanged(const std::string& text, const std::function<void()>& reload);
   // WM_PANE_RELOAD: the buffer's rows and the cue caches reset, the shown rows' quotes fetched again.
   LRESULT OnPaneReload();
   // WM_QUOTE_CALC_DONE: every line that shows a row is painted again.
@@ -356,6 +365,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bSuspended = FALSE;
   BOOL m_bWidthsDirty = FALSE;
   BOOL m_bWidthTimer = FALSE;
+  int m_nRefreshTicks = 0;
   int m_nBackRequest = 0;
   int m_nPrevSortField = -1;
   std::unique_ptr<CProgressDlg> m_pProgressDlg;
