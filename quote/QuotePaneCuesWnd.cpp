@@ -4,6 +4,7 @@
 
 #include "config/ColorSet.h"
 #include "data/StockList.h"
+#include "ext/marketdata/HQAlertTicks.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
@@ -12,6 +13,13 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
+
+void CQuotePaneWnd::LoadAlertAttrs() {
+  // The directions of the data service's alert symbols colour the alert column's texts.
+  std::vector<AlertAttr> attrs;
+  for (const HQAlertSymbol& symbol : HQGetAlertSymbols(0)) attrs.push_back({symbol.id, symbol.direction});
+  m_cues->SetAlertAttrs(std::move(attrs));
+}
 
 void CQuotePaneWnd::StartCueTimers() {
   CQuoteModeData* data = GetQuoteModeData();

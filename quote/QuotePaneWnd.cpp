@@ -209,6 +209,7 @@ void CQuotePaneWnd::InitialUpdate() {
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartCueTimers();
+    LoadAlertAttrs();
     CreateAnalysisViews();
     StartDataTimers();
   }

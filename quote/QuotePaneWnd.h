@@ -327,6 +327,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
+  // The alert ids' directions, read at the initial update.
+  void LoadAlertAttrs();
   // Timers 5, 6 and 7: cues and alert texts expire; FALSE for other timers.
   BOOL OnCueTimer(UINT_PTR id);
   // The cues of a row whose quote just arrived (its price before the update given).

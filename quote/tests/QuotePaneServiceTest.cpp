@@ -18,6 +18,7 @@
 #include "pages/model/QuoteModeData.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/tests/QuotePaneFixture.h"
 
@@ -144,6 +145,17 @@ TEST_F(QuotePaneServiceTest, ChangedListIsPassedToTheFrameOnlyWhenASelectedGroup
     }
     stockMgr.GetSymbolListMgr()->AddSymbolList("SVC", kListUser, "Service", "2330.TW,2317.TW,2454.TW", 1);
     page.reset();
+  }
+}
+
+TEST_F(QuotePaneServiceTest, AlertIdsDirectionsAreReadAtTheInitialUpdate) {
+  CQuotePaneWnd* pane = OpenService();
+  ASSERT_NE(pane, nullptr);
+  const std::vector<AlertAttr>& attrs = pane->GetCues()->GetAlertAttrs();
+  ASSERT_EQ(attrs.size(), 6u) << "a rise and a large-trade alert per market";
+  for (const AlertAttr& attr : attrs) {
+    const bool rise = CQuotePaneCues::AlertKindOf(attr.alertId) == 0;
+    EXPECT_EQ(attr.direction, rise ? 0 : 2) << attr.alertId;
   }
 }
 
