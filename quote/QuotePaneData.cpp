@@ -16,6 +16,7 @@
 #include "platform/core/TextCompare.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
@@ -118,6 +119,9 @@ void CQuotePaneWnd::CreateQuoteBuffer(int count, int start) {
   buffer->LoadQuoteRows(*m_mainPool, &m_related->relatedPool, &m_related->linkedPool, *m_pList, fields, entries,
                         nullptr, options);
   m_pQuoteData = std::move(buffer);
+  // The cues of the rows before go with the old buffer; the K-bar states start from the new one.
+  m_cues->ClearCues();
+  FillKBarStates(TRUE);
   RepaintVisibleRows();
 }
 
@@ -125,6 +129,7 @@ void CQuotePaneWnd::RecomputeVisibleRows() {
   if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0 || m_rows.empty() ||
       !m_pTitleList || m_pQuoteData == nullptr)
     return;
+  const BOOL kbar = IsFieldShown(kQuoteFieldKBar, FALSE);
   for (auto& grid : m_grids) {
     const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
     for (int line = 0; line < lines; ++line) {
@@ -135,6 +140,7 @@ void CQuotePaneWnd::RecomputeVisibleRows() {
       if (key == nullptr) continue;
       key->UpdateQuote();
       UpdateRowFields(*row, key, 0);
+      if (kbar) m_cues->UpdateKBarState(row->entry, key);
     }
   }
 }
@@ -187,12 +193,15 @@ void CQuotePaneWnd::RefreshFieldCells(int index, int line, int field) {
 void CQuotePaneWnd::UpdateEntryRow(int entry, int tickFlag) {
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return;
+  const BOOL kbar = IsFieldShown(kQuoteFieldKBar, FALSE);
   for (auto& grid : m_grids) {
     const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
     for (int line = 0; line < lines; ++line) {
       const QuoteRow* row = grid->GetLineRow(line);
       if (row == nullptr || row->entry != entry) continue;
       UpdateRowFields(*row, key, tickFlag);
+      // The K-bar cell is painted again only when one of its four values moved.
+      if (kbar && m_cues->UpdateKBarState(entry, key)) RefreshFieldCells(static_cast<int>(&grid - &m_grids[0]), line, kQuoteFieldKBar);
       // Only the cells whose values the buffer marks as changed are painted again.
       for (int column = 0; column < grid->GetColumnCount(); ++column) {
         const int flag = m_pQuoteData->GetFieldFlag(entry, grid->GetColumnField(column));

@@ -1,6 +1,7 @@
 #include "quote/QuotePaneWnd.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "config/ColorRules.h"
@@ -616,6 +617,11 @@ std::string CQuotePaneWnd::GetCornerText() {
 }
 
 BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
+  // The state the quote path keeps; a row it has not seen yet reads its key.
+  if (const std::array<int, 4>* state = m_cues->GetKBarState(entry)) {
+    std::copy(state->begin(), state->end(), values);
+    return TRUE;
+  }
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return FALSE;
   values[0] = key->GetField(kQuoteFieldOpen);

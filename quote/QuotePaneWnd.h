@@ -4,6 +4,7 @@
 // the list become sub-title rows), hands each grid its slice of rows, and repaints the rows when quotes arrive.
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -329,6 +330,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void StartCueTimers();
   // The alert ids' directions, read at the initial update.
   void LoadAlertAttrs();
+  // Refreshes the cells of those fields on every shown line whose row matches.
+  void RefreshLineFields(const std::function<bool(const QuoteRow&)>& match, std::initializer_list<int> fields);
+  // The K-bar column's last four values of the shown rows (or of every row), when the column is shown.
+  void FillKBarStates(BOOL visibleOnly);
   // Timers 5, 6 and 7: cues and alert texts expire; FALSE for other timers.
   BOOL OnCueTimer(UINT_PTR id);
   // The cues of a row whose quote just arrived (its price before the update given).

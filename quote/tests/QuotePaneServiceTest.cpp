@@ -2,6 +2,7 @@
 // columns to their values, the automatic sort's mark on the grids, and a changed symbol list passed to the main
 // frame when the kind combo cannot offer every selected group.
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -157,6 +158,38 @@ TEST_F(QuotePaneServiceTest, AlertIdsDirectionsAreReadAtTheInitialUpdate) {
     const bool rise = CQuotePaneCues::AlertKindOf(attr.alertId) == 0;
     EXPECT_EQ(attr.direction, rise ? 0 : 2) << attr.alertId;
   }
+}
+
+TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
+  CKVTitle withBar("S2", "Bars", 0);
+  for (int field : {1, kSvcPrice, kQuoteFieldKBar}) withBar.AddColumn(field);
+  stockMgr.GetTitleMgr()->Add(withBar);
+  for (const char* id : {"2330.TW", "2317.TW", "2454.TW"})
+    for (int field : {kQuoteFieldOpen, kQuoteFieldHigh, kQuoteFieldLow}) CQuoteStore::SetField(id, field, 59000);
+  OpenQuotePage(CListID(kListUser, "SVC"), "S2", [](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  // The buffer's creation fills the states of the shown rows.
+  const std::array<int, 4>* state = pane->GetCues()->GetKBarState(1);
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(*state, (std::array<int, 4>{59000, 59000, 59000, 60000}));
+  // A new high reaches the state and what the grid draws.
+  CQuoteStore::SetField("2317.TW", kQuoteFieldHigh, 61000);
+  CQuoteStore::SetField("2317.TW", kSvcPrice, 61000, "610.00");
+  const std::string id = "2317.TW";
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyQuote, reinterpret_cast<LPARAM>(id.c_str()));
+  state = pane->GetCues()->GetKBarState(1);
+  ASSERT_NE(state, nullptr);
+  EXPECT_EQ(*state, (std::array<int, 4>{59000, 61000, 59000, 61000}));
+  int values[4] = {};
+  ASSERT_TRUE(pane->GetKBarValues(1, values));
+  EXPECT_EQ(values[1], 61000);
+  page.reset();
+
+  // Without the K-bar column no state is kept.
+  CQuotePaneWnd* plain = OpenService();
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->GetCues()->GetKBarState(1), nullptr);
 }
 
 }  // namespace
