@@ -18,6 +18,7 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
 
@@ -201,14 +202,11 @@ BOOL CQuotePaneWnd::StartBackFetch() {
   g_quoteBackDone = 0;
   m_nBackRequest = 0;
   if (m_pList == nullptr) return FALSE;
-  // Rows the quote list subscribes are live already; only a list that reaches past the subscribed rows needs
-  // the fetch before its sort.
-  int start = 0;
-  int count = 0;
-  const int rowCount = static_cast<int>(m_rows.size());
-  GetSubscriptionWindow(m_nSubscribedTop < 0 ? 0 : m_nSubscribedTop, GetRowsPerGrid(), rowCount, start, count);
-  if (start == 0 && count >= rowCount) return FALSE;
-  const std::string items = m_pList->JoinSymbolIDs(nullptr);
+  // Every whole-list sort has the data service fetch every item first, the underlyings too when computed
+  // columns rank by them; the sort waits for the fetch to finish.
+  std::string items = m_pList->JoinSymbolIDs(nullptr);
+  if (m_related->computedCols && !m_related->relatedIDs.empty())
+    items += (items.empty() ? "" : ",") + m_related->relatedIDs;
   return HQBackProcAllItems(items, &m_nBackRequest) && m_nBackRequest != 0;
 }
 

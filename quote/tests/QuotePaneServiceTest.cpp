@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
@@ -190,6 +191,34 @@ TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
   CQuotePaneWnd* plain = OpenService();
   ASSERT_NE(plain, nullptr);
   EXPECT_EQ(plain->GetCues()->GetKBarState(1), nullptr);
+}
+
+TEST_F(QuotePaneServiceTest, EverySortOfTheWholeListWaitsForItsFetch) {
+  CQuoteStore::SetField("2317.TW", kSvcPrice, 61500, "615.00");
+  CQuoteStore::SetField("2454.TW", kSvcPrice, 59000, "590.00");
+  CQuotePaneWnd* pane = OpenService();
+  ASSERT_NE(pane, nullptr);
+  const auto names = [pane] {
+    std::string text;
+    for (const QuoteRow& row : pane->GetRows()) text += (text.empty() ? "" : ",") + row.name;
+    return text;
+  };
+  // Every row is subscribed, yet the sort waits for the fetch of the whole list.
+  ASSERT_EQ(pane->GetSubscribedText(), "2330.TW,2317.TW,2454.TW");
+  pane->OnSortColumn(kSvcPrice, TRUE);
+  EXPECT_NE(pane->GetBackRequest(), 0);
+  EXPECT_EQ(names(), "2330.TW,2317.TW,2454.TW") << "not sorted before the fetch ends";
+  EXPECT_EQ(CQuotePaneWnd::GetProgressState(), kQuoteProgressHidden) << "fewer than 100 items show no dialog";
+  FinishBackFetch(*pane);
+  EXPECT_EQ(names(), "2317.TW,2330.TW,2454.TW");
+  EXPECT_EQ(pane->GetBackRequest(), 0);
+
+  // A data service that declines the fetch has the rows sorted at once with the quotes at hand.
+  HQTestSetFail(HQOp::BackProc, true);
+  pane->OnSortColumn(kSvcPrice, TRUE);
+  HQTestSetFail(HQOp::BackProc, false);
+  EXPECT_EQ(pane->GetBackRequest(), 0);
+  EXPECT_EQ(names(), "2454.TW,2330.TW,2317.TW");
 }
 
 }  // namespace
