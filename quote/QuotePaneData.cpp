@@ -250,9 +250,10 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
   m_related->relatedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   m_related->linkedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   if (type == kQuoteNotifyInfo) {
-    // The information lists changed: kinds 14 and 15 feed the warrant values.
+    // The information lists changed: kinds 14 and 15 (the tick-size tables) feed the warrant values of every
+    // row. No list claims such a notice as its own, so the list's answer is not waited for.
     std::int16_t kind = 0;
-    if (result != 0 && payload != 0) std::memcpy(&kind, reinterpret_cast<const void*>(payload), sizeof(kind));
+    if (payload != 0) std::memcpy(&kind, reinterpret_cast<const void*>(payload), sizeof(kind));
     if (kind == kQuoteInfoKindA || kind == kQuoteInfoKindB) RecomputeInfoFields();
     return result;
   }

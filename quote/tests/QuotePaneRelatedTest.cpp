@@ -2,6 +2,8 @@
 // computed columns, their volatility from the market's daily closes, a quote of an underlying reaching the rows
 // that depend on it, the linked symbols of futures rows, and the lighter subscription after changed settings.
 
+#include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -148,6 +150,28 @@ TEST_F(QuotePaneRelatedTest, UnderlyingsQuoteRecomputesTheRowsThatDependOnIt) {
   SetRelPrice(kRelWarrant, "2.10");
   Notify(*pane, kRelWarrant);
   EXPECT_EQ(CellText(*pane, 0, kRelPrice), "2.10");
+}
+
+TEST_F(QuotePaneRelatedTest, TickSizeTableNoticesRecomputeTheInfoDependentFields) {
+  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta});
+  ASSERT_NE(pane, nullptr);
+  pane->SubscribeVisibleRows(0, FALSE);  // the buffer made with the underlying's volatility
+  const std::string before = CellText(*pane, 0, kRelDelta);
+  ASSERT_NE(before, "--");
+  // The warrant's key takes a new strike without a quote notice of its own.
+  CStockKey* warrant = pane->GetEntryStockKey(0);
+  ASSERT_NE(warrant, nullptr);
+  warrant->SetField(kFieldStrike, 560, "560");
+  struct Case {
+    std::int16_t kind;
+    bool recomputed;
+  };
+  const Case cases[] = {{3, false}, {kQuoteInfoKindA, true}};
+  for (const Case& c : cases) {
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyInfo, reinterpret_cast<LPARAM>(&c.kind));
+    EXPECT_EQ(CellText(*pane, 0, kRelDelta) != before, c.recomputed) << c.kind;
+  }
+  EXPECT_GT(CellNumber(*pane, 0, kRelDelta), std::atof(before.c_str())) << "a lower strike: a higher call delta";
 }
 
 TEST_F(QuotePaneRelatedTest, WithoutComputedColumnsNoUnderlyingIsKept) {
