@@ -85,6 +85,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       CQuoteStore::SetField(id, kFieldStrike, std::atoi(CStockKey::ParseExtAttr(text, "K").c_str()),
                             CStockKey::ParseExtAttr(text, "K"));
       CQuoteStore::SetField(id, kFieldCallPut, 0, side);
+      const std::string expiry = CStockKey::ParseExtAttr(text, "E");
+      if (expiry != "--" && !expiry.empty()) CQuoteStore::SetField(id, kFieldExpiry, std::atoi(expiry.c_str()));
     }
   }
   delete[] ext;

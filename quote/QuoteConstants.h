@@ -172,3 +172,45 @@ constexpr int kQuoteBackProcFields = 4;
 constexpr int kQuoteBackProcDialogTotal = 100;
 constexpr int kQuoteProgressHidden = 888;
 constexpr int kQuoteProgressShown = 666;
+
+// ---- the dependent pools: underlyings and linked symbols of the shown rows ----
+// Warrant and option values the quote buffer computes from a row's key, its underlying's key and the pane's
+// volatility and expiry maps.
+constexpr int kQuoteComputedFields[] = {114, 151, 137, 138, 139, 140, 144, 265, 266, 267, 208, 268,
+                                        269, 270, 143, 142, 141, 271, 213, 272, 273, 320, 321, 373};
+// Linked fields: {shown field, the field it stands for}.
+constexpr int kQuoteLinkedFields[][2] = {{66, 66}, {217, 217}, {383, 485}, {485, 485}, {381, 486}, {486, 486}};
+// The fields that depend on the information lists (notification type 11, info kinds 14 and 15).
+constexpr int kQuoteInfoFields[] = {137, 138, 139, 140, 144, 265, 266, 267, 143, 142, 271, 320};
+constexpr int kQuoteInfoKindA = 14;
+constexpr int kQuoteInfoKindB = 15;
+constexpr int kQuoteNotifyInfo = 11;
+constexpr int kQuoteNotifyAlertTicks = 5;
+constexpr int kQuoteFieldVolatility = 141;
+constexpr int kQuoteFieldInnerValue = 213;
+constexpr int kQuoteSymbolTypeFutures = 2;
+constexpr int kQuoteSymbolTypeInnerValue = 9;
+constexpr int kQuoteSymbolTypeOption = 6;
+constexpr int kQuoteSymbolTypeSpread = 13;
+constexpr int kQuoteSymbolTypeStock = 1;
+// The linked id of a futures contract of the sub-exchange "T".
+constexpr const char* kQuoteLinkedFuturesID = "TY.TF";
+constexpr const char* kQuoteLinkedFuturesSubExch = "T";
+// Historical volatility: the standard deviation of the last daily log returns, scaled to a year, in percent.
+constexpr int kQuoteVolatilityDays = 20;
+constexpr double kQuoteTradingDaysPerYear = 252.0;
+constexpr double kQuotePercent = 100.0;
+constexpr double kQuoteDaysPerYear = 365.0;
+constexpr double kQuoteZeroYears = 1e-10;
+constexpr double kQuoteMissingDouble = -2147483648.0;
+// The symbol id text that begins a quote or tick notification's payload fits in its first 20 bytes.
+constexpr size_t kQuoteNotifySymbolBytes = 20;
+// Column fitting: the room beside a column's widest text, the field rows a fit measures, and the width timer's
+// ticks per fitting pass.
+constexpr int kQuoteFitMargin = 8;
+constexpr int kQuoteFitFieldRows = 3;
+constexpr int kQuoteWidthTicksPerFit = 3;
+constexpr int kQuoteGridAlignFit = 1;
+// The texts of a symbol-list notice that name a changed count or name of the user's lists.
+constexpr const char* kQuoteKvsListCountChange = "ListCntChange";
+constexpr const char* kQuoteKvsListNameChange = "ListNameChange";

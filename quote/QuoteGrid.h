@@ -58,6 +58,7 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void SetSortDir(int dir) { m_nSortDir = dir; }
   void ShowSubTitles(bool shown) { m_bShowSubTitles = shown; }
   void SetAutoSortMark(bool on) { m_bAutoSortMark = on; }
+  bool GetAutoSortMark() const { return m_bAutoSortMark; }
   // 2 fixed columns when asked for 2, else 1.
   void SetFixedColumns(int count);
   BOOL HasSymbolRows();

@@ -126,14 +126,10 @@ int CQuotePaneCues::CueColor(int, int kind, const CStockKey* key, bool* changed)
       return mark(kQuoteClrCuePrice);
     case kQuoteFieldVolume:
       return mark(kQuoteClrCueVolume);
-    case kQuoteFieldAlert:
-      for (const AlertAttr& attr : m_alertAttrs) {
-        if (!SameSymbol(attr.alertId, key->GetSymbolID())) continue;
-        if (attr.direction == 0) return mark(kQuoteClrCueUp);
-        if (attr.direction == 1) return mark(kQuoteClrCueDown);
-        break;
-      }
-      return mark(kQuoteClrCueFlat);
+    case kQuoteFieldAlert: {
+      const AlertAttr* attr = FindAlertAttr(key->GetSymbolID());
+      return mark(AlertDirectionColor(attr != nullptr ? attr->direction : -1));
+    }
     default:
       return kQuoteClrBackground;
   }
@@ -242,6 +238,18 @@ std::string CQuotePaneCues::AlertTextFor(const std::string& rowSymbol, CStockKey
   return text;
 }
 
+int CQuotePaneCues::AlertDirectionColor(int direction) {
+  if (direction == 0) return kQuoteClrCueUp;
+  if (direction == 1) return kQuoteClrCueDown;
+  return kQuoteClrCueFlat;
+}
+
+const AlertAttr* CQuotePaneCues::FindAlertAttr(const std::string& id) const {
+  for (const AlertAttr& attr : m_alertAttrs)
+    if (SameSymbol(attr.alertId, id)) return &attr;
+  return nullptr;
+}
+
 bool CQuotePaneCues::UpdateAlertTexts(const std::vector<AlertRow>& rows, CStockKey* alertKey,
                                       const std::string& alertId, const std::vector<AlertConditionItem>& conditions) {
   bool widthsDirty = false;
@@ -254,7 +262,11 @@ bool CQuotePaneCues::UpdateAlertTexts(const std::vector<AlertRow>& rows, CStockK
     const std::string text = AlertTextFor(row.symbol, alertKey, alertId, conditions, &value);
     if (text.empty()) continue;
     bool changed = false;
-    const int colour = CueColor(row.entry, kQuoteFieldAlert, row.key, &changed);
+    int colour = CueColor(row.entry, kQuoteFieldAlert, row.key, &changed);
+    // No attribute names the row: the text takes the direction of the alert that raised it.
+    const AlertAttr* byAlert = FindAlertAttr(alertId);
+    if (m_hasColorSet && FindAlertAttr(row.symbol) == nullptr && byAlert != nullptr)
+      colour = AlertDirectionColor(byAlert->direction);
     const std::int64_t time = Now() + kQuoteCueSeconds;
     auto it = m_alertTexts.find(row.symbol);
     if (it == m_alertTexts.end()) {

@@ -57,6 +57,7 @@ class CQuotePaneCues {
   // Without a colour set every cue colour is the normal background (20).
   void SetHasColorSet(bool has) { m_hasColorSet = has; }
   void SetAlertAttrs(std::vector<AlertAttr> attrs) { m_alertAttrs = std::move(attrs); }
+  const std::vector<AlertAttr>& GetAlertAttrs() const { return m_alertAttrs; }
 
   // The colour index of a cue of a kind (2 identity cells, 48 last price, 51 volume, 1000 alert column).
   int CueColor(int entry, int kind, const CStockKey* key, bool* changed) const;
@@ -98,6 +99,10 @@ class CQuotePaneCues {
 
  private:
   std::vector<int> ExpireCues(std::map<std::pair<int, int>, QuoteCue>& cues, bool refresh);
+  // The colour of an alert direction: up, down, else flat.
+  static int AlertDirectionColor(int direction);
+  // The base attribute that names a symbol or an alert id; null without one.
+  const AlertAttr* FindAlertAttr(const std::string& id) const;
 
   Clock m_clock;
   bool m_hasColorSet = true;

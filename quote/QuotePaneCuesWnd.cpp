@@ -4,6 +4,7 @@
 
 #include "config/ColorSet.h"
 #include "data/StockList.h"
+#include "ext/marketdata/HQAlertTicks.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
@@ -12,6 +13,21 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
+
+void CQuotePaneWnd::LoadAlertAttrs() {
+  // The directions of the data service's alert symbols colour the alert column's texts.
+  std::vector<AlertAttr> attrs;
+  for (const HQAlertSymbol& symbol : HQGetAlertSymbols(0)) attrs.push_back({symbol.id, symbol.direction});
+  m_cues->SetAlertAttrs(std::move(attrs));
+}
+
+void CQuotePaneWnd::FillKBarStates(BOOL visibleOnly) {
+  m_cues->ClearKBarStates();
+  if (m_pList == nullptr || !IsFieldShown(kQuoteFieldKBar, FALSE)) return;
+  ForEachSymbolRow(visibleOnly, [this](const QuoteRow& row) {
+    if (CStockKey* key = GetEntryStockKey(row.entry)) m_cues->UpdateKBarState(row.entry, key);
+  });
+}
 
 void CQuotePaneWnd::StartCueTimers() {
   CQuoteModeData* data = GetQuoteModeData();
@@ -26,18 +42,37 @@ BOOL CQuotePaneWnd::OnCueTimer(UINT_PTR id) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr) return TRUE;
   m_cues->SetHasColorSet(GetWndColorSet(this) != nullptr);
-  bool repaint = false;
-  if (id == kQuoteTimerBkCue) repaint = !m_cues->ExpireBkCues(true).empty();
-  if (id == kQuoteTimerSignalCue) repaint = !m_cues->ExpireSignalCues(true).empty();
+  // Only the cells whose marks expired are painted again.
+  if (id == kQuoteTimerBkCue)
+    for (int entry : m_cues->ExpireBkCues(true))
+      RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; },
+                        {kQuoteFieldName, kQuoteFieldNameAlt4, kQuoteFieldNameAlt1, kQuoteFieldNameAlt2,
+                         kQuoteFieldNameAlt3, kQuoteFieldSymbolCode});
+  if (id == kQuoteTimerSignalCue)
+    for (int entry : m_cues->ExpireSignalCues(true))
+      RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; }, {kQuoteFieldPrice});
   if (id == kQuoteTimerAlert) {
-    if (!data->GetShowMessageField())
+    if (!data->GetShowMessageField()) {
       m_cues->ClearAlertTexts();
-    else
-      repaint = !m_cues->ExpireAlertTexts().empty();
+    } else {
+      for (const std::string& symbol : m_cues->ExpireAlertTexts())
+        RefreshLineFields([&symbol](const QuoteRow& row) { return row.name == symbol; }, {kQuoteFieldAlert});
+    }
   }
-  if (!repaint) return TRUE;
-  for (auto& grid : m_grids) grid->Invalidate(FALSE);
   return TRUE;
+}
+
+void CQuotePaneWnd::RefreshLineFields(const std::function<bool(const QuoteRow&)>& match,
+                                      std::initializer_list<int> fields) {
+  for (size_t g = 0; g < m_grids.size(); ++g) {
+    CQuoteGrid& grid = *m_grids[g];
+    const int lines = std::min(grid.GetShownRowCount(), grid.GetRowCount());
+    for (int line = 0; line < lines; ++line) {
+      const QuoteRow* row = grid.GetLineRow(line);
+      if (row == nullptr || !row->IsSymbol() || !match(*row)) continue;
+      for (int field : fields) RefreshFieldCells(static_cast<int>(g), line, field);
+    }
+  }
 }
 
 void CQuotePaneWnd::ApplyRowCues(int entry, CStockKey* key, int previousPrice) {

@@ -2,6 +2,8 @@
 // that show it.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -11,8 +13,11 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
+#include "platform/core/TextCompare.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
@@ -24,9 +29,7 @@ void CQuotePaneWnd::GetSubscriptionWindow(int top, int perPage, int rowCount, in
 
 std::string CQuotePaneWnd::GetSubscribedText() const { return m_mainPool->GetQuoteListText(m_nQuoteListId); }
 
-void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
-  CQuoteModeData* data = GetQuoteModeData();
-  if (m_pList == nullptr || data == nullptr) return;
+std::string CQuotePaneWnd::SubscriptionText(int top) {
   int start = 0;
   int count = 0;
   GetSubscriptionWindow(top, GetRowsPerGrid(), static_cast<int>(m_rows.size()), start, count);
@@ -39,11 +42,38 @@ void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
     text += (text.empty() ? "" : ",") + id;
     m_listTable->Add(id, row.entry);
   }
+  return text;
+}
+
+void CQuotePaneWnd::SubscribeVisibleRows(int top, BOOL recompute) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (m_pList == nullptr || data == nullptr) return;
+  int start = 0;
+  int count = 0;
+  GetSubscriptionWindow(top, GetRowsPerGrid(), static_cast<int>(m_rows.size()), start, count);
+  const std::string text = SubscriptionText(top);
   if (m_nQuoteListId != 0)
     m_mainPool->UpdateQuoteListWithData(m_nQuoteListId, text, kQuoteListKind, kQuoteListFlag);
   else
     m_nQuoteListId = m_mainPool->AddQuoteListWithData(text, kQuoteListKind, kQuoteListFlag, kQuoteListRequest);
+  // Inner-value rows find their row under the underlying's notices as well.
+  const BOOL innerValue = IsFieldShown(kQuoteFieldInnerValue, FALSE);
+  for (int r = start; r < start + count; ++r) {
+    const QuoteRow& row = m_rows[static_cast<size_t>(r)];
+    if (!row.IsSymbol()) continue;
+    CStockKey* key = m_mainPool->FindPoolStockKey(row.name);
+    if (key == nullptr) continue;
+    if (innerValue || key->GetAttr().GetSymbolType() == kQuoteSymbolTypeInnerValue) {
+      const std::string related = GetRelatedID(key);
+      if (!related.empty()) m_listTable->Add(related, row.entry);
+    }
+    if (!key->GetSymbolID().empty()) m_listTable->Add(key->GetSymbolID(), row.entry);
+  }
   m_nSubscribedTop = top;
+  RebuildRelatedPool(TRUE);
+  FillVolatilities();
+  FillExpiryYears(FALSE);
+  RebuildLinkedPool(TRUE);
   if (recompute) {
     RecomputeVisibleRows();
     RepaintVisibleRows();
@@ -73,9 +103,25 @@ void CQuotePaneWnd::CreateQuoteBuffer(int count, int start) {
   std::vector<int> fields;
   for (int row = 0; row < m_pTitleList->GetFieldRowCount(); ++row)
     for (int column = 0; column < m_pTitleList->GetCount(); ++column) fields.push_back(m_pTitleList->GetFieldID(row, column));
+  // The calculator's inputs: the volatility of a row's underlying, else its own; in the warrant layout the
+  // years to expiry; the linked symbols of the rows.
+  const QuoteRelatedState& related = *m_related;
+  options.table1 = &related.volatilities;
+  options.underlyingLookups = related.computedCols;
+  options.relatedLookups = related.linkedCols;
+  options.relatedSymbols = &related.linkedMap;
+  if (data->GetShowType() == CQuoteModeData::kShowTypeWarrant) {
+    options.currentSymbol = data->GetBaseSymbol();
+    options.table3 = &related.expiryYears;
+    options.useTable3 = true;
+  }
   buffer->SetStockList(m_pList);
-  buffer->LoadQuoteRows(*m_mainPool, nullptr, nullptr, *m_pList, fields, entries, nullptr, options);
+  buffer->LoadQuoteRows(*m_mainPool, &m_related->relatedPool, &m_related->linkedPool, *m_pList, fields, entries,
+                        nullptr, options);
   m_pQuoteData = std::move(buffer);
+  // The cues of the rows before go with the old buffer; the K-bar states start from the new one.
+  m_cues->ClearCues();
+  FillKBarStates(TRUE);
   RepaintVisibleRows();
 }
 
@@ -83,17 +129,43 @@ void CQuotePaneWnd::RecomputeVisibleRows() {
   if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0 || m_rows.empty() ||
       !m_pTitleList || m_pQuoteData == nullptr)
     return;
+  const BOOL kbar = IsFieldShown(kQuoteFieldKBar, FALSE);
   for (auto& grid : m_grids) {
     const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
     for (int line = 0; line < lines; ++line) {
       const QuoteRow* row = grid->GetLineRow(line);
-      if (row == nullptr || !row->IsSymbol()) continue;
+      // The only underlying of the list is no row of its own here.
+      if (row == nullptr || !row->IsSymbol() || row->name == m_related->relatedIDs) continue;
       CStockKey* key = GetEntryStockKey(row->entry);
       if (key == nullptr) continue;
       key->UpdateQuote();
-      m_pQuoteData->UpdateField(key, nullptr, nullptr, {}, row->entry, nullptr, FALSE, 0);
+      UpdateRowFields(*row, key, 0);
+      if (kbar) m_cues->UpdateKBarState(row->entry, key);
     }
   }
+}
+
+void CQuotePaneWnd::UpdateRowFields(const QuoteRow& row, CStockKey* key, int tickFlag) {
+  CStockKey* underlying = nullptr;
+  CStockKey* linked = nullptr;
+  std::vector<double> inputs;
+  if (m_related->computedCols) {
+    const std::string underlyingId = GetRelatedID(key);
+    underlying = GetUnderlyingKey(key);
+    if (underlying != nullptr) {
+      underlying->UpdateQuote();
+      UpdateUnderlyingVolatility(underlyingId);
+    }
+    UpdateExpiryYears(row.name);
+    inputs = RowInputs(row.name, underlyingId);
+  }
+  if (m_related->linkedCols) {
+    auto it = m_related->linkedMap.find(row.name);
+    if (it != m_related->linkedMap.end()) linked = m_related->linkedPool.FindPoolStockKey(it->second);
+    if (linked != nullptr) linked->UpdateQuote();
+  }
+  m_pQuoteData->UpdateField(key, underlying, linked, inputs, row.entry, nullptr, FALSE, 0);
+  (void)tickFlag;
 }
 
 void CQuotePaneWnd::RepaintVisibleRows() {
@@ -121,16 +193,23 @@ void CQuotePaneWnd::RefreshFieldCells(int index, int line, int field) {
 void CQuotePaneWnd::UpdateEntryRow(int entry, int tickFlag) {
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return;
+  const BOOL kbar = IsFieldShown(kQuoteFieldKBar, FALSE);
   for (auto& grid : m_grids) {
     const int lines = std::min(grid->GetShownRowCount(), grid->GetRowCount());
     for (int line = 0; line < lines; ++line) {
       const QuoteRow* row = grid->GetLineRow(line);
       if (row == nullptr || row->entry != entry) continue;
-      m_pQuoteData->UpdateField(key, nullptr, nullptr, {}, entry, nullptr, FALSE, 0);
+      UpdateRowFields(*row, key, tickFlag);
+      // The K-bar cell is painted again only when one of its four values moved.
+      if (kbar && m_cues->UpdateKBarState(entry, key)) RefreshFieldCells(static_cast<int>(&grid - &m_grids[0]), line, kQuoteFieldKBar);
       // Only the cells whose values the buffer marks as changed are painted again.
       for (int column = 0; column < grid->GetColumnCount(); ++column) {
         const int flag = m_pQuoteData->GetFieldFlag(entry, grid->GetColumnField(column));
-        if (flag != 0 && flag != kQuoteMissing) grid->InvalidateCell(line, column);
+        if (flag != 0 && flag != kQuoteMissing) {
+          grid->InvalidateCell(line, column);
+          // A changed value may no longer fit its column: the width timer looks again.
+          m_bWidthsDirty = TRUE;
+        }
       }
       // A pane without a page window (the mini-trade variant) shows an entry once; a page pane looks on.
       if (GetPageView() == nullptr && !grid->IsResizingColumn()) {
@@ -168,6 +247,16 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     if (CStockKey* key = GetEntryStockKey(entry)) previousPrices[entry] = key->GetField(kQuoteFieldPrice);
   }
   m_mainPool->DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  m_related->relatedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  m_related->linkedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  if (type == kQuoteNotifyInfo) {
+    // The information lists changed: kinds 14 and 15 (the tick-size tables) feed the warrant values of every
+    // row. No list claims such a notice as its own, so the list's answer is not waited for.
+    std::int16_t kind = 0;
+    if (payload != 0) std::memcpy(&kind, reinterpret_cast<const void*>(payload), sizeof(kind));
+    if (kind == kQuoteInfoKindA || kind == kQuoteInfoKindB) RecomputeInfoFields();
+    return result;
+  }
   if (type == kQuoteNotifySymbolChange || type == kQuoteNotifyGroupType || type == kQuoteNotifyGroup) {
     if (result != 0) {
       if (type == kQuoteNotifySymbolChange)
@@ -183,16 +272,35 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
   if (payload == 0) return result;
   if (type == kQuoteNotifyQuote) m_bListReloaded = TRUE;
   if (m_pList->GetCount() == 0 || m_rows.empty() || m_pQuoteData == nullptr) return result;
+  // The symbol the quote names: an underlying or a linked symbol of shown rows as well as a row of its own.
+  const char* named = reinterpret_cast<const char*>(payload);
+  const std::string symbol(named, strnlen(named, kQuoteNotifySymbolBytes));
+  const bool relatedHit = QuoteIdListHas(m_related->relatedIDs, symbol);
+  if (relatedHit) {
+    CStockKey* key = m_related->relatedPool.FindPoolStockKey(symbol);
+    if (key == nullptr) key = m_mainPool->FindPoolStockKey(symbol);
+    if (key != nullptr) {
+      key->UpdateQuote();
+      UpdateUnderlyingVolatility(symbol);
+    }
+  }
+  const bool linkedHit = QuoteIdListHas(m_related->linkedIDs, symbol);
+  if (linkedHit)
+    if (CStockKey* key = m_related->linkedPool.FindPoolStockKey(symbol)) key->UpdateQuote();
   for (int entry : entries) {
     if (entry < 0 || entry >= m_pList->GetCount()) break;
     std::string id;
     int known = 0;
-    if (!m_pList->GetSymbolID(entry, id, FALSE) || !m_listTable->Lookup(id, known)) continue;
+    if (!m_pList->GetSymbolID(entry, id, FALSE)) continue;
+    if ((linkedHit || relatedHit) && !EqualsNoCase(id, symbol)) continue;
+    if (!m_listTable->Lookup(id, known)) continue;
     UpdateEntryRow(entry, 0);
     const auto previous = previousPrices.find(entry);
     CStockKey* key = GetEntryStockKey(entry);
     if (key != nullptr && previous != previousPrices.end()) ApplyRowCues(entry, key, previous->second);
   }
+  if (relatedHit) UpdateDependentRows(symbol);
+  if (linkedHit) UpdateLinkedRows(symbol);
   return result;
 }
 

@@ -65,6 +65,8 @@ void CQuotePaneWnd::OnTimer(UINT_PTR id) {
     }
   } else if (id == kQuoteTimerAutoSort) {
     OnSortColumn(m_nSortField, FALSE);
+  } else if (id == kQuoteTimerWidths) {
+    OnWidthTimer();
   }
   CPaneWnd::OnTimer(id);
 }

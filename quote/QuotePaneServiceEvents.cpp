@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 
 #include "data/DataConstants.h"
@@ -12,10 +13,12 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/QuoteModeData.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
 
@@ -138,10 +141,7 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
   switch (kind) {
     case kQuoteKvsKindLists:
     case kQuoteKvsKindLists2:
-      if (m_pList != nullptr) {
-        m_bListReloaded = TRUE;
-        reloadList();
-      }
+      if (m_pList != nullptr) OnListsChanged(ReadKvsText(payload), reloadList);
       break;
     case kQuoteKvsKindColumnSets:
       ApplyColumnSet(FALSE);
@@ -157,11 +157,15 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
         m_bWidthTimer = FALSE;
       }
       break;
-    case kQuoteKvsKindAutoSort:
+    case kQuoteKvsKindAutoSort: {
+      // Each grid marks its header while the automatic sort is due.
+      const BOOL due = IsAutoSortDue();
+      for (auto& grid : m_grids) grid->SetAutoSortMark(due != FALSE);
       invalidateGrids();
       StopAutoSort();
       SetTimer(kQuoteTimerAutoSortWatch, kQuoteAutoSortWatchMs);
       break;
+    }
     case kQuoteKvsKindRecompute:
       RecomputeVisibleRows();
       RepaintVisibleRows();
@@ -177,19 +181,32 @@ LRESULT CQuotePaneWnd::OnKvsNotify(int type, LPARAM payload) {
   return 0;
 }
 
+void CQuotePaneWnd::OnListsChanged(const std::string& text, const std::function<void()>& reload) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return;
+  if (!data->GetSelectedGroups().empty()) FillKindCombo();
+  const CListID* id = data->GetListID(1);
+  if (id != nullptr && id->GetType() == kListUser && (text == kQuoteKvsListCountChange || text == kQuoteKvsListNameChange))
+    FillListCombo();
+  // A list that reports itself unchanged keeps its rows.
+  if (m_pList->IsUpToDate()) return;
+  m_bListReloaded = TRUE;
+  reload();
+  // The main frame's list choosers learn the list when the kind combo could not offer every selected group.
+  const CListID* now = data->GetListID(1);
+  if (now != nullptr && m_kindEntries.size() < data->GetSelectedGroups().size()) PassListIDToFrame(PM_QUOTE, now);
+}
+
 BOOL CQuotePaneWnd::StartBackFetch() {
   g_quoteProgressState = kQuoteProgressHidden;
   g_quoteBackDone = 0;
   m_nBackRequest = 0;
   if (m_pList == nullptr) return FALSE;
-  // Rows the quote list subscribes are live already; only a list that reaches past the subscribed rows needs
-  // the fetch before its sort.
-  int start = 0;
-  int count = 0;
-  const int rowCount = static_cast<int>(m_rows.size());
-  GetSubscriptionWindow(m_nSubscribedTop < 0 ? 0 : m_nSubscribedTop, GetRowsPerGrid(), rowCount, start, count);
-  if (start == 0 && count >= rowCount) return FALSE;
-  const std::string items = m_pList->JoinSymbolIDs(nullptr);
+  // Every whole-list sort has the data service fetch every item first, the underlyings too when computed
+  // columns rank by them; the sort waits for the fetch to finish.
+  std::string items = m_pList->JoinSymbolIDs(nullptr);
+  if (m_related->computedCols && !m_related->relatedIDs.empty())
+    items += (items.empty() ? "" : ",") + m_related->relatedIDs;
   return HQBackProcAllItems(items, &m_nBackRequest) && m_nBackRequest != 0;
 }
 

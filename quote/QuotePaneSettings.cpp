@@ -57,6 +57,9 @@ BOOL CQuotePaneWnd::ApplyModeData(const CQuoteModeData& settings) {
   if (relayout || old.GetShowType() != data->GetShowType()) {
     const CRect area = GridArea();
     Relayout(area.Width(), area.Height(), TRUE);
+  } else {
+    // Nothing was laid out again: the same rows stay subscribed, with the shown rows' underlyings.
+    ResubscribeForSettings();
   }
   for (auto& grid : m_grids) grid->Invalidate(FALSE);
   if (CPaneFrame* frame = GetPaneFrame()) frame->RefreshListID();

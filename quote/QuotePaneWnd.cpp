@@ -1,6 +1,7 @@
 #include "quote/QuotePaneWnd.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "config/ColorRules.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/FlatScrollbar.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuoteRowOrder.h"
 #include "util/TitleList.h"
 
@@ -51,6 +53,7 @@ bool CQuotePaneWnd::Register() { return RegisterPaneWndClass(PM_QUOTE, RUNTIME_C
 CQuotePaneWnd::CQuotePaneWnd()
     : m_cues(std::make_unique<CQuotePaneCues>()),
       m_mainPool(std::make_unique<CStockkeyPoolMgr>()),
+      m_related(std::make_unique<QuoteRelatedState>()),
       m_listTable(std::make_unique<CStockTable>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
@@ -153,6 +156,7 @@ BOOL CQuotePaneWnd::LoadTitleList() {
   CTitleList* titles = nullptr;
   if (!g_pStockMgr->CreateTitleList(data->GetTitleListID(), &titles, 0) || titles == nullptr) return FALSE;
   m_pTitleList.reset(titles);
+  RebuildFieldSets();
   return TRUE;
 }
 
@@ -206,6 +210,7 @@ void CQuotePaneWnd::InitialUpdate() {
     const CRect area = GridArea();
     if (!area.IsRectEmpty()) Relayout(area.Width(), area.Height(), TRUE);
     StartCueTimers();
+    LoadAlertAttrs();
     CreateAnalysisViews();
     StartDataTimers();
   }
@@ -612,6 +617,11 @@ std::string CQuotePaneWnd::GetCornerText() {
 }
 
 BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
+  // The state the quote path keeps; a row it has not seen yet reads its key.
+  if (const std::array<int, 4>* state = m_cues->GetKBarState(entry)) {
+    std::copy(state->begin(), state->end(), values);
+    return TRUE;
+  }
   CStockKey* key = GetEntryStockKey(entry);
   if (key == nullptr) return FALSE;
   values[0] = key->GetField(kQuoteFieldOpen);

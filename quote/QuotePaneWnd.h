@@ -3,6 +3,8 @@
 // grids (Row x Column of its settings) under a header strip, builds the display rows from its list (labels of
 // the list become sub-title rows), hands each grid its slice of rows, and repaints the rows when quotes arrive.
 
+#include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +27,7 @@ class CQuoteModeData;
 class CQuotePaneCues;
 class CStockKey;
 struct AlertRow;
+struct QuoteRelatedState;
 class CStockkeyPoolMgr;
 class CStockList;
 class CStockTable;
@@ -95,6 +98,44 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The first row and the number of rows a subscription around `top` covers.
   static void GetSubscriptionWindow(int top, int perPage, int rowCount, int& start, int& count);
 
+  // ---- underlyings and linked symbols of the shown rows (QuotePaneRelated.cpp) ----
+  // Which computed and linked fields the column set shows; after every load of the set.
+  void RebuildFieldSets();
+  // The underlyings (computed columns) and linked symbols (linked columns) of the shown rows, or of all rows.
+  void RebuildRelatedPool(BOOL visibleOnly);
+  void RebuildLinkedPool(BOOL visibleOnly);
+  // Historical volatility (% a year) of the underlyings and rows; years to expiry in show type 2.
+  void FillVolatilities();
+  void FillExpiryYears(BOOL visibleOnly);
+  // The key of a row key's underlying (related pool, else main pool); null when it has none.
+  CStockKey* GetUnderlyingKey(const CStockKey* key);
+  std::string GetUnderlyingID(const std::string& symbol);
+  // The related id of a key: its spot id, or a warrant's underlying field; empty when none.
+  static std::string GetRelatedID(const CStockKey* key);
+  void UpdateUnderlyingVolatility(const std::string& id);
+  void UpdateExpiryYears(const std::string& id);
+  // The calculator inputs of a row: the volatility of its underlying, else its own.
+  std::vector<double> RowInputs(const std::string& rowId, const std::string& underlyingId) const;
+  // A quote of an underlying or a linked symbol recomputes the shown rows that depend on it.
+  void UpdateDependentRows(const std::string& symbol);
+  void UpdateLinkedRows(const std::string& symbol);
+  // Information lists changed (kinds 14 and 15): the shown rows' info-dependent fields computed again.
+  void RecomputeInfoFields();
+  // Changed settings: the same rows, alert ids and the shown rows' underlyings subscribed, nothing rebuilt.
+  void ResubscribeForSettings();
+  const QuoteRelatedState& GetRelatedState() const { return *m_related; }
+  // The rows from ScreenStart that all grids show at once, within the row count.
+  void GetShownRowRange(int& start, int& end);
+  // Visits the symbol rows, the shown ones only or all.
+  void ForEachSymbolRow(BOOL shownOnly, const std::function<void(const QuoteRow&)>& visit);
+  // Invalidates the shown lines whose rows the quote buffer holds.
+  void InvalidateShownBufferLines();
+  // The comma-joined ids of the symbol rows a subscription around `top` covers; the list table is rebuilt
+  // with them.
+  std::string SubscriptionText(int top);
+  // The buffer row of a shown row takes the key's quote, with its underlying and linked symbol.
+  void UpdateRowFields(const QuoteRow& row, CStockKey* key, int tickFlag);
+
   // ---- service events and timers (QuotePaneService.cpp) ----
   // Timer 8 every three seconds (the automatic sort's watch).
   void StartDataTimers();
@@ -113,6 +154,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Column widths wait to be fitted again (timer 1, while the login service keeps it running).
   BOOL IsWidthsDirty() const { return m_bWidthsDirty; }
   BOOL IsWidthTimerOn() const { return m_bWidthTimer; }
+  // Column fitting (QuotePaneFit.cpp): a column's width for a field row (header and the shown rows' values);
+  // every column fitted (force: set even when narrower); the fit with the grids laid out to fit.
+  int MeasureColumn(int fieldRow, int column, CDC& dc);
+  BOOL FitColumns(BOOL force);
+  BOOL RefitColumns(BOOL force);
+  // Timer 1: every third tick, with automatic widths asked for and widths waiting, the columns are refitted.
+  void OnWidthTimer();
   // The request id of the running whole-list fetch (0: none).
   int GetBackRequest() const { return m_nBackRequest; }
   // Starts the whole-list fetch before a sort; FALSE when the data service declines it (the sort then runs at once).
@@ -238,6 +286,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void SetTradingState(BOOL on);
   // WM_KVS_NOTIFY: the login state and the login service's update notices.
   LRESULT OnKvsNotify(int type, LPARAM payload);
+  // Login-service notice kinds 4 and 39: the combos refilled, and a changed list loaded again with `reload`.
+  void OnListsChanged(const std::string& text, const std::function<void()>& reload);
   // WM_PANE_RELOAD: the buffer's rows and the cue caches reset, the shown rows' quotes fetched again.
   LRESULT OnPaneReload();
   // WM_QUOTE_CALC_DONE: every line that shows a row is painted again.
@@ -278,6 +328,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
+  // The alert ids' directions, read at the initial update.
+  void LoadAlertAttrs();
+  // Refreshes the cells of those fields on every shown line whose row matches.
+  void RefreshLineFields(const std::function<bool(const QuoteRow&)>& match, std::initializer_list<int> fields);
+  // The K-bar column's last four values of the shown rows (or of every row), when the column is shown.
+  void FillKBarStates(BOOL visibleOnly);
   // Timers 5, 6 and 7: cues and alert texts expire; FALSE for other timers.
   BOOL OnCueTimer(UINT_PTR id);
   // The cues of a row whose quote just arrived (its price before the update given).
@@ -301,6 +357,9 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nAlertListId = 0;  // the main pool's quote list of the checked alert ids
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
+  std::unique_ptr<QuoteRelatedState> m_related;
+  int m_nRelatedListId = 0;  // the related pool's quote list of underlyings the main pool lacks
+  int m_nLinkedListId = 0;
   int m_nQuoteListId = 0;
   std::unique_ptr<CQuoteDataBuf> m_pQuoteData;
   std::unique_ptr<CStockTable> m_listTable;
@@ -313,6 +372,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL m_bSuspended = FALSE;
   BOOL m_bWidthsDirty = FALSE;
   BOOL m_bWidthTimer = FALSE;
+  int m_nRefreshTicks = 0;
   int m_nBackRequest = 0;
   int m_nPrevSortField = -1;
   std::unique_ptr<CProgressDlg> m_pProgressDlg;

@@ -22,6 +22,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/WinApp.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 
 namespace {
@@ -179,6 +180,19 @@ void BM_RepaintBothGridsWhole(benchmark::State& state) {
   }
 }
 
+// A warrant row's quote with computed columns refreshes its underlying's historical volatility from the data
+// service's daily closes: the cost that path adds to each such quote.
+void BM_UnderlyingVolatilityFromDailyCloses(benchmark::State& state) {
+  if (QuoteHistoricalVolatility("2330.TW") <= 0) {
+    state.SkipWithError("the market gives no daily closes");
+    return;
+  }
+  double sum = 0;
+  for (auto _ : state) sum += QuoteHistoricalVolatility("2330.TW");
+  benchmark::DoNotOptimize(sum);
+}
+
+BENCHMARK(BM_UnderlyingVolatilityFromDailyCloses)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RepaintBothGridsWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteFrameSpreadOverTheList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteFrameAllOnVisibleRows)->Unit(benchmark::kMillisecond);

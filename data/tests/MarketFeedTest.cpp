@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/WarrantCalcEngine.h"
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "data/QuoteFieldRules.h"
@@ -190,6 +191,8 @@ TEST_F(MarketFeedTest, WarrantsCarryTheirUnderlyingStrikeAndSide) {
   key.GetFieldString(kFieldCallPut, text, 0);
   EXPECT_TRUE(text == "C" || text == "P") << text;
   EXPECT_GT(key.GetField(kFieldStrike), 0);
+  // An expiry date months ahead, so the calculator values the warrant.
+  EXPECT_GT(CWarrantCalcEngine::GetRemDay(&key), 90);
   std::string underlying;
   GetUnderlyingSymbol(&key, underlying, FALSE);
   EXPECT_EQ(underlying, "2330.TW");

@@ -10,7 +10,7 @@ std::vector<HQAlertSymbol> HQGetAlertSymbols(int exchange) {
   for (const std::string& id : CSimAlerts::AlertIds()) {
     const int alertExchange = CSimAlerts::ExchangeOf(id);
     if (exchange != 0 && alertExchange != exchange) continue;
-    symbols.push_back({id, alertExchange, CSimAlerts::NameOf(id)});
+    symbols.push_back({id, alertExchange, CSimAlerts::NameOf(id), CSimAlerts::DirectionOf(id)});
   }
   return symbols;
 }

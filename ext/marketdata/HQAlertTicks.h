@@ -14,6 +14,8 @@ struct HQAlertSymbol {
   int exchange = 0;
   // The alert's text; %1 stands for the alert condition's threshold.
   std::string name;
+  // What the alert says of the price: 0 up, 1 down, 2 nothing.
+  int direction = 2;
 };
 
 struct HQAlertTick {

@@ -328,8 +328,11 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
       std::memset(&a, 0, sizeof a);
       a.kind = static_cast<std::uint16_t>(kind < 0 ? 0 : kind);
       std::string text;
-      if (!s->underlying.empty() && s->strike > 0)
+      if (!s->underlying.empty() && s->strike > 0) {
         text = "U=" + s->underlying + ";K=" + std::to_string(s->strike) + ";S=" + std::string(1, s->side);
+        const int expiry = Lib().WithMarket([s](CSimMarket& m) { return m.ExpiryDate(*s); });
+        if (expiry > 0) text += ";E=" + std::to_string(expiry);
+      }
       else if (!s->underlying.empty())
         text = "U=" + s->underlying;
       else

@@ -8,11 +8,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ColorSet.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/ListID.h"
 #include "pages/ModeNames.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
@@ -48,6 +50,11 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL withoutToolMgr = FALSE;
   void StopAutoPlay() override { ++autoPlayStops; }
   void OpenSymbolEntry(const std::string& text, BOOL, BOOL, int) override { entries.push_back(text); }
+  void BroadcastListID(int mode, const CListID* id) override {
+    broadcastLists.emplace_back(mode, id != nullptr ? id->GetText() : std::string());
+  }
+  // The list ids broadcast to the frame's list choosers: mode and list text.
+  std::vector<std::pair<int, std::string>> broadcastLists;
   int autoPlayStops = 0;
   std::vector<std::string> entries;
   CColorSet colors;

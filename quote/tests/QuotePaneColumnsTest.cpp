@@ -208,6 +208,7 @@ TEST_F(QuoteColumnsTest, ASortByAFieldNoColumnShowsIsDropped) {
   OpenQuote("PAIR");
   ASSERT_NE(Pane(), nullptr);
   Pane()->OnSortColumn(51, TRUE);
+  FinishBackFetch(*Pane());
   ASSERT_EQ(Pane()->GetQuoteModeData()->GetSortColumn(), 51);
   EXPECT_TRUE(Pane()->IsFieldShown(51, TRUE));
   Pane()->GetQuoteModeData()->SetTitleListID("CODEPRICE");

@@ -181,6 +181,42 @@ TEST_F(QuotePaneCuesTest, AnAlertTextComesFromTheNewestTickThatConcernsTheRow) {
   EXPECT_EQ(CQuotePaneCues::AlertKindOf("AL000064.TW"), -1);
 }
 
+TEST_F(QuotePaneCuesTest, AlertTextColoursFollowTheRowsAttributeElseTheAlerts) {
+  // The alert ids' directions as the data service gives them, and an attribute that names a row's symbol.
+  cues.SetAlertAttrs({{"AL000134.TW", 0}, {"AL000135.TW", 2}, {"2317.TW", 1}});
+  struct Case {
+    const char* name;
+    std::string alertId;
+    CStockKey* key;
+    int colour;
+  };
+  const Case cases[] = {
+      {"a rise alert is up", "AL000134.TW", &row, kQuoteClrCueUp},
+      {"a large-trade alert is flat", "AL000135.TW", &row, kQuoteClrCueFlat},
+      {"the row's own attribute wins", "AL000134.TW", &other, kQuoteClrCueDown},
+      {"an alert without an attribute is flat", "AL000057.HK", &row, kQuoteClrCueFlat},
+  };
+  for (const Case& c : cases) {
+    for (int series : {24, 25}) CQuoteStore::ClearTicks(c.alertId, series);
+    const std::string symbol = c.key->GetSymbolID();
+    AlertTick(c.alertId, 24, symbol, 7);
+    CStockKey alert = AlertKey(c.alertId);
+    cues.ClearAlertTexts();
+    cues.UpdateAlertTexts({{0, symbol, c.key}}, &alert, c.alertId, {});
+    const AlertText* text = cues.GetAlertText(symbol);
+    ASSERT_NE(text, nullptr) << c.name;
+    EXPECT_EQ(text->colorIndex, c.colour) << c.name;
+  }
+  // Without a colour set every text keeps the normal background.
+  cues.SetHasColorSet(false);
+  cues.ClearAlertTexts();
+  AlertTick("AL000134.TW", 24, "2330.TW", 8);
+  CStockKey alert = AlertKey("AL000134.TW");
+  cues.UpdateAlertTexts({{0, "2330.TW", &row}}, &alert, "AL000134.TW", {});
+  ASSERT_NE(cues.GetAlertText("2330.TW"), nullptr);
+  EXPECT_EQ(cues.GetAlertText("2330.TW")->colorIndex, kQuoteClrBackground);
+}
+
 TEST_F(QuotePaneCuesTest, AlertTextsRankAndExpireByTheMinute) {
   CStockKey rise = AlertKey("AL000134.TW");
   CStockKey fall = AlertKey("AL000135.TW");

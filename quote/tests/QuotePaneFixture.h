@@ -3,6 +3,7 @@
 // class in mode 4's row as at start-up, symbols in the quote store and the pane's settings adjusted before the
 // page opens.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,6 +16,8 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "ext/marketdata/HQConstants.h"
+#include "quote/QuoteConstants.h"
 #include "quote/QuotePaneWnd.h"
 
 class QuotePaneTestBase : public PageWindowTestBase {
@@ -52,4 +55,12 @@ class QuotePaneTestBase : public PageWindowTestBase {
     });
   }
   CQuotePaneWnd* Pane() const { return dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane()); }
+  // The data service reports the pane's whole-list fetch (started by a sort) finished: the sort then runs.
+  static void FinishBackFetch(CQuotePaneWnd& pane) {
+    const int request = pane.GetBackRequest();
+    ASSERT_NE(request, 0) << "a sort waits for its whole-list fetch";
+    const int total = static_cast<int>(pane.GetRows().size());
+    const std::int32_t payload[4] = {total, total, request, 1};
+    pane.SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyBackProc, reinterpret_cast<LPARAM>(payload));
+  }
 };

@@ -209,6 +209,7 @@ TEST_F(QuotePaneTest, HeaderClicksSortDescendingAscendingThenNaturally) {
     const Step kSteps[] = {{c.descending, 48, 1}, {c.ascending, 48, 2}, {c.natural, -1, 0}};
     for (const Step& step : kSteps) {
       pane->SendMessage(WM_NOTIFY, GRID_NOTIFY_HEADER_CLICK, reinterpret_cast<LPARAM>(&click));
+      FinishBackFetch(*pane);
       EXPECT_EQ(RowNames(*pane), step.order) << c.partial;
       EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), step.sortColumn);
       EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), step.ascending);

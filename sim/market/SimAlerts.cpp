@@ -63,6 +63,14 @@ std::string CSimAlerts::NameOf(const std::string& alertId) {
   return std::string();
 }
 
+int CSimAlerts::DirectionOf(const std::string& alertId) {
+  for (const SimAlertPair& pair : kSimAlertPairs) {
+    if (alertId == pair.rise) return kDirectionUp;
+    if (alertId == pair.largeTrade) return kDirectionFlat;
+  }
+  return -1;
+}
+
 void CSimAlerts::Add(const std::string& alertId, int series, const SimSymbol& symbol, const SimTick& tick,
                      std::int64_t value) {
   ticks_[{alertId, series}].push_back({tick.timeMs, tick.date, tick.time, symbol.id, value});

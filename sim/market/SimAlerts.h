@@ -44,6 +44,11 @@ class CSimAlerts : public ISimMarketListener {
   // threshold); 0 and empty for other ids.
   static int ExchangeOf(const std::string& alertId);
   static std::string NameOf(const std::string& alertId);
+  // The direction an alert id reports: a rise alert points up, a large-trade alert says nothing of the price.
+  static constexpr int kDirectionUp = 0;
+  static constexpr int kDirectionFlat = 2;
+  // kDirectionUp or kDirectionFlat; -1 for other ids.
+  static int DirectionOf(const std::string& alertId);
   // The alert ticks raised so far over every id and series (grows by one per tick).
   std::size_t Total() const { return total_; }
 

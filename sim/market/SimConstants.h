@@ -41,3 +41,9 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 // | futures                  | 3    | 6    | 0    | type-6 sub-type 1 may trade at or below 0, has no pre-market    |
 // | options                  | 3    | 9    | 0    | the plain option                                                |
 // | exchanges 2, 4, 5, 6     | -    | -    | -    | left free for the terminal's markets that are not simulated     |
+
+// Warrants expire half a year and more after the market's first day (a month later per underlying); the index
+// options at the end of the month.
+constexpr int kSimWarrantLifeDays = 180;
+constexpr int kSimWarrantLifeStepDays = 30;
+constexpr int kSimOptionLifeDays = 30;

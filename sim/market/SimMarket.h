@@ -57,6 +57,11 @@ class CSimMarket {
   std::int64_t TradeCount() const { return tradeCount_; }
   // The highest (up) or lowest price the symbol may trade at today.
   std::int64_t PriceLimit(const SimSymbol& symbol, bool up) const { return Limit(symbol, Quote(symbol).prevClose, up); }
+  // The expiry date (YYYYMMDD) of an option or a warrant: its life counted from the market's first day; 0 for
+  // symbols that do not expire.
+  int ExpiryDate(const SimSymbol& symbol) const {
+    return symbol.lifeDays > 0 ? CSimClock::DateOfDay(CSimClock::DayNumber(startDate_) + symbol.lifeDays) : 0;
+  }
 
  private:
   struct State {

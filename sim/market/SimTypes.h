@@ -41,6 +41,7 @@ struct SimSymbol {
   std::string sector;          // stocks: sector name
   int strike = 0;              // options and warrants: strike in whole points or units
   char side = 0;               // options and warrants: 'C' or 'P'
+  int lifeDays = 0;            // options and warrants: calendar days from the market's first day to expiry
   int weight = 1;              // relative trade frequency
   std::vector<SimSession> sessions;
 };

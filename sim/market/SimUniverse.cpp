@@ -149,6 +149,7 @@ CSimUniverse::CSimUniverse() {
       w.underlying = under->id;
       w.strike = static_cast<int>(SimPriceToDouble(under->basePrice) * (k == 0 ? 1.1 : 0.9));
       w.side = k == 0 ? 'C' : 'P';
+      w.lifeDays = kSimWarrantLifeDays + i * kSimWarrantLifeStepDays;
       w.weight = 1;
       w.sessions = kTwSessions;
       Add(std::move(w));
@@ -202,6 +203,7 @@ CSimUniverse::CSimUniverse() {
       o.underlying = "TSE.TW";
       o.strike = strike;
       o.side = side;
+      o.lifeDays = kSimOptionLifeDays;
       o.weight = 1;
       o.sessions = kTfSessions;
       Add(std::move(o));

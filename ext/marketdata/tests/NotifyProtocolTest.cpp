@@ -397,7 +397,7 @@ TEST_F(NotifyProtocolTest, EveryCallCanBeMadeToFail) {
          HQExtAttr* r = nullptr;
          int n = 0;
          BOOL ok = HQGetExtendAttr("031201.TW", 11, &r, &n);
-         bool text = ok && std::string(r[0].text) == "U=2330.TW;K=1149;S=C";
+         bool text = ok && std::string(r[0].text).rfind("U=2330.TW;K=1149;S=C;E=", 0) == 0;
          delete[] r;
          return text;
        }},

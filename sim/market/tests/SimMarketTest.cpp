@@ -247,3 +247,24 @@ TEST(SimMarketTest, TheUniverseSpeaksEachMarketsScript) {
 }
 
 }  // namespace
+
+TEST(SimMarketTest, WarrantsAndOptionsExpireTheirLifeAfterTheFirstDay) {
+  const std::int64_t start = CSimClock::FromLocal(20261217, 90000);
+  CSimMarket market(7, start);
+  const CSimUniverse& universe = market.Universe();
+  int warrants = 0;
+  for (const SimSymbol& s : universe.Symbols()) {
+    const int expiry = market.ExpiryDate(s);
+    if (s.kind == SimKind::Warrant || s.kind == SimKind::Option) {
+      SCOPED_TRACE(s.id);
+      ASSERT_GT(s.lifeDays, 0);
+      EXPECT_EQ(CSimClock::DayNumber(expiry) - CSimClock::DayNumber(20261217), s.lifeDays);
+      warrants += s.kind == SimKind::Warrant;
+    } else {
+      EXPECT_EQ(expiry, 0) << s.id;
+    }
+  }
+  EXPECT_EQ(warrants, 10);
+  // The two warrants on 2330.TW expire half a year on: 2027-06-15.
+  EXPECT_EQ(market.ExpiryDate(*universe.Find("031201.TW")), 20270615);
+}
