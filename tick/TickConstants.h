@@ -81,3 +81,49 @@ constexpr int kTickFreqMinute = 50;
 constexpr int kTickTextWidthWithoutSettings = 10;
 constexpr int kTickMetricsWithoutKey = 5;
 constexpr int kTickDefaultLevelRows = 5;
+
+// ---- Title bar and group line ---------------------------------------------------------------------------------
+// The order lists of the groups by exchange, and the order of sub-groups ("parent:child,child;...").
+constexpr const char* kTickGroupOrderTw =
+    "G04510,G04510:G14510064,G04510:G14510067,G04010,G00020,G00030,G00040,G04510:G14510065,G04210,G04410,G05010";
+constexpr const char* kTickGroupOrderHk = "G04010,G03020,G04210,G04410,G05012";
+constexpr const char* kTickGroupOrderCn = "G04010,G02030,G04210,G04410,G05011";
+constexpr const char* kTickGroupOrder10 = "G01420,G04010";
+constexpr const char* kTickGroupOrder11 = "G01320,G04010";
+constexpr const char* kTickGroupOrder12 = "G01520,G04010";
+constexpr const char* kTickSubGroupOrder =
+    "G04510:G14510063;G04010:G14010050,G14010070,G14010060,G14010020,G14010045";
+// The group menu's commands run from 1 to 100.
+constexpr UINT kTickGroupMenuFirst = 1;
+constexpr UINT kTickGroupMenuLast = 100;
+// The icon button of the group line, its size and its offsets from the pane's left edge and the band's top.
+constexpr UINT kTickGroupButtonId = 8987;
+constexpr int kTickGroupButtonSize = 13;
+constexpr int kTickGroupButtonOffset = 6;
+// The configuration's address of a group page (group code, sub-group code).
+constexpr int kTickGroupUrlItem = 9;
+// The group line's text when an entry has no code or sub-group.
+constexpr UINT kTickGroupPlaceholderText = 39148;
+// Colours of the title and group line (the pane's colour set).
+constexpr int kTickTitleBackColor = 20;
+constexpr int kTickTitleTextColor = 22;
+constexpr int kTickGroupTextColor = 21;
+constexpr int kTickGroupFrameColor = 130;
+constexpr int kTickValueEvenColor = 27;
+constexpr int kTickValueUpColor = 28;
+constexpr int kTickValueDownColor = 29;
+constexpr int kTickLimitUpTextColor = 347;
+constexpr int kTickLimitUpBackColor = 31;
+constexpr int kTickLimitDownTextColor = 348;
+constexpr int kTickLimitDownBackColor = 33;
+constexpr int kTickState51Color = 471;
+constexpr int kTickState50Color = 468;
+constexpr int kTickState55Color = 477;
+// Quote fields of the title: chosen by priority, drawn in field order.
+constexpr int kTickTitleFieldPriority[] = {48, 78, 52, 79, 47};
+constexpr int kTickTitleFieldOrder[] = {47, 48, 78, 79, 52};
+constexpr int kTickFieldTradeState = 5;
+constexpr int kTickFieldReference = 6;
+constexpr int kTickFieldLimitUp = 10;
+constexpr int kTickFieldLimitDown = 11;
+constexpr int kTickFieldChange = 78;
