@@ -48,6 +48,7 @@ BOOL CTickPaneWnd::BindStockKey(BOOL atLatest) {
     m_key->UpdateTick(kTickFreqTrade, 0, 0);
     m_key->UpdateTick(kTickFreqMinute, 0, 0);
   }
+  RebuildGroupInfo();
   return m_key != nullptr;
 }
 

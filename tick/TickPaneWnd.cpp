@@ -16,6 +16,7 @@
 #include "platform/ui/DC.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
+#include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 
 namespace {
@@ -98,7 +99,8 @@ int LayoutDefaultKind(int layout) {
 
 }  // namespace
 
-CTickPaneWnd::CTickPaneWnd() : m_pool(std::make_unique<CStockkeyPoolMgr>()) { std::fill(std::begin(m_places), std::end(m_places), -1); }
+CTickPaneWnd::CTickPaneWnd()
+    : m_pool(std::make_unique<CStockkeyPoolMgr>()), m_groups(std::make_unique<CTickGroupList>()) { std::fill(std::begin(m_places), std::end(m_places), -1); }
 
 CTickPaneWnd::~CTickPaneWnd() = default;
 
@@ -383,8 +385,10 @@ void CTickPaneWnd::LayoutChildren(int layout) {
       place.bottom = tabRect.top;
     }
   };
+  LayoutGroupLine(CalcTitleRect());
   if (m_key != nullptr && data != nullptr) {
-    const int title = GetTitleHeight();
+    // The children start below the title and the group line.
+    const int title = GetTitleHeight() + GetGroupLineHeight();
     CRect rest = client;
     switch (layout) {
       case 2:
@@ -521,12 +525,18 @@ void CTickPaneWnd::OnDraw(CDC* dc) {
   GetClientRect(&rect);
   CColorSet* colours = GetWndColorSet(this);
   dc->FillSolidRect(rect, colours != nullptr ? colours->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
+  DrawTitle(dc);
+  DrawGroupLine(dc);
 }
 
 BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(static_cast<std::uintptr_t>(wParam));
   if (id >= kTickCmdKindFirst && id <= kTickCmdKindLast && lParam == 0) {
     SelectKind(static_cast<int>(id - kTickCmdKindFirst) + 1);
+    return TRUE;
+  }
+  if (id == kTickGroupButtonId) {
+    TrackGroupMenu();
     return TRUE;
   }
   return CPaneWnd::OnCommand(wParam, lParam);

@@ -16,6 +16,7 @@
 class CStockKey;
 class CStockkeyPoolMgr;
 class CTickChildWnd;
+class CTickGroupList;
 class CTickModeData;
 class CTickTabCtrl;
 
@@ -86,6 +87,23 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL OnDataNotify(int type, const void* payload);
   BOOL IsRepaintDeferred() const;
 
+  // ---- Title and group line ----------------------------------------------------------------------------------
+  // The title's rectangle (layouts 3 and 4: the chart column only); empty without a title.
+  CRect CalcTitleRect() const;
+  // Rebuilds the group list of the bound symbol (with ShowGroupInfo set) and lays the group line out.
+  void RebuildGroupInfo();
+  const CTickGroupList& GetGroupList() const { return *m_groups; }
+  // The band of the group line below the title; empty when there is none.
+  const CRect& GetGroupBand() const { return m_groupBand; }
+  // The room the group line takes below the title (0 without a band).
+  int GetGroupLineHeight() const;
+  // The group and first sub-group codes of the entry at a point (hover flags follow); FALSE off every entry.
+  BOOL HitTestGroup(CPoint point, std::string& group, std::string& sub);
+  // Opens the configured group page of a group and sub-group; the address opened, empty when none.
+  std::string OpenGroupPage(const std::string& group, const std::string& sub);
+  // The icon button's menu (command 8987) at its bottom-right corner.
+  void TrackGroupMenu();
+
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -98,6 +116,8 @@ class CTickPaneWnd : public CPaneWnd {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -105,6 +125,9 @@ class CTickPaneWnd : public CPaneWnd {
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);
+  void LayoutGroupLine(const CRect& title);
+  void DrawTitle(CDC* dc);
+  void DrawGroupLine(CDC* dc);
 
   std::vector<std::unique_ptr<CTickChildWnd>> m_children;
   int m_places[kTickPlaceCount];
@@ -116,4 +139,7 @@ class CTickPaneWnd : public CPaneWnd {
   std::unique_ptr<CStockkeyPoolMgr> m_pool;
   CStockKey* m_key = nullptr;
   std::string m_boundSymbol;
+  std::unique_ptr<CTickGroupList> m_groups;
+  CRect m_groupBand;
+  CRect m_groupButton;
 };

@@ -1,6 +1,7 @@
 // The tick pane on a real page in a main frame (offscreen): its kind table, the kinds it offers a symbol, the
 // places of its layouts, the symbol it follows and the notifications it hands its children.
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,9 +27,11 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/Screenshot.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 
 namespace {
@@ -417,3 +420,108 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
 }
 
 }  // namespace
+
+namespace {
+
+// The group codes of the pane's list in order.
+std::vector<std::string> TickGroupCodes(const CTickPaneWnd& pane) {
+  std::vector<std::string> codes;
+  for (const TickGroupEntry& entry : pane.GetGroupList().Entries()) codes.push_back(entry.code);
+  return codes;
+}
+
+// The title's and group line's fonts: readable faces at the user's size.
+void UseTickTitleFonts(CTickModeData* data) {
+  data->SetTextFontFace("DejaVu Sans");
+  data->SetDigitFontFace("DejaVu Sans");
+  data->SetFontSize(12);
+}
+
+}  // namespace
+
+TEST_F(TickPaneTest, GroupLineListsTheSymbolsGroupsBelowTheTitle) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->MoveWindow(0, 0, 900, 500);
+  CTickModeData* data = pane->GetTickModeData();
+  UseTickTitleFonts(data);
+  data->SetShowTitle(1);
+  data->SetShowGroupInfo(0);
+  pane->RebuildGroupInfo();
+  EXPECT_TRUE(pane->GetGroupList().IsEmpty());
+  EXPECT_TRUE(pane->GetGroupBand().IsRectEmpty());
+  EXPECT_EQ(pane->GetGroupLineHeight(), 0);
+
+  data->SetShowGroupInfo(1);
+  pane->RebuildGroupInfo();
+  // The listed stock's industry sub-group leaves its group for an entry of its own right after it.
+  EXPECT_EQ(TickGroupCodes(*pane), (std::vector<std::string>{"G04510", "G04510:G14510064", "G04010"}));
+  const CRect band = pane->GetGroupBand();
+  ASSERT_FALSE(band.IsRectEmpty());
+  const CRect title = pane->CalcTitleRect();
+  EXPECT_GT(title.Height(), 10);
+  EXPECT_GT(band.Height(), 10);
+  EXPECT_EQ(band.top, title.bottom + 4);
+  EXPECT_EQ(band.left, title.left + 2);
+  EXPECT_EQ(band.right, title.right - 2);
+  // The children start 2 pixels below the band.
+  CRect child;
+  pane->GetPlaceChild(0)->GetWindowRect(&child);
+  CRect paneRect;
+  pane->GetWindowRect(&paneRect);
+  EXPECT_EQ(child.top - paneRect.top, band.bottom + 2);
+
+  // The emptied group draws nothing; the split entry and the concepts lie left to right on the band.
+  const auto& entries = pane->GetGroupList().Entries();
+  EXPECT_TRUE(entries[0].rect.IsRectEmpty());
+  ASSERT_FALSE(entries[1].rect.IsRectEmpty());
+  ASSERT_FALSE(entries[2].rect.IsRectEmpty());
+  EXPECT_GT(entries[2].rect.left, entries[1].rect.right);
+  std::string group, sub;
+  ASSERT_TRUE(pane->HitTestGroup(entries[1].rect.CenterPoint(), group, sub));
+  EXPECT_EQ(group, "G04510");
+  EXPECT_EQ(sub, "G14510064");
+  EXPECT_TRUE(entries[1].hover);
+  EXPECT_FALSE(pane->HitTestGroup(CPoint(band.left + 1, band.top + 1), group, sub));
+  EXPECT_FALSE(entries[1].hover);
+
+  // Layout 4: the title and the group line span the chart column only.
+  data->SetLayout(4);
+  pane->ArrangeChildren(4);
+  pane->LayoutChildren(4);
+  EXPECT_EQ(pane->CalcTitleRect().right, 450);
+  EXPECT_EQ(pane->GetGroupBand().right, 448);
+
+  // A Hong Kong stock: G04010 before G04410.
+  pane->SetSymbol(kTickHongKongStock, TRUE, FALSE);
+  EXPECT_EQ(TickGroupCodes(*pane), (std::vector<std::string>{"G04010", "G04410"}));
+}
+
+TEST_F(TickPaneTest, PicturesOfAListedStockInLayouts1And4) {
+  AllKindsShow();
+  CQuoteStore::SetField(kTickListed, 2, 0, "台積電");
+  CQuoteStore::SetField(kTickListed, 6, 59000, "590.00");
+  CQuoteStore::SetField(kTickListed, 10, 64900, "649.00");
+  CQuoteStore::SetField(kTickListed, 11, 53100, "531.00");
+  CQuoteStore::SetField(kTickListed, 47, 133000, "13:30:00");
+  CQuoteStore::SetField(kTickListed, 52, 41235, "41,235");
+  CQuoteStore::SetField(kTickListed, 78, 1000, "10.00");
+  CQuoteStore::SetField(kTickListed, 79, 169, "1.69%");
+  for (int layout : {1, 4}) {
+    OpenTickPage(kTickListed, layout, {1, 2, 3, 5}, 3);
+    CTickPaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    UseTickTitleFonts(pane->GetTickModeData());
+    pane->GetTickModeData()->SetShowTitle(1);
+    pane->GetTickModeData()->SetShowGroupInfo(1);
+    pane->RebuildGroupInfo();
+    ASSERT_FALSE(pane->GetGroupBand().IsRectEmpty());
+    const std::string png =
+        (std::filesystem::current_path() / ("tick-pane-layout" + std::to_string(layout) + ".png")).string();
+    ASSERT_TRUE(RenderToPng(page.get(), png));
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    page->DestroyWindow();
+  }
+}
