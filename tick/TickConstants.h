@@ -127,3 +127,23 @@ constexpr int kTickFieldReference = 6;
 constexpr int kTickFieldLimitUp = 10;
 constexpr int kTickFieldLimitDown = 11;
 constexpr int kTickFieldChange = 78;
+
+// ---- Login-service notifications the pane acts on (WM_KVS_NOTIFY) -----------------------------------------------
+constexpr int kTickKvsPassOn = 0;
+constexpr int kTickKvsUpdate = 3;
+// An update record: its kind at byte 72 and its text from byte 76, in a record of 512 bytes.
+constexpr int kTickKvsKindOffset = 72;
+constexpr int kTickKvsTextOffset = 76;
+constexpr int kTickKvsRecordSize = 512;
+constexpr int kTickKvsKindLists = 4;
+constexpr int kTickKvsKindLists2 = 39;
+constexpr int kTickKvsKindKeyboard = 12;
+constexpr int kTickKvsKindSyncSymbol = 15;
+constexpr int kTickKvsKindLoginState = 18;
+constexpr int kTickKvsKindRepaint = 25;
+constexpr int kTickKvsKindRepaint2 = 31;
+constexpr int kTickKvsKindPassFirst = 27;
+constexpr int kTickKvsKindPassLast = 29;
+constexpr int kTickKvsKindAlerts = 38;
+// Kind 18's text that makes the pane update its tabs.
+constexpr const char* kTickKvsLoginTabsText = "2";

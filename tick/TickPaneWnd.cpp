@@ -507,6 +507,7 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickPaneWnd::OnDestroy() {
+  ReleaseWatchList();
   DestroyChildren(m_children);
   if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) m_htmlSink->DestroyWindow();
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->DestroyWindow();

@@ -13,7 +13,9 @@
 #include "pages/panes/PaneWnd.h"
 #include "tick/TickConstants.h"
 
+class CListID;
 class CStockKey;
+class CStockList;
 class CStockkeyPoolMgr;
 class CTickChildWnd;
 class CTickGroupList;
@@ -86,6 +88,21 @@ class CTickPaneWnd : public CPaneWnd {
   // A data notification; TRUE when it concerned the pane's symbol.
   BOOL OnDataNotify(int type, const void* payload);
   BOOL IsRepaintDeferred() const;
+  // WM_KVS_NOTIFY: login-service notifications passed on to the children or acted on; 0.
+  LRESULT OnKvsNotify(int type, LPARAM payload);
+  // WM_PANE_LISTID: a new watch list; 1 when it was taken and loaded.
+  LRESULT OnPaneListID(const CListID* listId);
+  // WM_PANE_RELOAD: the bound key's data fetched again and the children redrawn.
+  void OnPaneReload();
+  // WM_PANE_COLORS_CHANGED: the children and the tab strip take the colour set again.
+  void OnColorsChanged();
+  // The watch list of the settings, loaded through the stock manager; FALSE when it cannot be.
+  BOOL ReloadWatchList();
+  CStockList* GetWatchList() const { return m_watchList; }
+  // The next (forward) or previous symbol of a list, wrapping; the first for a symbol not in it; the symbol
+  // itself for an empty list.
+  static std::string GetNeighbourSymbol(const std::vector<std::string>& list, const std::string& symbol,
+                                        BOOL forward);
 
   // ---- Title and group line ----------------------------------------------------------------------------------
   // The title's rectangle (layouts 3 and 4: the chart column only); empty without a title.
@@ -124,6 +141,9 @@ class CTickPaneWnd : public CPaneWnd {
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
+  void ReleaseWatchList();
+  // Sends a message to the window of every visible child in place order.
+  void SendToPlaceChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL skipHongKong);
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);
   void LayoutGroupLine(const CRect& title);
   void DrawTitle(CDC* dc);
@@ -140,6 +160,7 @@ class CTickPaneWnd : public CPaneWnd {
   CStockKey* m_key = nullptr;
   std::string m_boundSymbol;
   std::unique_ptr<CTickGroupList> m_groups;
+  CStockList* m_watchList = nullptr;
   CRect m_groupBand;
   CRect m_groupButton;
 };

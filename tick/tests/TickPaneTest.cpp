@@ -1,6 +1,8 @@
 // The tick pane on a real page in a main frame (offscreen): its kind table, the kinds it offers a symbol, the
 // places of its layouts, the symbol it follows and the notifications it hands its children.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +30,8 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Screenshot.h"
+#include "ext/alerts/KvAlertMgr.h"
+#include "ext/login/KvsConstants.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -524,4 +528,108 @@ TEST_F(TickPaneTest, PicturesOfAListedStockInLayouts1And4) {
     EXPECT_GT(std::filesystem::file_size(png), 0u);
     page->DestroyWindow();
   }
+}
+
+namespace {
+
+// A kind's window that keeps the login-service messages it hears and whether the alert lock was free then.
+struct TickKvsCall {
+  UINT message;
+  WPARAM wParam;
+  std::string text;
+  bool lockFree;
+};
+std::vector<TickKvsCall> g_tickKvsCalls;
+
+class CTickKvsChild : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickKvsChild, CTickChildWnd)
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KVS_NOTIFY || message == WM_PANE_SYNC_SYMBOL) {
+      // A handler that reads the alert map takes the lock itself; it must be free.
+      auto lock = CKvAlertMgr::AlertTryWLock();
+      std::string text;
+      if (message == WM_PANE_SYNC_SYMBOL && wParam != 0) text = reinterpret_cast<const char*>(wParam);
+      g_tickKvsCalls.push_back({message, wParam, text, lock.owns_lock()});
+      return 0;
+    }
+    return CTickChildWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::vector<char> TickKvsRecord(std::int32_t kind, const std::string& text) {
+  std::vector<char> record(kTickKvsRecordSize, 0);
+  std::memcpy(record.data() + kTickKvsKindOffset, &kind, sizeof kind);
+  std::memcpy(record.data() + kTickKvsTextOffset, text.data(), text.size());
+  return record;
+}
+
+}  // namespace
+
+TEST_F(TickPaneTest, LoginServiceUpdatesReachTheShownChildrenAndAlertsPassOnWithTheLockFree) {
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+    ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickKvsChild)));
+  OpenTickPage(kTickListed, 4, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->MoveWindow(0, 0, 600, 400);
+  CKvAlertMgr::Reset();
+  {
+    auto lock = CKvAlertMgr::AlertWLock();
+    CKvAlertMgr::AddAlert(kTickListed, {"a1", 48, 2, true, "600.00"});
+    CKvAlertMgr::AddAlert(kTickOther, {"a2", 48, 1, false, "100.00"});
+  }
+  CKvAlertMgr::NoteSettingsUpdate();
+  const struct {
+    int type;
+    std::int32_t kind;
+    const char* text;
+    UINT message;  // 0: the children hear nothing
+  } cases[] = {
+      {kTickKvsPassOn, 0, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindAlerts, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindSyncSymbol, "2317.TW", WM_PANE_SYNC_SYMBOL},
+      {kTickKvsUpdate, kTickKvsKindLoginState, "2", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindPassFirst, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindPassLast, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindRepaint, "", 0},
+      {kTickKvsUpdate, 26, "", 0},
+  };
+  for (const auto& c : cases) {
+    g_tickKvsCalls.clear();
+    const std::vector<char> record = TickKvsRecord(c.kind, c.text);
+    EXPECT_EQ(pane->SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(c.type), reinterpret_cast<LPARAM>(record.data())), 0);
+    if (c.message == 0) {
+      EXPECT_TRUE(g_tickKvsCalls.empty()) << c.kind;
+      continue;
+    }
+    // Layout 4 shows three places: the chart, the quote board and the variable place.
+    ASSERT_EQ(g_tickKvsCalls.size(), 3u) << c.type << "/" << c.kind;
+    for (const TickKvsCall& call : g_tickKvsCalls) {
+      EXPECT_EQ(call.message, c.message) << c.kind;
+      EXPECT_TRUE(call.lockFree) << c.kind;
+      EXPECT_EQ(call.text, c.message == WM_PANE_SYNC_SYMBOL ? c.text : "") << c.kind;
+      if (c.message == WM_KVS_NOTIFY) EXPECT_EQ(call.wParam, static_cast<WPARAM>(c.type));
+    }
+  }
+  // Kind 38 brought every alert of the map up to the latest settings.
+  auto lock = CKvAlertMgr::AlertWLock();
+  for (const char* symbol : {kTickListed, "2317.tw"}) {
+    const auto* items = CKvAlertMgr::FindAlerts(symbol);
+    ASSERT_NE(items, nullptr) << symbol;
+    EXPECT_EQ(items->front().refreshedFor, CKvAlertMgr::GetSettingsUpdate()) << symbol;
+  }
+  lock.unlock();
+  CKvAlertMgr::Reset();
+}
+
+TEST(TickPaneNeighbours, NextAndPreviousSymbolsWrap) {
+  const std::vector<std::string> list = {"A", "B", "C"};
+  const struct {
+    const char* symbol;
+    BOOL forward;
+    const char* expected;
+  } cases[] = {{"A", TRUE, "B"}, {"c", TRUE, "A"}, {"A", FALSE, "C"}, {"B", FALSE, "A"}, {"X", TRUE, "A"}, {"X", FALSE, "A"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol(list, c.symbol, c.forward), c.expected) << c.symbol << c.forward;
+  EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol({}, "X", TRUE), "X");
 }
