@@ -147,3 +147,15 @@ constexpr int kTickKvsKindPassLast = 29;
 constexpr int kTickKvsKindAlerts = 38;
 // Kind 18's text that makes the pane update its tabs.
 constexpr const char* kTickKvsLoginTabsText = "2";
+
+// ---- Commands, settings and rotation ---------------------------------------------------------------------------
+constexpr UINT kTickCmdPrevSymbol = 6204;
+constexpr UINT kTickCmdNextSymbol = 6205;
+constexpr UINT kTickCmdShowTitle = 7502;
+constexpr UINT kTickCmdYScaleFirst = 7591;
+constexpr UINT kTickCmdYScaleLast = 7595;
+constexpr UINT kTickCmdYScaleBase = 7590;
+// The pane's timers: rotation of the variable place's kinds and rotation of the watch list's symbols.
+constexpr UINT_PTR kTickTimerRotate = 1;
+constexpr UINT_PTR kTickTimerSymbolRotate = 2;
+constexpr UINT kTickMsPerSecond = 1000;

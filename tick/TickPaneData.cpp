@@ -158,6 +158,7 @@ void CTickPaneWnd::InitialUpdate() {
     ArrangeChildren(data->GetLayout());
     LayoutChildren(data->GetLayout());
     EnforceEntitlement();
+    UpdateRotationTimers();
     if (GetSafeHwnd() != nullptr) Invalidate();
   }
   CPaneWnd::InitialUpdate();

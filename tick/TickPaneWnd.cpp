@@ -540,6 +540,7 @@ BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     TrackGroupMenu();
     return TRUE;
   }
+  if (lParam == 0 && OnTickCommand(id)) return TRUE;
   return CPaneWnd::OnCommand(wParam, lParam);
 }
 

@@ -121,6 +121,39 @@ class CTickPaneWnd : public CPaneWnd {
   // The icon button's menu (command 8987) at its bottom-right corner.
   void TrackGroupMenu();
 
+  // ---- Commands, settings and rotation --------------------------------------------------------------------------
+  // The mode's settings sheet (command 6115), handed down at start-up by the modes' library; without one the
+  // command does nothing.
+  static void SetSettingsSheetFactory(SheetFactory factory);
+  // Command 6115: the sheet runs on a copy of the settings; on OK the changes are applied. TRUE when applied.
+  BOOL EditTickSettings();
+  // What applying an edited copy changed.
+  struct SettingsOutcome {
+    bool relayout = false;
+    bool symbolChanged = false;
+    bool chartChanged = false;
+    bool fontChanged = false;
+    bool faceChanged = false;
+  };
+  // Applies the differences between the settings before an edit and the edited ones (the pane's own settings
+  // already hold the edited values): rotation, symbol, watch list, layout, tabs, title, group line, fonts,
+  // timers and the chart's fields.
+  SettingsOutcome ApplyTickSettings(const CTickModeData& before, const CTickModeData& edited);
+  // The rotation is held while a sheet or a menu of the pane is open.
+  void SetRotationPaused(BOOL paused) { m_rotationPaused = paused; }
+  BOOL IsRotationPaused() const { return m_rotationPaused; }
+  BOOL IsRotationOn() const { return m_rotationOn; }
+  // Timer 1: the variable place shows the next kind of the rotation; TRUE when it changed.
+  BOOL RotateKind();
+  // Commands 6204 and 6205 and timer 2: the previous or next symbol of the watch list; TRUE when it changed.
+  BOOL RotateSymbol(BOOL forward);
+  // The symbols of the loaded watch list in order.
+  std::vector<std::string> GetWatchListSymbols() const;
+  // Starts or stops the two timers by the settings.
+  void UpdateRotationTimers();
+  // The commands above (6115, 6204, 6205, 7502, 7591 to 7595); FALSE for another id.
+  BOOL OnTickCommand(UINT id);
+
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -134,6 +167,8 @@ class CTickPaneWnd : public CPaneWnd {
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
   void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnModeDataChanged(CModeData* copy) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
@@ -161,6 +196,10 @@ class CTickPaneWnd : public CPaneWnd {
   std::string m_boundSymbol;
   std::unique_ptr<CTickGroupList> m_groups;
   CStockList* m_watchList = nullptr;
+  BOOL m_rotationOn = FALSE;
+  BOOL m_rotationPaused = FALSE;
+  // The settings as they were when the sheet opened (only while it runs).
+  std::unique_ptr<CTickModeData> m_settingsBefore;
   CRect m_groupBand;
   CRect m_groupButton;
 };

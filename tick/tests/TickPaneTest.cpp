@@ -29,7 +29,10 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/PaneConstants.h"
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/login/KvsConstants.h"
 #include "tick/TickChildWnd.h"
@@ -632,4 +635,103 @@ TEST(TickPaneNeighbours, NextAndPreviousSymbolsWrap) {
   for (const auto& c : cases)
     EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol(list, c.symbol, c.forward), c.expected) << c.symbol << c.forward;
   EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol({}, "X", TRUE), "X");
+}
+
+TEST_F(TickPaneTest, SettingsSheetAppliesItsCopyOnOkAndNothingOnCancel) {
+  AllKindsShow();
+  // Without a sheet handed down, 6115 does nothing.
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  int runs = 0;
+  SetModalResponder([&](const ModalRequest&) {
+    ++runs;
+    return IDOK;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(runs, 0);
+
+  // The test sheet: the user moves to layout 4, switches the group line on and picks another symbol.
+  CTickPaneWnd::SetSettingsSheetFactory([](CPaneWnd* parent, std::unique_ptr<CModeData> copy) {
+    return std::make_unique<CModeSettingsSheet>(IDR_PANE_MENU, parent, std::move(copy));
+  });
+  for (const int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "ok" : "cancel");
+    OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+    pane = Pane();
+    CTickModeData* data = pane->GetTickModeData();
+    UseTickTitleFonts(data);
+    data->SetShowTitle(1);
+    data->SetShowGroupInfo(0);
+    page->modifiedLevels.clear();
+    bool pausedWhileOpen = false;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+      EXPECT_NE(sheet, nullptr);
+      if (sheet == nullptr) return IDCANCEL;
+      auto* copy = dynamic_cast<CTickModeData*>(sheet->GetModeDataCopy());
+      EXPECT_NE(copy, nullptr);
+      EXPECT_NE(copy, data);
+      pausedWhileOpen = pane->IsRotationPaused() != FALSE;
+      copy->SetLayout(4);
+      copy->SetShowGroupInfo(1);
+      copy->SetSymbolID(kTickOther, TRUE, 0);
+      return answer;
+    });
+    pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_FALSE(pane->IsRotationPaused());
+    if (answer == IDOK) {
+      EXPECT_EQ(data->GetLayout(), 4);
+      EXPECT_EQ(pane->GetPlaceKind(0), kTickKindChart);
+      EXPECT_EQ(pane->GetPlaceKind(1), kTickKindQuote);
+      ASSERT_NE(pane->GetStockKey(), nullptr);
+      EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickOther);
+      EXPECT_FALSE(pane->GetGroupList().IsEmpty());
+      EXPECT_FALSE(page->modifiedLevels.empty());
+    } else {
+      EXPECT_EQ(data->GetLayout(), 1);
+      EXPECT_EQ(pane->GetPlaceKind(1), -1);
+      EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickListed);
+      EXPECT_EQ(data->GetShowGroupInfo(), 0);
+      EXPECT_TRUE(page->modifiedLevels.empty());
+    }
+    page->DestroyWindow();
+  }
+  SetModalResponder(nullptr);
+  CTickPaneWnd::SetSettingsSheetFactory(nullptr);
+}
+
+TEST_F(TickPaneTest, KindRotationStepsThroughTheTabsAndWaitsWhilePaused) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickModeData* data = pane->GetTickModeData();
+  data->SetRotate(1);
+  data->SetCycleTime(5);
+  pane->UpdateRotationTimers();
+  ASSERT_TRUE(pane->IsRotationOn());
+  // The tabs offer 1, 2, 3; 2 is shown: 3, then 1 (wrapping), then 2.
+  for (int expected : {3, 1, 2}) {
+    EXPECT_TRUE(pane->RotateKind());
+    EXPECT_EQ(pane->GetPlaceKind(0), expected);
+  }
+  pane->SetRotationPaused(TRUE);
+  EXPECT_FALSE(pane->RotateKind());
+  EXPECT_EQ(pane->GetPlaceKind(0), 2);
+  pane->SetRotationPaused(FALSE);
+  data->SetRotate(0);
+  pane->UpdateRotationTimers();
+  EXPECT_FALSE(pane->RotateKind());
+  page->DestroyWindow();
+
+  // One tab: nothing rotates.
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
+  ShowKinds({2});
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  pane = Pane();
+  pane->GetTickModeData()->SetRotate(1);
+  pane->UpdateRotationTimers();
+  EXPECT_FALSE(pane->RotateKind());
+  EXPECT_EQ(pane->GetPlaceKind(0), 2);
 }
