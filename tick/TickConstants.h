@@ -159,3 +159,28 @@ constexpr UINT kTickCmdYScaleBase = 7590;
 constexpr UINT_PTR kTickTimerRotate = 1;
 constexpr UINT_PTR kTickTimerSymbolRotate = 2;
 constexpr UINT kTickMsPerSecond = 1000;
+
+// ---- Input ------------------------------------------------------------------------------------------------------
+// The wheel's step: only whole steps scroll the children, one page per message whatever its size.
+constexpr int kTickWheelStep = 120;
+// The pane's keyboard command map (kind 4), its codes and what they run.
+constexpr int kTickKeyMapKind = 4;
+constexpr int kTickKeyCodeCommand71 = 71;
+constexpr int kTickKeyCodeCommand79 = 79;
+constexpr int kTickKeyCodeSymbolPage = 99;
+constexpr int kTickKeyCodeProfilePage = 999;
+constexpr UINT kTickFrameCommand71 = 7150;
+constexpr UINT kTickFrameCommand79 = 7163;
+constexpr const char* kTickKeyTextEnd = "/98";
+constexpr const char* kTickKeyTextHome = "/99";
+// The configuration's address of a symbol page (link text, symbol-table fields 110 and 111).
+constexpr int kTickSymbolUrlItem = 8;
+constexpr int kTickSymbolField110 = 110;
+constexpr int kTickSymbolField111 = 111;
+constexpr const char* kTickLinkDocSuffix = ";SetSymbolToDoc";
+// The alternative profile page of Hong Kong type-16 symbols of these sub-types, as pane function 50.
+constexpr int kTickAltProfileSubTypes[] = {2, 201, 203, 204, 205};
+constexpr int kTickFunctionModule = 50;
+constexpr const char* kTickModulePrefix = "module://16?";
+constexpr UINT kTickMsgNoProfilePage = 35082;
+constexpr UINT kTickMsgKindNotOffered = 42069;

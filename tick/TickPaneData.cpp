@@ -9,6 +9,7 @@
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/login/KvsConstants.h"
+#include "platform/ui/Messages.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -159,6 +160,7 @@ void CTickPaneWnd::InitialUpdate() {
     LayoutChildren(data->GetLayout());
     EnforceEntitlement();
     UpdateRotationTimers();
+    LoadKeyMap();
     if (GetSafeHwnd() != nullptr) Invalidate();
   }
   CPaneWnd::InitialUpdate();
@@ -212,6 +214,11 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;
+    case WM_MOUSEWHEEL:
+      return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_KEYDOWN:
+      if (OnTickKeyDown(static_cast<UINT>(wParam))) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANEFRAME_SELECT_TAB:
       // The tab strip's selection changed.
       if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr)
@@ -255,6 +262,9 @@ LRESULT CTickPaneWnd::OnKvsNotify(int type, LPARAM payload) {
           SetModified(1, TRUE, FALSE);
         }
       }
+      break;
+    case kTickKvsKindKeyboard:
+      LoadKeyMap();
       break;
     case kTickKvsKindSyncSymbol:
       SendToPlaceChildren(WM_PANE_SYNC_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0, TRUE);

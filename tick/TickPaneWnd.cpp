@@ -11,6 +11,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"

@@ -13,6 +13,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "tick/TickConstants.h"
 
+class CKeyBoardMap;
 class CListID;
 class CStockKey;
 class CStockList;
@@ -154,6 +155,24 @@ class CTickPaneWnd : public CPaneWnd {
   // The commands above (6115, 6204, 6205, 7502, 7591 to 7595); FALSE for another id.
   BOOL OnTickCommand(UINT id);
 
+  // ---- Input ---------------------------------------------------------------------------------------------------
+  // WM_MOUSEWHEEL: a whole-step delta sends one page scroll to every shown child; 1 when taken, 0 otherwise.
+  LRESULT OnWheel(int delta);
+  // WM_KEYDOWN: the key goes to the shown children; Space and Backspace (or '*' with the keyboard setting) step
+  // the tabs, and with the keyboard setting Page Up and Page Down rotate the symbol and End and Home run their
+  // keyboard commands. TRUE when the pane took the key.
+  BOOL OnTickKeyDown(UINT key);
+  // Selects the next (forward) or previous tab's kind, wrapping; FALSE without tabs.
+  BOOL StepTabs(BOOL forward);
+  // The keyboard command map (kind 4), made again when the keyboard setting changes.
+  void LoadKeyMap();
+  // The configured page of the bound symbol (URL item 8 with the link text and the symbol-table fields 110 and
+  // 111), opened in the main frame; the address, empty when there is none.
+  std::string OpenSymbolPage();
+  // Hong Kong type-16 symbols of the sub-types with their own profile page.
+  static BOOL UsesAltProfilePage(int symbolType, int subType);
+  BOOL OnKeyText(const std::string& text) override;
+
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -196,6 +215,7 @@ class CTickPaneWnd : public CPaneWnd {
   std::string m_boundSymbol;
   std::unique_ptr<CTickGroupList> m_groups;
   CStockList* m_watchList = nullptr;
+  std::unique_ptr<CKeyBoardMap> m_keyMap;
   BOOL m_rotationOn = FALSE;
   BOOL m_rotationPaused = FALSE;
   // The settings as they were when the sheet opened (only while it runs).

@@ -16,7 +16,12 @@
 #include "config/FontMgr2.h"
 #include "ext/base/XmlAttrSet.h"
 
+#include "config/Config.h"
 #include "config/SysParam.h"
+#include "config/tests/TempFolder.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/Messages.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -547,7 +552,7 @@ std::vector<TickKvsCall> g_tickKvsCalls;
 class CTickKvsChild : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickKvsChild, CTickChildWnd)
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_KVS_NOTIFY || message == WM_PANE_SYNC_SYMBOL) {
+    if (message == WM_KVS_NOTIFY || message == WM_PANE_SYNC_SYMBOL || message == WM_VSCROLL) {
       // A handler that reads the alert map takes the lock itself; it must be free.
       auto lock = CKvAlertMgr::AlertTryWLock();
       std::string text;
@@ -734,4 +739,120 @@ TEST_F(TickPaneTest, KindRotationStepsThroughTheTabsAndWaitsWhilePaused) {
   pane->UpdateRotationTimers();
   EXPECT_FALSE(pane->RotateKind());
   EXPECT_EQ(pane->GetPlaceKind(0), 2);
+}
+
+TEST_F(TickPaneTest, WheelScrollsTheShownChildrenOncePerWholeStep) {
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+    ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickKvsChild)));
+  OpenTickPage(kTickListed, 4, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  pane->MoveWindow(0, 0, 600, 400);
+  const struct {
+    int delta;
+    LRESULT taken;
+    WPARAM code;  // the scroll each shown child gets; none when not taken
+  } cases[] = {{60, 0, 0}, {0, 0, 0}, {119, 0, 0}, {120, 1, SB_PAGEUP}, {-240, 1, SB_PAGEDOWN}, {360, 1, SB_PAGEUP}};
+  for (const auto& c : cases) {
+    g_tickKvsCalls.clear();
+    const WPARAM wParam = static_cast<WPARAM>(MAKELONG(0, static_cast<WORD>(static_cast<short>(c.delta))));
+    EXPECT_EQ(pane->SendMessage(WM_MOUSEWHEEL, wParam, 0), c.taken) << c.delta;
+    if (!c.taken) {
+      EXPECT_TRUE(g_tickKvsCalls.empty()) << c.delta;
+      continue;
+    }
+    // One page per child in each of the three places, whatever the size of the step.
+    ASSERT_EQ(g_tickKvsCalls.size(), 3u) << c.delta;
+    for (const TickKvsCall& call : g_tickKvsCalls) {
+      EXPECT_EQ(call.message, static_cast<UINT>(WM_VSCROLL));
+      EXPECT_EQ(call.wParam, c.code) << c.delta;
+    }
+  }
+}
+
+TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
+  AllKindsShow();
+  const BOOL previousSetting = g_pSysParam->GetKeyBoardType();
+  const struct {
+    BOOL setting;
+    UINT key;
+    int kind;
+  } steps[] = {
+      // Setting 0: Space forward, Backspace back, '*' does nothing.
+      {0, VK_SPACE, 3}, {0, VK_SPACE, 1}, {0, VK_BACK, 3}, {0, VK_MULTIPLY, 3}, {0, VK_BACK, 2},
+      // Any other setting: only '*', forward.
+      {1, VK_SPACE, 2}, {1, VK_MULTIPLY, 3}, {1, VK_BACK, 3}, {1, VK_MULTIPLY, 1},
+  };
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_EQ(pane->GetPlaceKind(0), 2);
+  for (const auto& step : steps) {
+    g_pSysParam->SetKeyBoardType(step.setting);
+    pane->SendMessage(WM_KEYDOWN, step.key, 0);
+    EXPECT_EQ(pane->GetPlaceKind(0), step.kind) << step.setting << " key " << step.key;
+  }
+  g_pSysParam->SetKeyBoardType(previousSetting);
+}
+
+TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
+  TempFolder dir;
+  const std::string previousBase = CConfig::GetBaseFolder();
+  ASSERT_TRUE(CConfig::SetBaseFolder(dir.Path()));
+  CConfig::SetModuleFileName("kv.exe");
+  CConfig::SetLanguage("TW");
+  WriteText(dir / "VESKA.XML",
+            "<Veska><Urls>"
+            "<Item Type=\"8\" Url=\"https://x.example/sym?l=%s&amp;a=%s&amp;b=%s\"/>"
+            "<Item Type=\"9\" Url=\"http://x.example/g/%s/%s?x=%20\"/>"
+            "</Urls></Veska>");
+  AllKindsShow();
+  OpenTickPage(kTickListed, 4, {2, 3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  int boxes = 0;
+  std::string lastBox;
+  SetModalResponder([&](const ModalRequest& request) {
+    ++boxes;
+    lastBox = request.text;
+    return IDOK;
+  });
+  const struct {
+    const char* text;
+    BOOL handled;
+    int variableKind;  // the kind layout 4's variable place shows afterwards
+    int boxes;         // message boxes shown so far
+  } cases[] = {
+      {"/5", TRUE, 5, 0},
+      // Kinds 1 and 2 hold layout 4's fixed places: nothing changes.
+      {"/1", TRUE, 5, 0},
+      {"/2", TRUE, 5, 0},
+      {"/3", TRUE, 3, 0},
+      // A kind the pane does not offer: the message says so.
+      {"/40", TRUE, 3, 1},
+      {"/51", FALSE, 3, 1},
+      {"*25", FALSE, 3, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pane->OnKeyText(c.text), c.handled) << c.text;
+    EXPECT_EQ(pane->GetPlaceKind(2), c.variableKind) << c.text;
+    EXPECT_EQ(boxes, c.boxes) << c.text;
+  }
+  EXPECT_EQ(lastBox, LoadString(kTickMsgKindNotOffered));
+
+  // The symbol's page: the link text and fields go in encoded.
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  pane->GetStockKey()->SetQuoteValid(TRUE);
+  std::string link;
+  ASSERT_TRUE(pane->GetLinkKey(link));
+  EXPECT_EQ(pane->OpenSymbolPage(), "https://x.example/sym?l=" + UrlEncode(link + ";SetSymbolToDoc") + "&a=&b=");
+  pane->GetStockKey()->SetQuoteValid(FALSE);
+  EXPECT_EQ(pane->OpenSymbolPage(), "");
+  // A group's page: codes from the feed cannot reach outside their places.
+  EXPECT_EQ(pane->OpenGroupPage("G04510", "G14510064"), "http://x.example/g/G04510/G14510064?x=%20");
+  EXPECT_EQ(pane->OpenGroupPage("G0/../a?b", "c&d"), "http://x.example/g/G0%2F..%2Fa%3Fb/c%26d?x=%20");
+  EXPECT_EQ(pane->OpenGroupPage("G04510", ""), "");
+
+  SetModalResponder(nullptr);
+  page->DestroyWindow();
+  CConfig::SetModuleFileName("");
+  if (!previousBase.empty()) CConfig::SetBaseFolder(previousBase);
 }
