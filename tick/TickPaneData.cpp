@@ -353,7 +353,7 @@ void CTickPaneWnd::OnColorsChanged() {
   if (!IsReady()) return;
   for (auto& child : m_children)
     if (child != nullptr && child->GetSafeHwnd() != nullptr) child->OnPaneRefresh();
-  if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->Invalidate();
+  ApplyTabColors();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 

@@ -238,16 +238,23 @@ void CTickPaneWnd::BuildAvailableKinds() {
   if (tempLayout != 0) data->SetTempLayout(1);
 }
 
+void CTickPaneWnd::ApplyTabColors() {
+  CColorSet* colours = GetWndColorSet(this);
+  if (m_tabCtrl == nullptr || colours == nullptr) return;
+  // Background 20 everywhere; the selected label in colour 42, the others in 43.
+  CMultiDocTabCtrl::Colors tabColours{};
+  tabColours.fill(colours->GetColor(CLR_BACKGROUND));
+  tabColours[CMultiDocTabCtrl::kColorText] = colours->GetColor(kTickTabColor);
+  tabColours[CMultiDocTabCtrl::kColorActiveText] = colours->GetColor(kTickTabSelectedColor);
+  m_tabCtrl->SetColorStyle(tabColours);
+  m_tabCtrl->SetLabelColors(colours->GetColor(kTickTabSelectedColor), colours->GetColor(kTickTabColor));
+}
+
 void CTickPaneWnd::UpdateTabs() {
   CTickModeData* data = GetTickModeData();
   if (m_tabCtrl != nullptr) {
     m_tabCtrl->SetSelectionMark(TRUE);
-    if (CColorSet* colours = GetWndColorSet(this)) {
-      CMultiDocTabCtrl::Colors tabColours{};
-      tabColours.fill(colours->GetColor(CLR_BACKGROUND));
-      tabColours[2] = colours->GetColor(CLR_TEXT);
-      m_tabCtrl->SetColorStyle(tabColours);
-    }
+    ApplyTabColors();
   }
   BuildAvailableKinds();
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) {

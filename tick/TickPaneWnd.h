@@ -196,6 +196,8 @@ class CTickPaneWnd : public CPaneWnd {
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
   void ReleaseWatchList();
+  // The tab strip takes the colour set's background and label colours.
+  void ApplyTabColors();
   // Sends a message to the window of every visible child in place order.
   void SendToPlaceChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL skipHongKong);
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);

@@ -16,6 +16,8 @@
 #include "config/FontMgr2.h"
 #include "ext/base/XmlAttrSet.h"
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
 #include "config/tests/TempFolder.h"
@@ -38,6 +40,7 @@
 #include "platform/ui/Screenshot.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/login/KvsConstants.h"
 #include "tick/TickChildWnd.h"
@@ -855,4 +858,36 @@ TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
   page->DestroyWindow();
   CConfig::SetModuleFileName("");
   if (!previousBase.empty()) CConfig::SetBaseFolder(previousBase);
+}
+
+TEST_F(TickPaneTest, TabLabelsTakeColour42WhenSelectedAnd43OtherwiseWhileMarked) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickTabCtrl* tabs = pane->GetTabCtrl();
+  ASSERT_EQ(tabs->GetItemCount(), 3);
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  // A scheme of the test's own whose two label colours differ.
+  ASSERT_TRUE(CColorSet::LoadFromXmlText("<Result><Colorset style=\"5\">"
+                                         "<color ID=\"20\" R=\"0\" G=\"0\" B=\"0\"/>"
+                                         "<color ID=\"42\" R=\"255\" G=\"255\" B=\"0\"/>"
+                                         "<color ID=\"43\" R=\"0\" G=\"200\" B=\"255\"/>"
+                                         "</Colorset></Result>"));
+  ASSERT_TRUE(colours->LoadScheme(5));
+  pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  const COLORREF selected = colours->GetColor(kTickTabSelectedColor);
+  const COLORREF other = colours->GetColor(kTickTabColor);
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  ASSERT_NE(selected, other) << "the scheme tells the two apart";
+  const int current = tabs->GetCurSel();
+  for (BOOL mark : {TRUE, FALSE}) {
+    tabs->SetSelectionMark(mark);
+    for (int i = 0; i < tabs->GetItemCount(); ++i) {
+      const auto label = tabs->GetLabelColors(i, i == current);
+      EXPECT_EQ(label.text, mark && i == current ? selected : other) << mark << " tab " << i;
+      EXPECT_EQ(label.face, back) << i;
+    }
+  }
+  colours->LoadScheme(0);
 }
