@@ -184,3 +184,15 @@ constexpr int kTickFunctionModule = 50;
 constexpr const char* kTickModulePrefix = "module://16?";
 constexpr UINT kTickMsgNoProfilePage = 35082;
 constexpr UINT kTickMsgKindNotOffered = 42069;
+
+// ---- Benchmark lists in the symbol's data store ----------------------------------------------------------------
+// The store names (string ids): the list index in use, the two lists' items, list 0's custom entries.
+constexpr UINT kBenchStoreIndexName = 39124;
+constexpr UINT kBenchStoreListName = 39125;
+constexpr UINT kBenchStoreRelatedName = 39126;
+constexpr UINT kBenchStoreExtraName = 63722;
+// The related list's relation kind and the benchmark record's default-shown flag.
+constexpr int kBenchRelationKind = 7;
+constexpr int kBenchDefaultShown = 1;
+// The indicator chosen per symbol type (string id of the store name).
+constexpr UINT kTickIndicatorStoreName = 39127;

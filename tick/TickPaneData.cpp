@@ -8,6 +8,9 @@
 #include "data/StockMgr.h"
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockDataStore.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/login/KvsConstants.h"
 #include "platform/ui/Messages.h"
 #include "ext/marketdata/HQConstants.h"
@@ -56,6 +59,7 @@ BOOL CTickPaneWnd::BindStockKey(BOOL atLatest) {
     m_key->UpdateTick(kTickFreqMinute, 0, 0);
   }
   RebuildGroupInfo();
+  UpdateBenchmark();
   return m_key != nullptr;
 }
 
@@ -365,4 +369,42 @@ std::string CTickPaneWnd::GetNeighbourSymbol(const std::vector<std::string>& lis
   const size_t index = static_cast<size_t>(it - list.begin());
   if (forward) return list[(index + 1) % list.size()];
   return list[(index + list.size() - 1) % list.size()];
+}
+
+BOOL CTickPaneWnd::UpdateBenchmark() {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return FALSE;
+  if (m_key == nullptr) {
+    for (int i = 0; i < kBenchListCount; ++i)
+      if (auto list = data->GetBenchmarkList(i)) list->GetItems().clear();
+    return FALSE;
+  }
+  int index = CBenchList::GetDefaultIndex();
+  fnStockDataGetInt(m_key, LoadString(kBenchStoreIndexName), &index);
+  for (int i : {kBenchListRelated, kBenchListBenchmark}) {
+    auto list = data->GetBenchmarkList(i);
+    if (list == nullptr) continue;
+    CBenchList fresh(i);
+    fresh.FillDefaults(m_key);
+    CBenchList stored(i);
+    stored.Load(m_key);
+    stored.CopyShownFlagsTo(&fresh);
+    if (i == kBenchListBenchmark) {
+      stored.CopyExtraTo(&fresh);
+      for (int j = 0; j < fresh.GetExtraCount(); ++j) {
+        const std::string symbol = fresh.GetExtraSymbol(j);
+        CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+        std::string known;
+        if (symbol.empty() || table == nullptr || table->LookUpSymbolGetString(kSymLookUpID, symbol, std::string(), known))
+          continue;
+        fresh.SetExtraSymbol(j, std::string());
+        fresh.SetExtraShown(j, FALSE);
+      }
+    }
+    fresh.Save(m_key);
+    *list = fresh;
+  }
+  auto related = data->GetBenchmarkList(kBenchListRelated);
+  data->SetBenchmarkIndex(related != nullptr && related->GetCount() > 0 ? index : 0);
+  return TRUE;
 }

@@ -97,6 +97,11 @@ class CTickPaneWnd : public CPaneWnd {
   void OnPaneReload();
   // WM_PANE_COLORS_CHANGED: the children and the tab strip take the colour set again.
   void OnColorsChanged();
+  // The symbol's benchmark lists: the service's defaults with the symbol's stored choices carried over (list 1,
+  // then list 0 with its custom symbols; a custom symbol the symbol table does not know is dropped), stored back;
+  // the index in use is the symbol's stored index when list 1 has entries, else 0. Without a key both lists are
+  // emptied. TRUE when both were settled.
+  BOOL UpdateBenchmark();
   // The watch list of the settings, loaded through the stock manager; FALSE when it cannot be.
   BOOL ReloadWatchList();
   CStockList* GetWatchList() const { return m_watchList; }

@@ -28,6 +28,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockDataStore.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/MultiPageData.h"
@@ -41,6 +43,7 @@
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
+#include "data/StockMgr.h"
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/login/KvsConstants.h"
 #include "tick/TickChildWnd.h"
@@ -890,4 +893,52 @@ TEST_F(TickPaneTest, TabLabelsTakeColour42WhenSelectedAnd43OtherwiseWhileMarked)
     }
   }
   colours->LoadScheme(0);
+}
+
+TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDefaults) {
+  CStockDataStore::Clear();
+  // A symbol table that knows the two listed stocks.
+  ASSERT_TRUE(g_pStockMgr->Init());
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  for (const char* id : {kTickListed, kTickOther}) {
+    table->AddSymbol(id, id);
+    table->SetValue(id, kTickSymbolTypeField, 1);
+  }
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickModeData* data = pane->GetTickModeData();
+  ASSERT_TRUE(pane->UpdateBenchmark());
+  auto benchmarks = data->GetBenchmarkList(0);
+  ASSERT_NE(benchmarks, nullptr);
+  // The service names the main index, shown by default.
+  ASSERT_EQ(benchmarks->GetCount(), 1);
+  EXPECT_EQ(benchmarks->GetSymbol(0), "TSE.TW");
+  EXPECT_TRUE(benchmarks->IsShown(0));
+
+  // The user's choices for this symbol: the index hidden, a known and an unknown custom symbol.
+  CBenchList chosen = *benchmarks;
+  chosen.SetShown(0, FALSE);
+  chosen.SetExtraSymbol(0, kTickOther);
+  chosen.SetExtraShown(0, TRUE);
+  chosen.SetExtraSymbol(1, "NOPE.XX");
+  chosen.SetExtraShown(1, TRUE);
+  chosen.Save(pane->GetStockKey());
+  chosen.SaveExtra(pane->GetStockKey());
+
+  // Another symbol has none of them; coming back brings them, without the unknown symbol.
+  pane->SetSymbol(kTickOther, TRUE, FALSE);
+  EXPECT_EQ(benchmarks->GetExtraSymbol(0), "");
+  pane->SetSymbol(kTickListed, TRUE, FALSE);
+  ASSERT_EQ(benchmarks->GetCount(), 1);
+  EXPECT_FALSE(benchmarks->IsShown(0));
+  EXPECT_EQ(benchmarks->GetExtraSymbol(0), kTickOther);
+  EXPECT_TRUE(benchmarks->IsExtraShown(0));
+  EXPECT_EQ(benchmarks->GetExtraSymbol(1), "");
+  EXPECT_FALSE(benchmarks->IsExtraShown(1));
+  // Without related symbols the index in use is 0.
+  EXPECT_EQ(data->GetBenchmarkList(1)->GetCount(), 0);
+  EXPECT_EQ(data->GetBenchmarkIndex(), 0);
+  CStockDataStore::Clear();
 }
