@@ -196,3 +196,21 @@ constexpr int kBenchRelationKind = 7;
 constexpr int kBenchDefaultShown = 1;
 // The indicator chosen per symbol type (string id of the store name).
 constexpr UINT kTickIndicatorStoreName = 39127;
+
+// ---- The benchmark list dialog --------------------------------------------------------------------------------
+constexpr UINT kBenchDlgTemplate = 353;
+constexpr int kBenchDlgShow = 1198;
+constexpr int kBenchDlgListChooser = 1275;
+constexpr int kBenchDlgEntries = 1225;
+constexpr int kBenchDlgSearchFirst = 1102;
+constexpr int kBenchDlgEditFirst = 1122;
+constexpr int kBenchDlgCheckFirst = 1199;
+constexpr int kBenchDlgCustomLabel = 1151;
+constexpr int kBenchDlgCustomLabel2 = 1152;
+constexpr int kBenchDlgListLabel = 1153;
+constexpr UINT kBenchDlgTextList0 = 60520;
+constexpr UINT kBenchDlgTextList1 = 60521;
+constexpr UINT kBenchDlgTextSearchTip = 43610;
+constexpr UINT kBenchDlgMsgDuplicate = 63723;
+constexpr UINT kBenchDlgMsgNothingShown = 43516;
+constexpr UINT kTickCmdBenchList = 7511;

@@ -6,6 +6,11 @@
 #include <vector>
 
 #include "data/StockList.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockDataStore.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/SingleDBChecker.h"
+#include "tick/BenchListDlg.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextCompare.h"
@@ -227,6 +232,9 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     case kTickCmdNextSymbol:
       RotateSymbol(id == kTickCmdNextSymbol);
       return TRUE;
+    case kTickCmdBenchList:
+      EditBenchmarks();
+      return TRUE;
     case kTickCmdShowTitle:
       if (data == nullptr) return TRUE;
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
@@ -250,4 +258,43 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     return TRUE;
   }
   return FALSE;
+}
+
+BOOL CTickPaneWnd::EditBenchmarks() {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || m_key == nullptr) return FALSE;
+  auto list0 = data->GetBenchmarkList(kBenchListBenchmark);
+  auto list1 = data->GetBenchmarkList(kBenchListRelated);
+  if (list0 == nullptr || list1 == nullptr) return FALSE;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  CBenchListDlg dlg(data->GetShowBenchmark() ? TRUE : FALSE, data->GetBenchmarkIndex(), *list0, *list1, this);
+  if (kvDoModal(&dlg) != IDOK) return FALSE;
+  bool changed = false;
+  if ((dlg.GetShowBenchmark() != FALSE) != data->GetShowBenchmark()) {
+    data->SetShowBenchmark(dlg.GetShowBenchmark() != FALSE);
+    changed = true;
+  }
+  if (dlg.GetListIndex() != data->GetBenchmarkIndex()) {
+    data->SetBenchmarkIndex(dlg.GetListIndex());
+    changed = true;
+  }
+  for (int i : {kBenchListBenchmark, kBenchListRelated}) {
+    auto list = data->GetBenchmarkList(i);
+    if (*list == dlg.GetResultList(i)) continue;
+    *list = dlg.GetResultList(i);
+    changed = true;
+  }
+  if (!changed) return FALSE;
+  // The symbol keeps the choices: both lists, list 0's custom symbols and the index in use.
+  list0->Save(m_key);
+  list0->SaveExtra(m_key);
+  list1->Save(m_key);
+  fnStockDataSetInt(m_key, LoadString(kBenchStoreIndexName), data->GetBenchmarkIndex());
+  fnUpdateStockFile(m_key);
+  SetModified(1, TRUE, FALSE);
+  for (int place = 0; place < kTickPlaceCount; ++place)
+    if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
+      child->OnSettingsChanged();
+  return TRUE;
 }

@@ -157,7 +157,10 @@ class CTickPaneWnd : public CPaneWnd {
   std::vector<std::string> GetWatchListSymbols() const;
   // Starts or stops the two timers by the settings.
   void UpdateRotationTimers();
-  // The commands above (6115, 6204, 6205, 7502, 7591 to 7595); FALSE for another id.
+  // Command 7511: the benchmark list dialog on the settings' lists; on OK the changes are kept in the settings and
+  // in the symbol's store. TRUE when something changed.
+  BOOL EditBenchmarks();
+  // The commands above (6115, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another id.
   BOOL OnTickCommand(UINT id);
 
   // ---- Input ---------------------------------------------------------------------------------------------------
