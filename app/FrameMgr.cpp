@@ -49,6 +49,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/StockDataStore.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
 #include "frame/FrameConstants.h"
@@ -174,6 +175,8 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     return FALSE;
   // The stock manager: its lists and titles, its host, the market feed and the symbols the market data has.
   g_pStockMgr->Init(CConfig::GetUserDataPath(), CConfig::GetSystemPath());
+  // The quote library's per-symbol choices (benchmark lists, indicators per symbol type) in the user's folder.
+  CStockDataStore::SetFile(CConfig::GetUserDataPath() + "/" + kStockDataFileName);
   StockMgrHost host;
   host.onSystemStatus = [this](int code) {
     if (zrApp_ != nullptr) zrApp_->FireQuoteConnectionChanged(code);

@@ -48,18 +48,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
   }
 }
 
-std::string UrlEncode(const std::string& text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      out += StrFormat("%%%02X", c);
-    }
-  }
-  return out;
-}
-
 UrlMacroSettings ReadUrlMacroSettings(const std::string& iniPath) {
   UrlMacroSettings settings;
   settings.brokerId = GetPrivateProfileStringA(kWebSection, "BrokerId", std::string(), iniPath);

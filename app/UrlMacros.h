@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/WebAddress.h"
 #include "platform/core/WinTypes.h"
 
 class CColorSet;
@@ -98,5 +99,3 @@ class CUrlMacros {
 
 // Replaces every occurrence of `from` in text by `to` (case-sensitive); an empty `from` changes nothing.
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to);
-// Percent-encodes every byte except letters, digits and "-_.~".
-std::string UrlEncode(const std::string& text);

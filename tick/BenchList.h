@@ -8,6 +8,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class CStockKey;
+
 class CBenchList {
  public:
   struct Entry {
@@ -51,10 +53,24 @@ class CBenchList {
   // Replaces the other list's custom entries by this list's; FALSE for a null list or one of another type.
   BOOL CopyExtraTo(CBenchList* other) const;
 
+  // ---- The symbol's stored choices (nothing without a key or for a type other than 0 and 1) ----
+  // The service's defaults: list 0 the symbol's benchmarks (shown by their default flag), list 1 the related
+  // symbols (all shown); the items stay when the service has none.
+  void FillDefaults(const CStockKey* key);
+  // Reads the items under the list's name (its type too) and the custom entries; a name with nothing stored
+  // gives an empty vector.
+  void Load(const CStockKey* key);
+  // Writes the items (type, ids, shown flags) under the list's name and commits the store.
+  void Save(const CStockKey* key) const;
+  // Writes list 0's custom entries (empty slots too) and commits the store; nothing for list 1.
+  void SaveExtra(const CStockKey* key) const;
+
   bool operator==(const CBenchList&) const = default;
 
  private:
   static int CountShown(const std::vector<Entry>& entries);
+  static void ReadEntries(const CStockKey* key, const std::string& name, int* type, std::vector<Entry>& out);
+  static void WriteEntries(const CStockKey* key, const std::string& name, int type, const std::vector<Entry>& in);
 
   int m_type;
   std::vector<Entry> m_items;

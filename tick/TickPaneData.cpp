@@ -1,8 +1,18 @@
 // The tick pane's symbol and data road: which symbol it shows, the one pooled key it binds for it, and the
 // market-data notifications it turns into updates of that key and calls of the children it shows.
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+#include "data/StockList.h"
+#include "data/StockMgr.h"
+#include "ext/alerts/KvAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockDataStore.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "ext/login/KvsConstants.h"
+#include "platform/ui/Messages.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -48,6 +58,8 @@ BOOL CTickPaneWnd::BindStockKey(BOOL atLatest) {
     m_key->UpdateTick(kTickFreqTrade, 0, 0);
     m_key->UpdateTick(kTickFreqMinute, 0, 0);
   }
+  RebuildGroupInfo();
+  UpdateBenchmark();
   return m_key != nullptr;
 }
 
@@ -151,6 +163,8 @@ void CTickPaneWnd::InitialUpdate() {
     ArrangeChildren(data->GetLayout());
     LayoutChildren(data->GetLayout());
     EnforceEntitlement();
+    UpdateRotationTimers();
+    LoadKeyMap();
     if (GetSafeHwnd() != nullptr) Invalidate();
   }
   CPaneWnd::InitialUpdate();
@@ -194,6 +208,21 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_HQ_DATA_NOTIFY:
       return OnDataNotify(static_cast<int>(wParam), reinterpret_cast<const void*>(lParam));
+    case WM_KVS_NOTIFY:
+      return OnKvsNotify(static_cast<int>(wParam), lParam);
+    case WM_PANE_LISTID:
+      return OnPaneListID(reinterpret_cast<const CListID*>(wParam));
+    case WM_PANE_RELOAD:
+      OnPaneReload();
+      return 0;
+    case WM_PANE_COLORS_CHANGED:
+      OnColorsChanged();
+      return 0;
+    case WM_MOUSEWHEEL:
+      return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_KEYDOWN:
+      if (OnTickKeyDown(static_cast<UINT>(wParam))) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANEFRAME_SELECT_TAB:
       // The tab strip's selection changed.
       if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr)
@@ -202,4 +231,180 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+void CTickPaneWnd::SendToPlaceChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL skipHongKong) {
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible()) continue;
+    if (skipHongKong && child->IsKindOf(GetKindClassName(kTickKindHongKong))) continue;
+    child->SendMessage(message, wParam, lParam);
+  }
+}
+
+LRESULT CTickPaneWnd::OnKvsNotify(int type, LPARAM payload) {
+  if (!IsReady()) return 0;
+  if (type == kTickKvsPassOn) {
+    SendToPlaceChildren(WM_KVS_NOTIFY, static_cast<WPARAM>(type), payload, TRUE);
+    return 0;
+  }
+  if (type != kTickKvsUpdate || payload == 0) return 0;
+  const char* record = reinterpret_cast<const char*>(payload);
+  std::int32_t kind = 0;
+  std::memcpy(&kind, record + kTickKvsKindOffset, sizeof kind);
+  const std::string text(record + kTickKvsTextOffset,
+                         strnlen(record + kTickKvsTextOffset, kTickKvsRecordSize - kTickKvsTextOffset));
+  CTickModeData* data = GetTickModeData();
+  switch (kind) {
+    case kTickKvsKindLists:
+    case kTickKvsKindLists2:
+      if (data != nullptr && (m_watchList == nullptr || !m_watchList->IsUpToDate())) {
+        const std::string before = data->GetWatchListID().ToString();
+        if (ReloadWatchList() && m_watchList->GetResolvedID().ToString() != before) {
+          data->SetListID(m_watchList->GetResolvedID());
+          data->ResolveWatchList();
+          SetModified(1, TRUE, FALSE);
+        }
+      }
+      break;
+    case kTickKvsKindKeyboard:
+      LoadKeyMap();
+      break;
+    case kTickKvsKindSyncSymbol:
+      SendToPlaceChildren(WM_PANE_SYNC_SYMBOL, reinterpret_cast<WPARAM>(text.c_str()), 0, TRUE);
+      break;
+    case kTickKvsKindLoginState:
+      SendToPlaceChildren(WM_KVS_NOTIFY, static_cast<WPARAM>(type), payload, TRUE);
+      if (text == kTickKvsLoginTabsText) UpdateTabs();
+      break;
+    case kTickKvsKindRepaint:
+    case kTickKvsKindRepaint2:
+      for (int place = 0; place < kTickPlaceCount; ++place)
+        if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
+          child->Invalidate();
+      if (GetSafeHwnd() != nullptr) Invalidate();
+      break;
+    case kTickKvsKindAlerts: {
+      // The children's handlers read the alert map under the same lock, which is not re-entrant: refresh the
+      // map under it, and pass the update on only once it is released.
+      {
+        auto lock = CKvAlertMgr::AlertWLock();
+        CKvAlertMgr::RefreshAlerts();
+      }
+      SendToPlaceChildren(WM_KVS_NOTIFY, static_cast<WPARAM>(type), payload, TRUE);
+      break;
+    }
+    default:
+      if (kind >= kTickKvsKindPassFirst && kind <= kTickKvsKindPassLast)
+        SendToPlaceChildren(WM_KVS_NOTIFY, static_cast<WPARAM>(type), payload, TRUE);
+      break;
+  }
+  return 0;
+}
+
+void CTickPaneWnd::ReleaseWatchList() {
+  if (m_watchList == nullptr) return;
+  m_watchList->Release();
+  m_watchList = nullptr;
+}
+
+BOOL CTickPaneWnd::ReloadWatchList() {
+  ReleaseWatchList();
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || g_pStockMgr == nullptr) return FALSE;
+  CListID* id = data->GetListID(0);
+  CStockList* list = nullptr;
+  if (id == nullptr || !g_pStockMgr->CreateStockList(id, &list, 0) || list == nullptr) return FALSE;
+  m_watchList = list;
+  // The symbol table of the list: its entries with their indexes.
+  m_watchList->GetTable().RemoveAll();
+  m_watchList->RebuildTable();
+  return TRUE;
+}
+
+LRESULT CTickPaneWnd::OnPaneListID(const CListID* listId) {
+  if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) {
+    if (GetSafeHwnd() != nullptr) Invalidate();
+    return 0;
+  }
+  if (listId == nullptr || listId == &data->GetWatchListID()) return 0;
+  data->SetListID(*listId);
+  data->ResolveWatchList();
+  if (!ReloadWatchList()) return 0;
+  SetModified(1, TRUE, FALSE);
+  return 1;
+}
+
+void CTickPaneWnd::OnPaneReload() {
+  if (!IsReady()) return;
+  if (m_key != nullptr && IsVisiblePane()) {
+    m_key->UpdateQuote();
+    m_key->UpdateTick(kTickFreqTrade, 0, 0);
+    m_key->UpdateTick(kTickFreqMinute, 0, 0);
+  }
+  if (CTickModeData* data = GetTickModeData()) {
+    LayoutChildren(data->GetLayout());
+    for (int place = 0; place < kTickPlaceCount; ++place)
+      if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
+        child->RedrawNow();
+  }
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+void CTickPaneWnd::OnColorsChanged() {
+  if (!IsReady()) return;
+  for (auto& child : m_children)
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->OnPaneRefresh();
+  ApplyTabColors();
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+std::string CTickPaneWnd::GetNeighbourSymbol(const std::vector<std::string>& list, const std::string& symbol,
+                                             BOOL forward) {
+  if (list.empty()) return symbol;
+  auto it = std::find_if(list.begin(), list.end(), [&](const std::string& s) { return EqualsNoCase(s, symbol); });
+  if (it == list.end()) return list.front();
+  const size_t index = static_cast<size_t>(it - list.begin());
+  if (forward) return list[(index + 1) % list.size()];
+  return list[(index + list.size() - 1) % list.size()];
+}
+
+BOOL CTickPaneWnd::UpdateBenchmark() {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return FALSE;
+  if (m_key == nullptr) {
+    for (int i = 0; i < kBenchListCount; ++i)
+      if (auto list = data->GetBenchmarkList(i)) list->GetItems().clear();
+    return FALSE;
+  }
+  int index = CBenchList::GetDefaultIndex();
+  fnStockDataGetInt(m_key, LoadString(kBenchStoreIndexName), &index);
+  for (int i : {kBenchListRelated, kBenchListBenchmark}) {
+    auto list = data->GetBenchmarkList(i);
+    if (list == nullptr) continue;
+    CBenchList fresh(i);
+    fresh.FillDefaults(m_key);
+    CBenchList stored(i);
+    stored.Load(m_key);
+    stored.CopyShownFlagsTo(&fresh);
+    if (i == kBenchListBenchmark) {
+      stored.CopyExtraTo(&fresh);
+      for (int j = 0; j < fresh.GetExtraCount(); ++j) {
+        const std::string symbol = fresh.GetExtraSymbol(j);
+        CSymbolTableMgr* table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
+        std::string known;
+        if (symbol.empty() || table == nullptr || table->LookUpSymbolGetString(kSymLookUpID, symbol, std::string(), known))
+          continue;
+        fresh.SetExtraSymbol(j, std::string());
+        fresh.SetExtraShown(j, FALSE);
+      }
+    }
+    fresh.Save(m_key);
+    *list = fresh;
+  }
+  auto related = data->GetBenchmarkList(kBenchListRelated);
+  data->SetBenchmarkIndex(related != nullptr && related->GetCount() > 0 ? index : 0);
+  return TRUE;
 }

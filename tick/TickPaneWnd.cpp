@@ -11,11 +11,13 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/PageModelConstants.h"
+#include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
+#include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 
 namespace {
@@ -98,7 +100,8 @@ int LayoutDefaultKind(int layout) {
 
 }  // namespace
 
-CTickPaneWnd::CTickPaneWnd() : m_pool(std::make_unique<CStockkeyPoolMgr>()) { std::fill(std::begin(m_places), std::end(m_places), -1); }
+CTickPaneWnd::CTickPaneWnd()
+    : m_pool(std::make_unique<CStockkeyPoolMgr>()), m_groups(std::make_unique<CTickGroupList>()) { std::fill(std::begin(m_places), std::end(m_places), -1); }
 
 CTickPaneWnd::~CTickPaneWnd() = default;
 
@@ -235,16 +238,23 @@ void CTickPaneWnd::BuildAvailableKinds() {
   if (tempLayout != 0) data->SetTempLayout(1);
 }
 
+void CTickPaneWnd::ApplyTabColors() {
+  CColorSet* colours = GetWndColorSet(this);
+  if (m_tabCtrl == nullptr || colours == nullptr) return;
+  // Background 20 everywhere; the selected label in colour 42, the others in 43.
+  CMultiDocTabCtrl::Colors tabColours{};
+  tabColours.fill(colours->GetColor(CLR_BACKGROUND));
+  tabColours[CMultiDocTabCtrl::kColorText] = colours->GetColor(kTickTabColor);
+  tabColours[CMultiDocTabCtrl::kColorActiveText] = colours->GetColor(kTickTabSelectedColor);
+  m_tabCtrl->SetColorStyle(tabColours);
+  m_tabCtrl->SetLabelColors(colours->GetColor(kTickTabSelectedColor), colours->GetColor(kTickTabColor));
+}
+
 void CTickPaneWnd::UpdateTabs() {
   CTickModeData* data = GetTickModeData();
   if (m_tabCtrl != nullptr) {
     m_tabCtrl->SetSelectionMark(TRUE);
-    if (CColorSet* colours = GetWndColorSet(this)) {
-      CMultiDocTabCtrl::Colors tabColours{};
-      tabColours.fill(colours->GetColor(CLR_BACKGROUND));
-      tabColours[2] = colours->GetColor(CLR_TEXT);
-      m_tabCtrl->SetColorStyle(tabColours);
-    }
+    ApplyTabColors();
   }
   BuildAvailableKinds();
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) {
@@ -383,8 +393,10 @@ void CTickPaneWnd::LayoutChildren(int layout) {
       place.bottom = tabRect.top;
     }
   };
+  LayoutGroupLine(CalcTitleRect());
   if (m_key != nullptr && data != nullptr) {
-    const int title = GetTitleHeight();
+    // The children start below the title and the group line.
+    const int title = GetTitleHeight() + GetGroupLineHeight();
     CRect rest = client;
     switch (layout) {
       case 2:
@@ -503,6 +515,7 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickPaneWnd::OnDestroy() {
+  ReleaseWatchList();
   DestroyChildren(m_children);
   if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) m_htmlSink->DestroyWindow();
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr) m_tabCtrl->DestroyWindow();
@@ -521,6 +534,8 @@ void CTickPaneWnd::OnDraw(CDC* dc) {
   GetClientRect(&rect);
   CColorSet* colours = GetWndColorSet(this);
   dc->FillSolidRect(rect, colours != nullptr ? colours->GetColor(CLR_BACKGROUND) : RGB(0, 0, 0));
+  DrawTitle(dc);
+  DrawGroupLine(dc);
 }
 
 BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -529,6 +544,11 @@ BOOL CTickPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     SelectKind(static_cast<int>(id - kTickCmdKindFirst) + 1);
     return TRUE;
   }
+  if (id == kTickGroupButtonId) {
+    TrackGroupMenu();
+    return TRUE;
+  }
+  if (lParam == 0 && OnTickCommand(id)) return TRUE;
   return CPaneWnd::OnCommand(wParam, lParam);
 }
 

@@ -13,9 +13,13 @@
 #include "pages/panes/PaneWnd.h"
 #include "tick/TickConstants.h"
 
+class CKeyBoardMap;
+class CListID;
 class CStockKey;
+class CStockList;
 class CStockkeyPoolMgr;
 class CTickChildWnd;
+class CTickGroupList;
 class CTickModeData;
 class CTickTabCtrl;
 
@@ -85,6 +89,97 @@ class CTickPaneWnd : public CPaneWnd {
   // A data notification; TRUE when it concerned the pane's symbol.
   BOOL OnDataNotify(int type, const void* payload);
   BOOL IsRepaintDeferred() const;
+  // WM_KVS_NOTIFY: login-service notifications passed on to the children or acted on; 0.
+  LRESULT OnKvsNotify(int type, LPARAM payload);
+  // WM_PANE_LISTID: a new watch list; 1 when it was taken and loaded.
+  LRESULT OnPaneListID(const CListID* listId);
+  // WM_PANE_RELOAD: the bound key's data fetched again and the children redrawn.
+  void OnPaneReload();
+  // WM_PANE_COLORS_CHANGED: the children and the tab strip take the colour set again.
+  void OnColorsChanged();
+  // The symbol's benchmark lists: the service's defaults with the symbol's stored choices carried over (list 1,
+  // then list 0 with its custom symbols; a custom symbol the symbol table does not know is dropped), stored back;
+  // the index in use is the symbol's stored index when list 1 has entries, else 0. Without a key both lists are
+  // emptied. TRUE when both were settled.
+  BOOL UpdateBenchmark();
+  // The watch list of the settings, loaded through the stock manager; FALSE when it cannot be.
+  BOOL ReloadWatchList();
+  CStockList* GetWatchList() const { return m_watchList; }
+  // The next (forward) or previous symbol of a list, wrapping; the first for a symbol not in it; the symbol
+  // itself for an empty list.
+  static std::string GetNeighbourSymbol(const std::vector<std::string>& list, const std::string& symbol,
+                                        BOOL forward);
+
+  // ---- Title and group line ----------------------------------------------------------------------------------
+  // The title's rectangle (layouts 3 and 4: the chart column only); empty without a title.
+  CRect CalcTitleRect() const;
+  // Rebuilds the group list of the bound symbol (with ShowGroupInfo set) and lays the group line out.
+  void RebuildGroupInfo();
+  const CTickGroupList& GetGroupList() const { return *m_groups; }
+  // The band of the group line below the title; empty when there is none.
+  const CRect& GetGroupBand() const { return m_groupBand; }
+  // The room the group line takes below the title (0 without a band).
+  int GetGroupLineHeight() const;
+  // The group and first sub-group codes of the entry at a point (hover flags follow); FALSE off every entry.
+  BOOL HitTestGroup(CPoint point, std::string& group, std::string& sub);
+  // Opens the configured group page of a group and sub-group; the address opened, empty when none.
+  std::string OpenGroupPage(const std::string& group, const std::string& sub);
+  // The icon button's menu (command 8987) at its bottom-right corner.
+  void TrackGroupMenu();
+
+  // ---- Commands, settings and rotation --------------------------------------------------------------------------
+  // The mode's settings sheet (command 6115), handed down at start-up by the modes' library; without one the
+  // command does nothing.
+  static void SetSettingsSheetFactory(SheetFactory factory);
+  // Command 6115: the sheet runs on a copy of the settings; on OK the changes are applied. TRUE when applied.
+  BOOL EditTickSettings();
+  // What applying an edited copy changed.
+  struct SettingsOutcome {
+    bool relayout = false;
+    bool symbolChanged = false;
+    bool chartChanged = false;
+    bool fontChanged = false;
+    bool faceChanged = false;
+  };
+  // Applies the differences between the settings before an edit and the edited ones (the pane's own settings
+  // already hold the edited values): rotation, symbol, watch list, layout, tabs, title, group line, fonts,
+  // timers and the chart's fields.
+  SettingsOutcome ApplyTickSettings(const CTickModeData& before, const CTickModeData& edited);
+  // The rotation is held while a sheet or a menu of the pane is open.
+  void SetRotationPaused(BOOL paused) { m_rotationPaused = paused; }
+  BOOL IsRotationPaused() const { return m_rotationPaused; }
+  BOOL IsRotationOn() const { return m_rotationOn; }
+  // Timer 1: the variable place shows the next kind of the rotation; TRUE when it changed.
+  BOOL RotateKind();
+  // Commands 6204 and 6205 and timer 2: the previous or next symbol of the watch list; TRUE when it changed.
+  BOOL RotateSymbol(BOOL forward);
+  // The symbols of the loaded watch list in order.
+  std::vector<std::string> GetWatchListSymbols() const;
+  // Starts or stops the two timers by the settings.
+  void UpdateRotationTimers();
+  // Command 7511: the benchmark list dialog on the settings' lists; on OK the changes are kept in the settings and
+  // in the symbol's store. TRUE when something changed.
+  BOOL EditBenchmarks();
+  // The commands above (6115, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another id.
+  BOOL OnTickCommand(UINT id);
+
+  // ---- Input ---------------------------------------------------------------------------------------------------
+  // WM_MOUSEWHEEL: a whole-step delta sends one page scroll to every shown child; 1 when taken, 0 otherwise.
+  LRESULT OnWheel(int delta);
+  // WM_KEYDOWN: the key goes to the shown children; Space and Backspace (or '*' with the keyboard setting) step
+  // the tabs, and with the keyboard setting Page Up and Page Down rotate the symbol and End and Home run their
+  // keyboard commands. TRUE when the pane took the key.
+  BOOL OnTickKeyDown(UINT key);
+  // Selects the next (forward) or previous tab's kind, wrapping; FALSE without tabs.
+  BOOL StepTabs(BOOL forward);
+  // The keyboard command map (kind 4), made again when the keyboard setting changes.
+  void LoadKeyMap();
+  // The configured page of the bound symbol (URL item 8 with the link text and the symbol-table fields 110 and
+  // 111), opened in the main frame; the address, empty when there is none.
+  std::string OpenSymbolPage();
+  // Hong Kong type-16 symbols of the sub-types with their own profile page.
+  static BOOL UsesAltProfilePage(int symbolType, int subType);
+  BOOL OnKeyText(const std::string& text) override;
 
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;
@@ -98,13 +193,25 @@ class CTickPaneWnd : public CPaneWnd {
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
   void OnDraw(CDC* dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnModeDataChanged(CModeData* copy) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
+  void ReleaseWatchList();
+  // The tab strip takes the colour set's background and label colours.
+  void ApplyTabColors();
+  // Sends a message to the window of every visible child in place order.
+  void SendToPlaceChildren(UINT message, WPARAM wParam, LPARAM lParam, BOOL skipHongKong);
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);
+  void LayoutGroupLine(const CRect& title);
+  void DrawTitle(CDC* dc);
+  void DrawGroupLine(CDC* dc);
 
   std::vector<std::unique_ptr<CTickChildWnd>> m_children;
   int m_places[kTickPlaceCount];
@@ -116,4 +223,13 @@ class CTickPaneWnd : public CPaneWnd {
   std::unique_ptr<CStockkeyPoolMgr> m_pool;
   CStockKey* m_key = nullptr;
   std::string m_boundSymbol;
+  std::unique_ptr<CTickGroupList> m_groups;
+  CStockList* m_watchList = nullptr;
+  std::unique_ptr<CKeyBoardMap> m_keyMap;
+  BOOL m_rotationOn = FALSE;
+  BOOL m_rotationPaused = FALSE;
+  // The settings as they were when the sheet opened (only while it runs).
+  std::unique_ptr<CTickModeData> m_settingsBefore;
+  CRect m_groupBand;
+  CRect m_groupButton;
 };

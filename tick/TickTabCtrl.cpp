@@ -16,18 +16,16 @@ void CRoraraTabCtrl::SetSelectionMark(BOOL mark) {
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-void CRoraraTabCtrl::OnPaint(CDC& dc) {
-  CMultiDocTabCtrl::OnPaint(dc);
-  // Without the mark no tab stands out: the selected tab is drawn over as an ordinary one.
-  const int selected = GetCurSel();
-  if (m_selectionMark || selected < 0) return;
-  const CRect rect = GetItemRect(selected);
-  if (rect.IsRectEmpty()) return;
-  dc.FillSolidRect(rect, GetColor(0));
-  dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(GetColor(2));
-  CRect text = rect;
-  dc.DrawText(GetItemText(selected), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+void CRoraraTabCtrl::SetLabelColors(COLORREF selected, COLORREF other) {
+  m_selectedLabel = selected;
+  m_otherLabel = other;
+  if (GetSafeHwnd() != nullptr) Invalidate();
+}
+
+CMultiDocTabCtrl::LabelColors CRoraraTabCtrl::GetLabelColors(int index, bool active) const {
+  LabelColors colors = CMultiDocTabCtrl::GetLabelColors(index, active);
+  colors.text = active && m_selectionMark ? m_selectedLabel : m_otherLabel;
+  return colors;
 }
 
 CTickModeData* CTickTabCtrl::GetModeData() const { return m_pane != nullptr ? m_pane->GetTickModeData() : nullptr; }

@@ -1,6 +1,7 @@
 #pragma once
 // CRoraraTabCtrl: the program's horizontal tab strip with a selection mark: while the mark is set the selected
-// tab stands out, while it is clear (a child shows a caption instead of its content) no tab does.
+// tab's label has a colour of its own, while it is clear (a child shows a caption instead of its content) every
+// label has the ordinary one.
 // CTickTabCtrl: the tab strip of a tick pane, one tab per kind the pane offers in its variable place. Every
 // question about kinds is answered by the pane, and every selection is carried out by the pane.
 
@@ -14,12 +15,14 @@ class CRoraraTabCtrl : public CMultiDocTabCtrl {
   CRoraraTabCtrl() : CMultiDocTabCtrl(kHorizontal) {}
   void SetSelectionMark(BOOL mark);
   BOOL GetSelectionMark() const { return m_selectionMark; }
-
- protected:
-  void OnPaint(CDC& dc) override;
+  // The label colours of the selected tab (while the mark is set) and of the others.
+  void SetLabelColors(COLORREF selected, COLORREF other);
+  LabelColors GetLabelColors(int index, bool active) const override;
 
  private:
   BOOL m_selectionMark = TRUE;
+  COLORREF m_selectedLabel = RGB(255, 255, 255);
+  COLORREF m_otherLabel = RGB(192, 192, 192);
 };
 
 class CTickTabCtrl : public CRoraraTabCtrl {

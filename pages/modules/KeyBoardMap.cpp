@@ -17,6 +17,13 @@ int CKeyBoardMap::GetOrderReturnClass() { return g_orderReturnClass ? g_orderRet
 BOOL CKeyBoardMap::LoadKeyMap(int kind, int /*keyboardType*/) {
   m_map.clear();
   m_kind = kind;
+  if (kind == kKeyMapKindTick) {
+    auto tickText = [](int code) { return std::string(1, kKeyMapTickPrefix) + std::to_string(code); };
+    for (int code = kKeyMapTickKindFirst; code <= kKeyMapTickKindLast; ++code) m_map[tickText(code)] = code;
+    for (int code : kKeyMapTickCodes) m_map[tickText(code)] = code;
+    m_map[tickText(kKeyMapTickEndCode)] = kKeyMapTickEndKind;
+    return TRUE;
+  }
   if (kind != kKeyMapKindPage) return FALSE;
   for (int code = kKeyMapFirstCode; code <= kKeyMapLastRunCode; ++code) m_map[KeyText(code)] = code - kKeyMapFirstCode;
   m_map[KeyText(kKeyMapExtraCode)] = kKeyMapExtraValue;

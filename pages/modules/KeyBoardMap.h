@@ -1,6 +1,7 @@
 #pragma once
 // CKeyBoardMap: turns a key text typed into a page (such as "*25") into a number the page window acts on.
-// Kind 1 is the page window's map of mode keys; the keyboard type does not change it.
+// Kind 1 is the page window's map of mode keys ("*25"); kind 4 the tick pane's commands ("/99"). The keyboard
+// type changes neither.
 
 #include <functional>
 #include <map>

@@ -117,3 +117,13 @@ constexpr int kPageSetSwitchCount = 6;
 constexpr int kHtmlReuseNavigations = 500;
 // The market-area field of the quote library: a symbol with one has a page of its own on the web server.
 constexpr int kFieldMarketArea = 136;
+// Kind 4: the tick pane's keyboard commands, "/code"; codes 1 to 50 name the pane's sub-window kinds.
+constexpr int kKeyMapKindTick = 4;
+constexpr char kKeyMapTickPrefix = '/';
+constexpr int kKeyMapTickKindFirst = 1;
+constexpr int kKeyMapTickKindLast = 50;
+// Frame commands, the symbol's page and its profile page.
+constexpr int kKeyMapTickCodes[] = {71, 79, 99, 999};
+// End ("/98") goes back to the quote board (kind 2).
+constexpr int kKeyMapTickEndCode = 98;
+constexpr int kKeyMapTickEndKind = 2;

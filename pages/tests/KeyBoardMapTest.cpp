@@ -54,4 +54,26 @@ TEST_F(KeyBoardMapTest, AnotherKindHasNoMap) {
   EXPECT_FALSE(map.Lookup("*21", number));
 }
 
+TEST_F(KeyBoardMapTest, KindFourMapsTheTickPanesCommands) {
+  const struct {
+    const char* text;
+    bool hit;
+    int number;
+  } rows[] = {
+      {"/1", true, 1},     {"/50", true, 50},   {"/51", false, 0}, {"/0", false, 0},  {"/71", true, 71},
+      {"/79", true, 79},   {"/99", true, 99},   {"/999", true, 999}, {"/98", true, 2}, {"*21", false, 0},
+      {"/2 ", false, 0},   {"", false, 0},
+  };
+  for (int keyboardType : {0, 1}) {
+    CKeyBoardMap map;
+    ASSERT_TRUE(map.LoadKeyMap(4, keyboardType));
+    EXPECT_EQ(map.GetKind(), 4);
+    for (const auto& row : rows) {
+      int number = -1;
+      EXPECT_EQ(map.Lookup(row.text, number) != FALSE, row.hit) << row.text;
+      EXPECT_EQ(number, row.hit ? row.number : -1) << row.text;
+    }
+  }
+}
+
 }  // namespace

@@ -261,10 +261,10 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   for (size_t i = 0; i < m_d->rects.size(); ++i) {
     const bool active = static_cast<int>(i) == m_d->selected;
     CRect r = Scaled(m_d->rects[i], scale, offset);
-    const COLORREF face = c[active ? kColorActiveFace : kColorFace];
-    dc->FillSolidRect(r, face);
+    const LabelColors label = GetLabelColors(static_cast<int>(i), active);
+    dc->FillSolidRect(r, label.face);
     Frame(dc, r, scale, c[kColorBorder]);
-    dc->SetTextColor(ReadableTabText(c[active ? kColorActiveText : kColorText], face));
+    dc->SetTextColor(ReadableTabText(label.text, label.face));
     if (m_d->vertical) {
       int y = r.top + kVerticalPad * scale;
       for (const std::string& ch : Characters(m_d->texts[i])) {
@@ -286,6 +286,11 @@ void CMultiDocTabCtrl::Draw(CDC* dc, int scale, CPoint offset) const {
   dc->SetBkMode(oldMode);
   dc->SelectObject(oldFont);
   dc->RestoreDC(saved);
+}
+
+CMultiDocTabCtrl::LabelColors CMultiDocTabCtrl::GetLabelColors(int /*index*/, bool active) const {
+  const Colors& c = m_d->colors;
+  return {c[active ? kColorActiveFace : kColorFace], c[active ? kColorActiveText : kColorText]};
 }
 
 void CMultiDocTabCtrl::OnPaint(CDC& dc) { Draw(&dc, 1, CPoint(0, 0)); }

@@ -85,6 +85,14 @@ class CMultiDocTabCtrl : public CWnd {
   // Where the caption is drawn (empty when there is none or no room beside the tabs).
   CRect GetDeleteStrRect() const;
 
+  // A tab's face and label colours as it is drawn; by default the colour style's active or ordinary pair.
+  // Subclasses colour single labels. The label is still made readable on its face (see SetColorStyle).
+  struct LabelColors {
+    COLORREF face;
+    COLORREF text;
+  };
+  virtual LabelColors GetLabelColors(int index, bool active) const;
+
   // Draws the strip into a printer or picture DC: every coordinate multiplied by scale and moved by (dx, dy),
   // the text in the tab font made scale times larger. FALSE without a DC or for a scale below 1.
   BOOL Printing(CDC* dc, int scale, int dx, int dy);

@@ -1,6 +1,9 @@
 // The tick pane on a real page in a main frame (offscreen): its kind table, the kinds it offers a symbol, the
 // places of its layouts, the symbol it follows and the notifications it hands its children.
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -13,11 +16,20 @@
 #include "config/FontMgr2.h"
 #include "ext/base/XmlAttrSet.h"
 
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/Config.h"
 #include "config/SysParam.h"
+#include "config/tests/TempFolder.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/Messages.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockDataStore.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/MultiPageData.h"
@@ -26,9 +38,18 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Screenshot.h"
+#include "pages/panes/ModeSettingsSheet.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "data/StockMgr.h"
+#include "ext/alerts/KvAlertMgr.h"
+#include "ext/login/KvsConstants.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
 
 namespace {
@@ -417,3 +438,507 @@ TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
 }
 
 }  // namespace
+
+namespace {
+
+// The group codes of the pane's list in order.
+std::vector<std::string> TickGroupCodes(const CTickPaneWnd& pane) {
+  std::vector<std::string> codes;
+  for (const TickGroupEntry& entry : pane.GetGroupList().Entries()) codes.push_back(entry.code);
+  return codes;
+}
+
+// The title's and group line's fonts: readable faces at the user's size.
+void UseTickTitleFonts(CTickModeData* data) {
+  data->SetTextFontFace("DejaVu Sans");
+  data->SetDigitFontFace("DejaVu Sans");
+  data->SetFontSize(12);
+}
+
+}  // namespace
+
+TEST_F(TickPaneTest, GroupLineListsTheSymbolsGroupsBelowTheTitle) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->MoveWindow(0, 0, 900, 500);
+  CTickModeData* data = pane->GetTickModeData();
+  UseTickTitleFonts(data);
+  data->SetShowTitle(1);
+  data->SetShowGroupInfo(0);
+  pane->RebuildGroupInfo();
+  EXPECT_TRUE(pane->GetGroupList().IsEmpty());
+  EXPECT_TRUE(pane->GetGroupBand().IsRectEmpty());
+  EXPECT_EQ(pane->GetGroupLineHeight(), 0);
+
+  data->SetShowGroupInfo(1);
+  pane->RebuildGroupInfo();
+  // The listed stock's industry sub-group leaves its group for an entry of its own right after it.
+  EXPECT_EQ(TickGroupCodes(*pane), (std::vector<std::string>{"G04510", "G04510:G14510064", "G04010"}));
+  const CRect band = pane->GetGroupBand();
+  ASSERT_FALSE(band.IsRectEmpty());
+  const CRect title = pane->CalcTitleRect();
+  EXPECT_GT(title.Height(), 10);
+  EXPECT_GT(band.Height(), 10);
+  EXPECT_EQ(band.top, title.bottom + 4);
+  EXPECT_EQ(band.left, title.left + 2);
+  EXPECT_EQ(band.right, title.right - 2);
+  // The children start 2 pixels below the band.
+  CRect child;
+  pane->GetPlaceChild(0)->GetWindowRect(&child);
+  CRect paneRect;
+  pane->GetWindowRect(&paneRect);
+  EXPECT_EQ(child.top - paneRect.top, band.bottom + 2);
+
+  // The emptied group draws nothing; the split entry and the concepts lie left to right on the band.
+  const auto& entries = pane->GetGroupList().Entries();
+  EXPECT_TRUE(entries[0].rect.IsRectEmpty());
+  ASSERT_FALSE(entries[1].rect.IsRectEmpty());
+  ASSERT_FALSE(entries[2].rect.IsRectEmpty());
+  EXPECT_GT(entries[2].rect.left, entries[1].rect.right);
+  std::string group, sub;
+  ASSERT_TRUE(pane->HitTestGroup(entries[1].rect.CenterPoint(), group, sub));
+  EXPECT_EQ(group, "G04510");
+  EXPECT_EQ(sub, "G14510064");
+  EXPECT_TRUE(entries[1].hover);
+  EXPECT_FALSE(pane->HitTestGroup(CPoint(band.left + 1, band.top + 1), group, sub));
+  EXPECT_FALSE(entries[1].hover);
+
+  // Layout 4: the title and the group line span the chart column only.
+  data->SetLayout(4);
+  pane->ArrangeChildren(4);
+  pane->LayoutChildren(4);
+  EXPECT_EQ(pane->CalcTitleRect().right, 450);
+  EXPECT_EQ(pane->GetGroupBand().right, 448);
+
+  // A Hong Kong stock: G04010 before G04410.
+  pane->SetSymbol(kTickHongKongStock, TRUE, FALSE);
+  EXPECT_EQ(TickGroupCodes(*pane), (std::vector<std::string>{"G04010", "G04410"}));
+}
+
+TEST_F(TickPaneTest, PicturesOfAListedStockInLayouts1And4) {
+  AllKindsShow();
+  CQuoteStore::SetField(kTickListed, 2, 0, "台積電");
+  CQuoteStore::SetField(kTickListed, 6, 59000, "590.00");
+  CQuoteStore::SetField(kTickListed, 10, 64900, "649.00");
+  CQuoteStore::SetField(kTickListed, 11, 53100, "531.00");
+  CQuoteStore::SetField(kTickListed, 47, 133000, "13:30:00");
+  CQuoteStore::SetField(kTickListed, 52, 41235, "41,235");
+  CQuoteStore::SetField(kTickListed, 78, 1000, "10.00");
+  CQuoteStore::SetField(kTickListed, 79, 169, "1.69%");
+  for (int layout : {1, 4}) {
+    OpenTickPage(kTickListed, layout, {1, 2, 3, 5}, 3);
+    CTickPaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    UseTickTitleFonts(pane->GetTickModeData());
+    pane->GetTickModeData()->SetShowTitle(1);
+    pane->GetTickModeData()->SetShowGroupInfo(1);
+    pane->RebuildGroupInfo();
+    ASSERT_FALSE(pane->GetGroupBand().IsRectEmpty());
+    const std::string png =
+        (std::filesystem::current_path() / ("tick-pane-layout" + std::to_string(layout) + ".png")).string();
+    ASSERT_TRUE(RenderToPng(page.get(), png));
+    EXPECT_GT(std::filesystem::file_size(png), 0u);
+    page->DestroyWindow();
+  }
+}
+
+namespace {
+
+// A kind's window that keeps the login-service messages it hears and whether the alert lock was free then.
+struct TickKvsCall {
+  UINT message;
+  WPARAM wParam;
+  std::string text;
+  bool lockFree;
+};
+std::vector<TickKvsCall> g_tickKvsCalls;
+
+class CTickKvsChild : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickKvsChild, CTickChildWnd)
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KVS_NOTIFY || message == WM_PANE_SYNC_SYMBOL || message == WM_VSCROLL) {
+      // A handler that reads the alert map takes the lock itself; it must be free.
+      auto lock = CKvAlertMgr::AlertTryWLock();
+      std::string text;
+      if (message == WM_PANE_SYNC_SYMBOL && wParam != 0) text = reinterpret_cast<const char*>(wParam);
+      g_tickKvsCalls.push_back({message, wParam, text, lock.owns_lock()});
+      return 0;
+    }
+    return CTickChildWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::vector<char> TickKvsRecord(std::int32_t kind, const std::string& text) {
+  std::vector<char> record(kTickKvsRecordSize, 0);
+  std::memcpy(record.data() + kTickKvsKindOffset, &kind, sizeof kind);
+  std::memcpy(record.data() + kTickKvsTextOffset, text.data(), text.size());
+  return record;
+}
+
+}  // namespace
+
+TEST_F(TickPaneTest, LoginServiceUpdatesReachTheShownChildrenAndAlertsPassOnWithTheLockFree) {
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+    ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickKvsChild)));
+  OpenTickPage(kTickListed, 4, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->MoveWindow(0, 0, 600, 400);
+  CKvAlertMgr::Reset();
+  {
+    auto lock = CKvAlertMgr::AlertWLock();
+    CKvAlertMgr::AddAlert(kTickListed, {"a1", 48, 2, true, "600.00"});
+    CKvAlertMgr::AddAlert(kTickOther, {"a2", 48, 1, false, "100.00"});
+  }
+  CKvAlertMgr::NoteSettingsUpdate();
+  const struct {
+    int type;
+    std::int32_t kind;
+    const char* text;
+    UINT message;  // 0: the children hear nothing
+  } cases[] = {
+      {kTickKvsPassOn, 0, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindAlerts, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindSyncSymbol, "2317.TW", WM_PANE_SYNC_SYMBOL},
+      {kTickKvsUpdate, kTickKvsKindLoginState, "2", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindPassFirst, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindPassLast, "", WM_KVS_NOTIFY},
+      {kTickKvsUpdate, kTickKvsKindRepaint, "", 0},
+      {kTickKvsUpdate, 26, "", 0},
+  };
+  for (const auto& c : cases) {
+    g_tickKvsCalls.clear();
+    const std::vector<char> record = TickKvsRecord(c.kind, c.text);
+    EXPECT_EQ(pane->SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(c.type), reinterpret_cast<LPARAM>(record.data())), 0);
+    if (c.message == 0) {
+      EXPECT_TRUE(g_tickKvsCalls.empty()) << c.kind;
+      continue;
+    }
+    // Layout 4 shows three places: the chart, the quote board and the variable place.
+    ASSERT_EQ(g_tickKvsCalls.size(), 3u) << c.type << "/" << c.kind;
+    for (const TickKvsCall& call : g_tickKvsCalls) {
+      EXPECT_EQ(call.message, c.message) << c.kind;
+      EXPECT_TRUE(call.lockFree) << c.kind;
+      EXPECT_EQ(call.text, c.message == WM_PANE_SYNC_SYMBOL ? c.text : "") << c.kind;
+      if (c.message == WM_KVS_NOTIFY) EXPECT_EQ(call.wParam, static_cast<WPARAM>(c.type));
+    }
+  }
+  // Kind 38 brought every alert of the map up to the latest settings.
+  auto lock = CKvAlertMgr::AlertWLock();
+  for (const char* symbol : {kTickListed, "2317.tw"}) {
+    const auto* items = CKvAlertMgr::FindAlerts(symbol);
+    ASSERT_NE(items, nullptr) << symbol;
+    EXPECT_EQ(items->front().refreshedFor, CKvAlertMgr::GetSettingsUpdate()) << symbol;
+  }
+  lock.unlock();
+  CKvAlertMgr::Reset();
+}
+
+TEST(TickPaneNeighbours, NextAndPreviousSymbolsWrap) {
+  const std::vector<std::string> list = {"A", "B", "C"};
+  const struct {
+    const char* symbol;
+    BOOL forward;
+    const char* expected;
+  } cases[] = {{"A", TRUE, "B"}, {"c", TRUE, "A"}, {"A", FALSE, "C"}, {"B", FALSE, "A"}, {"X", TRUE, "A"}, {"X", FALSE, "A"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol(list, c.symbol, c.forward), c.expected) << c.symbol << c.forward;
+  EXPECT_EQ(CTickPaneWnd::GetNeighbourSymbol({}, "X", TRUE), "X");
+}
+
+TEST_F(TickPaneTest, SettingsSheetAppliesItsCopyOnOkAndNothingOnCancel) {
+  AllKindsShow();
+  // Without a sheet handed down, 6115 does nothing.
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  int runs = 0;
+  SetModalResponder([&](const ModalRequest&) {
+    ++runs;
+    return IDOK;
+  });
+  pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(runs, 0);
+
+  // The test sheet: the user moves to layout 4, switches the group line on and picks another symbol.
+  CTickPaneWnd::SetSettingsSheetFactory([](CPaneWnd* parent, std::unique_ptr<CModeData> copy) {
+    return std::make_unique<CModeSettingsSheet>(IDR_PANE_MENU, parent, std::move(copy));
+  });
+  for (const int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "ok" : "cancel");
+    OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+    pane = Pane();
+    CTickModeData* data = pane->GetTickModeData();
+    UseTickTitleFonts(data);
+    data->SetShowTitle(1);
+    data->SetShowGroupInfo(0);
+    page->modifiedLevels.clear();
+    bool pausedWhileOpen = false;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModeSettingsSheet*>(request.dialog);
+      EXPECT_NE(sheet, nullptr);
+      if (sheet == nullptr) return IDCANCEL;
+      auto* copy = dynamic_cast<CTickModeData*>(sheet->GetModeDataCopy());
+      EXPECT_NE(copy, nullptr);
+      EXPECT_NE(copy, data);
+      pausedWhileOpen = pane->IsRotationPaused() != FALSE;
+      copy->SetLayout(4);
+      copy->SetShowGroupInfo(1);
+      copy->SetSymbolID(kTickOther, TRUE, 0);
+      return answer;
+    });
+    pane->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    EXPECT_TRUE(pausedWhileOpen);
+    EXPECT_FALSE(pane->IsRotationPaused());
+    if (answer == IDOK) {
+      EXPECT_EQ(data->GetLayout(), 4);
+      EXPECT_EQ(pane->GetPlaceKind(0), kTickKindChart);
+      EXPECT_EQ(pane->GetPlaceKind(1), kTickKindQuote);
+      ASSERT_NE(pane->GetStockKey(), nullptr);
+      EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickOther);
+      EXPECT_FALSE(pane->GetGroupList().IsEmpty());
+      EXPECT_FALSE(page->modifiedLevels.empty());
+    } else {
+      EXPECT_EQ(data->GetLayout(), 1);
+      EXPECT_EQ(pane->GetPlaceKind(1), -1);
+      EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickListed);
+      EXPECT_EQ(data->GetShowGroupInfo(), 0);
+      EXPECT_TRUE(page->modifiedLevels.empty());
+    }
+    page->DestroyWindow();
+  }
+  SetModalResponder(nullptr);
+  CTickPaneWnd::SetSettingsSheetFactory(nullptr);
+}
+
+TEST_F(TickPaneTest, KindRotationStepsThroughTheTabsAndWaitsWhilePaused) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickModeData* data = pane->GetTickModeData();
+  data->SetRotate(1);
+  data->SetCycleTime(5);
+  pane->UpdateRotationTimers();
+  ASSERT_TRUE(pane->IsRotationOn());
+  // The tabs offer 1, 2, 3; 2 is shown: 3, then 1 (wrapping), then 2.
+  for (int expected : {3, 1, 2}) {
+    EXPECT_TRUE(pane->RotateKind());
+    EXPECT_EQ(pane->GetPlaceKind(0), expected);
+  }
+  pane->SetRotationPaused(TRUE);
+  EXPECT_FALSE(pane->RotateKind());
+  EXPECT_EQ(pane->GetPlaceKind(0), 2);
+  pane->SetRotationPaused(FALSE);
+  data->SetRotate(0);
+  pane->UpdateRotationTimers();
+  EXPECT_FALSE(pane->RotateKind());
+  page->DestroyWindow();
+
+  // One tab: nothing rotates.
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
+  ShowKinds({2});
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  pane = Pane();
+  pane->GetTickModeData()->SetRotate(1);
+  pane->UpdateRotationTimers();
+  EXPECT_FALSE(pane->RotateKind());
+  EXPECT_EQ(pane->GetPlaceKind(0), 2);
+}
+
+TEST_F(TickPaneTest, WheelScrollsTheShownChildrenOncePerWholeStep) {
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+    ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickKvsChild)));
+  OpenTickPage(kTickListed, 4, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  pane->MoveWindow(0, 0, 600, 400);
+  const struct {
+    int delta;
+    LRESULT taken;
+    WPARAM code;  // the scroll each shown child gets; none when not taken
+  } cases[] = {{60, 0, 0}, {0, 0, 0}, {119, 0, 0}, {120, 1, SB_PAGEUP}, {-240, 1, SB_PAGEDOWN}, {360, 1, SB_PAGEUP}};
+  for (const auto& c : cases) {
+    g_tickKvsCalls.clear();
+    const WPARAM wParam = static_cast<WPARAM>(MAKELONG(0, static_cast<WORD>(static_cast<short>(c.delta))));
+    EXPECT_EQ(pane->SendMessage(WM_MOUSEWHEEL, wParam, 0), c.taken) << c.delta;
+    if (!c.taken) {
+      EXPECT_TRUE(g_tickKvsCalls.empty()) << c.delta;
+      continue;
+    }
+    // One page per child in each of the three places, whatever the size of the step.
+    ASSERT_EQ(g_tickKvsCalls.size(), 3u) << c.delta;
+    for (const TickKvsCall& call : g_tickKvsCalls) {
+      EXPECT_EQ(call.message, static_cast<UINT>(WM_VSCROLL));
+      EXPECT_EQ(call.wParam, c.code) << c.delta;
+    }
+  }
+}
+
+TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
+  AllKindsShow();
+  const BOOL previousSetting = g_pSysParam->GetKeyBoardType();
+  const struct {
+    BOOL setting;
+    UINT key;
+    int kind;
+  } steps[] = {
+      // Setting 0: Space forward, Backspace back, '*' does nothing.
+      {0, VK_SPACE, 3}, {0, VK_SPACE, 1}, {0, VK_BACK, 3}, {0, VK_MULTIPLY, 3}, {0, VK_BACK, 2},
+      // Any other setting: only '*', forward.
+      {1, VK_SPACE, 2}, {1, VK_MULTIPLY, 3}, {1, VK_BACK, 3}, {1, VK_MULTIPLY, 1},
+  };
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_EQ(pane->GetPlaceKind(0), 2);
+  for (const auto& step : steps) {
+    g_pSysParam->SetKeyBoardType(step.setting);
+    pane->SendMessage(WM_KEYDOWN, step.key, 0);
+    EXPECT_EQ(pane->GetPlaceKind(0), step.kind) << step.setting << " key " << step.key;
+  }
+  g_pSysParam->SetKeyBoardType(previousSetting);
+}
+
+TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
+  TempFolder dir;
+  const std::string previousBase = CConfig::GetBaseFolder();
+  ASSERT_TRUE(CConfig::SetBaseFolder(dir.Path()));
+  CConfig::SetModuleFileName("kv.exe");
+  CConfig::SetLanguage("TW");
+  WriteText(dir / "VESKA.XML",
+            "<Veska><Urls>"
+            "<Item Type=\"8\" Url=\"https://x.example/sym?l=%s&amp;a=%s&amp;b=%s\"/>"
+            "<Item Type=\"9\" Url=\"http://x.example/g/%s/%s?x=%20\"/>"
+            "</Urls></Veska>");
+  AllKindsShow();
+  OpenTickPage(kTickListed, 4, {2, 3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  int boxes = 0;
+  std::string lastBox;
+  SetModalResponder([&](const ModalRequest& request) {
+    ++boxes;
+    lastBox = request.text;
+    return IDOK;
+  });
+  const struct {
+    const char* text;
+    BOOL handled;
+    int variableKind;  // the kind layout 4's variable place shows afterwards
+    int boxes;         // message boxes shown so far
+  } cases[] = {
+      {"/5", TRUE, 5, 0},
+      // Kinds 1 and 2 hold layout 4's fixed places: nothing changes.
+      {"/1", TRUE, 5, 0},
+      {"/2", TRUE, 5, 0},
+      {"/3", TRUE, 3, 0},
+      // A kind the pane does not offer: the message says so.
+      {"/40", TRUE, 3, 1},
+      {"/51", FALSE, 3, 1},
+      {"*25", FALSE, 3, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(pane->OnKeyText(c.text), c.handled) << c.text;
+    EXPECT_EQ(pane->GetPlaceKind(2), c.variableKind) << c.text;
+    EXPECT_EQ(boxes, c.boxes) << c.text;
+  }
+  EXPECT_EQ(lastBox, LoadString(kTickMsgKindNotOffered));
+
+  // The symbol's page: the link text and fields go in encoded.
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  pane->GetStockKey()->SetQuoteValid(TRUE);
+  std::string link;
+  ASSERT_TRUE(pane->GetLinkKey(link));
+  EXPECT_EQ(pane->OpenSymbolPage(), "https://x.example/sym?l=" + UrlEncode(link + ";SetSymbolToDoc") + "&a=&b=");
+  pane->GetStockKey()->SetQuoteValid(FALSE);
+  EXPECT_EQ(pane->OpenSymbolPage(), "");
+  // A group's page: codes from the feed cannot reach outside their places.
+  EXPECT_EQ(pane->OpenGroupPage("G04510", "G14510064"), "http://x.example/g/G04510/G14510064?x=%20");
+  EXPECT_EQ(pane->OpenGroupPage("G0/../a?b", "c&d"), "http://x.example/g/G0%2F..%2Fa%3Fb/c%26d?x=%20");
+  EXPECT_EQ(pane->OpenGroupPage("G04510", ""), "");
+
+  SetModalResponder(nullptr);
+  page->DestroyWindow();
+  CConfig::SetModuleFileName("");
+  if (!previousBase.empty()) CConfig::SetBaseFolder(previousBase);
+}
+
+TEST_F(TickPaneTest, TabLabelsTakeColour42WhenSelectedAnd43OtherwiseWhileMarked) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickTabCtrl* tabs = pane->GetTabCtrl();
+  ASSERT_EQ(tabs->GetItemCount(), 3);
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  // A scheme of the test's own whose two label colours differ.
+  ASSERT_TRUE(CColorSet::LoadFromXmlText("<Result><Colorset style=\"5\">"
+                                         "<color ID=\"20\" R=\"0\" G=\"0\" B=\"0\"/>"
+                                         "<color ID=\"42\" R=\"255\" G=\"255\" B=\"0\"/>"
+                                         "<color ID=\"43\" R=\"0\" G=\"200\" B=\"255\"/>"
+                                         "</Colorset></Result>"));
+  ASSERT_TRUE(colours->LoadScheme(5));
+  pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  const COLORREF selected = colours->GetColor(kTickTabSelectedColor);
+  const COLORREF other = colours->GetColor(kTickTabColor);
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  ASSERT_NE(selected, other) << "the scheme tells the two apart";
+  const int current = tabs->GetCurSel();
+  for (BOOL mark : {TRUE, FALSE}) {
+    tabs->SetSelectionMark(mark);
+    for (int i = 0; i < tabs->GetItemCount(); ++i) {
+      const auto label = tabs->GetLabelColors(i, i == current);
+      EXPECT_EQ(label.text, mark && i == current ? selected : other) << mark << " tab " << i;
+      EXPECT_EQ(label.face, back) << i;
+    }
+  }
+  colours->LoadScheme(0);
+}
+
+TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDefaults) {
+  CStockDataStore::Clear();
+  // A symbol table that knows the two listed stocks.
+  ASSERT_TRUE(g_pStockMgr->Init());
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  for (const char* id : {kTickListed, kTickOther}) {
+    table->AddSymbol(id, id);
+    table->SetValue(id, kTickSymbolTypeField, 1);
+  }
+  AllKindsShow();
+  OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
+  CTickPaneWnd* pane = Pane();
+  CTickModeData* data = pane->GetTickModeData();
+  ASSERT_TRUE(pane->UpdateBenchmark());
+  auto benchmarks = data->GetBenchmarkList(0);
+  ASSERT_NE(benchmarks, nullptr);
+  // The service names the main index, shown by default.
+  ASSERT_EQ(benchmarks->GetCount(), 1);
+  EXPECT_EQ(benchmarks->GetSymbol(0), "TSE.TW");
+  EXPECT_TRUE(benchmarks->IsShown(0));
+
+  // The user's choices for this symbol: the index hidden, a known and an unknown custom symbol.
+  CBenchList chosen = *benchmarks;
+  chosen.SetShown(0, FALSE);
+  chosen.SetExtraSymbol(0, kTickOther);
+  chosen.SetExtraShown(0, TRUE);
+  chosen.SetExtraSymbol(1, "NOPE.XX");
+  chosen.SetExtraShown(1, TRUE);
+  chosen.Save(pane->GetStockKey());
+  chosen.SaveExtra(pane->GetStockKey());
+
+  // Another symbol has none of them; coming back brings them, without the unknown symbol.
+  pane->SetSymbol(kTickOther, TRUE, FALSE);
+  EXPECT_EQ(benchmarks->GetExtraSymbol(0), "");
+  pane->SetSymbol(kTickListed, TRUE, FALSE);
+  ASSERT_EQ(benchmarks->GetCount(), 1);
+  EXPECT_FALSE(benchmarks->IsShown(0));
+  EXPECT_EQ(benchmarks->GetExtraSymbol(0), kTickOther);
+  EXPECT_TRUE(benchmarks->IsExtraShown(0));
+  EXPECT_EQ(benchmarks->GetExtraSymbol(1), "");
+  EXPECT_FALSE(benchmarks->IsExtraShown(1));
+  // Without related symbols the index in use is 0.
+  EXPECT_EQ(data->GetBenchmarkList(1)->GetCount(), 0);
+  EXPECT_EQ(data->GetBenchmarkIndex(), 0);
+  CStockDataStore::Clear();
+}

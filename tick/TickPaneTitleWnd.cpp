@@ -1,0 +1,311 @@
+// The tick pane's title bar and group line: what they show of the bound symbol, where they lie, and what the
+// mouse does on the group line.
+#include <algorithm>
+#include <string>
+
+#include "config/ColorRules.h"
+#include "config/ColorSet.h"
+#include "config/ConfigXmlMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQSymbolGroups.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/WebAddress.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneTitle.h"
+#include "tick/TickPaneWnd.h"
+
+namespace {
+
+constexpr UINT kTickTitleTextFormat = DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX;
+
+COLORREF TitleColor(const CColorSet* colours, int index) {
+  return colours != nullptr ? colours->GetColor(index) : RGB(0, 0, 0);
+}
+
+// The group line's text height: the larger of "國" in the smaller text font and "0" in the smaller digit font,
+// times 108/100, plus 2.
+int GroupTextHeight(CTickModeData* data) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  int height = 0;
+  if (CFontRef text = data->GetSmallerFontRef(0)) height = std::max(height, text->CalcTextSizeCached(&dc, "國").cy);
+  if (CFontRef digit = data->GetSmallerFontRef(1)) height = std::max(height, digit->CalcTextSizeCached(&dc, "0").cy);
+  return height * kTickTitleScale / 100 + kTickTitleExtra;
+}
+
+}  // namespace
+
+CRect CTickPaneWnd::CalcTitleRect() const {
+  CRect client;
+  GetClientRect(&client);
+  CRect title = client;
+  title.bottom = std::min(client.bottom, client.top + GetTitleHeight());
+  const CTickModeData* data = GetTickModeData();
+  // Layouts 3 and 4 keep the right column for place 1: the title spans the chart column only.
+  if (data != nullptr && (data->GetLayout() == 3 || data->GetLayout() == 4))
+    title.right = client.left + client.Width() / 2;
+  return title;
+}
+
+void CTickPaneWnd::RebuildGroupInfo() {
+  CTickModeData* data = GetTickModeData();
+  m_groups->Reset(m_key != nullptr ? m_key->GetAttr().GetExchID() : 0);
+  if (data != nullptr && data->GetShowGroupInfo() && m_key != nullptr) {
+    char* records = nullptr;
+    int count = 0;
+    if (HQFindSymbolGroup(m_key->GetSymbolID(), std::string(), std::string(), &records, &count)) {
+      m_groups->AddRecords(records, count);
+      delete[] records;
+    }
+  }
+  if (GetSafeHwnd() != nullptr && data != nullptr) LayoutChildren(data->GetLayout());
+}
+
+int CTickPaneWnd::GetGroupLineHeight() const {
+  if (m_groupBand.IsRectEmpty()) return 0;
+  return m_groupBand.bottom - CalcTitleRect().bottom + 2;
+}
+
+void CTickPaneWnd::LayoutGroupLine(const CRect& title) {
+  CTickModeData* data = GetTickModeData();
+  m_groupBand = CRect();
+  m_groupButton = CRect();
+  if (m_key == nullptr || data == nullptr || !data->GetShowGroupInfo() || m_groups->IsEmpty()) {
+    for (TickGroupEntry& entry : m_groups->Entries()) entry.rect = CRect();
+    return;
+  }
+  const int h = GroupTextHeight(data);
+  m_groupBand = CRect(title.left + 2, title.bottom + 4, title.right - 2, title.bottom + 4 + h + 4);
+  m_groupButton = CRect(title.left + kTickGroupButtonOffset, m_groupBand.top + kTickGroupButtonOffset,
+                        title.left + kTickGroupButtonOffset + kTickGroupButtonSize,
+                        m_groupBand.top + kTickGroupButtonOffset + kTickGroupButtonSize);
+  const CRect text(m_groupBand.left + 21, m_groupBand.top + 2, m_groupBand.right - 6, m_groupBand.bottom - 1);
+  auto& entries = m_groups->Entries();
+  if (entries.size() == 1 && entries[0].code.empty()) {
+    entries[0].rect = text;
+    return;
+  }
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFontRef font = data->GetSmallerFontRef(0);
+  const int gap = font ? font->CalcTextSizeCached(&dc, "國").cx : 0;
+  int x = text.left + 2;
+  for (TickGroupEntry& entry : entries) {
+    if (entry.subs.empty()) continue;  // keeps its previous rectangle
+    if (x >= text.right) {
+      entry.rect = CRect();
+      entry.hover = false;
+      continue;
+    }
+    const int width = font ? font->CalcTextSize(&dc, entry.subs.front().name).cx : 0;
+    entry.rect = CRect(x, text.top, x + width, text.bottom);
+    if (entry.rect.right > text.right) {
+      entry.rect.right = text.right;
+      entry.hover = false;
+    }
+    x = entry.rect.right + gap;
+  }
+}
+
+void CTickPaneWnd::DrawTitle(CDC* dc) {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || !data->GetShowTitle()) return;
+  const CRect title = CalcTitleRect();
+  if (title.IsRectEmpty()) return;
+  CColorSet* colours = GetWndColorSet(this);
+  dc->FillSolidRect(title, TitleColor(colours, kTickTitleBackColor));
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldText = dc->SetTextColor(TitleColor(colours, kTickTitleTextColor));
+  CFontRef font = data->GetLargerFontRef(0);
+  CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  CRect text = title;
+  text.left += 2;
+  const std::string symbol = m_key != nullptr ? m_key->GetSymbolID() : data->GetSymbol();
+  const COLORREF symbolColor = colours != nullptr ? GetSymbolColor(symbol, colours) : RGB(255, 255, 255);
+  if (m_key == nullptr) {
+    dc->SetTextColor(symbolColor);
+    dc->DrawText(symbol, text, kTickTitleTextFormat);
+  } else {
+    std::string name;
+    m_key->GetFieldString(kFieldName, name, 0);
+    std::string display = name.empty() ? symbol : name;
+    if (data->GetShowSymbolID() && !name.empty()) display = symbol + " " + name;
+    const CSize size = dc->GetTextExtent(display);
+    CRect back(text.left, title.top, text.left + size.cx, title.bottom);
+    // The trading state's highlight behind the symbol.
+    const int state = m_key->GetField(kTickFieldTradeState);
+    const int highlight = state == 51 ? kTickState51Color : state == 50 ? kTickState50Color
+                          : state == 55 ? kTickState55Color : -1;
+    if (highlight >= 0) dc->FillSolidRect(back, TitleColor(colours, highlight));
+    dc->SetTextColor(symbolColor);
+    dc->DrawText(display, text, kTickTitleTextFormat);
+    text.left += size.cx + 8;
+
+    // The quote values: chosen by priority while they fit, drawn in field order.
+    CFontRef digits = data->GetLargerFontRef(1);
+    if (digits) dc->SelectObject(&digits->GetFont());
+    const int space = dc->GetTextExtent(" ").cx;
+    struct Value {
+      int field;
+      std::string text;
+      int width;
+    };
+    std::vector<Value> chosen;
+    int room = title.right - text.left;
+    for (int field : kTickTitleFieldPriority) {
+      std::string value;
+      const int number = m_key->GetFieldString(field, value, 0);
+      if (number == kMissingInt || number == 0 || value.empty()) value = "--";
+      if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
+      const int width = dc->GetTextExtent(value).cx + space;
+      if (width > room) break;
+      room -= width;
+      chosen.push_back({field, value, width});
+    }
+    const int reference = m_key->GetField(kTickFieldReference);
+    const int change = m_key->GetField(kTickFieldChange);
+    for (int field : kTickTitleFieldOrder) {
+      auto it = std::find_if(chosen.begin(), chosen.end(), [&](const Value& v) { return v.field == field; });
+      if (it == chosen.end()) continue;
+      const int value = m_key->GetField(field);
+      int color = kTickTitleTextColor;
+      int back = -1;
+      if (it->text == "--") {
+        color = kTickValueEvenColor;
+      } else if (field == kFieldLast) {
+        if (value == m_key->GetField(kTickFieldLimitUp)) {
+          color = kTickLimitUpTextColor;
+          back = kTickLimitUpBackColor;
+        } else if (value == m_key->GetField(kTickFieldLimitDown)) {
+          color = kTickLimitDownTextColor;
+          back = kTickLimitDownBackColor;
+        } else if (reference != kMissingInt) {
+          color = value > reference ? kTickValueUpColor : value < reference ? kTickValueDownColor : kTickValueEvenColor;
+        }
+      } else if (field == kTickFieldChange || field == kTickFieldChange + 1) {
+        color = change > 0 ? kTickValueUpColor : change < 0 ? kTickValueDownColor : kTickValueEvenColor;
+      }
+      CRect cell(text.left, title.top, text.left + it->width - space, title.bottom);
+      if (back >= 0) dc->FillSolidRect(cell, TitleColor(colours, back));
+      dc->SetTextColor(TitleColor(colours, color));
+      dc->DrawText(it->text, cell, kTickTitleTextFormat);
+      text.left += it->width;
+    }
+  }
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+  dc->SetTextColor(oldText);
+  dc->SetBkMode(oldMode);
+}
+
+void CTickPaneWnd::DrawGroupLine(CDC* dc) {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || m_groupBand.IsRectEmpty()) return;
+  CColorSet* colours = GetWndColorSet(this);
+  CPen frame(PS_SOLID, 1, TitleColor(colours, kTickGroupFrameColor));
+  CPen* oldPen = dc->SelectObject(&frame);
+  // One-pixel outlines of the band and of the icon button, which holds a small list mark.
+  auto outline = [dc](const CRect& r) {
+    const CPoint corners[] = {{r.left, r.top}, {r.right - 1, r.top}, {r.right - 1, r.bottom - 1},
+                              {r.left, r.bottom - 1}, {r.left, r.top}};
+    dc->Polyline(corners, 5);
+  };
+  outline(m_groupBand);
+  outline(m_groupButton);
+  for (int line = 0; line < 3; ++line) {
+    const int y = m_groupButton.top + 3 + line * 3;
+    dc->MoveTo(m_groupButton.left + 3, y);
+    dc->LineTo(m_groupButton.right - 3, y);
+  }
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF textColor = TitleColor(colours, kTickGroupTextColor);
+  const COLORREF oldText = dc->SetTextColor(textColor);
+  CFontRef font = data->GetSmallerFontRef(0);
+  CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  CPen underline(PS_SOLID, 1, textColor);
+  dc->SelectObject(&underline);
+  for (const TickGroupEntry& entry : m_groups->Entries()) {
+    if (entry.rect.IsRectEmpty()) continue;
+    const std::string text = entry.code.empty() || entry.subs.empty() ? LoadString(kTickGroupPlaceholderText)
+                                                                      : entry.subs.front().name;
+    CRect cell = entry.rect;
+    cell.bottom -= 1;
+    dc->FillSolidRect(cell, TitleColor(colours, kTickTitleBackColor));
+    dc->DrawText(text, cell, kTickTitleTextFormat | DT_END_ELLIPSIS);
+    if (entry.hover) {
+      dc->MoveTo(cell.left, cell.bottom);
+      dc->LineTo(cell.right, cell.bottom);
+    }
+  }
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+  dc->SelectObject(oldPen);
+  dc->SetTextColor(oldText);
+  dc->SetBkMode(oldMode);
+}
+
+BOOL CTickPaneWnd::HitTestGroup(CPoint point, std::string& group, std::string& sub) {
+  BOOL found = FALSE;
+  for (TickGroupEntry& entry : m_groups->Entries()) {
+    if (entry.code.empty()) continue;
+    const bool over = !found && entry.rect.PtInRect(point) != FALSE;
+    if (over) {
+      group = TickGroupCode(entry.code);
+      sub = entry.subs.empty() ? std::string() : entry.subs.front().code;
+      found = TRUE;
+    }
+    if (over != entry.hover) {
+      entry.hover = over;
+      if (GetSafeHwnd() != nullptr) InvalidateRect(&entry.rect);
+    }
+  }
+  return found;
+}
+
+std::string CTickPaneWnd::OpenGroupPage(const std::string& group, const std::string& sub) {
+  if (group.empty() || sub.empty()) return std::string();
+  std::string pattern;
+  if (!ConfigXmlMgr().GetUrlItem(kTickGroupUrlItem, pattern)) return std::string();
+  // Feed-supplied codes go in as encoded text, never as part of a format.
+  const std::string address = FillWebAddress(pattern, {group, sub});
+  if (address.empty()) return address;
+  if (CPageViewWnd::IRoutingFrame* frame = CPageViewWnd::GetRoutingFrame(this)) frame->OpenPageURL(address);
+  return address;
+}
+
+void CTickPaneWnd::TrackGroupMenu() {
+  const auto& entries = m_groups->Entries();
+  if (entries.empty() || (entries.size() == 1 && entries[0].code.empty()) || m_groupButton.IsRectEmpty()) return;
+  CMenu menu;
+  if (!menu.CreatePopupMenu()) return;
+  for (const CTickGroupList::MenuItem& item : m_groups->BuildMenu()) menu.AppendMenu(MF_STRING, item.id, item.text);
+  CPoint corner(m_groupButton.right, m_groupButton.bottom);
+  ClientToScreen(GetSafeHwnd(), &corner);
+  const UINT id = menu.TrackPopupMenu(TPM_RETURNCMD, corner.x, corner.y, this);
+  std::string group, sub;
+  if (m_groups->FindMenuCommand(id, group, sub)) OpenGroupPage(group, sub);
+}
+
+void CTickPaneWnd::OnMouseMove(UINT flags, CPoint point) {
+  std::string group, sub;
+  HitTestGroup(point, group, sub);
+  CPaneWnd::OnMouseMove(flags, point);
+}
+
+void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  if (m_groupButton.PtInRect(point)) {
+    TrackGroupMenu();
+    return;
+  }
+  std::string group, sub;
+  if (HitTestGroup(point, group, sub)) {
+    OpenGroupPage(group, sub);
+    return;
+  }
+  CPaneWnd::OnLButtonDown(flags, point);
+}
