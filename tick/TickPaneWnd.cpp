@@ -14,6 +14,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "tick/QuoteBoardWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickTabCtrl.h"
@@ -105,6 +106,8 @@ CTickPaneWnd::~CTickPaneWnd() = default;
 bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChildWnd);
   REGISTER_RUNTIME_CLASS(CTickKindPlaceholderWnd);
+  REGISTER_RUNTIME_CLASS(CTickQuoteWnd);
+  RegisterChildClass(kTickKindQuote, RUNTIME_CLASS(CTickQuoteWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 
