@@ -125,3 +125,6 @@ constexpr int kQuoteButtonRowHeight = 18;
 // Market-view buttons' command ids.
 constexpr UINT kQuoteCmdMarketView1 = 1101;
 constexpr UINT kQuoteCmdMarketView2 = 1102;
+// Hong Kong broker queues: the series decoded in the explicit layout and the broker-name table kind.
+constexpr int kBrokerQueueExplicitSeries = 9;
+constexpr int kBrokerNameInfoKind = 7;

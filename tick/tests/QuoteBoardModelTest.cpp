@@ -12,6 +12,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "tick/QuoteBoardFlow.h"
+#include "tick/tests/QuoteBoardTrades.h"
 #include "tick/QuoteBoardModel.h"
 #include "tick/TickConstants.h"
 
@@ -127,27 +128,15 @@ TEST(QuoteBoardModelTest, TenThousandthsTakeDecimalsBySize) {
   for (const auto& c : cases) EXPECT_EQ(CQuoteBoardModel::FormatTenThousandths(c.value), c.text) << c.value;
 }
 
-// A trade of series 1: time of day, price, volume and side (1 outer, 2 inner).
-QuoteFields FlowTick(int seconds, int price, int volume, int side) {
-  QuoteFields tick;
-  tick[47].number = seconds;
-  tick[48].number = price;
-  tick[51].number = volume;
-  tick[53].number = side;
-  tick[53].text = std::to_string(side);
-  tick[53].hasText = true;
-  return tick;
-}
-
 TEST(QuoteBoardFlowTest, SixteenMinuteAmountsRunAndRestartAfterAQuietSpell) {
   CStockKey key(CStockAttr("2330.TW", 1, 1));
   const int nine = 9 * 3600;
-  key.AddTick(1, FlowTick(nine + 5, 5000, 10, 1));
-  key.AddTick(1, FlowTick(nine + 30, 5010, 4, 2));
-  key.AddTick(1, FlowTick(nine + 65, 5020, 6, 1));
-  key.AddTick(1, FlowTick(nine + 600, 5030, 3, 2));   // 9 minutes later: still within 16
-  key.AddTick(1, FlowTick(nine + 1200, 5040, 7, 1));  // 10 more minutes: the first two drop out
-  key.AddTick(1, FlowTick(nine + 2400, 5050, 2, 2));  // 20 quiet minutes: its own amounts only
+  key.AddTick(1, QuoteBoardTrade(nine + 5, 5000, 10, 1));
+  key.AddTick(1, QuoteBoardTrade(nine + 30, 5010, 4, 2));
+  key.AddTick(1, QuoteBoardTrade(nine + 65, 5020, 6, 1));
+  key.AddTick(1, QuoteBoardTrade(nine + 600, 5030, 3, 2));   // 9 minutes later: still within 16
+  key.AddTick(1, QuoteBoardTrade(nine + 1200, 5040, 7, 1));  // 10 more minutes: the first two drop out
+  key.AddTick(1, QuoteBoardTrade(nine + 2400, 5050, 2, 2));  // 20 quiet minutes: its own amounts only
   CQuoteBoardFlow flow;
   EXPECT_TRUE(flow.AddTicks(key, 0, key.GetTickCurrentIndex(1), {}));
   const std::vector<QuoteMinuteRecord>& r = flow.GetRecords();
@@ -173,7 +162,7 @@ TEST(QuoteBoardFlowTest, ChunkedTicksBuildWhatOneBatchBuilds) {
   int seconds = 9 * 3600;
   for (int i = 0; i < 300; ++i) {
     seconds += i % 41 == 40 ? 1500 : (i * 7) % 50;
-    key.AddTick(1, FlowTick(seconds, 5000 + (i * 37) % 90, 1 + i % 11, 1 + i % 3));
+    key.AddTick(1, QuoteBoardTrade(seconds, 5000 + (i * 37) % 90, 1 + i % 11, 1 + i % 3));
   }
   CQuoteBoardFlow batch;
   batch.AddTicks(key, 0, 300, {});
@@ -185,9 +174,9 @@ TEST(QuoteBoardFlowTest, ChunkedTicksBuildWhatOneBatchBuilds) {
 
 TEST(QuoteBoardFlowTest, ExcludedAndInvalidTicksStayOut) {
   CStockKey key(CStockAttr("2330.TW", 1, 1));
-  key.AddTick(1, FlowTick(0, 5000, 5, 1));  // midnight is no valid time of day
-  key.AddTick(1, FlowTick(30, 5000, 5, 1));
-  key.AddTick(1, FlowTick(40, 5000, 9, 2));
+  key.AddTick(1, QuoteBoardTrade(0, 5000, 5, 1));  // midnight is no valid time of day
+  key.AddTick(1, QuoteBoardTrade(30, 5000, 5, 1));
+  key.AddTick(1, QuoteBoardTrade(40, 5000, 9, 2));
   CQuoteBoardFlow flow;
   flow.AddTicks(key, 0, 3, {2});
   ASSERT_EQ(flow.GetRecords().size(), 1u);

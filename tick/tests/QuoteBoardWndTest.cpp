@@ -25,6 +25,7 @@
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/tests/QuoteBoardTrades.h"
 
 namespace {
 
@@ -32,17 +33,6 @@ constexpr const char* kBoardStock = "2330.TW";
 constexpr const char* kBoardOtherStock = "2317.TW";
 constexpr const char* kBoardIndex = "TSE.TW";
 constexpr const char* kBoardNoBoard = "0050X.TW";
-
-QuoteFields BoardTrade(int seconds, int price, int volume, int side) {
-  QuoteFields tick;
-  tick[47].number = seconds;
-  tick[48].number = price;
-  tick[51].number = volume;
-  tick[53].number = side;
-  tick[53].text = std::to_string(side);
-  tick[53].hasText = true;
-  return tick;
-}
 
 class QuoteBoardWndTest : public PageWindowTestBase {
  protected:
@@ -125,7 +115,7 @@ TEST_F(QuoteBoardWndTest, TakesTheQuoteKindAndPaintsOnlyBoardsOfItsTypes) {
 
 TEST_F(QuoteBoardWndTest, OwnTradesGrowTheFlowAndOtherSymbolsLeaveItAlone) {
   const int nine = 9 * 3600;
-  CQuoteStore::AddTick(kBoardStock, 1, BoardTrade(nine + 1, 5100, 10, 1));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 1, 5100, 10, 1));
   OpenBoard(kBoardStock);
   CTickQuoteWnd* board = Board();
   ASSERT_NE(board, nullptr);
@@ -134,8 +124,8 @@ TEST_F(QuoteBoardWndTest, OwnTradesGrowTheFlowAndOtherSymbolsLeaveItAlone) {
   EXPECT_EQ(board->GetFlowValues().recent1, 10);
 
   // Another symbol trades: the pane does not concern the board, whose flow stays as it was.
-  CQuoteStore::AddTick(kBoardOtherStock, 1, BoardTrade(nine + 70, 5000, 99, 2));
-  CQuoteStore::AddTick(kBoardStock, 1, BoardTrade(nine + 75, 5150, 4, 2));
+  CQuoteStore::AddTick(kBoardOtherStock, 1, QuoteBoardTrade(nine + 70, 5000, 99, 2));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 75, 5150, 4, 2));
   const int repaints = board->GetRepaintRequests();
   Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardOtherStock));
   EXPECT_EQ(board->GetFlow().GetRecords().size(), 1u);
@@ -151,8 +141,8 @@ TEST_F(QuoteBoardWndTest, OwnTradesGrowTheFlowAndOtherSymbolsLeaveItAlone) {
 
 TEST_F(QuoteBoardWndTest, ExcludedTicksOfSeries28StayOutOfTheFlow) {
   const int nine = 9 * 3600;
-  CQuoteStore::AddTick(kBoardStock, 1, BoardTrade(nine + 1, 5100, 10, 1));
-  CQuoteStore::AddTick(kBoardStock, 1, BoardTrade(nine + 2, 5100, 50, 1));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 1, 5100, 10, 1));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 2, 5100, 50, 1));
   QuoteFields mark;
   mark[kQuoteFieldExcludedMark].text = LoadString(kQuoteStrExcludedTick);
   mark[kQuoteFieldExcludedMark].hasText = true;
