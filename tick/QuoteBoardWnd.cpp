@@ -133,6 +133,7 @@ void CTickQuoteWnd::RebuildFlow() {
     m_flowValues = {};
     return;
   }
+  key->UpdateTick(kTickFreqTrade, 0, 0);
   m_excluded = CQuoteBoardFlow::LoadExcludedTicks(*key);
   const int frequency = CQuoteBoardFlow::GetFlowFrequency(key->GetAttr().GetSymbolType());
   if (frequency == kQuoteFreqSided) key->UpdateTick(kQuoteFreqSided, 0, 0);
@@ -177,8 +178,9 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
         RebuildFlow();
         break;
       case kHqsQuote:
-        m_flow.Clear();
-        m_flowValues = m_flow.ComputeFlowValues(*key);
+        // The feed announces each trade with a quote notification: the flow starts again from the day's trades
+        // so the bar never shows an empty flow between trades.
+        RebuildFlow();
         break;
       case kHqsQuoteOrTick:
       case kHqsTick:

@@ -11,7 +11,9 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "data/MarketFeed.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/model/MultiPageData.h"
@@ -183,6 +185,41 @@ TEST_F(QuoteBoardWndTest, IndexShowsMarketViewButtonsThatSwitchAndStoreTheView) 
   Paint("vk_quote_board_stock2.png");
   CKVTwoStateBtn* button = Board()->GetMarketButton(1);
   EXPECT_TRUE(button == nullptr || !button->IsWindowVisible());
+}
+
+// End to end on the simulated market: the feed puts the trades into the store, the pane relays the notification
+// and the board's flow and bar follow the day's trades, repainting each time.
+TEST_F(QuoteBoardWndTest, SimulatedTradesReachTheBoardThroughThePane) {
+  HQTestReset(7);
+  CQuoteStore::Clear();
+  ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+  HQTestAdvance(5 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+  OpenBoard(kBoardStock);
+  CTickQuoteWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  const size_t before = board->GetFlow().GetRecords().size();
+  ASSERT_GT(before, 0u);
+  int repaints = board->GetRepaintRequests();
+  for (int step = 0; step < 4; ++step) {
+    HQTestAdvance(3 * 60000);
+    ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kBoardStock));
+    EXPECT_GT(board->GetRepaintRequests(), repaints) << step;
+    repaints = board->GetRepaintRequests();
+  }
+  std::vector<QuoteFields> trades;
+  ASSERT_TRUE(CQuoteStore::GetTicks(kBoardStock, 1, trades));
+  // The flow covers every trade of the day but the opening auction's, which series 28 marks.
+  EXPECT_GT(board->GetFlow().GetRecords().size(), before);
+  EXPECT_EQ(board->GetFlow().GetEndIndex(), static_cast<int>(trades.size()));
+  EXPECT_EQ(board->GetExcludedTicks(), (std::set<int>{0}));
+  const QuoteFlowValues values = board->GetFlowValues();
+  EXPECT_EQ(values.day1, CQuoteStore::Find(kBoardStock)->fields.at(14).number);
+  EXPECT_GT(values.recent1 + values.recent2, 0);
+  Paint("vk_quote_board_simulated.png");
+  EXPECT_FALSE(DrawnItems().empty());
+  HQTestReset(7);
 }
 
 }  // namespace
