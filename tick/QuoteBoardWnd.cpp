@@ -270,6 +270,7 @@ void CTickQuoteWnd::OnDraw(CDC* dc) {
 void CTickQuoteWnd::DrawBackground(CDC* dc, int scale) {
   CTickChildWnd::DrawBackground(dc, scale);
   if (dc == nullptr || !IsPaneActive()) return;
+  m_clickAreas.clear();
   CRect client;
   GetClientRect(&client);
   CRect inner = client;

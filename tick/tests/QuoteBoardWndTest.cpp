@@ -21,6 +21,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/QuoteBoardWnd.h"
@@ -104,6 +105,12 @@ TEST_F(QuoteBoardWndTest, TakesTheQuoteKindAndPaintsOnlyBoardsOfItsTypes) {
   EXPECT_EQ(items.front(), 48);
   for (int item : {158, 206, 106, 17, 22, 27, 32, 107})
     EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item;
+  // Every paint starts its clickable areas afresh, in a window or on another device context.
+  CDC other;
+  other.CreateCompatibleDC(nullptr);
+  Board()->DrawBackground(&other, 1);
+  Board()->DrawBackground(&other, 1);
+  EXPECT_EQ(DrawnItems(), items);
   const auto& areas = Board()->GetClickAreas();
   EXPECT_EQ(Board()->HitTestItem(areas.front().first.CenterPoint()), 48);
   EXPECT_EQ(Board()->HitTestItem(CPoint(-5, -5)), 0);
