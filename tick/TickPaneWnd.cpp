@@ -14,6 +14,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "tick/BrokerTableWnd.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -107,6 +108,7 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChildWnd);
   REGISTER_RUNTIME_CLASS(CTickKindPlaceholderWnd);
   REGISTER_RUNTIME_CLASS(CTickQuoteWnd);
+  REGISTER_RUNTIME_CLASS(CTickBATableHKDataWnd);
   RegisterChildClass(kTickKindQuote, RUNTIME_CLASS(CTickQuoteWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }

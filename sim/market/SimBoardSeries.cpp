@@ -122,9 +122,10 @@ std::vector<std::vector<std::string>> SimBrokerNames() {
   for (int i = 0; i < kSimBrokerCount; ++i) {
     char code[8];
     std::snprintf(code, sizeof code, "%04d", kSimBrokerFirst + i);
-    const std::string head = kSimBrokerNameParts[i % std::size(kSimBrokerNameParts)];
-    const std::string name = head + kSimBrokerNameTails[i / std::size(kSimBrokerNameParts) % std::size(kSimBrokerNameTails)] + "有限公司";
-    names.push_back({code, name, head});
+    const std::string name = std::string(kSimBrokerNameParts[i % std::size(kSimBrokerNameParts)]) +
+                             kSimBrokerNameTails[i / std::size(kSimBrokerNameParts) % std::size(kSimBrokerNameTails)] +
+                             "有限公司";
+    names.push_back({code, code, name});
   }
   return names;
 }

@@ -34,5 +34,6 @@ constexpr int kSimTrialMatchCode = 1;
 std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series);
 // The order and trade counts of a Taiwan index (empty for other symbols).
 SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& symbol);
-// The broker-name table: code (four digits), name, short name, for every broker number series 9 uses.
+// The broker-name table: rows of first number, last number (four digits) and the name of the brokers in that
+// range; here one row per broker number series 9 uses.
 std::vector<std::vector<std::string>> SimBrokerNames();
