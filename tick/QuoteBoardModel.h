@@ -57,12 +57,13 @@ class CQuoteBoardModel {
   void SetMarketView(int view) { m_marketView = view; }
   int GetMarketView() const { return m_marketView; }
 
-  std::string GetItemCaption(const CStockKey* key, int item) const;
+  virtual std::string GetItemCaption(const CStockKey* key, int item) const;
   // The item's value (kMissingInt when missing) and its display text; the text is left alone without a key.
-  int GetItemValue(const CStockKey* key, int item, std::string& text) const;
+  virtual int GetItemValue(const CStockKey* key, int item, std::string& text) const;
   // The colours of an item's value; the text is rewritten where the rules say ("--" for an invalid price, the
   // formatted volume ...). colours may be null: the indexes are still set.
-  QuoteItemColors GetItemColors(const CStockKey* key, const CColorSet* colours, int item, std::string& text) const;
+  virtual QuoteItemColors GetItemColors(const CStockKey* key, const CColorSet* colours, int item,
+                                        std::string& text) const;
 
   static BOOL IsMarketPriceValue(int item, int value);
   // value / 10000 with 0, 2 or 4 decimals by its size; string 39128 when missing.
@@ -71,9 +72,12 @@ class CQuoteBoardModel {
   // The last values of a field in tick frequencies 36 and 37; TRUE when frequency 37 had a tick.
   static BOOL GetBaseTickValues(CStockKey* key, int field, int pair[2]);
 
+ protected:
+  // The limits' colours, else up, down or flat against the reference (field 6).
+  QuoteItemColors PriceRule(const CStockKey* key, int value) const;
+
  private:
   bool SecondView(const CStockKey* key) const;
-  QuoteItemColors PriceRule(const CStockKey* key, int value) const;
 
   std::array<QuoteBoardRow, kRowCount> m_rows{};
   int m_marketView = 2;

@@ -64,7 +64,8 @@ int QuoteTextWidth(CDC* dc, CTickModeData* data, int kind, const std::string& te
 
 }  // namespace
 
-CTickQuoteWnd::CTickQuoteWnd() : m_lastLimits{kMissingInt, kMissingInt} {}
+CTickQuoteWnd::CTickQuoteWnd()
+    : m_items(std::make_unique<CQuoteBoardModel>()), m_lastLimits{kMissingInt, kMissingInt} {}
 
 CTickQuoteWnd::~CTickQuoteWnd() = default;
 
@@ -76,14 +77,14 @@ int CTickQuoteWnd::OnCreate(LPCREATESTRUCT cs) {
 
 void CTickQuoteWnd::CreateMarketButtons() {
   if (m_viewButtons[0] != nullptr && m_viewButtons[1] != nullptr) return;
-  if (CTickModeData* data = GetModeData()) m_items.SetMarketView(data->GetTSEMarket() == 1 ? 1 : 2);
+  if (CTickModeData* data = GetModeData()) m_items->SetMarketView(data->GetTSEMarket() == 1 ? 1 : 2);
   for (int i = 0; i < 2; ++i) {
     m_viewButtons[i] = std::make_unique<CKVTwoStateBtn>();
     m_viewButtons[i]->Create(kQuoteButtonStyle & ~WS_VISIBLE, CRect(0, 0, 0, 0), this,
                              i == 0 ? kQuoteCmdMarketView1 : kQuoteCmdMarketView2);
   }
-  m_viewButtons[0]->SetState(m_items.GetMarketView() != 2 ? 1 : 0);
-  m_viewButtons[1]->SetState(m_items.GetMarketView() == 2 ? 1 : 0);
+  m_viewButtons[0]->SetState(m_items->GetMarketView() != 2 ? 1 : 0);
+  m_viewButtons[1]->SetState(m_items->GetMarketView() == 2 ? 1 : 0);
 }
 
 CKVTwoStateBtn* CTickQuoteWnd::GetMarketButton(int view) const {
@@ -98,11 +99,15 @@ BOOL CTickQuoteWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     m_viewButtons[0]->SetState(view == 1 ? 1 : 0);
     m_viewButtons[1]->SetState(view == 2 ? 1 : 0);
   }
-  if (m_items.GetMarketView() == view) return TRUE;
-  m_items.SetMarketView(view);
+  if (m_items->GetMarketView() == view) return TRUE;
+  m_items->SetMarketView(view);
   if (CTickModeData* data = GetModeData()) data->SetTSEMarket(view);
   Invalidate();
   return TRUE;
+}
+
+int CTickQuoteWnd::MeasureText(CDC* dc, int kind, const std::string& text) {
+  return QuoteTextWidth(dc, GetModeData(), kind, text);
 }
 
 int CTickQuoteWnd::RowHeight(CDC* dc) {
@@ -240,7 +245,7 @@ void CTickQuoteWnd::OnSize(UINT type, int cx, int cy) {
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   const int h = RowHeight(&dc);
-  const int upperRows = m_items.GetRow(CQuoteBoardModel::GetLayoutRow(key->GetAttr())).upperCount / 2;
+  const int upperRows = m_items->GetRow(CQuoteBoardModel::GetLayoutRow(key->GetAttr())).upperCount / 2;
   CRect row(1, 1 + upperRows * h + 1 + h + 1, cx - 1, 0);
   row.bottom = row.top + std::max(kQuoteButtonRowHeight, h);
   if (row.bottom <= cy - 1)
@@ -297,15 +302,15 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
     case 1:
     case 2:
     case 7:
-      DrawPairs(dc, part, m_items.GetUpperItems(row));
+      DrawPairs(dc, part, m_items->GetUpperItems(row));
       break;
     case 3: {
-      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items.GetUpperItems(row)));
+      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(row)));
       if (lower.IsRectEmpty()) break;
       CRect pairs = lower;
       if (attr.GetSymbolType() == 2 && m_viewButtons[0] != nullptr && m_viewButtons[0]->IsWindowVisible())
         pairs.top += std::max(kQuoteButtonRowHeight, h) + h + 1;
-      DrawPairs(dc, pairs, m_items.GetLowerItems(row));
+      DrawPairs(dc, pairs, m_items->GetLowerItems(row));
       break;
     }
     case 4: {
@@ -317,12 +322,12 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
       break;
     }
     case 5: {
-      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items.GetUpperItems(row)));
+      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(row)));
       if (!lower.IsRectEmpty()) DrawLevels(dc, lower, kQuoteLevels);
       break;
     }
     case 6: {
-      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items.GetUpperItems(1)));
+      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(1)));
       if (!lower.IsRectEmpty()) DrawLevels(dc, lower, kQuoteLevels);
       break;
     }
@@ -348,7 +353,7 @@ int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>&
     // Captions of a column line up: the column's widest caption decides where the values begin.
     int captionWidth = 0;
     for (int i = first; i < last; ++i)
-      captionWidth = std::max(captionWidth, QuoteTextWidth(dc, data, 0, m_items.GetItemCaption(key, items[i])));
+      captionWidth = std::max(captionWidth, QuoteTextWidth(dc, data, 0, m_items->GetItemCaption(key, items[i])));
     for (int i = first; i < last; ++i) {
       const int top = part.top + (i - first) * h;
       if (top + h > part.bottom) break;
@@ -359,7 +364,7 @@ int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>&
         QuoteFontScope font(dc, data, 0);
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(colours->GetColor(kQuoteColorCaption));
-        dc->DrawText(m_items.GetItemCaption(key, items[i]), caption, kQuoteTextFormat | DT_LEFT);
+        dc->DrawText(m_items->GetItemCaption(key, items[i]), caption, kQuoteTextFormat | DT_LEFT);
       }
       const CRect value(caption.right + kQuoteCellGap, top, columns[column].right, top + h);
       if (!value.IsRectEmpty()) DrawItemValue(dc, value, items[i]);
@@ -381,15 +386,15 @@ void CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
     if (key->GetAttr().GetSymbolType() != 2) return;
     std::string buy;
     std::string sell;
-    m_items.GetItemValue(key, 40, buy);
-    m_items.GetItemValue(key, 42, sell);
+    m_items->GetItemValue(key, 40, buy);
+    m_items->GetItemValue(key, 42, sell);
     const double divisor = std::atof(sell.c_str());
     text = buy == "--" || sell == "--" || divisor == 0 ? std::string("--")
                                                        : StrFormat("%.2f", std::atof(buy.c_str()) / divisor);
     c.textIndex = kQuoteColorFlat;
     c.text = colours->GetColor(kQuoteColorFlat);
   } else {
-    c = m_items.GetItemColors(key, colours, item, text);
+    c = m_items->GetItemColors(key, colours, item, text);
   }
   QuoteFontScope font(dc, data, item == 99 ? 0 : 1);
   CRect box = cell;
@@ -492,18 +497,18 @@ void CTickQuoteWnd::DrawLevels(CDC* dc, const CRect& part, int levels) {
     dc->SetTextColor(colours->GetColor(kQuoteColorCaption));
     CRect bid = rowOf(2, 0);
     CRect ask = rowOf(3, 0);
-    dc->DrawText(m_items.GetItemCaption(key, 17), bid, kQuoteTextFormat | DT_RIGHT);
-    dc->DrawText(m_items.GetItemCaption(key, 27), ask, kQuoteTextFormat | DT_LEFT);
+    dc->DrawText(m_items->GetItemCaption(key, 17), bid, kQuoteTextFormat | DT_RIGHT);
+    dc->DrawText(m_items->GetItemCaption(key, 27), ask, kQuoteTextFormat | DT_LEFT);
   }
   int largest = 0;
   for (int n = 1; n <= kQuoteLevels; ++n) {
     std::string unused;
-    largest = std::max({largest, m_items.GetItemValue(key, 21 + n, unused), m_items.GetItemValue(key, 31 + n, unused)});
+    largest = std::max({largest, m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)});
   }
   for (int n = 1; n <= std::min(levels, kQuoteLevels); ++n) {
     if (rowOf(0, n).bottom > part.bottom) break;
     std::string unused;
-    const int volumes[2] = {m_items.GetItemValue(key, 21 + n, unused), m_items.GetItemValue(key, 31 + n, unused)};
+    const int volumes[2] = {m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)};
     DrawItemValue(dc, rowOf(0, n), 21 + n);
     DrawItemValue(dc, rowOf(2, n), 16 + n);
     DrawItemValue(dc, rowOf(3, n), 26 + n);

@@ -16,6 +16,7 @@
 #include "tick/TickChildWnd.h"
 
 class CKVTwoStateBtn;
+class CStockAttr;
 
 class CTickQuoteWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
@@ -34,7 +35,7 @@ class CTickQuoteWnd : public CTickChildWnd {
   virtual BOOL IsPriceClickEnabled() { return TRUE; }
   virtual void CreateMarketButtons();
 
-  CQuoteBoardModel& GetItems() { return m_items; }
+  CQuoteBoardModel& GetItems() { return *m_items; }
   const CQuoteBoardFlow& GetFlow() const { return m_flow; }
   const QuoteFlowValues& GetFlowValues() const { return m_flowValues; }
   const std::set<int>& GetExcludedTicks() const { return m_excluded; }
@@ -59,14 +60,21 @@ class CTickQuoteWnd : public CTickChildWnd {
   // The five best levels of bid and ask (levels rows from the top of the part).
   void DrawLevels(CDC* dc, const CRect& part, int levels);
   void DrawItemValue(CDC* dc, const CRect& cell, int item);
+  // Derived boards install an item model of their own (made in their constructor).
+  void SetItems(std::unique_ptr<CQuoteBoardModel> items) { m_items = std::move(items); }
+  // The row height: the larger of the settings' text and digit font heights.
+  int RowHeight(CDC* dc);
+  // A text's width in the settings' font of a kind (0 text, 1 digits).
+  int MeasureText(CDC* dc, int kind, const std::string& text);
+  // A drawing hook of derived boards, called from their own DrawAll; the board itself draws nothing here.
+  virtual void DoDrawQDT_123(CDC* /*dc*/, const CRect& /*rect*/, const CStockAttr& /*attr*/) {}
 
  private:
   void RebuildFlow();
   void RequestRepaint();
   void ShowMarketButtons(const CRect* row);
-  int RowHeight(CDC* dc);
 
-  CQuoteBoardModel m_items;
+  std::unique_ptr<CQuoteBoardModel> m_items;
   CQuoteBoardFlow m_flow;
   QuoteFlowValues m_flowValues;
   std::set<int> m_excluded;

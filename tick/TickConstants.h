@@ -128,3 +128,8 @@ constexpr UINT kQuoteCmdMarketView2 = 1102;
 // Hong Kong broker queues: the series decoded in the explicit layout and the broker-name table kind.
 constexpr int kBrokerQueueExplicitSeries = 9;
 constexpr int kBrokerNameInfoKind = 7;
+// The odd-lot board: its kind, section titles and the titles' frame colour.
+constexpr int kTickKindOddLot = 31;
+constexpr UINT kOddLotStrSection1 = 60522;
+constexpr UINT kOddLotStrSection2 = 60523;
+constexpr int kOddLotColorFrame = 395;

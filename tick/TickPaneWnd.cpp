@@ -15,6 +15,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
 #include "tick/BrokerTableWnd.h"
+#include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -110,6 +111,8 @@ bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickQuoteWnd);
   REGISTER_RUNTIME_CLASS(CTickBATableHKDataWnd);
   RegisterChildClass(kTickKindQuote, RUNTIME_CLASS(CTickQuoteWnd));
+  REGISTER_RUNTIME_CLASS(CTickOddLotTradeWnd);
+  RegisterChildClass(kTickKindOddLot, RUNTIME_CLASS(CTickOddLotTradeWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -24,6 +24,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
+#include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -227,6 +228,62 @@ TEST_F(QuoteBoardWndTest, SimulatedTradesReachTheBoardThroughThePane) {
   Paint("vk_quote_board_simulated.png");
   EXPECT_FALSE(DrawnItems().empty());
   HQTestReset(7);
+}
+
+// The odd-lot board: its two titled sections for a listed stock, its own captions and price colours, and
+// nothing for symbols of other types.
+TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
+  for (const auto& [field, value] : {std::pair{228, 5500}, {226, 5000}, {227, 0}, {229, 12}, {16, 345}})
+    CQuoteStore::SetField(kBoardStock, field, value, std::to_string(value));
+  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    data->SetSymbolID(kBoardStock, TRUE, 0);
+    data->SetLayout(4);
+    data->SetRotatePaneID({31});
+    data->SetSubchart(31);
+  });
+  auto* board = dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  ASSERT_NE(board, nullptr);
+  board->MoveWindow(0, 0, 420, 300);
+  ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_board.png").string()));
+  std::vector<int> items;
+  for (const auto& [rect, item] : board->GetClickAreas()) items.push_back(item);
+  EXPECT_EQ(items, (std::vector<int>{228, 226, 229, 227, 16}));
+
+  CStockKey* key = Pane()->GetStockKey();
+  CQuoteBoardModel& model = board->GetItems();
+  EXPECT_EQ(model.GetItemCaption(key, 228), LoadString(39401));
+  EXPECT_EQ(model.GetItemCaption(key, 48), "");
+  const struct {
+    int item, colour, back;
+    const char* text;
+  } cases[] = {{228, 347, 31, "5500"}, {226, 27, 20, "5000"}, {227, 27, 20, "--"}, {229, 27, 20, "12"},
+               {16, 27, 20, "345"},    {48, 27, 20, ""}};
+  for (const auto& c : cases) {
+    std::string text;
+    const QuoteItemColors colours = model.GetItemColors(key, nullptr, c.item, text);
+    EXPECT_EQ(colours.textIndex, c.colour) << c.item;
+    EXPECT_EQ(colours.backIndex, c.back) << c.item;
+    EXPECT_EQ(text, c.text) << c.item;
+  }
+  // The board's own table: row 1 is the odd-lot row, 217 gives way to 66.
+  EXPECT_EQ(model.GetUpperItems(1), (std::vector<int>{48, 78, 49, 47, 51, 79, 50, 0}));
+  EXPECT_EQ(model.GetUpperItems(8)[3], 66);
+  page->DestroyWindow();
+
+  // An index has a board but no odd-lot sections.
+  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    data->SetSymbolID(kBoardIndex, TRUE, 0);
+    data->SetLayout(4);
+    data->SetRotatePaneID({31});
+    data->SetSubchart(31);
+  });
+  board = dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  ASSERT_NE(board, nullptr);
+  board->MoveWindow(0, 0, 420, 300);
+  ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_index.png").string()));
+  EXPECT_TRUE(board->GetClickAreas().empty());
 }
 
 }  // namespace
