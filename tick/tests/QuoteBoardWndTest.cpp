@@ -235,14 +235,18 @@ TEST_F(QuoteBoardWndTest, SimulatedTradesReachTheBoardThroughThePane) {
 TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
   for (const auto& [field, value] : {std::pair{228, 5500}, {226, 5000}, {227, 0}, {229, 12}, {16, 345}})
     CQuoteStore::SetField(kBoardStock, field, value, std::to_string(value));
-  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
-    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    data->SetSymbolID(kBoardStock, TRUE, 0);
-    data->SetLayout(4);
-    data->SetRotatePaneID({31});
-    data->SetSubchart(31);
-  });
-  auto* board = dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  // A page whose variable place shows the odd-lot board.
+  const auto openOddLot = [this](const char* symbol) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(4);
+      data->SetRotatePaneID({31});
+      data->SetSubchart(31);
+    });
+    return dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  };
+  auto* board = openOddLot(kBoardStock);
   ASSERT_NE(board, nullptr);
   board->MoveWindow(0, 0, 420, 300);
   ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_board.png").string()));
@@ -272,14 +276,7 @@ TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
   page->DestroyWindow();
 
   // An index has a board but no odd-lot sections.
-  Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
-    auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
-    data->SetSymbolID(kBoardIndex, TRUE, 0);
-    data->SetLayout(4);
-    data->SetRotatePaneID({31});
-    data->SetSubchart(31);
-  });
-  board = dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  board = openOddLot(kBoardIndex);
   ASSERT_NE(board, nullptr);
   board->MoveWindow(0, 0, 420, 300);
   ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_index.png").string()));
