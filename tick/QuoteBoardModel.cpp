@@ -13,6 +13,7 @@
 #include "config/ColorSet.h"
 #include "config/ValueTests.h"
 #include "controls/StockValueFormat.h"
+#include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
@@ -201,6 +202,33 @@ std::string CQuoteBoardModel::GetItemCaption(const CStockKey* key, int item) con
   for (const auto& row : kQuoteCaptions)
     if (row.item == item) return LoadString(row.string);
   return std::string();
+}
+
+QuoteStatusMark CQuoteBoardModel::GetLastPriceMark(const CStockKey* key, int value) {
+  QuoteStatusMark mark;
+  if (key == nullptr || value == 0 || value == kMissingInt) return mark;
+  const auto text = [&mark](char c, int colour) {
+    mark.kind = QuoteStatusMark::kText;
+    mark.text = c;
+    mark.colour = colour;
+    return mark;
+  };
+  const int exchange = key->GetAttr().GetExchID();
+  const int authority = key->GetField(kQuoteFieldExchAuth);
+  const bool trading = CExchAuthUtil::IsInTradingTime(key->GetField(kQuoteFieldStatus)) != FALSE;
+  if (trading && CExchAuthUtil::IsEOD(exchange, authority)) return text('e', kQuoteColorMarkEndOfDay);
+  if (trading && CExchAuthUtil::IsTWClose(exchange, authority)) return text('c', kQuoteColorMarkClosed);
+  const int status = key->GetField(kQuoteFieldStatus);
+  if (status == 49) return text('s', kQuoteColorFlat);
+  if (status == 50) return text('!', kQuoteColorMarkHalt);
+  if (status == 52 || IsSimMatchQuote(key)) return text('*', kQuoteColorMarkSimulated);
+  if (status == 53) return text('#', kQuoteColorMarkSimulated);
+  const int average = key->GetField(82);
+  if (average == 0 || average == kMissingInt) return mark;
+  mark.kind = average < value ? QuoteStatusMark::kUpArrow : average > value ? QuoteStatusMark::kDownArrow
+                                                                             : QuoteStatusMark::kEven;
+  mark.colour = average < value ? kQuoteColorUp : average > value ? kQuoteColorDown : kQuoteColorFlat;
+  return mark;
 }
 
 BOOL CQuoteBoardModel::IsMarketPriceValue(int item, int value) {

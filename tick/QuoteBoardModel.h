@@ -29,6 +29,14 @@ struct QuoteItemColors {
   bool opaque = false;
 };
 
+// The mark drawn at the right end of the last price's cell: a character, an arrow or the even mark.
+struct QuoteStatusMark {
+  enum Kind { kNone, kText, kUpArrow, kDownArrow, kEven };
+  Kind kind = kNone;
+  char text = 0;
+  int colour = 0;
+};
+
 class CQuoteBoardModel {
  public:
   static constexpr int kRowCount = 42;
@@ -65,6 +73,9 @@ class CQuoteBoardModel {
   virtual QuoteItemColors GetItemColors(const CStockKey* key, const CColorSet* colours, int item,
                                         std::string& text) const;
 
+  // The last price's status mark: end of day, closed, the trade status codes, else the direction against the
+  // day's average price (field 82); none for a price of 0 or missing.
+  static QuoteStatusMark GetLastPriceMark(const CStockKey* key, int value);
   static BOOL IsMarketPriceValue(int item, int value);
   // value / 10000 with 0, 2 or 4 decimals by its size; string 39128 when missing.
   static std::string FormatTenThousandths(int value);

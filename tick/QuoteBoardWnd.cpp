@@ -398,6 +398,31 @@ void CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
   }
   QuoteFontScope font(dc, data, item == 99 ? 0 : 1);
   CRect box = cell;
+  if (item == 48) {
+    // The status mark stands at the right end of the cell and the price left of it.
+    const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(48));
+    if (mark.kind != QuoteStatusMark::kNone) {
+      const bool glyph = mark.kind != QuoteStatusMark::kText;
+      const int width = dc->GetTextExtent(glyph ? std::string("s") : std::string(1, mark.text)).cx;
+      if (cell.Width() < width) {
+        if (glyph) return;
+      } else {
+        const CRect markBox(cell.right - width, cell.top, cell.right, cell.bottom);
+        const COLORREF colour = colours->GetColor(mark.colour);
+        if (mark.kind == QuoteStatusMark::kText) {
+          dc->SetBkMode(TRANSPARENT);
+          dc->SetTextColor(colour);
+          CRect textBox = markBox;
+          dc->DrawText(std::string(1, mark.text), textBox, kQuoteTextFormat | DT_RIGHT);
+        } else if (mark.kind == QuoteStatusMark::kEven) {
+          CDrawFunc::DrawEven(dc, markBox, colour);
+        } else {
+          CDrawFunc::DrawArrow(dc, markBox, mark.kind == QuoteStatusMark::kUpArrow ? TRUE : FALSE, colour);
+        }
+        box.right -= width;
+      }
+    }
+  }
   if (c.opaque) {
     const int width = std::min(cell.Width(), dc->GetTextExtent(text).cx);
     dc->FillSolidRect(CRect(cell.right - width, cell.top, cell.right, cell.bottom), c.back);

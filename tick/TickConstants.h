@@ -133,3 +133,9 @@ constexpr int kTickKindOddLot = 31;
 constexpr UINT kOddLotStrSection1 = 60522;
 constexpr UINT kOddLotStrSection2 = 60523;
 constexpr int kOddLotColorFrame = 395;
+// The last price's status marks: the exchange authority field and the marks' colours.
+constexpr int kQuoteFieldExchAuth = 714;
+constexpr int kQuoteColorMarkEndOfDay = 546;
+constexpr int kQuoteColorMarkClosed = 547;
+constexpr int kQuoteColorMarkHalt = 470;
+constexpr int kQuoteColorMarkSimulated = 474;

@@ -120,6 +120,30 @@ TEST(QuoteBoardModelTest, CaptionsAndValuesFollowTheSymbolType) {
   EXPECT_EQ(text, "-200");
 }
 
+TEST(QuoteBoardModelTest, LastPriceMarksFollowStatusThenTheAveragePrice) {
+  const struct {
+    int status, average, value;
+    QuoteStatusMark::Kind kind;
+    char text;
+    int colour;
+  } cases[] = {
+      {49, 5000, 5100, QuoteStatusMark::kText, 's', 27},      {50, 5000, 5100, QuoteStatusMark::kText, '!', 470},
+      {52, 5000, 5100, QuoteStatusMark::kText, '*', 474},     {53, 5000, 5100, QuoteStatusMark::kText, '#', 474},
+      {48, 5000, 5100, QuoteStatusMark::kUpArrow, 0, 28},     {48, 5200, 5100, QuoteStatusMark::kDownArrow, 0, 29},
+      {48, 5100, 5100, QuoteStatusMark::kEven, 0, 27},        {48, 0, 5100, QuoteStatusMark::kNone, 0, 0},
+      {49, 5000, 0, QuoteStatusMark::kNone, 0, 0},            {49, 5000, kMissingInt, QuoteStatusMark::kNone, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CStockKey key = PricedKey(1);
+    key.SetField(kQuoteFieldStatus, c.status);
+    key.SetField(82, c.average);
+    const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(&key, c.value);
+    EXPECT_EQ(mark.kind, c.kind) << c.status << " " << c.average;
+    EXPECT_EQ(mark.text, c.text) << c.status;
+    EXPECT_EQ(mark.colour, c.colour) << c.status;
+  }
+}
+
 TEST(QuoteBoardModelTest, TenThousandthsTakeDecimalsBySize) {
   const struct {
     int value;
