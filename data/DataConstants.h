@@ -84,3 +84,15 @@ constexpr int kAlertTickSeriesMain = 24;
 constexpr int kAlertTickSeriesSecondBoard = 25;
 constexpr int kAlertTickFieldSymbol = 108;
 constexpr int kAlertTickFieldValue = 47;
+
+// Tick series the feed keeps in the store for the single-symbol windows: trades, sided trades, trial-match marks,
+// the index bases and second view, and the Hong Kong broker queue; the text of a trial-match mark, the tick fields
+// carrying a text, and the information kind of the broker names.
+constexpr int kFeedTickSeries[] = {1, 5, 28, 36, 37, 44, 45, 9};
+constexpr int kFeedAppendOnlySeries[] = {1, 5};
+constexpr unsigned kFeedStrTrialMatch = 39146;
+constexpr int kFeedTickFieldSide = 53;
+constexpr int kFeedTickFieldTrialMark = 197;
+constexpr int kFeedTrialMatchCode = 1;
+constexpr int kFeedBrokerNameKind = 7;
+constexpr int kFeedHongKongExchange = 7;

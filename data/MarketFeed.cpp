@@ -185,6 +185,7 @@ BOOL ApplyMarketQuote(const std::string& id) {
   }
   CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
   ApplySymbolFields(id, decimals);
+  ApplyMarketTicks(id);
   return TRUE;
 }
 

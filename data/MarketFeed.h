@@ -26,5 +26,9 @@ void LoadMarketAlertSymbols(int onlyExchange = 0);
 // Appends the alert symbol's new ticks of series 24 and 25 to the store (field 108 the symbol an alert concerns,
 // 47 its value); FALSE when the id is no alert symbol of the service.
 BOOL ApplyMarketAlertTicks(const std::string& alertId);
+// Brings the symbol's tick series (trades, sided trades, trial-match marks, index bases and second view, the Hong
+// Kong broker queue) into the store: trades appended from what the store holds, the others replaced; the broker
+// names of Hong Kong once. FALSE when the store or the service does not know the symbol.
+BOOL ApplyMarketTicks(const std::string& id);
 // The data service as the pools' quote lists reach it: their subscriptions made, changed and removed there.
 PoolQuoteService MarketQuoteService();

@@ -214,3 +214,60 @@ constexpr UINT kBenchDlgTextSearchTip = 43610;
 constexpr UINT kBenchDlgMsgDuplicate = 63723;
 constexpr UINT kBenchDlgMsgNothingShown = 43516;
 constexpr UINT kTickCmdBenchList = 7511;
+// ---- The quote boards ------------------------------------------------------------------------------------------
+// The board's composite item (bid/ask amount ratio) and the price value that stands for "at market".
+constexpr int kQuoteItemComposite = 1000;
+constexpr int kQuoteMarketPrice = 999999999;
+// The text of a missing ratio, the market-view captions and the excluded-tick mark of series 28.
+constexpr UINT kQuoteStrMissingRatio = 39128;
+constexpr UINT kQuoteStrBarLeft = 39120;
+constexpr UINT kQuoteStrBarRight = 39121;
+constexpr UINT kQuoteStrExcludedTick = 39146;
+// Quote fields the boards read besides the items: status, limits, reference, the outer share of the bar.
+constexpr int kQuoteFieldStatus = 5;
+constexpr int kQuoteFieldOuterShare = 80;
+// Tick series: the two bases of the second market view, its own values, the sided trades and the excluded ticks.
+constexpr int kQuoteFreqBaseFirst = 36;
+constexpr int kQuoteFreqBaseSecond = 37;
+constexpr int kQuoteFreqSecondView = 44;
+constexpr int kQuoteFreqSecondViewFlow = 45;
+constexpr int kQuoteFreqSided = 5;
+constexpr int kQuoteFreqExcluded = 28;
+constexpr int kQuoteFieldExcludedMark = 197;
+constexpr int kQuoteFieldExcludedIndex = 198;
+// The exchange whose type-16 level volumes come as decimal texts.
+constexpr int kQuoteFractionalExchange = 12;
+// Colour-set indexes of the board.
+constexpr int kQuoteColorMarketPrice = 21;
+constexpr int kQuoteColorFlat = 27;
+constexpr int kQuoteColorUp = 28;
+constexpr int kQuoteColorDown = 29;
+constexpr int kQuoteColorLimitUpBack = 31;
+constexpr int kQuoteColorLimitDownBack = 33;
+constexpr int kQuoteColorCaption = 91;
+constexpr int kQuoteColorLimitUpText = 347;
+constexpr int kQuoteColorLimitDownText = 348;
+// The minute flow: its ring of per-minute amounts, a minute and a day in seconds and minutes.
+constexpr int kQuoteFlowRingSize = 16;
+constexpr int kQuoteMinuteSeconds = 60;
+constexpr int kQuoteDayMinutes = 1440;
+// Geometry: the gap after a caption and between columns, the market-view button row.
+constexpr int kQuoteCellGap = 5;
+constexpr int kQuoteButtonRowHeight = 18;
+// Market-view buttons' command ids.
+constexpr UINT kQuoteCmdMarketView1 = 1101;
+constexpr UINT kQuoteCmdMarketView2 = 1102;
+// Hong Kong broker queues: the series decoded in the explicit layout and the broker-name table kind.
+constexpr int kBrokerQueueExplicitSeries = 9;
+constexpr int kBrokerNameInfoKind = 7;
+// The odd-lot board: its kind, section titles and the titles' frame colour.
+constexpr int kTickKindOddLot = 31;
+constexpr UINT kOddLotStrSection1 = 60522;
+constexpr UINT kOddLotStrSection2 = 60523;
+constexpr int kOddLotColorFrame = 395;
+// The last price's status marks: the exchange authority field and the marks' colours.
+constexpr int kQuoteFieldExchAuth = 714;
+constexpr int kQuoteColorMarkEndOfDay = 546;
+constexpr int kQuoteColorMarkClosed = 547;
+constexpr int kQuoteColorMarkHalt = 470;
+constexpr int kQuoteColorMarkSimulated = 474;

@@ -15,6 +15,9 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "tick/BrokerTableWnd.h"
+#include "tick/OddLotBoard.h"
+#include "tick/QuoteBoardWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
@@ -108,6 +111,11 @@ CTickPaneWnd::~CTickPaneWnd() = default;
 bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChildWnd);
   REGISTER_RUNTIME_CLASS(CTickKindPlaceholderWnd);
+  REGISTER_RUNTIME_CLASS(CTickQuoteWnd);
+  REGISTER_RUNTIME_CLASS(CTickBATableHKDataWnd);
+  RegisterChildClass(kTickKindQuote, RUNTIME_CLASS(CTickQuoteWnd));
+  REGISTER_RUNTIME_CLASS(CTickOddLotTradeWnd);
+  RegisterChildClass(kTickKindOddLot, RUNTIME_CLASS(CTickOddLotTradeWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

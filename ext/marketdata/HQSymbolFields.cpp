@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
@@ -24,7 +25,8 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
   fields->clear();
   const SimSymbol* s = Lib().Universe().Find(id);
   if (s == nullptr || Fails(HQOp::GetQuote)) return FALSE;
-  const SimFieldValues values = Lib().WithMarket([&](CSimMarket& m) { return SimQuoteFields(m, *s); });
+  SimFieldValues values = Lib().WithMarket([&](CSimMarket& m) { return SimQuoteFields(m, *s); });
+  values.merge(Lib().WithMarket([&](CSimMarket& m) { return SimIndexBoardFields(m, *s); }));
   for (const auto& [field, raw] : values) {
     HQFieldValue v;
     v.field = field;

@@ -127,6 +127,8 @@ class TickPaneTest : public PageWindowTestBase {
 };
 
 TEST_F(TickPaneTest, KindTableMakesRegisteredClassesAndPlaceholdersForTheRest) {
+  // Only kind 2 has a class here, whatever the terminal registers at start-up.
+  for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
   ShowKinds({2});
   OpenTickPage(kTickListed, 1, {}, 2);
   CTickPaneWnd* pane = Pane();

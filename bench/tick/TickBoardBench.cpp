@@ -1,0 +1,174 @@
+// The quote board in a tick pane of a page window, on a listed stock with a day of trades behind it: one trade
+// notification through the pane to the visible board with its repaint (the feed's part, storing the trade, is
+// included), and a day's minute flow built as the trades come, one notification's worth at a time.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/WinApp.h"
+#include "tick/QuoteBoardFlow.h"
+#include "tick/QuoteBoardWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+namespace {
+
+constexpr const char* kBoardBenchSymbol = "2330.TW";
+// A trading day of four and a half hours with a trade every second.
+constexpr int kBoardBenchDayTrades = 16200;
+constexpr int kBoardBenchOpen = 9 * 3600;
+// A page as large as a desktop's, so the layout gives the board its full height.
+constexpr int kBoardBenchWidth = 1280;
+constexpr int kBoardBenchHeight = 1000;
+
+QuoteFields BoardBenchTrade(int i) {
+  QuoteFields tick;
+  tick[47].number = kBoardBenchOpen + i;
+  tick[48].number = 50000 + (i * 37) % 400;
+  tick[51].number = 1 + i % 17;
+  tick[53].number = 1 + i % 2;
+  tick[53].text = std::to_string(1 + i % 2);
+  tick[53].hasText = true;
+  return tick;
+}
+
+struct TickBenchWorld {
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  std::unique_ptr<TestPageWnd> page;
+  CTickPaneWnd* pane = nullptr;
+  CTickQuoteWnd* board = nullptr;
+  int trades = 0;
+  CDC surfaceDC;
+  CBitmap surface;
+
+  bool Make() {
+    EnsureApplicationInstance();
+    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
+    LoadModeNames(kIdsModeTitleFirst);
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
+    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
+    g_pStockMgr = &stockMgr;
+    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kBoardBenchWidth, kBoardBenchHeight), nullptr, 0)) return false;
+    if (!stockMgr.Init(std::string()) || !CTickPaneWnd::Register() || !RegisterTickModeDataClass()) return false;
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CFontMgr2::SetUserDefaultSize(16);
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kBoardBenchSymbol, "2330", kBoardBenchSymbol),
+                           CStockAttr(kBoardBenchSymbol, 1, 1));
+    for (int field : {6, 8, 9, 10, 11, 48, 17, 27}) CQuoteStore::SetField(kBoardBenchSymbol, field, 50000, "500.00");
+    // Half the day has traded when the page opens.
+    for (; trades < kBoardBenchDayTrades / 2; ++trades)
+      CQuoteStore::AddTick(kBoardBenchSymbol, kTickFreqTrade, BoardBenchTrade(trades));
+    page = std::make_unique<TestPageWnd>();
+    page->pageSet.InsertPage(-1, MakePage({{PM_TICK}}));
+    auto* data = dynamic_cast<CTickModeData*>(
+        page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+    if (data == nullptr) return false;
+    data->SetSymbolID(kBoardBenchSymbol, TRUE, 0);
+    data->SetLayout(4);
+    data->SetRotatePaneID({3, 5, 6});
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kBoardBenchWidth, kBoardBenchHeight), &main, 1) ||
+        !page->MakeFrames())
+      return false;
+    pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    board = pane != nullptr ? dynamic_cast<CTickQuoteWnd*>(pane->GetChild(kTickKindQuote)) : nullptr;
+    if (board == nullptr || !board->IsWindowVisible()) return false;
+    // The board at the size a desktop layout gives it (the offscreen platform measures the settings' fonts as
+    // empty, which would leave the place a single row high).
+    board->MoveWindow(0, 0, 420, 460);
+    CRect client;
+    board->GetClientRect(&client);
+    surfaceDC.CreateCompatibleDC(nullptr);
+    if (client.IsRectEmpty() || !surface.CreateCompatibleBitmap(&surfaceDC, client.Width(), client.Height()))
+      return false;
+    surfaceDC.SelectObject(&surface);
+    return true;
+  }
+};
+
+TickBenchWorld& BenchWorld() {
+  static TickBenchWorld* world = [] {
+    auto* made = new TickBenchWorld();
+    if (!made->Make()) made->board = nullptr;
+    return made;
+  }();
+  return *world;
+}
+
+// One trade: stored (the feed's part), announced to the pane, taken into the board's flow, and the board painted
+// whole off screen through its own drawing (the offscreen platform leaves a widget repaint undone).
+void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
+  TickBenchWorld& w = BenchWorld();
+  if (w.board == nullptr) {
+    state.SkipWithError("the tick pane with its quote board could not be made");
+    return;
+  }
+  const size_t before = w.board->GetFlow().GetRecords().size();
+  for (auto _ : state) {
+    if (w.trades >= kBoardBenchDayTrades) {
+      state.PauseTiming();
+      CQuoteStore::ClearTicks(kBoardBenchSymbol, kTickFreqTrade);
+      w.trades = 0;
+      state.ResumeTiming();
+    }
+    CQuoteStore::AddTick(kBoardBenchSymbol, kTickFreqTrade, BoardBenchTrade(w.trades++));
+    w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardBenchSymbol));
+    w.board->DrawBackground(&w.surfaceDC, 1);
+  }
+  state.counters["trades_held"] = w.trades;
+  state.counters["minute_records"] = static_cast<double>(w.board->GetFlow().GetRecords().size());
+  state.counters["records_at_start"] = static_cast<double>(before);
+  state.counters["items_drawn"] = static_cast<double>(w.board->GetClickAreas().size());
+}
+
+// A day's trades (16,200) gathered into minute records one trade at a time, as the notifications bring them.
+void BM_DayMinuteFlowBuiltIncrementally(benchmark::State& state) {
+  CStockKey key(CStockAttr(kBoardBenchSymbol, 1, 1));
+  for (int i = 0; i < kBoardBenchDayTrades; ++i) key.AddTick(kTickFreqTrade, BoardBenchTrade(i));
+  const std::set<int> excluded;
+  size_t records = 0;
+  for (auto _ : state) {
+    CQuoteBoardFlow flow;
+    for (int end = 1; end <= kBoardBenchDayTrades; ++end) flow.AddTicks(key, flow.GetEndIndex(), end, excluded);
+    records = flow.GetRecords().size();
+    benchmark::DoNotOptimize(records);
+  }
+  state.counters["minute_records"] = static_cast<double>(records);
+  state.SetItemsProcessed(state.iterations() * kBoardBenchDayTrades);
+}
+
+// The board painted whole off screen, alone: the drawing's share of a notification.
+void BM_QuoteBoardRepaintAlone(benchmark::State& state) {
+  TickBenchWorld& w = BenchWorld();
+  if (w.board == nullptr) {
+    state.SkipWithError("the tick pane with its quote board could not be made");
+    return;
+  }
+  for (auto _ : state) w.board->DrawBackground(&w.surfaceDC, 1);
+  state.counters["items_drawn"] = static_cast<double>(w.board->GetClickAreas().size());
+  CRect client;
+  w.board->GetClientRect(&client);
+  state.counters["board_height"] = client.Height();
+}
+
+BENCHMARK(BM_QuoteBoardRepaintAlone)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TradeNotificationToVisibleQuoteBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DayMinuteFlowBuiltIncrementally)->Unit(benchmark::kMillisecond);
+
+}  // namespace

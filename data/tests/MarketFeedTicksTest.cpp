@@ -1,0 +1,82 @@
+// The feed's tick series in the store: trades appended as the market trades (as one read from the start would
+// give them), the trial-match mark with its text, and the Hong Kong broker queue with its broker names.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/DataConstants.h"
+#include "data/MarketFeed.h"
+#include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/marketdata/HQBoardTicks.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+
+namespace {
+
+class MarketFeedTicksTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    HQTestReset(5);
+    CQuoteStore::Clear();
+    ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
+    ASSERT_TRUE(mgr.Init());
+    ASSERT_TRUE(LoadMarketSymbols(mgr));
+  }
+  void TearDown() override {
+    mgr.Fini();
+    CQuoteStore::Clear();
+    CStockKey::SetInfoArray(kFeedBrokerNameKind, {});
+    HQTestReset(5);
+  }
+  static std::vector<QuoteFields> Ticks(const std::string& id, int series) {
+    std::vector<QuoteFields> ticks;
+    CQuoteStore::GetTicks(id, series, ticks);
+    return ticks;
+  }
+  CStockMgr mgr;
+};
+
+TEST_F(MarketFeedTicksTest, TradesArriveInPiecesAsOneReadGivesThem) {
+  for (int step = 0; step < 6; ++step) {
+    HQTestAdvance(20000);
+    ASSERT_TRUE(ApplyMarketQuote("2330.TW"));
+  }
+  const std::vector<QuoteFields> pieces = Ticks("2330.TW", 1);
+  ASSERT_GT(pieces.size(), 2u);
+  std::vector<HQTickEntry> whole;
+  ASSERT_TRUE(HQGetBoardTicks("2330.TW", 1, 0, &whole));
+  ASSERT_EQ(pieces.size(), whole.size());
+  for (size_t i = 0; i < whole.size(); ++i)
+    for (const HQTickValue& v : whole[i]) ASSERT_EQ(pieces[i].at(v.field).number, v.value) << i << ":" << v.field;
+  // Prices are integers of the symbol's two decimals; sides carry their text for the boards.
+  EXPECT_EQ(pieces.back().at(48).number, CQuoteStore::Find("2330.TW")->fields.at(48).number);
+  EXPECT_EQ(pieces.back().at(kFeedTickFieldSide).text, std::to_string(pieces.back().at(kFeedTickFieldSide).number));
+  EXPECT_FALSE(ApplyMarketTicks("NOPE.TW"));
+}
+
+TEST_F(MarketFeedTicksTest, TrialMatchMarksAndTheBrokerQueueReachTheStore) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  // Hong Kong opens half an hour after the start.
+  HQTestAdvance(35 * 60000);
+  ASSERT_TRUE(ApplyMarketTicks("2330.TW"));
+  const std::vector<QuoteFields> marks = Ticks("2330.TW", 28);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].at(kFeedTickFieldTrialMark).text, LoadString(kFeedStrTrialMatch));
+
+  ASSERT_TRUE(ApplyMarketQuote("0700.HK"));
+  const std::vector<QuoteFields> queue = Ticks("0700.HK", 9);
+  ASSERT_GE(queue.size(), 2u);
+  EXPECT_GT(queue[0].at(48).number, 0);
+  // The first bid level's price is the best bid in the symbol's integer units.
+  EXPECT_EQ(queue[2].at(48).number, CQuoteStore::Find("0700.HK")->fields.at(17).number);
+  CStockKey key;
+  EXPECT_FALSE(key.GetInfoArray(kFeedBrokerNameKind).empty());
+  // Applied again without trading, the replaced series stay as they were.
+  ASSERT_TRUE(ApplyMarketTicks("0700.HK"));
+  EXPECT_EQ(Ticks("0700.HK", 9).size(), queue.size());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "ext/marketdata/HQBoardTicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimTickFields.h"
+
+namespace {
+
+constexpr int kHQTickPriceField = 48;
+
+// A simulated price (1/10000) as an integer of the symbol's decimals.
+int ScaledPrice(std::int64_t raw, int decimals) {
+  return static_cast<int>(std::llround(SimPriceToDouble(raw) * std::pow(10.0, decimals)));
+}
+
+}  // namespace
+
+BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQTickEntry>* entries) {
+  if (entries == nullptr) return FALSE;
+  entries->clear();
+  const SimSymbol* s = hqlib::Lib().Universe().Find(id);
+  if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
+  const bool trades = series == kSimSeriesTrades || series == kSimSeriesSidedTrades;
+  const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
+    return trades ? SimTickSeries(m, *s, series) : SimBoardSeries(m, *s, series);
+  });
+  // In the broker queue the level prices are the first entry of each level's three.
+  const std::int64_t bidLevels = series == kSimSeriesBrokerQueue && !values.empty() ? values[0].at(48) : 0;
+  const std::int64_t askLevels = series == kSimSeriesBrokerQueue && values.size() > 1 ? values[1].at(48) : 0;
+  for (size_t i = static_cast<size_t>(std::max(from, 0)); i < values.size(); ++i) {
+    HQTickEntry entry;
+    for (const auto& [field, raw] : values[i]) {
+      bool price = trades && field == kHQTickPriceField;
+      if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
+        price = (i - 2) % 3 == 0;
+      entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw)});
+    }
+    entries->push_back(std::move(entry));
+  }
+  return TRUE;
+}
+
+BOOL HQGetBrokerNames(std::vector<std::vector<std::string>>* rows) {
+  if (rows == nullptr) return FALSE;
+  *rows = SimBrokerNames();
+  return TRUE;
+}

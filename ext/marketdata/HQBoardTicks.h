@@ -1,0 +1,20 @@
+#pragma once
+// The tick series of one symbol that the single-symbol windows read (trades 1, sided trades 5, the trial-match
+// marks 28, the index bases 36 and 37 and the second view's 44 and 45, the Hong Kong broker queue 9), with
+// prices as integers of the symbol's decimals; and the broker-name table (information kind 7) of the queue.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+struct HQTickValue {
+  int field = 0;
+  int value = 0;
+};
+using HQTickEntry = std::vector<HQTickValue>;
+
+// The series' entries from index `from` on. FALSE for an unknown id or while tick reads are switched to fail.
+BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQTickEntry>* entries);
+// Rows of first number, last number (four digits) and the name of the brokers in that range.
+BOOL HQGetBrokerNames(std::vector<std::vector<std::string>>* rows);

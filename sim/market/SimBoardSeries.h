@@ -1,0 +1,39 @@
+#pragma once
+// The tick series the quote boards and the Hong Kong windows read beyond the trades, worked out from the
+// simulated market's state of a symbol, deterministic because the market is:
+//
+// | series | symbols                  | entries                                                                 |
+// |--------|--------------------------|-------------------------------------------------------------------------|
+// | 28     | Taiwan listed stocks     | the opening auction's trade marked as a trial match: field 197 code 1, |
+// |        |                          | field 198 the index of that trade in series 1                           |
+// | 36, 37 | Taiwan indices (type 2)  | the order and trade counts (40-43, 97) at the end of the first and the  |
+// |        |                          | second tenth of the day's trades: the bases the second view leaves out  |
+// | 44     | Taiwan indices           | outer and inner volume (14, 15) after the second base                   |
+// | 45     | Taiwan indices           | order volumes and counts (56-60) after the second base                  |
+// | 9      | Hong Kong (exchange 7)   | the broker queue in the explicit layout: B, A, (price, quantity,        |
+// |        |                          | brokers) per level, the broker numbers, then the order counts per level |
+//
+// The index board fields 40-43, 56-60, 97 and 115 themselves come with SimIndexBoardFields. The names of the
+// brokers of series 9 are SimBrokerNames (the quote library's information table of kind 7).
+
+#include <string>
+#include <vector>
+
+#include "sim/market/SimTickFields.h"
+
+constexpr int kSimSeriesBrokerQueue = 9;
+constexpr int kSimSeriesExcluded = 28;
+constexpr int kSimSeriesBaseFirst = 36;
+constexpr int kSimSeriesBaseSecond = 37;
+constexpr int kSimSeriesSecondView = 44;
+constexpr int kSimSeriesSecondViewFlow = 45;
+// Field 197's code of a trial-match trade.
+constexpr int kSimTrialMatchCode = 1;
+
+// One entry per tick of a series of the table above (empty for other series or symbols).
+std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series);
+// The order and trade counts of a Taiwan index (empty for other symbols).
+SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& symbol);
+// The broker-name table: rows of first number, last number (four digits) and the name of the brokers in that
+// range; here one row per broker number series 9 uses.
+std::vector<std::vector<std::string>> SimBrokerNames();

@@ -1,0 +1,98 @@
+// The boards' extra series of the simulated market: the trial-match mark, the index bases of the second view and
+// the Hong Kong broker queue with its broker names, deterministic from the seed.
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "sim/market/SimBoardSeries.h"
+#include "sim/market/SimClock.h"
+#include "sim/market/SimMarket.h"
+
+namespace {
+
+const std::int64_t kBoardSeriesOpen = CSimClock::FromLocal(20261216, 100000);
+
+std::unique_ptr<CSimMarket> BoardMarket(std::uint64_t seed, int minutes) {
+  auto m = std::make_unique<CSimMarket>(seed, kBoardSeriesOpen);
+  m->SetRate(200);
+  m->Advance(minutes * 60 * 1000, nullptr);
+  return m;
+}
+
+TEST(SimBoardSeriesTest, HongKongQueueFollowsTheBestFiveAndNamesEveryBroker) {
+  auto market = BoardMarket(21, 20);
+  const SimSymbol& s = *market->Universe().Find("0700.HK");
+  const std::vector<SimFieldValues> queue = SimBoardSeries(*market, s, kSimSeriesBrokerQueue);
+  ASSERT_GE(queue.size(), 2u);
+  std::vector<std::int64_t> e;
+  for (const SimFieldValues& v : queue) e.push_back(v.at(48));
+  const std::int64_t bids = e[0];
+  const std::int64_t asks = e[1];
+  ASSERT_EQ(bids, 5);
+  ASSERT_EQ(asks, 5);
+  const SimQuote q = market->Quote(s);
+  std::int64_t brokers = 0;
+  for (int i = 0; i < 10; ++i) {
+    const size_t at = 2 + 3 * static_cast<size_t>(i);
+    EXPECT_EQ(e[at], i < 5 ? q.best5.bid[i] : q.best5.ask[i - 5]) << i;
+    EXPECT_EQ(e[at + 1], i < 5 ? q.best5.bidVolume[i] : q.best5.askVolume[i - 5]) << i;
+    brokers += e[at + 2];
+  }
+  // The broker numbers, then five bid and five ask order counts, and nothing after.
+  ASSERT_EQ(e.size(), 2 + 30 + static_cast<size_t>(brokers) + 10);
+  std::set<std::string> named;
+  for (const auto& row : SimBrokerNames()) {
+    ASSERT_EQ(row.size(), 3u);
+    named.insert(row[0]);
+  }
+  for (std::int64_t i = 0; i < brokers; ++i) {
+    char code[8];
+    std::snprintf(code, sizeof code, "%04d", static_cast<int>(e[32 + static_cast<size_t>(i)]));
+    EXPECT_EQ(named.count(code), 1u) << code;
+  }
+  // The same seed and trading give the same queue; more trading gives another.
+  EXPECT_EQ(SimBoardSeries(*BoardMarket(21, 20), s, kSimSeriesBrokerQueue), queue);
+  EXPECT_NE(SimBoardSeries(*BoardMarket(21, 25), s, kSimSeriesBrokerQueue), queue);
+  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("2330.TW"), kSimSeriesBrokerQueue).empty());
+}
+
+TEST(SimBoardSeriesTest, IndexBasesAddUpToWhatTheSecondViewLeavesOut) {
+  auto market = BoardMarket(22, 30);
+  const SimSymbol& index = *market->Universe().Find("TSE.TW");
+  const SimFieldValues all = SimIndexBoardFields(*market, index);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.at(115), 1);
+  const auto one = [&](int series) {
+    const std::vector<SimFieldValues> v = SimBoardSeries(*market, index, series);
+    EXPECT_EQ(v.size(), 1u) << series;
+    return v.empty() ? SimFieldValues{} : v.front();
+  };
+  const SimFieldValues base1 = one(kSimSeriesBaseFirst);
+  const SimFieldValues base2 = one(kSimSeriesBaseSecond);
+  const SimFieldValues flow = one(kSimSeriesSecondViewFlow);
+  for (int field : {40, 41, 42, 43, 97}) {
+    EXPECT_GE(base1.at(field), 0) << field;
+    EXPECT_LE(base1.at(field) + base2.at(field), all.at(field)) << field;
+  }
+  // What the second view shows and what the two bases hold add up to the day.
+  EXPECT_EQ(flow.at(56) + (base1.at(41) + base2.at(41)) / 2, all.at(56));
+  EXPECT_GT(one(kSimSeriesSecondView).at(14), 0);
+  EXPECT_TRUE(SimIndexBoardFields(*market, *market->Universe().Find("2330.TW")).empty());
+}
+
+TEST(SimBoardSeriesTest, ListedStocksMarkTheirOpeningTrade) {
+  auto market = BoardMarket(23, 10);
+  const std::vector<SimFieldValues> marks = SimBoardSeries(*market, *market->Universe().Find("2330.TW"), 28);
+  ASSERT_EQ(marks.size(), 1u);
+  EXPECT_EQ(marks[0].at(197), kSimTrialMatchCode);
+  EXPECT_EQ(marks[0].at(198), 0);
+  EXPECT_TRUE(SimBoardSeries(*market, *market->Universe().Find("0700.HK"), 28).empty());
+}
+
+}  // namespace

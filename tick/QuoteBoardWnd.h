@@ -1,0 +1,85 @@
+#pragma once
+// CTickQuoteWnd: the tick pane's quote board. It shows the live quote of the pane's symbol as caption/value
+// pairs in two columns (the item model of CQuoteBoardModel), a middle bar comparing the outer and inner amounts
+// of the day and of the last 16 minutes, and below it more pairs or the five best levels; index symbols of
+// type 2 get two market-view buttons. Data notifications grow the minute flow and repaint.
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/ui/Rect.h"
+#include "tick/QuoteBoardFlow.h"
+#include "tick/QuoteBoardModel.h"
+#include "tick/TickChildWnd.h"
+
+class CKVTwoStateBtn;
+class CStockAttr;
+
+class CTickQuoteWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
+  CTickQuoteWnd();
+  ~CTickQuoteWnd() override;
+
+  void OnSymbolChanged() override;
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  void OnSettingsChanged() override;
+  void OnPaneRefresh() override;
+  void OnActivateChild(int flag) override;
+  void DrawBackground(CDC* dc, int scale) override;
+
+  // Draws the board into the inner rectangle (nothing without a symbol, a board or a display type).
+  virtual void DrawAll(CDC* dc, const CRect& inner, const CRect& clip);
+  virtual BOOL IsPriceClickEnabled() { return TRUE; }
+  virtual void CreateMarketButtons();
+
+  CQuoteBoardModel& GetItems() { return *m_items; }
+  const CQuoteBoardFlow& GetFlow() const { return m_flow; }
+  const QuoteFlowValues& GetFlowValues() const { return m_flowValues; }
+  const std::set<int>& GetExcludedTicks() const { return m_excluded; }
+  // The value cells drawn by the last paint with their items, in drawing order.
+  const std::vector<std::pair<CRect, int>>& GetClickAreas() const { return m_clickAreas; }
+  // The item under a point: the first clickable area holding it; 0 for none.
+  int HitTestItem(CPoint point) const;
+  // The market-view buttons (null before they are made).
+  CKVTwoStateBtn* GetMarketButton(int view) const;
+  // The number of repaints data notifications asked for (each is one invalidation or deferred redraw).
+  int GetRepaintRequests() const { return m_repaintRequests; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT cs) override;
+  void OnSize(UINT type, int cx, int cy) override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnDraw(CDC* dc) override;
+
+  // Draws the items as two-column rows from the top of the part; returns the bottom of the last row.
+  int DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items);
+  void DrawBarRow(CDC* dc, const CRect& row);
+  // The five best levels of bid and ask (levels rows from the top of the part).
+  void DrawLevels(CDC* dc, const CRect& part, int levels);
+  void DrawItemValue(CDC* dc, const CRect& cell, int item);
+  // Derived boards install an item model of their own (made in their constructor).
+  void SetItems(std::unique_ptr<CQuoteBoardModel> items) { m_items = std::move(items); }
+  // The row height: the larger of the settings' text and digit font heights.
+  int RowHeight(CDC* dc);
+  // A text's width in the settings' font of a kind (0 text, 1 digits).
+  int MeasureText(CDC* dc, int kind, const std::string& text);
+  // A drawing hook of derived boards, called from their own DrawAll; the board itself draws nothing here.
+  virtual void DoDrawQDT_123(CDC* /*dc*/, const CRect& /*rect*/, const CStockAttr& /*attr*/) {}
+
+ private:
+  void RebuildFlow();
+  void RequestRepaint();
+  void ShowMarketButtons(const CRect* row);
+
+  std::unique_ptr<CQuoteBoardModel> m_items;
+  CQuoteBoardFlow m_flow;
+  QuoteFlowValues m_flowValues;
+  std::set<int> m_excluded;
+  std::vector<std::pair<CRect, int>> m_clickAreas;
+  std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
+  int m_lastLimits[2];
+  int m_repaintRequests = 0;
+};

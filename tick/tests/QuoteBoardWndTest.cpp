@@ -1,0 +1,286 @@
+// The quote board in a tick pane on a real page (offscreen): it replaces its kind's placeholder, paints the
+// items of its symbol, grows its minute flow from the pane's notifications and switches its market view.
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
+#include "ext/base/RcFile.h"
+#include "data/MarketFeed.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/TwoStateButton.h"
+#include "tick/OddLotBoard.h"
+#include "tick/QuoteBoardWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/tests/QuoteBoardTrades.h"
+
+namespace {
+
+constexpr const char* kBoardStock = "2330.TW";
+constexpr const char* kBoardOtherStock = "2317.TW";
+constexpr const char* kBoardIndex = "TSE.TW";
+constexpr const char* kBoardNoBoard = "0050X.TW";
+
+class QuoteBoardWndTest : public PageWindowTestBase {
+ protected:
+  void SetUp() override {
+    PageWindowTestBase::SetUp();
+    ASSERT_TRUE(CTickPaneWnd::Register());
+    ASSERT_TRUE(RegisterTickModeDataClass());
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CFontMgr2::SetUserDefaultSize(16);
+    CQuoteStore::Clear();
+    AddBoardSymbol(kBoardStock, 1, 1);
+    AddBoardSymbol(kBoardOtherStock, 1, 1);
+    AddBoardSymbol(kBoardIndex, 1, 2);
+    AddBoardSymbol(kBoardNoBoard, 1, 5);
+  }
+  void TearDown() override {
+    PageWindowTestBase::TearDown();
+    RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd));
+    for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
+    CQuoteStore::Clear();
+    CFontMgr2::SetUserDefaultSize(0);
+  }
+  static void AddBoardSymbol(const std::string& id, int exchange, int type) {
+    CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, 4), id), CStockAttr(id, exchange, type));
+    const struct {
+      int field, value;
+      const char* text;
+    } fields[] = {{6, 5000, "50.00"}, {10, 5500, "55.00"}, {11, 4500, "45.00"}, {48, 5100, "51.00"},
+                  {8, 5000, "50.00"}, {9, 5200, "52.00"},  {14, 300, "300"},    {15, 200, "200"},
+                  {78, 100, "1.00"},  {79, 200, "2.00%"},  {80, 6000, "60.00%"}, {17, 5090, "50.90"},
+                  {27, 5100, "51.00"}, {22, 40, "40"},     {32, 25, "25"},      {40, 1200, "1200"},
+                  {42, 900, "900"}, {128, 1000, "1000"}, {13, 5000, "5000"}};
+    for (const auto& f : fields) CQuoteStore::SetField(id, f.field, f.value, f.text);
+  }
+  void OpenBoard(const std::string& symbol) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(4);
+      data->SetRotatePaneID({3, 5, 6});
+      data->SetSubchart(5);
+    });
+  }
+  CTickPaneWnd* Pane() const { return dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane()); }
+  CTickQuoteWnd* Board() const { return dynamic_cast<CTickQuoteWnd*>(Pane()->GetChild(kTickKindQuote)); }
+  // Paints the board by rendering its picture into the test's temporary folder.
+  void Paint(const std::string& name) {
+    Board()->MoveWindow(0, 0, 420, 460);
+    ASSERT_TRUE(RenderToPng(Board(), (std::filesystem::path(::testing::TempDir()) / name).string()));
+  }
+  std::vector<int> DrawnItems() const {
+    std::vector<int> items;
+    for (const auto& [rect, item] : Board()->GetClickAreas()) items.push_back(item);
+    return items;
+  }
+};
+
+TEST_F(QuoteBoardWndTest, TakesTheQuoteKindAndPaintsOnlyBoardsOfItsTypes) {
+  OpenBoard(kBoardStock);
+  ASSERT_NE(Board(), nullptr);
+  EXPECT_EQ(Pane()->GetPlaceKind(1), kTickKindQuote);
+  Paint("vk_quote_board_stock.png");
+  // A listed stock: the fixed list of display type 4 and the five levels.
+  const std::vector<int> items = DrawnItems();
+  ASSERT_FALSE(items.empty());
+  EXPECT_EQ(items.front(), 48);
+  for (int item : {158, 206, 106, 17, 22, 27, 32, 107})
+    EXPECT_NE(std::find(items.begin(), items.end(), item), items.end()) << item;
+  // Every paint starts its clickable areas afresh, in a window or on another device context.
+  CDC other;
+  other.CreateCompatibleDC(nullptr);
+  Board()->DrawBackground(&other, 1);
+  Board()->DrawBackground(&other, 1);
+  EXPECT_EQ(DrawnItems(), items);
+  const auto& areas = Board()->GetClickAreas();
+  EXPECT_EQ(Board()->HitTestItem(areas.front().first.CenterPoint()), 48);
+  EXPECT_EQ(Board()->HitTestItem(CPoint(-5, -5)), 0);
+  page->DestroyWindow();
+
+  // Type 5 has no board: only the background is painted, no value anywhere.
+  OpenBoard(kBoardNoBoard);
+  Paint("vk_quote_board_none.png");
+  EXPECT_TRUE(DrawnItems().empty());
+}
+
+TEST_F(QuoteBoardWndTest, OwnTradesGrowTheFlowAndOtherSymbolsLeaveItAlone) {
+  const int nine = 9 * 3600;
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 1, 5100, 10, 1));
+  OpenBoard(kBoardStock);
+  CTickQuoteWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(board->GetFlow().GetRecords().size(), 1u);
+  EXPECT_EQ(board->GetFlowValues().day1, 300);
+  EXPECT_EQ(board->GetFlowValues().recent1, 10);
+
+  // Another symbol trades: the pane does not concern the board, whose flow stays as it was.
+  CQuoteStore::AddTick(kBoardOtherStock, 1, QuoteBoardTrade(nine + 70, 5000, 99, 2));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 75, 5150, 4, 2));
+  const int repaints = board->GetRepaintRequests();
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardOtherStock));
+  EXPECT_EQ(board->GetFlow().GetRecords().size(), 1u);
+  EXPECT_EQ(board->GetRepaintRequests(), repaints);
+
+  // Its own trade: the new minute joins the flow from the newest record on, and the board repaints.
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardStock));
+  ASSERT_EQ(board->GetFlow().GetRecords().size(), 2u);
+  EXPECT_EQ(board->GetFlow().GetRecords()[1].first, 1);
+  EXPECT_EQ(board->GetFlowValues().recent2, 4);
+  EXPECT_GT(board->GetRepaintRequests(), repaints);
+}
+
+TEST_F(QuoteBoardWndTest, ExcludedTicksOfSeries28StayOutOfTheFlow) {
+  const int nine = 9 * 3600;
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 1, 5100, 10, 1));
+  CQuoteStore::AddTick(kBoardStock, 1, QuoteBoardTrade(nine + 2, 5100, 50, 1));
+  QuoteFields mark;
+  mark[kQuoteFieldExcludedMark].text = LoadString(kQuoteStrExcludedTick);
+  mark[kQuoteFieldExcludedMark].hasText = true;
+  mark[kQuoteFieldExcludedIndex].number = 1;
+  CQuoteStore::AddTick(kBoardStock, kQuoteFreqExcluded, mark);
+  OpenBoard(kBoardStock);
+  ASSERT_EQ(Board()->GetFlow().GetRecords().size(), 1u);
+  EXPECT_EQ(Board()->GetFlow().GetRecords()[0].amount, 10);
+  EXPECT_EQ(Board()->GetExcludedTicks(), (std::set<int>{1}));
+}
+
+TEST_F(QuoteBoardWndTest, IndexShowsMarketViewButtonsThatSwitchAndStoreTheView) {
+  OpenBoard(kBoardIndex);
+  CTickQuoteWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  Paint("vk_quote_board_index.png");
+  ASSERT_NE(board->GetMarketButton(1), nullptr);
+  EXPECT_TRUE(board->GetMarketButton(1)->IsWindowVisible());
+  EXPECT_TRUE(board->GetMarketButton(2)->IsWindowVisible());
+  CTickModeData* data = Pane()->GetTickModeData();
+  const int view = board->GetItems().GetMarketView();
+  const UINT other = view == 1 ? kQuoteCmdMarketView2 : kQuoteCmdMarketView1;
+  // The checked button changes nothing; the other switches the view and stores it in the settings.
+  board->SendMessage(WM_COMMAND, view == 1 ? kQuoteCmdMarketView1 : kQuoteCmdMarketView2, 0);
+  EXPECT_EQ(board->GetItems().GetMarketView(), view);
+  board->SendMessage(WM_COMMAND, other, 0);
+  EXPECT_EQ(board->GetItems().GetMarketView(), 3 - view);
+  EXPECT_EQ(data->GetTSEMarket(), 3 - view);
+  EXPECT_EQ(board->GetMarketButton(3 - view)->GetState(), 1);
+  EXPECT_EQ(board->GetMarketButton(view)->GetState(), 0);
+  // The lower part of an index lists the bid/ask counts under the buttons.
+  const std::vector<int> items = DrawnItems();
+  EXPECT_NE(std::find(items.begin(), items.end(), 115), items.end());
+  page->DestroyWindow();
+
+  // A listed stock never shows them.
+  OpenBoard(kBoardStock);
+  Paint("vk_quote_board_stock2.png");
+  CKVTwoStateBtn* button = Board()->GetMarketButton(1);
+  EXPECT_TRUE(button == nullptr || !button->IsWindowVisible());
+}
+
+// End to end on the simulated market: the feed puts the trades into the store, the pane relays the notification
+// and the board's flow and bar follow the day's trades, repainting each time.
+TEST_F(QuoteBoardWndTest, SimulatedTradesReachTheBoardThroughThePane) {
+  HQTestReset(7);
+  CQuoteStore::Clear();
+  ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+  HQTestAdvance(5 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+  OpenBoard(kBoardStock);
+  CTickQuoteWnd* board = Board();
+  ASSERT_NE(board, nullptr);
+  const size_t before = board->GetFlow().GetRecords().size();
+  ASSERT_GT(before, 0u);
+  int repaints = board->GetRepaintRequests();
+  for (int step = 0; step < 4; ++step) {
+    HQTestAdvance(3 * 60000);
+    ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kBoardStock));
+    EXPECT_GT(board->GetRepaintRequests(), repaints) << step;
+    repaints = board->GetRepaintRequests();
+  }
+  std::vector<QuoteFields> trades;
+  ASSERT_TRUE(CQuoteStore::GetTicks(kBoardStock, 1, trades));
+  // The flow covers every trade of the day but the opening auction's, which series 28 marks.
+  EXPECT_GT(board->GetFlow().GetRecords().size(), before);
+  EXPECT_EQ(board->GetFlow().GetEndIndex(), static_cast<int>(trades.size()));
+  EXPECT_EQ(board->GetExcludedTicks(), (std::set<int>{0}));
+  const QuoteFlowValues values = board->GetFlowValues();
+  EXPECT_EQ(values.day1, CQuoteStore::Find(kBoardStock)->fields.at(14).number);
+  EXPECT_GT(values.recent1 + values.recent2, 0);
+  Paint("vk_quote_board_simulated.png");
+  EXPECT_FALSE(DrawnItems().empty());
+  HQTestReset(7);
+}
+
+// The odd-lot board: its two titled sections for a listed stock, its own captions and price colours, and
+// nothing for symbols of other types.
+TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
+  for (const auto& [field, value] : {std::pair{228, 5500}, {226, 5000}, {227, 0}, {229, 12}, {16, 345}})
+    CQuoteStore::SetField(kBoardStock, field, value, std::to_string(value));
+  // A page whose variable place shows the odd-lot board.
+  const auto openOddLot = [this](const char* symbol) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(4);
+      data->SetRotatePaneID({31});
+      data->SetSubchart(31);
+    });
+    return dynamic_cast<CTickOddLotTradeWnd*>(Pane()->GetChild(kTickKindOddLot));
+  };
+  auto* board = openOddLot(kBoardStock);
+  ASSERT_NE(board, nullptr);
+  board->MoveWindow(0, 0, 420, 300);
+  ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_board.png").string()));
+  std::vector<int> items;
+  for (const auto& [rect, item] : board->GetClickAreas()) items.push_back(item);
+  EXPECT_EQ(items, (std::vector<int>{228, 226, 229, 227, 16}));
+
+  CStockKey* key = Pane()->GetStockKey();
+  CQuoteBoardModel& model = board->GetItems();
+  EXPECT_EQ(model.GetItemCaption(key, 228), LoadString(39401));
+  EXPECT_EQ(model.GetItemCaption(key, 48), "");
+  const struct {
+    int item, colour, back;
+    const char* text;
+  } cases[] = {{228, 347, 31, "5500"}, {226, 27, 20, "5000"}, {227, 27, 20, "--"}, {229, 27, 20, "12"},
+               {16, 27, 20, "345"},    {48, 27, 20, ""}};
+  for (const auto& c : cases) {
+    std::string text;
+    const QuoteItemColors colours = model.GetItemColors(key, nullptr, c.item, text);
+    EXPECT_EQ(colours.textIndex, c.colour) << c.item;
+    EXPECT_EQ(colours.backIndex, c.back) << c.item;
+    EXPECT_EQ(text, c.text) << c.item;
+  }
+  // The board's own table: row 1 is the odd-lot row, 217 gives way to 66.
+  EXPECT_EQ(model.GetUpperItems(1), (std::vector<int>{48, 78, 49, 47, 51, 79, 50, 0}));
+  EXPECT_EQ(model.GetUpperItems(8)[3], 66);
+  page->DestroyWindow();
+
+  // An index has a board but no odd-lot sections.
+  board = openOddLot(kBoardIndex);
+  ASSERT_NE(board, nullptr);
+  board->MoveWindow(0, 0, 420, 300);
+  ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_index.png").string()));
+  EXPECT_TRUE(board->GetClickAreas().empty());
+}
+
+}  // namespace
