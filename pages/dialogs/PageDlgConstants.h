@@ -138,3 +138,17 @@ constexpr int kPdPageNoLast = 999;
 constexpr int kKvsCallPageNoSaved = 13;
 // The common pages: at most this many entries.
 constexpr int kPdMaxCommonPages = 20;
+
+// The quote pane's column-set dialog (quick command 7104): template, controls and its button pictures (images 5
+// and 6 of the list-tools strip).
+constexpr UINT IDD_QUOTE_TITLE = 345;
+constexpr int IDC_QT_NEW = 1102;
+constexpr int IDC_QT_EDIT = 1103;
+constexpr int IDC_QT_FIELDS = 1121;
+constexpr int IDC_QT_SEPARATOR = 1152;
+constexpr int IDC_QT_TITLES = 1275;
+constexpr int kQuoteTitleNewImage = 5;
+constexpr int kQuoteTitleEditImage = 6;
+constexpr int kQuoteTitleButtonStyle = 16;
+// The separator stops this many dialog units short of the right edge.
+constexpr int kQuoteTitleSeparatorMargin = 7;
