@@ -5,6 +5,12 @@
 
 #include <pugixml.hpp>
 
+#include "ext/symbols/ListID.h"
+#include "pages/model/ModeData.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/model/SeamModeData.h"
+#include "pages/model/SplitTickSettings.h"
+
 namespace {
 
 constexpr const char* kSplitDataElement = "data";
@@ -128,4 +134,36 @@ int SplitPageSettings::StepSubChart(int id, int step) {
   const int count = static_cast<int>(kSplitSubCharts.size());
   const int at = static_cast<int>(found - kSplitSubCharts.begin());
   return kSplitSubCharts[static_cast<size_t>(((at + step) % count + count) % count)];
+}
+
+int SplitPageSettings::FrameMode(int frame) const {
+  return IsSpecial() && frame == kSplitSpecialReportFrame ? PM_QUICKREPORT : PM_TICK;
+}
+
+BOOL SplitPageSettings::FillTickSettings(CModeData& data, int frame) const {
+  auto* tick = dynamic_cast<ISplitTickSettings*>(&data);
+  if (tick == nullptr) return FALSE;
+  data.SetInit(1);
+  tick->SetLayout(1);
+  CListID list;
+  list.FromString(WatchListID);
+  data.SetListID(list);
+  data.SetFontSize(FontSize);
+  data.SetTextFontFace(TextFontFace);
+  data.SetDigitFontFace(DigitFontFace);
+  tick->SetShowTab(0);
+  tick->SetShowTitle(frame < SymbolCount ? 1 : 0);
+  if (IsSpecial()) {
+    tick->SetSubchart(frame == kSplitSpecialChartFrame ? kSplitSpecialChartSubchart : 1);
+  } else {
+    tick->SetSubchart(frame < SymbolCount ? SubChart1 : SubChart2);
+  }
+  return TRUE;
+}
+
+void SplitPageSettings::FillSpecialReportSettings(CQuickReportModeData& data) {
+  data.SetInit(1);
+  data.SetSyncTradeBar(1);
+  data.SetLayout(kSplitSpecialReportLayout);
+  data.SetMiniTradeDealType(0);
 }

@@ -10,6 +10,9 @@
 
 #include "platform/core/WinTypes.h"
 
+class CModeData;
+class CQuickReportModeData;
+
 // The sub charts a split page offers, in the order of its combo boxes and of the Space/Backspace cycle; the
 // tick pane's command of a sub chart is 7515 + its id, its name string 39050 + its id.
 constexpr std::array<int, 9> kSplitSubCharts = {1, 2, 3, 30, 37, 4, 5, 21, 31};
@@ -19,6 +22,11 @@ constexpr UINT kSplitSubChartNameBase = 39050;
 inline constexpr const char* kSplitBlankSymbol = "Blank";
 // Extra holding this text selects the special split page.
 inline constexpr const char* kSplitSpecialMark = "ZEPSPPage";
+// The special page's frames of their own: a tick pane with a fixed sub chart, and the quick report.
+constexpr int kSplitSpecialChartFrame = 3;
+constexpr int kSplitSpecialChartSubchart = 39;
+constexpr int kSplitSpecialReportFrame = 4;
+constexpr int kSplitSpecialReportLayout = 8;
 // Page contents of a split page.
 inline constexpr const char* kSplitPageContent = "SplitPage";
 
@@ -63,6 +71,14 @@ struct SplitPageSettings {
   std::string FrameSymbol(int frame, const std::vector<std::string>& list, BOOL* showTitle) const;
   // The frame that shows the same symbol in the other row; -1 when the layout has one row.
   int TwinFrame(int frame, int frameCount) const;
+  // The pane mode of frame i: the tick mode, the quick report in the special page's frame 4.
+  int FrameMode(int frame) const;
+  // Sets up the tick settings of frame i as a split page builds it: Init 1, Layout 1, the watch list, the
+  // page's font, no tabs, the title on in the first row, the row's sub chart (on the special page 39 in frame
+  // 3, else 1). FALSE, nothing changed, for settings that are not a tick pane's.
+  BOOL FillTickSettings(CModeData& data, int frame) const;
+  // The quick report of the special page's frame 4: Init 1, SyncTradeBar 1, Layout 8, deal type 0.
+  static void FillSpecialReportSettings(CQuickReportModeData& data);
   // The sub chart after (step 1) or before (step -1) id in the cycle; 0 for an id not in the cycle.
   static int StepSubChart(int id, int step);
 };
