@@ -18,6 +18,8 @@
 #include "pages/tests/PageXml.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/KVTitleMgr.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/TitleEditDlg.h"
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/QuoteTitleDlg.h"
 #include "pages/model/KeptModeData.h"
@@ -168,6 +170,46 @@ TEST_F(ModeQuickCommandsTest, ChoosingAnotherSetAndWrappingAPreviewThatDoesNotFi
   std::string expected;
   for (int i = 0; i < 40; ++i) expected += i % 2 == 0 ? "Last " : "Volume ";
   EXPECT_EQ(joined, expected) << "every name once, in order, only broken between names";
+}
+
+TEST_F(ModeQuickCommandsTest, ANewSetIsSelectedAndAnEditedNameReplacesItsEntry) {
+  Open({{PM_QUOTE}});
+  auto* quote = dynamic_cast<CQuoteModeData*>(Settings(0));
+  ASSERT_NE(quote, nullptr);
+  quote->SetTitleListID("S1");
+  std::vector<std::string> afterNew;
+  std::vector<std::string> afterEdit;
+  int selectedAfterNew = -1;
+  int editorRuns = 0;
+  SetModalResponder([&](const ModalRequest& request) {
+    if (auto* editor = dynamic_cast<CTitleEditDlg*>(request.dialog)) {
+      // The first run makes the new set; the second renames the set it opens on.
+      if (++editorRuns == 2) editor->GetDlgItemAs<CEdit>(kIdTitleName)->TypeText("Renamed");
+      editor->GetDlgItemAs<CButton>(IDOK)->Click();
+      return IDCANCEL;
+    }
+    auto* dlg = dynamic_cast<CFQuoteTitle*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    auto* combo = dlg->GetDlgItemAs<CComboBox>(IDC_QT_TITLES);
+    dlg->GetNewButton().ClickAsUser();
+    for (int i = 0; i < combo->GetCount(); ++i) afterNew.push_back(combo->GetLBText(i));
+    selectedAfterNew = combo->GetCurSel();
+    dlg->GetEditButton().ClickAsUser();
+    for (int i = 0; i < combo->GetCount(); ++i) afterEdit.push_back(combo->GetLBText(i));
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDCANCEL;
+  });
+  Run(0, ID_QUICK_QUOTE_TITLE);
+  EXPECT_EQ(editorRuns, 2);
+  ASSERT_EQ(afterNew.size(), 3u);
+  EXPECT_EQ(afterNew[2], kTextTitleNewName);
+  EXPECT_EQ(selectedAfterNew, 2) << "the new set is chosen";
+  EXPECT_EQ(afterEdit, (std::vector<std::string>{"Basic", "Trading", "Renamed"}));
+  CKVTitle* raw = nullptr;
+  ASSERT_TRUE(stockMgr.GetTitleMgr()->GetTitle(2, &raw));
+  std::unique_ptr<CKVTitle> added(raw);
+  EXPECT_EQ(quote->GetTitleListID(), added->GetID()) << "OK stores the new set";
+  EXPECT_EQ(added->GetName(), "Renamed");
 }
 
 TEST_F(ModeQuickCommandsTest, SheetsHandedDownRunOnACopyAndAMissingSheetDoesNothing) {
