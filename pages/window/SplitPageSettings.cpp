@@ -5,7 +5,11 @@
 
 #include <pugixml.hpp>
 
+#include "controls/Layout.h"
 #include "ext/symbols/ListID.h"
+#include "pages/model/ModeDataClass.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
 #include "pages/model/ModeData.h"
 #include "pages/model/PageModelConstants.h"
 #include "pages/model/SeamModeData.h"
@@ -166,4 +170,31 @@ void SplitPageSettings::FillSpecialReportSettings(CQuickReportModeData& data) {
   data.SetSyncTradeBar(1);
   data.SetLayout(kSplitSpecialReportLayout);
   data.SetMiniTradeDealType(0);
+}
+
+BOOL SplitPageSettings::BuildFrames(CPageData& page, const CLayout& layout, const std::vector<std::string>* list) const {
+  const int active = page.GetActive();
+  page.SetFromLayout(layout);
+  const int frames = layout.GetAreaCount();
+  if (frames <= 0) return FALSE;
+  page.SetActive(active < frames ? active : 0);
+  for (int i = 0; i < frames; ++i) {
+    CPaneData* pane = page.GetActivePaneData(i);
+    if (pane == nullptr) continue;
+    const int mode = FrameMode(i);
+    pane->SetModeNo(mode);
+    const CModeDataClass* cls = GetModeDataClass(GetModeDataClassTable(), mode);
+    std::unique_ptr<CModeData> data = cls != nullptr ? cls->CreateObject() : nullptr;
+    if (data == nullptr) continue;
+    if (auto* report = dynamic_cast<CQuickReportModeData*>(data.get())) {
+      FillSpecialReportSettings(*report);
+    } else if (FillTickSettings(*data, i) && list != nullptr && ListPosition(i) >= 0) {
+      BOOL title = FALSE;
+      const std::string symbol = FrameSymbol(i, *list, &title);
+      data->SetSymbolID(symbol, TRUE, 0);
+      if (!title) dynamic_cast<ISplitTickSettings*>(data.get())->SetShowTitle(0);
+    }
+    pane->AddModeData(std::move(data), mode);
+  }
+  return TRUE;
 }

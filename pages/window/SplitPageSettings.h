@@ -10,7 +10,9 @@
 
 #include "platform/core/WinTypes.h"
 
+class CLayout;
 class CModeData;
+class CPageData;
 class CQuickReportModeData;
 
 // The sub charts a split page offers, in the order of its combo boxes and of the Space/Backspace cycle; the
@@ -79,6 +81,12 @@ struct SplitPageSettings {
   BOOL FillTickSettings(CModeData& data, int frame) const;
   // The quick report of the special page's frame 4: Init 1, SyncTradeBar 1, Layout 8, deal type 0.
   static void FillSpecialReportSettings(CQuickReportModeData& data);
+  // Replaces the page's frames by the layout's: one pane per frame in its mode, with the settings of the frame
+  // (FillTickSettings, the special page's quick report) made from the mode-data class table. The active frame
+  // stays when it is still a frame, else the first. With the list (the first build of a page), each tick frame
+  // also gets its symbol, forced ("Blank" with the title off past the list). FALSE, the page without frames,
+  // for a layout without frames.
+  BOOL BuildFrames(CPageData& page, const CLayout& layout, const std::vector<std::string>* list) const;
   // The sub chart after (step 1) or before (step -1) id in the cycle; 0 for an id not in the cycle.
   static int StepSubChart(int id, int step);
 };

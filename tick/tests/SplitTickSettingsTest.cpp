@@ -3,8 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "controls/Layout.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/ListID.h"
+#include "pages/document/kvDoc.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/model/SeamModeData.h"
 #include "pages/window/SplitPageSettings.h"
@@ -59,6 +65,61 @@ TEST(SplitTickSettingsTest, EachFrameOfASplitPageSetsUpItsTickSettings) {
   EXPECT_TRUE(report.GetSyncTradeBar());
   EXPECT_EQ(report.GetLayout(), 8);
   EXPECT_EQ(report.GetMiniTradeDealType(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The first build of a split page over the shipped layouts, with real tick settings in every frame.
+TEST(SplitTickSettingsTest, TheFirstBuildOfAnEmptySplitPageFillsTheSixFramesOfItsLayout) {
+  ASSERT_TRUE(RegisterTickModeDataClass());
+  ASSERT_TRUE(RegisterSeamModeDataClasses());
+  kvRcSetSysFilePath(std::string(VK_SOURCE_DIR) + "/install/System");
+  SplitPageSettings settings;
+  ASSERT_TRUE(settings.LoadText(std::string(), {16, "Text", "Digit", "1,Mine"}));
+  CLayout layout;
+  ASSERT_TRUE(CkvDoc::LoadLayoutSystemFile(settings.LayoutName(), layout));
+  CPageData page;
+  page.SetActive(7);
+  const std::vector<std::string> list = {"2330.TW", "2317.TW", "2454.TW", "2603.TW"};
+  ASSERT_TRUE(settings.BuildFrames(page, layout, &list));
+  ASSERT_EQ(page.GetPaneCount(), 6);
+  EXPECT_EQ(page.GetActive(), 0) << "frame 7 is gone";
+  const char* symbols[] = {"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"};
+  for (int i = 0; i < 6; ++i) {
+    CPaneData* pane = page.GetActivePaneData(i);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(pane->GetModeNo(), 1);
+    EXPECT_EQ(pane->GetRect(), layout.GetArea(i));
+    auto* tick = dynamic_cast<CTickModeData*>(pane->GetCurModeData());
+    ASSERT_NE(tick, nullptr) << i;
+    EXPECT_EQ(tick->GetSymbol(), symbols[i]) << i;
+    EXPECT_EQ(tick->GetSubchart(), i < 3 ? 3 : 1) << i;
+    EXPECT_EQ(tick->GetShowTitle(), i < 3 ? 1 : 0) << i;
+  }
+
+  // A short list on the special page: Blank without a title, and the quick report in frame 4.
+  settings.SymbolCount = 9;
+  settings.Extra = "ZEPSPPage";
+  CLayout nine;
+  ASSERT_TRUE(CkvDoc::LoadLayoutSystemFile(settings.LayoutName(), nine));
+  page.SetActive(5);
+  ASSERT_TRUE(settings.BuildFrames(page, nine, &list));
+  EXPECT_EQ(page.GetActive(), 5);
+  EXPECT_EQ(page.GetActivePaneData(4)->GetModeNo(), 15);
+  auto* report = dynamic_cast<CQuickReportModeData*>(page.GetActivePaneData(4)->GetCurModeData());
+  ASSERT_NE(report, nullptr);
+  EXPECT_EQ(report->GetLayout(), 8);
+  auto* fifth = dynamic_cast<CTickModeData*>(page.GetActivePaneData(6)->GetCurModeData());
+  ASSERT_NE(fifth, nullptr);
+  EXPECT_EQ(fifth->GetSymbol(), "Blank") << "frame 6 shows list position 6";
+  EXPECT_EQ(fifth->GetShowTitle(), 0);
+  auto* chart = dynamic_cast<CTickModeData*>(page.GetActivePaneData(3)->GetCurModeData());
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->GetSubchart(), 39);
+  EXPECT_EQ(chart->GetSymbol(), "") << "frame 3 follows no list";
+  kvRcSetSysFilePath(std::string());
 }
 
 }  // namespace
