@@ -39,6 +39,7 @@
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/ModeAvailability.h"
 #include "pages/model/MultiPageData.h"
+#include "pages/model/SeamModeData.h"
 #include "util/PageURL.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
@@ -172,6 +173,7 @@ BOOL CkvApp::InitInstance() {
   // The settings classes of the pane modes, before any page is read.
   RegisterKChartModeDataClass();
   RegisterTickModeDataClass();
+  RegisterSeamModeDataClasses();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();

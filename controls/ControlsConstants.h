@@ -13,3 +13,6 @@ constexpr UINT IDS_UNIT_LOTS = 41170;
 // Unit words for ten thousand and a hundred million.
 constexpr UINT IDS_UNIT_WORD_TEN_THOUSAND = 41461;
 constexpr UINT IDS_UNIT_WORD_HUNDRED_MILLION = 41463;
+
+// The text of a font-size combo entry: a printf text applied to the size.
+constexpr UINT IDS_FONT_SIZE_ENTRY = 44194;

@@ -10,12 +10,13 @@
 
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
+#include "pages/model/SplitTickSettings.h"
 #include "tick/BenchList.h"
 #include "tick/TickConstants.h"
 
 struct CModeDataClass;
 
-class CTickModeData : public CModeData {
+class CTickModeData : public CModeData, public ISplitTickSettings {
  public:
   // The sort a tick grid of kind 18 or 19 keeps: column -1 unsorted, state 0 none.
   struct GridSort {
@@ -87,7 +88,7 @@ class CTickModeData : public CModeData {
   // ---- Fields -----------------------------------------------------------------------------------------------------
   // Setters marked "changed" answer whether the value changed.
   int GetShowTitle() const { return m_v.showTitle; }
-  BOOL SetShowTitle(int v) { return Change(m_v.showTitle, v); }  // changed
+  BOOL SetShowTitle(int v) override { return Change(m_v.showTitle, v); }  // changed
   int GetShowGroupInfo() const { return m_v.showGroupInfo; }
   BOOL SetShowGroupInfo(int v) { return Change(m_v.showGroupInfo, v); }  // changed
   int GetLockSymbol() const { return m_v.lockSymbol; }
@@ -95,11 +96,11 @@ class CTickModeData : public CModeData {
   const std::string& GetSymbol() const { return m_v.symbolId; }
   const CListID& GetWatchListID() const { return m_v.watchListId; }
   int GetStoredLayout() const { return m_v.layout; }
-  void SetLayout(int v) { m_v.layout = v; }
-  int GetSubchart() const { return m_v.subchart; }
-  void SetSubchart(int v) { m_v.subchart = v; }
+  void SetLayout(int v) override { m_v.layout = v; }
+  int GetSubchart() const override { return m_v.subchart; }
+  void SetSubchart(int v) override { m_v.subchart = v; }
   int GetShowTab() const { return m_v.showTab; }
-  BOOL SetShowTab(int v) { return Change(m_v.showTab, v); }  // changed
+  BOOL SetShowTab(int v) override { return Change(m_v.showTab, v); }  // changed
   int GetTabAlignType() const { return m_v.tabAlignType; }
   // 1 (above) or 2 (below); other values are ignored.
   void SetTabAlignType(int v);

@@ -128,6 +128,11 @@ class CKVSymbolListMgr {
   // The editor of the user's symbol lists (SymbolListDlg.cpp): IDOK when the user took the changes over (they
   // are in the manager and its list file), IDCANCEL when cancelled or without a manager.
   static int DoSymbolListUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner);
+  // The list chooser (SymbolListSelectDlg.cpp): the user's lists and the groups, with the default list and all
+  // symbols too when withDefault is non-zero, opening on the list type and id text given. TRUE with them
+  // replaced by the chosen list's when the user chose one; FALSE (unchanged) on Cancel or without a manager.
+  static BOOL DoSelectUI(CKVSymbolListMgr* mgr, CSymbolTableMgr* table, CWnd* owner, int& type, std::string& text,
+                         int withDefault, int flag);
 
  private:
   struct List {

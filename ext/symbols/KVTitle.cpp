@@ -48,3 +48,11 @@ bool CKVTitle::operator==(const CKVTitle& other) const {
   return m_id == other.m_id && m_name == other.m_name && m_cycleTime == other.m_cycleTime &&
          m_columns == other.m_columns;
 }
+
+void CKVTitle::CopyColumnsFrom(const CKVTitle& other) {
+  const std::string id = m_id;
+  const std::string name = m_name;
+  *this = other;
+  m_id = id;
+  m_name = name;
+}

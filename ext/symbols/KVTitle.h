@@ -44,6 +44,8 @@ class CKVTitle {
   // The captions of the fields by id: one table a whole title-list file shares among its lists.
   void SetFieldTexts(std::shared_ptr<const std::map<int, std::string>> texts) { m_texts = std::move(texts); }
   void Copy(const CKVTitle& other) { *this = other; }
+  // Takes another set's cycle, columns and captions, keeping this set's ID and name (a new set made from one).
+  void CopyColumnsFrom(const CKVTitle& other);
   bool operator==(const CKVTitle& other) const;
   bool operator!=(const CKVTitle& other) const { return !(*this == other); }
 

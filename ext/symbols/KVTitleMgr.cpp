@@ -291,6 +291,10 @@ int CKVTitleMgr::DoTitleEditUI(CWnd* owner, std::string& titleId) {
   CTitleEditDlg dlg(owner, *this, titleId);
   if (dlg.DoModal() != IDOK) return 0;
   titleId = dlg.GetChosenID();
+  return ApplyTitleEdits(dlg) ? 1 : 0;
+}
+
+bool CKVTitleMgr::ApplyTitleEdits(const CTitleEditDlg& dlg) {
   bool systemChanged = false;
   bool userChanged = false;
   for (const std::string& id : dlg.GetRemoved())
@@ -307,5 +311,5 @@ int CKVTitleMgr::DoTitleEditUI(CWnd* owner, std::string& titleId) {
   }
   if (systemChanged) SaveSysTitleList();
   if (userChanged) SaveTitleList();
-  return systemChanged || userChanged ? 1 : 0;
+  return systemChanged || userChanged;
 }

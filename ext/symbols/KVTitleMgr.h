@@ -17,6 +17,7 @@
 #include "platform/core/WinTypes.h"
 
 class CWnd;
+class CTitleEditDlg;
 
 class CKVTitleMgr {
  public:
@@ -83,6 +84,10 @@ class CKVTitleMgr {
   int DoTitleEditUI(CWnd* owner, std::string& titleId);
   // The chooser of the default title list (TitleListDlg.cpp): IDOK when the user took a default over.
   int DoTitleListUI(CWnd* owner);
+  // A new user set (TitleNewUI.cpp): the editor opens on a fresh set at the end of the sets, made from the
+  // default set's columns. TRUE when the user kept it with OK (it is then the last set and saved, its ID in
+  // *newId when given); Cancel, or deleting the fresh set in the editor, leaves no new set behind.
+  BOOL DoTitleNewUI(CWnd* owner, std::string* newId = nullptr);
 
  private:
   struct FileContent {
@@ -96,6 +101,8 @@ class CKVTitleMgr {
   BOOL WriteSets(const std::string& path, const std::vector<const CKVTitle*>& titles,
                  const std::vector<std::pair<int, std::string>>& fields, const std::string& defaultId) const;
   void Clear();
+  // Takes the sets of an editor closed with OK over and saves what changed; TRUE when something did.
+  bool ApplyTitleEdits(const CTitleEditDlg& dlg);
   void AddFields(const std::vector<std::pair<int, std::string>>& fields);
   // Every set shows the captions of the one shared table.
   void ShareTexts();

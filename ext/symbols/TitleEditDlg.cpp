@@ -155,13 +155,7 @@ void CTitleEditDlg::NewSet() {
   // It starts from the columns of the set it was made from, or from the symbol code alone.
   CKVTitle title(id, kTextTitleNewName, 0);
   if (CKVTitle* from = Current()) {
-    title.SetCycleTime(from->GetCycleTime());
-    for (int c = 0; c < from->GetCount(); ++c) {
-      KVTitleField field;
-      from->GetTitleField(c, &field);
-      title.AddColumn(field.fields[0], field.fields[1], field.fields[2]);
-    }
-    title.SetFieldTexts(from->GetFieldTexts());
+    title.CopyColumnsFrom(*from);
   } else {
     title.AddColumn(1);
   }

@@ -138,3 +138,46 @@ constexpr int kPdPageNoLast = 999;
 constexpr int kKvsCallPageNoSaved = 13;
 // The common pages: at most this many entries.
 constexpr int kPdMaxCommonPages = 20;
+
+// The quote pane's column-set dialog (quick command 7104): template, controls and its button pictures (images 5
+// and 6 of the list-tools strip).
+constexpr UINT IDD_QUOTE_TITLE = 345;
+constexpr int IDC_QT_NEW = 1102;
+constexpr int IDC_QT_EDIT = 1103;
+constexpr int IDC_QT_FIELDS = 1121;
+constexpr int IDC_QT_SEPARATOR = 1152;
+constexpr int IDC_QT_TITLES = 1275;
+constexpr int kQuoteTitleNewImage = 5;
+constexpr int kQuoteTitleEditImage = 6;
+constexpr int kQuoteTitleButtonStyle = 16;
+// The separator stops this many dialog units short of the right edge.
+constexpr int kQuoteTitleSeparatorMargin = 7;
+
+// The rotation dialog of pages and pane tabs: template, the two option buttons, the seconds box and its range.
+constexpr UINT IDD_MULTIPAGE_ROTATE = 25183;
+constexpr int IDC_ROTATE_OPTION0 = 1178;
+constexpr int IDC_ROTATE_OPTION1 = 1179;
+constexpr int IDC_ROTATE_SECONDS = 1121;
+constexpr int kRotateMinSeconds = 3;
+constexpr int kRotateMaxSeconds = 180;
+
+// The split page's settings page: templates (normal, special), captions, controls, the count icons' bitmap
+// and tips, and the counts the icons stand for.
+constexpr UINT IDD_SPLIT_PAGE = 248;
+constexpr UINT IDD_SPLIT_PAGE_SPECIAL = 249;
+constexpr UINT IDS_SPLIT_PAGE_CAPTION = 63538;
+constexpr UINT IDS_SPLIT_PAGE_SPECIAL_CAPTION = 63539;
+constexpr int IDC_SPLIT_LIST_NAME = 1122;
+constexpr int IDC_SPLIT_LIST_CHOOSE = 1102;
+constexpr int IDC_SPLIT_COUNT_FIRST = 1103;
+constexpr int IDC_SPLIT_SUBCHART1 = 1275;
+constexpr int IDC_SPLIT_SUBCHART2 = 1276;
+constexpr int IDC_SPLIT_FONT_SIZE = 1277;
+constexpr int IDC_SPLIT_TEXT_FACE = 1278;
+constexpr int IDC_SPLIT_DIGIT_FACE = 1279;
+constexpr int IDC_SPLIT_SEPARATOR1 = 1151;
+constexpr int IDC_SPLIT_SEPARATOR2 = 1152;
+constexpr UINT IDB_SPLIT_COUNTS = 26046;
+constexpr UINT IDS_SPLIT_COUNT_TIP_FIRST = 63704;
+constexpr int kSplitCounts[] = {2, 3, 4, 6, 9};
+constexpr int kSplitCountIconSize = 64;

@@ -59,6 +59,23 @@ void CKeptModeData::Copy(const CModeData& source) {
   }
 }
 
+std::string CKeptModeData::GetKeptAttr(const std::string& name, const std::string& fallback) const {
+  for (const auto& attr : m_attrs)
+    if (attr.first == name) return attr.second;
+  return fallback;
+}
+
+void CKeptModeData::SetKeptAttr(const std::string& name, const std::string& value) {
+  for (auto& attr : m_attrs) {
+    if (attr.first == name) {
+      attr.second = value;
+      return;
+    }
+  }
+  m_attrs.emplace_back(name, value);
+  m_order.push_back(name);
+}
+
 BOOL CKeptModeData::GetSymbolID(std::string& symbol) {
   symbol = m_symbol;
   return m_symbol.empty() ? FALSE : TRUE;

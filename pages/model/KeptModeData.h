@@ -40,6 +40,10 @@ class CKeptModeData : public CModeData {
   // The attributes kept besides the shared ones (Index and Init belong to the pane data), in file order.
   const std::vector<std::pair<std::string, std::string>>& GetKeptAttrs() const { return m_attrs; }
   const std::vector<KeptElement>& GetKeptChildren() const { return m_children; }
+  // One kept attribute: its text, or fallback when the element had none. Setting one replaces its text in
+  // place, or appends it after the others (so a save writes it last).
+  std::string GetKeptAttr(const std::string& name, const std::string& fallback) const;
+  void SetKeptAttr(const std::string& name, const std::string& value);
 
  private:
   // Every attribute name of the element in file order, the shared ones included, so a save keeps the order.

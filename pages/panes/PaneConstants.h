@@ -89,3 +89,16 @@ constexpr UINT IDS_CANCEL = 47263;
 
 // The symbol-table text that holds a symbol's numeric code (read by the bar and bid/ask panes).
 constexpr int kSymbolTextCode = 112;
+
+// Quick commands on the active pane's settings, and the frame commands two of them forward to.
+constexpr UINT ID_QUICK_TICK_SETTINGS = 7103;   // forwards 7511
+constexpr UINT ID_QUICK_QUOTE_TITLE = 7104;     // the quote pane's column set
+constexpr UINT ID_QUICK_KCHART_SECTION0 = 7105; // the K-chart sheet prepared for section 0
+constexpr UINT ID_QUICK_KCHART_SECTION1 = 7106; // ... for section 1
+constexpr UINT ID_QUICK_OPTION = 7107;          // the option sheet
+constexpr UINT ID_QUICK_SIGNAL = 7108;          // the signal sheet
+constexpr UINT ID_QUICK_RELOAD = 7109;          // forwards 6121
+constexpr UINT ID_QUICK_COLUMN_FIRST = 9661;    // Column = command - 9660
+constexpr UINT ID_QUICK_COLUMN_LAST = 9665;
+constexpr UINT ID_QUICK_COLUMN_BASE = 9660;
+constexpr UINT ID_PANEFRAME_TICK_SETTINGS = 7511;

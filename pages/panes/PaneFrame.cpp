@@ -9,6 +9,7 @@
 #include "pages/model/MultiPaneDataSet.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
+#include "pages/panes/ModeQuickCommands.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -500,6 +501,7 @@ BOOL CPaneFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     RunModeWizard(static_cast<int>(id - IDR_PANE_MENU));
     return TRUE;
   }
+  if (RunModeQuickCommand(*this, id)) return TRUE;
   if (id == ID_PANEFRAME_RELAYOUT) {
     m_retired.clear();
     RecalcLayout();

@@ -14,14 +14,20 @@ constexpr UINT kFlatScrollRepeatMs = 60;
 constexpr int kFlatScrollMinThumb = 8;
 constexpr int kFlatScrollStyles = 3;
 
-// An arrow of `size` pixels in a square, pointing up or down, drawn row by row.
-void DrawArrowGlyph(CDC& dc, const CRect& square, bool up, int scale, COLORREF color) {
-  const int rows = std::max(1, square.Width() / (4 * scale));
-  const int cx = square.left + square.Width() / 2;
-  const int top = square.top + (square.Height() - rows * scale) / 2;
+// An arrow in a square, pointing up or down (left or right when sideways), drawn line by line.
+void DrawArrowGlyph(CDC& dc, const CRect& square, bool up, bool sideways, int scale, COLORREF color) {
+  const int thickness = sideways ? square.Height() : square.Width();
+  const int rows = std::max(1, thickness / (4 * scale));
+  const int mid = sideways ? square.top + square.Height() / 2 : square.left + square.Width() / 2;
+  const int start = sideways ? square.left + (square.Width() - rows * scale) / 2
+                             : square.top + (square.Height() - rows * scale) / 2;
   for (int i = 0; i < rows; ++i) {
     const int half = up ? i : rows - 1 - i;
-    dc.FillSolidRect(cx - (half + 1) * scale, top + i * scale, (2 * half + 2) * scale, scale, color);
+    if (sideways) {
+      dc.FillSolidRect(start + i * scale, mid - (half + 1) * scale, scale, (2 * half + 2) * scale, color);
+    } else {
+      dc.FillSolidRect(mid - (half + 1) * scale, start + i * scale, (2 * half + 2) * scale, scale, color);
+    }
   }
 }
 
@@ -33,6 +39,28 @@ CFlatScrollbar::~CFlatScrollbar() = default;
 
 BOOL CFlatScrollbar::Create(DWORD style, const CRect& rect, CWnd* parent, UINT id) {
   return CWnd::Create("FlatScrollbar", "", style, rect, parent, id);
+}
+
+void CFlatScrollbar::SetHorizontal(BOOL horizontal) {
+  m_horizontal = horizontal != FALSE;
+  if (GetSafeHwnd() != nullptr) Invalidate(FALSE);
+}
+
+int CFlatScrollbar::Length() const {
+  CRect client;
+  GetClientRect(&client);
+  return m_horizontal ? client.Width() : client.Height();
+}
+
+int CFlatScrollbar::Thickness() const {
+  CRect client;
+  GetClientRect(&client);
+  return m_horizontal ? client.Height() : client.Width();
+}
+
+CRect CFlatScrollbar::Span(int start, int end) const {
+  const int across = Thickness();
+  return m_horizontal ? CRect(start, 0, end, across) : CRect(0, start, across, end);
 }
 
 void CFlatScrollbar::SetColorStyle(int style) {
@@ -79,10 +107,8 @@ int CFlatScrollbar::SetScrollPos(int pos, BOOL redraw) {
 }
 
 void CFlatScrollbar::ThumbSpan(int* top, int* height) const {
-  CRect client;
-  GetClientRect(&client);
-  const int arrow = client.Width();
-  const int track = client.Height() - 2 * arrow;
+  const int arrow = Thickness();
+  const int track = Length() - 2 * arrow;
   const int span = m_max - m_min + 1;
   int h = span > 0 ? static_cast<int>(static_cast<long long>(track) * std::min(m_page, span) / span) : track;
   h = std::min(track, std::max(kFlatScrollMinThumb, h));
@@ -93,10 +119,8 @@ void CFlatScrollbar::ThumbSpan(int* top, int* height) const {
 }
 
 CRect CFlatScrollbar::GetPartRect(Part part) const {
-  CRect client;
-  GetClientRect(&client);
-  const int w = client.Width();
-  const int h = client.Height();
+  const int w = Thickness();
+  const int h = Length();
   if (w <= 0 || h < 2 * w) return CRect();
   int thumbTop = 0, thumbHeight = 0;
   ThumbSpan(&thumbTop, &thumbHeight);
@@ -104,15 +128,15 @@ CRect CFlatScrollbar::GetPartRect(Part part) const {
   const bool hasThumb = h - 2 * w >= kFlatScrollMinThumb;
   switch (part) {
     case Part::kUpArrow:
-      return CRect(0, 0, w, w);
+      return Span(0, w);
     case Part::kDownArrow:
-      return CRect(0, h - w, w, h);
+      return Span(h - w, h);
     case Part::kThumb:
-      return hasThumb ? CRect(0, thumbTop, w, thumbTop + thumbHeight) : CRect();
+      return hasThumb ? Span(thumbTop, thumbTop + thumbHeight) : CRect();
     case Part::kPageUp:
-      return hasThumb ? CRect(0, w, w, thumbTop) : CRect();
+      return hasThumb ? Span(w, thumbTop) : CRect();
     case Part::kPageDown:
-      return hasThumb ? CRect(0, thumbTop + thumbHeight, w, h - w) : CRect();
+      return hasThumb ? Span(thumbTop + thumbHeight, h - w) : CRect();
     case Part::kNone:
       break;
   }
@@ -141,11 +165,15 @@ void CFlatScrollbar::DrawBar(CDC& dc, CPoint offset, int scale) {
   const CRect down = GetPartRect(Part::kDownArrow);
   dc.FillSolidRect(scaled(up), colors.thumb);
   dc.FillSolidRect(scaled(down), colors.thumb);
-  DrawArrowGlyph(dc, scaled(up), true, scale, colors.glyph);
-  DrawArrowGlyph(dc, scaled(down), false, scale, colors.glyph);
+  DrawArrowGlyph(dc, scaled(up), true, m_horizontal, scale, colors.glyph);
+  DrawArrowGlyph(dc, scaled(down), false, m_horizontal, scale, colors.glyph);
   CRect thumb = GetPartRect(Part::kThumb);
   if (!thumb.IsRectEmpty()) {
-    thumb.DeflateRect(1, 0);
+    if (m_horizontal) {
+      thumb.DeflateRect(0, 1);
+    } else {
+      thumb.DeflateRect(1, 0);
+    }
     dc.FillSolidRect(scaled(thumb), colors.thumb);
   }
 }
@@ -164,7 +192,7 @@ void CFlatScrollbar::Notify(UINT code, int pos) {
   CWnd* parent = GetParent();
   if (parent == nullptr) return;
   const WPARAM wParam = static_cast<WPARAM>(MAKELONG(static_cast<WORD>(code), static_cast<WORD>(pos)));
-  parent->SendMessage(WM_VSCROLL, wParam, reinterpret_cast<LPARAM>(GetSafeHwnd()));
+  parent->SendMessage(m_horizontal ? WM_HSCROLL : WM_VSCROLL, wParam, reinterpret_cast<LPARAM>(GetSafeHwnd()));
 }
 
 void CFlatScrollbar::StepPressedPart() {
@@ -194,7 +222,7 @@ void CFlatScrollbar::OnLButtonDown(UINT, CPoint point) {
   if (m_pressed == Part::kNone) return;
   SetCapture();
   if (m_pressed == Part::kThumb) {
-    m_dragOffset = point.y - GetPartRect(Part::kThumb).top;
+    m_dragOffset = Along(point) - Along(GetPartRect(Part::kThumb).TopLeft());
     m_trackPos = m_pos;
     return;
   }
@@ -206,15 +234,13 @@ void CFlatScrollbar::OnLButtonDown(UINT, CPoint point) {
 void CFlatScrollbar::OnMouseMove(UINT, CPoint point) {
   m_lastMouse = point;
   if (m_pressed != Part::kThumb) return;
-  CRect client;
-  GetClientRect(&client);
   int thumbTop = 0, thumbHeight = 0;
   ThumbSpan(&thumbTop, &thumbHeight);
-  const int arrow = client.Width();
-  const int room = client.Height() - 2 * arrow - thumbHeight;
+  const int arrow = Thickness();
+  const int room = Length() - 2 * arrow - thumbHeight;
   const int steps = GetMaxReachable() - m_min;
   if (room <= 0 || steps <= 0) return;
-  const int wanted = std::clamp(point.y - m_dragOffset - arrow, 0, room);
+  const int wanted = std::clamp(Along(point) - m_dragOffset - arrow, 0, room);
   // The nearest position to where the thumb's top was dragged.
   const int pos = m_min + static_cast<int>((static_cast<long long>(wanted) * steps + room / 2) / room);
   if (pos == m_trackPos) return;

@@ -1,6 +1,7 @@
 #pragma once
-// CFlatScrollbar: the thin vertical scroll bar of the quote and tick panes, drawn flat in one of three colour
-// styles (0 light, 1 dark, 2 blue) that follow the frame's colour set. It tells its parent WM_VSCROLL as a
+// CFlatScrollbar: the thin scroll bar of the quote and tick panes, drawn flat in one of three colour styles
+// (0 light, 1 dark, 2 blue) that follow the frame's colour set. Vertical unless made horizontal, when it lies
+// along the bottom of a pane and its first arrow points left. It tells its parent WM_VSCROLL (WM_HSCROLL) as a
 // Windows scroll bar control does: the code in the low word of wParam (the position in the high word for
 // SB_THUMBTRACK and SB_THUMBPOSITION), its own window handle in lParam, and SB_ENDSCROLL when the button is let
 // go. Holding an arrow or the track repeats its step on a timer. Panes that need more (marks on the track)
@@ -16,10 +17,14 @@ class CFlatScrollbar : public CWnd {
   CFlatScrollbar();
   ~CFlatScrollbar() override;
 
-  // The parts of the bar a point can fall on.
+  // The parts of the bar a point can fall on; for a horizontal bar "up" is left and "down" is right.
   enum class Part { kNone, kUpArrow, kPageUp, kThumb, kPageDown, kDownArrow };
 
   BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
+
+  // Horizontal or vertical (the default); the parts are laid out again at once.
+  void SetHorizontal(BOOL horizontal);
+  BOOL IsHorizontal() const { return m_horizontal ? TRUE : FALSE; }
 
   // 0, 1 or 2; anything else is taken as 0.
   void SetColorStyle(int style);
@@ -69,10 +74,17 @@ class CFlatScrollbar : public CWnd {
   void Notify(UINT code, int pos);
   // Sends the step of the pressed part (arrow or track) while the mouse stays on it.
   void StepPressedPart();
-  // The thumb's top and height inside the track.
+  // The thumb's start and length inside the track, along the bar.
   void ThumbSpan(int* top, int* height) const;
+  // The bar's length along its direction and its thickness across it; a point's coordinate along the bar; the
+  // rectangle from start to end along the bar, across its whole thickness.
+  int Length() const;
+  int Thickness() const;
+  int Along(CPoint point) const { return m_horizontal ? point.x : point.y; }
+  CRect Span(int start, int end) const;
 
   int m_style = 0;
+  bool m_horizontal = false;
   int m_min = 0;
   int m_max = 0;
   int m_page = 1;

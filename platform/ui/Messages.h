@@ -51,6 +51,7 @@ constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
+constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_APP = 0x8000;
@@ -213,3 +214,8 @@ constexpr UINT SB_PAGEDOWN = 3;
 constexpr UINT SB_THUMBPOSITION = 4;
 constexpr UINT SB_THUMBTRACK = 5;
 constexpr UINT SB_ENDSCROLL = 8;
+// The same codes as WM_HSCROLL names them.
+constexpr UINT SB_LINELEFT = SB_LINEUP;
+constexpr UINT SB_LINERIGHT = SB_LINEDOWN;
+constexpr UINT SB_PAGELEFT = SB_PAGEUP;
+constexpr UINT SB_PAGERIGHT = SB_PAGEDOWN;

@@ -18,7 +18,7 @@ namespace {
 
 constexpr UINT kFlatBarId = 8058;
 
-// The parent keeps every WM_VSCROLL: code, position and sender.
+// The parent keeps every WM_VSCROLL (and apart, every WM_HSCROLL): code, position and sender.
 class ScrollRecorder : public CWnd {
  public:
   struct Scroll {
@@ -28,9 +28,10 @@ class ScrollRecorder : public CWnd {
     bool operator==(const Scroll&) const = default;
   };
   std::vector<Scroll> scrolls;
+  std::vector<Scroll> hscrolls;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message == WM_VSCROLL) {
-      scrolls.push_back({LOWORD(static_cast<std::uintptr_t>(wParam)),
+    if (message == WM_VSCROLL || message == WM_HSCROLL) {
+      (message == WM_VSCROLL ? scrolls : hscrolls).push_back({LOWORD(static_cast<std::uintptr_t>(wParam)),
                          static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))), lParam});
       return 0;
     }
@@ -182,6 +183,60 @@ TEST_F(FlatScrollbarTest, EachColourStylePaintsItsOwnColours) {
   EXPECT_EQ(bar_.GetColorStyle(), 0);
   CDC* none = nullptr;
   EXPECT_FALSE(bar_.Printing(none, 1, 0, 0));
+}
+
+// Lying sideways, the same bar lays its parts out from left to right and tells the parent WM_HSCROLL.
+TEST_F(FlatScrollbarTest, AHorizontalBarRunsLeftToRightAndScrollsSideways) {
+  using P = CFlatScrollbar::Part;
+  using S = ScrollRecorder::Scroll;
+  bar_.SetHorizontal(TRUE);
+  EXPECT_TRUE(bar_.IsHorizontal());
+  bar_.MoveWindow(10, 10, 200, 16, TRUE);
+  bar_.SetScrollPos(0);
+  EXPECT_EQ(bar_.GetPartRect(P::kUpArrow), CRect(0, 0, 16, 16));
+  EXPECT_EQ(bar_.GetPartRect(P::kDownArrow), CRect(184, 0, 200, 16));
+  EXPECT_EQ(bar_.GetPartRect(P::kThumb), CRect(16, 0, 51, 16));
+  EXPECT_EQ(bar_.GetPartRect(P::kPageDown), CRect(51, 0, 184, 16));
+  EXPECT_EQ(bar_.HitTest(CPoint(195, 8)), P::kDownArrow);
+  EXPECT_EQ(bar_.HitTest(CPoint(8, 195)), P::kNone) << "nothing below a sideways bar";
+
+  struct Case {
+    int x;
+    UINT code;
+  };
+  bar_.SetScrollPos(40);
+  for (const Case& c : {Case{5, SB_LINELEFT}, Case{195, SB_LINERIGHT}, Case{20, SB_PAGELEFT}, Case{180, SB_PAGERIGHT}}) {
+    parent_.hscrolls.clear();
+    QTest::mouseClick(Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(c.x, 8));
+    EXPECT_EQ(parent_.hscrolls, (std::vector<S>{{c.code, 0, Sender()}, {SB_ENDSCROLL, 0, Sender()}})) << c.x;
+  }
+  EXPECT_TRUE(parent_.scrolls.empty()) << "a sideways bar never sends WM_VSCROLL";
+
+  // Dragging the thumb follows the mouse's x and ignores its y.
+  parent_.hscrolls.clear();
+  bar_.SetScrollPos(0);
+  QWidget* w = Widget();
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+  QTest::mouseMove(w, QPoint(400, 300));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));
+  EXPECT_EQ(parent_.hscrolls, (std::vector<S>{{SB_THUMBTRACK, 79, Sender()},
+                                               {SB_THUMBPOSITION, 79, Sender()},
+                                               {SB_ENDSCROLL, 0, Sender()}}));
+
+  // Painted sideways: arrows at both ends, the thumb at the right end, the track between.
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(nullptr, 220, 30);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 220, 30), RGB(255, 0, 255));
+  ASSERT_TRUE(bar_.Printing(&dc, 1, 0, 0));
+  const CFlatScrollbar::Colors colors = CFlatScrollbar::StyleColors(0);
+  EXPECT_EQ(dc.GetPixel(8, 8), colors.glyph);
+  EXPECT_EQ(dc.GetPixel(191, 8), colors.glyph);
+  EXPECT_EQ(dc.GetPixel(170, 8), colors.thumb);
+  EXPECT_EQ(dc.GetPixel(60, 8), colors.track);
+  EXPECT_EQ(dc.GetPixel(60, 20), RGB(255, 0, 255)) << "nothing below the bar";
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "config/StockFieldSets.h"
+
+#include <algorithm>
+#include <array>
+
+#include "config/ColorRules.h"
+
+namespace {
+
+constexpr std::array<int, 6> kNameFields = {1, 2, 155, 156, 157, 164};
+
+}  // namespace
+
+BOOL IsNameField(int field) {
+  return std::find(kNameFields.begin(), kNameFields.end(), field) != kNameFields.end() ? TRUE : FALSE;
+}
+
+// The reference-price colouring covers exactly the price fields.
+BOOL IsRefPriceColoredField(int field) { return IsPriceField(field); }
