@@ -25,6 +25,7 @@
 #include "pages/modules/NullViewWnd.h"
 #include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Object.h"
 #include "config/ConfigXmlMgr.h"
@@ -511,6 +512,7 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

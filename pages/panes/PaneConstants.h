@@ -89,3 +89,16 @@ constexpr UINT IDS_CANCEL = 47263;
 
 // The symbol-table text that holds a symbol's numeric code (read by the bar and bid/ask panes).
 constexpr int kSymbolTextCode = 112;
+
+// The unassigned pane: its blink timer (id, period), the box's two edge colours (which swap on every blink),
+// its text colour, and the reference character whose size pads the box around the mode name.
+constexpr UINT_PTR kUnassignedBlinkTimerId = 1;
+constexpr UINT kUnassignedBlinkMs = 1000;
+constexpr int kColorUnassignedEdgeLight = 50;
+constexpr int kColorUnassignedEdgeDark = 52;
+constexpr int kColorUnassignedText = 21;
+constexpr int kColorUnassignedBack = 20;
+inline constexpr const char* kUnassignedReferenceChar = "\xE5\x9C\x8B";  // 國
+// The name may take up to two thirds of the pane's width.
+constexpr int kUnassignedWidthNumerator = 2;
+constexpr int kUnassignedWidthDenominator = 3;
