@@ -138,3 +138,20 @@ constexpr int kPdPageNoLast = 999;
 constexpr int kKvsCallPageNoSaved = 13;
 // The common pages: at most this many entries.
 constexpr int kPdMaxCommonPages = 20;
+
+// The tab rename dialog: its template, its name box, and the messages of a refused name.
+constexpr UINT IDD_TAB_RENAME = 221;
+constexpr int IDC_TAB_RENAME_EDIT = 1121;
+constexpr UINT IDS_TAB_NAME_IN_USE = 59325;
+constexpr UINT IDS_TAB_NAME_EMPTY = 59326;
+constexpr UINT IDS_TAB_RENAME_CAPTION = 43617;
+
+// The tab order dialog: its template, list, move-up, move-down and rename buttons, and their texts.
+constexpr UINT IDD_CHANGE_COL_ORDER = 217;
+constexpr int IDC_ORDER_LIST = 1225;
+constexpr int IDC_ORDER_UP = 1101;
+constexpr int IDC_ORDER_DOWN = 1102;
+constexpr int IDC_ORDER_RENAME = 1103;
+constexpr UINT IDS_ORDER_UP = 43615;
+constexpr UINT IDS_ORDER_DOWN = 43616;
+constexpr UINT IDS_ORDER_CAPTION = 59322;

@@ -549,6 +549,7 @@ BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
 }
 
 BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (UpdatePageCommand(cmdUI)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   const BOOL unlocked = set != nullptr && !set->GetLock();
   if (cmdUI.m_nID >= kCmdPageSplitFirst && cmdUI.m_nID <= kCmdPageSplitLast) {
@@ -602,6 +603,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 // its current pane; the answer says whether the frame or its pane took it.
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
+  if (OnPageCommand(id)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   if (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) {
     SplitActiveFrame(kPageSplitTypes[id - kCmdPageSplitFirst]);

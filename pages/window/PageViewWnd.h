@@ -110,6 +110,25 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // The state of a command item the page window gives; FALSE when the item is not the page window's.
   BOOL UpdateCommand(CCmdUI& cmdUI);
 
+  // ---- Page commands (PageViewWndPages.cpp) -----------------------------------------------------------------
+  // The rename dialog's check of a new tab name: empty (59326), a page's name (59325) or, for a pane tab, a
+  // name the active frame's tabs hold (59325) is refused with its message. TRUE refuses.
+  BOOL ValidateTabName(const std::string& name, BOOL paneTab);
+  // "name(n)" with the first n from 1 that no page of the set has; the name itself when free.
+  std::string MakeUniquePageName(const std::string& name) const;
+  // The rotation step: the next page (the first after the last), not in print preview nor on a one-page set.
+  void NextPage();
+  // Pages and split windows put in a new order (position i holds what was at order[i]); the page at newActive
+  // becomes active. Nothing when the order does not hold every page once.
+  BOOL ReorderPages(const std::vector<int>& order, int newActive);
+  BOOL RenameActivePage();
+  BOOL ChangePageOrder();
+  BOOL DeleteActivePage();
+  BOOL TogglePageTabs();
+  // A page command (6142 ... 6147) or its item's state; FALSE for other commands.
+  BOOL OnPageCommand(UINT id);
+  BOOL UpdatePageCommand(CCmdUI& cmdUI);
+
   // ---- CChildViewWnd ---------------------------------------------------------------------------------------
   void InitialUpdate() override;
   BOOL NotifyPanes(int value) override;
@@ -168,6 +187,7 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnPaint(CDC& dc) override;
   void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
   // Makes the frames of a page in its split window from the page's frames.

@@ -68,3 +68,14 @@ constexpr int kColorPrintFrame = 2;
 constexpr int kPageKeyBoardTypeNone = 0;
 // The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).
 constexpr int kLinkCursorIds[] = {996, 997, 998};
+
+// Page commands: the order and names of the pages (dialog), delete the active page, rename it, page tabs on
+// or off, the next page; the most pages a set holds; the delete question and its caption.
+constexpr UINT kCmdPageOrder = 6142;
+constexpr UINT kCmdPageDelete = 6143;
+constexpr UINT kCmdPageRename = 6144;
+constexpr UINT kCmdPageTabs = 6145;
+constexpr UINT kCmdPageNext = 6147;
+constexpr int kMaxPagesPerSet = 16;
+constexpr UINT IDS_PAGE_DELETE_ASK = 59010;
+constexpr UINT IDS_PAGE_DELETE_CAPTION = 59011;

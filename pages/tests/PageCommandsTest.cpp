@@ -1,0 +1,318 @@
+// The page window's page commands on real offscreen windows over a page document: the tab rename dialog and
+// its name check, the order dialog, the page order command (which marks the document modified so the order is
+// saved), deleting pages down to one, and the rotation through the pages.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "pages/dialogs/ChangeColOrderDlg.h"
+#include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/TabReNameDlg.h"
+#include "pages/document/kvDoc.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/TabStrip.h"
+
+namespace {
+
+// A page of one frame of a tick pane, with a name.
+std::unique_ptr<CPageData> NamedPage(const std::string& name, const std::vector<int>& tabs = {PM_TICK}) {
+  std::unique_ptr<CPageData> page = MakePage({tabs});
+  for (auto& pane : page->GetFrame(0)->GetPanes()) pane->SetRect(CRect(0, 0, kWidth, kHeight));
+  page->SetSize(CSize(kWidth, kHeight));
+  page->SetName(name);
+  return page;
+}
+
+class PageCommandsTest : public PageWindowTestBase {
+ protected:
+  void OpenPages(const std::vector<std::string>& names, BOOL showTab = TRUE) {
+    CMultiPageData set;
+    for (const std::string& name : names) set.InsertPage(-1, NamedPage(name));
+    set.SetShowTab(showTab);
+    doc.ReplacePageSet(set);
+    view = new CPageViewWnd;
+    ASSERT_TRUE(view->Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth + 28, kHeight), &main,
+                             1, &doc));
+    ASSERT_TRUE(view->BuildPages());
+    doc.SetModifiedLevel(0, FALSE, TRUE);
+  }
+  void TearDown() override {
+    SetModalResponder(nullptr);
+    if (view != nullptr) view->DestroyWindow();
+    view = nullptr;
+    PageWindowTestBase::TearDown();
+  }
+  std::vector<std::string> PageNames() const {
+    std::vector<std::string> names;
+    CMultiPageData* set = doc.GetMultiPageData();
+    for (int i = 0; i < set->GetPageCount(); ++i) names.push_back(set->GetPage(i)->GetName());
+    return names;
+  }
+  std::vector<std::string> TabTexts() const {
+    std::vector<std::string> texts;
+    for (int i = 0; i < view->GetTabCtrl()->GetItemCount(); ++i) texts.push_back(view->GetTabCtrl()->GetItemText(i));
+    return texts;
+  }
+  BOOL Enabled(UINT id) {
+    CCmdUI ui;
+    ui.m_nID = id;
+    EXPECT_TRUE(view->UpdateCommand(ui));
+    return ui.m_enabled;
+  }
+  // Types the text into a rename dialog and presses OK; a dialog still open then is cancelled.
+  static int TypeAndOk(CWnd* dialogWnd, const std::string& text) {
+    auto* dialog = dynamic_cast<CTabReNameDlg*>(dialogWnd);
+    auto* edit = dialog->GetDlgItemAs<CEdit>(IDC_TAB_RENAME_EDIT);
+    edit->SetWindowText(text);
+    dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    if (dialog->GetEndResult() != -1) return dialog->GetEndResult();
+    EXPECT_EQ(edit->GetWindowText(), "") << "a refused name empties the field";
+    return IDCANCEL;
+  }
+
+  CkvDoc doc;
+  CPageViewWnd* view = nullptr;
+  std::vector<std::string> boxes;
+};
+
+TEST_F(PageCommandsTest, RenamingAPageChecksOnlyAChangedTrimmedName) {
+  struct Row {
+    const char* typed;
+    std::vector<UINT> messages;
+    const char* name;  // the active page's name afterwards
+    int level;         // the document's modified level afterwards
+  };
+  const Row rows[] = {
+      {"A", {}, "A", 2},                                   // unchanged: no check, although "A" is taken
+      {"A ", {IDS_TAB_NAME_IN_USE}, "A", 0},               // its own name plus a blank
+      {"B", {IDS_TAB_NAME_IN_USE}, "A", 0},                // another page's name
+      {"   ", {IDS_TAB_NAME_EMPTY}, "A", 0},               // blanks only
+      {"  Main  ", {}, "Main", 2},                         // trimmed and taken
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    OpenPages({"A", "B"});
+    std::vector<std::string> shown;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        shown.push_back(request.text);
+        return IDOK;
+      }
+      return TypeAndOk(request.dialog, row.typed);
+    });
+    view->SendMessage(WM_COMMAND, kCmdPageRename, 0);
+    std::vector<std::string> expected;
+    for (UINT id : row.messages) expected.push_back(LoadString(id));
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(PageNames()[0], row.name);
+    EXPECT_EQ(TabTexts()[0], row.name);
+    EXPECT_EQ(doc.GetModifiedLevel(), row.level);
+    SetModalResponder(nullptr);
+    view->DestroyWindow();
+    view = nullptr;
+  }
+}
+
+TEST_F(PageCommandsTest, APaneTabNameIsCheckedAgainstTheActiveFramesTabs) {
+  OpenPages({"A"});
+  CPaneFrame* frame = view->GetActivePaneFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->GetPaneData(0)->SetPaneName("Ticks");
+  struct Row {
+    const char* typed;
+    bool accepted;
+  };
+  const Row rows[] = {{"Ticks", false}, {"A", true}, {" ", false}, {"Chart", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.typed);
+    int messages = 0;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        ++messages;
+        return IDOK;
+      }
+      return TypeAndOk(request.dialog, row.typed);
+    });
+    CTabReNameDlg dialog("Other", frame, view);
+    EXPECT_EQ(dialog.DoModal(), row.accepted ? IDOK : IDCANCEL);
+    EXPECT_EQ(messages, row.accepted ? 0 : 1);
+    if (row.accepted) EXPECT_EQ(dialog.GetName(), row.typed);
+  }
+  // A target that is neither a frame nor a page window cancels.
+  SetModalResponder([&](const ModalRequest& request) { return TypeAndOk(request.dialog, "New"); });
+  CTabReNameDlg orphan("Old", &main, view);
+  EXPECT_EQ(orphan.DoModal(), IDCANCEL);
+}
+
+TEST_F(PageCommandsTest, TheOrderDialogWritesItsArraysOnlyOnOk) {
+  OpenPages({"A", "B", "C"});
+  for (const int answer : {IDCANCEL, IDOK}) {
+    SCOPED_TRACE(answer == IDOK ? "OK" : "Cancel");
+    std::vector<std::string> names = {"A", "B", "C"};
+    std::vector<int> indexes = {0, 1, 2};
+    std::vector<BOOL> upEnabled;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (auto* rename = dynamic_cast<CTabReNameDlg*>(request.dialog)) return TypeAndOk(rename, "Z");
+      auto* dialog = dynamic_cast<CChangeColOrderDlg*>(request.dialog);
+      auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_ORDER_LIST));
+      list->SelectAsUser(0);
+      upEnabled.push_back(dialog->GetDlgItem(IDC_ORDER_UP)->IsWindowEnabled());
+      list->SelectAsUser(2);
+      upEnabled.push_back(dialog->GetDlgItem(IDC_ORDER_DOWN)->IsWindowEnabled());
+      dialog->SendMessage(WM_COMMAND, IDC_ORDER_UP, 0);     // C moves above B
+      dialog->SendMessage(WM_COMMAND, IDC_ORDER_UP, 0);     // and above A
+      dialog->SendMessage(WM_COMMAND, IDC_ORDER_RENAME, 0);  // C becomes Z
+      EXPECT_EQ(dialog->GetWorkingNames(), (std::vector<std::string>{"Z", "A", "B"}));
+      EXPECT_EQ(list->GetText(0), "Z");
+      dialog->SendMessage(WM_COMMAND, answer, 0);
+      return answer;
+    });
+    CChangeColOrderDlg dialog(&names, &indexes, view);
+    EXPECT_EQ(dialog.DoModal(), answer);
+    EXPECT_EQ(upEnabled, (std::vector<BOOL>{FALSE, FALSE})) << "no move up from the top, no move down from the bottom";
+    if (answer == IDOK) {
+      EXPECT_EQ(names, (std::vector<std::string>{"Z", "A", "B"}));
+      EXPECT_EQ(indexes, (std::vector<int>{2, 0, 1}));
+    } else {
+      EXPECT_EQ(names, (std::vector<std::string>{"A", "B", "C"}));
+      EXPECT_EQ(indexes, (std::vector<int>{0, 1, 2}));
+    }
+  }
+}
+
+TEST_F(PageCommandsTest, ReorderedPagesMarkTheDocumentModifiedSoTheOrderIsSaved) {
+  OpenPages({"A", "B", "C"});
+  view->SendMessage(WM_PAGE_TAB_CHANGED, 1, 0);  // B is active
+  doc.SetModifiedLevel(0, FALSE, TRUE);
+  CPageSplitWnd* splitOfB = view->GetSplit(1);
+  CPaneFrame* frameOfB = view->GetActivePaneFrame();
+  EXPECT_TRUE(Enabled(kCmdPageOrder));
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dialog = dynamic_cast<CChangeColOrderDlg*>(request.dialog);
+    auto* list = dynamic_cast<CListBox*>(dialog->GetDlgItem(IDC_ORDER_LIST));
+    list->SelectAsUser(2);
+    dialog->SendMessage(WM_COMMAND, IDC_ORDER_UP, 0);
+    dialog->SendMessage(WM_COMMAND, IDC_ORDER_UP, 0);
+    dialog->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  view->SendMessage(WM_COMMAND, kCmdPageOrder, 0);
+  EXPECT_EQ(PageNames(), (std::vector<std::string>{"C", "A", "B"}));
+  EXPECT_EQ(TabTexts(), PageNames());
+  // B stays the shown page, now at position 2, with its own split window and frame.
+  EXPECT_EQ(view->GetActivePageIndex(), 2);
+  EXPECT_EQ(doc.GetMultiPageData()->GetActive(), 2);
+  EXPECT_EQ(view->GetTabCtrl()->GetCurSel(), 2);
+  EXPECT_EQ(view->GetSplit(2), splitOfB);
+  EXPECT_EQ(view->GetActivePaneFrame(), frameOfB);
+  // Level 2: closing the page saves (or asks to save) the new order, which the written page set holds.
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+  std::string text;
+  ASSERT_TRUE(CkvDoc::WritePageSetText(*doc.GetMultiPageData(), text));
+  const size_t c = text.find("Name=\"C\"");
+  const size_t a = text.find("Name=\"A\"");
+  const size_t b = text.find("Name=\"B\"");
+  ASSERT_NE(c, std::string::npos);
+  EXPECT_LT(c, a);
+  EXPECT_LT(a, b);
+
+  // Cancel changes nothing.
+  doc.SetModifiedLevel(0, FALSE, TRUE);
+  SetModalResponder([](const ModalRequest&) { return IDCANCEL; });
+  view->SendMessage(WM_COMMAND, kCmdPageOrder, 0);
+  EXPECT_EQ(PageNames(), (std::vector<std::string>{"C", "A", "B"}));
+  EXPECT_EQ(doc.GetModifiedLevel(), 0);
+}
+
+TEST_F(PageCommandsTest, PageCommandsAreGreyOnSystemLockedOrRotatingSetsAndByPageCount) {
+  struct Row {
+    const char* name;
+    int pages;
+    BOOL system, lock, rotate;
+    BOOL order, remove, rename, tabs;
+  };
+  const Row rows[] = {
+      {"two pages", 2, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE},
+      {"one page", 1, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE},
+      {"system", 2, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
+      {"locked", 2, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE},
+      {"rotating", 2, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenPages(row.pages == 1 ? std::vector<std::string>{"A"} : std::vector<std::string>{"A", "B"});
+    CMultiPageData* set = doc.GetMultiPageData();
+    set->SetSystem(row.system);
+    set->SetLock(row.lock);
+    set->SetRotate(row.rotate);
+    EXPECT_EQ(Enabled(kCmdPageOrder), row.order);
+    EXPECT_EQ(Enabled(kCmdPageDelete), row.remove);
+    EXPECT_EQ(Enabled(kCmdPageRename), row.rename);
+    EXPECT_EQ(Enabled(kCmdPageTabs), row.tabs);
+    view->DestroyWindow();
+    view = nullptr;
+  }
+}
+
+TEST_F(PageCommandsTest, DeletingDownToOnePageTurnsTheTabsOff) {
+  OpenPages({"A", "B", "C"});
+  view->SendMessage(WM_PAGE_TAB_CHANGED, 1, 0);
+  int answer = IDCANCEL;
+  std::vector<std::string> captions;
+  SetModalResponder([&](const ModalRequest& request) {
+    captions.push_back(request.caption);
+    return answer;
+  });
+  view->SendMessage(WM_COMMAND, kCmdPageDelete, 0);
+  EXPECT_EQ(PageNames(), (std::vector<std::string>{"A", "B", "C"})) << "not confirmed";
+  EXPECT_EQ(captions, std::vector<std::string>{LoadString(IDS_PAGE_DELETE_CAPTION)});
+
+  answer = IDOK;
+  doc.SetModifiedLevel(0, FALSE, TRUE);
+  view->SendMessage(WM_COMMAND, kCmdPageDelete, 0);
+  EXPECT_EQ(PageNames(), (std::vector<std::string>{"A", "C"}));
+  EXPECT_EQ(TabTexts(), PageNames());
+  EXPECT_EQ(view->GetActivePageIndex(), 0) << "the page before the deleted one";
+  EXPECT_EQ(view->GetPageWindowCount(), 2);
+  EXPECT_EQ(doc.GetMultiPageData()->GetPageCount(), 2);
+  EXPECT_TRUE(doc.GetMultiPageData()->GetShowTab());
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+  ASSERT_NE(view->GetActivePaneFrame(), nullptr);
+  EXPECT_TRUE(view->GetActivePaneFrame()->GetCurPane()->IsDataActive());
+
+  view->SendMessage(WM_COMMAND, kCmdPageDelete, 0);
+  EXPECT_EQ(PageNames(), std::vector<std::string>{"C"});
+  EXPECT_FALSE(doc.GetMultiPageData()->GetShowTab());
+  ASSERT_TRUE(SpinUntil([&] { return view->GetTabStripRect().IsRectEmpty(); }));
+  // One page cannot be deleted.
+  view->SendMessage(WM_COMMAND, kCmdPageDelete, 0);
+  EXPECT_EQ(PageNames(), std::vector<std::string>{"C"});
+}
+
+TEST_F(PageCommandsTest, ThreePagesRotateOneTwoZeroOneButNotInPrintPreview) {
+  OpenPages({"A", "B", "C"});
+  std::vector<int> shown;
+  for (int step = 0; step < 4; ++step) {
+    view->SendMessage(WM_TIMER, kPageRotateTimerId, 0);
+    shown.push_back(view->GetActivePageIndex());
+    EXPECT_EQ(view->GetTabCtrl()->GetCurSel(), view->GetActivePageIndex());
+    EXPECT_TRUE(view->GetActiveSplit()->IsWindowVisible());
+  }
+  EXPECT_EQ(shown, (std::vector<int>{1, 2, 0, 1}));
+  EXPECT_EQ(doc.GetMultiPageData()->GetActive(), 1);
+  main.printPreview = TRUE;
+  view->SendMessage(WM_TIMER, kPageRotateTimerId, 0);
+  view->SendMessage(WM_COMMAND, kCmdPageNext, 0);
+  EXPECT_EQ(view->GetActivePageIndex(), 1);
+}
+
+}  // namespace
