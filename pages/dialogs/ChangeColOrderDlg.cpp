@@ -43,6 +43,7 @@ BOOL CChangeColOrderDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   m_list.CreateListBox(this, IDC_ORDER_LIST, kOrderListRect);
   FillList();
+  if (m_initialRow >= 0 && m_initialRow < m_list.GetCount()) m_list.SetCurSel(m_initialRow);
   UpdateButtons();
   return TRUE;
 }

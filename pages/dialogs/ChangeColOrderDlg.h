@@ -15,6 +15,8 @@ class CChangeColOrderDlg : public CDialog {
   CChangeColOrderDlg(std::vector<std::string>* names, std::vector<int>* indexes, CWnd* opener);
   ~CChangeColOrderDlg() override;
 
+  // The row selected when the dialog opens (none by default).
+  void SetInitialSelection(int row) { m_initialRow = row; }
   // The working order, as the list shows it.
   const std::vector<std::string>& GetWorkingNames() const { return m_names; }
   const std::vector<int>& GetWorkingIndexes() const { return m_indexes; }
@@ -38,4 +40,5 @@ class CChangeColOrderDlg : public CDialog {
   std::vector<int> m_indexes;
   CWnd* m_opener = nullptr;
   CListBox m_list;
+  int m_initialRow = -1;
 };

@@ -196,6 +196,8 @@ BOOL CPageViewWnd::OnPageCommand(UINT id) {
 }
 
 BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
+  // The active frame gives the state of its tab commands and drawing tools.
+  if (m_activeFrame != nullptr && m_activeFrame->UpdateTabCommand(cmdUI)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   // Every page command leaves a system page set, a locked one and a rotating one alone.
   const BOOL editable = set != nullptr && !set->GetSystem() && !set->GetLock() && !set->GetRotate();
