@@ -155,3 +155,10 @@ constexpr int IDC_ORDER_RENAME = 1103;
 constexpr UINT IDS_ORDER_UP = 43615;
 constexpr UINT IDS_ORDER_DOWN = 43616;
 constexpr UINT IDS_ORDER_CAPTION = 59322;
+
+// The paste choice dialog: its template and the check boxes of choices 0 to 3 (one is checked at a time).
+constexpr UINT IDD_CHOOSE_PASTE = 216;
+constexpr int IDC_PASTE_CHOICE_FIRST = 1178;
+constexpr int kPasteChoiceCount = 4;
+constexpr UINT IDS_PASTE_CAPTION = 6132;
+constexpr UINT IDS_PASTE_CHOICE_FIRST = 35080;

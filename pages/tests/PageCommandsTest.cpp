@@ -20,6 +20,8 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/core/StrFormat.h"
+#include "pages/panes/PaneConstants.h"
 
 namespace {
 
@@ -254,6 +256,100 @@ TEST_F(PageCommandsTest, ThreePagesRotateOneTwoZeroOneButNotInPrintPreview) {
   view->SendMessage(WM_TIMER, kPageRotateTimerId, 0);
   view->SendMessage(WM_COMMAND, kCmdPageNext, 0);
   EXPECT_EQ(view->GetActivePageIndex(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A page of two frames side by side: the first with `left` tick tabs, the second with `right` news tabs.
+std::unique_ptr<CPageData> TwoFramePage(int left, int right) {
+  std::unique_ptr<CPageData> page =
+      MakePage({std::vector<int>(static_cast<size_t>(left), PM_TICK), std::vector<int>(static_cast<size_t>(right), PM_NEWS)});
+  const int half = kWidth / 2;
+  for (auto& pane : page->GetFrame(0)->GetPanes()) pane->SetRect(CRect(0, 0, half - 2, kHeight));
+  for (auto& pane : page->GetFrame(1)->GetPanes()) pane->SetRect(CRect(half, 0, kWidth, kHeight));
+  page->SetSize(CSize(kWidth, kHeight));
+  page->SetName("P");
+  return page;
+}
+
+class PastePageTest : public PageDocWindowTest {
+ protected:
+  // The second frame copied, the first frame active.
+  void OpenAndCopy(int left, int right) {
+    CMultiPageData set;
+    set.InsertPage(-1, TwoFramePage(left, right));
+    OpenSet(set);
+    ASSERT_TRUE(view->SetActiveFrame(1, TRUE));
+    view->SendMessage(WM_COMMAND, ID_PANE_COPY, 0);
+    ASSERT_TRUE(view->SetActiveFrame(0, TRUE));
+  }
+  std::vector<int> Modes(int frame) const {
+    std::vector<int> modes;
+    CPaneFrame* f = view->GetPaneFrame(frame);
+    for (int i = 0; i < f->GetTabCount(); ++i) modes.push_back(f->GetPaneData(i)->GetModeNo());
+    return modes;
+  }
+};
+
+std::vector<int> Repeat(int count, int mode) { return std::vector<int>(static_cast<size_t>(count), mode); }
+std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(PastePageTest, TheFourChoicesAndTheSixteenTabLimit) {
+  struct Row {
+    const char* name;
+    int left;
+    int choice;
+    int answer;
+    bool asked;
+    std::vector<int> modes;  // the first frame's tabs afterwards
+  };
+  const Row rows[] = {
+      {"all five into 13, Yes adds 3", 13, 0, IDYES, true, Join({PM_TICK}, Join(Repeat(3, PM_NEWS), Repeat(12, PM_TICK)))},
+      {"all five into 13, No", 13, 0, IDNO, true, Repeat(13, PM_TICK)},
+      {"all five into 2", 2, 0, IDYES, false, Join({PM_TICK}, Join(Repeat(5, PM_NEWS), {PM_TICK}))},
+      {"the active tab as a new tab", 2, 1, IDYES, false, {PM_TICK, PM_NEWS, PM_TICK}},
+      {"in place of the tabs", 2, 2, IDYES, false, Repeat(5, PM_NEWS)},
+      {"in place of the active tab", 2, 3, IDYES, false, {PM_NEWS, PM_TICK}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    OpenAndCopy(row.left, 5);
+    EXPECT_TRUE(Enabled(kCmdPagePasteChoice));
+    std::vector<std::string> asked;
+    SetModalResponder([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        asked.push_back(request.text);
+        return row.answer;
+      }
+      request.dialog->SendMessage(WM_COMMAND, IDC_PASTE_CHOICE_FIRST + row.choice, 0);
+      return IDOK;
+    });
+    view->SendMessage(WM_COMMAND, kCmdPagePasteChoice, 0);
+    EXPECT_EQ(Modes(0), row.modes);
+    EXPECT_EQ(doc.GetActivePageData()->GetFrame(0)->GetPaneCount(), static_cast<int>(row.modes.size()));
+    ASSERT_EQ(asked.size(), row.asked ? 1u : 0u);
+    if (row.asked) EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PASTE_SOME_FIT), {"16"}));
+    EXPECT_EQ(Modes(1), Repeat(5, PM_NEWS)) << "the copied frame is untouched";
+    SetModalResponder(nullptr);
+    view->DestroyWindow();
+    view = nullptr;
+  }
+}
+
+TEST_F(PastePageTest, PasteIsGreyOnALockedSetOrARotatingFrame) {
+  OpenAndCopy(2, 1);
+  EXPECT_TRUE(Enabled(kCmdPagePaste));
+  doc.GetMultiPageData()->SetLock(TRUE);
+  EXPECT_FALSE(Enabled(kCmdPagePaste));
+  EXPECT_FALSE(Enabled(kCmdPagePasteChoice));
+  doc.GetMultiPageData()->SetLock(FALSE);
+  doc.GetActivePageData()->GetFrame(0)->SetRotate(TRUE);
+  EXPECT_FALSE(Enabled(kCmdPagePasteChoice));
 }
 
 }  // namespace

@@ -126,6 +126,9 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL DeleteActivePage();
   BOOL TogglePageTabs();
   // A page command (6142 ... 6147) or its item's state; FALSE for other commands.
+  // Pastes the frame on the clipboard into the active frame: by the paste choice dialog, or (withChoice FALSE)
+  // its active tab as a new tab. FALSE when nothing was pasted.
+  BOOL PasteFrame(BOOL withChoice);
   BOOL OnPageCommand(UINT id);
   BOOL UpdatePageCommand(CCmdUI& cmdUI);
 

@@ -10,6 +10,7 @@
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/TabReNameDlg.h"
 #include "pages/document/kvDoc.h"
+#include "pages/modules/ChildViewWndClipboard.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -190,6 +191,10 @@ BOOL CPageViewWnd::OnPageCommand(UINT id) {
     case kCmdPageNext:
       NextPage();
       return TRUE;
+    case kCmdPagePaste:
+    case kCmdPagePasteChoice:
+      PasteFrame(id == kCmdPagePasteChoice);
+      return TRUE;
     default:
       return FALSE;
   }
@@ -209,6 +214,11 @@ BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
       return TRUE;
     case kCmdPageRename:
       cmdUI.Enable(editable);
+      return TRUE;
+    case kCmdPagePaste:
+    case kCmdPagePasteChoice:
+      cmdUI.Enable(m_doc != nullptr && m_doc->IsPageDocument() && m_activeFrame != nullptr &&
+                   !m_activeFrame->IsRotating() && set != nullptr && !set->GetLock() && IsClipboardDataAvailable());
       return TRUE;
     case kCmdPageTabs:
       cmdUI.Enable(editable && pages <= 1);

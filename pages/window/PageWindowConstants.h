@@ -79,3 +79,15 @@ constexpr UINT kCmdPageNext = 6147;
 constexpr int kMaxPagesPerSet = 16;
 constexpr UINT IDS_PAGE_DELETE_ASK = 59010;
 constexpr UINT IDS_PAGE_DELETE_CAPTION = 59011;
+
+// Pasting a copied frame: as one new tab without asking (6114), or by the paste choice dialog (6132); the
+// choices; the most tabs a frame holds; the frame-full message and the only-some-fit question.
+constexpr UINT kCmdPagePaste = 6114;
+constexpr UINT kCmdPagePasteChoice = 6132;
+constexpr int kPasteAllTabs = 0;
+constexpr int kPasteActiveTab = 1;
+constexpr int kPasteReplaceTabs = 2;
+constexpr int kPasteReplaceActive = 3;
+constexpr int kMaxTabsPerFrame = 16;
+constexpr UINT IDS_FRAME_FULL = 35086;
+constexpr UINT IDS_PASTE_SOME_FIT = 35085;
