@@ -125,3 +125,16 @@ constexpr UINT kTabMenuRows[][2] = {{59328, ID_TAB_ADD},      {59323, ID_TAB_CLO
                                     {59336, ID_TAB_ROTATION}};
 // The trade-bar state in which the frame's tab menu offers its command rows.
 constexpr int kTradeBarStateTabCommands = 1;
+
+// The pane layout's margin around its areas.
+constexpr int kPaneLayoutMargin = 1;
+// The scroll container: its scroll bar's id, the horizontal scroll message it hears and the codes of its flat
+// scroll bar (page left and right, the thumb, one step left and right); its background colour.
+constexpr UINT IDC_SCROLL_CONTAINER_BAR = 9683;
+constexpr UINT kScrollContainerHScroll = 0x0114;
+constexpr int kScrollPageLeft = 2;
+constexpr int kScrollPageRight = 3;
+constexpr int kScrollThumb = 4;
+constexpr int kScrollStepLeft = 6;
+constexpr int kScrollStepRight = 7;
+constexpr int kColorScrollContainerBack = 20;
