@@ -3,6 +3,8 @@
 // saved), deleting pages down to one, and the rotation through the pages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/tests/TempDir.h"
 #include "pages/panes/PaneConstants.h"
 
 namespace {
@@ -350,6 +353,107 @@ TEST_F(PastePageTest, PasteIsGreyOnALockedSetOrARotatingFrame) {
   doc.GetMultiPageData()->SetLock(FALSE);
   doc.GetActivePageData()->GetFrame(0)->SetRotate(TRUE);
   EXPECT_FALSE(Enabled(kCmdPagePasteChoice));
+}
+
+}  // namespace
+
+namespace {
+
+class NewPagesTest : public PageDocWindowTest {
+ protected:
+  // A page file of pages with these names (one tick frame each).
+  std::string WritePageFile(const std::string& fileName, const std::vector<std::string>& names) {
+    CMultiPageData set;
+    for (const std::string& name : names) set.InsertPage(-1, NamedPage(name));
+    std::string text;
+    EXPECT_TRUE(CkvDoc::WritePageSetText(set, text));
+    const std::string path = dir.path() + "/" + fileName;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+  TempDir dir;
+};
+
+TEST_F(NewPagesTest, ANewPageInAOnePageSetTurnsTheTabsOn) {
+  OpenPages({"A"}, FALSE);
+  EXPECT_TRUE(view->GetTabStripRect().IsRectEmpty());
+  EXPECT_TRUE(Enabled(kCmdPageNew));
+  view->SendMessage(WM_COMMAND, kCmdPageNew, 0);
+  ASSERT_EQ(PageNames().size(), 2u);
+  EXPECT_EQ(PageNames()[0], "A");
+  EXPECT_FALSE(PageNames()[1].empty());
+  EXPECT_EQ(TabTexts(), PageNames());
+  EXPECT_EQ(view->GetActivePageIndex(), 1);
+  EXPECT_EQ(view->GetTabCtrl()->GetCurSel(), 1);
+  EXPECT_TRUE(doc.GetMultiPageData()->GetShowTab());
+  EXPECT_FALSE(view->GetTabStripRect().IsRectEmpty());
+  EXPECT_EQ(doc.GetModifiedLevel(), 2);
+  ASSERT_EQ(view->GetPaneFrameCount(), 1);
+  EXPECT_EQ(view->GetActivePaneFrame()->GetCurPaneData()->GetModeNo(), PM_NONE);
+  EXPECT_FALSE(view->GetSplit(0)->IsWindowVisible());
+  EXPECT_TRUE(view->GetSplit(1)->IsWindowVisible());
+}
+
+TEST_F(NewPagesTest, InsertedPagesFitSixteenAfterAskingAndTakeUniqueNames) {
+  struct Row {
+    const char* name;
+    int pages;   // in the set before
+    int answer;  // to 35089
+    bool asked;
+    std::vector<std::string> added;  // after the active page (the first)
+  };
+  const Row rows[] = {
+      {"three into two", 2, IDYES, false, {"X", "P0(1)", "Y"}},
+      {"three into fifteen, Yes", 15, IDYES, true, {"X"}},
+      {"three into fifteen, No", 15, IDNO, true, {}},
+  };
+  const std::string path = WritePageFile("three.kvp", {"X", "P0", "Y"});
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<std::string> names;
+    for (int i = 0; i < row.pages; ++i) names.push_back("P" + std::to_string(i));
+    OpenPages(names);
+    std::vector<std::string> asked;
+    SetModalResponder([&](const ModalRequest& request) {
+      asked.push_back(request.text);
+      return row.answer;
+    });
+    EXPECT_EQ(view->InsertPagesFromFile(path), row.added.empty() ? FALSE : TRUE);
+    std::vector<std::string> expected = {"P0"};
+    expected.insert(expected.end(), row.added.begin(), row.added.end());
+    for (int i = 1; i < row.pages; ++i) expected.push_back("P" + std::to_string(i));
+    EXPECT_EQ(PageNames(), expected);
+    EXPECT_EQ(TabTexts(), expected);
+    EXPECT_EQ(view->GetPageWindowCount(), static_cast<int>(expected.size()));
+    EXPECT_EQ(asked.size(), row.asked ? 1u : 0u);
+    if (row.asked && !asked.empty()) EXPECT_EQ(asked[0], FormatResource(LoadString(IDS_PAGES_SOME_FIT), {"16"}));
+    if (!row.added.empty()) {
+      EXPECT_EQ(view->GetActivePageIndex(), 1);
+      EXPECT_EQ(doc.GetModifiedLevel(), 2);
+      ASSERT_NE(view->GetActivePaneFrame(), nullptr);
+      EXPECT_EQ(view->GetActivePaneFrame()->GetCurPaneData()->GetModeNo(), PM_TICK);
+    } else {
+      EXPECT_EQ(view->GetActivePageIndex(), 0);
+      EXPECT_EQ(doc.GetModifiedLevel(), 0);
+    }
+    SetModalResponder(nullptr);
+    view->DestroyWindow();
+    view = nullptr;
+  }
+}
+
+TEST_F(NewPagesTest, AFileThatCannotBeReadIsReportedAndInsertsNothing) {
+  OpenPages({"A"});
+  std::vector<std::string> shown;
+  SetModalResponder([&](const ModalRequest& request) {
+    shown.push_back(request.text);
+    return IDOK;
+  });
+  const std::string missing = dir.path() + "/missing.kvp";
+  EXPECT_FALSE(view->InsertPagesFromFile(missing));
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NE(shown[0].find(missing), std::string::npos) << shown[0];
+  EXPECT_EQ(PageNames(), std::vector<std::string>{"A"});
 }
 
 }  // namespace

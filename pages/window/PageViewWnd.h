@@ -121,6 +121,12 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // Pages and split windows put in a new order (position i holds what was at order[i]); the page at newActive
   // becomes active. Nothing when the order does not hold every page once.
   BOOL ReorderPages(const std::vector<int>& order, int newActive);
+  // 6140: a page of one unassigned frame after the active page, named by the next untitled name.
+  BOOL NewPage();
+  // 6141 without the open dialog: the pages of a page or layout file inserted after the active page, as many as
+  // fit 16 pages (after asking 35089) and 64 panes; FALSE (message 35042 on a read failure) when none was.
+  BOOL InsertPagesFromFile(const std::string& path);
+  BOOL InsertPagesFromOpenDialog();
   BOOL RenameActivePage();
   BOOL ChangePageOrder();
   BOOL DeleteActivePage();
@@ -193,6 +199,11 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnTimer(UINT_PTR id) override;
 
  private:
+  // A split window and a tab for a page just put into the page set at index; FALSE when the window fails.
+  BOOL AddPageWindow(int index, const std::string& name);
+  // After pages were added behind `before` pages: tabs on once the set has more than one page, the tab of
+  // index selected, the layout redone and the document marked modified.
+  void FinishAddingPages(int before, int index);
   // Makes the frames of a page in its split window from the page's frames.
   BOOL CreateFrames(int page);
   // Links each frame to its pane set and shows its current tab; the panes shown for the first time are added

@@ -176,6 +176,12 @@ void CPageViewWnd::OnTimer(UINT_PTR id) {
 
 BOOL CPageViewWnd::OnPageCommand(UINT id) {
   switch (id) {
+    case kCmdPageNew:
+      NewPage();
+      return TRUE;
+    case kCmdPageInsert:
+      InsertPagesFromOpenDialog();
+      return TRUE;
     case kCmdPageOrder:
       ChangePageOrder();
       return TRUE;
@@ -208,6 +214,10 @@ BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
   const BOOL editable = set != nullptr && !set->GetSystem() && !set->GetLock() && !set->GetRotate();
   const int pages = set != nullptr ? set->GetPageCount() : 0;
   switch (cmdUI.m_nID) {
+    case kCmdPageNew:
+    case kCmdPageInsert:
+      cmdUI.Enable(editable && pages < kMaxPagesPerSet);
+      return TRUE;
     case kCmdPageOrder:
     case kCmdPageDelete:
       cmdUI.Enable(editable && pages >= 2);

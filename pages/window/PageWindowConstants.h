@@ -91,3 +91,12 @@ constexpr int kPasteReplaceActive = 3;
 constexpr int kMaxTabsPerFrame = 16;
 constexpr UINT IDS_FRAME_FULL = 35086;
 constexpr UINT IDS_PASTE_SOME_FIT = 35085;
+
+// A new page (6140) and pages inserted from a file (6141): the new page's layout size, the file-not-inserted
+// message, the only-some-pages-fit question, and the page-file extensions cut from a file name.
+constexpr UINT kCmdPageNew = 6140;
+constexpr UINT kCmdPageInsert = 6141;
+constexpr int kNewPageLayoutSize = 1000;
+constexpr UINT IDS_PAGE_INSERT_FAILED = 35042;
+constexpr UINT IDS_PAGES_SOME_FIT = 35089;
+constexpr int kPageOpenListInsert = 1;
