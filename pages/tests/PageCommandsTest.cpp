@@ -457,3 +457,38 @@ TEST_F(NewPagesTest, AFileThatCannotBeReadIsReportedAndInsertsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PageCommandsTest, ThePageTabMenuOffersThePageCommandsOnlyInTradeBarStateZero) {
+  for (const int state : {0, 1}) {
+    SCOPED_TRACE(state);
+    PaneServices services;
+    services.tradeBarState = [&] { return state; };
+    SetPaneServices(services);
+    OpenPages({"A", "B"});
+    std::vector<std::string> items;
+    UINT pick = 0;
+    CMenu::SetTrackResponder([&](const CMenu& menu) {
+      items.clear();
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i)
+        if (menu.GetMenuItemID(i) != 0) items.push_back(menu.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+      return pick;
+    });
+    CPoint point(5, 5);
+    view->SendMessage(WM_TAB_CONTEXT_MENU, reinterpret_cast<WPARAM>(&point), 0);
+    ASSERT_GE(items.size(), 2u);
+    EXPECT_EQ(items[0], "A");
+    EXPECT_EQ(items[1], "B");
+    EXPECT_EQ(items.size() > 2, state == 0);
+    if (state == 0) EXPECT_EQ(items[2], LoadString(59331));
+    pick = 2;  // the second page
+    view->SendMessage(WM_TAB_CONTEXT_MENU, reinterpret_cast<WPARAM>(&point), 0);
+    EXPECT_EQ(view->GetActivePageIndex(), 1);
+    CMenu::SetTrackResponder(nullptr);
+    view->DestroyWindow();
+    view = nullptr;
+  }
+}
+
+}  // namespace

@@ -831,6 +831,10 @@ LRESULT CPageViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAGE_TAB_CHANGED:
       SwitchPage(static_cast<int>(lParam), static_cast<int>(wParam));
       return 0;
+    case WM_TAB_CONTEXT_MENU: {
+      const auto* point = reinterpret_cast<const CPoint*>(wParam);
+      return OnPageTabMenu(point != nullptr ? *point : CPoint());
+    }
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;

@@ -136,6 +136,9 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // its active tab as a new tab. FALSE when nothing was pasted.
   BOOL PasteFrame(BOOL withChoice);
   BOOL OnPageCommand(UINT id);
+  // WM_TAB_CONTEXT_MENU of the page tabs at a point in client coordinates: every page, then (trade-bar state 0)
+  // the page commands. 0.
+  LRESULT OnPageTabMenu(CPoint point);
   BOOL UpdatePageCommand(CCmdUI& cmdUI);
 
   // ---- CChildViewWnd ---------------------------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "platform/ui/WindowPlacement.h"
+#include "pages/panes/PaneHost.h"
 
 BOOL CPageViewWnd::ValidateTabName(const std::string& name, BOOL paneTab) {
   if (name.empty()) {
@@ -237,4 +239,47 @@ BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
     default:
       return FALSE;
   }
+}
+
+LRESULT CPageViewWnd::OnPageTabMenu(CPoint point) {
+  CMultiPageData* set = GetMultiPageData();
+  CMenu menu;
+  menu.CreatePopupMenu();
+  const int tabs = m_tabCtrl->GetItemCount();
+  const int current = m_tabCtrl->GetCurSel();
+  for (int i = 0; i < tabs; ++i)
+    menu.AppendMenu(MF_STRING | (i == current ? MF_CHECKED : 0), static_cast<UINT>(i + 1), m_tabCtrl->GetItemText(i));
+  menu.AppendMenu(MF_SEPARATOR);
+  std::vector<std::pair<UINT, UINT>> rows;
+  const PaneServices& services = GetPaneServices();
+  const int state = services.tradeBarState ? services.tradeBarState() : 0;
+  if (m_doc != nullptr && set != nullptr && state == kTradeBarStatePageCommands) {
+    for (const auto& [text, command] : kPageTabMenuRows) {
+      const std::string caption = LoadString(text);
+      if (command == 0 || caption.empty()) {
+        menu.AppendMenu(MF_SEPARATOR);
+        continue;
+      }
+      CCmdUI ui;
+      ui.m_nID = command;
+      // The rows follow the commands' own item states; the two not offered here stay grey.
+      if (!UpdatePageCommand(ui)) ui.m_enabled = FALSE;
+      const UINT position = static_cast<UINT>(menu.GetMenuItemCount());
+      menu.AppendMenu(MF_STRING | (ui.m_enabled ? 0 : MF_GRAYED) | (ui.m_checked ? MF_CHECKED : 0), position, caption);
+      rows.emplace_back(position, command);
+    }
+  }
+  CPoint screen = point;
+  ClientToScreen(GetSafeHwnd(), &screen);
+  const UINT chosen = menu.TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  for (const auto& [position, command] : rows) {
+    if (position != chosen) continue;
+    SendMessage(WM_COMMAND, command, 0);
+    return 0;
+  }
+  if (chosen >= 1 && static_cast<int>(chosen) <= tabs && static_cast<int>(chosen) - 1 != current) {
+    m_tabCtrl->SetCurSel(static_cast<int>(chosen) - 1);
+    SendMessage(WM_PAGE_TAB_CHANGED, chosen - 1, static_cast<LPARAM>(current));
+  }
+  return 0;
 }

@@ -100,3 +100,9 @@ constexpr int kNewPageLayoutSize = 1000;
 constexpr UINT IDS_PAGE_INSERT_FAILED = 35042;
 constexpr UINT IDS_PAGES_SOME_FIT = 35089;
 constexpr int kPageOpenListInsert = 1;
+// The page tab menu's command rows (string, command; 0: a separator), offered only in trade-bar state 0.
+constexpr UINT kPageTabMenuRows[][2] = {{59331, kCmdPageNew},    {59332, kCmdPageInsert}, {59322, kCmdPageOrder},
+                                        {59333, kCmdPageDelete}, {59324, kCmdPageRename}, {59330, 0},
+                                        {59334, kCmdPageTabs},   {59330, 0},              {59320, 6146},
+                                        {59330, 0},              {59336, 6148}};
+constexpr int kTradeBarStatePageCommands = 0;
