@@ -228,3 +228,34 @@ TEST_F(PaneFrameCommandsTest, ASecondClickOnTheCurrentDrawingToolPutsItDown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PaneFrameCommandsTest, MultiSyncTurnsOnAndOffOnlyWhenConfirmed) {
+  OpenTabs({PM_TICK, PM_QUOTE});
+  CMultiPaneDataSet* set = doc.GetActivePageData()->GetFrame(0);
+  int answer = IDCANCEL;
+  std::vector<std::string> captions;
+  SetModalResponder([&](const ModalRequest& request) {
+    captions.push_back(request.caption);
+    return answer;
+  });
+  view->SendMessage(WM_COMMAND, ID_TAB_MULTISYNC, 0);
+  EXPECT_FALSE(set->GetMultiSync());
+  answer = IDOK;
+  view->SendMessage(WM_COMMAND, ID_TAB_MULTISYNC, 0);
+  EXPECT_TRUE(set->GetMultiSync());
+  CCmdUI ui;
+  ui.m_nID = ID_TAB_MULTISYNC;
+  ASSERT_TRUE(view->UpdateCommand(ui));
+  EXPECT_TRUE(ui.m_checked);
+  set->SetFrameSymbol("2330");
+  view->SendMessage(WM_COMMAND, ID_TAB_MULTISYNC, 0);
+  EXPECT_FALSE(set->GetMultiSync());
+  EXPECT_EQ(set->GetFrameSymbol(), "") << "turning it off forgets the frame's symbol";
+  ASSERT_EQ(captions.size(), 3u);
+  EXPECT_EQ(captions[0], captions[1]) << "both asked to turn it on";
+  EXPECT_NE(captions[1], captions[2]) << "turning it off asks another question";
+}
+
+}  // namespace
