@@ -61,6 +61,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
+#include "tick/PaneChildWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
@@ -518,6 +519,7 @@ void CkvApp::InstallModelHooks() {
   // The pane parts' split window and the scroll container, made by class name only.
   REGISTER_RUNTIME_CLASS(CPaneSplitWnd);
   REGISTER_RUNTIME_CLASS(CScrollContainerWnd);
+  REGISTER_RUNTIME_CLASS(CPaneChildWnd);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
