@@ -25,6 +25,9 @@
 #include "pages/modules/NullViewWnd.h"
 #include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneSplitWnd.h"
+#include "pages/panes/ScrollContainerWnd.h"
+#include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Object.h"
 #include "config/ConfigXmlMgr.h"
@@ -59,6 +62,7 @@
 #include "pages/PageNoList.h"
 #include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
+#include "tick/PaneChildWnd.h"
 #include "tick/TickPaneWnd.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
@@ -513,6 +517,11 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
+  REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);
+  // The pane parts' split window and the scroll container, made by class name only.
+  REGISTER_RUNTIME_CLASS(CPaneSplitWnd);
+  REGISTER_RUNTIME_CLASS(CScrollContainerWnd);
+  REGISTER_RUNTIME_CLASS(CPaneChildWnd);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

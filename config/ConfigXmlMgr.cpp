@@ -61,6 +61,13 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SysParam", 6418},
     // The favourites (add the active page, organise, browse the folder tree) and the page-number list.
     {"sz_Map_FavoriteAdd", 6430},   {"sz_Map_FavoriteEdit", 6431}, {"sz_Map_PageNoList", 6437},
+    // Editing the page set and the active frame: pages (new, insert from a file, order, delete, rename, tabs),
+    // pasting a copied frame (as a tab, by choice) and the frame's tabs (add, close, rename, order, strip).
+    {"sz_Map_NewSubPage", 6140},    {"sz_Map_InsertPages", 6141}, {"sz_Map_PageOrder", 6142},
+    {"sz_Map_DeleteSubPage", 6143}, {"sz_Map_RenameSubPage", 6144}, {"sz_Map_PageTabs", 6145},
+    {"sz_Map_PastePaneSet", 6114},  {"sz_Map_PasteChoice", 6132}, {"sz_Map_AddTab", 6124},
+    {"sz_Map_CloseTab", 6128},      {"sz_Map_RenameTab", 6130},   {"sz_Map_TabOrder", 6127},
+    {"sz_Map_TabStrip", 6133},
 };
 
 bool AllDigits(const std::string& text) {

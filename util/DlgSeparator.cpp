@@ -4,19 +4,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
-
-namespace {
-
-// A frame with one colour on its top and left edges and another on its bottom and right edges, as GDI's
-// Draw3dRect draws it.
-void Draw3dRect(CDC* dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
-  dc->FillSolidRect(r.left, r.top, r.Width() - 1, 1, topLeft);
-  dc->FillSolidRect(r.left, r.top, 1, r.Height() - 1, topLeft);
-  dc->FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
-  dc->FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
-}
-
-}  // namespace
+#include "util/Draw3dRect.h"
 
 void DrawDlgSeparator(CDC* dc, CDialog* dialog, int controlId, int rightMargin) {
   if (dc == nullptr || dialog == nullptr) return;

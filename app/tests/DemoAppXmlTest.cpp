@@ -136,7 +136,11 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
       ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock,
       kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList,
-      kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors};
+      kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors,
+      kCmdPageNew,        kCmdPageInsert,        kCmdPageOrder,      kCmdPageDelete,
+      kCmdPageRename,     kCmdPageTabs,          kCmdPagePaste,      kCmdPagePasteChoice,
+      ID_TAB_ADD,         ID_TAB_CLOSE,          ID_TAB_RENAME,      ID_TAB_REORDER,
+      ID_TAB_STRIP};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 

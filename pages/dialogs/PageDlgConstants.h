@@ -181,3 +181,26 @@ constexpr UINT IDB_SPLIT_COUNTS = 26046;
 constexpr UINT IDS_SPLIT_COUNT_TIP_FIRST = 63704;
 constexpr int kSplitCounts[] = {2, 3, 4, 6, 9};
 constexpr int kSplitCountIconSize = 64;
+// The tab rename dialog: its template, its name box, and the messages of a refused name.
+constexpr UINT IDD_TAB_RENAME = 221;
+constexpr int IDC_TAB_RENAME_EDIT = 1121;
+constexpr UINT IDS_TAB_NAME_IN_USE = 59325;
+constexpr UINT IDS_TAB_NAME_EMPTY = 59326;
+constexpr UINT IDS_TAB_RENAME_CAPTION = 43617;
+
+// The tab order dialog: its template, list, move-up, move-down and rename buttons, and their texts.
+constexpr UINT IDD_CHANGE_COL_ORDER = 217;
+constexpr int IDC_ORDER_LIST = 1225;
+constexpr int IDC_ORDER_UP = 1101;
+constexpr int IDC_ORDER_DOWN = 1102;
+constexpr int IDC_ORDER_RENAME = 1103;
+constexpr UINT IDS_ORDER_UP = 43615;
+constexpr UINT IDS_ORDER_DOWN = 43616;
+constexpr UINT IDS_ORDER_CAPTION = 59322;
+
+// The paste choice dialog: its template and the check boxes of choices 0 to 3 (one is checked at a time).
+constexpr UINT IDD_CHOOSE_PASTE = 216;
+constexpr int IDC_PASTE_CHOICE_FIRST = 1178;
+constexpr int kPasteChoiceCount = 4;
+constexpr UINT IDS_PASTE_CAPTION = 6132;
+constexpr UINT IDS_PASTE_CHOICE_FIRST = 35080;

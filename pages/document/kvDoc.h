@@ -144,9 +144,11 @@ class CkvDoc {
   static std::string GetToolTipText(UINT id, BOOL state, BOOL wide);
   static std::string BlankPageAddress();
   static std::string NullModuleAddress();
+  // Reads the page set an address names into `loaded` (an empty set for no target); FALSE with the error
+  // recorded. The page window's insert command reads other files with it.
+  BOOL OpenPageSet(CPageURL& url, std::unique_ptr<CMultiPageData>& loaded);
 
  private:
-  BOOL OpenPageSet(CPageURL& url, std::unique_ptr<CMultiPageData>& loaded);
   BOOL AskToSave();
   static BOOL WriteXmlFile(const std::string& path, const pugi::xml_document& doc, DWORD writeError);
   // The layout of the active page: its size and, for each frame, the rectangle of its active pane.

@@ -96,6 +96,21 @@ BOOL CMultiPageData::RemovePage(int position) {
   return TRUE;
 }
 
+BOOL CMultiPageData::ReorderPages(const std::vector<int>& order) {
+  const size_t n = m_pages.size();
+  if (order.size() != n) return FALSE;
+  std::vector<bool> seen(n, false);
+  for (int from : order) {
+    if (from < 0 || static_cast<size_t>(from) >= n || seen[static_cast<size_t>(from)]) return FALSE;
+    seen[static_cast<size_t>(from)] = true;
+  }
+  std::vector<std::unique_ptr<CPageData>> reordered;
+  reordered.reserve(n);
+  for (int from : order) reordered.push_back(std::move(m_pages[static_cast<size_t>(from)]));
+  m_pages = std::move(reordered);
+  return TRUE;
+}
+
 void CMultiPageData::ClearPages(BOOL deleteThem) {
   if (deleteThem) {
     m_pageCount = 0;

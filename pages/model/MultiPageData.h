@@ -28,6 +28,9 @@ class CMultiPageData {
   BOOL InsertPage(int after, std::unique_ptr<CPageData> page);
   void InsertPageAt(int position, std::unique_ptr<CPageData> page);
   BOOL RemovePage(int position);
+  // Puts the pages in a new order: position i takes the page that was at order[i]. FALSE (nothing changed)
+  // unless the order holds every page once.
+  BOOL ReorderPages(const std::vector<int>& order);
   void ClearPages(BOOL deleteThem);
   BOOL HasPageNamed(const std::string& name) const;
   int CountPaneData() const;

@@ -102,3 +102,51 @@ constexpr UINT ID_QUICK_COLUMN_FIRST = 9661;    // Column = command - 9660
 constexpr UINT ID_QUICK_COLUMN_LAST = 9665;
 constexpr UINT ID_QUICK_COLUMN_BASE = 9660;
 constexpr UINT ID_PANEFRAME_TICK_SETTINGS = 7511;
+// The unassigned pane: its blink timer (id, period), the box's two edge colours (which swap on every blink),
+// its text colour, and the reference character whose size pads the box around the mode name.
+constexpr UINT_PTR kUnassignedBlinkTimerId = 1;
+constexpr UINT kUnassignedBlinkMs = 1000;
+constexpr int kColorUnassignedEdgeLight = 50;
+constexpr int kColorUnassignedEdgeDark = 52;
+constexpr int kColorUnassignedText = 21;
+constexpr int kColorUnassignedBack = 20;
+inline constexpr const char* kUnassignedReferenceChar = "\xE5\x9C\x8B";  // 國
+// The name may take up to two thirds of the pane's width.
+constexpr int kUnassignedWidthNumerator = 2;
+constexpr int kUnassignedWidthDenominator = 3;
+
+// The frame's tab commands: add a tab, MultiSync, reorder, close, rename, the tab strip, rotation settings,
+// the next tab; the drawing tools (tool type = id - first); the close question and its caption; the rows of
+// the tab menu (string, command; 0: a separator row).
+constexpr UINT ID_TAB_ADD = 6124;
+constexpr UINT ID_TAB_MULTISYNC = 6125;
+constexpr UINT ID_TAB_REORDER = 6127;
+constexpr UINT ID_TAB_CLOSE = 6128;
+constexpr UINT ID_TAB_RENAME = 6130;
+constexpr UINT ID_TAB_STRIP = 6133;
+constexpr UINT ID_TAB_ROTATION = 6135;
+constexpr UINT ID_TAB_ROTATE_NEXT = 6261;
+constexpr UINT ID_DRAW_TOOL_FIRST = 7150;
+constexpr UINT ID_DRAW_TOOL_LAST = 7172;
+constexpr UINT ID_DRAW_TOOL_INSPECTOR = 7163;
+constexpr UINT IDS_TAB_CLOSE_ASK = 59005;
+constexpr UINT IDS_TAB_CLOSE_CAPTION = 59004;
+constexpr UINT kTabMenuRows[][2] = {{59328, ID_TAB_ADD},      {59323, ID_TAB_CLOSE}, {59324, ID_TAB_RENAME},
+                                    {59322, ID_TAB_REORDER},  {59330, 0},            {59320, ID_TAB_MULTISYNC},
+                                    {59330, 0},               {59329, ID_TAB_STRIP}, {59330, 0},
+                                    {59336, ID_TAB_ROTATION}};
+// The trade-bar state in which the frame's tab menu offers its command rows.
+constexpr int kTradeBarStateTabCommands = 1;
+
+// The pane layout's margin around its areas.
+constexpr int kPaneLayoutMargin = 1;
+// The scroll container: its scroll bar's id, the horizontal scroll message it hears and the codes of its flat
+// scroll bar (page left and right, the thumb, one step left and right); its background colour.
+constexpr UINT IDC_SCROLL_CONTAINER_BAR = 9683;
+constexpr UINT kScrollContainerHScroll = 0x0114;
+constexpr int kScrollPageLeft = 2;
+constexpr int kScrollPageRight = 3;
+constexpr int kScrollThumb = 4;
+constexpr int kScrollStepLeft = 6;
+constexpr int kScrollStepRight = 7;
+constexpr int kColorScrollContainerBack = 20;

@@ -493,6 +493,7 @@ void CPaneFrame::OnSetFocus(CWnd* /*oldWnd*/) {
 
 BOOL CPaneFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
+  if (OnTabCommand(id)) return TRUE;
   if (id == ID_PANE_MODE_WIZARD) {
     RunModeWizard(PM_NONE);
     return TRUE;
@@ -572,6 +573,10 @@ LRESULT CPaneFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnSelectTabMessage(static_cast<int>(wParam));
     case WM_PANEFRAME_QUERY:
       return TRUE;
+    case WM_TAB_CONTEXT_MENU: {
+      const auto* point = reinterpret_cast<const CPoint*>(wParam);
+      return OnTabContextMenu(point != nullptr ? *point : CPoint());
+    }
     case WM_PANE_COLORS_CHANGED:
       ApplyTabColors();
       ApplyZoomColors();

@@ -10,6 +10,7 @@
 
 #include "platform/ui/Wnd.h"
 
+class CCmdUI;
 class CDC;
 class CModeData;
 class CMultiDocTabCtrl;
@@ -137,6 +138,29 @@ class CPaneFrame : public CWnd {
   // The next tab (wrapping to the first), only inside the active workspace and outside print preview.
   void RotateNext();
 
+  // ---- Tab commands (PaneFrameCommands.cpp) -------------------------------------------------------------
+  // 6124: a new unassigned tab after the current one (refused with 35092 at 64 pane data); the wizard follows.
+  BOOL AddTab();
+  // 6127: the order dialog over the tab captions; the new order and names leave the document unmodified.
+  BOOL ReorderTabs();
+  // 6128: the current tab closes after a question, only with more than one tab.
+  BOOL CloseTab();
+  // 6130: the rename dialog on the current tab's caption; the name becomes the pane data's PaneName.
+  BOOL RenameTab();
+  // 6133: the tab strip on or off, only with at most one tab.
+  BOOL ToggleTabStrip();
+  // 6125: MultiSync on or off after a question; the current tab's list and symbol go to the page window.
+  BOOL ToggleMultiSync();
+  // 7150..7172: picks the drawing tool id - 7150; a second click on the current tool turns it off.
+  BOOL SelectDrawingTool(UINT id);
+  // The tab commands and drawing tools; FALSE for other commands.
+  BOOL OnTabCommand(UINT id);
+  // The state of the tab command items; FALSE for other items.
+  BOOL UpdateTabCommand(CCmdUI& cmdUI);
+  // WM_TAB_CONTEXT_MENU at a point in client coordinates: the tabs, then (trade-bar state 1, not on a system
+  // page set) the tab commands. 1 when a tab or a command was chosen, -1 otherwise.
+  LRESULT OnTabContextMenu(CPoint point);
+
   // Draws the border: the background, then the outer and inner lines.
   void DrawBorder(CDC* dc);
 
@@ -163,6 +187,9 @@ class CPaneFrame : public CWnd {
   // kept until the frame's next layout, as the call may come from inside it). Null when none could be made.
   CPaneWnd* ReplaceCurrentPane(int mode);
   void Retire(std::unique_ptr<CPaneWnd> pane);
+  // The tab commands of the frame may change the tabs: the page set is not a system one, not locked and not
+  // rotating, and the frame does not rotate.
+  BOOL CanEditTabs() const;
   // Shows or hides the strip and the button for the tab count (paste operations).
   void ShowTabStrip();
   // The stock manager's display text of a symbol (empty when it has none).

@@ -5,6 +5,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/panes/UnassignedPaneWnd.h"
 
 namespace {
 using PaneWndClassTable = std::array<const CRuntimeClass*, kPaneModeTableSize>;
@@ -13,6 +14,7 @@ PaneWndClassTable& Table() {
   static PaneWndClassTable table = [] {
     PaneWndClassTable t{};
     for (int mode = PM_NONE; mode < PM_TRADE; ++mode) t[static_cast<size_t>(mode)] = RUNTIME_CLASS(CPlaceholderPaneWnd);
+    t[PM_NONE] = RUNTIME_CLASS(CUnassignedPaneWnd);
     t[PM_TRADE] = nullptr;
     return t;
   }();

@@ -62,6 +62,13 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL activeWorkspace = TRUE;
   BOOL printPreview = FALSE;
   std::vector<UINT> commands;
+  // Prices handed to the order pane (field, check only, kind) and the answer given.
+  BOOL SendPriceToOrderPane(CStockKey*, int field, BOOL checkOnly, int kind) override {
+    prices.push_back({field, checkOnly, kind});
+    return acceptPrice;
+  }
+  std::vector<std::vector<int>> prices;
+  BOOL acceptPrice = FALSE;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
@@ -84,6 +91,8 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   void OnPaneFrameDestroyed(CPaneFrame* frame) override {
     if (active == frame) active = nullptr;
   }
+  void SyncSymbol(CPaneWnd*, const std::string& symbol, const std::string&) override { synced.push_back(symbol); }
+  std::vector<std::string> synced;
 
   // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
   BOOL MakeFrames(const CRuntimeClass* frameClass = RUNTIME_CLASS(CPaneFrame)) {

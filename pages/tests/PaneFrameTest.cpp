@@ -13,6 +13,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -216,7 +217,7 @@ TEST_F(PaneFrameTest, DoubleClickOnAnUnassignedPanePostsTheWizardOnlyWhenItMayRu
     EXPECT_EQ(frame->GetCurPane(), pane) << "a cancelled wizard changes nothing";
     page->DestroyWindow();
   }
-  ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  ASSERT_TRUE(RegisterPaneWndClass(PM_NONE, RUNTIME_CLASS(CUnassignedPaneWnd)));
 }
 
 TEST_F(PaneFrameTest, TradeBarStateOneDropsTheClipboardItemsWithoutADoubledSeparator) {

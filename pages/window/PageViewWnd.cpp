@@ -549,6 +549,7 @@ BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
 }
 
 BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
+  if (UpdatePageCommand(cmdUI)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   const BOOL unlocked = set != nullptr && !set->GetLock();
   if (cmdUI.m_nID >= kCmdPageSplitFirst && cmdUI.m_nID <= kCmdPageSplitLast) {
@@ -602,6 +603,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 // its current pane; the answer says whether the frame or its pane took it.
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
+  if (OnPageCommand(id)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   if (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) {
     SplitActiveFrame(kPageSplitTypes[id - kCmdPageSplitFirst]);
@@ -829,6 +831,10 @@ LRESULT CPageViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAGE_TAB_CHANGED:
       SwitchPage(static_cast<int>(lParam), static_cast<int>(wParam));
       return 0;
+    case WM_TAB_CONTEXT_MENU: {
+      const auto* point = reinterpret_cast<const CPoint*>(wParam);
+      return OnPageTabMenu(point != nullptr ? *point : CPoint());
+    }
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;

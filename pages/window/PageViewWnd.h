@@ -110,6 +110,37 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // The state of a command item the page window gives; FALSE when the item is not the page window's.
   BOOL UpdateCommand(CCmdUI& cmdUI);
 
+  // ---- Page commands (PageViewWndPages.cpp) -----------------------------------------------------------------
+  // The rename dialog's check of a new tab name: empty (59326), a page's name (59325) or, for a pane tab, a
+  // name the active frame's tabs hold (59325) is refused with its message. TRUE refuses.
+  BOOL ValidateTabName(const std::string& name, BOOL paneTab);
+  // "name(n)" with the first n from 1 that no page of the set has; the name itself when free.
+  std::string MakeUniquePageName(const std::string& name) const;
+  // The rotation step: the next page (the first after the last), not in print preview nor on a one-page set.
+  void NextPage();
+  // Pages and split windows put in a new order (position i holds what was at order[i]); the page at newActive
+  // becomes active. Nothing when the order does not hold every page once.
+  BOOL ReorderPages(const std::vector<int>& order, int newActive);
+  // 6140: a page of one unassigned frame after the active page, named by the next untitled name.
+  BOOL NewPage();
+  // 6141 without the open dialog: the pages of a page or layout file inserted after the active page, as many as
+  // fit 16 pages (after asking 35089) and 64 panes; FALSE (message 35042 on a read failure) when none was.
+  BOOL InsertPagesFromFile(const std::string& path);
+  BOOL InsertPagesFromOpenDialog();
+  BOOL RenameActivePage();
+  BOOL ChangePageOrder();
+  BOOL DeleteActivePage();
+  BOOL TogglePageTabs();
+  // A page command (6142 ... 6147) or its item's state; FALSE for other commands.
+  // Pastes the frame on the clipboard into the active frame: by the paste choice dialog, or (withChoice FALSE)
+  // its active tab as a new tab. FALSE when nothing was pasted.
+  BOOL PasteFrame(BOOL withChoice);
+  BOOL OnPageCommand(UINT id);
+  // WM_TAB_CONTEXT_MENU of the page tabs at a point in client coordinates: every page, then (trade-bar state 0)
+  // the page commands. 0.
+  LRESULT OnPageTabMenu(CPoint point);
+  BOOL UpdatePageCommand(CCmdUI& cmdUI);
+
   // ---- CChildViewWnd ---------------------------------------------------------------------------------------
   void InitialUpdate() override;
   BOOL NotifyPanes(int value) override;
@@ -168,8 +199,14 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   void OnPaint(CDC& dc) override;
   void OnSetFocus(CWnd* oldWnd) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnTimer(UINT_PTR id) override;
 
  private:
+  // A split window and a tab for a page just put into the page set at index; FALSE when the window fails.
+  BOOL AddPageWindow(int index, const std::string& name);
+  // After pages were added behind `before` pages: tabs on once the set has more than one page, the tab of
+  // index selected, the layout redone and the document marked modified.
+  void FinishAddingPages(int before, int index);
   // Makes the frames of a page in its split window from the page's frames.
   BOOL CreateFrames(int page);
   // Links each frame to its pane set and shows its current tab; the panes shown for the first time are added

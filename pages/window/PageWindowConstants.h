@@ -68,3 +68,41 @@ constexpr int kColorPrintFrame = 2;
 constexpr int kPageKeyBoardTypeNone = 0;
 // The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).
 constexpr int kLinkCursorIds[] = {996, 997, 998};
+
+// Page commands: the order and names of the pages (dialog), delete the active page, rename it, page tabs on
+// or off, the next page; the most pages a set holds; the delete question and its caption.
+constexpr UINT kCmdPageOrder = 6142;
+constexpr UINT kCmdPageDelete = 6143;
+constexpr UINT kCmdPageRename = 6144;
+constexpr UINT kCmdPageTabs = 6145;
+constexpr UINT kCmdPageNext = 6147;
+constexpr int kMaxPagesPerSet = 16;
+constexpr UINT IDS_PAGE_DELETE_ASK = 59010;
+constexpr UINT IDS_PAGE_DELETE_CAPTION = 59011;
+
+// Pasting a copied frame: as one new tab without asking (6114), or by the paste choice dialog (6132); the
+// choices; the most tabs a frame holds; the frame-full message and the only-some-fit question.
+constexpr UINT kCmdPagePaste = 6114;
+constexpr UINT kCmdPagePasteChoice = 6132;
+constexpr int kPasteAllTabs = 0;
+constexpr int kPasteActiveTab = 1;
+constexpr int kPasteReplaceTabs = 2;
+constexpr int kPasteReplaceActive = 3;
+constexpr int kMaxTabsPerFrame = 16;
+constexpr UINT IDS_FRAME_FULL = 35086;
+constexpr UINT IDS_PASTE_SOME_FIT = 35085;
+
+// A new page (6140) and pages inserted from a file (6141): the new page's layout size, the file-not-inserted
+// message, the only-some-pages-fit question, and the page-file extensions cut from a file name.
+constexpr UINT kCmdPageNew = 6140;
+constexpr UINT kCmdPageInsert = 6141;
+constexpr int kNewPageLayoutSize = 1000;
+constexpr UINT IDS_PAGE_INSERT_FAILED = 35042;
+constexpr UINT IDS_PAGES_SOME_FIT = 35089;
+constexpr int kPageOpenListInsert = 1;
+// The page tab menu's command rows (string, command; 0: a separator), offered only in trade-bar state 0.
+constexpr UINT kPageTabMenuRows[][2] = {{59331, kCmdPageNew},    {59332, kCmdPageInsert}, {59322, kCmdPageOrder},
+                                        {59333, kCmdPageDelete}, {59324, kCmdPageRename}, {59330, 0},
+                                        {59334, kCmdPageTabs},   {59330, 0},              {59320, 6146},
+                                        {59330, 0},              {59336, 6148}};
+constexpr int kTradeBarStatePageCommands = 0;

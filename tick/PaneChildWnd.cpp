@@ -1,0 +1,101 @@
+#include "tick/PaneChildWnd.h"
+
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWnd.h"
+#include "tick/TickPaneWnd.h"
+
+CWnd* CPaneChildWnd::GetOwnerPane() const {
+  if (GetSafeHwnd() != nullptr && GetParent() != nullptr) return GetParent();
+  return m_pOwnerWnd != nullptr ? m_pOwnerWnd : CTickChildWnd::GetOwnerPane();
+}
+
+CPaneChildWnd::Host CPaneChildWnd::FindHost() const {
+  for (CWnd* wnd = GetOwnerPane(); wnd != nullptr; wnd = wnd->GetParent()) {
+    if (auto* pane = dynamic_cast<CTickPaneWnd*>(wnd)) return {pane, nullptr};
+    if (auto* mini = dynamic_cast<IMiniTradeQuoteHost*>(wnd)) return {nullptr, mini};
+  }
+  return {};
+}
+
+CStockKey* CPaneChildWnd::GetStockKey() const {
+  const Host host = FindHost();
+  if (host.tick != nullptr) return host.tick->GetStockKey();
+  return host.miniTrade != nullptr ? host.miniTrade->GetStockKey() : nullptr;
+}
+
+CTickModeData* CPaneChildWnd::GetModeData() const {
+  const Host host = FindHost();
+  if (host.tick != nullptr) return host.tick->GetTickModeData();
+  return host.miniTrade != nullptr ? host.miniTrade->GetModeData() : nullptr;
+}
+
+CDC* CPaneChildWnd::GetPaneDC(int cx, int cy, BOOL flag) const {
+  const Host host = FindHost();
+  if (host.tick != nullptr) return CPaneWnd::GetMemDC(cx, cy, flag);
+  return host.miniTrade != nullptr ? host.miniTrade->GetPaneDC(cx, cy, flag) : nullptr;
+}
+
+CColorSet* CPaneChildWnd::GetColorSet() const {
+  const Host host = FindHost();
+  if (host.tick != nullptr) return GetWndColorSet(host.tick);
+  return host.miniTrade != nullptr ? host.miniTrade->GetColorSet() : nullptr;
+}
+
+CTickPaneWnd* CPaneChildWnd::FindOwnerPane(CWnd** child) const {
+  CWnd* below = const_cast<CPaneChildWnd*>(this);
+  for (CWnd* wnd = below->GetParent(); wnd != nullptr; below = wnd, wnd = wnd->GetParent()) {
+    if (auto* pane = dynamic_cast<CTickPaneWnd*>(wnd)) {
+      if (child != nullptr) *child = below;
+      return pane;
+    }
+  }
+  return nullptr;
+}
+
+CTickPaneWnd* CPaneChildWnd::GetOwningTickPane() const { return FindOwnerPane(nullptr); }
+
+BOOL CPaneChildWnd::IsInTickPane() const {
+  for (CWnd* wnd = GetOwnerPane(); wnd != nullptr; wnd = wnd->GetParent()) {
+    if (dynamic_cast<CTickPaneWnd*>(wnd) != nullptr) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CPaneChildWnd::HandleItemClick(CPoint point, BOOL queryOnly) {
+  const PaneChildItem item = GetItemAt(point);
+  if (!item.found) return FALSE;
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  for (CWnd* wnd = GetOwnerPane(); wnd != nullptr; wnd = wnd->GetParent()) {
+    if (auto* pane = dynamic_cast<CTickPaneWnd*>(wnd)) {
+      // The split page's stepping state asks for kind 2; it has no page view of its own here yet, so every
+      // tick pane hands over with kind -1.
+      const int kind = -1;
+      IPaneMainFrame* frame = GetPaneMainFrame(pane);
+      if (frame == nullptr || !frame->SendPriceToOrderPane(key, item.field, queryOnly, kind)) return FALSE;
+      if (queryOnly) return TRUE;
+      if (auto* owner = dynamic_cast<CPaneWnd*>(GetOwnerPane())) owner->SyncSymbol(key->GetAttr().GetID());
+      return TRUE;
+    }
+    if (auto* entry = dynamic_cast<IMiniTradeOrderEntryHost*>(wnd)) {
+      return entry->SendToOrderEntry(key, item.field, queryOnly);
+    }
+  }
+  return FALSE;
+}
+
+LRESULT CPaneChildWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    // The tool base's drawing-tool handling of these is skipped: these windows keep no tools.
+    case WM_LBUTTONDOWN:
+    case WM_MOUSEMOVE:
+    case WM_SETCURSOR:
+      return CWnd::WindowProc(message, wParam, lParam);
+    case WM_PANE_SYNC_SYMBOL:
+      return 0;
+    default:
+      return CTickChildWnd::WindowProc(message, wParam, lParam);
+  }
+}
