@@ -72,6 +72,11 @@ constexpr int kModuleSymbolRate = 20;
 constexpr int kModuleAccRate = 21;
 constexpr int kModuleTradeView = 23;
 constexpr int kModuleLast = 23;
+// Modules that neither print nor preview (with 0 and 23), and those that only preview.
+constexpr int kModuleNoPrint3 = 3;
+constexpr int kModuleNoPrintFirst = 8;
+constexpr int kModuleNoPrintLast = 11;
+constexpr int kModuleNoPrint14 = 14;
 
 // Screen-sized system pages: a frame wider than the first width reads the file itself, one at most that wide
 // but wider than the second reads the "_1024" variant, a narrower one the "_800" variant.

@@ -229,6 +229,10 @@ BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
     return TRUE;
   }
+  if (LOWORD(wParam) == ID_VIEW_PRINT || LOWORD(wParam) == ID_FILE_PRINT) {
+    OnFilePrint();
+    return TRUE;
+  }
   // Every other command is the content's to run; the answer says whether it took it.
   if (m_content == nullptr || m_content->GetSafeHwnd() == nullptr) return CWnd::OnCommand(wParam, lParam);
   return RouteCommand(m_content, wParam, lParam);

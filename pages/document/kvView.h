@@ -13,6 +13,9 @@
 
 class CDC;
 class CkvDoc;
+class CKVPrintDialog;
+class CPrintDC;
+struct CPrintInfo;
 class IHtmlView;
 
 // The picture dialog of the save-as-picture command: in, the folder it starts in; out, the chosen path and
@@ -61,6 +64,22 @@ class CkvView : public CWnd, public IModuleView {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // Printing (commands 6008 and 57607): asks the print dialog, then prints the page or its active pane on the
+  // printer of the application's printer defaults. FALSE when nothing was printed.
+  BOOL OnFilePrint();
+  // Which documents print their own way: 0 nothing, 1 through the view's print loop, 2 through the browser.
+  static int PrintPathOf(const CkvDoc* document, BOOL preview);
+  BOOL IsInPrintPreview() const { return m_printPreview; }
+  void SetInPrintPreview(BOOL preview) { m_printPreview = preview; }
+  int GetPrintRange() const { return m_printRange; }
+  void SetPrintRange(int range) { m_printRange = range; }
+  int GetPrinterColorCount() const { return m_printerColors; }
+  // The print loop's callbacks, as the print and the preview run them.
+  BOOL OnPreparePrinting(CPrintInfo* info);
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+  void OnPrint(CPrintDC* dc, CPrintInfo* info);
+  void OnEndPrinting(CDC* dc, CPrintInfo* info);
+
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
@@ -78,7 +97,15 @@ class CkvView : public CWnd, public IModuleView {
   // The inset of the content window: the page tabs' frame line unless the frame is bare full screen.
   int ContentInset() const;
 
+  // The range the previous print dialog applied to its flags, and the dialog's own set-up from it.
+  void ApplyPrintRange(CKVPrintDialog* dialog) const;
+  // The guards every print and preview passes.
+  BOOL CanStartPrint();
+
   CkvDoc* m_doc = nullptr;
+  BOOL m_printPreview = FALSE;
+  int m_printRange = 1;
+  int m_printerColors = 2;
   // A module window deletes itself once its window is gone; another content window is the view's to delete.
   CWnd* m_content = nullptr;
 };
