@@ -71,3 +71,12 @@ class CKVPrintDialog : public CDialog {
 
   std::unique_ptr<CPrintDC> m_dc;
 };
+
+// What the print loop tells the view of the page it prints: its dialog (with the page range), whether this is
+// a preview, and the page being printed.
+struct CPrintInfo {
+  std::unique_ptr<CKVPrintDialog> m_pPD;
+  BOOL m_bPreview = FALSE;
+  int m_nCurPage = 1;
+  int GetMaxPage() const { return m_pPD ? m_pPD->m_pd.nMaxPage : 0; }
+};
