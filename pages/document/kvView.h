@@ -15,6 +15,8 @@ class CDC;
 class CkvDoc;
 class CKVPrintDialog;
 class CPrintDC;
+class CPrintPreviewWnd;
+class IPrintPreviewSource;
 struct CPrintInfo;
 class IHtmlView;
 
@@ -67,6 +69,17 @@ class CkvView : public CWnd, public IModuleView {
   // Printing (commands 6008 and 57607): asks the print dialog, then prints the page or its active pane on the
   // printer of the application's printer defaults. FALSE when nothing was printed.
   BOOL OnFilePrint();
+  // Print preview (command 6007): the pages as they would print, over the main frame's client area with its
+  // bars hidden, until the preview's close (or print) button. FALSE when no preview opened.
+  BOOL OnFilePrintPreview();
+  // Closes the preview and gives the main frame its bars back.
+  void OnEndPrintPreview();
+  CPrintPreviewWnd* GetPreviewWnd() const { return m_preview.get(); }
+  // Draws every page of the document into the preview DC.
+  BOOL RenderPreviewPages(CPrintDC* dc);
+  // The preview's print set-up: the print dialog without page numbers; on OK its orientation and range are
+  // kept and the preview is drawn again.
+  void OnPreviewSetup();
   // Which documents print their own way: 0 nothing, 1 through the view's print loop, 2 through the browser.
   static int PrintPathOf(const CkvDoc* document, BOOL preview);
   BOOL IsInPrintPreview() const { return m_printPreview; }
@@ -99,6 +112,15 @@ class CkvView : public CWnd, public IModuleView {
 
   // The range the previous print dialog applied to its flags, and the dialog's own set-up from it.
   void ApplyPrintRange(CKVPrintDialog* dialog) const;
+  // The preview's buttons, run from the view's queue so the preview is never destroyed inside its own click.
+  void OnPreviewAction(int button);
+  // The print dialog as the view sets it up (a zoomed frame: the selection only); on OK the orientation goes to
+  // the printer defaults and the range is kept. FALSE when cancelled.
+  BOOL AskPrintDialog(CWnd* owner, BOOL noPageNumbers);
+  // A news pane asked for alone prints (or previews) itself; TRUE when it took the print.
+  BOOL HandOffToNews(BOOL preview);
+  // The print loop over the dialog's pages; FALSE when no page was printed.
+  BOOL PrintPages(CPrintDC* dc, CPrintInfo* info);
   // The guards every print and preview passes.
   BOOL CanStartPrint();
 
@@ -106,6 +128,8 @@ class CkvView : public CWnd, public IModuleView {
   BOOL m_printPreview = FALSE;
   int m_printRange = 1;
   int m_printerColors = 2;
+  std::unique_ptr<IPrintPreviewSource> m_previewSource;
+  std::unique_ptr<CPrintPreviewWnd> m_preview;
   // A module window deletes itself once its window is gone; another content window is the view's to delete.
   CWnd* m_content = nullptr;
 };

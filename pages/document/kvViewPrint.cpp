@@ -14,6 +14,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/modules/ModuleConstants.h"
+#include "pages/panes/NewsPrintHandOff.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PagePrintLayout.h"
@@ -22,6 +23,9 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintPreview.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
 #include "util/PageURL.h"
 
 namespace {
@@ -31,11 +35,25 @@ constexpr int kPrintPathView = 1;
 constexpr int kPrintPathBrowser = 2;
 
 // The news pane of a page whose active pane is the news: it prints its own document.
-CPaneWnd* ActiveNewsPane(CWnd* content) {
+INewsPrintHandOff* ActiveNewsPane(CWnd* content) {
   auto* page = dynamic_cast<CPageViewWnd*>(content);
   CPaneWnd* pane = page != nullptr ? page->GetActivePane() : nullptr;
-  return pane != nullptr && pane->GetModeNo() == PM_NEWS ? pane : nullptr;
+  if (pane == nullptr || !pane->IsKindOf(kNewsPaneClass)) return nullptr;
+  return dynamic_cast<INewsPrintHandOff*>(pane);
 }
+
+// The preview's buttons, handed to the view's queue.
+class CkvViewPreviewSource : public IPrintPreviewSource {
+ public:
+  explicit CkvViewPreviewSource(CkvView* view) : view_(view) {}
+  BOOL RenderPreview(CPrintDC* dc) override { return view_->RenderPreviewPages(dc); }
+  void OnPreviewPrint() override { view_->PostMessage(kMsgViewPreviewAction, kPreviewPrintButton, 0); }
+  void OnPreviewSetup() override { view_->PostMessage(kMsgViewPreviewAction, kPreviewSetupButton, 0); }
+  void OnPreviewClose() override { view_->PostMessage(kMsgViewPreviewAction, kPreviewCloseButton, 0); }
+
+ private:
+  CkvView* view_;
+};
 
 CWnd* MainFrameWindow(const CWnd* view) { return dynamic_cast<CWnd*>(GetPaneMainFrame(view)); }
 
@@ -98,58 +116,73 @@ BOOL CkvView::OnFilePrint() {
   CPrintInfo info;
   if (!OnPreparePrinting(&info)) return FALSE;
   std::unique_ptr<CPrintDC> dc = info.m_pPD->TakePrinterDC();
-  if (!dc || dc->StartDoc(m_doc->GetTitle()) <= 0) {
+  if (!PrintPages(dc.get(), &info)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvView::OnFilePrint(): no printer");
     return FALSE;
   }
-  OnBeginPrinting(dc.get(), &info);
-  const PrintDlgData& pd = info.m_pPD->m_pd;
-  const bool pages = (pd.Flags & PD_PAGENUMS) != 0;
-  const int from = pages ? std::max(pd.nFromPage, pd.nMinPage) : pd.nMinPage;
-  const int to = pages ? std::min(pd.nToPage, pd.nMaxPage) : pd.nMaxPage;
-  BOOL printed = FALSE;
-  for (int page = from; page <= to; ++page) {
-    info.m_nCurPage = page;
-    if (dc->StartPage() <= 0) break;
-    OnPrint(dc.get(), &info);
-    dc->EndPage();
-    printed = TRUE;
+  return TRUE;
+}
+
+BOOL CkvView::AskPrintDialog(CWnd* owner, BOOL noPageNumbers) {
+  CKVPrintDialog dialog(TRUE, owner);
+  dialog.StandardSetup(noPageNumbers);
+  if (IsPaneMaximized()) {
+    m_printRange = kPrintRangeActivePane;
+    dialog.m_pd.Flags |= PD_NOPAGENUMS;
+    dialog.m_allEnabled = FALSE;
   }
-  dc->EndDoc();
-  OnEndPrinting(dc.get(), &info);
-  return printed;
+  ApplyPrintRange(&dialog);
+  dialog.m_orientationWithSelection = ActiveNewsPane(m_content) != nullptr ? FALSE : TRUE;
+  if (dialog.DoModal() != IDOK) return FALSE;
+  AppPrinterDefaults().orientation = dialog.m_orientation;
+  m_printRange = (dialog.m_pd.Flags & PD_PAGENUMS) ? 2
+                 : (dialog.m_pd.Flags & PD_SELECTION) ? kPrintRangeActivePane
+                                                       : kPrintRangePage;
+  return TRUE;
+}
+
+BOOL CkvView::HandOffToNews(BOOL preview) {
+  INewsPrintHandOff* news = ActiveNewsPane(m_content);
+  if (news == nullptr || (m_printRange != kPrintRangeActivePane && !IsPaneMaximized())) return FALSE;
+  if (preview)
+    news->PrintPreviewNews();
+  else
+    news->PrintNews();
+  m_printRange = kPrintRangePage;
+  return TRUE;
 }
 
 BOOL CkvView::OnPreparePrinting(CPrintInfo* info) {
-  if (!m_printPreview) {
-    auto dialog = std::make_unique<CKVPrintDialog>(TRUE, this);
-    dialog->StandardSetup();
-    if (IsPaneMaximized()) {
-      m_printRange = kPrintRangeActivePane;
-      dialog->m_pd.Flags |= PD_NOPAGENUMS;
-      dialog->m_allEnabled = FALSE;
-    }
-    ApplyPrintRange(dialog.get());
-    dialog->m_orientationWithSelection = ActiveNewsPane(m_content) != nullptr ? FALSE : TRUE;
-    if (dialog->DoModal() != IDOK) {
-      m_printRange = 0;
-      return FALSE;
-    }
-    AppPrinterDefaults().orientation = dialog->m_orientation;
-    m_printRange = (dialog->m_pd.Flags & PD_PAGENUMS) ? 2
-                   : (dialog->m_pd.Flags & PD_SELECTION) ? kPrintRangeActivePane
-                                                          : kPrintRangePage;
+  if (!m_printPreview && !AskPrintDialog(this, FALSE)) {
+    m_printRange = 0;
+    return FALSE;
   }
   // The second pass only makes the printer's DC: the user has answered already.
   info->m_pPD = std::make_unique<CKVPrintDialog>(FALSE, this);
   info->m_pPD->StandardSetup();
   info->m_bPreview = m_printPreview;
-  if (CPaneWnd* news = ActiveNewsPane(m_content); news != nullptr && (m_printRange == kPrintRangeActivePane || IsPaneMaximized())) {
-    news->PrintDocument();
-    m_printRange = kPrintRangePage;
-    return FALSE;
-  }
+  if (HandOffToNews(m_printPreview)) return FALSE;
   return info->m_pPD->DoModal() == IDOK ? TRUE : FALSE;
+}
+
+BOOL CkvView::PrintPages(CPrintDC* dc, CPrintInfo* info) {
+  if (dc == nullptr || dc->StartDoc(m_doc != nullptr ? m_doc->GetTitle() : std::string()) <= 0) return FALSE;
+  OnBeginPrinting(dc, info);
+  const PrintDlgData& pd = info->m_pPD->m_pd;
+  const bool pages = !info->m_bPreview && (pd.Flags & PD_PAGENUMS) != 0;
+  const int from = pages ? std::max(pd.nFromPage, pd.nMinPage) : pd.nMinPage;
+  const int to = pages ? std::min(pd.nToPage, pd.nMaxPage) : pd.nMaxPage;
+  BOOL printed = FALSE;
+  for (int page = from; page <= to; ++page) {
+    info->m_nCurPage = page;
+    if (dc->StartPage() <= 0) break;
+    OnPrint(dc, info);
+    dc->EndPage();
+    printed = TRUE;
+  }
+  dc->EndDoc();
+  OnEndPrinting(dc, info);
+  return printed;
 }
 
 void CkvView::OnBeginPrinting(CDC* dc, CPrintInfo* info) {
@@ -204,5 +237,86 @@ void CkvView::OnEndPrinting(CDC* /*dc*/, CPrintInfo* info) {
   if (auto* content = dynamic_cast<CChildViewWnd*>(m_content)) content->OnEndPrinting();
   if (info != nullptr && !info->m_bPreview) {
     if (CWnd* main = MainFrameWindow(this)) main->EnableWindow(TRUE);
+  }
+}
+
+BOOL CkvView::RenderPreviewPages(CPrintDC* dc) {
+  CPrintInfo info;
+  if (!OnPreparePrinting(&info)) return FALSE;
+  info.m_bPreview = TRUE;
+  return PrintPages(dc, &info);
+}
+
+BOOL CkvView::OnFilePrintPreview() {
+  CSingleDBChecker checker;
+  if (m_preview || !checker.Check(this) || !CanStartPrint()) return FALSE;
+  const int path = PrintPathOf(m_doc, TRUE);
+  if (path != kPrintPathView) {
+    if (path == kPrintPathBrowser) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CkvView::OnFilePrintPreview(): shown by the browser");
+    return FALSE;
+  }
+  if (HandOffToNews(TRUE)) return FALSE;
+  m_printPreview = TRUE;
+  PreviewTexts texts;
+  for (UINT i = 0; i < kPreviewZoomStates; ++i) texts.zoomItems.push_back(LoadString(IDS_PREVIEW_ZOOM_FIRST + i));
+  texts.print = LoadString(IDS_PREVIEW_PRINT);
+  texts.close = LoadString(IDS_PREVIEW_CLOSE);
+  texts.setup = LoadString(IDS_PREVIEW_SETUP);
+  CWnd* owner = MainFrameWindow(this);
+  m_previewSource = std::make_unique<CkvViewPreviewSource>(this);
+  m_preview = std::make_unique<CPrintPreviewWnd>();
+  if (!m_preview->CreatePreview(owner != nullptr ? owner : this, m_previewSource.get(), texts)) {
+    m_preview.reset();
+    m_previewSource.reset();
+    m_printPreview = FALSE;
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMAND_FAILED), MB_OK | MB_ICONERROR);
+    return FALSE;
+  }
+  // The preview holds the single-dialog guard's reference while it is up.
+  CSingleDBChecker::AddRef();
+  if (IPageFrameHost* host = GetPageFrameHost(this)) host->ShowBars(FALSE);
+  // The bars gave the frame's client area more room: the preview takes all of it.
+  if (owner != nullptr) {
+    CRect client;
+    owner->GetClientRect(&client);
+    m_preview->MoveWindow(client.left, client.top, client.Width(), client.Height());
+  }
+  return TRUE;
+}
+
+void CkvView::OnEndPrintPreview() {
+  if (!m_preview) return;
+  if (IPageFrameHost* host = GetPageFrameHost(this)) host->ShowBars(TRUE);
+  m_printPreview = FALSE;
+  if (m_preview->GetSafeHwnd() != nullptr) m_preview->DestroyWindow();
+  m_preview.reset();
+  m_previewSource.reset();
+  CSingleDBChecker::Release();
+}
+
+void CkvView::OnPreviewSetup() {
+  AskPrintDialog(m_preview.get(), TRUE);
+  if (ActiveNewsPane(m_content) != nullptr && (m_printRange == kPrintRangeActivePane || IsPaneMaximized())) {
+    PostMessage(kMsgViewPreviewAction, kPreviewCloseButton, 0);
+    return;
+  }
+  if (m_preview) m_preview->Refresh();
+}
+
+void CkvView::OnPreviewAction(int button) {
+  switch (button) {
+    case kPreviewCloseButton:
+      OnEndPrintPreview();
+      break;
+    case kPreviewPrintButton:
+      // The print command comes to this view as the main frame would route it to its active view.
+      OnEndPrintPreview();
+      PostMessage(WM_COMMAND, ID_FILE_PRINT, 0);
+      break;
+    case kPreviewSetupButton:
+      OnPreviewSetup();
+      break;
+    default:
+      break;
   }
 }

@@ -17,6 +17,8 @@
 #include "pages/model/PageData.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/modules/NullViewWnd.h"
+#include "pages/panes/NewsPrintHandOff.h"
+#include "pages/panes/PaneWnd.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -29,6 +31,8 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
 
@@ -205,6 +209,95 @@ TEST(KvViewPrintPathTest, ModulesZeroThreeAndTwentyThreeNeitherPrintNorPreview) 
   CkvDoc page;
   EXPECT_EQ(CkvView::PrintPathOf(&page, FALSE), 1);
   EXPECT_EQ(CkvView::PrintPathOf(nullptr, FALSE), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(KvViewPrintTest, PreviewOpensInPageModeOverTheFrameAndItsCloseButtonEndsIt) {
+  ASSERT_NE(ShowTwoFrames(), nullptr);
+  view->SendMessage(WM_COMMAND, ID_VIEW_PRINT_PREVIEW, 0);
+  CPrintPreviewWnd* preview = view->GetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_TRUE(view->IsInPrintPreview());
+  EXPECT_EQ(preview->GetParent(), &main) << "the preview covers the main frame";
+  EXPECT_EQ(preview->GetComboItem(), 1);
+  EXPECT_EQ(preview->GetZoomState(), kPreviewPageMode);
+  EXPECT_EQ(preview->GetPageCount(), 1);
+  EXPECT_FALSE(view->OnFilePrintPreview()) << "one preview at a time";
+
+  const std::string png = dir_.path() + "/print-preview.png";
+  ASSERT_TRUE(RenderToPng(preview, png));
+  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  std::filesystem::copy_file(png, std::filesystem::current_path() / "print-preview.png",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  preview->SetZoomState(kPreviewMostZoomed);
+  const CPoint inside = preview->GetPageRect().CenterPoint();
+  preview->SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(inside.x, inside.y));
+  EXPECT_EQ(preview->GetZoomState(), kPreviewMostZoomed);
+  preview->SetZoomState(kPreviewLeastZoomed);
+  const CPoint small = preview->GetPageRect().CenterPoint();
+  preview->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(small.x, small.y));
+  EXPECT_EQ(preview->GetZoomState(), kPreviewLeastZoomed);
+
+  preview->GetButton(kPreviewCloseButton)->Click();
+  ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
+  EXPECT_FALSE(view->IsInPrintPreview());
+  EXPECT_FALSE(std::filesystem::exists(PdfPath())) << "a preview prints nothing";
+}
+
+TEST_F(KvViewPrintTest, ThePreviewsPrintButtonClosesItAndPrintsThroughTheDialog) {
+  ASSERT_NE(ShowTwoFrames(), nullptr);
+  ASSERT_TRUE(view->OnFilePrintPreview());
+  int dialogs = 0;
+  ResponderScope ok([&](const ModalRequest& request) {
+    ++dialogs;
+    static_cast<CDialog*>(request.dialog)->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDOK;
+  });
+  view->GetPreviewWnd()->GetButton(kPreviewPrintButton)->Click();
+  ASSERT_TRUE(SpinUntil([&] { return std::filesystem::exists(PdfPath()); }));
+  EXPECT_EQ(view->GetPreviewWnd(), nullptr);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(PrintedPdfPages(PdfPath()), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Stands in for the news pane: found by its run-time class name, it takes the print over.
+class CNewsPaneWnd : public CPaneWnd, public INewsPrintHandOff {
+  DECLARE_DYNCREATE(CNewsPaneWnd, CPaneWnd)
+ public:
+  void PrintNews() override { ++printed; }
+  void PrintPreviewNews() override { ++previewed; }
+  static inline int printed = 0;
+  static inline int previewed = 0;
+};
+
+TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsAndPreviewsItselfAndTheRangeBecomesTheWholePage) {
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CNewsPaneWnd)));
+  CPageViewWnd* page = ShowTwoFrames();
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(dynamic_cast<CNewsPaneWnd*>(page->GetActivePane()), nullptr);
+  ASSERT_TRUE(page->ZoomActiveFrame(TRUE));
+  ResponderScope ok([](const ModalRequest& request) {
+    auto* dlg = static_cast<CDialog*>(request.dialog);
+    EXPECT_FALSE(dlg->GetDlgItem(kPrintDlgPortrait)->IsWindowEnabled())
+        << "the news pane keeps its orientation while the selection is chosen";
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDOK;
+  });
+  EXPECT_FALSE(view->OnFilePrint());
+  EXPECT_EQ(CNewsPaneWnd::printed, 1);
+  EXPECT_EQ(view->GetPrintRange(), kPrintRangePage);
+  EXPECT_FALSE(std::filesystem::exists(PdfPath()));
+  EXPECT_FALSE(view->OnFilePrintPreview());
+  EXPECT_EQ(CNewsPaneWnd::previewed, 1);
+  EXPECT_EQ(view->GetPreviewWnd(), nullptr);
 }
 
 }  // namespace
