@@ -61,6 +61,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_SysParam", 6418},
     // The favourites (add the active page, organise, browse the folder tree) and the page-number list.
     {"sz_Map_FavoriteAdd", 6430},   {"sz_Map_FavoriteEdit", 6431}, {"sz_Map_PageNoList", 6437},
+    // Printing and print preview of the active view, and the frame's bare full screen.
+    {"sz_Map_PrintPreview", 6007},  {"sz_Map_Print", 6008},       {"sz_Map_FullScreen", 6251},
 };
 
 bool AllDigits(const std::string& text) {

@@ -136,7 +136,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageSplitFirst + 2, kCmdPageSplitLast, kCmdPageMerge,      kCmdPageUndoDrag,
       ID_PANE_COPY,       ID_PANE_SET,           kCmdPageLock,
       kCmdAddFavorite,    kCmdEditFavorites,     kCmdOpenFavorites,  kCmdPageNoList,
-      kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors};
+      kCmdSymbolListEditor, kCmdTitleListEditor, kCmdSymbolColors,   kCmdFieldColors,
+      ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 
