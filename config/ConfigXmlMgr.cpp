@@ -68,6 +68,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_PastePaneSet", 6114},  {"sz_Map_PasteChoice", 6132}, {"sz_Map_AddTab", 6124},
     {"sz_Map_CloseTab", 6128},      {"sz_Map_RenameTab", 6130},   {"sz_Map_TabOrder", 6127},
     {"sz_Map_TabStrip", 6133},
+    // Printing and print preview of the active view, and the frame's bare full screen.
+    {"sz_Map_PrintPreview", 6007},  {"sz_Map_Print", 6008},       {"sz_Map_FullScreen", 6251},
 };
 
 bool AllDigits(const std::string& text) {

@@ -769,6 +769,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (OnFrameCommand(id, lParam)) return TRUE;
+  if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
   // as, layout export, history), then the active view, which hands it to its module window.
   if (CkvDoc* document = GetActiveDocument(); document != nullptr && document->OnCommand(id)) return TRUE;

@@ -35,6 +35,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 
@@ -138,6 +139,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The active child frame's document and view (null without them).
   CkvDoc* GetActiveDocument() const;
   CkvView* GetActiveView() const;
+  // Full screen (MainFrameFullScreen.cpp): 0 normal, 1 with the full-screen tool bar, 2 bare. Entering takes the
+  // caption, border and bars away and maximises; leaving gives back the placement, caption and bars.
+  void SetFullScreen(int state);
+  int GetFullScreenState() const { return fullScreenState_; }
+  BOOL IsFullScreen() const { return fullScreenState_ == kFullScreenBars ? TRUE : FALSE; }
+  // FALSE while a print preview begins (the menu bar, status bar and tool bars go), TRUE when it ends.
+  void SetPrintPreviewBars(BOOL show);
   // The content window of the view that shows the document in one of this frame's workspaces; null when no
   // workspace holds it.
   CWnd* FindDocumentContent(const CkvDoc& document) const;
@@ -339,6 +347,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void ApplyAppearance();
 
   // IPageFrameHost
+  void ShowBars(BOOL show) override { SetPrintPreviewBars(show); }
   int GetFrameWidth() const override;
   void ActivateWorkspace(int key) override { ActivateWorkspace(key, FALSE, FALSE); }
   CkvDoc* GetWorkspaceDocument(int key) const override;
@@ -356,7 +365,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // IPaneMainFrame
   CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colorSet_); }
   BOOL IsInActiveWorkspace(const CWnd* wnd) const override;
-  BOOL IsBareFullScreen() const override { return FALSE; }
+  BOOL IsBareFullScreen() const override { return fullScreenState_ == kFullScreenAll ? TRUE : FALSE; }
+  // The active view shows its print preview.
+  BOOL IsInPrintPreview() const override;
   BOOL GetShowSync() const override { return values_.showSync ? TRUE : FALSE; }
   // Sends a message to the bars, each workspace's view and the content window it shows, and the status bar.
   void SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -542,7 +553,21 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int tradeBarState_ = 0;
   // The keyboard accelerators of this frame: table 15, or 16 for keyboard type 1.
   CKeyboardAccelerators accelerators_;
-  int fullScreenState_ = 0;  // the frame has no full-screen display yet: always off
+  int fullScreenState_ = 0;
+  // The bars a full screen or a print preview took away, to be given back as they were.
+  struct HiddenBars {
+    std::vector<UINT> toolBars;
+    bool menuBar = false;
+    bool statusBar = false;
+    bool active = false;
+  };
+  HiddenBars HideFrameBars();
+  void RestoreFrameBars(HiddenBars& hidden);
+  // The full-screen commands (6207, 6251, 6445-6447); FALSE for another command.
+  BOOL OnFullScreenCommand(UINT id);
+  WINDOWPLACEMENT fullScreenPlacement_;
+  HiddenBars fullScreenBars_;
+  HiddenBars previewBars_;
   CFrameSettings settings_;
   CBarStateStore barState_;
   FrameSettingValues values_;

@@ -488,3 +488,10 @@ constexpr int kTradeSideCurrent = 2;
 constexpr int kTradeSideAll = 3;
 // The ActReportStyle bit that shows the active report button.
 constexpr int kActReportStyleButton = 2;
+
+// Full screen: with the full-screen tool bar, bare; the full-screen tool bar's minimise, leave and close.
+constexpr UINT kCmdFullScreenBars = 6207;
+constexpr UINT kCmdFullScreenBare = 6251;
+constexpr UINT kCmdFullScreenMinimize = 6445;
+constexpr UINT kCmdFullScreenLeave = 6446;
+constexpr UINT kCmdFullScreenClose = 6447;

@@ -140,7 +140,8 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageNew,        kCmdPageInsert,        kCmdPageOrder,      kCmdPageDelete,
       kCmdPageRename,     kCmdPageTabs,          kCmdPagePaste,      kCmdPagePasteChoice,
       ID_TAB_ADD,         ID_TAB_CLOSE,          ID_TAB_RENAME,      ID_TAB_REORDER,
-      ID_TAB_STRIP};
+      ID_TAB_STRIP,
+      ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 

@@ -240,6 +240,12 @@ void WalkEveryMenuItem(CMainFrame* frame) {
     }
     // Posted follow-ups (command links, the frame manager's work) run before the next item.
     ASSERT_TRUE(marks.Drain()) << c.path;
+    // A print preview or a full screen the item opened ends before the next item, as the user would end it.
+    if (::IsWindow(frameWnd)) {
+      if (CkvView* view = frame->GetActiveView(); view != nullptr && view->GetPreviewWnd() != nullptr)
+        view->OnEndPrintPreview();
+      if (frame->GetFullScreenState() != 0) frame->SetFullScreen(0);
+    }
     EXPECT_EQ(GetUnknownCommands(), unknownBefore) << c.path << " (" << c.id << ") is unknown";
     EXPECT_EQ(GetUnknownCommandNames(), namesBefore) << c.path << " names an unknown command";
   }

@@ -72,6 +72,19 @@ constexpr int kModuleSymbolRate = 20;
 constexpr int kModuleAccRate = 21;
 constexpr int kModuleTradeView = 23;
 constexpr int kModuleLast = 23;
+// Modules that neither print nor preview (with 0 and 23), and those that only preview.
+constexpr int kModuleNoPrint3 = 3;
+// The view's own message: a print-preview button (its id in wParam) handled after the click has returned.
+constexpr UINT kMsgViewPreviewAction = 0x0400 + 1790;
+// Texts of the preview: the zoom items, the print, close and set-up buttons; the command-failure message.
+constexpr UINT IDS_PREVIEW_ZOOM_FIRST = 47001;
+constexpr UINT IDS_PREVIEW_PRINT = 47050;
+constexpr UINT IDS_PREVIEW_CLOSE = 47051;
+constexpr UINT IDS_PREVIEW_SETUP = 47052;
+constexpr UINT IDS_COMMAND_FAILED = 61705;
+constexpr int kModuleNoPrintFirst = 8;
+constexpr int kModuleNoPrintLast = 11;
+constexpr int kModuleNoPrint14 = 14;
 
 // Screen-sized system pages: a frame wider than the first width reads the file itself, one at most that wide
 // but wider than the second reads the "_1024" variant, a narrower one the "_800" variant.

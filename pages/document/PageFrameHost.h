@@ -22,6 +22,8 @@ class IPageFrameHost {
   virtual void PlayStatusAnimation(BOOL /*play*/) {}
   // Tells the trade bar whether the trade-view module is now shown.
   virtual void ShowTradeView(BOOL /*shown*/) {}
+  // Hides (FALSE) the menu bar, control bars and tool bars for the print preview, or shows them again.
+  virtual void ShowBars(BOOL /*show*/) {}
 
   // Workspaces: the current one (-1 when none), activating one before a question about its page, whether one
   // has a child frame and the document it shows, and showing a workspace's child frame (which can fail).

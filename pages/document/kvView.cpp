@@ -32,6 +32,7 @@
 #include "platform/ui/CommandRoute.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/PrintPreview.h"
 
 namespace {
 PictureDialogHook& PictureDialog() {
@@ -60,6 +61,7 @@ BOOL CkvView::Create(CkvDoc* document, const CRect& rect, CWnd* parent, UINT id)
 int CkvView::OnCreate(LPCREATESTRUCT createStruct) { return CWnd::OnCreate(createStruct); }
 
 void CkvView::OnDestroy() {
+  if (m_preview) OnEndPrintPreview();
   DestroyContent();
   CWnd::OnDestroy();
 }
@@ -214,6 +216,9 @@ void CkvView::OnSetFocus(CWnd* oldWnd) {
 
 LRESULT CkvView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case kMsgViewPreviewAction:
+      OnPreviewAction(static_cast<int>(wParam));
+      return 0;
     case WM_PANE_SYMBOL:
       return m_content && m_content->GetSafeHwnd() != nullptr ? m_content->SendMessage(message, wParam, lParam) : 0;
     case WM_PANE_LISTID:
@@ -227,6 +232,14 @@ LRESULT CkvView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CkvView::OnCommand(WPARAM wParam, LPARAM lParam) {
   if (LOWORD(wParam) == ID_VIEW_SAVE_PICTURE) {
     if (IsSavePictureEnabled(m_doc)) SaveAsPicture();
+    return TRUE;
+  }
+  if (LOWORD(wParam) == ID_VIEW_PRINT || LOWORD(wParam) == ID_FILE_PRINT) {
+    OnFilePrint();
+    return TRUE;
+  }
+  if (LOWORD(wParam) == ID_VIEW_PRINT_PREVIEW) {
+    OnFilePrintPreview();
     return TRUE;
   }
   // Every other command is the content's to run; the answer says whether it took it.

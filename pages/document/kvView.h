@@ -13,6 +13,11 @@
 
 class CDC;
 class CkvDoc;
+class CKVPrintDialog;
+class CPrintDC;
+class CPrintPreviewWnd;
+class IPrintPreviewSource;
+struct CPrintInfo;
 class IHtmlView;
 
 // The picture dialog of the save-as-picture command: in, the folder it starts in; out, the chosen path and
@@ -61,6 +66,33 @@ class CkvView : public CWnd, public IModuleView {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // Printing (commands 6008 and 57607): asks the print dialog, then prints the page or its active pane on the
+  // printer of the application's printer defaults. FALSE when nothing was printed.
+  BOOL OnFilePrint();
+  // Print preview (command 6007): the pages as they would print, over the main frame's client area with its
+  // bars hidden, until the preview's close (or print) button. FALSE when no preview opened.
+  BOOL OnFilePrintPreview();
+  // Closes the preview and gives the main frame its bars back.
+  void OnEndPrintPreview();
+  CPrintPreviewWnd* GetPreviewWnd() const { return m_preview.get(); }
+  // Draws every page of the document into the preview DC.
+  BOOL RenderPreviewPages(CPrintDC* dc);
+  // The preview's print set-up: the print dialog without page numbers; on OK its orientation and range are
+  // kept and the preview is drawn again.
+  void OnPreviewSetup();
+  // Which documents print their own way: 0 nothing, 1 through the view's print loop, 2 through the browser.
+  static int PrintPathOf(const CkvDoc* document, BOOL preview);
+  BOOL IsInPrintPreview() const { return m_printPreview; }
+  void SetInPrintPreview(BOOL preview) { m_printPreview = preview; }
+  int GetPrintRange() const { return m_printRange; }
+  void SetPrintRange(int range) { m_printRange = range; }
+  int GetPrinterColorCount() const { return m_printerColors; }
+  // The print loop's callbacks, as the print and the preview run them.
+  BOOL OnPreparePrinting(CPrintInfo* info);
+  void OnBeginPrinting(CDC* dc, CPrintInfo* info);
+  void OnPrint(CPrintDC* dc, CPrintInfo* info);
+  void OnEndPrinting(CDC* dc, CPrintInfo* info);
+
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
@@ -78,7 +110,26 @@ class CkvView : public CWnd, public IModuleView {
   // The inset of the content window: the page tabs' frame line unless the frame is bare full screen.
   int ContentInset() const;
 
+  // The range the previous print dialog applied to its flags, and the dialog's own set-up from it.
+  void ApplyPrintRange(CKVPrintDialog* dialog) const;
+  // The preview's buttons, run from the view's queue so the preview is never destroyed inside its own click.
+  void OnPreviewAction(int button);
+  // The print dialog as the view sets it up (a zoomed frame: the selection only); on OK the orientation goes to
+  // the printer defaults and the range is kept. FALSE when cancelled.
+  BOOL AskPrintDialog(CWnd* owner, BOOL noPageNumbers);
+  // A news pane asked for alone prints (or previews) itself; TRUE when it took the print.
+  BOOL HandOffToNews(BOOL preview);
+  // The print loop over the dialog's pages; FALSE when no page was printed.
+  BOOL PrintPages(CPrintDC* dc, CPrintInfo* info);
+  // The guards every print and preview passes.
+  BOOL CanStartPrint();
+
   CkvDoc* m_doc = nullptr;
+  BOOL m_printPreview = FALSE;
+  int m_printRange = 1;
+  int m_printerColors = 2;
+  std::unique_ptr<IPrintPreviewSource> m_previewSource;
+  std::unique_ptr<CPrintPreviewWnd> m_preview;
   // A module window deletes itself once its window is gone; another content window is the view's to delete.
   CWnd* m_content = nullptr;
 };

@@ -75,6 +75,7 @@ constexpr UINT WM_VIEW_RESIZED = WM_USER + 451;
 // Commands of the view.
 constexpr UINT ID_VIEW_PRINT_PREVIEW = 6007;
 constexpr UINT ID_VIEW_PRINT = 6008;
+constexpr UINT ID_FILE_PRINT = 57607;
 constexpr UINT ID_VIEW_SAVE_PICTURE = 6009;
 
 // The save-as-picture command: its registry value, the default folder text, the dialog filter, the messages

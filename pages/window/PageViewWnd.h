@@ -155,8 +155,11 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // origin. Without print information (a picture of the page) nothing is scaled and no header or footer is
   // drawn; the paper's placement, scale, header and footer belong to the print loop.
   void PrintView(CDC* dc, int printRange, int orientation, CPrintInfo* info) override;
-  void PrintPage(CDC* dc);
-  void PrintActivePane(CDC* dc);
+  void PrintPage(CDC* dc, int orientation, int curPage, int pageCount);
+  void PrintActivePane(CDC* dc, int orientation, int curPage, int pageCount, BOOL preview);
+  // The main frame's caption left and "page n of m" right in the rectangle; the date and time right-aligned.
+  void PrintHeader(CDC* dc, const CRect& rect, int curPage, int pageCount);
+  void PrintFooter(CDC* dc, CRect rect);
   // A command text typed into the main frame's symbol box: the active pane first, then the keyboard map's
   // mode keys switch the active frame's mode.
   BOOL OnKeyText(std::string& text) override;

@@ -64,6 +64,13 @@ constexpr int kPrintRangePage = 1;
 constexpr int kPrintRangeActivePane = 3;
 constexpr int kColorPrintActiveFrame = 1;
 constexpr int kColorPrintFrame = 2;
+// Printed pages: the header and footer text colour, their rectangle's corners at half the printer's units and
+// the page-number line.
+constexpr int kColorPrintHeaderText = 46;
+constexpr int kPrintHeaderLeft = 75;
+constexpr int kPrintHeaderTop = 15;
+constexpr int kPrintHeaderBottom = 100;
+constexpr UINT IDS_PRINT_PAGE_NUMBER = 47021;
 // The keyboard type with which the page window leaves every key alone.
 constexpr int kPageKeyBoardTypeNone = 0;
 // The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).

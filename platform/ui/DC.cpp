@@ -117,6 +117,7 @@ QPainter* DCPainter(DCImpl* d) {
     d->ownedPainter = std::make_unique<QPainter>(&d->bitmap->Impl()->image);
     d->painter = d->ownedPainter.get();
     d->deviceDpi = 0;
+    if (d->mapped) d->ApplyMapping();
   }
   return d->painter;
 }

@@ -34,6 +34,22 @@ constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
 
+// Mapping modes: MM_TEXT draws one logical unit to one device pixel; MM_ANISOTROPIC stretches the window extent
+// onto the viewport extent, each axis on its own.
+constexpr int MM_TEXT = 1;
+constexpr int MM_ANISOTROPIC = 8;
+
+// GetDeviceCaps indexes.
+constexpr int HORZRES = 8;
+constexpr int VERTRES = 10;
+constexpr int NUMCOLORS = 24;
+constexpr int LOGPIXELSX = 88;
+constexpr int LOGPIXELSY = 90;
+
+// ExtTextOut options.
+constexpr UINT ETO_OPAQUE = 0x0002;
+constexpr UINT ETO_CLIPPED = 0x0004;
+
 class CDC {
  public:
   CDC();
@@ -94,6 +110,29 @@ class CDC {
   // SaveDC keeps the clip; RestoreDC(-1) brings back the last one kept.
   int SaveDC();
   BOOL RestoreDC(int saved);
+
+  // Mapping: a logical point p reaches the device at (p - window origin) * viewport extent / window extent +
+  // viewport origin; the extents count only in MM_ANISOTROPIC. Each setter returns the previous value.
+  int SetMapMode(int mode);
+  int GetMapMode() const;
+  CSize SetWindowExt(int cx, int cy);
+  CSize GetWindowExt() const;
+  CSize SetViewportExt(int cx, int cy);
+  CSize GetViewportExt() const;
+  CPoint SetViewportOrg(int x, int y);
+  CPoint OffsetViewportOrg(int dx, int dy);
+  CPoint GetViewportOrg() const;
+  CPoint SetWindowOrg(int x, int y);
+  CPoint GetWindowOrg() const;
+  // HORZRES and VERTRES: the drawable size in device pixels; NUMCOLORS: -1 for a device of more than 256
+  // colours, else its colour count; LOGPIXELSX/Y: its resolution. 0 for another index or without a surface.
+  int GetDeviceCaps(int index) const;
+
+  // A one-pixel frame: the top and left edges in one colour, the right and bottom in the other.
+  void Draw3dRect(const CRect& rect, COLORREF topLeft, COLORREF bottomRight);
+  // Text at (x, y), the top of its line there; ETO_OPAQUE fills the rectangle with the background colour first,
+  // ETO_CLIPPED keeps the text inside it.
+  BOOL ExtTextOut(int x, int y, UINT options, const CRect* rect, const std::string& text);
 
   DCImpl* Impl() const { return m_impl.get(); }
 

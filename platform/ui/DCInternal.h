@@ -10,6 +10,7 @@
 #include <QRegion>
 #include <QPainter>
 #include <QPen>
+#include <QTransform>
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
@@ -38,8 +39,25 @@ struct DCImpl {
   QRect paintBox;           // a window's paint DC: the area the paint was asked for
   int deviceDpi = 0;        // the painter's device resolution once asked for (0: not yet)
   QPen textPen{Qt::NoPen};  // the pen text was last drawn with
+  // Mapping (MM_TEXT or MM_ANISOTROPIC), applied over the transform the painter had when mapping began.
+  int mapMode = 1;
+  QPoint windowOrg;
+  QPoint viewportOrg;
+  QSize windowExt{1, 1};
+  QSize viewportExt{1, 1};
+  bool mapped = false;         // a mapping other than the identity was set at some point
+  QTransform baseTransform;    // the device's own transform under the mapping
+  bool baseSet = false;
+  // Device capabilities that differ from the painter's device (a print preview draws on a smaller picture than
+  // the printer it stands for); 0: ask the device.
+  int capsHorzRes = 0;
+  int capsVertRes = 0;
+  int capsNumColors = 0;
+  int capsLogPixels = 0;
   // Ends the memory DC's painter so the bitmap's image may be read or replaced.
   void EndBitmapPainter();
+  // Gives the painter the base transform with the mapping over it.
+  void ApplyMapping();
 };
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

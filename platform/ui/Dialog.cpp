@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QEventLoop>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -52,7 +53,7 @@ class DialogKeyFilter : public QObject {
     for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
       if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr) return false;
       auto* button = qobject_cast<QAbstractButton*>(w);
-      if (button != nullptr && qobject_cast<QCheckBox*>(w) == nullptr) {
+      if (button != nullptr && qobject_cast<QCheckBox*>(w) == nullptr && qobject_cast<QRadioButton*>(w) == nullptr) {
         if (button->isEnabled()) button->click();
         return true;
       }

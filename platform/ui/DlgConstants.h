@@ -20,6 +20,8 @@ constexpr WPARAM MAKEWPARAM(WORD lo, WORD hi) { return static_cast<WPARAM>(MAKEL
 constexpr DWORD BS_PUSHBUTTON = 0x0000;
 constexpr DWORD BS_DEFPUSHBUTTON = 0x0001;
 constexpr DWORD BS_AUTOCHECKBOX = 0x0003;
+// A radio button that checks itself when clicked; its dialog unchecks the others of its group.
+constexpr DWORD BS_AUTORADIOBUTTON = 0x0009;
 // Edit styles.
 constexpr DWORD ES_MULTILINE = 0x0004;
 constexpr DWORD ES_PASSWORD = 0x0020;

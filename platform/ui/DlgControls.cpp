@@ -1,6 +1,7 @@
 #include "platform/ui/DlgControls.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,9 +92,20 @@ void CDlgControl::NotifyParent(WORD code) {
 // ---- CButton ---------------------------------------------------------------------------------------------------
 
 void CButton::BuildControl(const DlgItemTemplate& item) {
-  checkBox_ = item.kind == DlgItemTemplate::Kind::CheckBox || (item.style & 0x0F) == BS_AUTOCHECKBOX;
-  QAbstractButton* button = checkBox_ ? static_cast<QAbstractButton*>(new QCheckBox(Q(item.text)))
-                                      : static_cast<QAbstractButton*>(new QPushButton(Q(item.text)));
+  const bool radio = (item.style & 0x0F) == BS_AUTORADIOBUTTON;
+  checkBox_ = radio || item.kind == DlgItemTemplate::Kind::CheckBox || (item.style & 0x0F) == BS_AUTOCHECKBOX;
+  QAbstractButton* button = nullptr;
+  if (radio) {
+    auto* radioButton = new QRadioButton(Q(item.text));
+    // Groups are the dialog's: a click checks this one and the dialog unchecks the rest of its group.
+    radioButton->setAutoExclusive(false);
+    QObject::connect(radioButton, &QAbstractButton::clicked, radioButton, [radioButton] { radioButton->setChecked(true); });
+    button = radioButton;
+  } else if (checkBox_) {
+    button = new QCheckBox(Q(item.text));
+  } else {
+    button = new QPushButton(Q(item.text));
+  }
   if (auto* push = qobject_cast<QPushButton*>(button)) push->setAutoDefault(false);
   m_ctl->button = button;
   Embed(this, button);

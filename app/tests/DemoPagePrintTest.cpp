@@ -1,0 +1,144 @@
+// Printing the demo page set in a real main frame: the print preview opens in the page mode over the frame and
+// its picture is written for a person to look at, the print command writes a PDF of the page through the print
+// dialog, and the bare full screen toggled twice gives back the frame as it was.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "app/UrlMacros.h"
+#include "app/tests/DemoUserSetup.h"
+#include "config/FontMgr2.h"
+#include "controls/NUXSymbolComboBox.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/RegConfig.h"
+#include "frame/KVStatusBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/Monitor.h"
+#include "frame/tests/PageTestSupport.h"
+#include "pages/PageNoList.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ModuleConstants.h"
+#include "pages/window/PageViewWnd.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Registry.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/PrintDialog.h"
+#include "platform/ui/PrintPreview.h"
+#include "platform/ui/testing/ResponderScope.h"
+#include "platform/ui/testing/Spin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DemoPagePrintTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    PrepareDemoUserFolder(dir_.path(), "DEMOPRINT");
+    if (HasFatalFailure()) return;
+    RegisterPageViewClasses();
+    ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
+    UrlMacroSources sources;
+    sources.installFolder = [this] { return dir_.path(); };
+    macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
+    MainFrameServices services = LoggedInFrameServices();
+    services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
+      return macros_->ExpandUrlMacros(text, symbol);
+    };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+    savedPrinter_ = AppPrinterDefaults();
+    AppPrinterDefaults().outputFile = (fs::path(dir_.path()) / "demo-page.pdf").string();
+  }
+  void TearDown() override {
+    AppPrinterDefaults() = savedPrinter_;
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    CMonitor::SetSource({});
+    CRegConfig::SetProgramKey("", "", "");
+    SetRegistryFolder("");
+    CFontMgr2::SetUserDefaultSize(0);
+    SetDataFolder("");
+    kvRCFileFini();
+  }
+
+  TempDir dir_;
+  std::unique_ptr<CUrlMacros> macros_;
+  PrinterDefaults savedPrinter_;
+};
+
+TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
+  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\DEMOPRINT\\1");
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(20, 20, 1000, 700);
+  CNUXSymbolComboBox* box = frame->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+  box->SetEditText("500");
+  box->PressKey(VK_RETURN);
+  CkvView* view = frame->GetActiveView();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(dynamic_cast<CPageViewWnd*>(view->GetContentWnd()), nullptr);
+
+  // The preview: page mode, combo item 1, over the frame with its bars away.
+  frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT_PREVIEW, 0);
+  CPrintPreviewWnd* preview = view->GetPreviewWnd();
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->GetComboItem(), 1);
+  EXPECT_EQ(preview->GetZoomState(), kPreviewPageMode);
+  EXPECT_FALSE(frame->GetMenuBar()->IsVisible());
+  const std::string png = (fs::path(dir_.path()) / "print-preview.png").string();
+  ASSERT_TRUE(frame->WriteScreenshot(png));
+  EXPECT_GT(fs::file_size(png), 0u);
+  fs::copy_file(png, fs::current_path() / "print-preview.png", fs::copy_options::overwrite_existing);
+  preview->GetButton(kPreviewCloseButton)->Click();
+  ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
+
+  // Print: the dialog answered with OK writes one page to the PDF.
+  {
+    ResponderScope ok([](const ModalRequest& request) {
+      auto* dlg = dynamic_cast<CDialog*>(request.dialog);
+      if (dlg == nullptr) return static_cast<int>(IDOK);
+      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+      return static_cast<int>(IDOK);
+    });
+    frame->SendMessage(WM_COMMAND, ID_VIEW_PRINT, 0);
+  }
+  const fs::path pdf = AppPrinterDefaults().outputFile;
+  ASSERT_TRUE(fs::exists(pdf));
+  std::ifstream in(pdf, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(bytes.rfind("%PDF", 0), 0u);
+
+  // Bare full screen twice: the same place, caption and bars.
+  CRect before;
+  frame->GetWindowRect(&before);
+  const bool menuBefore = frame->GetMenuBar()->IsVisible() != FALSE;
+  const bool statusBefore = frame->GetStatusBar() != nullptr && frame->GetStatusBar()->IsWindowVisible();
+  frame->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  EXPECT_TRUE(frame->IsBareFullScreen());
+  EXPECT_EQ(frame->GetStyle() & WS_CAPTION, 0u);
+  frame->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  ASSERT_TRUE(SpinUntil([&] {
+    CRect now;
+    frame->GetWindowRect(&now);
+    return now == before;
+  }));
+  EXPECT_NE(frame->GetStyle() & WS_CAPTION, 0u);
+  EXPECT_EQ(frame->GetMenuBar()->IsVisible() != FALSE, menuBefore);
+  EXPECT_EQ(frame->GetStatusBar() != nullptr && frame->GetStatusBar()->IsWindowVisible(), statusBefore);
+  frame->DestroyWindow();
+}
+
+}  // namespace

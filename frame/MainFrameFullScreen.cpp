@@ -1,0 +1,111 @@
+// The main frame's full screen (with the full-screen tool bar, or bare) and the bars a print preview hides:
+// what each takes away is remembered and given back exactly.
+#include "frame/KVStatusBar.h"
+#include "frame/KVToolBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "pages/document/kvView.h"
+#include "platform/ui/Messages.h"
+#include "platform/ui/WindowFrameStyle.h"
+#include "platform/ui/WindowPlacement.h"
+
+CMainFrame::HiddenBars CMainFrame::HideFrameBars() {
+  HiddenBars hidden;
+  hidden.active = true;
+  if (menuBar_ && menuBar_->IsVisible()) {
+    hidden.menuBar = true;
+    menuBar_->SetVisible(FALSE);
+  }
+  if (statusBar_ && statusBarShown_ && statusBar_->IsWindowVisible()) {
+    hidden.statusBar = true;
+    statusBar_->ShowWindow(SW_HIDE);
+  }
+  for (const auto& bar : toolBars_) {
+    if (!bar || bar->GetSafeHwnd() == nullptr || !bar->IsWindowVisible()) continue;
+    hidden.toolBars.push_back(static_cast<UINT>(bar->GetDlgCtrlID()));
+    barState_.ShowBar(static_cast<UINT>(bar->GetDlgCtrlID()), FALSE);
+    bar->ShowWindow(SW_HIDE);
+  }
+  return hidden;
+}
+
+void CMainFrame::RestoreFrameBars(HiddenBars& hidden) {
+  if (!hidden.active) return;
+  for (UINT id : hidden.toolBars) {
+    barState_.ShowBar(id, TRUE);
+    if (CToolBar* bar = BarWithId(id)) bar->ShowWindow(SW_SHOW);
+  }
+  if (hidden.menuBar && menuBar_) menuBar_->SetVisible(TRUE);
+  // The status bar comes back only when the user wants it.
+  if (hidden.statusBar && statusBar_ && statusBarShown_) statusBar_->ShowWindow(SW_SHOW);
+  hidden = HiddenBars();
+}
+
+void CMainFrame::SetFullScreen(int state) {
+  if (state == fullScreenState_ || state < kFullScreenOff || state > kFullScreenAll) return;
+  const int previous = fullScreenState_;
+  fullScreenState_ = state;
+  if (state != kFullScreenOff) {
+    if (previous == kFullScreenOff) {
+      barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
+      ::GetWindowPlacement(GetSafeHwnd(), &fullScreenPlacement_);
+      fullScreenBars_ = HideFrameBars();
+      ModifyWindowStyle(this, WS_CAPTION | WS_THICKFRAME, 0);
+    } else {
+      // From one full screen to the other only the full-screen tool bar changes.
+      if (CToolBar* bar = BarWithId(kBarFullScreen)) bar->ShowWindow(SW_HIDE);
+      barState_.ShowBar(kBarFullScreen, FALSE);
+    }
+    if (state == kFullScreenBars) {
+      barState_.ShowBar(kBarFullScreen, TRUE);
+      if (CToolBar* bar = BarWithId(kBarFullScreen)) bar->ShowWindow(SW_SHOW);
+    }
+    ShowWindow(SW_SHOWMAXIMIZED);
+  } else {
+    barState_.ShowBar(kBarFullScreen, FALSE);
+    if (CToolBar* bar = BarWithId(kBarFullScreen)) bar->ShowWindow(SW_HIDE);
+    ModifyWindowStyle(this, 0, WS_CAPTION | WS_THICKFRAME);
+    RestoreFrameBars(fullScreenBars_);
+    ::SetWindowPlacement(GetSafeHwnd(), &fullScreenPlacement_);
+  }
+  SetFocus();
+  RecalcLayout();
+}
+
+BOOL CMainFrame::OnFullScreenCommand(UINT id) {
+  switch (id) {
+    case kCmdFullScreenBars:
+    case kCmdFullScreenBare: {
+      if (IsInPrintPreview()) return TRUE;
+      if (statusBar_ != nullptr && GetCurrentTabKind() != 1) return TRUE;
+      const int target = id == kCmdFullScreenBars ? kFullScreenBars : kFullScreenAll;
+      SetFullScreen(fullScreenState_ == target ? kFullScreenOff : target);
+      return TRUE;
+    }
+    case kCmdFullScreenMinimize:
+      if (fullScreenState_ == kFullScreenBars) ShowWindow(SW_MINIMIZE);
+      return TRUE;
+    case kCmdFullScreenLeave:
+      if (fullScreenState_ == kFullScreenBars) SetFullScreen(kFullScreenOff);
+      return TRUE;
+    case kCmdFullScreenClose:
+      if (fullScreenState_ == kFullScreenBars) PostMessage(WM_CLOSE);
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+void CMainFrame::SetPrintPreviewBars(BOOL show) {
+  if (!show) {
+    if (!previewBars_.active) previewBars_ = HideFrameBars();
+  } else {
+    RestoreFrameBars(previewBars_);
+  }
+  RecalcLayout();
+}
+
+BOOL CMainFrame::IsInPrintPreview() const {
+  CkvView* view = GetActiveView();
+  return view != nullptr && view->IsInPrintPreview() ? TRUE : FALSE;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// A top-level window's frame: taking its caption and sizing border away (a frameless window, as full screen
+// shows the main frame) and giving them back, and putting a window back where a saved placement says.
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/WindowPlacement.h"
+
+class CWnd;
+
+// Removes then adds style bits; WS_CAPTION and WS_THICKFRAME decide whether the window has a frame. A shown
+// window stays shown. FALSE for a gone window.
+BOOL ModifyWindowStyle(CWnd* wnd, DWORD remove, DWORD add);
+// The normal rectangle, then the show state of the placement. FALSE for a gone or message-only window.
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
