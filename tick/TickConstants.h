@@ -81,3 +81,13 @@ constexpr int kTickFreqMinute = 50;
 constexpr int kTickTextWidthWithoutSettings = 10;
 constexpr int kTickMetricsWithoutKey = 5;
 constexpr int kTickDefaultLevelRows = 5;
+
+// ---- Windows without drawing tools (the Hong Kong page's boards, tab containers, the ladder) ----------------------
+// The colour of a tab page's frame and its two pen widths (sides and top).
+constexpr int kTickTabFrameColor = 70;
+constexpr int kTickTabFrameSideWidth = 2;
+constexpr int kTickTabFrameTopWidth = 1;
+// The windows a click steps over on its way to the outer tick pane: the Hong Kong page's module view and the
+// Hong Kong page itself.
+constexpr const char* kTickHKModuleViewClass = "CHKModuleViewWnd";
+constexpr const char* kTickHKPageClass = "CTickHKWnd";
