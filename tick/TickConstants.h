@@ -91,3 +91,52 @@ constexpr int kTickTabFrameTopWidth = 1;
 // Hong Kong page itself.
 constexpr const char* kTickHKModuleViewClass = "CHKModuleViewWnd";
 constexpr const char* kTickHKPageClass = "CTickHKWnd";
+
+// ---- The tick grid (the multi-symbol grid of the derived-instrument, comparison and related windows) ------------
+constexpr int kTickGridMaxColumns = 15;
+constexpr UINT kTickGridTimer = 1;
+constexpr UINT kTickGridTimerMs = 200;
+// Fields the grid treats apart: symbol id and name (the link fields, compared as texts), the time column, prices
+// and changes read from their texts, volumes, the shares of a fraction-priced symbol, the amount floored at 0.
+constexpr int kTickFieldSymbol = 1;
+constexpr int kTickFieldName = 2;
+constexpr int kTickFieldTime = 47;
+constexpr int kTickFieldPrice = 48;
+constexpr int kTickFieldVolume = 51;
+constexpr int kTickFieldTotalVolume = 52;
+constexpr int kTickFieldChange = 78;
+constexpr int kTickFieldChangeRatio = 79;
+constexpr int kTickFieldAmount = 121;
+constexpr int kTickFieldTextPrice = 158;
+// Fraction-priced symbols (type 12): whole + fraction / denominator.
+constexpr int kTickFractionSymbolType = 12;
+constexpr int kTickFieldVolumeFraction = 229;
+constexpr int kTickFieldTotalFraction = 1001;
+constexpr int kTickFieldDenominator = 176;
+// The missing value as the grid sorts it: smaller than every number.
+constexpr double kTickGridMissing = -2147483648.0;
+// The notification the grid's parent gets when the selection moved (code: the selected position).
+constexpr UINT kTickGridSelNotify = 7580;
+// The user feature and the colour of a real-time sorted column's title.
+constexpr const char* kTickFeatureRealTimeSort = "RTSORT";
+constexpr int kTickGridRealTimeSortTitleColor = 467;
+// Colours of the grid: header fill (hover), title, edges, selection mark, even and odd rows.
+constexpr int kTickGridHeaderColor = 50;
+constexpr int kTickGridHeaderHoverColor = 51;
+constexpr int kTickGridEdgeLight = 52;
+constexpr int kTickGridEdgeDark = 53;
+constexpr int kTickGridHoverEdgeLight = 54;
+constexpr int kTickGridHoverEdgeDark = 55;
+constexpr int kTickGridTitleColor = 56;
+constexpr int kTickGridMarkColor = 57;
+constexpr int kTickGridEvenRowColor = 58;
+constexpr int kTickGridOddRowColor = 59;
+constexpr unsigned kTickGridLineColor = 0x7B7877;  // RGB(0x77, 0x78, 0x7B)
+// Header kind with a sunken pressed cell; room of the sort triangle.
+constexpr int kTickGridTriangleRight = 3;
+constexpr int kTickGridTriangleTop = 2;
+constexpr int kTickGridTriangleBottom = 7;
+constexpr int kTickGridTriangleGap = 8;
+constexpr int kTickGridAlertGap = 2;
+constexpr const char* kTickGridNarrowSample = "國...";
+constexpr const char* kTickGridEllipsis = "...";

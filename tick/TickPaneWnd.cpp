@@ -186,6 +186,10 @@ std::string CTickPaneWnd::GetTickModeText() const {
   return kTickDefaultModeText;
 }
 
+BOOL CTickPaneWnd::HasUserFeature(const std::string& feature) {
+  return HasTickFeature(TickUserValue(kTickFeaturesValue), feature);
+}
+
 BOOL CTickPaneWnd::IsRealtimeAuthorised(int exchange) {
   return CExchAuthUtil::ListsExchange(TickUserValue(kTickRealtimeAuthValue), exchange);
 }

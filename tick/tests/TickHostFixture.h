@@ -55,6 +55,7 @@ class TickHostTest : public PageWindowTestBase {
       data->SetLayout(2);
       data->SetRotatePaneID(std::vector<UINT>{3});
       data->SetSubchart(3);
+      data->Validate();  // fonts and sizes, as a loaded page has them
     });
   }
   CTickPaneWnd* Pane() const { return dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane()); }
