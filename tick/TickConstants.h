@@ -140,3 +140,29 @@ constexpr int kTickGridTriangleGap = 8;
 constexpr int kTickGridAlertGap = 2;
 constexpr const char* kTickGridNarrowSample = "國...";
 constexpr const char* kTickGridEllipsis = "...";
+
+// ---- The bid/ask ladder of a Hong Kong symbol --------------------------------------------------------------------
+constexpr int kLadderLevels = 5;
+constexpr int kLadderMargin = 3;
+constexpr int kLadderTitleGap = 3;
+constexpr int kLadderBarWidth = 16;
+constexpr UINT kLadderScrollBarId = 9686;
+// Fields: the level prices of each side (level i: first + i) and the two summary values.
+constexpr int kLadderBidPriceFirst = 22;
+constexpr int kLadderAskPriceFirst = 32;
+constexpr int kLadderBidSummary = 17;
+constexpr int kLadderAskSummary = 27;
+constexpr int kLadderBidFormatField = 72;
+constexpr int kLadderAskFormatField = 74;
+constexpr int kLadderReferenceField = 13;
+constexpr int kLadderScaleField = 128;
+// Titles of the two sides and colours: text, title fills, summary fills.
+constexpr UINT kLadderBidTitle = 42153;
+constexpr UINT kLadderAskTitle = 42154;
+constexpr int kLadderTextColor = 21;
+constexpr int kLadderBidTitleColor = 365;
+constexpr int kLadderAskTitleColor = 366;
+constexpr int kLadderBidSummaryColor = 367;
+constexpr int kLadderAskSummaryColor = 368;
+constexpr const char* kLadderCountSample = "(999)";
+constexpr const char* kLadderDigitSample = "9...";
