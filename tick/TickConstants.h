@@ -166,3 +166,7 @@ constexpr int kLadderBidSummaryColor = 367;
 constexpr int kLadderAskSummaryColor = 368;
 constexpr const char* kLadderCountSample = "(999)";
 constexpr const char* kLadderDigitSample = "9...";
+// The grid's row tips: tool ids 100 + screen row, nine lines of fields under labels 40102 to 40110.
+constexpr UINT kTickGridTipIdBase = 100;
+constexpr UINT kTickGridTipLabelBase = 40102;
+constexpr int kTickGridTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9};

@@ -15,6 +15,7 @@
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -64,6 +65,7 @@ int CTickGrid::Create(CWnd* parent, const CRect& rect, UINT id, int columnCount)
   SetFixedColumnCount(m_columnCountGiven);
   SetFirstScrollColumn(m_columnCountGiven + 1);
   SetTimer(kTickGridTimer, kTickGridTimerMs);
+  CreateTips();
   return 0;
 }
 

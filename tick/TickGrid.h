@@ -21,6 +21,7 @@ class CQuoteDataBuf;
 class CStockKey;
 class CStockkeyPoolMgr;
 class CTickModeData;
+class CToolTipCtrl;
 
 class CTickGrid : public CGrid {
  public:
@@ -65,6 +66,10 @@ class CTickGrid : public CGrid {
   BOOL SelectNextRow();
   // Repaints the screen row that shows a quote-buffer row with a changed item; FALSE when it is not on screen.
   BOOL RedrawRowIfChanged(int bufferRow);
+  // The nine-line tip of a screen row (the pointer at point); FALSE when no tip shows: no key, no valid quote, or
+  // the pointer on the symbol's alert mark, whose manager tips it.
+  BOOL GetRowTipText(int screenRow, CPoint point, std::string& text);
+  CToolTipCtrl* GetToolTip() const { return m_tips.get(); }
   // The cached text of a display row's column (empty outside the cache).
   std::string GetCachedText(int display, int column) const;
 
@@ -133,6 +138,9 @@ class CTickGrid : public CGrid {
   void SetHoverHeader(int column);
   void RebuildSortedSymbols();
   void InvalidateLinkCells(int row);
+  void CreateTips();
+  // The tip's tool under a point: 100 + the screen row over a symbol cell, else -1.
+  int TipHitTest(CPoint point, CRect* rect);
 
   int m_fields[kTickGridMaxColumns] = {};
   int m_columnCountGiven = 0;
@@ -158,4 +166,5 @@ class CTickGrid : public CGrid {
   std::map<std::string, int> m_symbolIndex;
   std::string m_sortedSymbols;
   std::vector<std::pair<std::string, CRect>> m_alertMarks;
+  std::unique_ptr<CToolTipCtrl> m_tips;
 };

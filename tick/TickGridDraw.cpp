@@ -19,6 +19,7 @@
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/TickGrid.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -361,6 +362,8 @@ void CTickGrid::OnLButtonUp(UINT flags, CPoint point) {
 
 void CTickGrid::OnDestroy() {
   if (ShowsAlertMarks()) ResetAlertMarks();
+  if (m_tips) m_tips->Destroy();
+  m_tips.reset();
   CGrid::OnDestroy();
 }
 

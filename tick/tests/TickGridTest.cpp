@@ -11,7 +11,10 @@
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Messages.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/TickGrid.h"
 #include "tick/tests/TickHostFixture.h"
 
@@ -219,6 +222,28 @@ TEST_F(TickGridTest, TheSymbolUnderTheMouseIsHoveredAndAPictureShowsTheGrid) {
   EXPECT_EQ(grid.GetHoverHeaderColumn(), 1);
   const std::string png = testing::TempDir() + "tick-grid.png";
   EXPECT_TRUE(RenderToPng(&grid, png));
+}
+
+TEST_F(TickGridTest, ARowTipListsNineFieldsWithDashesButABlankChange) {
+  CQuoteStore::SetField("2317.TW", 9, 10100, "101.00");
+  pool.GetPoolStockKey("2317.TW")->UpdateQuote();
+  std::string tip;
+  ASSERT_TRUE(grid.GetRowTipText(0, CPoint(-1, -1), tip));
+  const std::string expected = LoadString(40102) + " ： 2317.TW\r\n" + LoadString(40103) + " ： 2317\r\n" +
+                               LoadString(40104) + " ： 1765950000\r\n" + LoadString(40105) + " ： --\r\n" +
+                               LoadString(40106) + " ： 104.50\r\n" + LoadString(40107) + " ： \r\n" +
+                               LoadString(40108) + " ： \r\n" + LoadString(40109) + " ： --\r\n" +
+                               LoadString(40110) + " ： 101.00\r\n";
+  EXPECT_EQ(tip, expected);
+  EXPECT_FALSE(grid.GetRowTipText(7, CPoint(-1, -1), tip)) << "no row there";
+
+  // The tip control asks for it over a symbol cell only.
+  ASSERT_NE(grid.GetToolTip(), nullptr);
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(0, 0, &cell));
+  EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), expected);
+  ASSERT_TRUE(grid.GetCellRect(0, kGridPriceColumn, &cell));
+  EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
 }
 
 }  // namespace
