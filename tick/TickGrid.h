@@ -124,6 +124,10 @@ class CTickGrid : public CGrid {
   CTickModeData* GetOwnerModeData() const;
   // A click on a symbol hands it to the page.
   void OnSymbolClick(CPoint point);
+  // A double click hands a symbol to the page, or a price cell's price to the order panes.
+  void OnCellDoubleClick(CPoint point);
+  // The price of the cell under a point handed to the main frame's order panes (only asked with checkOnly).
+  BOOL SendCellPrice(CPoint point, BOOL checkOnly);
   CStockKey* RowKey(int bufferRow) const;
   // The quote buffer's row key of a quote-buffer row index; -1 outside.
   int BufferRowKey(int bufferRow) const;

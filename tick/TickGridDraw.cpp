@@ -14,12 +14,15 @@
 #include "data/SymbolUtil.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tick/TickGrid.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
@@ -382,10 +385,48 @@ LRESULT CTickGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       OnSymbolClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       break;
+    case WM_LBUTTONDBLCLK:
+      OnCellDoubleClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      break;
+    case WM_SETCURSOR: {
+      // Over a price the order panes can take, the main frame shows that it can.
+      CPoint point;
+      if (GetCursorPos(&point) && ScreenToClient(GetSafeHwnd(), &point) && SendCellPrice(point, TRUE)) return TRUE;
+      break;
+    }
     default:
       break;
   }
   return CGrid::WindowProc(message, wParam, lParam);
+}
+
+BOOL CTickGrid::SendCellPrice(CPoint point, BOOL checkOnly) {
+  int row = -1, column = -1;
+  CRect cell;
+  if (!HitTest(point.x, point.y, &row, &column, &cell) || m_firstRow + row >= static_cast<int>(m_rowKeys.size()))
+    return FALSE;
+  IPaneMainFrame* main = GetPaneMainFrame(this);
+  CStockKey* key = RowKey(GetRowItem(m_firstRow + row));
+  return main != nullptr && key != nullptr && main->SendPriceToOrderPane(key, GetColumnField(column), checkOnly, 0);
+}
+
+void CTickGrid::OnCellDoubleClick(CPoint point) {
+  CTickPaneWnd* pane = nullptr;
+  for (CWnd* wnd = GetParent(); wnd != nullptr && pane == nullptr; wnd = wnd->GetParent())
+    pane = dynamic_cast<CTickPaneWnd*>(wnd);
+  int row = -1, column = -1;
+  CRect cell;
+  if (pane == nullptr || !HitTest(point.x, point.y, &row, &column, &cell) ||
+      m_firstRow + row >= static_cast<int>(m_rowKeys.size()))
+    return;
+  if (!IsLinkField(GetColumnField(column))) {
+    SendCellPrice(point, FALSE);
+    return;
+  }
+  if (m_hoverRow < 0 || TickGridBareFullScreen(this)) return;
+  std::string symbol;
+  GetListSymbol(symbol, m_rowKeys, GetRowItem(m_firstRow + row), TRUE);
+  if (!symbol.empty()) pane->SyncSymbol(symbol);
 }
 
 void CTickGrid::OnSymbolClick(CPoint point) {

@@ -14,7 +14,9 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "tick/TickBidAskWnd.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickTabCtrl.h"
 
@@ -105,6 +107,8 @@ CTickPaneWnd::~CTickPaneWnd() = default;
 bool CTickPaneWnd::Register() {
   REGISTER_RUNTIME_CLASS(CTickChildWnd);
   REGISTER_RUNTIME_CLASS(CTickKindPlaceholderWnd);
+  REGISTER_RUNTIME_CLASS(CTickNoToolChildWnd);
+  REGISTER_RUNTIME_CLASS(CTickBidAskWnd);
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

@@ -56,6 +56,8 @@ class TickBidAskTest : public TickHostTest {
 };
 
 TEST_F(TickBidAskTest, RoomForFiveLevelsShowsNoScrollBar) {
+  // The Hong Kong page makes its windows by class name.
+  EXPECT_EQ(CRuntimeClass::FromName("CTickBidAskWnd"), RUNTIME_CLASS(CTickBidAskWnd));
   EXPECT_FALSE(BarShown());
   EXPECT_EQ(ladder->GetFirstLevel(), 0);
   // The two sides' level rows stand side by side, row under row.
