@@ -271,3 +271,91 @@ constexpr int kQuoteColorMarkEndOfDay = 546;
 constexpr int kQuoteColorMarkClosed = 547;
 constexpr int kQuoteColorMarkHalt = 470;
 constexpr int kQuoteColorMarkSimulated = 474;
+// ---- Windows without drawing tools (the Hong Kong page's boards, tab containers, the ladder) ----------------------
+// The colour of a tab page's frame and its two pen widths (sides and top).
+constexpr int kTickTabFrameColor = 70;
+constexpr int kTickTabFrameSideWidth = 2;
+constexpr int kTickTabFrameTopWidth = 1;
+// The windows a click steps over on its way to the outer tick pane: the Hong Kong page's module view and the
+// Hong Kong page itself.
+constexpr const char* kTickHKModuleViewClass = "CHKModuleViewWnd";
+constexpr const char* kTickHKPageClass = "CTickHKWnd";
+
+// ---- The tick grid (the multi-symbol grid of the derived-instrument, comparison and related windows) ------------
+constexpr int kTickGridMaxColumns = 15;
+constexpr UINT kTickGridTimer = 1;
+constexpr UINT kTickGridTimerMs = 200;
+// Fields the grid treats apart: symbol id and name (the link fields, compared as texts), the time column, prices
+// and changes read from their texts, volumes, the shares of a fraction-priced symbol, the amount floored at 0.
+constexpr int kTickFieldSymbol = 1;
+constexpr int kTickFieldName = 2;
+constexpr int kTickFieldTime = 47;
+constexpr int kTickFieldPrice = 48;
+constexpr int kTickFieldVolume = 51;
+constexpr int kTickFieldTotalVolume = 52;
+constexpr int kTickFieldChange = 78;
+constexpr int kTickFieldChangeRatio = 79;
+constexpr int kTickFieldAmount = 121;
+constexpr int kTickFieldTextPrice = 158;
+// Fraction-priced symbols (type 12): whole + fraction / denominator.
+constexpr int kTickFractionSymbolType = 12;
+constexpr int kTickFieldVolumeFraction = 229;
+constexpr int kTickFieldTotalFraction = 1001;
+constexpr int kTickFieldDenominator = 176;
+// The missing value as the grid sorts it: smaller than every number.
+constexpr double kTickGridMissing = -2147483648.0;
+// The notification the grid's parent gets when the selection moved (code: the selected position).
+constexpr UINT kTickGridSelNotify = 7580;
+// The user feature and the colour of a real-time sorted column's title.
+constexpr const char* kTickFeatureRealTimeSort = "RTSORT";
+constexpr int kTickGridRealTimeSortTitleColor = 467;
+// Colours of the grid: header fill (hover), title, edges, selection mark, even and odd rows.
+constexpr int kTickGridHeaderColor = 50;
+constexpr int kTickGridHeaderHoverColor = 51;
+constexpr int kTickGridEdgeLight = 52;
+constexpr int kTickGridEdgeDark = 53;
+constexpr int kTickGridHoverEdgeLight = 54;
+constexpr int kTickGridHoverEdgeDark = 55;
+constexpr int kTickGridTitleColor = 56;
+constexpr int kTickGridMarkColor = 57;
+constexpr int kTickGridEvenRowColor = 58;
+constexpr int kTickGridOddRowColor = 59;
+constexpr unsigned kTickGridLineColor = 0x7B7877;  // RGB(0x77, 0x78, 0x7B)
+// Header kind with a sunken pressed cell; room of the sort triangle.
+constexpr int kTickGridTriangleRight = 3;
+constexpr int kTickGridTriangleTop = 2;
+constexpr int kTickGridTriangleBottom = 7;
+constexpr int kTickGridTriangleGap = 8;
+constexpr int kTickGridAlertGap = 2;
+constexpr const char* kTickGridNarrowSample = "國...";
+constexpr const char* kTickGridEllipsis = "...";
+
+// ---- The bid/ask ladder of a Hong Kong symbol --------------------------------------------------------------------
+constexpr int kLadderLevels = 5;
+constexpr int kLadderMargin = 3;
+constexpr int kLadderTitleGap = 3;
+constexpr int kLadderBarWidth = 16;
+constexpr UINT kLadderScrollBarId = 9686;
+// Fields: the level prices of each side (level i: first + i) and the two summary values.
+constexpr int kLadderBidPriceFirst = 22;
+constexpr int kLadderAskPriceFirst = 32;
+constexpr int kLadderBidSummary = 17;
+constexpr int kLadderAskSummary = 27;
+constexpr int kLadderBidFormatField = 72;
+constexpr int kLadderAskFormatField = 74;
+constexpr int kLadderReferenceField = 13;
+constexpr int kLadderScaleField = 128;
+// Titles of the two sides and colours: text, title fills, summary fills.
+constexpr UINT kLadderBidTitle = 42153;
+constexpr UINT kLadderAskTitle = 42154;
+constexpr int kLadderTextColor = 21;
+constexpr int kLadderBidTitleColor = 365;
+constexpr int kLadderAskTitleColor = 366;
+constexpr int kLadderBidSummaryColor = 367;
+constexpr int kLadderAskSummaryColor = 368;
+constexpr const char* kLadderCountSample = "(999)";
+constexpr const char* kLadderDigitSample = "9...";
+// The grid's row tips: tool ids 100 + screen row, nine lines of fields under labels 40102 to 40110.
+constexpr UINT kTickGridTipIdBase = 100;
+constexpr UINT kTickGridTipLabelBase = 40102;
+constexpr int kTickGridTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9};

@@ -18,7 +18,9 @@
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
+#include "tick/TickBidAskWnd.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
@@ -116,6 +118,8 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindQuote, RUNTIME_CLASS(CTickQuoteWnd));
   REGISTER_RUNTIME_CLASS(CTickOddLotTradeWnd);
   RegisterChildClass(kTickKindOddLot, RUNTIME_CLASS(CTickOddLotTradeWnd));
+  REGISTER_RUNTIME_CLASS(CTickNoToolChildWnd);
+  REGISTER_RUNTIME_CLASS(CTickBidAskWnd);
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 
@@ -195,6 +199,10 @@ std::string CTickPaneWnd::GetTickModeText() const {
       ConfigXmlMgr().GetTickModeMgr().GetTickMode(m_key->GetAttr().GetSymbolType(), m_key->GetAttr().GetSubType(), text))
     return text;
   return kTickDefaultModeText;
+}
+
+BOOL CTickPaneWnd::HasUserFeature(const std::string& feature) {
+  return HasTickFeature(TickUserValue(kTickFeaturesValue), feature);
 }
 
 BOOL CTickPaneWnd::IsRealtimeAuthorised(int exchange) {

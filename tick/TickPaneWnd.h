@@ -78,6 +78,8 @@ class CTickPaneWnd : public CPaneWnd {
   CTickTabCtrl* GetTabCtrl() const { return m_tabCtrl.get(); }
   // Whether the user value "REALTIMEEXCHAUTH" lists an exchange.
   static BOOL IsRealtimeAuthorised(int exchange);
+  // Whether the user value "Features" lists a feature.
+  static BOOL HasUserFeature(const std::string& feature);
 
   // ---- Symbol and data -----------------------------------------------------------------------------------
   BOOL SetSymbol(const std::string& symbol, BOOL force, BOOL sameAllowed);

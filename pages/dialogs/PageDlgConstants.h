@@ -203,4 +203,4 @@ constexpr UINT IDD_CHOOSE_PASTE = 216;
 constexpr int IDC_PASTE_CHOICE_FIRST = 1178;
 constexpr int kPasteChoiceCount = 4;
 constexpr UINT IDS_PASTE_CAPTION = 6132;
-constexpr UINT IDS_PASTE_CHOICE_FIRST = 35080;
+constexpr UINT IDS_PASTE_CHOICE_FIRST = 35180;

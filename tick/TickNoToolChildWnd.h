@@ -1,0 +1,36 @@
+#pragma once
+// CTickNoToolChildWnd: the base of the single-symbol windows that never take drawing tools (information boards,
+// tab containers, the Hong Kong page's windows, the bid/ask ladder). A left click in it ends the drawing-tool
+// operation of the pane's tool window instead of starting one, a symbol sync never re-keys tools here, and the
+// Hong Kong page drives its timers through the hooks below. It also draws the frame of a tab page.
+
+#include "platform/ui/Rect.h"
+#include "tick/TickChildWnd.h"
+
+class CDC;
+
+class CTickNoToolChildWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickNoToolChildWnd, CTickChildWnd)
+  CTickNoToolChildWnd() = default;
+
+  // The Hong Kong page's slow timer (every 5 s) on the windows it marks; nothing here.
+  virtual void OnCycleTimer() {}
+  // The Hong Kong page's fast timer (every 500 ms) on the windows it marks; nothing here.
+  virtual void OnRefreshTimer() {}
+  // The tick pane the window belongs to.
+  virtual CTickPaneWnd* GetHostPane() { return FindOwnerPane(); }
+
+  // The frame of a tab page around the rectangle: left and right sides 2 pixels wide, the top 1 pixel, in colour
+  // 70; no bottom edge. Nothing without a DC or a colour set; the DC keeps its pen.
+  void DrawTabFrame(CDC* dc, const CRect& rect);
+
+  // Set by a window whose next paint shows placeholders instead of values; it clears it at the end of that paint.
+  BOOL m_bBlankNextPaint = FALSE;
+
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  // The no-tool click: the tool window of the tick pane the click belongs to ends its tool operation.
+  // FALSE when the window has no pane, and the click goes no further.
+  BOOL EndPaneToolOperation();
+};

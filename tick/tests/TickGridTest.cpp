@@ -1,0 +1,249 @@
+// The tick grid in a tick pane (offscreen) over a real quote buffer: header clicks cycle the sort, "--" sorts
+// after the numbers, another grid's order is taken only when it names every row once, changed marks expire by
+// the grid's clock, hidden columns, the wheel and the symbol under the mouse.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/QuoteDataBuf.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "platform/ui/DlgConstants.h"
+#include "platform/ui/Messages.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolTip.h"
+#include "tick/TickGrid.h"
+#include "tick/tests/TickHostFixture.h"
+
+namespace {
+
+// The window that holds the grid: keeps the scroll requests and selection notices the grid sends it.
+class CTickGridHolder : public CWnd {
+ public:
+  std::vector<WPARAM> scrolls;
+  std::vector<UINT> notices;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_VSCROLL) scrolls.push_back(wParam);
+    if (message == WM_NOTIFY && wParam == kTickGridSelNotify)
+      notices.push_back(reinterpret_cast<const NMHDR*>(lParam)->code);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+std::int64_t g_tickGridTestNow = 0;
+std::int64_t TickGridTestClock() { return g_tickGridTestNow; }
+
+struct GridSymbol {
+  const char* id;
+  int price;  // cents; 0 for none
+};
+// In quote-buffer order; one without a trade price.
+constexpr GridSymbol kGridSymbols[] = {
+    {"2317.TW", 10450}, {"2454.TW", 0}, {"2303.TW", 5120}, {"2881.TW", 8890}, {"1301.TW", 7300}};
+constexpr int kGridPriceColumn = 2;
+
+class TickGridTest : public TickHostTest {
+ protected:
+  void SetUp() override {
+    TickHostTest::SetUp();
+    CTickGrid::ResetLastSortedColumn();
+    CTickGrid::SetClock(&TickGridTestClock);
+    for (const GridSymbol& s : kGridSymbols) {
+      CStockAttr attr(s.id, 1, 1);
+      attr.SetHeaderSize(0);  // a symbol the feed has described
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, s.id, std::string(s.id).substr(0, 4), s.id), attr);
+      CQuoteStore::SetField(s.id, 3, 1765950000);  // quoted today
+      CQuoteStore::SetField(s.id, 6, 8000, "80.00");
+      if (s.price != 0) CQuoteStore::SetField(s.id, 48, s.price, FormatCents(s.price));
+      ids.push_back(s.id);
+    }
+    OpenWith(RUNTIME_CLASS(CTickChildWnd), kHostListed);
+    ASSERT_NE(Hosted(), nullptr);
+    ASSERT_TRUE(holder.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), Hosted(), 90));
+    ASSERT_EQ(grid.Create(&holder, CRect(0, 0, 400, 300), 91, 3), 0);
+    grid.SetColorSet(Hosted()->GetColorSet());
+    const char* titles[] = {"代碼", "名稱", "成交"};
+    const int fields[] = {1, 2, 48};
+    for (int c = 0; c < 3; ++c) {
+      grid.AddColumn(titles[c], 80);
+      grid.SetColumnField(c, fields[c]);
+    }
+    std::vector<int> rowKeys;
+    for (int i = 0; i < static_cast<int>(ids.size()); ++i) rowKeys.push_back(i);
+    buffer.LoadRows(pool, ids, {1, 2, 48}, rowKeys);
+    grid.SetStockPool(&pool);
+    grid.SetRowKeys(ids);
+    grid.SetRowCount(static_cast<int>(ids.size()));
+    grid.SetSymbolList(&buffer, kTickKindDerivedGrid, TRUE);
+    grid.UpdateLayout();
+  }
+  void TearDown() override {
+    grid.DestroyWindow();
+    holder.DestroyWindow();
+    CTickGrid::SetClock(nullptr);
+    TickHostTest::TearDown();
+  }
+  static std::string FormatCents(int cents) {
+    return std::to_string(cents / 100) + "." + (cents % 100 < 10 ? "0" : "") + std::to_string(cents % 100);
+  }
+  // The symbols in display order.
+  std::string Shown() const {
+    std::string order;
+    for (int d = 0; d < static_cast<int>(ids.size()); ++d) {
+      if (!order.empty()) order += ',';
+      order += ids[static_cast<size_t>(grid.GetRowItem(d))];
+    }
+    return order;
+  }
+  // A left click on a column's header, then the sort the owner runs on it.
+  void ClickHeader(int column) {
+    CGridColumn info;
+    ASSERT_TRUE(grid.GetColumnInfo(column, &info));
+    const CPoint at = info.rect.CenterPoint();
+    grid.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    grid.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    grid.SortByColumn();
+  }
+
+  std::vector<std::string> ids;
+  CStockkeyPoolMgr pool;
+  CQuoteDataBuf buffer;
+  CTickGridHolder holder;
+  CTickGrid grid;
+};
+
+TEST_F(TickGridTest, HeaderClicksCycleLargerSmallerUnsortedAndMissingSortsAfterTheNumbers) {
+  const struct {
+    int column;
+    int direction;
+    const char* order;
+  } clicks[] = {
+      {kGridPriceColumn, 1, "2317.TW,2881.TW,1301.TW,2303.TW,2454.TW"},
+      {kGridPriceColumn, 2, "2454.TW,2303.TW,1301.TW,2881.TW,2317.TW"},
+      {kGridPriceColumn, 0, "2317.TW,2454.TW,2303.TW,2881.TW,1301.TW"},
+      {kGridPriceColumn, 1, "2317.TW,2881.TW,1301.TW,2303.TW,2454.TW"},
+      // Another column starts at larger-first: ids compare as texts.
+      {0, 1, "2881.TW,2454.TW,2317.TW,2303.TW,1301.TW"},
+  };
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(testing::Message() << "column " << click.column << " direction " << click.direction);
+    ClickHeader(click.column);
+    EXPECT_EQ(grid.GetSortColumn(), click.column);
+    EXPECT_EQ(grid.GetSortDirection(), click.direction);
+    EXPECT_EQ(Shown(), click.order);
+    EXPECT_EQ(grid.GetSortedSymbols(), click.order);
+    // The derived-instrument grid's sort is kept in the pane's settings.
+    const CTickModeData::GridSort kept = Pane()->GetTickModeData()->GetGridSort(kTickKindDerivedGrid);
+    EXPECT_EQ(kept.column, click.column);
+    EXPECT_EQ(kept.state, click.direction);
+  }
+  EXPECT_EQ(grid.GetSortField(), 1);
+}
+
+TEST_F(TickGridTest, AnOrderIsTakenOnlyWhenItNamesEveryRowOnce) {
+  ClickHeader(kGridPriceColumn);
+  const std::string sorted = Shown();
+  ASSERT_EQ(sorted, "2317.TW,2881.TW,1301.TW,2303.TW,2454.TW");
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"2317.TW,2454.TW", sorted.c_str()},                          // too few pieces
+      {"2317.TW,2454.TW,2303.TW,2881.TW,9999.TW", sorted.c_str()},  // a symbol the grid lacks
+      {"2317.TW,2317.TW,2303.TW,2881.TW,1301.TW", sorted.c_str()},  // one row twice, another lost
+      {"1301.TW,2881.TW,2454.TW,2303.TW,2317.TW", "1301.TW,2881.TW,2454.TW,2303.TW,2317.TW"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    grid.SetSortedSymbols(c.text);
+    EXPECT_EQ(grid.GetSortedSymbols(), c.text);
+    EXPECT_EQ(Shown(), c.shown);
+  }
+  // The cached values move with their rows.
+  EXPECT_EQ(grid.GetCachedText(0, 0), "1301.TW");
+  EXPECT_EQ(grid.GetCachedText(4, 0), "2317.TW");
+}
+
+TEST_F(TickGridTest, ChangedMarksExpireOnTheTimerOnceTheirTimeHasPassed) {
+  CQuoteDataArray* row = buffer.FindRow(0);
+  ASSERT_NE(row, nullptr);
+  CQuoteDataItem& price = row->Items()[2];
+  price.SetFlag(1);
+  price.SetExtra(1000);
+  CQuoteDataItem& name = row->Items()[1];
+  name.SetFlag(1);
+  name.SetExtra(1001);
+  g_tickGridTestNow = 1000;
+  grid.SendMessage(WM_TIMER, kTickGridTimer, 0);
+  EXPECT_EQ(price.GetFlag(), 1);
+  g_tickGridTestNow = 1001;
+  grid.SendMessage(WM_TIMER, kTickGridTimer, 0);
+  EXPECT_EQ(price.GetFlag(), 0);
+  EXPECT_EQ(name.GetFlag(), 1);
+  // A row scrolled away keeps its marks until it shows again.
+  name.SetExtra(0);
+  grid.SetFirstRow(0);
+  EXPECT_EQ(name.GetFlag(), 0);
+}
+
+TEST_F(TickGridTest, RowCountColumnWidthsAndWheel) {
+  EXPECT_FALSE(grid.SetRowCount(-1));
+  EXPECT_EQ(grid.GetRowCount(), static_cast<int>(ids.size()));
+  grid.SetColumnWidth(1, 0);
+  grid.UpdateLayout();
+  EXPECT_FALSE(grid.IsColumnShown(1));
+  EXPECT_TRUE(grid.IsColumnShown(2));
+
+  holder.scrolls.clear();
+  grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-120)), 0);
+  grid.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  ASSERT_EQ(holder.scrolls.size(), 2u);
+  EXPECT_EQ(holder.scrolls[0], static_cast<WPARAM>(SB_PAGEDOWN));
+  EXPECT_EQ(holder.scrolls[1], static_cast<WPARAM>(SB_PAGEUP));
+}
+
+TEST_F(TickGridTest, TheSymbolUnderTheMouseIsHoveredAndAPictureShowsTheGrid) {
+  ClickHeader(kGridPriceColumn);
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(1, 0, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  EXPECT_EQ(grid.GetHoverRow(), 1);
+  EXPECT_EQ(grid.GetHoverColumn(), 0);
+  // Over a price cell nothing is hovered; over the header its cell is.
+  ASSERT_TRUE(grid.GetCellRect(1, 2, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  EXPECT_EQ(grid.GetHoverRow(), -1);
+  CGridColumn info;
+  ASSERT_TRUE(grid.GetColumnInfo(1, &info));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(info.rect.CenterPoint().x, info.rect.CenterPoint().y));
+  EXPECT_EQ(grid.GetHoverHeaderColumn(), 1);
+  const std::string png = testing::TempDir() + "tick-grid.png";
+  EXPECT_TRUE(RenderToPng(&grid, png));
+}
+
+TEST_F(TickGridTest, ARowTipListsNineFieldsWithDashesButABlankChange) {
+  CQuoteStore::SetField("2317.TW", 9, 10100, "101.00");
+  pool.GetPoolStockKey("2317.TW")->UpdateQuote();
+  std::string tip;
+  ASSERT_TRUE(grid.GetRowTipText(0, CPoint(-1, -1), tip));
+  const std::string expected = LoadString(40102) + " ： 2317.TW\r\n" + LoadString(40103) + " ： 2317\r\n" +
+                               LoadString(40104) + " ： 1765950000\r\n" + LoadString(40105) + " ： --\r\n" +
+                               LoadString(40106) + " ： 104.50\r\n" + LoadString(40107) + " ： \r\n" +
+                               LoadString(40108) + " ： \r\n" + LoadString(40109) + " ： --\r\n" +
+                               LoadString(40110) + " ： 101.00\r\n";
+  EXPECT_EQ(tip, expected);
+  EXPECT_FALSE(grid.GetRowTipText(7, CPoint(-1, -1), tip)) << "no row there";
+
+  // The tip control asks for it over a symbol cell only.
+  ASSERT_NE(grid.GetToolTip(), nullptr);
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(0, 0, &cell));
+  EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), expected);
+  ASSERT_TRUE(grid.GetCellRect(0, kGridPriceColumn, &cell));
+  EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
+}
+
+}  // namespace
