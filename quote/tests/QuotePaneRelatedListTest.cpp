@@ -2,6 +2,7 @@
 // live pane over the simulated market's warrants, whose related symbols and issued units the data service
 // reports.
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <map>
@@ -21,6 +22,7 @@
 #include "pages/model/QuoteModeData.h"
 #include "platform/core/StrFormat.h"
 #include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
 #include "quote/QuotePaneRelatedList.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/tests/QuotePaneFixture.h"
@@ -159,6 +161,27 @@ TEST_F(QuotePaneRelatedListTest, LivePaneShowsTheRatioOfTheSimulatedWarrantsAndF
   ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0], a > b ? "031201.TW" : "031202.TW");
   EXPECT_EQ(order[2], "2454.TW");
+
+  // The drawn cells: field 159 the ratio text of the line's row, field 160 a bar in place of text.
+  CQuoteGrid* grid = pane->GetGrid(0);
+  ASSERT_NE(grid, nullptr);
+  int textColumn = -1;
+  int barColumn = -1;
+  for (int column = 0; column < grid->GetColumnCount(); ++column) {
+    if (grid->GetColumnField(column) == kRelatedTextField) textColumn = column;
+    if (grid->GetColumnField(column) == kRelatedValueField) barColumn = column;
+  }
+  ASSERT_GE(textColumn, 0);
+  ASSERT_GE(barColumn, 0);
+  int drawn = 0;
+  for (int line = 0; line < std::min(grid->GetShownRowCount(), grid->GetRowCount()); ++line) {
+    const QuoteRow* row = grid->GetLineRow(line);
+    if (row == nullptr || !row->IsSymbol()) continue;
+    EXPECT_EQ(grid->GetCellText(line, textColumn), CellText(*pane, row->entry, kRelatedTextField)) << row->name;
+    EXPECT_EQ(grid->GetCellText(line, barColumn), "") << row->name;
+    ++drawn;
+  }
+  EXPECT_EQ(drawn, 3);
 }
 
 }  // namespace
