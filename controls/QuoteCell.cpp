@@ -543,7 +543,8 @@ std::string GetMoreColumnsMark(CWnd* window) {
 
 void GetExtAttrV1List(const CStockKey* key, std::vector<std::string>& list) {
   if (key == nullptr) return;
-  const std::string attr = key->GetExtAttrField();
+  const std::string attr = CStockKey::ParseExtAttr(key->GetExtAttrField(), "V1");
+  if (attr == "--") return;
   std::string joined;
   size_t start = 0;
   while (start <= attr.size()) {

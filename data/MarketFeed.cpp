@@ -8,6 +8,7 @@
 
 #include "data/DataConstants.h"
 #include "data/StockMgr.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQSymbolFields.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
@@ -87,6 +88,18 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
       CQuoteStore::SetField(id, kFieldCallPut, 0, side);
       const std::string expiry = CStockKey::ParseExtAttr(text, "E");
       if (expiry != "--" && !expiry.empty()) CQuoteStore::SetField(id, kFieldExpiry, std::atoi(expiry.c_str()));
+    }
+  }
+  delete[] ext;
+  // The related symbols ("V1") and the units issued ("SV") become the keys' extended attribute and stock value.
+  ext = nullptr;
+  extCount = 0;
+  if (HQGetExtendAttr(joined, kHqExtAttrRelated, &ext, &extCount)) {
+    for (int i = 0; i < extCount && i < attrCount; ++i) {
+      const std::string text(ext[i].text, strnlen(ext[i].text, sizeof(ext[i].text)));
+      if (text.empty()) continue;
+      const std::string units = CStockKey::ParseExtAttr(text, "SV");
+      CQuoteStore::SetExtAttr(ids[i], text, units == "--" ? 0.0 : std::atof(units.c_str()));
     }
   }
   delete[] ext;

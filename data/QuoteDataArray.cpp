@@ -389,7 +389,9 @@ void CQuoteDataArray::CalcWarrantField(const CStockKey* key, const CStockKey* un
   int value = kQuoteMissing;
   if (f == 213) {
     std::string v1, mark;
-    if (key != nullptr && underlying != nullptr && key->GetExtAttrField().empty()) {
+    // The key's extended attribute text is the related-symbols kind (12); kind 102 is never reported, so
+    // it counts as empty.
+    if (key != nullptr && underlying != nullptr) {
       key->GetFieldString(kFieldCallPut, mark, 0);
       std::string s;
       double spot = std::atof((underlying->GetFieldString(48, s, 0), s).c_str());

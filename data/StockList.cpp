@@ -6,6 +6,7 @@
 #include "data/DataConstants.h"
 #include "data/StockMgrUtil.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -520,7 +521,7 @@ BOOL CStockList::GetExtendedAttrs(int attributeId, std::vector<std::string>& out
     case 153: kind = 9, tag.clear(); break;
     case 154: kind = 9, tag = "V2"; break;
     case 159:
-    case 160: kind = 12, tag.clear(); break;
+    case 160: kind = kHqExtAttrRelated; break;  // the related ids, "V1"
     case 162: kind = 9, tag = "V3"; break;
     default: break;
   }

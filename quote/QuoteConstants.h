@@ -214,3 +214,14 @@ constexpr int kQuoteGridAlignFit = 1;
 // The texts of a symbol-list notice that name a changed count or name of the user's lists.
 constexpr const char* kQuoteKvsListCountChange = "ListCntChange";
 constexpr const char* kQuoteKvsListNameChange = "ListNameChange";
+
+// The related-symbol ratio (fields 159 and 160): the related symbols' day volume, the type-16 unit, the scale
+// of the ratio and the share unit of every other type but 3 and 4; the related list subscribes as kind 1.
+constexpr int kRatioMissing = static_cast<int>(0x80000000u);
+constexpr int kRelatedVolumeField = 52;
+constexpr int kRelatedUnitField = 128;
+constexpr int kRelatedTextField = 159;
+constexpr int kRelatedValueField = 160;
+constexpr double kRelatedRatioScale = 1000000.0;
+constexpr double kRelatedShareUnit = 10000.0;
+constexpr int kRelatedSubscribeKind = 1;

@@ -115,6 +115,7 @@ void CQuotePaneWnd::CreateQuoteBuffer(int count, int start) {
     options.table3 = &related.expiryYears;
     options.useTable3 = true;
   }
+  for (int entry : entries) StoreRelatedRatio(GetEntryStockKey(entry));
   buffer->SetStockList(m_pList);
   buffer->LoadQuoteRows(*m_mainPool, &m_related->relatedPool, &m_related->linkedPool, *m_pList, fields, entries,
                         nullptr, options);
@@ -164,6 +165,7 @@ void CQuotePaneWnd::UpdateRowFields(const QuoteRow& row, CStockKey* key, int tic
     if (it != m_related->linkedMap.end()) linked = m_related->linkedPool.FindPoolStockKey(it->second);
     if (linked != nullptr) linked->UpdateQuote();
   }
+  StoreRelatedRatio(key);
   m_pQuoteData->UpdateField(key, underlying, linked, inputs, row.entry, nullptr, FALSE, 0);
   (void)tickFlag;
 }
@@ -249,6 +251,8 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
   m_mainPool->DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   m_related->relatedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   m_related->linkedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
+  // The related list's own symbols: their quotes change the ratio of the rows that name them.
+  if (type >= kQuoteNotifyQuote && type <= kQuoteNotifyListQuote) AcceptRelatedNotify(type, payload);
   if (type == kQuoteNotifyInfo) {
     // The information lists changed: kinds 14 and 15 (the tick-size tables) feed the warrant values of every
     // row. No list claims such a notice as its own, so the list's answer is not waited for.

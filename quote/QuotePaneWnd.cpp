@@ -130,6 +130,7 @@ void CQuotePaneWnd::DestroyGrids() {
 void CQuotePaneWnd::ReleaseList() {
   m_pQuoteData.reset();
   m_nSubscribedTop = -1;
+  ReleaseRelatedList();
   if (m_pList == nullptr) return;
   m_pList->UpdateSubscription(std::string(), kQuoteSubscriptionKind);
   m_pList->Release();
@@ -146,6 +147,7 @@ BOOL CQuotePaneWnd::LoadStockList() {
   m_pList = list;
   // The list's current quotes once; the live subscription follows the shown rows (the main pool's quote list).
   m_pList->RequestQuotes(nullptr, FALSE);
+  if (m_pTitleList) RefreshRelatedLists();
   return TRUE;
 }
 
@@ -157,6 +159,7 @@ BOOL CQuotePaneWnd::LoadTitleList() {
   if (!g_pStockMgr->CreateTitleList(data->GetTitleListID(), &titles, 0) || titles == nullptr) return FALSE;
   m_pTitleList.reset(titles);
   RebuildFieldSets();
+  RefreshRelatedLists();
   return TRUE;
 }
 
@@ -547,6 +550,7 @@ void CQuotePaneWnd::SetRowKeys(int field) {
     // Rows outside the subscribed window hear no quotes: each key reads the newest quote before it is ranked.
     key->UpdateQuote();
     std::string text;
+    if (field == kRelatedTextField || field == kRelatedValueField) StoreRelatedRatio(key);
     const int value = key->GetFieldString(field, text, 0);
     if (textKeys) {
       if (!text.empty()) row.textKey = text;

@@ -112,6 +112,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::string GetUnderlyingID(const std::string& symbol);
   // The related id of a key: its spot id, or a warrant's underlying field; empty when none.
   static std::string GetRelatedID(const CStockKey* key);
+  // ---- the related list of fields 159 and 160 (QuotePaneRelatedList.cpp) ----
+  void ReleaseRelatedList();
+  void BuildRelatedList();
+  void RebuildRelatedTable();
+  void RefreshRelatedLists();
+  BOOL AcceptRelatedNotify(int type, LPARAM payload);
+  void StoreRelatedRatio(CStockKey* key);
   void UpdateUnderlyingVolatility(const std::string& id);
   void UpdateExpiryYears(const std::string& id);
   // The calculator inputs of a row: the volatility of its underlying, else its own.
@@ -358,6 +365,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<std::unique_ptr<CQuoteGrid>> m_grids;
   std::unique_ptr<CStockkeyPoolMgr> m_mainPool;
   std::unique_ptr<QuoteRelatedState> m_related;
+  CStockList* m_pRelatedList = nullptr;           // the symbols the rows' fields 159 and 160 relate to
+  std::map<std::string, int> m_relatedTable;     // related symbol id -> its entry in m_pRelatedList
   int m_nRelatedListId = 0;  // the related pool's quote list of underlyings the main pool lacks
   int m_nLinkedListId = 0;
   int m_nQuoteListId = 0;

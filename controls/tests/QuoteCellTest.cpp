@@ -230,6 +230,15 @@ TEST_F(QuoteCellTest, NamesSpacingMarksAndV1Lists) {
   EXPECT_EQ(list, (std::vector<std::string>{"AB", "C", "D"}));
   GetExtAttrV1List(nullptr, list);
   EXPECT_EQ(list.size(), 3u);
+  // A tagged attribute text gives only its "V1" item; without one, nothing.
+  key.SetExtAttrField("V1=2330.TW,2317.TW;SV=500");
+  list.clear();
+  GetExtAttrV1List(&key, list);
+  EXPECT_EQ(list, (std::vector<std::string>{"2330.TW", "2317.TW"}));
+  key.SetExtAttrField("U=2330.TW;K=660");
+  list.clear();
+  GetExtAttrV1List(&key, list);
+  EXPECT_TRUE(list.empty());
 
   EXPECT_EQ(GetMoreColumnsMark(&grid), ">>");
   SetColorFrameSource([](CWnd*) { return OwnerFrameState::kBareFullScreen; });

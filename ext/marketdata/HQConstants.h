@@ -106,3 +106,6 @@ constexpr int HQ_OFS_NEWS_INDEX = 2;
 constexpr int HQ_OFS_NEWS_TITLE = 6;
 // A background process works through this many items per 10 ms of market time (at least one per advance).
 constexpr int HQ_BACK_PROC_MS_PER_ITEM = 10;
+
+// The extended-attribute kind that names a symbol's related symbols ("V1=id,id") and its stock value ("SV=").
+constexpr int kHqExtAttrRelated = 12;

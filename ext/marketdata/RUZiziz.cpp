@@ -9,6 +9,7 @@
 #include "platform/core/FrequencyTable.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
+#include "sim/market/SimRelated.h"
 
 namespace {
 using hqlib::Lib;
@@ -328,7 +329,9 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
       std::memset(&a, 0, sizeof a);
       a.kind = static_cast<std::uint16_t>(kind < 0 ? 0 : kind);
       std::string text;
-      if (!s->underlying.empty() && s->strike > 0) {
+      if (kind == kHqExtAttrRelated) {
+        text = SimRelatedAttr(*s);
+      } else if (!s->underlying.empty() && s->strike > 0) {
         text = "U=" + s->underlying + ";K=" + std::to_string(s->strike) + ";S=" + std::string(1, s->side);
         const int expiry = Lib().WithMarket([s](CSimMarket& m) { return m.ExpiryDate(*s); });
         if (expiry > 0) text += ";E=" + std::to_string(expiry);

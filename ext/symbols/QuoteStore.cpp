@@ -62,6 +62,15 @@ void CQuoteStore::AddTick(const std::string& id, int frequency, const QuoteField
   if (it != s.symbols.end()) it->second.ticks[frequency].push_back(tick);
 }
 
+void CQuoteStore::SetExtAttr(const std::string& id, const std::string& text, double stockValue) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return;
+  it->second.extAttr = text;
+  it->second.stockValue = stockValue;
+}
+
 void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);

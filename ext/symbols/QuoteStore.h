@@ -26,6 +26,8 @@ struct QuoteSymbol {
   QuoteFields fields;
   bool quoteValid = false;
   std::map<int, std::vector<QuoteFields>> ticks;  // frequency -> ticks in order
+  std::string extAttr;    // the extended attribute text ("V1=id,id": the related symbols)
+  double stockValue = 0;  // the units issued (0: not reported)
 };
 
 class CQuoteStore {
@@ -36,6 +38,8 @@ class CQuoteStore {
   static void SetField(const std::string& id, int field, int value);
   static void SetField(const std::string& id, int field, int value, const std::string& text);
   static void AddTick(const std::string& id, int frequency, const QuoteFields& tick);
+  // The symbol's extended attribute text, which its keys take as their extended attribute field.
+  static void SetExtAttr(const std::string& id, const std::string& text, double stockValue);
   static void ClearTicks(const std::string& id, int frequency);
   static void Clear();
 

@@ -121,6 +121,8 @@ BOOL CStockKey::Setup(const std::string& id, int /*kind*/, const void* /*attrRec
   if (!symbol) return FALSE;
   m_symbolId = id;
   m_attr = symbol->attr;
+  m_extAttr = symbol->extAttr;
+  m_stockValue = symbol->stockValue;
   return UpdateQuote();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // The numbers the simulated market's data service reports for its exchanges and symbols: exchange id, symbol
 // type and sub-type. The terminal reads many of them as fixed numbers (Hong Kong securities are type 16 on
 // exchange 7, futures type 6 and options type 9 on exchange 3, indices are types 2 to 4 and 15 ...), so they are
@@ -47,3 +49,6 @@ constexpr int kSimSubHKStock = 2;      // type 16: Hong Kong stocks
 constexpr int kSimWarrantLifeDays = 180;
 constexpr int kSimWarrantLifeStepDays = 30;
 constexpr int kSimOptionLifeDays = 30;
+// Warrants are issued in units; each issue of an underlying (in universe order) is a step larger.
+constexpr std::int64_t kSimWarrantIssuedUnits = 20000000;
+constexpr std::int64_t kSimWarrantIssuedStep = 5000000;
