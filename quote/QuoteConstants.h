@@ -172,3 +172,11 @@ constexpr int kQuoteBackProcFields = 4;
 constexpr int kQuoteBackProcDialogTotal = 100;
 constexpr int kQuoteProgressHidden = 888;
 constexpr int kQuoteProgressShown = 666;
+
+// Grid interaction: a chosen symbol's curve in the analysis chart is marked in these two colours; the main
+// frame's numbered functions that open a link text (a symbol, "|" and the list) as a link of kind 1 (the
+// Enter key without Ctrl and a link cell's double click) and of kind 0 (Enter with Ctrl).
+constexpr COLORREF kQuoteChosenCurveFirst = 0xff;
+constexpr COLORREF kQuoteChosenCurveSecond = 0xff00;
+constexpr int kQuoteFuncOpenLink = 51;
+constexpr int kQuoteFuncOpenLinkCtrl = 52;

@@ -11,10 +11,12 @@
 
 #include "controls/Grid.h"
 #include "data/ServerTimeNotify.h"
+#include "platform/ui/Cursor.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteDataArray;
 class CQuoteDataBuf;
+class CStockKey;
 class CStockList;
 class IQuoteGridOwner;
 
@@ -91,6 +93,9 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   CRect GetLinkTextRect(int row, int column);
   // The cell's price handed to the order pane (the main frame's); with checkOnly only whether it would be.
   BOOL CellAction(int entry, int column, BOOL checkOnly);
+  // The header column of the last context menu over the header; -1 when it was not over the header.
+  BOOL IsMenuOnHeader() const { return m_bMenuOnHeader; }
+  int GetMenuHeaderColumn() const { return m_nMenuHeaderCol; }
 
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
@@ -129,6 +134,14 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void ForEachShownCells(CQuoteDataBuf& buffer, Visit visit);
   void RepaintRow(int row);
   void OnMouseLeave();
+  // WM_SETCURSOR: TRUE when the cell under the mouse has an action (the cursor then stays as the action set it).
+  BOOL OnSetCursorMessage();
+  // WM_CONTEXTMENU: a hovered link cell opens the row's menu; else the header column is noted and the pane asked.
+  void OnContextMenuMessage(WPARAM from, LPARAM screen);
+  // The pane lies in no page view or shows the page's picking cursor: no link or header logic then.
+  bool SkipsLinkLogic(HCURSOR* toolCursor);
+  // The key a link cell opens: the row's, or for field 208 the related symbol's.
+  CStockKey* LinkKey(const QuoteRow& row, int field);
   void SetHoverCell(int row, int column);
   void SetHotHeaderColumn(int column);
   // Moves the cursor one symbol row in a direction; FALSE when none is left inside the page.
@@ -148,6 +161,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int m_nHotHeaderCol = -1;
   int m_nHoverRow = -1;
   int m_nHoverCol = -1;
+  int m_nMenuHeaderCol = -1;
+  BOOL m_bMenuOnHeader = FALSE;
   bool m_bShowSubTitles = false;
   bool m_bAutoSortMark = false;
   bool m_attached = false;

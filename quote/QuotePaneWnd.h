@@ -203,6 +203,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL GetKBarValues(int entry, int values[4]) override;
   BOOL GetAlertText(int entry, std::string& text, COLORREF& colour) override;
   void OnRowDoubleClicked(const std::string& symbol, BOOL actionDone) override;
+  // The symbol goes to the linked panes; in the warrant layout the chart marks it and it becomes the active
+  // warrant.
+  void OnSymbolChosen(const std::string& symbol, const std::string& relatedId) override;
+  // Posts the main frame's function 51 with the symbol's link text over the pane's list.
+  void OpenSymbolLink(CStockKey* key) override;
+  BOOL GetToolCursor(HCURSOR* cursor) override;
+  BOOL IsInPageView() override;
   BOOL IsRowRepaint() override { return m_bRowRepaint; }
   BOOL IsField51Column(int) override { return FALSE; }
 

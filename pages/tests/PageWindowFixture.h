@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "config/ColorSet.h"
@@ -55,6 +56,8 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL activeWorkspace = TRUE;
   BOOL printPreview = FALSE;
   std::vector<UINT> commands;
+  void PostFunction(int code, const std::string& param) override { functions.emplace_back(code, param); }
+  std::vector<std::pair<int, std::string>> functions;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
