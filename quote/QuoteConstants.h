@@ -180,3 +180,10 @@ constexpr COLORREF kQuoteChosenCurveFirst = 0xff;
 constexpr COLORREF kQuoteChosenCurveSecond = 0xff00;
 constexpr int kQuoteFuncOpenLink = 51;
 constexpr int kQuoteFuncOpenLinkCtrl = 52;
+
+// The header strip's two links: the list editor (user lists only) and the column-set editor, 6 pixels apart and
+// from the strip's right end; their text and underline in colour 21.
+constexpr UINT IDS_QUOTE_EDIT_LIST = 59288;
+constexpr UINT IDS_QUOTE_EDIT_COLUMNS = 59289;
+constexpr int kQuoteHeaderLinkGap = 6;
+constexpr int kQuoteClrLinkText = 21;

@@ -275,6 +275,7 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
   int top = header;
   if (GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen) ++top;
   PlaceListCombos(width, header);
+  PlaceHeaderLinks(width, header);
   PlaceGrids(top, width, height - header);
   PlaceGridRows();
   if (PlaceScrollBar(top, width, height - header)) {
@@ -483,7 +484,9 @@ void CQuotePaneWnd::OnDraw(CDC* dc) {
   CFont* old = dc->SelectObject(&m_headerFont->GetFont());
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(colours->GetColor(kQuoteClrText));
-  CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
+  const int linksLeft = DrawHeaderLinks(dc);
+  CRect name(area.left + kQuoteNameMargin, area.top, std::min<int>(area.right, linksLeft) - kQuoteNameMargin,
+             area.top + header);
   std::string caption;
   FormatListCaption(caption);
   dc->DrawText(caption, &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -641,6 +644,18 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
     case WM_MOUSEWHEEL:
       return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_MOUSEMOVE:
+      OnHeaderMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_MOUSELEAVE:
+      OnHeaderMouseLeave();
+      return 1;
+    case WM_SETCURSOR:
+      if (OnHeaderSetCursor()) return TRUE;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      if (OnHeaderLButtonDown(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_SYMBOL:
       if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
       return 0;

@@ -175,6 +175,14 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   static BOOL RemoveColumnFromText(std::string& text, int column, int count);
   static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
 
+  // ---- header links (QuotePaneHeaderLinks.cpp) ----
+  // The list-edit link (empty unless the list is a user list) and the column link, and whether the mouse is
+  // over them.
+  const CRect& GetEditListRect() const { return m_rcEditList; }
+  const CRect& GetEditColumnsRect() const { return m_rcEditColumns; }
+  BOOL IsEditListHover() const { return m_bEditListHover; }
+  BOOL IsEditColumnsHover() const { return m_bEditColumnsHover; }
+
   // ---- changed settings (QuotePaneSettings.cpp) ----
   // Takes the settings over and applies what changed in the lists and the column set; FALSE without settings,
   // or when the list id changed in a pane without pane data.
@@ -293,6 +301,18 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void UpdateAlertColumn();
   std::vector<AlertRow> ShownAlertRows();
 
+  // The links take the header strip's right end, left of the list combos.
+  void PlaceHeaderLinks(int width, int header);
+  // Draws the links; returns the left edge of the leftmost one drawn (the grid area's right without one).
+  int DrawHeaderLinks(CDC* dc);
+  BOOL IsUserList();
+  void OnHeaderMouseMove(CPoint point);
+  void OnHeaderMouseLeave();
+  // TRUE when the page's picking cursor or the link cursor was set.
+  BOOL OnHeaderSetCursor();
+  // TRUE when a link took the click and the default handling must not follow.
+  BOOL OnHeaderLButtonDown(CPoint point);
+
   // In show type 2: the chart and the condition panel made by name, placed below the grids.
   void CreateAnalysisViews();
   void PlaceAnalysisViews();
@@ -331,6 +351,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<std::string> m_comboItems;
   std::map<std::string, std::string> m_groupNames;
   BOOL m_bMenuOpen = FALSE;
+  CRect m_rcEditList;
+  CRect m_rcEditColumns;
+  BOOL m_bEditListHover = FALSE;
+  BOOL m_bEditColumnsHover = FALSE;
   int m_nFieldRow = 0;
   int m_nFixedCols = 1;
   CStockList* m_pList = nullptr;
