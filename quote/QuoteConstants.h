@@ -187,3 +187,17 @@ constexpr UINT IDS_QUOTE_EDIT_LIST = 59288;
 constexpr UINT IDS_QUOTE_EDIT_COLUMNS = 59289;
 constexpr int kQuoteHeaderLinkGap = 6;
 constexpr int kQuoteClrLinkText = 21;
+
+// Keys, row clicks and grid notices: the column-scroll commands (the arrow buttons, Ctrl+Left and Ctrl+Right), the
+// analysis chart's symbol picks (a double click and a click on a symbol's curve), the narrowest column a resize
+// gives, the login service's notice that symbol lists changed, and the layout mode of sized columns.
+// The grids' control ids start here (8050 upwards in grid index order).
+constexpr UINT kQuoteGridFirstId = 8050;
+constexpr UINT ID_QUOTE_COLUMNS_LEFT = 8068;
+constexpr UINT ID_QUOTE_COLUMNS_RIGHT = 8069;
+constexpr UINT WM_ANALYSIS_OPEN_SYMBOL = 25766;
+constexpr UINT WM_ANALYSIS_PICK_SYMBOL = 25768;
+constexpr int kQuoteMinColumnWidth = 10;
+constexpr int kQuoteGridLayoutSized = 1;
+constexpr int kQuoteGridAlignLeft = 1;
+constexpr int kQuoteGridAlignRight = 2;

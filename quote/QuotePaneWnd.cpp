@@ -33,7 +33,6 @@
 
 namespace {
 
-constexpr UINT kQuoteGridFirstId = 8050;
 constexpr int kHeaderPadding = 4;
 constexpr int kGridGap = 2;
 // The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
@@ -447,32 +446,6 @@ LRESULT CQuotePaneWnd::OnMouseWheel(int delta) {
   return 1;
 }
 
-LRESULT CQuotePaneWnd::OnKeyDownMessage(UINT key) {
-  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0) return 0;
-  switch (key) {
-    case VK_UP:
-      MoveCursorLine(-1);
-      break;
-    case VK_DOWN:
-      MoveCursorLine(1);
-      break;
-    case VK_PRIOR:
-      MoveCursorPage(-1);
-      break;
-    case VK_NEXT:
-      MoveCursorPage(1);
-      break;
-    case VK_SCROLL:
-      SendMessage(WM_COMMAND, ID_QUOTE_TOGGLE_CYCLE, 0);
-      return 0;
-    default:
-      return 0;
-  }
-  std::string symbol;
-  if (GetSymbol(symbol)) GetQuoteModeData()->SetSymbolID(symbol, TRUE, FALSE);
-  return 0;
-}
-
 // ---- painting ---------------------------------------------------------------------------------------------------------
 
 void CQuotePaneWnd::OnDraw(CDC* dc) {
@@ -637,8 +610,12 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kWmQuoteBufferNotify:
       return OnBufferNotify(wParam);
     case WM_KEYDOWN:
-      OnKeyDownMessage(static_cast<UINT>(wParam));
+      if (OnKeyDownMessage(static_cast<UINT>(wParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_ANALYSIS_OPEN_SYMBOL:
+      return wParam != 0 ? OnAnalysisOpenSymbol(reinterpret_cast<const char*>(wParam)) : 0;
+    case WM_ANALYSIS_PICK_SYMBOL:
+      return wParam != 0 ? OnAnalysisPickSymbol(reinterpret_cast<const char*>(wParam)) : 0;
     case WM_VSCROLL:
       return OnVScroll(LOWORD(static_cast<std::uintptr_t>(wParam)),
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
@@ -669,6 +646,11 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnToggleCycle();
         return 0;
       }
+      if (LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_LEFT ||
+          LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_RIGHT) {
+        ScrollGridColumns(LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_RIGHT);
+        return 0;
+      }
       if (HIWORD(static_cast<std::uintptr_t>(wParam)) == CBN_SELCHANGE) {
         const UINT control = LOWORD(static_cast<std::uintptr_t>(wParam));
         if (control == IDC_QUOTE_LIST_KIND || control == IDC_QUOTE_LIST) {
@@ -678,12 +660,7 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_NOTIFY:
-      if (wParam == GRID_NOTIFY_HEADER_CLICK && lParam != 0) {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        const int index = static_cast<int>(header->idFrom) - static_cast<int>(kQuoteGridFirstId);
-        if (CQuoteGrid* grid = GetGrid(index)) OnSortColumn(grid->GetColumnField(static_cast<int>(header->code)), TRUE);
-        return 0;
-      }
+      if (lParam != 0 && OnGridNotify(static_cast<UINT>(wParam), reinterpret_cast<const NMHDR*>(lParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.

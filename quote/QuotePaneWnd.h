@@ -29,6 +29,7 @@ class CStockkeyPoolMgr;
 class CStockList;
 class CStockTable;
 class CTitleList;
+struct NMHDR;
 
 class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   DECLARE_DYNCREATE(CQuotePaneWnd, CPaneWnd)
@@ -190,6 +191,15 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The list aspects against the settings before: selected groups, the symbol lock, the list id.
   BOOL ApplyListSettings(CQuoteModeData& old, BOOL& relayout);
 
+  // ---- cursor (QuotePaneKeys.cpp) ----
+  // A row of a grid (relative to its top row; grid control id) becomes the cursor row.
+  void SelectGridRow(int row, UINT gridId);
+  // After the cursor moved: the active symbol follows it; notify marks the page modified, announce shows the
+  // symbol in the page's other panes (unless the pane shows its own cursor).
+  void AfterSelectionChange(BOOL notify, BOOL announce);
+  int GetPrevRow() const { return m_nPrevRow; }
+  int GetColumnDrag() const { return m_nColumnDrag; }
+
   // ---- CPaneWnd ----
   void InitialUpdate() override;
   BOOL GetSymbol(std::string& symbol) override;
@@ -277,7 +287,22 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void ScrollTo(int top);
   LRESULT OnVScroll(UINT code, int position);
   LRESULT OnMouseWheel(int delta);
-  LRESULT OnKeyDownMessage(UINT key);
+  // ---- keys, row clicks and grid notices (QuotePaneKeys.cpp) ----
+  // WM_KEYDOWN; TRUE when the key must not reach the base pane (no rows, or Enter opened a link).
+  BOOL OnKeyDownMessage(UINT key);
+  // Left and Right: the same row offset in the grid before or after the selected one in reading order.
+  void MoveCursorAcross(bool right);
+  // Enter: the cursor row's symbol opened as a link over the pane's list (Ctrl: the other link kind).
+  BOOL OpenCursorSymbolLink();
+  // Delete: the cursor row's symbol leaves a user list; the lists are saved and announced either way.
+  void DeleteCursorSymbol();
+  // WM_NOTIFY of the grids (8063-8067); FALSE for other codes.
+  BOOL OnGridNotify(UINT code, const NMHDR* header);
+  // The analysis chart's symbol picks (double click: open the link; click: the row in the first grid).
+  LRESULT OnAnalysisOpenSymbol(const char* symbol);
+  LRESULT OnAnalysisPickSymbol(const char* symbol);
+  // Commands 8068 and 8069 (and Ctrl+Left, Ctrl+Right): every grid scrolls its columns by one.
+  void ScrollGridColumns(bool right);
 
   // Timers 8060 (page cycling) and 8061 (field rows); FALSE for other timers.
   BOOL OnCycleTimers(UINT_PTR id);
@@ -364,6 +389,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nSortField = -1;
   int m_nSortDir = 0;
   int m_nCurRow = 0;
+  int m_nPrevRow = 0;
+  int m_nColumnDrag = 0;
   int m_nCurGrid = 0;
   int m_nRowsPerGrid = 0;
   BOOL m_bRowRepaint = FALSE;

@@ -920,6 +920,22 @@ short GetKeyState(int virtualKey) {
   return down ? static_cast<short>(0x8000) : 0;
 }
 
+short GetAsyncKeyState(int virtualKey) {
+  switch (static_cast<UINT>(virtualKey)) {
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+      return GetKeyState(VK_SHIFT);
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+      return GetKeyState(VK_CONTROL);
+    case VK_LMENU:
+    case VK_RMENU:
+      return GetKeyState(VK_MENU);
+    default:
+      return GetKeyState(virtualKey);
+  }
+}
+
 bool CWnd::IsPreTranslated(UINT message) {
   switch (message) {
     case WM_KEYDOWN:
