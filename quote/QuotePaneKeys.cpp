@@ -23,6 +23,7 @@
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/KeyState.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"

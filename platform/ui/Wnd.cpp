@@ -1,4 +1,5 @@
 #include "platform/ui/Wnd.h"
+#include "platform/ui/KeyState.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -173,9 +173,6 @@ BOOL IsWindow(HWND hwnd);
 // The state of Shift, Ctrl or Alt (VK_SHIFT, VK_CONTROL, VK_MENU) as of the keyboard input this thread took
 // last, from the user or from its message queue: negative while the key is down. 0 for other keys.
 short GetKeyState(int virtualKey);
-// The same state asked for a key at this moment. The left and right keys (VK_LCONTROL, VK_RCONTROL and the like)
-// both report their modifier, as the input this layer takes does not tell the two apart.
-short GetAsyncKeyState(int virtualKey);
 // Ends the mouse capture of this program's windows; FALSE when no window held it.
 BOOL ReleaseCapture();
 // The window holding the mouse capture, or null.

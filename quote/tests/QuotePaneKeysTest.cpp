@@ -14,6 +14,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/testing/Spin.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
