@@ -201,3 +201,21 @@ constexpr int kQuoteMinColumnWidth = 10;
 constexpr int kQuoteGridLayoutSized = 1;
 constexpr int kQuoteGridAlignLeft = 1;
 constexpr int kQuoteGridAlignRight = 2;
+
+// Tool tips of the grid: tool ids from 100 name a row's cell (below: a header column); the ten fields of a
+// symbol's summary with their label strings from 40102 in order; the market-state texts of field 5; the header
+// text of the chart field and the sort-direction texts.
+constexpr int kQuoteTipCellFirst = 100;
+constexpr int kQuoteFieldMarketState = 5;
+constexpr int kQuoteFieldTipChange = 78;
+constexpr int kQuoteFieldTipChangeRatio = 79;
+constexpr int kQuoteFieldTipChart = 271;
+constexpr int kQuoteTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
+constexpr UINT IDS_QUOTE_TIP_LABEL_FIRST = 40102;
+constexpr UINT IDS_QUOTE_TIP_STATE_2 = 40114;
+constexpr UINT IDS_QUOTE_TIP_STATE_3 = 40115;
+constexpr UINT IDS_QUOTE_TIP_STATE_4 = 40116;
+constexpr UINT IDS_QUOTE_TIP_STATE_7 = 40118;
+constexpr UINT IDS_QUOTE_TIP_CHART = 40119;
+constexpr UINT IDS_QUOTE_TIP_ASCENDING = 40037;
+constexpr UINT IDS_QUOTE_TIP_DESCENDING = 40038;

@@ -5,6 +5,7 @@
 // expire with the server clock. It keeps no quote data: it reads the pane (IQuoteGridOwner) while it paints.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,12 +13,14 @@
 #include "controls/Grid.h"
 #include "data/ServerTimeNotify.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/ToolTip.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteDataArray;
 class CQuoteDataBuf;
 class CStockKey;
 class CStockList;
+class CToolTipCtrl;
 class IQuoteGridOwner;
 
 class CQuoteGrid : public CGrid, public IServerTimeNotify {
@@ -97,6 +100,17 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   BOOL IsMenuOnHeader() const { return m_bMenuOnHeader; }
   int GetMenuHeaderColumn() const { return m_nMenuHeaderCol; }
 
+  // ---- tool tips (QuoteGridToolTips.cpp) ----
+  // Made at the first mouse move over the grid.
+  void CreateToolTip();
+  CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+  // The tool under a point: a header column (below 100), or 100 + row over a code, name or related-name cell of
+  // a symbol row; -1 elsewhere.
+  int OnToolHitTest(CPoint point, CRect* rect);
+  // A header column's title (with the sort direction for the column clicked last when it is the sort column), or
+  // the ten-line summary of a hovered link cell's symbol with a valid quote; empty: no tip.
+  std::string GetToolTipText(UINT id, CPoint point);
+
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
   void DrawHeaderCell(int column, const CRect& rect, CDC& dc) override;
@@ -148,6 +162,7 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   BOOL StepCursor(int direction);
 
   IQuoteGridOwner* m_owner = nullptr;
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
   int m_nRowCount = 0;
   int m_nTopRow = -1;
   CStockList* m_pList = nullptr;

@@ -92,6 +92,7 @@ CStockKey* CQuoteGrid::LinkKey(const QuoteRow& row, int field) {
 }
 
 void CQuoteGrid::OnMouseMove(UINT flags, CPoint point) {
+  CreateToolTip();
   TRACKMOUSEEVENT track;
   track.dwFlags = TME_LEAVE;
   track.hwndTrack = GetSafeHwnd();
