@@ -225,3 +225,49 @@ constexpr int kRelatedValueField = 160;
 constexpr double kRelatedRatioScale = 1000000.0;
 constexpr double kRelatedShareUnit = 10000.0;
 constexpr int kRelatedSubscribeKind = 1;
+// Grid interaction: a chosen symbol's curve in the analysis chart is marked in these two colours; the main
+// frame's numbered functions that open a link text (a symbol, "|" and the list) as a link of kind 1 (the
+// Enter key without Ctrl and a link cell's double click) and of kind 0 (Enter with Ctrl).
+constexpr COLORREF kQuoteChosenCurveFirst = 0xff;
+constexpr COLORREF kQuoteChosenCurveSecond = 0xff00;
+constexpr int kQuoteFuncOpenLink = 51;
+constexpr int kQuoteFuncOpenLinkCtrl = 52;
+
+// The header strip's two links: the list editor (user lists only) and the column-set editor, 6 pixels apart and
+// from the strip's right end; their text and underline in colour 21.
+constexpr UINT IDS_QUOTE_EDIT_LIST = 59288;
+constexpr UINT IDS_QUOTE_EDIT_COLUMNS = 59289;
+constexpr int kQuoteHeaderLinkGap = 6;
+constexpr int kQuoteClrLinkText = 21;
+
+// Keys, row clicks and grid notices: the column-scroll commands (the arrow buttons, Ctrl+Left and Ctrl+Right), the
+// analysis chart's symbol picks (a double click and a click on a symbol's curve), the narrowest column a resize
+// gives, the login service's notice that symbol lists changed, and the layout mode of sized columns.
+// The grids' control ids start here (8050 upwards in grid index order).
+constexpr UINT kQuoteGridFirstId = 8050;
+constexpr UINT ID_QUOTE_COLUMNS_LEFT = 8068;
+constexpr UINT ID_QUOTE_COLUMNS_RIGHT = 8069;
+constexpr UINT WM_ANALYSIS_OPEN_SYMBOL = 25766;
+constexpr UINT WM_ANALYSIS_PICK_SYMBOL = 25768;
+constexpr int kQuoteMinColumnWidth = 10;
+constexpr int kQuoteGridLayoutSized = 1;
+constexpr int kQuoteGridAlignLeft = 1;
+constexpr int kQuoteGridAlignRight = 2;
+
+// Tool tips of the grid: tool ids from 100 name a row's cell (below: a header column); the ten fields of a
+// symbol's summary with their label strings from 40102 in order; the market-state texts of field 5; the header
+// text of the chart field and the sort-direction texts.
+constexpr int kQuoteTipCellFirst = 100;
+constexpr int kQuoteFieldMarketState = 5;
+constexpr int kQuoteFieldTipChange = 78;
+constexpr int kQuoteFieldTipChangeRatio = 79;
+constexpr int kQuoteFieldTipChart = 271;
+constexpr int kQuoteTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9, 5};
+constexpr UINT IDS_QUOTE_TIP_LABEL_FIRST = 40102;
+constexpr UINT IDS_QUOTE_TIP_STATE_2 = 40114;
+constexpr UINT IDS_QUOTE_TIP_STATE_3 = 40115;
+constexpr UINT IDS_QUOTE_TIP_STATE_4 = 40116;
+constexpr UINT IDS_QUOTE_TIP_STATE_7 = 40118;
+constexpr UINT IDS_QUOTE_TIP_CHART = 40119;
+constexpr UINT IDS_QUOTE_TIP_ASCENDING = 40037;
+constexpr UINT IDS_QUOTE_TIP_DESCENDING = 40038;

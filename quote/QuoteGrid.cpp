@@ -110,6 +110,11 @@ LRESULT CQuoteGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     OnMouseLeave();
     return 0;
   }
+  if (message == WM_SETCURSOR && OnSetCursorMessage()) return TRUE;
+  if (message == WM_CONTEXTMENU) {
+    OnContextMenuMessage(wParam, lParam);
+    return 0;
+  }
   if (message == WM_DESTROY) {
     AttachServerTime(FALSE);
     UnregisterAlertMarks();

@@ -5,17 +5,22 @@
 // expire with the server clock. It keeps no quote data: it reads the pane (IQuoteGridOwner) while it paints.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controls/Grid.h"
 #include "data/ServerTimeNotify.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/ToolTip.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteDataArray;
 class CQuoteDataBuf;
+class CStockKey;
 class CStockList;
+class CToolTipCtrl;
 class IQuoteGridOwner;
 
 class CQuoteGrid : public CGrid, public IServerTimeNotify {
@@ -92,6 +97,20 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   CRect GetLinkTextRect(int row, int column);
   // The cell's price handed to the order pane (the main frame's); with checkOnly only whether it would be.
   BOOL CellAction(int entry, int column, BOOL checkOnly);
+  // The header column of the last context menu over the header; -1 when it was not over the header.
+  BOOL IsMenuOnHeader() const { return m_bMenuOnHeader; }
+  int GetMenuHeaderColumn() const { return m_nMenuHeaderCol; }
+
+  // ---- tool tips (QuoteGridToolTips.cpp) ----
+  // Made at the first mouse move over the grid.
+  void CreateToolTip();
+  CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
+  // The tool under a point: a header column (below 100), or 100 + row over a code, name or related-name cell of
+  // a symbol row; -1 elsewhere.
+  int OnToolHitTest(CPoint point, CRect* rect);
+  // A header column's title (with the sort direction for the column clicked last when it is the sort column), or
+  // the ten-line summary of a hovered link cell's symbol with a valid quote; empty: no tip.
+  std::string GetToolTipText(UINT id, CPoint point);
 
   // ---- drawing (CGrid) ----
   int CalcColumnRects() override;
@@ -130,12 +149,21 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void ForEachShownCells(CQuoteDataBuf& buffer, Visit visit);
   void RepaintRow(int row);
   void OnMouseLeave();
+  // WM_SETCURSOR: TRUE when the cell under the mouse has an action (the cursor then stays as the action set it).
+  BOOL OnSetCursorMessage();
+  // WM_CONTEXTMENU: a hovered link cell opens the row's menu; else the header column is noted and the pane asked.
+  void OnContextMenuMessage(WPARAM from, LPARAM screen);
+  // The pane lies in no page view or shows the page's picking cursor: no link or header logic then.
+  bool SkipsLinkLogic(HCURSOR* toolCursor);
+  // The key a link cell opens: the row's, or for field 208 the related symbol's.
+  CStockKey* LinkKey(const QuoteRow& row, int field);
   void SetHoverCell(int row, int column);
   void SetHotHeaderColumn(int column);
   // Moves the cursor one symbol row in a direction; FALSE when none is left inside the page.
   BOOL StepCursor(int direction);
 
   IQuoteGridOwner* m_owner = nullptr;
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
   int m_nRowCount = 0;
   int m_nTopRow = -1;
   CStockList* m_pList = nullptr;
@@ -149,6 +177,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int m_nHotHeaderCol = -1;
   int m_nHoverRow = -1;
   int m_nHoverCol = -1;
+  int m_nMenuHeaderCol = -1;
+  BOOL m_bMenuOnHeader = FALSE;
   bool m_bShowSubTitles = false;
   bool m_bAutoSortMark = false;
   bool m_attached = false;

@@ -13,6 +13,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MouseTracking.h"
+#include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuoteGridOwner.h"
@@ -80,11 +81,28 @@ void CQuoteGrid::SetHotHeaderColumn(int column) {
   InvalidateHeader(FALSE);
 }
 
+bool CQuoteGrid::SkipsLinkLogic(HCURSOR* toolCursor) {
+  if (m_owner == nullptr) return false;
+  return !m_owner->IsInPageView() || m_owner->GetToolCursor(toolCursor);
+}
+
+CStockKey* CQuoteGrid::LinkKey(const QuoteRow& row, int field) {
+  if (m_owner == nullptr) return nullptr;
+  return field == kQuoteFieldRelatedName ? m_owner->GetEntryRelatedKey(row.entry) : m_owner->GetEntryStockKey(row.entry);
+}
+
 void CQuoteGrid::OnMouseMove(UINT flags, CPoint point) {
+  CreateToolTip();
   TRACKMOUSEEVENT track;
   track.dwFlags = TME_LEAVE;
   track.hwndTrack = GetSafeHwnd();
   TrackMouseEvent(&track);
+  HCURSOR toolCursor = nullptr;
+  if (SkipsLinkLogic(&toolCursor)) {
+    if (toolCursor != nullptr) ::SetCursor(toolCursor);
+    CGrid::OnMouseMove(flags, point);
+    return;
+  }
   int row = -1, column = -1;
   CRect cell;
   if (HitTest(point.x, point.y, &row, &column, &cell)) {
@@ -167,7 +185,50 @@ void CQuoteGrid::OnLButtonDblClk(UINT flags, CPoint point) {
     const QuoteRow* data = RowAt(row);
     if (data == nullptr || data->IsSubTitle()) return;
     const BOOL done = CellAction(data->entry, column, FALSE);
-    if (m_owner != nullptr && IsListEntry(data->entry)) m_owner->OnRowDoubleClicked(data->name, done);
+    if (m_owner != nullptr && IsListEntry(data->entry)) {
+      m_owner->OnRowDoubleClicked(data->name, done);
+      if (row == m_nHoverRow && column == m_nHoverCol)
+        if (CStockKey* key = LinkKey(*data, GetColumnField(column))) m_owner->OpenSymbolLink(key);
+    }
   }
   CGrid::OnLButtonDblClk(flags, point);
+}
+
+BOOL CQuoteGrid::OnSetCursorMessage() {
+  HCURSOR toolCursor = nullptr;
+  CPoint point;
+  if (m_owner == nullptr || m_owner->GetToolCursor(&toolCursor) || !::GetCursorPos(&point)) return FALSE;
+  ScreenToClient(GetSafeHwnd(), &point);
+  int row = -1, column = -1;
+  CRect cell;
+  if (!HitTest(point.x, point.y, &row, &column, &cell)) return FALSE;
+  const QuoteRow* data = RowAt(row);
+  return data != nullptr && data->IsSymbol() && CellAction(data->entry, column, TRUE);
+}
+
+void CQuoteGrid::OnContextMenuMessage(WPARAM from, LPARAM screen) {
+  CPoint point(GET_X_LPARAM(screen), GET_Y_LPARAM(screen));
+  ScreenToClient(GetSafeHwnd(), &point);
+  int row = -1, column = -1;
+  CRect cell;
+  m_bMenuOnHeader = FALSE;
+  m_nMenuHeaderCol = -1;
+  if (HitTest(point.x, point.y, &row, &column, &cell)) {
+    const QuoteRow* data = RowAt(row);
+    if (data != nullptr && data->IsSymbol() && row == m_nHoverRow && column == m_nHoverCol && m_owner != nullptr) {
+      CPoint corner(cell.left, cell.bottom);
+      ClientToScreen(GetSafeHwnd(), &corner);
+      m_owner->OnRowContextMenu(CWnd::FromHandle(reinterpret_cast<HWND>(from)), point, RowIndex(row), corner,
+                                GetColumnField(column));
+      return;
+    }
+  } else {
+    int header = -1;
+    CRect rect;
+    if (HitTestHeaderColumn(point.x, point.y, &header, &rect)) {
+      m_bMenuOnHeader = TRUE;
+      m_nMenuHeaderCol = header;
+    }
+  }
+  if (CWnd* pane = GetParent()) pane->SendMessage(WM_CONTEXTMENU, from, screen);
 }

@@ -7,11 +7,14 @@
 
 #include "config/FontRef.h"
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Point.h"
 
 class CQuoteDataBuf;
 class CQuoteModeData;
 class CStockKey;
 class CTitleList;
+class CWnd;
 
 class IQuoteGridOwner {
  public:
@@ -48,4 +51,22 @@ class IQuoteGridOwner {
     (void)symbol;
     (void)actionDone;
   }
+  // A double click on a link cell opens its symbol (the related symbol's key for field 208) with the pane's list.
+  virtual void OpenSymbolLink(CStockKey* key) { (void)key; }
+  // A right click on a link cell: the symbol menu of the row (an index into the pane's rows), shown at a screen
+  // point (the cell's bottom-left corner).
+  virtual void OnRowContextMenu(CWnd* from, CPoint client, int row, CPoint screen, int field) {
+    (void)from;
+    (void)client;
+    (void)row;
+    (void)screen;
+    (void)field;
+  }
+  // The cursor of the page's pane-picking (drawing-tool) state; FALSE when the page shows none.
+  virtual BOOL GetToolCursor(HCURSOR* cursor) {
+    (void)cursor;
+    return FALSE;
+  }
+  // Whether the pane lies in a page view; outside one the grid skips its link and header logic.
+  virtual BOOL IsInPageView() { return TRUE; }
 };

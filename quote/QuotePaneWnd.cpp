@@ -35,7 +35,6 @@
 
 namespace {
 
-constexpr UINT kQuoteGridFirstId = 8050;
 constexpr int kHeaderPadding = 4;
 constexpr int kGridGap = 2;
 // The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
@@ -283,6 +282,7 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
   int top = header;
   if (GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen) ++top;
   PlaceListCombos(width, header);
+  PlaceHeaderLinks(width, header);
   PlaceGrids(top, width, height - header);
   PlaceGridRows();
   if (PlaceScrollBar(top, width, height - header)) {
@@ -454,32 +454,6 @@ LRESULT CQuotePaneWnd::OnMouseWheel(int delta) {
   return 1;
 }
 
-LRESULT CQuotePaneWnd::OnKeyDownMessage(UINT key) {
-  if (GetQuoteModeData() == nullptr || m_pList == nullptr || m_pList->GetCount() == 0) return 0;
-  switch (key) {
-    case VK_UP:
-      MoveCursorLine(-1);
-      break;
-    case VK_DOWN:
-      MoveCursorLine(1);
-      break;
-    case VK_PRIOR:
-      MoveCursorPage(-1);
-      break;
-    case VK_NEXT:
-      MoveCursorPage(1);
-      break;
-    case VK_SCROLL:
-      SendMessage(WM_COMMAND, ID_QUOTE_TOGGLE_CYCLE, 0);
-      return 0;
-    default:
-      return 0;
-  }
-  std::string symbol;
-  if (GetSymbol(symbol)) GetQuoteModeData()->SetSymbolID(symbol, TRUE, FALSE);
-  return 0;
-}
-
 // ---- painting ---------------------------------------------------------------------------------------------------------
 
 void CQuotePaneWnd::OnDraw(CDC* dc) {
@@ -491,7 +465,9 @@ void CQuotePaneWnd::OnDraw(CDC* dc) {
   CFont* old = dc->SelectObject(&m_headerFont->GetFont());
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(colours->GetColor(kQuoteClrText));
-  CRect name(area.left + kQuoteNameMargin, area.top, area.right - kQuoteNameMargin, area.top + header);
+  const int linksLeft = DrawHeaderLinks(dc);
+  CRect name(area.left + kQuoteNameMargin, area.top, std::min<int>(area.right, linksLeft) - kQuoteNameMargin,
+             area.top + header);
   std::string caption;
   FormatListCaption(caption);
   dc->DrawText(caption, &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
@@ -648,13 +624,29 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case kWmQuoteBufferNotify:
       return OnBufferNotify(wParam);
     case WM_KEYDOWN:
-      OnKeyDownMessage(static_cast<UINT>(wParam));
+      if (OnKeyDownMessage(static_cast<UINT>(wParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_ANALYSIS_OPEN_SYMBOL:
+      return wParam != 0 ? OnAnalysisOpenSymbol(reinterpret_cast<const char*>(wParam)) : 0;
+    case WM_ANALYSIS_PICK_SYMBOL:
+      return wParam != 0 ? OnAnalysisPickSymbol(reinterpret_cast<const char*>(wParam)) : 0;
     case WM_VSCROLL:
       return OnVScroll(LOWORD(static_cast<std::uintptr_t>(wParam)),
                        static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))));
     case WM_MOUSEWHEEL:
       return OnMouseWheel(GET_WHEEL_DELTA_WPARAM(wParam));
+    case WM_MOUSEMOVE:
+      OnHeaderMouseMove(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_MOUSELEAVE:
+      OnHeaderMouseLeave();
+      return 1;
+    case WM_SETCURSOR:
+      if (OnHeaderSetCursor()) return TRUE;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+      if (OnHeaderLButtonDown(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_SYMBOL:
       if (wParam != 0) OnPaneSymbol(reinterpret_cast<const char*>(wParam));
       return 0;
@@ -668,6 +660,11 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnToggleCycle();
         return 0;
       }
+      if (LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_LEFT ||
+          LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_RIGHT) {
+        ScrollGridColumns(LOWORD(static_cast<std::uintptr_t>(wParam)) == ID_QUOTE_COLUMNS_RIGHT);
+        return 0;
+      }
       if (HIWORD(static_cast<std::uintptr_t>(wParam)) == CBN_SELCHANGE) {
         const UINT control = LOWORD(static_cast<std::uintptr_t>(wParam));
         if (control == IDC_QUOTE_LIST_KIND || control == IDC_QUOTE_LIST) {
@@ -677,12 +674,7 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_NOTIFY:
-      if (wParam == GRID_NOTIFY_HEADER_CLICK && lParam != 0) {
-        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-        const int index = static_cast<int>(header->idFrom) - static_cast<int>(kQuoteGridFirstId);
-        if (CQuoteGrid* grid = GetGrid(index)) OnSortColumn(grid->GetColumnField(static_cast<int>(header->code)), TRUE);
-        return 0;
-      }
+      if (lParam != 0 && OnGridNotify(static_cast<UINT>(wParam), reinterpret_cast<const NMHDR*>(lParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.

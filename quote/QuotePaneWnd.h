@@ -32,6 +32,7 @@ class CStockkeyPoolMgr;
 class CStockList;
 class CStockTable;
 class CTitleList;
+struct NMHDR;
 
 class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   DECLARE_DYNCREATE(CQuotePaneWnd, CPaneWnd)
@@ -230,12 +231,29 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   static BOOL RemoveColumnFromText(std::string& text, int column, int count);
   static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
 
+  // ---- header links (QuotePaneHeaderLinks.cpp) ----
+  // The list-edit link (empty unless the list is a user list) and the column link, and whether the mouse is
+  // over them.
+  const CRect& GetEditListRect() const { return m_rcEditList; }
+  const CRect& GetEditColumnsRect() const { return m_rcEditColumns; }
+  BOOL IsEditListHover() const { return m_bEditListHover; }
+  BOOL IsEditColumnsHover() const { return m_bEditColumnsHover; }
+
   // ---- changed settings (QuotePaneSettings.cpp) ----
   // Takes the settings over and applies what changed in the lists and the column set; FALSE without settings,
   // or when the list id changed in a pane without pane data.
   BOOL ApplyModeData(const CQuoteModeData& settings);
   // The list aspects against the settings before: selected groups, the symbol lock, the list id.
   BOOL ApplyListSettings(CQuoteModeData& old, BOOL& relayout);
+
+  // ---- cursor (QuotePaneKeys.cpp) ----
+  // A row of a grid (relative to its top row; grid control id) becomes the cursor row.
+  void SelectGridRow(int row, UINT gridId);
+  // After the cursor moved: the active symbol follows it; notify marks the page modified, announce shows the
+  // symbol in the page's other panes (unless the pane shows its own cursor).
+  void AfterSelectionChange(BOOL notify, BOOL announce);
+  int GetPrevRow() const { return m_nPrevRow; }
+  int GetColumnDrag() const { return m_nColumnDrag; }
 
   // ---- CPaneWnd ----
   void InitialUpdate() override;
@@ -258,6 +276,13 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL GetKBarValues(int entry, int values[4]) override;
   BOOL GetAlertText(int entry, std::string& text, COLORREF& colour) override;
   void OnRowDoubleClicked(const std::string& symbol, BOOL actionDone) override;
+  // The symbol goes to the linked panes; in the warrant layout the chart marks it and it becomes the active
+  // warrant.
+  void OnSymbolChosen(const std::string& symbol, const std::string& relatedId) override;
+  // Posts the main frame's function 51 with the symbol's link text over the pane's list.
+  void OpenSymbolLink(CStockKey* key) override;
+  BOOL GetToolCursor(HCURSOR* cursor) override;
+  BOOL IsInPageView() override;
   BOOL IsRowRepaint() override { return m_bRowRepaint; }
   BOOL IsField51Column(int) override { return FALSE; }
 
@@ -319,7 +344,22 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void ScrollTo(int top);
   LRESULT OnVScroll(UINT code, int position);
   LRESULT OnMouseWheel(int delta);
-  LRESULT OnKeyDownMessage(UINT key);
+  // ---- keys, row clicks and grid notices (QuotePaneKeys.cpp) ----
+  // WM_KEYDOWN; TRUE when the key must not reach the base pane (no rows, or Enter opened a link).
+  BOOL OnKeyDownMessage(UINT key);
+  // Left and Right: the same row offset in the grid before or after the selected one in reading order.
+  void MoveCursorAcross(bool right);
+  // Enter: the cursor row's symbol opened as a link over the pane's list (Ctrl: the other link kind).
+  BOOL OpenCursorSymbolLink();
+  // Delete: the cursor row's symbol leaves a user list; the lists are saved and announced either way.
+  void DeleteCursorSymbol();
+  // WM_NOTIFY of the grids (8063-8067); FALSE for other codes.
+  BOOL OnGridNotify(UINT code, const NMHDR* header);
+  // The analysis chart's symbol picks (double click: open the link; click: the row in the first grid).
+  LRESULT OnAnalysisOpenSymbol(const char* symbol);
+  LRESULT OnAnalysisPickSymbol(const char* symbol);
+  // Commands 8068 and 8069 (and Ctrl+Left, Ctrl+Right): every grid scrolls its columns by one.
+  void ScrollGridColumns(bool right);
 
   // Timers 8060 (page cycling) and 8061 (field rows); FALSE for other timers.
   BOOL OnCycleTimers(UINT_PTR id);
@@ -348,6 +388,18 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The alert column's texts for every checked alert id, over the shown symbol rows.
   void UpdateAlertColumn();
   std::vector<AlertRow> ShownAlertRows();
+
+  // The links take the header strip's right end, left of the list combos.
+  void PlaceHeaderLinks(int width, int header);
+  // Draws the links; returns the left edge of the leftmost one drawn (the grid area's right without one).
+  int DrawHeaderLinks(CDC* dc);
+  BOOL IsUserList();
+  void OnHeaderMouseMove(CPoint point);
+  void OnHeaderMouseLeave();
+  // TRUE when the page's picking cursor or the link cursor was set.
+  BOOL OnHeaderSetCursor();
+  // TRUE when a link took the click and the default handling must not follow.
+  BOOL OnHeaderLButtonDown(CPoint point);
 
   // In show type 2: the chart and the condition panel made by name, placed below the grids.
   void CreateAnalysisViews();
@@ -393,6 +445,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::vector<std::string> m_comboItems;
   std::map<std::string, std::string> m_groupNames;
   BOOL m_bMenuOpen = FALSE;
+  CRect m_rcEditList;
+  CRect m_rcEditColumns;
+  BOOL m_bEditListHover = FALSE;
+  BOOL m_bEditColumnsHover = FALSE;
   int m_nFieldRow = 0;
   int m_nFixedCols = 1;
   CStockList* m_pList = nullptr;
@@ -402,6 +458,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nSortField = -1;
   int m_nSortDir = 0;
   int m_nCurRow = 0;
+  int m_nPrevRow = 0;
+  int m_nColumnDrag = 0;
   int m_nCurGrid = 0;
   int m_nRowsPerGrid = 0;
   BOOL m_bRowRepaint = FALSE;

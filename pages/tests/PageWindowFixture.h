@@ -69,6 +69,8 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   }
   std::vector<std::vector<int>> prices;
   BOOL acceptPrice = FALSE;
+  void PostFunction(int code, const std::string& param) override { functions.emplace_back(code, param); }
+  std::vector<std::pair<int, std::string>> functions;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {

@@ -1,4 +1,5 @@
 #include "platform/ui/Wnd.h"
+#include "platform/ui/KeyState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -918,6 +919,22 @@ short GetKeyState(int virtualKey) {
   if (virtualKey == static_cast<int>(VK_CONTROL)) down = t_controlDown;
   if (virtualKey == static_cast<int>(VK_MENU)) down = t_altDown;
   return down ? static_cast<short>(0x8000) : 0;
+}
+
+short GetAsyncKeyState(int virtualKey) {
+  switch (static_cast<UINT>(virtualKey)) {
+    case VK_LSHIFT:
+    case VK_RSHIFT:
+      return GetKeyState(VK_SHIFT);
+    case VK_LCONTROL:
+    case VK_RCONTROL:
+      return GetKeyState(VK_CONTROL);
+    case VK_LMENU:
+    case VK_RMENU:
+      return GetKeyState(VK_MENU);
+    default:
+      return GetKeyState(virtualKey);
+  }
 }
 
 bool CWnd::IsPreTranslated(UINT message) {

@@ -20,6 +20,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteGrid.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "platform/ui/testing/RecordingWnd.h"
@@ -397,6 +398,16 @@ class GridInteractionTest : public GridPaneFixture {
   }
   void OnSymbolChosen(const std::string& symbol, const std::string&) override { chosen.push_back(symbol); }
   void OnRowDoubleClicked(const std::string& symbol, BOOL) override { doubleClicked.push_back(symbol); }
+  void OpenSymbolLink(CStockKey* key) override { opened.push_back(key != nullptr ? key->GetSymbolID() : "null"); }
+  void OnRowContextMenu(CWnd*, CPoint, int row, CPoint screen, int field) override {
+    menus.push_back({row, field});
+    menuCorner = screen;
+  }
+  BOOL GetToolCursor(HCURSOR* cursor) override {
+    if (toolCursor != nullptr) *cursor = toolCursor;
+    return toolCursor != nullptr;
+  }
+  BOOL IsInPageView() override { return inPageView; }
   LRESULT Mouse(UINT message, CPoint point) {
     return linkGrid.SendMessage(message, message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, MAKELPARAM(point.x, point.y));
   }
@@ -404,10 +415,25 @@ class GridInteractionTest : public GridPaneFixture {
   int RowClicks() {
     return static_cast<int>(std::count(host.received.begin(), host.received.end(), GRID_NOTIFY_ROW_CLICK));
   }
-  CRecordingWnd host{WM_NOTIFY};
+  // The grid's parent: its notifications, and the context menus the grid passes on.
+  class Host : public CRecordingWnd {
+   public:
+    Host() : CRecordingWnd(WM_NOTIFY) {}
+    int contextMenus = 0;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+      if (message == WM_CONTEXTMENU) ++contextMenus;
+      return CRecordingWnd::WindowProc(message, wParam, lParam);
+    }
+  };
+  Host host;
   CQuoteGrid linkGrid;
   std::vector<std::string> chosen;
   std::vector<std::string> doubleClicked;
+  std::vector<std::string> opened;
+  std::vector<std::pair<int, int>> menus;
+  CPoint menuCorner;
+  HCURSOR toolCursor = nullptr;
+  BOOL inPageView = TRUE;
 };
 
 TEST_F(GridInteractionTest, LinkCellsUnderlineOnlyUnderTheirText) {
@@ -512,4 +538,72 @@ TEST_F(GridInteractionTest, TheAlertManagerFollowsTheMouseAndTakesNameClicks) {
   alerts->ClearAllAlerts();
 }
 
+TEST_F(GridInteractionTest, ADoubleClickOnALinkOpensItsSymbolWithTheList) {
+  CRect price;
+  ASSERT_TRUE(linkGrid.GetCellRect(0, 2, &price));
+  const CRect code = linkGrid.GetLinkTextRect(2, 0);
+  Mouse(WM_MOUSEMOVE, Centre(code));
+  Mouse(WM_LBUTTONDBLCLK, Centre(code));
+  EXPECT_EQ(opened, std::vector<std::string>{ids[1]});
+  // A double click on a cell that is no hovered link opens nothing, though the row's symbol is handed on.
+  Mouse(WM_MOUSEMOVE, Centre(price));
+  Mouse(WM_LBUTTONDBLCLK, Centre(price));
+  EXPECT_EQ(opened.size(), 1u);
+  EXPECT_EQ(doubleClicked, (std::vector<std::string>{ids[1], ids[0]}));
+}
+
+TEST_F(GridInteractionTest, OutsideAPageViewOrWhileThePagePicksAPaneLinksStayQuiet) {
+  struct Case {
+    BOOL inPage;
+    bool picking;
+    bool hover;
+  };
+  HCURSOR picking = LoadCursor(nullptr, IDC_CROSS);
+  const CRect code = linkGrid.GetLinkTextRect(0, 0);
+  CRect header;
+  ASSERT_TRUE(linkGrid.GetColumnRect(2, &header));
+  for (const Case& c : {Case{TRUE, false, true}, Case{FALSE, false, false}, Case{TRUE, true, false}}) {
+    inPageView = c.inPage;
+    toolCursor = c.picking ? picking : nullptr;
+    linkGrid.SendMessage(WM_MOUSELEAVE, 0, 0);
+    Mouse(WM_MOUSEMOVE, Centre(code));
+    EXPECT_EQ(linkGrid.GetHoverCell(nullptr, nullptr) != FALSE, c.hover) << c.inPage << c.picking;
+    Mouse(WM_MOUSEMOVE, CPoint(Centre(header).x, 2));
+    EXPECT_EQ(linkGrid.GetHotHeaderColumn() == 2, c.hover) << c.inPage << c.picking;
+  }
+}
+
+TEST_F(GridInteractionTest, ARightClickOnALinkOpensTheRowMenuElseThePaneHearsIt) {
+  auto rightClick = [&](CPoint client) {
+    CPoint screen = client;
+    ClientToScreen(linkGrid.GetSafeHwnd(), &screen);
+    linkGrid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(linkGrid.GetSafeHwnd()),
+                         MAKELPARAM(screen.x, screen.y));
+  };
+  const CRect name = linkGrid.GetLinkTextRect(2, 1);
+  CRect cell;
+  ASSERT_TRUE(linkGrid.GetCellRect(2, 1, &cell));
+  Mouse(WM_MOUSEMOVE, Centre(name));
+  rightClick(Centre(name));
+  ASSERT_EQ(menus, (std::vector<std::pair<int, int>>{{2, 2}})) << "row 2 of the rows, the name field";
+  EXPECT_EQ(host.contextMenus, 0) << "the row menu is all that happens";
+  CPoint corner(cell.left, cell.bottom);
+  ClientToScreen(linkGrid.GetSafeHwnd(), &corner);
+  EXPECT_EQ(menuCorner, corner);
+
+  CRect header;
+  ASSERT_TRUE(linkGrid.GetColumnRect(2, &header));
+  rightClick(CPoint(Centre(header).x, 2));
+  EXPECT_TRUE(linkGrid.IsMenuOnHeader());
+  EXPECT_EQ(linkGrid.GetMenuHeaderColumn(), 2);
+  CRect price;
+  ASSERT_TRUE(linkGrid.GetCellRect(0, 2, &price));
+  rightClick(Centre(price));
+  EXPECT_FALSE(linkGrid.IsMenuOnHeader());
+  EXPECT_EQ(linkGrid.GetMenuHeaderColumn(), -1);
+  EXPECT_EQ(menus.size(), 1u) << "only the hovered link opens the row menu";
+  EXPECT_EQ(host.contextMenus, 2) << "the header and the price cell pass the menu on to the pane";
+}
+
 }  // namespace
+

@@ -15,6 +15,12 @@
 #include "ext/login/KvsProxy.h"
 #include "quote/QuoteGrid.h"
 #include "quote/tests/QuotePaneFixture.h"
+#include "config/ColorSet.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/Cursor.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
@@ -401,4 +407,65 @@ TEST_F(QuoteListsTest, TheHeaderCaptionNamesTheList) {
   EXPECT_FALSE(LoadString(IDS_QUOTE_DEFAULT_LIST).empty());
 }
 
+TEST_F(QuoteListsTest, TheHeaderLinksOpenTheListAndColumnEditorsUnderTheLinkCursor) {
+  SetCursorFolder(std::string(VK_SOURCE_DIR) + "/res/cursors");
+  OpenQuote(CListID(kListUser, "L1"), SelectGroups);
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  const CRect list = pane->GetEditListRect();
+  const CRect columns = pane->GetEditColumnsRect();
+  ASSERT_FALSE(list.IsRectEmpty());
+  ASSERT_FALSE(columns.IsRectEmpty());
+  EXPECT_LE(list.right + 6, columns.left) << "the list link stands left of the column link";
+  for (CComboBox* combo : {pane->GetKindCombo(), pane->GetListCombo()}) {
+    CRect place;
+    combo->GetWindowRect(&place);
+    ScreenToClient(pane->GetSafeHwnd(), &place);
+    CRect overlap;
+    EXPECT_FALSE(combo->IsWindowVisible() && overlap.IntersectRect(place, columns)) << "no link under a combo";
+  }
+
+  // The mouse over a link underlines it and shows the colour set's link cursor; off the links it is gone.
+  auto move = [&](CPoint point) { pane->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y)); };
+  const CPoint overList((list.left + list.right) / 2, (list.top + list.bottom) / 2);
+  const CPoint overColumns((columns.left + columns.right) / 2, (columns.top + columns.bottom) / 2);
+  move(overList);
+  EXPECT_TRUE(pane->IsEditListHover());
+  EXPECT_FALSE(pane->IsEditColumnsHover());
+  pane->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  const HCURSOR link = LoadCursorResource(GetWndColorSet(pane)->GetCursorID());
+  ASSERT_NE(link, nullptr) << "the colour set's link cursor ships with the program";
+  EXPECT_EQ(GetCursor(), link);
+  move(CPoint(2, list.bottom + 40));
+  EXPECT_FALSE(pane->IsEditListHover());
+  pane->SendMessage(WM_SETCURSOR, reinterpret_cast<WPARAM>(pane->GetSafeHwnd()), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+  EXPECT_NE(GetCursor(), link);
+  move(overColumns);
+  EXPECT_TRUE(pane->IsEditColumnsHover());
+  pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(pane->IsEditColumnsHover());
+
+  // A click on each link runs its editor, which the user cancels here.
+  std::vector<std::string> editors;
+  ResponderScope answer([&](const ModalRequest& modal) {
+    editors.push_back(modal.dialog != nullptr ? modal.dialog->GetWindowText() : "message");
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(overList.x, overList.y));
+  ASSERT_EQ(editors.size(), 1u);
+  pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(overColumns.x, overColumns.y));
+  ASSERT_EQ(editors.size(), 2u);
+  EXPECT_NE(editors[0], editors[1]) << "two different editors";
+  pane->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, list.bottom + 40));
+  EXPECT_EQ(editors.size(), 2u);
+
+  // Over a group the list link is gone; the column link stays.
+  const CListID semis(kListGroup, "TSE,Semis");
+  ASSERT_EQ(pane->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&semis), 0), TRUE);
+  EXPECT_TRUE(pane->GetEditListRect().IsRectEmpty());
+  EXPECT_FALSE(pane->GetEditColumnsRect().IsRectEmpty());
+  page->DestroyWindow();
+}
+
 }  // namespace
+

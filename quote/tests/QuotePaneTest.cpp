@@ -510,4 +510,31 @@ TEST_F(QuotePaneTest, WithoutATradePaneManagerACellsPriceGoesNowhere) {
   page->DestroyWindow();
 }
 
+TEST_F(QuotePaneTest, ALinkCellChosenOrDoubleClickedReachesTheLinkedPanesAndTheMainFrame) {
+  OpenQuote([](CQuoteModeData&) {});
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  CQuoteGrid* grid = pane->GetGrid(0);
+  // Row 2 shows 2317.TW (row 1 is the heading); its code is a link.
+  const CRect code = grid->GetLinkTextRect(2, 0);
+  ASSERT_FALSE(code.IsRectEmpty());
+  const LPARAM at = MAKELPARAM((code.left + code.right) / 2, (code.top + code.bottom) / 2);
+  grid->SendMessage(WM_MOUSEMOVE, 0, at);
+  grid->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  ASSERT_EQ(main.functions.size(), 1u);
+  EXPECT_EQ(main.functions[0].first, 51);
+  EXPECT_EQ(main.functions[0].second, CPaneWnd::MakeLinkKey("2317.TW", pane->GetListID(), FALSE));
+  EXPECT_NE(main.functions[0].second.find("2317.TW|"), std::string::npos) << main.functions[0].second;
+
+  // In the warrant layout a chosen symbol becomes the active warrant.
+  pane->GetQuoteModeData()->SetShowType(CQuoteModeData::kShowTypeWarrant);
+  pane->OnSymbolChosen("2882.TW", "");
+  EXPECT_EQ(pane->GetQuoteModeData()->GetWrtActiveID(), "2882.TW");
+  pane->GetQuoteModeData()->SetShowType(1);
+  pane->OnSymbolChosen("2330.TW", "");
+  EXPECT_EQ(pane->GetQuoteModeData()->GetWrtActiveID(), "2882.TW") << "only the warrant layout keeps it";
+  page->DestroyWindow();
+}
+
 }  // namespace
+
