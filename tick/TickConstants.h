@@ -214,3 +214,5 @@ constexpr UINT kBenchDlgTextSearchTip = 43610;
 constexpr UINT kBenchDlgMsgDuplicate = 63723;
 constexpr UINT kBenchDlgMsgNothingShown = 43516;
 constexpr UINT kTickCmdBenchList = 7511;
+// The chart-like kinds' classes that host drawing tools.
+constexpr const char* kTickToolHostClasses[] = {"CTickChartWnd", "CTickKWnd", "CTickBAChartWnd", "CTickOpenBAWnd"};
