@@ -216,3 +216,12 @@ constexpr UINT kBenchDlgMsgNothingShown = 43516;
 constexpr UINT kTickCmdBenchList = 7511;
 // The chart-like kinds' classes that host drawing tools.
 constexpr const char* kTickToolHostClasses[] = {"CTickChartWnd", "CTickKWnd", "CTickBAChartWnd", "CTickOpenBAWnd"};
+// The pane's context menu: its commands and the texts of its two sub-menus.
+constexpr UINT kTickCmdSymbolSearch = 7513;
+constexpr UINT kTickTextKindMenu = 7601;
+constexpr UINT kTickTextScaleMenu = 7602;
+constexpr UINT kTickTextPercentScale = 59400;
+constexpr UINT kTickCmdPercentScale = 7594;
+constexpr int kTickMenuKindPosition = 3;
+constexpr int kTickMenuScalePosition = 4;
+constexpr int kTickMenuPercentPosition = 3;

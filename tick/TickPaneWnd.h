@@ -15,6 +15,7 @@
 
 class CKeyBoardMap;
 class CListID;
+class CMenu;
 class CStockKey;
 class CStockList;
 class CStockkeyPoolMgr;
@@ -192,6 +193,13 @@ class CTickPaneWnd : public CPaneWnd {
   void SetToolHostChild(CTickChildWnd* child);
   // Whether a kind's window is one of the chart kinds that host drawing tools.
   static BOOL IsToolHostKind(int kind);
+  // The pane's context menu: its commands, the offered kinds (sub-menu 3) and the scales with the percentage
+  // scale's item (sub-menu 4), without the common pane items.
+  std::unique_ptr<CMenu> BuildTickMenu() const;
+  // WM_CONTEXTMENU at a screen point: none over a group name or the group line's icon button; otherwise the menu
+  // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
+  // when a menu was shown.
+  BOOL ShowTickContextMenu(CPoint screenPoint);
   // The pane as printed: background, title and group line, then every visible child at its offset times scale.
   void PrintContent(CDC* dc, int scale) override;
 

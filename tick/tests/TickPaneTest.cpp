@@ -43,6 +43,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/testing/Spin.h"
+#include "platform/ui/Menu.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
@@ -458,19 +459,26 @@ void UseTickTitleFonts(CTickModeData* data) {
   data->SetFontSize(12);
 }
 
+// A shown tick pane of 900 by 500 with its title and, by the flag, its group line.
+CTickPaneWnd* ShowTickTitle(CTickPaneWnd* pane, BOOL groups) {
+  if (pane == nullptr) return nullptr;
+  pane->MoveWindow(0, 0, 900, 500);
+  CTickModeData* data = pane->GetTickModeData();
+  UseTickTitleFonts(data);
+  data->SetShowTitle(1);
+  data->SetShowGroupInfo(groups);
+  pane->RebuildGroupInfo();
+  return pane;
+}
+
 }  // namespace
 
 TEST_F(TickPaneTest, GroupLineListsTheSymbolsGroupsBelowTheTitle) {
   AllKindsShow();
   OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
-  CTickPaneWnd* pane = Pane();
+  CTickPaneWnd* pane = ShowTickTitle(Pane(), FALSE);
   ASSERT_NE(pane, nullptr);
-  pane->MoveWindow(0, 0, 900, 500);
   CTickModeData* data = pane->GetTickModeData();
-  UseTickTitleFonts(data);
-  data->SetShowTitle(1);
-  data->SetShowGroupInfo(0);
-  pane->RebuildGroupInfo();
   EXPECT_TRUE(pane->GetGroupList().IsEmpty());
   EXPECT_TRUE(pane->GetGroupBand().IsRectEmpty());
   EXPECT_EQ(pane->GetGroupLineHeight(), 0);
@@ -1080,4 +1088,48 @@ TEST_F(TickPaneTest, PrintingDrawsTheBackgroundAndEveryShownChildAtItsPlace) {
   ASSERT_GT(first.top - paneRect.top, 0);
   const int titleX = first.left - paneRect.left + 1;
   EXPECT_EQ(dc.GetPixel(titleX, 0), colours->GetColor(CLR_BACKGROUND));
+}
+
+TEST_F(TickPaneTest, ContextMenuOffersTheKindsAndScalesButNoneOverAGroupName) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 4, {3, 5, 6}, 5);
+  CTickPaneWnd* pane = ShowTickTitle(Pane(), TRUE);
+  ASSERT_NE(pane, nullptr);
+  pane->GetTickModeData()->SetPercent(35);
+  ASSERT_EQ(pane->GetAvailableKinds(), (std::vector<UINT>{3, 5, 6}));
+
+  int shown = 0;
+  std::vector<UINT> kindItems, scaleItems;
+  std::string percentText;
+  BOOL pausedWhileShown = FALSE;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    ++shown;
+    pausedWhileShown = pane->IsRotationPaused();
+    CMenu* kinds = menu.GetSubMenu(kTickMenuKindPosition);
+    CMenu* scales = menu.GetSubMenu(kTickMenuScalePosition);
+    if (kinds == nullptr || scales == nullptr) return 0;
+    for (int i = 0; i < kinds->GetMenuItemCount(); ++i) kindItems.push_back(kinds->GetMenuItemID(i));
+    for (int i = 0; i < scales->GetMenuItemCount(); ++i) scaleItems.push_back(scales->GetMenuItemID(i));
+    percentText = scales->GetMenuString(kTickCmdPercentScale, MF_BYCOMMAND);
+    return 0;
+  });
+  CRect window;
+  pane->GetWindowRect(&window);
+  // Over a group name: no menu.
+  const auto& entries = pane->GetGroupList().Entries();
+  ASSERT_GE(entries.size(), 2u);
+  const CPoint onGroup = entries[1].rect.CenterPoint();
+  pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(window.left + onGroup.x, window.top + onGroup.y));
+  EXPECT_EQ(shown, 0);
+  // Over a child: the pane's menu with the offered kinds only and the percentage scale fourth.
+  CRect child;
+  pane->GetPlaceChild(2)->GetWindowRect(&child);
+  pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(child.CenterPoint().x, child.CenterPoint().y));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pausedWhileShown);
+  EXPECT_FALSE(pane->IsRotationPaused());
+  EXPECT_EQ(kindItems, (std::vector<UINT>{kTickCmdKindFirst + 2, kTickCmdKindFirst + 4, kTickCmdKindFirst + 5}));
+  EXPECT_EQ(scaleItems, (std::vector<UINT>{7591, 7592, 7593, 7594, 7595}));
+  EXPECT_EQ(percentText.rfind("35%", 0), 0u) << percentText;
 }
