@@ -358,3 +358,21 @@ constexpr const char* kLadderDigitSample = "9...";
 constexpr UINT kTickGridTipIdBase = 100;
 constexpr UINT kTickGridTipLabelBase = 40102;
 constexpr int kTickGridTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9};
+// The chart-like kinds' classes that host drawing tools.
+constexpr const char* kTickToolHostClasses[] = {"CTickChartWnd", "CTickKWnd", "CTickBAChartWnd", "CTickOpenBAWnd"};
+// The pane's context menu: its commands and the texts of its two sub-menus.
+constexpr UINT kTickCmdSymbolSearch = 7513;
+constexpr UINT kTickTextKindMenu = 7601;
+constexpr UINT kTickTextScaleMenu = 7602;
+constexpr UINT kTickTextPercentScale = 59400;
+constexpr UINT kTickCmdPercentScale = 7594;
+constexpr int kTickMenuKindPosition = 3;
+constexpr int kTickMenuScalePosition = 4;
+constexpr int kTickMenuPercentPosition = 3;
+// The title's time field: its colour follows the last tick's direction for index-like types, else field 53.
+constexpr int kTickFieldTime = 47;
+constexpr int kTickFieldTickDirection = 53;
+constexpr int kTickTickDirectionDown = 49;
+constexpr int kTickTickDirectionUp = 50;
+constexpr int kTickTimeByTickTypes[] = {2, 3, 4, 11};
+constexpr int kTickSeriesTicks = 1;

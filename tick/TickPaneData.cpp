@@ -218,6 +218,9 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;
+    case WM_CONTEXTMENU:
+      ShowTickContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
     case WM_MOUSEWHEEL:
       return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_KEYDOWN:

@@ -41,8 +41,23 @@ BOOL CTickPaneWnd::StepTabs(BOOL forward) {
   return SelectKind(GetAvailableKind(next));
 }
 
+BOOL CTickPaneWnd::ToggleSingleLayout() {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr || (data->GetLayout() == 1 && data->GetTempLayout() == 0)) return FALSE;
+  data->SetTempLayout(data->GetTempLayout() == 0 ? 1 : 0);
+  UpdateTabs();
+  ArrangeChildren(data->GetLayout());
+  LayoutChildren(data->GetLayout());
+  Invalidate();
+  return TRUE;
+}
+
 BOOL CTickPaneWnd::OnTickKeyDown(UINT key) {
   SendToPlaceChildren(WM_KEYDOWN, key, 0, TRUE);
+  if (key == VK_UP && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {
+    ToggleSingleLayout();
+    return TRUE;
+  }
   const int setting = TickKeyboardSetting();
   if (setting == 0 && (key == VK_SPACE || key == VK_BACK)) return StepTabs(key == VK_SPACE) || TRUE;
   if (setting != 0) {

@@ -20,6 +20,7 @@
 #include "tick/TickModeData.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickTitleColors.h"
 
 namespace {
 
@@ -191,6 +192,9 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
         }
       } else if (field == kTickFieldChange || field == kTickFieldChange + 1) {
         color = change > 0 ? kTickValueUpColor : change < 0 ? kTickValueDownColor : kTickValueEvenColor;
+      } else if (field == kTickFieldTime) {
+        color = TickTimeFieldColor(m_key->GetAttr().GetSymbolType(), LastTickDirection(*m_key),
+                                   m_key->GetField(kTickFieldTickDirection));
       }
       CRect cell(text.left, title.top, text.left + it->width - space, title.bottom);
       if (back >= 0) dc->FillSolidRect(cell, TitleColor(colours, back));

@@ -15,6 +15,7 @@
 
 class CKeyBoardMap;
 class CListID;
+class CMenu;
 class CStockKey;
 class CStockList;
 class CStockkeyPoolMgr;
@@ -182,6 +183,27 @@ class CTickPaneWnd : public CPaneWnd {
   // Hong Kong type-16 symbols of the sub-types with their own profile page.
   static BOOL UsesAltProfilePage(int symbolType, int subType);
   BOOL OnKeyText(const std::string& text) override;
+  // Ctrl+Up: unless the layout is 1 with no temporary layout, switches the temporary single-window layout on or
+  // off and shows the children again; TRUE when it switched.
+  BOOL ToggleSingleLayout();
+
+  // ---- Drawing-tool host and printing ---------------------------------------------------------------------------
+  // The child that takes drawing-tool input: in layout 1 the chart-like child of place 0; otherwise the host child
+  // while it has a window, else the first chart-like child of the visible places that reports itself a chart.
+  CToolPaneBase* GetToolPane() const override;
+  // Makes a child the tool host; the previous host is sent WM_CANCELMODE.
+  void SetToolHostChild(CTickChildWnd* child);
+  // Whether a kind's window is one of the chart kinds that host drawing tools.
+  static BOOL IsToolHostKind(int kind);
+  // The pane's context menu: its commands, the offered kinds (sub-menu 3) and the scales with the percentage
+  // scale's item (sub-menu 4), without the common pane items.
+  std::unique_ptr<CMenu> BuildTickMenu() const;
+  // WM_CONTEXTMENU at a screen point: none over a group name or the group line's icon button; otherwise the menu
+  // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
+  // when a menu was shown.
+  BOOL ShowTickContextMenu(CPoint screenPoint);
+  // The pane as printed: background, title and group line, then every visible child at its offset times scale.
+  void PrintContent(CDC* dc, int scale) override;
 
   // ---- CPaneWnd ------------------------------------------------------------------------------------------------
   void InitialUpdate() override;
@@ -234,4 +256,9 @@ class CTickPaneWnd : public CPaneWnd {
   std::unique_ptr<CTickModeData> m_settingsBefore;
   CRect m_groupBand;
   CRect m_groupButton;
+  CTickChildWnd* m_toolHost = nullptr;
 };
+
+// TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing
+// tools over).
+BOOL HasActiveChild(const CTickPaneWnd* pane);

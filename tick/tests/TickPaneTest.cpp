@@ -40,6 +40,10 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/testing/Spin.h"
+#include "platform/ui/Menu.h"
 #include "pages/panes/ModeSettingsSheet.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
@@ -457,19 +461,26 @@ void UseTickTitleFonts(CTickModeData* data) {
   data->SetFontSize(12);
 }
 
+// A shown tick pane of 900 by 500 with its title and, by the flag, its group line.
+CTickPaneWnd* ShowTickTitle(CTickPaneWnd* pane, BOOL groups) {
+  if (pane == nullptr) return nullptr;
+  pane->MoveWindow(0, 0, 900, 500);
+  CTickModeData* data = pane->GetTickModeData();
+  UseTickTitleFonts(data);
+  data->SetShowTitle(1);
+  data->SetShowGroupInfo(groups);
+  pane->RebuildGroupInfo();
+  return pane;
+}
+
 }  // namespace
 
 TEST_F(TickPaneTest, GroupLineListsTheSymbolsGroupsBelowTheTitle) {
   AllKindsShow();
   OpenTickPage(kTickListed, 1, {1, 2, 3}, 2);
-  CTickPaneWnd* pane = Pane();
+  CTickPaneWnd* pane = ShowTickTitle(Pane(), FALSE);
   ASSERT_NE(pane, nullptr);
-  pane->MoveWindow(0, 0, 900, 500);
   CTickModeData* data = pane->GetTickModeData();
-  UseTickTitleFonts(data);
-  data->SetShowTitle(1);
-  data->SetShowGroupInfo(0);
-  pane->RebuildGroupInfo();
   EXPECT_TRUE(pane->GetGroupList().IsEmpty());
   EXPECT_TRUE(pane->GetGroupBand().IsRectEmpty());
   EXPECT_EQ(pane->GetGroupLineHeight(), 0);
@@ -943,4 +954,184 @@ TEST_F(TickPaneTest, BenchmarkListsCarryTheSymbolsStoredChoicesOverTheServiceDef
   EXPECT_EQ(data->GetBenchmarkList(1)->GetCount(), 0);
   EXPECT_EQ(data->GetBenchmarkIndex(), 0);
   CStockDataStore::Clear();
+}
+
+TEST_F(TickPaneTest, CtrlUpTogglesTheSingleWindowLayoutExceptInLayout1) {
+  AllKindsShow();
+  const struct {
+    int layout;
+    int place0, place1, place2;  // after the first Ctrl+Up; a second one gives back the layout's own places
+  } cases[] = {{1, 5, -1, -1}, {4, 5, -1, -1}, {2, 5, -1, -1}};
+  for (const auto& c : cases) {
+    OpenTickPage(kTickListed, c.layout, {3, 5, 6}, 5);
+    CTickPaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    const int own[] = {pane->GetPlaceKind(0), pane->GetPlaceKind(1), pane->GetPlaceKind(2)};
+    for (int press = 1; press <= 2; ++press) {
+      // Posted as typed, so the modifier state is the keyboard's; the released Ctrl says the keys were handled.
+      pane->PostMessage(WM_KEYDOWN, VK_CONTROL, 0);
+      pane->PostMessage(WM_KEYDOWN, VK_UP, 0);
+      pane->PostMessage(WM_KEYUP, VK_CONTROL, 0);
+      ASSERT_TRUE(SpinUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) == 0; }));
+      const bool single = press == 1 && c.layout != 1;
+      EXPECT_EQ(pane->GetTickModeData()->GetTempLayout(), single ? 1 : 0) << c.layout << " press " << press;
+      EXPECT_EQ(pane->GetTickModeData()->GetLayout(), single ? 1 : c.layout) << c.layout;
+      if (single) {
+        EXPECT_EQ(pane->GetPlaceKind(0), c.place0) << c.layout;
+        EXPECT_EQ(pane->GetPlaceKind(1), c.place1) << c.layout;
+        EXPECT_EQ(pane->GetPlaceKind(2), c.place2) << c.layout;
+      } else {
+        for (int place = 0; place < 3; ++place) EXPECT_EQ(pane->GetPlaceKind(place), own[place]) << c.layout;
+      }
+    }
+    // An Up arrow without Ctrl leaves the layout alone.
+    pane->SendMessage(WM_KEYDOWN, VK_UP, 0);
+    EXPECT_EQ(pane->GetTickModeData()->GetTempLayout(), 0) << c.layout;
+    page->DestroyWindow();
+  }
+}
+
+namespace {
+
+// A chart-like kind's window that says it is a chart and keeps the WM_CANCELMODE it gets.
+int g_tickCancelModes = 0;
+class CTickChartLikeChild : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickChartLikeChild, CTickChildWnd)
+  BOOL IsChartWnd() override { return TRUE; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_CANCELMODE) ++g_tickCancelModes;
+    return CTickChildWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+// A window that paints itself in one colour of its own, to find it on the printed pane.
+constexpr COLORREF kTickPrintedColour = RGB(12, 200, 34);
+class CTickPrintedChild : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickPrintedChild, CTickChildWnd)
+  void DrawBackground(CDC* dc, int /*scale*/) override {
+    CRect rect;
+    GetClientRect(&rect);
+    dc->FillSolidRect(rect, kTickPrintedColour);
+  }
+};
+
+}  // namespace
+
+TEST_F(TickPaneTest, ToolPaneIsTheChartLikeChildOfTheLayout) {
+  AllKindsShow();
+  ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartLikeChild)));
+  ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(8, RUNTIME_CLASS(CTickChartLikeChild)));  // the K-line kind
+  const struct {
+    int layout;
+    int subchart;
+    int hostPlace;  // -1: no tool pane
+  } cases[] = {{1, 8, 0}, {1, 3, -1}, {4, 3, 0}, {2, 8, 0}};
+  for (const auto& c : cases) {
+    OpenTickPage(kTickListed, c.layout, {1, 3, 5, 8}, c.subchart);
+    CTickPaneWnd* pane = Pane();
+    ASSERT_NE(pane, nullptr);
+    CToolPaneBase* expected = c.hostPlace < 0 ? nullptr : pane->GetPlaceChild(c.hostPlace);
+    EXPECT_EQ(pane->GetToolPane(), expected) << c.layout << " " << c.subchart;
+    EXPECT_EQ(HasActiveChild(pane), expected != nullptr) << c.layout << " " << c.subchart;
+    page->DestroyWindow();
+  }
+  // Outside layout 1 a chosen host wins while it has a window; choosing another cancels the previous one's mode.
+  EXPECT_FALSE(CTickPaneWnd::IsToolHostKind(3));
+  OpenTickPage(kTickListed, 2, {3, 5, 8}, 8);
+  CTickPaneWnd* pane = Pane();
+  CTickChildWnd* chart = pane->GetPlaceChild(0);
+  CTickChildWnd* kline = pane->GetPlaceChild(1);
+  ASSERT_NE(kline, nullptr);
+  g_tickCancelModes = 0;
+  pane->SetToolHostChild(kline);
+  EXPECT_EQ(pane->GetToolPane(), kline);
+  pane->SetToolHostChild(kline);
+  EXPECT_EQ(g_tickCancelModes, 0);
+  pane->SetToolHostChild(chart);
+  EXPECT_EQ(g_tickCancelModes, 1);
+  EXPECT_EQ(pane->GetToolPane(), chart);
+}
+
+TEST_F(TickPaneTest, PrintingDrawsTheBackgroundAndEveryShownChildAtItsPlace) {
+  AllKindsShow();
+  for (int kind : {1, 2, 5}) ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickPrintedChild)));
+  OpenTickPage(kTickListed, 4, {3, 5, 6}, 5);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  pane->GetTickModeData()->SetShowTitle(1);
+  pane->SendMessage(WM_SIZE, 0, 0);
+  CRect client;
+  pane->GetClientRect(&client);
+  CRect paneRect;
+  pane->GetWindowRect(&paneRect);
+  CDC screen;
+  ASSERT_TRUE(screen.CreateCompatibleDC(nullptr));
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(client, RGB(255, 255, 255));
+  pane->PrintPane(&dc, 1, 0, client, 0, 0);
+  for (int place = 0; place < 3; ++place) {
+    CTickChildWnd* child = pane->GetPlaceChild(place);
+    ASSERT_NE(child, nullptr) << place;
+    CRect rect;
+    child->GetWindowRect(&rect);
+    rect.OffsetRect(-paneRect.left, -paneRect.top);
+    ASSERT_FALSE(rect.IsRectEmpty()) << place;
+    EXPECT_EQ(dc.GetPixel(rect.CenterPoint().x, rect.CenterPoint().y), kTickPrintedColour) << place;
+  }
+  // Above the children lies the title, on the pane's background.
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  CRect first;
+  pane->GetPlaceChild(0)->GetWindowRect(&first);
+  ASSERT_GT(first.top - paneRect.top, 0);
+  const int titleX = first.left - paneRect.left + 1;
+  EXPECT_EQ(dc.GetPixel(titleX, 0), colours->GetColor(CLR_BACKGROUND));
+}
+
+TEST_F(TickPaneTest, ContextMenuOffersTheKindsAndScalesButNoneOverAGroupName) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 4, {3, 5, 6}, 5);
+  CTickPaneWnd* pane = ShowTickTitle(Pane(), TRUE);
+  ASSERT_NE(pane, nullptr);
+  pane->GetTickModeData()->SetPercent(35);
+  ASSERT_EQ(pane->GetAvailableKinds(), (std::vector<UINT>{3, 5, 6}));
+
+  int shown = 0;
+  std::vector<UINT> kindItems, scaleItems;
+  std::string percentText;
+  BOOL pausedWhileShown = FALSE;
+  CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+    ++shown;
+    pausedWhileShown = pane->IsRotationPaused();
+    CMenu* kinds = menu.GetSubMenu(kTickMenuKindPosition);
+    CMenu* scales = menu.GetSubMenu(kTickMenuScalePosition);
+    if (kinds == nullptr || scales == nullptr) return 0;
+    for (int i = 0; i < kinds->GetMenuItemCount(); ++i) kindItems.push_back(kinds->GetMenuItemID(i));
+    for (int i = 0; i < scales->GetMenuItemCount(); ++i) scaleItems.push_back(scales->GetMenuItemID(i));
+    percentText = scales->GetMenuString(kTickCmdPercentScale, MF_BYCOMMAND);
+    return 0;
+  });
+  CRect window;
+  pane->GetWindowRect(&window);
+  // Over a group name: no menu.
+  const auto& entries = pane->GetGroupList().Entries();
+  ASSERT_GE(entries.size(), 2u);
+  const CPoint onGroup = entries[1].rect.CenterPoint();
+  pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(window.left + onGroup.x, window.top + onGroup.y));
+  EXPECT_EQ(shown, 0);
+  // Over a child: the pane's menu with the offered kinds only and the percentage scale fourth.
+  CRect child;
+  pane->GetPlaceChild(2)->GetWindowRect(&child);
+  pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(child.CenterPoint().x, child.CenterPoint().y));
+  CMenu::SetTrackResponder(previous);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(pausedWhileShown);
+  EXPECT_FALSE(pane->IsRotationPaused());
+  EXPECT_EQ(kindItems, (std::vector<UINT>{kTickCmdKindFirst + 2, kTickCmdKindFirst + 4, kTickCmdKindFirst + 5}));
+  EXPECT_EQ(scaleItems, (std::vector<UINT>{7591, 7592, 7593, 7594, 7595}));
+  EXPECT_EQ(percentText.rfind("35%", 0), 0u) << percentText;
 }

@@ -1,0 +1,56 @@
+// The tick pane's context menu: the pane's own commands, its sub-window kinds limited to the offered ones and the
+// price-axis scales, then the common pane items.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "ext/base/RcFile.h"
+#include "pages/panes/PaneConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+
+std::unique_ptr<CMenu> CTickPaneWnd::BuildTickMenu() const {
+  CTickModeData* data = GetTickModeData();
+  auto menu = std::make_unique<CMenu>();
+  menu->CreatePopupMenu();
+  for (UINT id : {kTickCmdSymbolSearch, kTickCmdShowTitle, ID_PANE_SETTINGS}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  auto kinds = std::make_unique<CMenu>();
+  kinds->CreatePopupMenu();
+  for (UINT kind : m_available)
+    kinds->AppendMenu(MF_STRING, kTickCmdKindFirst + kind - 1, LoadString(kTickKindNameBase + kind));
+  menu->AppendPopup(std::move(kinds), LoadString(kTickTextKindMenu));
+  auto scales = std::make_unique<CMenu>();
+  scales->CreatePopupMenu();
+  for (UINT id = kTickCmdYScaleFirst; id <= kTickCmdYScaleLast; ++id)
+    if (id != kTickCmdPercentScale) scales->AppendMenu(MF_STRING, id, LoadString(id));
+  const int percent = data != nullptr ? data->GetPercent() : 0;
+  scales->InsertMenu(kTickMenuPercentPosition, MF_BYPOSITION | MF_STRING, kTickCmdPercentScale,
+                     FormatResource(LoadString(kTickTextPercentScale), {std::to_string(percent)}));
+  if (data != nullptr)
+    scales->CheckMenuItem(kTickCmdYScaleBase + static_cast<UINT>(data->GetYScale()), MF_BYCOMMAND | MF_CHECKED);
+  menu->AppendPopup(std::move(scales), LoadString(kTickTextScaleMenu));
+  return menu;
+}
+
+BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
+  CRect window;
+  GetWindowRect(&window);
+  const CPoint point(screenPoint.x - window.left, screenPoint.y - window.top);
+  std::string group;
+  std::string sub;
+  if (m_groupButton.PtInRect(point) || HitTestGroup(point, group, sub)) return FALSE;
+  std::unique_ptr<CMenu> menu = BuildTickMenu();
+  OnPrepareContextMenu(menu.get());
+  AppendPageMenu(menu.get());
+  AppendPaneSetMenu(menu.get());
+  const BOOL paused = m_rotationPaused;
+  m_rotationPaused = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y,
+                                       this);
+  m_rotationPaused = paused;
+  if (id != 0) OnPopupCommand(id, m_key);
+  return TRUE;
+}
