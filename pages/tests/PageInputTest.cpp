@@ -13,6 +13,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Accelerator.h"
@@ -29,6 +30,14 @@ class CInputPane : public CPaneWnd {
     bool operator==(const Got&) const = default;
   };
   std::vector<Got> got;
+  // The active pane's tool window holds the mouse capture for a drawing tool.
+  static bool toolCapturing;
+  CToolPaneBase* GetToolPane() const override {
+    if (!toolCapturing) return nullptr;
+    tool.SetToolCapture(TRUE);
+    return &tool;
+  }
+  mutable CToolPaneBase tool;
 
   BOOL OnPaneKeyDown(UINT key, int* allowDefault) override {
     if (keyAnswer == kLeave) return CPaneWnd::OnPaneKeyDown(key, allowDefault);
@@ -50,6 +59,7 @@ class CInputPane : public CPaneWnd {
   }
 };
 CInputPane::KeyAnswer CInputPane::keyAnswer = CInputPane::kLeave;
+bool CInputPane::toolCapturing = false;
 
 namespace {
 
@@ -81,6 +91,7 @@ class PageInputTest : public PageWindowTestBase {
     if (view != nullptr) view->DestroyWindow();
     ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
     CInputPane::keyAnswer = CInputPane::kLeave;
+    CInputPane::toolCapturing = false;
     g_pSysParam->SetKeyBoardType(savedKeyBoardType);
     PageWindowTestBase::TearDown();
   }
@@ -129,6 +140,7 @@ TEST_F(PageInputTest, KeysOnTheActivePaneGoThroughThePageWindowsFilter) {
     std::vector<UINT> mainCommands;
     int paneGotKey;     // the key-down reached the active pane (1) or not (0); -1: Qt may take it for the focus
     int autoPlayStops;
+    bool toolCapturing = false;  // a drawing tool holds the capture in the active pane
   };
   const Row rows[] = {
       {"F10 zooms", 1, VK_F10, 0, CInputPane::kLeave, FALSE, 0, TRUE, false, {}, {}, 0, 0},
@@ -137,6 +149,7 @@ TEST_F(PageInputTest, KeysOnTheActivePaneGoThroughThePageWindowsFilter) {
       {"Tab", 0, VK_TAB, 0, CInputPane::kLeave, FALSE, 1, FALSE, false, {}, {}, 0, 1},
       {"Shift+Tab wraps back", 0, VK_TAB, FSHIFT, CInputPane::kLeave, FALSE, 2, FALSE, false, {}, {}, 0, 1},
       {"Tab while zoomed", 0, VK_TAB, 0, CInputPane::kLeave, TRUE, 0, TRUE, false, {}, {}, -1, 1},
+      {"Tab with a capturing tool", 0, VK_TAB, 0, CInputPane::kLeave, FALSE, 0, FALSE, false, {}, {}, -1, 1, true},
       {"slash opens the menu", 1, VK_OEM_2, 0, CInputPane::kLeave, FALSE, 0, FALSE, true, {}, {}, 0, 1},
       {"a letter opens the symbol entry", 1, 'A', 0, CInputPane::kLeave, FALSE, 0, FALSE, false, {"a"}, {}, 1, 1},
       {"a digit too, any keyboard", 0, '5', 0, CInputPane::kLeave, FALSE, 0, FALSE, false, {"5"}, {}, 1, 1},
@@ -151,6 +164,7 @@ TEST_F(PageInputTest, KeysOnTheActivePaneGoThroughThePageWindowsFilter) {
     OpenPage();
     g_pSysParam->SetKeyBoardType(r.keyboardType);
     CInputPane::keyAnswer = r.answer;
+    CInputPane::toolCapturing = r.toolCapturing;
     if (r.zoomedBefore) {
       ASSERT_TRUE(view->ZoomActiveFrame(TRUE));
     }

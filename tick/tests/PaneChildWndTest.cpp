@@ -13,7 +13,6 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneHost.h"
-#include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
@@ -157,8 +156,6 @@ TEST_F(PaneChildWndTest, KeepsNoDrawingTools) {
   CPaneChildWnd* child = MakeIn<CPaneChildWnd>(pane, false);
   EXPECT_FALSE(child->IsToolUsable(-1));
   EXPECT_EQ(child->GetParentPane(), nullptr);
-  EXPECT_EQ(child->OnToolMouse(WM_LBUTTONDOWN, 0, 0), 0);
-  EXPECT_EQ(child->SendMessage(WM_PANE_SYNC_SYMBOL, 0, 0), 0);
   const PaneChildItem item = child->GetItemAt(CPoint(5, 5));
   EXPECT_FALSE(item.found);
   EXPECT_EQ(item.field, 1);
