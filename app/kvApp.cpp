@@ -26,6 +26,7 @@
 #include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/SplitPageView.h"
 #include "platform/core/Object.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/FontSize.h"
@@ -511,6 +512,7 @@ void CkvApp::InstallModelHooks() {
   SetTradeLoginStateSource([] { return 0; });
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
+  REGISTER_RUNTIME_CLASS(CSplitPageView);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.

@@ -68,3 +68,7 @@ constexpr int kColorPrintFrame = 2;
 constexpr int kPageKeyBoardTypeNone = 0;
 // The cursor panes show while the page's link dialog runs, one per colour style (0, 1, 2).
 constexpr int kLinkCursorIds[] = {996, 997, 998};
+// The split page's paging commands and its symbol-count commands (the counts of kSplitCounts in order).
+constexpr UINT kCmdSplitPreviousPage = 6204;
+constexpr UINT kCmdSplitNextPage = 6205;
+constexpr UINT kCmdSplitCountFirst = 8020;
