@@ -18,6 +18,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -130,6 +131,30 @@ void CSplitPageView::PageSymbols(BOOL forward) {
   AssignSymbols();
 }
 
+BOOL CSplitPageView::Rebuild() {
+  CPageData* page = GetActivePageData();
+  CPageSplitWnd* split = GetActiveSplit();
+  if (page == nullptr || split == nullptr) return FALSE;
+  split->ReleaseFrames();
+  split->SetCreated(FALSE);
+  m_settings.BaseSymbolIndex = 0;
+  page->SetActive(0);
+  Save();
+  CLayout layout;
+  const char* name = m_settings.LayoutName();
+  if (name == nullptr || !CkvDoc::LoadLayoutSystemFile(name, layout)) return FALSE;
+  try {
+    if (!m_settings.BuildFrames(*page, layout, nullptr)) return FALSE;
+  } catch (const std::exception&) {
+    return FALSE;
+  }
+  if (!BuildPage(GetActivePageIndex())) return FALSE;
+  AssignSymbols();
+  if (CPaneFrame* active = GetActivePaneFrame()) active->SetActive(TRUE);
+  SetFocus();
+  return TRUE;
+}
+
 int CSplitPageView::ActiveRowFirst() const {
   const int active = GetPaneFrameIndex(GetActivePaneFrame());
   return m_settings.SymbolCount < GetPaneFrameCount() && active >= m_settings.SymbolCount ? m_settings.SymbolCount
@@ -179,6 +204,15 @@ BOOL CSplitPageView::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT command = LOWORD(wParam);
   if (command == kCmdSplitPreviousPage || command == kCmdSplitNextPage) {
     PageSymbols(command == kCmdSplitNextPage);
+    return TRUE;
+  }
+  for (size_t k = 0; k < std::size(kSplitCounts); ++k) {
+    if (command != kCmdSplitCountFirst + k) continue;
+    // The same count keeps the page as it is.
+    if (m_settings.SymbolCount != kSplitCounts[k]) {
+      m_settings.SymbolCount = kSplitCounts[k];
+      Rebuild();
+    }
     return TRUE;
   }
   for (int id : kSplitSubCharts) {

@@ -23,6 +23,9 @@ class CSplitPageView : public CPageViewWnd {
   void PageSymbols(BOOL forward);
   // Every tick frame shows the symbol of its list position (or "Blank" without a title).
   void AssignSymbols();
+  // Makes the page's frames again from the layout of the current count, back at the start of the list with
+  // the first frame active; FALSE when the layout cannot be built.
+  BOOL Rebuild();
 
   void InitialUpdate() override;
   BOOL PreTranslateMessage(MSG* msg) override;

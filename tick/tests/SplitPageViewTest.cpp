@@ -143,4 +143,28 @@ TEST_F(SplitPageViewTest, ASymbolTypedInTheLowerFrameReachesBothFramesOfItsColum
   EXPECT_EQ(Tick(1)->GetShowTitle(), 1) << "the upper frame keeps its title";
 }
 
+TEST_F(SplitPageViewTest, AnotherCountRebuildsFromTheStartOfTheListAndTheSameCountKeepsThePage) {
+  std::vector<std::string> ten;
+  for (int i = 0; i < 10; ++i) ten.push_back(Numbered(i));
+  UseList(ten);
+  OpenSplitPage(std::string());
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  const HWND before = view->GetPaneFrame(0)->GetSafeHwnd();
+  view->SendMessage(WM_COMMAND, kCmdSplitCountFirst + 1, 0);  // 3, the count it has
+  EXPECT_EQ(view->GetPaneFrame(0)->GetSafeHwnd(), before);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 3);
+
+  ASSERT_TRUE(view->SetActiveFrame(2, TRUE));
+  view->SendMessage(WM_COMMAND, kCmdSplitCountFirst + 3, 0);  // 6
+  ASSERT_EQ(view->GetPaneFrameCount(), 6);
+  EXPECT_EQ(view->GetSettings().SymbolCount, 6);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0);
+  EXPECT_EQ(view->GetPaneFrameIndex(view->GetActivePaneFrame()), 0);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{Numbered(0), Numbered(1), Numbered(2), Numbered(3), Numbered(4),
+                                               Numbered(5)}));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(Tick(i)->GetShowTitle(), 1) << i;
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(6)) << "pages now step by 6";
+}
+
 }  // namespace
