@@ -1,15 +1,18 @@
 // The split page view on real offscreen windows with real tick panes: the first opening of an empty split
 // page, paging through the watch list, frames past the list and a typed symbol reaching both rows of a column.
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
+#include "ext/base/XmlAttrSet.h"
 #include "ext/symbols/QuoteStore.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
@@ -65,6 +68,9 @@ class SplitPageViewTest : public PageWindowTestBase {
     page->SetSplitData(splitData);
     CMultiPageData set;
     set.InsertPage(-1, std::move(page));
+    OpenPageSet(set);
+  }
+  void OpenPageSet(const CMultiPageData& set) {
     doc.ReplacePageSet(set);
     view = new CSplitPageView;
     ASSERT_TRUE(view->Create(std::string(), "split", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1,
@@ -165,6 +171,25 @@ TEST_F(SplitPageViewTest, AnotherCountRebuildsFromTheStartOfTheListAndTheSameCou
   for (int i = 0; i < 6; ++i) EXPECT_EQ(Tick(i)->GetShowTitle(), 1) << i;
   view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
   EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(6)) << "pages now step by 6";
+}
+
+// The demo's split page (page number 503) is a page file the program takes, opening on the demo list.
+TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
+  UseList({"2330.TW", "2317.TW", "2454.TW", "2603.TW"});
+  CMultiPageData::SetCheckSanity(TRUE);
+  std::ifstream file(std::string(VK_SOURCE_DIR) + "/install/User/Page/Split.kvp", std::ios::binary);
+  ASSERT_TRUE(file.good());
+  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  pugi::xml_document xml;
+  ASSERT_TRUE(xml.load_string(text.c_str()));
+  AttrSetPtr root = CXmlAttrSet::CreatePtr(xml.document_element(), false);
+  CMultiPageData set;
+  ASSERT_TRUE(set.LoadFromRoot(root.get(), FALSE)) << "its check sum holds";
+  ASSERT_NE(set.GetActivePage(), nullptr);
+  EXPECT_EQ(set.GetActivePage()->GetContent(), kSplitPageContent);
+  OpenPageSet(set);
+  ASSERT_EQ(view->GetPaneFrameCount(), 6);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"}));
 }
 
 }  // namespace
