@@ -1,18 +1,13 @@
 // The split page view on real offscreen windows with real tick panes: the first opening of an empty split
 // page, paging through the watch list, frames past the list and a typed symbol reaching both rows of a column.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
-#include "ext/base/XmlAttrSet.h"
 #include "ext/symbols/QuoteStore.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
@@ -25,6 +20,7 @@
 #include "pages/window/SplitPageView.h"
 #include "platform/core/tests/TempDir.h"
 #include "tick/TickModeData.h"
+#include "tick/tests/ShippedPageSet.h"
 #include "tick/TickPaneWnd.h"
 
 namespace {
@@ -176,15 +172,8 @@ TEST_F(SplitPageViewTest, AnotherCountRebuildsFromTheStartOfTheListAndTheSameCou
 // The demo's split page (page number 503) is a page file the program takes, opening on the demo list.
 TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
   UseList({"2330.TW", "2317.TW", "2454.TW", "2603.TW"});
-  CMultiPageData::SetCheckSanity(TRUE);
-  std::ifstream file(std::string(VK_SOURCE_DIR) + "/install/User/Page/Split.kvp", std::ios::binary);
-  ASSERT_TRUE(file.good());
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  pugi::xml_document xml;
-  ASSERT_TRUE(xml.load_string(text.c_str()));
-  AttrSetPtr root = CXmlAttrSet::CreatePtr(xml.document_element(), false);
   CMultiPageData set;
-  ASSERT_TRUE(set.LoadFromRoot(root.get(), FALSE)) << "its check sum holds";
+  ASSERT_TRUE(LoadShippedPageSet("User/Page/Split.kvp", set)) << "its check sum holds";
   ASSERT_NE(set.GetActivePage(), nullptr);
   EXPECT_EQ(set.GetActivePage()->GetContent(), kSplitPageContent);
   OpenPageSet(set);
