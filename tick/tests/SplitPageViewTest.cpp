@@ -19,6 +19,7 @@
 #include "pages/window/PageWindowConstants.h"
 #include "pages/window/SplitPageView.h"
 #include "platform/core/tests/TempDir.h"
+#include "platform/ui/Screenshot.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
 #include "tick/TickPaneWnd.h"
@@ -179,6 +180,8 @@ TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
   OpenPageSet(set);
   ASSERT_EQ(view->GetPaneFrameCount(), 6);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"}));
+  // A picture of the page for a person to look at.
+  EXPECT_TRUE(RenderToPng(&main, "split-page.png"));
 }
 
 }  // namespace
