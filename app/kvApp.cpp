@@ -29,6 +29,7 @@
 #include "pages/panes/ScrollContainerWnd.h"
 #include "pages/panes/UnassignedPaneWnd.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/SplitPageView.h"
 #include "platform/core/Object.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/FontSize.h"
@@ -515,6 +516,7 @@ void CkvApp::InstallModelHooks() {
   SetTradeLoginStateSource([] { return 0; });
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
+  REGISTER_RUNTIME_CLASS(CSplitPageView);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   REGISTER_RUNTIME_CLASS(CHtmlViewWnd);
   REGISTER_RUNTIME_CLASS(CUnassignedPaneWnd_UnUsed);

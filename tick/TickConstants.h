@@ -370,7 +370,6 @@ constexpr int kTickMenuKindPosition = 3;
 constexpr int kTickMenuScalePosition = 4;
 constexpr int kTickMenuPercentPosition = 3;
 // The title's time field: its colour follows the last tick's direction for index-like types, else field 53.
-constexpr int kTickFieldTime = 47;
 constexpr int kTickFieldTickDirection = 53;
 constexpr int kTickTickDirectionDown = 49;
 constexpr int kTickTickDirectionUp = 50;

@@ -113,3 +113,7 @@ constexpr UINT kPageTabMenuRows[][2] = {{59331, kCmdPageNew},    {59332, kCmdPag
                                         {59334, kCmdPageTabs},   {59330, 0},              {59320, 6146},
                                         {59330, 0},              {59336, 6148}};
 constexpr int kTradeBarStatePageCommands = 0;
+// The split page's paging commands and its symbol-count commands (the counts of kSplitCounts in order).
+constexpr UINT kCmdSplitPreviousPage = 6204;
+constexpr UINT kCmdSplitNextPage = 6205;
+constexpr UINT kCmdSplitCountFirst = 8020;

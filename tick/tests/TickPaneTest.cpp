@@ -55,6 +55,7 @@
 #include "tick/TickPaneWnd.h"
 #include "tick/TickPaneTitle.h"
 #include "tick/TickTabCtrl.h"
+#include "tick/tests/ShippedPageSet.h"
 
 namespace {
 
@@ -425,15 +426,8 @@ namespace {
 TEST(TickDemoPage, TheShippedTickPageLoadsWithItsTickPane) {
   ASSERT_TRUE(RegisterTickModeDataClass());
   g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-  CMultiPageData::SetCheckSanity(TRUE);
-  std::ifstream file(std::string(VK_SOURCE_DIR) + "/install/User/Page/Ticks.kvp", std::ios::binary);
-  ASSERT_TRUE(file.good());
-  const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  pugi::xml_document xml;
-  ASSERT_TRUE(xml.load_string(text.c_str()));
-  AttrSetPtr root = CXmlAttrSet::CreatePtr(xml.document_element(), false);
   CMultiPageData set;
-  ASSERT_TRUE(set.LoadFromRoot(root.get(), FALSE));
+  ASSERT_TRUE(LoadShippedPageSet("User/Page/Ticks.kvp", set));
   ASSERT_NE(set.GetActivePage(), nullptr);
   CPaneData* pane = set.GetActivePage()->GetFrame(0)->GetPanes()[0].get();
   auto* data = dynamic_cast<CTickModeData*>(pane->GetModeData(PM_TICK));
