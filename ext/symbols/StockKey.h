@@ -66,6 +66,12 @@ class CStockKey {
   // Brings the key's ticks of a frequency up to the store's: only the ticks added since the last call are copied,
   // unless the store's series was replaced; FALSE for a key that is not bound.
   BOOL UpdateTick(int frequency, int from, int flag);
+  // The store's revision of the series the key's ticks of a frequency hold (0 when they are not the store's):
+  // while it stays the same, the series has only grown.
+  std::uint64_t GetTickRevision(int frequency) const {
+    auto it = m_tickRevisions.find(frequency);
+    return it == m_tickRevisions.end() ? 0 : it->second;
+  }
   // The number of ticks of a frequency the key holds.
   int GetTickCurrentIndex(int frequency) const;
   // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.

@@ -253,9 +253,11 @@ QuoteBoardDay BoardDayOf(const CTickQuoteWnd& board) {
   return day;
 }
 
-// The same simulated day reaches an open board trade by trade (each notification carrying the few new ones) or
-// all at once when the board opens: the key's series, the flow and the bar come out the same.
-TEST_F(QuoteBoardWndTest, TradesOneNotificationAtATimeGiveWhatTheWholeDayGives) {
+// The same simulated day reaches an open board trade by trade (each tick or quote notification carrying the few
+// new ones) or all at once when the board opens: the key's series, the flow and the bar come out the same.
+class QuoteBoardChunkTest : public QuoteBoardWndTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuoteBoardChunkTest, TradesOneNotificationAtATimeGiveWhatTheWholeDayGives) {
   constexpr int kSteps = 400;
   constexpr int kStepMs = 1500;  // a trade or two a step
   const auto startDay = [&] {
@@ -273,7 +275,7 @@ TEST_F(QuoteBoardWndTest, TradesOneNotificationAtATimeGiveWhatTheWholeDayGives) 
     ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
     int count = 0;
     ASSERT_TRUE(CQuoteStore::GetTickCount(kBoardStock, kTickFreqTrade, count));
-    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardStock));
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, GetParam(), reinterpret_cast<LPARAM>(kBoardStock));
     ASSERT_EQ(Board()->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade), count) << step;
   }
   const QuoteBoardDay oneByOne = BoardDayOf(*Board());
@@ -292,6 +294,8 @@ TEST_F(QuoteBoardWndTest, TradesOneNotificationAtATimeGiveWhatTheWholeDayGives) 
   EXPECT_EQ(whole.values, oneByOne.values);
   HQTestReset(7);
 }
+
+INSTANTIATE_TEST_SUITE_P(TickAndQuote, QuoteBoardChunkTest, testing::Values(kHqsTick, kHqsQuote));
 
 // The odd-lot board: its two titled sections for a listed stock, its own captions and price colours, and
 // nothing for symbols of other types.
