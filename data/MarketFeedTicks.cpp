@@ -2,7 +2,6 @@
 // into the quote library's store, the trades appended as they come and the small series replaced whole.
 #include <algorithm>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,24 +42,22 @@ void LoadBrokerNamesOnce() {
 }  // namespace
 
 BOOL ApplyMarketTicks(const std::string& id) {
-  const std::optional<QuoteSymbol> symbol = CQuoteStore::Find(id);
-  if (!symbol) return FALSE;
-  if (symbol->attr.GetExchID() == kFeedHongKongExchange) LoadBrokerNamesOnce();
+  CStockAttr attr;
+  if (!CQuoteStore::GetAttr(id, attr)) return FALSE;
+  if (attr.GetExchID() == kFeedHongKongExchange) LoadBrokerNamesOnce();
   for (int series : kFeedTickSeries) {
     const bool appendOnly = std::find(std::begin(kFeedAppendOnlySeries), std::end(kFeedAppendOnlySeries), series) !=
                             std::end(kFeedAppendOnlySeries);
-    auto held = symbol->ticks.find(series);
-    const int have = appendOnly && held != symbol->ticks.end() ? static_cast<int>(held->second.size()) : 0;
+    // Only the trades the store lacks are read: the cost of a call follows the new trades, not the day's.
+    int have = 0;
+    if (appendOnly && !CQuoteStore::GetTickCount(id, series, have)) return FALSE;
     std::vector<HQTickEntry> entries;
     if (!HQGetBoardTicks(id, series, have, &entries)) return FALSE;
     // A trade series shorter than what the store holds is a new day: it is read again from the start.
-    if (appendOnly && have > 0 && entries.empty()) {
-      std::vector<HQTickEntry> all;
-      if (HQGetBoardTicks(id, series, 0, &all) && static_cast<int>(all.size()) < have) {
-        CQuoteStore::ClearTicks(id, series);
-        entries = std::move(all);
-      }
-    }
+    int now = 0;
+    if (appendOnly && have > 0 && entries.empty() && HQGetBoardTickCount(id, series, &now) && now < have &&
+        HQGetBoardTicks(id, series, 0, &entries))
+      CQuoteStore::ClearTicks(id, series);
     if (!appendOnly) CQuoteStore::ClearTicks(id, series);
     for (const HQTickEntry& entry : entries) CQuoteStore::AddTick(id, series, ToStoreTick(entry));
   }

@@ -144,6 +144,21 @@ void CTickQuoteWnd::RebuildFlow() {
   if (frequency == kQuoteFreqSided) key->UpdateTick(kQuoteFreqSided, 0, 0);
   m_flow.AddTicks(*key, 0, key->GetTickCurrentIndex(kTickFreqTrade), m_excluded);
   m_flowValues = m_flow.ComputeFlowValues(*key);
+  m_flowSymbol = key->GetSymbolID();
+  m_flowRevision = key->GetTickRevision(kTickFreqTrade);
+  m_flowExcluded = m_excluded;
+}
+
+bool CTickQuoteWnd::ContinueFlow(CStockKey& key) {
+  if (key.GetAttr().GetSymbolType() == kQuoteIndexSymbolType || key.GetSymbolID() != m_flowSymbol ||
+      m_excluded != m_flowExcluded)
+    return false;
+  key.UpdateTick(kTickFreqTrade, 0, 0);
+  const int count = key.GetTickCurrentIndex(kTickFreqTrade);
+  if (key.GetTickRevision(kTickFreqTrade) != m_flowRevision || count < m_flow.GetEndIndex()) return false;
+  m_flow.AddTicks(key, m_flow.GetEndIndex(), count, m_excluded);
+  m_flowValues = m_flow.ComputeFlowValues(key);
+  return true;
 }
 
 void CTickQuoteWnd::OnSymbolChanged() {
@@ -183,9 +198,9 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
         RebuildFlow();
         break;
       case kHqsQuote:
-        // The feed announces each trade with a quote notification: the flow starts again from the day's trades
-        // so the bar never shows an empty flow between trades.
-        RebuildFlow();
+        // The feed announces each trade with a quote notification: the flow takes the new trades, or starts
+        // again from the day's trades, so the bar never shows an empty flow between trades.
+        if (!ContinueFlow(*key)) RebuildFlow();
         break;
       case kHqsQuoteOrTick:
       case kHqsTick:
@@ -194,7 +209,7 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
         const int count = key->GetTickCurrentIndex(kTickFreqTrade);
         if (own && count > m_flow.GetEndIndex()) {
           // Index trades may restate the last one; other symbols go on after the newest record.
-          const int from = symbolType == 2 ? std::max(0, count - 1) : m_flow.GetEndIndex();
+          const int from = symbolType == kQuoteIndexSymbolType ? std::max(0, count - 1) : m_flow.GetEndIndex();
           m_flow.AddTicks(*key, from, count, m_excluded);
         }
         m_flowValues = m_flow.ComputeFlowValues(*key);

@@ -4,6 +4,7 @@
 // of the day and of the last 16 minutes, and below it more pairs or the five best levels; index symbols of
 // type 2 get two market-view buttons. Data notifications grow the minute flow and repaint.
 
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,6 +72,9 @@ class CTickQuoteWnd : public CTickChildWnd {
 
  private:
   void RebuildFlow();
+  // Takes a quote notification's new trades into the flow built on the same series; false when the flow must be
+  // built again (another series, a replaced one, other excluded trades, or an index, whose trades may restate).
+  bool ContinueFlow(CStockKey& key);
   void RequestRepaint();
   void ShowMarketButtons(const CRect* row);
 
@@ -78,6 +82,10 @@ class CTickQuoteWnd : public CTickChildWnd {
   CQuoteBoardFlow m_flow;
   QuoteFlowValues m_flowValues;
   std::set<int> m_excluded;
+  // What the flow was built on: the symbol, its trade series' revision and the excluded trades.
+  std::string m_flowSymbol;
+  std::uint64_t m_flowRevision = 0;
+  std::set<int> m_flowExcluded;
   std::vector<std::pair<CRect, int>> m_clickAreas;
   std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
   int m_lastLimits[2];

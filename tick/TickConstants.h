@@ -235,6 +235,8 @@ constexpr int kQuoteFreqSided = 5;
 constexpr int kQuoteFreqExcluded = 28;
 constexpr int kQuoteFieldExcludedMark = 197;
 constexpr int kQuoteFieldExcludedIndex = 198;
+// Index trades may restate the last one, so an index's flow is taken again from its newest record.
+constexpr int kQuoteIndexSymbolType = 2;
 // The exchange whose type-16 level volumes come as decimal texts.
 constexpr int kQuoteFractionalExchange = 12;
 // Colour-set indexes of the board.

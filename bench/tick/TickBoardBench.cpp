@@ -137,6 +137,30 @@ void BM_TradeNotificationToVisibleQuoteBoard(benchmark::State& state) {
   state.counters["items_drawn"] = static_cast<double>(w.board->GetClickAreas().size());
 }
 
+// One trade notification through the pane to the board (without the paint, measured alone below) with a given
+// number of trades already held, 1k, 10k and 50k: the road takes only the new trade, so the time stays flat as
+// the day grows. The second argument is the notification type: a tick (the board grows its flow) or a quote.
+void BM_TradeNotificationWithTradesHeld(benchmark::State& state) {
+  TickBenchWorld& w = BenchWorld();
+  if (w.board == nullptr) {
+    state.SkipWithError("the tick pane with its quote board could not be made");
+    return;
+  }
+  const int held = static_cast<int>(state.range(0));
+  const int type = static_cast<int>(state.range(1));
+  CQuoteStore::ClearTicks(kBoardBenchSymbol, kTickFreqTrade);
+  for (w.trades = 0; w.trades < held; ++w.trades)
+    CQuoteStore::AddTick(kBoardBenchSymbol, kTickFreqTrade, BoardBenchTrade(w.trades));
+  w.pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kBoardBenchSymbol));
+  for (auto _ : state) {
+    CQuoteStore::AddTick(kBoardBenchSymbol, kTickFreqTrade, BoardBenchTrade(w.trades++));
+    w.pane->SendMessage(WM_HQ_DATA_NOTIFY, type, reinterpret_cast<LPARAM>(kBoardBenchSymbol));
+  }
+  state.counters["trades_held_at_start"] = held;
+  state.counters["key_trades"] = w.board->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade);
+  state.counters["flow_end"] = w.board->GetFlow().GetEndIndex();
+}
+
 // A day's trades (16,200) gathered into minute records one trade at a time, as the notifications bring them.
 void BM_DayMinuteFlowBuiltIncrementally(benchmark::State& state) {
   CStockKey key(CStockAttr(kBoardBenchSymbol, 1, 1));
@@ -169,6 +193,10 @@ void BM_QuoteBoardRepaintAlone(benchmark::State& state) {
 
 BENCHMARK(BM_QuoteBoardRepaintAlone)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TradeNotificationToVisibleQuoteBoard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TradeNotificationWithTradesHeld)
+    ->ArgsProduct({{1000, 10000, 50000}, {kHqsTick, kHqsQuote}})
+    ->Iterations(2000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DayMinuteFlowBuiltIncrementally)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -24,15 +24,18 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   const SimSymbol* s = hqlib::Lib().Universe().Find(id);
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
   const bool trades = series == kSimSeriesTrades || series == kSimSeriesSidedTrades;
+  const size_t first = static_cast<size_t>(std::max(from, 0));
+  // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
-    return trades ? SimTickSeries(m, *s, series) : SimBoardSeries(m, *s, series);
+    return trades ? SimTickSeries(m, *s, series, first) : SimBoardSeries(m, *s, series);
   });
+  const size_t offset = trades ? first : 0;
   // In the broker queue the level prices are the first entry of each level's three.
   const std::int64_t bidLevels = series == kSimSeriesBrokerQueue && !values.empty() ? values[0].at(48) : 0;
   const std::int64_t askLevels = series == kSimSeriesBrokerQueue && values.size() > 1 ? values[1].at(48) : 0;
-  for (size_t i = static_cast<size_t>(std::max(from, 0)); i < values.size(); ++i) {
+  for (size_t i = first; i < offset + values.size(); ++i) {
     HQTickEntry entry;
-    for (const auto& [field, raw] : values[i]) {
+    for (const auto& [field, raw] : values[i - offset]) {
       bool price = trades && field == kHQTickPriceField;
       if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
@@ -40,6 +43,17 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
     }
     entries->push_back(std::move(entry));
   }
+  return TRUE;
+}
+
+BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
+  if (count == nullptr) return FALSE;
+  const SimSymbol* s = hqlib::Lib().Universe().Find(id);
+  if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
+  *count = hqlib::Lib().WithMarket([&](CSimMarket& m) {
+    if (series == kSimSeriesTrades || series == kSimSeriesSidedTrades) return static_cast<int>(m.Ticks(*s).size());
+    return static_cast<int>(SimBoardSeries(m, *s, series).size());
+  });
   return TRUE;
 }
 

@@ -16,5 +16,7 @@ using HQTickEntry = std::vector<HQTickValue>;
 
 // The series' entries from index `from` on. FALSE for an unknown id or while tick reads are switched to fail.
 BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQTickEntry>* entries);
+// How many entries the series holds now, without making them. FALSE as HQGetBoardTicks.
+BOOL HQGetBoardTickCount(const std::string& id, int series, int* count);
 // Rows of first number, last number (four digits) and the name of the brokers in that range.
 BOOL HQGetBrokerNames(std::vector<std::vector<std::string>>* rows);

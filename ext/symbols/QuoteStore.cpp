@@ -10,6 +10,11 @@ struct Store {
   std::map<std::string, QuoteSymbol> symbols;
   std::map<int, std::pair<std::set<std::string>, int>> subscriptions;  // handle -> (ids, kind)
   int nextHandle = 1;
+  // Tick series revisions: a symbol's when it was added, a series' own once it was cleared. The counter never
+  // goes back, so no revision is given twice.
+  std::map<std::string, std::uint64_t> symbolRevisions;
+  std::map<std::pair<std::string, int>, std::uint64_t> seriesRevisions;
+  std::uint64_t nextRevision = 1;
 };
 
 Store& TheStore() {
@@ -44,6 +49,7 @@ void PutField(const std::string& id, int field, QuoteValue value) {
 void CQuoteStore::AddSymbol(const SymbolRecord& info, const CStockAttr& attr) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
+  if (!s.symbols.count(info.GetID())) s.symbolRevisions[info.GetID()] = s.nextRevision++;
   QuoteSymbol& symbol = s.symbols[info.GetID()];
   symbol.info = info;
   symbol.attr = attr;
@@ -75,7 +81,9 @@ void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   auto it = s.symbols.find(id);
-  if (it != s.symbols.end()) it->second.ticks.erase(frequency);
+  if (it == s.symbols.end()) return;
+  it->second.ticks.erase(frequency);
+  s.seriesRevisions[{id, frequency}] = s.nextRevision++;
 }
 
 void CQuoteStore::Clear() {
@@ -83,6 +91,8 @@ void CQuoteStore::Clear() {
   std::lock_guard lock(s.mutex);
   s.symbols.clear();
   s.subscriptions.clear();
+  s.symbolRevisions.clear();
+  s.seriesRevisions.clear();
 }
 
 std::optional<QuoteSymbol> CQuoteStore::Find(const std::string& id) {
@@ -113,6 +123,41 @@ BOOL CQuoteStore::GetTicks(const std::string& id, int frequency, std::vector<Quo
     ticks.clear();
   else
     ticks = frame->second;
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetTickTail(const std::string& id, int frequency, std::uint64_t knownRevision, int knownCount,
+                              QuoteTickTail& tail) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  auto own = s.seriesRevisions.find({id, frequency});
+  tail.revision = own != s.seriesRevisions.end() ? own->second : s.symbolRevisions[id];
+  tail.ticks.clear();
+  auto frame = it->second.ticks.find(frequency);
+  const int size = frame == it->second.ticks.end() ? 0 : static_cast<int>(frame->second.size());
+  tail.from = knownRevision == tail.revision && knownCount >= 0 && knownCount <= size ? knownCount : 0;
+  if (size > tail.from) tail.ticks.assign(frame->second.begin() + tail.from, frame->second.end());
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetTickCount(const std::string& id, int frequency, int& count) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  auto frame = it->second.ticks.find(frequency);
+  count = frame == it->second.ticks.end() ? 0 : static_cast<int>(frame->second.size());
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetAttr(const std::string& id, CStockAttr& attr) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  attr = it->second.attr;
   return TRUE;
 }
 

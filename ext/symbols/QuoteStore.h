@@ -3,6 +3,7 @@
 // current quote fields and its ticks by frequency, and the quote subscriptions the lists hold. The market-data
 // feed (or a test) writes it; stock keys read it when they set up and update.
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,15 @@ struct QuoteSymbol {
   double stockValue = 0;  // the units issued (0: not reported)
 };
 
+// What a reader lacks of one tick series. A series only grows until it is cleared; each clearing (and each new
+// symbol) gives it a revision never used before, so a reader that remembers the revision and how many ticks it
+// holds can take only the new ones.
+struct QuoteTickTail {
+  std::uint64_t revision = 0;  // the series' current revision
+  int from = 0;                // the index of ticks[0]: the reader's count, or 0 when it must start again
+  std::vector<QuoteFields> ticks;
+};
+
 class CQuoteStore {
  public:
   // ---- the feed's side ----
@@ -49,6 +59,14 @@ class CQuoteStore {
   static BOOL GetQuote(const std::string& id, QuoteFields& fields, bool& valid);
   // The ticks of one frequency; FALSE for an unknown symbol (an empty list when it has none).
   static BOOL GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks);
+  // The ticks of a frequency past the knownCount a reader holds of revision knownRevision; all of them (from 0)
+  // when the series has another revision or fewer ticks. FALSE for an unknown symbol.
+  static BOOL GetTickTail(const std::string& id, int frequency, std::uint64_t knownRevision, int knownCount,
+                          QuoteTickTail& tail);
+  // The number of ticks of a frequency, without copying them; FALSE for an unknown symbol.
+  static BOOL GetTickCount(const std::string& id, int frequency, int& count);
+  // The symbol's attributes alone; FALSE for an unknown symbol.
+  static BOOL GetAttr(const std::string& id, CStockAttr& attr);
   static BOOL IsKnown(const std::string& id);
   // The records of the comma-separated IDs, in order; FALSE (nothing) when any of them is unknown.
   static BOOL GetSymbolInfos(const std::string& joinedIds, std::vector<SymbolRecord>& out);

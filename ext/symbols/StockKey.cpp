@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 #include <mutex>
 
 #include "ext/symbols/SpreadTable.h"
@@ -138,12 +139,21 @@ BOOL CStockKey::UpdateQuote() {
 
 BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
   if (m_symbolId.empty()) return FALSE;
-  std::vector<QuoteFields> ticks;
-  if (!CQuoteStore::GetTicks(m_symbolId, frequency, ticks)) return FALSE;
-  if (ticks.empty())
-    m_ticks.erase(frequency);
-  else
-    m_ticks[frequency] = std::move(ticks);
+  auto known = m_tickRevisions.find(frequency);
+  QuoteTickTail tail;
+  if (!CQuoteStore::GetTickTail(m_symbolId, frequency, known == m_tickRevisions.end() ? 0 : known->second,
+                                GetTickCurrentIndex(frequency), tail))
+    return FALSE;
+  m_tickRevisions[frequency] = tail.revision;
+  if (tail.from == 0) {
+    if (tail.ticks.empty())
+      m_ticks.erase(frequency);
+    else
+      m_ticks[frequency] = std::move(tail.ticks);
+  } else if (!tail.ticks.empty()) {
+    std::vector<QuoteFields>& held = m_ticks[frequency];
+    held.insert(held.end(), std::make_move_iterator(tail.ticks.begin()), std::make_move_iterator(tail.ticks.end()));
+  }
   return TRUE;
 }
 

@@ -2,6 +2,7 @@
 // A symbol's live key of the quote library: its field values (integer and text), its attributes and the
 // library's information lists. Values come from a feed (the stock-data layer, or a test) through the setters.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -62,14 +63,24 @@ class CStockKey {
   const std::string& GetSymbolID() const { return m_symbolId; }
   // Copies the symbol's current fields from the store; FALSE for a key that is not bound.
   BOOL UpdateQuote();
-  // Copies the symbol's ticks of a frequency; FALSE for a key that is not bound.
+  // Brings the key's ticks of a frequency up to the store's: only the ticks added since the last call are copied,
+  // unless the store's series was replaced; FALSE for a key that is not bound.
   BOOL UpdateTick(int frequency, int from, int flag);
+  // The store's revision of the series the key's ticks of a frequency hold (0 when they are not the store's):
+  // while it stays the same, the series has only grown.
+  std::uint64_t GetTickRevision(int frequency) const {
+    auto it = m_tickRevisions.find(frequency);
+    return it == m_tickRevisions.end() ? 0 : it->second;
+  }
   // The number of ticks of a frequency the key holds.
   int GetTickCurrentIndex(int frequency) const;
   // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.
   int GetTickFieldString(int frequency, int index, int field, std::string& text) const;
   // The feed's side for a key not bound to the store.
-  void AddTick(int frequency, const QuoteFields& tick) { m_ticks[frequency].push_back(tick); }
+  void AddTick(int frequency, const QuoteFields& tick) {
+    m_ticks[frequency].push_back(tick);
+    m_tickRevisions.erase(frequency);  // no longer the store's: the next UpdateTick copies it whole
+  }
   // Whether a data notification concerns the key: quote and tick types (3 to 6) carry the symbol ID text, the
   // symbol-table type (1) the 16-bit exchange id. Non-zero when it does.
   int OnHQSDataNotify(int type, const void* payload) const;
@@ -110,6 +121,7 @@ class CStockKey {
   std::string m_symbolId;
   std::map<int, Value> m_fields;
   std::map<int, std::vector<QuoteFields>> m_ticks;
+  std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds
   int m_tradeTimes[4] = {kMissingInt, kMissingInt, kMissingInt, kMissingInt};
   BOOL m_quoteValid = FALSE;
   double m_stockValue = 0;

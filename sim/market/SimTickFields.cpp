@@ -82,12 +82,14 @@ SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol)
   return f;
 }
 
-std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series) {
+std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series, size_t from) {
   std::vector<SimFieldValues> out;
+  size_t index = 0;
   if (series == kSimSeriesMinutes) {
     std::int64_t total = 0;
     for (const SimBar& bar : market.MinuteBars(symbol, 1)) {
       total += bar.volume;
+      if (index++ < from) continue;
       out.push_back({{kSimTickFieldTime, SecondsOfDay(bar.time * 100)},
                      {kSimTickFieldPrice, bar.close},
                      {kSimTickFieldVolume, bar.volume},
@@ -104,6 +106,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
     const int side = SimTradeSide(t);
     if (side == kSimSideOuter) outer += t.volume;
     if (side == kSimSideInner) inner += t.volume;
+    if (index++ < from) continue;
     SimFieldValues v{{kSimTickFieldTime, SecondsOfDay(t.time)},
                      {kSimTickFieldPrice, t.price},
                      {kSimTickFieldVolume, t.volume},

@@ -52,5 +52,7 @@ using SimFieldValues = std::map<int, std::int64_t>;
 
 // The quote fields of the table above for the symbol's current day.
 SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol);
-// One entry per tick of a series (empty for a series not listed above).
-std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series);
+// One entry per tick of a series (empty for a series not listed above), from index `from` on (the running totals
+// still count the earlier ticks).
+std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series,
+                                          size_t from = 0);

@@ -25,6 +25,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/OddLotBoard.h"
+#include "tick/QuoteBoardFlow.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -229,6 +230,72 @@ TEST_F(QuoteBoardWndTest, SimulatedTradesReachTheBoardThroughThePane) {
   EXPECT_FALSE(DrawnItems().empty());
   HQTestReset(7);
 }
+
+// What a board shows of the simulated day: the trades its key holds, its minute flow and the bar's amounts.
+struct QuoteBoardDay {
+  std::vector<std::vector<int>> trades;
+  std::vector<QuoteMinuteRecord> records;
+  QuoteFlowValues values;
+  bool operator==(const QuoteBoardDay&) const = default;
+};
+
+QuoteBoardDay BoardDayOf(const CTickQuoteWnd& board) {
+  QuoteBoardDay day;
+  const CStockKey* key = board.GetStockKey();
+  std::string text;
+  for (int i = 0; key != nullptr && i < key->GetTickCurrentIndex(kTickFreqTrade); ++i) {
+    std::vector<int> trade;
+    for (int field : {47, 48, 51, 53}) trade.push_back(key->GetTickFieldString(kTickFreqTrade, i, field, text));
+    day.trades.push_back(std::move(trade));
+  }
+  day.records = board.GetFlow().GetRecords();
+  day.values = board.GetFlowValues();
+  return day;
+}
+
+// The same simulated day reaches an open board trade by trade (each tick or quote notification carrying the few
+// new ones) or all at once when the board opens: the key's series, the flow and the bar come out the same.
+class QuoteBoardChunkTest : public QuoteBoardWndTest, public testing::WithParamInterface<int> {};
+
+TEST_P(QuoteBoardChunkTest, TradesOneNotificationAtATimeGiveWhatTheWholeDayGives) {
+  constexpr int kSteps = 400;
+  constexpr int kStepMs = 1500;  // a trade or two a step
+  const auto startDay = [&] {
+    HQTestReset(11);
+    CQuoteStore::Clear();
+    ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+    HQTestAdvance(60000);
+    ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+  };
+  startDay();
+  OpenBoard(kBoardStock);
+  ASSERT_NE(Board(), nullptr);
+  for (int step = 0; step < kSteps; ++step) {
+    HQTestAdvance(kStepMs);
+    ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+    int count = 0;
+    ASSERT_TRUE(CQuoteStore::GetTickCount(kBoardStock, kTickFreqTrade, count));
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, GetParam(), reinterpret_cast<LPARAM>(kBoardStock));
+    ASSERT_EQ(Board()->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade), count) << step;
+  }
+  const QuoteBoardDay oneByOne = BoardDayOf(*Board());
+  ASSERT_GT(oneByOne.trades.size(), 100u);
+  ASSERT_GT(oneByOne.records.size(), 5u);
+  page->DestroyWindow();
+
+  startDay();
+  HQTestAdvance(kSteps * kStepMs);
+  ASSERT_TRUE(ApplyMarketQuote(kBoardStock));
+  OpenBoard(kBoardStock);
+  ASSERT_NE(Board(), nullptr);
+  const QuoteBoardDay whole = BoardDayOf(*Board());
+  EXPECT_EQ(whole.trades, oneByOne.trades);
+  EXPECT_EQ(whole.records, oneByOne.records);
+  EXPECT_EQ(whole.values, oneByOne.values);
+  HQTestReset(7);
+}
+
+INSTANTIATE_TEST_SUITE_P(TickAndQuote, QuoteBoardChunkTest, testing::Values(kHqsTick, kHqsQuote));
 
 // The odd-lot board: its two titled sections for a listed stock, its own captions and price colours, and
 // nothing for symbols of other types.

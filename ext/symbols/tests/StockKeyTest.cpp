@@ -1,10 +1,79 @@
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "ext/symbols/QuoteStore.h"
 
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
+
+QuoteFields StockKeyTestTick(int price) {
+  QuoteFields tick;
+  tick[48].number = price;
+  return tick;
+}
+
+std::vector<int> StockKeyTestPrices(const CStockKey& key, int frequency) {
+  std::vector<int> prices;
+  std::string text;
+  for (int i = 0; i < key.GetTickCurrentIndex(frequency); ++i)
+    prices.push_back(key.GetTickFieldString(frequency, i, 48, text));
+  return prices;
+}
+
+// A bound key takes only the store's new ticks, yet always ends up with exactly the store's series: after growth,
+// after the series was replaced by one of the same or another length, and after the store started again.
+TEST(StockKeyTest, UpdateTickFollowsTheStoreThroughGrowthAndReplacement) {
+  const std::string id = "2330.TW";
+  const auto addSymbol = [&] {
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
+  };
+  const auto add = [&](std::initializer_list<int> prices) {
+    for (int p : prices) CQuoteStore::AddTick(id, 1, StockKeyTestTick(p));
+  };
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<int> expected;
+  } cases[] = {
+      {"grown by two", [&] { add({4, 5}); }, {1, 2, 3, 4, 5}},
+      {"nothing new", [] {}, {1, 2, 3}},
+      {"replaced, same length", [&] { CQuoteStore::ClearTicks(id, 1); add({7, 8, 9}); }, {7, 8, 9}},
+      {"replaced, longer", [&] { CQuoteStore::ClearTicks(id, 1); add({7, 8, 9, 10}); }, {7, 8, 9, 10}},
+      {"cleared", [&] { CQuoteStore::ClearTicks(id, 1); }, {}},
+      {"store started again", [&] { CQuoteStore::Clear(); addSymbol(); add({6, 6, 6, 6}); }, {6, 6, 6, 6}},
+  };
+  for (const auto& c : cases) {
+    CQuoteStore::Clear();
+    addSymbol();
+    add({1, 2, 3});
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+    ASSERT_EQ(StockKeyTestPrices(key, 1), (std::vector<int>{1, 2, 3}));
+    c.change();
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0)) << c.what;
+    EXPECT_EQ(StockKeyTestPrices(key, 1), c.expected) << c.what;
+    int count = -1;
+    ASSERT_TRUE(CQuoteStore::GetTickCount(id, 1, count));
+    EXPECT_EQ(count, static_cast<int>(c.expected.size())) << c.what;
+  }
+  // A tick the key took outside the store makes it read the store's series whole again.
+  CStockKey key;
+  ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+  ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+  key.AddTick(1, StockKeyTestTick(99));
+  ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+  EXPECT_EQ(StockKeyTestPrices(key, 1), (std::vector<int>{6, 6, 6, 6}));
+  EXPECT_FALSE(CStockKey().UpdateTick(1, 0, 0));
+  CQuoteStore::Clear();
+}
 
 TEST(StockKeyTest, FieldsAreMissingUntilFedAndKeepTheirTexts) {
   CStockKey key(CStockAttr("2330", 1, 1));
