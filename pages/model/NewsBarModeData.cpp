@@ -52,6 +52,16 @@ void CNewsBarModeData::Validate() {
   if (rows < kMinRows || rows > kMaxRows) SetRows(kDefaultRows);
 }
 
+BOOL CNewsBarModeData::Load(IAttrSet* element, int version) {
+  if (!CKeptModeData::Load(element, version)) return FALSE;
+  // Only lists the element holds are rewritten, so a missing one stays missing.
+  for (const auto& attr : GetKeptAttrs()) {
+    if (attr.first == kAttrProviders) SetProviders(GetProviders());
+    else if (attr.first == kAttrCategories) SetCategories(GetCategories());
+  }
+  return TRUE;
+}
+
 int CNewsBarModeData::GetRows() const { return NewsBarInt(*this, kAttrRows, kDefaultRows); }
 
 void CNewsBarModeData::SetRows(int rows) { SetKeptAttr(kAttrRows, std::to_string(rows)); }

@@ -27,6 +27,8 @@ class CNewsBarModeData : public CKeptModeData {
   const char* GetClassName() const override { return "CNewsBarModeData"; }
   // The base's font checks, then rows outside 3..10 become 3.
   void Validate() override;
+  // Reads the element as the kept mode data does; the code lists lose their empty pieces.
+  BOOL Load(IAttrSet* element, int version) override;
 
   int GetRows() const;
   void SetRows(int rows);

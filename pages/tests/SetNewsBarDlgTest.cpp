@@ -11,6 +11,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/SetNewsBarDlg.h"
+#include "pages/tests/PageXml.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -195,6 +196,45 @@ TEST_F(SetNewsBarDlgTest, WithoutNewsTablesBothTreesAreEmpty) {
   EXPECT_EQ(providerCount, 0u);
   EXPECT_EQ(categoryCount, 0u);
   EXPECT_TRUE(dlg.GetModeData().GetProviders().empty()) << "a code no item stands for is not kept";
+}
+
+TEST(NewsBarModeDataTest, LoadsValidatesCopiesAndKeepsTheRestOfItsElement) {
+  struct Row {
+    const char* rows;  // the Rows attribute as stored; null: none
+    int wantRows;
+  };
+  const Row rows[] = {{nullptr, 3}, {"10", 10}, {"11", 3}, {"2", 3}, {"abc", 3}, {"5", 5}};
+  for (const Row& row : rows) {
+    std::string element = "<Mode FontSize=\"15\" TextFontFace=\"A\" DigitFontFace=\"B\" FilterProvider=\"1\" "
+                          "arProvider=\"1,,3\" arCat=\"TW\" Speed=\"2\"";
+    if (row.rows != nullptr) element += std::string(" Rows=\"") + row.rows + "\"";
+    element += "><Keep Me=\"1\" /></Mode>";
+    XmlDoc doc(element);
+    ASSERT_TRUE(doc.ok);
+    CNewsBarModeData data;
+    AttrSetPtr reader = doc.Reader();
+    ASSERT_TRUE(data.Load(reader.get(), 116));
+    data.Validate();
+    EXPECT_EQ(data.GetRows(), row.wantRows) << (row.rows ? row.rows : "none");
+    EXPECT_TRUE(data.GetFilterProvider());
+    EXPECT_FALSE(data.GetFilterCat());
+    EXPECT_EQ(data.GetProviders(), (std::vector<std::string>{"1", "3"})) << "empty pieces are dropped";
+
+    CNewsBarModeData copy;
+    copy = data;
+    EXPECT_FALSE(copy.IsFilterDifferent(&data));
+    copy.SetCategories({"TW", "HK"});
+    EXPECT_TRUE(copy.IsFilterDifferent(&data));
+    EXPECT_TRUE(copy.IsFilterDifferent(nullptr));
+    XmlDoc out;
+    AttrSetPtr writer = out.Writer("Mode");
+    ASSERT_TRUE(copy.Save(writer.get(), 116));
+    const pugi::xml_node saved = out.doc.document_element();
+    EXPECT_STREQ(saved.attribute("Speed").value(), "2") << "an attribute of the bar's own kept as it stood";
+    EXPECT_STREQ(saved.child("Keep").attribute("Me").value(), "1");
+    EXPECT_STREQ(saved.attribute("arCat").value(), "TW,HK");
+    EXPECT_STREQ(saved.attribute("arProvider").value(), "1,3");
+  }
 }
 
 }  // namespace
