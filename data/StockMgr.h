@@ -31,6 +31,7 @@ constexpr int kExchAuthRecordSize = 292;
 constexpr int kExchAuthEnabledOffset = 92;
 
 class CTitleList;
+class CNewsCriteria;
 
 class CStockMgr : public CWnd, public CStockMgrUtil {
  public:
@@ -54,6 +55,10 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   void SetMarketFeed(BOOL on) { m_marketFeed = on; }
   // The clock of the relay's time limit (null: GetTickCount); lets a test make a relay slow.
   static void SetRelayClock(DWORD (*clock)());
+
+  // Fills the criteria with the market-data service's news providers and categories (NewsCriteria.cpp); FALSE,
+  // leaving them empty, without a provider table.
+  BOOL GetNewsCriteria(CNewsCriteria& criteria);
 
   // ---- the relay ----
   BOOL AddNotifyWnd(HWND hwnd) override;

@@ -204,3 +204,16 @@ constexpr int IDC_PASTE_CHOICE_FIRST = 1178;
 constexpr int kPasteChoiceCount = 4;
 constexpr UINT IDS_PASTE_CAPTION = 6132;
 constexpr UINT IDS_PASTE_CHOICE_FIRST = 35180;
+
+// The news bar settings dialog: its template, face, size and rows combos, provider and category trees, the two
+// "all" check boxes, and the messages of a missing provider or category choice.
+constexpr UINT IDD_SET_NEWS_BAR = 336;
+constexpr int IDC_NEWSBAR_FACE = 1275;
+constexpr int IDC_NEWSBAR_SIZE = 1276;
+constexpr int IDC_NEWSBAR_ROWS = 1277;
+constexpr int IDC_NEWSBAR_PROVIDERS = 1225;
+constexpr int IDC_NEWSBAR_CATEGORIES = 1226;
+constexpr int IDC_NEWSBAR_ALL_PROVIDERS = 1198;
+constexpr int IDC_NEWSBAR_ALL_CATEGORIES = 1199;
+constexpr UINT IDS_NEWSBAR_NO_PROVIDER = 43513;
+constexpr UINT IDS_NEWSBAR_NO_CATEGORY = 43514;

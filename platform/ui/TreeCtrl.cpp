@@ -25,6 +25,7 @@ struct TreeItemNode {
   int image = -1;
   int selectedImage = -1;
   bool expanded = false;
+  bool checked = false;
   TreeItemNode* parent = nullptr;
   std::vector<std::unique_ptr<TreeItemNode>> children;
 };
@@ -151,6 +152,21 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM item, int image, int selectedImage) {
   item->image = image;
   item->selectedImage = selectedImage;
   Invalidate();
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetItemImage(HTREEITEM item, int& image, int& selectedImage) const {
+  if (!IsLive(item)) return FALSE;
+  image = item->image;
+  selectedImage = item->selectedImage;
+  return TRUE;
+}
+
+BOOL CTreeCtrl::GetCheck(HTREEITEM item) const { return IsLive(item) && item->checked ? TRUE : FALSE; }
+
+BOOL CTreeCtrl::SetCheck(HTREEITEM item, BOOL check) {
+  if (!IsLive(item)) return FALSE;
+  item->checked = check != FALSE;
   return TRUE;
 }
 

@@ -94,6 +94,10 @@ class CTreeCtrl : public CWnd {
   DWORD_PTR GetItemData(HTREEITEM item) const;
   BOOL SetItemData(HTREEITEM item, DWORD_PTR data);
   BOOL SetItemImage(HTREEITEM item, int image, int selectedImage);
+  BOOL GetItemImage(HTREEITEM item, int& image, int& selectedImage) const;
+  // The item's check state (trees with check boxes); FALSE for a gone item.
+  BOOL GetCheck(HTREEITEM item) const;
+  BOOL SetCheck(HTREEITEM item, BOOL check = TRUE);
 
   HTREEITEM GetRootItem() const;
   HTREEITEM GetChildItem(HTREEITEM item) const;
