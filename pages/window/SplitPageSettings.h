@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "pages/modules/ModuleConstants.h"
 #include "platform/core/WinTypes.h"
 
 class CLayout;
@@ -29,8 +30,7 @@ constexpr int kSplitSpecialChartFrame = 3;
 constexpr int kSplitSpecialChartSubchart = 39;
 constexpr int kSplitSpecialReportFrame = 4;
 constexpr int kSplitSpecialReportLayout = 8;
-// Page contents of a split page.
-inline constexpr const char* kSplitPageContent = "SplitPage";
+// The split page's content name, kSplitPageContent, is the modules' one (ModuleConstants.h).
 
 struct SplitPageSettings {
   int SymbolCount = 3;
