@@ -293,7 +293,6 @@ constexpr int kTickFieldTime = 47;
 constexpr int kTickFieldPrice = 48;
 constexpr int kTickFieldVolume = 51;
 constexpr int kTickFieldTotalVolume = 52;
-constexpr int kTickFieldChange = 78;
 constexpr int kTickFieldChangeRatio = 79;
 constexpr int kTickFieldAmount = 121;
 constexpr int kTickFieldTextPrice = 158;
