@@ -452,6 +452,7 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
   if (target == nullptr) return FALSE;
   if (key == curWorkspace_) return TRUE;
   const int oldKind = GetTabKind(curWorkspace_);
+  ApplyWorkspaceLayout(key, FALSE);
   // The activation tells the frame losing it and the one gaining it; the latter makes its key current.
   target->ActivateFrame(SW_SHOWMAXIMIZED);
   curWorkspace_ = key;
@@ -538,6 +539,8 @@ void CMainFrame::InitialUpdateFrame(CkvDoc* document, BOOL visible) {
     if (child->GetDocument() != document) continue;
     child->InitialUpdateFrame();
     if (visible) {
+      // A workspace's first document makes it current too: its bar layout comes with it.
+      ApplyWorkspaceLayout(child->GetWorkspace(), FALSE);
       child->ActivateFrame(SW_SHOWMAXIMIZED);
       curWorkspace_ = child->GetWorkspace();
       if (statusBar_) statusBar_->SelectTabByKey(curWorkspace_);

@@ -146,6 +146,20 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL IsFullScreen() const { return fullScreenState_ == kFullScreenBars ? TRUE : FALSE; }
   // FALSE while a print preview begins (the menu bar, status bar and tool bars go), TRUE when it ends.
   void SetPrintPreviewBars(BOOL show);
+  // Whether a print preview found trade pane 6600 or 6703 shown (1) and put it away, 0 not shown, -1 no preview.
+  static int GetPreviewPaneFlag(int id);
+  // Workspace bar layouts (MainFrameWorkspaceLayout.cpp): a switch between tab kinds leaves full screen, leaves
+  // the fills-report (kind 2) or HTML (kinds 4-6) layout when a page workspace comes back, or enters the new
+  // one; recalc: lay the frame out afterwards. Only with a status bar.
+  void ApplyWorkspaceLayout(int key, BOOL recalc);
+  // Trade-bar state change (code 2): the frame's key reopened for the state, its saved bars put back.
+  void RestoreTradeBarLayout();
+  // The status bar hidden, or shown again only when the user wants it.
+  void HideStatusBar();
+  void ShowStatusBar();
+  // The HTML kind whose layout shows (0 none); whether a layout hid the help pane.
+  int GetHtmlLayoutKind() const { return htmlLayoutKind_; }
+  BOOL IsHelpPaneHiddenByLayout() const { return helpPaneHiddenByLayout_ != 0 ? TRUE : FALSE; }
   // The content window of the view that shows the document in one of this frame's workspaces; null when no
   // workspace holds it.
   CWnd* FindDocumentContent(const CkvDoc& document) const;
@@ -568,6 +582,19 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   WINDOWPLACEMENT fullScreenPlacement_;
   HiddenBars fullScreenBars_;
   HiddenBars previewBars_;
+  // Workspace bar layouts: the page tool-bar slots (0-6) a layout hides, and its steps.
+  static constexpr int kPageToolBarSlots = 7;
+  void HideSlotToolBars();
+  void ShowLayoutBar(UINT id, BOOL show);
+  void HideHelpPaneForLayout();
+  void RestoreLayoutBars();
+  void EnterMatchReportLayout();
+  void LeaveMatchReportLayout();
+  void EnterHtmlLayout(int kind);
+  void LeaveHtmlLayout();
+  int helpPaneHiddenByLayout_ = 0;
+  int htmlLayoutKind_ = 0;
+  bool htmlTabsHidden_ = false;
   CFrameSettings settings_;
   CBarStateStore barState_;
   FrameSettingValues values_;

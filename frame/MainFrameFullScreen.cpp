@@ -4,6 +4,7 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/TradePaneManager.h"
 #include "pages/document/kvView.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowFrameStyle.h"
@@ -96,11 +97,48 @@ BOOL CMainFrame::OnFullScreenCommand(UINT id) {
   }
 }
 
+namespace {
+
+// Whether the two trade panes were shown when a print preview began: -1 unset, 0 hidden, 1 shown (and put away
+// by the preview). Process-wide, as only one preview runs at a time.
+int g_previewTradePaneShown = -1;
+int g_previewReportPaneShown = -1;
+
+bool IsTradePaneShownNow(CKVStatusBar* statusBar, int id) {
+  CTradePaneManager* panes = statusBar != nullptr ? statusBar->GetTradePaneManager() : nullptr;
+  if (panes == nullptr) return false;
+  if (id == kPreviewTradePane) return panes->GetCurrentPaneId() == id && panes->IsTradePaneShown(id);
+  return panes->IsTradePaneShown(id) != FALSE;
+}
+
+void ToggleTradePaneThroughStatusBar(CKVStatusBar* statusBar, int id) {
+  if (statusBar == nullptr) return;
+  if (id == kPreviewTradePane) statusBar->ToggleTradePane(0);
+  else statusBar->ToggleSecondTradePane();
+}
+
+}  // namespace
+
+int CMainFrame::GetPreviewPaneFlag(int id) {
+  return id == kPreviewTradePane ? g_previewTradePaneShown : id == kPreviewReportPane ? g_previewReportPaneShown : -1;
+}
+
 void CMainFrame::SetPrintPreviewBars(BOOL show) {
+  CKVStatusBar* statusBar = statusBar_.get();
   if (!show) {
     if (!previewBars_.active) previewBars_ = HideFrameBars();
+    for (int id : {kPreviewTradePane, kPreviewReportPane}) {
+      int& flag = id == kPreviewTradePane ? g_previewTradePaneShown : g_previewReportPaneShown;
+      flag = IsTradePaneShownNow(statusBar, id) ? 1 : 0;
+      if (flag == 1) ToggleTradePaneThroughStatusBar(statusBar, id);
+    }
   } else {
     RestoreFrameBars(previewBars_);
+    for (int id : {kPreviewTradePane, kPreviewReportPane}) {
+      int& flag = id == kPreviewTradePane ? g_previewTradePaneShown : g_previewReportPaneShown;
+      if (flag == 1) ToggleTradePaneThroughStatusBar(statusBar, id);
+      flag = -1;
+    }
   }
   RecalcLayout();
 }

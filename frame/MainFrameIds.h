@@ -121,6 +121,12 @@ constexpr UINT IDS_FRAME_CREATE_FAILED = 35021;
 constexpr int kWorkspaceKindPage = 1;
 constexpr int kWorkspaceKindOrderReturn = 2;
 constexpr int kWorkspaceKindTrade = 3;
+// The trade-bar state code that puts the frame's bar layout back.
+constexpr WPARAM kTradeBarStateRestoreLayout = 2;
+// The docking panes a print preview puts away through the status bar's trade-pane buttons: the current trade
+// pane and the trade report pane.
+constexpr int kPreviewTradePane = 6600;
+constexpr int kPreviewReportPane = 6703;
 
 // Error code of a failed menu build.
 constexpr int kErrBuildMenus = 35021;

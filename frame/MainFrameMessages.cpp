@@ -678,10 +678,11 @@ LRESULT CMainFrame::OnTradeMsgNotify(WPARAM type, LPARAM code) {
 }
 
 LRESULT CMainFrame::OnTradeBarState(WPARAM code) {
-  // The notice bar, the trade-bar layouts, full screen and the bookmark bar are not part of this frame, and the
-  // help panel is restored only with the saved-settings flag this frame does not keep: the codes are answered
-  // and logged.
+  // Code 2 puts back the bar layout of the frame's key for the new state. The notice bar and the bookmark bar
+  // are not part of this frame, and the help panel is restored only with the saved-settings flag this frame
+  // does not keep: the other codes are answered and logged.
   KVLogLine(KVLOG_MAIN, KVLOG_NOTICE, "CMainFrame::OnTradeBarState(%d)", static_cast<int>(code));
+  if (code == kTradeBarStateRestoreLayout) RestoreTradeBarLayout();
   return 1;
 }
 

@@ -1,6 +1,7 @@
-// Full screen and the print preview's bars on a real offscreen main frame: 6251 twice gives back the frame's
-// place, caption and bars; 6207 shows the full-screen tool bar, whose leave button ends it; a print preview
-// hides the bars until it closes and keeps the full-screen commands off meanwhile.
+// Full screen, the print preview's bars and the workspace bar layouts on a real offscreen main frame: 6251 twice
+// gives back the frame's place, caption and bars; 6207 shows the full-screen tool bar, whose leave button ends
+// it; a print preview hides the bars until it closes and keeps the full-screen commands off meanwhile; a
+// fills-report or HTML workspace shows its own tool bar and a page workspace gets every bar back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
+#include "frame/ZRPaneManager.h"
 #include "frame/tests/PageTestSupport.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
@@ -39,6 +41,14 @@ struct FrameLook {
   bool operator==(const FrameLook&) const = default;
 };
 
+struct LayoutLook {
+  bool menuBar = false;
+  bool tabs = false;
+  bool helpPane = false;
+  std::vector<UINT> toolBars;
+  bool operator==(const LayoutLook&) const = default;
+};
+
 class FrameFullScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -49,6 +59,7 @@ class FrameFullScreenTest : public ::testing::Test {
     services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
     services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     services.tradeBarState = [] { return 1; };
+    services.orderReturnAccountType = [] { return 1; };
     services.resolvePageFile = [](const std::string& path, std::string& link) {
       link = "page://" + path;
       return true;
@@ -74,6 +85,18 @@ class FrameFullScreenTest : public ::testing::Test {
     look.menuBar = frame_->GetMenuBar() != nullptr && frame_->GetMenuBar()->IsVisible();
     look.statusBar = frame_->GetStatusBar() != nullptr && frame_->GetStatusBar()->IsWindowVisible();
     for (UINT id : {6992u, 7010u, 7011u, kBarFullScreen, 1013u})
+      if (frame_->GetBarState().IsBarShown(id)) look.toolBars.push_back(id);
+    return look;
+  }
+
+  // The bars a workspace layout changes: menu bar, status-bar tabs, help pane and every tool-bar slot.
+  LayoutLook LayoutLookNow() const {
+    LayoutLook look;
+    look.menuBar = frame_->GetMenuBar() != nullptr && frame_->GetMenuBar()->IsVisible();
+    look.tabs = frame_->GetStatusBar()->GetTabCtrl().IsWindowVisible();
+    look.helpPane = frame_->GetDockingPaneManager() != nullptr &&
+                    frame_->GetDockingPaneManager()->IsPaneShown(IDP_ZR_HELP_PANE);
+    for (UINT id : kToolBarSlotIds)
       if (frame_->GetBarState().IsBarShown(id)) look.toolBars.push_back(id);
     return look;
   }
@@ -144,6 +167,83 @@ TEST_F(FrameFullScreenTest, APrintPreviewHidesTheBarsUntilItClosesAndKeepsFullSc
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
   EXPECT_FALSE(frame_->IsInPrintPreview());
   EXPECT_EQ(Look(), before);
+}
+
+TEST_F(FrameFullScreenTest, EachLayoutShowsItsOwnBarAndAPageWorkspaceGetsTheBarsBack) {
+  struct LayoutCase {
+    const char* name;
+    int kind;
+    std::vector<UINT> bars;
+    bool tabs;
+  };
+  // The fills report keeps the quick bar (slot 8); an HTML workspace takes it too, and the status bar's tabs.
+  const LayoutCase cases[] = {
+      {"fills report", kWorkspaceKindOrderReturn, {kBarQuick, kBarMatchReport}, true},
+      {"HTML 4", 4, {kBarHtml}, false},
+      {"HTML 6", 6, {kBarHtml}, false},
+  };
+  ASSERT_NE(Open(), nullptr);
+  frame_->GetStatusBar()->ShowOrderReturnTab(TRUE);
+  for (int kind = 4; kind <= 6; ++kind) frame_->GetStatusBar()->ShowServiceTab(kind, TRUE);
+  const std::string page = WriteTestPageFile((world_.dir() / "ws.kvp").string(), "ws");
+  ASSERT_FALSE(page.empty());
+  // A page in each workspace first (its first document makes it current, layout and all), then back to 0.
+  auto keyOf = [&](int kind) {
+    int key = -1;
+    for (int k = 0; k < 16; ++k)
+      if (frame_->GetTabKind(k) == kind) key = k;
+    return key;
+  };
+  for (const LayoutCase& c : cases) {
+    ASSERT_GE(keyOf(c.kind), 0) << c.name;
+    ASSERT_NE(frame_->OpenDocumentAt(page, keyOf(c.kind), 0), nullptr) << c.name;
+    EXPECT_TRUE(frame_->GetBarState().IsBarShown(c.bars.back())) << c.name;
+    frame_->ActivateWorkspace(0, FALSE, FALSE);
+  }
+  ASSERT_EQ(frame_->GetCurWorkspace(), 0);
+  ASSERT_TRUE(frame_->ShowHelpPane(IDP_ZR_HELP_PANE, TRUE));
+  const LayoutLook before = LayoutLookNow();
+  ASSERT_TRUE(before.helpPane);
+  ASSERT_TRUE(before.menuBar);
+
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int key = keyOf(c.kind);
+    frame_->ActivateWorkspace(key, FALSE, FALSE);
+    ASSERT_EQ(frame_->GetCurWorkspace(), key);
+    const LayoutLook inLayout = LayoutLookNow();
+    EXPECT_FALSE(inLayout.menuBar);
+    EXPECT_FALSE(inLayout.helpPane);
+    EXPECT_TRUE(frame_->IsHelpPaneHiddenByLayout());
+    EXPECT_EQ(inLayout.toolBars, c.bars) << "the page bars go";
+    EXPECT_EQ(inLayout.tabs, c.tabs);
+    // The same kind again changes nothing.
+    frame_->ApplyWorkspaceLayout(key, TRUE);
+    EXPECT_EQ(LayoutLookNow(), inLayout);
+
+    frame_->ActivateWorkspace(0, FALSE, FALSE);
+    ASSERT_EQ(frame_->GetCurWorkspace(), 0);
+    EXPECT_EQ(LayoutLookNow(), before) << "the page bars, the menu bar, the tabs and the help pane come back";
+    EXPECT_FALSE(frame_->IsHelpPaneHiddenByLayout());
+  }
+}
+
+TEST_F(FrameFullScreenTest, LayoutsLeaveFullScreenAndAPreviewRemembersTheTradePanesOnlyWhileItLasts) {
+  ASSERT_NE(Open(), nullptr);
+  frame_->GetStatusBar()->ShowServiceTab(5, TRUE);
+  frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+  ASSERT_EQ(frame_->GetFullScreenState(), kFullScreenAll);
+  frame_->ApplyWorkspaceLayout(5, TRUE);
+  EXPECT_EQ(frame_->GetFullScreenState(), kFullScreenOff);
+  EXPECT_TRUE(frame_->GetBarState().IsBarShown(kBarHtml));
+
+  EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewTradePane), -1);
+  frame_->SetPrintPreviewBars(FALSE);
+  EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewTradePane), 0) << "no trade pane was shown";
+  EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewReportPane), 0);
+  frame_->SetPrintPreviewBars(TRUE);
+  EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewTradePane), -1);
+  EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewReportPane), -1);
 }
 
 }  // namespace

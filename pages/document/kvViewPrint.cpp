@@ -118,6 +118,8 @@ BOOL CkvView::OnFilePrint() {
   std::unique_ptr<CPrintDC> dc = info.m_pPD->TakePrinterDC();
   if (!PrintPages(dc.get(), &info)) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CkvView::OnFilePrint(): no printer");
+    // The user chose to print: a printer that cannot be had is told, as a failed preview is.
+    kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_COMMAND_FAILED), MB_OK | MB_ICONERROR);
     return FALSE;
   }
   return TRUE;

@@ -9,7 +9,9 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "ext/base/RcFile.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -298,6 +300,24 @@ TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsAndPreviewsItselfAndTheRangeBecomes
   EXPECT_FALSE(view->OnFilePrintPreview());
   EXPECT_EQ(CNewsPaneWnd::previewed, 1);
   EXPECT_EQ(view->GetPreviewWnd(), nullptr);
+}
+
+TEST_F(KvViewPrintTest, APrinterThatCannotBeHadIsToldToTheUser) {
+  ASSERT_NE(ShowTwoFrames(), nullptr);
+  // A PDF target in a folder that does not exist: no printer DC can be made.
+  AppPrinterDefaults().outputFile = dir_.path() + "/no-such-folder/page.pdf";
+  std::vector<std::string> messages;
+  ResponderScope answer([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) {
+      messages.push_back(request.text);
+      return IDOK;
+    }
+    static_cast<CDialog*>(request.dialog)->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDOK;
+  });
+  EXPECT_FALSE(view->OnFilePrint());
+  EXPECT_FALSE(std::filesystem::exists(PdfPath()));
+  EXPECT_EQ(messages, std::vector<std::string>{LoadString(IDS_COMMAND_FAILED)});
 }
 
 }  // namespace
