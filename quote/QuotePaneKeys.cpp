@@ -241,6 +241,15 @@ BOOL CQuotePaneWnd::OnGridNotify(UINT code, const NMHDR* header) {
       data->SetAutoColumnWidth(0);
       return TRUE;
     }
+    case GRID_NOTIFY_BORDER_DBLCLK: {
+      if (FitOneColumn(value)) {
+        const CRect area = GridArea();
+        Relayout(area.Width(), area.Height(), FALSE);
+        SetModified(2, TRUE, FALSE);
+      }
+      data->SetAutoColumnWidth(0);
+      return TRUE;
+    }
     default:
       return FALSE;
   }
