@@ -311,4 +311,25 @@ TEST_F(QuotePaneKeysTest, ABorderDoubleClickFitsThatColumnAlone) {
   }
 }
 
+// With headings hidden the grids show only symbol rows and the pane keeps its headings after them, so the cursor
+// indexes and the drawn rows agree: a click on a grid row picks the symbol drawn there, and the grid's cursor stands
+// on that row.
+TEST_F(QuotePaneKeysTest, WithHeadingsHiddenARowClickPicksTheDrawnSymbol) {
+  OpenKeys([](CQuoteModeData& data) { data.SetShowSubTitle(0); });
+  CQuoteGrid* grid = Pane()->GetGrid(0);
+  const auto& rows = Pane()->GetRows();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(rows.back().IsSubTitle()) << "the hidden heading goes after the symbol rows";
+  EXPECT_EQ(Pane()->GetLastRow(), 2);
+  // Drawn: 2330.TW, 2317.TW, 2882.TW (the heading between the first two is hidden).
+  const std::pair<int, const char*> kClicks[] = {{2, "2882.TW"}, {0, "2330.TW"}, {1, "2317.TW"}, {3, "2317.TW"}};
+  for (const auto& [row, symbol] : kClicks) {
+    Notify(GRID_NOTIFY_ROW_CLICK, kQuoteGridFirstId, row);
+    EXPECT_EQ(Active(), symbol) << row;
+    EXPECT_LE(grid->GetCursorRow(), 2) << row;
+  }
+  Notify(GRID_NOTIFY_ROW_CLICK, kQuoteGridFirstId, 2);
+  EXPECT_EQ(grid->GetCursorRow(), 2);
+}
+
 }  // namespace
