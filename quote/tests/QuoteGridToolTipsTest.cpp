@@ -64,6 +64,8 @@ TEST_F(QuoteGridTipsTest, AHeaderTipsItsTitleAndTheSortDirection) {
   for (const Click& click : kClicks) {
     grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    // The sort, and with it the grid's direction, waits for the whole-list fetch.
+    FinishBackFetch(*Pane());
     ASSERT_EQ(Pane()->GetSortDir(), click.dir);
     EXPECT_EQ(TipAt(at), price.title + click.suffix) << click.dir;
   }
