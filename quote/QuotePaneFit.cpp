@@ -42,6 +42,39 @@ int CQuotePaneWnd::MeasureColumn(int fieldRow, int column, CDC& dc) {
   return widest > 0 ? widest + kQuoteFitMargin : 0;
 }
 
+int CQuotePaneWnd::MeasureFieldRows(int column, CDC& dc) {
+  if (!m_pTitleList) return 0;
+  if (column >= m_pTitleList->GetCount()) return MeasureColumn(0, column, dc);
+  const int fieldRows = std::min(kQuoteFitFieldRows, std::max(1, m_pTitleList->GetFieldRowCount()));
+  int width = 0;
+  // A field row that repeats the field of the row before measures nothing new.
+  for (int row = 0; row < fieldRows; ++row)
+    if (row == 0 || m_pTitleList->GetFieldID(row, column) != m_pTitleList->GetFieldID(row - 1, column))
+      width = std::max(width, MeasureColumn(row, column, dc));
+  return width;
+}
+
+BOOL CQuotePaneWnd::FitOneColumn(int column) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || !m_pTitleList || column < 0) return FALSE;
+  const int columns = m_pTitleList->GetCount() + (data->GetShowMessageField() ? 1 : 0);
+  if (column >= columns) return FALSE;
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const int width = MeasureFieldRows(column, dc);
+  if (width <= 0) return FALSE;
+  // The border's double click asks for this column's own width, so a narrower fit is kept too.
+  std::vector<UINT>& widths = data->GetColumnWidths();
+  if (static_cast<int>(widths.size()) <= column) widths.resize(static_cast<size_t>(column) + 1, 0);
+  widths[static_cast<size_t>(column)] = static_cast<UINT>(width);
+  for (auto& grid : m_grids) {
+    if (column < grid->GetColumnCount()) grid->SetColumnWidth(column, width, FALSE);
+    grid->CalcColumnRects();
+    if (grid->GetSafeHwnd() != nullptr) grid->Invalidate(FALSE);
+  }
+  return TRUE;
+}
+
 BOOL CQuotePaneWnd::FitColumns(BOOL force) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || !m_pTitleList) return FALSE;
@@ -49,7 +82,6 @@ BOOL CQuotePaneWnd::FitColumns(BOOL force) {
   dc.CreateCompatibleDC(nullptr);
   const int titled = m_pTitleList->GetCount();
   const int columns = titled + (data->GetShowMessageField() ? 1 : 0);
-  const int fieldRows = std::min(kQuoteFitFieldRows, std::max(1, m_pTitleList->GetFieldRowCount()));
   std::vector<UINT>& widths = data->GetColumnWidths();
   // Settings without stored widths start from what the grids show, so an unmeasured column keeps its width.
   if (static_cast<int>(widths.size()) < columns && !m_grids.empty()) {
@@ -60,15 +92,7 @@ BOOL CQuotePaneWnd::FitColumns(BOOL force) {
   }
   bool found = false;
   for (int column = 0; column < columns; ++column) {
-    int width = 0;
-    if (column < titled) {
-      // A field row that repeats the field of the row before measures nothing new.
-      for (int row = 0; row < fieldRows; ++row)
-        if (row == 0 || m_pTitleList->GetFieldID(row, column) != m_pTitleList->GetFieldID(row - 1, column))
-          width = std::max(width, MeasureColumn(row, column, dc));
-    } else {
-      width = MeasureColumn(0, column, dc);
-    }
+    const int width = MeasureFieldRows(column, dc);
     if (width <= 0) continue;
     found = true;
     if (static_cast<int>(widths.size()) <= column)

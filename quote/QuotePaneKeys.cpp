@@ -167,7 +167,8 @@ void CQuotePaneWnd::SelectGridRow(int row, UINT gridId) {
   const int index = static_cast<int>(gridId) - static_cast<int>(kQuoteGridFirstId);
   if (row < 0 || index < 0 || index >= static_cast<int>(m_grids.size())) return;
   const int absolute = index * m_nRowsPerGrid + data->GetScreenStart() + row;
-  if (absolute >= static_cast<int>(m_rows.size())) return;
+  // Hidden headings stand after the last symbol row: a click below the drawn rows picks nothing.
+  if (absolute >= static_cast<int>(m_rows.size()) || absolute > GetLastRow()) return;
   const int before = m_nCurRow;
   m_nPrevRow = m_nCurRow;
   m_nCurRow = absolute;
@@ -238,6 +239,15 @@ BOOL CQuotePaneWnd::OnGridNotify(UINT code, const NMHDR* header) {
       Relayout(area.Width(), area.Height(), FALSE);
       for (auto& grid : m_grids) grid->UpdateLayout();
       SetModified(2, TRUE, FALSE);
+      data->SetAutoColumnWidth(0);
+      return TRUE;
+    }
+    case GRID_NOTIFY_BORDER_DBLCLK: {
+      if (FitOneColumn(value)) {
+        const CRect area = GridArea();
+        Relayout(area.Width(), area.Height(), FALSE);
+        SetModified(2, TRUE, FALSE);
+      }
       data->SetAutoColumnWidth(0);
       return TRUE;
     }

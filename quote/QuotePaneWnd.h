@@ -167,6 +167,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int MeasureColumn(int fieldRow, int column, CDC& dc);
   BOOL FitColumns(BOOL force);
   BOOL RefitColumns(BOOL force);
+  // A column's width over its field rows (a field repeated from the row above is measured once); 0: nothing to fit.
+  int MeasureFieldRows(int column, CDC& dc);
+  // A column border's double click: that column alone fitted, narrower too, in the settings and every grid.
+  BOOL FitOneColumn(int column);
   // Timer 1: every third tick, with automatic widths asked for and widths waiting, the columns are refitted.
   void OnWidthTimer();
   // The request id of the running whole-list fetch (0: none).

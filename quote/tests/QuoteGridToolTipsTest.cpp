@@ -64,9 +64,9 @@ TEST_F(QuoteGridTipsTest, AHeaderTipsItsTitleAndTheSortDirection) {
   for (const Click& click : kClicks) {
     grid->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
     grid->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    // The sort, and with it the grid's direction, waits for the whole-list fetch.
+    FinishBackFetch(*Pane());
     ASSERT_EQ(Pane()->GetSortDir(), click.dir);
-    // A chosen sort waits for the whole list's fetch; the rows are sorted by the column only once it ends.
-    if (Pane()->GetBackRequest() != 0) FinishBackFetch(*Pane());
     EXPECT_EQ(TipAt(at), price.title + click.suffix) << click.dir;
   }
   EXPECT_EQ(TipAt(HeaderCentre(1)), [&] {

@@ -275,4 +275,61 @@ TEST_F(QuotePaneKeysTest, TheAnalysisChartsPicksReachTheRows) {
             std::make_pair(kQuoteFuncOpenLink, CPaneWnd::MakeLinkKey("2317.TW", Pane()->GetListID(), FALSE)));
 }
 
+// A column border's double click fits that column alone, narrower too, in every grid and the settings, to the width
+// the whole refit gives it; automatic widths stop. A column the set does not have changes nothing.
+TEST_F(QuotePaneKeysTest, ABorderDoubleClickFitsThatColumnAlone) {
+  OpenKeys([](CQuoteModeData& data) {
+    data.SetRow(1);
+    data.SetColumn(2);
+    data.SetColumnWidthCount(3);
+    for (int c = 0; c < 3; ++c) data.SetColumnWidth(c, 400, FALSE);
+  });
+  Pane()->GetQuoteModeData()->SetAutoColumnWidth(1);
+  Notify(GRID_NOTIFY_BORDER_DBLCLK, kQuoteGridFirstId, 2);
+  const std::vector<UINT> fitted = Pane()->GetQuoteModeData()->GetColumnWidths();
+  ASSERT_GE(fitted.size(), 3u);
+  EXPECT_GT(fitted[2], static_cast<UINT>(kQuoteMinColumnWidth));
+  EXPECT_LT(fitted[2], 400u) << "the fit narrows a column wider than its texts";
+  EXPECT_EQ(fitted[0], 400u);
+  EXPECT_EQ(fitted[1], 400u);
+  EXPECT_EQ(Pane()->GetQuoteModeData()->GetAutoColumnWidth(), 0);
+  for (int g = 0; g < 2; ++g) {
+    std::vector<UINT> widths;
+    Pane()->GetGrid(g)->GetColumnWidths(widths);
+    ASSERT_GT(widths.size(), 2u);
+    EXPECT_EQ(widths[2], fitted[2]) << g;
+    EXPECT_EQ(widths[1], 400u) << g;
+  }
+  // The one-column fit and the whole refit measure alike.
+  ASSERT_TRUE(Pane()->FitColumns(TRUE));
+  EXPECT_EQ(Pane()->GetQuoteModeData()->GetColumnWidths().at(2), fitted[2]);
+
+  const std::vector<UINT> before = Pane()->GetQuoteModeData()->GetColumnWidths();
+  for (const int column : {-1, 3, 40}) {
+    Notify(GRID_NOTIFY_BORDER_DBLCLK, kQuoteGridFirstId, column);
+    EXPECT_EQ(Pane()->GetQuoteModeData()->GetColumnWidths(), before) << column;
+  }
+}
+
+// With headings hidden the grids show only symbol rows and the pane keeps its headings after them, so the cursor
+// indexes and the drawn rows agree: a click on a grid row picks the symbol drawn there, and the grid's cursor stands
+// on that row.
+TEST_F(QuotePaneKeysTest, WithHeadingsHiddenARowClickPicksTheDrawnSymbol) {
+  OpenKeys([](CQuoteModeData& data) { data.SetShowSubTitle(0); });
+  CQuoteGrid* grid = Pane()->GetGrid(0);
+  const auto& rows = Pane()->GetRows();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_TRUE(rows.back().IsSubTitle()) << "the hidden heading goes after the symbol rows";
+  EXPECT_EQ(Pane()->GetLastRow(), 2);
+  // Drawn: 2330.TW, 2317.TW, 2882.TW (the heading between the first two is hidden).
+  const std::pair<int, const char*> kClicks[] = {{2, "2882.TW"}, {0, "2330.TW"}, {1, "2317.TW"}, {3, "2317.TW"}};
+  for (const auto& [row, symbol] : kClicks) {
+    Notify(GRID_NOTIFY_ROW_CLICK, kQuoteGridFirstId, row);
+    EXPECT_EQ(Active(), symbol) << row;
+    EXPECT_LE(grid->GetCursorRow(), 2) << row;
+  }
+  Notify(GRID_NOTIFY_ROW_CLICK, kQuoteGridFirstId, 2);
+  EXPECT_EQ(grid->GetCursorRow(), 2);
+}
+
 }  // namespace
