@@ -9,6 +9,7 @@
 #include "controls/QuoteCell.h"
 #include "controls/QuoteCellSource.h"
 #include "data/QuoteDataBuf.h"
+#include "data/QuoteDataBufSource.h"
 #include "data/StockList.h"
 #include "ext/base/RcFile.h"
 #include "pages/model/QuoteModeData.h"
@@ -38,50 +39,12 @@ constexpr int kFieldVolumeRepaint = 51;
 constexpr int kFieldsRelatedFirst = 268;
 constexpr int kFieldsRelatedLast = 270;
 
-// The pane's quote buffer as the quote cells read it: rows by list entry, the first change mark as the cell's
-// state and the second as its flag.
-class CQuoteBufferSource : public IQuoteDataBuf {
- public:
-  explicit CQuoteBufferSource(const CQuoteDataBuf* buffer) : m_buffer(buffer) {}
-  int GetFieldValue(int row, int field, std::string& text) const override {
-    return m_buffer->GetFieldValue(row, field, text);
-  }
-  int GetFieldFlag(int row, int field) const override {
-    const int flag = m_buffer->GetFieldFlag(row, field);
-    return flag == kQuoteMissing ? 0 : flag;
-  }
-  int GetFieldState(int row, int field) const override {
-    const int state = m_buffer->GetFieldHighlight(row, field);
-    return state == kQuoteMissing ? 0 : state;
-  }
-  void GetRangeBounds(int& low, int& high) const override {
-    low = m_buffer->GetField161Min();
-    high = m_buffer->GetField161Max();
-  }
-  void GetScaleBounds(int& low, int& high) const override {
-    low = m_buffer->GetField160Min();
-    high = m_buffer->GetField160Max();
-  }
-
- private:
-  const CQuoteDataBuf* m_buffer;
-};
-
 void DrawLine(CDC& dc, int x1, int y1, int x2, int y2, COLORREF colour) {
   CPen pen(PS_SOLID, 1, colour);
   CPen* old = dc.SelectObject(&pen);
   dc.MoveTo(x1, y1);
   dc.LineTo(x2, y2);
   dc.SelectObject(old);
-}
-
-// A one-pixel frame: top and left edges in one colour, bottom and right in the other.
-void DrawEdges(CDC& dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
-  if (r.Width() < 2 || r.Height() < 2) return;
-  dc.FillSolidRect(r.left, r.top, r.Width() - 1, 1, topLeft);
-  dc.FillSolidRect(r.left, r.top, 1, r.Height() - 1, topLeft);
-  dc.FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
-  dc.FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
 }
 
 int GridLineType() { return g_pSysParam != nullptr ? g_pSysParam->GetGridLineType() : 0; }
@@ -494,7 +457,7 @@ std::string CQuoteGrid::PaintCell(int row, int column, const CRect& rect, CDC& d
   options.flaggedStyle = g_pSysParam != nullptr ? g_pSysParam->GetShowDataUpdateBkClr() : 0;
   CQuoteListSource list(m_pList);
   CQuoteDataBuf* buffer = m_owner->GetQuoteDataBuffer();
-  CQuoteBufferSource bufferSource(buffer);
+  CQuoteDataBufSource bufferSource(buffer);
   std::string drawn;
   dc.SetBkMode(TRANSPARENT);
   DrawQuoteCell(this, &dc, GetColorSet(), field, entry, key, &list, text, font, rect, drawn,
@@ -524,13 +487,13 @@ void CQuoteGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   const bool pressed = IsHeaderPressed() && GetPressedColumn() == column;
   if (hot) dc.FillSolidRect(r, colours->GetColor(kQuoteClrHotHeader));
   if (pressed) {
-    DrawEdges(dc, r, colours->GetColor(kQuoteClrHeaderEdgeB), colours->GetColor(kQuoteClrHeaderEdgeA));
+    dc.Draw3dRect(r, colours->GetColor(kQuoteClrHeaderEdgeB), colours->GetColor(kQuoteClrHeaderEdgeA));
   } else if (hot) {
     CRect moved = r;
     moved.OffsetRect(-1, -1);
-    DrawEdges(dc, moved, colours->GetColor(kQuoteClrHotEdgeA), colours->GetColor(kQuoteClrHotEdgeB));
+    dc.Draw3dRect(moved, colours->GetColor(kQuoteClrHotEdgeA), colours->GetColor(kQuoteClrHotEdgeB));
   } else {
-    DrawEdges(dc, r, colours->GetColor(kQuoteClrHeaderEdgeA), colours->GetColor(kQuoteClrHeaderEdgeB));
+    dc.Draw3dRect(r, colours->GetColor(kQuoteClrHeaderEdgeA), colours->GetColor(kQuoteClrHeaderEdgeB));
   }
   CFontRef font = m_owner->GetQuoteTextFont();
   if (!font) return;

@@ -44,15 +44,6 @@ void TickGridLine(CDC& dc, int x1, int y1, int x2, int y2) {
   dc.SelectObject(old);
 }
 
-// A one-pixel frame: top and left edges in one colour, bottom and right in the other.
-void TickGridEdges(CDC& dc, const CRect& r, COLORREF topLeft, COLORREF bottomRight) {
-  if (r.Width() < 2 || r.Height() < 2) return;
-  dc.FillSolidRect(r.left, r.top, r.Width(), 1, topLeft);
-  dc.FillSolidRect(r.left, r.top, 1, r.Height(), topLeft);
-  dc.FillSolidRect(r.left, r.bottom - 1, r.Width(), 1, bottomRight);
-  dc.FillSolidRect(r.right - 1, r.top, 1, r.Height(), bottomRight);
-}
-
 bool TickGridBareFullScreen(CWnd* wnd) { return GetOwnerFrameState(wnd) == OwnerFrameState::kBareFullScreen; }
 
 }  // namespace
@@ -104,13 +95,13 @@ void CTickGrid::DrawHeaderCell(int column, const CRect& rect, CDC& dc) {
   dc.FillSolidRect(rect, colours->GetColor(hover ? kTickGridHeaderHoverColor : kTickGridHeaderColor));
   const bool sunkenKind = GetLayoutMode() == kTickGridHeaderKindSunken;
   if (sunkenKind && IsHeaderPressed() && GetPressedColumn() == column) {
-    TickGridEdges(dc, rect, colours->GetColor(kTickGridEdgeDark), colours->GetColor(kTickGridEdgeLight));
+    dc.Draw3dRect(rect, colours->GetColor(kTickGridEdgeDark), colours->GetColor(kTickGridEdgeLight));
   } else if (hover) {
     CRect moved = rect;
     moved.OffsetRect(-1, -1);
-    TickGridEdges(dc, moved, colours->GetColor(kTickGridHoverEdgeLight), colours->GetColor(kTickGridHoverEdgeDark));
+    dc.Draw3dRect(moved, colours->GetColor(kTickGridHoverEdgeLight), colours->GetColor(kTickGridHoverEdgeDark));
   } else {
-    TickGridEdges(dc, rect, colours->GetColor(kTickGridEdgeLight), colours->GetColor(kTickGridEdgeDark));
+    dc.Draw3dRect(rect, colours->GetColor(kTickGridEdgeLight), colours->GetColor(kTickGridEdgeDark));
   }
   CFont* old = dc.SelectObject(&font->GetFont());
   CRect room = rect;

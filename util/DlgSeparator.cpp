@@ -4,7 +4,6 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
-#include "util/Draw3dRect.h"
 
 void DrawDlgSeparator(CDC* dc, CDialog* dialog, int controlId, int rightMargin) {
   if (dc == nullptr || dialog == nullptr) return;
@@ -20,5 +19,5 @@ void DrawDlgSeparator(CDC* dc, CDialog* dialog, int controlId, int rightMargin) 
   const int y = (rect.top + rect.bottom) / 2 - 1;
   const CRect line(rect.left, y, client.right - margin.Width(), y + 2);
   if (line.IsRectEmpty()) return;
-  Draw3dRect(dc, line, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
+  dc->Draw3dRect(line, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_BTNHIGHLIGHT));
 }

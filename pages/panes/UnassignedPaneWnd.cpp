@@ -10,7 +10,6 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
-#include "util/Draw3dRect.h"
 
 namespace {
 COLORREF UnassignedColor(CColorSet* colors, int index, COLORREF fallback) {
@@ -82,9 +81,9 @@ void CUnassignedPaneWnd::DrawPlaceholder(CDC* dc, BOOL printing) {
   const COLORREF topLeft = m_bBlinkOn ? light : dark;
   const COLORREF bottomRight = m_bBlinkOn ? dark : light;
   CRect box(x - reference.cx, y - reference.cy, x + text.cx + reference.cx, y + text.cy + reference.cy);
-  Draw3dRect(dc, box, topLeft, bottomRight);
+  dc->Draw3dRect(box, topLeft, bottomRight);
   box.InflateRect(1, 1);
-  Draw3dRect(dc, box, topLeft, bottomRight);
+  dc->Draw3dRect(box, topLeft, bottomRight);
 }
 
 void CUnassignedPaneWnd::OnDraw(CDC* dc) {
