@@ -21,6 +21,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
@@ -39,29 +40,17 @@ constexpr const char* kBoardOtherStock = "2317.TW";
 constexpr const char* kBoardIndex = "TSE.TW";
 constexpr const char* kBoardNoBoard = "0050X.TW";
 
-class QuoteBoardWndTest : public PageWindowTestBase {
+class QuoteBoardWndTest : public TickPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(CTickPaneWnd::Register());
-    ASSERT_TRUE(RegisterTickModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
-    CQuoteStore::Clear();
+    TickPageTestBase::SetUp();
     AddBoardSymbol(kBoardStock, 1, 1);
     AddBoardSymbol(kBoardOtherStock, 1, 1);
     AddBoardSymbol(kBoardIndex, 1, 2);
     AddBoardSymbol(kBoardNoBoard, 1, 5);
   }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
-    CQuoteStore::Clear();
-    CFontMgr2::SetUserDefaultSize(0);
-  }
   static void AddBoardSymbol(const std::string& id, int exchange, int type) {
-    CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, 4), id), CStockAttr(id, exchange, type));
+    AddPageSymbol(id, exchange, type);
     const struct {
       int field, value;
       const char* text;

@@ -16,6 +16,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "tick/tests/TickPageTestBase.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -24,26 +25,13 @@
 constexpr const char* kHostListed = "2330.TW";
 constexpr const char* kHostHongKong = "0005.HK";
 
-class TickHostTest : public PageWindowTestBase {
+class TickHostTest : public TickPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(CTickPaneWnd::Register());
-    ASSERT_TRUE(RegisterTickModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
-    CQuoteStore::Clear();
+    TickPageTestBase::SetUp();
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kHostListed, "2330", kHostListed), CStockAttr(kHostListed, 1, 1));
     CQuoteStore::AddSymbol(SymbolRecord::Make(kTickHongKongExchange, kHostHongKong, "0005", kHostHongKong),
                            CStockAttr(kHostHongKong, kTickHongKongExchange, kTickHongKongSymbolType));
-  }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
-    CExchAuthUtil::Reset();
-    CQuoteStore::Clear();
-    CFontMgr2::SetUserDefaultSize(0);
   }
   // A tick page on the symbol in layout 2 whose chart place (kind 1) shows the class under test.
   void OpenWith(const CRuntimeClass* cls, const std::string& symbol) {

@@ -38,6 +38,7 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Bitmap.h"
@@ -80,32 +81,18 @@ constexpr const char* kTickOther = "2317.TW";
 constexpr const char* kTickHongKong = "0700.HK";
 constexpr const char* kTickHongKongStock = "0005.HK";
 
-class TickPaneTest : public PageWindowTestBase {
+class TickPaneTest : public TickPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(CTickPaneWnd::Register());
-    ASSERT_TRUE(RegisterTickModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
-    CQuoteStore::Clear();
+    TickPageTestBase::SetUp();
     AddTickSymbol(kTickListed, 1, 1);
     AddTickSymbol(kTickOther, 1, 1);
     AddTickSymbol(kTickHongKong, kTickHongKongExchange, kTickHongKongSymbolType);
     AddTickSymbol(kTickHongKongStock, kTickHongKongExchange, 1);
     g_tickChildCalls.clear();
   }
-  void TearDown() override {
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind) CTickPaneWnd::RegisterChildClass(kind, nullptr);
-    CTickPaneWnd::SetUserValueHook(nullptr);
-    CExchAuthUtil::Reset();
-    CQuoteStore::Clear();
-    CFontMgr2::SetUserDefaultSize(0);
-  }
   static void AddTickSymbol(const std::string& id, int exchange, int type) {
-    CQuoteStore::AddSymbol(SymbolRecord::Make(exchange, id, id.substr(0, 4), id), CStockAttr(id, exchange, type));
+    AddPageSymbol(id, exchange, type);
     CQuoteStore::SetField(id, 48, 60000, "600.00");
   }
   // Kinds whose windows show every symbol; the others stay placeholders.
