@@ -22,35 +22,28 @@
 #include "platform/ui/Screenshot.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
+#include "tick/tests/TickPageTestBase.h"
 #include "tick/TickPaneWnd.h"
 
 namespace {
 
-class SplitPageViewTest : public PageWindowTestBase {
+class SplitPageViewTest : public TickPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    ASSERT_TRUE(CTickPaneWnd::Register());
-    ASSERT_TRUE(RegisterTickModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
+    TickPageTestBase::SetUp();
     kvRcSetSysFilePath(std::string(VK_SOURCE_DIR) + "/install/System");
-    CQuoteStore::Clear();
   }
   void TearDown() override {
     if (view != nullptr) view->DestroyWindow();
     view = nullptr;
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    CQuoteStore::Clear();
-    CFontMgr2::SetUserDefaultSize(0);
+    TickPageTestBase::TearDown();
     kvRcSetSysFilePath(std::string());
   }
   // The stock manager's default list holds these symbols (each a known symbol of the quote store).
   void UseList(const std::vector<std::string>& symbols) {
     std::string rows;
     for (const std::string& id : symbols) {
-      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, 1));
+      AddPageSymbol(id, 1, 1);
       rows += (rows.empty() ? "" : ",") + id;
     }
     dir.Write("SymbolList.xml",
