@@ -115,7 +115,14 @@ TEST_F(PaneChildWndTest, AnswersComeFromTheFirstHostUpTheParents) {
   EXPECT_EQ(inTick->GetModeData(), pane->GetTickModeData());
   EXPECT_EQ(inTick->GetColorSet(), GetWndColorSet(pane));
   EXPECT_NE(inTick->GetColorSet(), nullptr);
-  EXPECT_EQ(inTick->GetPaneDC(40, 30, TRUE), CPaneWnd::GetMemDC(40, 30, TRUE));
+  // The pane's shared off-screen picture: what is drawn through the child's context is there for the pane's next
+  // context on it (each call makes a new context, so the two are compared by their picture, not their address).
+  CDC* childDC = inTick->GetPaneDC(40, 30, TRUE);
+  ASSERT_NE(childDC, nullptr);
+  childDC->FillSolidRect(CRect(0, 0, 40, 30), RGB(12, 34, 56));
+  CDC* paneDC = CPaneWnd::GetMemDC(40, 30, TRUE);
+  ASSERT_NE(paneDC, nullptr);
+  EXPECT_EQ(paneDC->GetPixel(39, 29), RGB(12, 34, 56));
   EXPECT_TRUE(inTick->IsInTickPane());
   EXPECT_EQ(inTick->GetOwningTickPane(), pane);
   CWnd* below = nullptr;
