@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/UrlMacros.h"
+#include "app/tests/DemoPageFixture.h"
 #include "app/tests/DemoUserSetup.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -43,39 +44,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class DemoPagePrintTest : public ::testing::Test {
+class DemoPagePrintTest : public DemoPageFixture {
  protected:
   void SetUp() override {
-    PrepareDemoUserFolder(dir_.path(), "DEMOPRINT");
+    SetUpDemoPages("DEMOPRINT");
     if (HasFatalFailure()) return;
-    RegisterPageViewClasses();
-    ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
-    UrlMacroSources sources;
-    sources.installFolder = [this] { return dir_.path(); };
-    macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
-    MainFrameServices services = LoggedInFrameServices();
-    services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
-      return macros_->ExpandUrlMacros(text, symbol);
-    };
-    SetMainFrameServices(std::move(services));
-    SetModalResponderRequired(true);
     savedPrinter_ = AppPrinterDefaults();
     AppPrinterDefaults().outputFile = (fs::path(dir_.path()) / "demo-page.pdf").string();
   }
   void TearDown() override {
     AppPrinterDefaults() = savedPrinter_;
-    SetModalResponderRequired(false);
-    SetMainFrameServices({});
-    CMonitor::SetSource({});
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-    CFontMgr2::SetUserDefaultSize(0);
-    SetDataFolder("");
-    kvRCFileFini();
+    DemoPageFixture::TearDown();
   }
 
-  TempDir dir_;
-  std::unique_ptr<CUrlMacros> macros_;
   PrinterDefaults savedPrinter_;
 };
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
+#include "app/tests/DemoPageFixture.h"
 #include "app/tests/DemoUserSetup.h"
 #include "app/tests/DistFolder.h"
 #include "config/FontMgr2.h"
@@ -53,39 +54,10 @@ std::string ReadWholeFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class DemoPageWindowTest : public ::testing::Test {
+class DemoPageWindowTest : public DemoPageFixture {
  protected:
-  void SetUp() override {
-    // The demo user's page numbers and pages, copied so that saving never touches the build's tree.
-    PrepareDemoUserFolder(dir_.path(), "DEMOPAGE");
-    if (HasFatalFailure()) return;
-    RegisterPageViewClasses();
-    ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
-
-    UrlMacroSources sources;
-    sources.installFolder = [this] { return dir_.path(); };
-    macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
-    MainFrameServices services = LoggedInFrameServices();
-    services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
-      return macros_->ExpandUrlMacros(text, symbol);
-    };
-    SetMainFrameServices(std::move(services));
-    SetModalResponderRequired(true);
-  }
-  void TearDown() override {
-    SetModalResponderRequired(false);
-    SetMainFrameServices({});
-    CMonitor::SetSource({});
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-    CFontMgr2::SetUserDefaultSize(0);
-    SetDataFolder("");
-    kvRCFileFini();
-  }
+  void SetUp() override { SetUpDemoPages("DEMOPAGE"); }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\DEMOPAGE\\1"); }
-
-  TempDir dir_;
-  std::unique_ptr<CUrlMacros> macros_;
 };
 
 TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAndSavesToTheSameText) {

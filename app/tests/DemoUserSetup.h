@@ -32,6 +32,16 @@ inline void PrepareDemoUserFolder(const std::filesystem::path& dir, const char* 
   ASSERT_TRUE(CMonitor::Init());
 }
 
+// Undoes PrepareDemoUserFolder's settings, so the next test starts from none.
+inline void ReleaseDemoUserFolder() {
+  CMonitor::SetSource({});
+  CRegConfig::SetProgramKey("", "", "");
+  SetRegistryFolder("");
+  CFontMgr2::SetUserDefaultSize(0);
+  SetDataFolder("");
+  kvRCFileFini();
+}
+
 inline MainFrameServices LoggedInFrameServices() {
   MainFrameServices services;
   services.loadString = [](UINT id) { return StrFormat("<%u>", id); };

@@ -121,12 +121,7 @@ class QuotePageLiveTest : public ::testing::Test {
     stockMgr_.DestroyWindow();
     CQuoteStore::Clear();
     HQTestReset(1);
-    CMonitor::SetSource({});
-    CRegConfig::SetProgramKey("", "", "");
-    SetRegistryFolder("");
-    CFontMgr2::SetUserDefaultSize(0);
-    SetDataFolder("");
-    kvRCFileFini();
+    ReleaseDemoUserFolder();
   }
 
   // Writes a page file of one frame holding a quote table of two grids side by side over the demo user's list.
