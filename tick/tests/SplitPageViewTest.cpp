@@ -7,6 +7,8 @@
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "controls/Layout.h"
+#include "pages/model/PaneData.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/ListID.h"
@@ -332,6 +334,80 @@ TEST_F(SplitPageViewTest, AListSentToThePageBecomesItsWatchListFromTheTop) {
   SplitPageSettings stored;
   ASSERT_TRUE(stored.LoadText(doc.GetActivePageData()->GetSplitData(), {}));
   EXPECT_EQ(stored.WatchListID, "1,ID_2") << "saved at once";
+}
+
+// The special page (Extra holds "ZEPSPPage"): nine frames, seven of them on the list, frame 3 a tick pane with
+// its own sub chart and frame 4 the quick report; pages step by seven, Space leaves the sub charts alone and the
+// settings sheet keeps the count at 9.
+TEST_F(SplitPageViewTest, TheSpecialPageStepsBySevenAndKeepsItsFixedFrames) {
+  std::vector<std::string> ten = TenSymbols();
+  UseList(ten);
+  SplitPageSettings special;
+  special.SymbolCount = 9;
+  special.SubChart1 = 3;
+  special.FontSize = 16;
+  special.WatchListID = "1,ID_1";
+  special.Extra = "ZEPSPPage";
+  auto page = std::make_unique<CPageData>();
+  page->SetContent(kSplitPageContent);
+  page->SetName("Special");
+  page->SetSplitData(special.ToText());
+  CLayout layout;
+  ASSERT_TRUE(CkvDoc::LoadLayoutSystemFile("9.kvs", layout));
+  const std::vector<std::string> list = ten;
+  ASSERT_TRUE(special.BuildFrames(*page, layout, &list));
+  CMultiPageData set;
+  set.InsertPage(-1, std::move(page));
+  OpenPageSet(set);
+  ASSERT_EQ(view->GetPaneFrameCount(), 9);
+  EXPECT_TRUE(view->IsSpecialPage());
+  EXPECT_EQ(doc.GetActivePageData()->GetActivePaneData(4)->GetModeNo(), PM_QUICKREPORT);
+  ASSERT_NE(Tick(3), nullptr);
+  EXPECT_EQ(Tick(3)->GetSubchart(), kSplitSpecialChartSubchart);
+  EXPECT_EQ(Tick(5)->GetSymbol(), Numbered(3)) << "frames 0, 1, 2, 5, 6, 7, 8 show positions 0, 1, 2, 3, 6, 5, 4";
+  EXPECT_EQ(Tick(8)->GetSymbol(), Numbered(4));
+
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 7);
+  EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(7));
+  EXPECT_EQ(Tick(5)->GetSymbol(), "Blank") << "position 10 is past the list";
+  MSG space{view->GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0};
+  view->PreTranslateMessage(&space);
+  EXPECT_EQ(Tick(0)->GetSubchart(), 1) << "no sub-chart cycle on the special page";
+
+  ResponderScope scope([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    sheet->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDCANCEL;
+  });
+  view->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(view->GetSettings().SymbolCount, 9);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0) << "OK rebuilds from the start";
+  ASSERT_EQ(view->GetPaneFrameCount(), 9);
+  EXPECT_EQ(doc.GetActivePageData()->GetActivePaneData(4)->GetModeNo(), PM_QUICKREPORT);
+}
+
+// Every pane back to the system fonts (6198): the page's fonts become the active pane's, and are saved.
+TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  OpenSplitPage(std::string());
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) {
+    Tick(i)->SetFontSize(24);
+    Tick(i)->SetTextFontFace("Other");
+  }
+  const int systemSize = CFontMgr2::GetUserDefaultSize();
+  CFontMgr2::SetUserDefaultSize(18);
+  view->SendMessage(WM_COMMAND, kCmdSplitSystemFontsItem, 0);
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) {
+    EXPECT_EQ(Tick(i)->GetFontSize(), 18) << i;
+    EXPECT_EQ(Tick(i)->GetTextFontFace(), CFontMgr2::GetTextFace()) << i;
+  }
+  SplitPageSettings stored;
+  ASSERT_TRUE(stored.LoadText(doc.GetActivePageData()->GetSplitData(), {}));
+  EXPECT_EQ(stored.FontSize, 18);
+  EXPECT_EQ(stored.TextFontFace, CFontMgr2::GetTextFace());
+  CFontMgr2::SetUserDefaultSize(systemSize);
 }
 
 }  // namespace
