@@ -121,6 +121,9 @@ int CSplitPageView::OnCreate(LPCREATESTRUCT createStruct) {
   }
   // A symbol in the page's address is not forced into the panes: the list decides what they show.
   SetApplyParam(FALSE);
+  // The special page holds a quick report that trades: the frame's own trade pane goes out of the way.
+  if (IsSpecialPage())
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideTradeDockPane();
   return 0;
 }
 

@@ -113,6 +113,7 @@ TEST_F(SplitPageViewTest, AnEmptySplitPageShowsThreeSymbolsInSixFramesAndWritesI
   UseList({"2330.TW", "2317.TW", "2454.TW", "2603.TW"});
   OpenSplitPage(std::string());
   ASSERT_EQ(view->GetPaneFrameCount(), 6) << "the frames of 6_1.kvs";
+  EXPECT_EQ(main.tradePaneHides, 0);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"}));
   for (int i = 0; i < 6; ++i) {
     ASSERT_NE(Tick(i), nullptr) << i;
@@ -361,6 +362,7 @@ TEST_F(SplitPageViewTest, TheSpecialPageStepsBySevenAndKeepsItsFixedFrames) {
   OpenPageSet(set);
   ASSERT_EQ(view->GetPaneFrameCount(), 9);
   EXPECT_TRUE(view->IsSpecialPage());
+  EXPECT_EQ(main.tradePaneHides, 1) << "the frame's trade pane is hidden";
   EXPECT_EQ(doc.GetActivePageData()->GetActivePaneData(4)->GetModeNo(), PM_QUICKREPORT);
   ASSERT_NE(Tick(3), nullptr);
   EXPECT_EQ(Tick(3)->GetSubchart(), kSplitSpecialChartSubchart);
