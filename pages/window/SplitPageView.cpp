@@ -397,6 +397,8 @@ std::unique_ptr<CMenu> CSplitPageView::BuildSplitMenu() {
   for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, kCmdPagePasteChoice}) menu->AppendMenu(MF_STRING, id, LoadString(id));
   menu->AppendMenu(MF_SEPARATOR);
   for (UINT id : {ID_PANE_SETTINGS, kCmdSplitReloadItem}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  // The pane-set item while system pages may be edited; chosen, it goes to the active pane.
+  if (CPaneWnd* active = GetActivePane()) active->AppendPaneSetMenu(menu.get());
   menu->UpdateCommandUI([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
   return menu;
 }
@@ -419,6 +421,10 @@ void CSplitPageView::ShowSplitMenu(CPoint screen) {
   // Copy and paste go the page window's own road, as from the main frame.
   if (chosen == ID_PANE_COPY || chosen == ID_PANE_PASTE || chosen == kCmdPagePasteChoice) {
     SendMessage(WM_COMMAND, chosen, 0);
+    return;
+  }
+  if (chosen == ID_PANE_SET) {
+    if (CPaneWnd* active = GetActivePane()) active->SendMessage(WM_COMMAND, chosen, 0);
     return;
   }
   RunSplitCommand(chosen);

@@ -2,6 +2,7 @@
 // page, paging through the watch list, frames past the list and a typed symbol reaching both rows of a column.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -298,7 +301,12 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
   BOOL hasCounts = FALSE;
   UINT countState = 0;
   UINT nextState = 0;
+  std::map<UINT, UINT> states;
+  auto menuStateOf = [&states](UINT id) { return states.count(id) != 0 ? states[id] : static_cast<UINT>(-1); };
   auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    states.clear();
+    if (menu.GetMenuState(ID_PANE_SET, MF_BYCOMMAND) != static_cast<UINT>(-1))
+      states[ID_PANE_SET] = menu.GetMenuState(ID_PANE_SET, MF_BYCOMMAND);
     hasCounts = menu.ContainsCommand(kCmdSplitCountFirst) && menu.ContainsCommand(kSplitSubChartCommandBase + 1);
     countState = menu.GetMenuState(kCmdSplitCountFirst + 1, MF_BYCOMMAND);
     nextState = menu.GetMenuState(kCmdSplitNextPage, MF_BYCOMMAND);
@@ -312,6 +320,14 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
   EXPECT_NE(countState & MF_CHECKED, 0u) << "count 3 is checked";
   EXPECT_EQ(nextState & MF_GRAYED, 0u);
   EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0) << "nothing chosen, nothing run";
+  UINT paneSetState = menuStateOf(ID_PANE_SET);
+  EXPECT_EQ(paneSetState, static_cast<UINT>(-1)) << "no pane-set item while system pages may not be edited";
+  PaneServices services;
+  services.isEditSystemPage = [] { return TRUE; };
+  SetPaneServices(services);
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
+  EXPECT_NE(menuStateOf(ID_PANE_SET), static_cast<UINT>(-1));
+  SetPaneServices(PaneServices());
 
   answer = kCmdSplitNextPage;
   view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
