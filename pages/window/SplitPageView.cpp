@@ -13,7 +13,6 @@
 #include "ext/base/SingleDBChecker.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/ListID.h"
-#include "ext/symbols/SymbolConstants.h"
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/SplitPageSheet.h"
 #include "pages/document/kvDoc.h"
@@ -443,13 +442,11 @@ LRESULT CSplitPageView::OnListID(WPARAM wParam) {
 LRESULT CSplitPageView::OnDataNotify(WPARAM wParam, LPARAM lParam) {
   CListID id;
   if (m_list == nullptr || !id.FromString(m_settings.WatchListID) || id.GetType() != kListSpecial) return 1;
-  const int type = static_cast<int>(wParam);
-  // Prices concern the panes, not which symbols the list holds.
-  if (type == kHqsQuote || type == kHqsQuoteOrTick || type == kHqsTick || type == kHqsListQuote) return 1;
-  if (m_list->CheckNotify(type, lParam, nullptr, nullptr) != 0) {
-    BindList();
+  // The list updates itself (a server-made list takes its members from its source's quotes); the frames are
+  // given their symbols again only when the members changed, not on every quote of a member.
+  const std::vector<std::string> before = ReadList();
+  if (m_list->CheckNotify(static_cast<int>(wParam), lParam, nullptr, nullptr) != 0 && ReadList() != before)
     AssignSymbols();
-  }
   return 1;
 }
 

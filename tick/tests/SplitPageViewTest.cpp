@@ -11,7 +11,10 @@
 #include "controls/Layout.h"
 #include "pages/model/PaneData.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/ListID.h"
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/SplitPageSheet.h"
@@ -426,6 +429,34 @@ TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
   EXPECT_EQ(stored.FontSize, 18);
   EXPECT_EQ(stored.TextFontFace, CFontMgr2::GetTextFace());
   CFontMgr2::SetUserDefaultSize(systemSize);
+}
+
+// A server-made list (type 3) takes its members from its source's ticks: a quote of the source that changes
+// them gives the frames their new symbols; a quote that changes nothing leaves the frames alone.
+TEST_F(SplitPageViewTest, AServerMadeListThatChangesGivesTheFramesTheirNewSymbols) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  AddPageSymbol("RANK.TW", 1, 1);
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupSpecial, "RANK.TW", "", {"RANK.TW"});
+  auto member = [](const std::string& id) { return QuoteFields{{kTickFieldMember, QuoteValue{0, id, true}}}; };
+  CQuoteStore::ClearTicks("RANK.TW", kSpecialListFrequency);
+  CQuoteStore::AddTick("RANK.TW", kSpecialListFrequency, member("2317.TW"));
+  OpenSplitPage(std::string());
+  CListID ranking(kListSpecial, "RANK.TW");
+  ASSERT_EQ(view->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&ranking), 0), 1);
+  ASSERT_EQ(view->ReadList(), std::vector<std::string>{"2317.TW"}) << view->GetSettings().WatchListID;
+  EXPECT_EQ(Tick(1)->GetSymbol(), "Blank");
+
+  // A pane's own symbol stays while the list's members are unchanged.
+  const std::string typed = "2454.TW";
+  ASSERT_TRUE(view->SetActiveFrame(2, TRUE));
+  view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(typed.c_str()), 0);
+  EXPECT_EQ(view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("RANK.TW")), 1);
+  EXPECT_EQ(Tick(2)->GetSymbol(), "2454.TW") << "nothing changed in the list";
+
+  CQuoteStore::AddTick("RANK.TW", kSpecialListFrequency, member("2330.TW"));
+  EXPECT_EQ(view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("RANK.TW")), 1);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"2317.TW", "2330.TW", "Blank", "2317.TW", "2330.TW", "Blank"}));
+  CQuoteStore::ClearTicks("RANK.TW", kSpecialListFrequency);
 }
 
 }  // namespace
