@@ -181,6 +181,13 @@ constexpr UINT IDB_SPLIT_COUNTS = 26046;
 constexpr UINT IDS_SPLIT_COUNT_TIP_FIRST = 63704;
 constexpr int kSplitCounts[] = {2, 3, 4, 6, 9};
 constexpr int kSplitCountIconSize = 64;
+// The split page's settings sheet: the texts of its OK and Cancel, the Help button it removes, and its
+// invisible "(&D)" button.
+constexpr UINT IDS_SPLIT_SHEET_OK = 36041;
+constexpr UINT IDS_SPLIT_SHEET_CANCEL = 36042;
+constexpr int IDC_SPLIT_SHEET_HELP = 9;
+constexpr int IDC_SPLIT_SHEET_HIDDEN = 1115;
+inline constexpr const char* kSplitSheetHiddenText = "(&D)";
 // The tab rename dialog: its template, its name box, and the messages of a refused name.
 constexpr UINT IDD_TAB_RENAME = 221;
 constexpr int IDC_TAB_RENAME_EDIT = 1121;

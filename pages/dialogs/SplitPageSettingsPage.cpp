@@ -28,6 +28,8 @@ constexpr int kSplitIconGap = 8;
 constexpr int kSplitIconTop = 64;
 constexpr int kSplitIconLeft = 12;
 constexpr int kSplitSeparatorMargin = 7;
+constexpr int kSplitPageWidth = 416;
+constexpr int kSplitPageHeight = 298;
 // The icons' pictures leave black out.
 constexpr COLORREF kSplitIconMask = 0x000000;
 
@@ -35,16 +37,17 @@ CKVSymbolListMgr* SplitListMgr() { return g_pStockMgr != nullptr ? g_pStockMgr->
 
 }  // namespace
 
-CPagePP_Split_1::CPagePP_Split_1(CWnd* parent, const SplitPageSettings& settings, BOOL special)
-    : CDialog(special ? IDD_SPLIT_PAGE_SPECIAL : IDD_SPLIT_PAGE, parent),
+CPagePP_Split_1::CPagePP_Split_1(SplitPageSettings& settings, BOOL special)
+    : CPropertyPage(special ? IDD_SPLIT_PAGE_SPECIAL : IDD_SPLIT_PAGE),
       m_settings(settings),
       m_special(special),
       m_listText(settings.WatchListID) {}
 
 CPagePP_Split_1::~CPagePP_Split_1() = default;
 
-void CPagePP_Split_1::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(m_special ? IDS_SPLIT_PAGE_SPECIAL_CAPTION : IDS_SPLIT_PAGE_CAPTION)).Size(416, 330);
+void CPagePP_Split_1::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption(LoadString(m_special ? IDS_SPLIT_PAGE_SPECIAL_CAPTION : IDS_SPLIT_PAGE_CAPTION))
+      .Size(kSplitPageWidth, kSplitPageHeight);
   tpl.Static(0, kTextSplitListLabel, CRect(12, 16, 100, 36));
   tpl.Edit(IDC_SPLIT_LIST_NAME, CRect(104, 12, 304, 36), ES_READONLY);
   tpl.Button(IDC_SPLIT_LIST_CHOOSE, kTextSplitChoose, CRect(312, 12, 404, 36));
@@ -57,12 +60,14 @@ void CPagePP_Split_1::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Static(0, kTextSplitFont, CRect(12, 234, 100, 254));
   tpl.ComboBox(IDC_SPLIT_TEXT_FACE, CRect(104, 230, 244, 254), CBS_DROPDOWNLIST);
   tpl.ComboBox(IDC_SPLIT_DIGIT_FACE, CRect(252, 230, 404, 254), CBS_DROPDOWNLIST);
-  tpl.Button(IDOK, LoadString(36041), CRect(216, 292, 306, 318), BS_DEFPUSHBUTTON);
-  tpl.Button(IDCANCEL, LoadString(36042), CRect(314, 292, 404, 318));
+}
+
+void CPagePP_Split_1::Abandon() {
+  if (CPropertySheet* sheet = GetSheet()) sheet->EndDialog(IDCANCEL);
 }
 
 BOOL CPagePP_Split_1::OnInitDialog() {
-  CDialog::OnInitDialog();
+  CPropertyPage::OnInitDialog();
   for (int id : {IDC_SPLIT_SEPARATOR1, IDC_SPLIT_SEPARATOR2})
     if (CWnd* separator = GetDlgItem(id)) separator->ShowWindow(SW_HIDE);
   m_tips.Create(this);
@@ -70,7 +75,7 @@ BOOL CPagePP_Split_1::OnInitDialog() {
   if (!m_special) {
     // Without the pictures the page cannot offer the counts.
     if (!m_images.Create(GetResBitmapPath(IDB_SPLIT_COUNTS), kSplitCountIconSize, kSplitIconMask)) {
-      EndDialog(IDCANCEL);
+      Abandon();
       return TRUE;
     }
     for (int i = 0; i < static_cast<int>(m_icons.size()); ++i) {
@@ -79,7 +84,7 @@ BOOL CPagePP_Split_1::OnInitDialog() {
       CKVModeIcon& icon = m_icons[static_cast<size_t>(i)];
       if (icon.GetSafeHwnd() == nullptr &&
           !icon.Create(std::string(), WS_CHILD | WS_VISIBLE, rect, this, IDC_SPLIT_COUNT_FIRST + i)) {
-        EndDialog(IDCANCEL);
+        Abandon();
         return TRUE;
       }
       icon.SetImage(&m_images, i, kSplitCountIconSize, kSplitCountIconSize);
@@ -187,11 +192,11 @@ BOOL CPagePP_Split_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     CheckCount(id - IDC_SPLIT_COUNT_FIRST);
     return TRUE;
   }
-  return CDialog::OnCommand(wParam, lParam);
+  return CPropertyPage::OnCommand(wParam, lParam);
 }
 
 void CPagePP_Split_1::OnPaint(CDC& dc) {
-  CDialog::OnPaint(dc);
+  CPropertyPage::OnPaint(dc);
   DrawDlgSeparator(&dc, this, IDC_SPLIT_SEPARATOR1, kSplitSeparatorMargin);
   DrawDlgSeparator(&dc, this, IDC_SPLIT_SEPARATOR2, kSplitSeparatorMargin);
   // A sunken frame one pixel outside each icon.
@@ -210,7 +215,7 @@ void CPagePP_Split_1::OnPaint(CDC& dc) {
   }
 }
 
-void CPagePP_Split_1::OnOK() {
+BOOL CPagePP_Split_1::OnApply() {
   if (m_listText != m_settings.WatchListID) {
     m_settings.WatchListID = m_listText;
     m_settings.BaseSymbolIndex = 0;
@@ -232,5 +237,5 @@ void CPagePP_Split_1::OnOK() {
     m_settings.TextFontFace = text->GetLBText(text->GetCurSel());
   if (auto* digit = GetDlgItemAs<CComboBox>(IDC_SPLIT_DIGIT_FACE); digit != nullptr && digit->GetCurSel() >= 0)
     m_settings.DigitFontFace = digit->GetLBText(digit->GetCurSel());
-  CDialog::OnOK();
+  return TRUE;
 }

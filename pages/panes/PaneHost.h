@@ -75,6 +75,9 @@ class IPaneMainFrame {
   virtual std::string GetSymbolBoxText() const { return std::string(); }
   // Stores a text for a numbered function and runs it.
   virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
+  // Hides the frame's trade docking pane, docked or floating (through its status bar); a page that shows its
+  // own trade pane asks it.
+  virtual void HideTradeDockPane() {}
 
  private:
   std::unique_ptr<CToolMgr> m_toolMgr;

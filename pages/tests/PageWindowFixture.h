@@ -45,6 +45,8 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL IsInPrintPreview() const override { return printPreview; }
   BOOL IsBareFullScreen() const override { return bareFullScreen; }
   void HideInspector(BOOL flag) override { inspectorHidden.push_back(flag); }
+  void HideTradeDockPane() override { ++tradePaneHides; }
+  int tradePaneHides = 0;
   CToolMgr* GetToolMgr() const override { return withoutToolMgr ? nullptr : IPaneMainFrame::GetToolMgr(); }
   std::vector<BOOL> inspectorHidden;
   BOOL withoutToolMgr = FALSE;

@@ -1,6 +1,7 @@
-// The split page's settings page on a real offscreen dialog over a stock manager with two user lists: the list
-// name it shows (the default list for an unknown one), the count icons and the second sub chart they enable,
-// the list chooser, the special page without icons, and what OK writes into the settings.
+// The split page's settings sheet and its page on a real offscreen dialog over a stock manager with two user
+// lists: the list name it shows (the default list for an unknown one), the count icons and the second sub
+// chart they enable, the list chooser, the special page without icons, what OK writes into the sheet's copy,
+// Cancel leaving it alone, and the sheet's buttons (no Apply, OK left of Cancel at the tab's right edge).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,10 +11,13 @@
 #include "ext/symbols/SymbolListSelectDlg.h"
 #include "pages/dialogs/PageDlgConstants.h"
 #include "pages/dialogs/SplitPageSettingsPage.h"
+#include "pages/dialogs/SplitPageSheet.h"
 #include "pages/tests/ListFixtures.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/PropertySheet.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
 
 namespace {
@@ -55,13 +59,14 @@ TEST_F(SplitPageSettingsPageTest, CountIconsAndSubChartsAreWrittenOnOk) {
                       {"1,L2", 4, "Watch", 9, 0, FALSE, "1,L2"}};
   for (const Row& row : rows) {
     settings_.WatchListID = row.list;
-    CPagePP_Split_1 page(nullptr, settings_, FALSE);
+    CPagePS_Split sheet(nullptr, settings_, FALSE);
     std::string shown;
     int checkedBefore = -1;
     BOOL sub2 = 2;
     ResponderScope scope([&](const ModalRequest& request) {
-      auto* dlg = dynamic_cast<CPagePP_Split_1*>(request.dialog);
-      if (dlg == nullptr) return IDCANCEL;
+      auto* shown_sheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+      if (shown_sheet == nullptr) return IDCANCEL;
+      CPagePP_Split_1* dlg = &shown_sheet->GetSplitPage();
       shown = dlg->GetDlgItemText(IDC_SPLIT_LIST_NAME);
       for (int i = 0; i < 5; ++i)
         if (dlg->GetCountIcon(i).IsChecked()) checkedBefore = i;
@@ -69,14 +74,14 @@ TEST_F(SplitPageSettingsPageTest, CountIconsAndSubChartsAreWrittenOnOk) {
       sub2 = dlg->GetDlgItem(IDC_SPLIT_SUBCHART2)->IsWindowEnabled();
       dlg->GetDlgItemAs<CComboBox>(IDC_SPLIT_SUBCHART1)->SelectAsUser(3);
       dlg->GetSizeCombo().SelectSize(24);
-      dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+      shown_sheet->GetDlgItemAs<CButton>(IDOK)->Click();
       return IDCANCEL;
     });
-    ASSERT_EQ(page.DoModal(), IDOK) << row.list;
+    ASSERT_EQ(sheet.DoModal(), IDOK) << row.list;
     EXPECT_EQ(shown, row.shownName) << row.list;
     EXPECT_EQ(checkedBefore, 1) << "the icon of count 3";
     EXPECT_EQ(sub2, row.sub2Enabled) << row.list << " icon " << row.clickIcon;
-    const SplitPageSettings& out = page.GetSettings();
+    const SplitPageSettings& out = sheet.GetSettings();
     EXPECT_EQ(out.SymbolCount, row.count) << row.list;
     EXPECT_EQ(out.BaseSymbolIndex, row.base) << row.list;
     EXPECT_EQ(out.WatchListID, row.storedList);
@@ -87,7 +92,7 @@ TEST_F(SplitPageSettingsPageTest, CountIconsAndSubChartsAreWrittenOnOk) {
 }
 
 TEST_F(SplitPageSettingsPageTest, TheListChooserReplacesTheListAndTheSpecialPageHasNoIcons) {
-  CPagePP_Split_1 page(nullptr, settings_, FALSE);
+  CPagePS_Split sheet(nullptr, settings_, FALSE);
   std::string shown;
   ResponderScope scope([&](const ModalRequest& request) {
     if (auto* chooser = dynamic_cast<CSymbolListSelectDlg*>(request.dialog)) {
@@ -95,35 +100,89 @@ TEST_F(SplitPageSettingsPageTest, TheListChooserReplacesTheListAndTheSpecialPage
       chooser->GetDlgItemAs<CButton>(IDOK)->Click();
       return IDCANCEL;
     }
-    auto* dlg = dynamic_cast<CPagePP_Split_1*>(request.dialog);
-    if (dlg == nullptr) return IDCANCEL;
-    dlg->GetDlgItemAs<CButton>(IDC_SPLIT_LIST_CHOOSE)->Click();
-    shown = dlg->GetDlgItemText(IDC_SPLIT_LIST_NAME);
-    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    auto* shownSheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+    if (shownSheet == nullptr) return IDCANCEL;
+    CPagePP_Split_1& dlg = shownSheet->GetSplitPage();
+    dlg.GetDlgItemAs<CButton>(IDC_SPLIT_LIST_CHOOSE)->Click();
+    shown = dlg.GetDlgItemText(IDC_SPLIT_LIST_NAME);
+    shownSheet->GetDlgItemAs<CButton>(IDOK)->Click();
     return IDCANCEL;
   });
-  ASSERT_EQ(page.DoModal(), IDOK);
+  ASSERT_EQ(sheet.DoModal(), IDOK);
   EXPECT_EQ(shown, "Watch");
-  EXPECT_EQ(page.GetSettings().WatchListID, "1,L2");
-  EXPECT_EQ(page.GetSettings().BaseSymbolIndex, 0) << "a new list starts at its top";
+  EXPECT_EQ(sheet.GetSettings().WatchListID, "1,L2");
+  EXPECT_EQ(sheet.GetSettings().BaseSymbolIndex, 0) << "a new list starts at its top";
 
   SplitPageSettings special = settings_;
   special.SymbolCount = 9;
   special.Extra = "ZEPSPPage";
-  CPagePP_Split_1 specialPage(nullptr, special, TRUE);
+  CPagePS_Split specialSheet(nullptr, special, TRUE);
   BOOL anyIcon = TRUE;
+  std::string caption;
   ResponderScope again([&](const ModalRequest& request) {
-    auto* dlg = dynamic_cast<CPagePP_Split_1*>(request.dialog);
-    if (dlg == nullptr) return IDCANCEL;
+    auto* shownSheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+    if (shownSheet == nullptr) return IDCANCEL;
+    caption = request.caption;
     anyIcon = FALSE;
-    for (int i = 0; i < 5; ++i) anyIcon |= dlg->GetCountIcon(i).GetSafeHwnd() != nullptr ? TRUE : FALSE;
-    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    for (int i = 0; i < 5; ++i)
+      anyIcon |= shownSheet->GetSplitPage().GetCountIcon(i).GetSafeHwnd() != nullptr ? TRUE : FALSE;
+    shownSheet->GetDlgItemAs<CButton>(IDOK)->Click();
     return IDCANCEL;
   });
-  ASSERT_EQ(specialPage.DoModal(), IDOK);
+  ASSERT_EQ(specialSheet.DoModal(), IDOK);
   EXPECT_FALSE(anyIcon);
-  EXPECT_EQ(specialPage.GetSettings().SymbolCount, 9);
-  EXPECT_EQ(specialPage.GetSettings().BaseSymbolIndex, 6) << "nothing changed, the page stays";
+  EXPECT_EQ(caption, LoadString(IDS_SPLIT_PAGE_SPECIAL_CAPTION));
+  EXPECT_EQ(specialSheet.GetSettings().SymbolCount, 9);
+  EXPECT_EQ(specialSheet.GetSettings().BaseSymbolIndex, 6) << "nothing changed, the page stays";
+}
+
+// Cancel leaves the sheet's copy as it came, whatever the page shows; the sheet keeps only OK and Cancel, with
+// Cancel at the tab control's right edge and OK left of it, and holds the hidden "(&D)" button.
+TEST_F(SplitPageSettingsPageTest, TheSheetHasOkAndCancelAtTheTabsEdgeAndCancelKeepsTheCopy) {
+  CPagePS_Split sheet(nullptr, settings_, FALSE);
+  BOOL apply = TRUE;
+  BOOL hiddenShown = TRUE;
+  BOOL hiddenExists = FALSE;
+  CRect tab, ok, cancel;
+  std::string okText, cancelText, caption;
+  ResponderScope scope([&](const ModalRequest& request) {
+    auto* shown = dynamic_cast<CPagePS_Split*>(request.dialog);
+    if (shown == nullptr) return IDCANCEL;
+    caption = request.caption;
+    apply = shown->GetDlgItem(ID_APPLY_NOW) != nullptr ? TRUE : FALSE;
+    CWnd* hidden = shown->GetDlgItem(IDC_SPLIT_SHEET_HIDDEN);
+    hiddenExists = hidden != nullptr ? TRUE : FALSE;
+    hiddenShown = hidden != nullptr && hidden->IsWindowVisible() ? TRUE : FALSE;
+    auto rectOf = [shown](CWnd* wnd) {
+      CRect rect;
+      wnd->GetWindowRect(&rect);
+      ::ScreenToClient(shown->GetSafeHwnd(), &rect);
+      return rect;
+    };
+    tab = rectOf(&shown->GetTabControl());
+    ok = rectOf(shown->GetDlgItem(IDOK));
+    cancel = rectOf(shown->GetDlgItem(IDCANCEL));
+    okText = shown->GetDlgItemText(IDOK);
+    cancelText = shown->GetDlgItemText(IDCANCEL);
+    CPagePP_Split_1& page = shown->GetSplitPage();
+    page.GetCountIcon(4).ClickAsUser();
+    page.GetDlgItemAs<CComboBox>(IDC_SPLIT_SUBCHART1)->SelectAsUser(5);
+    shown->GetDlgItemAs<CButton>(IDCANCEL)->Click();
+    return IDOK;
+  });
+  ASSERT_EQ(sheet.DoModal(), IDCANCEL);
+  EXPECT_EQ(caption, LoadString(IDS_SPLIT_PAGE_CAPTION));
+  EXPECT_FALSE(apply) << "no Apply button";
+  EXPECT_TRUE(hiddenExists);
+  EXPECT_FALSE(hiddenShown);
+  EXPECT_EQ(cancel.right, tab.right);
+  EXPECT_LT(ok.right, cancel.left) << "OK left of Cancel";
+  EXPECT_EQ(cancel.left - ok.right, 8) << "the sheet's former spacing";
+  EXPECT_EQ(okText, LoadString(IDS_SPLIT_SHEET_OK));
+  EXPECT_EQ(cancelText, LoadString(IDS_SPLIT_SHEET_CANCEL));
+  EXPECT_EQ(sheet.GetSettings().SymbolCount, 3);
+  EXPECT_EQ(sheet.GetSettings().SubChart1, 3);
+  EXPECT_EQ(sheet.GetSettings().BaseSymbolIndex, 6);
 }
 
 }  // namespace

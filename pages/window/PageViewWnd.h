@@ -107,8 +107,9 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL CopyActiveFrame();
   // Posts WM_COMMAND with the value to the main frame; FALSE without one.
   BOOL PostFrameCommand(WPARAM command);
-  // The state of a command item the page window gives; FALSE when the item is not the page window's.
-  BOOL UpdateCommand(CCmdUI& cmdUI);
+  // The state of a command item the page window gives; FALSE when the item is not the page window's. A page
+  // window of its own kind (the split page) answers for its own items first.
+  virtual BOOL UpdateCommand(CCmdUI& cmdUI);
 
   // ---- Page commands (PageViewWndPages.cpp) -----------------------------------------------------------------
   // The rename dialog's check of a new tab name: empty (59326), a page's name (59325) or, for a pane tab, a

@@ -117,3 +117,17 @@ constexpr int kTradeBarStatePageCommands = 0;
 constexpr UINT kCmdSplitPreviousPage = 6204;
 constexpr UINT kCmdSplitNextPage = 6205;
 constexpr UINT kCmdSplitCountFirst = 8020;
+// The split page's font commands (larger, smaller, standard), which go to every frame's pane.
+constexpr UINT kCmdSplitFontFirst = 6105;
+constexpr UINT kCmdSplitFontLast = 6107;
+// Commands a split page never offers (its frames come from the layout).
+constexpr UINT kCmdSplitDisabled[] = {6103, 6113, 6117};
+// The split page's menu (the special page's has no counts nor sub charts), and the item appended to it while
+// system pages may be edited.
+constexpr UINT IDR_SPLIT_MENU = 9751;
+constexpr UINT IDR_SPLIT_MENU_SPECIAL = 9752;
+// The commands the split page passes on: reload in place, and every pane back to the system fonts.
+constexpr UINT kCmdSplitReloadItem = 6121;
+constexpr UINT kCmdSplitReload = 6122;
+constexpr UINT kCmdSplitSystemFontsItem = 6198;
+constexpr UINT kCmdSplitSystemFonts = 6199;

@@ -1,5 +1,6 @@
 #include "pages/window/SplitPageView.h"
 
+#include <algorithm>
 #include <exception>
 #include <iterator>
 
@@ -7,23 +8,35 @@
 #include "controls/Layout.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/ListID.h"
 #include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/SplitPageSheet.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeData.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/model/SplitTickSettings.h"
+#include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
+
+// The captions of the split page menu's count and sub-chart sub-menus.
+inline constexpr const char* kTextSplitMenuCounts = "每頁檔數";
+inline constexpr const char* kTextSplitMenuCharts = "子圖";
 
 void SetPaneTitle(CPaneWnd* pane, BOOL on) {
   if (auto* tick = dynamic_cast<ISplitTickSettings*>(pane != nullptr ? pane->GetCurModeData() : nullptr))
@@ -37,21 +50,37 @@ void SendPaneSymbol(CPaneWnd* pane, const std::string& symbol) {
 }  // namespace
 
 CSplitPageView::CSplitPageView() = default;
-CSplitPageView::~CSplitPageView() = default;
+CSplitPageView::~CSplitPageView() { ReleaseList(); }
 
 std::vector<std::string> CSplitPageView::ReadList() const {
   std::vector<std::string> symbols;
-  CListID id;
-  if (g_pStockMgr == nullptr || !id.FromString(m_settings.WatchListID)) return symbols;
-  CStockList* list = nullptr;
-  if (!g_pStockMgr->CreateStockList(&id, &list, 0) || list == nullptr) return symbols;
-  for (int i = 0; i < list->GetCount(); ++i) {
+  if (m_list == nullptr) return symbols;
+  for (int i = 0; i < m_list->GetCount(); ++i) {
     std::string symbol;
-    list->GetSymbolID(i, symbol, FALSE);
+    m_list->GetSymbolID(i, symbol, FALSE);
     symbols.push_back(symbol);
   }
-  list->Release();
   return symbols;
+}
+
+void CSplitPageView::ReleaseList() {
+  if (m_list != nullptr) m_list->Release();
+  m_list = nullptr;
+}
+
+void CSplitPageView::BindList() {
+  ReleaseList();
+  if (g_pStockMgr == nullptr) return;
+  CListID id;
+  id.FromString(m_settings.WatchListID);
+  g_pStockMgr->CheckListID(g_pStockMgr->GetSymbolListMgr(), &id, 0);
+  const std::string validated = id.ToString();
+  if (!EqualsNoCase(validated, m_settings.WatchListID)) {
+    m_settings.WatchListID = validated;
+    Save();
+  }
+  CStockList* list = nullptr;
+  if (g_pStockMgr->CreateStockList(&id, &list, 0)) m_list = list;
 }
 
 void CSplitPageView::Save() {
@@ -73,8 +102,10 @@ int CSplitPageView::OnCreate(LPCREATESTRUCT createStruct) {
     id.SetData(kListUser, std::string());
     if (g_pStockMgr->CheckListID(g_pStockMgr->GetSymbolListMgr(), &id, 0)) defaults.watchListId = id.ToString();
   }
+  if (g_pStockMgr != nullptr) g_pStockMgr->AddNotifyWnd(GetSafeHwnd());
   const BOOL first = page->GetSplitData().empty();
   if (!m_settings.LoadText(page->GetSplitData(), defaults)) return -1;
+  BindList();
   if (first) {
     Save();
     CLayout layout;
@@ -89,7 +120,15 @@ int CSplitPageView::OnCreate(LPCREATESTRUCT createStruct) {
   }
   // A symbol in the page's address is not forced into the panes: the list decides what they show.
   SetApplyParam(FALSE);
+  // The special page holds a quick report that trades: the frame's own trade pane goes out of the way.
+  if (IsSpecialPage())
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideTradeDockPane();
   return 0;
+}
+
+void CSplitPageView::OnDestroy() {
+  if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());
+  CPageViewWnd::OnDestroy();
 }
 
 void CSplitPageView::InitialUpdate() {
@@ -121,6 +160,7 @@ void CSplitPageView::AssignSymbols() {
 }
 
 void CSplitPageView::PageSymbols(BOOL forward) {
+  BindList();
   const int n = static_cast<int>(ReadList().size());
   if (n == 0 || m_settings.PageStep() == 0) return;
   if (forward)
@@ -140,6 +180,7 @@ BOOL CSplitPageView::Rebuild() {
   m_settings.BaseSymbolIndex = 0;
   page->SetActive(0);
   Save();
+  BindList();
   CLayout layout;
   const char* name = m_settings.LayoutName();
   if (name == nullptr || !CkvDoc::LoadLayoutSystemFile(name, layout)) return FALSE;
@@ -150,6 +191,11 @@ BOOL CSplitPageView::Rebuild() {
   }
   if (!BuildPage(GetActivePageIndex())) return FALSE;
   AssignSymbols();
+  if (IsSpecialPage()) {
+    // The linked panes of the page start on the list's first symbol.
+    const std::vector<std::string> list = ReadList();
+    SyncSymbol(list.empty() ? std::string() : list.front(), nullptr, FALSE, TRUE, std::string(), 0);
+  }
   if (CPaneFrame* active = GetActivePaneFrame()) active->SetActive(TRUE);
   SetFocus();
   return TRUE;
@@ -200,8 +246,7 @@ BOOL CSplitPageView::PreTranslateMessage(MSG* msg) {
   return CPageViewWnd::PreTranslateMessage(msg);
 }
 
-BOOL CSplitPageView::OnCommand(WPARAM wParam, LPARAM lParam) {
-  const UINT command = LOWORD(wParam);
+BOOL CSplitPageView::RunSplitCommand(UINT command) {
   if (command == kCmdSplitPreviousPage || command == kCmdSplitNextPage) {
     PageSymbols(command == kCmdSplitNextPage);
     return TRUE;
@@ -221,13 +266,45 @@ BOOL CSplitPageView::OnCommand(WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
   }
+  if (command >= kCmdSplitFontFirst && command <= kCmdSplitFontLast) {
+    ApplyFontCommand(command);
+    return TRUE;
+  }
+  switch (command) {
+    case ID_PANE_SETTINGS:
+      RunSettingsSheet();
+      return TRUE;
+    case kCmdSplitReloadItem:
+    case kCmdSplitReload:
+      CPageViewWnd::OnCommand(kCmdSplitReload, 0);
+      return TRUE;
+    case kCmdSplitSystemFontsItem:
+    case kCmdSplitSystemFonts:
+      ApplySystemFonts();
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+BOOL CSplitPageView::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (RunSplitCommand(LOWORD(wParam))) return TRUE;
   return CPageViewWnd::OnCommand(wParam, lParam);
+}
+
+BOOL CSplitPageView::UpdateCommand(CCmdUI& cmdUI) {
+  if (UpdateSplitCommand(cmdUI)) return TRUE;
+  return CPageViewWnd::UpdateCommand(cmdUI);
 }
 
 BOOL CSplitPageView::UpdateSplitCommand(CCmdUI& cmdUI) {
   const UINT id = cmdUI.m_nID;
+  if (std::find(std::begin(kCmdSplitDisabled), std::end(kCmdSplitDisabled), id) != std::end(kCmdSplitDisabled)) {
+    cmdUI.Enable(FALSE);
+    return TRUE;
+  }
   if (id == kCmdSplitPreviousPage || id == kCmdSplitNextPage) {
-    cmdUI.Enable(ReadList().empty() ? FALSE : TRUE);
+    cmdUI.Enable(m_list != nullptr && m_list->GetCount() > 0 ? TRUE : FALSE);
     return TRUE;
   }
   for (size_t k = 0; k < std::size(kSplitCounts); ++k) {
@@ -236,7 +313,141 @@ BOOL CSplitPageView::UpdateSplitCommand(CCmdUI& cmdUI) {
       return TRUE;
     }
   }
+  for (int chart : kSplitSubCharts) {
+    if (id != kSplitSubChartCommandBase + static_cast<UINT>(chart)) continue;
+    CPaneWnd* pane = GetActivePane();
+    auto* tick = dynamic_cast<ISplitTickSettings*>(pane != nullptr ? pane->GetCurModeData() : nullptr);
+    cmdUI.SetCheck(tick != nullptr && tick->GetSubchart() == chart ? 1 : 0);
+    return TRUE;
+  }
   return FALSE;
+}
+
+void CSplitPageView::ApplyFontCommand(UINT command) {
+  for (int i = 0; i < GetPaneFrameCount(); ++i) {
+    CPaneFrame* frame = GetPaneFrame(i);
+    if (CPaneWnd* pane = frame != nullptr ? frame->GetCurPane() : nullptr)
+      pane->SendMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
+  }
+  CPaneWnd* active = GetActivePane();
+  CModeData* data = active != nullptr ? active->GetCurModeData() : nullptr;
+  if (data == nullptr) return;
+  m_settings.FontSize = data->GetFontSize();
+  Save();
+}
+
+void CSplitPageView::ApplySystemFonts() {
+  // Every pane of the page back to the system's font size and faces.
+  for (int i = 0; i < GetPaneFrameCount(); ++i) {
+    CPaneFrame* frame = GetPaneFrame(i);
+    CPaneWnd* pane = frame != nullptr ? frame->GetCurPane() : nullptr;
+    CModeData* data = pane != nullptr ? pane->GetCurModeData() : nullptr;
+    if (data == nullptr) continue;
+    data->ResetFontSize();
+    data->SetTextFontFace(CFontMgr2::GetTextFace());
+    data->SetDigitFontFace(CFontMgr2::GetDigitFace());
+    pane->ApplySettings();
+    pane->Invalidate(FALSE);
+  }
+  CPaneWnd* active = GetActivePane();
+  CModeData* data = active != nullptr ? active->GetCurModeData() : nullptr;
+  if (data == nullptr) return;
+  m_settings.FontSize = data->GetFontSize();
+  m_settings.TextFontFace = data->GetTextFontFace();
+  m_settings.DigitFontFace = data->GetDigitFontFace();
+  Save();
+}
+
+BOOL CSplitPageView::RunSettingsSheet() {
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  CPagePS_Split sheet(this, m_settings, IsSpecialPage());
+  if (kvDoModal(&sheet) != IDOK) return FALSE;
+  m_settings = sheet.GetSettings();
+  if (m_settings.IsSpecial()) m_settings.SymbolCount = 9;
+  Rebuild();
+  return TRUE;
+}
+
+// The menu of the special page (IDR_SPLIT_MENU_SPECIAL) has no counts nor sub charts: its frames are fixed.
+std::unique_ptr<CMenu> CSplitPageView::BuildSplitMenu() {
+  auto menu = std::make_unique<CMenu>();
+  menu->CreatePopupMenu();
+  for (UINT id : {kCmdSplitPreviousPage, kCmdSplitNextPage}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  if (!IsSpecialPage()) {
+    menu->AppendMenu(MF_SEPARATOR);
+    auto counts = std::make_unique<CMenu>();
+    counts->CreatePopupMenu();
+    for (size_t k = 0; k < std::size(kSplitCounts); ++k)
+      counts->AppendMenu(MF_STRING, kCmdSplitCountFirst + static_cast<UINT>(k),
+                         LoadString(IDS_SPLIT_COUNT_TIP_FIRST + static_cast<UINT>(k)));
+    menu->AppendPopup(std::move(counts), kTextSplitMenuCounts);
+    auto charts = std::make_unique<CMenu>();
+    charts->CreatePopupMenu();
+    for (int chart : kSplitSubCharts)
+      charts->AppendMenu(MF_STRING, kSplitSubChartCommandBase + static_cast<UINT>(chart),
+                         LoadString(kSplitSubChartNameBase + static_cast<UINT>(chart)));
+    menu->AppendPopup(std::move(charts), kTextSplitMenuCharts);
+  }
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id = kCmdSplitFontFirst; id <= kCmdSplitFontLast; ++id) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendMenu(MF_STRING, kCmdSplitSystemFontsItem, LoadString(kCmdSplitSystemFontsItem));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {ID_PANE_COPY, ID_PANE_PASTE, kCmdPagePasteChoice}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  menu->AppendMenu(MF_SEPARATOR);
+  for (UINT id : {ID_PANE_SETTINGS, kCmdSplitReloadItem}) menu->AppendMenu(MF_STRING, id, LoadString(id));
+  // The pane-set item while system pages may be edited; chosen, it goes to the active pane.
+  if (CPaneWnd* active = GetActivePane()) active->AppendPaneSetMenu(menu.get());
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { UpdateCommand(cmdUI); });
+  return menu;
+}
+
+void CSplitPageView::ShowSplitMenu(CPoint screen) {
+  if (!IsZoomed()) {
+    for (int i = 0; i < GetPaneFrameCount(); ++i) {
+      CPaneFrame* frame = GetPaneFrame(i);
+      CRect rect;
+      if (frame == nullptr) continue;
+      frame->GetWindowRect(&rect);
+      if (!rect.PtInRect(screen)) continue;
+      if (frame != GetActivePaneFrame()) ActivateFrame(frame);
+      break;
+    }
+  }
+  std::unique_ptr<CMenu> menu = BuildSplitMenu();
+  const UINT chosen = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  if (chosen == 0) return;
+  // Copy and paste go the page window's own road, as from the main frame.
+  if (chosen == ID_PANE_COPY || chosen == ID_PANE_PASTE || chosen == kCmdPagePasteChoice) {
+    SendMessage(WM_COMMAND, chosen, 0);
+    return;
+  }
+  if (chosen == ID_PANE_SET) {
+    if (CPaneWnd* active = GetActivePane()) active->SendMessage(WM_COMMAND, chosen, 0);
+    return;
+  }
+  RunSplitCommand(chosen);
+}
+
+LRESULT CSplitPageView::OnListID(WPARAM wParam) {
+  const auto* id = reinterpret_cast<const CListID*>(wParam);
+  m_settings.WatchListID = id->ToString();
+  m_settings.BaseSymbolIndex = 0;
+  Save();
+  BindList();
+  AssignSymbols();
+  return 1;
+}
+
+LRESULT CSplitPageView::OnDataNotify(WPARAM wParam, LPARAM lParam) {
+  CListID id;
+  if (m_list == nullptr || !id.FromString(m_settings.WatchListID) || id.GetType() != kListSpecial) return 1;
+  // The list updates itself (a server-made list takes its members from its source's quotes); the frames are
+  // given their symbols again only when the members changed, not on every quote of a member.
+  const std::vector<std::string> before = ReadList();
+  if (m_list->CheckNotify(static_cast<int>(wParam), lParam, nullptr, nullptr) != 0 && ReadList() != before)
+    AssignSymbols();
+  return 1;
 }
 
 LRESULT CSplitPageView::RouteSymbol(WPARAM wParam, LPARAM lParam) {
@@ -247,6 +458,8 @@ LRESULT CSplitPageView::RouteSymbol(WPARAM wParam, LPARAM lParam) {
   if (b < m_settings.SymbolCount) SetPaneTitle(pane, TRUE);
   pane->SendMessage(WM_PANE_SYMBOL, wParam, lParam);
   active->UpdateSymbolCaption(TRUE);
+  if (IsSpecialPage() && wParam != 0)
+    SyncSymbol(reinterpret_cast<const char*>(wParam), pane, FALSE, TRUE, std::string(), 0);
   const int twin = m_settings.TwinFrame(b, GetPaneFrameCount());
   CPaneFrame* twinFrame = twin >= 0 ? GetPaneFrame(twin) : nullptr;
   if (CPaneWnd* other = twinFrame != nullptr ? twinFrame->GetCurPane() : nullptr) {
@@ -258,6 +471,19 @@ LRESULT CSplitPageView::RouteSymbol(WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CSplitPageView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PANE_SYMBOL) return RouteSymbol(wParam, lParam);
+  switch (message) {
+    case WM_PANE_SYMBOL:
+      return RouteSymbol(wParam, lParam);
+    case WM_PANE_LISTID:
+      if (wParam != 0) return OnListID(wParam);
+      break;
+    case WM_HQ_DATA_NOTIFY:
+      return OnDataNotify(wParam, lParam);
+    case WM_CONTEXTMENU:
+      ShowSplitMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+      return 0;
+    default:
+      break;
+  }
   return CPageViewWnd::WindowProc(message, wParam, lParam);
 }

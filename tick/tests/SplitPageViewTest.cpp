@@ -2,16 +2,27 @@
 // page, paging through the watch list, frames past the list and a typed symbol reaching both rows of a column.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "controls/Layout.h"
+#include "pages/model/PaneData.h"
 #include "ext/base/RcFile.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/symbols/ListID.h"
+#include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/SplitPageSheet.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -19,7 +30,11 @@
 #include "pages/window/PageWindowConstants.h"
 #include "pages/window/SplitPageView.h"
 #include "platform/core/tests/TempDir.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/testing/ResponderScope.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
 #include "tick/tests/TickPageTestBase.h"
@@ -40,14 +55,19 @@ class SplitPageViewTest : public TickPageTestBase {
     kvRcSetSysFilePath(std::string());
   }
   // The stock manager's default list holds these symbols (each a known symbol of the quote store).
-  void UseList(const std::vector<std::string>& symbols) {
-    std::string rows;
-    for (const std::string& id : symbols) {
-      AddPageSymbol(id, 1, 1);
-      rows += (rows.empty() ? "" : ",") + id;
-    }
-    dir.Write("SymbolList.xml",
-              "<SymbolLists Default='ID_1'><List ID='ID_1' Name='Mine' Type='1'>" + rows + "</List></SymbolLists>");
+  // A second list ID_2 holds `second`.
+  void UseList(const std::vector<std::string>& symbols, const std::vector<std::string>& second = {}) {
+    auto join = [this](const std::vector<std::string>& ids) {
+      std::string rows;
+      for (const std::string& id : ids) {
+        AddPageSymbol(id, 1, 1);
+        rows += (rows.empty() ? "" : ",") + id;
+      }
+      return rows;
+    };
+    dir.Write("SymbolList.xml", "<SymbolLists Default='ID_1'><List ID='ID_1' Name='Mine' Type='1'>" + join(symbols) +
+                                    "</List><List ID='ID_2' Name='Other' Type='1'>" + join(second) +
+                                    "</List></SymbolLists>");
     ASSERT_TRUE(stockMgr.Init(dir.path()));
   }
   // A document of one split page with the given SplitData, shown in a split page view.
@@ -78,6 +98,17 @@ class SplitPageViewTest : public TickPageTestBase {
     return shown;
   }
   static std::string Numbered(int n) { return std::to_string(1000 + n) + ".TW"; }
+  static std::vector<std::string> TenSymbols() {
+    std::vector<std::string> ten;
+    for (int i = 0; i < 10; ++i) ten.push_back(Numbered(i));
+    return ten;
+  }
+  // The centre of a frame in screen coordinates.
+  CPoint FrameCentre(int frame) const {
+    CRect rect;
+    view->GetPaneFrame(frame)->GetWindowRect(&rect);
+    return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
+  }
 
   TempDir dir;
   CkvDoc doc;
@@ -88,6 +119,7 @@ TEST_F(SplitPageViewTest, AnEmptySplitPageShowsThreeSymbolsInSixFramesAndWritesI
   UseList({"2330.TW", "2317.TW", "2454.TW", "2603.TW"});
   OpenSplitPage(std::string());
   ASSERT_EQ(view->GetPaneFrameCount(), 6) << "the frames of 6_1.kvs";
+  EXPECT_EQ(main.tradePaneHides, 0);
   EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"}));
   for (int i = 0; i < 6; ++i) {
     ASSERT_NE(Tick(i), nullptr) << i;
@@ -175,6 +207,256 @@ TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
   EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "2454.TW", "2330.TW", "2317.TW", "2454.TW"}));
   // A picture of the page for a person to look at.
   EXPECT_TRUE(RenderToPng(&main, "split-page.png"));
+}
+
+// Command 6115 runs the settings sheet on a copy: Cancel keeps the page as it is, OK stores the copy and
+// rebuilds the page from the start of the list, even when nothing changed.
+TEST_F(SplitPageViewTest, TheSettingsSheetRebuildsOnOkAndCancelChangesNothing) {
+  UseList(TenSymbols());
+  OpenSplitPage(std::string());
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  const std::string before = doc.GetActivePageData()->GetSplitData();
+  const HWND firstFrame = view->GetPaneFrame(0)->GetSafeHwnd();
+  struct Row {
+    int clickIcon;  // -1 none
+    int answer;
+    int count;
+    int base;
+    BOOL rebuilt;
+  };
+  const Row rows[] = {{4, IDCANCEL, 3, 3, FALSE}, {-1, IDOK, 3, 0, TRUE}, {3, IDOK, 6, 0, TRUE}};
+  for (const Row& row : rows) {
+    view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+    if (row.answer == IDCANCEL) view->SendMessage(WM_COMMAND, kCmdSplitPreviousPage, 0);
+    const HWND frameBefore = view->GetPaneFrame(0)->GetSafeHwnd();
+    int sheets = 0;
+    ResponderScope scope([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+      if (sheet == nullptr) return IDCANCEL;
+      ++sheets;
+      if (row.clickIcon >= 0) sheet->GetSplitPage().GetCountIcon(row.clickIcon).ClickAsUser();
+      sheet->GetDlgItemAs<CButton>(row.answer)->Click();
+      return IDCANCEL;
+    });
+    view->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+    EXPECT_EQ(sheets, 1);
+    EXPECT_EQ(view->GetSettings().SymbolCount, row.count) << row.answer;
+    EXPECT_EQ(view->GetSettings().BaseSymbolIndex, row.base) << row.answer;
+    EXPECT_EQ(view->GetPaneFrame(0)->GetSafeHwnd() != frameBefore, row.rebuilt) << row.answer;
+    EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(row.base));
+    if (row.answer == IDCANCEL) {
+      EXPECT_EQ(doc.GetActivePageData()->GetSplitData(), before) << "Cancel stores nothing";
+      EXPECT_EQ(view->GetPaneFrame(0)->GetSafeHwnd(), firstFrame);
+    }
+  }
+  EXPECT_EQ(view->GetPaneFrameCount(), 6);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{Numbered(0), Numbered(1), Numbered(2), Numbered(3), Numbered(4),
+                                               Numbered(5)}));
+}
+
+// The main frame asks the page window for the states of its items; a split page answers for its own through
+// the same call.
+TEST_F(SplitPageViewTest, TheSplitPagesCommandStatesComeThroughThePageWindowsUpdate) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  OpenSplitPage(std::string());
+  CPageViewWnd& page = *view;
+  struct Row {
+    UINT id;
+    BOOL enabled;
+    BOOL checked;
+  };
+  const Row rows[] = {{kCmdSplitNextPage, TRUE, FALSE},  {kCmdSplitPreviousPage, TRUE, FALSE},
+                      {kCmdSplitCountFirst + 1, TRUE, TRUE}, {kCmdSplitCountFirst + 4, TRUE, FALSE},
+                      {kSplitSubChartCommandBase + 3, TRUE, TRUE}, {kSplitSubChartCommandBase + 1, TRUE, FALSE},
+                      {6103, FALSE, FALSE}, {6113, FALSE, FALSE}, {6117, FALSE, FALSE}};
+  for (const Row& row : rows) {
+    CCmdUI ui;
+    ui.m_nID = row.id;
+    ASSERT_TRUE(page.UpdateCommand(ui)) << row.id;
+    EXPECT_EQ(ui.m_enabled, row.enabled) << row.id;
+    EXPECT_EQ(ui.m_checked, row.checked) << row.id;
+  }
+  // The lower row's sub chart is checked while a lower frame is active.
+  ASSERT_TRUE(view->SetActiveFrame(4, TRUE));
+  CCmdUI lower;
+  lower.m_nID = kSplitSubChartCommandBase + 1;
+  ASSERT_TRUE(page.UpdateCommand(lower));
+  EXPECT_TRUE(lower.m_checked);
+}
+
+// An empty list leaves nothing to page through.
+TEST_F(SplitPageViewTest, PagingIsGreyOnAnEmptyList) {
+  UseList({});
+  OpenSplitPage(std::string());
+  CCmdUI ui;
+  ui.m_nID = kCmdSplitNextPage;
+  ASSERT_TRUE(view->UpdateCommand(ui));
+  EXPECT_FALSE(ui.m_enabled);
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) EXPECT_EQ(Tick(i)->GetShowTitle(), 0) << i;
+}
+
+// A right click in a pane opens the split page's menu: the frame under the cursor becomes active, the menu
+// shows the page's states, and the chosen item runs. The special page's menu has no counts nor sub charts.
+TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTheChoice) {
+  UseList(TenSymbols());
+  OpenSplitPage(std::string());
+  UINT answer = 0;
+  BOOL hasCounts = FALSE;
+  UINT countState = 0;
+  UINT nextState = 0;
+  std::map<UINT, UINT> states;
+  auto menuStateOf = [&states](UINT id) { return states.count(id) != 0 ? states[id] : static_cast<UINT>(-1); };
+  auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    states.clear();
+    if (menu.GetMenuState(ID_PANE_SET, MF_BYCOMMAND) != static_cast<UINT>(-1))
+      states[ID_PANE_SET] = menu.GetMenuState(ID_PANE_SET, MF_BYCOMMAND);
+    hasCounts = menu.ContainsCommand(kCmdSplitCountFirst) && menu.ContainsCommand(kSplitSubChartCommandBase + 1);
+    countState = menu.GetMenuState(kCmdSplitCountFirst + 1, MF_BYCOMMAND);
+    nextState = menu.GetMenuState(kCmdSplitNextPage, MF_BYCOMMAND);
+    return answer;
+  });
+  const CPoint inFrame2 = FrameCentre(2);
+  view->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(view->GetPaneFrame(2)->GetSafeHwnd()),
+                    MAKELPARAM(inFrame2.x, inFrame2.y));
+  EXPECT_EQ(view->GetPaneFrameIndex(view->GetActivePaneFrame()), 2);
+  EXPECT_TRUE(hasCounts);
+  EXPECT_NE(countState & MF_CHECKED, 0u) << "count 3 is checked";
+  EXPECT_EQ(nextState & MF_GRAYED, 0u);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0) << "nothing chosen, nothing run";
+  UINT paneSetState = menuStateOf(ID_PANE_SET);
+  EXPECT_EQ(paneSetState, static_cast<UINT>(-1)) << "no pane-set item while system pages may not be edited";
+  PaneServices services;
+  services.isEditSystemPage = [] { return TRUE; };
+  SetPaneServices(services);
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
+  EXPECT_NE(menuStateOf(ID_PANE_SET), static_cast<UINT>(-1));
+  SetPaneServices(PaneServices());
+
+  answer = kCmdSplitNextPage;
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 3);
+  answer = kCmdSplitCountFirst + 3;
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
+  EXPECT_EQ(view->GetSettings().SymbolCount, 6);
+  CMenu::SetTrackResponder(previous);
+}
+
+// A list sent to the page (WM_PANE_LISTID) becomes its watch list, from its top.
+TEST_F(SplitPageViewTest, AListSentToThePageBecomesItsWatchListFromTheTop) {
+  UseList(TenSymbols(), {"2330.TW", "2317.TW"});
+  OpenSplitPage(std::string());
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  CListID other(kListUser, "ID_2");
+  EXPECT_EQ(view->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&other), 0), 1);
+  EXPECT_EQ(view->GetSettings().WatchListID, "1,ID_2");
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"2330.TW", "2317.TW", "Blank", "2330.TW", "2317.TW", "Blank"}));
+  SplitPageSettings stored;
+  ASSERT_TRUE(stored.LoadText(doc.GetActivePageData()->GetSplitData(), {}));
+  EXPECT_EQ(stored.WatchListID, "1,ID_2") << "saved at once";
+}
+
+// The special page (Extra holds "ZEPSPPage"): nine frames, seven of them on the list, frame 3 a tick pane with
+// its own sub chart and frame 4 the quick report; pages step by seven, Space leaves the sub charts alone and the
+// settings sheet keeps the count at 9.
+TEST_F(SplitPageViewTest, TheSpecialPageStepsBySevenAndKeepsItsFixedFrames) {
+  std::vector<std::string> ten = TenSymbols();
+  UseList(ten);
+  SplitPageSettings special;
+  special.SymbolCount = 9;
+  special.SubChart1 = 3;
+  special.FontSize = 16;
+  special.WatchListID = "1,ID_1";
+  special.Extra = "ZEPSPPage";
+  auto page = std::make_unique<CPageData>();
+  page->SetContent(kSplitPageContent);
+  page->SetName("Special");
+  page->SetSplitData(special.ToText());
+  CLayout layout;
+  ASSERT_TRUE(CkvDoc::LoadLayoutSystemFile("9.kvs", layout));
+  const std::vector<std::string> list = ten;
+  ASSERT_TRUE(special.BuildFrames(*page, layout, &list));
+  CMultiPageData set;
+  set.InsertPage(-1, std::move(page));
+  OpenPageSet(set);
+  ASSERT_EQ(view->GetPaneFrameCount(), 9);
+  EXPECT_TRUE(view->IsSpecialPage());
+  EXPECT_EQ(main.tradePaneHides, 1) << "the frame's trade pane is hidden";
+  EXPECT_EQ(doc.GetActivePageData()->GetActivePaneData(4)->GetModeNo(), PM_QUICKREPORT);
+  ASSERT_NE(Tick(3), nullptr);
+  EXPECT_EQ(Tick(3)->GetSubchart(), kSplitSpecialChartSubchart);
+  EXPECT_EQ(Tick(5)->GetSymbol(), Numbered(3)) << "frames 0, 1, 2, 5, 6, 7, 8 show positions 0, 1, 2, 3, 6, 5, 4";
+  EXPECT_EQ(Tick(8)->GetSymbol(), Numbered(4));
+
+  view->SendMessage(WM_COMMAND, kCmdSplitNextPage, 0);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 7);
+  EXPECT_EQ(Tick(0)->GetSymbol(), Numbered(7));
+  EXPECT_EQ(Tick(5)->GetSymbol(), "Blank") << "position 10 is past the list";
+  MSG space{view->GetSafeHwnd(), WM_KEYDOWN, VK_SPACE, 0};
+  view->PreTranslateMessage(&space);
+  EXPECT_EQ(Tick(0)->GetSubchart(), 1) << "no sub-chart cycle on the special page";
+
+  ResponderScope scope([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CPagePS_Split*>(request.dialog);
+    if (sheet == nullptr) return IDCANCEL;
+    sheet->GetDlgItemAs<CButton>(IDOK)->Click();
+    return IDCANCEL;
+  });
+  view->SendMessage(WM_COMMAND, ID_PANE_SETTINGS, 0);
+  EXPECT_EQ(view->GetSettings().SymbolCount, 9);
+  EXPECT_EQ(view->GetSettings().BaseSymbolIndex, 0) << "OK rebuilds from the start";
+  ASSERT_EQ(view->GetPaneFrameCount(), 9);
+  EXPECT_EQ(doc.GetActivePageData()->GetActivePaneData(4)->GetModeNo(), PM_QUICKREPORT);
+}
+
+// Every pane back to the system fonts (6198): the page's fonts become the active pane's, and are saved.
+TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  OpenSplitPage(std::string());
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) {
+    Tick(i)->SetFontSize(24);
+    Tick(i)->SetTextFontFace("Other");
+  }
+  const int systemSize = CFontMgr2::GetUserDefaultSize();
+  CFontMgr2::SetUserDefaultSize(18);
+  view->SendMessage(WM_COMMAND, kCmdSplitSystemFontsItem, 0);
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) {
+    EXPECT_EQ(Tick(i)->GetFontSize(), 18) << i;
+    EXPECT_EQ(Tick(i)->GetTextFontFace(), CFontMgr2::GetTextFace()) << i;
+  }
+  SplitPageSettings stored;
+  ASSERT_TRUE(stored.LoadText(doc.GetActivePageData()->GetSplitData(), {}));
+  EXPECT_EQ(stored.FontSize, 18);
+  EXPECT_EQ(stored.TextFontFace, CFontMgr2::GetTextFace());
+  CFontMgr2::SetUserDefaultSize(systemSize);
+}
+
+// A server-made list (type 3) takes its members from its source's ticks: a quote of the source that changes
+// them gives the frames their new symbols; a quote that changes nothing leaves the frames alone.
+TEST_F(SplitPageViewTest, AServerMadeListThatChangesGivesTheFramesTheirNewSymbols) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  AddPageSymbol("RANK.TW", 1, 1);
+  stockMgr.GetSymbolListMgr()->AddGroup(kGroupSpecial, "RANK.TW", "", {"RANK.TW"});
+  auto member = [](const std::string& id) { return QuoteFields{{kTickFieldMember, QuoteValue{0, id, true}}}; };
+  CQuoteStore::ClearTicks("RANK.TW", kSpecialListFrequency);
+  CQuoteStore::AddTick("RANK.TW", kSpecialListFrequency, member("2317.TW"));
+  OpenSplitPage(std::string());
+  CListID ranking(kListSpecial, "RANK.TW");
+  ASSERT_EQ(view->SendMessage(WM_PANE_LISTID, reinterpret_cast<WPARAM>(&ranking), 0), 1);
+  ASSERT_EQ(view->ReadList(), std::vector<std::string>{"2317.TW"}) << view->GetSettings().WatchListID;
+  EXPECT_EQ(Tick(1)->GetSymbol(), "Blank");
+
+  // A pane's own symbol stays while the list's members are unchanged.
+  const std::string typed = "2454.TW";
+  ASSERT_TRUE(view->SetActiveFrame(2, TRUE));
+  view->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(typed.c_str()), 0);
+  EXPECT_EQ(view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("RANK.TW")), 1);
+  EXPECT_EQ(Tick(2)->GetSymbol(), "2454.TW") << "nothing changed in the list";
+
+  CQuoteStore::AddTick("RANK.TW", kSpecialListFrequency, member("2330.TW"));
+  EXPECT_EQ(view->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>("RANK.TW")), 1);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"2317.TW", "2330.TW", "Blank", "2317.TW", "2330.TW", "Blank"}));
+  CQuoteStore::ClearTicks("RANK.TW", kSpecialListFrequency);
 }
 
 }  // namespace
