@@ -253,6 +253,13 @@ constexpr int kQuoteMinColumnWidth = 10;
 constexpr int kQuoteGridLayoutSized = 1;
 constexpr int kQuoteGridAlignLeft = 1;
 constexpr int kQuoteGridAlignRight = 2;
+// The column-scroll arrow buttons: a 16-pixel column at the grid area's right edge, sharing the first grid's
+// header height (left arrow the upper half, right arrow the lower); the arrow keeps this margin inside the button.
+// A grid cell's room for its columns is its width plus the scroll bar's 16 pixels when there is no scroll bar,
+// less this allowance.
+constexpr int kQuoteArrowButtonWidth = 16;
+constexpr int kQuoteArrowMargin = 3;
+constexpr int kQuoteColumnRoomAllowance = 18;
 
 // Tool tips of the grid: tool ids from 100 name a row's cell (below: a header column); the ten fields of a
 // symbol's summary with their label strings from 40102 in order; the market-state texts of field 5; the header

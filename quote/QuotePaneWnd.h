@@ -14,6 +14,7 @@
 #include "quote/QuoteGridOwner.h"
 #include "quote/QuoteRow.h"
 
+class CQuoteArrowButton;
 class CQuoteDataBuf;
 class CProgressDlg;
 class CComboBox;
@@ -235,6 +236,28 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   static BOOL RemoveColumnFromText(std::string& text, int column, int count);
   static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
 
+  // ---- column-scroll arrows (QuotePaneColumnArrows.cpp) ----
+  // What decides the arrows' states: the set's column count, the base count b (the fixed columns, one more
+  // without the alert column), the default first scrolled column, the first grid's first scrolled column f, its
+  // client width, every grid column's width (the alert column's too) and the right edge of column f.
+  struct ColumnArrowGeometry {
+    int columns = 0;
+    int base = 0;
+    int defaultFirst = 0;
+    int first = 0;
+    int clientWidth = 0;
+    std::vector<int> widths;
+    int firstRight = 0;
+  };
+  // Left is enabled while the columns are scrolled (or column f starts left of where the default first column
+  // would), right while columns after f reach past the client width; both off when nothing can scroll.
+  static void CalcColumnArrows(const ColumnArrowGeometry& geometry, BOOL& left, BOOL& right);
+  // Enables or disables the two arrow buttons from the first grid's columns.
+  void UpdateColumnArrows();
+  // The column widths of a grid cell exceed its room in a grid area of that width.
+  BOOL ColumnsOverflow(int width);
+  CQuoteArrowButton* GetColumnArrow(bool right) const { return right ? m_btnColRight.get() : m_btnColLeft.get(); }
+
   // ---- header links (QuotePaneHeaderLinks.cpp) ----
   // The list-edit link (empty unless the list is a user list) and the column link, and whether the mouse is
   // over them.
@@ -374,8 +397,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsEqualGroup(const CListID& a, const CListID& b) const;
   BOOL EditColumnSet(int column, int field, BOOL insert);
 
-  // The scroll bar takes its place right of the grids when the rows overflow; TRUE when it is shown.
-  BOOL PlaceScrollBar(int top, int width, int height);
+  // The scroll bar takes its place right of the grids when the rows overflow, below the arrow buttons' corner
+  // (`arrowCorner` pixels); TRUE when it is shown.
+  BOOL PlaceScrollBar(int top, int width, int height, int arrowCorner);
+  // The arrow buttons shown at the side column's top when the columns overflow, else hidden.
+  void PlaceColumnArrows(int top, int width, BOOL overflow);
+  BOOL CreateColumnArrows();
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
@@ -415,6 +442,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   IWarrantChartView* m_chartView = nullptr;
   IWarrantConditionView* m_conditionView = nullptr;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CQuoteArrowButton> m_btnColLeft;
+  std::unique_ptr<CQuoteArrowButton> m_btnColRight;
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   int m_nAlertListId = 0;  // the main pool's quote list of the checked alert ids
