@@ -6,6 +6,7 @@
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/Gdi.h"
 #include "quote/QuoteConstants.h"
 

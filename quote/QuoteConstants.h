@@ -266,6 +266,16 @@ constexpr int kQuoteColumnRoomAllowance = 18;
 // text of the chart field and the sort-direction texts.
 constexpr int kQuoteTipCellFirst = 100;
 constexpr int kQuoteFieldMarketState = 5;
+// Market tags beside a name: the exchange's mark (field 12), the tag's inset in the text rectangle, the gap
+// before the text, the caption's size below the settings' font size, and the tips of the marks '1' and '2'.
+constexpr int kQuoteFieldMarketMark = 12;
+constexpr int kQuoteTagInset = 1;
+constexpr int kQuoteTagGap = 2;
+constexpr int kQuoteTagFontSmaller = 2;
+constexpr UINT IDS_QUOTE_TIP_MARK_1 = 64795;
+constexpr UINT IDS_QUOTE_TIP_MARK_2 = 64796;
+// The summary's market-state line of a simulated quote ('6'), shown only when the system asks for it.
+constexpr UINT IDS_QUOTE_TIP_STATE_6 = 40117;
 constexpr int kQuoteFieldTipChange = 78;
 constexpr int kQuoteFieldTipChangeRatio = 79;
 constexpr int kQuoteFieldTipChart = 271;

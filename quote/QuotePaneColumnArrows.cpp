@@ -7,6 +7,7 @@
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Messages.h"
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
