@@ -90,6 +90,10 @@ constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
 constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
 constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
 constexpr int kQuoteComboMinWidth = 150;
+// The combos' colours in the colour set: background, text and border.
+constexpr int kQuoteClrComboBack = 64;
+constexpr int kQuoteClrComboText = 63;
+constexpr int kQuoteClrComboBorder = 65;
 
 // Columns of the pane: the field-row timer and the name fields that may follow the symbol code.
 constexpr UINT_PTR kQuoteFieldRowTimer = 8061;

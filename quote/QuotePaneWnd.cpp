@@ -688,6 +688,11 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.
       return wParam != 0 && OnForceListID(reinterpret_cast<const char*>(wParam));
+    case WM_PANE_COLORS_CHANGED:
+      ApplyComboColors();
+      if (m_btnColLeft) m_btnColLeft->Invalidate(FALSE);
+      if (m_btnColRight) m_btnColRight->Invalidate(FALSE);
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

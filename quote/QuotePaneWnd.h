@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "pages/panes/PaneWnd.h"
+#include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteGridOwner.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteArrowButton;
 class CQuoteDataBuf;
 class CProgressDlg;
-class CComboBox;
 class CListID;
 class CFlatScrollbar;
 class CObject;
@@ -199,8 +199,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL FillKindCombo();
   BOOL FillListCombo();
   void LoadGroupNames();
-  CComboBox* GetKindCombo() const { return m_cbList.get(); }
-  CComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  CKVCustomizeComboBox* GetKindCombo() const { return m_cbList.get(); }
+  CKVCustomizeComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  // The combos take the colour set's combo colours (background 64, text 63, border 65) and the text font.
+  void ApplyComboColors();
   // WM_PANE_SYMBOL: a symbol of the list becomes the cursor row, scrolled into view; a symbol the list lacks,
   // a symbol-text list or a locked pane changes nothing.
   void OnPaneSymbol(const std::string& symbol);
@@ -471,8 +473,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nPrevSortField = -1;
   std::unique_ptr<CProgressDlg> m_pProgressDlg;
   UINT_PTR m_nSortTimer = 0;
-  std::unique_ptr<CComboBox> m_cbList;
-  std::unique_ptr<CComboBox> m_cbGroup;
+  std::unique_ptr<CKVCustomizeComboBox> m_cbList;
+  std::unique_ptr<CKVCustomizeComboBox> m_cbGroup;
   // The selected group each kind-combo entry shows; the list or sub-group id of each list-combo entry.
   std::vector<int> m_kindEntries;
   std::vector<std::string> m_comboItems;
