@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "controls/GridConstants.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -165,6 +166,23 @@ TEST_F(QuotePaneColumnArrowsTest, AReleaseOutsideTheButtonDoesNotScroll) {
   button->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
   button->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(100, 3));
   EXPECT_EQ(First(0), start);
+}
+
+// A column resized by the user sets the arrows anew: the last column made wide past the grid's edge brings the
+// right arrow back at the end of the columns.
+TEST_F(QuotePaneColumnArrowsTest, AResizedColumnSetsTheArrowsAnew) {
+  OpenWith("AW", 1, 200);
+  for (int clicks = 0; Arrow(true)->IsWindowEnabled() && clicks < 20; ++clicks) Click(true);
+  ASSERT_FALSE(Arrow(true)->IsWindowEnabled());
+  const int last = Pane()->GetGrid(0)->GetColumnCount() - 1;
+  CRect client;
+  Pane()->GetGrid(0)->GetClientRect(&client);
+  NMHDR header{};
+  header.idFrom = static_cast<UINT_PTR>(client.Width() * 2);
+  header.code = static_cast<UINT>(last);
+  Pane()->SendMessage(WM_NOTIFY, GRID_NOTIFY_COLUMN_WIDTH, reinterpret_cast<LPARAM>(&header));
+  EXPECT_TRUE(Arrow(true)->IsWindowEnabled());
+  EXPECT_TRUE(Arrow(false)->IsWindowEnabled());
 }
 
 }  // namespace
