@@ -26,9 +26,8 @@ BOOL CQuotePaneWnd::ColumnsOverflow(int width) {
   CQuoteModeData* data = GetQuoteModeData();
   CQuoteGrid* grid = GetGrid(0);
   if (data == nullptr || !m_pTitleList || grid == nullptr) return FALSE;
-  // The grid's widths are the settings' own, or the provisional ones while the settings have none yet.
-  std::vector<UINT> widths;
-  grid->GetColumnWidths(widths);
+  // The settings' widths: none while they wait for their first fit.
+  const std::vector<UINT> widths = data->GetColumnWidths();
   int room = width / std::max(1, data->GetColumn()) - kQuoteColumnRoomAllowance;
   if (!NeedsScrollBar()) room += kQuoteScrollBarWidth;
   int sum = 0;
