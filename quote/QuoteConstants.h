@@ -90,6 +90,10 @@ constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
 constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
 constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
 constexpr int kQuoteComboMinWidth = 150;
+// The combos' colours in the colour set: background, text and border.
+constexpr int kQuoteClrComboBack = 64;
+constexpr int kQuoteClrComboText = 63;
+constexpr int kQuoteClrComboBorder = 65;
 
 // Columns of the pane: the field-row timer and the name fields that may follow the symbol code.
 constexpr UINT_PTR kQuoteFieldRowTimer = 8061;
@@ -253,12 +257,29 @@ constexpr int kQuoteMinColumnWidth = 10;
 constexpr int kQuoteGridLayoutSized = 1;
 constexpr int kQuoteGridAlignLeft = 1;
 constexpr int kQuoteGridAlignRight = 2;
+// The column-scroll arrow buttons: a 16-pixel column at the grid area's right edge, sharing the first grid's
+// header height (left arrow the upper half, right arrow the lower); the arrow keeps this margin inside the button.
+// A grid cell's room for its columns is its width plus the scroll bar's 16 pixels when there is no scroll bar,
+// less this allowance.
+constexpr int kQuoteArrowButtonWidth = 16;
+constexpr int kQuoteArrowMargin = 3;
+constexpr int kQuoteColumnRoomAllowance = 18;
 
 // Tool tips of the grid: tool ids from 100 name a row's cell (below: a header column); the ten fields of a
 // symbol's summary with their label strings from 40102 in order; the market-state texts of field 5; the header
 // text of the chart field and the sort-direction texts.
 constexpr int kQuoteTipCellFirst = 100;
 constexpr int kQuoteFieldMarketState = 5;
+// Market tags beside a name: the exchange's mark (field 12), the tag's inset in the text rectangle, the gap
+// before the text, the caption's size below the settings' font size, and the tips of the marks '1' and '2'.
+constexpr int kQuoteFieldMarketMark = 12;
+constexpr int kQuoteTagInset = 1;
+constexpr int kQuoteTagGap = 2;
+constexpr int kQuoteTagFontSmaller = 2;
+constexpr UINT IDS_QUOTE_TIP_MARK_1 = 64795;
+constexpr UINT IDS_QUOTE_TIP_MARK_2 = 64796;
+// The summary's market-state line of a simulated quote ('6'), shown only when the system asks for it.
+constexpr UINT IDS_QUOTE_TIP_STATE_6 = 40117;
 constexpr int kQuoteFieldTipChange = 78;
 constexpr int kQuoteFieldTipChangeRatio = 79;
 constexpr int kQuoteFieldTipChart = 271;

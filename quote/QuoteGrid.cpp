@@ -447,6 +447,7 @@ std::string CQuoteGrid::PaintCell(int row, int column, const CRect& rect, CDC& d
       text.left += width;
     }
   }
+  if (IsNameField(field)) DrawMarketTag(*data, m_owner->GetEntryStockKey(entry), column, text, dc);
   if (field == kQuoteFieldName) DrawAlertMark(*data, text, dc);
   const bool related = field >= kFieldsRelatedFirst && field <= kFieldsRelatedLast;
   CStockKey* key = related ? m_owner->GetEntryRelatedKey(entry) : m_owner->GetEntryStockKey(entry);

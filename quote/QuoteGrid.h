@@ -5,6 +5,7 @@
 // expire with the server clock. It keeps no quote data: it reads the pane (IQuoteGridOwner) while it paints.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -101,6 +102,17 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   BOOL IsMenuOnHeader() const { return m_bMenuOnHeader; }
   int GetMenuHeaderColumn() const { return m_nMenuHeaderCol; }
 
+  // ---- market tags (QuoteGridMarketTags.cpp) ----
+  // The code and name fields (1, 2, 155-157, 164).
+  static bool IsNameField(int field);
+  // A symbol's fields 5 and 12 call for a market tag; the codes are returned either way.
+  static BOOL GetMarketCodes(CStockKey* key, char& field5, char& field12);
+  // The tag square last drawn for the symbol in that column (empty: the cell was too narrow); FALSE when none.
+  BOOL GetMarketTagRect(const std::string& symbol, int column, CRect* rect) const;
+  // The tool of a market tag under the point (valid rows + 100 + column), -1 when no tag is there; its caption.
+  int GetMarketTagTool(CPoint point, CRect* rect);
+  std::string GetMarketTagTip(CPoint point);
+
   // ---- tool tips (QuoteGridToolTips.cpp) ----
   // Made at the first mouse move over the grid.
   void CreateToolTip();
@@ -143,6 +155,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   void DrawGridLines(int column, const CRect& cell, CDC& dc);
   // The symbol-alert manager's mark of a name cell at the right end of the text, which then ends before it.
   void DrawAlertMark(const QuoteRow& row, CRect& text, CDC& dc);
+  // The market tag of a name cell at the text's left when the symbol has one; the text then starts after it.
+  void DrawMarketTag(const QuoteRow& row, CStockKey* key, int column, CRect& text, CDC& dc);
   void RepaintCell(int row, int column);
   // Calls visit(row, cells) for each shown symbol row that the buffer holds.
   template <typename Visit>
@@ -185,4 +199,6 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   std::vector<int> m_alertColumnFields;
   // The symbols registered with the symbol-alert manager and their mark squares (empty: dropped).
   std::vector<std::pair<std::string, CRect>> m_alertMarks;
+  // symbol id -> column -> the market tag drawn there.
+  std::map<std::string, std::map<int, CRect>> m_tagRects;
 };

@@ -21,11 +21,6 @@
 
 namespace {
 
-bool IsNameField(int field) {
-  return field == kQuoteFieldSymbolCode || field == kQuoteFieldName || field == kQuoteFieldNameAlt1 ||
-         field == kQuoteFieldNameAlt2 || field == kQuoteFieldNameAlt3 || field == kQuoteFieldNameAlt4;
-}
-
 bool IsBareFullScreen(CWnd* wnd) { return GetOwnerFrameState(wnd) == OwnerFrameState::kBareFullScreen; }
 
 }  // namespace
@@ -59,6 +54,9 @@ CRect CQuoteGrid::GetLinkTextRect(int row, int column) {
     const std::string prefix = m_owner->GetCornerText();
     if (!prefix.empty()) left += font->CalcTextSizeCached(&dc, prefix).cx;
   }
+  // The text starts after the symbol's market tag in this column.
+  CRect tag;
+  if (GetMarketTagRect(data->name, column, &tag) && !tag.IsRectEmpty()) left += tag.Width() + kQuoteTagGap;
   const int width = text.empty() ? 0 : font->CalcTextSizeCached(&dc, text).cx;
   dc.SelectObject(old);
   const int height = font->GetHeight();

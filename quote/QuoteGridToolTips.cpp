@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "config/SysParam.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/ToolTip.h"
@@ -28,6 +30,10 @@ std::string MarketStateText(const std::string& value) {
     case '4':
     case '5':
       return LoadString(IDS_QUOTE_TIP_STATE_4);
+    case '6':
+      // A simulated quote is named only where the system shows such quotes.
+      return g_pSysParam != nullptr && g_pSysParam->GetShowSimQuote() ? LoadString(IDS_QUOTE_TIP_STATE_6)
+                                                                      : std::string();
     case '7':
       return LoadString(IDS_QUOTE_TIP_STATE_7);
     default:
@@ -47,6 +53,8 @@ void CQuoteGrid::CreateToolTip() {
 }
 
 int CQuoteGrid::OnToolHitTest(CPoint point, CRect* rect) {
+  // A market tag wins over its cell.
+  if (const int tag = GetMarketTagTool(point, rect); tag >= 0) return tag;
   int row = -1, column = -1;
   CRect cell;
   if (HitTest(point.x, point.y, &row, &column, &cell)) {
@@ -63,7 +71,7 @@ int CQuoteGrid::OnToolHitTest(CPoint point, CRect* rect) {
   return -1;
 }
 
-std::string CQuoteGrid::GetToolTipText(UINT id, CPoint) {
+std::string CQuoteGrid::GetToolTipText(UINT id, CPoint point) {
   if (m_owner == nullptr) return std::string();
   if (static_cast<int>(id) < kQuoteTipCellFirst) {
     const int column = static_cast<int>(id);
@@ -78,10 +86,17 @@ std::string CQuoteGrid::GetToolTipText(UINT id, CPoint) {
       title += " " + LoadString(m_nSortDir == 1 ? IDS_QUOTE_TIP_DESCENDING : IDS_QUOTE_TIP_ASCENDING);
     return title;
   }
+  if (static_cast<int>(id) >= kQuoteTipCellFirst + m_nValidRows) return GetMarketTagTip(point);
   // The summary only for the row's hovered link cell, and only with a valid quote.
   const int row = static_cast<int>(id) - kQuoteTipCellFirst;
   const QuoteRow* data = RowAt(row);
   if (data == nullptr || row != m_nHoverRow || m_nHoverCol < 0) return std::string();
+  // Over the symbol's alert mark the symbol-alert manager's own tip speaks.
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  std::string marked;
+  if (alerts != nullptr && GetSafeHwnd() != nullptr && alerts->HitTest(GetSafeHwnd(), point, &marked) &&
+      marked == data->name && alerts->HasAlerts(marked))
+    return std::string();
   CStockKey* key = m_owner->GetEntryStockKey(data->entry);
   if (key == nullptr || !key->IsQuoteValid()) return std::string();
   std::string tip;

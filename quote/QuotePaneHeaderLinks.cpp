@@ -40,7 +40,7 @@ void CQuotePaneWnd::PlaceHeaderLinks(int width, int header) {
   if (!m_textFont || header <= 0) return;
   // The links end left of the list combos, which take the right end of the strip here.
   int right = width - kQuoteHeaderLinkGap;
-  for (CComboBox* combo : {m_cbList.get(), m_cbGroup.get()}) {
+  for (CKVCustomizeComboBox* combo : {m_cbList.get(), m_cbGroup.get()}) {
     if (combo == nullptr || !combo->IsWindowVisible()) continue;
     CRect place;
     combo->GetWindowRect(&place);

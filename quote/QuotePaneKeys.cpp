@@ -274,6 +274,7 @@ void CQuotePaneWnd::ScrollGridColumns(bool right) {
   // Columns that fit the grid width do not scroll, and then nothing changes.
   if (!moved) return;
   data->SetFirstCol(first->GetFirstScrollColumn());
+  UpdateColumnArrows();
   SetModified(2, TRUE, FALSE);
 }
 

@@ -17,6 +17,8 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
+#include "config/ColorSet.h"
+#include "platform/ui/CustomizeComboBox.h"
 #include "platform/ui/DlgControls.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
@@ -287,12 +289,21 @@ void CQuotePaneWnd::FormatListCaption(std::string& out) {
 void CQuotePaneWnd::CreateListCombos() {
   if (m_cbList) return;
   for (auto [combo, id] : {std::pair{&m_cbList, IDC_QUOTE_LIST_KIND}, std::pair{&m_cbGroup, IDC_QUOTE_LIST}}) {
-    auto made = std::make_unique<CComboBox>();
-    DlgItemTemplate item;
-    item.kind = DlgItemTemplate::Kind::ComboBox;
-    item.id = static_cast<int>(id);
-    item.style = CBS_DROPDOWNLIST;
-    if (made->CreateFromTemplate(item, this)) *combo = std::move(made);
+    auto made = std::make_unique<CKVCustomizeComboBox>();
+    if (made->Create(CRect(0, 0, 0, 0), this, id)) *combo = std::move(made);
+  }
+  ApplyComboColors();
+}
+
+void CQuotePaneWnd::ApplyComboColors() {
+  CColorSet* colours = GetWndColorSet(this);
+  for (CKVCustomizeComboBox* combo : {m_cbList.get(), m_cbGroup.get()}) {
+    if (combo == nullptr) continue;
+    if (colours != nullptr)
+      combo->SetColors(colours->GetColor(kQuoteClrComboBack), colours->GetColor(kQuoteClrComboText),
+                       colours->GetColor(kQuoteClrComboBorder));
+    combo->SetItemAlignment(0);
+    if (m_textFont) combo->SetItemFont(&m_textFont->GetFont(), m_textFont->GetHeight());
   }
 }
 
@@ -300,7 +311,7 @@ void CQuotePaneWnd::PlaceListCombos(int width, int header) {
   // The combos sit at the right end of the header strip, and only while the strip is shown.
   const int comboWidth = kQuoteComboMinWidth;
   int right = width - kListComboGap;
-  for (CComboBox* combo : {m_cbGroup.get(), m_cbList.get()}) {
+  for (CKVCustomizeComboBox* combo : {m_cbGroup.get(), m_cbList.get()}) {
     if (combo == nullptr) continue;
     const bool shown = header > 0 && combo->GetCount() > 0;
     combo->MoveWindow(std::max(0, right - comboWidth), 0, comboWidth, header, FALSE);

@@ -10,10 +10,10 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuotePaneWnd.h"
 
-BOOL CQuotePaneWnd::PlaceScrollBar(int top, int width, int height) {
+BOOL CQuotePaneWnd::PlaceScrollBar(int top, int width, int height, int arrowCorner) {
   if (!m_scrollBar || m_scrollBar->GetSafeHwnd() == nullptr) return FALSE;
   // The bottom square is the cycle toggle's; in bare full screen the bar lies outside the right edge.
-  const int barHeight = height - kQuoteScrollBarWidth;
+  const int barHeight = height - kQuoteScrollBarWidth - arrowCorner;
   const bool shown = NeedsScrollBar() && GetOwnerFrameState(this) != OwnerFrameState::kBareFullScreen &&
                      barHeight > 0 && width > kQuoteScrollBarWidth;
   if (!shown) {
@@ -22,7 +22,7 @@ BOOL CQuotePaneWnd::PlaceScrollBar(int top, int width, int height) {
   }
   CColorSet* colours = GetWndColorSet(this);
   m_scrollBar->SetColorStyle(colours != nullptr ? colours->GetActiveStyle() : 0);
-  m_scrollBar->MoveWindow(width - kQuoteScrollBarWidth, top, kQuoteScrollBarWidth, barHeight, TRUE);
+  m_scrollBar->MoveWindow(width - kQuoteScrollBarWidth, top + arrowCorner, kQuoteScrollBarWidth, barHeight, TRUE);
   m_scrollBar->ShowWindow(SW_SHOW);
   return TRUE;
 }

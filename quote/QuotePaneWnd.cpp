@@ -27,6 +27,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "quote/QuoteArrowButton.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneRelated.h"
@@ -96,6 +97,7 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_pProgressDlg = std::make_unique<CProgressDlg>(this);
   m_scrollBar = std::make_unique<CFlatScrollbar>();
   if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kQuoteScrollBarId)) return -1;
+  if (!CreateColumnArrows()) return -1;
   return 0;
 }
 
@@ -285,10 +287,17 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
   PlaceHeaderLinks(width, header);
   PlaceGrids(top, width, height - header);
   PlaceGridRows();
-  if (PlaceScrollBar(top, width, height - header)) {
+  // Overflowing columns leave the first grid's header corner of the side column to the arrow buttons.
+  const BOOL overflow = ColumnsOverflow(width);
+  const int corner = overflow && !m_grids.empty() ? m_grids.front()->GetHeaderHeight() : 0;
+  const BOOL bar = PlaceScrollBar(top, width, height - header, corner);
+  const BOOL bare = GetOwnerFrameState(this) == OwnerFrameState::kBareFullScreen;
+  if (bar || (overflow && !bare)) {
     PlaceGrids(top, width - kQuoteScrollBarWidth, height - header);
     PlaceGridRows();
   }
+  PlaceColumnArrows(top, width, overflow);
+  UpdateColumnArrows();
   PlaceAnalysisViews();
   Invalidate(FALSE);
 }
@@ -679,6 +688,11 @@ LRESULT CQuotePaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_FORCE_SYMBOL:
       // For a quote pane the forced link carries a list-id text.
       return wParam != 0 && OnForceListID(reinterpret_cast<const char*>(wParam));
+    case WM_PANE_COLORS_CHANGED:
+      ApplyComboColors();
+      if (m_btnColLeft) m_btnColLeft->Invalidate(FALSE);
+      if (m_btnColRight) m_btnColRight->Invalidate(FALSE);
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }

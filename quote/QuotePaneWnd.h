@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "pages/panes/PaneWnd.h"
+#include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteGridOwner.h"
 #include "quote/QuoteRow.h"
 
+class CQuoteArrowButton;
 class CQuoteDataBuf;
 class CProgressDlg;
-class CComboBox;
 class CListID;
 class CFlatScrollbar;
 class CObject;
@@ -198,8 +199,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL FillKindCombo();
   BOOL FillListCombo();
   void LoadGroupNames();
-  CComboBox* GetKindCombo() const { return m_cbList.get(); }
-  CComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  CKVCustomizeComboBox* GetKindCombo() const { return m_cbList.get(); }
+  CKVCustomizeComboBox* GetListCombo() const { return m_cbGroup.get(); }
+  // The combos take the colour set's combo colours (background 64, text 63, border 65) and the text font.
+  void ApplyComboColors();
   // WM_PANE_SYMBOL: a symbol of the list becomes the cursor row, scrolled into view; a symbol the list lacks,
   // a symbol-text list or a locked pane changes nothing.
   void OnPaneSymbol(const std::string& symbol);
@@ -234,6 +237,28 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL RemoveColumn(int column);
   static BOOL RemoveColumnFromText(std::string& text, int column, int count);
   static BOOL InsertColumnInText(std::string& text, int column, UINT id, int count);
+
+  // ---- column-scroll arrows (QuotePaneColumnArrows.cpp) ----
+  // What decides the arrows' states: the set's column count, the base count b (the fixed columns, one more
+  // without the alert column), the default first scrolled column, the first grid's first scrolled column f, its
+  // client width, every grid column's width (the alert column's too) and the right edge of column f.
+  struct ColumnArrowGeometry {
+    int columns = 0;
+    int base = 0;
+    int defaultFirst = 0;
+    int first = 0;
+    int clientWidth = 0;
+    std::vector<int> widths;
+    int firstRight = 0;
+  };
+  // Left is enabled while the columns are scrolled (or column f starts left of where the default first column
+  // would), right while columns after f reach past the client width; both off when nothing can scroll.
+  static void CalcColumnArrows(const ColumnArrowGeometry& geometry, BOOL& left, BOOL& right);
+  // Enables or disables the two arrow buttons from the first grid's columns.
+  void UpdateColumnArrows();
+  // The column widths of a grid cell exceed its room in a grid area of that width.
+  BOOL ColumnsOverflow(int width);
+  CQuoteArrowButton* GetColumnArrow(bool right) const { return right ? m_btnColRight.get() : m_btnColLeft.get(); }
 
   // ---- header links (QuotePaneHeaderLinks.cpp) ----
   // The list-edit link (empty unless the list is a user list) and the column link, and whether the mouse is
@@ -374,8 +399,12 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   BOOL IsEqualGroup(const CListID& a, const CListID& b) const;
   BOOL EditColumnSet(int column, int field, BOOL insert);
 
-  // The scroll bar takes its place right of the grids when the rows overflow; TRUE when it is shown.
-  BOOL PlaceScrollBar(int top, int width, int height);
+  // The scroll bar takes its place right of the grids when the rows overflow, below the arrow buttons' corner
+  // (`arrowCorner` pixels); TRUE when it is shown.
+  BOOL PlaceScrollBar(int top, int width, int height, int arrowCorner);
+  // The arrow buttons shown at the side column's top when the columns overflow, else hidden.
+  void PlaceColumnArrows(int top, int width, BOOL overflow);
+  BOOL CreateColumnArrows();
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
@@ -415,6 +444,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   IWarrantChartView* m_chartView = nullptr;
   IWarrantConditionView* m_conditionView = nullptr;
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
+  std::unique_ptr<CQuoteArrowButton> m_btnColLeft;
+  std::unique_ptr<CQuoteArrowButton> m_btnColRight;
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   int m_nAlertListId = 0;  // the main pool's quote list of the checked alert ids
@@ -442,8 +473,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nPrevSortField = -1;
   std::unique_ptr<CProgressDlg> m_pProgressDlg;
   UINT_PTR m_nSortTimer = 0;
-  std::unique_ptr<CComboBox> m_cbList;
-  std::unique_ptr<CComboBox> m_cbGroup;
+  std::unique_ptr<CKVCustomizeComboBox> m_cbList;
+  std::unique_ptr<CKVCustomizeComboBox> m_cbGroup;
   // The selected group each kind-combo entry shows; the list or sub-group id of each list-combo entry.
   std::vector<int> m_kindEntries;
   std::vector<std::string> m_comboItems;

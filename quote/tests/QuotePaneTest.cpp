@@ -16,6 +16,8 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "quote/QuoteArrowButton.h"
+#include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/tests/QuotePaneFixture.h"
@@ -67,7 +69,10 @@ TEST_F(QuotePaneTest, GridsFillTheMatrixDownTheColumnsOrAlongTheRows) {
     CRect client;
     pane->GetClientRect(&client);
     const int header = pane->GetHeaderHeight(FALSE);
-    const int cellWidth = client.Width() / 3;
+    // The column-scroll arrows take a 16-pixel side column when the columns overflow a grid.
+    const bool side = pane->GetColumnArrow(false)->IsWindowVisible();
+    EXPECT_EQ(side, pane->ColumnsOverflow(client.Width()) != FALSE);
+    const int cellWidth = (client.Width() - (side ? kQuoteArrowButtonWidth : 0)) / 3;
     const int cellHeight = (client.Height() - header) / 2;
     CRect one;
     pane->GetGrid(1)->GetWindowRect(&one);

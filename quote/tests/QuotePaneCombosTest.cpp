@@ -1,0 +1,56 @@
+// The quote pane's list combos are coloured combos in the frame colour set's combo colours, and follow a colour
+// change.
+#include <gtest/gtest.h>
+
+#include "config/ColorSet.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/KVTitle.h"
+#include "ext/symbols/KVTitleMgr.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/ui/CustomizeComboBox.h"
+#include "quote/QuoteConstants.h"
+#include "quote/QuotePaneWnd.h"
+#include "quote/tests/QuotePaneFixture.h"
+
+namespace {
+
+class QuotePaneCombosTest : public QuotePaneTestBase {
+ protected:
+  void SetUp() override {
+    SetUpQuotePane();
+    AddQuoteSymbol("2330.TW");
+    stockMgr.GetSymbolListMgr()->AddSymbolList("C1", kListUser, "Mine", "2330.TW", 1);
+    CKVTitle set("CT", "Combos", 0);
+    for (int field : {1, 2, 48}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+    OpenQuotePage(CListID(kListUser, "C1"), "CT", [](CQuoteModeData&) {});
+    ASSERT_NE(Pane(), nullptr);
+  }
+  void ExpectComboColours(const char* when) {
+    for (CKVCustomizeComboBox* combo : {Pane()->GetKindCombo(), Pane()->GetListCombo()}) {
+      ASSERT_NE(combo, nullptr);
+      EXPECT_EQ(combo->GetBkColor(), main.colors.GetColor(kQuoteClrComboBack)) << when;
+      EXPECT_EQ(combo->GetTextColor(), main.colors.GetColor(kQuoteClrComboText)) << when;
+      EXPECT_EQ(combo->GetBorderColor(), main.colors.GetColor(kQuoteClrComboBorder)) << when;
+      EXPECT_EQ(combo->GetItemAlignment(), 0);
+      EXPECT_GT(combo->GetItemHeight(), 0) << "the text font's height";
+    }
+  }
+};
+
+TEST_F(QuotePaneCombosTest, TheCombosTakeTheColourSetsComboColours) {
+  EXPECT_EQ(Pane()->GetKindCombo()->GetDlgCtrlID(), 1275);
+  EXPECT_EQ(Pane()->GetListCombo()->GetDlgCtrlID(), 1276);
+  ExpectComboColours("at creation");
+  const COLORREF before = main.colors.GetColor(kQuoteClrComboBack);
+  int scheme = 1;
+  for (; scheme <= 5; ++scheme) {
+    ASSERT_TRUE(main.colors.LoadScheme(scheme));
+    if (main.colors.GetColor(kQuoteClrComboBack) != before) break;
+  }
+  ASSERT_LE(scheme, 5) << "a scheme with another combo background";
+  Pane()->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  ExpectComboColours("after the colour change");
+}
+
+}  // namespace
