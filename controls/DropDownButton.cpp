@@ -81,7 +81,18 @@ void CDropDownButtonBase::DrawButton(CDC& dc, const CRect& client) {
   const Zones zones = CalcZones(client);
   // The face under the gaps and the arrow zone; the icon button draws its face and its picture or caption
   // centred in the content zone. The drop-down icon button's own arrow is not drawn: this button has its own.
-  dc.FillSolidRect(client, GetSysColor(GetCheck() != 0 ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+  dc.FillSolidRect(client, GetSysColor(m_down || GetCheck() != 0 ? COLOR_BTNSHADOW : COLOR_BTNFACE));
   CKVIconButton::DrawButton(dc, zones.content);
   DrawArrow(dc, zones.arrow);
+}
+
+void CDropDownButtonBase::OnLButtonDown(UINT flags, CPoint point) {
+  m_down = IsWindowEnabled() != FALSE;
+  CCoolBtn::OnLButtonDown(flags, point);
+}
+
+void CDropDownButtonBase::OnLButtonUp(UINT flags, CPoint point) {
+  // Up before the click reaches the owner, whose menu may stay open for a while.
+  m_down = false;
+  CCoolBtn::OnLButtonUp(flags, point);
 }

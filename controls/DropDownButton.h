@@ -38,9 +38,13 @@ class CDropDownButtonBase : public CCoolBtn {
   // Deletes every item, last position first; the handler table is the derived class's to empty.
   void ClearMenuItems();
   void DrawButton(CDC& dc, const CRect& client) override;
+  // The press is followed so the gaps and the arrow zone sink with the content zone.
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
 
  private:
   bool m_countsMenu = false;
+  bool m_down = false;
 };
 
 // R is what the owner's handlers return (void in every use); Owner is the class whose member functions the

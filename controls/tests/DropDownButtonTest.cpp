@@ -198,23 +198,29 @@ TEST(DropDownButtonTest, TheCaptionIsCentredLeftOfABlackArrowInEveryState) {
     const char* name;
     BOOL enabled;
     int check;
+    bool pressed;
     const char* caption;
   };
   const State states[] = {
-      {"normal", TRUE, 0, "Kind"},
-      {"checked", TRUE, 1, "Kind"},
-      {"disabled", FALSE, 0, "Kind"},
-      {"another caption", TRUE, 0, "&Wide caption"},
+      {"normal", TRUE, 0, false, "Kind"},
+      {"checked", TRUE, 1, false, "Kind"},
+      {"pressed", TRUE, 0, true, "Kind"},
+      {"disabled", FALSE, 0, false, "Kind"},
+      {"another caption", TRUE, 0, false, "&Wide caption"},
   };
   for (const State& s : states) {
     SCOPED_TRACE(s.name);
     owner.button.EnableWindow(s.enabled);
     owner.button.SetCheck(s.check);
     owner.button.SetWindowText(s.caption);
+    if (s.pressed) owner.button.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     WindowPicture picture(&owner.button);
+    // Let go away from the button: no click.
+    if (s.pressed) owner.button.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(0xFFF0, 0xFFF0));
     ASSERT_TRUE(picture.ok);
     const COLORREF face = picture.At(zones.arrow.right, 1);
     EXPECT_NE(face, black);
+    EXPECT_EQ(picture.At(zones.content.left + 2, 2), face) << "one face under the content zone, the gaps and the arrow";
     for (const CPoint& p : arrowPixels) EXPECT_EQ(picture.At(p.x, p.y), black) << p.x << "," << p.y;
     for (const CPoint& p : clearPixels) EXPECT_EQ(picture.At(p.x, p.y), face) << p.x << "," << p.y;
 
@@ -233,6 +239,7 @@ TEST(DropDownButtonTest, TheCaptionIsCentredLeftOfABlackArrowInEveryState) {
   owner.button.EnableWindow(TRUE);
   owner.button.SetCheck(0);
   owner.button.SetWindowText("Kind");
+  EXPECT_TRUE(owner.returned.empty()) << "no state above clicked the button";
   const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vk-controls-pictures";
   std::filesystem::create_directories(folder);
   EXPECT_TRUE(RenderToPng(&owner, (folder / "drop-down-button.png").string()));
