@@ -16,3 +16,11 @@ constexpr UINT IDS_UNIT_WORD_HUNDRED_MILLION = 41463;
 
 // The text of a font-size combo entry: a printf text applied to the size.
 constexpr UINT IDS_FONT_SIZE_ENTRY = 44194;
+
+// The drop-down button: its arrow zone at the right edge, the gap between its border and its zones, and the
+// tracking flags of its menu (the command returned, no notification, the right mouse button allowed).
+constexpr int kDropDownArrowZoneWidth = 10;
+constexpr int kDropDownBorderGap = 4;
+constexpr UINT kDropDownTrackFlags = 0x182;
+// The pane's mode tool bar carries this many drop-down buttons.
+constexpr int kModeToolBarButtonCount = 5;

@@ -1,12 +1,11 @@
 #include "controls/ModeToolBar.h"
 
-#include <string>
+#include <cstddef>
 
-CModeToolBar::~CModeToolBar() {
-  if (GetSafeHwnd() != nullptr) DestroyWindow();
-}
+// The buttons go in reverse order of their making, each with its menu and handler table, then the bar.
+CModeToolBar::~CModeToolBar() = default;
 
-BOOL CModeToolBar::CreateBar(CWnd* parent, UINT id) {
-  if (parent == nullptr || parent->GetSafeHwnd() == nullptr || IsBarCreated()) return FALSE;
-  return Create(std::string(), std::string(), WS_CHILD, CRect(), parent, id);
+CModeToolBar::Button* CModeToolBar::GetButton(int index) {
+  if (index < 0 || index >= kModeToolBarButtonCount) return nullptr;
+  return &m_buttons[static_cast<size_t>(index)];
 }

@@ -7,6 +7,7 @@
 
 #include "controls/SymbolBoxIds.h"
 #include "controls/ToolBarPaintManager.h"
+#include "controls/tests/WindowPicture.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
@@ -244,19 +245,6 @@ namespace {
 constexpr COLORREF kBack = RGB(0, 0, 64);
 constexpr COLORREF kText = RGB(68, 162, 255);
 
-// A picture of a window, read pixel by pixel.
-struct Picture {
-  CBitmap bitmap;
-  CDC dc;
-  bool ok = false;
-  explicit Picture(CWnd* wnd) {
-    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&bitmap);
-  }
-  COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-};
-
 // Where the box lies in the bar, in the bar's client coordinates.
 CRect BoxInBar(CKVSymbolEditToolBar& bar) {
   CRect box;
@@ -297,7 +285,7 @@ TEST(KVSymbolEditToolBarTest, TheBarAndItsBoxArePaintedInTheOwnersColours) {
   const int arrowX = box.right - thumb + thumb / 2;
   const int arrowY = box.top + 1 + (box.Height() - 1) / 2;
   {
-    Picture picture(&bar);
+    WindowPicture picture(&bar);
     ASSERT_TRUE(picture.ok);
     EXPECT_EQ(picture.At(195, 15), kBack) << "the docked bar is filled with B";
     EXPECT_EQ(picture.At(box.left, box.top), kBack);
@@ -312,7 +300,7 @@ TEST(KVSymbolEditToolBarTest, TheBarAndItsBoxArePaintedInTheOwnersColours) {
   bar.FocusEdit();
   ASSERT_TRUE(SpinUntil([&bar] { return bar.GetSymbolBox()->HasEditFocus() != FALSE; }, 2000));
   {
-    Picture picture(&bar);
+    WindowPicture picture(&bar);
     ASSERT_TRUE(picture.ok);
     EXPECT_EQ(picture.At(box.left, midY), kBack) << "frame";
     EXPECT_EQ(picture.At(box.left + 1, midY), kText) << "fill";
@@ -332,7 +320,7 @@ TEST(KVSymbolEditToolBarTest, AFloatingBarGetsTheThemeFrameAndCorners) {
   bar.ShowBar(FALSE, FALSE);
   bar.MoveWindow(0, 0, 200, 30);
   SpinFor(30);
-  Picture picture(&bar);
+  WindowPicture picture(&bar);
   ASSERT_TRUE(picture.ok);
   // The right end of the bar is free of the box: the frame, the inner frame and the rounded corners show.
   EXPECT_EQ(picture.At(199, 0), kBarThemeColor61);
@@ -368,7 +356,7 @@ TEST(KVSymbolEditToolBarTest, PaintStyleHandsTheEditTextToThePaintManager) {
   const CRect editArea(box.left + 2, box.top + 1, box.right - thumb - 2, box.bottom - 1);
   // Text pixels in the edit area: the paint manager draws exactly T; the edit line's text is its own.
   const auto inked = [&] {
-    Picture picture(&bar);
+    WindowPicture picture(&bar);
     int n = 0;
     for (int y = editArea.top; y < editArea.bottom; ++y)
       for (int x = editArea.left; x < editArea.right; ++x)

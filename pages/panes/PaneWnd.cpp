@@ -43,10 +43,7 @@ constexpr int kListTypeDroppable = 5;
 
 CPaneWnd::CPaneWnd() : m_pModeToolBar(std::make_shared<CModeToolBar>()) {}
 
-CPaneWnd::~CPaneWnd() {
-  // The bar's window is a child of the pane: it goes before the pane's window does.
-  if (m_pModeToolBar && m_pModeToolBar->IsBarCreated()) m_pModeToolBar->DestroyWindow();
-}
+CPaneWnd::~CPaneWnd() = default;
 
 IPaneFrameSite* CPaneWnd::GetPageView() const {
   CPaneFrame* frame = GetPaneFrame();

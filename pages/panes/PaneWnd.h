@@ -31,7 +31,8 @@ class IPaneFrameSite;
 
 class CPaneWnd : public CWnd {
   DECLARE_DYNCREATE(CPaneWnd, CWnd)
-  // Makes the mode tool bar object (its window comes later, when the frame shows mode tool bars).
+  // Makes the mode tool bar object, five drop-down buttons with their menus, kept for the pane's life; nothing
+  // makes the bar's window.
   CPaneWnd();
   ~CPaneWnd() override;
 
@@ -100,6 +101,7 @@ class CPaneWnd : public CWnd {
   virtual void ActivateData(BOOL active);
   // Removes the clipboard items of the pane menu while the trade bar is in its state 1.
   virtual void OnPrepareContextMenu(CMenu* menu);
+  // Whether the mode tool bar has a window (no pane's has).
   BOOL IsModeToolBarCreated() const;
   virtual void ApplySettings() {}
   virtual void OnViewVisible(BOOL /*visible*/) {}

@@ -8,7 +8,6 @@
 #include <utility>
 #include <vector>
 
-#include "controls/ModeToolBar.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/ListID.h"
@@ -156,18 +155,6 @@ TEST_F(PaneWndTest, ThePaneMenuInTradeBarStateOneHasNoClipboardItemsAndNoDoubled
           << pos;
     page->DestroyWindow();
   }
-}
-
-TEST_F(PaneWndTest, EveryPaneHoldsAModeToolBarWhoseWindowComesOnDemand) {
-  OpenRecorded({{PM_TICK, PM_QUOTE}, {PM_QUOTE}});
-  CPaneWnd* first = page->Frame(0)->GetPane(0);
-  CPaneWnd* second = page->Frame(0)->GetPane(1);
-  ASSERT_NE(first->GetModeToolBar(), nullptr);
-  EXPECT_NE(first->GetModeToolBar(), second->GetModeToolBar());
-  EXPECT_FALSE(first->IsModeToolBarCreated());
-  ASSERT_TRUE(first->GetModeToolBar()->CreateBar(first, 1));
-  EXPECT_TRUE(first->IsModeToolBarCreated());
-  EXPECT_FALSE(second->IsModeToolBarCreated());
 }
 
 TEST_F(PaneWndTest, UpdateRulesOfTheListAndSwitchModeCommands) {

@@ -1,0 +1,19 @@
+#pragma once
+// A picture of a window as it paints itself (children included), read pixel by pixel.
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "platform/ui/Wnd.h"
+
+struct WindowPicture {
+  CBitmap bitmap;
+  CDC dc;
+  bool ok = false;
+  explicit WindowPicture(CWnd* wnd) {
+    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+  }
+  COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+};
