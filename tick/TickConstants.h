@@ -377,3 +377,16 @@ constexpr int kTickTickDirectionDown = 49;
 constexpr int kTickTickDirectionUp = 50;
 constexpr int kTickTimeByTickTypes[] = {2, 3, 4, 11};
 constexpr int kTickSeriesTicks = 1;
+// ---- The indicator dialog and its table ---------------------------------------------------------------------------
+constexpr UINT kIndicatorDlgTemplate = 352;
+constexpr int kIndicatorDlgShow = 1198;
+constexpr int kIndicatorDlgList = 1225;
+// An indicator's name is string 43300 + id; 43300 itself (no indicator has id 0) is the dialog's caption.
+constexpr UINT kIndicatorNameBase = 43300;
+// In a table's id list: a range follows (first and last id, both included); the list ends.
+constexpr int kIndicatorRangeMark = 75;
+constexpr int kIndicatorListEnd = -1;
+// The sub-type of the entry every type has first, and the default of a type the table lacks.
+constexpr int kIndicatorAnySubType = 603;
+constexpr int kIndicatorNoEntry = -100;
+constexpr UINT kTickCmdIndicator = 7512;

@@ -32,6 +32,7 @@ BOOL CTickPaneWnd::SetSymbol(const std::string& symbol, BOOL force, BOOL sameAll
   if (!data->SetSymbolID(symbol, TRUE, 0)) return FALSE;
   BindStockKey(TRUE);
   UpdateTabs();
+  ResolveIndicator();
   LayoutChildren(data->GetLayout());
   for (int place = 0; place < kTickPlaceCount; ++place) {
     CTickChildWnd* child = GetPlaceChild(place);
@@ -101,6 +102,7 @@ BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
   if (type == kHqsSymbolTable) {
     BindStockKey(TRUE);
     UpdateTabs();
+    ResolveIndicator();
     if (data != nullptr) {
       ArrangeChildren(data->GetLayout());
       LayoutChildren(data->GetLayout());
@@ -159,6 +161,7 @@ void CTickPaneWnd::InitialUpdate() {
     data->ResolveWatchList();
     if (m_key == nullptr) BindStockKey(FALSE);
     UpdateTabs();
+    ResolveIndicator();
     if (m_tabCtrl != nullptr) m_tabCtrl->SetSelectionMark(TRUE);
     ArrangeChildren(data->GetLayout());
     LayoutChildren(data->GetLayout());

@@ -105,6 +105,14 @@ class CTickPaneWnd : public CPaneWnd {
   // the index in use is the symbol's stored index when list 1 has entries, else 0. Without a key both lists are
   // emptied. TRUE when both were settled.
   BOOL UpdateBenchmark();
+  // Settles the intraday chart's indicator for the bound symbol's type and sub-type: the settings' Ind, else the
+  // choice stored for the symbol type, else the type's default, the first the indicator table allows (none: 0).
+  // The result is stored for the type and in the settings; the page is marked modified when Ind changed. FALSE
+  // without settings or a key.
+  BOOL ResolveIndicator();
+  // Command 7512: the indicator dialog for the bound symbol; on OK a changed flag or indicator is kept (the
+  // indicator also for the symbol type) and the chart of place 0 told. TRUE when something changed.
+  BOOL EditIndicator();
   // The watch list of the settings, loaded through the stock manager; FALSE when it cannot be.
   BOOL ReloadWatchList();
   CStockList* GetWatchList() const { return m_watchList; }
