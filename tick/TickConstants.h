@@ -390,3 +390,11 @@ constexpr int kIndicatorListEnd = -1;
 constexpr int kIndicatorAnySubType = 603;
 constexpr int kIndicatorNoEntry = -100;
 constexpr UINT kTickCmdIndicator = 7512;
+// ---- The title's marks -------------------------------------------------------------------------------------------
+// Field 12 (the attention/disposition code beside the state of field 5); the gap after the alert mark and after the
+// symbol text, and the state mark's offset from there; the state mark's tool id and the tip's length in characters.
+constexpr int kTickFieldTradeFlag = 12;
+constexpr int kTickTitleMarkGap = 8;
+constexpr int kTickStateMarkOffset = 4;
+constexpr UINT kTickStateTipId = 1;
+constexpr unsigned kTickStateTipMaxChars = 80;

@@ -224,6 +224,9 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       ShowTickContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       return 0;
+    case WM_MOUSELEAVE:
+      OnTitleMouseLeave();
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_MOUSEWHEEL:
       return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_KEYDOWN:

@@ -6,6 +6,8 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/QuoteStatusCaption.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQSymbolGroups.h"
 #include "ext/symbols/StockKey.h"
@@ -126,20 +128,28 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
   const COLORREF oldText = dc->SetTextColor(TitleColor(colours, kTickTitleTextColor));
   CFontRef font = data->GetLargerFontRef(0);
   CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  LayoutTitleMarks();
   CRect text = title;
-  text.left += 2;
+  text.left = m_symbolRect.IsRectEmpty() ? title.left + 2 : m_symbolRect.left;
   const std::string symbol = m_key != nullptr ? m_key->GetSymbolID() : data->GetSymbol();
   const COLORREF symbolColor = colours != nullptr ? GetSymbolColor(symbol, colours) : RGB(255, 255, 255);
+  // While hovered, a one-pixel line runs under the symbol text.
+  auto underline = [&](COLORREF colour) {
+    if (!m_titleHover || m_symbolRect.IsRectEmpty()) return;
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* oldPen = dc->SelectObject(&pen);
+    const int y = std::min(title.bottom, m_symbolRect.bottom) - 2;
+    dc->MoveTo(m_symbolRect.left, y);
+    dc->LineTo(m_symbolRect.right, y);
+    dc->SelectObject(oldPen);
+  };
   if (m_key == nullptr) {
     dc->SetTextColor(symbolColor);
     dc->DrawText(symbol, text, kTickTitleTextFormat);
+    underline(symbolColor);
   } else {
-    std::string name;
-    m_key->GetFieldString(kFieldName, name, 0);
-    std::string display = name.empty() ? symbol : name;
-    if (data->GetShowSymbolID() && !name.empty()) display = symbol + " " + name;
-    const CSize size = dc->GetTextExtent(display);
-    CRect back(text.left, title.top, text.left + size.cx, title.bottom);
+    const std::string display = GetTitleDisplayText();
+    CRect back(text.left, title.top, m_symbolRect.right, title.bottom);
     // The trading state's highlight behind the symbol.
     const int state = m_key->GetField(kTickFieldTradeState);
     const int highlight = state == 51 ? kTickState51Color : state == 50 ? kTickState50Color
@@ -147,7 +157,28 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     if (highlight >= 0) dc->FillSolidRect(back, TitleColor(colours, highlight));
     dc->SetTextColor(symbolColor);
     dc->DrawText(display, text, kTickTitleTextFormat);
-    text.left += size.cx + 8;
+    underline(symbolColor);
+    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && !m_alertMark.IsRectEmpty())
+      alerts->DrawMark(GetSafeHwnd(), *dc, symbol, m_alertMark);
+    text.left = m_symbolRect.right + kTickTitleMarkGap;
+    // The trading-state mark: the state's caption on its fill, in a font 2 pixels lower.
+    std::string caption;
+    COLORREF captionText = 0, captionFill = 0;
+    if (!m_stateMark.IsRectEmpty() && colours != nullptr &&
+        GetQuoteStatusCaptionColors(static_cast<char>(state), static_cast<char>(m_key->GetField(kTickFieldTradeFlag)),
+                                    caption, captionText, captionFill, colours)) {
+      dc->FillSolidRect(m_stateMark, captionFill);
+      CFont small;
+      LOGFONT lf{};
+      if (font) font->GetFont().GetLogFont(&lf);
+      lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : std::max(1, static_cast<int>(lf.lfHeight) - 2);
+      CFont* before = small.CreateFontIndirect(&lf) ? dc->SelectObject(&small) : nullptr;
+      dc->SetTextColor(captionText);
+      CRect mark = m_stateMark;
+      dc->DrawText(caption, mark, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      if (before != nullptr) dc->SelectObject(before);
+      text.left = m_stateMark.right + kTickTitleMarkGap;
+    }
 
     // The quote values: chosen by priority while they fit, drawn in field order.
     CFontRef digits = data->GetLargerFontRef(1);
@@ -296,12 +327,40 @@ void CTickPaneWnd::TrackGroupMenu() {
 }
 
 void CTickPaneWnd::OnMouseMove(UINT flags, CPoint point) {
+  TrackTitleHover(point);
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseMove(GetSafeHwnd(), point);
   std::string group, sub;
   HitTestGroup(point, group, sub);
   CPaneWnd::OnMouseMove(flags, point);
 }
 
+void CTickPaneWnd::OnTitleMouseLeave() {
+  if (m_titleHover) {
+    m_titleHover = FALSE;
+    if (GetSafeHwnd() != nullptr) {
+      CRect rect = m_symbolRect;
+      rect.bottom += 1;
+      InvalidateRect(&rect);
+    }
+  }
+  std::string group, sub;
+  HitTestGroup(CPoint(-1, -1), group, sub);
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseLeave(GetSafeHwnd());
+}
+
 void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  if (!m_alertMark.IsRectEmpty() && m_alertMark.PtInRect(point)) {
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
+    return;
+  }
+  if (m_key != nullptr && m_symbolRect.PtInRect(point)) {
+    // The symbol goes to the linked panes of the page.
+    SyncSymbol(m_key->GetSymbolID());
+    return;
+  }
   if (m_groupButton.PtInRect(point)) {
     TrackGroupMenu();
     return;

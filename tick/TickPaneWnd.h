@@ -23,6 +23,7 @@ class CTickChildWnd;
 class CTickGroupList;
 class CTickModeData;
 class CTickTabCtrl;
+class CToolTipCtrl;
 
 class CTickPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CTickPaneWnd, CPaneWnd)
@@ -137,6 +138,24 @@ class CTickPaneWnd : public CPaneWnd {
   std::string OpenGroupPage(const std::string& group, const std::string& sub);
   // The icon button's menu (command 8987) at its bottom-right corner.
   void TrackGroupMenu();
+  // The title's marks and symbol text, measured again for the bound symbol: the symbol-alert mark (when the
+  // symbol has alerts and the main frame is not bare full screen) at the left, the symbol text after it and the
+  // trading-state mark after the text (empty when the state has no caption or the mark does not fit). The pane's
+  // window and symbol are registered with the symbol-alert manager here when the symbol changed.
+  void LayoutTitleMarks();
+  // The title's symbol text: the display name of the bound symbol (its id first with ShowSymbolID), else the
+  // settings' symbol.
+  std::string GetTitleDisplayText() const;
+  const CRect& GetSymbolTextRect() const { return m_symbolRect; }
+  const CRect& GetStateMarkRect() const { return m_stateMark; }
+  const CRect& GetAlertMarkRect() const { return m_alertMark; }
+  // The trading-state mark's tip: the state text of fields 5 and 12, at most 80 characters; empty when none.
+  std::string GetStateTipText() const;
+  // Mouse over the title: the symbol text is hovered (underlined) while the point is over it with a key bound.
+  void TrackTitleHover(CPoint point);
+  BOOL IsTitleHovered() const { return m_titleHover; }
+  // WM_MOUSELEAVE: no hover on the title or the group line, and the symbol-alert manager told.
+  void OnTitleMouseLeave();
 
   // ---- Commands, settings and rotation --------------------------------------------------------------------------
   // The mode's settings sheet (command 6115), handed down at start-up by the modes' library; without one the
@@ -265,6 +284,14 @@ class CTickPaneWnd : public CPaneWnd {
   CRect m_groupBand;
   CRect m_groupButton;
   CTickChildWnd* m_toolHost = nullptr;
+  // The title's measured parts, its hover flag, the symbol registered with the symbol-alert manager and the tip
+  // of the trading-state mark.
+  CRect m_symbolRect;
+  CRect m_stateMark;
+  CRect m_alertMark;
+  BOOL m_titleHover = FALSE;
+  std::string m_alertSymbol;
+  std::unique_ptr<CToolTipCtrl> m_tips;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing

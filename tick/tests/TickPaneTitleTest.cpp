@@ -1,0 +1,173 @@
+// The tick pane's title on a real page: the trading-state mark and its tip, the symbol-alert mark with the
+// pane's registration at the symbol-alert manager, and the hover and clicks over the symbol text.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/tests/TickPageTestBase.h"
+
+namespace {
+
+constexpr const char* kTitleSymbol = "2330.TW";
+constexpr const char* kTitleOtherSymbol = "2317.TW";
+
+class TickPaneTitleTest : public TickPageTestBase {
+ protected:
+  void SetUp() override {
+    TickPageTestBase::SetUp();
+    AddPageSymbol(kTitleSymbol, 1, 1);
+    AddPageSymbol(kTitleOtherSymbol, 1, 1);
+    GetIZRSymbolAlertMgr()->ClearAllAlerts();
+  }
+  void TearDown() override {
+    GetIZRSymbolAlertMgr()->ClearAllAlerts();
+    GetIZRSymbolAlertMgr()->SetClickHandler(nullptr);
+    TickPageTestBase::TearDown();
+  }
+  // A tick pane of the given width with its title in measurable fonts.
+  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(1);
+      data->SetTextFontFace("DejaVu Sans");
+      data->SetDigitFontFace("DejaVu Sans");
+      data->SetFontSize(12);
+      data->SetShowTitle(1);
+    });
+    auto* pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    if (pane != nullptr) {
+      pane->MoveWindow(0, 0, width, 300);
+      pane->LayoutTitleMarks();
+    }
+    return pane;
+  }
+  static CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+  static LPARAM At(CPoint p) { return MAKELPARAM(p.x, p.y); }
+};
+
+}  // namespace
+
+TEST_F(TickPaneTitleTest, StateMarkFollowsTheSymbolsStateAndItsTipNamesIt) {
+  const struct {
+    int field5, field12;
+    UINT tip;  // 0: no mark
+  } cases[] = {{'2', 0, 40114}, {'3', '1', 40115}, {'7', 0, 40118}, {0, '1', 64795}, {'0', '2', 64796},
+               {0, 0, 0},       {'5', '3', 0}};
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  for (const auto& c : cases) {
+    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, c.field5, std::string());
+    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeFlag, c.field12, std::string());
+    pane->GetStockKey()->UpdateQuote();
+    pane->LayoutTitleMarks();
+    const CRect mark = pane->GetStateMarkRect();
+    const CRect text = pane->GetSymbolTextRect();
+    ASSERT_FALSE(text.IsRectEmpty());
+    if (c.tip == 0) {
+      EXPECT_TRUE(mark.IsRectEmpty()) << c.field5 << "/" << c.field12;
+      EXPECT_EQ(pane->GetStateTipText(), "") << c.field5;
+      continue;
+    }
+    // A square 4 pixels past the text's advance (its width plus 8), inside the title.
+    ASSERT_FALSE(mark.IsRectEmpty()) << c.field5 << "/" << c.field12;
+    EXPECT_EQ(mark.left, text.right + kTickTitleMarkGap + kTickStateMarkOffset);
+    EXPECT_EQ(mark.Width(), mark.Height());
+    EXPECT_LE(mark.bottom, pane->CalcTitleRect().bottom);
+    EXPECT_EQ(pane->GetStateTipText(), LoadString(c.tip)) << c.field5 << "/" << c.field12;
+  }
+  // A title too narrow for the square shows no mark and no tip.
+  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  pane->GetStockKey()->UpdateQuote();
+  pane->LayoutTitleMarks();
+  const int needed = pane->GetStateMarkRect().right;
+  ASSERT_GT(needed, 0);
+  pane->MoveWindow(0, 0, needed - 1, 300);
+  pane->LayoutTitleMarks();
+  EXPECT_TRUE(pane->GetStateMarkRect().IsRectEmpty());
+  EXPECT_EQ(pane->GetStateTipText(), "");
+}
+
+TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollowsTheSymbol) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const HWND wnd = pane->GetSafeHwnd();
+  // Without alerts: registered, no mark, the symbol text 2 pixels in.
+  EXPECT_TRUE(alerts->IsRegistered(wnd));
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  const int plainLeft = pane->GetSymbolTextRect().left;
+  EXPECT_EQ(plainLeft, pane->CalcTitleRect().left + 2);
+
+  alerts->AddSymbolAlert(kTitleSymbol, {"a1", "over 600", 1});
+  pane->LayoutTitleMarks();
+  const CRect mark = pane->GetAlertMarkRect();
+  ASSERT_FALSE(mark.IsRectEmpty());
+  EXPECT_EQ(mark.left, plainLeft);
+  EXPECT_EQ(mark.Width(), mark.Height());
+  EXPECT_EQ(pane->GetSymbolTextRect().left, mark.right + kTickTitleMarkGap);
+  std::string hit;
+  ASSERT_TRUE(alerts->HitTest(wnd, Centre(mark), &hit));
+  EXPECT_EQ(hit, kTitleSymbol);
+
+  // A click on the mark: the inspector flag cleared and the manager's click handler told.
+  std::vector<std::string> clicked;
+  alerts->SetClickHandler([&](const std::string& symbol) { clicked.push_back(symbol); });
+  main.inspectorHidden.clear();
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(mark)));
+  EXPECT_EQ(clicked, std::vector<std::string>{kTitleSymbol});
+  EXPECT_EQ(main.inspectorHidden, std::vector<BOOL>{FALSE});
+
+  // Another symbol without alerts replaces the registration: the old symbol's square is gone.
+  ASSERT_TRUE(pane->SetSymbol(kTitleOtherSymbol, FALSE, FALSE));
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  EXPECT_FALSE(alerts->HitTest(wnd, Centre(mark), &hit));
+  EXPECT_TRUE(alerts->IsRegistered(wnd));
+
+  // In bare full screen the mark is not shown.
+  ASSERT_TRUE(pane->SetSymbol(kTitleSymbol, FALSE, FALSE));
+  EXPECT_FALSE(pane->GetAlertMarkRect().IsRectEmpty());
+  main.bareFullScreen = TRUE;
+  pane->LayoutTitleMarks();
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  main.bareFullScreen = FALSE;
+
+  // Destroying the pane removes the registration.
+  page->DestroyWindow();
+  EXPECT_FALSE(alerts->IsRegistered(wnd));
+}
+
+TEST_F(TickPaneTitleTest, HoverUnderlinesTheSymbolTextAndAClickSendsTheSymbolToLinkedPanes) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const CRect text = pane->GetSymbolTextRect();
+  ASSERT_FALSE(text.IsRectEmpty());
+  const struct {
+    CPoint point;
+    bool hovered;
+  } moves[] = {{Centre(text), true}, {CPoint(text.right + 40, text.top + 2), false}, {Centre(text), true}};
+  for (const auto& m : moves) {
+    pane->SendMessage(WM_MOUSEMOVE, 0, At(m.point));
+    EXPECT_EQ(pane->IsTitleHovered() != FALSE, m.hovered) << m.point.x;
+  }
+  pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(pane->IsTitleHovered());
+
+  page->synced.clear();
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(text)));
+  EXPECT_EQ(page->synced, std::vector<std::string>{kTitleSymbol});
+  // Below the title nothing is sent.
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(CPoint(text.left + 2, 200)));
+  EXPECT_EQ(page->synced.size(), 1u);
+}
