@@ -230,8 +230,15 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_MOUSEWHEEL:
       return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_KEYDOWN:
+      if (RouteToolKey(message, wParam, lParam)) return 0;
       if (OnTickKeyDown(static_cast<UINT>(wParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_CHAR:
+      if (RouteToolKey(message, wParam, lParam)) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_PANE_CHILD_CMD:
+      return OnPaneChildCmd(wParam, lParam);
     case WM_PANEFRAME_SELECT_TAB:
       // The tab strip's selection changed.
       if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr)

@@ -222,6 +222,17 @@ class CTickPaneWnd : public CPaneWnd {
   void SetToolHostChild(CTickChildWnd* child);
   // Whether a kind's window is one of the chart kinds that host drawing tools.
   static BOOL IsToolHostKind(int kind);
+  // The chart kinds and the Hong Kong page (which hosts the tools in its own inner window).
+  static BOOL IsToolCapableKind(int kind);
+  // The inspector tool shown or hidden: after the base pane, every shown window repaints for the inspector.
+  void ShowToolPane(BOOL show) override;
+  // WM_PANE_CHILD_CMD: lParam 1 makes the first shown tool-capable window the host and switches its tool layer
+  // on; any other value switches the host's tool layer off. 0.
+  LRESULT OnPaneChildCmd(WPARAM wParam, LPARAM lParam);
+  // WM_KEYDOWN, WM_KEYUP and WM_CHAR go to the drawing-tool host first; TRUE when the pane is done with the
+  // message (a key the tool layer took also reaches the window of place 0; a character the tool layer left is
+  // dropped unless the modify tool is chosen).
+  BOOL RouteToolKey(UINT message, WPARAM wParam, LPARAM lParam);
   // The pane's context menu: its commands, the offered kinds (sub-menu 3) and the scales with the percentage
   // scale's item (sub-menu 4), without the common pane items.
   std::unique_ptr<CMenu> BuildTickMenu() const;
