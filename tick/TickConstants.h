@@ -398,3 +398,7 @@ constexpr int kTickTitleMarkGap = 8;
 constexpr int kTickStateMarkOffset = 4;
 constexpr UINT kTickStateTipId = 1;
 constexpr unsigned kTickStateTipMaxChars = 80;
+// The quote fields the title reads (state and flag, reference and limits, time, price, volume, tick direction,
+// change, change ratio, the last trade's side price, the exchange authority): a notification that changes none of
+// them and adds no trade leaves the title as it is.
+constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};

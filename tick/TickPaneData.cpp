@@ -127,19 +127,21 @@ BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
       case kHqsQuoteOrTick:
       case kHqsTick:
       case kHqsListQuote: {
-        // The key takes what the feed holds now; the title shows it.
+        // The key takes what the feed holds now; the title shows it when something it shows (or the trades)
+        // changed.
+        const TitleSnapshot before = TakeTitleSnapshot();
         m_key->UpdateQuote();
         m_key->UpdateTick(kTickFreqTrade, 0, 0);
         if (type != kHqsTick) m_key->UpdateTick(kTickFreqMinute, 0, 0);
         if (data == nullptr) return concerned;
+        const TitleSnapshot after = TakeTitleSnapshot();
+        if (after.ticks == before.ticks && after.fields == before.fields &&
+            (type == kHqsTick || after.minutes == before.minutes))
+          break;
         if (IsRepaintDeferred())
           SetRedrawPending(TRUE);
-        else if (GetSafeHwnd() != nullptr) {
-          CRect title;
-          GetClientRect(&title);
-          title.bottom = title.top + GetTitleHeight();
-          InvalidateRect(&title);
-        }
+        else
+          InvalidateTitle();
         break;
       }
       default:

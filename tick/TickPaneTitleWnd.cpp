@@ -160,7 +160,6 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     underline(symbolColor);
     if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && !m_alertMark.IsRectEmpty())
       alerts->DrawMark(GetSafeHwnd(), *dc, symbol, m_alertMark);
-    text.left = m_symbolRect.right + kTickTitleMarkGap;
     // The trading-state mark: the state's caption on its fill, in a font 2 pixels lower.
     std::string caption;
     COLORREF captionText = 0, captionFill = 0;
@@ -177,30 +176,15 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
       CRect mark = m_stateMark;
       dc->DrawText(caption, mark, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
       if (before != nullptr) dc->SelectObject(before);
-      text.left = m_stateMark.right + kTickTitleMarkGap;
     }
+    text.left = GetTitleValuesLeft();
 
     // The quote values: chosen by priority while they fit, drawn in field order.
     CFontRef digits = data->GetLargerFontRef(1);
     if (digits) dc->SelectObject(&digits->GetFont());
     const int space = dc->GetTextExtent(" ").cx;
-    struct Value {
-      int field;
-      std::string text;
-      int width;
-    };
-    std::vector<Value> chosen;
-    int room = title.right - text.left;
-    for (int field : kTickTitleFieldPriority) {
-      std::string value;
-      const int number = m_key->GetFieldString(field, value, 0);
-      if (number == kMissingInt || number == 0 || value.empty()) value = "--";
-      if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
-      const int width = dc->GetTextExtent(value).cx + space;
-      if (width > room) break;
-      room -= width;
-      chosen.push_back({field, value, width});
-    }
+    using Value = TitleValue;
+    std::vector<Value> chosen = ChooseTitleValues(dc, title.right - text.left);
     const int reference = m_key->GetField(kTickFieldReference);
     const int change = m_key->GetField(kTickFieldChange);
     for (int field : kTickTitleFieldOrder) {
@@ -371,4 +355,55 @@ void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   CPaneWnd::OnLButtonDown(flags, point);
+}
+
+std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::ChooseTitleValues(CDC* dc, int room) const {
+  std::vector<TitleValue> chosen;
+  if (m_key == nullptr) return chosen;
+  const int space = dc->GetTextExtent(" ").cx;
+  for (int field : kTickTitleFieldPriority) {
+    std::string value;
+    const int number = m_key->GetFieldString(field, value, 0);
+    if (number == kMissingInt || number == 0 || value.empty()) value = "--";
+    if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
+    const int width = dc->GetTextExtent(value).cx + space;
+    if (width > room) break;
+    room -= width;
+    chosen.push_back({field, value, width});
+  }
+  return chosen;
+}
+
+int CTickPaneWnd::GetTitleValuesLeft() const {
+  if (!m_stateMark.IsRectEmpty()) return m_stateMark.right + kTickTitleMarkGap;
+  return m_symbolRect.right + kTickTitleMarkGap;
+}
+
+std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::GetTitleValues() const {
+  CTickModeData* data = GetTickModeData();
+  const CRect title = CalcTitleRect();
+  if (data == nullptr || !data->GetShowTitle() || title.IsRectEmpty() || m_key == nullptr) return {};
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFontRef digits = data->GetLargerFontRef(1);
+  CFont* oldFont = digits ? dc.SelectObject(&digits->GetFont()) : nullptr;
+  std::vector<TitleValue> chosen = ChooseTitleValues(&dc, title.right - GetTitleValuesLeft());
+  if (oldFont != nullptr) dc.SelectObject(oldFont);
+  return chosen;
+}
+
+void CTickPaneWnd::InvalidateTitle() {
+  ++m_titleRepaints;
+  if (GetSafeHwnd() == nullptr) return;
+  CRect title = CalcTitleRect();
+  InvalidateRect(&title);
+}
+
+CTickPaneWnd::TitleSnapshot CTickPaneWnd::TakeTitleSnapshot() const {
+  TitleSnapshot snapshot;
+  if (m_key == nullptr) return snapshot;
+  for (int field : kTickTitleWatchedFields) snapshot.fields.push_back(m_key->GetField(field));
+  snapshot.ticks = m_key->GetTickCurrentIndex(kTickFreqTrade);
+  snapshot.minutes = m_key->GetTickCurrentIndex(kTickFreqMinute);
+  return snapshot;
 }

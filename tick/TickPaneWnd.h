@@ -154,6 +154,16 @@ class CTickPaneWnd : public CPaneWnd {
   // Mouse over the title: the symbol text is hovered (underlined) while the point is over it with a key bound.
   void TrackTitleHover(CPoint point);
   BOOL IsTitleHovered() const { return m_titleHover; }
+  // A quote value of the title: its field, its text and the room it takes.
+  struct TitleValue {
+    int field;
+    std::string text;
+    int width;
+  };
+  // The quote values the title shows now, in the order of their priority (48, 78, 52, 79, 47) while they fit.
+  std::vector<TitleValue> GetTitleValues() const;
+  // How many times quote or tick updates asked the title to repaint.
+  int GetTitleRepaintCount() const { return m_titleRepaints; }
   // WM_MOUSELEAVE: no hover on the title or the group line, and the symbol-alert manager told.
   void OnTitleMouseLeave();
 
@@ -273,6 +283,20 @@ class CTickPaneWnd : public CPaneWnd {
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);
   void LayoutGroupLine(const CRect& title);
   void DrawTitle(CDC* dc);
+  // The values chosen by priority while each fits in the room (pixels) measured in the DC's font.
+  std::vector<TitleValue> ChooseTitleValues(CDC* dc, int room) const;
+  // Where the quote values start: past the trading-state mark, else past the symbol text.
+  int GetTitleValuesLeft() const;
+  // Invalidates the title's rectangle for new quote values.
+  void InvalidateTitle();
+  // What the title shows of the key (its fields' values) and how many trades and minutes the key holds: the title
+  // repaints for a notification only when this changed.
+  struct TitleSnapshot {
+    std::vector<int> fields;
+    int ticks = 0;
+    int minutes = 0;
+  };
+  TitleSnapshot TakeTitleSnapshot() const;
   void DrawGroupLine(CDC* dc);
 
   std::vector<std::unique_ptr<CTickChildWnd>> m_children;
@@ -303,6 +327,7 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL m_titleHover = FALSE;
   std::string m_alertSymbol;
   std::unique_ptr<CToolTipCtrl> m_tips;
+  int m_titleRepaints = 0;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing

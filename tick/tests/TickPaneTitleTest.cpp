@@ -5,7 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+
+#include "data/MarketFeed.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/ui/Screenshot.h"
+#include "tick/QuoteBoardWnd.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -34,12 +43,14 @@ class TickPaneTitleTest : public TickPageTestBase {
     TickPageTestBase::TearDown();
   }
   // A tick pane of the given width with its title in measurable fonts.
-  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width) {
+  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width, int layout = 1) {
     Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
       ASSERT_NE(data, nullptr);
       data->SetSymbolID(symbol, TRUE, 0);
-      data->SetLayout(1);
+      data->SetLayout(layout);
+      data->SetRotatePaneID({3, 5, 6});
+      data->SetSubchart(5);
       data->SetTextFontFace("DejaVu Sans");
       data->SetDigitFontFace("DejaVu Sans");
       data->SetFontSize(12);
@@ -170,4 +181,55 @@ TEST_F(TickPaneTitleTest, HoverUnderlinesTheSymbolTextAndAClickSendsTheSymbolToL
   // Below the title nothing is sent.
   pane->SendMessage(WM_LBUTTONDOWN, 0, At(CPoint(text.left + 2, 200)));
   EXPECT_EQ(page->synced.size(), 1u);
+}
+
+// End to end on the simulated market: the pane follows WM_PANE_SYMBOL, and as the feed's trades reach the store
+// and the pane is notified, its title repaints with the store's newest values and the quote board repaints with
+// it; another symbol's trades and a notification with nothing new leave the title alone.
+TEST_F(TickPaneTitleTest, TitleFollowsThePageSymbolAndRepaintsAsSimulatedTradesArrive) {
+  HQTestReset(7);
+  CQuoteStore::Clear();
+  ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+  HQTestAdvance(5 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote(kTitleSymbol));
+  ASSERT_TRUE(ApplyMarketQuote(kTitleOtherSymbol));
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900, 4);
+  ASSERT_NE(pane, nullptr);
+  pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(kTitleOtherSymbol), 0);
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), kTitleOtherSymbol);
+  auto* board = dynamic_cast<CTickQuoteWnd*>(pane->GetChild(kTickKindQuote));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(pane->GetPlaceChild(1), board);
+  auto shownText = [pane](int field) {
+    for (const CTickPaneWnd::TitleValue& value : pane->GetTitleValues())
+      if (value.field == field) return value.text;
+    return std::string("(not shown)");
+  };
+  for (int step = 0; step < 4; ++step) {
+    HQTestAdvance(3 * 60000);
+    ASSERT_TRUE(ApplyMarketQuote(kTitleSymbol));
+    ASSERT_TRUE(ApplyMarketQuote(kTitleOtherSymbol));
+    const int titleBefore = pane->GetTitleRepaintCount();
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore) << "the page's former symbol, step " << step;
+
+    const int boardBefore = board->GetRepaintRequests();
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleOtherSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore + 1) << step;
+    EXPECT_GT(board->GetRepaintRequests(), boardBefore) << step;
+    const std::optional<QuoteSymbol> stored = CQuoteStore::Find(kTitleOtherSymbol);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(shownText(kFieldLast), stored->fields.at(kFieldLast).text) << step;
+    // The total volume has no text of its own in the store: the title shows its number.
+    const auto& volume = stored->fields.at(52);
+    EXPECT_EQ(shownText(52), volume.hasText ? volume.text : std::to_string(volume.number)) << step;
+
+    // Nothing new since: the title stays.
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleOtherSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore + 1) << step;
+  }
+  pane->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(pane, (std::filesystem::path(::testing::TempDir()) / "vk_tick_title_simulated.png").string()));
+  HQTestReset(7);
 }
