@@ -402,3 +402,5 @@ constexpr unsigned kTickStateTipMaxChars = 80;
 // change, change ratio, the last trade's side price, the exchange authority): a notification that changes none of
 // them and adds no trade leaves the title as it is.
 constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
+// The symbol menu over the title: the text of its add-to-list item.
+constexpr UINT kTickTextMoreFunctions = 40031;

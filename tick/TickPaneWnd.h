@@ -246,6 +246,9 @@ class CTickPaneWnd : public CPaneWnd {
   // The pane's context menu: its commands, the offered kinds (sub-menu 3) and the scales with the percentage
   // scale's item (sub-menu 4), without the common pane items.
   std::unique_ptr<CMenu> BuildTickMenu() const;
+  // The menu over the title's symbol text: the main frame's menu for the bound symbol, then item 6118 and the
+  // send-price item.
+  std::unique_ptr<CMenu> BuildTickSymbolMenu();
   // WM_CONTEXTMENU at a screen point: none over a group name or the group line's icon button; otherwise the menu
   // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
   // when a menu was shown.

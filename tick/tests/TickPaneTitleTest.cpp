@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -18,6 +19,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneConstants.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -232,4 +235,39 @@ TEST_F(TickPaneTitleTest, TitleFollowsThePageSymbolAndRepaintsAsSimulatedTradesA
   pane->UpdateWindow();
   EXPECT_TRUE(RenderToPng(pane, (std::filesystem::path(::testing::TempDir()) / "vk_tick_title_simulated.png").string()));
   HQTestReset(7);
+}
+
+TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBottomLeft) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const CRect text = pane->GetSymbolTextRect();
+  ASSERT_FALSE(text.IsRectEmpty());
+  CRect window;
+  pane->GetWindowRect(&window);
+  auto screen = [&window](CPoint p) { return CPoint(window.left + p.x, window.top + p.y); };
+  const struct {
+    CPoint at;  // client point of the click
+    bool symbolMenu;
+  } cases[] = {{Centre(text), true}, {CPoint(text.left + 4, 200), false}};
+  for (const auto& c : cases) {
+    std::vector<UINT> items;
+    bool kindsMenu = false;
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
+      kindsMenu = menu.GetSubMenu(kTickMenuKindPosition) != nullptr;
+      return c.symbolMenu ? ID_PANE_ADD_TO_LIST : 0;
+    });
+    main.commands.clear();
+    const CPoint click = screen(c.at);
+    pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(click.x, click.y));
+    CMenu::SetTrackResponder(previous);
+    const bool hasAddItem = std::find(items.begin(), items.end(), ID_PANE_ADD_TO_LIST) != items.end();
+    EXPECT_EQ(hasAddItem, c.symbolMenu) << c.at.y;
+    EXPECT_EQ(kindsMenu, !c.symbolMenu) << c.at.y;
+    if (!c.symbolMenu) continue;
+    EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SEND_PRICE), items.end());
+    EXPECT_EQ(CMenu::GetLastTrackPoint(), screen(CPoint(text.left, text.bottom)));
+    // The chosen item goes on to the main frame.
+    EXPECT_NE(std::find(main.commands.begin(), main.commands.end(), ID_PANE_ADD_TO_LIST), main.commands.end());
+  }
 }
