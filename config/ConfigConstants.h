@@ -57,6 +57,12 @@ constexpr UINT IDS_STATUS_CAPTION_FIELD12 = 64790;
 constexpr UINT IDS_STATUS_CAPTION_CODE2 = 64791;
 constexpr UINT IDS_STATUS_CAPTION_CODE7 = 64792;
 constexpr UINT IDS_STATUS_CAPTION_CODE3 = 64793;
+// The state texts of the same codes (the status tag's tip).
+constexpr UINT IDS_STATUS_TEXT_CODE2 = 40114;
+constexpr UINT IDS_STATUS_TEXT_CODE3 = 40115;
+constexpr UINT IDS_STATUS_TEXT_CODE7 = 40118;
+constexpr UINT IDS_STATUS_TEXT_FIELD12_CODE1 = 64795;
+constexpr UINT IDS_STATUS_TEXT_FIELD12_CODE2 = 64796;
 constexpr int kClrStatusTextCode2 = 550;
 constexpr int kClrStatusTextCode7 = 551;
 constexpr int kClrStatusTextCode3 = 552;

@@ -42,3 +42,27 @@ BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption
   }
   return TRUE;
 }
+
+BOOL GetQuoteStatusCaption(char field5, char field12, std::string& text) {
+  UINT id = 0;
+  switch (field5) {
+    case '2':
+      id = IDS_STATUS_TEXT_CODE2;
+      break;
+    case '3':
+      id = IDS_STATUS_TEXT_CODE3;
+      break;
+    case '7':
+      id = IDS_STATUS_TEXT_CODE7;
+      break;
+    default:
+      if (field12 == '1')
+        id = IDS_STATUS_TEXT_FIELD12_CODE1;
+      else if (field12 == '2')
+        id = IDS_STATUS_TEXT_FIELD12_CODE2;
+      else
+        return FALSE;
+  }
+  text = LoadString(id);
+  return TRUE;
+}

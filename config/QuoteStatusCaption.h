@@ -13,3 +13,6 @@ class CColorSetUtil;
 // were but the caption is given.
 BOOL GetQuoteStatusCaptionColors(char field5, char field12, std::string& caption, COLORREF& textColor,
                                  COLORREF& fillColor, const CColorSetUtil* colorSet);
+// The state text of the same codes (the tip of the status tag): field 5 '2', '3', '7', else field 12 '1', '2';
+// FALSE (and the text as it was) for any other pair.
+BOOL GetQuoteStatusCaption(char field5, char field12, std::string& text);

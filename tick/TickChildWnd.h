@@ -28,6 +28,8 @@ class CTickChildWnd : public CToolPaneBase {
   // concerned: the notification concerned the pane's symbol; only then does the base repaint.
   virtual void OnDataNotify(int type, const void* payload, int concerned);
   virtual void OnSettingsChanged() { Invalidate(); }
+  // The pane's indicator dialog changed ShowInd or Ind.
+  virtual void OnIndicatorChanged() { Invalidate(); }
   virtual void OnPaneRefresh() { Invalidate(); }
   // 1 when the pane shows the child in a place, 0 when it takes it away.
   virtual void OnActivateChild(int flag);

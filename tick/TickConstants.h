@@ -377,3 +377,30 @@ constexpr int kTickTickDirectionDown = 49;
 constexpr int kTickTickDirectionUp = 50;
 constexpr int kTickTimeByTickTypes[] = {2, 3, 4, 11};
 constexpr int kTickSeriesTicks = 1;
+// ---- The indicator dialog and its table ---------------------------------------------------------------------------
+constexpr UINT kIndicatorDlgTemplate = 352;
+constexpr int kIndicatorDlgShow = 1198;
+constexpr int kIndicatorDlgList = 1225;
+// An indicator's name is string 43300 + id; 43300 itself (no indicator has id 0) is the dialog's caption.
+constexpr UINT kIndicatorNameBase = 43300;
+// In a table's id list: a range follows (first and last id, both included); the list ends.
+constexpr int kIndicatorRangeMark = 75;
+constexpr int kIndicatorListEnd = -1;
+// The sub-type of the entry every type has first, and the default of a type the table lacks.
+constexpr int kIndicatorAnySubType = 603;
+constexpr int kIndicatorNoEntry = -100;
+constexpr UINT kTickCmdIndicator = 7512;
+// ---- The title's marks -------------------------------------------------------------------------------------------
+// Field 12 (the attention/disposition code beside the state of field 5); the gap after the alert mark and after the
+// symbol text, and the state mark's offset from there; the state mark's tool id and the tip's length in characters.
+constexpr int kTickFieldTradeFlag = 12;
+constexpr int kTickTitleMarkGap = 8;
+constexpr int kTickStateMarkOffset = 4;
+constexpr UINT kTickStateTipId = 1;
+constexpr unsigned kTickStateTipMaxChars = 80;
+// The quote fields the title reads (state and flag, reference and limits, time, price, volume, tick direction,
+// change, change ratio, the last trade's side price, the exchange authority): a notification that changes none of
+// them and adds no trade leaves the title as it is.
+constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
+// The symbol menu over the title: the text of its add-to-list item.
+constexpr UINT kTickTextMoreFunctions = 40031;

@@ -124,6 +124,7 @@ CTickPaneWnd::SettingsOutcome CTickPaneWnd::ApplyTickSettings(const CTickModeDat
   if (out.symbolChanged) {
     BindStockKey(TRUE);
     UpdateTabs();
+    ResolveIndicator();
     out.relayout = true;
   }
   auto forShown = [this](auto&& act) {
@@ -234,6 +235,9 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
       return TRUE;
     case kTickCmdBenchList:
       EditBenchmarks();
+      return TRUE;
+    case kTickCmdIndicator:
+      EditIndicator();
       return TRUE;
     case kTickCmdShowTitle:
       if (data == nullptr) return TRUE;

@@ -32,6 +32,7 @@ BOOL CTickPaneWnd::SetSymbol(const std::string& symbol, BOOL force, BOOL sameAll
   if (!data->SetSymbolID(symbol, TRUE, 0)) return FALSE;
   BindStockKey(TRUE);
   UpdateTabs();
+  ResolveIndicator();
   LayoutChildren(data->GetLayout());
   for (int place = 0; place < kTickPlaceCount; ++place) {
     CTickChildWnd* child = GetPlaceChild(place);
@@ -101,6 +102,7 @@ BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
   if (type == kHqsSymbolTable) {
     BindStockKey(TRUE);
     UpdateTabs();
+    ResolveIndicator();
     if (data != nullptr) {
       ArrangeChildren(data->GetLayout());
       LayoutChildren(data->GetLayout());
@@ -125,19 +127,21 @@ BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
       case kHqsQuoteOrTick:
       case kHqsTick:
       case kHqsListQuote: {
-        // The key takes what the feed holds now; the title shows it.
+        // The key takes what the feed holds now; the title shows it when something it shows (or the trades)
+        // changed.
+        const TitleSnapshot before = TakeTitleSnapshot();
         m_key->UpdateQuote();
         m_key->UpdateTick(kTickFreqTrade, 0, 0);
         if (type != kHqsTick) m_key->UpdateTick(kTickFreqMinute, 0, 0);
         if (data == nullptr) return concerned;
+        const TitleSnapshot after = TakeTitleSnapshot();
+        if (after.ticks == before.ticks && after.fields == before.fields &&
+            (type == kHqsTick || after.minutes == before.minutes))
+          break;
         if (IsRepaintDeferred())
           SetRedrawPending(TRUE);
-        else if (GetSafeHwnd() != nullptr) {
-          CRect title;
-          GetClientRect(&title);
-          title.bottom = title.top + GetTitleHeight();
-          InvalidateRect(&title);
-        }
+        else
+          InvalidateTitle();
         break;
       }
       default:
@@ -159,6 +163,7 @@ void CTickPaneWnd::InitialUpdate() {
     data->ResolveWatchList();
     if (m_key == nullptr) BindStockKey(FALSE);
     UpdateTabs();
+    ResolveIndicator();
     if (m_tabCtrl != nullptr) m_tabCtrl->SetSelectionMark(TRUE);
     ArrangeChildren(data->GetLayout());
     LayoutChildren(data->GetLayout());
@@ -221,11 +226,21 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CONTEXTMENU:
       ShowTickContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       return 0;
+    case WM_MOUSELEAVE:
+      OnTitleMouseLeave();
+      return CPaneWnd::WindowProc(message, wParam, lParam);
     case WM_MOUSEWHEEL:
       return OnWheel(GET_WHEEL_DELTA_WPARAM(wParam));
     case WM_KEYDOWN:
+      if (RouteToolKey(message, wParam, lParam)) return 0;
       if (OnTickKeyDown(static_cast<UINT>(wParam))) return 0;
       return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_KEYUP:
+    case WM_CHAR:
+      if (RouteToolKey(message, wParam, lParam)) return 0;
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    case WM_PANE_CHILD_CMD:
+      return OnPaneChildCmd(wParam, lParam);
     case WM_PANEFRAME_SELECT_TAB:
       // The tab strip's selection changed.
       if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr)

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "ext/base/RcFile.h"
+#include "ext/symbols/StockKey.h"
+#include "platform/ui/WindowPlacement.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
@@ -35,6 +37,18 @@ std::unique_ptr<CMenu> CTickPaneWnd::BuildTickMenu() const {
   return menu;
 }
 
+std::unique_ptr<CMenu> CTickPaneWnd::BuildTickSymbolMenu() {
+  std::unique_ptr<CMenu> menu = m_key != nullptr ? CreateSymbolMenu(m_key->GetAttr()) : nullptr;
+  if (menu == nullptr) {
+    menu = std::make_unique<CMenu>();
+    menu->CreatePopupMenu();
+  }
+  if (menu->GetMenuItemCount() > 0) menu->AppendMenu(MF_SEPARATOR, 0, std::string());
+  menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
+  AppendSendPriceMenu(menu.get());
+  return menu;
+}
+
 BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   CRect window;
   GetWindowRect(&window);
@@ -42,14 +56,20 @@ BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   std::string group;
   std::string sub;
   if (m_groupButton.PtInRect(point) || HitTestGroup(point, group, sub)) return FALSE;
-  std::unique_ptr<CMenu> menu = BuildTickMenu();
+  // Over the symbol text the symbol's own menu opens, at the text's bottom-left corner.
+  const bool overSymbol = m_key != nullptr && m_symbolRect.PtInRect(point);
+  std::unique_ptr<CMenu> menu = overSymbol ? BuildTickSymbolMenu() : BuildTickMenu();
+  CPoint at = screenPoint;
+  if (overSymbol) {
+    at = CPoint(m_symbolRect.left, m_symbolRect.bottom);
+    ClientToScreen(GetSafeHwnd(), &at);
+  }
   OnPrepareContextMenu(menu.get());
   AppendPageMenu(menu.get());
   AppendPaneSetMenu(menu.get());
   const BOOL paused = m_rotationPaused;
   m_rotationPaused = TRUE;
-  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y,
-                                       this);
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
   m_rotationPaused = paused;
   if (id != 0) OnPopupCommand(id, m_key);
   return TRUE;

@@ -6,6 +6,8 @@
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "config/QuoteStatusCaption.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQSymbolGroups.h"
 #include "ext/symbols/StockKey.h"
@@ -126,20 +128,28 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
   const COLORREF oldText = dc->SetTextColor(TitleColor(colours, kTickTitleTextColor));
   CFontRef font = data->GetLargerFontRef(0);
   CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  LayoutTitleMarks();
   CRect text = title;
-  text.left += 2;
+  text.left = m_symbolRect.IsRectEmpty() ? title.left + 2 : m_symbolRect.left;
   const std::string symbol = m_key != nullptr ? m_key->GetSymbolID() : data->GetSymbol();
   const COLORREF symbolColor = colours != nullptr ? GetSymbolColor(symbol, colours) : RGB(255, 255, 255);
+  // While hovered, a one-pixel line runs under the symbol text.
+  auto underline = [&](COLORREF colour) {
+    if (!m_titleHover || m_symbolRect.IsRectEmpty()) return;
+    CPen pen(PS_SOLID, 1, colour);
+    CPen* oldPen = dc->SelectObject(&pen);
+    const int y = std::min(title.bottom, m_symbolRect.bottom) - 2;
+    dc->MoveTo(m_symbolRect.left, y);
+    dc->LineTo(m_symbolRect.right, y);
+    dc->SelectObject(oldPen);
+  };
   if (m_key == nullptr) {
     dc->SetTextColor(symbolColor);
     dc->DrawText(symbol, text, kTickTitleTextFormat);
+    underline(symbolColor);
   } else {
-    std::string name;
-    m_key->GetFieldString(kFieldName, name, 0);
-    std::string display = name.empty() ? symbol : name;
-    if (data->GetShowSymbolID() && !name.empty()) display = symbol + " " + name;
-    const CSize size = dc->GetTextExtent(display);
-    CRect back(text.left, title.top, text.left + size.cx, title.bottom);
+    const std::string display = GetTitleDisplayText();
+    CRect back(text.left, title.top, m_symbolRect.right, title.bottom);
     // The trading state's highlight behind the symbol.
     const int state = m_key->GetField(kTickFieldTradeState);
     const int highlight = state == 51 ? kTickState51Color : state == 50 ? kTickState50Color
@@ -147,29 +157,34 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
     if (highlight >= 0) dc->FillSolidRect(back, TitleColor(colours, highlight));
     dc->SetTextColor(symbolColor);
     dc->DrawText(display, text, kTickTitleTextFormat);
-    text.left += size.cx + 8;
+    underline(symbolColor);
+    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && !m_alertMark.IsRectEmpty())
+      alerts->DrawMark(GetSafeHwnd(), *dc, symbol, m_alertMark);
+    // The trading-state mark: the state's caption on its fill, in a font 2 pixels lower.
+    std::string caption;
+    COLORREF captionText = 0, captionFill = 0;
+    if (!m_stateMark.IsRectEmpty() && colours != nullptr &&
+        GetQuoteStatusCaptionColors(static_cast<char>(state), static_cast<char>(m_key->GetField(kTickFieldTradeFlag)),
+                                    caption, captionText, captionFill, colours)) {
+      dc->FillSolidRect(m_stateMark, captionFill);
+      CFont small;
+      LOGFONT lf{};
+      if (font) font->GetFont().GetLogFont(&lf);
+      lf.lfHeight = lf.lfHeight < 0 ? lf.lfHeight + 2 : std::max(1, static_cast<int>(lf.lfHeight) - 2);
+      CFont* before = small.CreateFontIndirect(&lf) ? dc->SelectObject(&small) : nullptr;
+      dc->SetTextColor(captionText);
+      CRect mark = m_stateMark;
+      dc->DrawText(caption, mark, DT_CENTER | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+      if (before != nullptr) dc->SelectObject(before);
+    }
+    text.left = GetTitleValuesLeft();
 
     // The quote values: chosen by priority while they fit, drawn in field order.
     CFontRef digits = data->GetLargerFontRef(1);
     if (digits) dc->SelectObject(&digits->GetFont());
     const int space = dc->GetTextExtent(" ").cx;
-    struct Value {
-      int field;
-      std::string text;
-      int width;
-    };
-    std::vector<Value> chosen;
-    int room = title.right - text.left;
-    for (int field : kTickTitleFieldPriority) {
-      std::string value;
-      const int number = m_key->GetFieldString(field, value, 0);
-      if (number == kMissingInt || number == 0 || value.empty()) value = "--";
-      if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
-      const int width = dc->GetTextExtent(value).cx + space;
-      if (width > room) break;
-      room -= width;
-      chosen.push_back({field, value, width});
-    }
+    using Value = TitleValue;
+    std::vector<Value> chosen = ChooseTitleValues(dc, title.right - text.left);
     const int reference = m_key->GetField(kTickFieldReference);
     const int change = m_key->GetField(kTickFieldChange);
     for (int field : kTickTitleFieldOrder) {
@@ -296,12 +311,40 @@ void CTickPaneWnd::TrackGroupMenu() {
 }
 
 void CTickPaneWnd::OnMouseMove(UINT flags, CPoint point) {
+  TrackTitleHover(point);
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseMove(GetSafeHwnd(), point);
   std::string group, sub;
   HitTestGroup(point, group, sub);
   CPaneWnd::OnMouseMove(flags, point);
 }
 
+void CTickPaneWnd::OnTitleMouseLeave() {
+  if (m_titleHover) {
+    m_titleHover = FALSE;
+    if (GetSafeHwnd() != nullptr) {
+      CRect rect = m_symbolRect;
+      rect.bottom += 1;
+      InvalidateRect(&rect);
+    }
+  }
+  std::string group, sub;
+  HitTestGroup(CPoint(-1, -1), group, sub);
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->OnMouseLeave(GetSafeHwnd());
+}
+
 void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
+  if (!m_alertMark.IsRectEmpty() && m_alertMark.PtInRect(point)) {
+    if (IPaneMainFrame* frame = GetPaneMainFrame(this)) frame->HideInspector(FALSE);
+    if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr()) alerts->OnClick(GetSafeHwnd(), point);
+    return;
+  }
+  if (m_key != nullptr && m_symbolRect.PtInRect(point)) {
+    // The symbol goes to the linked panes of the page.
+    SyncSymbol(m_key->GetSymbolID());
+    return;
+  }
   if (m_groupButton.PtInRect(point)) {
     TrackGroupMenu();
     return;
@@ -312,4 +355,55 @@ void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   CPaneWnd::OnLButtonDown(flags, point);
+}
+
+std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::ChooseTitleValues(CDC* dc, int room) const {
+  std::vector<TitleValue> chosen;
+  if (m_key == nullptr) return chosen;
+  const int space = dc->GetTextExtent(" ").cx;
+  for (int field : kTickTitleFieldPriority) {
+    std::string value;
+    const int number = m_key->GetFieldString(field, value, 0);
+    if (number == kMissingInt || number == 0 || value.empty()) value = "--";
+    if (field == kTickFieldChange && value != "--") value = (number > 0 ? "▲" : "▼") + value;
+    const int width = dc->GetTextExtent(value).cx + space;
+    if (width > room) break;
+    room -= width;
+    chosen.push_back({field, value, width});
+  }
+  return chosen;
+}
+
+int CTickPaneWnd::GetTitleValuesLeft() const {
+  if (!m_stateMark.IsRectEmpty()) return m_stateMark.right + kTickTitleMarkGap;
+  return m_symbolRect.right + kTickTitleMarkGap;
+}
+
+std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::GetTitleValues() const {
+  CTickModeData* data = GetTickModeData();
+  const CRect title = CalcTitleRect();
+  if (data == nullptr || !data->GetShowTitle() || title.IsRectEmpty() || m_key == nullptr) return {};
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  CFontRef digits = data->GetLargerFontRef(1);
+  CFont* oldFont = digits ? dc.SelectObject(&digits->GetFont()) : nullptr;
+  std::vector<TitleValue> chosen = ChooseTitleValues(&dc, title.right - GetTitleValuesLeft());
+  if (oldFont != nullptr) dc.SelectObject(oldFont);
+  return chosen;
+}
+
+void CTickPaneWnd::InvalidateTitle() {
+  ++m_titleRepaints;
+  if (GetSafeHwnd() == nullptr) return;
+  CRect title = CalcTitleRect();
+  InvalidateRect(&title);
+}
+
+CTickPaneWnd::TitleSnapshot CTickPaneWnd::TakeTitleSnapshot() const {
+  TitleSnapshot snapshot;
+  if (m_key == nullptr) return snapshot;
+  for (int field : kTickTitleWatchedFields) snapshot.fields.push_back(m_key->GetField(field));
+  snapshot.ticks = m_key->GetTickCurrentIndex(kTickFreqTrade);
+  snapshot.minutes = m_key->GetTickCurrentIndex(kTickFreqMinute);
+  return snapshot;
 }

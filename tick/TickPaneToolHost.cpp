@@ -1,6 +1,9 @@
 // The tick pane's drawing-tool host: which of its children takes drawing-tool input.
 #include <cstring>
 
+#include "pages/panes/PaneMessages.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -37,3 +40,55 @@ void CTickPaneWnd::SetToolHostChild(CTickChildWnd* child) {
 }
 
 BOOL HasActiveChild(const CTickPaneWnd* pane) { return pane != nullptr && pane->GetToolPane() != nullptr; }
+
+BOOL CTickPaneWnd::IsToolCapableKind(int kind) { return IsToolHostKind(kind) || kind == kTickKindHongKong; }
+
+void CTickPaneWnd::ShowToolPane(BOOL show) {
+  CPaneWnd::ShowToolPane(show);
+  // The inspector marks every shown window: they all repaint.
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr || mgr->GetCurToolType() != kToolTypeInspector) return;
+  for (int place = 0; place < kTickPlaceCount; ++place)
+    if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
+      child->Invalidate();
+}
+
+LRESULT CTickPaneWnd::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {
+  if (lParam != 1) {
+    if (m_toolHost != nullptr && m_toolHost->GetSafeHwnd() != nullptr) m_toolHost->SetToolActive(FALSE);
+    return 0;
+  }
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    const int kind = GetPlaceKind(place);
+    if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible() || !IsToolCapableKind(kind))
+      continue;
+    SetToolHostChild(child);
+    child->SetToolActive(TRUE);
+    // The Hong Kong page hands the tools on to its own inner window.
+    if (kind == kTickKindHongKong) child->SendMessage(WM_PANE_CHILD_CMD, wParam, lParam);
+    break;
+  }
+  return 0;
+}
+
+BOOL CTickPaneWnd::RouteToolKey(UINT message, WPARAM wParam, LPARAM lParam) {
+  CToolPaneBase* host = GetToolPane();
+  const UINT key = static_cast<UINT>(wParam);
+  const BOOL taken = host != nullptr && host->GetSafeHwnd() != nullptr &&
+                     host->OnToolKeyMessage(message, key, LOWORD(lParam), HIWORD(lParam));
+  if (message == WM_KEYDOWN) {
+    if (!taken) return FALSE;
+    // The key the tool layer took still reaches the window of place 0, unless that window is the host that took it.
+    if (CTickChildWnd* first = GetPlaceChild(0);
+        first != nullptr && first->GetSafeHwnd() != nullptr && static_cast<CToolPaneBase*>(first) != host)
+      first->SendMessage(WM_KEYDOWN, wParam, lParam);
+    return TRUE;
+  }
+  if (message == WM_CHAR && !taken) {
+    // Typed characters are dropped while a drawing tool other than the modify tool is chosen.
+    CToolMgr* mgr = GetToolMgr();
+    return mgr == nullptr || mgr->GetCurToolType() != kToolTypeModify;
+  }
+  return taken;
+}

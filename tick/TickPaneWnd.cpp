@@ -7,6 +7,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "config/ConfigXmlMgr.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -15,6 +16,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneWndClass.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/BrokerTableWnd.h"
 #include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
@@ -410,6 +412,7 @@ void CTickPaneWnd::LayoutChildren(int layout) {
     }
   };
   LayoutGroupLine(CalcTitleRect());
+  LayoutTitleMarks();
   if (m_key != nullptr && data != nullptr) {
     // The children start below the title and the group line.
     const int title = GetTitleHeight() + GetGroupLineHeight();
@@ -531,6 +534,11 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickPaneWnd::OnDestroy() {
+  if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
+    alerts->UnregisterWnd(GetSafeHwnd());
+  m_alertSymbol.clear();
+  if (m_tips != nullptr) m_tips->Destroy();
+  m_tips.reset();
   ReleaseWatchList();
   DestroyChildren(m_children);
   if (m_htmlSink != nullptr && m_htmlSink->GetSafeHwnd() != nullptr) m_htmlSink->DestroyWindow();

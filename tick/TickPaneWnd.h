@@ -23,6 +23,7 @@ class CTickChildWnd;
 class CTickGroupList;
 class CTickModeData;
 class CTickTabCtrl;
+class CToolTipCtrl;
 
 class CTickPaneWnd : public CPaneWnd {
   DECLARE_DYNCREATE(CTickPaneWnd, CPaneWnd)
@@ -105,6 +106,14 @@ class CTickPaneWnd : public CPaneWnd {
   // the index in use is the symbol's stored index when list 1 has entries, else 0. Without a key both lists are
   // emptied. TRUE when both were settled.
   BOOL UpdateBenchmark();
+  // Settles the intraday chart's indicator for the bound symbol's type and sub-type: the settings' Ind, else the
+  // choice stored for the symbol type, else the type's default, the first the indicator table allows (none: 0).
+  // The result is stored for the type and in the settings; the page is marked modified when Ind changed. FALSE
+  // without settings or a key.
+  BOOL ResolveIndicator();
+  // Command 7512: the indicator dialog for the bound symbol; on OK a changed flag or indicator is kept (the
+  // indicator also for the symbol type) and the chart of place 0 told. TRUE when something changed.
+  BOOL EditIndicator();
   // The watch list of the settings, loaded through the stock manager; FALSE when it cannot be.
   BOOL ReloadWatchList();
   CStockList* GetWatchList() const { return m_watchList; }
@@ -129,6 +138,34 @@ class CTickPaneWnd : public CPaneWnd {
   std::string OpenGroupPage(const std::string& group, const std::string& sub);
   // The icon button's menu (command 8987) at its bottom-right corner.
   void TrackGroupMenu();
+  // The title's marks and symbol text, measured again for the bound symbol: the symbol-alert mark (when the
+  // symbol has alerts and the main frame is not bare full screen) at the left, the symbol text after it and the
+  // trading-state mark after the text (empty when the state has no caption or the mark does not fit). The pane's
+  // window and symbol are registered with the symbol-alert manager here when the symbol changed.
+  void LayoutTitleMarks();
+  // The title's symbol text: the display name of the bound symbol (its id first with ShowSymbolID), else the
+  // settings' symbol.
+  std::string GetTitleDisplayText() const;
+  const CRect& GetSymbolTextRect() const { return m_symbolRect; }
+  const CRect& GetStateMarkRect() const { return m_stateMark; }
+  const CRect& GetAlertMarkRect() const { return m_alertMark; }
+  // The trading-state mark's tip: the state text of fields 5 and 12, at most 80 characters; empty when none.
+  std::string GetStateTipText() const;
+  // Mouse over the title: the symbol text is hovered (underlined) while the point is over it with a key bound.
+  void TrackTitleHover(CPoint point);
+  BOOL IsTitleHovered() const { return m_titleHover; }
+  // A quote value of the title: its field, its text and the room it takes.
+  struct TitleValue {
+    int field;
+    std::string text;
+    int width;
+  };
+  // The quote values the title shows now, in the order of their priority (48, 78, 52, 79, 47) while they fit.
+  std::vector<TitleValue> GetTitleValues() const;
+  // How many times quote or tick updates asked the title to repaint.
+  int GetTitleRepaintCount() const { return m_titleRepaints; }
+  // WM_MOUSELEAVE: no hover on the title or the group line, and the symbol-alert manager told.
+  void OnTitleMouseLeave();
 
   // ---- Commands, settings and rotation --------------------------------------------------------------------------
   // The mode's settings sheet (command 6115), handed down at start-up by the modes' library; without one the
@@ -195,9 +232,23 @@ class CTickPaneWnd : public CPaneWnd {
   void SetToolHostChild(CTickChildWnd* child);
   // Whether a kind's window is one of the chart kinds that host drawing tools.
   static BOOL IsToolHostKind(int kind);
+  // The chart kinds and the Hong Kong page (which hosts the tools in its own inner window).
+  static BOOL IsToolCapableKind(int kind);
+  // The inspector tool shown or hidden: after the base pane, every shown window repaints for the inspector.
+  void ShowToolPane(BOOL show) override;
+  // WM_PANE_CHILD_CMD: lParam 1 makes the first shown tool-capable window the host and switches its tool layer
+  // on; any other value switches the host's tool layer off. 0.
+  LRESULT OnPaneChildCmd(WPARAM wParam, LPARAM lParam);
+  // WM_KEYDOWN, WM_KEYUP and WM_CHAR go to the drawing-tool host first; TRUE when the pane is done with the
+  // message (a key the tool layer took also reaches the window of place 0; a character the tool layer left is
+  // dropped unless the modify tool is chosen).
+  BOOL RouteToolKey(UINT message, WPARAM wParam, LPARAM lParam);
   // The pane's context menu: its commands, the offered kinds (sub-menu 3) and the scales with the percentage
   // scale's item (sub-menu 4), without the common pane items.
   std::unique_ptr<CMenu> BuildTickMenu() const;
+  // The menu over the title's symbol text: the main frame's menu for the bound symbol, then item 6118 and the
+  // send-price item.
+  std::unique_ptr<CMenu> BuildTickSymbolMenu();
   // WM_CONTEXTMENU at a screen point: none over a group name or the group line's icon button; otherwise the menu
   // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
   // when a menu was shown.
@@ -235,6 +286,20 @@ class CTickPaneWnd : public CPaneWnd {
   void DestroyChildren(std::vector<std::unique_ptr<CTickChildWnd>>& children);
   void LayoutGroupLine(const CRect& title);
   void DrawTitle(CDC* dc);
+  // The values chosen by priority while each fits in the room (pixels) measured in the DC's font.
+  std::vector<TitleValue> ChooseTitleValues(CDC* dc, int room) const;
+  // Where the quote values start: past the trading-state mark, else past the symbol text.
+  int GetTitleValuesLeft() const;
+  // Invalidates the title's rectangle for new quote values.
+  void InvalidateTitle();
+  // What the title shows of the key (its fields' values) and how many trades and minutes the key holds: the title
+  // repaints for a notification only when this changed.
+  struct TitleSnapshot {
+    std::vector<int> fields;
+    int ticks = 0;
+    int minutes = 0;
+  };
+  TitleSnapshot TakeTitleSnapshot() const;
   void DrawGroupLine(CDC* dc);
 
   std::vector<std::unique_ptr<CTickChildWnd>> m_children;
@@ -257,6 +322,15 @@ class CTickPaneWnd : public CPaneWnd {
   CRect m_groupBand;
   CRect m_groupButton;
   CTickChildWnd* m_toolHost = nullptr;
+  // The title's measured parts, its hover flag, the symbol registered with the symbol-alert manager and the tip
+  // of the trading-state mark.
+  CRect m_symbolRect;
+  CRect m_stateMark;
+  CRect m_alertMark;
+  BOOL m_titleHover = FALSE;
+  std::string m_alertSymbol;
+  std::unique_ptr<CToolTipCtrl> m_tips;
+  int m_titleRepaints = 0;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing

@@ -73,3 +73,18 @@ TEST(QuoteStatusCaptionTest, CodesGiveTheirCaptionAndColours) {
 }
 
 }  // namespace
+
+TEST(QuoteStatusCaptionTest, StateTextsFollowTheSameCodes) {
+  ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  const struct {
+    char field5, field12;
+    UINT text;  // 0: none
+  } cases[] = {{'2', '0', 40114}, {'3', '1', 40115}, {'7', '2', 40118}, {'0', '1', 64795},
+               {'4', '2', 64796}, {'0', '0', 0},     {'\0', '3', 0}};
+  for (const auto& c : cases) {
+    std::string text = "kept";
+    EXPECT_EQ(GetQuoteStatusCaption(c.field5, c.field12, text) != FALSE, c.text != 0) << c.field5 << c.field12;
+    EXPECT_EQ(text, c.text != 0 ? LoadString(c.text) : std::string("kept")) << c.field5 << c.field12;
+    if (c.text != 0) EXPECT_FALSE(text.empty());
+  }
+}

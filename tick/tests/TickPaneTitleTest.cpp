@@ -1,0 +1,273 @@
+// The tick pane's title on a real page: the trading-state mark and its tip, the symbol-alert mark with the
+// pane's registration at the symbol-alert manager, and the hover and clicks over the symbol text.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+#include "data/MarketFeed.h"
+#include "ext/alerts/ZRSymbolAlertMgr.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "platform/ui/Screenshot.h"
+#include "tick/QuoteBoardWnd.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneConstants.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/tests/TickPageTestBase.h"
+
+namespace {
+
+constexpr const char* kTitleSymbol = "2330.TW";
+constexpr const char* kTitleOtherSymbol = "2317.TW";
+
+class TickPaneTitleTest : public TickPageTestBase {
+ protected:
+  void SetUp() override {
+    TickPageTestBase::SetUp();
+    AddPageSymbol(kTitleSymbol, 1, 1);
+    AddPageSymbol(kTitleOtherSymbol, 1, 1);
+    GetIZRSymbolAlertMgr()->ClearAllAlerts();
+  }
+  void TearDown() override {
+    GetIZRSymbolAlertMgr()->ClearAllAlerts();
+    GetIZRSymbolAlertMgr()->SetClickHandler(nullptr);
+    TickPageTestBase::TearDown();
+  }
+  // A tick pane of the given width with its title in measurable fonts.
+  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width, int layout = 1) {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID(symbol, TRUE, 0);
+      data->SetLayout(layout);
+      data->SetRotatePaneID({3, 5, 6});
+      data->SetSubchart(5);
+      data->SetTextFontFace("DejaVu Sans");
+      data->SetDigitFontFace("DejaVu Sans");
+      data->SetFontSize(12);
+      data->SetShowTitle(1);
+    });
+    auto* pane = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+    if (pane != nullptr) {
+      pane->MoveWindow(0, 0, width, 300);
+      pane->LayoutTitleMarks();
+    }
+    return pane;
+  }
+  static CPoint Centre(const CRect& r) { return CPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
+  static LPARAM At(CPoint p) { return MAKELPARAM(p.x, p.y); }
+};
+
+}  // namespace
+
+TEST_F(TickPaneTitleTest, StateMarkFollowsTheSymbolsStateAndItsTipNamesIt) {
+  const struct {
+    int field5, field12;
+    UINT tip;  // 0: no mark
+  } cases[] = {{'2', 0, 40114}, {'3', '1', 40115}, {'7', 0, 40118}, {0, '1', 64795}, {'0', '2', 64796},
+               {0, 0, 0},       {'5', '3', 0}};
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  for (const auto& c : cases) {
+    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, c.field5, std::string());
+    CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeFlag, c.field12, std::string());
+    pane->GetStockKey()->UpdateQuote();
+    pane->LayoutTitleMarks();
+    const CRect mark = pane->GetStateMarkRect();
+    const CRect text = pane->GetSymbolTextRect();
+    ASSERT_FALSE(text.IsRectEmpty());
+    if (c.tip == 0) {
+      EXPECT_TRUE(mark.IsRectEmpty()) << c.field5 << "/" << c.field12;
+      EXPECT_EQ(pane->GetStateTipText(), "") << c.field5;
+      continue;
+    }
+    // A square 4 pixels past the text's advance (its width plus 8), inside the title.
+    ASSERT_FALSE(mark.IsRectEmpty()) << c.field5 << "/" << c.field12;
+    EXPECT_EQ(mark.left, text.right + kTickTitleMarkGap + kTickStateMarkOffset);
+    EXPECT_EQ(mark.Width(), mark.Height());
+    EXPECT_LE(mark.bottom, pane->CalcTitleRect().bottom);
+    EXPECT_EQ(pane->GetStateTipText(), LoadString(c.tip)) << c.field5 << "/" << c.field12;
+  }
+  // A title too narrow for the square shows no mark and no tip.
+  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  pane->GetStockKey()->UpdateQuote();
+  pane->LayoutTitleMarks();
+  const int needed = pane->GetStateMarkRect().right;
+  ASSERT_GT(needed, 0);
+  pane->MoveWindow(0, 0, needed - 1, 300);
+  pane->LayoutTitleMarks();
+  EXPECT_TRUE(pane->GetStateMarkRect().IsRectEmpty());
+  EXPECT_EQ(pane->GetStateTipText(), "");
+}
+
+TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollowsTheSymbol) {
+  IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr();
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const HWND wnd = pane->GetSafeHwnd();
+  // Without alerts: registered, no mark, the symbol text 2 pixels in.
+  EXPECT_TRUE(alerts->IsRegistered(wnd));
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  const int plainLeft = pane->GetSymbolTextRect().left;
+  EXPECT_EQ(plainLeft, pane->CalcTitleRect().left + 2);
+
+  alerts->AddSymbolAlert(kTitleSymbol, {"a1", "over 600", 1});
+  pane->LayoutTitleMarks();
+  const CRect mark = pane->GetAlertMarkRect();
+  ASSERT_FALSE(mark.IsRectEmpty());
+  EXPECT_EQ(mark.left, plainLeft);
+  EXPECT_EQ(mark.Width(), mark.Height());
+  EXPECT_EQ(pane->GetSymbolTextRect().left, mark.right + kTickTitleMarkGap);
+  std::string hit;
+  ASSERT_TRUE(alerts->HitTest(wnd, Centre(mark), &hit));
+  EXPECT_EQ(hit, kTitleSymbol);
+
+  // A click on the mark: the inspector flag cleared and the manager's click handler told.
+  std::vector<std::string> clicked;
+  alerts->SetClickHandler([&](const std::string& symbol) { clicked.push_back(symbol); });
+  main.inspectorHidden.clear();
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(mark)));
+  EXPECT_EQ(clicked, std::vector<std::string>{kTitleSymbol});
+  EXPECT_EQ(main.inspectorHidden, std::vector<BOOL>{FALSE});
+
+  // Another symbol without alerts replaces the registration: the old symbol's square is gone.
+  ASSERT_TRUE(pane->SetSymbol(kTitleOtherSymbol, FALSE, FALSE));
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  EXPECT_FALSE(alerts->HitTest(wnd, Centre(mark), &hit));
+  EXPECT_TRUE(alerts->IsRegistered(wnd));
+
+  // In bare full screen the mark is not shown.
+  ASSERT_TRUE(pane->SetSymbol(kTitleSymbol, FALSE, FALSE));
+  EXPECT_FALSE(pane->GetAlertMarkRect().IsRectEmpty());
+  main.bareFullScreen = TRUE;
+  pane->LayoutTitleMarks();
+  EXPECT_TRUE(pane->GetAlertMarkRect().IsRectEmpty());
+  main.bareFullScreen = FALSE;
+
+  // Destroying the pane removes the registration.
+  page->DestroyWindow();
+  EXPECT_FALSE(alerts->IsRegistered(wnd));
+}
+
+TEST_F(TickPaneTitleTest, HoverUnderlinesTheSymbolTextAndAClickSendsTheSymbolToLinkedPanes) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const CRect text = pane->GetSymbolTextRect();
+  ASSERT_FALSE(text.IsRectEmpty());
+  const struct {
+    CPoint point;
+    bool hovered;
+  } moves[] = {{Centre(text), true}, {CPoint(text.right + 40, text.top + 2), false}, {Centre(text), true}};
+  for (const auto& m : moves) {
+    pane->SendMessage(WM_MOUSEMOVE, 0, At(m.point));
+    EXPECT_EQ(pane->IsTitleHovered() != FALSE, m.hovered) << m.point.x;
+  }
+  pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_FALSE(pane->IsTitleHovered());
+
+  page->synced.clear();
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(Centre(text)));
+  EXPECT_EQ(page->synced, std::vector<std::string>{kTitleSymbol});
+  // Below the title nothing is sent.
+  pane->SendMessage(WM_LBUTTONDOWN, 0, At(CPoint(text.left + 2, 200)));
+  EXPECT_EQ(page->synced.size(), 1u);
+}
+
+// End to end on the simulated market: the pane follows WM_PANE_SYMBOL, and as the feed's trades reach the store
+// and the pane is notified, its title repaints with the store's newest values and the quote board repaints with
+// it; another symbol's trades and a notification with nothing new leave the title alone.
+TEST_F(TickPaneTitleTest, TitleFollowsThePageSymbolAndRepaintsAsSimulatedTradesArrive) {
+  HQTestReset(7);
+  CQuoteStore::Clear();
+  ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+  HQTestAdvance(5 * 60000);
+  ASSERT_TRUE(ApplyMarketQuote(kTitleSymbol));
+  ASSERT_TRUE(ApplyMarketQuote(kTitleOtherSymbol));
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900, 4);
+  ASSERT_NE(pane, nullptr);
+  pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(kTitleOtherSymbol), 0);
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  ASSERT_EQ(pane->GetStockKey()->GetSymbolID(), kTitleOtherSymbol);
+  auto* board = dynamic_cast<CTickQuoteWnd*>(pane->GetChild(kTickKindQuote));
+  ASSERT_NE(board, nullptr);
+  ASSERT_EQ(pane->GetPlaceChild(1), board);
+  auto shownText = [pane](int field) {
+    for (const CTickPaneWnd::TitleValue& value : pane->GetTitleValues())
+      if (value.field == field) return value.text;
+    return std::string("(not shown)");
+  };
+  for (int step = 0; step < 4; ++step) {
+    HQTestAdvance(3 * 60000);
+    ASSERT_TRUE(ApplyMarketQuote(kTitleSymbol));
+    ASSERT_TRUE(ApplyMarketQuote(kTitleOtherSymbol));
+    const int titleBefore = pane->GetTitleRepaintCount();
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore) << "the page's former symbol, step " << step;
+
+    const int boardBefore = board->GetRepaintRequests();
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleOtherSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore + 1) << step;
+    EXPECT_GT(board->GetRepaintRequests(), boardBefore) << step;
+    const std::optional<QuoteSymbol> stored = CQuoteStore::Find(kTitleOtherSymbol);
+    ASSERT_TRUE(stored.has_value());
+    EXPECT_EQ(shownText(kFieldLast), stored->fields.at(kFieldLast).text) << step;
+    // The total volume has no text of its own in the store: the title shows its number.
+    const auto& volume = stored->fields.at(52);
+    EXPECT_EQ(shownText(52), volume.hasText ? volume.text : std::to_string(volume.number)) << step;
+
+    // Nothing new since: the title stays.
+    pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTitleOtherSymbol));
+    EXPECT_EQ(pane->GetTitleRepaintCount(), titleBefore + 1) << step;
+  }
+  pane->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(pane, (std::filesystem::path(::testing::TempDir()) / "vk_tick_title_simulated.png").string()));
+  HQTestReset(7);
+}
+
+TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBottomLeft) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  const CRect text = pane->GetSymbolTextRect();
+  ASSERT_FALSE(text.IsRectEmpty());
+  CRect window;
+  pane->GetWindowRect(&window);
+  auto screen = [&window](CPoint p) { return CPoint(window.left + p.x, window.top + p.y); };
+  const struct {
+    CPoint at;  // client point of the click
+    bool symbolMenu;
+  } cases[] = {{Centre(text), true}, {CPoint(text.left + 4, 200), false}};
+  for (const auto& c : cases) {
+    std::vector<UINT> items;
+    bool kindsMenu = false;
+    CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
+      for (int i = 0; i < menu.GetMenuItemCount(); ++i) items.push_back(menu.GetMenuItemID(i));
+      kindsMenu = menu.GetSubMenu(kTickMenuKindPosition) != nullptr;
+      return c.symbolMenu ? ID_PANE_ADD_TO_LIST : 0;
+    });
+    main.commands.clear();
+    const CPoint click = screen(c.at);
+    pane->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(click.x, click.y));
+    CMenu::SetTrackResponder(previous);
+    const bool hasAddItem = std::find(items.begin(), items.end(), ID_PANE_ADD_TO_LIST) != items.end();
+    EXPECT_EQ(hasAddItem, c.symbolMenu) << c.at.y;
+    EXPECT_EQ(kindsMenu, !c.symbolMenu) << c.at.y;
+    if (!c.symbolMenu) continue;
+    EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SEND_PRICE), items.end());
+    EXPECT_EQ(CMenu::GetLastTrackPoint(), screen(CPoint(text.left, text.bottom)));
+    // The chosen item goes on to the main frame.
+    EXPECT_NE(std::find(main.commands.begin(), main.commands.end(), ID_PANE_ADD_TO_LIST), main.commands.end());
+  }
+}

@@ -1,0 +1,134 @@
+// The tick pane's drawing-tool input on a real page: keys go to the tool host first and only an untaken key
+// reaches every shown window, and WM_PANE_CHILD_CMD switches the host's tool layer on and off.
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "pages/panes/PaneMessages.h"
+#include "pages/tools/Tool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "platform/ui/Messages.h"
+#include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
+#include "tick/tests/TickPageTestBase.h"
+
+namespace {
+
+// The inspector tool, answering keys as told and keeping them.
+class TickKeyInspector : public CTool {
+ public:
+  TickKeyInspector() : CTool(kToolTypeInspector) {}
+  int OnKeyMessage(CToolPaneBase*, UINT, UINT key, UINT, UINT) override {
+    keys.push_back(key);
+    return answer;
+  }
+  int answer = kToolResultNone;
+  std::vector<UINT> keys;
+};
+
+// A chart kind's window that takes the inspector and keeps the keys that reach it.
+struct TickKeyRecord {
+  CWnd* wnd;
+  UINT key;
+};
+std::vector<TickKeyRecord> g_tickToolKeys;
+class CTickToolKeyChart : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickToolKeyChart, CTickChildWnd)
+  unsigned GetToolFlags() const override { return kToolFlagsIntradayChart; }
+  BOOL IsChartWnd() override { return TRUE; }
+  void OnKeyDown(UINT ch, UINT, UINT) override { g_tickToolKeys.push_back({this, ch}); }
+};
+
+class TickPaneToolKeysTest : public TickPageTestBase {
+ protected:
+  void SetUp() override {
+    TickPageTestBase::SetUp();
+    AddPageSymbol("2330.TW", 1, 1);
+    for (int kind = kTickKindFirst; kind <= kTickKindLast; ++kind)
+      ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kind, RUNTIME_CLASS(CTickToolKeyChart)));
+    g_tickToolKeys.clear();
+    inspector = std::make_shared<TickKeyInspector>();
+    main.GetToolMgr()->RegisterTool(inspector);
+  }
+  // Layout 2: the chart (kind 1) in place 0 and the K-line chart (kind 8) in place 1.
+  CTickPaneWnd* OpenToolPage() {
+    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+      auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
+      ASSERT_NE(data, nullptr);
+      data->SetSymbolID("2330.TW", TRUE, 0);
+      data->SetLayout(2);
+      data->SetRotatePaneID({3, 8});
+      data->SetSubchart(8);
+    });
+    return dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+  }
+  std::vector<CWnd*> KeyedWindows(UINT key) const {
+    std::vector<CWnd*> out;
+    for (const auto& r : g_tickToolKeys)
+      if (r.key == key) out.push_back(r.wnd);
+    return out;
+  }
+  std::shared_ptr<TickKeyInspector> inspector;
+};
+
+}  // namespace
+
+TEST_F(TickPaneToolKeysTest, KeysGoToTheToolHostFirstAndATakenKeyOnlyToPlace0) {
+  CTickPaneWnd* pane = OpenToolPage();
+  ASSERT_NE(pane, nullptr);
+  CTickChildWnd* chart = pane->GetPlaceChild(0);
+  CTickChildWnd* kline = pane->GetPlaceChild(1);
+  ASSERT_NE(kline, nullptr);
+  ASSERT_EQ(pane->GetPlaceKind(1), 8);
+  pane->SetToolHostChild(kline);
+  CToolMgr* mgr = main.GetToolMgr();
+  ASSERT_TRUE(mgr->SetCurToolType(kToolTypeInspector));
+  mgr->AttachPane(kline);
+  ASSERT_TRUE(mgr->CurToolBelongsTo(kline));
+
+  const struct {
+    int answer;
+    std::vector<CWnd*> reached;
+    size_t toolAsked;
+  } cases[] = {
+      // Taken by the inspector on the K-line chart: only the window of place 0 hears of it, and the host is not
+      // handed the key a second time.
+      {kToolResultHandled, {chart}, 1},
+      // Left by the tool layer: every shown window gets it (the host's own window asks its tool once more).
+      {kToolResultNone, {chart, kline}, 2},
+  };
+  for (const auto& c : cases) {
+    g_tickToolKeys.clear();
+    inspector->keys.clear();
+    inspector->answer = c.answer;
+    pane->SendMessage(WM_KEYDOWN, 'A', 0);
+    EXPECT_EQ(inspector->keys, std::vector<UINT>(c.toolAsked, 'A')) << c.answer;
+    EXPECT_EQ(KeyedWindows('A'), c.reached) << c.answer;
+  }
+  // Without a current tool the host is not asked.
+  ASSERT_TRUE(mgr->SetCurToolType(kToolTypeNone));
+  inspector->keys.clear();
+  g_tickToolKeys.clear();
+  pane->SendMessage(WM_KEYDOWN, 'B', 0);
+  EXPECT_TRUE(inspector->keys.empty());
+  EXPECT_EQ(KeyedWindows('B'), (std::vector<CWnd*>{chart, kline}));
+}
+
+TEST_F(TickPaneToolKeysTest, ChildCommandMakesTheFirstChartTheHostAndSwitchesItsToolLayer) {
+  CTickPaneWnd* pane = OpenToolPage();
+  ASSERT_NE(pane, nullptr);
+  CTickChildWnd* chart = pane->GetPlaceChild(0);
+  CTickChildWnd* kline = pane->GetPlaceChild(1);
+  ASSERT_NE(chart, nullptr);
+  pane->SetToolHostChild(kline);
+  pane->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 1);
+  EXPECT_EQ(pane->GetToolPane(), chart);
+  EXPECT_TRUE(chart->IsToolActive());
+  pane->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 0);
+  EXPECT_EQ(pane->GetToolPane(), chart);
+  EXPECT_FALSE(chart->IsToolActive());
+}
