@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
 
@@ -21,6 +22,13 @@ UINT MnemonicOf(const std::string& caption) {
     return static_cast<UINT>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
   }
   return 0;
+}
+
+// The tab row's height: the dialog text's height with the room Windows gives a tab round it.
+int SheetTabRowHeight() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  return dc.GetTextExtent("Ag").cy + kSheetTabTextPadding;
 }
 
 }  // namespace
@@ -133,6 +141,7 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
   // The tab control wraps the page area with its tab row and frame.
   CRect tabRect(0, 0, pageWidth, pageHeight);
   CTabCtrl sizing;
+  sizing.SetItemSize(CSize(0, SheetTabRowHeight()));
   sizing.AdjustRect(TRUE, &tabRect);
   tabRect.OffsetRect(kSheetMargin - tabRect.left, kSheetMargin - tabRect.top);
   const int buttonsWidth = 4 * kSheetButtonWidth + 3 * kSheetButtonGap;
@@ -164,6 +173,7 @@ BOOL CPropertySheet::OnInitDialog() {
     holder->DestroyWindow();
   }
   if (!m_tab.Create(WS_CHILD | WS_VISIBLE, tabRect, this, AFX_IDC_TAB_CONTROL)) return TRUE;
+  m_tab.SetItemSize(CSize(0, SheetTabRowHeight()));
   for (int i = 0; i < GetPageCount(); ++i) m_tab.InsertItem(i, m_pages[static_cast<size_t>(i)]->GetPageCaption());
   if (GetPageCount() > 0) {
     const int start = GetPage(static_cast<int>(m_startPage)) != nullptr ? static_cast<int>(m_startPage) : 0;

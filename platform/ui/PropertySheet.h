@@ -27,6 +27,8 @@ constexpr int kSheetMargin = 7;
 constexpr int kSheetButtonWidth = 75;
 constexpr int kSheetButtonHeight = 23;
 constexpr int kSheetButtonGap = 6;
+// The room above and below a tab's text.
+constexpr int kSheetTabTextPadding = 6;
 
 class CPropertySheet;
 
