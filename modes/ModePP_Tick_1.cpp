@@ -66,7 +66,7 @@ void CModePP_Tick_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Static(IDC_TICK_SEPARATOR_1, std::string(), CRect(8, 96, 440, 98));
   tpl.Static(0, "版面", CRect(8, 104, 70, 124));
   tpl.Static(0, "副視窗", CRect(8, 182, 70, 202));
-  tpl.ComboBox(IDC_TICK_SUBCHART, CRect(74, 180, 260, 300), CBS_DROPDOWNLIST);
+  tpl.ComboBox(IDC_TICK_SUBCHART, CRect(74, 180, 260, 204), CBS_DROPDOWNLIST);
   tpl.CheckBox(IDC_TICK_SHOW_TAB, "顯示頁籤", CRect(8, 208, 120, 228));
   tpl.Button(IDC_TICK_TAB_TOP, "上方", CRect(124, 208, 200, 228), BS_AUTORADIOBUTTON);
   tpl.Button(IDC_TICK_TAB_BOTTOM, "下方", CRect(204, 208, 280, 228), BS_AUTORADIOBUTTON);
@@ -77,8 +77,8 @@ void CModePP_Tick_1::BuildPage(CDialogTemplate& tpl) {
   tpl.CheckBox(IDC_TICK_SYMBOL_ROTATE, "商品輪播", CRect(220, 266, 320, 286));
   tpl.CheckBox(IDC_TICK_SHOW_SYMBOL_ID, "顯示商品代碼", CRect(8, 292, 160, 312));
   tpl.Static(0, "字型", CRect(8, 320, 70, 340));
-  tpl.ComboBox(IDC_TICK_TEXT_FACE, CRect(156, 318, 296, 440), CBS_DROPDOWNLIST);
-  tpl.ComboBox(IDC_TICK_DIGIT_FACE, CRect(300, 318, 440, 440), CBS_DROPDOWNLIST);
+  tpl.ComboBox(IDC_TICK_TEXT_FACE, CRect(156, 318, 296, 342), CBS_DROPDOWNLIST);
+  tpl.ComboBox(IDC_TICK_DIGIT_FACE, CRect(300, 318, 440, 342), CBS_DROPDOWNLIST);
 }
 
 BOOL CModePP_Tick_1::OnInitDialog() {
@@ -110,7 +110,7 @@ BOOL CModePP_Tick_1::OnInitDialog() {
                  cycle ? IDC_TICK_CYCLE : IDC_TICK_SYMBOL_CYCLE);
     spin->SetRange(kTickCycleMin, kTickCycleMax);
   }
-  m_fontSize.Create(CRect(74, 318, 150, 440), this, IDC_TICK_FONT_SIZE);
+  m_fontSize.Create(CRect(74, 318, 150, 342), this, IDC_TICK_FONT_SIZE);
   LoadData();
   return TRUE;
 }

@@ -70,7 +70,7 @@ void CModePP_Tick_2::BuildPage(CDialogTemplate& tpl) {
   tpl.Button(IDC_TICK2_COLOR_1, "單色", CRect(74, 138, 170, 158), BS_AUTORADIOBUTTON);
   tpl.Button(IDC_TICK2_COLOR_2, "漲跌色", CRect(174, 138, 280, 158), BS_AUTORADIOBUTTON);
   tpl.Static(0, "線寬", CRect(290, 138, 330, 158));
-  tpl.ComboBox(IDC_TICK2_LINE_WIDTH, CRect(334, 136, 400, 240), CBS_DROPDOWNLIST);
+  tpl.ComboBox(IDC_TICK2_LINE_WIDTH, CRect(334, 136, 400, 160), CBS_DROPDOWNLIST);
   tpl.Static(IDC_TICK_SEPARATOR_2, std::string(), CRect(8, 166, 440, 168));
   tpl.CheckBox(IDC_TICK2_VOLUME, "顯示成交量", CRect(8, 174, 130, 194));
   tpl.Button(IDC_TICK2_VOLUME_SCALE_1, "張數", CRect(134, 174, 210, 194), BS_AUTORADIOBUTTON);

@@ -15,9 +15,11 @@
 #include "modes/tests/ModeSheetFixture.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/KVSpinBox.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Screenshot.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
@@ -273,6 +275,31 @@ TEST_F(ModePSTickTest, ThePanesSettingsCommandRunsTheSheetAndOkAppliesTheLayout)
     page->DestroyWindow();
   }
   CTickPaneWnd::SetSettingsSheetFactory(nullptr);
+}
+
+// A picture of each page for a person to look at (in the test's temporary folder); the test checks only that each
+// page was drawn at the sheet's size.
+TEST_F(ModePSTickTest, EachPageIsWrittenToAPicture) {
+  auto copy = std::make_unique<CTickModeData>();
+  copy->SetSymbolID(kTickSheetStock, TRUE, 0);
+  copy->SetRotatePaneID({3, 2});
+  copy->SetSelectRotatePaneID({3});
+  RunTickSheet(std::move(copy), [&](CModePS_Tick& sheet) {
+    CRect client;
+    sheet.GetClientRect(&client);
+    EXPECT_NE(sheet.GetDlgItem(ID_MODE_SAVE_DEFAULT), nullptr);
+    for (int index = 0; index < sheet.GetPageCount(); ++index) {
+      SCOPED_TRACE(index);
+      EXPECT_TRUE(sheet.SetActivePage(index));
+      const std::string png =
+          (std::filesystem::path(::testing::TempDir()) / StrFormat("vk_mode_tick_page_%d.png", index + 1)).string();
+      EXPECT_TRUE(RenderToPng(&sheet, png));
+      CBitmap picture;
+      EXPECT_TRUE(picture.LoadFromFile(png));
+      EXPECT_EQ(picture.GetSize().cx, client.Width());
+    }
+    return IDCANCEL;
+  });
 }
 
 }  // namespace
