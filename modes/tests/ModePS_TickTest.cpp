@@ -15,6 +15,7 @@
 #include "modes/tests/ModeSheetFixture.h"
 #include "pages/panes/PaneConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Accelerator.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/CheckListBox.h"
 #include "platform/ui/KVSpinBox.h"
@@ -81,6 +82,23 @@ TEST_F(ModePSTickTest, CaptionIsTheModeNameInTheSettingsFormat) {
   EXPECT_EQ(sheet.GetTitle(), FormatResource(LoadString(IDS_MODE_SHEET_CAPTION), {LoadString(IDS_MODE_NAME_FIRST + 1)}));
   EXPECT_NE(sheet.GetTitle().find(LoadString(36002)), std::string::npos);
   EXPECT_EQ(sheet.GetPageCount(), 3);
+}
+
+TEST_F(ModePSTickTest, AltWithASelectorsLetterSwitchesPages) {
+  RunTickSheet(std::make_unique<CTickModeData>(), [&](CModePS_Tick& sheet) {
+    CWnd* symbol = Page(sheet, 0)->GetDlgItem(IDC_TICK_SYMBOL);
+    const struct {
+      UINT letter;
+      int page;
+    } rows[] = {{'T', 2}, {'P', 1}, {'D', 0}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(static_cast<char>(row.letter));
+      CWnd* focus = sheet.GetActiveIndex() == 0 ? symbol : Page(sheet, sheet.GetActiveIndex());
+      EXPECT_TRUE(SendKeyToWindow(focus, row.letter, FALT));
+      EXPECT_EQ(sheet.GetActiveIndex(), row.page);
+    }
+    return IDCANCEL;
+  });
 }
 
 TEST_F(ModePSTickTest, OfferedKindsFollowTheInsertTableAndTheLayouts) {
