@@ -1,0 +1,43 @@
+#pragma once
+// CModePropertyPage: the base of every page of the modes' settings sheets and wizards. A page is initialised
+// from the end of its OnInitDialog until its window goes; only initialised pages are validated, stored or
+// reloaded by their sheet. Six hooks move values between the page's controls, its members and mode data.
+
+#include <initializer_list>
+
+#include "platform/ui/PropertySheet.h"
+
+class CModeData;
+
+class CModePropertyPage : public CPropertyPage {
+ public:
+  explicit CModePropertyPage(UINT templateId) : CPropertyPage(templateId) {}
+
+  BOOL IsInitialized() const { return m_bInitialized; }
+
+  // Validates the page and stores its values into the sheet's copy; FALSE refuses (the page stays open).
+  virtual BOOL SaveData() { return TRUE; }
+  // The page's members into / from the sheet's copy.
+  virtual void SaveToModeData() {}
+  virtual void LoadFromModeData() {}
+  // Fills the controls from the sheet's copy (also after the defaults were loaded).
+  virtual void LoadData() {}
+  // The page's members from / into the given mode data (the wizards' pages).
+  virtual void ReadModeData(CModeData*) {}
+  virtual void WriteModeData(CModeData*) {}
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnDestroy() override;
+  // Radio groups of a page (their ids need not be in sequence): checks the id and clears the rest; the
+  // checked id of the group, 0 when none is.
+  void CheckRadioIn(std::initializer_list<int> group, int id);
+  int GetCheckedRadioIn(std::initializer_list<int> group) const;
+  // Checks a button of the template (TRUE/FALSE) and enables it.
+  void SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }
+  BOOL IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE; }
+  void Enable(int id, BOOL enable);
+
+ private:
+  BOOL m_bInitialized = FALSE;
+};
