@@ -185,7 +185,6 @@ constexpr int kSplitCountIconSize = 64;
 // invisible "(&D)" button.
 constexpr UINT IDS_SPLIT_SHEET_OK = 36041;
 constexpr UINT IDS_SPLIT_SHEET_CANCEL = 36042;
-constexpr int IDC_SPLIT_SHEET_HELP = 9;
 constexpr int IDC_SPLIT_SHEET_HIDDEN = 1115;
 inline constexpr const char* kSplitSheetHiddenText = "(&D)";
 // The tab rename dialog: its template, its name box, and the messages of a refused name.

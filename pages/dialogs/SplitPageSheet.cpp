@@ -31,7 +31,7 @@ BOOL CPagePS_Split::OnInitDialog() {
   CPropertySheet::OnInitDialog();
   // The page may have given up already (its pictures missing): the sheet then ends as it is.
   if (!IsModalRunning() && GetEndResult() == IDCANCEL) return TRUE;
-  for (int id : {ID_APPLY_NOW, IDC_SPLIT_SHEET_HELP})
+  for (int id : {ID_APPLY_NOW, ID_SHEET_HELP})
     if (CWnd* button = GetDlgItem(id)) button->DestroyWindow();
   CWnd* ok = GetDlgItem(IDOK);
   CWnd* cancel = GetDlgItem(IDCANCEL);

@@ -177,7 +177,7 @@ TEST_F(SplitPageSettingsPageTest, TheSheetHasOkAndCancelAtTheTabsEdgeAndCancelKe
   EXPECT_FALSE(hiddenShown);
   EXPECT_EQ(cancel.right, tab.right);
   EXPECT_LT(ok.right, cancel.left) << "OK left of Cancel";
-  EXPECT_EQ(cancel.left - ok.right, 8) << "the sheet's former spacing";
+  EXPECT_EQ(cancel.left - ok.right, kSheetButtonGap) << "the sheet's own spacing";
   EXPECT_EQ(okText, LoadString(IDS_SPLIT_SHEET_OK));
   EXPECT_EQ(cancelText, LoadString(IDS_SPLIT_SHEET_CANCEL));
   EXPECT_EQ(sheet.GetSettings().SymbolCount, 3);
