@@ -377,3 +377,8 @@ constexpr int kTickTickDirectionDown = 49;
 constexpr int kTickTickDirectionUp = 50;
 constexpr int kTickTimeByTickTypes[] = {2, 3, 4, 11};
 constexpr int kTickSeriesTicks = 1;
+// The tick grid's symbol menu: the add-to-list item (command 6118) with its text, after a separator.
+constexpr UINT kTickGridAddToListCmd = 6118;
+constexpr UINT kTickGridAddToListText = 40031;
+// The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
+constexpr int kTickLayoutHongKong = 6;

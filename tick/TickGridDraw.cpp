@@ -376,6 +376,9 @@ LRESULT CTickGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       OnSymbolClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       break;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+      break;
     case WM_LBUTTONDBLCLK:
       OnCellDoubleClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       break;
@@ -402,9 +405,7 @@ BOOL CTickGrid::SendCellPrice(CPoint point, BOOL checkOnly) {
 }
 
 void CTickGrid::OnCellDoubleClick(CPoint point) {
-  CTickPaneWnd* pane = nullptr;
-  for (CWnd* wnd = GetParent(); wnd != nullptr && pane == nullptr; wnd = wnd->GetParent())
-    pane = dynamic_cast<CTickPaneWnd*>(wnd);
+  CTickPaneWnd* pane = OwnerTickPane();
   int row = -1, column = -1;
   CRect cell;
   if (pane == nullptr || !HitTest(point.x, point.y, &row, &column, &cell) ||
@@ -421,9 +422,7 @@ void CTickGrid::OnCellDoubleClick(CPoint point) {
 }
 
 void CTickGrid::OnSymbolClick(CPoint point) {
-  CTickPaneWnd* pane = nullptr;
-  for (CWnd* wnd = GetParent(); wnd != nullptr && pane == nullptr; wnd = wnd->GetParent())
-    pane = dynamic_cast<CTickPaneWnd*>(wnd);
+  CTickPaneWnd* pane = OwnerTickPane();
   if (pane == nullptr || pane->GetTickModeData() == nullptr) return;
   int row = -1, column = -1;
   CRect cell;

@@ -10,6 +10,7 @@
 #include "data/QuoteDataBuf.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
@@ -244,6 +245,44 @@ TEST_F(TickGridTest, ARowTipListsNineFieldsWithDashesButABlankChange) {
   EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), expected);
   ASSERT_TRUE(grid.GetCellRect(0, kGridPriceColumn, &cell));
   EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TickGridTest, ARightClickOnTheHoveredSymbolAnnouncesItAndHandsThePaneTheCommand) {
+  int tracked = 0;
+  const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu&) {
+    ++tracked;
+    return 0u;
+  });
+  const auto rightClick = [&](const CRect& cell) {
+    CPoint at = cell.CenterPoint();
+    ClientToScreen(grid.GetSafeHwnd(), &at);
+    grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.GetSafeHwnd()), MAKELPARAM(at.x, at.y));
+  };
+  // Over a price cell no symbol is hovered: no announcement and no command.
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(2, kGridPriceColumn, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  page->synced.clear();
+  main.commands.clear();
+  rightClick(cell);
+  EXPECT_TRUE(page->synced.empty());
+  EXPECT_TRUE(main.commands.empty());
+  // On the hovered symbol of the third row: the symbol goes to the page and the pane gets the chosen command
+  // for it (none: this main frame offers no symbol menu, so nothing is shown).
+  ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  ASSERT_EQ(grid.GetHoverRow(), 2);
+  rightClick(cell);
+  ASSERT_EQ(page->synced.size(), 1u);
+  // The row's list symbol: the id as lists write it.
+  EXPECT_EQ(page->synced[0], "2303");
+  EXPECT_EQ(main.commands, (std::vector<UINT>{0}));
+  EXPECT_EQ(tracked, 0);
+  CMenu::SetTrackResponder(old);
 }
 
 }  // namespace
