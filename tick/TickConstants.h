@@ -382,3 +382,5 @@ constexpr UINT kTickGridAddToListCmd = 6118;
 constexpr UINT kTickGridAddToListText = 40031;
 // The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
 constexpr int kTickLayoutHongKong = 6;
+// The main frame's function that opens a symbol double-clicked in a tick grid on a page of several panes.
+constexpr int kTickGridOpenSymbolFunction = 51;

@@ -14,6 +14,8 @@
 #include "data/SymbolUtil.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/model/PageData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -418,7 +420,17 @@ void CTickGrid::OnCellDoubleClick(CPoint point) {
   if (m_hoverRow < 0 || TickGridBareFullScreen(this)) return;
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, GetRowItem(m_firstRow + row), TRUE);
-  if (!symbol.empty()) pane->SyncSymbol(symbol);
+  if (symbol.empty()) return;
+  // On a page of several panes the main frame opens the symbol (with the pane's list); a lone pane takes it.
+  CPaneFrame* frame = pane->GetPaneFrame();
+  CPageData* page = frame != nullptr ? frame->GetPageData() : nullptr;
+  if (page == nullptr || page->GetPaneCount() <= 1) {
+    pane->SyncSymbol(symbol);
+    return;
+  }
+  std::string list;
+  pane->GetListIDString(list);
+  pane->PostFunction(kTickGridOpenSymbolFunction, list.empty() ? symbol : symbol + "|" + list);
 }
 
 void CTickGrid::OnSymbolClick(CPoint point) {
