@@ -49,6 +49,8 @@ class CTickQuoteWnd : public CTickChildWnd {
   // The number of repaints data notifications asked for (each is one invalidation or deferred redraw).
   int GetRepaintRequests() const { return m_repaintRequests; }
 
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -76,6 +78,9 @@ class CTickQuoteWnd : public CTickChildWnd {
   // built again (another series, a replaced one, other excluded trades, or an index, whose trades may restate).
   bool ContinueFlow(CStockKey& key);
   void RequestRepaint();
+  // The price of the value under a point handed to the order panes (with checkOnly only asked whether they
+  // would take it); FALSE off the values or when the board's prices are not handed on.
+  BOOL SendItemPrice(CPoint point, BOOL checkOnly);
   void ShowMarketButtons(const CRect* row);
 
   std::unique_ptr<CQuoteBoardModel> m_items;

@@ -22,7 +22,9 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "tick/tests/TickPageTestBase.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/OddLotBoard.h"
@@ -337,6 +339,39 @@ TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
   board->MoveWindow(0, 0, 420, 300);
   ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_index.png").string()));
   EXPECT_TRUE(board->GetClickAreas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuoteBoardWndTest, ADoubleClickedValueHandsItsPriceOnAndTheCursorAsksFirst) {
+  OpenBoard(kBoardStock);
+  Paint("vk_quote_board_click.png");
+  CPoint bid;
+  for (const auto& [rect, item] : Board()->GetClickAreas())
+    if (item == 17) bid = rect.CenterPoint();
+  ASSERT_NE(bid, CPoint());
+  page->synced.clear();
+  // The order panes refuse it: the price was offered, the page's other panes keep their symbol.
+  main.acceptPrice = FALSE;
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(bid.x, bid.y));
+  EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{17, FALSE, -1}}));
+  EXPECT_TRUE(page->synced.empty());
+  // They take it: the symbol follows to the page.
+  main.acceptPrice = TRUE;
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(bid.x, bid.y));
+  EXPECT_EQ(page->synced, (std::vector<std::string>{kBoardStock}));
+  // Off every value only the base handling runs.
+  main.prices.clear();
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(-3, -3));
+  EXPECT_TRUE(main.prices.empty());
+  // The cursor over the value asks the order panes in test mode.
+  CPoint screen = bid;
+  ASSERT_TRUE(ClientToScreen(Board()->GetSafeHwnd(), &screen));
+  ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
+  EXPECT_EQ(Board()->SendMessage(WM_SETCURSOR, 0, 0), TRUE);
+  EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{17, TRUE, -1}}));
 }
 
 }  // namespace
