@@ -5,6 +5,7 @@
 // type 2 get two market-view buttons. Data notifications grow the minute flow and repaint.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "tick/QuoteBoardColumns.h"
 #include "tick/QuoteBoardFlow.h"
 #include "tick/QuoteBoardModel.h"
 #include "tick/TickChildWnd.h"
@@ -57,12 +59,18 @@ class CTickQuoteWnd : public CTickChildWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnDraw(CDC* dc) override;
 
+  // The four widths of a two-column part for its items, measured once after each resize, symbol or settings
+  // change and fitted to the part's width.
+  QuotePairColumns MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items);
   // Draws the items as two-column rows from the top of the part; returns the bottom of the last row.
   int DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items);
   void DrawBarRow(CDC* dc, const CRect& row);
   // The five best levels of bid and ask (levels rows from the top of the part).
   void DrawLevels(CDC* dc, const CRect& part, int levels);
   void DrawItemValue(CDC* dc, const CRect& cell, int item);
+  // The caption of the best bid (right-aligned, its direction arrow left of it) or the best ask (left-aligned,
+  // the arrow right of it) over the five-level table; returns the width of caption and arrow.
+  int DrawLevelCaption(CDC* dc, const CRect& cell, int item, bool measureOnly);
   // Derived boards install an item model of their own (made in their constructor).
   void SetItems(std::unique_ptr<CQuoteBoardModel> items) { m_items = std::move(items); }
   // The row height: the larger of the settings' text and digit font heights.
@@ -92,6 +100,11 @@ class CTickQuoteWnd : public CTickChildWnd {
   std::uint64_t m_flowRevision = 0;
   std::set<int> m_flowExcluded;
   std::vector<std::pair<CRect, int>> m_clickAreas;
+  std::map<std::vector<int>, QuotePairColumns> m_pairColumns;
+  // The widest volume column of the five-level table since the last resize, symbol or settings change, and the
+  // table's columns at the last paint.
+  int m_tableVolumeWidth = 0;
+  QuoteTableColumns m_lastTable;
   std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
   int m_lastLimits[2];
   int m_repaintRequests = 0;

@@ -384,3 +384,20 @@ constexpr UINT kTickGridAddToListText = 40031;
 constexpr int kTickLayoutHongKong = 6;
 // The main frame's function that opens a symbol double-clicked in a tick grid on a page of several panes.
 constexpr int kTickGridOpenSymbolFunction = 51;
+// The quote board's five-level table: the narrowest bar column and the margin the table keeps beside its columns.
+constexpr int kQuoteTableMinBar = 20;
+constexpr int kQuoteTableMargin = 20;
+// The five-level table's headers: the values of items 106 and 107 over the volumes, the captions of the best bid
+// (17) and ask (27) over the prices with the direction of field 12 (48 none, 49 down, 50 up) beside them.
+constexpr int kQuoteItemBidHeader = 106;
+constexpr int kQuoteItemAskHeader = 107;
+constexpr int kQuoteItemBestBid = 17;
+constexpr int kQuoteItemBestAsk = 27;
+constexpr int kQuoteFieldBestDirection = 12;
+constexpr int kQuoteBestDirectionNone = 48;
+constexpr int kQuoteBestDirectionDown = 49;
+constexpr int kQuoteBestDirectionUp = 50;
+constexpr int kQuoteEmergingSymbolType = 12;
+// A bar column wider than kQuoteBarRoomMin keeps kQuoteBarRoom pixels free beside its volume.
+constexpr int kQuoteBarRoomMin = 15;
+constexpr int kQuoteBarRoom = 10;

@@ -24,6 +24,8 @@
 #include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Gdi.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
@@ -372,6 +374,71 @@ TEST_F(QuoteBoardWndTest, ADoubleClickedValueHandsItsPriceOnAndTheCursorAsksFirs
   ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
   EXPECT_EQ(Board()->SendMessage(WM_SETCURSOR, 0, 0), TRUE);
   EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{17, TRUE, -1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The board painted into a bitmap of its client size, for its pixels to be read.
+class QuoteBoardTableTest : public QuoteBoardWndTest {
+ protected:
+  void PaintInto(int width, int height) {
+    Board()->MoveWindow(0, 0, width, height);
+    dc.CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, width, height));
+    dc.SelectObject(&bitmap);
+    Board()->DrawBackground(&dc, 1);
+  }
+  CRect Area(int item) const {
+    for (const auto& [rect, shown] : Board()->GetClickAreas())
+      if (shown == item) return rect;
+    return CRect();
+  }
+  // Pixels of a colour-set colour inside a rectangle.
+  int CountColour(const CRect& rect, int colour) {
+    const COLORREF wanted = Board()->GetColorSet()->GetColor(colour);
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) count += dc.GetPixel(x, y) == wanted ? 1 : 0;
+    return count;
+  }
+  CDC dc;
+  CBitmap bitmap;
+};
+
+TEST_F(QuoteBoardTableTest, TheBestBidCaptionCarriesTheDirectionOfField12) {
+  const struct {
+    int direction, up, down;  // pixels expected: > 0 or 0
+  } cases[] = {{50, 1, 0}, {49, 0, 1}, {48, 0, 0}};
+  for (const auto& c : cases) {
+    CQuoteStore::SetField(kBoardStock, kQuoteFieldBestDirection, c.direction);
+    OpenBoard(kBoardStock);
+    PaintInto(420, 460);
+    // The header row over the first level's bid and ask prices.
+    const CRect bid = Area(kQuoteItemBestBid), ask = Area(kQuoteItemBestAsk);
+    ASSERT_FALSE(bid.IsRectEmpty());
+    const CRect header(bid.left, bid.top - bid.Height(), ask.right, bid.top);
+    EXPECT_EQ(CountColour(header, kQuoteColorUp) > 0, c.up > 0) << c.direction;
+    EXPECT_EQ(CountColour(header, kQuoteColorDown) > 0, c.down > 0) << c.direction;
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteBoardTableTest, BarColumnsStandBetweenVolumesAndPricesOnlyWhenWideEnough) {
+  OpenBoard(kBoardStock);
+  const struct {
+    int width;
+    bool bars;
+  } cases[] = {{420, true}, {200, false}};
+  for (const auto& c : cases) {
+    PaintInto(c.width, 460);
+    const CRect volume = Area(22), price = Area(kQuoteItemBestBid);
+    ASSERT_FALSE(volume.IsRectEmpty()) << c.width;
+    // A bar column is at least 20 pixels wide; without bars the price follows the volume after one gap.
+    EXPECT_EQ(price.left - volume.right >= kQuoteTableMinBar + kQuoteCellGap, c.bars) << c.width;
+    EXPECT_EQ(CountColour(CRect(volume.right, volume.top, price.left, volume.bottom), 307) > 0, c.bars) << c.width;
+  }
 }
 
 }  // namespace
