@@ -167,8 +167,10 @@ void CTickQuoteWnd::OnSymbolChanged() {
   CStockKey* key = GetStockKey();
   if (key != nullptr) {
     key->UpdateTick(kQuoteFreqExcluded, 0, 0);
+    if (HasInfoData(key->GetAttr().GetSymbolType())) key->UpdateTick(kQuoteFreqInfo, 0, 0);
     CreateMarketButtons();
   }
+  UpdateInfoData();
   RebuildFlow();
   m_lastLimits[0] = m_lastLimits[1] = kMissingInt;
   if (GetSafeHwnd() != nullptr) {
@@ -219,6 +221,12 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
       }
       default:
         break;
+    }
+    // The brokers' records follow their series on quotes, trades and information notices.
+    if (HasInfoData(symbolType) && (type == kHqsQuote || type == kHqsQuoteOrTick || type == kHqsTick ||
+                                    type == kHqsListQuote || type == kTickNotifyInfoData)) {
+      key->UpdateTick(kQuoteFreqInfo, 0, 0);
+      UpdateInfoData();
     }
   }
   if (type == kHqsQuoteOrTick) {
@@ -321,9 +329,13 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
   switch (display) {
     case 1:
     case 2:
-    case 7:
       DrawPairs(dc, part, m_items->GetUpperItems(row));
       break;
+    case 7: {
+      const int upperBottom = DrawPairs(dc, part, m_items->GetUpperItems(row));
+      DrawInfoLines(dc, CRect(inner.left, upperBottom + 1, inner.right, inner.bottom));
+      break;
+    }
     case 3: {
       const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(row)));
       if (lower.IsRectEmpty()) break;

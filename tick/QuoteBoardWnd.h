@@ -4,6 +4,7 @@
 // of the day and of the last 16 minutes, and below it more pairs or the five best levels; index symbols of
 // type 2 get two market-view buttons. Data notifications grow the minute flow and repaint.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,10 +14,12 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "tick/BrokerQueueRow.h"
 #include "tick/QuoteBoardColumns.h"
 #include "tick/QuoteBoardFlow.h"
 #include "tick/QuoteBoardModel.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
 
 class CKVTwoStateBtn;
 class CStockAttr;
@@ -53,6 +56,9 @@ class CTickQuoteWnd : public CTickChildWnd {
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The brokers' records of a side (0 bid, 1 ask) for emerging stocks and type 27, in series order.
+  std::vector<const CTickBrokerData*> GetInfoRecords(int side) const;
+
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -86,6 +92,12 @@ class CTickQuoteWnd : public CTickChildWnd {
   // built again (another series, a replaced one, other excluded trades, or an index, whose trades may restate).
   bool ContinueFlow(CStockKey& key);
   void RequestRepaint();
+  // Symbol types whose boards keep brokers' records: emerging stocks (12) and type 27.
+  static bool HasInfoData(int symbolType);
+  // Refills both sides' records from tick series 9 and names them.
+  void UpdateInfoData();
+  // Type 27's lines under the upper part: bid records in the left half, ask records in the right.
+  void DrawInfoLines(CDC* dc, const CRect& part);
   // The price of the value under a point handed to the order panes (with checkOnly only asked whether they
   // would take it); FALSE off the values or when the board's prices are not handed on.
   BOOL SendItemPrice(CPoint point, BOOL checkOnly);
@@ -101,6 +113,8 @@ class CTickQuoteWnd : public CTickChildWnd {
   std::set<int> m_flowExcluded;
   std::vector<std::pair<CRect, int>> m_clickAreas;
   std::map<std::vector<int>, QuotePairColumns> m_pairColumns;
+  std::array<std::array<CTickBrokerData, kQuoteInfoRecords>, 2> m_info;
+  std::array<int, 2> m_infoCounts{};
   // The widest volume column of the five-level table since the last resize, symbol or settings change, and the
   // table's columns at the last paint.
   int m_tableVolumeWidth = 0;

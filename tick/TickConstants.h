@@ -401,3 +401,20 @@ constexpr int kQuoteEmergingSymbolType = 12;
 // A bar column wider than kQuoteBarRoomMin keeps kQuoteBarRoom pixels free beside its volume.
 constexpr int kQuoteBarRoomMin = 15;
 constexpr int kQuoteBarRoom = 10;
+// The quote board's information lines: brokers' records of tick series 9 (code 68, amount 69, side 71 with 48 the
+// bid side, price 48), at most 20 a side, named from information table 5 (type 27) or 1 (emerging stocks).
+constexpr int kQuoteInfoLineSymbolType = 27;
+constexpr int kQuoteFreqInfo = 9;
+constexpr int kQuoteInfoFieldCode = 68;
+constexpr int kQuoteInfoFieldAmount = 69;
+constexpr int kQuoteInfoFieldSide = 71;
+constexpr int kQuoteInfoFieldPrice = 48;
+constexpr int kQuoteInfoBidSide = 48;
+constexpr int kQuoteInfoRecords = 20;
+constexpr int kQuoteInfoKindLines = 5;
+constexpr int kQuoteInfoKindEmerging = 1;
+constexpr UINT kQuoteStrInfoTotal = 39141;
+constexpr UINT kQuoteStrBid = 39007;
+constexpr UINT kQuoteStrAsk = 39008;
+// The data notification of a symbol's information data.
+constexpr int kTickNotifyInfoData = 11;

@@ -442,3 +442,51 @@ TEST_F(QuoteBoardTableTest, BarColumnsStandBetweenVolumesAndPricesOnlyWhenWideEn
 }
 
 }  // namespace
+
+namespace {
+
+constexpr const char* kBoardInfoSymbol = "9999X.TW";
+
+QuoteFields BoardInfoRecord(const std::string& code, int amount, int side, int price) {
+  QuoteFields tick;
+  tick[kQuoteInfoFieldCode].text = code;
+  tick[kQuoteInfoFieldCode].hasText = true;
+  tick[kQuoteInfoFieldAmount].number = amount;
+  tick[kQuoteInfoFieldSide].number = side;
+  tick[kQuoteInfoFieldPrice].number = price;
+  return tick;
+}
+
+TEST_F(QuoteBoardWndTest, Type27KeepsTwentyBrokersASideNamedAndShowsThemUnderTheUpperPart) {
+  AddBoardSymbol(kBoardInfoSymbol, 1, kQuoteInfoLineSymbolType);
+  CStockKey::SetInfoArray(kQuoteInfoKindLines, {{"1020", "合庫證券台北"}, {"9800", "元大"}});
+  // 21 bid records (one too many) and one ask record.
+  for (int i = 0; i < kQuoteInfoRecords + 1; ++i)
+    CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo,
+                         BoardInfoRecord(i == 0 ? "1020" : std::to_string(2000 + i), 100 + i, kQuoteInfoBidSide, 5100));
+  CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo, BoardInfoRecord("9800", 70, 49, 5000));
+  OpenBoard(kBoardInfoSymbol);
+  ASSERT_NE(Board(), nullptr);
+  const auto bids = Board()->GetInfoRecords(0);
+  const auto asks = Board()->GetInfoRecords(1);
+  ASSERT_EQ(bids.size(), static_cast<size_t>(kQuoteInfoRecords));
+  EXPECT_EQ(bids[0]->GetCode(), "1020");
+  EXPECT_EQ(bids[0]->GetName(), "合庫證券台北");
+  EXPECT_EQ(bids[0]->GetShortName(), "合庫證券");
+  EXPECT_EQ(bids[0]->GetValue(), 100);
+  EXPECT_EQ(bids[19]->GetCode(), "2019");
+  EXPECT_EQ(bids[1]->GetName(), "2001") << "without a table entry the code names the broker";
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0]->GetName(), "元大");
+  EXPECT_EQ(asks[0]->GetPrice(), 5000);
+  EXPECT_TRUE(Board()->GetInfoRecords(2).empty());
+
+  // A new record arrives with the symbol's trade notice.
+  CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo, BoardInfoRecord("9800", 30, 49, 5050));
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardInfoSymbol));
+  EXPECT_EQ(Board()->GetInfoRecords(1).size(), 2u);
+  Paint("vk_quote_board_type27.png");
+  CStockKey::SetInfoArray(kQuoteInfoKindLines, {});
+}
+
+}  // namespace
