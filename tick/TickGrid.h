@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/Grid.h"
+#include "controls/QuoteDraw.h"
 #include "tick/TickConstants.h"
 
 class CDC;
@@ -24,7 +24,7 @@ class CTickModeData;
 class CTickPaneWnd;
 class CToolTipCtrl;
 
-class CTickGrid : public CGrid {
+class CTickGrid : public CQuoteDraw {
  public:
   CTickGrid() = default;
   ~CTickGrid() override;

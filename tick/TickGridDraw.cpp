@@ -187,9 +187,8 @@ void CTickGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   if (field == kTickFieldName && ShowsAlertMarks() && key != nullptr) DrawAlertMark(key->GetSymbolID(), text, dc);
   CQuoteDataBufSource source(m_buffer, CQuoteDataBufSource::Rows::ByIndex);
   QuoteCellOptions options;
-  int drawnWidth = 0;
-  DrawTickQuoteCell(this, &dc, colours, field, item, key, &m_rowKeys, text, font, rect, cellText, &source,
-                    &drawnWidth, options);
+  const int drawnWidth = DrawQuoteFieldCell(dc, field, item, key, &m_rowKeys, text, font, rect, cellText, &source,
+                                           options);
   if (row == m_hoverRow && column == m_hoverColumn && link && drawnWidth > 0) {
     CPen pen(PS_SOLID, 1, GetSymbolColor(key != nullptr ? key->GetSymbolID() : std::string(), colours));
     CPen* old = dc.SelectObject(&pen);
