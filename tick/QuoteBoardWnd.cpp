@@ -369,8 +369,12 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
 }
 
 QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items) {
-  if (const auto found = m_pairColumns.find(items); found != m_pairColumns.end()) return found->second;
   CStockKey* key = GetStockKey();
+  // Widths measured before the quote arrived are measured again once it is there.
+  const bool quoteValid = key != nullptr && key->IsQuoteValid();
+  if (quoteValid && !m_pairColumnsWithQuote) m_pairColumns.clear();
+  m_pairColumnsWithQuote = quoteValid;
+  if (const auto found = m_pairColumns.find(items); found != m_pairColumns.end()) return found->second;
   CTickModeData* data = GetModeData();
   const int rows = static_cast<int>(items.size() + 1) / 2;
   std::array<int, 4> measured{};

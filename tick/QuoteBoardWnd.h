@@ -113,6 +113,7 @@ class CTickQuoteWnd : public CTickChildWnd {
   std::set<int> m_flowExcluded;
   std::vector<std::pair<CRect, int>> m_clickAreas;
   std::map<std::vector<int>, QuotePairColumns> m_pairColumns;
+  bool m_pairColumnsWithQuote = false;
   std::array<std::array<CTickBrokerData, kQuoteInfoRecords>, 2> m_info;
   std::array<int, 2> m_infoCounts{};
   // The widest volume column of the five-level table since the last resize, symbol or settings change, and the

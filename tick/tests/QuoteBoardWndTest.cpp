@@ -490,3 +490,27 @@ TEST_F(QuoteBoardWndTest, Type27KeepsTwentyBrokersASideNamedAndShowsThemUnderThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuoteBoardWndTest, WidthsMeasuredBeforeTheQuoteArrivesAreMeasuredAgainOnceItIs) {
+  constexpr const char* kLate = "1590.TW";
+  AddPageSymbol(kLate, 1, 1);
+  OpenBoard(kLate);
+  const auto lastPriceWidth = [&] {
+    for (const auto& [rect, item] : Board()->GetClickAreas())
+      if (item == 48) return rect.Width();
+    return 0;
+  };
+  Paint("vk_quote_board_late_empty.png");
+  const int before = lastPriceWidth();
+  ASSERT_GT(before, 0);
+  // The quote arrives with a long last price; the same size, so only its arrival can widen the value column.
+  CQuoteStore::SetField(kLate, 6, 123450000, "1234500.00");
+  CQuoteStore::SetField(kLate, 48, 123456789, "1234567.89");
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kLate));
+  Paint("vk_quote_board_late.png");
+  EXPECT_GT(lastPriceWidth(), before);
+}
+
+}  // namespace
