@@ -1,6 +1,7 @@
 #include "tick/QuoteBoardWnd.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/TwoStateButton.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
 
 
 namespace {
@@ -165,8 +167,10 @@ void CTickQuoteWnd::OnSymbolChanged() {
   CStockKey* key = GetStockKey();
   if (key != nullptr) {
     key->UpdateTick(kQuoteFreqExcluded, 0, 0);
+    if (HasInfoData(key->GetAttr().GetSymbolType())) key->UpdateTick(kQuoteFreqInfo, 0, 0);
     CreateMarketButtons();
   }
+  UpdateInfoData();
   RebuildFlow();
   m_lastLimits[0] = m_lastLimits[1] = kMissingInt;
   if (GetSafeHwnd() != nullptr) {
@@ -218,6 +222,12 @@ void CTickQuoteWnd::OnDataNotify(int type, const void* payload, int concerned) {
       default:
         break;
     }
+    // The brokers' records follow their series on quotes, trades and information notices.
+    if (HasInfoData(symbolType) && (type == kHqsQuote || type == kHqsQuoteOrTick || type == kHqsTick ||
+                                    type == kHqsListQuote || type == kTickNotifyInfoData)) {
+      key->UpdateTick(kQuoteFreqInfo, 0, 0);
+      UpdateInfoData();
+    }
   }
   if (type == kHqsQuoteOrTick) {
     const int limits[2] = {key->GetField(10), key->GetField(11)};
@@ -248,6 +258,9 @@ void CTickQuoteWnd::OnActivateChild(int flag) {
 
 void CTickQuoteWnd::OnSize(UINT type, int cx, int cy) {
   CTickChildWnd::OnSize(type, cx, cy);
+  // Widths are measured again at the next paint.
+  m_pairColumns.clear();
+  m_tableVolumeWidth = 0;
   CStockKey* key = GetStockKey();
   int display = 0;
   if (key == nullptr || cx <= 0 || cy <= 0 || !CQuoteBoardModel::HasBoard(key->GetAttr()) ||
@@ -316,9 +329,13 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
   switch (display) {
     case 1:
     case 2:
-    case 7:
       DrawPairs(dc, part, m_items->GetUpperItems(row));
       break;
+    case 7: {
+      const int upperBottom = DrawPairs(dc, part, m_items->GetUpperItems(row));
+      DrawInfoLines(dc, CRect(inner.left, upperBottom + 1, inner.right, inner.bottom));
+      break;
+    }
     case 3: {
       const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(row)));
       if (lower.IsRectEmpty()) break;
@@ -351,12 +368,47 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
   }
 }
 
+QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items) {
+  CStockKey* key = GetStockKey();
+  // Widths measured before the quote arrived are measured again once it is there.
+  const bool quoteValid = key != nullptr && key->IsQuoteValid();
+  if (quoteValid && !m_pairColumnsWithQuote) m_pairColumns.clear();
+  m_pairColumnsWithQuote = quoteValid;
+  if (const auto found = m_pairColumns.find(items); found != m_pairColumns.end()) return found->second;
+  CTickModeData* data = GetModeData();
+  const int rows = static_cast<int>(items.size() + 1) / 2;
+  std::array<int, 4> measured{};
+  for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+    const int item = items[static_cast<size_t>(i)];
+    if (item == 0) continue;
+    const int column = i < rows ? 0 : 2;
+    measured[column] = std::max(measured[column], QuoteTextWidth(dc, data, 0, m_items->GetItemCaption(key, item)));
+    std::string text;
+    const int value = m_items->GetItemValue(key, item, text);
+    m_items->GetItemColors(key, nullptr, item, text);
+    int valueWidth = QuoteTextWidth(dc, data, item == 99 ? 0 : 1, text);
+    if (item == 48) {
+      // The value's cell holds the status mark too.
+      const QuoteStatusMark mark = CQuoteBoardModel::GetLastPriceMark(key, key->GetField(48));
+      if (mark.kind == QuoteStatusMark::kText) valueWidth += QuoteTextWidth(dc, data, 1, std::string(1, mark.text));
+      if (mark.kind != QuoteStatusMark::kNone && mark.kind != QuoteStatusMark::kText)
+        valueWidth += QuoteTextWidth(dc, data, 1, "s");
+    }
+    if (item == 37 && value != kMissingInt && value > 0) valueWidth += QuoteTextWidth(dc, data, 0, "+");
+    measured[column + 1] = std::max(measured[column + 1], valueWidth + 1);
+  }
+  const QuotePairColumns columns = FitQuotePairColumns(width, measured);
+  m_pairColumns[items] = columns;
+  return columns;
+}
+
 int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items) {
   CStockKey* key = GetStockKey();
   CTickModeData* data = GetModeData();
   CColorSet* colours = GetColorSet();
   const int h = RowHeight(dc);
   const int rows = static_cast<int>(items.size() + 1) / 2;
+  const QuotePairColumns fit = MeasurePairColumns(dc, part.Width(), items);
   const int gap = QuoteTextWidth(dc, data, 0, "國");
   const int middle = part.left + (part.Width() - gap) / 2;
   const CRect columns[2] = {CRect(part.left, part.top, middle, part.bottom),
@@ -365,23 +417,31 @@ int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>&
   for (int column = 0; column < 2; ++column) {
     const int first = column * rows;
     const int last = std::min(static_cast<int>(items.size()), first + rows);
-    // Captions of a column line up: the column's widest caption decides where the values begin.
+    // Unfitted, the captions of a column line up: its widest caption decides where the values begin.
     int captionWidth = 0;
-    for (int i = first; i < last; ++i)
+    for (int i = first; i < last && !fit.fitted; ++i)
       captionWidth = std::max(captionWidth, QuoteTextWidth(dc, data, 0, m_items->GetItemCaption(key, items[i])));
+    int captionLeft = columns[column].left;
+    int valueRight = columns[column].right;
+    if (fit.fitted) {
+      captionWidth = fit.widths[column * 2];
+      captionLeft = part.left + (column == 0 ? 0 : fit.widths[0] + fit.gaps[0] + fit.widths[1] + fit.gaps[1]);
+      valueRight = column == 0 ? part.left + fit.widths[0] + fit.gaps[0] + fit.widths[1] : part.right;
+    }
+    const int valueGap = fit.fitted ? fit.gaps[column * 2] : kQuoteCellGap;
     for (int i = first; i < last; ++i) {
       const int top = part.top + (i - first) * h;
       if (top + h > part.bottom) break;
       if (items[i] == 0) continue;
-      CRect caption(columns[column].left, top, columns[column].left + captionWidth + kQuoteCellGap, top + h);
-      caption.right = std::min(caption.right, columns[column].right);
+      CRect caption(captionLeft, top, captionLeft + captionWidth + (fit.fitted ? 0 : kQuoteCellGap), top + h);
+      caption.right = std::min<int>(caption.right, valueRight);
       {
         QuoteFontScope font(dc, data, 0);
         dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(colours->GetColor(kQuoteColorCaption));
         dc->DrawText(m_items->GetItemCaption(key, items[i]), caption, kQuoteTextFormat | DT_LEFT);
       }
-      const CRect value(caption.right + kQuoteCellGap, top, columns[column].right, top + h);
+      const CRect value(caption.right + valueGap, top, valueRight, top + h);
       if (!value.IsRectEmpty()) DrawItemValue(dc, value, items[i]);
       bottom = std::max(bottom, top + h);
     }
@@ -510,56 +570,119 @@ void CTickQuoteWnd::DrawBarRow(CDC* dc, const CRect& row) {
   piece(right, 1, widths[3], kQuoteColorUp, row.right);
 }
 
+int CTickQuoteWnd::DrawLevelCaption(CDC* dc, const CRect& cell, int item, bool measureOnly) {
+  CStockKey* key = GetStockKey();
+  CTickModeData* data = GetModeData();
+  CColorSet* colours = GetColorSet();
+  const std::string caption = m_items->GetItemCaption(key, item);
+  const int textWidth = QuoteTextWidth(dc, data, 0, caption);
+  // The direction of the best bid or ask beside its caption (field 12: 49 down, 50 up).
+  const int direction = key->GetField(kQuoteFieldBestDirection);
+  const bool marked = direction != kMissingInt && direction != kQuoteBestDirectionNone &&
+                      key->GetAttr().GetSymbolType() != kQuoteEmergingSymbolType;
+  const int markWidth = marked ? QuoteTextWidth(dc, data, 1, "s") : 0;
+  if (measureOnly) return textWidth + markWidth + 1;
+  const bool bid = item == kQuoteItemBestBid;
+  CRect text = cell;
+  if (marked && markWidth + textWidth <= cell.Width()) {
+    CRect mark = bid ? CRect(cell.right - textWidth - markWidth, cell.top, cell.right - textWidth, cell.bottom)
+                     : CRect(cell.left + textWidth, cell.top, cell.left + textWidth + markWidth, cell.bottom);
+    if (direction == kQuoteBestDirectionDown || direction == kQuoteBestDirectionUp) {
+      const bool up = direction == kQuoteBestDirectionUp;
+      CDrawFunc::DrawArrow(dc, mark, up ? TRUE : FALSE, colours->GetColor(up ? kQuoteColorUp : kQuoteColorDown));
+    }
+    if (!bid) text.right = mark.left;
+  }
+  QuoteFontScope font(dc, data, 0);
+  dc->SetBkMode(TRANSPARENT);
+  dc->SetTextColor(colours->GetColor(kQuoteColorCaption));
+  dc->DrawText(caption, text, kQuoteTextFormat | (bid ? DT_RIGHT : DT_LEFT));
+  return textWidth + markWidth;
+}
+
 void CTickQuoteWnd::DrawLevels(CDC* dc, const CRect& part, int levels) {
   CStockKey* key = GetStockKey();
   CTickModeData* data = GetModeData();
   CColorSet* colours = GetColorSet();
   if (key == nullptr || colours == nullptr) return;
   const int h = RowHeight(dc);
-  const int width = (part.Width() - 10) / kQuoteTableColumns;
-  if (width <= 0) return;
+  levels = std::clamp(levels, 0, kQuoteLevels);
+  // Measure: the volumes and their header values, the prices and their header captions.
+  const auto shownText = [&](int item) {
+    std::string text;
+    m_items->GetItemValue(key, item, text);
+    m_items->GetItemColors(key, nullptr, item, text);
+    // One pixel more than the measured width: text widths are whole pixels, glyph advances are not.
+    return QuoteTextWidth(dc, data, 1, text) + 1;
+  };
+  const int paren = QuoteTextWidth(dc, data, 1, ")");
+  int volumes[2] = {shownText(kQuoteItemBidHeader), shownText(kQuoteItemAskHeader)};
+  int prices[2] = {DrawLevelCaption(dc, part, kQuoteItemBestBid, true),
+                   DrawLevelCaption(dc, part, kQuoteItemBestAsk, true)};
+  int largest = 0;
+  for (int n = 1; n <= kQuoteLevels; ++n) {
+    std::string unused;
+    largest = std::max({largest, m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)});
+    volumes[0] = std::max(volumes[0], shownText(21 + n));
+    volumes[1] = std::max(volumes[1], shownText(31 + n));
+    prices[0] = std::max(prices[0], shownText(16 + n));
+    prices[1] = std::max(prices[1], shownText(26 + n));
+  }
+  m_tableVolumeWidth = std::max({m_tableVolumeWidth, volumes[0] + 2 * paren, volumes[1] + 2 * paren});
+  const CStockAttr& attr = key->GetAttr();
+  const bool barsAllowed = !(attr.GetSymbolType() == kTickHongKongSymbolType &&
+                             attr.GetExchID() == kTickHongKongExchange &&
+                             !CTickPaneWnd::IsRealtimeAuthorised(kTickHongKongExchange));
+  const QuoteTableColumns table =
+      FitQuoteTableColumns(part.Width(), m_tableVolumeWidth, prices[0], prices[1], largest > 0);
+  if (!(table == m_lastTable)) {
+    dc->FillSolidRect(part, colours->GetColor(CLR_BACKGROUND));
+    m_lastTable = table;
+  }
+  // Column edges from the left: bid volume, gap, bid bar, bid price, gap, ask price, ask bar, gap, ask volume.
   CRect cells[kQuoteTableColumns];
+  int x = part.left + (table.bars ? kQuoteTableMargin / 2 : 0);
+  const int gapAfter[kQuoteTableColumns] = {table.gaps[0], 0, table.gaps[1], 0, table.gaps[2], 0};
   for (int i = 0; i < kQuoteTableColumns; ++i) {
-    const int left = part.left + i * (width + 2);
-    cells[i] = CRect(left, part.top, i == kQuoteTableColumns - 1 ? part.right : left + width, part.top + h);
+    cells[i] = CRect(x, part.top, x + table.widths[static_cast<size_t>(i)], part.top + h);
+    x = cells[i].right + gapAfter[i];
   }
   const auto rowOf = [&](int column, int n) {
     CRect r = cells[column];
     r.OffsetRect(0, n * h);
     return r;
   };
+  const auto volumeCell = [&](int column, int n) {
+    CRect r = rowOf(column, n);
+    r.DeflateRect(paren, 0);
+    return r;
+  };
   if (rowOf(0, 0).bottom > part.bottom) return;
-  DrawItemValue(dc, rowOf(0, 0), 106);
-  DrawItemValue(dc, rowOf(5, 0), 107);
-  {
-    QuoteFontScope font(dc, data, 0);
-    dc->SetBkMode(TRANSPARENT);
-    dc->SetTextColor(colours->GetColor(kQuoteColorCaption));
-    CRect bid = rowOf(2, 0);
-    CRect ask = rowOf(3, 0);
-    dc->DrawText(m_items->GetItemCaption(key, 17), bid, kQuoteTextFormat | DT_RIGHT);
-    dc->DrawText(m_items->GetItemCaption(key, 27), ask, kQuoteTextFormat | DT_LEFT);
-  }
-  int largest = 0;
-  for (int n = 1; n <= kQuoteLevels; ++n) {
-    std::string unused;
-    largest = std::max({largest, m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)});
-  }
-  for (int n = 1; n <= std::min(levels, kQuoteLevels); ++n) {
+  DrawItemValue(dc, volumeCell(0, 0), kQuoteItemBidHeader);
+  DrawItemValue(dc, volumeCell(5, 0), kQuoteItemAskHeader);
+  DrawLevelCaption(dc, rowOf(2, 0), kQuoteItemBestBid, false);
+  DrawLevelCaption(dc, rowOf(3, 0), kQuoteItemBestAsk, false);
+  for (int n = 1; n <= levels; ++n) {
     if (rowOf(0, n).bottom > part.bottom) break;
     std::string unused;
-    const int volumes[2] = {m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)};
-    DrawItemValue(dc, rowOf(0, n), 21 + n);
+    const int amounts[2] = {m_items->GetItemValue(key, 21 + n, unused), m_items->GetItemValue(key, 31 + n, unused)};
+    DrawItemValue(dc, volumeCell(0, n), 21 + n);
     DrawItemValue(dc, rowOf(2, n), 16 + n);
     DrawItemValue(dc, rowOf(3, n), 26 + n);
-    DrawItemValue(dc, rowOf(5, n), 31 + n);
-    if (largest <= 0) continue;
-    // Bars grow from the price columns towards the volumes.
+    DrawItemValue(dc, volumeCell(5, n), 31 + n);
+    if (!table.bars || !barsAllowed) continue;
+    // Bars grow from the price columns towards the volumes, 10 pixels short of a volume in a wide column.
     for (int side = 0; side < 2; ++side) {
-      if (volumes[side] == kMissingInt || volumes[side] <= 0) continue;
+      if (amounts[side] == kMissingInt || amounts[side] <= 0) continue;
       CRect bar = rowOf(side == 0 ? 1 : 4, n);
+      if (bar.Width() > kQuoteBarRoomMin) {
+        if (side == 0)
+          bar.left += kQuoteBarRoom;
+        else
+          bar.right -= kQuoteBarRoom;
+      }
       bar.DeflateRect(0, 2);
-      const int length = static_cast<int>(static_cast<long long>(bar.Width()) * volumes[side] / largest);
+      const int length = static_cast<int>(static_cast<long long>(bar.Width()) * std::min(amounts[side], largest) / largest);
       if (side == 0)
         bar.left = bar.right - length;
       else

@@ -4,7 +4,9 @@
 // of the day and of the last 16 minutes, and below it more pairs or the five best levels; index symbols of
 // type 2 get two market-view buttons. Data notifications grow the minute flow and repaint.
 
+#include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -12,9 +14,12 @@
 #include <vector>
 
 #include "platform/ui/Rect.h"
+#include "tick/BrokerQueueRow.h"
+#include "tick/QuoteBoardColumns.h"
 #include "tick/QuoteBoardFlow.h"
 #include "tick/QuoteBoardModel.h"
 #include "tick/TickChildWnd.h"
+#include "tick/TickConstants.h"
 
 class CKVTwoStateBtn;
 class CStockAttr;
@@ -49,18 +54,29 @@ class CTickQuoteWnd : public CTickChildWnd {
   // The number of repaints data notifications asked for (each is one invalidation or deferred redraw).
   int GetRepaintRequests() const { return m_repaintRequests; }
 
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // The brokers' records of a side (0 bid, 1 ask) for emerging stocks and type 27, in series order.
+  std::vector<const CTickBrokerData*> GetInfoRecords(int side) const;
+
  protected:
   int OnCreate(LPCREATESTRUCT cs) override;
   void OnSize(UINT type, int cx, int cy) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnDraw(CDC* dc) override;
 
+  // The four widths of a two-column part for its items, measured once after each resize, symbol or settings
+  // change and fitted to the part's width.
+  QuotePairColumns MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items);
   // Draws the items as two-column rows from the top of the part; returns the bottom of the last row.
   int DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items);
   void DrawBarRow(CDC* dc, const CRect& row);
   // The five best levels of bid and ask (levels rows from the top of the part).
   void DrawLevels(CDC* dc, const CRect& part, int levels);
   void DrawItemValue(CDC* dc, const CRect& cell, int item);
+  // The caption of the best bid (right-aligned, its direction arrow left of it) or the best ask (left-aligned,
+  // the arrow right of it) over the five-level table; returns the width of caption and arrow.
+  int DrawLevelCaption(CDC* dc, const CRect& cell, int item, bool measureOnly);
   // Derived boards install an item model of their own (made in their constructor).
   void SetItems(std::unique_ptr<CQuoteBoardModel> items) { m_items = std::move(items); }
   // The row height: the larger of the settings' text and digit font heights.
@@ -76,6 +92,15 @@ class CTickQuoteWnd : public CTickChildWnd {
   // built again (another series, a replaced one, other excluded trades, or an index, whose trades may restate).
   bool ContinueFlow(CStockKey& key);
   void RequestRepaint();
+  // Symbol types whose boards keep brokers' records: emerging stocks (12) and type 27.
+  static bool HasInfoData(int symbolType);
+  // Refills both sides' records from tick series 9 and names them.
+  void UpdateInfoData();
+  // Type 27's lines under the upper part: bid records in the left half, ask records in the right.
+  void DrawInfoLines(CDC* dc, const CRect& part);
+  // The price of the value under a point handed to the order panes (with checkOnly only asked whether they
+  // would take it); FALSE off the values or when the board's prices are not handed on.
+  BOOL SendItemPrice(CPoint point, BOOL checkOnly);
   void ShowMarketButtons(const CRect* row);
 
   std::unique_ptr<CQuoteBoardModel> m_items;
@@ -87,6 +112,14 @@ class CTickQuoteWnd : public CTickChildWnd {
   std::uint64_t m_flowRevision = 0;
   std::set<int> m_flowExcluded;
   std::vector<std::pair<CRect, int>> m_clickAreas;
+  std::map<std::vector<int>, QuotePairColumns> m_pairColumns;
+  bool m_pairColumnsWithQuote = false;
+  std::array<std::array<CTickBrokerData, kQuoteInfoRecords>, 2> m_info;
+  std::array<int, 2> m_infoCounts{};
+  // The widest volume column of the five-level table since the last resize, symbol or settings change, and the
+  // table's columns at the last paint.
+  int m_tableVolumeWidth = 0;
+  QuoteTableColumns m_lastTable;
   std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
   int m_lastLimits[2];
   int m_repaintRequests = 0;

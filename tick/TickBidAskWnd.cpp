@@ -52,8 +52,6 @@ void CTickBidAskWnd::OnPaneRefresh() {
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 
-int CTickBidAskWnd::GetLevelCount(int /*side*/, int /*level*/) const { return -1; }
-
 // ---- layout -------------------------------------------------------------------------------------------------------
 
 bool CTickBidAskWnd::NeedsScrollBar() const {
@@ -116,7 +114,7 @@ void CTickBidAskWnd::UpdateScrollBar() {
 }
 
 void CTickBidAskWnd::OnSize(UINT type, int cx, int cy) {
-  CTickNoToolChildWnd::OnSize(type, cx, cy);
+  CTickBATableHKDataWnd::OnSize(type, cx, cy);
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   Layout(&dc);
@@ -161,7 +159,7 @@ LRESULT CTickBidAskWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   if (message == WM_MOUSEMOVE) ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-  return CTickNoToolChildWnd::WindowProc(message, wParam, lParam);
+  return CTickBATableHKDataWnd::WindowProc(message, wParam, lParam);
 }
 
 // ---- drawing ------------------------------------------------------------------------------------------------------
@@ -264,8 +262,7 @@ void CTickBidAskWnd::DrawLevels(CDC* dc) {
       // One pixel more than the measured width: text widths are whole pixels, glyph advances are not.
       CRect price(row.left, row.top, std::min<int>(row.left + widest[side] + 1, row.right), row.bottom);
       dc->DrawText(LevelPrice(side, level), &price, DT_RIGHT | kLadderTextFlags);
-      const int count = GetLevelCount(side, level);
-      if (count < 0) continue;
+      const int count = GetLevelCount(level, side);
       CRect cell(std::max<int>(price.right, row.right - countWidth), row.top, row.right, row.bottom);
       if (cell.Width() < countWidth) {
         dc->DrawText("...", &cell, DT_RIGHT | kLadderTextFlags);

@@ -1,20 +1,21 @@
 #pragma once
 // CTickBidAskWnd: the bid/ask ladder of a Hong Kong symbol: the five best bid and ask prices side by side, each
-// with the count of brokers queued at that level, under a title row and a row of the two summary values. When
-// the window is too low for five levels it shows as many as fit and a flat scroll bar moves through them.
+// with the count the broker queue gives for that level (decoded by the broker table base), under a title row and
+// a row of the two summary values. When the window is too low for five levels it shows as many as fit and a flat
+// scroll bar moves through them.
 
 #include <memory>
 #include <string>
 
 #include "platform/ui/Rect.h"
 #include "tick/TickConstants.h"
-#include "tick/TickNoToolChildWnd.h"
+#include "tick/BrokerTableWnd.h"
 
 class CDC;
 class CFlatScrollbar;
 
-class CTickBidAskWnd : public CTickNoToolChildWnd {
-  DECLARE_DYNCREATE(CTickBidAskWnd, CTickNoToolChildWnd)
+class CTickBidAskWnd : public CTickBATableHKDataWnd {
+  DECLARE_DYNCREATE(CTickBidAskWnd, CTickBATableHKDataWnd)
   CTickBidAskWnd();
   ~CTickBidAskWnd() override;
 
@@ -36,9 +37,6 @@ class CTickBidAskWnd : public CTickNoToolChildWnd {
  protected:
   void OnDraw(CDC* dc) override;
   void OnSize(UINT type, int cx, int cy) override;
-  // The number of brokers queued beside a level of a side (0 bid, 1 ask); negative without broker data, and the
-  // count cell then stays empty. The broker table base that decodes the queue answers it.
-  virtual int GetLevelCount(int side, int level) const;
 
  private:
   // Title, summary and level rectangles and the scroll bar for the client size.

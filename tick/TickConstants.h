@@ -404,3 +404,44 @@ constexpr unsigned kTickStateTipMaxChars = 80;
 constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
 // The symbol menu over the title: the text of its add-to-list item.
 constexpr UINT kTickTextMoreFunctions = 40031;
+// The tick grid's symbol menu: the add-to-list item (command 6118) with its text, after a separator.
+constexpr UINT kTickGridAddToListCmd = 6118;
+constexpr UINT kTickGridAddToListText = 40031;
+// The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
+constexpr int kTickLayoutHongKong = 6;
+// The main frame's function that opens a symbol double-clicked in a tick grid on a page of several panes.
+constexpr int kTickGridOpenSymbolFunction = 51;
+// The quote board's five-level table: the narrowest bar column and the margin the table keeps beside its columns.
+constexpr int kQuoteTableMinBar = 20;
+constexpr int kQuoteTableMargin = 20;
+// The five-level table's headers: the values of items 106 and 107 over the volumes, the captions of the best bid
+// (17) and ask (27) over the prices with the direction of field 12 (48 none, 49 down, 50 up) beside them.
+constexpr int kQuoteItemBidHeader = 106;
+constexpr int kQuoteItemAskHeader = 107;
+constexpr int kQuoteItemBestBid = 17;
+constexpr int kQuoteItemBestAsk = 27;
+constexpr int kQuoteFieldBestDirection = 12;
+constexpr int kQuoteBestDirectionNone = 48;
+constexpr int kQuoteBestDirectionDown = 49;
+constexpr int kQuoteBestDirectionUp = 50;
+constexpr int kQuoteEmergingSymbolType = 12;
+// A bar column wider than kQuoteBarRoomMin keeps kQuoteBarRoom pixels free beside its volume.
+constexpr int kQuoteBarRoomMin = 15;
+constexpr int kQuoteBarRoom = 10;
+// The quote board's information lines: brokers' records of tick series 9 (code 68, amount 69, side 71 with 48 the
+// bid side, price 48), at most 20 a side, named from information table 5 (type 27) or 1 (emerging stocks).
+constexpr int kQuoteInfoLineSymbolType = 27;
+constexpr int kQuoteFreqInfo = 9;
+constexpr int kQuoteInfoFieldCode = 68;
+constexpr int kQuoteInfoFieldAmount = 69;
+constexpr int kQuoteInfoFieldSide = 71;
+constexpr int kQuoteInfoFieldPrice = 48;
+constexpr int kQuoteInfoBidSide = 48;
+constexpr int kQuoteInfoRecords = 20;
+constexpr int kQuoteInfoKindLines = 5;
+constexpr int kQuoteInfoKindEmerging = 1;
+constexpr UINT kQuoteStrInfoTotal = 39141;
+constexpr UINT kQuoteStrBid = 39007;
+constexpr UINT kQuoteStrAsk = 39008;
+// The data notification of a symbol's information data.
+constexpr int kTickNotifyInfoData = 11;

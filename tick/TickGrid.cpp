@@ -104,9 +104,8 @@ void CTickGrid::EnableRefreshTimer(BOOL on) {
 }
 
 CTickModeData* CTickGrid::GetOwnerModeData() const {
-  for (CWnd* wnd = GetParent(); wnd != nullptr; wnd = wnd->GetParent())
-    if (auto* pane = dynamic_cast<CTickPaneWnd*>(wnd)) return pane->GetTickModeData();
-  return nullptr;
+  CTickPaneWnd* pane = OwnerTickPane();
+  return pane != nullptr ? pane->GetTickModeData() : nullptr;
 }
 
 int CTickGrid::BufferRowKey(int bufferRow) const {

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "controls/Grid.h"
+#include "controls/QuoteDraw.h"
 #include "tick/TickConstants.h"
 
 class CDC;
@@ -21,9 +21,10 @@ class CQuoteDataBuf;
 class CStockKey;
 class CStockkeyPoolMgr;
 class CTickModeData;
+class CTickPaneWnd;
 class CToolTipCtrl;
 
-class CTickGrid : public CGrid {
+class CTickGrid : public CQuoteDraw {
  public:
   CTickGrid() = default;
   ~CTickGrid() override;
@@ -122,6 +123,10 @@ class CTickGrid : public CGrid {
   // Fields 1 and 2: the symbol's id and name, compared as texts and handed on when clicked.
   static bool IsLinkField(int field);
   CTickModeData* GetOwnerModeData() const;
+  // The tick pane the grid lies in (null outside one).
+  CTickPaneWnd* OwnerTickPane() const;
+  // The symbol menu of the hovered symbol at a screen point; FALSE when the base's handling should follow.
+  BOOL OnContextMenu(CPoint screen);
   // A click on a symbol hands it to the page.
   void OnSymbolClick(CPoint point);
   // A double click hands a symbol to the page, or a price cell's price to the order panes.

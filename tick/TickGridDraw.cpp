@@ -14,6 +14,8 @@
 #include "data/SymbolUtil.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/model/PageData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
@@ -185,9 +187,8 @@ void CTickGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) {
   if (field == kTickFieldName && ShowsAlertMarks() && key != nullptr) DrawAlertMark(key->GetSymbolID(), text, dc);
   CQuoteDataBufSource source(m_buffer, CQuoteDataBufSource::Rows::ByIndex);
   QuoteCellOptions options;
-  int drawnWidth = 0;
-  DrawTickQuoteCell(this, &dc, colours, field, item, key, &m_rowKeys, text, font, rect, cellText, &source,
-                    &drawnWidth, options);
+  const int drawnWidth = DrawQuoteFieldCell(dc, field, item, key, &m_rowKeys, text, font, rect, cellText, &source,
+                                           options);
   if (row == m_hoverRow && column == m_hoverColumn && link && drawnWidth > 0) {
     CPen pen(PS_SOLID, 1, GetSymbolColor(key != nullptr ? key->GetSymbolID() : std::string(), colours));
     CPen* old = dc.SelectObject(&pen);
@@ -376,6 +377,9 @@ LRESULT CTickGrid::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       OnSymbolClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       break;
+    case WM_CONTEXTMENU:
+      if (OnContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)))) return 0;
+      break;
     case WM_LBUTTONDBLCLK:
       OnCellDoubleClick(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       break;
@@ -402,9 +406,7 @@ BOOL CTickGrid::SendCellPrice(CPoint point, BOOL checkOnly) {
 }
 
 void CTickGrid::OnCellDoubleClick(CPoint point) {
-  CTickPaneWnd* pane = nullptr;
-  for (CWnd* wnd = GetParent(); wnd != nullptr && pane == nullptr; wnd = wnd->GetParent())
-    pane = dynamic_cast<CTickPaneWnd*>(wnd);
+  CTickPaneWnd* pane = OwnerTickPane();
   int row = -1, column = -1;
   CRect cell;
   if (pane == nullptr || !HitTest(point.x, point.y, &row, &column, &cell) ||
@@ -417,13 +419,21 @@ void CTickGrid::OnCellDoubleClick(CPoint point) {
   if (m_hoverRow < 0 || TickGridBareFullScreen(this)) return;
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, GetRowItem(m_firstRow + row), TRUE);
-  if (!symbol.empty()) pane->SyncSymbol(symbol);
+  if (symbol.empty()) return;
+  // On a page of several panes the main frame opens the symbol (with the pane's list); a lone pane takes it.
+  CPaneFrame* frame = pane->GetPaneFrame();
+  CPageData* page = frame != nullptr ? frame->GetPageData() : nullptr;
+  if (page == nullptr || page->GetPaneCount() <= 1) {
+    pane->SyncSymbol(symbol);
+    return;
+  }
+  std::string list;
+  pane->GetListIDString(list);
+  pane->PostFunction(kTickGridOpenSymbolFunction, list.empty() ? symbol : symbol + "|" + list);
 }
 
 void CTickGrid::OnSymbolClick(CPoint point) {
-  CTickPaneWnd* pane = nullptr;
-  for (CWnd* wnd = GetParent(); wnd != nullptr && pane == nullptr; wnd = wnd->GetParent())
-    pane = dynamic_cast<CTickPaneWnd*>(wnd);
+  CTickPaneWnd* pane = OwnerTickPane();
   if (pane == nullptr || pane->GetTickModeData() == nullptr) return;
   int row = -1, column = -1;
   CRect cell;

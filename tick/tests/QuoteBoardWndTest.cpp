@@ -22,7 +22,11 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
 #include "tick/tests/TickPageTestBase.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Gdi.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/TwoStateButton.h"
 #include "tick/OddLotBoard.h"
@@ -337,6 +341,176 @@ TEST_F(QuoteBoardWndTest, OddLotBoardShowsItsTwoSectionsForListedStocksOnly) {
   board->MoveWindow(0, 0, 420, 300);
   ASSERT_TRUE(RenderToPng(board, (std::filesystem::path(::testing::TempDir()) / "vk_oddlot_index.png").string()));
   EXPECT_TRUE(board->GetClickAreas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuoteBoardWndTest, ADoubleClickedValueHandsItsPriceOnAndTheCursorAsksFirst) {
+  OpenBoard(kBoardStock);
+  Paint("vk_quote_board_click.png");
+  CPoint bid;
+  for (const auto& [rect, item] : Board()->GetClickAreas())
+    if (item == 17) bid = rect.CenterPoint();
+  ASSERT_NE(bid, CPoint());
+  page->synced.clear();
+  // The order panes refuse it: the price was offered, the page's other panes keep their symbol.
+  main.acceptPrice = FALSE;
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(bid.x, bid.y));
+  EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{17, FALSE, -1}}));
+  EXPECT_TRUE(page->synced.empty());
+  // They take it: the symbol follows to the page.
+  main.acceptPrice = TRUE;
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(bid.x, bid.y));
+  EXPECT_EQ(page->synced, (std::vector<std::string>{kBoardStock}));
+  // Off every value only the base handling runs.
+  main.prices.clear();
+  Board()->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(-3, -3));
+  EXPECT_TRUE(main.prices.empty());
+  // The cursor over the value asks the order panes in test mode.
+  CPoint screen = bid;
+  ASSERT_TRUE(ClientToScreen(Board()->GetSafeHwnd(), &screen));
+  ASSERT_TRUE(SetCursorPos(screen.x, screen.y));
+  EXPECT_EQ(Board()->SendMessage(WM_SETCURSOR, 0, 0), TRUE);
+  EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{17, TRUE, -1}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The board painted into a bitmap of its client size, for its pixels to be read.
+class QuoteBoardTableTest : public QuoteBoardWndTest {
+ protected:
+  void PaintInto(int width, int height) {
+    Board()->MoveWindow(0, 0, width, height);
+    dc.CreateCompatibleDC(nullptr);
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, width, height));
+    dc.SelectObject(&bitmap);
+    Board()->DrawBackground(&dc, 1);
+  }
+  CRect Area(int item) const {
+    for (const auto& [rect, shown] : Board()->GetClickAreas())
+      if (shown == item) return rect;
+    return CRect();
+  }
+  // Pixels of a colour-set colour inside a rectangle.
+  int CountColour(const CRect& rect, int colour) {
+    const COLORREF wanted = Board()->GetColorSet()->GetColor(colour);
+    int count = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) count += dc.GetPixel(x, y) == wanted ? 1 : 0;
+    return count;
+  }
+  CDC dc;
+  CBitmap bitmap;
+};
+
+TEST_F(QuoteBoardTableTest, TheBestBidCaptionCarriesTheDirectionOfField12) {
+  const struct {
+    int direction, up, down;  // pixels expected: > 0 or 0
+  } cases[] = {{50, 1, 0}, {49, 0, 1}, {48, 0, 0}};
+  for (const auto& c : cases) {
+    CQuoteStore::SetField(kBoardStock, kQuoteFieldBestDirection, c.direction);
+    OpenBoard(kBoardStock);
+    PaintInto(420, 460);
+    // The header row over the first level's bid and ask prices.
+    const CRect bid = Area(kQuoteItemBestBid), ask = Area(kQuoteItemBestAsk);
+    ASSERT_FALSE(bid.IsRectEmpty());
+    const CRect header(bid.left, bid.top - bid.Height(), ask.right, bid.top);
+    EXPECT_EQ(CountColour(header, kQuoteColorUp) > 0, c.up > 0) << c.direction;
+    EXPECT_EQ(CountColour(header, kQuoteColorDown) > 0, c.down > 0) << c.direction;
+    page->DestroyWindow();
+  }
+}
+
+TEST_F(QuoteBoardTableTest, BarColumnsStandBetweenVolumesAndPricesOnlyWhenWideEnough) {
+  OpenBoard(kBoardStock);
+  const struct {
+    int width;
+    bool bars;
+  } cases[] = {{420, true}, {200, false}};
+  for (const auto& c : cases) {
+    PaintInto(c.width, 460);
+    const CRect volume = Area(22), price = Area(kQuoteItemBestBid);
+    ASSERT_FALSE(volume.IsRectEmpty()) << c.width;
+    // A bar column is at least 20 pixels wide; without bars the price follows the volume after one gap.
+    EXPECT_EQ(price.left - volume.right >= kQuoteTableMinBar + kQuoteCellGap, c.bars) << c.width;
+    EXPECT_EQ(CountColour(CRect(volume.right, volume.top, price.left, volume.bottom), 307) > 0, c.bars) << c.width;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kBoardInfoSymbol = "9999X.TW";
+
+QuoteFields BoardInfoRecord(const std::string& code, int amount, int side, int price) {
+  QuoteFields tick;
+  tick[kQuoteInfoFieldCode].text = code;
+  tick[kQuoteInfoFieldCode].hasText = true;
+  tick[kQuoteInfoFieldAmount].number = amount;
+  tick[kQuoteInfoFieldSide].number = side;
+  tick[kQuoteInfoFieldPrice].number = price;
+  return tick;
+}
+
+TEST_F(QuoteBoardWndTest, Type27KeepsTwentyBrokersASideNamedAndShowsThemUnderTheUpperPart) {
+  AddBoardSymbol(kBoardInfoSymbol, 1, kQuoteInfoLineSymbolType);
+  CStockKey::SetInfoArray(kQuoteInfoKindLines, {{"1020", "合庫證券台北"}, {"9800", "元大"}});
+  // 21 bid records (one too many) and one ask record.
+  for (int i = 0; i < kQuoteInfoRecords + 1; ++i)
+    CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo,
+                         BoardInfoRecord(i == 0 ? "1020" : std::to_string(2000 + i), 100 + i, kQuoteInfoBidSide, 5100));
+  CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo, BoardInfoRecord("9800", 70, 49, 5000));
+  OpenBoard(kBoardInfoSymbol);
+  ASSERT_NE(Board(), nullptr);
+  const auto bids = Board()->GetInfoRecords(0);
+  const auto asks = Board()->GetInfoRecords(1);
+  ASSERT_EQ(bids.size(), static_cast<size_t>(kQuoteInfoRecords));
+  EXPECT_EQ(bids[0]->GetCode(), "1020");
+  EXPECT_EQ(bids[0]->GetName(), "合庫證券台北");
+  EXPECT_EQ(bids[0]->GetShortName(), "合庫證券");
+  EXPECT_EQ(bids[0]->GetValue(), 100);
+  EXPECT_EQ(bids[19]->GetCode(), "2019");
+  EXPECT_EQ(bids[1]->GetName(), "2001") << "without a table entry the code names the broker";
+  ASSERT_EQ(asks.size(), 1u);
+  EXPECT_EQ(asks[0]->GetName(), "元大");
+  EXPECT_EQ(asks[0]->GetPrice(), 5000);
+  EXPECT_TRUE(Board()->GetInfoRecords(2).empty());
+
+  // A new record arrives with the symbol's trade notice.
+  CQuoteStore::AddTick(kBoardInfoSymbol, kQuoteFreqInfo, BoardInfoRecord("9800", 30, 49, 5050));
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kBoardInfoSymbol));
+  EXPECT_EQ(Board()->GetInfoRecords(1).size(), 2u);
+  Paint("vk_quote_board_type27.png");
+  CStockKey::SetInfoArray(kQuoteInfoKindLines, {});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuoteBoardWndTest, WidthsMeasuredBeforeTheQuoteArrivesAreMeasuredAgainOnceItIs) {
+  constexpr const char* kLate = "1590.TW";
+  AddPageSymbol(kLate, 1, 1);
+  OpenBoard(kLate);
+  const auto lastPriceWidth = [&] {
+    for (const auto& [rect, item] : Board()->GetClickAreas())
+      if (item == 48) return rect.Width();
+    return 0;
+  };
+  Paint("vk_quote_board_late_empty.png");
+  const int before = lastPriceWidth();
+  ASSERT_GT(before, 0);
+  // The quote arrives with a long last price; the same size, so only its arrival can widen the value column.
+  CQuoteStore::SetField(kLate, 6, 123450000, "1234500.00");
+  CQuoteStore::SetField(kLate, 48, 123456789, "1234567.89");
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kLate));
+  Paint("vk_quote_board_late.png");
+  EXPECT_GT(lastPriceWidth(), before);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 // The bid/ask ladder of a Hong Kong symbol in a tick pane (offscreen): how many levels fit, the scroll bar and
 // its steps, bare full screen, and a picture of the ladder a person can look at.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WindowPlacement.h"
@@ -48,6 +52,20 @@ class TickBidAskTest : public TickHostTest {
   int Scroll(UINT code) {
     ladder->SendMessage(WM_VSCROLL, code, 0);
     return ladder->GetFirstLevel();
+  }
+
+  // A broker queue in the explicit layout: two bid levels of 1 and 0 brokers and one ask level of 1, then five
+  // bid counts (3, 0, 4, 0, 0) and one ask count (2).
+  static void AddBrokerQueue() {
+    const int entries[] = {2, 1, 72450, 100, 1, 72400, 50, 0, 72500, 80, 1, 7, 8, 3, 0, 4, 0, 0, 2};
+    for (int value : entries) {
+      QuoteFields tick;
+      tick[48].number = value;
+      CQuoteStore::AddTick(kHostHongKong, kBrokerQueueExplicitSeries, tick);
+    }
+  }
+  void NotifyTick() {
+    Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kHostHongKong));
   }
 
   CTickBidAskWnd* ladder = nullptr;
@@ -99,7 +117,35 @@ TEST_F(TickBidAskTest, BareFullScreenShowsNoScrollBar) {
   EXPECT_FALSE(BarShown());
 }
 
+TEST_F(TickBidAskTest, CountsComeFromTheBrokerQueueOnceItsTicksArrive) {
+  // No broker ticks yet: every level's count is 0.
+  EXPECT_EQ(ladder->GetLevelCount(0, 0), 0);
+  EXPECT_FALSE(ladder->IsDataChanged());
+  CStockKey::SetInfoArray(kBrokerNameInfoKind, {{"0007", "0007", "Seven"}});
+  AddBrokerQueue();
+  NotifyTick();
+  EXPECT_TRUE(ladder->IsDataChanged());
+  const struct {
+    int level, side, count;
+  } counts[] = {{0, 0, 3}, {1, 0, 0}, {2, 0, 4}, {4, 0, 0}, {0, 1, 2}, {1, 1, 0}, {5, 0, 0}, {0, 2, 0}};
+  for (const auto& c : counts) EXPECT_EQ(ladder->GetLevelCount(c.level, c.side), c.count) << c.level << "/" << c.side;
+  EXPECT_EQ(ladder->GetBrokerCount(0, 0), 1);
+  std::string quantity;
+  EXPECT_EQ(ladder->GetLevelQuantityText(0, 1, quantity), 80);
+  EXPECT_EQ(quantity, "80");
+  EXPECT_EQ(ladder->GetRows().GetRows(0), (std::vector<std::string>{"0007", "-1s", ""}));
+  EXPECT_EQ(ladder->GetRows().GetNames(0), (std::vector<std::string>{"Seven", "-1s", ""}));
+  CStockKey::SetInfoArray(kBrokerNameInfoKind, {});
+  // Another symbol's tick leaves the decoded queue alone.
+  ladder->ClearDataChanged();
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kHostListed));
+  EXPECT_FALSE(ladder->IsDataChanged());
+  EXPECT_EQ(ladder->GetLevelCount(0, 0), 3);
+}
+
 TEST_F(TickBidAskTest, APictureOfAHongKongLadder) {
+  AddBrokerQueue();
+  NotifyTick();
   RoomFor(3);
   Scroll(SB_LINEDOWN);
   const std::string png = testing::TempDir() + "tick-bidask-ladder.png";

@@ -10,6 +10,7 @@
 #include "data/QuoteDataBuf.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/ui/DlgConstants.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
@@ -60,7 +61,23 @@ class TickGridTest : public TickHostTest {
       if (s.price != 0) CQuoteStore::SetField(s.id, 48, s.price, FormatCents(s.price));
       ids.push_back(s.id);
     }
-    OpenWith(RUNTIME_CLASS(CTickChildWnd), kHostListed);
+    if (paneCount == 1) {
+      OpenWith(RUNTIME_CLASS(CTickChildWnd), kHostListed);
+    } else {
+      // A page of two tick panes side by side, the grid in the first.
+      ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChildWnd)));
+      Open({{PM_TICK}, {PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+        for (int i = 0; i < paneCount; ++i) {
+          auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(i)->GetPanes()[0]->GetModeData(PM_TICK));
+          ASSERT_NE(data, nullptr);
+          data->SetSymbolID(kHostListed, TRUE, 0);
+          data->SetLayout(2);
+          data->SetRotatePaneID(std::vector<UINT>{3});
+          data->SetSubchart(3);
+          data->Validate();
+        }
+      });
+    }
     ASSERT_NE(Hosted(), nullptr);
     ASSERT_TRUE(holder.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), Hosted(), 90));
     ASSERT_EQ(grid.Create(&holder, CRect(0, 0, 400, 300), 91, 3), 0);
@@ -108,6 +125,17 @@ class TickGridTest : public TickHostTest {
     grid.SortByColumn();
   }
 
+  // Double-clicks a row's symbol cell after moving the mouse onto it.
+  void DoubleClickSymbol(int row) {
+    CRect cell;
+    ASSERT_TRUE(grid.GetCellRect(row, 0, &cell));
+    const LPARAM at = MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y);
+    grid.SendMessage(WM_MOUSEMOVE, 0, at);
+    ASSERT_EQ(grid.GetHoverRow(), row);
+    grid.SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+  }
+
+  int paneCount = 1;
   std::vector<std::string> ids;
   CStockkeyPoolMgr pool;
   CQuoteDataBuf buffer;
@@ -244,6 +272,71 @@ TEST_F(TickGridTest, ARowTipListsNineFieldsWithDashesButABlankChange) {
   EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), expected);
   ASSERT_TRUE(grid.GetCellRect(0, kGridPriceColumn, &cell));
   EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TickGridTest, ARightClickOnTheHoveredSymbolAnnouncesItAndHandsThePaneTheCommand) {
+  int tracked = 0;
+  const CMenu::TrackResponder old = CMenu::SetTrackResponder([&](const CMenu&) {
+    ++tracked;
+    return 0u;
+  });
+  const auto rightClick = [&](const CRect& cell) {
+    CPoint at = cell.CenterPoint();
+    ClientToScreen(grid.GetSafeHwnd(), &at);
+    grid.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(grid.GetSafeHwnd()), MAKELPARAM(at.x, at.y));
+  };
+  // Over a price cell no symbol is hovered: no announcement and no command.
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(2, kGridPriceColumn, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  page->synced.clear();
+  main.commands.clear();
+  rightClick(cell);
+  EXPECT_TRUE(page->synced.empty());
+  EXPECT_TRUE(main.commands.empty());
+  // On the hovered symbol of the third row: the symbol goes to the page and the pane gets the chosen command
+  // for it (none: this main frame offers no symbol menu, so nothing is shown).
+  ASSERT_TRUE(grid.GetCellRect(2, 0, &cell));
+  grid.SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(cell.CenterPoint().x, cell.CenterPoint().y));
+  ASSERT_EQ(grid.GetHoverRow(), 2);
+  rightClick(cell);
+  ASSERT_EQ(page->synced.size(), 1u);
+  // The row's list symbol: the id as lists write it.
+  EXPECT_EQ(page->synced[0], "2303");
+  EXPECT_EQ(main.commands, (std::vector<UINT>{0}));
+  EXPECT_EQ(tracked, 0);
+  CMenu::SetTrackResponder(old);
+}
+
+}  // namespace
+
+namespace {
+
+class TickGridTwoPaneTest : public TickGridTest {
+ protected:
+  void SetUp() override {
+    paneCount = 2;
+    TickGridTest::SetUp();
+  }
+};
+
+TEST_F(TickGridTest, ADoubleClickedSymbolGoesToTheLonePane) {
+  page->synced.clear();
+  DoubleClickSymbol(1);
+  EXPECT_EQ(page->synced, (std::vector<std::string>{"2454"}));
+  EXPECT_TRUE(main.functions.empty());
+}
+
+TEST_F(TickGridTwoPaneTest, ADoubleClickedSymbolOnAPageOfTwoPanesIsOpenedByTheMainFrame) {
+  page->synced.clear();
+  DoubleClickSymbol(1);
+  EXPECT_TRUE(page->synced.empty());
+  ASSERT_EQ(main.functions.size(), 1u);
+  EXPECT_EQ(main.functions[0], (std::pair<int, std::string>{kTickGridOpenSymbolFunction, "2454"}));
 }
 
 }  // namespace
