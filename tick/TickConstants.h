@@ -402,11 +402,8 @@ constexpr unsigned kTickStateTipMaxChars = 80;
 // change, change ratio, the last trade's side price, the exchange authority): a notification that changes none of
 // them and adds no trade leaves the title as it is.
 constexpr int kTickTitleWatchedFields[] = {5, 12, 6, 10, 11, 47, 48, 52, 53, 78, 79, 82, 714};
-// The symbol menu over the title: the text of its add-to-list item.
+// The tick symbol menus (the title's and the tick grid's): the text of their add-to-list item.
 constexpr UINT kTickTextMoreFunctions = 40031;
-// The tick grid's symbol menu: the add-to-list item (command 6118) with its text, after a separator.
-constexpr UINT kTickGridAddToListCmd = 6118;
-constexpr UINT kTickGridAddToListText = 40031;
 // The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
 constexpr int kTickLayoutHongKong = 6;
 // The main frame's function that opens a symbol double-clicked in a tick grid on a page of several panes.

@@ -41,9 +41,7 @@ BOOL CTickGrid::OnContextMenu(CPoint screen) {
     GetListSymbol(symbol, m_rowKeys, item, TRUE);
     pane->AnnounceSymbol(symbol, pane->GetListID());
     if (menu != nullptr) {
-      menu->AppendMenu(MF_SEPARATOR, 0, std::string());
-      menu->AppendMenu(MF_STRING, kTickGridAddToListCmd, LoadString(kTickGridAddToListText));
-      pane->AppendSendPriceMenu(menu.get());
+      pane->AppendSymbolMenuTail(menu.get());
       CPoint corner(cell.left, cell.bottom);
       ClientToScreen(GetSafeHwnd(), &corner);
       command = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, corner.x, corner.y, this);

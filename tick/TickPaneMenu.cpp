@@ -43,10 +43,14 @@ std::unique_ptr<CMenu> CTickPaneWnd::BuildTickSymbolMenu() {
     menu = std::make_unique<CMenu>();
     menu->CreatePopupMenu();
   }
+  AppendSymbolMenuTail(menu.get());
+  return menu;
+}
+
+void CTickPaneWnd::AppendSymbolMenuTail(CMenu* menu) {
   if (menu->GetMenuItemCount() > 0) menu->AppendMenu(MF_SEPARATOR, 0, std::string());
   menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
-  AppendSendPriceMenu(menu.get());
-  return menu;
+  AppendSendPriceMenu(menu);
 }
 
 BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {

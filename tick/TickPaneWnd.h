@@ -249,6 +249,9 @@ class CTickPaneWnd : public CPaneWnd {
   // The menu over the title's symbol text: the main frame's menu for the bound symbol, then item 6118 and the
   // send-price item.
   std::unique_ptr<CMenu> BuildTickSymbolMenu();
+  // What every tick symbol menu ends with (the title's and the tick grid's): a separator after the symbol's own
+  // items, item 6118 and the send-price item.
+  void AppendSymbolMenuTail(CMenu* menu);
   // WM_CONTEXTMENU at a screen point: none over a group name or the group line's icon button; otherwise the menu
   // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
   // when a menu was shown.
