@@ -117,3 +117,19 @@ constexpr int kTradeBarStatePageCommands = 0;
 constexpr UINT kCmdSplitPreviousPage = 6204;
 constexpr UINT kCmdSplitNextPage = 6205;
 constexpr UINT kCmdSplitCountFirst = 8020;
+
+// Link groups: the link dialog (6103), unlinking the active tab (6104), the frames' link marks on or off (6209)
+// and the item that follows whether the active tab is linked (5062).
+constexpr UINT kCmdPageLink = 6103;
+constexpr UINT kCmdPageUnlink = 6104;
+constexpr UINT kCmdPageShowLinks = 6209;
+constexpr UINT kCmdPageLinkedState = 5062;
+
+// One symbol for all pages (6146): the questions turning it on and off (caption, text); the pages' rotation
+// settings (6148).
+constexpr UINT kCmdPageSyncSymbol = 6146;
+constexpr UINT IDS_SYNC_SYMBOL_ON_CAPTION = 59006;
+constexpr UINT IDS_SYNC_SYMBOL_ON_ASK = 59007;
+constexpr UINT IDS_SYNC_SYMBOL_OFF_CAPTION = 59008;
+constexpr UINT IDS_SYNC_SYMBOL_OFF_ASK = 59009;
+constexpr UINT kCmdPageRotation = 6148;
