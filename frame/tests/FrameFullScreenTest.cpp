@@ -21,6 +21,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
@@ -163,7 +164,7 @@ TEST_F(FrameFullScreenTest, APrintPreviewHidesTheBarsUntilItClosesAndKeepsFullSc
   frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
   EXPECT_EQ(frame_->GetFullScreenState(), 0) << "no full screen during a print preview";
 
-  view->GetPreviewWnd()->GetButton(kPreviewCloseButton)->Click();
+  view->GetPreviewWnd()->GetButton(kPreviewCloseButton)->ClickAsUser();
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
   EXPECT_FALSE(frame_->IsInPrintPreview());
   EXPECT_EQ(Look(), before);
