@@ -121,6 +121,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL RunLinkDialog();
   // Ends a running link dialog with IDCANCEL; TRUE.
   BOOL CancelLinkDialog();
+  // The active pane's drawing tool window gets WM_CANCELMODE (it lets the mouse go); FALSE without one.
+  BOOL CancelToolCapture();
   // 6104: the active tab leaves its link group.
   BOOL UnlinkActivePane();
   // 6209: the main frame's link marks on or off; every frame repaints.

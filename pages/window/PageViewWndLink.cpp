@@ -10,11 +10,14 @@
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneWnd.h"
+#include "pages/tools/ToolPaneBase.h"
 #include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Messages.h"
 
 ILinkMarksHost* GetLinkMarksHost(const CWnd* wnd) {
   if (wnd == nullptr) return nullptr;
@@ -73,6 +76,14 @@ BOOL CPageViewWnd::RunLinkDialog() {
 
 BOOL CPageViewWnd::CancelLinkDialog() {
   if (m_linkDialog != nullptr) m_linkDialog->EndDialog(IDCANCEL);
+  return TRUE;
+}
+
+BOOL CPageViewWnd::CancelToolCapture() {
+  CPaneWnd* pane = GetActivePane();
+  CToolPaneBase* tool = pane != nullptr ? pane->GetToolPane() : nullptr;
+  if (tool == nullptr || tool->GetSafeHwnd() == nullptr) return FALSE;
+  tool->SendMessage(WM_CANCELMODE, 0, 0);
   return TRUE;
 }
 
