@@ -39,8 +39,7 @@ constexpr CRect kCloseRect(206, 3, 276, 27);
 constexpr CRect kSetupRect(282, 3, 352, 27);
 constexpr CRect kLatchedRect(358, 3, 384, 27);
 
-// A tool button with its picture on the left and its caption beside it (a button without a picture shows its
-// caption alone).
+// A tool button with its picture on the left and its caption beside it.
 class PreviewToolButton : public CKVIconButton {
  public:
   explicit PreviewToolButton(bool withCaption) : m_withCaption(withCaption) {}
@@ -112,7 +111,8 @@ int CPrintPreviewWnd::OnCreate(LPCREATESTRUCT createStruct) {
                  {kPreviewSetupButton, &m_texts.setup, kSetupRect, kPreviewSetupImage},
                  {kPreviewLatchedButton, nullptr, kLatchedRect, kPreviewPagesImage}};
   for (const auto& spec : buttons) {
-    const bool withCaption = spec.text != nullptr && spec.image >= 0;
+    // Without its picture a button shows its caption alone.
+    const bool withCaption = spec.text != nullptr && spec.image >= 0 && m_images != nullptr;
     auto button = std::make_unique<PreviewToolButton>(withCaption);
     if (!button->Create(spec.text != nullptr ? *spec.text : std::string(), WS_CHILD | WS_VISIBLE, spec.rect, this,
                         static_cast<UINT>(spec.id)))
