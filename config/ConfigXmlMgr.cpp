@@ -68,6 +68,10 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_PastePaneSet", 6114},  {"sz_Map_PasteChoice", 6132}, {"sz_Map_AddTab", 6124},
     {"sz_Map_CloseTab", 6128},      {"sz_Map_RenameTab", 6130},   {"sz_Map_TabOrder", 6127},
     {"sz_Map_TabStrip", 6133},
+    // Link groups of the page's frames (dialog, unlink the active tab, link marks), one symbol for all pages, and
+    // the rotation settings of the pages and of the active frame's tabs.
+    {"sz_Map_LinkPanes", 6103},     {"sz_Map_UnlinkPane", 6104},  {"sz_Map_LinkMarks", 6209},
+    {"sz_Map_SyncSymbolPages", 6146}, {"sz_Map_PageRotation", 6148}, {"sz_Map_TabRotation", 6135},
     // Printing and print preview of the active view, and the frame's bare full screen.
     {"sz_Map_PrintPreview", 6007},  {"sz_Map_Print", 6008},       {"sz_Map_FullScreen", 6251},
 };

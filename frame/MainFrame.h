@@ -32,6 +32,7 @@
 #include "pages/document/kvDocTemplate.h"
 #include "pages/modules/ChildViewWnd.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Menu.h"
@@ -62,7 +63,7 @@ struct FrameMinMaxInfo {
 };
 
 class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, public IPaneMainFrame,
-                   public IModuleMainFrame, public CPageViewWnd::IRoutingFrame {
+                   public IModuleMainFrame, public CPageViewWnd::IRoutingFrame, public ILinkMarksHost {
  public:
   // The five command registries.
   enum Registry { kRegMainMenu = 0, kRegFavorite, kRegSymbolMenu, kRegTradeAccount, kRegAppMenu, kRegistryCount };
@@ -383,6 +384,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // The active view shows its print preview.
   BOOL IsInPrintPreview() const override;
   BOOL GetShowSync() const override { return values_.showSync ? TRUE : FALSE; }
+  // The link marks are the ShowSync setting.
+  BOOL GetLinkMarks() const override { return GetShowSync(); }
+  void SetLinkMarks(BOOL show) override { values_.showSync = show ? 1 : 0; }
   // Sends a message to the bars, each workspace's view and the content window it shows, and the status bar.
   void SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A pane's link key opens as a link of the symbol input: the first own page with newWindow, else the second.

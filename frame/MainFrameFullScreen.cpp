@@ -4,8 +4,10 @@
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/PageTransientMode.h"
 #include "frame/TradePaneManager.h"
 #include "pages/document/kvView.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowFrameStyle.h"
 #include "platform/ui/WindowPlacement.h"
@@ -42,10 +44,19 @@ void CMainFrame::RestoreFrameBars(HiddenBars& hidden) {
   hidden = HiddenBars();
 }
 
+void LeaveActivePageTransientMode(CMainFrame& frame) {
+  CkvView* view = frame.GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  if (page == nullptr) return;
+  page->CancelLinkDialog();
+  page->CancelToolCapture();
+}
+
 void CMainFrame::SetFullScreen(int state) {
   if (state == fullScreenState_ || state < kFullScreenOff || state > kFullScreenAll) return;
   const int previous = fullScreenState_;
   fullScreenState_ = state;
+  LeaveActivePageTransientMode(*this);
   if (state != kFullScreenOff) {
     if (previous == kFullScreenOff) {
       barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());

@@ -6,6 +6,7 @@
 #include "frame/KVStatusBar.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
+#include "frame/PageTransientMode.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ZRPaneManager.h"
 #include "data/StockMgr.h"
@@ -96,6 +97,7 @@ void CMainFrame::ApplyWorkspaceLayout(int key, BOOL recalc) {
   const int newKind = GetTabKind(key);
   if (oldKind == newKind) return;
   if (fullScreenState_ != kFullScreenOff) SetFullScreen(kFullScreenOff);
+  LeaveActivePageTransientMode(*this);
   if (newKind == kWorkspaceKindPage) {
     if (oldKind == kWorkspaceKindOrderReturn) LeaveMatchReportLayout();
     else if (IsHtmlKind(oldKind)) LeaveHtmlLayout();

@@ -141,7 +141,9 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageRename,     kCmdPageTabs,          kCmdPagePaste,      kCmdPagePasteChoice,
       ID_TAB_ADD,         ID_TAB_CLOSE,          ID_TAB_RENAME,      ID_TAB_REORDER,
       ID_TAB_STRIP,
-      ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare};
+      ID_VIEW_PRINT_PREVIEW, ID_VIEW_PRINT,      kCmdFullScreenBare,
+      kCmdPageLink,       kCmdPageUnlink,        kCmdPageShowLinks,  kCmdPageSyncSymbol,
+      kCmdPageRotation,   ID_TAB_ROTATION};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
   EXPECT_EQ(ids, expected);
 

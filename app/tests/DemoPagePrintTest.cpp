@@ -36,6 +36,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
@@ -83,7 +84,7 @@ TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   ASSERT_TRUE(frame->WriteScreenshot(png));
   EXPECT_GT(fs::file_size(png), 0u);
   fs::copy_file(png, fs::current_path() / "print-preview.png", fs::copy_options::overwrite_existing);
-  preview->GetButton(kPreviewCloseButton)->Click();
+  preview->GetButton(kPreviewCloseButton)->ClickAsUser();
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
 
   // Print: the dialog answered with OK writes one page to the PDF.

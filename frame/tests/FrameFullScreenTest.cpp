@@ -15,12 +15,16 @@
 #include "frame/MainFrameServices.h"
 #include "frame/ZRPaneManager.h"
 #include "frame/tests/PageTestSupport.h"
+#include "pages/dialogs/SyncDlg.h"
 #include "pages/document/kvView.h"
+#include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "pages/modules/ChildFrame.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
@@ -163,10 +167,40 @@ TEST_F(FrameFullScreenTest, APrintPreviewHidesTheBarsUntilItClosesAndKeepsFullSc
   frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
   EXPECT_EQ(frame_->GetFullScreenState(), 0) << "no full screen during a print preview";
 
-  view->GetPreviewWnd()->GetButton(kPreviewCloseButton)->Click();
+  view->GetPreviewWnd()->GetButton(kPreviewCloseButton)->ClickAsUser();
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
   EXPECT_FALSE(frame_->IsInPrintPreview());
   EXPECT_EQ(Look(), before);
+}
+
+// Going full screen first ends what the page window is in the middle of: a running link dialog is cancelled, so
+// nothing it did is kept as a change of the document.
+TEST_F(FrameFullScreenTest, FullScreenCancelsARunningLinkDialog) {
+  ASSERT_NE(Open(), nullptr);
+  const std::string file = (world_.dir() / "links.kvp").string();
+  ASSERT_FALSE(WriteTestPageFile(file, "links", {PM_TICK, PM_TICK}).empty());
+  ASSERT_TRUE(frame_->OpenPageURL(file, 0));
+  CkvView* view = frame_->GetActiveView();
+  ASSERT_NE(view, nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(view->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  page->GetDocument()->SetModifiedLevel(0, FALSE, TRUE);
+  int endedWith = -1;
+  bool ranInside = false;
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* link = dynamic_cast<CSyncDlg*>(request.dialog);
+    if (link == nullptr) return static_cast<int>(IDOK);
+    ranInside = page->IsLinkDialogRunning() != FALSE;
+    frame_->SendMessage(WM_COMMAND, kCmdFullScreenBare, 0);
+    endedWith = link->IsModalRunning() ? -1 : link->GetEndResult();
+    return static_cast<int>(IDOK);  // too late: the dialog already ended
+  });
+  page->SendMessage(WM_COMMAND, kCmdPageLink, 0);
+  EXPECT_TRUE(ranInside);
+  EXPECT_EQ(endedWith, IDCANCEL);
+  EXPECT_EQ(frame_->GetFullScreenState(), 2);
+  EXPECT_FALSE(page->IsLinkDialogRunning());
+  EXPECT_EQ(page->GetDocument()->GetModifiedLevel(), 0);
 }
 
 TEST_F(FrameFullScreenTest, EachLayoutShowsItsOwnBarAndAPageWorkspaceGetsTheBarsBack) {

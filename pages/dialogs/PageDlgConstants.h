@@ -223,3 +223,11 @@ constexpr int IDC_NEWSBAR_ALL_PROVIDERS = 1198;
 constexpr int IDC_NEWSBAR_ALL_CATEGORIES = 1199;
 constexpr UINT IDS_NEWSBAR_NO_PROVIDER = 43513;
 constexpr UINT IDS_NEWSBAR_NO_CATEGORY = 43514;
+
+// The link dialog: its template, its caption and prompt, the prompt's id, and the last mouse position while no
+// caption drag runs.
+constexpr UINT IDD_SYNC = 207;
+constexpr UINT IDS_SYNC_CAPTION = 59360;
+constexpr UINT IDS_SYNC_PROMPT = 59361;
+constexpr int IDC_SYNC_PROMPT = 1001;
+constexpr int kSyncNoPosition = -32767;

@@ -9,8 +9,9 @@
 namespace {
 
 inline constexpr const char* kTextRotateCaption = "自動輪播";
-inline constexpr const char* kTextRotateOption0 = "輪播頁面";
-inline constexpr const char* kTextRotateOption1 = "輪播分頁籤";
+// The two options are rotation off (1178) and on (1179), for pages and for a frame's tabs alike.
+inline constexpr const char* kTextRotateOption0 = "不自動輪播";
+inline constexpr const char* kTextRotateOption1 = "自動輪播";
 inline constexpr const char* kTextRotateSecondsLabel = "間隔秒數";
 inline constexpr const char* kTextRotateOK = "確定";
 inline constexpr const char* kTextRotateCancel = "取消";

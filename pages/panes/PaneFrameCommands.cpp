@@ -17,6 +17,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrameRotation.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -231,6 +232,9 @@ BOOL CPaneFrame::OnTabCommand(UINT id) {
     case ID_TAB_ROTATE_NEXT:
       RotateNext();
       return TRUE;
+    case ID_TAB_ROTATION:
+      SetTabRotation(this);
+      return TRUE;
     default:
       return FALSE;
   }
@@ -291,6 +295,9 @@ BOOL CPaneFrame::UpdateTabCommand(CCmdUI& cmdUI) {
     case ID_TAB_STRIP:
       cmdUI.Enable(CanEditTabs() && tabs == 1);
       cmdUI.SetCheck(IsTabStripShown() ? 1 : 0);
+      return TRUE;
+    case ID_TAB_ROTATION:
+      cmdUI.Enable(CanSetTabRotation(this));
       return TRUE;
     case ID_TAB_MULTISYNC: {
       CMultiPageData* set = GetPageView() != nullptr ? GetPageView()->GetSitePageSet() : nullptr;

@@ -33,6 +33,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/PrintDC.h"
 #include "platform/ui/PrintDialog.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
@@ -244,7 +245,7 @@ TEST_F(KvViewPrintTest, PreviewOpensInPageModeOverTheFrameAndItsCloseButtonEndsI
   preview->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(small.x, small.y));
   EXPECT_EQ(preview->GetZoomState(), kPreviewLeastZoomed);
 
-  preview->GetButton(kPreviewCloseButton)->Click();
+  preview->GetButton(kPreviewCloseButton)->ClickAsUser();
   ASSERT_TRUE(SpinUntil([&] { return view->GetPreviewWnd() == nullptr; }));
   EXPECT_FALSE(view->IsInPrintPreview());
   EXPECT_FALSE(std::filesystem::exists(PdfPath())) << "a preview prints nothing";
@@ -259,7 +260,7 @@ TEST_F(KvViewPrintTest, ThePreviewsPrintButtonClosesItAndPrintsThroughTheDialog)
     static_cast<CDialog*>(request.dialog)->GetDlgItemAs<CButton>(IDOK)->Click();
     return IDOK;
   });
-  view->GetPreviewWnd()->GetButton(kPreviewPrintButton)->Click();
+  view->GetPreviewWnd()->GetButton(kPreviewPrintButton)->ClickAsUser();
   ASSERT_TRUE(SpinUntil([&] { return std::filesystem::exists(PdfPath()); }));
   EXPECT_EQ(view->GetPreviewWnd(), nullptr);
   EXPECT_EQ(dialogs, 1);

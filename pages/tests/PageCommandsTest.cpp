@@ -184,14 +184,15 @@ TEST_F(PageCommandsTest, PageCommandsAreGreyOnSystemLockedOrRotatingSetsAndByPag
     const char* name;
     int pages;
     BOOL system, lock, rotate;
-    BOOL order, remove, rename, tabs;
+    BOOL order, remove, rename, tabs, syncSymbol, rotation;
   };
   const Row rows[] = {
-      {"two pages", 2, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE},
-      {"one page", 1, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE},
-      {"system", 2, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
-      {"locked", 2, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE},
-      {"rotating", 2, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE},
+      {"two pages", 2, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE},
+      {"one page", 1, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE, TRUE, TRUE, FALSE},
+      {"system", 2, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
+      {"locked", 2, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE, FALSE},
+      // The rotation settings stay open while the pages rotate, so the rotation can be turned off.
+      {"rotating", 2, FALSE, FALSE, TRUE, FALSE, FALSE, FALSE, FALSE, FALSE, TRUE},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -204,8 +205,9 @@ TEST_F(PageCommandsTest, PageCommandsAreGreyOnSystemLockedOrRotatingSetsAndByPag
     EXPECT_EQ(Enabled(kCmdPageDelete), row.remove);
     EXPECT_EQ(Enabled(kCmdPageRename), row.rename);
     EXPECT_EQ(Enabled(kCmdPageTabs), row.tabs);
-    view->DestroyWindow();
-    view = nullptr;
+    EXPECT_EQ(Enabled(kCmdPageSyncSymbol), row.syncSymbol);
+    EXPECT_EQ(Enabled(kCmdPageRotation), row.rotation);
+    CloseView();
   }
 }
 

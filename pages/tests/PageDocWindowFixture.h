@@ -51,6 +51,10 @@ class PageDocWindowTest : public PageWindowTestBase {
     view = nullptr;
     PageWindowTestBase::TearDown();
   }
+  void CloseView() {
+    if (view != nullptr) view->DestroyWindow();
+    view = nullptr;
+  }
   std::vector<std::string> PageNames() const {
     std::vector<std::string> names;
     CMultiPageData* set = doc.GetMultiPageData();

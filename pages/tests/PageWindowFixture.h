@@ -25,6 +25,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
+#include "pages/window/LinkMarksHost.h"
 #include "pages/window/PageSplitWnd.h"
 #include "platform/ui/Area.h"
 #include "platform/ui/DC.h"
@@ -37,13 +38,17 @@ inline constexpr int kColorResource = 141;
 
 // The top-level window: a main frame with its colour set, one workspace that can be made inactive, and a print
 // preview switch; it keeps the commands posted to it.
-class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFrame {
+class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFrame, public ILinkMarksHost {
  public:
   int GetCurWorkspace() const override { return 0; }
   CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
   BOOL IsInActiveWorkspace(const CWnd*) const override { return activeWorkspace; }
   BOOL IsInPrintPreview() const override { return printPreview; }
   BOOL IsBareFullScreen() const override { return bareFullScreen; }
+  BOOL GetShowSync() const override { return showSync; }
+  BOOL GetLinkMarks() const override { return showSync; }
+  void SetLinkMarks(BOOL show) override { showSync = show; }
+  BOOL showSync = TRUE;
   void HideInspector(BOOL flag) override { inspectorHidden.push_back(flag); }
   void HideTradeDockPane() override { ++tradePaneHides; }
   int tradePaneHides = 0;

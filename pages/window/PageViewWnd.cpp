@@ -286,7 +286,7 @@ void CPageViewWnd::InitialUpdate() {
   if (!BuildPages()) return;
   CMultiPageData* set = GetMultiPageData();
   if (set == nullptr) return;
-  if (set->GetRotate()) SetTimer(kPageRotateTimerId, static_cast<UINT>(set->GetRotateTimer()) * kPageMsPerSecond);
+  UpdatePageRotationTimer();
   SetDocModified(0, TRUE, FALSE);
 }
 
@@ -549,7 +549,7 @@ BOOL CPageViewWnd::PostFrameCommand(WPARAM command) {
 }
 
 BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
-  if (UpdatePageCommand(cmdUI)) return TRUE;
+  if (UpdatePageCommand(cmdUI) || UpdateLinkCommand(cmdUI)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   const BOOL unlocked = set != nullptr && !set->GetLock();
   if (cmdUI.m_nID >= kCmdPageSplitFirst && cmdUI.m_nID <= kCmdPageSplitLast) {
@@ -603,7 +603,7 @@ BOOL CPageViewWnd::UpdateCommand(CCmdUI& cmdUI) {
 // its current pane; the answer says whether the frame or its pane took it.
 BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   const UINT id = LOWORD(wParam);
-  if (OnPageCommand(id)) return TRUE;
+  if (OnPageCommand(id) || OnLinkCommand(id)) return TRUE;
   CMultiPageData* set = GetMultiPageData();
   if (id >= kCmdPageSplitFirst && id <= kCmdPageSplitLast) {
     SplitActiveFrame(kPageSplitTypes[id - kCmdPageSplitFirst]);

@@ -111,6 +111,26 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // window of its own kind (the split page) answers for its own items first.
   virtual BOOL UpdateCommand(CCmdUI& cmdUI);
 
+  // ---- Link groups (PageViewWndLink.cpp) --------------------------------------------------------------------
+  // An unlocked page set, nothing zoomed, a page of other than one frame that is not a warrant page.
+  BOOL CanLinkFrames() const;
+  // The active frame's current pane data is in a link group.
+  BOOL IsActivePaneLinked() const;
+  BOOL IsPageLocked() const;
+  // 6103: the link dialog for the active frame (link marks shown while it runs); on OK the document is marked
+  // modified and lonely groups are dissolved. FALSE when it did not run or did not end with OK.
+  BOOL RunLinkDialog();
+  // Ends a running link dialog with IDCANCEL; TRUE.
+  BOOL CancelLinkDialog();
+  // The active pane's drawing tool window gets WM_CANCELMODE (it lets the mouse go); FALSE without one.
+  BOOL CancelToolCapture();
+  // 6104: the active tab leaves its link group.
+  BOOL UnlinkActivePane();
+  // 6209: the main frame's link marks on or off; every frame repaints.
+  BOOL ToggleLinkMarks();
+  BOOL OnLinkCommand(UINT id);
+  BOOL UpdateLinkCommand(CCmdUI& cmdUI);
+
   // ---- Page commands (PageViewWndPages.cpp) -----------------------------------------------------------------
   // The rename dialog's check of a new tab name: empty (59326), a page's name (59325) or, for a pane tab, a
   // name the active frame's tabs hold (59325) is refused with its message. TRUE refuses.
@@ -132,6 +152,16 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   BOOL ChangePageOrder();
   BOOL DeleteActivePage();
   BOOL TogglePageTabs();
+  // 6146: one symbol for all pages on or off, after asking; turning it on hands the active pane's symbol to
+  // every page. Turning it off clears the page set's current symbol even when the answer is Cancel.
+  BOOL ToggleSyncSymbol();
+  // 6148: the rotation dialog for the pages; on OK the page set takes its values and the rotation timer
+  // follows them.
+  BOOL SetPageRotation();
+  // Starts the rotation timer (every RotateTimer seconds) when the page set rotates, else stops it.
+  void UpdatePageRotationTimer();
+  // The period the rotation timer runs with; 0 while it is stopped.
+  UINT GetPageRotationPeriod() const { return m_pageRotationMs; }
   // A page command (6142 ... 6147) or its item's state; FALSE for other commands.
   // Pastes the frame on the clipboard into the active frame: by the paste choice dialog, or (withChoice FALSE)
   // its active tab as a new tab. FALSE when nothing was pasted.
@@ -239,6 +269,7 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   std::unique_ptr<CFont> m_tabFont;
   CDialog* m_linkDialog = nullptr;
   BOOL m_applyParam = TRUE;
+  UINT m_pageRotationMs = 0;
 
   // ---- Symbol and list routing -----------------------------------------------------------------------------
  public:

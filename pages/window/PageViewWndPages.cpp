@@ -8,11 +8,14 @@
 #include "ext/base/SingleDBChecker.h"
 #include "pages/dialogs/ChangeColOrderDlg.h"
 #include "pages/dialogs/PageDlgConstants.h"
+#include "pages/dialogs/SetMultiPageRotateDlg.h"
 #include "pages/dialogs/TabReNameDlg.h"
 #include "pages/document/kvDoc.h"
 #include "pages/modules/ChildViewWndClipboard.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWnd.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageViewWnd.h"
@@ -149,6 +152,47 @@ BOOL CPageViewWnd::TogglePageTabs() {
   return TRUE;
 }
 
+BOOL CPageViewWnd::ToggleSyncSymbol() {
+  CMultiPageData* set = GetMultiPageData();
+  if (set == nullptr) return FALSE;
+  const BOOL on = set->GetSyncSymbol();
+  // The symbol all pages followed goes at once, whatever the answer.
+  if (on) set->SetCurrentSymbol(std::string());
+  const std::string text = LoadString(on ? IDS_SYNC_SYMBOL_OFF_ASK : IDS_SYNC_SYMBOL_ON_ASK);
+  const std::string caption = LoadString(on ? IDS_SYNC_SYMBOL_OFF_CAPTION : IDS_SYNC_SYMBOL_ON_CAPTION);
+  if (MessageBoxA(GetSafeHwnd(), text, caption, MB_OKCANCEL) != IDOK) return FALSE;
+  set->SetSyncSymbol(!on);
+  std::string symbol;
+  CPaneWnd* pane = GetActivePane();
+  if (!on && pane != nullptr && pane->GetSymbol(symbol) && !symbol.empty())
+    SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(symbol.c_str()), 0);
+  return TRUE;
+}
+
+BOOL CPageViewWnd::SetPageRotation() {
+  CMultiPageData* set = GetMultiPageData();
+  if (set == nullptr) return FALSE;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  CSetMultiPageRotateDlg dialog(this, set->GetRotate() ? 1 : 0, set->GetRotateTimer());
+  if (kvDoModal(&dialog) != IDOK) return FALSE;
+  set->SetRotate(dialog.GetOption() == 1);
+  set->SetRotateTimer(dialog.GetSeconds());
+  UpdatePageRotationTimer();
+  return TRUE;
+}
+
+void CPageViewWnd::UpdatePageRotationTimer() {
+  CMultiPageData* set = GetMultiPageData();
+  if (set != nullptr && set->GetRotate()) {
+    m_pageRotationMs = static_cast<UINT>(set->GetRotateTimer()) * kPageMsPerSecond;
+    SetTimer(kPageRotateTimerId, m_pageRotationMs);
+  } else {
+    m_pageRotationMs = 0;
+    KillTimer(kPageRotateTimerId);
+  }
+}
+
 void CPageViewWnd::NextPage() {
   IPaneMainFrame* main = GetPaneMainFrame(this);
   if (main == nullptr || main->IsInPrintPreview()) return;
@@ -199,6 +243,12 @@ BOOL CPageViewWnd::OnPageCommand(UINT id) {
     case kCmdPageNext:
       NextPage();
       return TRUE;
+    case kCmdPageSyncSymbol:
+      ToggleSyncSymbol();
+      return TRUE;
+    case kCmdPageRotation:
+      SetPageRotation();
+      return TRUE;
     case kCmdPagePaste:
     case kCmdPagePasteChoice:
       PasteFrame(id == kCmdPagePasteChoice);
@@ -236,6 +286,13 @@ BOOL CPageViewWnd::UpdatePageCommand(CCmdUI& cmdUI) {
       cmdUI.Enable(editable && pages <= 1);
       cmdUI.SetCheck(set != nullptr && set->GetShowTab() ? 1 : 0);
       return TRUE;
+    case kCmdPageSyncSymbol:
+      cmdUI.Enable(editable);
+      cmdUI.SetCheck(set != nullptr && set->GetSyncSymbol() ? 1 : 0);
+      return TRUE;
+    case kCmdPageRotation:
+      cmdUI.Enable(set != nullptr && !set->GetSystem() && !set->GetLock() && pages != 1);
+      return TRUE;
     default:
       return FALSE;
   }
@@ -262,7 +319,7 @@ LRESULT CPageViewWnd::OnPageTabMenu(CPoint point) {
       }
       CCmdUI ui;
       ui.m_nID = command;
-      // The rows follow the commands' own item states; the two not offered here stay grey.
+      // The rows follow the commands' own item states.
       if (!UpdatePageCommand(ui)) ui.m_enabled = FALSE;
       const UINT position = static_cast<UINT>(menu.GetMenuItemCount());
       menu.AppendMenu(MF_STRING | (ui.m_enabled ? 0 : MF_GRAYED) | (ui.m_checked ? MF_CHECKED : 0), position, caption);

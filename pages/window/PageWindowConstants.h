@@ -131,3 +131,19 @@ constexpr UINT kCmdSplitReloadItem = 6121;
 constexpr UINT kCmdSplitReload = 6122;
 constexpr UINT kCmdSplitSystemFontsItem = 6198;
 constexpr UINT kCmdSplitSystemFonts = 6199;
+
+// Link groups: the link dialog (6103), unlinking the active tab (6104), the frames' link marks on or off (6209)
+// and the item that follows whether the active tab is linked (5062).
+constexpr UINT kCmdPageLink = 6103;
+constexpr UINT kCmdPageUnlink = 6104;
+constexpr UINT kCmdPageShowLinks = 6209;
+constexpr UINT kCmdPageLinkedState = 5062;
+
+// One symbol for all pages (6146): the questions turning it on and off (caption, text); the pages' rotation
+// settings (6148).
+constexpr UINT kCmdPageSyncSymbol = 6146;
+constexpr UINT IDS_SYNC_SYMBOL_ON_CAPTION = 59006;
+constexpr UINT IDS_SYNC_SYMBOL_ON_ASK = 59007;
+constexpr UINT IDS_SYNC_SYMBOL_OFF_CAPTION = 59008;
+constexpr UINT IDS_SYNC_SYMBOL_OFF_ASK = 59009;
+constexpr UINT kCmdPageRotation = 6148;

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <utility>
 
@@ -17,12 +18,30 @@
 #include <QWidget>
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ModalFilter.h"
 #include "platform/ui/WndInternal.h"
 
 struct DialogLoop {
   QEventLoop* loop = nullptr;
   std::unique_ptr<QObject> keys;  // the dialog keys' filter while the window exists
+  std::function<bool(MSG*)> offer;  // what the layer calls while DoModal runs
 };
+
+namespace {
+// The dialogs' modal-loop filters (user-interface thread only).
+std::map<const CDialog*, ModalMessageFilter>& ModalFilters() {
+  static std::map<const CDialog*, ModalMessageFilter> filters;
+  return filters;
+}
+}  // namespace
+
+void SetDialogModalFilter(CDialog* dialog, ModalMessageFilter filter) {
+  if (dialog == nullptr) return;
+  if (filter)
+    ModalFilters()[dialog] = std::move(filter);
+  else
+    ModalFilters().erase(dialog);
+}
 
 namespace {
 
@@ -81,6 +100,7 @@ CDialog::CDialog(UINT templateId, CWnd* parent)
     : templateId_(templateId), parentWnd_(parent), loop_(std::make_unique<DialogLoop>()) {}
 
 CDialog::~CDialog() {
+  ModalFilters().erase(this);
   // The controls go before the dialog's window, which would otherwise destroy their windows under them.
   if (m_hWnd) DestroyWindow();
   controls_.clear();
@@ -95,6 +115,7 @@ void CDialog::OnOK() { EndDialog(IDOK); }
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::OnClose() { OnCancel(); }
+
 
 BOOL CDialog::OnCommand(WPARAM wParam, LPARAM) {
   const int id = LOWORD(wParam);
@@ -169,6 +190,11 @@ INT_PTR CDialog::DoModal() {
   modeless_ = false;
   result_ = -1;
   running_ = true;
+  loop_->offer = [this](MSG* msg) {
+    const auto it = ModalFilters().find(this);
+    return it != ModalFilters().end() && it->second(msg) != FALSE;
+  };
+  wndlayer::PushModalFilter(&loop_->offer);
   OnInitDialog();
   if (running_) {
     CenterWindow(parent);
@@ -189,6 +215,7 @@ INT_PTR CDialog::DoModal() {
       EndDialog(IDCANCEL);  // no user-interface application: nobody could answer
     }
   }
+  wndlayer::PopModalFilter(&loop_->offer);
   const int result = result_;
   DestroyWindow();
   return result;

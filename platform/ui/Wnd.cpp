@@ -2,6 +2,7 @@
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <deque>
 #include <sstream>
@@ -254,6 +255,16 @@ void DrainQueue(ThreadQueue& q, int maxItems) {
       if (item.release) item.release();
       continue;
     }
+    if (item.msg == WM_MOUSEMOVE) {
+      // Mouse moves are no message for the windows' filters, but a modal loop's filter sees them.
+      MSG msg{item.hwnd, item.msg, item.wp, item.lp};
+      if (wndlayer::OfferModalFilter(&msg)) {
+        if (item.release) item.release();
+        continue;
+      }
+      wnd = CWnd::FromHandle(item.hwnd);
+      if (!wnd) continue;
+    }
     if (CWnd::IsPreTranslated(item.msg)) {
       NoteKeyMessage(item.msg, item.wp);
       // Input taken from the queue is offered to the windows it lies in first, as the message loop does.
@@ -300,6 +311,7 @@ void KickMyQueue() {
 
 // The paint in progress on this thread: WM_PAINT's default handling draws into this DC.
 thread_local CWnd* t_paintWnd = nullptr;
+thread_local std::vector<const std::function<bool(MSG*)>*> t_modalFilters;
 thread_local CDC* t_paintDC = nullptr;
 
 std::mutex g_wakeMu;
@@ -602,9 +614,12 @@ void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
+  MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
+        MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y())};
+  // A modal loop's filter that takes the move also sets the cursor itself.
+  if (owner_ && wndlayer::OfferModalFilter(&m)) return;
   SetCursorFor(WM_MOUSEMOVE);
-  Forward(WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
-          MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y()));
+  Forward(WM_MOUSEMOVE, m.wParam, m.lParam);
 }
 
 void WndWidget::wheelEvent(QWheelEvent* e) {
@@ -959,8 +974,22 @@ bool CWnd::IsPreTranslated(UINT message) {
   }
 }
 
+void wndlayer::PushModalFilter(const std::function<bool(MSG*)>* filter) { t_modalFilters.push_back(filter); }
+
+void wndlayer::PopModalFilter(const std::function<bool(MSG*)>* filter) {
+  const auto it = std::find(t_modalFilters.rbegin(), t_modalFilters.rend(), filter);
+  if (it != t_modalFilters.rend()) t_modalFilters.erase(std::next(it).base());
+}
+
+bool wndlayer::OfferModalFilter(MSG* msg) {
+  if (t_modalFilters.empty() || msg == nullptr) return false;
+  const std::function<bool(MSG*)>* filter = t_modalFilters.back();
+  return filter != nullptr && *filter && (*filter)(msg);
+}
+
 BOOL CWnd::WalkPreTranslateTree(MSG* msg) {
   if (msg == nullptr) return FALSE;
+  if (wndlayer::OfferModalFilter(msg)) return TRUE;
   for (HWND h = msg->hwnd; h != nullptr;) {
     CWnd* wnd = FromHandle(h);
     // Windows of another thread are not this loop's to ask.

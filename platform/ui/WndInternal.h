@@ -43,6 +43,13 @@ UINT VirtualKey(int key);
 // The same with the numeric pad's keys, which have codes of their own as on Windows.
 UINT VirtualKeyOf(int key, Qt::KeyboardModifiers mods);
 
+// The message filter of the innermost running modal loop of this thread (a dialog's, see CDialog): every input
+// message (keys, mouse buttons and moves, from the user or the queue) is offered to it before the windows it is
+// for; true consumes it. Push and pop pair around the loop; loops nest, and only the innermost filter is asked.
+void PushModalFilter(const std::function<bool(MSG*)>* filter);
+void PopModalFilter(const std::function<bool(MSG*)>* filter);
+bool OfferModalFilter(MSG* msg);
+
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
 

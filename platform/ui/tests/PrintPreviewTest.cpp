@@ -5,13 +5,20 @@
 
 #include <QTemporaryDir>
 
+#include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/Screenshot.h"
 
 namespace {
+
+// SB_TOP and SB_BOTTOM.
+constexpr UINT kPreviewScrollTop = 6;
+constexpr UINT kPreviewScrollBottom = 7;
 
 // A document of `pages` pages, each filled with its own grey; it records what the tool bar asked.
 class PagesSource : public IPrintPreviewSource {
@@ -131,7 +138,7 @@ TEST_F(PrintPreviewTest, PageModeScrollStepsThroughThePagesAndButtonsReachTheDoc
     EXPECT_EQ(preview.GetCurrentPage(), step.page) << step.code;
   }
   for (int id : {kPreviewPrintButton, kPreviewSetupButton, kPreviewCloseButton})
-    preview.GetButton(id)->Click();
+    preview.GetButton(id)->ClickAsUser();
   EXPECT_EQ(source.prints, 1);
   EXPECT_EQ(source.setups, 1);
   EXPECT_EQ(source.closes, 1);
@@ -140,6 +147,79 @@ TEST_F(PrintPreviewTest, PageModeScrollStepsThroughThePagesAndButtonsReachTheDoc
 
   QTemporaryDir dir;
   EXPECT_TRUE(RenderToPng(&preview, dir.filePath("preview.png").toStdString()));
+}
+
+TEST_F(PrintPreviewTest, ThePageModeShowsTwoPagesWhileLatchedAndClickingTheSecondMagnifiesIt) {
+  PagesSource source(3);
+  ASSERT_TRUE(preview.CreatePreview(&owner, &source, Texts()));
+  ASSERT_EQ(preview.GetPagesShown(), 2);
+  const CRect first = preview.GetPageRect(0);
+  const CRect second = preview.GetPageRect(1);
+  ASSERT_FALSE(second.IsRectEmpty());
+  EXPECT_EQ(second.top, first.top);
+  EXPECT_EQ(second.Size(), first.Size());
+  EXPECT_GE(second.left, first.right) << "side by side";
+  // The latched button toggles one page, centred, and back.
+  preview.GetButton(kPreviewLatchedButton)->ClickAsUser();
+  EXPECT_EQ(preview.GetPagesShown(), 1);
+  EXPECT_TRUE(preview.GetPageRect(1).IsRectEmpty());
+  EXPECT_GT(preview.GetPageRect(0).left, first.left);
+  preview.GetButton(kPreviewLatchedButton)->ClickAsUser();
+  EXPECT_EQ(preview.GetPageRect(1), second);
+  // On the last page nothing shows beside it.
+  preview.SendMessage(WM_VSCROLL, kPreviewScrollBottom, 0);
+  EXPECT_EQ(preview.GetCurrentPage(), 2);
+  EXPECT_TRUE(preview.GetPageRect(1).IsRectEmpty());
+  preview.SendMessage(WM_VSCROLL, kPreviewScrollTop, 0);
+  // A click on the second page magnifies that page.
+  const CPoint onSecond = second.CenterPoint();
+  preview.SendMessage(WM_LBUTTONDOWN, 0, MAKELPARAM(onSecond.x, onSecond.y));
+  EXPECT_EQ(preview.GetZoomState(), 1);
+  EXPECT_EQ(preview.GetCurrentPage(), 1);
+}
+
+TEST_F(PrintPreviewTest, ScrollBarsFollowTheStateAndTheMagnifierShowsOverPages) {
+  SetCursorFolder(std::string(VK_RES_DIR) + "/cursors");
+  PagesSource source(3);
+  ASSERT_TRUE(preview.CreatePreview(&owner, &source, Texts()));
+  CFlatScrollbar* vertical = preview.GetScrollBar(FALSE);
+  CFlatScrollbar* horizontal = preview.GetScrollBar(TRUE);
+  ASSERT_NE(vertical, nullptr);
+  ASSERT_NE(horizontal, nullptr);
+  // The page mode pages with the vertical bar: one position per page.
+  EXPECT_TRUE(vertical->IsWindowVisible());
+  EXPECT_FALSE(horizontal->IsWindowVisible());
+  int low = -1;
+  int high = -1;
+  vertical->GetScrollRange(&low, &high);
+  EXPECT_EQ(high - low, 2);
+  preview.SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+  EXPECT_EQ(vertical->GetScrollPos(), 1);
+
+  const HCURSOR magnifier = LoadCursorResource(kPreviewMagnifierCursor);
+  ASSERT_NE(magnifier, nullptr);
+  const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+  EXPECT_EQ(preview.GetCursorAt(preview.GetPageRect().CenterPoint()), magnifier);
+  EXPECT_EQ(preview.GetCursorAt(CPoint(2, kPreviewToolBarHeight + 2)), arrow) << "beside the pages";
+
+  // Magnified, both bars show and scroll the page.
+  preview.SetZoomState(5);
+  EXPECT_TRUE(vertical->IsWindowVisible());
+  EXPECT_TRUE(horizontal->IsWindowVisible());
+  // The magnified page covers the view from its margin on.
+  const CPoint onPage(100, kPreviewToolBarHeight + 100);
+  EXPECT_EQ(preview.GetCursorAt(onPage), magnifier);
+  const CRect before = preview.GetPageRect();
+  preview.SendMessage(WM_HSCROLL, SB_LINEDOWN, reinterpret_cast<LPARAM>(horizontal->GetSafeHwnd()));
+  EXPECT_LT(preview.GetPageRect().left, before.left);
+  EXPECT_EQ(horizontal->GetScrollPos(), before.left - preview.GetPageRect().left);
+  preview.SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 40), reinterpret_cast<LPARAM>(vertical->GetSafeHwnd()));
+  EXPECT_EQ(vertical->GetScrollPos(), 40);
+  EXPECT_EQ(preview.GetPageRect().top, before.top - 40);
+  // The most magnified state can go no further: the arrow.
+  preview.SetZoomState(kPreviewMostZoomed);
+  EXPECT_EQ(preview.GetCursorAt(onPage), arrow);
+  SetCursorFolder(std::string());
 }
 
 TEST_F(PrintPreviewTest, ADocumentWithoutPagesMakesNoPreview) {
