@@ -5,6 +5,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tick/QuoteBoardWnd.h"
 
 BOOL CTickQuoteWnd::SendItemPrice(CPoint point, BOOL checkOnly) {

@@ -8,6 +8,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "tick/TickGrid.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
