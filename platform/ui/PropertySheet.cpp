@@ -1,46 +1,92 @@
 #include "platform/ui/PropertySheet.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/WndInternal.h"
 
 namespace {
 
-// The sheet's layout (pixels): the border round the tab control, the tab row and the frame round a page, the
-// buttons under the tabs.
-constexpr int kSheetMargin = 8;
-constexpr int kSheetTabRowHeight = 28;
-constexpr int kSheetPageFrame = 4;
-constexpr int kSheetButtonWidth = 80;
-constexpr int kSheetButtonHeight = 26;
-constexpr int kSheetTabId = 0x3020;
+// The mnemonic letter of a caption ("(&D)" -> 'D'; "&&" is a plain ampersand); 0 when it has none.
+UINT MnemonicOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    return static_cast<UINT>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+  }
+  return 0;
+}
+
+// The tab row's height: the dialog text's height with the room Windows gives a tab round it.
+int SheetTabRowHeight() {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  return dc.GetTextExtent("Ag").cy + kSheetTabTextPadding;
+}
 
 }  // namespace
+
+// ---- CPropertyPage ---------------------------------------------------------------------------------------------
 
 CPropertyPage::CPropertyPage(UINT templateId) : CDialog(templateId) {}
 
 BOOL CPropertyPage::OnSetActive() { return TRUE; }
 
-BOOL CPropertyPage::OnKillActive() { return TRUE; }
+BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }
 
-BOOL CPropertyPage::OnApply() { return TRUE; }
+BOOL CPropertyPage::OnApply() {
+  OnOK();
+  return TRUE;
+}
+
+BOOL CPropertyPage::UpdateData(BOOL saveAndValidate) {
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  CDataExchange dx(this, saveAndValidate);
+  DoDataExchange(&dx);
+  return dx.Failed() ? FALSE : TRUE;
+}
+
+std::string CPropertyPage::GetPageCaption() {
+  CDialogTemplate tpl;
+  BuildPage(tpl);
+  return tpl.GetCaption();
+}
+
+void CPropertyPage::DoDataExchange(CDataExchange*) {}
 
 void CPropertyPage::BuildTemplate(CDialogTemplate& tpl) {
   BuildPage(tpl);
   tpl.Style(WS_CHILD);
 }
 
-void CPropertyPage::OnOK() {
-  if (m_sheet != nullptr) m_sheet->OnOK();
+void CPropertyPage::OnOK() {}
+
+void CPropertyPage::OnCancel() {}
+
+BOOL CPropertyPage::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  if ((id == IDOK || id == IDCANCEL) && HIWORD(wParam) == BN_CLICKED && m_sheet != nullptr) {
+    if (id == IDOK) m_sheet->OnOK();
+    else m_sheet->OnCancel();
+    return TRUE;
+  }
+  return CDialog::OnCommand(wParam, lParam);
 }
 
-void CPropertyPage::OnCancel() {
-  if (m_sheet != nullptr) m_sheet->OnCancel();
-}
+// ---- CPropertySheet --------------------------------------------------------------------------------------------
 
-CPropertySheet::CPropertySheet(const std::string& caption, CWnd* parent) : CDialog(0, parent), m_caption(caption) {}
+CPropertySheet::CPropertySheet(const std::string& caption, CWnd* parent, UINT startPage)
+    : CDialog(0, parent), m_caption(caption), m_startPage(startPage) {}
 
 CPropertySheet::~CPropertySheet() {
+  if (GetSafeHwnd() != nullptr) DestroyWindow();
   for (CPropertyPage* page : m_pages) page->m_sheet = nullptr;
 }
 
@@ -48,16 +94,42 @@ void CPropertySheet::AddPage(CPropertyPage* page) {
   if (page == nullptr) return;
   page->m_sheet = this;
   m_pages.push_back(page);
+  if (m_tab.GetSafeHwnd() != nullptr) m_tab.InsertItem(GetPageCount() - 1, page->GetPageCaption());
 }
 
 CPropertyPage* CPropertySheet::GetPage(int index) const {
   return index >= 0 && index < GetPageCount() ? m_pages[static_cast<size_t>(index)] : nullptr;
 }
 
-int CPropertySheet::GetActiveIndex() const { return m_tab.GetSafeHwnd() != nullptr ? m_tab.GetCurSel() : -1; }
+int CPropertySheet::GetPageIndex(const CPropertyPage* page) const {
+  const auto found = std::find(m_pages.begin(), m_pages.end(), page);
+  return found != m_pages.end() ? static_cast<int>(found - m_pages.begin()) : -1;
+}
+
+int CPropertySheet::GetActiveIndex() const {
+  if (m_tab.GetSafeHwnd() == nullptr) return GetPage(static_cast<int>(m_startPage)) != nullptr ? static_cast<int>(m_startPage) : 0;
+  return m_tab.GetCurSel();
+}
+
+void CPropertySheet::SetTitle(const std::string& caption) {
+  m_caption = caption;
+  if (GetSafeHwnd() != nullptr) SetWindowText(caption);
+}
+
+CRect CPropertySheet::GetPageRect() const {
+  if (m_tab.GetSafeHwnd() == nullptr) return CRect();
+  // The tab control's display area, moved from its own client coordinates into the sheet's.
+  CRect tabRect;
+  m_tab.GetWindowRect(&tabRect);
+  ScreenToClient(GetSafeHwnd(), &tabRect);
+  CRect area(0, 0, tabRect.Width(), tabRect.Height());
+  m_tab.AdjustRect(FALSE, &area);
+  area.OffsetRect(tabRect.left, tabRect.top);
+  return area;
+}
 
 void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
-  // The largest page decides the display area.
+  // The largest page decides the page area.
   int pageWidth = 0;
   int pageHeight = 0;
   for (CPropertyPage* page : m_pages) {
@@ -66,72 +138,109 @@ void CPropertySheet::BuildTemplate(CDialogTemplate& tpl) {
     pageWidth = std::max(pageWidth, pageTemplate.GetWidth());
     pageHeight = std::max(pageHeight, pageTemplate.GetHeight());
   }
-  const int tabWidth = pageWidth + 2 * kSheetPageFrame;
-  const int tabBottom = kSheetMargin + kSheetTabRowHeight + pageHeight + 2 * kSheetPageFrame;
-  const int width = tabWidth + 2 * kSheetMargin;
-  const int buttonTop = tabBottom + kSheetMargin;
+  // The tab control wraps the page area with its tab row and frame.
+  CRect tabRect(0, 0, pageWidth, pageHeight);
+  CTabCtrl sizing;
+  sizing.SetItemSize(CSize(0, SheetTabRowHeight()));
+  sizing.AdjustRect(TRUE, &tabRect);
+  tabRect.OffsetRect(kSheetMargin - tabRect.left, kSheetMargin - tabRect.top);
+  const int buttonsWidth = 4 * kSheetButtonWidth + 3 * kSheetButtonGap;
+  if (tabRect.Width() < buttonsWidth) tabRect.right = tabRect.left + buttonsWidth;
+  const int width = tabRect.right + kSheetMargin;
+  const int buttonTop = tabRect.bottom + kSheetMargin;
   tpl.Caption(m_caption).Size(width, buttonTop + kSheetButtonHeight + kSheetMargin);
-  // OK, Cancel and Apply from the left to the right edge.
-  const int ids[] = {IDOK, IDCANCEL, ID_APPLY_NOW};
-  const char* texts[] = {"OK", "Cancel", "Apply"};
-  int right = width - kSheetMargin;
-  for (int i = 2; i >= 0; --i) {
+  // OK, Cancel, Apply and Help from the left, Help's right edge on the tab control's.
+  const int ids[] = {IDOK, IDCANCEL, ID_APPLY_NOW, ID_SHEET_HELP};
+  const char* texts[] = {"確定", "取消", "套用(&A)", "說明"};
+  int right = tabRect.right;
+  for (int i = 3; i >= 0; --i) {
     tpl.Button(ids[i], texts[i], CRect(right - kSheetButtonWidth, buttonTop, right, buttonTop + kSheetButtonHeight),
                ids[i] == IDOK ? BS_DEFPUSHBUTTON : 0);
-    right -= kSheetButtonWidth + kSheetMargin;
+    right -= kSheetButtonWidth + kSheetButtonGap;
   }
+  tpl.Static(AFX_IDC_TAB_CONTROL, std::string(), tabRect);
 }
 
 BOOL CPropertySheet::OnInitDialog() {
   CDialog::OnInitDialog();
-  CRect client;
-  GetClientRect(&client);
-  const CRect tabRect(kSheetMargin, kSheetMargin, client.right - kSheetMargin,
-                      client.bottom - 2 * kSheetMargin - kSheetButtonHeight);
-  if (!m_tab.Create(WS_CHILD | WS_VISIBLE, tabRect, this, kSheetTabId)) return TRUE;
-  for (CPropertyPage* page : m_pages) {
-    CDialogTemplate pageTemplate;
-    page->BuildTemplate(pageTemplate);
-    if (page->Create(page->GetTemplateId(), &m_tab)) m_tab.AddControl(pageTemplate.GetCaption(), page);
+  // The template's place holder gives the tab control its rectangle.
+  CRect tabRect;
+  if (CWnd* holder = GetDlgItem(AFX_IDC_TAB_CONTROL)) {
+    CDialogTemplate tpl;
+    BuildTemplate(tpl);
+    for (const DlgItemTemplate& item : tpl.GetItems())
+      if (item.id == AFX_IDC_TAB_CONTROL) tabRect = item.rect;
+    holder->DestroyWindow();
   }
-  if (m_tab.GetItemCount() > 0) {
-    m_tab.SetCurSel(0);
-    GetActivePage()->OnSetActive();
+  if (!m_tab.Create(WS_CHILD | WS_VISIBLE, tabRect, this, AFX_IDC_TAB_CONTROL)) return TRUE;
+  m_tab.SetItemSize(CSize(0, SheetTabRowHeight()));
+  for (int i = 0; i < GetPageCount(); ++i) m_tab.InsertItem(i, m_pages[static_cast<size_t>(i)]->GetPageCaption());
+  if (GetPageCount() > 0) {
+    const int start = GetPage(static_cast<int>(m_startPage)) != nullptr ? static_cast<int>(m_startPage) : 0;
+    m_tab.SetCurSel(start);
+    if (ShowPage(start)) GetPage(start)->OnSetActive();
   }
+  return TRUE;
+}
+
+BOOL CPropertySheet::ShowPage(int index) {
+  CPropertyPage* page = GetPage(index);
+  if (page == nullptr) return FALSE;
+  const CRect area = GetPageRect();
+  if (page->GetSafeHwnd() == nullptr) {
+    if (!page->Create(page->GetTemplateId(), this)) return FALSE;
+    // The page may have ended the sheet while it was made.
+    if (page->GetSafeHwnd() == nullptr || GetSafeHwnd() == nullptr) return FALSE;
+  }
+  page->MoveWindow(area);
+  for (CPropertyPage* other : m_pages)
+    if (other != page && other->GetSafeHwnd() != nullptr) other->ShowWindow(SW_HIDE);
+  page->ShowWindow(SW_SHOW);
   return TRUE;
 }
 
 BOOL CPropertySheet::SetActivePage(int index) {
   CPropertyPage* next = GetPage(index);
-  if (next == nullptr || m_tab.GetSafeHwnd() == nullptr) return FALSE;
-  if (index == GetActiveIndex()) return TRUE;
+  if (next == nullptr) return FALSE;
+  if (m_tab.GetSafeHwnd() == nullptr) {
+    m_startPage = static_cast<UINT>(index);
+    return TRUE;
+  }
+  if (index == GetActiveIndex() && next->GetSafeHwnd() != nullptr) return TRUE;
   CPropertyPage* current = GetActivePage();
-  if (current != nullptr && !current->OnKillActive()) return FALSE;
+  if (current != nullptr && current != next && current->GetSafeHwnd() != nullptr && !current->OnKillActive())
+    return FALSE;
   m_tab.SetCurSel(index);
+  if (!ShowPage(index)) return FALSE;
   next->OnSetActive();
   return TRUE;
 }
 
 BOOL CPropertySheet::OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (LOWORD(wParam) == ID_APPLY_NOW) {
-    ApplyPages();
-    return TRUE;
+  switch (LOWORD(wParam)) {
+    case ID_APPLY_NOW:
+      ApplyPages();
+      return TRUE;
+    case ID_SHEET_HELP:
+      return TRUE;
+    default:
+      return CDialog::OnCommand(wParam, lParam);
   }
-  return CDialog::OnCommand(wParam, lParam);
 }
 
 BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header == nullptr || header->idFrom != static_cast<UINT_PTR>(kSheetTabId))
+  if (header == nullptr || header->idFrom != static_cast<UINT_PTR>(AFX_IDC_TAB_CONTROL))
     return CDialog::OnNotify(wParam, lParam, result);
   if (header->code == TCN_SELCHANGING) {
     // A page that refuses to be left keeps its tab.
     CPropertyPage* current = GetActivePage();
-    *result = current != nullptr && !current->OnKillActive() ? TRUE : FALSE;
+    *result = current != nullptr && current->GetSafeHwnd() != nullptr && !current->OnKillActive() ? TRUE : FALSE;
     return TRUE;
   }
   if (header->code == TCN_SELCHANGE) {
-    if (CPropertyPage* page = GetActivePage()) page->OnSetActive();
+    const int index = GetActiveIndex();
+    if (ShowPage(index)) GetPage(index)->OnSetActive();
     return TRUE;
   }
   return CDialog::OnNotify(wParam, lParam, result);
@@ -139,7 +248,7 @@ BOOL CPropertySheet::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
 
 BOOL CPropertySheet::ApplyPages() {
   CPropertyPage* current = GetActivePage();
-  if (current != nullptr && !current->OnKillActive()) return FALSE;
+  if (current != nullptr && current->GetSafeHwnd() != nullptr && !current->OnKillActive()) return FALSE;
   for (CPropertyPage* page : m_pages)
     if (page->GetSafeHwnd() != nullptr && !page->OnApply()) return FALSE;
   return TRUE;
@@ -149,11 +258,36 @@ void CPropertySheet::OnOK() {
   if (ApplyPages()) CDialog::OnOK();
 }
 
-void CPropertySheet::OnCancel() { CDialog::OnCancel(); }
+void CPropertySheet::OnCancel() {
+  for (CPropertyPage* page : m_pages)
+    if (page->GetSafeHwnd() != nullptr) page->OnCancel();
+  CDialog::OnCancel();
+}
+
+BOOL CPropertySheet::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_SYSKEYDOWN && PressMnemonic(static_cast<UINT>(msg->wParam))) return TRUE;
+  return CDialog::PreTranslateMessage(msg);
+}
+
+BOOL CPropertySheet::PressMnemonic(UINT key) {
+  if (GetSafeHwnd() == nullptr || !std::isalnum(static_cast<int>(key & 0xFF)) || key > 0xFF) return FALSE;
+  const UINT letter = static_cast<UINT>(std::toupper(static_cast<int>(key)));
+  // The sheet's own buttons, of any size: a button of no size still takes its letter, as on Windows.
+  for (CWnd* child : WndImpl::Of(this)->children) {
+    auto* button = dynamic_cast<CButton*>(child);
+    if (button == nullptr || button->GetSafeHwnd() == nullptr || !button->IsWindowEnabled()) continue;
+    if (MnemonicOf(button->GetText()) != letter) continue;
+    SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(button->GetDlgCtrlID()), BN_CLICKED),
+                reinterpret_cast<LPARAM>(button->GetSafeHwnd()));
+    return TRUE;
+  }
+  return FALSE;
+}
 
 BOOL CPropertySheet::DestroyWindow() {
   // The pages' windows go first: the pages outlive the sheet's window and may be shown again.
   for (CPropertyPage* page : m_pages)
     if (page->GetSafeHwnd() != nullptr) page->DestroyWindow();
+  if (m_tab.GetSafeHwnd() != nullptr) m_tab.DestroyWindow();
   return CDialog::DestroyWindow();
 }

@@ -1,19 +1,34 @@
 #pragma once
-// CPropertySheet and CPropertyPage: a dialog whose pages are child dialogs on a tab control (one tab per page,
-// captioned with the page's caption), with OK, Cancel and Apply under them. Leaving a page (another tab, OK,
-// Apply) asks it first: a page that refuses stays current and the sheet stays open. OK and Apply then let every
-// page take its values; OK ends the sheet with IDOK, Cancel with IDCANCEL. The pages belong to the caller and
-// outlive the sheet's window.
+// CPropertySheet and CPropertyPage: a dialog whose pages are child dialogs over a tab control (one tab per page,
+// captioned with the page's caption), laid out as Windows lays out a sheet: the tab control at the top, the page
+// area inside it, OK, Cancel, Apply and Help under it at the right. A page's window is made when the page is
+// first selected and lives until the sheet's window goes. Leaving a page (another tab, OK, Apply) asks it
+// first: a page that refuses stays current and the sheet stays open. OK and Apply then let every page whose
+// window exists apply, in page order: one that refuses keeps the sheet open. OK ends the sheet with IDOK,
+// Cancel with IDCANCEL. Alt with a button's mnemonic letter presses that button of the sheet, also a button of
+// no size (the sheets' page selectors). The pages belong to the caller and outlive the sheet's window.
 
 #include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/DataExchange.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/TabCtrl.h"
 
-// The sheet's Apply button.
+// The sheet's Apply button, its Help button and its tab control.
 constexpr int ID_APPLY_NOW = 0x3021;
+constexpr int ID_SHEET_HELP = 9;
+constexpr int AFX_IDC_TAB_CONTROL = 0x3020;
+
+// The sheet's layout in pixels: the margin round the tab control and under the buttons, the buttons' size and
+// the gap between two buttons.
+constexpr int kSheetMargin = 7;
+constexpr int kSheetButtonWidth = 75;
+constexpr int kSheetButtonHeight = 23;
+constexpr int kSheetButtonGap = 6;
+// The room above and below a tab's text.
+constexpr int kSheetTabTextPadding = 6;
 
 class CPropertySheet;
 
@@ -25,19 +40,29 @@ class CPropertyPage : public CDialog {
   CPropertySheet* GetSheet() const { return m_sheet; }
   // The page became the current one: TRUE.
   virtual BOOL OnSetActive();
-  // The page is to be left (another tab, OK, Apply): FALSE keeps it current and the sheet open.
+  // The page is to be left (another tab, OK, Apply): the default runs the data exchange (UpdateData(TRUE));
+  // FALSE keeps the page current and the sheet open.
   virtual BOOL OnKillActive();
-  // OK or Apply, after the current page let go: the page takes its values; FALSE keeps the sheet open.
+  // OK or Apply, after the current page let go: the default runs OnOK and accepts; FALSE keeps the sheet open.
   virtual BOOL OnApply();
+  // Fills the controls from the members (FALSE) or checks and stores them into the members (TRUE); FALSE when a
+  // check failed (its message was shown and the focus is in its control).
+  BOOL UpdateData(BOOL saveAndValidate = TRUE);
+  // The page's caption as its template gives it (the tab's text).
+  std::string GetPageCaption();
 
  protected:
   // The page's caption (its tab's text), size and controls.
   virtual void BuildPage(CDialogTemplate& tpl) = 0;
-  // The page is always a child window of the sheet's tab control.
+  // The page is always a child window of the sheet.
   void BuildTemplate(CDialogTemplate& tpl) final;
-  // Enter and Escape in a page are the sheet's OK and Cancel.
+  // The exchanges of UpdateData (DDX_ and DDV_ calls). The default exchanges nothing.
+  virtual void DoDataExchange(CDataExchange* dx);
+  // The page's part of OK (run by the default OnApply) and of Cancel: nothing by default.
   void OnOK() override;
   void OnCancel() override;
+  // Enter and Escape in a page are the sheet's OK and Cancel.
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   friend class CPropertySheet;
@@ -46,18 +71,27 @@ class CPropertyPage : public CDialog {
 
 class CPropertySheet : public CDialog {
  public:
-  explicit CPropertySheet(const std::string& caption, CWnd* parent = nullptr);
+  explicit CPropertySheet(const std::string& caption, CWnd* parent = nullptr, UINT startPage = 0);
   ~CPropertySheet() override;
 
   // Before the sheet is shown; the caller keeps the page.
   void AddPage(CPropertyPage* page);
   int GetPageCount() const { return static_cast<int>(m_pages.size()); }
   CPropertyPage* GetPage(int index) const;
+  int GetPageIndex(const CPropertyPage* page) const;
   int GetActiveIndex() const;
   CPropertyPage* GetActivePage() const { return GetPage(GetActiveIndex()); }
-  // Makes the page current when the current one lets go; FALSE when it refused or the index is outside.
+  // Makes the page current when the current one lets go (its window is made on its first selection); FALSE
+  // when it refused or the index is outside. Before the sheet runs it chooses the page the sheet opens on.
   BOOL SetActivePage(int index);
+  BOOL SetActivePage(CPropertyPage* page) { return SetActivePage(GetPageIndex(page)); }
   CTabCtrl& GetTabControl() { return m_tab; }
+  // The caption (before or while the sheet shows).
+  void SetTitle(const std::string& caption);
+  const std::string& GetTitle() const { return m_caption; }
+  // The page area: where a page's window lies, in the sheet's client coordinates.
+  CRect GetPageRect() const;
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -70,10 +104,15 @@ class CPropertySheet : public CDialog {
 
  private:
   friend class CPropertyPage;
-  // The current page lets go, then every page applies; FALSE when one refused.
+  // The current page lets go, then every made page applies; FALSE when one refused.
   BOOL ApplyPages();
+  // Makes the page's window when it has none, shows it in the page area and hides the others.
+  BOOL ShowPage(int index);
+  // Presses the sheet's button whose caption has the mnemonic letter; FALSE when there is none.
+  BOOL PressMnemonic(UINT key);
 
   std::string m_caption;
+  UINT m_startPage;
   std::vector<CPropertyPage*> m_pages;
   CTabCtrl m_tab;
 };

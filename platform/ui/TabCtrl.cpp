@@ -34,7 +34,12 @@ struct CTabCtrl::Impl {
   std::unique_ptr<QObject> input;
 
   bool Valid(int item) const { return item >= 0 && item < static_cast<int>(tabs.size()); }
-  int RowHeight() const { return bar ? bar->sizeHint().height() : kTabRowHeight; }
+  int fixedRowHeight = 0;
+
+  int RowHeight() const {
+    if (fixedRowHeight > 0) return fixedRowHeight;
+    return bar ? bar->sizeHint().height() : kTabRowHeight;
+  }
 };
 
 namespace {
@@ -178,6 +183,24 @@ BOOL CTabCtrl::SelectAsUser(int item) {
   ShowPages();
   NotifyParent(TCN_SELCHANGE);
   return TRUE;
+}
+
+BOOL CTabCtrl::GetItemRect(int item, CRect* rect) const {
+  if (!m_impl->Valid(item) || rect == nullptr) return FALSE;
+  const int height = m_impl->RowHeight();
+  if (m_impl->bar) {
+    const QRect r = m_impl->bar->tabRect(item);
+    *rect = CRect(r.left(), 0, r.left() + r.width(), height);
+  } else {
+    *rect = CRect(0, 0, 0, height);
+  }
+  return TRUE;
+}
+
+void CTabCtrl::SetItemSize(const CSize& size) {
+  if (size.cy <= 0) return;
+  m_impl->fixedRowHeight = size.cy;
+  ShowPages();
 }
 
 void CTabCtrl::OnSize(UINT type, int cx, int cy) {

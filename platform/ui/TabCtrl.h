@@ -43,6 +43,10 @@ class CTabCtrl : public CWnd {
 
   // A user's click on a tab.
   BOOL SelectAsUser(int item);
+  // The tab's rectangle in client coordinates (TCM_GETITEMRECT); FALSE for an index outside.
+  BOOL GetItemRect(int item, CRect* rect) const;
+  // The tabs' height from now on (TCM_SETITEMSIZE: the width is the text's); the display area follows.
+  void SetItemSize(const CSize& size);
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;

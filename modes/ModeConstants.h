@@ -1,0 +1,145 @@
+#pragma once
+// Numbers of the modes' settings sheets: commands, strings, bitmaps, control ids of the sheet base and of the
+// tick sheet's pages, the tick mode's identity text and the sub-window kinds the pages offer.
+
+#include "platform/core/WinTypes.h"
+#include "tick/TickConstants.h"
+
+// ---- Sheet base --------------------------------------------------------------------------------------------
+// The two default buttons (their captions are the strings of the same numbers).
+constexpr UINT ID_MODE_SAVE_DEFAULT = 5051;
+constexpr UINT ID_MODE_LOAD_DEFAULT = 5052;
+constexpr UINT IDS_MODE_SAVE_DEFAULT = 5051;
+constexpr UINT IDS_MODE_LOAD_DEFAULT = 5052;
+// The first mode name (mode m is string 36001 + m), OK and Cancel, the caption and the default question.
+constexpr UINT IDS_MODE_NAME_FIRST = 36001;
+constexpr UINT IDS_MODE_SHEET_OK = 36041;
+constexpr UINT IDS_MODE_SHEET_CANCEL = 36042;
+constexpr UINT IDS_MODE_SHEET_CAPTION = 36043;
+constexpr UINT IDS_MODE_DEFAULT_QUESTION = 36044;
+// The strip of the sheets' small pictures (16 x 16; 0 load, 1 store, 2 search, 3 up, 4 down) and its
+// transparent colour.
+constexpr UINT IDB_MODE_BUTTONS = 55;
+constexpr int kModeButtonImageSize = 16;
+constexpr COLORREF kModeButtonTransparent = 0x00C0C0C0;
+constexpr int kModeImageLoadDefault = 0;
+constexpr int kModeImageSaveDefault = 1;
+constexpr int kModeImageSearch = 2;
+constexpr int kModeImageUp = 3;
+constexpr int kModeImageDown = 4;
+// The icon button's flat style, and the list style of the pages' small buttons.
+constexpr int kModeIconStyleFlat = 1;
+constexpr int kModeIconStyleList = 2;
+// The default buttons: room round the captions' text and the gap between the two (pixels).
+constexpr int kModeDefaultButtonExtraWidth = 26;
+constexpr int kModeDefaultButtonExtraHeight = 10;
+constexpr int kModeDefaultButtonGap = 6;
+// The trade-bar state in which the default buttons are not shown.
+constexpr int kModeTradeBarStateNoDefaults = 1;
+// Page selectors of the sheets of more than one page: command 1115 + n selects page n.
+constexpr UINT ID_MODE_PAGE_SELECTOR_FIRST = 1115;
+// The message of a page command without a selection.
+constexpr UINT IDS_MODE_NO_SELECTION = 43500;
+
+// ---- Tick sheet ---------------------------------------------------------------------------------------------
+constexpr const char* kTickSheetIdentity = "11547113-A908-4e8f-AF01-2F454F5898B0";
+constexpr int kTickSheetMode = 1;
+constexpr UINT IDD_MODE_TICK_1 = 301;
+constexpr UINT IDD_MODE_TICK_2 = 302;
+constexpr UINT IDD_MODE_TICK_3 = 303;
+// The five layout pictures (64 x 64, black transparent) and the tool tips of the layouts.
+constexpr UINT IDB_TICK_LAYOUTS = 54;
+constexpr int kTickLayoutImageSize = 64;
+constexpr int kTickLayoutCount = 5;
+constexpr UINT IDS_TICK_LAYOUT_TIP_FIRST = 43600;
+constexpr UINT IDS_TICK_SEARCH_TIP = 43610;
+constexpr UINT IDS_TICK_MOVE_UP_TIP = 43615;
+constexpr UINT IDS_TICK_MOVE_DOWN_TIP = 43616;
+// The default faces shown when the mode's face is empty or not listed.
+constexpr UINT IDS_TICK_DEFAULT_TEXT_FACE = 36021;
+constexpr UINT IDS_TICK_DEFAULT_DIGIT_FACE = 36022;
+// The name of sub-window kind k is string 39050 + k (kinds kTickKindFirst to kTickKindLast of the tick pane).
+constexpr UINT IDS_TICK_KIND_NAME_BASE = 39050;
+// Kinds only system-page editing offers on the rotation page.
+constexpr int kTickKindSystemA = 45;
+constexpr int kTickKindSystemB = 46;
+// The cycle times' range (seconds) and the percent scale's range.
+constexpr int kTickCycleMin = 3;
+constexpr int kTickCycleMax = 180;
+constexpr int kTickPercentMin = 1;
+constexpr int kTickPercentMax = 100;
+constexpr int kTickSpinStart = 3;
+// The separators' margin (dialog units) and the line-width combo's entries.
+constexpr int kTickSeparatorMargin = 7;
+constexpr int kTickLineWidths = 5;
+// Symbol types whose CDP the chart page switches off.
+constexpr int kTickNoCdpTypeA = 26;
+constexpr int kTickNoCdpTypeB = 27;
+// The symbol type and sub type whose price difference may be shown.
+constexpr int kTickPriceDiffType = 6;
+constexpr int kTickPriceDiffNoSubType = 1;
+
+// Page 1 controls.
+constexpr int IDC_TICK_SEARCH = 1101;
+constexpr int IDC_TICK_LIST_CHOOSE = 1102;
+constexpr int IDC_TICK_LAYOUT_FIRST = 1103;
+constexpr int IDC_TICK_SYMBOL = 1121;
+constexpr int IDC_TICK_LIST_NAME = 1122;
+constexpr int IDC_TICK_CYCLE = 1123;
+constexpr int IDC_TICK_SYMBOL_CYCLE = 1124;
+constexpr int IDC_TICK_SEPARATOR_1 = 1151;
+constexpr int IDC_TICK_SEPARATOR_2 = 1152;
+constexpr int IDC_TICK_LOCK = 1178;
+constexpr int IDC_TICK_UNLOCK = 1179;
+constexpr int IDC_TICK_TAB_TOP = 1180;
+constexpr int IDC_TICK_TAB_BOTTOM = 1181;
+constexpr int IDC_TICK_SHOW_TAB = 1198;
+constexpr int IDC_TICK_SHOW_TITLE = 1199;
+constexpr int IDC_TICK_ROTATE = 1200;
+constexpr int IDC_TICK_SYMBOL_ROTATE = 1201;
+constexpr int IDC_TICK_SHOW_SYMBOL_ID = 1202;
+constexpr int IDC_TICK_GROUP_INFO = 1203;
+constexpr int IDC_TICK_SUBCHART = 1275;
+constexpr int IDC_TICK_FONT_SIZE = 1276;
+constexpr int IDC_TICK_TEXT_FACE = 1277;
+constexpr int IDC_TICK_DIGIT_FACE = 1278;
+
+// Page 2 controls.
+constexpr int IDC_TICK2_CHART_1 = 1178;
+constexpr int IDC_TICK2_CHART_2 = 1179;
+constexpr int IDC_TICK2_CHART_3 = 1180;
+constexpr int IDC_TICK2_CHART_4 = 1194;
+constexpr int IDC_TICK2_CHART_5 = 1195;
+constexpr int IDC_TICK2_CHART_6 = 1196;
+constexpr int IDC_TICK2_SCALE_1 = 1181;
+constexpr int IDC_TICK2_SCALE_2 = 1182;
+constexpr int IDC_TICK2_SCALE_3 = 1183;
+constexpr int IDC_TICK2_SCALE_4 = 1184;
+constexpr int IDC_TICK2_SCALE_5 = 1191;
+constexpr int IDC_TICK2_PERCENT = 1121;
+constexpr int IDC_TICK2_LABEL_1 = 1185;
+constexpr int IDC_TICK2_LABEL_2 = 1186;
+constexpr int IDC_TICK2_COLOR_1 = 1187;
+constexpr int IDC_TICK2_COLOR_2 = 1188;
+constexpr int IDC_TICK2_VOLUME_SCALE_1 = 1189;
+constexpr int IDC_TICK2_VOLUME_SCALE_2 = 1190;
+constexpr int IDC_TICK2_VOLUME = 1198;
+constexpr int IDC_TICK2_VOLUME_SEPARATE = 1199;
+constexpr int IDC_TICK2_SHOW_IND = 1200;
+constexpr int IDC_TICK2_BENCHMARK = 1201;
+constexpr int IDC_TICK2_MO_PRICE = 1202;
+constexpr int IDC_TICK2_ALERT_PRICE = 1203;
+constexpr int IDC_TICK2_MAX_MIN_PRICE = 1204;
+constexpr int IDC_TICK2_CDP = 1205;
+constexpr int IDC_TICK2_PRICE_DIFF = 1206;
+constexpr int IDC_TICK2_MAX_MINUTE_VOL = 1207;
+constexpr int IDC_TICK2_AVG_LINE = 1208;
+constexpr int IDC_TICK2_LINE_WIDTH = 1275;
+
+// Page 3 controls.
+constexpr int IDC_TICK3_ADD = 1101;
+constexpr int IDC_TICK3_REMOVE = 1102;
+constexpr int IDC_TICK3_UP = 1103;
+constexpr int IDC_TICK3_DOWN = 1104;
+constexpr int IDC_TICK3_OFFERED = 1225;
+constexpr int IDC_TICK3_ROTATION = 1226;

@@ -1,0 +1,33 @@
+#pragma once
+// CModePropertyPage: the base of every page of the modes' settings sheets and wizards. A page is initialised
+// from the end of its OnInitDialog until its window goes; only initialised pages are validated, stored or
+// reloaded by their sheet. Six hooks move values between the page's controls, its members and mode data.
+
+#include "platform/ui/PropertySheet.h"
+
+class CModeData;
+
+class CModePropertyPage : public CPropertyPage {
+ public:
+  explicit CModePropertyPage(UINT templateId) : CPropertyPage(templateId) {}
+
+  BOOL IsInitialized() const { return m_bInitialized; }
+
+  // Validates the page and stores its values into the sheet's copy; FALSE refuses (the page stays open).
+  virtual BOOL SaveData() { return TRUE; }
+  // The page's members into / from the sheet's copy.
+  virtual void SaveToModeData() {}
+  virtual void LoadFromModeData() {}
+  // Fills the controls from the sheet's copy (also after the defaults were loaded).
+  virtual void LoadData() {}
+  // The page's members from / into the given mode data (the wizards' pages).
+  virtual void ReadModeData(CModeData*) {}
+  virtual void WriteModeData(CModeData*) {}
+
+ protected:
+  BOOL OnInitDialog() override;
+  void OnDestroy() override;
+
+ private:
+  BOOL m_bInitialized = FALSE;
+};
