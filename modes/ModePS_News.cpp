@@ -6,6 +6,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModeFaceCombo.h"
 #include "modes/ModeSheetCopy.h"
 #include "news/NewsModeData.h"
 #include "platform/ui/DialogTemplate.h"
@@ -32,27 +33,11 @@ const CRect kNewsSizeRect(96, 150, 260, 330);
 const CRect kNewsProviderRect(12, 96, 206, 300);
 const CRect kNewsCategoryRect(218, 96, 412, 300);
 
-// The faces of the font manager's face map in its order, then the stored face or the default face's entry.
-void FillNewsFaces(CComboBox* faces, const std::string& face) {
-  if (faces == nullptr) return;
-  faces->ResetContent();
-  int selected = -1;
-  int fallback = -1;
-  const std::string defaultFace = LoadString(IDS_DEFAULT_TEXT_FACE);
-  for (const auto& entry : CFontMgr2::GetFaceMap()) {
-    const int index = faces->AddString(entry.second);
-    if (!face.empty() && entry.second == face) selected = index;
-    if (entry.second == defaultFace) fallback = index;
-  }
-  if (selected < 0 && fallback < 0) fallback = faces->AddString(defaultFace);
-  faces->SetCurSel(selected >= 0 ? selected : fallback);
-}
-
 }  // namespace
 
 // ---- Page 1 --------------------------------------------------------------------------------------------------
 
-CModePP_News_1::CModePP_News_1() : CModePropertyPage(IDD_MODE_NEWS_1) {}
+CModePP_News_1::CModePP_News_1() : CModeApplyPage(IDD_MODE_NEWS_1) {}
 
 CNewsModeData* CModePP_News_1::Data() const {
   auto* sheet = dynamic_cast<CModePS_News*>(GetSheet());
@@ -75,7 +60,7 @@ void CModePP_News_1::BuildPage(CDialogTemplate& tpl) {
 }
 
 BOOL CModePP_News_1::OnInitDialog() {
-  CModePropertyPage::OnInitDialog();
+  CModeApplyPage::OnInitDialog();
   if (m_sizeCombo.GetSafeHwnd() == nullptr) m_sizeCombo.Create(kNewsSizeRect, this, IDC_NEWS_FONT_SIZE);
   for (int id : {IDC_NEWS_SEPARATOR_1, IDC_NEWS_SEPARATOR_2})
     if (CWnd* placeholder = GetDlgItem(id)) placeholder->ShowWindow(SW_HIDE);
@@ -84,7 +69,7 @@ BOOL CModePP_News_1::OnInitDialog() {
 }
 
 void CModePP_News_1::OnPaint(CDC& dc) {
-  CModePropertyPage::OnPaint(dc);
+  CModeApplyPage::OnPaint(dc);
   DrawDlgSeparator(&dc, this, IDC_NEWS_SEPARATOR_1, kNewsSeparatorMargin);
   DrawDlgSeparator(&dc, this, IDC_NEWS_SEPARATOR_2, kNewsSeparatorMargin);
 }
@@ -93,7 +78,6 @@ void CModePP_News_1::LoadData() {
   CNewsModeData* data = Data();
   if (data == nullptr) return;
   auto* faces = GetDlgItemAs<CComboBox>(IDC_NEWS_TEXT_FACE);
-  FillNewsFaces(faces, std::string());
   const int type = data->GetType();
   CheckDlgButton(IDC_NEWS_TYPE_LIST, type == kNewsTypeList ? 1 : 0);
   CheckDlgButton(IDC_NEWS_TYPE_DETAIL, type == kNewsTypeDetail ? 1 : 0);
@@ -106,7 +90,7 @@ void CModePP_News_1::LoadData() {
   }
   m_sizeCombo.InitSizes();
   m_sizeCombo.SelectSize(data->GetFontSize());
-  FillNewsFaces(faces, data->GetTextFontFace());
+  FillModeFaceCombo(faces, data->GetTextFontFace(), IDS_DEFAULT_TEXT_FACE);
   CheckDlgButton(IDC_NEWS_SHOW_TITLE, data->GetShowTitle() != 0 ? 1 : 0);
   EnableSpeed();
 }
@@ -127,7 +111,7 @@ BOOL CModePP_News_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     EnableSpeed();
     return TRUE;
   }
-  return CModePropertyPage::OnCommand(wParam, lParam);
+  return CModeApplyPage::OnCommand(wParam, lParam);
 }
 
 BOOL CModePP_News_1::SaveData() {
@@ -148,15 +132,15 @@ BOOL CModePP_News_1::SaveData() {
     data->SetSpeed(item == 0 ? 1 : item == 1 ? 2 : 3);
   }
   data->SetFontSize(m_sizeCombo.GetSelSize());
-  if (auto* faces = GetDlgItemAs<CComboBox>(IDC_NEWS_TEXT_FACE); faces != nullptr && faces->GetCurSel() >= 0)
-    data->SetTextFontFace(faces->GetLBText(faces->GetCurSel()));
+  const std::string face = GetModeFaceComboText(GetDlgItemAs<CComboBox>(IDC_NEWS_TEXT_FACE));
+  if (!face.empty()) data->SetTextFontFace(face);
   data->SetShowTitle(IsDlgButtonChecked(IDC_NEWS_SHOW_TITLE) ? 1 : 0);
   return TRUE;
 }
 
 // ---- Page 2 --------------------------------------------------------------------------------------------------
 
-CModePP_News_2::CModePP_News_2() : CModePropertyPage(IDD_MODE_NEWS_2) {}
+CModePP_News_2::CModePP_News_2() : CModeApplyPage(IDD_MODE_NEWS_2) {}
 
 CNewsModeData* CModePP_News_2::Data() const {
   auto* sheet = dynamic_cast<CModePS_News*>(GetSheet());
@@ -173,7 +157,7 @@ void CModePP_News_2::BuildPage(CDialogTemplate& tpl) {
 }
 
 BOOL CModePP_News_2::OnInitDialog() {
-  CModePropertyPage::OnInitDialog();
+  CModeApplyPage::OnInitDialog();
   if (m_providerTree.GetSafeHwnd() == nullptr)
     m_providerTree.Create(WS_CHILD | WS_VISIBLE, kNewsProviderRect, this, IDC_NEWS2_PROVIDERS);
   if (m_categoryTree.GetSafeHwnd() == nullptr)
@@ -202,7 +186,7 @@ void CModePP_News_2::LoadData() {
 
 BOOL CModePP_News_2::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
-  if (HIWORD(wParam) != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
+  if (HIWORD(wParam) != BN_CLICKED) return CModeApplyPage::OnCommand(wParam, lParam);
   if (id == IDC_NEWS2_LIST_CHOOSE) {
     CKVSymbolListMgr* mgr = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
     int type = m_listId.GetType();
@@ -220,7 +204,7 @@ BOOL CModePP_News_2::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!IsDlgButtonChecked(id)) (id == IDC_NEWS2_FILTER_PROVIDER ? m_providerTree : m_categoryTree).SetCheckAll(kNewsMarkNone);
     return TRUE;
   }
-  return CModePropertyPage::OnCommand(wParam, lParam);
+  return CModeApplyPage::OnCommand(wParam, lParam);
 }
 
 LRESULT CModePP_News_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -229,7 +213,7 @@ LRESULT CModePP_News_2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     CheckDlgButton(wParam == IDC_NEWS2_PROVIDERS ? IDC_NEWS2_FILTER_PROVIDER : IDC_NEWS2_FILTER_CAT, lParam == 1 ? 1 : 0);
     return 0;
   }
-  return CModePropertyPage::WindowProc(message, wParam, lParam);
+  return CModeApplyPage::WindowProc(message, wParam, lParam);
 }
 
 BOOL CModePP_News_2::SaveData() {
@@ -260,7 +244,7 @@ BOOL CModePP_News_2::OnApply() {
 
 void CModePP_News_2::OnCancel() {
   FreeRecords();
-  CModePropertyPage::OnCancel();
+  CModeApplyPage::OnCancel();
 }
 
 void CModePP_News_2::FreeRecords() {

@@ -12,12 +12,12 @@
 #include "controls/NewsTree.h"
 #include "data/NewsCriteria.h"
 #include "ext/symbols/ListID.h"
-#include "modes/ModePropertyPage.h"
+#include "modes/ModeApplyPage.h"
 #include "modes/ModePropertySheet.h"
 
 class CNewsModeData;
 
-class CModePP_News_1 : public CModePropertyPage {
+class CModePP_News_1 : public CModeApplyPage {
  public:
   CModePP_News_1();
   void LoadData() override;
@@ -29,8 +29,6 @@ class CModePP_News_1 : public CModePropertyPage {
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   void OnPaint(CDC& dc) override;
-  BOOL OnApply() override { return SaveData(); }
-  void OnOK() override {}
 
  private:
   CNewsModeData* Data() const;
@@ -40,7 +38,7 @@ class CModePP_News_1 : public CModePropertyPage {
   CFontSizeCombo m_sizeCombo;
 };
 
-class CModePP_News_2 : public CModePropertyPage {
+class CModePP_News_2 : public CModeApplyPage {
  public:
   CModePP_News_2();
   void LoadData() override;
@@ -56,7 +54,6 @@ class CModePP_News_2 : public CModePropertyPage {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnApply() override;
-  void OnOK() override {}
   void OnCancel() override;
 
  private:

@@ -14,7 +14,7 @@ inline constexpr const char* kTextUserScroll = "顯示捲軸";
 
 }  // namespace
 
-CModePP_User_1::CModePP_User_1() : CModePropertyPage(IDD_MODE_USER_1) {}
+CModePP_User_1::CModePP_User_1() : CModeApplyPage(IDD_MODE_USER_1) {}
 
 void CModePP_User_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Caption(kTextUserPage).Size(420, 140);
@@ -29,7 +29,7 @@ CUserPaneModeData* CModePP_User_1::Data() const {
 }
 
 BOOL CModePP_User_1::OnInitDialog() {
-  CModePropertyPage::OnInitDialog();
+  CModeApplyPage::OnInitDialog();
   LoadData();
   return TRUE;
 }
@@ -55,7 +55,7 @@ BOOL CModePP_User_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (CUserPaneModeData* data = Data()) data->SetShowScroll(IsDlgButtonChecked(IDC_USER_SHOW_SCROLL) ? 1 : 0);
     return TRUE;
   }
-  return CModePropertyPage::OnCommand(wParam, lParam);
+  return CModeApplyPage::OnCommand(wParam, lParam);
 }
 
 CModePS_User::CModePS_User(CWnd* parent, std::unique_ptr<CModeData> copy)

@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "modes/ModePropertyPage.h"
+#include "modes/ModeApplyPage.h"
 #include "modes/ModePropertySheet.h"
 
 class CUserPaneModeData;
 
-class CModePP_User_1 : public CModePropertyPage {
+class CModePP_User_1 : public CModeApplyPage {
  public:
   CModePP_User_1();
   // The address into the edit and the scroll switch into its box.
@@ -22,8 +22,6 @@ class CModePP_User_1 : public CModePropertyPage {
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
-  BOOL OnApply() override { return SaveData(); }
-  void OnOK() override {}
 
  private:
   CUserPaneModeData* Data() const;
