@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "app/AdminCmdLine.h"
@@ -22,6 +23,8 @@
 #include "app/KvcLogin.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "modes/ModePS_Tick.h"
+#include "modes/ModeSheetHooks.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/modules/HtmlViewWnd.h"
 #include "pages/panes/PaneHost.h"
@@ -535,6 +538,17 @@ void CkvApp::InstallModelHooks() {
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
   CTickPaneWnd::SetUserValueHook([](const std::string& key) { return theApp.GetUserValue(key); });
   CTickPaneWnd::Register();
+  // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
+  // manager's trade-bar state and whether system pages may be edited.
+  CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);
+  ModeSheetHooks modeSheetHooks;
+  modeSheetHooks.tradeBarState = []() -> std::optional<int> {
+    CFrameMgr* frameMgr = ::GetFrameMgr();
+    if (frameMgr == nullptr) return std::nullopt;
+    return frameMgr->GetTradeBarState();
+  };
+  modeSheetHooks.isEditSystemPage = [this] { return IsEditSystemPage() != FALSE; };
+  SetModeSheetHooks(std::move(modeSheetHooks));
   // The warrant layout's chart and condition panel, which the quote pane makes by class name.
   RegisterMarketPaneClasses();
   // A grid draws with its main frame's colour set; one outside a main frame with the default one.

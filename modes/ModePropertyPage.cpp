@@ -10,3 +10,17 @@ void CModePropertyPage::OnDestroy() {
   m_bInitialized = FALSE;
   CPropertyPage::OnDestroy();
 }
+
+void CModePropertyPage::CheckRadioIn(std::initializer_list<int> group, int id) {
+  for (int member : group) CheckDlgButton(member, member == id ? BST_CHECKED : BST_UNCHECKED);
+}
+
+int CModePropertyPage::GetCheckedRadioIn(std::initializer_list<int> group) const {
+  for (int member : group)
+    if (IsDlgButtonChecked(member) == BST_CHECKED) return member;
+  return 0;
+}
+
+void CModePropertyPage::Enable(int id, BOOL enable) {
+  if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+}

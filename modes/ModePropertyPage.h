@@ -3,6 +3,8 @@
 // from the end of its OnInitDialog until its window goes; only initialised pages are validated, stored or
 // reloaded by their sheet. Six hooks move values between the page's controls, its members and mode data.
 
+#include <initializer_list>
+
 #include "platform/ui/PropertySheet.h"
 
 class CModeData;
@@ -27,6 +29,14 @@ class CModePropertyPage : public CPropertyPage {
  protected:
   BOOL OnInitDialog() override;
   void OnDestroy() override;
+  // Radio groups of a page (their ids need not be in sequence): checks the id and clears the rest; the
+  // checked id of the group, 0 when none is.
+  void CheckRadioIn(std::initializer_list<int> group, int id);
+  int GetCheckedRadioIn(std::initializer_list<int> group) const;
+  // Checks a button of the template (TRUE/FALSE) and enables it.
+  void SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }
+  BOOL IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE; }
+  void Enable(int id, BOOL enable);
 
  private:
   BOOL m_bInitialized = FALSE;

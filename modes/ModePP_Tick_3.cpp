@@ -1,0 +1,205 @@
+#include "modes/ModePP_Tick_3.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_Tick.h"
+#include "modes/ModeSheetHooks.h"
+#include "modes/TickKindList.h"
+#include "platform/core/TextCompare.h"
+#include "tick/TickModeData.h"
+
+namespace {
+
+std::string Tick3KindName(int kind) { return LoadString(IDS_TICK_KIND_NAME_BASE + static_cast<UINT>(kind)); }
+
+}  // namespace
+
+CModePP_Tick_3::CModePP_Tick_3() : CModePropertyPage(IDD_MODE_TICK_3) {}
+
+CTickModeData* CModePP_Tick_3::Data() const { return CModePS_Tick::GetTickDataOf(this); }
+
+void CModePP_Tick_3::BuildPage(CDialogTemplate& tpl) {
+  tpl.Caption("輪播").Size(450, 350);
+  tpl.Static(0, "可選視窗", CRect(8, 8, 180, 28));
+  tpl.Static(0, "輪播視窗", CRect(250, 8, 420, 28));
+  tpl.Button(IDC_TICK3_ADD, "加入 >", CRect(186, 120, 244, 144));
+  tpl.Button(IDC_TICK3_REMOVE, "< 移除", CRect(186, 150, 244, 174));
+}
+
+BOOL CModePP_Tick_3::OnInitDialog() {
+  CModePropertyPage::OnInitDialog();
+  m_offered.CreateListBox(this, IDC_TICK3_OFFERED, CRect(8, 30, 180, 330));
+  m_rotation.Create(WS_CHILD | WS_VISIBLE, CRect(250, 30, 410, 330), this, IDC_TICK3_ROTATION);
+  m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
+  m_btnUp.Create(LoadString(IDS_TICK_MOVE_UP_TIP), WS_CHILD | WS_VISIBLE, CRect(416, 150, 440, 174), this, IDC_TICK3_UP);
+  m_btnDown.Create(LoadString(IDS_TICK_MOVE_DOWN_TIP), WS_CHILD | WS_VISIBLE, CRect(416, 180, 440, 204), this, IDC_TICK3_DOWN);
+  m_btnUp.SetIcon(&m_buttonImages, kModeImageUp);
+  m_btnDown.SetIcon(&m_buttonImages, kModeImageDown);
+  m_btnUp.SetBtnStyle(kModeIconStyleList, 1);
+  m_btnDown.SetBtnStyle(kModeIconStyleList, 1);
+  LoadData();
+  return TRUE;
+}
+
+bool CModePP_Tick_3::InRotation(const std::string& text) const {
+  for (int i = 0; i < m_rotation.GetCount(); ++i)
+    if (EqualsNoCase(m_rotation.GetText(i), text)) return true;
+  return false;
+}
+
+// The offered kinds not yet in the rotation, the first selected.
+void CModePP_Tick_3::FillOffered() {
+  m_availableKinds = GetOfferedTickKinds(IsModeSheetEditSystemPage());
+  m_offered.ResetContent();
+  for (int kind : m_availableKinds) {
+    const std::string name = Tick3KindName(kind);
+    if (InRotation(name)) continue;
+    const int index = m_offered.AddString(name);
+    m_offered.SetItemData(index, static_cast<UINT_PTR>(kind));
+  }
+  m_offered.SetCurSel(m_offered.GetCount() > 0 ? 0 : -1);
+}
+
+void CModePP_Tick_3::LoadData() {
+  CTickModeData* data = Data();
+  if (data == nullptr) return;
+  m_rotate = data->GetRotatePaneID();
+  m_selectRotate = data->GetSelectRotatePaneID();
+  m_rotation.ResetContent();
+  for (UINT kind : m_rotate) {
+    const int index = m_rotation.AddString(Tick3KindName(static_cast<int>(kind)));
+    m_rotation.SetItemData(index, kind);
+    const bool selected = std::find(m_selectRotate.begin(), m_selectRotate.end(), kind) != m_selectRotate.end();
+    m_rotation.SetCheck(index, selected ? 1 : 0);
+  }
+  m_rotation.SetCurSel(m_rotation.GetCount() - 1);
+  UpdateMoveButtons();
+  FillOffered();
+  if (m_rotation.GetCount() > 0 && m_rotation.GetCurSel() < 0) m_rotation.SetCurSel(0);
+  UpdateAddRemove();
+}
+
+void CModePP_Tick_3::UpdateMoveButtons() {
+  const int selected = m_rotation.GetCurSel();
+  const int count = m_rotation.GetCount();
+  m_btnUp.EnableWindow(selected > 0 && selected < count);
+  m_btnDown.EnableWindow(selected >= 0 && selected < count - 1);
+  Enable(IDC_TICK3_REMOVE, count > 0);
+  if (count == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_ADD));
+}
+
+void CModePP_Tick_3::UpdateAddRemove() {
+  if (m_offered.GetCount() == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
+  Enable(IDC_TICK3_ADD, m_offered.GetCount() > 0);
+  if (m_rotation.GetCount() == 0) GotoDlgCtrl(GetDlgItem(IDC_TICK3_ADD));
+  Enable(IDC_TICK3_REMOVE, m_rotation.GetCount() > 0);
+}
+
+BOOL CModePP_Tick_3::NeedsSelection(const CListBox& list) {
+  if (list.GetCurSel() >= 0) return FALSE;
+  kvShowMessageStr(GetSafeHwnd(), LoadString(IDS_MODE_NO_SELECTION), MB_OK);
+  return TRUE;
+}
+
+void CModePP_Tick_3::OnAdd() {
+  if (NeedsSelection(m_offered)) return;
+  const int from = m_offered.GetCurSel();
+  const std::string name = m_offered.GetText(from);
+  if (InRotation(name)) {
+    GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
+    Enable(IDC_TICK3_ADD, FALSE);
+    return;
+  }
+  const int at = m_rotation.GetCurSel() >= 0 ? m_rotation.GetCurSel() + 1 : m_rotation.GetCount();
+  const int index = m_rotation.InsertString(at, name);
+  m_rotation.SetItemData(index, m_offered.GetItemData(from));
+  m_rotation.SetCheck(index, 1);
+  m_rotation.SetCurSel(index);
+  UpdateMoveButtons();
+  m_offered.DeleteString(from);
+  m_offered.SetCurSel(m_offered.GetCount() == 0 ? -1 : std::min(from, m_offered.GetCount() - 1));
+  UpdateAddRemove();
+}
+
+void CModePP_Tick_3::OnRemove() {
+  if (NeedsSelection(m_rotation)) return;
+  const int from = m_rotation.GetCurSel();
+  m_rotation.DeleteString(from);
+  m_rotation.SetCurSel(m_rotation.GetCount() == 0 ? -1 : std::min(from, m_rotation.GetCount() - 1));
+  FillOffered();
+  UpdateMoveButtons();
+  UpdateAddRemove();
+}
+
+void CModePP_Tick_3::OnMove(int step) {
+  if (NeedsSelection(m_rotation)) return;
+  const int from = m_rotation.GetCurSel();
+  const int to = from + step;
+  if (to < 0 || to >= m_rotation.GetCount()) return;
+  // Text, kind and check move together.
+  const std::string text = m_rotation.GetText(from);
+  const UINT_PTR kind = m_rotation.GetItemData(from);
+  const int check = m_rotation.GetCheck(from);
+  m_rotation.DeleteString(from);
+  const int index = m_rotation.InsertString(to, text);
+  m_rotation.SetItemData(index, kind);
+  m_rotation.SetCheck(index, check);
+  m_rotation.SetCurSel(index);
+  UpdateMoveButtons();
+}
+
+BOOL CModePP_Tick_3::SaveData() {
+  CTickModeData* data = Data();
+  if (data == nullptr || m_rotation.GetSafeHwnd() == nullptr) return FALSE;
+  std::vector<UINT> rotate;
+  std::vector<UINT> selected;
+  for (int i = 0; i < m_rotation.GetCount(); ++i) {
+    const auto kind = static_cast<UINT>(m_rotation.GetItemData(i));
+    rotate.push_back(kind);
+    if (m_rotation.GetCheck(i) == 1) selected.push_back(kind);
+  }
+  data->SetRotatePaneID(std::move(rotate));
+  data->SetSelectRotatePaneID(std::move(selected));
+  return TRUE;
+}
+
+BOOL CModePP_Tick_3::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const int id = LOWORD(wParam);
+  const WORD code = HIWORD(wParam);
+  if (id == IDC_TICK3_OFFERED && code == LBN_DBLCLK) {
+    OnAdd();
+    return TRUE;
+  }
+  if (id == IDC_TICK3_OFFERED && code == LBN_SELCHANGE) {
+    const bool there = m_offered.GetCurSel() >= 0 && InRotation(m_offered.GetText(m_offered.GetCurSel()));
+    if (there) GotoDlgCtrl(GetDlgItem(IDC_TICK3_REMOVE));
+    Enable(IDC_TICK3_ADD, !there);
+    return TRUE;
+  }
+  if (id == IDC_TICK3_ROTATION && code == LBN_SELCHANGE) {
+    UpdateMoveButtons();
+    return TRUE;
+  }
+  if (code != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
+  switch (id) {
+    case IDC_TICK3_ADD:
+      OnAdd();
+      return TRUE;
+    case IDC_TICK3_REMOVE:
+      OnRemove();
+      return TRUE;
+    case IDC_TICK3_UP:
+      OnMove(-1);
+      return TRUE;
+    case IDC_TICK3_DOWN:
+      OnMove(1);
+      return TRUE;
+    default:
+      return CModePropertyPage::OnCommand(wParam, lParam);
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The tick sheet's third page: which sub-windows rotate and in which order; the offered kinds not yet in the
+// rotation on the left, the rotation (checked: selected for rotating) on the right.
+
+#include <vector>
+
+#include "modes/ModePropertyPage.h"
+#include "platform/ui/CheckListBox.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/ListBox.h"
+
+class CTickModeData;
+
+class CModePP_Tick_3 : public CModePropertyPage {
+ public:
+  CModePP_Tick_3();
+
+  BOOL SaveData() override;
+  void LoadData() override;
+  BOOL OnApply() override { return SaveData(); }
+
+ protected:
+  void BuildPage(CDialogTemplate& tpl) override;
+  BOOL OnInitDialog() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnOK() override { SaveData(); }
+
+ private:
+  CTickModeData* Data() const;
+  void FillOffered();
+  bool InRotation(const std::string& text) const;
+  void UpdateMoveButtons();
+  void UpdateAddRemove();
+  void OnAdd();
+  void OnRemove();
+  void OnMove(int step);
+  BOOL NeedsSelection(const CListBox& list);
+
+  std::vector<UINT> m_rotate;
+  std::vector<UINT> m_selectRotate;
+  std::vector<int> m_availableKinds;
+  CListBox m_offered;
+  CCheckListBox m_rotation;
+  CImageList m_buttonImages;
+  CKVIconButton m_btnUp;
+  CKVIconButton m_btnDown;
+};
