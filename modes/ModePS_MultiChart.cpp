@@ -35,7 +35,7 @@ const CRect kMultiRowRect(60, 44, 130, 66);
 const CRect kMultiColRect(200, 44, 270, 66);
 const CRect kMultiCycleRect(200, 76, 270, 98);
 const CRect kMultiSearchRect(302, 140, 326, 162);
-const CRect kMultiSizeRect(96, 238, 260, 420);
+const CRect kMultiSizeRect(96, 254, 260, 278);
 
 }  // namespace
 
@@ -47,7 +47,7 @@ CMultiChartModeData* CModePP_MultiChart_1::Data() const {
 }
 
 void CModePP_MultiChart_1::BuildPage(CDialogTemplate& tpl) {
-  tpl.Caption(kTextMultiPage).Size(424, 340);
+  tpl.Caption(kTextMultiPage).Size(424, 350);
   tpl.Static(0, kTextMultiList, CRect(12, 14, 70, 34));
   tpl.Edit(IDC_MULTI_LIST_NAME, CRect(72, 12, 300, 34), WS_DISABLED);
   tpl.Button(IDC_MULTI_LIST_CHOOSE, kTextMultiChoose, CRect(308, 11, 412, 35));
@@ -61,13 +61,13 @@ void CModePP_MultiChart_1::BuildPage(CDialogTemplate& tpl) {
   tpl.CheckBox(IDC_MULTI_VOL_CHART, kTextMultiVol, CRect(12, 184, 196, 204));
   tpl.CheckBox(IDC_MULTI_SHOW_SYMBOL_ID, kTextMultiShowId, CRect(210, 184, 412, 204));
   tpl.Static(0, kTextMultiLineWidth, CRect(12, 212, 92, 232));
-  tpl.ComboBox(IDC_MULTI_LINE_WIDTH, CRect(96, 210, 180, 330));
-  tpl.Static(IDC_MULTI_SEPARATOR_2, std::string(), CRect(12, 230, 412, 234));
-  tpl.Static(0, kTextMultiSize, CRect(12, 240, 92, 260));
-  tpl.Static(0, kTextMultiTextFace, CRect(12, 270, 92, 290));
-  tpl.ComboBox(IDC_MULTI_TEXT_FACE, CRect(96, 268, 300, 420));
-  tpl.Static(0, kTextMultiDigitFace, CRect(12, 300, 92, 320));
-  tpl.ComboBox(IDC_MULTI_DIGIT_FACE, CRect(96, 298, 300, 450));
+  tpl.ComboBox(IDC_MULTI_LINE_WIDTH, CRect(96, 210, 180, 234));
+  tpl.Static(IDC_MULTI_SEPARATOR_2, std::string(), CRect(12, 242, 412, 246));
+  tpl.Static(0, kTextMultiSize, CRect(12, 256, 92, 276));
+  tpl.Static(0, kTextMultiTextFace, CRect(12, 286, 92, 306));
+  tpl.ComboBox(IDC_MULTI_TEXT_FACE, CRect(96, 284, 300, 308));
+  tpl.Static(0, kTextMultiDigitFace, CRect(12, 316, 92, 336));
+  tpl.ComboBox(IDC_MULTI_DIGIT_FACE, CRect(96, 314, 300, 338));
 }
 
 BOOL CModePP_MultiChart_1::OnInitDialog() {

@@ -29,7 +29,7 @@ inline constexpr const char* kTextNewsBySymbol = "只看自選股的新聞";
 inline constexpr const char* kTextNewsChoose = "選擇...";
 inline constexpr const char* kTextNewsByProvider = "篩選新聞來源";
 inline constexpr const char* kTextNewsByCategory = "篩選新聞類別";
-const CRect kNewsSizeRect(96, 150, 260, 330);
+const CRect kNewsSizeRect(96, 150, 260, 174);
 const CRect kNewsProviderRect(12, 96, 206, 300);
 const CRect kNewsCategoryRect(218, 96, 412, 300);
 
@@ -50,11 +50,11 @@ void CModePP_News_1::BuildPage(CDialogTemplate& tpl) {
   tpl.Button(IDC_NEWS_TYPE_DETAIL, kTextNewsDetail, CRect(12, 38, 200, 58), BS_AUTORADIOBUTTON);
   tpl.Button(IDC_NEWS_TYPE_SCROLL, kTextNewsScroll, CRect(12, 64, 200, 84), BS_AUTORADIOBUTTON);
   tpl.Static(0, kTextNewsSpeed, CRect(32, 94, 110, 114));
-  tpl.ComboBox(IDC_NEWS_SPEED, CRect(112, 92, 260, 260));
+  tpl.ComboBox(IDC_NEWS_SPEED, CRect(112, 92, 260, 116));
   tpl.Static(IDC_NEWS_SEPARATOR_1, std::string(), CRect(12, 130, 412, 134));
   tpl.Static(0, kTextNewsSize, CRect(12, 152, 92, 172));
   tpl.Static(0, kTextNewsFace, CRect(12, 184, 92, 204));
-  tpl.ComboBox(IDC_NEWS_TEXT_FACE, CRect(96, 182, 300, 360));
+  tpl.ComboBox(IDC_NEWS_TEXT_FACE, CRect(96, 182, 300, 206));
   tpl.Static(IDC_NEWS_SEPARATOR_2, std::string(), CRect(12, 220, 412, 224));
   tpl.CheckBox(IDC_NEWS_SHOW_TITLE, kTextNewsTitle, CRect(12, 240, 200, 260));
 }
