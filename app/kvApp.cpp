@@ -81,6 +81,9 @@
 #include "platform/ui/WinApp.h"
 #include "ta/kchart/KChartModeData.h"
 #include "tick/TickModeData.h"
+#include "news/NewsModeData.h"
+#include "ta/kchart/MultiChartModeData.h"
+#include "web/UserPaneModeData.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
@@ -182,6 +185,9 @@ BOOL CkvApp::InitInstance() {
   RegisterKChartModeDataClass();
   RegisterTickModeDataClass();
   RegisterSeamModeDataClasses();
+  RegisterNewsModeDataClass();
+  RegisterMultiChartModeDataClass();
+  RegisterUserPaneModeDataClass();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();

@@ -10,6 +10,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Monitors.h"
 
 namespace {
@@ -23,11 +24,18 @@ struct Faces {
   int userDefaultSize = 0;
   std::list<CFontRef> order;  // most recently created first
   std::map<std::string, CFontRef> byKey;
+  std::map<std::string, std::string> faceMap;
 };
 
 Faces& State() {
   static Faces faces;
   return faces;
+}
+
+void FillFaceMap(std::map<std::string, std::string>& map) {
+  map.clear();
+  for (const std::string& family : GetScalableFontFamilies())
+    if (!family.empty() && family.front() != '@') map[family] = family;
 }
 
 int RoundUpDiv(int value, int by) { return (value + by - 1) / by; }
@@ -71,7 +79,14 @@ BOOL CFontMgr2::Init() {
   State().digit = LoadString(IDS_DEFAULT_DIGIT_FACE);
   State().textBold = kTextBoldSize;
   State().digitBold = kDigitBoldSize;
+  FillFaceMap(State().faceMap);
   return TRUE;
+}
+
+std::map<std::string, std::string> CFontMgr2::GetFaceMap() {
+  std::lock_guard lock(State().mutex);
+  if (State().faceMap.empty()) FillFaceMap(State().faceMap);
+  return State().faceMap;
 }
 
 void CFontMgr2::SetTextFace(const std::string& face) {
@@ -220,4 +235,5 @@ void CFontMgr2::ReleaseAll() {
   std::lock_guard lock(State().mutex);
   State().byKey.clear();
   State().order.clear();
+  State().faceMap.clear();
 }

@@ -3,6 +3,7 @@
 // the cache of created fonts (at most 50 unused ones are kept, most recently created first).
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "config/FontRef.h"
@@ -63,7 +64,11 @@ class CFontMgr2 {
   static CFontRef GetLargestFontRef();
   // Number of fonts the cache holds.
   static size_t GetCachedCount();
-  // Empties the cache (at exit).
+  // The face map: every scalable font family of the screen whose name does not begin with "@" (the vertical
+  // faces), as face -> face; the face boxes of the settings sheets list its values. Filled by Init, or by the
+  // first call after a release.
+  static std::map<std::string, std::string> GetFaceMap();
+  // Empties the cache and the face map (at exit).
   static void ReleaseAll();
   static void ReleaseFonts() { ReleaseAll(); }
 };

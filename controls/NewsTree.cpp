@@ -50,7 +50,7 @@ void CNewsTree::ToggleItem(HTREEITEM item) {
   for (HTREEITEM child = GetChildItem(item); child != nullptr; child = GetNextSiblingItem(child))
     SetMark(child, mark, mark != kNewsMarkNone);
   UpdateParentMark(item);
-  if (CWnd* parent = GetParent()) parent->SendMessage(WM_LBUTTONDOWN, GetDlgCtrlID(), IsAnyRootChecked());
+  if (CWnd* parent = GetParent()) parent->SendMessage(WM_LBUTTONDOWN, GetDlgCtrlID(), AnyChecked());
 }
 
 void CNewsTree::UpdateParentMark(HTREEITEM item) {
@@ -66,7 +66,7 @@ void CNewsTree::UpdateParentMark(HTREEITEM item) {
   else SetMark(parent, checked == children ? kNewsMarkChosen : kNewsMarkPartly, TRUE);
 }
 
-BOOL CNewsTree::IsAnyRootChecked() const {
+BOOL CNewsTree::AnyChecked() const {
   for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root))
     if (GetCheck(root)) return TRUE;
   return FALSE;

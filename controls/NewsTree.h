@@ -35,6 +35,16 @@ class CNewsTree : public CTreeCtrl {
   int GetMark(HTREEITEM item) const;
   // Marks an item as the users fill the tree: image and selected image, and its check state.
   void SetMark(HTREEITEM item, int mark, BOOL check);
+  // 1 when any root is checked, else 0: what the tree tells its parent after a toggle.
+  BOOL AnyChecked() const;
+  // Calls f with each root and then its direct children, in display order: the two levels a news tree holds.
+  template <class F>
+  void ForEachItem(F&& f) const {
+    for (HTREEITEM root = GetRootItem(); root != nullptr; root = GetNextSiblingItem(root)) {
+      f(root);
+      for (HTREEITEM child = GetChildItem(root); child != nullptr; child = GetNextSiblingItem(child)) f(child);
+    }
+  }
 
  protected:
   void OnLButtonDown(UINT flags, CPoint point) override;
@@ -43,7 +53,6 @@ class CNewsTree : public CTreeCtrl {
  private:
   void ToggleItem(HTREEITEM item);
   void UpdateParentMark(HTREEITEM item);
-  BOOL IsAnyRootChecked() const;
 
   std::unique_ptr<CImageList> m_images;
 };

@@ -11,6 +11,8 @@
 
 #include "platform/core/WinTypes.h"
 
+class CNewsTree;
+
 constexpr int kNewsProviderRecordSize = 56;
 constexpr int kNewsProviderNameOffset = 7;
 constexpr int kNewsCategoryRecordSize = 80;
@@ -44,6 +46,22 @@ class CNewsCriteria {
   static std::string CategoryParent(const char* record);
   static std::string CategoryCode(const char* record);
   static std::string CategoryName(const char* record);
+
+  // ---- The news settings' two trees (NewsCriteriaTree.cpp) -------------------------------------------------
+  // Fills the provider tree with one unmarked root per provider record, in order; the items point to copies of
+  // the records in buffer (their item data), which must outlive them. Then every item whose provider code
+  // equals one of chosen (without case) is marked and checked.
+  void FillProviderTree(CNewsTree& tree, std::vector<NewsProviderRecord>& buffer,
+                        const std::vector<std::string>& chosen) const;
+  // Fills the category tree in two levels: the records without a parent become roots in record order, then
+  // each child goes under its parent root, searched forward from the previous child's parent (the records
+  // come grouped in their parents' order); from the first child whose parent is not found so, that child and
+  // every later one become roots. The chosen ids are marked as for providers, and a checked root with an
+  // unchecked child then shows as partly marked.
+  void FillCategoryTree(CNewsTree& tree, std::vector<NewsCategoryRecord>& buffer,
+                        const std::vector<std::string>& chosen) const;
+  // The codes of the items (each root, then its children) marked chosen, or also partly chosen.
+  static std::vector<std::string> GetChosenCodes(const CNewsTree& tree, bool category, bool withPartly);
 
  private:
   std::vector<NewsProviderRecord> m_providers;

@@ -59,6 +59,8 @@ class CStockMgr : public CWnd, public CStockMgrUtil {
   // Fills the criteria with the market-data service's news providers and categories (NewsCriteria.cpp); FALSE,
   // leaving them empty, without a provider table.
   BOOL GetNewsCriteria(CNewsCriteria& criteria);
+  // The same for the settings pages, which hold a pointer; FALSE for none.
+  BOOL FillNewsCriteria(CNewsCriteria* criteria) { return criteria != nullptr ? GetNewsCriteria(*criteria) : FALSE; }
 
   // ---- the relay ----
   BOOL AddNotifyWnd(HWND hwnd) override;

@@ -38,4 +38,8 @@ class CStockMgrUtil {
   virtual BOOL SetFirstGroup(CKVSymbolListMgr* mgr, CListID* id, int flag) = 0;
   virtual BOOL LookUpSymbolGetInt(int kind, const std::string& a, const std::string& b, int* out) = 0;
   virtual int GetFirstSymbol(std::string& out, CListID* id) = 0;
+
+  // The first symbol of the list (of the default list for null) into out, with no fallback: empty when the list
+  // cannot be made or holds no symbol (StockMgrUtil.cpp).
+  void GetFirstSymbolOfList(std::string& out, const CListID* id);
 };

@@ -143,3 +143,72 @@ constexpr int IDC_TICK3_UP = 1103;
 constexpr int IDC_TICK3_DOWN = 1104;
 constexpr int IDC_TICK3_OFFERED = 1225;
 constexpr int IDC_TICK3_ROTATION = 1226;
+
+// ---- News sheet ---------------------------------------------------------------------------------------------
+constexpr const char* kNewsSheetIdentity = "0C61C97E-AFA5-45a1-81C1-86AAB17840AC";
+constexpr int kNewsSheetMode = 11;
+constexpr UINT IDD_MODE_NEWS_1 = 324;
+constexpr UINT IDD_MODE_NEWS_2 = 325;
+// The three scrolling speeds' names (slow, normal, fast) and the filters' refusals.
+constexpr UINT IDS_NEWS_SPEED_FIRST = 44002;
+constexpr int kNewsSpeedCount = 3;
+constexpr UINT IDS_NEWS_NO_PROVIDER = 43513;
+constexpr UINT IDS_NEWS_NO_CATEGORY = 43514;
+constexpr int kNewsTypeList = 1;
+constexpr int kNewsTypeDetail = 2;
+constexpr int kNewsTypeScroll = 3;
+constexpr int kNewsSeparatorMargin = 7;
+// Page 1 controls.
+constexpr int IDC_NEWS_TYPE_SCROLL = 1178;
+constexpr int IDC_NEWS_TYPE_LIST = 1179;
+constexpr int IDC_NEWS_TYPE_DETAIL = 1180;
+constexpr int IDC_NEWS_SPEED = 1277;
+constexpr int IDC_NEWS_FONT_SIZE = 1276;
+constexpr int IDC_NEWS_TEXT_FACE = 1275;
+constexpr int IDC_NEWS_SHOW_TITLE = 1199;
+constexpr int IDC_NEWS_SEPARATOR_1 = 1151;
+constexpr int IDC_NEWS_SEPARATOR_2 = 1152;
+// Page 2 controls.
+constexpr int IDC_NEWS2_FILTER_SYMBOL = 1200;
+constexpr int IDC_NEWS2_LIST_NAME = 1122;
+constexpr int IDC_NEWS2_LIST_CHOOSE = 1102;
+constexpr int IDC_NEWS2_FILTER_PROVIDER = 1198;
+constexpr int IDC_NEWS2_PROVIDERS = 1225;
+constexpr int IDC_NEWS2_FILTER_CAT = 1199;
+constexpr int IDC_NEWS2_CATEGORIES = 1226;
+
+// ---- Multi-chart sheet ----------------------------------------------------------------------------------------
+constexpr const char* kMultiChartSheetIdentity = "CD3C1079-3857-46b2-98AD-192CD19086D0";
+constexpr int kMultiChartSheetMode = 12;
+constexpr UINT IDD_MODE_MULTICHART_1 = 326;
+constexpr UINT IDS_MULTICHART_NO_MARK = 43519;
+constexpr int kMultiChartGridMin = 1;
+constexpr int kMultiChartGridMax = 5;
+constexpr int kMultiChartCycleMin = 3;
+constexpr int kMultiChartCycleMax = 180;
+constexpr int kMultiChartLineWidths = 5;
+constexpr int IDC_MULTI_LIST_NAME = 1121;
+constexpr int IDC_MULTI_LIST_CHOOSE = 1101;
+constexpr int IDC_MULTI_ROW = 1123;
+constexpr int IDC_MULTI_COL = 1124;
+constexpr int IDC_MULTI_CYCLE_MODE = 1202;
+constexpr int IDC_MULTI_CYCLE_TIME = 1122;
+constexpr int IDC_MULTI_LOCK = 1198;
+constexpr int IDC_MULTI_MARK = 1199;
+constexpr int IDC_MULTI_MARK_SYMBOL = 1125;
+constexpr int IDC_MULTI_MARK_SEARCH = 1102;
+constexpr int IDC_MULTI_VOL_CHART = 1200;
+constexpr int IDC_MULTI_SHOW_SYMBOL_ID = 1201;
+constexpr int IDC_MULTI_LINE_WIDTH = 1275;
+constexpr int IDC_MULTI_FONT_SIZE = 1278;
+constexpr int IDC_MULTI_TEXT_FACE = 1276;
+constexpr int IDC_MULTI_DIGIT_FACE = 1277;
+constexpr int IDC_MULTI_SEPARATOR_1 = 1156;
+constexpr int IDC_MULTI_SEPARATOR_2 = 1157;
+
+// ---- User page sheet ----------------------------------------------------------------------------------------
+constexpr const char* kUserSheetIdentity = "72FF4F47-5057-44bd-A237-E13515492216";
+constexpr int kUserSheetMode = 13;
+constexpr UINT IDD_MODE_USER_1 = 327;
+constexpr int IDC_USER_LINK_ADDR = 1121;
+constexpr int IDC_USER_SHOW_SCROLL = 1198;

@@ -1,8 +1,14 @@
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "config/FontMgr2.h"
 #include "config/FontSize.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/WinApp.h"
 
 namespace {
 
@@ -177,6 +183,28 @@ TEST_F(FontCacheTest, ResetSizeTakesTheUserDefault) {
   EXPECT_EQ(fs.GetSize(), 20);
   EXPECT_FALSE(fs.ResetSize());
   CFontMgr2::SetUserDefaultSize(0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontMgr2FaceMap, HoldsTheScreensScalableFamiliesKeyedByThemselvesUntilReleased) {
+  EnsureApplicationInstance();
+  const std::vector<std::string> families = GetScalableFontFamilies();
+  ASSERT_FALSE(families.empty()) << "the build's packages install fonts (scripts/deps.sh)";
+  CFontMgr2::ReleaseAll();
+  ASSERT_TRUE(CFontMgr2::Init());
+  const std::map<std::string, std::string> map = CFontMgr2::GetFaceMap();
+  for (const auto& [key, face] : map) {
+    EXPECT_EQ(key, face);
+    EXPECT_NE(face.front(), '@');
+    EXPECT_NE(std::find(families.begin(), families.end(), face), families.end()) << face;
+  }
+  EXPECT_EQ(map.size(), static_cast<size_t>(std::count_if(families.begin(), families.end(),
+                                                         [](const std::string& f) { return f.front() != '@'; })));
+  CFontMgr2::ReleaseAll();
+  EXPECT_EQ(CFontMgr2::GetFaceMap(), map) << "filled again on first use after a release";
 }
 
 }  // namespace

@@ -151,6 +151,31 @@ TEST_F(StockListTest, FirstSymbolComesFromTheDefaultListThenTheGroups) {
   EXPECT_EQ(symbol, "0700.HK");  // every symbol, in ID order
 }
 
+TEST_F(StockListTest, FirstSymbolOfAListHasNoFallback) {
+  struct Row {
+    const char* name;
+    bool null;
+    CListID id;
+    const char* symbol;
+  };
+  lists->SetDefaultListID("ID_1");
+  const Row rows[] = {
+      {"null: the default list", true, CListID(), "2330.TW"},
+      {"a user list", false, CListID(kListUser, "ID_1"), "2330.TW"},
+      {"a group", false, CListID(kListGroup, "TSE,Semis"), "2330.TW"},
+      {"an empty group", false, CListID(kListGroup, "TSE,Empty"), ""},
+      {"a user list that is gone resolves as the manager resolves lists", false, CListID(kListUser, "ID_9"), "2330.TW"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::string symbol = "stale";
+    CListID given = row.id;
+    mgr.GetFirstSymbolOfList(symbol, row.null ? nullptr : &given);
+    EXPECT_EQ(symbol, row.symbol);
+    EXPECT_EQ(given, row.id) << "the caller's id is left as it was";
+  }
+}
+
 TEST_F(StockListTest, SymbolTextsAndArraysFillLists) {
   CListID text(kListSymbols, "0700.HK,2317.TW");
   CStockList* list = Create(text);

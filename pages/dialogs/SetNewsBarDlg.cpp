@@ -28,16 +28,6 @@ const CRect kNewsBarRowsRect(80, 70, 250, 260);
 const CRect kNewsBarProviderTreeRect(10, 130, 250, 380);
 const CRect kNewsBarCategoryTreeRect(260, 130, 500, 380);
 
-// The roots and their direct children, in display order: the two levels the dialog builds.
-template <class F>
-void ForEachNewsItem(const CNewsTree& tree, F&& f) {
-  for (HTREEITEM root = tree.GetRootItem(); root != nullptr; root = tree.GetNextSiblingItem(root)) {
-    f(root);
-    for (HTREEITEM child = tree.GetChildItem(root); child != nullptr; child = tree.GetNextSiblingItem(child))
-      f(child);
-  }
-}
-
 }  // namespace
 
 CSetNewsBarDlg::CSetNewsBarDlg(CWnd*) : CDialog(IDD_SET_NEWS_BAR, nullptr) {}
@@ -112,92 +102,16 @@ void CSetNewsBarDlg::FillFaces() {
 }
 
 void CSetNewsBarDlg::FillProviderTree() {
-  m_providerTree.DeleteAllItems();
-  m_providers.assign(static_cast<size_t>(m_criteria.GetProviderCount()), NewsProviderRecord{});
-  for (int i = 0; i < m_criteria.GetProviderCount(); ++i) {
-    NewsProviderRecord& record = m_providers[static_cast<size_t>(i)];
-    if (!m_criteria.GetProvider(i, record.data())) continue;
-    HTREEITEM item = m_providerTree.InsertItem(CNewsCriteria::ProviderName(record.data()), kNewsMarkNone,
-                                               kNewsMarkNone);
-    m_providerTree.SetItemData(item, reinterpret_cast<DWORD_PTR>(record.data()));
-  }
-  MarkChosen(m_providerTree, m_modeData.GetProviders(), false);
+  m_criteria.FillProviderTree(m_providerTree, m_providers, m_modeData.GetProviders());
 }
 
 void CSetNewsBarDlg::FillCategoryTree() {
-  CNewsTree& tree = m_categoryTree;
-  tree.DeleteAllItems();
-  m_categories.assign(static_cast<size_t>(m_criteria.GetSelectedCount()), NewsCategoryRecord{});
-  for (int i = 0; i < m_criteria.GetSelectedCount(); ++i) m_criteria.GetCategory(i, m_categories[static_cast<size_t>(i)].data());
-  auto insert = [&](NewsCategoryRecord& record, HTREEITEM parent) {
-    HTREEITEM item = tree.InsertItem(CNewsCriteria::CategoryName(record.data()), kNewsMarkNone, kNewsMarkNone, parent);
-    tree.SetItemData(item, reinterpret_cast<DWORD_PTR>(record.data()));
-    return item;
-  };
-  // Top-level categories first.
-  for (NewsCategoryRecord& record : m_categories)
-    if (CNewsCriteria::CategoryParent(record.data()).empty()) insert(record, CTreeCtrl::TVI_ROOT);
-  // Then each child under its parent, searched from the parent of the record before; once a parent cannot be
-  // found from there, that record and every later one become root items.
-  HTREEITEM from = tree.GetRootItem();
-  bool flat = false;
-  for (NewsCategoryRecord& record : m_categories) {
-    const std::string parent = CNewsCriteria::CategoryParent(record.data());
-    if (parent.empty()) continue;
-    HTREEITEM found = nullptr;
-    for (HTREEITEM root = flat ? nullptr : from; root != nullptr; root = tree.GetNextSiblingItem(root))
-      if (tree.GetParentItem(root) == nullptr && CNewsCriteria::CategoryCode(reinterpret_cast<const char*>(
-                                                     tree.GetItemData(root))) == parent) {
-        found = root;
-        break;
-      }
-    if (found == nullptr) {
-      flat = true;
-      insert(record, CTreeCtrl::TVI_ROOT);
-      continue;
-    }
-    from = found;
-    insert(record, found);
-  }
-  MarkChosen(tree, m_modeData.GetCategories(), true);
-  // A checked root with children not all checked shows as partly chosen.
-  for (HTREEITEM root = tree.GetRootItem(); root != nullptr; root = tree.GetNextSiblingItem(root)) {
-    if (!tree.GetCheck(root) || tree.GetChildItem(root) == nullptr) continue;
-    bool all = true;
-    for (HTREEITEM child = tree.GetChildItem(root); child != nullptr; child = tree.GetNextSiblingItem(child))
-      all = all && tree.GetCheck(child);
-    if (!all) tree.SetMark(root, kNewsMarkPartly, TRUE);
-  }
-}
-
-std::string CSetNewsBarDlg::ItemCode(CNewsTree& tree, HTREEITEM item, bool category) {
-  const auto* record = reinterpret_cast<const char*>(tree.GetItemData(item));
-  if (record == nullptr) return std::string();
-  return category ? CNewsCriteria::CategoryCode(record) : CNewsCriteria::ProviderCode(record);
-}
-
-void CSetNewsBarDlg::MarkChosen(CNewsTree& tree, const std::vector<std::string>& codes, bool category) {
-  for (const std::string& code : codes) {
-    HTREEITEM hit = nullptr;
-    ForEachNewsItem(tree, [&](HTREEITEM item) {
-      if (hit == nullptr && EqualsNoCase(ItemCode(tree, item, category), code)) hit = item;
-    });
-    if (hit != nullptr) tree.SetMark(hit, kNewsMarkChosen, TRUE);
-  }
-}
-
-std::vector<std::string> CSetNewsBarDlg::ChosenCodes(CNewsTree& tree, bool category, bool withPartly) {
-  std::vector<std::string> codes;
-  ForEachNewsItem(tree, [&](HTREEITEM item) {
-    const int mark = tree.GetMark(item);
-    if (mark == kNewsMarkChosen || (withPartly && mark == kNewsMarkPartly)) codes.push_back(ItemCode(tree, item, category));
-  });
-  return codes;
+  m_criteria.FillCategoryTree(m_categoryTree, m_categories, m_modeData.GetCategories());
 }
 
 bool CSetNewsBarDlg::AnyItemChecked(const CNewsTree& tree) {
   bool any = false;
-  ForEachNewsItem(tree, [&](HTREEITEM item) { any = any || tree.GetCheck(item); });
+  tree.ForEachItem([&](HTREEITEM item) { any = any || tree.GetCheck(item); });
   return any;
 }
 
@@ -241,9 +155,9 @@ void CSetNewsBarDlg::OnOK() {
     return;
   }
   m_modeData.SetFilterProvider(providersAll ? TRUE : FALSE);
-  m_modeData.SetProviders(ChosenCodes(m_providerTree, false, false));
+  m_modeData.SetProviders(CNewsCriteria::GetChosenCodes(m_providerTree, false, false));
   m_modeData.SetFilterCat(categoriesAll ? TRUE : FALSE);
-  m_modeData.SetCategories(ChosenCodes(m_categoryTree, true, true));
+  m_modeData.SetCategories(CNewsCriteria::GetChosenCodes(m_categoryTree, true, true));
   FreeRecords();
   CDialog::OnOK();
 }

@@ -33,11 +33,6 @@ class CSetNewsBarDlg : public CDialog {
   void FillFaces();
   void FillProviderTree();
   void FillCategoryTree();
-  // Marks every item (roots and children) whose code equals one of codes, without case.
-  void MarkChosen(CNewsTree& tree, const std::vector<std::string>& codes, bool category);
-  // The codes of the items (roots and children) whose mark is chosen, or also partly chosen.
-  std::vector<std::string> ChosenCodes(CNewsTree& tree, bool category, bool withPartly);
-  std::string ItemCode(CNewsTree& tree, HTREEITEM item, bool category);
   static bool AnyItemChecked(const CNewsTree& tree);
   void FreeRecords();
 

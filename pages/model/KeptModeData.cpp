@@ -1,6 +1,7 @@
 #include "pages/model/KeptModeData.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <exception>
 #include <string_view>
 
@@ -8,6 +9,7 @@
 #include "ext/base/AttrSetHelper.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "util/TextSplit.h"
 
 namespace {
 
@@ -55,8 +57,42 @@ void CKeptModeData::Copy(const CModeData& source) {
     m_text = kept->m_text;
     m_symbol = kept->m_symbol;
     m_listId = kept->m_listId;
-    m_hasListId = kept->m_hasListId;
+    m_hasListId = kept->m_hasListId || !m_listAttr.empty();
   }
+}
+
+int CKeptModeData::GetKeptInt(const std::string& name, int fallback) const {
+  const std::string text = GetKeptAttr(name, std::string());
+  return text.empty() ? fallback : static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+}
+
+std::vector<std::string> CKeptModeData::GetKeptList(const std::string& name) const {
+  std::vector<std::string> codes;
+  SplitString(GetKeptAttr(name, std::string()), codes, ',', TRUE);
+  return codes;
+}
+
+void CKeptModeData::SetKeptList(const std::string& name, const std::vector<std::string>& codes) {
+  std::string text;
+  for (const std::string& code : codes) {
+    if (code.empty()) continue;
+    if (!text.empty()) text += ',';
+    text += code;
+  }
+  SetKeptAttr(name, text);
+}
+
+void CKeptModeData::KeepListIDAs(const std::string& attrName) {
+  m_listAttr = attrName;
+  m_listId = CListID();
+  m_hasListId = true;
+}
+
+CListID CKeptModeData::StoredListID() const {
+  CListID stored;
+  const std::string text = GetKeptAttr(m_listAttr, std::string());
+  if (!text.empty()) stored.FromString(text);
+  return stored;
 }
 
 std::string CKeptModeData::GetKeptAttr(const std::string& name, const std::string& fallback) const {
@@ -88,7 +124,11 @@ BOOL CKeptModeData::SetSymbolID(const std::string& symbol, BOOL, int) {
 
 BOOL CKeptModeData::HasSymbol(const std::string& symbol) { return !symbol.empty() && symbol == m_symbol; }
 
-CListID* CKeptModeData::GetListID(int) { return m_hasListId ? &m_listId : nullptr; }
+CListID* CKeptModeData::GetListID(int flag) {
+  if (!m_hasListId) return nullptr;
+  if (!m_listAttr.empty()) CheckListID(m_listId, flag);
+  return &m_listId;
+}
 
 void CKeptModeData::SetListID(const CListID& id) {
   m_listId = id;
@@ -114,6 +154,7 @@ BOOL CKeptModeData::Load(IAttrSet* element, int) {
     m_children.clear();
     for (IAttrSet* child : element->GetChildren()) m_children.push_back(Read(*child, 1));
     m_text = element->GetText();
+    if (!m_listAttr.empty()) m_listId = StoredListID();
     return TRUE;
   } catch (const std::exception& error) {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKeptModeData::Load mode %d %s", GetModeNo(), error.what());
@@ -124,6 +165,7 @@ BOOL CKeptModeData::Load(IAttrSet* element, int) {
 BOOL CKeptModeData::Save(IAttrSet* element, int) {
   try {
     if (element == nullptr) throw CAttrSetError("Mode element missing");
+    if (!m_listAttr.empty() && !(StoredListID() == m_listId)) SetKeptAttr(m_listAttr, m_listId.ToString());
     // The shared attributes follow the rules of every mode; written into a scratch order first so that the
     // kept file order can be restored around them.
     std::vector<std::pair<std::string, std::string>> shared;

@@ -44,8 +44,23 @@ class CKeptModeData : public CModeData {
   // place, or appends it after the others (so a save writes it last).
   std::string GetKeptAttr(const std::string& name, const std::string& fallback) const;
   void SetKeptAttr(const std::string& name, const std::string& value);
+  // A kept attribute read as Windows reads a number (its leading digits, 0 without any); fallback when absent.
+  int GetKeptInt(const std::string& name, int fallback) const;
+  void SetKeptInt(const std::string& name, int value) { SetKeptAttr(name, std::to_string(value)); }
+  // A kept attribute holding a list of codes joined with ","; empty pieces are dropped both ways.
+  std::vector<std::string> GetKeptList(const std::string& name) const;
+  void SetKeptList(const std::string& name, const std::vector<std::string>& codes);
+
+ protected:
+  // Makes the list id the text of a kept attribute (a settings class whose list is saved): Load reads it from
+  // there (the default id when absent), GetListID answers it after the stock manager's check, and Save writes
+  // it back only when it differs from what the element held, so an unchanged text stays as it stood.
+  void KeepListIDAs(const std::string& attrName);
 
  private:
+  // The list id the element's list attribute names (the default id without one).
+  CListID StoredListID() const;
+
   // Every attribute name of the element in file order, the shared ones included, so a save keeps the order.
   std::vector<std::string> m_order;
   std::vector<std::pair<std::string, std::string>> m_attrs;
@@ -54,4 +69,5 @@ class CKeptModeData : public CModeData {
   std::string m_symbol;
   CListID m_listId;
   bool m_hasListId = false;
+  std::string m_listAttr;
 };

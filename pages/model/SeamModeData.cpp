@@ -1,17 +1,9 @@
 #include "pages/model/SeamModeData.h"
 
-#include <cstdlib>
-
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 
 namespace {
-
-// Windows' reading of a number attribute: the leading digits, 0 without any.
-int KeptInt(const CKeptModeData& data, const char* name, int fallback) {
-  const std::string text = data.GetKeptAttr(name, std::string());
-  return text.empty() ? fallback : static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
 
 CModeData* CreateZIV(int) { return new ZIVModeData(); }
 CModeData* CreateQuickReport(int) { return new CQuickReportModeData(); }
@@ -20,7 +12,7 @@ CModeData* CreateQuickReport(int) { return new CQuickReportModeData(); }
 
 ZIVModeData::ZIVModeData() : CKeptModeData(PM_TS) {}
 
-int ZIVModeData::GetColumn() const { return KeptInt(*this, kAttrColumn, kDefaultColumn); }
+int ZIVModeData::GetColumn() const { return GetKeptInt(kAttrColumn, kDefaultColumn); }
 
 void ZIVModeData::SetColumn(int column) { SetKeptAttr(kAttrColumn, std::to_string(column)); }
 
@@ -31,14 +23,14 @@ const CModeDataClass& ZIVModeData::RuntimeClass() {
 
 CQuickReportModeData::CQuickReportModeData() : CKeptModeData(PM_QUICKREPORT) {}
 
-int CQuickReportModeData::GetLayout() const { return KeptInt(*this, kAttrLayout, 0); }
+int CQuickReportModeData::GetLayout() const { return GetKeptInt(kAttrLayout, 0); }
 
 void CQuickReportModeData::SetLayout(int layout) {
   if (layout < 0 || layout > kMaxLayout) return;
   SetKeptAttr(kAttrLayout, std::to_string(layout));
 }
 
-int CQuickReportModeData::GetMiniTradeDealType() const { return KeptInt(*this, kAttrMiniTradeDealType, 0); }
+int CQuickReportModeData::GetMiniTradeDealType() const { return GetKeptInt(kAttrMiniTradeDealType, 0); }
 
 void CQuickReportModeData::SetMiniTradeDealType(int type) {
   if (type < 0 || type > kMaxMiniTradeDealType) return;

@@ -10,12 +10,15 @@
 
 #include "ext/base/XmlAttrSet.h"
 
+// The page-model tests' fixture folder (other folders' tests use only the documents below).
+#ifdef VK_PAGES_FIXTURES
 inline std::string ReadFixture(const std::string& name) {
   std::ifstream in(std::string(VK_PAGES_FIXTURES) + "/" + name, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
 }
+#endif
 
 // A parsed document; the test fails when the text does not parse.
 struct XmlDoc {

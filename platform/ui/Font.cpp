@@ -1,5 +1,8 @@
 #include "platform/ui/Font.h"
 
+#include <QFontDatabase>
+#include <QGuiApplication>
+
 #include "platform/ui/FontCache.h"
 
 BOOL CFont::CreateFontIndirect(const LOGFONT* lf) {
@@ -54,4 +57,12 @@ int CFont::GetLogFont(LOGFONT* lf) const {
   if (!m_created || !lf) return 0;
   *lf = m_lf;
   return static_cast<int>(sizeof(LOGFONT));
+}
+
+std::vector<std::string> GetScalableFontFamilies() {
+  std::vector<std::string> families;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return families;
+  for (const QString& family : QFontDatabase::families())
+    if (QFontDatabase::isScalable(family)) families.push_back(family.toStdString());
+  return families;
 }

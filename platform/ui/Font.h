@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 
@@ -52,3 +53,7 @@ class CFont {
   bool m_created = false;
   std::shared_ptr<FontCache> m_cache;
 };
+
+// The font families the screen offers for drawing at any size (Windows' TrueType families), in the font
+// system's order; empty without a GUI application.
+std::vector<std::string> GetScalableFontFamilies();

@@ -13,6 +13,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/CommCtrl.h"
+#include "platform/ui/DlgConstants.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 

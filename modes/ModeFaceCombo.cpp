@@ -1,0 +1,25 @@
+#include "modes/ModeFaceCombo.h"
+
+#include "config/FontMgr2.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/DlgControls.h"
+
+void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString) {
+  if (faces == nullptr) return;
+  faces->ResetContent();
+  int selected = -1;
+  int fallback = -1;
+  const std::string defaultFace = LoadString(defaultFaceString);
+  for (const auto& entry : CFontMgr2::GetFaceMap()) {
+    const int index = faces->AddString(entry.second);
+    if (!face.empty() && entry.second == face) selected = index;
+    if (entry.second == defaultFace) fallback = index;
+  }
+  if (selected < 0 && fallback < 0) fallback = faces->AddString(defaultFace);
+  faces->SetCurSel(selected >= 0 ? selected : fallback);
+}
+
+std::string GetModeFaceComboText(CComboBox* faces) {
+  if (faces == nullptr || faces->GetCurSel() < 0) return std::string();
+  return faces->GetLBText(faces->GetCurSel());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The face boxes of the modes' settings pages: every face of the font manager's face map in the map's order,
+// with the mode's face selected, or the entry of the default face's string when the mode's face is empty or not
+// listed (added when the map lacks it).
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CComboBox;
+
+void FillModeFaceCombo(CComboBox* faces, const std::string& face, UINT defaultFaceString);
+// The selected face's text; empty when nothing is selected.
+std::string GetModeFaceComboText(CComboBox* faces);

@@ -1,0 +1,59 @@
+// A picture of every page of the news, multi-chart and user-page sheets for a person to look at (in the test's
+// temporary folder); the test checks only that each page was drawn at its sheet's size.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_News.h"
+#include "modes/ModePS_User.h"
+#include "modes/tests/ModeSheetFixture.h"
+#include "modes/tests/ModeSheetRun.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/Screenshot.h"
+
+namespace {
+
+class ModePSPicturesTest : public ModeSheetTestBase {};
+
+TEST_F(ModePSPicturesTest, EachPageOfTheNewsMultiChartAndUserSheetsIsWrittenToAPicture) {
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<CModePropertySheet>()> make;
+    int pages;
+  };
+  const Row rows[] = {
+      {"news", [] { return std::make_unique<CModePS_News>(nullptr); }, 2},
+      {"multichart", [] { return std::make_unique<CModePS_MultiChart>(nullptr); }, 1},
+      {"user", [] { return std::make_unique<CModePS_User>(nullptr); }, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::unique_ptr<CModePropertySheet> sheet = row.make();
+    EXPECT_EQ(sheet->GetPageCount(), row.pages);
+    std::vector<std::string> boxes;
+    RunSettingsSheet(*sheet, boxes, IDOK, [&] {
+      CRect client;
+      sheet->GetClientRect(&client);
+      for (int index = 0; index < sheet->GetPageCount(); ++index) {
+        EXPECT_TRUE(sheet->SetActivePage(index));
+        const std::string png = (std::filesystem::path(::testing::TempDir()) /
+                                 StrFormat("vk_mode_%s_page_%d.png", row.name, index + 1))
+                                    .string();
+        EXPECT_TRUE(RenderToPng(sheet.get(), png));
+        CBitmap picture;
+        EXPECT_TRUE(picture.LoadFromFile(png));
+        EXPECT_EQ(picture.GetSize().cx, client.Width());
+      }
+      return IDCANCEL;
+    });
+    EXPECT_TRUE(boxes.empty());
+  }
+}
+
+}  // namespace

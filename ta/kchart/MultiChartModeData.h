@@ -1,0 +1,64 @@
+#pragma once
+// The settings of a multi-chart pane (pane mode 12), a grid of small charts of the symbols of a watch list: the
+// list, the grid size, page cycling, the symbol lock, a marked comparison symbol, the volume chart, the line width
+// and whether symbol ids show. Every attribute is kept in its Mode element as the kept mode data keeps it, so
+// settings this class does not name yet (SymbolID, ScreenStart ...) survive a load and a save; the multi-chart
+// settings sheet edits a copy.
+
+#include <string>
+
+#include "pages/model/KeptModeData.h"
+
+struct CModeDataClass;
+
+class CMultiChartModeData : public CKeptModeData {
+ public:
+  static constexpr const char* kAttrListID = "ListID";
+  static constexpr const char* kAttrLockSymbol = "LockSymbol";
+  static constexpr const char* kAttrRow = "Row";
+  static constexpr const char* kAttrCol = "Col";
+  static constexpr const char* kAttrCycleMode = "CycleMode";
+  static constexpr const char* kAttrCycleTime = "CycleTime";
+  static constexpr const char* kAttrMark = "Mark";
+  static constexpr const char* kAttrMarkID = "MarkID";
+  static constexpr const char* kAttrVolChart = "VolChart";
+  static constexpr const char* kAttrLineWidth = "LineWidth";
+  static constexpr const char* kAttrShowSymbolID = "ShowSymbolID";
+
+  static constexpr int kDefaultGridSize = 3;
+  static constexpr int kDefaultCycleTime = 3;
+  static constexpr int kDefaultLineWidth = 2;
+
+  CMultiChartModeData();
+  CMultiChartModeData(const CMultiChartModeData& other);
+  // Every multi-chart setting, the fonts and whatever else the element held; nothing for the same object.
+  CMultiChartModeData& operator=(const CMultiChartModeData& other);
+
+  const char* GetClassName() const override { return "CMultiChartModeData"; }
+  static const CModeDataClass& RuntimeClass();
+  BOOL HasListID() override { return TRUE; }
+  BOOL IsSymbolLocked() override { return GetKeptInt(kAttrLockSymbol, 0) != 0 ? TRUE : FALSE; }
+
+  int GetRow() const { return GetKeptInt(kAttrRow, kDefaultGridSize); }
+  void SetRow(int row) { SetKeptInt(kAttrRow, row); }
+  int GetCol() const { return GetKeptInt(kAttrCol, kDefaultGridSize); }
+  void SetCol(int col) { SetKeptInt(kAttrCol, col); }
+  int GetCycleMode() const { return GetKeptInt(kAttrCycleMode, 0); }
+  void SetCycleMode(int mode) { SetKeptInt(kAttrCycleMode, mode); }
+  int GetCycleTime() const { return GetKeptInt(kAttrCycleTime, kDefaultCycleTime); }
+  void SetCycleTime(int seconds) { SetKeptInt(kAttrCycleTime, seconds); }
+  int GetLineWidth() const { return GetKeptInt(kAttrLineWidth, kDefaultLineWidth); }
+  void SetLineWidth(int width) { SetKeptInt(kAttrLineWidth, width); }
+  void SetLockSymbol(int lock) { SetKeptInt(kAttrLockSymbol, lock); }
+  int GetMark() const { return GetKeptInt(kAttrMark, 0); }
+  void SetMark(int mark) { SetKeptInt(kAttrMark, mark); }
+  std::string GetMarkID() const { return GetKeptAttr(kAttrMarkID, std::string()); }
+  void SetMarkID(const std::string& symbol) { SetKeptAttr(kAttrMarkID, symbol); }
+  int GetVolChart() const { return GetKeptInt(kAttrVolChart, 0); }
+  void SetVolChart(int show) { SetKeptInt(kAttrVolChart, show); }
+  int GetShowSymbolID() const { return GetKeptInt(kAttrShowSymbolID, 0); }
+  void SetShowSymbolID(int show) { SetKeptInt(kAttrShowSymbolID, show); }
+};
+
+// Start-up: the class takes the row of mode 12.
+bool RegisterMultiChartModeDataClass();
