@@ -37,6 +37,12 @@ int SheetTabRowHeight() {
 
 CPropertyPage::CPropertyPage(UINT templateId) : CDialog(templateId) {}
 
+CPropertyPage::~CPropertyPage() {
+  if (m_sheet == nullptr) return;
+  std::vector<CPropertyPage*>& pages = m_sheet->m_pages;
+  pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+}
+
 BOOL CPropertyPage::OnSetActive() { return TRUE; }
 
 BOOL CPropertyPage::OnKillActive() { return UpdateData(TRUE); }

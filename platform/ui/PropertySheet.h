@@ -35,6 +35,8 @@ class CPropertySheet;
 class CPropertyPage : public CDialog {
  public:
   explicit CPropertyPage(UINT templateId);
+  // A page that goes before its sheet (a member of a derived sheet dies before the sheet's own part) leaves it.
+  ~CPropertyPage() override;
 
   // The sheet that shows the page (null outside one).
   CPropertySheet* GetSheet() const { return m_sheet; }

@@ -191,4 +191,19 @@ TEST(PropertySheetLayoutTest, TheDataExchangeRefusesANumberOutsideItsRangeWithIt
   EXPECT_EQ(RangeMessageText(1, 100), "請輸入 1 到 100 之間的整數。");
 }
 
+// A derived sheet's page members die before the sheet's own part: the sheet must not reach them afterwards.
+TEST(PropertySheetLayoutTest, APageThatGoesBeforeItsSheetLeavesIt) {
+  std::vector<std::string> log;
+  CPropertySheet sheet("Sheet");
+  LayoutPage kept("Kept", &log);
+  {
+    LayoutPage gone("Gone", &log);
+    sheet.AddPage(&gone);
+    sheet.AddPage(&kept);
+    ASSERT_EQ(sheet.GetPageCount(), 2);
+  }
+  ASSERT_EQ(sheet.GetPageCount(), 1);
+  EXPECT_EQ(sheet.GetPage(0), &kept);
+}
+
 }  // namespace
