@@ -90,6 +90,8 @@ constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
 constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
 constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
 constexpr int kQuoteComboMinWidth = 150;
+// A closed list combo is its item height plus a three-pixel edge above and below.
+constexpr int kQuoteComboFaceFrame = 6;
 // The combos' colours in the colour set: background, text and border.
 constexpr int kQuoteClrComboBack = 64;
 constexpr int kQuoteClrComboText = 63;
@@ -292,3 +294,6 @@ constexpr UINT IDS_QUOTE_TIP_STATE_7 = 40118;
 constexpr UINT IDS_QUOTE_TIP_CHART = 40119;
 constexpr UINT IDS_QUOTE_TIP_ASCENDING = 40037;
 constexpr UINT IDS_QUOTE_TIP_DESCENDING = 40038;
+// Tips of the column-scroll buttons: 8068 scrolls the columns left, 8069 right.
+constexpr UINT IDS_QUOTE_TIP_COLUMNS_LEFT = 40033;
+constexpr UINT IDS_QUOTE_TIP_COLUMNS_RIGHT = 40032;

@@ -4,10 +4,12 @@
 #include <numeric>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
@@ -18,8 +20,15 @@ BOOL CQuotePaneWnd::CreateColumnArrows() {
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
   m_btnColLeft = std::make_unique<CQuoteArrowButton>();
   m_btnColRight = std::make_unique<CQuoteArrowButton>();
-  return m_btnColLeft->Create(style, CRect(0, 0, 0, 0), this, ID_QUOTE_COLUMNS_LEFT) &&
-         m_btnColRight->Create(style, CRect(0, 0, 0, 0), this, ID_QUOTE_COLUMNS_RIGHT);
+  if (!m_btnColLeft->Create(style, CRect(0, 0, 0, 0), this, ID_QUOTE_COLUMNS_LEFT) ||
+      !m_btnColRight->Create(style, CRect(0, 0, 0, 0), this, ID_QUOTE_COLUMNS_RIGHT))
+    return FALSE;
+  // The pane's tips name each button by its control id (the tool-tip control's own hit test finds the child).
+  if (m_pToolTip) {
+    m_pToolTip->AddTool(ID_QUOTE_COLUMNS_LEFT, LoadString(IDS_QUOTE_TIP_COLUMNS_LEFT));
+    m_pToolTip->AddTool(ID_QUOTE_COLUMNS_RIGHT, LoadString(IDS_QUOTE_TIP_COLUMNS_RIGHT));
+  }
+  return TRUE;
 }
 
 BOOL CQuotePaneWnd::ColumnsOverflow(int width) {
@@ -93,4 +102,30 @@ void CQuotePaneWnd::UpdateColumnArrows() {
   }
   if (m_btnColLeft->IsWindowEnabled() != left) m_btnColLeft->EnableWindow(left);
   if (m_btnColRight->IsWindowEnabled() != right) m_btnColRight->EnableWindow(right);
+}
+
+void CQuotePaneWnd::ResetColumnScrollWhileColumnsFit() {
+  CQuoteModeData* data = GetQuoteModeData();
+  CQuoteGrid* first = GetGrid(0);
+  if (data == nullptr || first == nullptr || !m_pTitleList) return;
+  const int defaultFirst = GetDefaultFirstCol();
+  if (m_pTitleList->GetCount() == defaultFirst || ColumnsOverflow(GridArea().Width())) return;
+  // Columns that all fit show from the default first column on; a grid left scrolled, or whose first scrolled
+  // column is drawn shifted left over the column before it (its right edge less its width), goes back there.
+  const int current = first->GetFirstScrollColumn();
+  bool reset = current != defaultFirst;
+  if (!reset) {
+    const std::vector<UINT> widths = data->GetColumnWidths();
+    CGridColumn column, before;
+    if (current > 0 && current < static_cast<int>(widths.size()) && first->GetColumnInfo(current, &column) &&
+        first->GetColumnInfo(current - 1, &before))
+      reset = column.rect.right - static_cast<int>(widths[static_cast<size_t>(current)]) < before.rect.right;
+  }
+  if (!reset) return;
+  data->SetGridAlign(kQuoteGridAlignLeft);
+  for (auto& grid : m_grids) {
+    grid->SetLayoutMode(kQuoteGridAlignLeft);
+    grid->SetFirstScrollColumn(defaultFirst);
+  }
+  data->SetFirstCol(defaultFirst);
 }

@@ -314,7 +314,8 @@ void CQuotePaneWnd::PlaceListCombos(int width, int header) {
   for (CKVCustomizeComboBox* combo : {m_cbGroup.get(), m_cbList.get()}) {
     if (combo == nullptr) continue;
     const bool shown = header > 0 && combo->GetCount() > 0;
-    combo->MoveWindow(std::max(0, right - comboWidth), 0, comboWidth, header, FALSE);
+    // The closed face keeps its own height (the header strip is at least that high).
+    combo->MoveWindow(std::max(0, right - comboWidth), 0, comboWidth, std::min(header, ListComboFaceHeight()), FALSE);
     combo->ShowWindow(shown ? SW_SHOW : SW_HIDE);
     if (shown) right -= comboWidth + kListComboGap;
   }

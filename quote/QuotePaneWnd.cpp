@@ -27,6 +27,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/ToolTip.h"
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
@@ -77,7 +78,15 @@ int CQuotePaneWnd::GetHeaderHeight(BOOL force) {
   if (data == nullptr || !m_headerFont) return 0;
   const CListID* id = data->GetListID(1);
   const bool shown = data->GetShowTitle() && (id == nullptr || id->GetType() != kListSymbols);
-  return shown || force ? m_headerFont->GetHeight() + kHeaderPadding : 0;
+  if (!shown && !force) return 0;
+  // The strip holds the header text and the closed list combo with its items.
+  int height = m_headerFont->GetHeight() + kHeaderPadding;
+  if (m_cbGroup) height = std::max({height, ListComboFaceHeight(), m_cbGroup->GetItemHeight()});
+  return height;
+}
+
+int CQuotePaneWnd::ListComboFaceHeight() const {
+  return m_cbGroup ? m_cbGroup->GetItemHeight() + kQuoteComboFaceFrame : 0;
 }
 
 int CQuotePaneWnd::GetRowsPerGrid() { return m_nRowsPerGrid * GetGridCount(); }
@@ -97,6 +106,9 @@ int CQuotePaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   m_pProgressDlg = std::make_unique<CProgressDlg>(this);
   m_scrollBar = std::make_unique<CFlatScrollbar>();
   if (!m_scrollBar->Create(WS_CHILD | WS_CLIPSIBLINGS, CRect(0, 0, 0, 0), this, kQuoteScrollBarId)) return -1;
+  // The buttons' tips; a pane whose tips cannot attach works on without them.
+  m_pToolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_pToolTip->Create(this)) m_pToolTip.reset();
   if (!CreateColumnArrows()) return -1;
   return 0;
 }
@@ -330,6 +342,7 @@ void CQuotePaneWnd::PlaceGridRows() {
   if (GetLastRow() < start + page) start = GetLastRow() + 1 - page;
   start = std::max(0, start);
   data->SetScreenStart(start);
+  ResetColumnScrollWhileColumnsFit();
   m_nCurGrid = GridOfCurRow();
   for (size_t i = 0; i < m_grids.size(); ++i) {
     CQuoteGrid* grid = m_grids[i].get();
@@ -706,6 +719,8 @@ void CQuotePaneWnd::OnDestroy() {
     KillTimer(timer);
   }
   if (m_scrollBar && m_scrollBar->GetSafeHwnd() != nullptr) m_scrollBar->DestroyWindow();
+  if (m_pToolTip) m_pToolTip->Destroy();
+  m_pToolTip.reset();
   DestroyAnalysisViews();
   DestroyGrids();
   m_rows.clear();

@@ -33,6 +33,7 @@ class CStockkeyPoolMgr;
 class CStockList;
 class CStockTable;
 class CTitleList;
+class CToolTipCtrl;
 struct NMHDR;
 
 class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
@@ -259,6 +260,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The column widths of a grid cell exceed its room in a grid area of that width.
   BOOL ColumnsOverflow(int width);
   CQuoteArrowButton* GetColumnArrow(bool right) const { return right ? m_btnColRight.get() : m_btnColLeft.get(); }
+  // The tips of the pane's buttons; null when the pane could not attach them.
+  CToolTipCtrl* GetToolTip() const { return m_pToolTip.get(); }
 
   // ---- header links (QuotePaneHeaderLinks.cpp) ----
   // The list-edit link (empty unless the list is a user list) and the column link, and whether the mouse is
@@ -405,6 +408,11 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The arrow buttons shown at the side column's top when the columns overflow, else hidden.
   void PlaceColumnArrows(int top, int width, BOOL overflow);
   BOOL CreateColumnArrows();
+  // While every column fits the grid-area width, a grid scrolled away from the default first column (or drawn
+  // shifted over it) goes back to it, and the settings follow.
+  void ResetColumnScrollWhileColumnsFit();
+  // The closed list combo's height: its item height and the frame around it.
+  int ListComboFaceHeight() const;
   // The scroll bar's range, page and position follow the rows and the top row.
   void SyncScrollBar();
   void StartCueTimers();
@@ -446,6 +454,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   std::unique_ptr<CFlatScrollbar> m_scrollBar;
   std::unique_ptr<CQuoteArrowButton> m_btnColLeft;
   std::unique_ptr<CQuoteArrowButton> m_btnColRight;
+  std::unique_ptr<CToolTipCtrl> m_pToolTip;
   std::unique_ptr<CQuotePaneCues> m_cues;
   std::map<std::string, std::unique_ptr<CStockKey>> m_alertKeys;
   int m_nAlertListId = 0;  // the main pool's quote list of the checked alert ids

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "controls/GridConstants.h"
+#include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "pages/model/QuoteModeData.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "platform/ui/Wnd.h"
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteConstants.h"
@@ -183,6 +185,62 @@ TEST_F(QuotePaneColumnArrowsTest, AResizedColumnSetsTheArrowsAnew) {
   Pane()->SendMessage(WM_NOTIFY, GRID_NOTIFY_COLUMN_WIDTH, reinterpret_cast<LPARAM>(&header));
   EXPECT_TRUE(Arrow(true)->IsWindowEnabled());
   EXPECT_TRUE(Arrow(false)->IsWindowEnabled());
+}
+
+// Each arrow button tells what it does in its tip: the left one scrolls the columns left (40033), the right one
+// right (40032); a grid under the pointer has no tip of the pane's.
+TEST_F(QuotePaneColumnArrowsTest, EachArrowShowsItsOwnTip) {
+  OpenWith("AW", 2, 200);
+  CToolTipCtrl* tips = Pane()->GetToolTip();
+  ASSERT_NE(tips, nullptr);
+  CRect pane;
+  Pane()->GetWindowRect(&pane);
+  const auto inPane = [&](CWnd* child) {
+    CRect r;
+    child->GetWindowRect(&r);
+    r.OffsetRect(-pane.left, -pane.top);
+    return r.CenterPoint();
+  };
+  struct TipCase {
+    bool right;
+    UINT text;
+  };
+  for (const TipCase& c : {TipCase{false, 40033}, TipCase{true, 40032}}) {
+    ASSERT_TRUE(Arrow(c.right)->IsWindowVisible());
+    const std::string expected = LoadString(c.text);
+    ASSERT_FALSE(expected.empty()) << c.text;
+    EXPECT_EQ(tips->GetTipTextAt(inPane(Arrow(c.right))), expected) << (c.right ? "right" : "left");
+  }
+  EXPECT_NE(LoadString(40033), LoadString(40032));
+  EXPECT_EQ(tips->GetTipTextAt(inPane(Pane()->GetGrid(0))), "");
+}
+
+// Columns scrolled while they overflow go back to the default first column once they all fit: the grids take
+// the plain layout and the settings' first column and alignment follow.
+TEST_F(QuotePaneColumnArrowsTest, ColumnsThatComeToFitScrollBackToTheDefaultFirstColumn) {
+  OpenWith("AW", 2, 200);
+  const int start = First(0);
+  Click(true);
+  Click(true);
+  ASSERT_EQ(First(0), start + 2);
+  CQuoteModeData* data = Pane()->GetQuoteModeData();
+  ASSERT_EQ(data->GetGridAlign(), kQuoteGridAlignRight);
+  // The user narrows every column until the set fits the grids.
+  for (int c = 0; c < 11; ++c) data->SetColumnWidth(c, 10, FALSE);
+  CRect client;
+  Pane()->GetClientRect(&client);
+  ASSERT_FALSE(Pane()->ColumnsOverflow(client.Width()));
+  Pane()->Relayout(client.Width(), client.Height(), FALSE);
+  for (int g = 0; g < 2; ++g) EXPECT_EQ(First(g), start) << g;
+  EXPECT_EQ(data->GetFirstCol(), start);
+  EXPECT_EQ(data->GetGridAlign(), kQuoteGridAlignLeft);
+  // Still overflowing columns keep their scroll.
+  OpenWith("AW", 1, 200);
+  Click(true);
+  Pane()->GetClientRect(&client);
+  Pane()->Relayout(client.Width(), client.Height(), FALSE);
+  EXPECT_EQ(First(0), start + 1);
+  EXPECT_EQ(Pane()->GetQuoteModeData()->GetFirstCol(), start + 1);
 }
 
 }  // namespace

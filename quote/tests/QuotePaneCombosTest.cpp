@@ -1,5 +1,7 @@
 // The quote pane's list combos are coloured combos in the frame colour set's combo colours, and follow a colour
 // change.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "config/ColorSet.h"
@@ -9,6 +11,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteConstants.h"
+#include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/tests/QuotePaneFixture.h"
 
@@ -51,6 +54,38 @@ TEST_F(QuotePaneCombosTest, TheCombosTakeTheColourSetsComboColours) {
   ASSERT_LE(scheme, 5) << "a scheme with another combo background";
   Pane()->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
   ExpectComboColours("after the colour change");
+}
+
+// The header strip is as high as the closed list combo (its item height plus the combo's edges), so the combos
+// sit whole inside the strip and the grids start below them, also when the combos' items grow taller than the
+// header text.
+TEST_F(QuotePaneCombosTest, TheHeaderStripHoldsTheClosedListCombo) {
+  CQuotePaneWnd* pane = Pane();
+  CKVCustomizeComboBox* combo = pane->GetListCombo();
+  ASSERT_NE(combo, nullptr);
+  struct Step {
+    const char* name;
+    int itemHeight;  // 0: the text font's height, as the pane gives it
+  };
+  const Step kSteps[] = {{"the text font's items", 0}, {"items taller than the header text", 40}};
+  for (const Step& step : kSteps) {
+    if (step.itemHeight > 0) combo->SetItemFont(nullptr, step.itemHeight);
+    CRect client;
+    pane->GetClientRect(&client);
+    pane->Relayout(client.Width(), client.Height(), FALSE);
+    const int item = combo->GetItemHeight();
+    const int header = pane->GetHeaderHeight(FALSE);
+    EXPECT_GE(header, item + kQuoteComboFaceFrame) << step.name;
+    EXPECT_EQ(pane->GetHeaderHeight(TRUE), header) << step.name;
+    CRect paneRect, face, grid;
+    pane->GetWindowRect(&paneRect);
+    combo->GetWindowRect(&face);
+    pane->GetGrid(0)->GetWindowRect(&grid);
+    ASSERT_TRUE(combo->IsWindowVisible()) << step.name;
+    EXPECT_EQ(face.Height(), item + kQuoteComboFaceFrame) << step.name << ": the whole closed face";
+    EXPECT_LE(face.bottom - paneRect.top, header) << step.name;
+    EXPECT_EQ(grid.top - paneRect.top, header) << step.name << ": the grids start below the strip";
+  }
 }
 
 }  // namespace
