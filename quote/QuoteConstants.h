@@ -89,7 +89,9 @@ constexpr UINT IDS_QUOTE_USER_LISTS = 46001;
 constexpr UINT IDS_QUOTE_TRADE_LISTS = 46004;
 constexpr UINT IDS_QUOTE_ALL_SYMBOLS = 46003;
 constexpr UINT IDS_QUOTE_DEFAULT_LIST = 40039;
-constexpr int kQuoteComboMinWidth = 150;
+constexpr int kQuoteComboWidth = 150;
+// The gap between the kind combo and the list combo, and between the list combo and the list's name.
+constexpr int kQuoteComboGap = 6;
 // A closed list combo is its item height plus a three-pixel edge above and below.
 constexpr int kQuoteComboFaceFrame = 6;
 // The combos' colours in the colour set: background, text and border.

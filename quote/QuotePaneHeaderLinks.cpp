@@ -38,15 +38,8 @@ void CQuotePaneWnd::PlaceHeaderLinks(int width, int header) {
   m_rcEditList = CRect();
   m_rcEditColumns = CRect();
   if (!m_textFont || header <= 0) return;
-  // The links end left of the list combos, which take the right end of the strip here.
-  int right = width - kQuoteHeaderLinkGap;
-  for (CKVCustomizeComboBox* combo : {m_cbList.get(), m_cbGroup.get()}) {
-    if (combo == nullptr || !combo->IsWindowVisible()) continue;
-    CRect place;
-    combo->GetWindowRect(&place);
-    ScreenToClient(GetSafeHwnd(), &place);
-    right = std::min(right, static_cast<int>(place.left) - kQuoteHeaderLinkGap);
-  }
+  // The links take the right end of the strip.
+  const int right = width - kQuoteHeaderLinkGap;
   CDC dc;
   dc.CreateCompatibleDC(nullptr);
   const int columnsWidth = m_textFont->CalcTextSizeCached(&dc, LoadString(IDS_QUOTE_EDIT_COLUMNS)).cx;
@@ -75,9 +68,16 @@ int CQuotePaneWnd::DrawHeaderLinks(CDC* dc) {
   const COLORREF text = colours->GetColor(kQuoteClrLinkText);
   CFont* old = dc->SelectObject(&m_textFont->GetFont());
   dc->SetBkMode(TRANSPARENT);
+  // A link the list combo covers (a narrow pane) is not drawn.
+  CRect combo;
+  if (m_cbGroup && m_cbGroup->IsWindowVisible()) {
+    m_cbGroup->GetWindowRect(&combo);
+    ScreenToClient(GetSafeHwnd(), &combo);
+  }
   for (int i = 0; i < 2; ++i) {
     const CRect& rect = i == 0 ? m_rcEditList : m_rcEditColumns;
-    if (rect.IsRectEmpty()) continue;
+    CRect overlap;
+    if (rect.IsRectEmpty() || overlap.IntersectRect(rect, combo)) continue;
     const BOOL hover = i == 0 ? m_bEditListHover : m_bEditColumnsHover;
     dc->FillSolidRect(rect, colours->GetColor(kQuoteClrBackground));
     dc->SetTextColor(text);

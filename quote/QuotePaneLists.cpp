@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kListComboGap = 4;
 
 bool IsListKind(int kind) { return kind == kListUser || kind == kListTrade; }
 
@@ -308,17 +307,23 @@ void CQuotePaneWnd::ApplyComboColors() {
 }
 
 void CQuotePaneWnd::PlaceListCombos(int width, int header) {
-  // The combos sit at the right end of the header strip, and only while the strip is shown.
-  const int comboWidth = kQuoteComboMinWidth;
-  int right = width - kListComboGap;
-  for (CKVCustomizeComboBox* combo : {m_cbGroup.get(), m_cbList.get()}) {
-    if (combo == nullptr) continue;
-    const bool shown = header > 0 && combo->GetCount() > 0;
-    // The closed face keeps its own height (the header strip is at least that high).
-    combo->MoveWindow(std::max(0, right - comboWidth), 0, comboWidth, std::min(header, ListComboFaceHeight()), FALSE);
-    combo->ShowWindow(shown ? SW_SHOW : SW_HIDE);
-    if (shown) right -= comboWidth + kListComboGap;
-  }
+  if (!m_cbList || !m_cbGroup) return;
+  // The combos open the header strip from its left: the kind combo only while it offers kinds of selected groups,
+  // then the list combo; both follow whether the strip is shown.
+  CQuoteModeData* data = GetQuoteModeData();
+  const bool kinds = m_cbList->GetCount() > 0 && data != nullptr && !data->GetSelectedGroups().empty();
+  const int face = std::min(header, ListComboFaceHeight());
+  const int groupLeft = kinds ? kQuoteComboWidth + kQuoteComboGap : 0;
+  if (kinds)
+    m_cbList->MoveWindow(0, 0, std::min(width, kQuoteComboWidth), face, FALSE);
+  else
+    m_cbList->MoveWindow(0, 0, 0, 0, FALSE);
+  m_cbGroup->MoveWindow(groupLeft, 0, kQuoteComboWidth, face, FALSE);
+  const int show = header > 0 ? SW_SHOW : SW_HIDE;
+  m_cbList->ShowWindow(kinds ? show : SW_HIDE);
+  m_cbGroup->ShowWindow(show);
+  CRect strip(0, 0, width, header);
+  InvalidateRect(&strip, FALSE);
 }
 
 void CQuotePaneWnd::LoadGroupNames() {

@@ -28,6 +28,7 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
@@ -42,7 +43,6 @@ constexpr int kGridGap = 2;
 // The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
 constexpr int kWarrantRows = 12;
 constexpr int kWarrantRowsFit = 13;
-constexpr int kQuoteNameMargin = 6;
 constexpr int kQuoteClrText = 21;
 constexpr int kQuoteSubscriptionKind = 0;
 constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
@@ -487,9 +487,18 @@ void CQuotePaneWnd::OnDraw(CDC* dc) {
   CFont* old = dc->SelectObject(&m_headerFont->GetFont());
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(colours->GetColor(kQuoteClrText));
-  const int linksLeft = DrawHeaderLinks(dc);
-  CRect name(area.left + kQuoteNameMargin, area.top, std::min<int>(area.right, linksLeft) - kQuoteNameMargin,
-             area.top + header);
+  DrawHeaderLinks(dc);
+  // The list's name runs from just right of the list combo to the first link (to the strip's end without links).
+  int nameLeft = area.left;
+  if (m_cbGroup && m_cbGroup->GetSafeHwnd() != nullptr) {
+    CRect combo;
+    m_cbGroup->GetWindowRect(&combo);
+    ScreenToClient(GetSafeHwnd(), &combo);
+    nameLeft = static_cast<int>(combo.right) + kQuoteComboGap;
+  }
+  const CRect& firstLink = m_rcEditList.IsRectEmpty() ? m_rcEditColumns : m_rcEditList;
+  const int nameRight = firstLink.IsRectEmpty() ? static_cast<int>(area.right) : static_cast<int>(firstLink.left);
+  CRect name(nameLeft, area.top, nameRight, area.top + header);
   std::string caption;
   FormatListCaption(caption);
   dc->DrawText(caption, &name, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);

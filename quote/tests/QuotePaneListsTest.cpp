@@ -467,5 +467,46 @@ TEST_F(QuoteListsTest, TheHeaderLinksOpenTheListAndColumnEditorsUnderTheLinkCurs
   page->DestroyWindow();
 }
 
+// The header strip opens with the combos from its left (the kind combo only while it offers kinds of the
+// selected groups) and ends with the links at its right.
+TEST_F(QuoteListsTest, TheCombosOpenTheHeaderStripAndTheLinksEndIt) {
+  OpenQuote(CListID(kListUser, "L1"), SelectGroups);
+  CQuotePaneWnd* pane = Pane();
+  ASSERT_NE(pane, nullptr);
+  auto place = [pane](CWnd* wnd) {
+    CRect rect;
+    wnd->GetWindowRect(&rect);
+    ScreenToClient(pane->GetSafeHwnd(), &rect);
+    return rect;
+  };
+  CRect client;
+  pane->GetClientRect(&client);
+  struct Case {
+    const char* name;
+    bool kinds;  // the kind combo keeps its entries
+    int kindLeft, kindRight, listLeft, listRight;
+  };
+  const Case kCases[] = {
+      {"the kind combo offers kinds", true, 0, 150, 156, 306},
+      {"a kind combo without entries", false, 0, 0, 0, 150},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (!c.kinds) pane->GetKindCombo()->ResetContent();
+    pane->Relayout(client.Width(), client.Height(), FALSE);
+    EXPECT_EQ(pane->GetKindCombo()->IsWindowVisible() != FALSE, c.kinds);
+    if (c.kinds) {
+      EXPECT_EQ(place(pane->GetKindCombo()).left, c.kindLeft);
+      EXPECT_EQ(place(pane->GetKindCombo()).right, c.kindRight);
+    }
+    const CRect list = place(pane->GetListCombo());
+    EXPECT_TRUE(pane->GetListCombo()->IsWindowVisible());
+    EXPECT_EQ(list.left, c.listLeft);
+    EXPECT_EQ(list.right, c.listRight);
+    EXPECT_EQ(list.top, 0);
+    EXPECT_EQ(pane->GetEditColumnsRect().right, client.Width() - 6) << "the column link ends the strip";
+  }
+}
+
 }  // namespace
 
