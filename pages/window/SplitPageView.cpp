@@ -337,18 +337,8 @@ void CSplitPageView::ApplyFontCommand(UINT command) {
 }
 
 void CSplitPageView::ApplySystemFonts() {
-  // Every pane of the page back to the system's font size and faces.
-  for (int i = 0; i < GetPaneFrameCount(); ++i) {
-    CPaneFrame* frame = GetPaneFrame(i);
-    CPaneWnd* pane = frame != nullptr ? frame->GetCurPane() : nullptr;
-    CModeData* data = pane != nullptr ? pane->GetCurModeData() : nullptr;
-    if (data == nullptr) continue;
-    data->ResetFontSize();
-    data->SetTextFontFace(CFontMgr2::GetTextFace());
-    data->SetDigitFontFace(CFontMgr2::GetDigitFace());
-    pane->ApplySettings();
-    pane->Invalidate(FALSE);
-  }
+  // Every pane of the page back to the system's font size and faces, then the page keeps the active pane's.
+  ResetFonts();
   CPaneWnd* active = GetActivePane();
   CModeData* data = active != nullptr ? active->GetCurModeData() : nullptr;
   if (data == nullptr) return;
