@@ -337,8 +337,18 @@ void CSplitPageView::ApplyFontCommand(UINT command) {
 }
 
 void CSplitPageView::ApplySystemFonts() {
-  // Every pane of the page back to the system's font size and faces, then the page keeps the active pane's.
-  ResetFonts();
+  // Every pane of the page back to the system's font size and faces.
+  for (int i = 0; i < GetPaneFrameCount(); ++i) {
+    CPaneFrame* frame = GetPaneFrame(i);
+    CPaneWnd* pane = frame != nullptr ? frame->GetCurPane() : nullptr;
+    CModeData* data = pane != nullptr ? pane->GetCurModeData() : nullptr;
+    if (data == nullptr) continue;
+    data->ResetFontSize();
+    data->SetTextFontFace(CFontMgr2::GetTextFace());
+    data->SetDigitFontFace(CFontMgr2::GetDigitFace());
+    pane->ApplySettings();
+    pane->Invalidate(FALSE);
+  }
   CPaneWnd* active = GetActivePane();
   CModeData* data = active != nullptr ? active->GetCurModeData() : nullptr;
   if (data == nullptr) return;
