@@ -718,7 +718,12 @@ BOOL CMainFrame::IsCommandAllowed(UINT id) const {
 void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
   if (IsServiceConnected()) {
     cmdUI.Enable(TRUE);
-    UpdateFrameCommand(cmdUI);
+    // As commands run, an item the frame does not rule is ruled by the page window of the active view.
+    if (!UpdateFrameCommand(cmdUI)) {
+      CkvView* view = GetActiveView();
+      if (auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr)
+        page->UpdateCommand(cmdUI);
+    }
     // The frame manager answers for its own commands.
     const MainFrameServices& services = Services();
     if (IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)

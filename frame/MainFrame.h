@@ -383,6 +383,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL IsBareFullScreen() const override { return fullScreenState_ == kFullScreenAll ? TRUE : FALSE; }
   // The active view shows its print preview.
   BOOL IsInPrintPreview() const override;
+  // Puts the status bar's current trade pane away, docked or floating; a hidden pane stays hidden.
+  void HideTradeDockPane() override;
   BOOL GetShowSync() const override { return values_.showSync ? TRUE : FALSE; }
   // The link marks are the ShowSync setting.
   BOOL GetLinkMarks() const override { return GetShowSync(); }

@@ -29,56 +29,12 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 
-namespace {
-
-// Writes the system faces and size into a mode's settings; TRUE when something differed.
-bool ApplyFontsTo(CModeData* data, const std::string& textFace, const std::string& digitFace, int size) {
-  if (data == nullptr) return false;
-  if (EqualsNoCase(data->GetTextFontFace(), textFace) && EqualsNoCase(data->GetDigitFontFace(), digitFace) &&
-      data->GetFontSize() == size)
-    return false;
-  data->SetTextFontFace(textFace);
-  data->SetDigitFontFace(digitFace);
-  data->SetFontSize(size);
-  return true;
-}
-
-}  // namespace
-
 void CMainFrame::ApplySystemFonts() {
+  // The page window of the active view does the work, for the split page's menu item too.
   CkvView* view = GetActiveView();
   auto* pageView = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
-  CMultiPageData* set = pageView != nullptr ? pageView->GetMultiPageData() : nullptr;
-  if (set == nullptr || g_pSysParam == nullptr) return;
-  std::string textFace;
-  std::string digitFace;
-  g_pSysParam->GetDefaultFontFacesOf(textFace, digitFace);
-  const int size = g_pSysParam->GetDefaultFont();
-  // Every pane's settings, shown or not: the page model holds the settings of created panes too.
-  int changed = 0;
-  for (int p = 0; p < set->GetStoredPageCount(); ++p) {
-    CPageData* page = set->GetPage(p);
-    if (page == nullptr) continue;
-    for (int f = 0; f < kMaxFramesPerPage; ++f) {
-      CMultiPaneDataSet* frame = page->GetFrame(f);
-      if (frame == nullptr) continue;
-      for (int i = 0; i < frame->GetPaneCount(); ++i) {
-        CPaneData* pane = frame->GetPane(i);
-        if (pane != nullptr && ApplyFontsTo(pane->GetCurModeData(), textFace, digitFace, size)) ++changed;
-      }
-    }
-  }
-  // The created panes that are ready take their settings again.
-  for (int i = 0; i < pageView->GetPaneFrameCount(); ++i) {
-    CPaneFrame* frame = pageView->GetPaneFrame(i);
-    if (frame == nullptr) continue;
-    for (int t = 0; t < frame->GetTabCount(); ++t) {
-      CPaneWnd* pane = frame->GetPane(t);
-      if (pane == nullptr || !pane->IsReady()) continue;
-      pane->ApplySettings();
-      pane->Invalidate(FALSE);
-    }
-  }
+  if (pageView == nullptr) return;
+  const int changed = pageView->ResetFonts();
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::ApplySystemFonts() %d pane settings changed", changed);
 }
 

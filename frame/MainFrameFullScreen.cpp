@@ -154,6 +154,10 @@ void CMainFrame::SetPrintPreviewBars(BOOL show) {
   RecalcLayout();
 }
 
+void CMainFrame::HideTradeDockPane() {
+  if (CKVStatusBar* statusBar = statusBar_.get()) statusBar->ToggleTradePane(kShowPaneHide);
+}
+
 BOOL CMainFrame::IsInPrintPreview() const {
   CkvView* view = GetActiveView();
   return view != nullptr && view->IsInPrintPreview() ? TRUE : FALSE;

@@ -13,6 +13,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
+#include "frame/TradePaneManager.h"
 #include "frame/ZRPaneManager.h"
 #include "frame/tests/PageTestSupport.h"
 #include "pages/dialogs/SyncDlg.h"
@@ -278,6 +279,23 @@ TEST_F(FrameFullScreenTest, LayoutsLeaveFullScreenAndAPreviewRemembersTheTradePa
   frame_->SetPrintPreviewBars(TRUE);
   EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewTradePane), -1);
   EXPECT_EQ(CMainFrame::GetPreviewPaneFlag(kPreviewReportPane), -1);
+}
+
+// The special split page asks the frame to put its trade pane away: a shown pane hides, and asking again never
+// brings it back the way a toggle would.
+TEST_F(FrameFullScreenTest, HidingTheTradeDockPaneHidesAShownPaneAndLeavesAHiddenOneHidden) {
+  ASSERT_NE(Open(), nullptr);
+  CTradePaneManager panes;
+  ASSERT_TRUE(panes.AddPane(101, CTradePaneManager::kKindOrder, "Futures"));
+  ASSERT_TRUE(frame_->GetStatusBar()->AddTradePanes(&panes));
+  panes.ShowPane(101, TRUE);
+  IPaneMainFrame* paneFrame = frame_;
+  paneFrame->HideTradeDockPane();
+  EXPECT_FALSE(panes.IsTradePaneShown(101));
+  paneFrame->HideTradeDockPane();
+  EXPECT_FALSE(panes.IsTradePaneShown(101)) << "a hidden pane stays hidden";
+  frame_->DestroyWindow();  // before the pane manager it points to goes
+  frame_ = nullptr;
 }
 
 }  // namespace

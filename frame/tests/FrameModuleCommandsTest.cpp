@@ -38,6 +38,7 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneWnd.h"
 #include "pages/window/PageViewWnd.h"
+#include "pages/window/PageWindowConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -496,6 +497,25 @@ TEST_F(FrameModuleCommandsTest, ThePageNumberListRunsModalUnderTheSingleDialogGu
   EXPECT_EQ(shown, 0);
   frame->SendMessage(WM_COMMAND, kCmdPageNoList, 0);
   EXPECT_EQ(shown, 1);
+  frame->DestroyWindow();
+}
+
+// The frame's menu and tool-bar items of page commands show what the active page window allows.
+TEST_F(FrameModuleCommandsTest, PageCommandItemsFollowTheActivePageWindow) {
+  const std::string path = (dir_ / "two.kvp").string();
+  ASSERT_FALSE(WriteTestPageFile(path, "two", {PM_TICK, PM_TICK}).empty());
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  ASSERT_TRUE(frame->OpenPageDocument(path, 0));
+  EXPECT_FALSE(Enabled(frame, kCmdPageUndoDrag)) << "no bar was dragged";
+  EXPECT_TRUE(Enabled(frame, kCmdPageLink)) << "two frames of an unlocked set";
+  frame->SendMessage(WM_COMMAND, kCmdPageLock, 0);
+  ASSERT_TRUE(frame->GetActiveDocument()->GetMultiPageData()->GetLock());
+  EXPECT_FALSE(Enabled(frame, kCmdPageLink)) << "a locked set refuses links";
+  CCmdUI lock;
+  lock.m_nID = kCmdPageLock;
+  frame->UpdateCommand(lock);
+  EXPECT_TRUE(lock.m_checked);
   frame->DestroyWindow();
 }
 

@@ -411,12 +411,13 @@ void CPageData::DissolveSingleLinks() {
     CPaneData* pane = GetActivePaneData(i);
     if (pane != nullptr && pane->GetSyncID() >= 0 && pane->GetSyncID() <= kMaxLinkGroup) ++members[pane->GetSyncID()];
   }
-  for (int i = 0; i < kMaxFramesPerPage; ++i) {
-    CPaneData* pane = GetActivePaneData(i);
-    if (pane != nullptr && pane->GetSyncID() >= 0 && pane->GetSyncID() <= kMaxLinkGroup &&
-        members[pane->GetSyncID()] == 1)
-      pane->SetSyncID(kNoLinkGroup);
-  }
+  // Membership counts the frames' active tabs, but the link dialog gives a group to every tab of a frame, so a
+  // dissolved group is taken off every tab that carries it; otherwise switching tabs brings the lone group back.
+  for (const auto& frame : m_frames)
+    if (frame)
+      for (const auto& pane : frame->GetPanes())
+        if (pane && pane->GetSyncID() >= 0 && pane->GetSyncID() <= kMaxLinkGroup && members[pane->GetSyncID()] == 1)
+          pane->SetSyncID(kNoLinkGroup);
 }
 
 BOOL CPageData::IsEmptyPage() const {

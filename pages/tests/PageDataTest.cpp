@@ -162,6 +162,17 @@ TEST(PageDataTest, FramesAreLimitedToThirtyTwoAndSingleLinksDissolve) {
   page.DissolveSingleLinks();
   EXPECT_EQ(page.GetActivePaneData(0)->GetSyncID(), 0);
   EXPECT_EQ(page.GetActivePaneData(3)->GetSyncID(), -1) << "alone in group 5";
+  // The link dialog gives a group to every tab of a frame: a dissolved group leaves none of them in it.
+  page.SetActive(3);
+  auto second = std::make_unique<CPaneData>();
+  second->SetSyncID(5);
+  page.InsertPaneData(1, std::move(second));
+  page.GetFrame(3)->SetActive(1);
+  page.GetActivePaneData(3)->SetSyncID(5);
+  page.GetFrame(3)->GetPane(0)->SetSyncID(5);
+  page.DissolveSingleLinks();
+  for (int tab = 0; tab < 2; ++tab) EXPECT_EQ(page.GetFrame(3)->GetPane(tab)->GetSyncID(), -1) << "tab " << tab;
+  EXPECT_EQ(page.GetActivePaneData(1)->GetSyncID(), 0) << "group 0 keeps its three frames";
   page.SetActive(31);
   page.RemoveFrame(31);
   EXPECT_EQ(page.GetPaneCount(), 31);

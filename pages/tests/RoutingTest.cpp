@@ -3,6 +3,7 @@
 // sync across pages, the document's parameter text and a warrant page's rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "ext/symbols/StaticKey.h"
 #include "ext/symbols/SymbolRecord.h"
 #include "config/Config.h"
+#include "config/SysParam.h"
 #include "data/SaveTempFileToSQLite.h"
 #include "pages/document/kvDoc.h"
 #include "pages/model/ModeDataClass.h"
@@ -30,6 +32,7 @@
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
+#include "util/PageURL.h"
 #include "platform/core/tests/TempDir.h"
 
 namespace {
@@ -563,6 +566,54 @@ TEST_F(RoutingTest, WithoutAMessageWindowTheRuleFramesPaneGetsAnEmptySymbolList)
   EXPECT_EQ(Mode(0, 1, 0)->list.GetType(), kListSymbols);
   EXPECT_EQ(Mode(0, 1, 0)->list.GetText(), "");
   EXPECT_FALSE(Mode(0, 0, 0)->hasList);
+}
+
+// A reload marks the address so the history replaces its entry, adding a "?" only when the address has none.
+TEST_F(RoutingTest, AReloadOpensTheAddressAgainWithOneQuestionMarkAndLeavesTheDocumentUnmodified) {
+  const struct {
+    const char* address;
+    const char* reloaded;
+  } kRows[] = {{"page://Stock.kvp", "page://Stock.kvp?;ReplaceCurNav"},
+               {"page://Stock.kvp?2330.TW", "page://Stock.kvp?2330.TW;ReplaceCurNav"},
+               {"", ""}};
+  for (const auto& row : kRows) EXPECT_EQ(CPageViewWnd::ReloadAddressOf(row.address), row.reloaded) << row.address;
+
+  OpenThreeFrames(FALSE);
+  CPageURL url;
+  ASSERT_TRUE(url.Parse("page://Stock.kvp?2330.TW"));
+  doc.SetPageURL(url);
+  doc.SetModifiedLevel(2, FALSE, FALSE);
+  view->SendMessage(WM_COMMAND, kCmdSplitReload, 0);
+  ASSERT_EQ(frame.opened.size(), 1u);
+  EXPECT_EQ(frame.opened[0], doc.GetPageURL().GetText());
+  EXPECT_NE(frame.opened[0].find(";ReplaceCurNav"), std::string::npos) << frame.opened[0];
+  EXPECT_EQ(std::count(frame.opened[0].begin(), frame.opened[0].end(), '?'), 1) << frame.opened[0];
+  EXPECT_EQ(doc.GetModifiedLevel(), 0);
+}
+
+// 6199 gives every tab of the set the system fonts, the tabs not shown too.
+TEST_F(RoutingTest, SystemFontsReachEveryTabOfTheSet) {
+  std::string oldText;
+  std::string oldDigit;
+  g_pSysParam->GetDefaultFontFacesOf(oldText, oldDigit);
+  const int oldSize = g_pSysParam->GetDefaultFont();
+  g_pSysParam->SetDefaultFontFaces("SysText", "SysDigit");
+  g_pSysParam->SetDefaultFont(14);
+  OpenThreeFrames(FALSE);
+  const std::vector<std::pair<int, int>> tabs = {{0, 0}, {1, 0}, {1, 1}, {2, 0}};
+  for (auto [f, t] : tabs) {
+    ASSERT_NE(Mode(0, f, t), nullptr);
+    Mode(0, f, t)->SetTextFontFace("Other");
+    Mode(0, f, t)->SetFontSize(9);
+  }
+  view->SendMessage(WM_COMMAND, kCmdSplitSystemFonts, 0);
+  for (auto [f, t] : tabs) {
+    EXPECT_EQ(Mode(0, f, t)->GetTextFontFace(), "SysText") << f << "," << t;
+    EXPECT_EQ(Mode(0, f, t)->GetDigitFontFace(), "SysDigit") << f << "," << t;
+    EXPECT_EQ(Mode(0, f, t)->GetFontSize(), 14) << f << "," << t;
+  }
+  g_pSysParam->SetDefaultFontFaces(oldText, oldDigit);
+  g_pSysParam->SetDefaultFont(oldSize);
 }
 
 }  // namespace

@@ -624,6 +624,12 @@ BOOL CPageViewWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
       if (set != nullptr && !set->GetLock() && !IsZoomed() && split != nullptr) split->Undo();
       return TRUE;
     }
+    case kCmdSplitReload:
+      ReloadPage();
+      return TRUE;
+    case kCmdSplitSystemFonts:
+      ResetFonts();
+      return TRUE;
     case kCmdPageLock:
       if (set != nullptr && !set->GetSystem()) {
         SetDocModified(2, TRUE, FALSE);

@@ -111,6 +111,17 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
   // window of its own kind (the split page) answers for its own items first.
   virtual BOOL UpdateCommand(CCmdUI& cmdUI);
 
+  // ---- Reload and system fonts (PageViewWndReload.cpp) ------------------------------------------------------
+  // 6122: the shipped file of the page address is read again, the document is unmodified, and the main frame
+  // opens the address again, marked so the navigation history replaces its current entry; FALSE without a
+  // document or a main frame to open it.
+  BOOL ReloadPage();
+  // The address a reload opens: the marker after the query, a "?" added only when the address has none.
+  static std::string ReloadAddressOf(const std::string& address);
+  // 6199: every tab of every page takes the system's default faces and size; ready panes apply them. The
+  // number of tabs whose settings changed.
+  int ResetFonts();
+
   // ---- Link groups (PageViewWndLink.cpp) --------------------------------------------------------------------
   // An unlocked page set, nothing zoomed, a page of other than one frame that is not a warrant page.
   BOOL CanLinkFrames() const;

@@ -131,6 +131,8 @@ constexpr UINT kCmdSplitReloadItem = 6121;
 constexpr UINT kCmdSplitReload = 6122;
 constexpr UINT kCmdSplitSystemFontsItem = 6198;
 constexpr UINT kCmdSplitSystemFonts = 6199;
+// Appended to a reloaded page address so the navigation history replaces its current entry.
+inline constexpr const char* kReloadReplaceNavSuffix = ";ReplaceCurNav";
 
 // Link groups: the link dialog (6103), unlinking the active tab (6104), the frames' link marks on or off (6209)
 // and the item that follows whether the active tab is linked (5062).
