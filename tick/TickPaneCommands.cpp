@@ -239,6 +239,10 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     case kTickCmdIndicator:
       EditIndicator();
       return TRUE;
+    case ID_PANE_ADD_TO_LIST:
+    case kTickCmdAddTypedSymbol:
+      AddSymbolToList();
+      return TRUE;
     case kTickCmdShowTitle:
       if (data == nullptr) return TRUE;
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);

@@ -249,6 +249,17 @@ class CTickPaneWnd : public CPaneWnd {
   // The menu over the title's symbol text: the main frame's menu for the bound symbol, then item 6118 and the
   // send-price item.
   std::unique_ptr<CMenu> BuildTickSymbolMenu();
+  // The symbol id last picked inside a child (the tick grid's symbol menu sets it); the title's symbol menu
+  // clears it before it opens.
+  void SetPickedSymbol(const std::string& symbol) { m_pickedSymbol = symbol; }
+  const std::string& GetPickedSymbol() const { return m_pickedSymbol; }
+  // The application's symbol-list addition (the pane, the symbol and the settings' list id text); handed down
+  // at start-up. Without it commands 6118 and 6123 do nothing.
+  using SymbolAddFn = std::function<void(CTickPaneWnd* pane, const std::string& symbol, const std::string& listText)>;
+  static void SetSymbolAddHook(SymbolAddFn hook);
+  // Commands 6118 and 6123: with a bound key and behind the single-dialog guard, the picked symbol (else the
+  // bound one) goes to the symbol-list addition. TRUE when it was handed on.
+  BOOL AddSymbolToList();
   // What every tick symbol menu ends with (the title's and the tick grid's): a separator after the symbol's own
   // items, item 6118 and the send-price item.
   void AppendSymbolMenuTail(CMenu* menu);
@@ -334,6 +345,7 @@ class CTickPaneWnd : public CPaneWnd {
   std::string m_alertSymbol;
   std::unique_ptr<CToolTipCtrl> m_tips;
   int m_titleRepaints = 0;
+  std::string m_pickedSymbol;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing
