@@ -200,7 +200,15 @@ class CTickPaneWnd : public CPaneWnd {
   // Command 7511: the benchmark list dialog on the settings' lists; on OK the changes are kept in the settings and
   // in the symbol's store. TRUE when something changed.
   BOOL EditBenchmarks();
-  // The commands above (6115, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another id.
+  // Commands 6105 to 6107: the settings' font size one step larger, smaller or back to the system size; when it
+  // changed the pane takes the new size (ApplySettings). TRUE when the size changed.
+  BOOL ChangeFontSize(UINT id);
+  // A font change applied to the pane while it is ready (the font commands, the system fonts of the page or the
+  // main frame): the children laid out and told, the title measured again, the page marked modified and the pane
+  // and its variable place repainted.
+  void ApplySettings() override;
+  // The commands above (6105 to 6107, 6115, 6118, 6123, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another
+  // id.
   BOOL OnTickCommand(UINT id);
 
   // ---- Input ---------------------------------------------------------------------------------------------------

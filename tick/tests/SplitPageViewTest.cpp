@@ -431,6 +431,28 @@ TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
   CFontMgr2::SetUserDefaultSize(systemSize);
 }
 
+// The font commands reach every tick pane of the page: each takes one step (or the system size) and the page
+// keeps the active pane's size.
+TEST_F(SplitPageViewTest, FontCommandsChangeEveryTickPanesSize) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  OpenSplitPage(std::string());
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) Tick(i)->SetFontSize(16);
+  // The size each command should leave, stepped on settings of our own.
+  CTickModeData expected;
+  expected.SetFontSize(16);
+  for (UINT command : {kCmdSplitFontFirst, kCmdSplitFontFirst, kCmdSplitFontLast, kCmdSplitFontFirst + 1}) {
+    const int before = expected.GetFontSize();
+    if (command == kCmdSplitFontFirst) expected.EnlargeFont();
+    if (command == kCmdSplitFontFirst + 1) expected.ShrinkFont();
+    if (command == kCmdSplitFontLast) expected.ResetFontSize();
+    ASSERT_NE(expected.GetFontSize(), before) << command;
+    view->SendMessage(WM_COMMAND, command, 0);
+    for (int i = 0; i < view->GetPaneFrameCount(); ++i)
+      EXPECT_EQ(Tick(i)->GetFontSize(), expected.GetFontSize()) << command << " " << i;
+    EXPECT_EQ(view->GetSettings().FontSize, expected.GetFontSize()) << command;
+  }
+}
+
 // A server-made list (type 3) takes its members from its source's ticks: a quote of the source that changes
 // them gives the frames their new symbols; a quote that changes nothing leaves the frames alone.
 TEST_F(SplitPageViewTest, AServerMadeListThatChangesGivesTheFramesTheirNewSymbols) {
