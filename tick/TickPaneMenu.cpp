@@ -56,6 +56,21 @@ void CTickPaneWnd::AppendSymbolMenuTail(CMenu* menu) {
   AppendSendPriceMenu(menu);
 }
 
+BOOL CTickPaneWnd::ShowTitleStripMenu(CPoint screen) {
+  CRect window;
+  GetWindowRect(&window);
+  if (!CalcTitleRect().PtInRect(CPoint(screen.x - window.left, screen.y - window.top))) return FALSE;
+  std::string symbol;
+  if (GetSymbol(symbol) && !symbol.empty()) AnnounceSymbol(symbol, GetListID());
+  std::unique_ptr<CMenu> menu = BuildTickSymbolMenu();
+  const BOOL paused = m_rotationPaused;
+  m_rotationPaused = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_rotationPaused = paused;
+  if (id != 0) OnPopupCommand(id, m_key);
+  return TRUE;
+}
+
 BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   CRect window;
   GetWindowRect(&window);

@@ -275,6 +275,9 @@ class CTickPaneWnd : public CPaneWnd {
   // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
   // when a menu was shown.
   BOOL ShowTickContextMenu(CPoint screenPoint);
+  // On the title strip (a split page's right click): the pane's symbol announced and the title's symbol menu
+  // tracked at the point, its command handled with the bound key. FALSE (nothing done) off the strip.
+  BOOL ShowTitleStripMenu(CPoint screen) override;
   // The pane as printed: background, title and group line, then every visible child at its offset times scale.
   void PrintContent(CDC* dc, int scale) override;
 

@@ -35,6 +35,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
 #include "tick/tests/TickPageTestBase.h"
@@ -338,6 +339,48 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
   answer = kCmdSplitCountFirst + 3;
   view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(inFrame2.x, inFrame2.y));
   EXPECT_EQ(view->GetSettings().SymbolCount, 6);
+  CMenu::SetTrackResponder(previous);
+}
+
+// A right click on the active tick pane's title strip opens the pane's symbol menu instead of the page's; below
+// the strip, and on a pane without a title, the page's menu opens.
+TEST_F(SplitPageViewTest, TheActiveTickPanesTitleStripOpensItsSymbolMenu) {
+  UseList(TenSymbols());
+  OpenSplitPage(std::string());
+  auto* pane = dynamic_cast<CTickPaneWnd*>(view->GetPaneFrame(2)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  if (!Tick(2)->GetShowTitle()) pane->SendMessage(WM_COMMAND, kTickCmdShowTitle, 0);
+  view->GetPaneFrame(2)->RecalcLayout();
+  const CRect title = pane->CalcTitleRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  CRect window;
+  pane->GetWindowRect(&window);
+  const CPoint onTitle(window.left + title.CenterPoint().x, window.top + title.CenterPoint().y);
+  const CPoint belowTitle(onTitle.x, window.top + title.bottom + 20);
+  bool pageMenu = false;
+  bool symbolMenu = false;
+  auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    pageMenu = menu.ContainsCommand(kCmdSplitCountFirst);
+    symbolMenu = menu.ContainsCommand(ID_PANE_ADD_TO_LIST);
+    return 0u;
+  });
+  const struct {
+    CPoint at;
+    bool symbol;
+  } cases[] = {{belowTitle, false}, {onTitle, true}, {belowTitle, false}};
+  for (const auto& c : cases) {
+    pageMenu = symbolMenu = false;
+    view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(c.at.x, c.at.y));
+    EXPECT_EQ(view->GetPaneFrameIndex(view->GetActivePaneFrame()), 2);
+    EXPECT_EQ(symbolMenu, c.symbol) << c.at.y;
+    EXPECT_EQ(pageMenu, !c.symbol) << c.at.y;
+  }
+  // Without a title there is no strip.
+  pane->SendMessage(WM_COMMAND, kTickCmdShowTitle, 0);
+  ASSERT_FALSE(Tick(2)->GetShowTitle());
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(onTitle.x, onTitle.y));
+  EXPECT_TRUE(pageMenu);
+  EXPECT_FALSE(symbolMenu);
   CMenu::SetTrackResponder(previous);
 }
 
