@@ -62,13 +62,16 @@ BOOL CTickPaneWnd::ShowTitleStripMenu(CPoint screen) {
   if (!CalcTitleRect().PtInRect(CPoint(screen.x - window.left, screen.y - window.top))) return FALSE;
   std::string symbol;
   if (GetSymbol(symbol) && !symbol.empty()) AnnounceSymbol(symbol, GetListID());
-  std::unique_ptr<CMenu> menu = BuildTickSymbolMenu();
+  TrackTickMenu(BuildTickSymbolMenu().get(), screen);
+  return TRUE;
+}
+
+void CTickPaneWnd::TrackTickMenu(CMenu* menu, CPoint screen) {
   const BOOL paused = m_rotationPaused;
   m_rotationPaused = TRUE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
   m_rotationPaused = paused;
   if (id != 0) OnPopupCommand(id, m_key);
-  return TRUE;
 }
 
 BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
@@ -89,11 +92,7 @@ BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   OnPrepareContextMenu(menu.get());
   AppendPageMenu(menu.get());
   AppendPaneSetMenu(menu.get());
-  const BOOL paused = m_rotationPaused;
-  m_rotationPaused = TRUE;
-  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-  m_rotationPaused = paused;
-  if (id != 0) OnPopupCommand(id, m_key);
+  TrackTickMenu(menu.get(), at);
   return TRUE;
 }
 

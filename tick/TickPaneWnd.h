@@ -300,6 +300,9 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Tracks a menu of the pane at a screen point with the rotation held; the chosen command is handled with the
+  // bound key.
+  void TrackTickMenu(CMenu* menu, CPoint screen);
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
