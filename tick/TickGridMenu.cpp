@@ -40,6 +40,7 @@ BOOL CTickGrid::OnContextMenu(CPoint screen) {
     std::unique_ptr<CMenu> menu = pane->CreateSymbolMenu(key->GetAttr());
     std::string symbol;
     GetListSymbol(symbol, m_rowKeys, item, TRUE);
+    pane->SetPickedSymbol(key->GetSymbolID());
     pane->AnnounceSymbol(symbol, pane->GetListID());
     if (menu != nullptr) {
       pane->AppendSymbolMenuTail(menu.get());

@@ -239,6 +239,15 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     case kTickCmdIndicator:
       EditIndicator();
       return TRUE;
+    case kTickCmdFontLarger:
+    case kTickCmdFontSmaller:
+    case kTickCmdFontStandard:
+      ChangeFontSize(id);
+      return TRUE;
+    case ID_PANE_ADD_TO_LIST:
+    case kTickCmdAddTypedSymbol:
+      AddSymbolToList();
+      return TRUE;
     case kTickCmdShowTitle:
       if (data == nullptr) return TRUE;
       data->SetShowTitle(data->GetShowTitle() ? 0 : 1);
@@ -262,6 +271,38 @@ BOOL CTickPaneWnd::OnTickCommand(UINT id) {
     return TRUE;
   }
   return FALSE;
+}
+
+BOOL CTickPaneWnd::ChangeFontSize(UINT id) {
+  CTickModeData* data = GetTickModeData();
+  if (data == nullptr) return FALSE;
+  BOOL changed = FALSE;
+  if (id == kTickCmdFontLarger)
+    changed = data->EnlargeFont();
+  else if (id == kTickCmdFontSmaller)
+    changed = data->ShrinkFont();
+  else if (id == kTickCmdFontStandard)
+    changed = data->ResetFontSize();
+  if (!changed) return FALSE;
+  ApplySettings();
+  return TRUE;
+}
+
+void CTickPaneWnd::ApplySettings() {
+  CTickModeData* data = GetTickModeData();
+  // The settings sheet applies its own differences (fonts among them) before the base pane calls this.
+  if (data == nullptr || !IsReady() || GetSafeHwnd() == nullptr || m_settingsBefore != nullptr) return;
+  const int layout = data->GetLayout();
+  LayoutChildren(layout);
+  for (int place = 0; place < kTickPlaceCount; ++place)
+    if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
+      child->OnSettingsChanged();
+  LayoutTitleMarks();
+  SetModified(2, TRUE, FALSE);
+  Invalidate();
+  if (CTickChildWnd* variable = GetPlaceChild(GetVariablePlace(layout));
+      variable != nullptr && variable->GetSafeHwnd() != nullptr)
+    variable->Invalidate();
 }
 
 BOOL CTickPaneWnd::EditBenchmarks() {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ext/base/RcFile.h"
+#include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/WindowPlacement.h"
 #include "pages/panes/PaneConstants.h"
@@ -38,6 +39,8 @@ std::unique_ptr<CMenu> CTickPaneWnd::BuildTickMenu() const {
 }
 
 std::unique_ptr<CMenu> CTickPaneWnd::BuildTickSymbolMenu() {
+  // The title's menu is about the bound symbol: a symbol picked in a child earlier no longer applies.
+  m_pickedSymbol.clear();
   std::unique_ptr<CMenu> menu = m_key != nullptr ? CreateSymbolMenu(m_key->GetAttr()) : nullptr;
   if (menu == nullptr) {
     menu = std::make_unique<CMenu>();
@@ -51,6 +54,24 @@ void CTickPaneWnd::AppendSymbolMenuTail(CMenu* menu) {
   if (menu->GetMenuItemCount() > 0) menu->AppendMenu(MF_SEPARATOR, 0, std::string());
   menu->AppendMenu(MF_STRING, ID_PANE_ADD_TO_LIST, LoadString(kTickTextMoreFunctions));
   AppendSendPriceMenu(menu);
+}
+
+BOOL CTickPaneWnd::ShowTitleStripMenu(CPoint screen) {
+  CRect window;
+  GetWindowRect(&window);
+  if (!CalcTitleRect().PtInRect(CPoint(screen.x - window.left, screen.y - window.top))) return FALSE;
+  std::string symbol;
+  if (GetSymbol(symbol) && !symbol.empty()) AnnounceSymbol(symbol, GetListID());
+  TrackTickMenu(BuildTickSymbolMenu().get(), screen);
+  return TRUE;
+}
+
+void CTickPaneWnd::TrackTickMenu(CMenu* menu, CPoint screen) {
+  const BOOL paused = m_rotationPaused;
+  m_rotationPaused = TRUE;
+  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_rotationPaused = paused;
+  if (id != 0) OnPopupCommand(id, m_key);
 }
 
 BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
@@ -71,10 +92,27 @@ BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   OnPrepareContextMenu(menu.get());
   AppendPageMenu(menu.get());
   AppendPaneSetMenu(menu.get());
-  const BOOL paused = m_rotationPaused;
-  m_rotationPaused = TRUE;
-  const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, at.x, at.y, this);
-  m_rotationPaused = paused;
-  if (id != 0) OnPopupCommand(id, m_key);
+  TrackTickMenu(menu.get(), at);
+  return TRUE;
+}
+
+namespace {
+
+CTickPaneWnd::SymbolAddFn& TickSymbolAddHook() {
+  static CTickPaneWnd::SymbolAddFn hook;
+  return hook;
+}
+
+}  // namespace
+
+void CTickPaneWnd::SetSymbolAddHook(SymbolAddFn hook) { TickSymbolAddHook() = std::move(hook); }
+
+BOOL CTickPaneWnd::AddSymbolToList() {
+  if (m_key == nullptr || !TickSymbolAddHook()) return FALSE;
+  CSingleDBChecker guard;
+  if (!guard.Check(this)) return FALSE;
+  const std::string symbol = m_pickedSymbol.empty() ? m_key->GetSymbolID() : m_pickedSymbol;
+  CTickModeData* data = GetTickModeData();
+  TickSymbolAddHook()(this, symbol, data != nullptr ? data->GetWatchListID().ToString() : std::string());
   return TRUE;
 }

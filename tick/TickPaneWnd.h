@@ -200,7 +200,15 @@ class CTickPaneWnd : public CPaneWnd {
   // Command 7511: the benchmark list dialog on the settings' lists; on OK the changes are kept in the settings and
   // in the symbol's store. TRUE when something changed.
   BOOL EditBenchmarks();
-  // The commands above (6115, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another id.
+  // Commands 6105 to 6107: the settings' font size one step larger, smaller or back to the system size; when it
+  // changed the pane takes the new size (ApplySettings). TRUE when the size changed.
+  BOOL ChangeFontSize(UINT id);
+  // A font change applied to the pane while it is ready (the font commands, the system fonts of the page or the
+  // main frame): the children laid out and told, the title measured again, the page marked modified and the pane
+  // and its variable place repainted.
+  void ApplySettings() override;
+  // The commands above (6105 to 6107, 6115, 6118, 6123, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another
+  // id.
   BOOL OnTickCommand(UINT id);
 
   // ---- Input ---------------------------------------------------------------------------------------------------
@@ -249,6 +257,17 @@ class CTickPaneWnd : public CPaneWnd {
   // The menu over the title's symbol text: the main frame's menu for the bound symbol, then item 6118 and the
   // send-price item.
   std::unique_ptr<CMenu> BuildTickSymbolMenu();
+  // The symbol id last picked inside a child (the tick grid's symbol menu sets it); the title's symbol menu
+  // clears it before it opens.
+  void SetPickedSymbol(const std::string& symbol) { m_pickedSymbol = symbol; }
+  const std::string& GetPickedSymbol() const { return m_pickedSymbol; }
+  // The application's symbol-list addition (the pane, the symbol and the settings' list id text); handed down
+  // at start-up. Without it commands 6118 and 6123 do nothing.
+  using SymbolAddFn = std::function<void(CTickPaneWnd* pane, const std::string& symbol, const std::string& listText)>;
+  static void SetSymbolAddHook(SymbolAddFn hook);
+  // Commands 6118 and 6123: with a bound key and behind the single-dialog guard, the picked symbol (else the
+  // bound one) goes to the symbol-list addition. TRUE when it was handed on.
+  BOOL AddSymbolToList();
   // What every tick symbol menu ends with (the title's and the tick grid's): a separator after the symbol's own
   // items, item 6118 and the send-price item.
   void AppendSymbolMenuTail(CMenu* menu);
@@ -256,6 +275,9 @@ class CTickPaneWnd : public CPaneWnd {
   // with the common pane items, tracked with the rotation held, its command handled with the bound key. TRUE
   // when a menu was shown.
   BOOL ShowTickContextMenu(CPoint screenPoint);
+  // On the title strip (a split page's right click): the pane's symbol announced and the title's symbol menu
+  // tracked at the point, its command handled with the bound key. FALSE (nothing done) off the strip.
+  BOOL ShowTitleStripMenu(CPoint screen) override;
   // The pane as printed: background, title and group line, then every visible child at its offset times scale.
   void PrintContent(CDC* dc, int scale) override;
 
@@ -278,6 +300,9 @@ class CTickPaneWnd : public CPaneWnd {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
+  // Tracks a menu of the pane at a screen point with the rotation held; the chosen command is handled with the
+  // bound key.
+  void TrackTickMenu(CMenu* menu, CPoint screen);
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
@@ -334,6 +359,7 @@ class CTickPaneWnd : public CPaneWnd {
   std::string m_alertSymbol;
   std::unique_ptr<CToolTipCtrl> m_tips;
   int m_titleRepaints = 0;
+  std::string m_pickedSymbol;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing

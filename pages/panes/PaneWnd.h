@@ -86,6 +86,8 @@ class CPaneWnd : public CWnd {
   // While a splitter bar of the page is dragged (TRUE) and when the drag ends (FALSE).
   virtual void OnSuspend(BOOL /*suspend*/) {}
   virtual BOOL OnKeyText(const std::string& /*text*/) { return FALSE; }
+  // A right click at a screen point on the pane's title strip opens the pane's own menu there: TRUE when it did.
+  virtual BOOL ShowTitleStripMenu(CPoint /*screen*/) { return FALSE; }
   // A key the page window offers the active pane first; *allowDefault := 1 lets the page go on with it.
   virtual BOOL OnPaneKeyDown(UINT /*key*/, int* allowDefault);
   virtual BOOL ExecCommand(int /*command*/) { return FALSE; }

@@ -414,6 +414,7 @@ void CSplitPageView::ShowSplitMenu(CPoint screen) {
       break;
     }
   }
+  if (CPaneWnd* active = GetActivePane(); active != nullptr && active->ShowTitleStripMenu(screen)) return;
   std::unique_ptr<CMenu> menu = BuildSplitMenu();
   const UINT chosen = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, screen.x, screen.y, this);
   if (chosen == 0) return;

@@ -35,6 +35,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
 #include "tick/tests/TickPageTestBase.h"
@@ -341,6 +342,48 @@ TEST_F(SplitPageViewTest, TheContextMenuActivatesTheFrameUnderTheCursorAndRunsTh
   CMenu::SetTrackResponder(previous);
 }
 
+// A right click on the active tick pane's title strip opens the pane's symbol menu instead of the page's; below
+// the strip, and on a pane without a title, the page's menu opens.
+TEST_F(SplitPageViewTest, TheActiveTickPanesTitleStripOpensItsSymbolMenu) {
+  UseList(TenSymbols());
+  OpenSplitPage(std::string());
+  auto* pane = dynamic_cast<CTickPaneWnd*>(view->GetPaneFrame(2)->GetCurPane());
+  ASSERT_NE(pane, nullptr);
+  if (!Tick(2)->GetShowTitle()) pane->SendMessage(WM_COMMAND, kTickCmdShowTitle, 0);
+  view->GetPaneFrame(2)->RecalcLayout();
+  const CRect title = pane->CalcTitleRect();
+  ASSERT_FALSE(title.IsRectEmpty());
+  CRect window;
+  pane->GetWindowRect(&window);
+  const CPoint onTitle(window.left + title.CenterPoint().x, window.top + title.CenterPoint().y);
+  const CPoint belowTitle(onTitle.x, window.top + title.bottom + 20);
+  bool pageMenu = false;
+  bool symbolMenu = false;
+  auto previous = CMenu::SetTrackResponder([&](const CMenu& menu) {
+    pageMenu = menu.ContainsCommand(kCmdSplitCountFirst);
+    symbolMenu = menu.ContainsCommand(ID_PANE_ADD_TO_LIST);
+    return 0u;
+  });
+  const struct {
+    CPoint at;
+    bool symbol;
+  } cases[] = {{belowTitle, false}, {onTitle, true}, {belowTitle, false}};
+  for (const auto& c : cases) {
+    pageMenu = symbolMenu = false;
+    view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(c.at.x, c.at.y));
+    EXPECT_EQ(view->GetPaneFrameIndex(view->GetActivePaneFrame()), 2);
+    EXPECT_EQ(symbolMenu, c.symbol) << c.at.y;
+    EXPECT_EQ(pageMenu, !c.symbol) << c.at.y;
+  }
+  // Without a title there is no strip.
+  pane->SendMessage(WM_COMMAND, kTickCmdShowTitle, 0);
+  ASSERT_FALSE(Tick(2)->GetShowTitle());
+  view->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(onTitle.x, onTitle.y));
+  EXPECT_TRUE(pageMenu);
+  EXPECT_FALSE(symbolMenu);
+  CMenu::SetTrackResponder(previous);
+}
+
 // A list sent to the page (WM_PANE_LISTID) becomes its watch list, from its top.
 TEST_F(SplitPageViewTest, AListSentToThePageBecomesItsWatchListFromTheTop) {
   UseList(TenSymbols(), {"2330.TW", "2317.TW"});
@@ -429,6 +472,28 @@ TEST_F(SplitPageViewTest, SystemFontsReachEveryPaneAndThePageKeepsThem) {
   EXPECT_EQ(stored.FontSize, 18);
   EXPECT_EQ(stored.TextFontFace, CFontMgr2::GetTextFace());
   CFontMgr2::SetUserDefaultSize(systemSize);
+}
+
+// The font commands reach every tick pane of the page: each takes one step (or the system size) and the page
+// keeps the active pane's size.
+TEST_F(SplitPageViewTest, FontCommandsChangeEveryTickPanesSize) {
+  UseList({"2330.TW", "2317.TW", "2454.TW"});
+  OpenSplitPage(std::string());
+  for (int i = 0; i < view->GetPaneFrameCount(); ++i) Tick(i)->SetFontSize(16);
+  // The size each command should leave, stepped on settings of our own.
+  CTickModeData expected;
+  expected.SetFontSize(16);
+  for (UINT command : {kCmdSplitFontFirst, kCmdSplitFontFirst, kCmdSplitFontLast, kCmdSplitFontFirst + 1}) {
+    const int before = expected.GetFontSize();
+    if (command == kCmdSplitFontFirst) expected.EnlargeFont();
+    if (command == kCmdSplitFontFirst + 1) expected.ShrinkFont();
+    if (command == kCmdSplitFontLast) expected.ResetFontSize();
+    ASSERT_NE(expected.GetFontSize(), before) << command;
+    view->SendMessage(WM_COMMAND, command, 0);
+    for (int i = 0; i < view->GetPaneFrameCount(); ++i)
+      EXPECT_EQ(Tick(i)->GetFontSize(), expected.GetFontSize()) << command << " " << i;
+    EXPECT_EQ(view->GetSettings().FontSize, expected.GetFontSize()) << command;
+  }
 }
 
 // A server-made list (type 3) takes its members from its source's ticks: a quote of the source that changes

@@ -9,6 +9,7 @@
 
 #include "data/QuoteDataBuf.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "pages/panes/PaneConstants.h"
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
@@ -310,6 +311,14 @@ TEST_F(TickGridTest, ARightClickOnTheHoveredSymbolAnnouncesItAndHandsThePaneTheC
   EXPECT_EQ(main.commands, (std::vector<UINT>{0}));
   EXPECT_EQ(tracked, 0);
   CMenu::SetTrackResponder(old);
+  // The row's symbol id is the pane's picked symbol: adding to a list takes it, not the pane's own symbol.
+  EXPECT_EQ(Pane()->GetPickedSymbol(), "2303.TW");
+  std::vector<std::string> added;
+  CTickPaneWnd::SetSymbolAddHook(
+      [&added](CTickPaneWnd*, const std::string& symbol, const std::string&) { added.push_back(symbol); });
+  Pane()->SendMessage(WM_COMMAND, ID_PANE_ADD_TO_LIST, 0);
+  CTickPaneWnd::SetSymbolAddHook(nullptr);
+  EXPECT_EQ(added, (std::vector<std::string>{"2303.TW"}));
 }
 
 }  // namespace

@@ -249,7 +249,12 @@ TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBotto
     CPoint at;  // client point of the click
     bool symbolMenu;
   } cases[] = {{Centre(text), true}, {CPoint(text.left + 4, 200), false}};
+  std::vector<std::string> added;
+  CTickPaneWnd::SetSymbolAddHook(
+      [&added](CTickPaneWnd*, const std::string& symbol, const std::string&) { added.push_back(symbol); });
   for (const auto& c : cases) {
+    // A symbol picked in a child before: the title's symbol menu is about the bound symbol, so it forgets it.
+    pane->SetPickedSymbol("2317.TW");
     std::vector<UINT> items;
     bool kindsMenu = false;
     CMenu::TrackResponder previous = CMenu::SetTrackResponder([&](const CMenu& menu) -> UINT {
@@ -264,10 +269,15 @@ TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBotto
     const bool hasAddItem = std::find(items.begin(), items.end(), ID_PANE_ADD_TO_LIST) != items.end();
     EXPECT_EQ(hasAddItem, c.symbolMenu) << c.at.y;
     EXPECT_EQ(kindsMenu, !c.symbolMenu) << c.at.y;
+    EXPECT_EQ(pane->GetPickedSymbol(), c.symbolMenu ? "" : "2317.TW") << c.at.y;
+    added.clear();
+    pane->SendMessage(WM_COMMAND, ID_PANE_ADD_TO_LIST, 0);
+    EXPECT_EQ(added, (std::vector<std::string>{c.symbolMenu ? kTitleSymbol : "2317.TW"})) << c.at.y;
     if (!c.symbolMenu) continue;
     EXPECT_NE(std::find(items.begin(), items.end(), ID_PANE_SEND_PRICE), items.end());
     EXPECT_EQ(CMenu::GetLastTrackPoint(), screen(CPoint(text.left, text.bottom)));
     // The chosen item goes on to the main frame.
     EXPECT_NE(std::find(main.commands.begin(), main.commands.end(), ID_PANE_ADD_TO_LIST), main.commands.end());
   }
+  CTickPaneWnd::SetSymbolAddHook(nullptr);
 }
