@@ -23,10 +23,16 @@
 #include "app/KvcLogin.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_News.h"
 #include "modes/ModePS_Tick.h"
+#include "modes/ModePS_User.h"
+#include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
 #include "pages/modules/NullViewWnd.h"
 #include "pages/modules/HtmlViewWnd.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneSplitWnd.h"
 #include "pages/panes/ScrollContainerWnd.h"
@@ -541,6 +547,10 @@ void CkvApp::InstallModelHooks() {
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);
+  // The news, multi-chart and user-page panes run theirs through the same hook.
+  SetModeSettingsSheet(PM_NEWS, &MakeModeSheet<CModePS_News>);
+  SetModeSettingsSheet(PM_MULTICHART, &MakeModeSheet<CModePS_MultiChart>);
+  SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();

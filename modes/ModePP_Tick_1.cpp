@@ -298,8 +298,23 @@ BOOL CModePP_Tick_1::PreTranslateMessage(MSG* msg) {
   return CModePropertyPage::PreTranslateMessage(msg);
 }
 
+void CModePP_Tick_1::OnSymbolLeft() {
+  if (m_bSearching || !ShouldResolveOnLeave()) return;
+  const std::string typed = GetDlgItemText(IDC_TICK_SYMBOL);
+  // An empty text stays empty until the page is left; the shown symbol's text stands for it.
+  if (typed.empty() || EqualsNoCase(typed, m_strSymbolText)) return;
+  m_bSearching = TRUE;
+  const BOOL resolved = ResolveSymbol(typed);
+  m_bSearching = FALSE;
+  if (!resolved) GotoDlgCtrl(GetDlgItem(IDC_TICK_SYMBOL));
+}
+
 BOOL CModePP_Tick_1::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
+  if (HIWORD(wParam) == EN_KILLFOCUS && id == IDC_TICK_SYMBOL) {
+    OnSymbolLeft();
+    return TRUE;
+  }
   if (HIWORD(wParam) != BN_CLICKED) return CModePropertyPage::OnCommand(wParam, lParam);
   CTickModeData* data = Data();
   if (id >= IDC_TICK_LAYOUT_FIRST && id < IDC_TICK_LAYOUT_FIRST + kTickLayoutCount) {

@@ -47,6 +47,8 @@ class CModePP_Tick_1 : public CModePropertyPage {
   int CheckedLayout() const;
   void OnSearch();
   void OnChooseList();
+  // EN_KILLFOCUS of the symbol edit: a newly typed text is resolved, and one that does not resolve keeps the focus.
+  void OnSymbolLeft();
 
   std::string m_strSymbol;
   std::string m_strSymbolText;

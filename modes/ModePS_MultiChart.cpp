@@ -227,6 +227,10 @@ BOOL CModePP_MultiChart_1::OnCommand(WPARAM wParam, LPARAM lParam) {
         break;
     }
   }
+  if (code == EN_KILLFOCUS && id == IDC_MULTI_MARK_SYMBOL) {
+    OnMarkLeft();
+    return TRUE;
+  }
   if (code == CBN_SELCHANGE && id == IDC_MULTI_LINE_WIDTH) {
     if (auto* widths = GetDlgItemAs<CComboBox>(IDC_MULTI_LINE_WIDTH)) data->SetLineWidth(widths->GetCurSel() + 1);
     return TRUE;
@@ -236,6 +240,32 @@ BOOL CModePP_MultiChart_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   return CModeApplyPage::OnCommand(wParam, lParam);
+}
+
+void CModePP_MultiChart_1::OnMarkLeft() {
+  if (m_bSearching || !ShouldResolveOnLeave()) return;
+  if (GetDlgItemText(IDC_MULTI_MARK_SYMBOL).empty()) {
+    m_strMarkID.clear();
+    m_strMarkText.clear();
+    SetDlgItemText(IDC_MULTI_MARK_SYMBOL, std::string());
+    return;
+  }
+  ResolveTypedMark();
+}
+
+BOOL CModePP_MultiChart_1::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    CWnd* edit = GetDlgItem(IDC_MULTI_MARK_SYMBOL);
+    if (edit != nullptr && msg->hwnd == edit->GetSafeHwnd()) {
+      ResolveTypedMark();
+      return TRUE;
+    }
+  }
+  if (msg != nullptr && msg->message == WM_SYSKEYDOWN && msg->wParam == 'X' && m_btnSearch.IsWindowEnabled()) {
+    SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MULTI_MARK_SEARCH, BN_CLICKED), 0);
+    return TRUE;
+  }
+  return CModeApplyPage::PreTranslateMessage(msg);
 }
 
 BOOL CModePP_MultiChart_1::OnKillActive() {

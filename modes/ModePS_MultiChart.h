@@ -23,6 +23,8 @@ class CModePP_MultiChart_1 : public CModeApplyPage {
   void LoadData() override;
   BOOL SaveData() override;
   const std::string& GetMarkID() const { return m_strMarkID; }
+  // Enter in the mark edit resolves its text; Alt+X runs the search button while it is enabled.
+  BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -39,6 +41,8 @@ class CModePP_MultiChart_1 : public CModeApplyPage {
   BOOL ResolveMark(const std::string& text);
   // The box's text as the mark symbol (with the search flag set); on failure the focus goes back to the box.
   BOOL ResolveTypedMark();
+  // EN_KILLFOCUS of the mark edit: an empty text forgets the mark symbol, another text is resolved.
+  void OnMarkLeft();
   void ShowListName(int type, const std::string& name);
 
   int m_nRow = 3;

@@ -1,5 +1,7 @@
 #include "modes/ModePropertyPage.h"
 
+#include "platform/ui/DlgControls.h"
+
 BOOL CModePropertyPage::OnInitDialog() {
   CPropertyPage::OnInitDialog();
   m_bInitialized = TRUE;
@@ -23,4 +25,11 @@ int CModePropertyPage::GetCheckedRadioIn(std::initializer_list<int> group) const
 
 void CModePropertyPage::Enable(int id, BOOL enable) {
   if (CWnd* control = GetDlgItem(id)) control->EnableWindow(enable);
+}
+
+BOOL CModePropertyPage::ShouldResolveOnLeave() const {
+  CWnd* focus = GetFocusWnd();
+  if (focus == nullptr) return FALSE;
+  CPropertySheet* sheet = GetSheet();
+  return sheet != nullptr && focus == sheet->GetDlgItem(IDCANCEL) ? FALSE : TRUE;
 }

@@ -37,6 +37,9 @@ class CModePropertyPage : public CPropertyPage {
   void SetCheck(int id, BOOL check) { CheckDlgButton(id, check ? BST_CHECKED : BST_UNCHECKED); }
   BOOL IsChecked(int id) const { return IsDlgButtonChecked(id) == BST_CHECKED ? TRUE : FALSE; }
   void Enable(int id, BOOL enable);
+  // On EN_KILLFOCUS of a symbol edit: TRUE when the typed text is to be resolved now, FALSE when no window
+  // takes the focus or the sheet's Cancel button does (cancelling never stops to resolve a text).
+  BOOL ShouldResolveOnLeave() const;
 
  private:
   BOOL m_bInitialized = FALSE;

@@ -12,6 +12,8 @@
 #include "ext/base/SingleDBChecker.h"
 #include "tick/BenchListDlg.h"
 #include "pages/panes/PaneConstants.h"
+#include "pages/model/PageModelConstants.h"
+#include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/core/TextCompare.h"
 #include "tick/TickChildWnd.h"
@@ -21,14 +23,11 @@
 
 namespace {
 
-CPaneWnd::SheetFactory& TickSheetFactory() {
-  static CPaneWnd::SheetFactory factory;
-  return factory;
-}
+const CPaneWnd::SheetFactory& TickSheetFactory() { return GetModeSettingsSheet(PM_TICK); }
 
 }  // namespace
 
-void CTickPaneWnd::SetSettingsSheetFactory(SheetFactory factory) { TickSheetFactory() = std::move(factory); }
+void CTickPaneWnd::SetSettingsSheetFactory(SheetFactory factory) { SetModeSettingsSheet(PM_TICK, std::move(factory)); }
 
 BOOL CTickPaneWnd::EditTickSettings() {
   CTickModeData* data = GetTickModeData();

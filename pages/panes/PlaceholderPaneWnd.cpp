@@ -4,6 +4,7 @@
 #include "config/ColorSet.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/ModeData.h"
+#include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
@@ -62,6 +63,12 @@ LRESULT CPlaceholderPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
     default:
       return CPaneWnd::WindowProc(message, wParam, lParam);
   }
+}
+
+BOOL CPlaceholderPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  if (LOWORD(wParam) != ID_PANE_SETTINGS) return CPaneWnd::OnCommand(wParam, lParam);
+  EditModeSettings(GetModeSettingsSheet(GetModeNo()));
+  return TRUE;
 }
 
 void CPlaceholderPaneWnd::OnDraw(CDC* dc) {

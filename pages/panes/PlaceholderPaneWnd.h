@@ -20,6 +20,8 @@ class CPlaceholderPaneWnd : public CPaneWnd {
 
  protected:
   void OnDraw(CDC* dc) override;
+  // Command 6115 runs the settings sheet handed down for the pane's mode (nothing without one).
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   // Gives the symbol to the current mode data; FALSE when not ready or the mode data refuses it.

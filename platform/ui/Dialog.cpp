@@ -243,6 +243,8 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 BOOL CDialog::DestroyWindow() {
   if (!m_hWnd) return FALSE;
   loop_->keys.reset();  // a destroyed filter leaves the application's list by itself
+  // Qt hands the focus from control to control as they go; Windows tells a dialog being destroyed nothing.
+  if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setProperty(wndlayer::kEditFocusSilent, true);
   const BOOL done = CWnd::DestroyWindow();
   controls_.clear();
   focused_ = nullptr;

@@ -10,6 +10,8 @@ using DWORD_PTR = std::uintptr_t;
 
 // WM_COMMAND notification codes (high word of wParam; the low word is the control id, lParam its HWND).
 constexpr WORD BN_CLICKED = 0;
+constexpr WORD EN_SETFOCUS = 0x0100;
+constexpr WORD EN_KILLFOCUS = 0x0200;
 constexpr WORD EN_CHANGE = 0x0300;
 constexpr WORD CBN_SELCHANGE = 1;
 constexpr WORD CBN_EDITCHANGE = 5;

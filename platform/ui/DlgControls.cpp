@@ -1,13 +1,19 @@
 #include "platform/ui/DlgControls.h"
 
+#include <functional>
+#include <utility>
+
+#include <QApplication>
 #include <QCheckBox>
-#include <QRadioButton>
 #include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "platform/ui/WndInternal.h"
@@ -35,6 +41,35 @@ void Embed(CWnd* wnd, QWidget* control) {
   layout->addWidget(control);
   frame->setFocusProxy(control);
 }
+
+// Tells an edit's parent of the focus its Qt control gains or loses as the focus moves between controls.
+// Nothing is told while the control is hidden or its dialog is destroyed: the parent may be half gone by then.
+class EditFocusFilter : public QObject {
+ public:
+  EditFocusFilter(QWidget* control, std::function<void(WORD)> notify)
+      : QObject(control), control_(control), notify_(std::move(notify)) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool focusEvent = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (focusEvent && watched == control_ && control_->isVisible() && !Silenced() &&
+        !ActivationOnly(static_cast<QFocusEvent*>(event)->reason()))
+      notify_(event->type() == QEvent::FocusIn ? EN_SETFOCUS : EN_KILLFOCUS);
+    return QObject::eventFilter(watched, event);
+  }
+  // The window system's activation of the dialog (or of a pop-up over it) arrives at its own time; the focus
+  // stays on the same control, so the dialog is told nothing.
+  static bool ActivationOnly(Qt::FocusReason reason) {
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+  }
+  bool Silenced() const {
+    for (const QWidget* w = control_; w != nullptr; w = w->parentWidget())
+      if (w->property(wndlayer::kEditFocusSilent).toBool()) return true;
+    return false;
+  }
+
+ private:
+  QWidget* control_;
+  std::function<void(WORD)> notify_;
+};
 
 const char* ClassOf(DlgItemTemplate::Kind kind) {
   switch (kind) {
@@ -89,6 +124,17 @@ void CDlgControl::NotifyParent(WORD code) {
                 reinterpret_cast<LPARAM>(m_hWnd));
 }
 
+void CEdit::WatchFocus(QWidget* control) {
+  control->installEventFilter(new EditFocusFilter(control, [this](WORD code) { NotifyParent(code); }));
+}
+
+CWnd* GetFocusWnd() {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+    if (auto* frame = dynamic_cast<WndWidget*>(w)) return frame->Owner();
+  }
+  return nullptr;
+}
+
 // ---- CButton ---------------------------------------------------------------------------------------------------
 
 void CButton::BuildControl(const DlgItemTemplate& item) {
@@ -136,6 +182,7 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
     QObject::connect(edit, &QPlainTextEdit::textChanged, [this, edit] {
       if (edit->hasFocus()) NotifyParent(EN_CHANGE);
     });
+    WatchFocus(edit);
     return;
   }
   auto* edit = new QLineEdit;
@@ -144,6 +191,7 @@ void CEdit::BuildControl(const DlgItemTemplate& item) {
   m_ctl->line = edit;
   Embed(this, edit);
   QObject::connect(edit, &QLineEdit::textEdited, [this] { NotifyParent(EN_CHANGE); });
+  WatchFocus(edit);
 }
 
 void CEdit::SetReadOnly(BOOL readOnly) {

@@ -1,7 +1,9 @@
 #pragma once
 // The controls of dialogs: push buttons and check boxes, edits, combo boxes and static texts. Each is a child
 // window with its dialog id; it tells its parent of the user's actions with WM_COMMAND (BN_CLICKED, EN_CHANGE,
-// CBN_SELCHANGE) as Windows controls do. Setting a control from code sends nothing, as on Windows.
+// CBN_SELCHANGE) as Windows controls do. Setting a control from code sends nothing, as on Windows; an edit
+// also tells its parent when it gains and loses the keyboard focus (EN_SETFOCUS, EN_KILLFOCUS), however that
+// happens.
 
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 struct DlgControlImpl;
+class QWidget;
 
 // The common part: the control's text and its creation from a template item.
 class CDlgControl : public CWnd {
@@ -32,6 +35,10 @@ class CDlgControl : public CWnd {
 
   std::unique_ptr<DlgControlImpl> m_ctl;
 };
+
+// The window that holds the keyboard focus (the control whose Qt control has it); null when none of ours does.
+// While an edit sends EN_KILLFOCUS it is already the window that takes the focus, as on Windows.
+CWnd* GetFocusWnd();
 
 class CButton : public CDlgControl {
  public:
@@ -59,6 +66,10 @@ class CEdit : public CDlgControl {
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;
+
+ private:
+  // The parent hears EN_SETFOCUS and EN_KILLFOCUS of the Qt control.
+  void WatchFocus(QWidget* control);
 };
 
 class CComboBox : public CDlgControl {

@@ -214,6 +214,8 @@ class WndWidget : public QWidget {
 };
 
 namespace wndlayer {
+// Set on a dialog's widget while the dialog is destroyed: its edits no longer tell it of focus changes.
+inline constexpr const char* kEditFocusSilent = "vkEditFocusSilent";
 // The widget of a window (null for message-only windows and gone windows).
 inline QWidget* WidgetOf(CWnd* w) {
   WndImpl* d = w ? WndImpl::Of(w) : nullptr;

@@ -1,0 +1,125 @@
+// The symbol edits of the tick and multi-chart pages resolve a typed text when the focus leaves them for another
+// control, never when it goes to the sheet's Cancel button; a text that does not resolve takes the focus back.
+// Alt+X runs the mark edit's search.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_Tick.h"
+#include "modes/tests/ModeSheetFixture.h"
+#include "modes/tests/ModeSheetRun.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/SymbolTableMgr.h"
+#include "platform/ui/Accelerator.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/testing/Spin.h"
+#include "ta/kchart/MultiChartModeData.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+
+namespace {
+
+constexpr const char* kFocusKeptSymbol = "2330.TW";
+constexpr const char* kFocusTypedSymbol = "2317.TW";
+constexpr const char* kFocusUnknownText = "nosuchsymbol";
+
+enum class Leave { ToControl, ToCancel };
+
+struct LeaveRow {
+  const char* what;
+  const char* typed;
+  Leave leave;
+  const char* stored;  // the symbol the copy holds afterwards
+  bool focusBack;      // the edit holds the focus again
+};
+
+const std::vector<LeaveRow>& LeaveRows() {
+  static const std::vector<LeaveRow> rows = {
+      {"a new symbol, focus to another control", kFocusTypedSymbol, Leave::ToControl, kFocusTypedSymbol, false},
+      {"a new symbol, focus to Cancel", kFocusTypedSymbol, Leave::ToCancel, kFocusKeptSymbol, false},
+      {"an unknown text", kFocusUnknownText, Leave::ToControl, kFocusKeptSymbol, true},
+  };
+  return rows;
+}
+
+class ModeSymbolEditFocusTest : public ModeSheetTestBase {
+ protected:
+  void SetUp() override {
+    ModeSheetTestBase::SetUp();
+    AddPageSymbol(kFocusKeptSymbol, 1, 1);
+    AddPageSymbol(kFocusTypedSymbol, 1, 1);
+    // The search resolves through the stock manager's symbol lists.
+    ASSERT_TRUE(stockMgr.Init());
+    CSymbolTableMgr* table = stockMgr.GetSymbolTableMgr();
+    table->AddSymbol(kFocusKeptSymbol, "TSMC");
+    table->AddSymbol(kFocusTypedSymbol, "Hon Hai");
+    // A stock's symbol type, which the tick settings take.
+    for (const char* id : {kFocusKeptSymbol, kFocusTypedSymbol}) table->SetValue(id, kTickSymbolTypeField, 1);
+    table->SetDefaultExchange("TW");
+    stockMgr.GetSymbolListMgr()->SetDefaultExchange(1);
+  }
+  // Puts the focus into the edit, types the text and moves the focus as the row says.
+  static void TypeAndLeave(CPropertySheet& sheet, CDialog& page, int editId, int otherId, const LeaveRow& row) {
+    sheet.SetForegroundWindow();
+    CWnd* edit = page.GetDlgItem(editId);
+    edit->SetFocus();
+    ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+    page.SetDlgItemText(editId, row.typed);
+    CWnd* next = row.leave == Leave::ToCancel ? sheet.GetDlgItem(IDCANCEL) : page.GetDlgItem(otherId);
+    ASSERT_NE(next, nullptr);
+    next->SetFocus();
+    EXPECT_EQ(GetFocusWnd(), row.focusBack ? edit : next);
+  }
+  std::vector<std::string> boxes;
+};
+
+TEST_F(ModeSymbolEditFocusTest, TheTickSymbolIsResolvedWhenTheFocusLeavesIt) {
+  for (const LeaveRow& row : LeaveRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CTickModeData>();
+    copy->SetSymbolID(kFocusKeptSymbol, TRUE, 0);
+    CModePS_Tick sheet(nullptr, std::move(copy));
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      TypeAndLeave(sheet, *sheet.GetPage(0), IDC_TICK_SYMBOL, IDC_TICK_SHOW_TITLE, row);
+      EXPECT_EQ(sheet.GetTickData()->GetSymbol(), row.stored);
+      return IDCANCEL;
+    });
+  }
+}
+
+TEST_F(ModeSymbolEditFocusTest, TheMarkSymbolIsResolvedOnLeavingAndByAltX) {
+  for (const LeaveRow& row : LeaveRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CMultiChartModeData>();
+    copy->SetMark(1);
+    copy->SetMarkID(kFocusKeptSymbol);
+    CModePS_MultiChart sheet(nullptr, std::move(copy));
+    RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      CModePP_MultiChart_1& page = sheet.GetPage1();
+      TypeAndLeave(sheet, page, IDC_MULTI_MARK_SYMBOL, IDC_MULTI_VOL_CHART, row);
+      EXPECT_EQ(page.GetMarkID(), row.stored);
+      return IDCANCEL;
+    });
+  }
+  // An emptied edit forgets the mark symbol; Alt+X runs the search on the typed text.
+  CModePS_MultiChart sheet(nullptr, std::make_unique<CMultiChartModeData>());
+  RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CModePP_MultiChart_1& page = sheet.GetPage1();
+    TypeAndLeave(sheet, page, IDC_MULTI_MARK_SYMBOL, IDC_MULTI_VOL_CHART,
+                 {"emptied", "", Leave::ToControl, "", false});
+    EXPECT_EQ(page.GetMarkID(), "");
+    CWnd* edit = page.GetDlgItem(IDC_MULTI_MARK_SYMBOL);
+    page.SetDlgItemText(IDC_MULTI_MARK_SYMBOL, kFocusTypedSymbol);
+    EXPECT_TRUE(SendKeyToWindow(edit, 'X', FALT));
+    EXPECT_EQ(page.GetMarkID(), kFocusTypedSymbol);
+    EXPECT_TRUE(sheet.IsModalRunning());
+    return IDCANCEL;
+  });
+}
+
+}  // namespace
