@@ -21,6 +21,7 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "pages/model/QuoteModeData.h"
+#include "platform/ui/FlatScrollbar.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/KeyState.h"
@@ -56,12 +57,10 @@ BOOL CQuotePaneWnd::OnKeyDownMessage(UINT key) {
       MoveCursorPage(1);
       break;
     case VK_UP:
-      if (m_nCurRow <= 0) return FALSE;
-      MoveCursorLine(-1);
+      if (!MoveCursorUp()) return FALSE;
       break;
     case VK_DOWN:
-      if (m_nCurRow >= GetLastRow()) return FALSE;
-      MoveCursorLine(1);
+      if (!MoveCursorDown()) return FALSE;
       break;
     case VK_LEFT:
     case VK_RIGHT:
@@ -140,7 +139,7 @@ void CQuotePaneWnd::DeleteCursorSymbol() {
   const bool userList = id->GetType() == kListUser;
   const int page = GetRowsPerGrid();
   // A cursor off the page is brought into view before its row goes.
-  if (userList && m_nCurGrid < 0 && page > 0) ScrollTo(m_nCurRow / page * page);
+  if (userList && m_nCurGrid < 0 && page > 0) EnsureCursorVisible();
   if (userList && m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) &&
       m_rows[static_cast<size_t>(m_nCurRow)].IsSymbol()) {
     const QuoteRow row = m_rows[static_cast<size_t>(m_nCurRow)];
@@ -157,6 +156,153 @@ void CQuotePaneWnd::DeleteCursorSymbol() {
     lists->SaveSymbolList();
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "OnKeyDown 更動 SymbolList!!");
   KVSCall("", -1, kQuoteKvsKindLists2, "");
+}
+
+// ---- Up and Down ------------------------------------------------------------------------------------------------------
+
+int CQuotePaneWnd::MatrixGridWithSymbols(int grid, bool down) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr) return -1;
+  const int rows = std::max(1, data->GetRow());
+  const int columns = std::max(1, data->GetColumn());
+  // Grids are numbered along the matrix rows here (GridsByRow).
+  int row = grid / columns;
+  int column = grid % columns;
+  for (;;) {
+    row += down ? 1 : -1;
+    if (row >= rows) {
+      row = 0;
+      ++column;
+    } else if (row < 0) {
+      row = rows - 1;
+      --column;
+    }
+    if (column < 0 || column >= columns) return -1;
+    const int index = row * columns + column;
+    CQuoteGrid* target = GetGrid(index);
+    if (target != nullptr && target->HasSymbolRows()) return index;
+  }
+}
+
+void CQuotePaneWnd::EnsureCursorVisible() {
+  CQuoteModeData* data = GetQuoteModeData();
+  const int page = GetRowsPerGrid();
+  if (data == nullptr || page <= 0) return;
+  if (m_nCurRow != data->GetScreenStart())
+    ScrollTo(m_nCurRow / page * page);  // the top row is clamped so that the last page stays full
+  else
+    PlaceGridRows();
+}
+
+void CQuotePaneWnd::ScrollByOverflow(bool down) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (!m_scrollBar || m_scrollBar->GetSafeHwnd() == nullptr || data == nullptr || m_rows.empty()) return;
+  const int start = data->GetScreenStart();
+  const int lastVisible = start + GetRowsPerGrid() - 1;
+  if (down ? lastVisible >= GetLastRow() : start == 0) return;
+  if (m_nCurGrid != (down ? static_cast<int>(m_grids.size()) - 1 : 0)) return;
+  const int amount = down ? m_nCurRow - lastVisible : start - m_nCurRow;
+  if (amount > 0) ScrollTo(down ? start + amount : start - amount);
+}
+
+void CQuotePaneWnd::CursorOntoGrid(int grid, bool down) {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || grid < 0) return;
+  const int top = data->GetScreenStart() + grid * m_nRowsPerGrid;
+  m_nCurRow = std::max(0, std::min(down ? top : top + m_nRowsPerGrid - 1, GetLastRow()));
+  SkipSubTitleRows(down);
+}
+
+int CQuotePaneWnd::IndexGridWithSymbols(int grid, bool down) {
+  for (int i = grid + (down ? 1 : -1); GetGrid(i) != nullptr; i += down ? 1 : -1)
+    if (GetGrid(i)->HasSymbolRows()) return i;
+  return -1;
+}
+
+BOOL CQuotePaneWnd::MoveCursorUp() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_rows.empty() || m_nCurRow <= 0) return FALSE;
+  const int selected = m_nCurGrid;
+  CQuoteGrid* grid = GetGrid(selected);
+  --m_nCurRow;
+  SkipSubTitleRows(false);
+  if (selected < 0 || grid == nullptr) {
+    EnsureCursorVisible();
+    return TRUE;
+  }
+  if (grid->CursorUp()) {
+    PlaceGridRows();
+    return TRUE;
+  }
+  // No symbol row above inside the grid.
+  const bool byRow = data->GetGridsByRow() != 0;
+  if (byRow) CursorOntoGrid(MatrixGridWithSymbols(selected, false), false);
+  if (selected != 0) {
+    if (NeedsScrollBar() && GridOfCurRow() < 0) {
+      EnsureCursorVisible();
+      return TRUE;
+    }
+    // The nearest grid before it that shows a symbol takes the selection on its last row; with GridsByRow the
+    // grid that shows the cursor does.
+    if (!byRow) CursorOntoGrid(IndexGridWithSymbols(selected, false), false);
+  } else {
+    // The cursor left the top of the page.
+    m_bKeyScroll = TRUE;
+    ScrollByOverflow(false);
+  }
+  PlaceGridRows();
+  return TRUE;
+}
+
+BOOL CQuotePaneWnd::MoveCursorDown() {
+  CQuoteModeData* data = GetQuoteModeData();
+  if (data == nullptr || m_rows.empty()) return FALSE;
+  const int last = GetLastRow();
+  const int selected = m_nCurGrid;
+  CQuoteGrid* grid = GetGrid(selected);
+  const bool moved = m_nCurRow < last;
+  if (moved) ++m_nCurRow;
+  if (selected < 0 || grid == nullptr) {
+    SkipSubTitleRows(true);
+    EnsureCursorVisible();
+    return TRUE;
+  }
+  if (!moved) return FALSE;
+  SkipSubTitleRows(true);
+  if (grid->CursorDown()) {
+    PlaceGridRows();
+    return TRUE;
+  }
+  // No symbol row below inside the grid.
+  const bool byRow = data->GetGridsByRow() != 0;
+  const int r = m_nRowsPerGrid;
+  const int lastGrid = static_cast<int>(m_grids.size()) - 1;
+  if (byRow) CursorOntoGrid(MatrixGridWithSymbols(selected, true), true);
+  // Without GridsByRow the nearest later grid that shows a symbol takes the selection on its first row; with it
+  // the grid that shows the cursor does.
+  auto passToNextGrid = [&] {
+    if (!byRow) CursorOntoGrid(IndexGridWithSymbols(selected, true), true);
+  };
+  if (m_nCurRow == last) {
+    if (NeedsScrollBar()) {
+      m_bKeyScroll = TRUE;
+      ScrollByOverflow(true);
+    } else if (selected != lastGrid && (selected + 1) * r < last + 1) {
+      passToNextGrid();
+    }
+  } else if (selected != lastGrid) {
+    if (NeedsScrollBar() && GridOfCurRow() < 0) {
+      EnsureCursorVisible();
+      return TRUE;
+    }
+    if (r < last + 1) passToNextGrid();
+  } else {
+    // The cursor left the bottom of the page.
+    m_bKeyScroll = TRUE;
+    if (NeedsScrollBar()) ScrollByOverflow(true);
+  }
+  PlaceGridRows();
+  return TRUE;
 }
 
 // ---- the cursor -------------------------------------------------------------------------------------------------------

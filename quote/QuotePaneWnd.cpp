@@ -408,29 +408,12 @@ void CQuotePaneWnd::ScrollTo(int top) {
   PlaceGridRows();
 }
 
-void CQuotePaneWnd::MoveCursorLine(int step) {
-  CQuoteModeData* data = GetQuoteModeData();
-  const int last = GetLastRow();
-  if (data == nullptr || m_rows.empty()) return;
-  if ((step > 0 && m_nCurRow >= last) || (step < 0 && m_nCurRow <= 0)) return;
-  m_nCurRow += step;
-  SkipSubTitleRows(step > 0);
-  const int start = data->GetScreenStart();
-  const int page = GetRowsPerGrid();
-  // A cursor that left the page takes the page along by just as many rows.
-  if (m_nCurRow >= start + page)
-    ScrollTo(start + (m_nCurRow - (start + page - 1)));
-  else if (m_nCurRow < start)
-    ScrollTo(m_nCurRow);
-  else
-    PlaceGridRows();
-}
-
 void CQuotePaneWnd::MoveCursorPage(int step) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_rows.empty()) return;
   const int page = GetRowsPerGrid();
   if (step > 0 && data->GetScreenStart() + page >= static_cast<int>(m_rows.size())) return;
+  m_bKeyScroll = TRUE;
   m_nCurRow = std::clamp(m_nCurRow + step * page, 0, GetLastRow());
   SkipSubTitleRows(step > 0);
   ScrollTo(m_nCurRow);
@@ -464,9 +447,11 @@ LRESULT CQuotePaneWnd::OnVScroll(UINT code, int position) {
       top = position;
       break;
     default:
+      m_bKeyScroll = FALSE;
       return 0;
   }
   if (top <= last) ScrollTo(top);
+  m_bKeyScroll = FALSE;
   return 0;
 }
 

@@ -285,6 +285,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // symbol in the page's other panes (unless the pane shows its own cursor).
   void AfterSelectionChange(BOOL notify, BOOL announce);
   int GetPrevRow() const { return m_nPrevRow; }
+  // Set while a keyboard move scrolls the page; cleared at the end of every vertical scroll.
+  BOOL IsKeyScroll() const { return m_bKeyScroll; }
   int GetColumnDrag() const { return m_nColumnDrag; }
 
   // ---- CPaneWnd ----
@@ -369,8 +371,23 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void SelectActiveSymbolRow();
   // The cursor moves to the nearest symbol row in the direction of travel, else the other way.
   void SkipSubTitleRows(bool forward);
-  // Up and Down: one row, the page scrolled by what the cursor left behind at its top or bottom.
-  void MoveCursorLine(int step);
+  // Up and Down: one symbol row inside the selected grid, else on to the next grid of the matrix, else the page
+  // scrolled by what the cursor left behind at its top or bottom. FALSE when the cursor cannot move (first or last
+  // row), so that only the base pane sees the key.
+  BOOL MoveCursorUp();
+  BOOL MoveCursorDown();
+  // The page follows a cursor that left its first grid's top (up) or its last grid's bottom (down) by just as
+  // many rows.
+  void ScrollByOverflow(bool down);
+  // The page that holds the cursor comes on screen.
+  void EnsureCursorVisible();
+  // From a grid the nearest grid above (or below) in the matrix, by matrix column and then on to the previous (next)
+  // matrix column, whose rows show a symbol; -1 when there is none.
+  int MatrixGridWithSymbols(int grid, bool down);
+  // The same by grid index; -1 when there is none.
+  int IndexGridWithSymbols(int grid, bool down);
+  // The cursor onto a grid's first (down) or last row, inside the list; nothing for grid -1.
+  void CursorOntoGrid(int grid, bool down);
   void MoveCursorPage(int step);
   // A new top row; the cursor row stays.
   void ScrollTo(int top);
@@ -503,6 +520,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nSortDir = 0;
   int m_nCurRow = 0;
   int m_nPrevRow = 0;
+  BOOL m_bKeyScroll = FALSE;
   int m_nColumnDrag = 0;
   int m_nCurGrid = 0;
   int m_nRowsPerGrid = 0;

@@ -333,3 +333,75 @@ TEST_F(QuotePaneKeysTest, WithHeadingsHiddenARowClickPicksTheDrawnSymbol) {
 }
 
 }  // namespace
+
+// Up and Down step inside the selected grid and then on across the matrix: with GridsByRow down (or up) the matrix
+// column and on to the next (previous) column, else to the next (previous) grid index; past the page the top row
+// moves by what the cursor left behind, and a cursor off the page brings its page back.
+TEST_F(QuotePaneKeysTest, UpAndDownPassTheCursorAcrossTheMatrixAndScrollByTheOverflow) {
+  struct Case {
+    const char* what;
+    int matrixRows, matrixColumns;
+    bool byRow;
+    int pages, extra;  // the list holds pages x r + extra rows (r rows per grid)
+    int linesDown;     // the top row scrolled down this far first
+    int grid, line;    // then this line of this grid clicked (-1: nothing clicked)
+    UINT key;
+    // What follows, in rows per grid and rows: r x cursorGrids + cursorRows and so on.
+    int cursorGrids, cursorRows, selected, top;
+    bool keyScroll;
+  };
+  const Case kCases[] = {
+      {"2x1: the last row of the first grid goes on into the second", 2, 1, false, 3, 0, 0, 0, -1, VK_DOWN, 1, 0, 1, 0,
+       false},
+      {"2x1: the page's last row scrolls one row on", 2, 1, false, 3, 0, 0, 1, -1, VK_DOWN, 2, 0, 1, 1, true},
+      {"2x1: nothing after the list's last row on the last page", 2, 1, false, 2, 1, 1, 1, -1, VK_DOWN, 2, 0, 1, 1,
+       false},
+      {"2x1: the first grid's top row scrolls one row back", 2, 1, false, 3, 0, 1, 0, 0, VK_UP, 0, 0, 0, 0, true},
+      {"2x1: a cursor off the page brings its page back", 2, 1, false, 3, 0, 2, -1, 0, VK_DOWN, 0, 1, 0, 0, false},
+      {"1x2: on into the right grid", 1, 2, false, 3, 0, 0, 0, -1, VK_DOWN, 1, 0, 1, 0, false},
+      {"1x2: the right grid's one row is the list's last", 1, 2, false, 1, 1, 0, 0, -1, VK_DOWN, 1, 0, 1, 0, false},
+      {"1x2: nothing after a list one grid holds", 1, 2, false, 1, 0, 0, 0, -1, VK_DOWN, 1, -1, 0, 0, false},
+      {"1x2: back into the left grid", 1, 2, false, 3, 0, 0, 1, 0, VK_UP, 1, -1, 0, 0, false},
+      {"2x2 by row: down the matrix column", 2, 2, true, 5, 0, 0, 0, -1, VK_DOWN, 2, 0, 2, 0, false},
+      {"2x2 by row: from the bottom on to the next column's top", 2, 2, true, 5, 0, 0, 2, -1, VK_DOWN, 1, 0, 1, 0,
+       false},
+      {"2x2 by row: up from the top to the previous column's bottom", 2, 2, true, 5, 0, 0, 1, 0, VK_UP, 3, -1, 2, 0,
+       false},
+      {"2x2 by row: up the matrix column", 2, 2, true, 5, 0, 0, 2, 0, VK_UP, 1, -1, 0, 0, false},
+      {"2x2 by row: the last grid's bottom scrolls one row on", 2, 2, true, 5, 0, 0, 3, -1, VK_DOWN, 4, 0, 3, 1, true},
+      {"2x2 by column: on to the next grid index", 2, 2, false, 5, 0, 0, 0, -1, VK_DOWN, 1, 0, 1, 0, false},
+      {"2x2 by column: back to the previous grid index", 2, 2, false, 5, 0, 0, 2, 0, VK_UP, 2, -1, 1, 0, false},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    OpenKeys([&c](CQuoteModeData& data) {
+      data.SetRow(c.matrixRows);
+      data.SetColumn(c.matrixColumns);
+      data.SetGridsByRow(c.byRow);
+    });
+    const int r = Pane()->GetGridRows();
+    ASSERT_GE(r, 2);
+    UseLongList(c.pages * r + c.extra);
+    ASSERT_EQ(Pane()->GetGridRows(), r);
+    for (int i = 0; i < c.linesDown; ++i) Pane()->SendMessage(WM_VSCROLL, SB_LINEDOWN, 0);
+    ASSERT_EQ(Pane()->GetQuoteModeData()->GetScreenStart(), c.linesDown);
+    if (c.grid >= 0) {
+      Notify(GRID_NOTIFY_ROW_CLICK, kQuoteGridFirstId + static_cast<UINT_PTR>(c.grid), c.line < 0 ? r - 1 : c.line);
+      ASSERT_EQ(Pane()->GetCurGrid(), c.grid);
+    } else {
+      ASSERT_EQ(Pane()->GetCurGrid(), -1);
+    }
+    Key(c.key);
+    const int cursor = c.cursorGrids * r + c.cursorRows;
+    EXPECT_EQ(Pane()->GetCurRow(), cursor);
+    EXPECT_EQ(Pane()->GetCurGrid(), c.selected);
+    EXPECT_EQ(Pane()->GetQuoteModeData()->GetScreenStart(), c.top);
+    EXPECT_EQ(Pane()->IsKeyScroll() != FALSE, c.keyScroll);
+    CQuoteGrid* grid = Pane()->GetGrid(c.selected);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->IsCursorShown());
+    EXPECT_EQ(grid->GetTopRow() + grid->GetCursorRow(), cursor);
+    EXPECT_EQ(Active(), Pane()->GetRows()[static_cast<size_t>(cursor)].name);
+    page->DestroyWindow();
+  }
+}
