@@ -58,13 +58,12 @@ BOOL CQuotePaneWnd::IsUserList() {
   return data != nullptr && data->GetListID(1) != nullptr && data->GetListID(1)->GetType() == kListUser;
 }
 
-int CQuotePaneWnd::DrawHeaderLinks(CDC* dc) {
+void CQuotePaneWnd::DrawHeaderLinks(CDC* dc) {
   CQuoteModeData* data = GetQuoteModeData();
   CColorSet* colours = GetWndColorSet(this);
   if (!IsUserList()) m_rcEditList = CRect();
-  int left = GridArea().right;
   if (data == nullptr || colours == nullptr || !m_textFont || IsBareFullScreenPane(this) || GetHeaderHeight(FALSE) == 0)
-    return left;
+    return;
   const COLORREF text = colours->GetColor(kQuoteClrLinkText);
   CFont* old = dc->SelectObject(&m_textFont->GetFont());
   dc->SetBkMode(TRANSPARENT);
@@ -88,10 +87,8 @@ int CQuotePaneWnd::DrawHeaderLinks(CDC* dc) {
     // The list link is parted from the column link by a short vertical line.
     if (i == 0)
       dc->FillSolidRect(CRect(rect.right + 2, rect.top + 1, rect.right + 3, rect.bottom - 1), text);
-    left = std::min(left, static_cast<int>(rect.left));
   }
   dc->SelectObject(old);
-  return left;
 }
 
 void CQuotePaneWnd::OnHeaderMouseMove(CPoint point) {

@@ -447,10 +447,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void UpdateAlertColumn();
   std::vector<AlertRow> ShownAlertRows();
 
-  // The links take the header strip's right end, left of the list combos.
+  // The links take the header strip's right end.
   void PlaceHeaderLinks(int width, int header);
-  // Draws the links; returns the left edge of the leftmost one drawn (the grid area's right without one).
-  int DrawHeaderLinks(CDC* dc);
+  // Draws the links the list combo leaves uncovered.
+  void DrawHeaderLinks(CDC* dc);
   BOOL IsUserList();
   void OnHeaderMouseMove(CPoint point);
   void OnHeaderMouseLeave();
