@@ -52,6 +52,11 @@ BOOL CTickPaneWnd::ToggleSingleLayout() {
   return TRUE;
 }
 
+BOOL CTickPaneWnd::IsToolKeyMessage(const MSG* msg) const {
+  if (msg == nullptr || msg->message != WM_CHAR) return FALSE;
+  return TickKeyboardSetting() == 0 ? msg->wParam == ' ' : msg->wParam == '*';
+}
+
 BOOL CTickPaneWnd::OnTickKeyDown(UINT key) {
   SendToPlaceChildren(WM_KEYDOWN, key, 0, TRUE);
   if (key == VK_UP && (GetKeyState(VK_CONTROL) & 0x8000) != 0) {

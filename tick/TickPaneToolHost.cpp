@@ -1,6 +1,7 @@
 // The tick pane's drawing-tool host: which of its children takes drawing-tool input.
 #include <cstring>
 
+#include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -51,6 +52,34 @@ void CTickPaneWnd::ShowToolPane(BOOL show) {
   for (int place = 0; place < kTickPlaceCount; ++place)
     if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)
       child->Invalidate();
+}
+
+void CTickPaneWnd::OnViewShow(BOOL shown) {
+  for (int place = 0; place < kTickPlaceCount; ++place)
+    if (CTickChildWnd* child = GetPlaceChild(place);
+        child != nullptr && child->GetSafeHwnd() != nullptr && child->IsWindowVisible())
+      child->OnPaneValue(shown);
+}
+
+void CTickPaneWnd::OnChildShowTools(CTickChildWnd* child, BOOL shown) {
+  if (child == nullptr || static_cast<CToolPaneBase*>(child) != GetToolPane()) return;
+  int place = 0;
+  while (place < kTickPlaceCount && GetPlaceChild(place) != child) ++place;
+  CToolMgr* mgr = GetToolMgr();
+  if (place == kTickPlaceCount || !IsToolCapableKind(GetPlaceKind(place)) || mgr == nullptr) return;
+  if (!shown) {
+    mgr->BindCurTool(child, FALSE);
+    mgr->AttachToolPane(child, FALSE);
+    mgr->SetCurToolType(kToolTypeNone);
+    return;
+  }
+  const int tool = mgr->GetCurToolType() == kToolTypeInspector && child->IsToolUsable(kToolTypeInspector)
+                       ? kToolTypeInspector
+                       : kToolTypeNone;
+  mgr->SetCurToolType(tool);
+  mgr->AttachToolPane(child, TRUE);
+  mgr->AttachPane(child);
+  if (CWnd* top = dynamic_cast<CWnd*>(GetPaneMainFrame(this))) top->SendMessage(WM_PANE_CHILD_CMD, tool, 1);
 }
 
 LRESULT CTickPaneWnd::OnPaneChildCmd(WPARAM wParam, LPARAM lParam) {

@@ -244,6 +244,15 @@ class CTickPaneWnd : public CPaneWnd {
   static BOOL IsToolCapableKind(int kind);
   // The inspector tool shown or hidden: after the base pane, every shown window repaints for the inspector.
   void ShowToolPane(BOOL show) override;
+  // The view's shown state reaches every shown window as a pane value.
+  void OnViewShow(BOOL shown) override;
+  // A window showed or hid its drawing tools. Only the pane's tool host that can take tools counts: shown binds
+  // the frame's tool manager to it (the inspector stays chosen when the window takes it, otherwise no tool) and
+  // tells the main frame the tool; hidden unbinds it and leaves no tool chosen.
+  void OnChildShowTools(CTickChildWnd* child, BOOL shown);
+  // A typed character the page view leaves to the pane rather than start symbol entry with: Space steps the
+  // tabs under keyboard setting 0, '*' under any other setting.
+  BOOL IsToolKeyMessage(const MSG* msg) const override;
   // WM_PANE_CHILD_CMD: lParam 1 makes the first shown tool-capable window the host and switches its tool layer
   // on; any other value switches the host's tool layer off. 0.
   LRESULT OnPaneChildCmd(WPARAM wParam, LPARAM lParam);

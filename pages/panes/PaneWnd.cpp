@@ -113,7 +113,9 @@ void CPaneWnd::ShowToolPane(BOOL show) {
   }
 }
 
-BOOL CPaneWnd::IsToolKeyMessage(UINT message) const {
+BOOL CPaneWnd::IsToolKeyMessage(const MSG* msg) const {
+  if (msg == nullptr) return FALSE;
+  const UINT message = msg->message;
   if (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR) return FALSE;
   CToolMgr* mgr = GetToolMgr();
   return GetToolPane() != nullptr && mgr != nullptr && mgr->GetCurToolType() != kToolTypeNone;

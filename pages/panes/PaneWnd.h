@@ -76,8 +76,9 @@ class CPaneWnd : public CWnd {
   // The text of GetListID's list; FALSE when there is none or the text is empty.
   virtual BOOL GetListIDString(std::string& text);
   // TRUE for a key message (WM_KEYDOWN, WM_KEYUP, WM_CHAR) while the pane has a tool host and the main
-  // frame's tool manager has a current tool: the tool takes the key.
-  virtual BOOL IsToolKeyMessage(UINT message) const;
+  // frame's tool manager has a current tool: the tool takes the key. The page view then leaves a typed
+  // character to the pane instead of starting symbol entry with it.
+  virtual BOOL IsToolKeyMessage(const MSG* msg) const;
   // The pane showing the symbol: FindSymbol's answer when it has one, else this pane when its current mode
   // data holds the symbol; null otherwise.
   virtual CPaneWnd* HasSymbol(const std::string& symbol);

@@ -170,19 +170,21 @@ TEST_F(ToolMgrTest, APanesToolHostShownForTheInspectorTakesItAgain) {
   ASSERT_TRUE(pane.Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 80), &main, 3));
   mgr->SetCurToolType(kToolTypeInspector);
   pane.ShowToolPane(TRUE);
+  const MSG keyDown{nullptr, WM_KEYDOWN, 'A', 0};
+  const MSG click{nullptr, WM_LBUTTONDOWN, 0, 0};
   EXPECT_TRUE(mgr->IsAttached(&pane.area));
   EXPECT_EQ(pane.area.ended, std::vector<int>{kToolTypeInspector});
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector);
   EXPECT_EQ(main.childCommands, (std::vector<std::pair<WPARAM, LPARAM>>{{kToolTypeInspector, 1}}));
-  EXPECT_TRUE(pane.IsToolKeyMessage(WM_KEYDOWN));
-  EXPECT_FALSE(pane.IsToolKeyMessage(WM_LBUTTONDOWN));
+  EXPECT_TRUE(pane.IsToolKeyMessage(&keyDown));
+  EXPECT_FALSE(pane.IsToolKeyMessage(&click));
 
   // Hidden while the inspector is current: the frame hides its inspector bar.
   pane.ShowToolPane(FALSE);
   EXPECT_FALSE(mgr->IsAttached(&pane.area));
   EXPECT_EQ(main.inspector, std::vector<BOOL>{TRUE});
   mgr->SetCurToolType(kToolTypeNone);
-  EXPECT_FALSE(pane.IsToolKeyMessage(WM_KEYDOWN));
+  EXPECT_FALSE(pane.IsToolKeyMessage(&keyDown));
   // A cancelled mouse mode reaches the host.
   pane.SendMessage(WM_CANCELMODE, 0, 0);
   EXPECT_EQ(pane.area.cancels, 1);

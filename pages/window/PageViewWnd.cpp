@@ -712,7 +712,7 @@ BOOL CPageViewWnd::PreTranslateMessage(MSG* msg) {
           tools->DispatchToolMessage(CWnd::FromHandle(msg->hwnd), message, msg->wParam, msg->lParam))
         return FALSE;
     }
-    if (pane->IsToolKeyMessage(message)) return FALSE;
+    if (pane->IsToolKeyMessage(msg)) return FALSE;
   }
   if (message == WM_KEYDOWN) {
     CToolPaneBase* tool = pane != nullptr ? pane->GetToolPane() : nullptr;

@@ -8,6 +8,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/tools/Tool.h"
 #include "pages/tools/ToolConstants.h"
+#include "config/SysParam.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "tick/TickChildWnd.h"
@@ -36,11 +37,18 @@ struct TickKeyRecord {
   UINT key;
 };
 std::vector<TickKeyRecord> g_tickToolKeys;
+struct TickPaneValueRecord {
+  CWnd* wnd;
+  int value;
+  bool operator==(const TickPaneValueRecord&) const = default;
+};
+std::vector<TickPaneValueRecord> g_tickPaneValues;
 class CTickToolKeyChart : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickToolKeyChart, CTickChildWnd)
   unsigned GetToolFlags() const override { return kToolFlagsIntradayChart; }
   BOOL IsChartWnd() override { return TRUE; }
   void OnKeyDown(UINT ch, UINT, UINT) override { g_tickToolKeys.push_back({this, ch}); }
+  void OnPaneValue(int value) override { g_tickPaneValues.push_back({this, value}); }
 };
 
 class TickPaneToolKeysTest : public TickPageTestBase {
@@ -131,4 +139,70 @@ TEST_F(TickPaneToolKeysTest, ChildCommandMakesTheFirstChartTheHostAndSwitchesIts
   pane->SendMessage(WM_PANE_CHILD_CMD, kToolTypeInspector, 0);
   EXPECT_EQ(pane->GetToolPane(), chart);
   EXPECT_FALSE(chart->IsToolActive());
+}
+
+TEST_F(TickPaneToolKeysTest, ATypedSpaceOrStarIsLeftToThePaneByTheKeyboardSetting) {
+  CTickPaneWnd* pane = OpenToolPage();
+  ASSERT_NE(pane, nullptr);
+  const BOOL previousSetting = g_pSysParam->GetKeyBoardType();
+  const struct {
+    BOOL setting;
+    UINT message;
+    WPARAM key;
+    BOOL toPane;
+  } cases[] = {
+      {0, WM_CHAR, ' ', TRUE},   {0, WM_CHAR, '*', FALSE},  {0, WM_KEYDOWN, ' ', FALSE}, {0, WM_CHAR, 'a', FALSE},
+      {1, WM_CHAR, '*', TRUE},   {1, WM_CHAR, ' ', FALSE},  {1, WM_KEYDOWN, '*', FALSE},
+  };
+  for (const auto& c : cases) {
+    g_pSysParam->SetKeyBoardType(c.setting);
+    const MSG msg{pane->GetSafeHwnd(), c.message, c.key, 0};
+    EXPECT_EQ(pane->IsToolKeyMessage(&msg), c.toPane) << c.setting << " " << c.message << " " << c.key;
+  }
+  g_pSysParam->SetKeyBoardType(previousSetting);
+}
+
+TEST_F(TickPaneToolKeysTest, AHostShowingItsToolsBindsTheManagerAndHidingThemUnbindsIt) {
+  CTickPaneWnd* pane = OpenToolPage();
+  ASSERT_NE(pane, nullptr);
+  CTickChildWnd* chart = pane->GetPlaceChild(0);
+  CTickChildWnd* kline = pane->GetPlaceChild(1);
+  ASSERT_NE(kline, nullptr);
+  pane->SetToolHostChild(kline);
+  ASSERT_EQ(pane->GetToolPane(), kline);
+  CToolMgr* mgr = main.GetToolMgr();
+
+  // A window that is not the host changes nothing.
+  ASSERT_TRUE(mgr->SetCurToolType(kToolTypeInspector));
+  pane->OnChildShowTools(chart, TRUE);
+  EXPECT_FALSE(mgr->IsAttached(chart));
+  EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector);
+
+  // The host that takes the inspector keeps it and is bound.
+  pane->OnChildShowTools(kline, TRUE);
+  EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector);
+  EXPECT_TRUE(mgr->IsAttached(kline));
+  EXPECT_TRUE(mgr->CurToolBelongsTo(kline));
+
+  // Hidden: unbound, and no tool stays chosen.
+  pane->OnChildShowTools(kline, FALSE);
+  EXPECT_FALSE(mgr->IsAttached(kline));
+  EXPECT_EQ(mgr->GetCurToolType(), kToolTypeNone);
+}
+
+TEST_F(TickPaneToolKeysTest, TheViewsShownStateReachesEveryShownWindowAsAPaneValue) {
+  CTickPaneWnd* pane = OpenToolPage();
+  ASSERT_NE(pane, nullptr);
+  std::vector<CTickChildWnd*> shown;
+  for (int place = 0; place < kTickPlaceCount; ++place)
+    if (CTickChildWnd* child = pane->GetPlaceChild(place); child != nullptr && child->IsWindowVisible())
+      shown.push_back(child);
+  ASSERT_GE(shown.size(), 2u);
+  g_tickPaneValues.clear();
+  pane->OnViewShow(TRUE);
+  pane->OnViewShow(FALSE);
+  std::vector<TickPaneValueRecord> expected;
+  for (int value : {1, 0})
+    for (CTickChildWnd* child : shown) expected.push_back({child, value});
+  EXPECT_EQ(g_tickPaneValues, expected);
 }
