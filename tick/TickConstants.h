@@ -412,8 +412,8 @@ constexpr UINT kTickCmdFontSmaller = 6106;
 constexpr UINT kTickCmdFontStandard = 6107;
 // The tick pane layout whose children live in the Hong Kong page, which keeps its own active pane.
 constexpr int kTickLayoutHongKong = 6;
-// The main frame's function that opens a symbol double-clicked in a tick grid on a page of several panes.
-constexpr int kTickGridOpenSymbolFunction = 51;
+// The main frame's function that opens a symbol double-clicked in a tick grid or title on a page of several panes.
+constexpr int kTickOpenSymbolFunction = 51;
 // The quote board's five-level table: the narrowest bar column and the margin the table keeps beside its columns.
 constexpr int kQuoteTableMinBar = 20;
 constexpr int kQuoteTableMargin = 20;

@@ -420,16 +420,15 @@ void CTickGrid::OnCellDoubleClick(CPoint point) {
   std::string symbol;
   GetListSymbol(symbol, m_rowKeys, GetRowItem(m_firstRow + row), TRUE);
   if (symbol.empty()) return;
-  // On a page of several panes the main frame opens the symbol (with the pane's list); a lone pane takes it.
-  CPaneFrame* frame = pane->GetPaneFrame();
-  CPageData* page = frame != nullptr ? frame->GetPageData() : nullptr;
-  if (page == nullptr || page->GetPaneCount() <= 1) {
-    pane->SyncSymbol(symbol);
+  // On a page of several panes the main frame opens the symbol (with the pane's list); a lone pane takes it
+  // as the active symbol.
+  if (!pane->IsOnPageOfSeveralPanes()) {
+    pane->SyncSymbol(symbol, std::string(), TRUE);
     return;
   }
   std::string list;
   pane->GetListIDString(list);
-  pane->PostFunction(kTickGridOpenSymbolFunction, list.empty() ? symbol : symbol + "|" + list);
+  pane->PostFunction(kTickOpenSymbolFunction, list.empty() ? symbol : symbol + "|" + list);
 }
 
 void CTickGrid::OnSymbolClick(CPoint point) {

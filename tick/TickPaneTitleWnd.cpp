@@ -12,6 +12,8 @@
 #include "ext/marketdata/HQSymbolGroups.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "pages/model/PageData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/WebAddress.h"
@@ -355,6 +357,22 @@ void CTickPaneWnd::OnLButtonDown(UINT flags, CPoint point) {
     return;
   }
   CPaneWnd::OnLButtonDown(flags, point);
+}
+
+void CTickPaneWnd::OnLButtonDblClk(UINT flags, CPoint point) {
+  if (m_key == nullptr || !m_symbolRect.PtInRect(point)) {
+    CPaneWnd::OnLButtonDblClk(flags, point);
+    return;
+  }
+  const std::string symbol = m_key->GetSymbolID();
+  SyncSymbol(symbol, std::string(), TRUE);
+  if (IsOnPageOfSeveralPanes()) PostFunction(kTickOpenSymbolFunction, MakeLinkKey(symbol, GetListID(), FALSE));
+}
+
+BOOL CTickPaneWnd::IsOnPageOfSeveralPanes() const {
+  CPaneFrame* frame = GetPaneFrame();
+  CPageData* page = frame != nullptr ? frame->GetPageData() : nullptr;
+  return page != nullptr && page->GetPaneCount() > 1;
 }
 
 std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::ChooseTitleValues(CDC* dc, int room) const {

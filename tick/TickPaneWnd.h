@@ -238,6 +238,8 @@ class CTickPaneWnd : public CPaneWnd {
   CToolPaneBase* GetToolPane() const override;
   // Makes a child the tool host; the previous host is sent WM_CANCELMODE.
   void SetToolHostChild(CTickChildWnd* child);
+  // Whether the pane's page holds more than one pane (a symbol double-clicked there is opened by the main frame).
+  BOOL IsOnPageOfSeveralPanes() const;
   // Whether a kind's window is one of the chart kinds that host drawing tools.
   static BOOL IsToolHostKind(int kind);
   // The chart kinds and the Hong Kong page (which hosts the tools in its own inner window).
@@ -306,6 +308,9 @@ class CTickPaneWnd : public CPaneWnd {
   void OnTimer(UINT_PTR id) override;
   void OnModeDataChanged(CModeData* copy) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  // A double click on the title's symbol makes it the main frame's active symbol and, on a page of several
+  // panes, has the main frame open it with the pane's list; elsewhere the base pane's double click.
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:

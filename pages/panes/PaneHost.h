@@ -102,8 +102,10 @@ class IPaneFrameSite {
   // The page's split window changed (CKVSplitWnd action types: 0 resize, 1 and 3 layout and merge, 2 split).
   virtual void OnSplitAction(int /*type*/) {}
   // Gives a symbol chosen in a pane to the other panes of the page that share its link group (with the link
-  // text when the pane announced one).
-  virtual void SyncSymbol(CPaneWnd* /*from*/, const std::string& /*symbol*/, const std::string& /*text*/) {}
+  // text when the pane announced one). doubleClick: the user double-clicked the symbol, which makes it the main
+  // frame's active symbol instead.
+  virtual void SyncSymbol(CPaneWnd* /*from*/, const std::string& /*symbol*/, const std::string& /*text*/,
+                          BOOL /*doubleClick*/) {}
   // Gives a symbol a pane shows to the panes of the active page that share its link group.
   virtual void ShowSymbolInPage(CPaneWnd* /*from*/, int /*group*/, const std::string& /*symbol*/) {}
   // Adjusts a pane's menu for the page: item 6121 stays only on a system page set.

@@ -310,8 +310,8 @@ BOOL CPaneWnd::MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, in
   return site != nullptr && site->MoveBar(oldRect, newRect, flag, code);
 }
 
-void CPaneWnd::SyncSymbol(const std::string& symbol, const std::string& text) {
-  if (IPaneFrameSite* site = GetPageView()) site->SyncSymbol(this, symbol, text);
+void CPaneWnd::SyncSymbol(const std::string& symbol, const std::string& text, BOOL doubleClick) {
+  if (IPaneFrameSite* site = GetPageView()) site->SyncSymbol(this, symbol, text, doubleClick);
 }
 
 void CPaneWnd::AnnounceSymbol(const std::string& symbol, const CListID* listId, const std::string& text) {

@@ -156,8 +156,9 @@ class CPaneWnd : public CWnd {
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL flag, int code);
 
   // ---- Symbols and lists between panes ---------------------------------------------------------------------
-  // Passes a symbol chosen here to the page window for the panes of this pane's link group.
-  void SyncSymbol(const std::string& symbol, const std::string& text = std::string());
+  // Passes a symbol chosen here to the page window for the panes of this pane's link group; a double-clicked
+  // symbol becomes the main frame's active symbol.
+  void SyncSymbol(const std::string& symbol, const std::string& text = std::string(), BOOL doubleClick = FALSE);
   // A symbol chosen in the pane: its link key (without a text: symbol and list, type-5 lists left out; with a
   // text: the text and the list) goes to the linked panes and becomes the main frame's link target.
   void AnnounceSymbol(const std::string& symbol, const CListID* listId, const std::string& text = std::string());

@@ -100,8 +100,12 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   void OnPaneFrameDestroyed(CPaneFrame* frame) override {
     if (active == frame) active = nullptr;
   }
-  void SyncSymbol(CPaneWnd*, const std::string& symbol, const std::string&) override { synced.push_back(symbol); }
+  void SyncSymbol(CPaneWnd*, const std::string& symbol, const std::string&, BOOL doubleClick) override {
+    synced.push_back(symbol);
+    doubleClicks.push_back(doubleClick);
+  }
   std::vector<std::string> synced;
+  std::vector<BOOL> doubleClicks;
 
   // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
   BOOL MakeFrames(const CRuntimeClass* frameClass = RUNTIME_CLASS(CPaneFrame)) {

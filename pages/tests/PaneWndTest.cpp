@@ -43,7 +43,7 @@ class RecordingMainFrame : public TestMainFrame {
 // A page window that keeps the symbols and bar moves its panes hand it.
 class RecordingPageWnd : public TestPageWnd {
  public:
-  void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text) override {
+  void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text, BOOL) override {
     synced.push_back({from, symbol, text});
   }
   BOOL MoveBar(const CRect& oldRect, const CRect& newRect, BOOL, int) override {

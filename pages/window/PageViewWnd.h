@@ -231,8 +231,8 @@ class CPageViewWnd : public CChildViewWnd, public IPaneFrameSite {
     SyncLinkedPanes(GetActiveSplit(), m_activePage, from, group, symbol);
   }
   // A symbol a pane picked goes to the panes of its link group and into the symbol box, as a typed one does.
-  void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text) override {
-    SyncSymbol(symbol, from, FALSE, TRUE, text, 0);
+  void SyncSymbol(CPaneWnd* from, const std::string& symbol, const std::string& text, BOOL doubleClick) override {
+    SyncSymbol(symbol, from, doubleClick, TRUE, text, 0);
   }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

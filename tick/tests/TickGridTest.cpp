@@ -335,8 +335,11 @@ class TickGridTwoPaneTest : public TickGridTest {
 
 TEST_F(TickGridTest, ADoubleClickedSymbolGoesToTheLonePane) {
   page->synced.clear();
+  page->doubleClicks.clear();
   DoubleClickSymbol(1);
   EXPECT_EQ(page->synced, (std::vector<std::string>{"2454"}));
+  // Double-clicked: the symbol becomes the main frame's active symbol.
+  EXPECT_EQ(page->doubleClicks, std::vector<BOOL>{TRUE});
   EXPECT_TRUE(main.functions.empty());
 }
 
@@ -345,7 +348,7 @@ TEST_F(TickGridTwoPaneTest, ADoubleClickedSymbolOnAPageOfTwoPanesIsOpenedByTheMa
   DoubleClickSymbol(1);
   EXPECT_TRUE(page->synced.empty());
   ASSERT_EQ(main.functions.size(), 1u);
-  EXPECT_EQ(main.functions[0], (std::pair<int, std::string>{kTickGridOpenSymbolFunction, "2454"}));
+  EXPECT_EQ(main.functions[0], (std::pair<int, std::string>{kTickOpenSymbolFunction, "2454"}));
 }
 
 }  // namespace

@@ -46,8 +46,8 @@ class TickPaneTitleTest : public TickPageTestBase {
     TickPageTestBase::TearDown();
   }
   // A tick pane of the given width with its title in measurable fonts.
-  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width, int layout = 1) {
-    Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
+  CTickPaneWnd* OpenTitlePage(const std::string& symbol, int width, int layout = 1, int frames = 1) {
+    Open(std::vector<std::vector<int>>(frames, {PM_TICK}), [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
       ASSERT_NE(data, nullptr);
       data->SetSymbolID(symbol, TRUE, 0);
@@ -184,6 +184,33 @@ TEST_F(TickPaneTitleTest, HoverUnderlinesTheSymbolTextAndAClickSendsTheSymbolToL
   // Below the title nothing is sent.
   pane->SendMessage(WM_LBUTTONDOWN, 0, At(CPoint(text.left + 2, 200)));
   EXPECT_EQ(page->synced.size(), 1u);
+}
+
+TEST_F(TickPaneTitleTest, ADoubleClickedSymbolBecomesActiveAndOnAPageOfSeveralPanesTheMainFrameOpensIt) {
+  const struct {
+    int frames;
+    std::vector<std::pair<int, std::string>> functions;
+  } cases[] = {
+      {1, {}},
+      {2, {{kTickOpenSymbolFunction, kTitleSymbol}}},
+  };
+  for (const auto& c : cases) {
+    CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900, 1, c.frames);
+    ASSERT_NE(pane, nullptr);
+    const CRect text = pane->GetSymbolTextRect();
+    ASSERT_FALSE(text.IsRectEmpty());
+    page->synced.clear();
+    page->doubleClicks.clear();
+    main.functions.clear();
+    pane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(Centre(text)));
+    EXPECT_EQ(page->synced, std::vector<std::string>{kTitleSymbol}) << c.frames;
+    EXPECT_EQ(page->doubleClicks, std::vector<BOOL>{TRUE}) << c.frames;
+    EXPECT_EQ(main.functions, c.functions) << c.frames;
+    // Below the title the base pane's double click sends nothing.
+    pane->SendMessage(WM_LBUTTONDBLCLK, MK_LBUTTON, At(CPoint(text.left + 2, 200)));
+    EXPECT_EQ(page->synced.size(), 1u) << c.frames;
+    page->DestroyWindow();
+  }
 }
 
 // End to end on the simulated market: the pane follows WM_PANE_SYMBOL, and as the feed's trades reach the store
