@@ -19,6 +19,9 @@
 
 namespace {
 
+// The extended attributes a symbol's keys read by number: the quote boards' levels (8), bar row (7) and quote
+// column (15).
+constexpr int kFeedBoardExtAttrs[] = {7, 8, 15};
 constexpr int kFieldOpen = 7;
 constexpr int kFieldHigh = 8;
 constexpr int kFieldLow = 9;
@@ -103,6 +106,17 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     }
   }
   delete[] ext;
+  // The numbered attributes the quote boards read by number (levels shown, bar row, quote column).
+  for (const int number : kFeedBoardExtAttrs) {
+    ext = nullptr;
+    extCount = 0;
+    if (!HQGetExtendAttr(joined, number, &ext, &extCount)) continue;
+    for (int i = 0; i < extCount && i < attrCount; ++i) {
+      const std::string text(ext[i].text, strnlen(ext[i].text, sizeof(ext[i].text)));
+      if (!text.empty()) CQuoteStore::SetExtendAttr(ids[i], number, text);
+    }
+    delete[] ext;
+  }
   return attrCount;
 }
 

@@ -71,7 +71,6 @@ constexpr int kTickPercentMax = 100;
 constexpr int kTickSpinStart = 3;
 // The separators' margin (dialog units) and the line-width combo's entries.
 constexpr int kTickSeparatorMargin = 7;
-constexpr int kTickLineWidths = 5;
 // Symbol types whose CDP the chart page switches off.
 constexpr int kTickNoCdpTypeA = 26;
 constexpr int kTickNoCdpTypeB = 27;
@@ -186,7 +185,6 @@ constexpr int kMultiChartGridMin = 1;
 constexpr int kMultiChartGridMax = 5;
 constexpr int kMultiChartCycleMin = 3;
 constexpr int kMultiChartCycleMax = 180;
-constexpr int kMultiChartLineWidths = 5;
 constexpr int IDC_MULTI_LIST_NAME = 1121;
 constexpr int IDC_MULTI_LIST_CHOOSE = 1101;
 constexpr int IDC_MULTI_ROW = 1123;

@@ -89,19 +89,24 @@ BOOL CModePP_Tick_1::OnInitDialog() {
     return FALSE;
   }
   m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
+  // The tips of the search button and of the layout pictures.
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this)) return FALSE;
+  m_toolTip->AddTool(IDC_TICK_SEARCH, LoadString(IDS_TICK_SEARCH_TIP));
   for (int i = 0; i < kTickLayoutCount; ++i) {
     auto icon = std::make_unique<CKVModeIcon>();
     const int left = kTick1LayoutLeft + i * kTick1LayoutStep;
-    icon->Create(LoadString(IDS_TICK_LAYOUT_TIP_FIRST + static_cast<UINT>(i)), WS_CHILD | WS_VISIBLE,
-                 CRect(left, kTick1LayoutTop, left + kTick1LayoutSide, kTick1LayoutTop + kTick1LayoutSide), this,
-                 static_cast<UINT>(IDC_TICK_LAYOUT_FIRST + i));
+    const UINT id = static_cast<UINT>(IDC_TICK_LAYOUT_FIRST + i);
+    icon->Create(std::string(), WS_CHILD | WS_VISIBLE,
+                 CRect(left, kTick1LayoutTop, left + kTick1LayoutSide, kTick1LayoutTop + kTick1LayoutSide), this, id);
     icon->SetImage(&m_layoutImages, i, kTickLayoutImageSize, kTickLayoutImageSize);
+    m_toolTip->AddTool(id, LoadString(IDS_TICK_LAYOUT_TIP_FIRST + static_cast<UINT>(i)));
     m_layoutIcons[static_cast<size_t>(i)] = std::move(icon);
   }
   m_layoutIcons[0]->SetCheck(1);
   if (CWnd* separator = GetDlgItem(IDC_TICK_SEPARATOR_1)) separator->ShowWindow(SW_HIDE);
   if (CWnd* separator = GetDlgItem(IDC_TICK_SEPARATOR_2)) separator->ShowWindow(SW_HIDE);
-  m_btnSearch.Create(LoadString(IDS_TICK_SEARCH_TIP), WS_CHILD | WS_VISIBLE, CRect(264, 10, 288, 32), this, IDC_TICK_SEARCH);
+  m_btnSearch.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(264, 10, 288, 32), this, IDC_TICK_SEARCH);
   m_btnSearch.SetIcon(&m_buttonImages, kModeImageSearch);
   m_btnSearch.SetBtnStyle(kModeIconStyleList, 1);
   for (CKVSpinBox* spin : {&m_spinCycle, &m_spinSymbolCycle}) {

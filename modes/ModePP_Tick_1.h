@@ -13,6 +13,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/KVSpinBox.h"
+#include "platform/ui/ToolTip.h"
 
 class CModePS_Tick;
 class CTickModeData;
@@ -30,6 +31,8 @@ class CModePP_Tick_1 : public CModePropertyPage {
   BOOL PreTranslateMessage(MSG* msg) override;
   // The typed symbol text resolved: the ID into the copy, the display text shown. FALSE changes nothing.
   BOOL ResolveSymbol(const std::string& text);
+  // The tips of the search button and the layout pictures (null before the page's window is made).
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -56,6 +59,7 @@ class CModePP_Tick_1 : public CModePropertyPage {
   int m_nCycleTime = 3;
   int m_nSymbolCycleTime = 3;
   BOOL m_bSearching = FALSE;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   CImageList m_layoutImages;
   CImageList m_buttonImages;
   std::array<std::unique_ptr<CKVModeIcon>, 5> m_layoutIcons;

@@ -11,6 +11,8 @@
 
 namespace {
 
+const CRect kTick2LineWidthRect(334, 136, 400, 160);
+
 // The radio of a value and the value of a radio, for the chart and scale groups (the last row catches any other
 // stored value).
 struct Tick2Radio {
@@ -70,7 +72,6 @@ void CModePP_Tick_2::BuildPage(CDialogTemplate& tpl) {
   tpl.Button(IDC_TICK2_COLOR_1, "單色", CRect(74, 138, 170, 158), BS_AUTORADIOBUTTON);
   tpl.Button(IDC_TICK2_COLOR_2, "漲跌色", CRect(174, 138, 280, 158), BS_AUTORADIOBUTTON);
   tpl.Static(0, "線寬", CRect(290, 138, 330, 158));
-  tpl.ComboBox(IDC_TICK2_LINE_WIDTH, CRect(334, 136, 400, 160), CBS_DROPDOWNLIST);
   tpl.Static(IDC_TICK_SEPARATOR_2, std::string(), CRect(8, 166, 440, 168));
   tpl.CheckBox(IDC_TICK2_VOLUME, "顯示成交量", CRect(8, 174, 130, 194));
   tpl.Button(IDC_TICK2_VOLUME_SCALE_1, "張數", CRect(134, 174, 210, 194), BS_AUTORADIOBUTTON);
@@ -94,6 +95,7 @@ BOOL CModePP_Tick_2::OnInitDialog() {
   if (CWnd* separator = GetDlgItem(IDC_TICK_SEPARATOR_2)) separator->ShowWindow(SW_HIDE);
   m_spinPercent.Create(WS_CHILD | WS_VISIBLE, CRect(264, 86, 332, 110), this, IDC_TICK2_PERCENT);
   m_spinPercent.SetRange(kTickPercentMin, kTickPercentMax);
+  m_lineWidth.Create(kTick2LineWidthRect, this, IDC_TICK2_LINE_WIDTH);
   LoadData();
   return TRUE;
 }
@@ -107,11 +109,9 @@ void CModePP_Tick_2::LoadData() {
   CheckRadioIn({IDC_TICK2_COLOR_1, IDC_TICK2_COLOR_2}, data->GetLineColor() == 2 ? IDC_TICK2_COLOR_2 : IDC_TICK2_COLOR_1);
   m_nPercent = data->GetPercent();
   m_spinPercent.SetPos(m_nPercent);
-  if (auto* widths = GetDlgItemAs<CComboBox>(IDC_TICK2_LINE_WIDTH)) {
-    if (widths->GetCount() == 0)
-      for (int width = 1; width <= kTickLineWidths; ++width) widths->AddString(std::to_string(width));
-    widths->SetCurSel(data->GetLineWidth() - 1);
-  }
+  m_lineWidth.InitWidths();
+  m_lineWidth.SelectWidth(data->GetLineWidth());
+  m_lineWidth.FitFieldToText();
   SetCheck(IDC_TICK2_BENCHMARK, data->GetShowBenchmark());
   SetCheck(IDC_TICK2_SHOW_IND, data->GetShowInd() != 0);
   SetCheck(IDC_TICK2_MO_PRICE, data->GetShowMOPrice() != 0);
@@ -198,8 +198,7 @@ BOOL CModePP_Tick_2::SaveData() {
     data->SetShowMaxMinuteVol(IsChecked(IDC_TICK2_MAX_MINUTE_VOL));
   }
   data->SetShowInd(IsChecked(IDC_TICK2_SHOW_IND));
-  if (auto* widths = GetDlgItemAs<CComboBox>(IDC_TICK2_LINE_WIDTH); widths != nullptr && widths->GetCurSel() != CB_ERR)
-    data->SetLineWidth(widths->GetCurSel() + 1);
+  if (m_lineWidth.GetSelWidth() != 0) data->SetLineWidth(m_lineWidth.GetSelWidth());
   data->SetShowMOPrice(IsChecked(IDC_TICK2_MO_PRICE));
   data->SetShowAlertPrice(IsChecked(IDC_TICK2_ALERT_PRICE));
   data->SetShowMaxMinPrice(IsChecked(IDC_TICK2_MAX_MIN_PRICE));

@@ -2,6 +2,7 @@
 // The tick sheet's second page: chart style, price scale and percent, labels, line colour and width, the volume
 // with its options (remembered while the volume is off), the price marks.
 
+#include "controls/LineWidthComboBox.h"
 #include "modes/ModePropertyPage.h"
 #include "platform/ui/KVSpinBox.h"
 
@@ -33,4 +34,5 @@ class CModePP_Tick_2 : public CModePropertyPage {
   BOOL m_bVolumeSeparate = FALSE;
   BOOL m_bMaxMinuteVol = FALSE;
   CKVSpinBox m_spinPercent;
+  CKvLineWidthComboBox m_lineWidth;
 };

@@ -36,8 +36,12 @@ BOOL CModePP_Tick_3::OnInitDialog() {
   m_offered.CreateListBox(this, IDC_TICK3_OFFERED, CRect(8, 30, 180, 330));
   m_rotation.Create(WS_CHILD | WS_VISIBLE, CRect(250, 30, 410, 330), this, IDC_TICK3_ROTATION);
   m_buttonImages.Create(GetResBitmapPath(IDB_MODE_BUTTONS), kModeButtonImageSize, kModeButtonTransparent);
-  m_btnUp.Create(LoadString(IDS_TICK_MOVE_UP_TIP), WS_CHILD | WS_VISIBLE, CRect(416, 150, 440, 174), this, IDC_TICK3_UP);
-  m_btnDown.Create(LoadString(IDS_TICK_MOVE_DOWN_TIP), WS_CHILD | WS_VISIBLE, CRect(416, 180, 440, 204), this, IDC_TICK3_DOWN);
+  m_btnUp.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(416, 150, 440, 174), this, IDC_TICK3_UP);
+  m_btnDown.Create(std::string(), WS_CHILD | WS_VISIBLE, CRect(416, 180, 440, 204), this, IDC_TICK3_DOWN);
+  m_toolTip = std::make_unique<CToolTipCtrl>();
+  if (!m_toolTip->Create(this)) return FALSE;
+  m_toolTip->AddTool(IDC_TICK3_UP, LoadString(IDS_TICK_MOVE_UP_TIP));
+  m_toolTip->AddTool(IDC_TICK3_DOWN, LoadString(IDS_TICK_MOVE_DOWN_TIP));
   m_btnUp.SetIcon(&m_buttonImages, kModeImageUp);
   m_btnDown.SetIcon(&m_buttonImages, kModeImageDown);
   m_btnUp.SetBtnStyle(kModeIconStyleList, 1);

@@ -2,6 +2,7 @@
 // The tick sheet's third page: which sub-windows rotate and in which order; the offered kinds not yet in the
 // rotation on the left, the rotation (checked: selected for rotating) on the right.
 
+#include <memory>
 #include <vector>
 
 #include "modes/ModePropertyPage.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/IconButton.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ToolTip.h"
 
 class CTickModeData;
 
@@ -19,6 +21,8 @@ class CModePP_Tick_3 : public CModePropertyPage {
   BOOL SaveData() override;
   void LoadData() override;
   BOOL OnApply() override { return SaveData(); }
+  // The tips of the move buttons (null before the page's window is made).
+  const CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
 
  protected:
   void BuildPage(CDialogTemplate& tpl) override;
@@ -42,6 +46,7 @@ class CModePP_Tick_3 : public CModePropertyPage {
   std::vector<int> m_availableKinds;
   CListBox m_offered;
   CCheckListBox m_rotation;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
   CImageList m_buttonImages;
   CKVIconButton m_btnUp;
   CKVIconButton m_btnDown;

@@ -36,6 +36,7 @@ const CRect kMultiColRect(200, 44, 270, 66);
 const CRect kMultiCycleRect(200, 76, 270, 98);
 const CRect kMultiSearchRect(302, 140, 326, 162);
 const CRect kMultiSizeRect(96, 254, 260, 278);
+const CRect kMultiLineWidthRect(96, 210, 180, 234);
 
 }  // namespace
 
@@ -61,7 +62,6 @@ void CModePP_MultiChart_1::BuildPage(CDialogTemplate& tpl) {
   tpl.CheckBox(IDC_MULTI_VOL_CHART, kTextMultiVol, CRect(12, 184, 196, 204));
   tpl.CheckBox(IDC_MULTI_SHOW_SYMBOL_ID, kTextMultiShowId, CRect(210, 184, 412, 204));
   tpl.Static(0, kTextMultiLineWidth, CRect(12, 212, 92, 232));
-  tpl.ComboBox(IDC_MULTI_LINE_WIDTH, CRect(96, 210, 180, 234));
   tpl.Static(IDC_MULTI_SEPARATOR_2, std::string(), CRect(12, 242, 412, 246));
   tpl.Static(0, kTextMultiSize, CRect(12, 256, 92, 276));
   tpl.Static(0, kTextMultiTextFace, CRect(12, 286, 92, 306));
@@ -77,6 +77,7 @@ BOOL CModePP_MultiChart_1::OnInitDialog() {
   if (m_spinCycle.GetSafeHwnd() == nullptr)
     m_spinCycle.Create(WS_CHILD | WS_VISIBLE, kMultiCycleRect, this, IDC_MULTI_CYCLE_TIME);
   if (m_sizeCombo.GetSafeHwnd() == nullptr) m_sizeCombo.Create(kMultiSizeRect, this, IDC_MULTI_FONT_SIZE);
+  if (m_lineWidth.GetSafeHwnd() == nullptr) m_lineWidth.Create(kMultiLineWidthRect, this, IDC_MULTI_LINE_WIDTH);
   if (m_btnSearch.GetSafeHwnd() == nullptr)
     m_btnSearch.Create(std::string(), WS_CHILD | WS_VISIBLE, kMultiSearchRect, this, IDC_MULTI_MARK_SEARCH);
   for (int id : {IDC_MULTI_SEPARATOR_1, IDC_MULTI_SEPARATOR_2})
@@ -127,11 +128,9 @@ void CModePP_MultiChart_1::LoadData() {
   CheckDlgButton(IDC_MULTI_MARK, data->GetMark() != 0 ? 1 : 0);
   LoadMarkSymbol();
   CheckDlgButton(IDC_MULTI_VOL_CHART, data->GetVolChart() != 0 ? 1 : 0);
-  if (auto* widths = GetDlgItemAs<CComboBox>(IDC_MULTI_LINE_WIDTH)) {
-    if (widths->GetCount() == 0)
-      for (int i = 1; i <= kMultiChartLineWidths; ++i) widths->AddString(std::to_string(i));
-    widths->SetCurSel(data->GetLineWidth() - 1);
-  }
+  m_lineWidth.InitWidths();
+  m_lineWidth.SelectWidth(data->GetLineWidth());
+  m_lineWidth.FitFieldToText();
   CheckDlgButton(IDC_MULTI_SHOW_SYMBOL_ID, data->GetShowSymbolID() != 0 ? 1 : 0);
 }
 
@@ -232,7 +231,7 @@ BOOL CModePP_MultiChart_1::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (code == CBN_SELCHANGE && id == IDC_MULTI_LINE_WIDTH) {
-    if (auto* widths = GetDlgItemAs<CComboBox>(IDC_MULTI_LINE_WIDTH)) data->SetLineWidth(widths->GetCurSel() + 1);
+    if (m_lineWidth.GetSelWidth() != 0) data->SetLineWidth(m_lineWidth.GetSelWidth());
     return TRUE;
   }
   if (code == CBN_SELCHANGE && id == IDC_MULTI_FONT_SIZE) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls/FontSizeCombo.h"
+#include "controls/LineWidthComboBox.h"
 #include "modes/ModeApplyPage.h"
 #include "modes/ModePropertySheet.h"
 #include "platform/ui/IconButton.h"
@@ -55,6 +56,7 @@ class CModePP_MultiChart_1 : public CModeApplyPage {
   CKVSpinBox m_spinCol;
   CKVSpinBox m_spinCycle;
   CFontSizeCombo m_sizeCombo;
+  CKvLineWidthComboBox m_lineWidth;
   CKVIconButton m_btnSearch;
   CImageList m_images;
 };

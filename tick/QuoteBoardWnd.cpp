@@ -350,7 +350,7 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
       const std::vector<int>& items =
           type == 1 ? kQuoteDisplay4Type1 : type == 6 ? kQuoteDisplay4Type6 : kQuoteDisplay4Type9;
       const CRect lower = barAndBelow(DrawPairs(dc, part, items));
-      if (!lower.IsRectEmpty()) DrawLevels(dc, lower, kQuoteLevels);
+      if (!lower.IsRectEmpty()) DrawLevels(dc, lower, type == 6 ? Type6Levels(*key) : kQuoteLevels);
       break;
     }
     case 5: {
@@ -358,14 +358,68 @@ void CTickQuoteWnd::DrawAll(CDC* dc, const CRect& inner, const CRect& /*clip*/) 
       if (!lower.IsRectEmpty()) DrawLevels(dc, lower, kQuoteLevels);
       break;
     }
-    case 6: {
-      const CRect lower = barAndBelow(DrawPairs(dc, part, m_items->GetUpperItems(1)));
-      if (!lower.IsRectEmpty()) DrawLevels(dc, lower, kQuoteLevels);
+    case 6:
+      DrawQDT_6(dc, inner, *key);
       break;
-    }
     default:
       break;
   }
+}
+
+int CTickQuoteWnd::Type6Levels(const CStockKey& key) {
+  if (m_type6Levels < 0) {
+    std::string text;
+    const int levels = GetExtendAttrV1(kTickExtAttrLevels, &key, text);
+    m_type6Levels = levels < 0 ? kQuoteLevels : levels;
+  }
+  return m_type6Levels;
+}
+
+CQuoteType16Layout CTickQuoteWnd::GetType16Layout(const CStockKey& key) const {
+  CQuoteType16Layout layout;
+  std::string levelText;
+  const int levels = GetExtendAttrV1(kTickExtAttrLevels, &key, levelText);
+  std::string barText;
+  layout.bar = GetExtendAttrV1(kTickExtAttrNoBar, &key, barText) != 1;
+  if (levels == 0 || levels == 1) {
+    // The symbol's own row without the level items: the first level, when shown, comes as pairs below it.
+    for (int item : m_items->GetUpperItems(kTickHongKongSymbolType))
+      if (item != 22 && item != 32 && item != 49 && item != 50) layout.upper.push_back(item);
+    if (levels == 1) {
+      if (key.GetAttr().GetID() == LoadString(kTickStrPriceOnlySymbol))
+        layout.lower = {kQuoteItemBestBid, kQuoteItemBestAsk};
+      else
+        layout.lower = m_items->GetLowerItems(kTickHongKongSymbolType);
+    }
+    return layout;
+  }
+  layout.upper = m_items->GetUpperItems(1);
+  const int sub = key.GetAttr().GetSubType();
+  if (sub == 2 || (sub >= 201 && sub <= 204)) layout.extra = {130, 186};
+  // L levels when the attribute names them, five when the symbol has no such attribute, none when its text
+  // names no levels. The board holds five levels: a deeper book shows its first five.
+  if (levelText.empty())
+    layout.levels = kQuoteLevels;
+  else if (levels > 0)
+    layout.levels = std::min(levels, kQuoteLevels);
+  return layout;
+}
+
+void CTickQuoteWnd::DrawQDT_6(CDC* dc, const CRect& inner, const CStockKey& key) {
+  const CQuoteType16Layout layout = GetType16Layout(key);
+  int bottom = DrawPairs(dc, inner, layout.upper);
+  if (!layout.extra.empty()) bottom = DrawPairs(dc, CRect(inner.left, bottom, inner.right, inner.bottom), layout.extra);
+  CRect lower(inner.left, bottom + 1, inner.right, inner.bottom);
+  if (layout.bar) {
+    const int h = RowHeight(dc);
+    const CRect bar(inner.left, bottom + 1, inner.right, bottom + 1 + h);
+    if (bar.bottom > inner.bottom) return;
+    DrawBarRow(dc, bar);
+    lower.top = bar.bottom + 1;
+  }
+  if (lower.IsRectEmpty()) return;
+  if (!layout.lower.empty()) DrawPairs(dc, lower, layout.lower);
+  if (layout.levels > 0) DrawLevels(dc, lower, layout.levels);
 }
 
 QuotePairColumns CTickQuoteWnd::MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items) {

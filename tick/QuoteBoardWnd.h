@@ -23,6 +23,17 @@
 
 class CKVTwoStateBtn;
 class CStockAttr;
+class CStockKey;
+
+// What display type 6 (Hong Kong securities, symbol type 16) shows for a symbol: the upper rows, a further row,
+// whether the bar row follows, the first level's pairs below it and the levels of the table (0: none).
+struct CQuoteType16Layout {
+  std::vector<int> upper;
+  std::vector<int> extra;
+  bool bar = true;
+  std::vector<int> lower;
+  int levels = 0;
+};
 
 class CTickQuoteWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickQuoteWnd, CTickChildWnd)
@@ -55,6 +66,12 @@ class CTickQuoteWnd : public CTickChildWnd {
   int GetRepaintRequests() const { return m_repaintRequests; }
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+  // Display type 6 by the symbol's extended attributes 8 (the levels) and 7 (no bar row).
+  CQuoteType16Layout GetType16Layout(const CStockKey& key) const;
+  // The levels display type 4 shows for a symbol of type 6: read from extended attribute 8 at the first such
+  // symbol (five when it names none) and kept for the life of the board.
+  int Type6Levels(const CStockKey& key);
 
   // The brokers' records of a side (0 bid, 1 ask) for emerging stocks and type 27, in series order.
   std::vector<const CTickBrokerData*> GetInfoRecords(int side) const;
@@ -102,6 +119,7 @@ class CTickQuoteWnd : public CTickChildWnd {
   // would take it); FALSE off the values or when the board's prices are not handed on.
   BOOL SendItemPrice(CPoint point, BOOL checkOnly);
   void ShowMarketButtons(const CRect* row);
+  void DrawQDT_6(CDC* dc, const CRect& inner, const CStockKey& key);
 
   std::unique_ptr<CQuoteBoardModel> m_items;
   CQuoteBoardFlow m_flow;
@@ -122,5 +140,6 @@ class CTickQuoteWnd : public CTickChildWnd {
   QuoteTableColumns m_lastTable;
   std::unique_ptr<CKVTwoStateBtn> m_viewButtons[2];
   int m_lastLimits[2];
+  int m_type6Levels = -1;
   int m_repaintRequests = 0;
 };

@@ -1,6 +1,9 @@
 #include "tick/TickChildWnd.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
@@ -85,21 +88,43 @@ int CTickChildWnd::GetTextWidth(CDC* dc, int kind, const std::string& text, BOOL
   return font->CalcTextSizeCached(dc, text).cx;
 }
 
+int CTickChildWnd::GetExtendAttrV1(int number, const CStockKey* key, std::string& text) {
+  text.clear();
+  if (key == nullptr || key->GetExtendAttr(number, text) == kMissingInt || text.empty()) return -1;
+  std::map<std::string, std::string> items;
+  if (!CStockKey::ParseExtAttr(text, items)) return -1;
+  const auto v1 = items.find("V1");
+  if (v1 == items.end() || v1->second.empty()) return -1;
+  return static_cast<int>(std::strtol(v1->second.c_str(), nullptr, 10));
+}
+
 int CTickChildWnd::CalcTextMetrics(CDC* dc) {
   const int h = std::max(GetFontHeight(dc, 1, FALSE, TRUE), GetFontHeight(dc, 0, FALSE, TRUE));
   const int d = GetFontHeight(dc, 1, FALSE, TRUE);
   CStockKey* key = GetStockKey();
   if (key == nullptr) return kTickMetricsWithoutKey;
-  // The quote library's extended attributes 7, 8 and 15 are not kept by the symbol keys here: their absent
-  // values apply (eight rows of levels, the extra rows shown).
-  const int n = kTickDefaultLevelRows;
-  const int e = key->GetAttr().GetExchID() == kTickHongKongExchange ? 2 : 1;
-  switch (key->GetAttr().GetSymbolType()) {
-    case 1: return (1 + e + 9) * h + n * d + 5;
-    case 16: return (1 + e + 8) * h + n * d + 5;
+  const int type = key->GetAttr().GetSymbolType();
+  // The levels the board shows (extended attribute 8): five when the symbol has no such attribute; types 1 and
+  // 16 tell an attribute without a number (-1) from a missing one, the others take five for both.
+  std::string text;
+  int n = GetExtendAttrV1(kTickExtAttrLevels, key, text);
+  if (n == -1 && (text.empty() || (type != 1 && type != 16))) n = kTickDefaultLevelRows;
+  if (type == 1 || type == 16) {
+    const int f = GetExtendAttrV1(kTickExtAttrNoBar, key, text) != 1 || text.empty() ? 1 : 0;
+    const int e = key->GetAttr().GetExchID() == kTickHongKongExchange ? 2 : 1;
+    const bool priceOnly = key->GetAttr().GetID() == LoadString(kTickStrPriceOnlySymbol);
+    const int base = type == 1 ? 9 : 8;
+    switch (n) {
+      case -1: return (e + base) * h + 5;
+      case 0: return (e + base - 1) * h + 5;
+      case 1: return (type == 1 ? e + 9 + (priceOnly ? 0 : 1) : e + 9 - (priceOnly ? 1 : 0)) * h + 5;
+      default: return (f + e + base) * h + n * d + 5;
+    }
+  }
+  switch (type) {
     case 2: return 15 * h + 5;
     case 3: case 4: case 11: return 13 * h + 5;
-    case 6: case 9: return n * d + 4 + 9 * h + 5;
+    case 6: case 9: return n * d + 4 + (GetExtendAttrV1(kTickExtAttrNoQuote, key, text) != 1 ? 9 : 6) * h + 5;
     case 7: case 10: case 14: case 19: return 4 * h + 5;
     case 8: return 7 * h + 5;
     case 12: return h * 27 / 2 + 5;

@@ -66,6 +66,10 @@ class CTickChildWnd : public CToolPaneBase {
   // A text's width in the settings' font of the kind; 10 without settings, 0 for an empty text or no font.
   int GetTextWidth(CDC* dc, int kind, const std::string& text, BOOL smaller) const;
 
+  // The "V1" number of the key's extended attribute of that number, the attribute's text in text (emptied
+  // first); -1 without a key, without the attribute or its text, or without a non-empty "V1" item.
+  static int GetExtendAttrV1(int number, const CStockKey* key, std::string& text);
+
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
   BOOL CreateInPane(CWnd* parent, int index);
   CColorSet* GetColorSet() const;

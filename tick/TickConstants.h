@@ -448,3 +448,12 @@ constexpr UINT kQuoteStrBid = 39007;
 constexpr UINT kQuoteStrAsk = 39008;
 // The data notification of a symbol's information data.
 constexpr int kTickNotifyInfoData = 11;
+
+// ---- Extended attributes of a symbol the boards read by number ("V1" their number) ----------------------------
+// 7: "V1" 1 leaves out the middle bar row; 8: the levels of the order book shown (1 the first level only, 0
+// none); 15: "V1" 1 shows the symbol without the quote column and the extra rows.
+constexpr int kTickExtAttrNoBar = 7;
+constexpr int kTickExtAttrLevels = 8;
+constexpr int kTickExtAttrNoQuote = 15;
+// The symbol whose first level shows its prices without their volumes (its id is the text of this string).
+constexpr UINT kTickStrPriceOnlySymbol = 60085;

@@ -9,6 +9,7 @@
 #include "platform/core/FrequencyTable.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
+#include "sim/market/SimExtendAttrs.h"
 #include "sim/market/SimRelated.h"
 
 namespace {
@@ -331,6 +332,8 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
       std::string text;
       if (kind == kHqExtAttrRelated) {
         text = SimRelatedAttr(*s);
+      } else if (IsSimExtendAttr(kind)) {
+        text = SimExtendAttr(*s, kind);
       } else if (!s->underlying.empty() && s->strike > 0) {
         text = "U=" + s->underlying + ";K=" + std::to_string(s->strike) + ";S=" + std::string(1, s->side);
         const int expiry = Lib().WithMarket([s](CSimMarket& m) { return m.ExpiryDate(*s); });

@@ -77,6 +77,13 @@ void CQuoteStore::SetExtAttr(const std::string& id, const std::string& text, dou
   it->second.stockValue = stockValue;
 }
 
+void CQuoteStore::SetExtendAttr(const std::string& id, int number, const std::string& text) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it != s.symbols.end()) it->second.extendAttrs[number] = text;
+}
+
 void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);

@@ -29,6 +29,7 @@ struct QuoteSymbol {
   std::map<int, std::vector<QuoteFields>> ticks;  // frequency -> ticks in order
   std::string extAttr;    // the extended attribute text ("V1=id,id": the related symbols)
   double stockValue = 0;  // the units issued (0: not reported)
+  std::map<int, std::string> extendAttrs;  // the extended attributes by number ("V1=5")
 };
 
 // What a reader lacks of one tick series. A series only grows until it is cleared; each clearing (and each new
@@ -50,6 +51,8 @@ class CQuoteStore {
   static void AddTick(const std::string& id, int frequency, const QuoteFields& tick);
   // The symbol's extended attribute text, which its keys take as their extended attribute field.
   static void SetExtAttr(const std::string& id, const std::string& text, double stockValue);
+  // The symbol's extended attribute of a number, which its keys read by that number.
+  static void SetExtendAttr(const std::string& id, int number, const std::string& text);
   static void ClearTicks(const std::string& id, int frequency);
   static void Clear();
 

@@ -123,6 +123,7 @@ BOOL CStockKey::Setup(const std::string& id, int /*kind*/, const void* /*attrRec
   m_symbolId = id;
   m_attr = symbol->attr;
   m_extAttr = symbol->extAttr;
+  m_extendAttrs = symbol->extendAttrs;
   m_stockValue = symbol->stockValue;
   return UpdateQuote();
 }
@@ -357,4 +358,31 @@ double CStockKey::GetOptFieldString(int field, const CStockKey* underlying, cons
     return kMissingDoubleValue;
   }
   return Calculate(field, underlying, inputs, text, true);
+}
+
+// ---- extended attributes by number ----
+
+int CStockKey::GetExtendAttr(int number, std::string& text) const {
+  const auto it = m_extendAttrs.find(number);
+  if (it == m_extendAttrs.end()) {
+    text.clear();
+    return kMissingInt;
+  }
+  text = it->second;
+  return number;
+}
+
+BOOL CStockKey::ParseExtAttr(const std::string& text, std::map<std::string, std::string>& items) {
+  items.clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(';', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string item = text.substr(start, end - start);
+    const size_t eq = item.find('=');
+    // The first of a repeated tag counts, as the one-tag reading finds it.
+    if (eq != std::string::npos && eq > 0) items.emplace(item.substr(0, eq), item.substr(eq + 1));
+    start = end + 1;
+  }
+  return items.empty() ? FALSE : TRUE;
 }

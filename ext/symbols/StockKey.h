@@ -108,6 +108,15 @@ class CStockKey {
   // The feed's side: replaces (or with an empty list removes) the list of a type.
   static void SetInfoArray(int type, const CInfoArray& entries);
 
+  // ---- extended attributes by number ----
+  // The text of the symbol's extended attribute of that number ("V1=5;V2=..."): the number, or kMissingInt and
+  // an empty text when the symbol has none.
+  int GetExtendAttr(int number, std::string& text) const;
+  // The feed's side for a key not bound to the store.
+  void SetExtendAttr(int number, const std::string& text) { m_extendAttrs[number] = text; }
+  // Splits an attribute text "K=v;K=v" into its tagged items; FALSE when it has none.
+  static BOOL ParseExtAttr(const std::string& text, std::map<std::string, std::string>& items);
+
  private:
   struct Value {
     int number = kMissingInt;
@@ -126,4 +135,5 @@ class CStockKey {
   BOOL m_quoteValid = FALSE;
   double m_stockValue = 0;
   std::string m_extAttr;
+  std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
 };

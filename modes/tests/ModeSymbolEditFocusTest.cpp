@@ -1,6 +1,7 @@
 // The symbol edits of the tick and multi-chart pages resolve a typed text when the focus leaves them for another
 // control, never when it goes to the sheet's Cancel button; a text that does not resolve takes the focus back.
-// Alt+X runs the mark edit's search.
+// Alt+X runs the mark edit's search. Enter in either edit is the page's before the sheet's: it resolves the text
+// and the sheet stays open.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
 #include "data/StockMgr.h"
+#include "data/SymbolUtil.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/Accelerator.h"
@@ -120,6 +122,73 @@ TEST_F(ModeSymbolEditFocusTest, TheMarkSymbolIsResolvedOnLeavingAndByAltX) {
     EXPECT_TRUE(sheet.IsModalRunning());
     return IDCANCEL;
   });
+}
+
+// Enter pressed in the symbol edit: the page takes it before the sheet's default button would end the sheet.
+struct EnterRow {
+  const char* what;
+  const char* typed;
+  const char* stored;  // the symbol the page holds afterwards
+};
+
+const std::vector<EnterRow>& EnterRows() {
+  static const std::vector<EnterRow> rows = {
+      {"an unknown text keeps the focus", kFocusUnknownText, kFocusKeptSymbol},
+      {"a known symbol is resolved", kFocusTypedSymbol, kFocusTypedSymbol},
+  };
+  return rows;
+}
+
+// Types the text into the edit holding the focus and presses Enter on it; the sheet is still running after it.
+void TypeAndPressEnter(CPropertySheet& sheet, CDialog& page, int editId, const EnterRow& row) {
+  sheet.SetForegroundWindow();
+  CWnd* edit = page.GetDlgItem(editId);
+  edit->SetFocus();
+  ASSERT_TRUE(SpinUntil([&] { return GetFocusWnd() == edit; }));
+  page.SetDlgItemText(editId, row.typed);
+  EXPECT_TRUE(SendKeyToWindow(edit, VK_RETURN));
+  EXPECT_TRUE(sheet.IsModalRunning()) << "the key was the page's";
+  EXPECT_EQ(GetFocusWnd(), edit);
+}
+
+TEST_F(ModeSymbolEditFocusTest, EnterInTheTickSymbolResolvesItAndKeepsTheSheetOpen) {
+  for (const EnterRow& row : EnterRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CTickModeData>();
+    copy->SetSymbolID(kFocusKeptSymbol, TRUE, 0);
+    CModePS_Tick sheet(nullptr, std::move(copy));
+    const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      CDialog& page = *sheet.GetPage(0);
+      TypeAndPressEnter(sheet, page, IDC_TICK_SYMBOL, row);
+      EXPECT_EQ(sheet.GetTickData()->GetSymbol(), row.stored);
+      if (std::string(row.stored) == kFocusTypedSymbol) {
+        std::string shown;
+        EXPECT_TRUE(FormatSymbolInfo(kFocusTypedSymbol, shown));
+        EXPECT_EQ(page.GetDlgItemText(IDC_TICK_SYMBOL), shown) << "the resolved symbol's text";
+      } else {
+        EXPECT_EQ(page.GetDlgItemText(IDC_TICK_SYMBOL), row.typed) << "the text stays for the user to mend";
+      }
+      return IDCANCEL;
+    });
+    EXPECT_EQ(result, IDCANCEL) << "ended by the test, not by the key";
+  }
+}
+
+TEST_F(ModeSymbolEditFocusTest, EnterInTheMarkSymbolResolvesItAndKeepsTheSheetOpen) {
+  for (const EnterRow& row : EnterRows()) {
+    SCOPED_TRACE(row.what);
+    auto copy = std::make_unique<CMultiChartModeData>();
+    copy->SetMark(1);
+    copy->SetMarkID(kFocusKeptSymbol);
+    CModePS_MultiChart sheet(nullptr, std::move(copy));
+    const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      CModePP_MultiChart_1& page = sheet.GetPage1();
+      TypeAndPressEnter(sheet, page, IDC_MULTI_MARK_SYMBOL, row);
+      EXPECT_EQ(page.GetMarkID(), row.stored);
+      return IDCANCEL;
+    });
+    EXPECT_EQ(result, IDCANCEL);
+  }
 }
 
 }  // namespace

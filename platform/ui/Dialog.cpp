@@ -50,11 +50,14 @@ namespace {
 // pressed itself). A disabled OK button makes Enter do nothing, as the default button would. Only the dialog
 // itself and the controls of its template are served: a window of its own that a dialog adds (a symbol box,
 // a grid) handles its keys itself, as a Windows control asking for all keys does.
+// As the message loop does, the key is first offered to the focused control and its parents from the inside
+// out (PreTranslateMessage): a page that takes Enter in one of its fields keeps the dialog running.
 class DialogKeyFilter : public QObject {
  public:
-  using TemplateControlTest = std::function<bool(QWidget* widget)>;
-  DialogKeyFilter(CDialog* dialog, QWidget* window, TemplateControlTest isTemplateControl)
-      : dialog_(dialog), window_(window), isTemplateControl_(std::move(isTemplateControl)) {}
+  // The template control whose widget holds the given widget; null for none.
+  using TemplateControlFind = std::function<CWnd*(QWidget* widget)>;
+  DialogKeyFilter(CDialog* dialog, QWidget* window, TemplateControlFind findTemplateControl)
+      : dialog_(dialog), window_(window), findTemplateControl_(std::move(findTemplateControl)) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     wndlayer::TakeOver(event);
@@ -62,13 +65,20 @@ class DialogKeyFilter : public QObject {
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     if (mods != Qt::NoModifier) return false;
+    const bool escape = key->key() == Qt::Key_Escape;
+    if (!escape && key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     auto* target = static_cast<QWidget*>(watched);
-    if (target != window_ && (!window_->isAncestorOf(target) || !isTemplateControl_(target))) return false;
-    if (key->key() == Qt::Key_Escape) {
+    CWnd* focus = target == window_ ? dialog_ : nullptr;
+    if (focus == nullptr && window_->isAncestorOf(target)) focus = findTemplateControl_(target);
+    if (focus == nullptr) return false;
+    // A window that takes the key before dispatch may end the dialog, and this filter with it.
+    QPointer<DialogKeyFilter> alive(this);
+    MSG msg{focus->GetSafeHwnd(), WM_KEYDOWN, escape ? VK_ESCAPE : VK_RETURN, 1};
+    if (CWnd::WalkPreTranslateTree(&msg) || alive.isNull() || window_.isNull()) return true;
+    if (escape) {
       RunCommand(IDCANCEL);
       return true;
     }
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
     for (QWidget* w = target; w != nullptr && w != window_; w = w->parentWidget()) {
       if (qobject_cast<QPlainTextEdit*>(w) != nullptr || qobject_cast<QTextEdit*>(w) != nullptr) return false;
       auto* button = qobject_cast<QAbstractButton*>(w);
@@ -91,7 +101,7 @@ class DialogKeyFilter : public QObject {
 
   CDialog* dialog_;
   QPointer<QWidget> window_;
-  TemplateControlTest isTemplateControl_;
+  TemplateControlFind findTemplateControl_;
 };
 
 }  // namespace
@@ -164,12 +174,12 @@ bool CDialog::CreateDialogWindow(CWnd* parent, DWORD style, const CDialogTemplat
   QWidget* w = wndlayer::WidgetOf(this);
   QCoreApplication* app = QCoreApplication::instance();
   if (w != nullptr && app != nullptr) {
-    auto keys = std::make_unique<DialogKeyFilter>(this, w, [this](QWidget* widget) {
+    auto keys = std::make_unique<DialogKeyFilter>(this, w, [this](QWidget* widget) -> CWnd* {
       for (const auto& control : controls_) {
         QWidget* own = wndlayer::WidgetOf(control.get());
-        if (own != nullptr && (own == widget || own->isAncestorOf(widget))) return true;
+        if (own != nullptr && (own == widget || own->isAncestorOf(widget))) return control.get();
       }
-      return false;
+      return nullptr;
     });
     app->installEventFilter(keys.get());
     loop_->keys = std::move(keys);

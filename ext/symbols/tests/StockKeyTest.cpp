@@ -1,4 +1,5 @@
 #include <functional>
+#include <map>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -136,6 +137,49 @@ TEST(StockKeyTest, StaticKeysKnowOnlyRegisteredSymbols) {
   EXPECT_EQ(CStaticKey("1234.TW").GetFieldString(1, text), kMissingInt);
   CStaticKey::ClearAll();
   EXPECT_EQ(CStaticKey("6999.TW").GetFieldString(1, text), kMissingInt);
+}
+
+// Extended attributes by number: a bound key reads the store's texts by their numbers, a number the symbol has
+// none of is missing; an attribute text splits into its tagged items.
+TEST(StockKeyTest, ExtendedAttributesAreReadByNumberAndSplitIntoTheirItems) {
+  const std::string id = "0700.HK";
+  CQuoteStore::Clear();
+  CQuoteStore::AddSymbol(SymbolRecord::Make(7, id, "0700", id), CStockAttr(id, 7, 16, 2));
+  CQuoteStore::SetExtendAttr(id, 8, "V1=5");
+  CQuoteStore::SetExtendAttr(id, 7, "V1=0;V2=x");
+  CQuoteStore::SetExtendAttr("9999.HK", 8, "V1=3");  // an unknown symbol keeps nothing
+  CStockKey key;
+  ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+  std::string text = "stale";
+  EXPECT_EQ(key.GetExtendAttr(8, text), 8);
+  EXPECT_EQ(text, "V1=5");
+  EXPECT_EQ(key.GetExtendAttr(7, text), 7);
+  EXPECT_EQ(text, "V1=0;V2=x");
+  EXPECT_EQ(key.GetExtendAttr(15, text), kMissingInt);
+  EXPECT_EQ(text, "");
+  EXPECT_FALSE(CQuoteStore::IsKnown("9999.HK"));
+  key.SetExtendAttr(15, "V1=1");
+  EXPECT_EQ(key.GetExtendAttr(15, text), 15);
+  EXPECT_EQ(text, "V1=1");
+  CQuoteStore::Clear();
+
+  const struct {
+    const char* text;
+    BOOL tagged;
+    std::map<std::string, std::string> items;
+  } rows[] = {
+      {"V1=5", TRUE, {{"V1", "5"}}},
+      {"V1=12;V2=abc;V6=", TRUE, {{"V1", "12"}, {"V2", "abc"}, {"V6", ""}}},
+      {"V1=1;V1=2", TRUE, {{"V1", "1"}}},  // the first of a repeated tag
+      {"5", FALSE, {}},                    // a text without tags has no items
+      {"", FALSE, {}},
+      {"=3;V2=4", TRUE, {{"V2", "4"}}},    // an item without a tag is skipped
+  };
+  for (const auto& row : rows) {
+    std::map<std::string, std::string> items = {{"old", "x"}};
+    EXPECT_EQ(CStockKey::ParseExtAttr(row.text, items), row.tagged) << row.text;
+    EXPECT_EQ(items, row.items) << row.text;
+  }
 }
 
 }  // namespace

@@ -321,3 +321,57 @@ TEST(DialogKeysTest, AMultiLineEditKeepsEnterAsANewLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that takes Enter and Esc before dispatch while its name edit has the focus, as a page catching Enter
+// in a field does, and notes every key offered to it with the window that had the focus.
+class PreTranslatingDlg : public KeysDlg {
+ public:
+  bool takeKeys = true;
+  std::vector<std::pair<HWND, UINT>> offered;
+
+  BOOL PreTranslateMessage(MSG* msg) override {
+    if (msg->message != WM_KEYDOWN) return KeysDlg::PreTranslateMessage(msg);
+    offered.emplace_back(msg->hwnd, static_cast<UINT>(msg->wParam));
+    CWnd* name = GetDlgItem(kIdName);
+    return takeKeys && name != nullptr && msg->hwnd == name->GetSafeHwnd() ? TRUE : FALSE;
+  }
+};
+
+TEST(DialogKeysTest, TheFocusedControlsParentsSeeEnterAndEscFirst) {
+  constexpr int kStillRunning = 78;
+  struct Row {
+    const char* what;
+    Qt::Key key;
+    bool takeKeys;
+    int expected;
+    std::vector<std::pair<int, int>> commands;
+  };
+  const Row rows[] = {
+      {"Enter taken by the dialog", Qt::Key_Return, true, kStillRunning, {}},
+      {"Esc taken by the dialog", Qt::Key_Escape, true, kStillRunning, {}},
+      {"Enter left alone runs OK", Qt::Key_Return, false, IDOK, {{IDOK, BN_CLICKED}}},
+      {"Esc left alone runs Cancel", Qt::Key_Escape, false, IDCANCEL, {{IDCANCEL, BN_CLICKED}}},
+  };
+  for (const Row& row : rows) {
+    PreTranslatingDlg dlg;
+    dlg.takeKeys = row.takeKeys;
+    HWND edit = nullptr;
+    ResponderScope scope([&](const ModalRequest&) {
+      QWidget* target = KeyTargetWidget(KeyTarget::LineEdit);
+      EXPECT_NE(target, nullptr) << row.what;
+      if (target == nullptr) return -2;
+      edit = dlg.GetDlgItem(kIdName)->GetSafeHwnd();
+      QTest::keyClick(target, row.key);
+      return kStillRunning;
+    });
+    EXPECT_EQ(dlg.DoModal(), row.expected) << row.what;
+    EXPECT_EQ(dlg.commands, row.commands) << row.what;
+    const UINT vk = row.key == Qt::Key_Escape ? VK_ESCAPE : VK_RETURN;
+    // Offered once, with the edit that had the focus, whether the dialog took it or not.
+    EXPECT_EQ(dlg.offered, (std::vector<std::pair<HWND, UINT>>{{edit, vk}})) << row.what;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The sheets' own controls: the line-width combos of the tick chart page and the multi-chart page show the
+// stored width and store the chosen one, and the tick pages register the tips of their picture buttons.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "controls/LineWidthComboBox.h"
+#include "ext/base/RcFile.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePP_Tick_1.h"
+#include "modes/ModePP_Tick_3.h"
+#include "modes/ModePS_MultiChart.h"
+#include "modes/ModePS_Tick.h"
+#include "modes/tests/ModeSheetFixture.h"
+#include "modes/tests/ModeSheetRun.h"
+#include "platform/ui/ToolTip.h"
+#include "platform/ui/WindowPlacement.h"
+#include "ta/kchart/MultiChartModeData.h"
+#include "tick/TickModeData.h"
+
+namespace {
+
+class ModeSheetControlsTest : public ModeSheetTestBase {
+ protected:
+  // The centre of a control of the page, in the page's client coordinates.
+  static CPoint CentreOf(CDialog& page, int id) {
+    CWnd* control = page.GetDlgItem(id);
+    EXPECT_NE(control, nullptr) << id;
+    if (control == nullptr) return CPoint(-1, -1);
+    CRect rect;
+    control->GetWindowRect(&rect);
+    ScreenToClient(page.GetSafeHwnd(), &rect);
+    return rect.CenterPoint();
+  }
+  std::vector<std::string> boxes;
+};
+
+// The stored width is shown; the user's choice is the width stored on OK (the tick page) or at once (the
+// multi-chart page, where Cancel then drops the copy).
+TEST_F(ModeSheetControlsTest, TheLineWidthCombosShowAndStoreTheWidth) {
+  struct Row {
+    int stored;
+    int chosenIndex;
+  };
+  for (const Row row : {Row{1, 4}, Row{3, 0}, Row{5, 2}}) {
+    SCOPED_TRACE(row.stored);
+    auto tickCopy = std::make_unique<CTickModeData>();
+    tickCopy->SetLineWidth(row.stored);
+    CModePS_Tick tick(nullptr, std::move(tickCopy));
+    RunSettingsSheet(tick, boxes, IDOK, [&] {
+      tick.SetActivePage(1);
+      auto* combo = tick.GetPage(1)->GetDlgItemAs<CKvLineWidthComboBox>(IDC_TICK2_LINE_WIDTH);
+      EXPECT_NE(combo, nullptr) << "the chart page's combo draws lines";
+      if (combo == nullptr) return IDCANCEL;
+      EXPECT_EQ(combo->GetCount(), CKvLineWidthComboBox::kWidthCount);
+      EXPECT_EQ(combo->GetSelWidth(), row.stored);
+      combo->SelectAsUser(row.chosenIndex);
+      EXPECT_EQ(tick.GetTickData()->GetLineWidth(), row.stored) << "the tick page stores it on OK";
+      tick.SendMessage(WM_COMMAND, IDOK, 0);
+      return IDOK;
+    });
+    EXPECT_EQ(tick.GetTickData()->GetLineWidth(), row.chosenIndex + 1);
+
+    auto multiCopy = std::make_unique<CMultiChartModeData>();
+    multiCopy->SetLineWidth(row.stored);
+    CModePS_MultiChart multi(nullptr, std::move(multiCopy));
+    RunSettingsSheet(multi, boxes, IDOK, [&] {
+      auto* combo = multi.GetPage1().GetDlgItemAs<CKvLineWidthComboBox>(IDC_MULTI_LINE_WIDTH);
+      EXPECT_NE(combo, nullptr);
+      if (combo == nullptr) return IDCANCEL;
+      EXPECT_EQ(combo->GetSelWidth(), row.stored);
+      combo->SelectAsUser(row.chosenIndex);
+      EXPECT_EQ(multi.GetMultiChartData()->GetLineWidth(), row.chosenIndex + 1) << "written at once";
+      return IDCANCEL;
+    });
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ModeSheetControlsTest, TheTickPagesRegisterTheTipsOfTheirPictureButtons) {
+  CModePS_Tick sheet(nullptr, std::make_unique<CTickModeData>());
+  RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    auto* first = dynamic_cast<CModePP_Tick_1*>(sheet.GetPage(0));
+    EXPECT_NE(first, nullptr);
+    if (first == nullptr || first->GetToolTip() == nullptr) {
+      ADD_FAILURE() << "no tips on the first page";
+      return IDCANCEL;
+    }
+    struct Tip {
+      int control;
+      UINT text;
+    };
+    std::vector<Tip> tips = {{IDC_TICK_SEARCH, IDS_TICK_SEARCH_TIP}};
+    for (int i = 0; i < kTickLayoutCount; ++i)
+      tips.push_back({IDC_TICK_LAYOUT_FIRST + i, IDS_TICK_LAYOUT_TIP_FIRST + static_cast<UINT>(i)});
+    for (const Tip& tip : tips) {
+      SCOPED_TRACE(tip.control);
+      EXPECT_FALSE(LoadString(tip.text).empty());
+      EXPECT_EQ(first->GetToolTip()->GetTipTextAt(CentreOf(*first, tip.control)), LoadString(tip.text));
+    }
+    EXPECT_EQ(first->GetToolTip()->GetTipTextAt(CentreOf(*first, IDC_TICK_SYMBOL)), "") << "the edit has none";
+
+    sheet.SetActivePage(2);
+    auto* third = dynamic_cast<CModePP_Tick_3*>(sheet.GetPage(2));
+    EXPECT_NE(third, nullptr);
+    if (third == nullptr || third->GetToolTip() == nullptr) {
+      ADD_FAILURE() << "no tips on the third page";
+      return IDCANCEL;
+    }
+    EXPECT_EQ(third->GetToolTip()->GetTipTextAt(CentreOf(*third, IDC_TICK3_UP)), LoadString(IDS_TICK_MOVE_UP_TIP));
+    EXPECT_EQ(third->GetToolTip()->GetTipTextAt(CentreOf(*third, IDC_TICK3_DOWN)), LoadString(IDS_TICK_MOVE_DOWN_TIP));
+    EXPECT_EQ(third->GetToolTip()->GetTipTextAt(CentreOf(*third, IDC_TICK3_ADD)), "");
+    return IDCANCEL;
+  });
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// COwnerDrawComboBox: a drop-down list whose owner draws its items (the fixed owner-drawn style of Windows).
+// DrawItem draws the selection field of the closed control (ODS_COMBOBOXEDIT) and each item of the open list;
+// every item is as high as MeasureItem answers when the control is made, or as SetItemHeight sets. The height
+// of the selection field (index -1) sizes the closed control, as on Windows. The control draws its own edge
+// and drop button around the field.
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/Rect.h"
+
+class CDC;
+
+// Owner-drawn control types, actions and item states of a DRAWITEMSTRUCT.
+constexpr UINT ODT_COMBOBOX = 3;
+constexpr UINT ODA_DRAWENTIRE = 0x0001;
+constexpr UINT ODS_SELECTED = 0x0001;
+constexpr UINT ODS_DISABLED = 0x0004;
+constexpr UINT ODS_FOCUS = 0x0010;
+constexpr UINT ODS_COMBOBOXEDIT = 0x1000;
+
+// What the owner is asked to draw: the item (itemID, (UINT)-1 for an empty selection field) in rcItem of pDC.
+struct DRAWITEMSTRUCT {
+  UINT CtlType = ODT_COMBOBOX;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemAction = ODA_DRAWENTIRE;
+  UINT itemState = 0;
+  HWND hwndItem = nullptr;
+  CDC* pDC = nullptr;
+  CRect rcItem;
+  DWORD_PTR itemData = 0;
+};
+using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
+
+// The owner's answer for an item's height (itemHeight, pixels).
+struct MEASUREITEMSTRUCT {
+  UINT CtlType = ODT_COMBOBOX;
+  UINT CtlID = 0;
+  UINT itemID = 0;
+  UINT itemWidth = 0;
+  UINT itemHeight = 0;
+  DWORD_PTR itemData = 0;
+};
+using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
+
+class COwnerDrawComboBox : public CComboBox {
+ public:
+  // The closed control is the selection field plus this many pixels of edge (three above, three below).
+  static constexpr int kFieldEdge = 6;
+  // The width of the drop button at the right end of the closed control.
+  static constexpr int kDropButtonWidth = 16;
+
+  COwnerDrawComboBox();
+  ~COwnerDrawComboBox() override;
+
+  // A drop-down list of that id, a child of parent at rect.
+  BOOL Create(const CRect& rect, CWnd* parent, UINT id);
+  using CWnd::Create;
+  // Index -1: the selection field, and the closed control takes its height plus the edge; any other index: the
+  // height of every item of the list. CB_ERR for a height of 0 or an index below -1.
+  int SetItemHeight(int index, UINT height);
+  int GetItemHeight(int index) const;
+
+  // The closed control in rect: edge, drop button and the selected item drawn by DrawItem in the field.
+  void DrawFace(CDC& dc, const CRect& rect);
+  // Asks DrawItem to draw an item (-1: none) into rect with the state; what the open list and the face use.
+  void DrawItemAt(CDC& dc, int index, const CRect& rect, UINT state);
+
+ protected:
+  // The owner's drawing of one item. Default: the item's text on the window colour, inverted when selected.
+  virtual void DrawItem(LPDRAWITEMSTRUCT draw);
+  // Asked once when the control is made. Default: keeps the height the control proposes.
+  virtual void MeasureItem(LPMEASUREITEMSTRUCT measure);
+  void BuildControl(const DlgItemTemplate& item) override;
+
+ private:
+  int m_fieldHeight = 0;
+  int m_itemHeight = 0;
+};
