@@ -96,3 +96,12 @@ constexpr int kFeedTickFieldTrialMark = 197;
 constexpr int kFeedTrialMatchCode = 1;
 constexpr int kFeedBrokerNameKind = 7;
 constexpr int kFeedHongKongExchange = 7;
+
+// The day series the feed keeps besides: the order book's totals after each trade (appended as they come) and
+// the minutes (the newest minute replaced while it forms); the kind of the price levels among the database items
+// and the information tables.
+constexpr int kFeedOrderTotalSeries = 2;
+constexpr int kFeedMinuteSeries = 50;
+constexpr int kFeedPriceLevelKind = 2;
+// The series of a trading day, started again when the symbol's trading date changes.
+constexpr int kFeedDaySeries[] = {1, 5, kFeedOrderTotalSeries, kFeedMinuteSeries};

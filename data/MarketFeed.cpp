@@ -1,6 +1,7 @@
 #include "data/MarketFeed.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -35,6 +36,12 @@ std::map<std::string, int>& Decimals() {
   return decimals;
 }
 
+// The trading date of each symbol's last quote seen.
+std::map<std::string, int>& TradeDates() {
+  static std::map<std::string, int> dates;
+  return dates;
+}
+
 void SetPrice(const std::string& id, int field, double price, int decimals) {
   const double scaled = std::round(price * std::pow(10.0, decimals));
   CQuoteStore::SetField(id, field, static_cast<int>(scaled), StrFormat("%.*f", decimals, price));
@@ -64,6 +71,12 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     attr.SetHeaderSize(static_cast<int>(sizeof(HQQuoteRecord)));
     CQuoteStore::AddSymbol(SymbolRecord::Make(a.info.exchange, id, shortCode, name, a.symbolType), attr);
     Decimals()[id] = a.decimals;
+    std::vector<int> tradeTimes;
+    for (const std::int32_t section : a.sessions) {
+      if (section <= 0) break;
+      tradeTimes.push_back(section);
+    }
+    CQuoteStore::SetTradeTimes(id, tradeTimes);
     CQuoteStore::SetField(id, kFieldSymbolID, 0, id);
     CQuoteStore::SetField(id, kFieldName, 0, name);
     CQuoteStore::SetField(id, kFieldTradeUnit, a.lotSize);
@@ -165,6 +178,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   }
   delete[] exchanges;
   LoadMarketAlertSymbols(onlyExchange);
+  CQuoteStore::SetDataService(MarketDataService());
   return TRUE;
 }
 
@@ -211,6 +225,13 @@ BOOL ApplyMarketQuote(const std::string& id) {
     seconds = static_cast<int>(time.GetTime());
   }
   CQuoteStore::SetField(id, kFieldQuoteTime, seconds);
+  // A new trading day starts the day's series again, however many entries the new day has by now.
+  if (quote.tickCount > 0 && quote.date > 0) {
+    int& known = TradeDates()[id];
+    if (known != 0 && known != quote.date)
+      for (int series : kFeedDaySeries) CQuoteStore::ClearTicks(id, series);
+    known = quote.date;
+  }
   ApplySymbolFields(id, decimals);
   ApplyMarketTicks(id);
   return TRUE;

@@ -7,15 +7,19 @@
 //   1 ID, 2 name, 3 quote time (seconds since 1970, 0 before the first trade), 6 reference (previous close),
 //   7 open, 8 high, 9 low, 47 last trade's volume, 48 last, 49 bid, 50 ask, 52 day volume, 128 lot size, and
 //   for warrants and options 207 side ("C"/"P"), 208 underlying ID, 210 strike.
+// Each symbol's trading sections (HHMMhhmm, in the order of its trading day) go with its record; the keys' requests
+// for database items and information tables are answered from the service (MarketDataService).
 
 #include <string>
 
+#include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/WinTypes.h"
 
 class CStockMgr;
 
-// Loads every exchange's symbols (or only those of one exchange); FALSE when the service gives no exchange.
+// Loads every exchange's symbols (or only those of one exchange) and makes the service the store's source of
+// database items and information tables; FALSE when the service gives no exchange.
 BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange = 0);
 // Reads the records of changed symbols (comma-separated IDs) again; FALSE when the service knows none of them.
 BOOL RefreshMarketSymbols(CStockMgr& mgr, const std::string& joinedIds);
@@ -32,3 +36,7 @@ BOOL ApplyMarketAlertTicks(const std::string& alertId);
 BOOL ApplyMarketTicks(const std::string& id);
 // The data service as the pools' quote lists reach it: their subscriptions made, changed and removed there.
 PoolQuoteService MarketQuoteService();
+// The data service as the keys' requests reach it: a symbol's database items into the store (the price levels of
+// kind 2: rows of name and price text) and an information table into the library's lists (kind 2: rows of a
+// level's name and description). A kind the service does not keep leaves the store as it is.
+QuoteDataService MarketDataService();

@@ -1,5 +1,6 @@
 // The feed's side of the single-symbol windows' tick series: the market-data service's series of a symbol put
-// into the quote library's store, the trades appended as they come and the small series replaced whole.
+// into the quote library's store, the trades and the order totals appended as they come, the minutes brought up
+// from the newest one held, and the small series replaced whole.
 #include <algorithm>
 #include <iterator>
 #include <string>
@@ -39,6 +40,49 @@ void LoadBrokerNamesOnce() {
   loaded = true;
 }
 
+// Appends the series' entries the store lacks; a series shorter than what the store holds is a new day and is
+// read again from the start.
+BOOL ReadAppendedSeries(const std::string& id, int series) {
+  // Only the entries the store lacks are read: the cost of a call follows the new trades, not the day's.
+  int have = 0;
+  if (!CQuoteStore::GetTickCount(id, series, have)) return FALSE;
+  std::vector<HQTickEntry> entries;
+  if (!HQGetBoardTicks(id, series, have, &entries)) return FALSE;
+  int now = 0;
+  if (have > 0 && entries.empty() && HQGetBoardTickCount(id, series, &now) && now < have &&
+      HQGetBoardTicks(id, series, 0, &entries))
+    CQuoteStore::ClearTicks(id, series);
+  for (const HQTickEntry& entry : entries) CQuoteStore::AddTick(id, series, ToStoreTick(entry));
+  return TRUE;
+}
+
+BOOL ReadReplacedSeries(const std::string& id, int series) {
+  std::vector<HQTickEntry> entries;
+  if (!HQGetBoardTicks(id, series, 0, &entries)) return FALSE;
+  CQuoteStore::ClearTicks(id, series);
+  for (const HQTickEntry& entry : entries) CQuoteStore::AddTick(id, series, ToStoreTick(entry));
+  return TRUE;
+}
+
+// The minutes: the newest one held is read again (it grows while its minute lasts) with the ones after it, so
+// readers take only what changed; fewer minutes at the service than held is a new day, read from the start.
+BOOL ReadMinuteSeries(const std::string& id) {
+  int have = 0;
+  if (!CQuoteStore::GetTickCount(id, kFeedMinuteSeries, have)) return FALSE;
+  int from = std::max(have - 1, 0);
+  std::vector<HQTickEntry> entries;
+  if (!HQGetBoardTicks(id, kFeedMinuteSeries, from, &entries)) return FALSE;
+  if (have > 0 && entries.empty()) {
+    from = 0;
+    if (!HQGetBoardTicks(id, kFeedMinuteSeries, 0, &entries)) return FALSE;
+  }
+  std::vector<QuoteFields> ticks;
+  ticks.reserve(entries.size());
+  for (const HQTickEntry& entry : entries) ticks.push_back(ToStoreTick(entry));
+  CQuoteStore::ReplaceTicksFrom(id, kFeedMinuteSeries, from, ticks);
+  return TRUE;
+}
+
 }  // namespace
 
 BOOL ApplyMarketTicks(const std::string& id) {
@@ -48,18 +92,8 @@ BOOL ApplyMarketTicks(const std::string& id) {
   for (int series : kFeedTickSeries) {
     const bool appendOnly = std::find(std::begin(kFeedAppendOnlySeries), std::end(kFeedAppendOnlySeries), series) !=
                             std::end(kFeedAppendOnlySeries);
-    // Only the trades the store lacks are read: the cost of a call follows the new trades, not the day's.
-    int have = 0;
-    if (appendOnly && !CQuoteStore::GetTickCount(id, series, have)) return FALSE;
-    std::vector<HQTickEntry> entries;
-    if (!HQGetBoardTicks(id, series, have, &entries)) return FALSE;
-    // A trade series shorter than what the store holds is a new day: it is read again from the start.
-    int now = 0;
-    if (appendOnly && have > 0 && entries.empty() && HQGetBoardTickCount(id, series, &now) && now < have &&
-        HQGetBoardTicks(id, series, 0, &entries))
-      CQuoteStore::ClearTicks(id, series);
-    if (!appendOnly) CQuoteStore::ClearTicks(id, series);
-    for (const HQTickEntry& entry : entries) CQuoteStore::AddTick(id, series, ToStoreTick(entry));
+    if (!(appendOnly ? ReadAppendedSeries(id, series) : ReadReplacedSeries(id, series))) return FALSE;
   }
-  return TRUE;
+  if (!ReadAppendedSeries(id, kFeedOrderTotalSeries)) return FALSE;
+  return ReadMinuteSeries(id);
 }

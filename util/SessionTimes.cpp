@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int kSessionCount = 4;
+constexpr int64_t kSecondsPerDay = 24 * 3600;
 // Values of the first year after the epoch are times of day (the Windows code asks whether the local year is
 // 1970; counting from the epoch itself gives the same answer in every time zone, west of Greenwich too).
 constexpr int64_t kTimeOfDayLimit = 365LL * 24 * 3600;
@@ -217,4 +218,38 @@ BOOL ExtendSessionsToRange(const TradeSessions& sessions, const TradeSession& ra
     }
   }
   return endPlaced ? TRUE : FALSE;
+}
+
+void NormalizeTradeSections(const TradeSessions& sections, TradeSessions& out) {
+  TradeSessions parts;
+  for (const TradeSession& s : sections) {
+    if (s.first == kNoSessionTime || s.second == kNoSessionTime || s.first < 0 || s.second < 0) continue;
+    if (s.first >= kSecondsPerDay || s.first == s.second) continue;
+    if (s.second > s.first && s.second <= kSecondsPerDay) {
+      parts.push_back(s);
+      continue;
+    }
+    // Over midnight: the evening part and, when it has a length, the part after midnight.
+    parts.emplace_back(s.first, kSecondsPerDay);
+    const int64_t after = s.second < s.first ? s.second : s.second - kSecondsPerDay;
+    if (after > 0) parts.emplace_back(0, std::min(after, s.first));
+  }
+  std::sort(parts.begin(), parts.end());
+  TradeSessions joined;
+  for (const TradeSession& p : parts) {
+    if (!joined.empty() && p.first <= joined.back().second)
+      joined.back().second = std::max(joined.back().second, p.second);
+    else
+      joined.push_back(p);
+  }
+  // A night session: the part ending at midnight opens the trading day, the part after midnight follows it.
+  if (joined.size() >= 2 && joined.front().first == 0 && joined.back().second == kSecondsPerDay)
+    std::rotate(joined.begin(), joined.end() - 1, joined.end());
+  out = std::move(joined);
+}
+
+void MergeTradeSections(const TradeSessions& a, const TradeSessions& b, TradeSessions& out) {
+  TradeSessions all = a;
+  all.insert(all.end(), b.begin(), b.end());
+  NormalizeTradeSections(all, out);
 }

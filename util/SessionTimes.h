@@ -30,7 +30,21 @@ void SessionsToDateTimes(const CStockKey* key, const TradeSessions& sessions, Tr
 // TRUE when a session of b and a session of a overlap as closed ranges (sessions that end before they start
 // are left out); FALSE when a key is missing or a has no sessions.
 BOOL DoSessionsOverlap(const CStockKey* a, const CStockKey* b);
+// The name the intraday windows use for the same test.
+inline BOOL SessionsOverlap(const CStockKey* a, const CStockKey* b) { return DoSessionsOverlap(a, b); }
 
 // A copy of the absolute sessions stretched so that the range's start and end fall inside a session; TRUE when
 // the end was placed. FALSE with no session (out untouched) or a range that is not positive (out a copy).
 BOOL ExtendSessionsToRange(const TradeSessions& sessions, const TradeSession& range, TradeSessions& out);
+
+// Trade-time sections: sessions as seconds of the day, as GetTradeSessions reads them from a key.
+//
+// NormalizeTradeSections: the union of the sections as a list of well-formed ones (0 <= start < end <= 86400),
+// in the order of the trading day. A section missing a time (kNoSessionTime or negative), starting at or past
+// 86400 or of no length is left out; one that ends before it starts, or past 86400, runs over midnight and is
+// split there. Overlapping or touching sections are joined, never across midnight. The list runs in the order of
+// the day, except when one section ends at midnight and another starts there (a night session): the trading day
+// then opens with the section that ends at midnight.
+void NormalizeTradeSections(const TradeSessions& sections, TradeSessions& out);
+// The union of two lists of sections, normalised.
+void MergeTradeSections(const TradeSessions& a, const TradeSessions& b, TradeSessions& out);

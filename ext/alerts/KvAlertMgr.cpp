@@ -59,3 +59,43 @@ void CKvAlertMgr::Reset() {
   AlertMap().clear();
   SettingsUpdate() = 0;
 }
+
+void CKvAlertMgr::SetPriceAlert(const std::string& symbol, const std::string& alertId, const std::string& priceText,
+                                bool active) {
+  {
+    auto lock = AlertWLock();
+    std::vector<KvAlertItem>& items = AlertMap()[AlertMapKey(symbol)];
+    auto same = std::find_if(items.begin(), items.end(), [&](const KvAlertItem& i) { return i.alertId == alertId; });
+    KvAlertItem item{alertId, kKvAlertKindPrice, kKvAlertSubKindPriceLevel, active, priceText};
+    if (same == items.end())
+      items.push_back(item);
+    else
+      *same = item;
+  }
+  NoteSettingsUpdate();
+}
+
+BOOL CKvAlertMgr::RemoveAlert(const std::string& symbol, const std::string& alertId) {
+  {
+    auto lock = AlertWLock();
+    auto it = AlertMap().find(AlertMapKey(symbol));
+    if (it == AlertMap().end()) return FALSE;
+    std::vector<KvAlertItem>& items = it->second;
+    auto same = std::find_if(items.begin(), items.end(), [&](const KvAlertItem& i) { return i.alertId == alertId; });
+    if (same == items.end()) return FALSE;
+    items.erase(same);
+    if (items.empty()) AlertMap().erase(it);
+  }
+  NoteSettingsUpdate();
+  return TRUE;
+}
+
+std::vector<std::string> CKvAlertMgr::GetActivePriceTexts(const std::string& symbol) {
+  std::vector<std::string> texts;
+  const std::vector<KvAlertItem>* items = FindAlerts(symbol);
+  if (items == nullptr) return texts;
+  for (const KvAlertItem& item : *items)
+    if (item.kind == kKvAlertKindPrice && item.subKind == kKvAlertSubKindPriceLevel && item.active)
+      texts.push_back(item.priceText);
+  return texts;
+}

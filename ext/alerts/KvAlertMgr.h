@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/WinTypes.h"
+
+// The price alerts: kind 48, and within it the alert at a price level (sub-kind 2), whose price the charts draw.
+constexpr int kKvAlertKindPrice = 48;
+constexpr int kKvAlertSubKindPriceLevel = 2;
+
 struct KvAlertItem {
   std::string alertId;
   int kind = 0;
@@ -40,4 +46,14 @@ class CKvAlertMgr {
   static void RefreshAlerts();
   // Empties the map and the update count (tests, logout); takes the lock itself.
   static void Reset();
+
+  // ---- price-level alerts ----
+  // Sets a price-level alert of a symbol (kind 48, sub-kind 2): replaces the symbol's item of the same id, or adds
+  // one; counts a settings update. Takes the lock itself.
+  static void SetPriceAlert(const std::string& symbol, const std::string& alertId, const std::string& priceText,
+                            bool active);
+  // Removes the symbol's item of the id and counts a settings update; FALSE when there is none. Takes the lock.
+  static BOOL RemoveAlert(const std::string& symbol, const std::string& alertId);
+  // The price texts of the symbol's active price-level alerts, in the map's order; caller holds the lock.
+  static std::vector<std::string> GetActivePriceTexts(const std::string& symbol);
 };

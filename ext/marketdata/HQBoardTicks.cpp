@@ -10,6 +10,24 @@
 namespace {
 
 constexpr int kHQTickPriceField = 48;
+constexpr int kHQTickBasisField = 66;
+constexpr int kHQMinuteOpenField = 511;
+constexpr int kHQMinuteCloseField = 514;
+constexpr int kHQMinuteBasisField = 518;
+
+// The series made from the day's trades, read from an index on: trades, sided trades, order totals, minutes.
+bool IsDaySeries(int series) {
+  return series == kSimSeriesTrades || series == kSimSeriesSidedTrades || series == kSimSeriesOrderTotals ||
+         series == kSimSeriesMinutes;
+}
+
+// The fields of the day series that are prices (and price differences), given at the symbol's decimals.
+bool IsDayPriceField(int series, int field) {
+  if (series == kSimSeriesMinutes)
+    return field == kHQTickPriceField || (field >= kHQMinuteOpenField && field <= kHQMinuteCloseField) ||
+           field == kHQMinuteBasisField;
+  return series != kSimSeriesOrderTotals && (field == kHQTickPriceField || field == kHQTickBasisField);
+}
 
 // A simulated price (1/10000) as an integer of the symbol's decimals.
 int ScaledPrice(std::int64_t raw, int decimals) {
@@ -23,7 +41,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   entries->clear();
   const SimSymbol* s = hqlib::Lib().Universe().Find(id);
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
-  const bool trades = series == kSimSeriesTrades || series == kSimSeriesSidedTrades;
+  const bool trades = IsDaySeries(series);
   const size_t first = static_cast<size_t>(std::max(from, 0));
   // Trades are made from `first` on only: a notification's read costs its new trades, not the day's.
   const std::vector<SimFieldValues> values = hqlib::Lib().WithMarket([&](CSimMarket& m) {
@@ -36,7 +54,7 @@ BOOL HQGetBoardTicks(const std::string& id, int series, int from, std::vector<HQ
   for (size_t i = first; i < offset + values.size(); ++i) {
     HQTickEntry entry;
     for (const auto& [field, raw] : values[i - offset]) {
-      bool price = trades && field == kHQTickPriceField;
+      bool price = trades && IsDayPriceField(series, field);
       if (series == kSimSeriesBrokerQueue && i >= 2 && static_cast<std::int64_t>(i) < 2 + 3 * (bidLevels + askLevels))
         price = (i - 2) % 3 == 0;
       entry.push_back({field, price ? ScaledPrice(raw, s->decimals) : static_cast<int>(raw)});
@@ -51,7 +69,8 @@ BOOL HQGetBoardTickCount(const std::string& id, int series, int* count) {
   const SimSymbol* s = hqlib::Lib().Universe().Find(id);
   if (s == nullptr || hqlib::Fails(HQOp::GetTicks)) return FALSE;
   *count = hqlib::Lib().WithMarket([&](CSimMarket& m) {
-    if (series == kSimSeriesTrades || series == kSimSeriesSidedTrades) return static_cast<int>(m.Ticks(*s).size());
+    if (series == kSimSeriesMinutes) return static_cast<int>(m.OneMinuteBars(*s).size());
+    if (IsDaySeries(series)) return static_cast<int>(m.Ticks(*s).size());
     return static_cast<int>(SimBoardSeries(m, *s, series).size());
   });
   return TRUE;

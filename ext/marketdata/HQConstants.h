@@ -109,3 +109,7 @@ constexpr int HQ_BACK_PROC_MS_PER_ITEM = 10;
 
 // The extended-attribute kind that names a symbol's related symbols ("V1=id,id") and its stock value ("SV=").
 constexpr int kHqExtAttrRelated = 12;
+
+// Database items (HQGetDBItems) and information tables (HQGetInfoData) of the service.
+constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows of name and price text
+constexpr int HQ_INFO_PRICE_LEVELS = 2;  // the level names: rows of name and description

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <map>
 
 #include "ext/marketdata/HQLibrary.h"
@@ -285,10 +286,9 @@ BOOL HQGetBaseAttrs(const std::string& ids, HQBaseAttr** records, int* count, in
       std::int64_t unit = kSimPriceScale;
       for (int d = 0; d < s->decimals && unit > 1; ++d) unit /= 10;
       a.prevClose = static_cast<std::int32_t>(prevClose / unit);
-      for (size_t i = 0; i < 4 && i < s->sessions.size(); ++i) {
-        int b = s->sessions[i].begin, e = s->sessions[i].end % 1440;
-        a.sessions[i] = (b / 60 * 100 + b % 60) * 10000 + e / 60 * 100 + e % 60;
-      }
+      // The trading sections in the order of the trading day (a night session first, split at midnight).
+      const std::vector<int> sections = CSimUniverse::TradeTimes(*s);
+      for (size_t i = 0; i < std::size(a.sessions) && i < sections.size(); ++i) a.sessions[i] = sections[i];
       CopyField(a.nameUtf8, sizeof a.nameUtf8, s->name);
       out.push_back(a);
     }

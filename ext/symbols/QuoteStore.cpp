@@ -1,5 +1,6 @@
 #include "ext/symbols/QuoteStore.h"
 
+#include <algorithm>
 #include <mutex>
 #include <set>
 
@@ -15,6 +16,7 @@ struct Store {
   std::map<std::string, std::uint64_t> symbolRevisions;
   std::map<std::pair<std::string, int>, std::uint64_t> seriesRevisions;
   std::uint64_t nextRevision = 1;
+  QuoteDataService dataService;
 };
 
 Store& TheStore() {
@@ -234,4 +236,94 @@ int CQuoteStore::GetSubscriptionCount() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   return static_cast<int>(s.subscriptions.size());
+}
+
+void CQuoteStore::ReplaceTicksFrom(const std::string& id, int frequency, int from,
+                                   const std::vector<QuoteFields>& ticks) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return;
+  std::vector<QuoteFields>& held = it->second.ticks[frequency];
+  const size_t start = static_cast<size_t>(std::clamp(from, 0, static_cast<int>(held.size())));
+  bool changed = false;
+  for (size_t i = start; i < held.size() && !changed; ++i)
+    changed = i - start >= ticks.size() || !(held[i] == ticks[i - start]);
+  held.resize(start);
+  held.insert(held.end(), ticks.begin(), ticks.end());
+  // Readers holding the old ticks must start again; pure growth lets them take the tail only.
+  if (changed) s.seriesRevisions[{id, frequency}] = s.nextRevision++;
+}
+
+void CQuoteStore::SetTradeTimes(const std::string& id, const std::vector<int>& hhmmhhmm) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it != s.symbols.end()) it->second.tradeTimes = hhmmhhmm;
+}
+
+void CQuoteStore::SetDBItems(const std::string& id, int kind, const std::string& filter,
+                             const std::vector<std::vector<std::string>>& rows) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return;
+  if (rows.empty())
+    it->second.dbItems.erase({kind, filter});
+  else
+    it->second.dbItems[{kind, filter}] = rows;
+}
+
+BOOL CQuoteStore::GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhmm) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  hhmmhhmm = it->second.tradeTimes;
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetDBItems(const std::string& id, int kind, const std::string& filter,
+                             std::vector<std::vector<std::string>>& rows) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  auto items = it->second.dbItems.find({kind, filter});
+  if (items == it->second.dbItems.end())
+    rows.clear();
+  else
+    rows = items->second;
+  return TRUE;
+}
+
+void CQuoteStore::SetDataService(QuoteDataService service) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  s.dataService = std::move(service);
+}
+
+// The service is called without the store's lock: it answers by writing the store.
+BOOL CQuoteStore::RequestDBData(const std::string& id, int kind, const std::string& filter) {
+  std::function<void(const std::string&, int, const std::string&)> ask;
+  {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    ask = s.dataService.dbData;
+  }
+  if (!ask) return FALSE;
+  ask(id, kind, filter);
+  return TRUE;
+}
+
+BOOL CQuoteStore::RequestInfoData(int kind) {
+  std::function<void(int)> ask;
+  {
+    Store& s = TheStore();
+    std::lock_guard lock(s.mutex);
+    ask = s.dataService.infoData;
+  }
+  if (!ask) return FALSE;
+  ask(kind);
+  return TRUE;
 }

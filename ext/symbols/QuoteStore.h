@@ -4,6 +4,7 @@
 // feed (or a test) writes it; stock keys read it when they set up and update.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@ struct QuoteValue {
   int number = static_cast<int>(0x80000000u);
   std::string text;
   bool hasText = false;
+  bool operator==(const QuoteValue&) const = default;
 };
 using QuoteFields = std::map<int, QuoteValue>;
 
@@ -30,6 +32,16 @@ struct QuoteSymbol {
   std::string extAttr;    // the extended attribute text ("V1=id,id": the related symbols)
   double stockValue = 0;  // the units issued (0: not reported)
   std::map<int, std::string> extendAttrs;  // the extended attributes by number ("V1=5")
+  std::vector<int> tradeTimes;  // the trading sections as HHMMhhmm, in the order of the trading day
+  // Database items by kind and filter: rows of texts.
+  std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> dbItems;
+};
+
+// What the data service is asked when a key requests database items or an information table. It answers by
+// writing the store (CQuoteStore::SetDBItems) or the library's information lists (CStockKey::SetInfoArray).
+struct QuoteDataService {
+  std::function<void(const std::string& id, int kind, const std::string& filter)> dbData;
+  std::function<void(int kind)> infoData;
 };
 
 // What a reader lacks of one tick series. A series only grows until it is cleared; each clearing (and each new
@@ -55,6 +67,13 @@ class CQuoteStore {
   static void SetExtendAttr(const std::string& id, int number, const std::string& text);
   static void ClearTicks(const std::string& id, int frequency);
   static void Clear();
+  // Replaces the ticks of a frequency from index `from` on (a `from` past the end counts as the end). A series
+  // that only grew keeps its revision; when a tick it held changed or went, it takes a new one.
+  static void ReplaceTicksFrom(const std::string& id, int frequency, int from, const std::vector<QuoteFields>& ticks);
+  static void SetTradeTimes(const std::string& id, const std::vector<int>& hhmmhhmm);
+  // Replaces (or with no rows removes) the symbol's database items of a kind and filter.
+  static void SetDBItems(const std::string& id, int kind, const std::string& filter,
+                         const std::vector<std::vector<std::string>>& rows);
 
   // ---- the readers' side ----
   static std::optional<QuoteSymbol> Find(const std::string& id);
@@ -75,6 +94,18 @@ class CQuoteStore {
   static BOOL GetSymbolInfos(const std::string& joinedIds, std::vector<SymbolRecord>& out);
   // Every record, in ID order.
   static std::vector<SymbolRecord> GetAllSymbolInfos();
+  // The trading sections (empty when the feed gave none); FALSE for an unknown symbol.
+  static BOOL GetTradeTimes(const std::string& id, std::vector<int>& hhmmhhmm);
+  // The database items of a kind and filter (none: empty); FALSE for an unknown symbol.
+  static BOOL GetDBItems(const std::string& id, int kind, const std::string& filter,
+                         std::vector<std::vector<std::string>>& rows);
+
+  // ---- requests to the data service ----
+  static void SetDataService(QuoteDataService service);
+  // Ask the service (when one is set) for the symbol's database items, or for an information table; FALSE
+  // without a service for the request.
+  static BOOL RequestDBData(const std::string& id, int kind, const std::string& filter);
+  static BOOL RequestInfoData(int kind);
 
   // ---- quote subscriptions: one handle per subscriber, holding a comma-separated ID text ----
   static int AddSubscription(const std::string& joinedIds, int kind);

@@ -135,6 +135,11 @@ BOOL CStockKey::UpdateQuote() {
   if (!CQuoteStore::GetQuote(m_symbolId, fields, valid)) return FALSE;
   for (const auto& [field, value] : fields) m_fields[field] = Value{value.number, value.text, value.hasText};
   m_quoteValid = valid ? TRUE : FALSE;
+  // The trading sections come with the quote, so a change of sessions during the day reaches the key.
+  std::vector<int> times;
+  if (CQuoteStore::GetTradeTimes(m_symbolId, times) && !times.empty())
+    for (int i = 0; i < static_cast<int>(std::size(m_tradeTimes)); ++i)
+      m_tradeTimes[i] = i < static_cast<int>(times.size()) ? times[static_cast<size_t>(i)] : kMissingInt;
   return TRUE;
 }
 
@@ -385,4 +390,41 @@ BOOL CStockKey::ParseExtAttr(const std::string& text, std::map<std::string, std:
     start = end + 1;
   }
   return items.empty() ? FALSE : TRUE;
+}
+
+// ---- database items and information records ----
+
+BOOL CStockKey::UpdateDBData(int kind, const std::string& filter) {
+  if (m_symbolId.empty()) return FALSE;
+  CQuoteStore::RequestDBData(m_symbolId, kind, filter);
+  std::vector<std::vector<std::string>> rows;
+  if (!CQuoteStore::GetDBItems(m_symbolId, kind, filter, rows)) return FALSE;
+  if (rows.empty())
+    m_dbItems.erase({kind, filter});
+  else
+    m_dbItems[{kind, filter}] = std::move(rows);
+  return TRUE;
+}
+
+int CStockKey::GetDBItemCount(int kind, const std::string& filter) const {
+  auto it = m_dbItems.find({kind, filter});
+  return it == m_dbItems.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+const std::vector<std::string>* CStockKey::GetDBItemStringArrayAt(int kind, int row, const std::string& filter) const {
+  auto it = m_dbItems.find({kind, filter});
+  if (it == m_dbItems.end() || row < 0 || row >= static_cast<int>(it->second.size())) return nullptr;
+  return &it->second[static_cast<size_t>(row)];
+}
+
+BOOL CStockKey::AddInfoData(int kind) { return CQuoteStore::RequestInfoData(kind); }
+
+BOOL CStockKey::GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const {
+  out.clear();
+  for (CInfoEntry& entry : GetInfoArray(kind)) {
+    if (entry.empty() || entry[0] != name) continue;
+    out = std::move(entry);
+    return TRUE;
+  }
+  return FALSE;
 }

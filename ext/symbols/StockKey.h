@@ -116,6 +116,19 @@ class CStockKey {
   void SetExtendAttr(int number, const std::string& text) { m_extendAttrs[number] = text; }
   // Splits an attribute text "K=v;K=v" into its tagged items; FALSE when it has none.
   static BOOL ParseExtAttr(const std::string& text, std::map<std::string, std::string>& items);
+  // ---- database items and information records ----
+  // Asks the data service for the symbol's database items of a kind and takes what the store holds of them;
+  // FALSE for a key that is not bound.
+  BOOL UpdateDBData(int kind, const std::string& filter);
+  // The rows the key holds of a kind, and one row's texts (null outside).
+  int GetDBItemCount(int kind, const std::string& filter = std::string()) const;
+  const std::vector<std::string>* GetDBItemStringArrayAt(int kind, int row,
+                                                         const std::string& filter = std::string()) const;
+  // Asks the data service for the library's information table of a kind (GetInfoArray then holds it); FALSE
+  // when no service takes the request.
+  static BOOL AddInfoData(int kind);
+  // The information record of a kind whose first text is the name; FALSE (out emptied) when there is none.
+  BOOL GetInfoStringArray(int kind, const std::string& name, std::vector<std::string>& out) const;
 
  private:
   struct Value {
@@ -136,4 +149,5 @@ class CStockKey {
   double m_stockValue = 0;
   std::string m_extAttr;
   std::map<int, std::string> m_extendAttrs;  // extended attribute number -> its text
+  std::map<std::pair<int, std::string>, std::vector<std::vector<std::string>>> m_dbItems;
 };

@@ -116,7 +116,7 @@ std::int64_t CSimMarket::Limit(const SimSymbol& symbol, std::int64_t prevClose, 
 void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   State& st = states_[static_cast<size_t>(symbol.index)];
   SimQuote& q = st.quote;
-  const int date = clock_.Date();
+  const int date = CSimUniverse::TradeDateOf(symbol, clock_.NowMs());
   if (q.date != date) {
     if (q.open != 0) {
       st.days.push_back(SimBar{q.date, 0, q.open, q.high, q.low, q.last, q.volume});
@@ -127,6 +127,8 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
     q.volume = q.lastVolume = 0;
     q.amount = 0;
     st.ticks.clear();
+    st.minutes = CKLineBuilder(1);
+    st.minuteTrades.clear();
   }
   std::int64_t last = q.last;
   std::int64_t tick = CSimUniverse::TickSize(symbol.rule, last);
@@ -171,6 +173,11 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
   t.bid = bid;
   t.ask = ask;
   st.ticks.push_back(t);
+  st.minutes.Add(t);
+  if (st.minuteTrades.size() < st.minutes.Bars().size())
+    st.minuteTrades.push_back(1);
+  else
+    ++st.minuteTrades.back();
   ++tradeCount_;
   if (listener) listener->OnTrade(symbol, t);
 }
@@ -256,5 +263,14 @@ std::vector<SimBar> CSimMarket::DayBars(const SimSymbol& symbol) {
 
 std::vector<SimBar> CSimMarket::MinuteBars(const SimSymbol& symbol, int minutes) const {
   if (!IsFrequencyMinuteLength(minutes)) return {};
+  if (minutes == 1) return OneMinuteBars(symbol);
   return CKLineBuilder::Build(Ticks(symbol), minutes);
+}
+
+const std::vector<SimBar>& CSimMarket::OneMinuteBars(const SimSymbol& symbol) const {
+  return states_[static_cast<size_t>(symbol.index)].minutes.Bars();
+}
+
+const std::vector<std::int64_t>& CSimMarket::OneMinuteTradeCounts(const SimSymbol& symbol) const {
+  return states_[static_cast<size_t>(symbol.index)].minuteTrades;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimRandom.h"
 #include "sim/market/SimTypes.h"
@@ -52,6 +53,9 @@ class CSimMarket {
   // Today's minute bars of a width; only the widths of the terminal's minute frequencies (1, 3, 5 ... 240)
   // give bars.
   std::vector<SimBar> MinuteBars(const SimSymbol& symbol, int minutes) const;
+  // Today's one-minute bars, kept up as the trades come (no rebuild per call), and the number of trades in each.
+  const std::vector<SimBar>& OneMinuteBars(const SimSymbol& symbol) const;
+  const std::vector<std::int64_t>& OneMinuteTradeCounts(const SimSymbol& symbol) const;
   const std::vector<SimNews>& News() const { return news_; }
   // Total trades since the start.
   std::int64_t TradeCount() const { return tradeCount_; }
@@ -71,6 +75,8 @@ class CSimMarket {
     bool historyBuilt = false;
     std::vector<SimBar> days;     // finished simulated days
     int direction = 0;
+    CKLineBuilder minutes{1};     // today's one-minute bars
+    std::vector<std::int64_t> minuteTrades;
   };
 
   void Trade(const SimSymbol& symbol, ISimMarketListener* listener);

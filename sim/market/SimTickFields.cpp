@@ -1,5 +1,8 @@
 #include "sim/market/SimTickFields.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "sim/market/SimMarket.h"
 
 namespace {
@@ -25,6 +28,24 @@ constexpr int kSimTickFieldPrice = 48;
 constexpr int kSimTickFieldVolume = 51;
 constexpr int kSimTickFieldTotal = 52;
 constexpr int kSimTickFieldSide = 53;
+constexpr int kSimTickFieldBasis = 66;
+constexpr int kSimTickFieldBidOrderVolume = 40;
+constexpr int kSimTickFieldBidOrders = 41;
+constexpr int kSimTickFieldAskOrderVolume = 42;
+constexpr int kSimTickFieldAskOrders = 43;
+constexpr int kSimMinuteFieldOpen = 511;
+constexpr int kSimMinuteFieldHigh = 512;
+constexpr int kSimMinuteFieldLow = 513;
+constexpr int kSimMinuteFieldClose = 514;
+constexpr int kSimMinuteFieldVolume = 515;
+constexpr int kSimMinuteFieldTrades = 516;
+constexpr int kSimMinuteFieldTotal = 517;
+constexpr int kSimMinuteFieldBasis = 518;
+// Order-book totals: the side a trade hit brings this many times its volume and this many orders.
+constexpr std::int64_t kSimHitSideVolumeShare = 3;
+constexpr std::int64_t kSimOtherSideVolumeShare = 2;
+constexpr std::int64_t kSimHitSideOrders = 2;
+constexpr std::int64_t kSimOtherSideOrders = 1;
 constexpr std::int64_t kSimStatusNormal = 48;
 // Field 12's codes: the character of the side ('2' outer, '1' inner, '0' none).
 constexpr std::int64_t kSimSideCodeBase = 48;
@@ -35,6 +56,77 @@ std::int64_t Ratio(std::int64_t part, std::int64_t whole) {
 }
 
 int SecondsOfDay(int hhmmss) { return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100; }
+
+// The underlying of a futures contract, whose value the basis fields compare with; null for other symbols.
+const SimSymbol* BasisUnderlying(const CSimMarket& market, const SimSymbol& symbol) {
+  if (symbol.kind != SimKind::Futures || symbol.underlying.empty()) return nullptr;
+  return market.Universe().Find(symbol.underlying);
+}
+
+// The underlying's value at a time: its last trade at or before it, else (before its day's first trade) its
+// previous close.
+std::int64_t ValueAt(const CSimMarket& market, const SimSymbol& underlying, std::int64_t timeMs) {
+  const std::vector<SimTick>& ticks = market.Ticks(underlying);
+  auto after = std::upper_bound(ticks.begin(), ticks.end(), timeMs,
+                                [](std::int64_t t, const SimTick& tick) { return t < tick.timeMs; });
+  return after == ticks.begin() ? market.Quote(underlying).prevClose : std::prev(after)->price;
+}
+
+std::vector<SimFieldValues> MinuteSeries(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
+  std::vector<SimFieldValues> out;
+  const std::vector<SimBar>& bars = market.OneMinuteBars(symbol);
+  const std::vector<std::int64_t>& trades = market.OneMinuteTradeCounts(symbol);
+  const std::vector<SimTick>& ticks = market.Ticks(symbol);
+  const SimSymbol* underlying = BasisUnderlying(market, symbol);
+  std::int64_t total = 0;
+  std::int64_t tradesSoFar = 0;
+  for (size_t i = 0; i < bars.size() && i < trades.size(); ++i) {
+    const SimBar& bar = bars[i];
+    total += bar.volume;
+    tradesSoFar += trades[i];
+    if (i < from) continue;
+    SimFieldValues v{{kSimTickFieldTime, SecondsOfDay(bar.time * 100)},
+                     {kSimTickFieldPrice, bar.close},
+                     {kSimTickFieldVolume, bar.volume},
+                     {kSimTickFieldTotal, total},
+                     {kSimMinuteFieldOpen, bar.open},
+                     {kSimMinuteFieldHigh, bar.high},
+                     {kSimMinuteFieldLow, bar.low},
+                     {kSimMinuteFieldClose, bar.close},
+                     {kSimMinuteFieldVolume, bar.volume},
+                     {kSimMinuteFieldTrades, trades[i]},
+                     {kSimMinuteFieldTotal, total}};
+    if (underlying != nullptr && tradesSoFar > 0 && static_cast<size_t>(tradesSoFar) <= ticks.size()) {
+      const SimTick& last = ticks[static_cast<size_t>(tradesSoFar - 1)];
+      v[kSimMinuteFieldBasis] = ValueAt(market, *underlying, last.timeMs) - last.price;
+    }
+    out.push_back(std::move(v));
+  }
+  return out;
+}
+
+std::vector<SimFieldValues> OrderTotalSeries(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
+  std::vector<SimFieldValues> out;
+  std::int64_t bidVolume = 0;
+  std::int64_t bidOrders = 0;
+  std::int64_t askVolume = 0;
+  std::int64_t askOrders = 0;
+  size_t index = 0;
+  for (const SimTick& t : market.Ticks(symbol)) {
+    const int side = SimTradeSide(t);
+    bidVolume += t.volume * (side == kSimSideOuter ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare);
+    bidOrders += side == kSimSideOuter ? kSimHitSideOrders : kSimOtherSideOrders;
+    askVolume += t.volume * (side == kSimSideInner ? kSimHitSideVolumeShare : kSimOtherSideVolumeShare);
+    askOrders += side == kSimSideInner ? kSimHitSideOrders : kSimOtherSideOrders;
+    if (index++ < from) continue;
+    out.push_back({{kSimTickFieldTime, SecondsOfDay(t.time)},
+                   {kSimTickFieldBidOrderVolume, bidVolume},
+                   {kSimTickFieldBidOrders, bidOrders},
+                   {kSimTickFieldAskOrderVolume, askVolume},
+                   {kSimTickFieldAskOrders, askOrders}});
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -85,19 +177,10 @@ SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol)
 std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series, size_t from) {
   std::vector<SimFieldValues> out;
   size_t index = 0;
-  if (series == kSimSeriesMinutes) {
-    std::int64_t total = 0;
-    for (const SimBar& bar : market.MinuteBars(symbol, 1)) {
-      total += bar.volume;
-      if (index++ < from) continue;
-      out.push_back({{kSimTickFieldTime, SecondsOfDay(bar.time * 100)},
-                     {kSimTickFieldPrice, bar.close},
-                     {kSimTickFieldVolume, bar.volume},
-                     {kSimTickFieldTotal, total}});
-    }
-    return out;
-  }
+  if (series == kSimSeriesMinutes) return MinuteSeries(market, symbol, from);
+  if (series == kSimSeriesOrderTotals) return OrderTotalSeries(market, symbol, from);
   if (series != kSimSeriesTrades && series != kSimSeriesSidedTrades) return out;
+  const SimSymbol* underlying = BasisUnderlying(market, symbol);
   std::int64_t total = 0;
   std::int64_t outer = 0;
   std::int64_t inner = 0;
@@ -112,6 +195,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
                      {kSimTickFieldVolume, t.volume},
                      {kSimTickFieldTotal, total},
                      {kSimTickFieldSide, side}};
+    if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
     if (series == kSimSeriesSidedTrades) {
       v[kSimFieldOuterVolume] = outer;
       v[kSimFieldInnerVolume] = inner;

@@ -22,9 +22,23 @@
 // | 82    | average price of the day                         | the trades' value / their volume                  |
 // | 714   | exchange authority code                          | the exchange id                                   |
 //
-// Tick series: 1 the day's trades, 5 the same trades with their running outer and inner volumes, 50 the day's
-// minutes. Tick fields: 47 time in seconds of the day, 48 price, 51 volume, 52 cumulative volume, 53 side (1 outer,
-// 2 inner, 0 between), 14 and 15 cumulative outer and inner volume at the tick.
+// Tick series and their fields (prices in 1/10000, volumes in shares or contracts, times in seconds of the day):
+//
+// | series | one entry per         | fields                                                                     |
+// |--------|-----------------------|----------------------------------------------------------------------------|
+// | 1      | trade of the day      | 47 time, 48 price, 51 volume, 52 cumulative volume, 53 side (1 outer,     |
+// |        |                       | 2 inner, 0 between); futures also 66: the underlying's value at the trade  |
+// |        |                       | less the trade's price (the basis, negated)                                |
+// | 5      | trade of the day      | series 1's fields and 14, 15 cumulative outer and inner volume             |
+// | 2      | trade of the day      | the order book's running totals after the trade: 47 time, 40 bid-order     |
+// |        |                       | volume, 41 bid-order count, 42 ask-order volume, 43 ask-order count        |
+// |        |                       | (every trade met orders of both sides: the side it hit brings three times  |
+// |        |                       | its volume and two orders, the other two times and one)                    |
+// | 50     | minute of the day     | 47 the minute's end, 48 close, 51 volume, 52 cumulative volume, 511 open,  |
+// |        |                       | 512 high, 513 low, 514 close, 515 volume, 516 trade count, 517 cumulative  |
+// |        |                       | volume; futures also 518: field 66 of the minute's last trade              |
+//
+// A minute of the night session ending at midnight has the end 86400.
 
 #include <cstdint>
 #include <map>
@@ -40,6 +54,7 @@ constexpr std::int64_t kSimFieldMissing = -2147483648LL;
 constexpr int kSimSeriesTrades = 1;
 constexpr int kSimSeriesSidedTrades = 5;
 constexpr int kSimSeriesMinutes = 50;
+constexpr int kSimSeriesOrderTotals = 2;
 
 constexpr int kSimSideNone = 0;
 constexpr int kSimSideOuter = 1;

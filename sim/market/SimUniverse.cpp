@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/core/StrFormat.h"
 #include "sim/market/SimClock.h"
@@ -267,6 +268,48 @@ bool CSimUniverse::IsOpen(const SimSymbol& symbol, long long utcMs) {
       return true;
   }
   return false;
+}
+
+namespace {
+
+constexpr int kSimMinutesPerDay = 24 * 60;
+
+// The day number of the first weekday after a day number (1970-01-01, day 0, was a Thursday).
+std::int64_t NextWeekday(std::int64_t day) {
+  for (;;) {
+    ++day;
+    const std::int64_t weekday = ((day % 7) + 7 + 4) % 7;
+    if (weekday >= 1 && weekday <= 5) return day;
+  }
+}
+
+int TradeTime(int begin, int end) { return (begin / 60 * 100 + begin % 60) * 10000 + end / 60 * 100 + end % 60; }
+
+}  // namespace
+
+int CSimUniverse::TradeDateOf(const SimSymbol& symbol, long long utcMs) {
+  const int minute = CSimClock::MinuteOfDay(utcMs);
+  const std::int64_t day = CSimClock::DayNumber(CSimClock::DateOf(utcMs));
+  for (const auto& session : symbol.sessions) {
+    if (session.end <= kSimMinutesPerDay) continue;
+    if (minute >= session.begin) return CSimClock::DateOfDay(NextWeekday(day));
+    // After midnight the session still belongs to the weekday it started on.
+    if (minute < session.end - kSimMinutesPerDay) return CSimClock::DateOfDay(NextWeekday(day - 1));
+  }
+  return CSimClock::DateOf(utcMs);
+}
+
+std::vector<int> CSimUniverse::TradeTimes(const SimSymbol& symbol) {
+  std::vector<int> times;
+  for (const auto& session : symbol.sessions) {
+    if (session.end <= kSimMinutesPerDay) continue;
+    times.push_back(TradeTime(session.begin, kSimMinutesPerDay));
+    times.push_back(TradeTime(0, session.end - kSimMinutesPerDay));
+  }
+  for (const auto& session : symbol.sessions)
+    if (session.end <= kSimMinutesPerDay) times.push_back(TradeTime(session.begin, session.end));
+  if (times.size() > static_cast<size_t>(kMaxTradeTimes)) times.resize(kMaxTradeTimes);
+  return times;
 }
 
 long long CSimUniverse::TickSize(SimTickRule rule, long long price) {

@@ -24,6 +24,14 @@ class CSimUniverse {
   static bool IsOpen(const SimSymbol& symbol, long long utcMs);
   // The price step of a rule at a price.
   static long long TickSize(SimTickRule rule, long long price);
+  // The trading date (YYYYMMDD) a trade at a UTC millisecond time counts to: the market-local date, except in a
+  // session that runs past midnight, which opens the next trading day (the futures' night session from 15:00
+  // counts to the next weekday, after midnight too).
+  static int TradeDateOf(const SimSymbol& symbol, long long utcMs);
+  // The symbol's trading sections in the order of its trading day, as HHMMhhmm (at most kMaxTradeTimes): a
+  // session over midnight comes first, split at midnight into HHMM2400 and 0000hhmm, then the day's sessions.
+  static constexpr int kMaxTradeTimes = 4;
+  static std::vector<int> TradeTimes(const SimSymbol& symbol);
 
  private:
   void Add(SimSymbol symbol);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimMarket.h"
 #include "sim/market/SimTickFields.h"
@@ -100,6 +101,95 @@ TEST(SimTickFieldsTest, BeforeTheFirstTradeTheDaysValuesAreMissing) {
   EXPECT_EQ(f[12], 48);
   EXPECT_GT(f[10], f[11]);
   EXPECT_TRUE(SimTickSeries(market, s, 1).empty());
+}
+
+TEST(SimTickFieldsTest, MinutesAgreeWithBarsBuiltFromTheTradesAndComeInPieces) {
+  CSimMarket& market = TradedMarket(11);
+  for (const char* id : {"2330.TW", "TXF00.TF", "TSE.TW"}) {
+    const SimSymbol& s = *market.Universe().Find(id);
+    const std::vector<SimTick>& ticks = market.Ticks(s);
+    const std::vector<SimBar> bars = CKLineBuilder::Build(ticks, 1);
+    const std::vector<SimFieldValues> minutes = SimTickSeries(market, s, kSimSeriesMinutes);
+    SCOPED_TRACE(id);
+    ASSERT_EQ(minutes.size(), bars.size());
+    ASSERT_FALSE(bars.empty());
+    std::int64_t total = 0;
+    std::int64_t trades = 0;
+    for (size_t i = 0; i < bars.size(); ++i) {
+      const SimFieldValues& m = minutes[i];
+      total += bars[i].volume;
+      trades += m.at(516);
+      ASSERT_EQ(m.at(47), bars[i].time / 100 * 3600 + bars[i].time % 100 * 60);
+      ASSERT_EQ(m.at(511), bars[i].open);
+      ASSERT_EQ(m.at(512), bars[i].high);
+      ASSERT_EQ(m.at(513), bars[i].low);
+      ASSERT_EQ(m.at(514), bars[i].close);
+      ASSERT_EQ(m.at(515), bars[i].volume);
+      ASSERT_EQ(m.at(517), total);
+      ASSERT_GE(m.at(516), 1);
+    }
+    EXPECT_EQ(trades, static_cast<std::int64_t>(ticks.size()));
+    // Read from an index on, the series gives exactly the rest of the whole.
+    const size_t from = minutes.size() / 2;
+    const std::vector<SimFieldValues> tail = SimTickSeries(market, s, kSimSeriesMinutes, from);
+    EXPECT_EQ(tail, std::vector<SimFieldValues>(minutes.begin() + static_cast<std::ptrdiff_t>(from), minutes.end()));
+  }
+}
+
+TEST(SimTickFieldsTest, OrderTotalsGrowWithEveryTradeOnBothSides) {
+  CSimMarket& market = TradedMarket(11);
+  const SimSymbol& s = *market.Universe().Find("2330.TW");
+  const std::vector<SimTick>& ticks = market.Ticks(s);
+  const std::vector<SimFieldValues> totals = SimTickSeries(market, s, kSimSeriesOrderTotals);
+  const std::vector<SimFieldValues> trades = SimTickSeries(market, s, kSimSeriesTrades);
+  ASSERT_EQ(totals.size(), ticks.size());
+  std::int64_t before[4] = {0, 0, 0, 0};
+  for (size_t i = 0; i < totals.size(); ++i) {
+    const SimFieldValues& t = totals[i];
+    ASSERT_EQ(t.at(47), trades[i].at(47));
+    // Each side's orders at least match what traded, so the orders left over stay positive.
+    ASSERT_GE(t.at(40), 2 * trades[i].at(52));
+    ASSERT_GE(t.at(42), 2 * trades[i].at(52));
+    ASSERT_EQ(t.at(40) - before[0] + t.at(42) - before[2], 5 * ticks[i].volume);
+    ASSERT_EQ(t.at(41) - before[1] + t.at(43) - before[3], 3);
+    before[0] = t.at(40);
+    before[1] = t.at(41);
+    before[2] = t.at(42);
+    before[3] = t.at(43);
+  }
+  EXPECT_EQ(SimTickSeries(market, s, kSimSeriesOrderTotals, totals.size() - 3),
+            std::vector<SimFieldValues>(totals.end() - 3, totals.end()));
+}
+
+TEST(SimTickFieldsTest, FuturesCarryTheirBasisAgainstTheUnderlying) {
+  CSimMarket& market = TradedMarket(11);
+  const SimSymbol& futures = *market.Universe().Find("TXF00.TF");
+  const SimSymbol& index = *market.Universe().Find(futures.underlying);
+  const std::vector<SimTick>& ticks = market.Ticks(futures);
+  const std::vector<SimTick>& indexTicks = market.Ticks(index);
+  ASSERT_FALSE(ticks.empty());
+  ASSERT_FALSE(indexTicks.empty());
+  // The underlying's value at a time, by a plain walk: its last trade at or before, else its previous close.
+  auto valueAt = [&](std::int64_t timeMs) {
+    std::int64_t value = market.Quote(index).prevClose;
+    for (const SimTick& t : indexTicks)
+      if (t.timeMs <= timeMs) value = t.price;
+    return value;
+  };
+  const std::vector<SimFieldValues> trades = SimTickSeries(market, futures, kSimSeriesTrades);
+  ASSERT_EQ(trades.size(), ticks.size());
+  for (size_t i = 0; i < ticks.size(); ++i) ASSERT_EQ(trades[i].at(66), valueAt(ticks[i].timeMs) - ticks[i].price) << i;
+  // A minute's basis is that of its last trade.
+  const std::vector<SimFieldValues> minutes = SimTickSeries(market, futures, kSimSeriesMinutes);
+  size_t next = 0;
+  for (const SimFieldValues& m : minutes) {
+    next += static_cast<size_t>(m.at(516));
+    ASSERT_EQ(m.at(518), trades[next - 1].at(66));
+  }
+  // Symbols other than futures have no basis.
+  const SimSymbol& stock = *market.Universe().Find("2330.TW");
+  EXPECT_EQ(SimTickSeries(market, stock, kSimSeriesTrades).front().count(66), 0u);
+  EXPECT_EQ(SimTickSeries(market, stock, kSimSeriesMinutes).front().count(518), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The feed's answers to the keys' requests for database items and information tables: the data service's rows
+// written where the keys read them.
+
+#include <string>
+#include <vector>
+
+#include "data/MarketFeed.h"
+#include "ext/marketdata/HQDBData.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
+
+QuoteDataService MarketDataService() {
+  QuoteDataService service;
+  service.dbData = [](const std::string& id, int kind, const std::string& filter) {
+    HQTextRows rows;
+    if (HQGetDBItems(id, kind, filter, &rows)) CQuoteStore::SetDBItems(id, kind, filter, rows);
+  };
+  service.infoData = [](int kind) {
+    HQTextRows rows;
+    if (HQGetInfoData(kind, &rows)) CStockKey::SetInfoArray(kind, CInfoArray(rows.begin(), rows.end()));
+  };
+  return service;
+}

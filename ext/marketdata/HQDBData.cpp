@@ -1,0 +1,23 @@
+#include "ext/marketdata/HQDBData.h"
+
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimPriceLevels.h"
+
+using namespace hqlib;
+
+BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
+  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_DB_PRICE_LEVELS) return FALSE;
+  const SimSymbol* s = Lib().Universe().Find(id);
+  if (s == nullptr) return FALSE;
+  const std::vector<SimPriceLevel> levels = Lib().WithMarket([&](CSimMarket& m) { return SimPriceLevels(m, *s); });
+  rows->clear();
+  for (const SimPriceLevel& level : levels) rows->push_back({level.name, level.price});
+  return TRUE;
+}
+
+BOOL HQGetInfoData(int kind, HQTextRows* rows) {
+  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_INFO_PRICE_LEVELS) return FALSE;
+  *rows = SimPriceLevelInfo();
+  return TRUE;
+}

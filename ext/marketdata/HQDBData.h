@@ -1,0 +1,18 @@
+#pragma once
+// The data service's database items of a symbol and its information tables, as rows of texts. Of kind 2
+// (HQ_DB_PRICE_LEVELS) a symbol's named price levels for its current trading day, the CDP levels among them
+// (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
+// description of each level name (rows of the name and its description). The service keeps no other kinds.
+
+#include <string>
+#include <vector>
+
+#include "platform/core/WinTypes.h"
+
+using HQTextRows = std::vector<std::vector<std::string>>;
+
+// The symbol's rows of a kind for a filter (the price levels take none). FALSE for an unknown id or kind, or
+// while the call is switched to fail.
+BOOL HQGetDBItems(const std::string& id, int kind, const std::string& filter, HQTextRows* rows);
+// The rows of an information table. FALSE for an unknown kind or while the call is switched to fail.
+BOOL HQGetInfoData(int kind, HQTextRows* rows);

@@ -1,0 +1,111 @@
+// The service's price levels and their information table, the day series it adds for the intraday chart (order
+// totals, minutes, the futures' basis) at the symbol's decimals, and the trading sections of a night session.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "ext/marketdata/HQBoardTicks.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQDBData.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+
+namespace {
+
+class DBDataTest : public ::testing::Test {
+ protected:
+  void SetUp() override { HQTestReset(5); }
+  void TearDown() override { HQTestReset(5); }
+};
+
+int FieldOf(const HQTickEntry& entry, int field) {
+  for (const HQTickValue& v : entry)
+    if (v.field == field) return v.value;
+  return static_cast<int>(0x80000000u);
+}
+
+TEST_F(DBDataTest, PriceLevelsAndTheirDescriptionsComeAsRowsOfText) {
+  HQTextRows levels;
+  ASSERT_TRUE(HQGetDBItems("2330.TW", HQ_DB_PRICE_LEVELS, "", &levels));
+  ASSERT_EQ(levels.size(), 9u);
+  HQTextRows info;
+  ASSERT_TRUE(HQGetInfoData(HQ_INFO_PRICE_LEVELS, &info));
+  for (const auto& level : levels) {
+    ASSERT_EQ(level.size(), 2u);
+    EXPECT_GT(std::stod(level[1]), 0) << level[0];
+    bool described = false;
+    for (const auto& row : info) described = described || (row[0] == level[0] && !row[1].empty());
+    EXPECT_TRUE(described) << level[0];
+  }
+  // The CDP levels fall from AH to AL.
+  EXPECT_EQ(levels[0][0], "AH");
+  EXPECT_EQ(levels[4][0], "AL");
+  for (size_t i = 1; i < 5; ++i) EXPECT_GE(std::stod(levels[i - 1][1]), std::stod(levels[i][1]));
+
+  HQTextRows none{{"x"}};
+  EXPECT_FALSE(HQGetDBItems("NOPE.TW", HQ_DB_PRICE_LEVELS, "", &none));
+  EXPECT_FALSE(HQGetDBItems("2330.TW", 47, "", &none));
+  EXPECT_FALSE(HQGetInfoData(7, &none));
+  HQTestSetFail(HQOp::GetDBData, true);
+  EXPECT_FALSE(HQGetDBItems("2330.TW", HQ_DB_PRICE_LEVELS, "", &levels));
+  EXPECT_FALSE(HQGetInfoData(HQ_INFO_PRICE_LEVELS, &info));
+}
+
+TEST_F(DBDataTest, DaySeriesComeAtTheSymbolsDecimalsFromAnyIndexOn) {
+  HQTestSetRate(200);
+  HQTestAdvance(20 * 60 * 1000);
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord("TXF00.TF", &quote));
+  ASSERT_GT(quote.tickCount, 0);
+
+  std::vector<HQTickEntry> minutes;
+  ASSERT_TRUE(HQGetBoardTicks("TXF00.TF", 50, 0, &minutes));
+  int count = 0;
+  ASSERT_TRUE(HQGetBoardTickCount("TXF00.TF", 50, &count));
+  ASSERT_EQ(static_cast<int>(minutes.size()), count);
+  ASSERT_GT(count, 10);
+  // TXF00 has no decimals: its closes are whole points, the last one the last trade.
+  EXPECT_EQ(FieldOf(minutes.back(), 514), static_cast<int>(std::lround(quote.last)));
+  EXPECT_EQ(FieldOf(minutes.back(), 517), static_cast<int>(quote.volume));
+  EXPECT_NE(FieldOf(minutes.back(), 518), static_cast<int>(0x80000000u));
+  std::vector<HQTickEntry> tail;
+  ASSERT_TRUE(HQGetBoardTicks("TXF00.TF", 50, count - 2, &tail));
+  ASSERT_EQ(tail.size(), 2u);
+  EXPECT_EQ(FieldOf(tail[0], 514), FieldOf(minutes[static_cast<size_t>(count - 2)], 514));
+
+  std::vector<HQTickEntry> trades;
+  std::vector<HQTickEntry> totals;
+  ASSERT_TRUE(HQGetBoardTicks("TXF00.TF", 1, 0, &trades));
+  ASSERT_TRUE(HQGetBoardTicks("TXF00.TF", 2, 0, &totals));
+  ASSERT_EQ(trades.size(), totals.size());
+  ASSERT_TRUE(HQGetBoardTickCount("TXF00.TF", 2, &count));
+  EXPECT_EQ(static_cast<size_t>(count), totals.size());
+  // The basis of a trade is a price difference at the contract's decimals.
+  for (const HQTickEntry& t : trades) ASSERT_LT(std::abs(FieldOf(t, 66)), 5000) << "points, not 1/10000";
+  EXPECT_GT(FieldOf(totals.back(), 40), 0);
+
+  // A stock of two decimals: its minutes' prices in hundredths.
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+  ASSERT_TRUE(HQGetBoardTicks("2330.TW", 50, 0, &minutes));
+  ASSERT_FALSE(minutes.empty());
+  EXPECT_EQ(FieldOf(minutes.back(), 514), static_cast<int>(std::lround(quote.last * 100)));
+  EXPECT_EQ(FieldOf(minutes.back(), 518), static_cast<int>(0x80000000u));
+}
+
+TEST_F(DBDataTest, AFuturesContractListsItsNightSessionFirst) {
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetBaseAttrs("TXF00.TF,2330.TW", &attrs, &count, 1));
+  ASSERT_EQ(count, 2);
+  const std::vector<int> futures(attrs[0].sessions, attrs[0].sessions + 4);
+  const std::vector<int> stock(attrs[1].sessions, attrs[1].sessions + 4);
+  delete[] attrs;
+  EXPECT_EQ(futures, (std::vector<int>{15002400, 500, 8451345, 0}));
+  EXPECT_EQ(stock, (std::vector<int>{9001330, 0, 0, 0}));
+}
+
+}  // namespace

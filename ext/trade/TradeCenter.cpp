@@ -1,0 +1,110 @@
+#include "ext/trade/TradeCenter.h"
+
+#include <algorithm>
+
+#include "ext/symbols/StockKey.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/Wnd.h"
+
+BOOL CTradeCenter::AddNotifyWnd(HWND wnd) {
+  std::lock_guard lock(mutex_);
+  if (wnd == nullptr || std::find(windows_.begin(), windows_.end(), wnd) != windows_.end()) return FALSE;
+  windows_.push_back(wnd);
+  return TRUE;
+}
+
+BOOL CTradeCenter::RemoveNotifyWnd(HWND wnd) {
+  std::lock_guard lock(mutex_);
+  auto it = std::find(windows_.begin(), windows_.end(), wnd);
+  if (it == windows_.end()) return FALSE;
+  windows_.erase(it);
+  return TRUE;
+}
+
+int CTradeCenter::GetNotifyWndCount() const {
+  std::lock_guard lock(mutex_);
+  return static_cast<int>(windows_.size());
+}
+
+int CTradeCenter::GetDealType(const CStockKey* key) const {
+  if (key == nullptr) return kDealTypeNone;
+  const CStockAttr& attr = key->GetAttr();
+  switch (attr.GetSymbolType()) {
+    case kDealSymbolTypeStock:
+      return kDealTypeStock;
+    case kDealSymbolTypeFutures:
+      return attr.GetSubType() == kDealFuturesComboSubType ? kDealTypeFuturesCombo : kDealTypeFutures;
+    case kDealSymbolTypeOption:
+      return kDealTypeOption;
+    case kDealSymbolTypeEmerging:
+      return kDealTypeEmerging;
+    case kDealSymbolTypeHongKong:
+      return kDealTypeHongKong;
+    default:
+      return kDealTypeNone;
+  }
+}
+
+int CTradeCenter::GetQueryData(const std::string& account, int dealType, int kind, const std::string& symbolId,
+                               std::vector<std::unique_ptr<COrder>>& out) const {
+  out.clear();
+  std::lock_guard lock(mutex_);
+  const std::vector<COrder>* records = kind == kTradeQueryOrders ? &orders_ : kind == kTradeQueryFills ? &fills_ : nullptr;
+  if (records == nullptr) return 0;
+  for (const COrder& r : *records) {
+    if (r.dealType != dealType) continue;
+    if (!account.empty() && r.account != account) continue;
+    if (!symbolId.empty() && !EqualsNoCase(r.symbolId, symbolId)) continue;
+    out.push_back(std::make_unique<COrder>(r));
+  }
+  return static_cast<int>(out.size());
+}
+
+void CTradeCenter::UpdateOrder(const COrder& order) {
+  {
+    std::lock_guard lock(mutex_);
+    auto same = std::find_if(orders_.begin(), orders_.end(), [&](const COrder& o) {
+      return o.orderNo == order.orderNo && o.account == order.account;
+    });
+    if (same == orders_.end())
+      orders_.push_back(order);
+    else
+      *same = order;
+  }
+  Notify(kTradeQueryOrders);
+}
+
+void CTradeCenter::AddFill(const COrder& fill) {
+  {
+    std::lock_guard lock(mutex_);
+    fills_.push_back(fill);
+  }
+  Notify(kTradeQueryFills);
+}
+
+void CTradeCenter::ClearQueryData() {
+  {
+    std::lock_guard lock(mutex_);
+    orders_.clear();
+    fills_.clear();
+  }
+  Notify(kTradeQueryOrders);
+  Notify(kTradeQueryFills);
+}
+
+// Sent without the lock (a window's handler reads the records back), to a snapshot of the windows: a window
+// that leaves meanwhile is skipped, and no other window is.
+void CTradeCenter::Notify(int kind) {
+  std::vector<HWND> windows;
+  {
+    std::lock_guard lock(mutex_);
+    windows = windows_;
+  }
+  for (HWND wnd : windows) {
+    {
+      std::lock_guard lock(mutex_);
+      if (std::find(windows_.begin(), windows_.end(), wnd) == windows_.end()) continue;
+    }
+    if (::IsWindow(wnd)) ::SendMessage(wnd, WM_TRADECENTER_NOTIFY, static_cast<WPARAM>(kind), 0);
+  }
+}

@@ -1,0 +1,27 @@
+// Prices to whole numbers: half away from zero, immune to the binary error of a product, clamped at the ends.
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "ext/trade/OrderUtil.h"
+
+namespace {
+
+TEST(OrderUtilTest, Double2LongRoundsHalfAwayFromZero) {
+  struct Row {
+    double value;
+    long expected;
+  };
+  const Row rows[] = {
+      {100.15 * 100, 10015},  // 10014.999999999998
+      {2.675 * 100, 268},     // 267.49999999999997
+      {1040.0 * 100, 104000}, {0.5, 1},        {-0.5, -1},  {1.4999, 1}, {-1.4999, -1},
+      {23015.0, 23015},       {0.0, 0},        {-17.55 * 100, -1755},
+      {1e30, std::numeric_limits<long>::max()}, {-1e30, std::numeric_limits<long>::min()},
+      {std::nan(""), 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(COrderUtil::Double2Long(row.value), row.expected) << row.value;
+}
+
+}  // namespace

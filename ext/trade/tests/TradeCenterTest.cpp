@@ -1,0 +1,163 @@
+// The deal manager's trade centre: windows registered once, told of every change on their own thread (the
+// records readable from the handler, a window leaving mid-relay skipping no other), the records handed out by
+// kind, deal type, account and symbol, and the deal type of a symbol.
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/login/tests/WindowRun.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/OrderUtil.h"
+
+namespace {
+
+COrder TradeCenterRecord(const std::string& no, const std::string& symbol, char side, int status, double price) {
+  COrder r;
+  r.orderNo = no;
+  r.account = "9801-123456";
+  r.symbolId = symbol;
+  r.dealType = kDealTypeStock;
+  r.side = side;
+  r.status = status;
+  r.price = price;
+  r.decimals = 2;
+  r.time = 1797386712;  // 2026-12-16 10:05:12 in Taipei
+  r.quantity = 3;
+  return r;
+}
+
+class TradeCenterTest : public ::testing::Test {
+ protected:
+  void SetUp() override { center = StartDealMgr()->GetTradeCenter(); }
+  void TearDown() override { StopDealMgr(); }
+  CTradeCenter* center = nullptr;
+};
+
+TEST_F(TradeCenterTest, TheDealManagerExistsFromStartToStop) {
+  ASSERT_NE(DealMgr(), nullptr);
+  EXPECT_EQ(StartDealMgr(), DealMgr()) << "started once";
+  EXPECT_EQ(DealMgr()->GetTradeCenter(), center);
+  StopDealMgr();
+  EXPECT_EQ(DealMgr(), nullptr);
+}
+
+TEST_F(TradeCenterTest, RegisteredWindowsAreToldOfEachChangeAndReadTheRecordsBack) {
+  CRecordingWnd first;
+  CRecordingWnd second;
+  ASSERT_TRUE(first.CreateHidden("VkTradeCenterFirst"));
+  ASSERT_TRUE(second.CreateHidden("VkTradeCenterSecond"));
+  EXPECT_TRUE(center->AddNotifyWnd(first.GetSafeHwnd()));
+  EXPECT_FALSE(center->AddNotifyWnd(first.GetSafeHwnd())) << "registered once";
+  EXPECT_FALSE(center->AddNotifyWnd(nullptr));
+  EXPECT_TRUE(center->AddNotifyWnd(second.GetSafeHwnd()));
+  EXPECT_EQ(center->GetNotifyWndCount(), 2);
+
+  // The first window reads the records in its handler (the centre holds no lock while it tells).
+  std::vector<int> seen;
+  first.onMessage = [&](UINT message, WPARAM kind, LPARAM) {
+    ASSERT_EQ(message, WM_TRADECENTER_NOTIFY);
+    std::vector<std::unique_ptr<COrder>> records;
+    seen.push_back(center->GetQueryData("", kDealTypeStock, static_cast<int>(kind), "2330.TW", records));
+  };
+  center->UpdateOrder(TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040));
+  center->AddFill(TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusFilled, 1040));
+  center->UpdateOrder(TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040));  // same order again
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 1}));
+  ASSERT_EQ(second.received.size(), 3u);
+  EXPECT_EQ(second.received[0].wParam, static_cast<WPARAM>(kTradeQueryOrders));
+  EXPECT_EQ(second.received[1].wParam, static_cast<WPARAM>(kTradeQueryFills));
+
+  // A window that leaves while being told skips no other.
+  first.onMessage = [&](UINT, WPARAM, LPARAM) { center->RemoveNotifyWnd(first.GetSafeHwnd()); };
+  center->ClearQueryData();
+  EXPECT_EQ(second.received.size(), 5u);
+  EXPECT_EQ(first.received.size(), 4u) << "told once more, then gone";
+  EXPECT_FALSE(center->RemoveNotifyWnd(first.GetSafeHwnd()));
+  EXPECT_TRUE(center->RemoveNotifyWnd(second.GetSafeHwnd()));
+  center->AddFill(TradeCenterRecord("A002", "2330.TW", 'S', kOrderStatusFilled, 1045));
+  EXPECT_EQ(second.received.size(), 5u);
+  first.DestroyWindow();
+  second.DestroyWindow();
+}
+
+TEST_F(TradeCenterTest, ChangesFromAnotherThreadReachTheWindowOnItsOwn) {
+  std::thread feeder;
+  std::vector<int> counts;
+  const bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        ASSERT_TRUE(center->AddNotifyWnd(wnd.GetSafeHwnd()));
+        wnd.onMessage = [&](UINT, WPARAM kind, LPARAM) {
+          std::vector<std::unique_ptr<COrder>> records;
+          counts.push_back(center->GetQueryData("", kDealTypeStock, static_cast<int>(kind), "", records));
+        };
+        feeder = std::thread([this] {
+          for (int i = 0; i < 5; ++i)
+            center->AddFill(TradeCenterRecord("F" + std::to_string(i), "2317.TW", 'S', kOrderStatusFilled, 178.5));
+        });
+      },
+      [&](CRecordingWnd&) { return counts.size() == 5; });
+  feeder.join();
+  ASSERT_TRUE(ran);
+  // Each change was told after it was made, in order.
+  EXPECT_EQ(counts, (std::vector<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(TradeCenterTest, QueryDataIsCopiedByKindDealTypeAccountAndSymbol) {
+  COrder futures = TradeCenterRecord("B001", "TXF00.TF", 'S', kOrderStatusWorking, 23015);
+  futures.dealType = kDealTypeFutures;
+  futures.decimals = 0;
+  center->UpdateOrder(TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusPending, 1040));
+  center->UpdateOrder(TradeCenterRecord("A002", "2330.TW", 'S', kOrderStatusWorking, 1050));
+  center->UpdateOrder(futures);
+  COrder accepted = TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusWorking, 1040);
+  accepted.flag = kOrderFlagAccepted;
+  accepted.filled = 1;
+  center->UpdateOrder(accepted);  // the same order, now working at the exchange
+  center->AddFill(TradeCenterRecord("A001", "2330.TW", 'B', kOrderStatusFilled, 1040));
+
+  std::vector<std::unique_ptr<COrder>> out;
+  ASSERT_EQ(center->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "2330.tw", out), 2);
+  EXPECT_EQ(out[0]->orderNo, "A001");
+  EXPECT_EQ(out[0]->flag, kOrderFlagAccepted);
+  EXPECT_TRUE(out[0]->IsWorking());
+  EXPECT_EQ(out[0]->time, 1797386712);
+  EXPECT_EQ(out[1]->side, 'S');
+  EXPECT_EQ(center->GetQueryData("", kDealTypeStock, kTradeQueryFills, "2330.TW", out), 1);
+  EXPECT_EQ(out[0]->status, kOrderStatusFilled);
+  EXPECT_EQ(center->GetQueryData("", kDealTypeFutures, kTradeQueryOrders, "", out), 1);
+  EXPECT_EQ(out[0]->decimals, 0);
+  EXPECT_EQ(center->GetQueryData("9801-999999", kDealTypeStock, kTradeQueryOrders, "", out), 0);
+  EXPECT_EQ(center->GetQueryData("9801-123456", kDealTypeStock, kTradeQueryOrders, "", out), 2);
+  EXPECT_EQ(center->GetQueryData("", kDealTypeStock, 7, "", out), 0);
+  EXPECT_TRUE(out.empty());
+  // The copies are the caller's: changing one changes nothing held.
+  center->GetQueryData("", kDealTypeStock, kTradeQueryFills, "", out);
+  out[0]->price = 1;
+  center->GetQueryData("", kDealTypeStock, kTradeQueryFills, "", out);
+  EXPECT_EQ(out[0]->price, 1040);
+}
+
+TEST_F(TradeCenterTest, DealTypesFollowTheSymbolType) {
+  struct Row {
+    int type;
+    int subType;
+    int dealType;
+  };
+  const Row rows[] = {
+      {1, 0, kDealTypeStock},  {1, 2, kDealTypeStock},     {6, 0, kDealTypeFutures}, {6, 1, kDealTypeFuturesCombo},
+      {9, 0, kDealTypeOption}, {12, 0, kDealTypeEmerging}, {16, 2, kDealTypeHongKong}, {2, 0, kDealTypeNone},
+      {15, 1, kDealTypeNone},
+  };
+  for (const Row& row : rows) {
+    const CStockKey key(CStockAttr("X", 1, row.type, row.subType));
+    EXPECT_EQ(center->GetDealType(&key), row.dealType) << row.type << "/" << row.subType;
+  }
+  EXPECT_EQ(center->GetDealType(nullptr), kDealTypeNone);
+}
+
+}  // namespace
