@@ -178,6 +178,13 @@ int CStockKey::GetTickFieldString(int frequency, int index, int field, std::stri
   return f->second.number;
 }
 
+int CStockKey::GetTickField(int frequency, int index, int field) const {
+  auto it = m_ticks.find(frequency);
+  if (it == m_ticks.end() || index < 0 || index >= static_cast<int>(it->second.size())) return kMissingInt;
+  auto f = it->second[index].find(field);
+  return f == it->second[index].end() ? kMissingInt : f->second.number;
+}
+
 int CStockKey::OnHQSDataNotify(int type, const void* payload) const {
   if (payload == nullptr) return 0;
   switch (type) {

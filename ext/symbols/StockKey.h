@@ -76,6 +76,9 @@ class CStockKey {
   int GetTickCurrentIndex(int frequency) const;
   // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.
   int GetTickFieldString(int frequency, int index, int field, std::string& text) const;
+  // The integer value alone (kMissingInt outside or when the tick lacks the field): loops over a day of ticks
+  // read it without formatting a text for every value.
+  int GetTickField(int frequency, int index, int field) const;
   // The feed's side for a key not bound to the store.
   void AddTick(int frequency, const QuoteFields& tick) {
     m_ticks[frequency].push_back(tick);

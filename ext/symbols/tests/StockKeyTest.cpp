@@ -76,6 +76,24 @@ TEST(StockKeyTest, UpdateTickFollowsTheStoreThroughGrowthAndReplacement) {
   CQuoteStore::Clear();
 }
 
+// The integer read of a tick field gives what the text read gives as its number, and the missing value outside.
+TEST(StockKeyTest, TickFieldReadsTheNumberWithoutItsText) {
+  CStockKey key;
+  QuoteFields tick = StockKeyTestTick(5010);
+  tick[47] = QuoteValue{32707, "09:05:07", true};
+  key.AddTick(1, tick);
+  std::string text;
+  EXPECT_EQ(5010, key.GetTickField(1, 0, 48));
+  EXPECT_EQ(32707, key.GetTickField(1, 0, 47));
+  EXPECT_EQ(key.GetTickFieldString(1, 0, 47, text), key.GetTickField(1, 0, 47));
+  const struct {
+    int frequency;
+    int index;
+    int field;
+  } missing[] = {{1, 0, 51}, {1, 1, 48}, {1, -1, 48}, {2, 0, 48}};
+  for (const auto& m : missing) EXPECT_EQ(kMissingInt, key.GetTickField(m.frequency, m.index, m.field));
+}
+
 TEST(StockKeyTest, FieldsAreMissingUntilFedAndKeepTheirTexts) {
   CStockKey key(CStockAttr("2330", 1, 1));
   std::string text = "stale";
