@@ -247,6 +247,8 @@ int CSecsBuckets::FillSecsData(const SecsChartSource& source, int start, int cou
     if (m_nPendingRuns <= 0) {
       m_nPendingRuns = 1;
       StartSecsJob(source);
+      // A run that could not start leaves nothing pending, or every later full refill would only be counted.
+      if (!m_pSecsJob) m_nPendingRuns = 0;
     } else {
       ++m_nPendingRuns;
     }

@@ -31,7 +31,8 @@ struct CChartData {
 };
 
 // What the window hands over on every call: its symbol key (null: none), the ticks every chart leaves out (null:
-// none), the tick frequency the buckets are folded from and the window the worker reports to.
+// none), the tick frequency the buckets are folded from and the window the worker reports to (a worker whose
+// window is gone posts nothing; its job is freed at the next reset or at destruction).
 struct SecsChartSource {
   const CStockKey* key = nullptr;
   const std::set<int>* excludedTicks = nullptr;

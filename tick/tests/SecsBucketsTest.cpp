@@ -325,6 +325,20 @@ TEST_F(SecsBucketsTest, ChunkedFoldingEqualsFullFillAndWorker) {
   EXPECT_EQ(FoldedOneByOne(key), buckets.GetSecsData());
 }
 
+// A full refill whose run cannot start (the key has no ticks yet) leaves nothing pending, so the next one runs.
+TEST_F(SecsBucketsTest, RunThatCannotStartLeavesNothingPending) {
+  Init();
+  const int count = CSecsBuckets::kMaxForegroundTicks + 1;
+  EXPECT_EQ(CSecsBuckets::kFillNothing, buckets.FillSecsData(source, 0, count));
+  EXPECT_FALSE(buckets.HasSecsJob());
+  EXPECT_EQ(0, buckets.GetPendingRuns());
+  SecsTestAddDay(key, 0, count);
+  buckets.FillSecsData(source, 0, count);
+  ASSERT_TRUE(buckets.HasSecsJob());
+  EXPECT_TRUE(Collect());
+  EXPECT_EQ(SecsTestReference(key, 5, buckets.GetSecsData().size()), buckets.GetSecsData());
+}
+
 TEST_F(SecsBucketsTest, RequestsWhileBusyStartExactlyOneMoreRun) {
   Init();
   SecsTestAddDay(key, 0, 5000);
