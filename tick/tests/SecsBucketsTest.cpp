@@ -3,6 +3,7 @@
 // its cancellation and a failed run), against a real message-only window and real threads.
 
 #include <algorithm>
+#include <string>
 #include <map>
 #include <set>
 #include <utility>
@@ -10,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/Monitor.h"
+#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
@@ -381,6 +385,33 @@ TEST_F(SecsBucketsTest, FailedRunIsCollectedAndThePendingRequestRuns) {
   buckets.FillSecsData(source, 0, 4000);
   EXPECT_TRUE(buckets.HasSecsJob());
   EXPECT_TRUE(Collect());
+}
+
+// The reset names the symbol, the monitor width and the seconds per bucket; a failed run says why it ended.
+TEST_F(SecsBucketsTest, ResetAndFailedRunWriteTheirLogLines) {
+  TempDir dir;
+  ASSERT_TRUE(KVLogInit(dir.path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+  CKVLog log;
+  ASSERT_TRUE(log.storage(dir.path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+  const std::string id = "2330.TW";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
+  CStockKey bound;
+  ASSERT_TRUE(bound.Setup(id, 0, nullptr, "", 0, 0));
+  SecsTestAddDay(bound, 0, 3500);
+  source.key = &bound;
+  Init();
+  CSecsBuckets::SetWorkerFailure(TRUE);
+  buckets.FillSecsData(source, 0, 3500);
+  EXPECT_FALSE(Collect(1));
+
+  std::vector<std::string> lines;
+  std::string error;
+  ASSERT_TRUE(KVLogReadFile(log.GetFilePath(), "", lines, error)) << error;
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  EXPECT_NE(text.find("[2330.TW]TickChart InitChartDrawSecs MaxRes:1920 MergeSecs:5"), std::string::npos) << text;
+  EXPECT_NE(text.find("CTickChartWnd::DoThreadProc catch exception and break!"), std::string::npos) << text;
+  KVLogFini();
 }
 
 // The symbol changes while the worker rebuilds a long day: the run is cancelled, its message (if one was on its
