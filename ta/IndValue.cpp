@@ -194,9 +194,9 @@ bool CIndValue::LoadPair(const CStockKey& key, int series, int f1, int f2, int& 
   });
 }
 
-bool CIndValue::LoadFieldSet(const CStockKey& key, int series, bool gated, int& start) {
+bool CIndValue::LoadFieldSet(const CStockKey& key, int id, int series, bool gated, int& start) {
   int a = 0, b = 0, c = 0;
-  GetFieldSet(m_indicatorId, a, b, c);
+  GetFieldSet(id, a, b, c);
   return LoadTimed(key, series, false, start, [&](int i, IndValueItem& e) {
     if (!gated || a > 0) e.value1 = IvField(key, series, i, a);
     if (!gated || b > 0) e.value2 = IvField(key, series, i, b);
@@ -221,9 +221,9 @@ static double IvNetAverage(const CStockKey& key, int index, int volumeField, int
   return CStockAttr::CalcVolumeAverage(volume, count);
 }
 
-bool CIndValue::LoadNetFieldSet(const CStockKey& key, bool averaging, int& start) {
+bool CIndValue::LoadNetFieldSet(const CStockKey& key, int id, bool averaging, int& start) {
   int a = 0, b = 0, c = 0;
-  GetFieldSet(m_indicatorId, a, b, c);
+  GetFieldSet(id, a, b, c);
   return LoadTimed(key, kIvSeriesNet, true, start, [&](int i, IndValueItem& e) {
     if (averaging) {
       e.value1 = IvNetAverage(key, i, kIvFieldBidOrders, kIvFieldBidCount);
@@ -412,11 +412,11 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 11: case 12:
       return LoadPair(key, index ? kIvSeriesSidedIndex : kIvSeriesSided, 15, 14, start);
     case 13: case 14: case 15: case 45:
-      return index ? LoadNetFieldSet(key, false, start) : LoadFieldSet(key, kIvSeriesOrders, false, start);
+      return index ? LoadNetFieldSet(key, id, false, start) : LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 17: case 18:
-      return index ? LoadNetFieldSet(key, true, start) : LoadFieldSet(key, kIvSeriesOrders, false, start);
+      return index ? LoadNetFieldSet(key, id, true, start) : LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 16: case 38: case 39: case 40: case 41: case 42: case 43: case 46:
-      return LoadFieldSet(key, kIvSeriesOrders, false, start);
+      return LoadFieldSet(key, id, kIvSeriesOrders, false, start);
     case 19: case 20:
       return LoadPair(key, kIvSeriesFutures, 73, 75, start);
     case 21:
@@ -432,7 +432,7 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 29: case 30:
       return LoadPair(key, kIvSeriesFutures20, 73, 75, start);
     case 31: case 32: case 33:
-      return LoadFieldSet(key, index ? kIvSeriesBreadthIndex : kIvSeriesBreadth, true, start);
+      return LoadFieldSet(key, id, index ? kIvSeriesBreadthIndex : kIvSeriesBreadth, true, start);
     case 34: case 35:
       return LoadPair(key, index ? kIvSeriesLimitsIndex : kIvSeriesLimits, 61, 62, start);
     case 36:
@@ -458,7 +458,7 @@ bool CIndValue::Load(const CStockKey& key, int id, int& start) {
     case 64:
       return LoadScaledField(key, kIvSeriesLinked, kIvFieldLinkedValue, start);
     case 65: case 66:
-      return LoadFieldSet(key, kIvSeriesNet, false, start);
+      return LoadFieldSet(key, id, kIvSeriesNet, false, start);
     default:
       return true;
   }

@@ -92,8 +92,8 @@ class CIndValue {
   template <typename Fill>
   bool LoadTimed(const CStockKey& key, int series, bool reprocessLast, int& start, Fill&& fill);
   bool LoadPair(const CStockKey& key, int series, int f1, int f2, int& start);
-  bool LoadFieldSet(const CStockKey& key, int series, bool gated, int& start);
-  bool LoadNetFieldSet(const CStockKey& key, bool averaging, int& start);
+  bool LoadFieldSet(const CStockKey& key, int id, int series, bool gated, int& start);
+  bool LoadNetFieldSet(const CStockKey& key, int id, bool averaging, int& start);
   bool LoadSideTotals(const CStockKey& key, int& start);
   bool LoadUpDownTotals(const CStockKey& key, int& start);
   bool LoadSingleField(const CStockKey& key, int series, int field, int& start);
