@@ -194,9 +194,18 @@ void CTickPaneWnd::ActivateData(BOOL active) {
     m_key = nullptr;
     m_pool->ClearPoolStockKey();
   }
+  EnablePlaceAutoRefresh(active);
+}
+
+void CTickPaneWnd::OnViewVisible(BOOL visible) {
+  ReleaseEditBar();
+  EnablePlaceAutoRefresh(visible);
+}
+
+void CTickPaneWnd::EnablePlaceAutoRefresh(BOOL enable) {
   for (int place = 0; place < kTickPlaceCount; ++place) {
     CTickChildWnd* child = GetPlaceChild(place);
-    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->EnableAutoRefresh(active);
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->EnableAutoRefresh(enable);
   }
 }
 

@@ -273,6 +273,9 @@ class CTickPaneWnd : public CPaneWnd {
   void ShowToolPane(BOOL show) override;
   // The view's shown state reaches every shown window as a pane value.
   void OnViewShow(BOOL shown) override;
+  // The page view shown or hidden: the symbol edit bar goes back and the windows of the places refresh on their
+  // own only while it is visible.
+  void OnViewVisible(BOOL visible) override;
   // A window showed or hid its drawing tools. Only the pane's tool host that can take tools counts: shown binds
   // the frame's tool manager to it (the inspector stays chosen when the window takes it, otherwise no tool) and
   // tells the main frame the tool; hidden unbinds it and leaves no tool chosen.
@@ -345,6 +348,8 @@ class CTickPaneWnd : public CPaneWnd {
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
+  // Passes the flag to EnableAutoRefresh of the window of every visible place.
+  void EnablePlaceAutoRefresh(BOOL enable);
   void ReleaseWatchList();
   // The tab strip takes the colour set's background and label colours.
   void ApplyTabColors();

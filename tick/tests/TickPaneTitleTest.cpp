@@ -458,6 +458,10 @@ TEST_F(TickPaneTitleTest, TheEditBarGoesBackWhenThePaneIsHiddenClickedOrDestroye
   pane->ActivateData(FALSE);
   EXPECT_TRUE(isBack(bar)) << "a hidden pane gives the bar back";
   pane->ActivateData(TRUE);
+  ASSERT_EQ(lend(), bar);
+  pane->OnViewVisible(FALSE);
+  EXPECT_TRUE(isBack(bar)) << "a hidden page view gives the bar back";
+  pane->OnViewVisible(TRUE);
 
   ASSERT_EQ(lend(), bar);
   MSG click;
