@@ -365,6 +365,8 @@ TEST_F(TickPaneTitleTest, HoverArmsTheEditBarAndItsDelayPutsItIntoTheTitleUntilG
   pane->GetPlaceChild(0)->GetWindowRect(&child);
   EXPECT_GE(child.top - paneRect.top, barRect.bottom);
   EXPECT_EQ(pane->GetStateMarkRect().left, barRect.right + kTickTitleMarkGap + kTickStateMarkOffset);
+  pane->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(pane, (std::filesystem::path(::testing::TempDir()) / "vk_tick_title_edit_bar.png").string()));
   // Leaving the symbol keeps the bar in the title.
   pane->SendMessage(WM_MOUSEMOVE, 0, At(CPoint(text.right + 40, 200)));
   pane->SendMessage(WM_MOUSELEAVE, 0, 0);
