@@ -68,7 +68,9 @@ void CTickPaneWnd::TakeEditBar(CKVSymbolEditToolBar* bar) {
 void CTickPaneWnd::UpdateEditBarHover(BOOL hover, BOOL changed) {
   if (m_editBarInTitle) return;
   if (!hover) {
-    if (CKVSymbolEditToolBar* bar = GetOwnedEditBar()) bar->HideBar(TRUE);
+    // Every move off the symbol comes here: only a bar still armed or shown has anything to undo.
+    CKVSymbolEditToolBar* bar = GetOwnedEditBar();
+    if (bar != nullptr && (bar->IsArmed() || bar->IsWindowVisible())) bar->HideBar(TRUE);
     return;
   }
   if (m_menuOpen || GetActivePane() != this) return;
