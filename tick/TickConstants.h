@@ -466,3 +466,10 @@ constexpr UINT kTickStrPriceOnlySymbol = 60085;
 constexpr UINT WM_TICKCHART_BUCKETS_DONE = WM_USER + 380;
 // The mode data's "Chart" value of the time chart drawn with seconds buckets.
 constexpr int kTickChartSecsKind = 5;
+
+// ---- The main frame's symbol edit bar in the title ---------------------------------------------------------------
+// The pane gives the bar back to the window it came from (and hides it); answered 1.
+constexpr UINT WM_PANE_RETURN_EDIT_BAR = WM_USER + 616;
+// The bar's colours in the pane: its background and its text.
+constexpr int kTickEditBarBackColor = 20;
+constexpr int kTickEditBarTextColor = 21;
