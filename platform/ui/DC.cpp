@@ -118,7 +118,7 @@ QPainter* DCPainter(DCImpl* d) {
     d->painter = d->ownedPainter.get();
     d->deviceDpi = 0;
     if (d->mapped) d->ApplyMapping();
-    if (d->clip) d->ApplyClip();
+    if (d->clip || d->outerClip) d->ApplyClip();
   }
   return d->painter;
 }
@@ -294,8 +294,8 @@ int CDC::GetClipBox(CRect* rect) const {
     box = m_impl->paintBox;
   }
   bool several = false;
-  if (m_impl->clip) {
-    const QRegion clip = m_impl->MappingTransform().inverted().map(*m_impl->clip);
+  if (const std::optional<QRegion> effective = m_impl->EffectiveClip()) {
+    const QRegion clip = m_impl->MappingTransform().inverted().map(*effective);
     box = box.intersected(clip.boundingRect());
     several = QRegion(box).intersected(clip).rectCount() > 1;
   }

@@ -1,4 +1,6 @@
 // The clip region of CDC: kept by the DC in device pixels and handed to whichever painter draws for it.
+#include <optional>
+
 #include <QPainter>
 #include <QTransform>
 
@@ -22,9 +24,9 @@ QRegion ToDevice(const DCImpl* d, const CRect& rect) {
   return QRegion(d->MappingTransform().mapRect(logical));
 }
 
-// The clip a narrowing starts from: the current one, or the whole surface when there is none.
+// The clip a narrowing starts from: the effective one, or the whole surface when there is none.
 QRegion CurrentClip(QPainter* p, const DCImpl* d) {
-  if (d->clip) return *d->clip;
+  if (std::optional<QRegion> effective = d->EffectiveClip()) return *effective;
   const QPaintDevice* device = p->device();
   // The surface in the DC's device pixels: the device's own transform (a preview's scale) taken back out.
   const QTransform base = d->baseSet ? d->baseTransform : QTransform();
@@ -35,10 +37,11 @@ QRegion CurrentClip(QPainter* p, const DCImpl* d) {
 int NarrowClip(DCImpl* d, const CRect& rect, bool exclude) {
   QPainter* p = DCPainter(d);
   if (!p) return RGN_ERROR;
+  d->TakeOuterClip();
   const QRegion current = CurrentClip(p, d);
   d->clip = exclude ? current.subtracted(ToDevice(d, rect)) : current.intersected(ToDevice(d, rect));
   d->ApplyClip();
-  return RegionKind(*d->clip);
+  return RegionKind(*d->EffectiveClip());
 }
 
 }  // namespace
@@ -49,14 +52,27 @@ QTransform DCImpl::MappingTransform() const {
   return baseSet ? painter->worldTransform() * baseTransform.inverted() : painter->worldTransform();
 }
 
+void DCImpl::TakeOuterClip() {
+  if (outerClipTaken || painter == nullptr) return;
+  outerClipTaken = true;
+  if (painter->hasClipping()) outerClip = MappingTransform().map(painter->clipRegion());
+}
+
+std::optional<QRegion> DCImpl::EffectiveClip() const {
+  if (clip && outerClip) return clip->intersected(*outerClip);
+  return clip ? clip : outerClip;
+}
+
 void DCImpl::ApplyClip() {
   if (painter == nullptr) return;
-  if (!clip) {
+  TakeOuterClip();
+  const std::optional<QRegion> effective = EffectiveClip();
+  if (!effective) {
     painter->setClipping(false);
     return;
   }
   // The painter takes its clip in logical units and fixes it on the device as it stands now.
-  painter->setClipRegion(MappingTransform().inverted().map(*clip));
+  painter->setClipRegion(MappingTransform().inverted().map(*effective));
 }
 
 int CDC::SelectClipRgn(CRgn* region) {
@@ -68,7 +84,8 @@ int CDC::SelectClipRgn(CRgn* region) {
   else
     d->clip = region->Impl()->region;
   if (p) d->ApplyClip();
-  return d->clip ? RegionKind(*d->clip) : SIMPLEREGION;
+  const std::optional<QRegion> effective = d->EffectiveClip();
+  return effective ? RegionKind(*effective) : SIMPLEREGION;
 }
 
 int CDC::IntersectClipRect(const CRect& rect) { return NarrowClip(m_impl.get(), rect, false); }
@@ -76,6 +93,8 @@ int CDC::IntersectClipRect(const CRect& rect) { return NarrowClip(m_impl.get(), 
 int CDC::ExcludeClipRect(const CRect& rect) { return NarrowClip(m_impl.get(), rect, true); }
 
 int CDC::SaveDC() {
+  // The painter's own clip is taken now, so a restore never drops it.
+  if (DCPainter(m_impl.get())) m_impl->TakeOuterClip();
   m_impl->savedClips.push_back(m_impl->clip);
   return static_cast<int>(m_impl->savedClips.size());
 }

@@ -39,6 +39,10 @@ struct DCImpl {
   // mapping changes and outlives the painter, which a memory DC ends whenever its bitmap is read. None: no clip.
   std::optional<QRegion> clip;
   std::vector<std::optional<QRegion>> savedClips;
+  // The clip a painter handed in from outside already had (a delegate's item, say), taken when the DC first
+  // clips: like GDI's meta region it bounds every clip of the DC and stays when the DC's own clip goes.
+  std::optional<QRegion> outerClip;
+  bool outerClipTaken = false;
   QRect paintBox;           // a window's paint DC: the area the paint was asked for
   int deviceDpi = 0;        // the painter's device resolution once asked for (0: not yet)
   QPen textPen{Qt::NoPen};  // the pen text was last drawn with
@@ -63,7 +67,11 @@ struct DCImpl {
   void ApplyMapping();
   // The DC's mapping alone (logical to device pixels), without the device's own transform.
   QTransform MappingTransform() const;
-  // Gives the painter the clip region (or none).
+  // Takes the outer clip from the painter the first time the DC clips.
+  void TakeOuterClip();
+  // What bounds drawing now: the clip region within the outer clip; none when neither exists.
+  std::optional<QRegion> EffectiveClip() const;
+  // Gives the painter the effective clip (or none).
   void ApplyClip();
 };
 

@@ -3,11 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QPainter>
+
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/Rgn.h"
@@ -183,6 +188,34 @@ TEST(ClipRegionTest, RectanglesAreLogicalAndTheRegionIsInDevicePixels) {
   canvas.dc.FillSolidRect(-10, -10, 40, 30, kArtLine);
   EXPECT_EQ(canvas.CountOther(CRect(0, 0, 4, 4), kArtLine), 0);
   EXPECT_EQ(canvas.dc.GetPixel(4, 4), kUntouched);
+}
+
+TEST(ClipRegionTest, APaintersOwnClipBoundsTheDCsClipAndOutlivesItsRestore) {
+  // A DC over a painter handed in already clipped, as an item delegate's is.
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setClipRect(QRect(0, 0, 20, 20));
+  auto impl = std::make_unique<DCImpl>();
+  impl->painter = &painter;
+  CDC dc(std::move(impl));
+  auto pixel = [&image](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+  };
+  const int saved = dc.SaveDC();
+  EXPECT_EQ(dc.IntersectClipRect(CRect(10, 10, 30, 30)), SIMPLEREGION);
+  dc.FillSolidRect(0, 0, 40, 40, kFill);
+  EXPECT_EQ(pixel(15, 15), kFill);
+  EXPECT_EQ(pixel(25, 25), RGB(255, 255, 255)) << "outside the painter's clip";
+  EXPECT_EQ(pixel(5, 5), RGB(255, 255, 255)) << "outside the DC's clip";
+  ASSERT_TRUE(dc.RestoreDC(saved));
+  dc.FillSolidRect(0, 0, 40, 40, kArtLine);
+  EXPECT_EQ(pixel(5, 5), kArtLine);
+  EXPECT_EQ(pixel(25, 25), RGB(255, 255, 255)) << "the restore keeps the painter's clip";
+  dc.SelectClipRgn(nullptr);
+  dc.FillSolidRect(0, 0, 40, 40, kArtLine);
+  EXPECT_EQ(pixel(30, 30), RGB(255, 255, 255)) << "removing the DC's clip keeps the painter's";
 }
 
 TEST(RgnTest, ARectangleRegionKnowsItsBoxAndItsPixels) {
