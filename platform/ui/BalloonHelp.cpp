@@ -104,11 +104,11 @@ BOOL CBalloonHelp::Create(const std::string& title, const std::string& content, 
   const int height = titleSize.height() + gap + contentSize.height() + 2 * kBalloonPadding;
   const int total = height + kBalloonTailHeight;
 
-  // Below the anchor when it fits on the screen, else above it; moved left to stay on the screen.
+  // Below the anchor when it fits on the screen, else above it; moved sideways to stay on the screen.
   const CRect work = WorkAreaAt(anchor);
   const bool below = work.IsRectEmpty() || anchor.y + total <= work.bottom || anchor.y - total + 1 < work.top;
   int left = anchor.x - kBalloonTailInset;
-  if (!work.IsRectEmpty() && left + width > work.right) left = std::max(work.left, work.right - width);
+  if (!work.IsRectEmpty()) left = std::max(work.left, std::min(left, work.right - width));
   const int top = below ? anchor.y : anchor.y - total + 1;
   m_body = below ? CRect(0, kBalloonTailHeight, width, total) : CRect(0, 0, width, height);
   m_tailTip = CPoint(std::clamp(anchor.x - left, 0, width - 1), below ? 0 : total - 1);

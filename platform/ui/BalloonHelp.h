@@ -25,9 +25,9 @@ class CBalloonHelp : public CWnd {
 
   // Shows the balloon without taking the focus, its tail's tip at the anchor: a point of the parent's client
   // area, or of the screen without a parent. The box hangs below the anchor, or above it when the screen has no
-  // room below, and moves left when it would leave the screen on the right. timeoutMs > 0 closes the balloon
-  // that long after it showed (0: it stays until destroyed). FALSE when this balloon already has a window or
-  // the parent has none on the screen.
+  // room below, and moves sideways to stay on the screen while the tail still points at the anchor.
+  // timeoutMs > 0 closes the balloon that long after it showed (0: it stays until destroyed). FALSE when this
+  // balloon already has a window or the parent has none on the screen.
   BOOL Create(const std::string& title, const std::string& content, CPoint anchor, UINT options, CWnd* parent,
               UINT timeoutMs);
 

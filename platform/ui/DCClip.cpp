@@ -28,8 +28,9 @@ QRegion ToDevice(const DCImpl* d, const CRect& rect) {
 QRegion CurrentClip(QPainter* p, const DCImpl* d) {
   if (std::optional<QRegion> effective = d->EffectiveClip()) return *effective;
   const QPaintDevice* device = p->device();
-  // The surface in the DC's device pixels: the device's own transform (a preview's scale) taken back out.
-  const QTransform base = d->baseSet ? d->baseTransform : QTransform();
+  // The surface in the DC's device pixels: the device's own transform (a preview's scale) taken back out, which
+  // is the painter's whole transform while the DC has no mapping of its own.
+  const QTransform base = d->baseSet ? d->baseTransform : p->worldTransform();
   return QRegion(base.inverted().mapRect(QRect(0, 0, device->width(), device->height())));
 }
 

@@ -79,7 +79,7 @@ TEST_F(BalloonHelpTest, TheTailPointsAtTheAnchorAndTheBoxShowsTheColours) {
   EXPECT_EQ(PixelOf(image, body.left, body.top + body.Height() / 2), kBalloonText) << "the outline";
 }
 
-TEST_F(BalloonHelpTest, NearTheScreensBottomAndRightTheBalloonTurnsUpAndMovesLeft) {
+TEST_F(BalloonHelpTest, NearTheScreensEdgesTheBalloonTurnsUpOrMovesSideways) {
   owner.MoveWindow(work.right - 100, work.bottom - 60, 100, 60);
   CBalloonHelp balloon;
   ASSERT_TRUE(balloon.Create("CDP", "a longer text than the room on the right", CPoint(95, 50), 0, &owner, 0));
@@ -90,6 +90,16 @@ TEST_F(BalloonHelpTest, NearTheScreensBottomAndRightTheBalloonTurnsUpAndMovesLef
   EXPECT_LE(rect.right, work.right);
   EXPECT_LT(rect.left, anchor.x - 16) << "moved left of where it would hang";
   EXPECT_TRUE(wndlayer::WidgetOf(&balloon)->mask().contains(QPoint(anchor.x - rect.left, anchor.y - rect.top)));
+
+  // At the screen's left edge it moves right instead.
+  owner.MoveWindow(work.left, work.top, 100, 60);
+  CBalloonHelp leftmost;
+  ASSERT_TRUE(leftmost.Create("CDP", "text", CPoint(2, 10), 0, &owner, 0));
+  leftmost.GetWindowRect(&rect);
+  EXPECT_EQ(rect.left, work.left);
+  EXPECT_EQ(rect.top, leftmost.GetAnchorPoint().y);
+  EXPECT_TRUE(wndlayer::WidgetOf(&leftmost)->mask().contains(
+      QPoint(leftmost.GetAnchorPoint().x - rect.left, leftmost.GetAnchorPoint().y - rect.top)));
 }
 
 TEST_F(BalloonHelpTest, ItClosesItselfAfterItsTimeOutAndCanShowAgain) {
