@@ -140,11 +140,6 @@ int CTickChartWnd::TimeToX(const CRect& area, int time, BOOL beyondIsLeft) const
     total += lengths[static_cast<size_t>(i)];
   }
   if (total <= 0) return area.left;
-  auto lengthsBefore = [&](int n) {
-    int64_t sum = 0;
-    for (int i = 0; i < n; ++i) sum += lengths[static_cast<size_t>(i)];
-    return sum;
-  };
   int64_t d = 0;
   if (sessions == 1) {
     const int start = static_cast<int>(m_arSessionStart[0]);
@@ -156,32 +151,30 @@ int CTickChartWnd::TimeToX(const CRect& area, int time, BOOL beyondIsLeft) const
       d = inside >= 0 ? inside : (time < start ? 0 : lengths[0]);
     }
   } else {
-    int holder = -1;
-    int inside = -1;
-    for (int i = 0; i < sessions && holder < 0; ++i) {
-      if (lengths[static_cast<size_t>(i)] == 0) continue;
-      inside = OffsetInSession(time, m_arSessionStart[i], m_arSessionEnd[i]);
-      if (inside >= 0) holder = i;
-    }
-    if (holder >= 0) {
-      d = lengthsBefore(holder) + inside;
-    } else if (time < static_cast<int>(m_arSessionStart[0])) {
-      d = 0;
-    } else {
-      // In a gap: the start of the next session once the day's data reached that time, else the end of the first.
-      int next = -1;
-      for (int i = 1; i < sessions && next < 0; ++i) {
-        if (static_cast<int>(m_arSessionStart[i]) > time && static_cast<int>(m_arSessionEnd[i - 1]) < time) next = i;
+    // Several sessions are walked in the order of the trading day, which starts with the first session: a
+    // night session's part after midnight comes after its part before it, and a time between two sessions (or
+    // after the last) has a place in that order too.
+    const int dayStart = static_cast<int>(m_arSessionStart[0]);
+    auto position = [dayStart](int t) { return t >= dayStart ? t - dayStart : t + kSecondsPerDay - dayStart; };
+    const int p = position(time);
+    int64_t before = 0;
+    bool placed = false;
+    for (int i = 0; i < sessions && !placed; ++i) {
+      const int length = lengths[static_cast<size_t>(i)];
+      const int from = position(static_cast<int>(m_arSessionStart[i]));
+      if (length > 0 && p >= from && p <= from + length) {
+        d = before + (p - from);
+        placed = true;
+      } else if (i > 0 && p < from) {
+        // In the gap before session i: its start once the day's data reached that time, else the end of the
+        // first session.
+        const int firstMinute = GetFirstMinuteTime();
+        d = firstMinute != 0 && p >= position(firstMinute) ? before : lengths[0];
+        placed = true;
       }
-      const int firstMinute = GetFirstMinuteTime();
-      if (next < 0) {
-        d = 0;  // after the last session
-      } else if (firstMinute != 0 && time >= firstMinute) {
-        d = lengthsBefore(next);
-      } else {
-        d = lengths[0];
-      }
+      before += length;
     }
+    if (!placed) d = 0;  // after the last session, before the first
   }
   d = std::clamp<int64_t>(d, 0, total);
   const int64_t x = area.left + (static_cast<int64_t>(area.right) - 1 - area.left) * d / total;

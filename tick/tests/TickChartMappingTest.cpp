@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "config/FontRef.h"
+#include "data/MarketFeed.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "platform/ui/DC.h"
 #include "tick/tests/TickChartFixture.h"
 
@@ -217,6 +219,64 @@ TEST_F(TickChartMappingTest, ANewTickRepaintsANarrowStrip) {
   EXPECT_EQ(strip.top, layout.price.top);
   EXPECT_EQ(strip.bottom, layout.price.bottom);
   EXPECT_EQ(Chart()->GetDrawCache().entries[kDrawCachePrice].index, -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The futures of the simulated market: a night session from 15:00 past midnight to 05:00, then the day session.
+class TickChartSimMarketTest : public TickChartMappingTest {
+ protected:
+  void SetUp() override {
+    TickChartMappingTest::SetUp();
+    HQTestReset(11);
+    HQTestSetRate(4);
+    ASSERT_TRUE(stockMgr.Init());
+    ASSERT_TRUE(LoadMarketSymbols(stockMgr));
+  }
+  void TearDown() override {
+    stockMgr.Fini();
+    TickChartMappingTest::TearDown();
+    HQTestReset(1);
+  }
+};
+
+TEST_F(TickChartSimMarketTest, AFuturesDayRunsThroughTheNightInOrder) {
+  const std::string futures = "TXF00.TF";
+  OpenWith(RUNTIME_CLASS(CTickChartWnd), futures);
+  ASSERT_NE(Chart(), nullptr);
+  // From the first morning to the next morning's session: the night trades count to the next trading day.
+  for (int hour = 0; hour < 25; ++hour) HQTestAdvance(3600 * 1000);
+  ASSERT_TRUE(ApplyMarketQuote(futures));
+  ASSERT_TRUE(ApplyMarketTicks(futures));
+  Key()->UpdateQuote();
+  Key()->UpdateTick(1, 0, 0);
+  Chart()->ReloadChartSetup();
+  const std::vector<UINT> starts = {ChartSeconds(15, 0), 0, ChartSeconds(8, 45)};
+  // The benchmark lines are on by default: the day's last session keeps a 10-minute tail.
+  const std::vector<UINT> ends = {ChartSeconds(24, 0), ChartSeconds(5, 0), ChartSeconds(13, 45 + 10)};
+  EXPECT_EQ(Chart()->GetSessionStarts(), starts);
+  EXPECT_EQ(Chart()->GetSessionEnds(), ends);
+  const int count = Chart()->GetTickCount(Key(), 1);
+  ASSERT_GT(count, 20);
+  // The day's ticks move left to right through the night and on into the morning, never back.
+  int previous = area.left;
+  int afterMidnight = 0;
+  for (int i = 0; i < count; ++i) {
+    const int time = Chart()->GetTickField(Key(), 1, i, kTickFieldTime);
+    const int x = Chart()->TimeToX(area, time, FALSE);
+    ASSERT_GE(x, previous) << i << " at " << time;
+    ASSERT_LT(x, area.right);
+    previous = x;
+    if (time < ChartSeconds(5, 0)) ++afterMidnight;
+  }
+  EXPECT_GT(afterMidnight, 0);
+  // 04:00 lies 13 hours into the day's trading of 9 + 5 + 5 hours and 10 minutes.
+  const int total = 9 * 3600 + 5 * 3600 + 5 * 3600 + 10 * 60;
+  EXPECT_EQ(Chart()->TimeToX(area, ChartSeconds(4, 0), FALSE), area.left + 999 * (13 * 3600) / total);
+  // The break between the night and the day session closes up like the lunch break.
+  EXPECT_EQ(Chart()->TimeToX(area, ChartSeconds(6, 0), FALSE), Chart()->TimeToX(area, ChartSeconds(8, 45), FALSE));
 }
 
 }  // namespace
