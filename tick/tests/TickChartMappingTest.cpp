@@ -252,6 +252,7 @@ TEST_F(TickChartSimMarketTest, AFuturesDayRunsThroughTheNightInOrder) {
   ASSERT_TRUE(ApplyMarketTicks(futures));
   Key()->UpdateQuote();
   Key()->UpdateTick(1, 0, 0);
+  Key()->UpdateTick(kChartDefaultMinuteFreq, 0, 0);
   Chart()->ReloadChartSetup();
   const std::vector<UINT> starts = {ChartSeconds(15, 0), 0, ChartSeconds(8, 45)};
   // The benchmark lines are on by default: the day's last session keeps a 10-minute tail.
