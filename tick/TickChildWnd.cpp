@@ -7,6 +7,7 @@
 
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
+#include "ext/base/ExchAuthUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/panes/PaneHost.h"
@@ -140,6 +141,23 @@ int CTickChildWnd::CalcTextMetrics(CDC* dc) {
 
 CColorSet* CTickChildWnd::GetColorSet() const {
   return GetSafeHwnd() != nullptr ? GetWndColorSet(this) : nullptr;
+}
+
+BOOL CTickChildWnd::IsSubchartAvailable() const {
+  CTickModeData* data = GetModeData();
+  if (data == nullptr) return FALSE;
+  if (data->GetLayout() != 1) return TRUE;
+  CTickPaneWnd* pane = FindOwnerPane();
+  if (pane == nullptr) return FALSE;
+  return pane->ResolveSelectedKind(data->GetSubchart(), 1) == data->GetSubchart() ? TRUE : FALSE;
+}
+
+BOOL CTickChildWnd::IsEndOfDayState() const {
+  const CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  const int exchange = key->GetAttr().GetExchID();
+  const int status = key->GetField(kQuoteFieldExchAuth);
+  return CExchAuthUtil::IsEOD(exchange, status) || CExchAuthUtil::IsTWClose(exchange, status) ? TRUE : FALSE;
 }
 
 void CTickChildWnd::OnPaint(CDC& dc) {

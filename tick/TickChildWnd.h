@@ -73,6 +73,11 @@ class CTickChildWnd : public CToolPaneBase {
   // Creates the window (visible, empty rectangle, control id index + 1) under the parent; TRUE when it exists.
   BOOL CreateInPane(CWnd* parent, int index);
   CColorSet* GetColorSet() const;
+  // Whether the pane shows the kind its settings select (the single-window layout may put another kind in its
+  // place); FALSE without settings.
+  BOOL IsSubchartAvailable() const;
+  // The symbol's exchange is at its end of day or closed; FALSE without a key.
+  BOOL IsEndOfDayState() const;
 
  protected:
   virtual void OnPaintBegin(CDC* /*dc*/) {}

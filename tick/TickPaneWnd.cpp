@@ -21,6 +21,7 @@
 #include "tick/OddLotBoard.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickBidAskWnd.h"
+#include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickNoToolChildWnd.h"
 #include "tick/TickModeData.h"
@@ -122,6 +123,8 @@ bool CTickPaneWnd::Register() {
   RegisterChildClass(kTickKindOddLot, RUNTIME_CLASS(CTickOddLotTradeWnd));
   REGISTER_RUNTIME_CLASS(CTickNoToolChildWnd);
   REGISTER_RUNTIME_CLASS(CTickBidAskWnd);
+  REGISTER_RUNTIME_CLASS(CTickChartWnd);
+  RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartWnd));
   return RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CTickPaneWnd));
 }
 

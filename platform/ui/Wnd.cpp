@@ -1044,6 +1044,12 @@ BOOL CWnd::ShowWindow(int cmd) {
     d->visible = cmd != SW_HIDE;
     return was;
   }
+  // As Windows does, the window hears of its own change of visibility before it happens (WM_SHOWWINDOW, wParam
+  // the new state, lParam 0).
+  // Its own state counts, not whether its parents show it.
+  const bool show = cmd != SW_HIDE;
+  if (show == d->widget->isHidden()) SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(show ? TRUE : FALSE), 0);
+  if (!m_hWnd) return was;
   switch (cmd) {
     case SW_HIDE: d->widget->hide(); break;
     case SW_SHOWMINIMIZED:

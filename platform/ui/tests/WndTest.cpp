@@ -14,6 +14,7 @@
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
 namespace {
@@ -260,6 +261,21 @@ TEST(WndTest, CenterWindowCentresOnTheScreenOrOverTheParent) {
   child.GetWindowRect(&inParent);
   EXPECT_EQ(inParent.left - rc.left, 100);
   EXPECT_EQ(inParent.top - rc.top, 40);
+}
+
+TEST(WndTest, AWindowHearsOfItsOwnChangesOfVisibility) {
+  CWnd top;
+  ASSERT_TRUE(top.CreateEx(0, "Shown", "", WS_POPUP, CRect(0, 0, 100, 100), nullptr, 0));
+  CRecordingWnd child(WM_SHOWWINDOW);
+  ASSERT_TRUE(child.Create("", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 36, 20), &top, 1));
+  // Its parent is hidden, yet the child's own state is what changes.
+  child.ShowWindow(SW_HIDE);
+  child.ShowWindow(SW_HIDE);
+  child.ShowWindow(SW_SHOW);
+  child.ShowWindow(SW_SHOWNORMAL);
+  EXPECT_EQ(child.received, (std::vector<WPARAM>{FALSE, TRUE}));
+  child.DestroyWindow();
+  top.DestroyWindow();
 }
 
 TEST(MonitorsTest, OneRectanglePerScreenPrimaryFirst) {

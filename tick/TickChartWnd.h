@@ -1,0 +1,561 @@
+#pragma once
+// CTickChartWnd: the intraday chart of one symbol in the tick pane (kind 1): the day's price line by time, by tick
+// index or in seconds buckets, the average line, volume, benchmark symbols, an indicator sub-chart, trade marks,
+// alert prices and CDP levels, with the drawing tools on top. It is also the base of the history, pre-market and
+// module charts, which override its virtual operations; every read of the symbol key's ticks and quote fields
+// goes through the key-access operations GetTickCount .. GetKeyFieldText so a derived chart can serve other data.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ext/trade/Order.h"
+#include "pages/tools/ToolYValueWnd.h"
+#include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/Size.h"
+#include "tick/TickChartTypes.h"
+#include "tick/TickChildWnd.h"
+
+class CDC;
+class CStockKey;
+class CTickModeData;
+class CBenchList;
+class CFontRefObject;
+
+class CTickChartWnd : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickChartWnd, CTickChildWnd)
+  CTickChartWnd();
+  ~CTickChartWnd() override;
+
+  // ---- Window ------------------------------------------------------------------------------------------------
+  // Adds WS_CLIPCHILDREN; the pane creates the chart with the style this gives.
+  static DWORD PreCreateWindow(DWORD style);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // The tool-tip id of a point (0: no tip), its rectangle in toolRect.
+  virtual int OnToolHitTest(CPoint point, CRect* toolRect) const;
+
+  // ---- Overrides of the drawing-tool host -------------------------------------------------------------------
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int unused) const override;
+  int GetAreaCount() const override;
+  int GetAreaKey(int area, std::string& key) const override;
+  int ParseAreaKey(const std::string& key, int flag = 0) const override;
+  int GetDefaultArea() const override { return kChartAreaPrice; }
+  // areaInfo: a TickChartAreaInfo or null.
+  int HitTestArea(CPoint point, void* areaInfo, BOOL allowOutside) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetBarWidth() const override { return m_nBarWidth; }
+  BOOL SupportsInspector() const override { return TRUE; }
+  BOOL IsToolUsable(int type) const override;
+  void UpdateAtLatest(int area, int date, int index) override;
+  // The tool conversions (their host base takes them over when the tool layer asks for them).
+  virtual BOOL PointToToolPoint(int area, CPoint point, TickToolPoint& out) const;
+  virtual BOOL ToolPointToPointEx(int area, CPoint& out, const TickToolPoint& point, BOOL clamp, BOOL* inside) const;
+  virtual BOOL ToolPointToPoint(int area, const TickToolPoint& point, CPoint& out) const;
+  virtual BOOL MakeToolPoint(int area, int date, int bar, double value, TickToolPoint& out, BOOL* inside) const;
+  virtual BOOL StepToolPoint(int area, TickToolPoint& point, CPoint& result, int barSteps, int valueSteps,
+                             int* newArea, BOOL* movedDown, BOOL* movedUp) const;
+  virtual bool IsToolPointVisible(const TickToolPoint& point, int frequency, int area) const;
+  // The inspector: rows grow as they are written (each benchmark adds three).
+  virtual int GetInspectorRows(int area, const TickToolPoint& point, std::vector<InspectorRow>& rows);
+  virtual void GetToolPointText(int area, const TickToolPoint& point, std::string& text);
+  virtual void ShowToolValueLabels(const TickToolPoint& point, BOOL show);
+
+  // ---- Overrides of the tick child window, in their order ----------------------------------------------------
+  void OnSymbolChanged() override;
+  void OnDataNotify(int type, const void* payload, int concerned) override;
+  void OnSettingsChanged() override;
+  void OnActivateChild(int flag) override;
+  void RedrawNow() override;
+  BOOL IsChartWnd() override;
+  void DrawBackground(CDC* dc, int scale) override;
+  virtual BOOL IsToolDragEnabled() const { return TRUE; }
+  virtual void OnToolLayerActivate(BOOL active);
+  void OnIndicatorChanged() override;
+
+  // ---- The chart's own virtual operations, in slot order ----------------------------------------------------
+  // 1-3: what the pane calls after its dialogs changed the chart's settings, benchmark lists or indicator.
+  virtual void ReloadChartSettings();
+  virtual void OnBenchmarkListChanged();
+  // (3, OnIndicatorChanged, is the tick child window's operation above.)
+  // 4-5: the layout.
+  virtual bool CalcLayout(CDC* dc, const CRect& client, TickChartLayout& out) const;
+  virtual bool CalcAreaLayout(CDC* dc, const CRect& client, TickChartLayout& out) const;
+  // 6-10: drawing.
+  virtual void DrawTimeAxis(CDC* dc, const CRect& timeAxis, const CRect& chart);
+  virtual void DrawPriceLabels(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower,
+                               const PriceScaleParams& scale);
+  virtual void DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, int y, int price,
+                              const PriceScaleParams& scale);
+  virtual void DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end);
+  virtual void DrawMinVol(CDC* dc, const CRect& volumeArea);
+  // 11-14.
+  virtual BOOL IsBenchmarkShown() const;
+  virtual void FormatPrice(const CStockKey* key, double price, std::string& text) const;
+  // The reference price of the key (kChartMissing and found FALSE when there is none).
+  virtual int GetRefPrice(const CStockKey* key, BOOL* found) const;
+  virtual int GetTailMinutes(const CStockKey* key, const CTickModeData* data) const;
+  // 15-17: mappings.
+  virtual BOOL NarrowTickRange(const CStockKey* key, int target, int& first, int& last) const;
+  virtual BOOL XToMinuteIndex(const CStockKey* key, const CRect& area, int x, int& index) const;
+  virtual BOOL XToTickIndex(const CStockKey* key, const CRect& area, int x, int& index) const;
+  // 18-19.
+  virtual void UpdateShowInd();
+  virtual BOOL BuildSessions(const CStockKey* key, const CTickModeData* data);
+  // 20: the main symbol's part of a data notification.
+  virtual BOOL OnStockNotify(int type, const void* payload, CRect& update, CRect& volume);
+  // 21-29: scales and series.
+  virtual void ResetVolumeRange();
+  virtual bool RecalcScales(CDC* dc, CStockKey* key, BOOL indicatorFromModeData);
+  virtual bool SetPriceRangeToLimits(const CStockKey* key);
+  virtual bool CalcPriceRange(const CStockKey* key, int& maximum, int& minimum);
+  virtual bool CalcTickPriceRange(const CStockKey* key, int firstBar, int lastBar, int& maximum, int& minimum);
+  virtual bool CalcPriceScale(CDC* dc);
+  virtual bool CalcMaxVolume(BOOL* changed);
+  virtual BOOL BuildPriceDiffSeries(const CStockKey* key, int frequency, int first, int end);
+  virtual void MergeBenchmarkSessions(const CStockKey* key, const CStockKey* benchmark);
+  // 30-34: every access of the chart to the key's ticks and quote fields.
+  // The key's current tick count of the frequency; 0 without a key.
+  virtual int GetTickCount(const CStockKey* key, int frequency) const;
+  // A tick field; kChartMissing without a key.
+  virtual int GetTickField(const CStockKey* key, int frequency, int index, int field) const;
+  // A tick field and its text; the text is "--" when there is none.
+  virtual int GetTickFieldText(const CStockKey* key, int frequency, int index, int field, std::string& text,
+                               int flag) const;
+  // A quote field; kChartMissing without a key.
+  virtual int GetKeyField(const CStockKey* key, int field) const;
+  // A quote field and its text; "--" when there is none.
+  virtual int GetKeyFieldText(const CStockKey* key, int field, std::string& text, int flag) const;
+  // 35-36: ticks every chart leaves out.
+  virtual void RebuildExcludedTicks();
+  virtual BOOL IsExcludedTick(int index) const;
+  // 37-42.
+  virtual BOOL HitTestMainLine(const CStockKey* key, const CRect& priceArea, const CRect& pointRect, CPoint cursor,
+                               const PriceScaleParams& scale, int& entry);
+  virtual CRect GetDataSpanRect(const CRect& area, int areaIndex, int* first, int* last) const;
+  virtual int FillPriceInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows,
+                                     BOOL withValueRow, double value, BOOL valueIsPrice, BOOL volumeArea);
+  virtual bool FormatValueAt(int area, const CStockKey* key, double value, int bar, std::string& valueText,
+                             std::string& timeText, BOOL withUnit);
+  virtual void NotifyLatestTick(BOOL activate);
+  virtual BOOL IsLatestToolPoint(int area, int date, int bar) const;
+
+  // ---- Set-up and reloads -----------------------------------------------------------------------------------
+  void ResetChartData(BOOL all);
+  void ResetPriceRange();
+  void ResetIndicatorScale();
+  void ResetMaxMinMarks();
+  void ResetMaxVolMark();
+  BOOL ReloadChartSetup();
+  void UpdateChartKind();
+  void UpdateVolumeMode();
+  BOOL BuildTickTimes(const CStockKey* key);
+  int GetBenchmarkIndex() const;
+
+  // ---- Layout and areas ---------------------------------------------------------------------------------------
+  BOOL GetChartAreaRect(CDC* dc, CRect& out) const;
+  BOOL GetPriceAreaRect(CDC* dc, CRect& out) const;
+  BOOL GetVolumeAreaRect(CDC* dc, CRect& out) const;
+  BOOL GetIndicatorAreaRect(CDC* dc, CRect& out) const;
+  BOOL GetChartAndTimeAxisRects(CDC* dc, CRect& chart, CRect& timeAxis) const;
+  // Moves the left edge of each non-empty rectangle 10 pixels right, except on the tick-index chart (any may be
+  // null).
+  void ApplyLeftInset(CRect* chart, CRect* price, CRect* volume, CRect* indicator) const;
+  BOOL UpdateStartIndex(const CStockKey* key, BOOL* changed);
+  BOOL ScrollToLatest(const CStockKey* key);
+  void UpdateBarWidth(int width);
+  // The layout of the current client rectangle with the left inset applied; false when it fails.
+  bool CalcInsetLayout(CDC* dc, TickChartLayout& out) const;
+
+  // ---- Coordinate mappings and repaint strips ------------------------------------------------------------------
+  int PriceToY(int price, const PriceScaleParams& scale) const;
+  double PriceToYDouble(double price, const PriceScaleParams& scale) const;
+  int IndValueToY(double value, int top, int bottom) const;
+  int TimeToX(const CRect& area, int time, BOOL beyondIsLeft) const;
+  int XToTime(int x, int left, int right) const;
+  int IndexToX(const CRect& area, int index) const;
+  int OffsetToX(const CRect& area, int offset) const;
+  int XToOffset(const CRect& area, int x) const;
+  int XToIndex(const CRect& area, int x) const;
+  int XToOffsetUp(const CRect& area, int x) const;
+  int XToIndexUp(const CRect& area, int x) const;
+  int TimeToIndexX(const CRect& area, int time) const;
+  int FindSession(int time) const;
+  BOOL XToIndicatorIndex(const CRect& area, int x, int& index) const;
+  BOOL XToIndicatorRecord(const std::vector<TickMinuteRecord>& records, const CRect& area, int x, int& index) const;
+  BOOL XToSeriesIndex(const std::vector<ChartTimeValue>& series, const CRect& area, int x, int& index) const;
+  BOOL CalcPriceStrip(const CStockKey* key, CRect& out);
+  BOOL CalcSecsStrip(CRect& out);
+  BOOL CalcVolumeStrip(const CStockKey* key, CRect& out);
+  BOOL CalcBenchmarkStrip(const CStockKey* benchmark, size_t number, CRect& out);
+  BOOL CalcIndicatorStrip(CRect& out);
+
+  // ---- Drawing order and label recalculation (TickChartDraw.cpp) ------------------------------------------------
+  void DrawStateCaption(CDC* dc, const CRect& rect);
+  void DrawPriceScale(CDC* dc, const CRect& strip, const CRect& priceArea);
+  void DrawVolumeScale(CDC* dc, const CRect& volumeArea, const CRect& strip, const CRect& mark);
+  void DrawChartSeries(CDC* dc, const CRect& priceArea, const CRect& volumeArea, const CRect& chart);
+  void DrawVolume(CDC* dc, const CRect& volumeArea);
+  void DrawIndicatorArea(CDC* dc, const CRect& indicatorArea);
+  std::string GetStateCaption(const CStockKey* key) const;
+  int CalcCaptionFontHeight(CDC* dc, const CStockKey* key, int fontHeight, const CRect& rect) const;
+  BOOL CalcPriceValue(CRect& out, BOOL* changed);
+  BOOL CalcVolSepLabel(CRect& out);
+  BOOL CalcVolOverLabel(BOOL priceChanged, CRect& out);
+  BOOL CalcBenchLabel(const CStockKey* benchmark, CRect& out, BOOL* changed);
+  BOOL CalcIndLabel(const CStockKey* key, CRect& out, int type);
+
+  // ---- Mouse, keys and tips (TickChartInput.cpp) ------------------------------------------------------------------
+  BOOL OnToolTipNotify(UINT id, void* nmhdr, LRESULT* result);
+  int GetPointAreaCode(int x, int y) const;
+  unsigned GetLineMask(const CRect& priceArea, const CRect& pointRect, int x, int y, int areaCode);
+  BOOL HitTestBenchmarkLine(const CStockKey* key, const CRect& priceArea, const CRect& pointRect, CPoint cursor,
+                            const PriceScaleParams& scale, int& entry);
+  BOOL HitTestTickMainLine(const CStockKey* key, const CRect& priceArea, const CRect& pointRect, CPoint cursor,
+                           const PriceScaleParams& scale, int& entry);
+  BOOL HitTestTickBenchmarkLine(const CStockKey* key, const CRect& priceArea, const CRect& pointRect, CPoint cursor,
+                                const PriceScaleParams& scale, int& entry);
+  static BOOL SegmentHitsRect(int x0, int y0, int x1, int y1, const CRect& rect);
+  double ScaleBenchmarkPrice(const CStockKey* benchmark, double price, double benchmarkRef, const CStockKey* key,
+                             double keyRef) const;
+  void HoverCdpLabel(int x, int y);
+  int HitTestCdpLabel(int x, int y) const;
+  void SetBalloonColors();
+  void DestroyBalloon();
+
+  // ---- Data notifications (TickChartNotify.cpp) ------------------------------------------------------------------
+  BOOL OnBenchmarkNotify(CStockKey* benchmark, int type, const void* payload, CRect& out);
+  BOOL OnIndicatorNotify(int type, const void* payload, CRect& out);
+  BOOL ReloadForSymbol(CStockKey* key, CRect& out);
+  BOOL ReloadForQuote(CStockKey* key, CRect& out);
+  BOOL ReloadAfterTicks(CStockKey* key, CRect& out);
+  BOOL UpdateMainLabels(CStockKey* key, CRect& update, CRect& volume);
+  BOOL UpdateTickWindow(CStockKey* key, int flag, CRect& out);
+  BOOL ReloadIndicatorNow(CStockKey* key, CRect& out);
+  BOOL CheckMarketStateChanged(const CStockKey* key, CRect& out);
+  BOOL AreTicksUpdated(const CStockKey* key) const;
+  BOOL QuoteLimitsChanged(const CStockKey* key);
+  BOOL IndicatorTicksUpdated(const CStockKey* key) const;
+  BOOL IsVolumeOverPrice(BOOL priceChanged) const;
+
+  // ---- Benchmark keys, trade marks, alert prices (TickChartMarks.cpp) --------------------------------------------
+  BOOL RebuildBenchmarkKeys();
+  BOOL IsSameBenchmarkList(const CBenchList& list) const;
+  BOOL AddBenchmarkKey(const std::string& symbolId);
+  BOOL ReplaceBenchmarkKey(const CStockKey* key);
+  int BenchmarkIndexOf(const CStockKey* key) const;
+  void ClearBenchmarkKeys();
+  void RebuildTradeMarks();
+  void ClearTradeRecords();
+  void RebuildAlertPrices();
+  // The benchmark keys of the list in use (none may be null).
+  const std::vector<std::unique_ptr<CStockKey>>& GetBenchmarkKeys() const;
+
+  // ---- Band kinds, value texts, indicator data kinds (TickChartValues.cpp) ---------------------------------------
+  BOOL GetPriceScaleKind(const CStockKey* key, int* bandKind, int* rangeMode) const;
+  BOOL GetPriceAreaScale(const CStockKey* key, const CRect& priceArea, CRect& upper, CRect& lower, int& top,
+                         int& bottom, int& reference, BOOL& oneBand) const;
+  // The price-area scale as one record (GetPriceAreaScale's outputs).
+  BOOL GetPriceScaleParams(const CStockKey* key, const CRect& priceArea, PriceScaleParams& out) const;
+  BOOL IsRangeMode4(const CStockKey* key) const;
+  int GetRefPriceText(const CStockKey* key, std::string& text) const;
+  void FormatPriceBySpread(const CStockKey* key, double price, std::string& text) const;
+  void FormatFieldValue(const CStockKey* key, int value, std::string& text, BOOL oneMoreDigit) const;
+  std::vector<int> GetIndicatorDataKinds(const CStockKey* key, int indicator) const;
+  BOOL EnsureIndicatorTicks();
+  static BOOL IsAltIndicator(int id);
+  static BOOL GetBaseIndicator(int id, int& base);
+  BOOL HasVolumeArea() const { return m_nVolumeMode != 0; }
+  BOOL IsVolumeSeparate() const { return m_nVolumeMode == 1; }
+  BOOL IsVolumeOverlay() const { return m_nVolumeMode == 2; }
+  BOOL IsYLabelSplit(BOOL* split) const;
+  BOOL IsYScaleLimits(BOOL* limits) const;
+  BOOL IsTwoColourLine() const;
+  static BOOL IsIndexSymbol(const CStockKey* key);
+  BOOL HasIndValueData(BOOL* has) const;
+  BOOL IsTickUpdatedNow(const CStockKey* key) const;
+  int FindTickIndexNear(const CStockKey* key, int frequency, int count, int seconds) const;
+
+  // ---- Seconds buckets (SecsBuckets) --------------------------------------------------------------------------------
+  void InitChartDrawSecs();
+  BOOL IsSecsChartActive() const;
+  int FillSecsData(int start, int count);
+  BOOL SessionsChanged(const std::vector<UINT>& starts, const std::vector<UINT>& ends) const;
+  int GetSecsCount() const;
+  void StartSecsJob();
+
+  // ---- Price and volume series (TickChartSeries.cpp) -----------------------------------------------------------------
+  void DrawPriceSeries(CDC* dc, const CRect& priceArea);
+  void DrawSecsPrice(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end);
+  void DrawTickPrice(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end);
+  void DrawTickVol(CDC* dc, const CRect& volumeArea);
+  BOOL FindPriceDiffEntry(int time, int& index) const;
+  void LayoutPriceDiff(const CRect& priceArea, const CRect& volumeArea);
+  void DrawPriceDiff(CDC* dc);
+  void DrawCloseSegment(CDC* dc, int x0, int y0, int x1, int y1);
+  void DrawStickSegment(CDC* dc, int x, int yHigh, int yLow, int yOpen, int yClose);
+  void DrawRangeSegment(CDC* dc, int x, int yHigh, int yLow, int yPrev);
+
+  // ---- Average, benchmark and indicator series (TickChartAverage/Benchmark/Indicator.cpp) ------------------------
+  BOOL BuildAvgSeries(const CStockKey* key, int frequency, BOOL append, int end);
+  BOOL FindAvgEntry(const CStockKey* key, int time, int hint, int& index) const;
+  void DrawMinAVG(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end);
+  void DrawTickAvg(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end);
+  void DrawBenchMark(CDC* dc, CStockKey* benchmark, const PriceScaleParams& scale, int number);
+  void DrawTickBenchmark(CDC* dc, CStockKey* benchmark, const PriceScaleParams& scale, int number);
+  void WidenSessionsToIndicator();
+  void DrawIndicator(CDC* dc, const CRect& indicatorArea);
+  void DrawIndicatorTitle(CDC* dc, const CRect& indicatorArea);
+  BOOL GetIndicatorRange(CDC* dc, const std::vector<TickMinuteRecord>* records, int& start, int& end) const;
+  int IndicatorIndexToX(int offset) const;
+  BOOL CreateIndicator();
+  BOOL RecalcIndicator();
+  BOOL UpdateIndicatorRange();
+
+  // ---- Axis labels, grid lines and value marks (TickChartLabels.cpp) -----------------------------------------------
+  void DrawAreaBorders(CDC* dc, const TickChartLayout& layout);
+  void DrawPriceLabelsSplit(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower,
+                            const PriceScaleParams& scale);
+  void DrawRefLine(CDC* dc, const CRect& priceArea, const PriceScaleParams& scale);
+  void DrawVolumeLabels(CDC* dc, const CRect& volumeArea, const CRect& strip);
+  void DrawVolumeLabelsUnit(CDC* dc, const CRect& volumeArea, const CRect& mark);
+  void DrawIndicatorLabels(CDC* dc, const CRect& indicatorArea, const CRect& strip);
+  void DrawHourGrid(CDC* dc, const CRect& timeAxis, const CRect& chart);
+  void DrawTickTimeGrid(CDC* dc, const CRect& timeAxis, const CRect& chart);
+  void DrawMaxMin(CDC* dc, const CRect& priceArea);
+  void DrawMaxMinVol(CDC* dc, const CRect& volumeArea);
+  void PlaceMaxVolLabel(CDC* dc, const CRect& volumeArea);
+  void DrawCdpMarks(CDC* dc, const CRect& priceArea, const CRect& cdpColumn);
+  void DrawCdpStars(CDC* dc, const CRect& cdpColumn);
+  void DrawAlertLines(CDC* dc, const CRect& priceArea);
+  void DrawPriceLineTexts(CDC* dc, const CRect& priceArea);
+
+  // ---- Trade marks drawing (TickChartTrades.cpp) ---------------------------------------------------------------------
+  void DrarEvoruMarks(CDC* dc, const TickChartLayout& layout);
+  int DrarEvoruGroup(CDC* dc, const TickChartLayout& layout, const std::vector<const COrder*>& records,
+                     BOOL firstSide, BOOL bothSides);
+  BOOL LayoutTradeGroup(CDC* dc, const TickChartLayout& layout, const std::vector<const COrder*>& records);
+  BOOL TradeMarkPoint(const COrder& record, const CRect& priceArea, CPoint& out) const;
+  BOOL PlaceTradeBoxes(const CRect& area, CPoint point, CSize box, CRect& first, CRect& second) const;
+  BOOL PlaceTradeBoxesSimple(const CRect& area, CPoint point, CSize box, CRect& first, CRect& second) const;
+
+  // ---- Drawing-tool coordinates (TickChartTools.cpp) -----------------------------------------------------------------
+  bool PriceToYInScale(double price, CPoint& out, BOOL setY) const;
+  double StepToolPrice(double price, int steps, const CRect& priceArea, int* newArea, BOOL* movedDown,
+                       BOOL* movedUp) const;
+  int NeighbourArea(int area, BOOL upward) const;
+
+  // ---- Inspector rows and value texts (TickChartInspector.cpp) -------------------------------------------------------
+  int FillBenchmarkInspectorRows(int firstRow, const CStockKey* key, int time, std::vector<InspectorRow>& rows);
+  int FillIndicatorInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows);
+  int FillIndicatorLineRows(int indicator, int colourVariant, int bar, std::vector<InspectorRow>& rows);
+  std::vector<std::string> GetIndicatorLineLabels(int indicator) const;
+  std::vector<int> GetIndicatorLineColors(int indicator, int colourVariant) const;
+  std::vector<std::string> FormatIndicatorLineValues(int indicator, int bar) const;
+  BOOL GetIndicatorValueKind(int indicator, const CStockKey* key, std::string& format, int& kind, BOOL& isPrice,
+                             BOOL plain) const;
+  std::string GetIndicatorUnitText(int indicator) const;
+  std::string GetIndicatorName(int indicator) const;
+  std::string FormatScaledValue(double value, int kind, const std::string& format) const;
+  std::string FormatValueWithUnit(double value, int kind, const std::string& format) const;
+  static int ChangeColor(int value);
+  static int PriceColor(int reference, int price);
+  int TickColor(const CStockKey* key, int bar) const;
+  void CalcToolValueLabelTexts(const TickToolPoint& point, std::string& yText, std::string& xText);
+
+  // ---- Price range and price scale (TickChartPriceScale.cpp) ---------------------------------------------------------
+  bool RecalcPriceRange(BOOL* changed);
+  double PriceAtY(int y, const PriceScaleParams& scale) const;
+  bool CalcPriceStepByTick(const CRect& priceArea, int rowHeight, int& step, int& count);
+  bool CalcAutoPriceRange(const CStockKey* key, int subMode);
+  bool CalcPercentRange(const CStockKey* key, int& maximum, int& minimum, BOOL exact);
+  void FitPercentRangeRect(const CStockKey* key, int& maximum, int& minimum, CRect& rect) const;
+  bool CalcPriceLabelWidth(CDC* dc);
+  void AddRangeMargin(int& maximum, int& minimum) const;
+  void AlignType17Range(const CStockKey* key, int& maximum, int& minimum) const;
+
+  // ---- Volume and indicator scales (TickChartVolumeScale.cpp) --------------------------------------------------------
+  void RecalcAllScales(CDC* dc, CStockKey* key);
+  void RecalcScalesKeepRange(CDC* dc, CStockKey* key);
+  bool RecalcPriceRangeOnly(BOOL* changed);
+  bool CalcVolumeScale(CDC* dc);
+  bool GetVolumeScale(CDC* dc, const CRect& volumeArea, BOOL linear, int& top, int& stepOrPower) const;
+  static void LinearVolumeStep(int top, int& step);
+  static int LogScaleTop(int& value);
+  int VolumeToY(double value, const CRect& volumeArea, BOOL linear, int top) const;
+  double YToVolume(int y, const CRect& volumeArea, BOOL linear, int top) const;
+  bool CalcVolumeLabelWidth(CDC* dc);
+  bool CalcIndScaleRange(CDC* dc, BOOL* changed);
+  bool CalcIndLabelRows(CDC* dc, const CRect& indicatorArea, int& count, int& rows);
+  bool CalcIndScaleLabels(CDC* dc);
+  bool CalcIndLabelWidth(CDC* dc, const CStockKey* key);
+  double YToIndValue(int y, const CRect& indicatorArea) const;
+  int GetIndicatorId() const;
+  int GetModeIndicatorId() const;
+  int RowHeight() const;
+
+  // ---- CDP levels, data access, small services (TickChartServices.cpp) -----------------------------------------------
+  bool LoadCdpLabels(const CStockKey* key);
+  bool FindBenchmarkTickRange(const CStockKey* benchmark, int count, int& first, int& last) const;
+  int FindTickAfterTime(const CStockKey* key, int from, int to, int time) const;
+  bool FindSessionBars(const CStockKey* key, int session, int& first, int& last) const;
+  int FillMinuteRecords(const CStockKey* key, int firstTick, int count);
+  void FillSpecialIndicator(const CStockKey* key, int indicator);
+  bool IsSpecialIndicatorShown() const;
+  static void TradeMarkColor(char side, int kind, int& colour);
+  static std::string TradeMarkLabel(char side, int kind);
+  int DrawPriceLine(CDC* dc, const CRect& priceArea, int price, COLORREF colour, BOOL withoutLabel,
+                    const std::string& label);
+  bool CalcTextBlockRect(CDC* dc, const CRect& rect, const std::string& text, CRect& out) const;
+  bool CalcExtremePriceLabel(CDC* dc, const CStockKey* key, const CTickModeData* data, CFontRefObject* font,
+                             const CRect& priceArea, BOOL maximum, CRect& out, std::string& text) const;
+  bool GetPriceFieldText(const CStockKey* key, int& price, int kind, int source, std::string& text) const;
+
+  // ---- State the tests and derived charts read ----------------------------------------------------------------
+  BOOL IsDrawSecs() const { return m_bDrawSecs; }
+  int GetSessionCount() const { return m_nSessionCount; }
+  const std::vector<UINT>& GetSessionStarts() const { return m_arSessionStart; }
+  const std::vector<UINT>& GetSessionEnds() const { return m_arSessionEnd; }
+  int GetStartIndex() const { return m_nStartIndex; }
+  void SetStartIndex(int index) { m_nStartIndex = index; }
+  const std::vector<UINT>& GetTickTimes() const { return m_arTickTimes; }
+  int GetVolumeMode() const { return m_nVolumeMode; }
+  BOOL IsShowInd() const { return m_bShowInd; }
+  int GetPriceTop() const { return m_nPriceTop; }
+  int GetPriceBottom() const { return m_nPriceBottom; }
+  int GetVolumeMax() const { return m_nVolumeMax; }
+  int GetTickFreq() const { return m_nTickFreq; }
+  int GetMinuteFreq() const { return m_nMinuteFreq; }
+  const TickChartDrawCache& GetDrawCache() const { return m_drawCache; }
+  CToolYValueWnd& GetYValueWnd() { return m_wndYValue; }
+  CToolYValueWnd& GetXValueWnd() { return m_wndXValue; }
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnShowWindow(BOOL show, UINT status);
+  BOOL OnEraseBkgnd(CDC* dc);
+  void OnDraw(CDC* dc) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  LRESULT OnKvsNotify(WPARAM type, LPARAM payload);
+  LRESULT OnTradeCenterNotify(WPARAM wParam, LPARAM lParam);
+  LRESULT OnSecsBucketsDone(WPARAM wParam, LPARAM lParam);
+
+  // The chart font of every layout measurement: the mode data's digit font one size below the pane's; null
+  // without mode data.
+  CFontRefObject* GetChartFont(CDC* dc) const;
+  // The first session start (time of the day's first minute, 0 when none) the time mapping needs.
+  int GetFirstMinuteTime() const;
+
+  // ---- Members, in declaration order ------------------------------------------------------------------------
+  // Benchmark lists 0 and 1; only the list of the benchmark index in use is filled. A slot may hold null.
+  std::array<std::vector<std::unique_ptr<CStockKey>>, 2> m_arBenchmarkKeys;
+  BOOL m_bDrawSecs = FALSE;
+  std::vector<UINT> m_arSessionStart;
+  std::vector<UINT> m_arSessionEnd;
+  int m_nSessionCount = 0;
+  int m_nStartIndex = -1;
+  int m_nBarWidth = 1;
+  std::vector<UINT> m_arTickTimes;
+  int m_nPriceTop = 0;
+  int m_nPriceBottom = 0;
+  std::array<int, 2> m_arPriceLabelResults{};  // written by the price-label drawing, cleared before it
+  std::array<int, 10> m_arPriceLabels{};
+  int m_nPriceLabelWidth = 0;
+  int m_nVolumeMode = 0;
+  std::array<int, 4> m_arVolumeLabels{};
+  int m_nVolumeSplitY = -1;
+  int m_nPriceScaleClass = 0;
+  int m_nVolumeMax = 0;
+  int m_nVolumeLabelWidth = 0;
+  BOOL m_bShowInd = FALSE;
+  std::array<double, 5> m_arIndLabels{};
+  double m_dIndMax = 0;
+  double m_dIndMin = 0;
+  // m_pIndValue, the owned indicator series (CIndValue), goes here.
+  int m_nIndLabelWidth = 0;
+  std::string m_strTipTextA;
+  std::string m_strTipTextW;
+  CToolYValueWnd m_wndYValue;
+  CToolYValueWnd m_wndXValue;
+  TickToolPoint m_lastToolPoint;
+  std::vector<std::unique_ptr<COrder>> m_arTradeRecords0;
+  std::vector<std::unique_ptr<COrder>> m_arTradeRecords1;
+  std::map<TradeMarkKey, std::vector<const COrder*>> m_mapTradeMarks;
+  std::vector<std::string> m_arAlertPrices;
+  CRect m_rcPriceDiff;
+  int m_nPriceDiffMax = 0;
+  std::array<int, 2> m_arPriceLabelValues{};
+  // The CDP balloon (a CBalloonHelp); null while none shows.
+  std::unique_ptr<CWnd> m_pBalloon;
+  std::array<CdpLabel, 4> m_cdpLabels;
+  int m_nHoverCdpLabel = -1;
+  std::array<int, 7> m_avgState{};
+  int m_nMinPriceTime = kChartMissing;
+  int m_nMinPrice = kChartEmptyMin;
+  int m_nMinPriceDrawn = kChartEmptyMin;
+  int m_nMaxPriceTime = kChartMissing;
+  int m_nMaxPrice = kChartMissing;
+  int m_nMaxPriceDrawn = kChartMissing;
+  int m_nPriceDiffMidY = 0;
+  CRect m_rcMaxPrice;
+  CRect m_rcMinPrice;
+  CRect m_rcMaxPriceDrawn;
+  CRect m_rcMinPriceDrawn;
+  CPoint m_ptMaxVol;
+  int m_nMaxVol = 0;
+  int m_nPrevMaxVol = 0;
+  CRect m_rcMaxVol;
+  CRect m_rcMaxVolDrawn;
+  BOOL m_bMaxVolFound = FALSE;
+  std::set<int> m_setExcludedTicks;
+  std::vector<ChartTimeValue> m_arPriceDiffMin;
+  std::vector<ChartTimeValue> m_arPriceDiffTick;
+  int m_nTickFreq = 1;
+  int m_nMinuteFreq = 50;
+  std::vector<TickMinuteRecord> m_arMinuteRecords;
+  std::vector<ChartAvgEntry> m_arAvgSeries;
+  int m_nLastMarketState = -1;
+  int m_nLastQuoteStatus = -1;
+  TickChartDrawCache m_drawCache;
+  int m_nLastLimitUp = kChartMissing;
+  int m_nLastLimitDown = kChartMissing;
+  // The seconds buckets and their worker (m_arSecsData .. m_pSecsJob) go here.
+
+ private:
+  // The steps the reload sequences share.
+  void RebuildSeries(CStockKey* key);     // series rebuild from the key's ticks
+  void ReloadCdpData(CStockKey* key);     // CDP levels when ShowCDP is on
+  void RefillSecsData();                  // the seconds buckets when the seconds chart is active
+  void RebuildMinuteRecords(CStockKey* key);
+  // Benchmark keys, chart setup, seconds buckets, indicator ticks and minute records, in that order.
+  void ReloadSetupAndBuckets(CStockKey* key);
+  void ResetMarksAndCache();              // extreme marks, last limits, repaint cache
+  void NotifyToolsIfCurrent();            // the latest tick to the tools when the current tool is here
+  // A new width or setting: the tick-index chart's start and times, then the scales (all of them when the start
+  // moved).
+  void RefitScales(CStockKey* key);
+  int CurrentFrequency() const { return m_bDrawSecs ? m_nTickFreq : m_nMinuteFreq; }
+
+  // Mapping helpers.
+  int CountedSessions() const;  // the first four sessions
+  int ShownTickCount() const;   // ticks from m_nStartIndex to the newest
+  BOOL NarrowRange(const CStockKey* key, int frequency, int target, int& first, int& last) const;
+  static BOOL NarrowBySamples(const std::function<int(int)>& timeOf, int target, int& first, int& last);
+  BOOL LookupTicksByX(const CStockKey* key, int frequency, const CRect& area, int x, int& index) const;
+  int LineWidthSetting() const;
+  // The repaint strip of one series from its newest point back (see CalcPriceStrip); xOf answers kChartMissing
+  // for a point without a valid time.
+  BOOL CalcStrip(int newest, const std::function<int(int)>& xOf, const CRect& area, DrawCacheEntry& entry,
+                 CRect& out) const;
+  BOOL CalcTickPriceStrip(const CStockKey* key, const TickChartLayout& layout, CRect& out);
+};
