@@ -7,9 +7,14 @@
 using namespace hqlib;
 
 BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
-  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_DB_PRICE_LEVELS) return FALSE;
+  if (rows == nullptr || Fails(HQOp::GetDBData) || (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS))
+    return FALSE;
   const SimSymbol* s = Lib().Universe().Find(id);
   if (s == nullptr) return FALSE;
+  if (kind == HQ_DB_K_SIGNALS) {
+    *rows = Lib().WithMarket([&](CSimMarket& m) { return m.KSignalRows(*s); });
+    return TRUE;
+  }
   const std::vector<SimPriceLevel> levels = Lib().WithMarket([&](CSimMarket& m) { return SimPriceLevels(m, *s); });
   rows->clear();
   for (const SimPriceLevel& level : levels) rows->push_back({level.name, level.price});
