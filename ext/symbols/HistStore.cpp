@@ -1,0 +1,110 @@
+#include "ext/symbols/HistStore.h"
+
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <utility>
+
+namespace {
+
+struct HistHeld {
+  std::mutex mutex;
+  HistDataService service;
+  std::map<std::pair<std::string, int>, std::shared_ptr<const std::vector<KBar>>> bars;
+  std::map<std::tuple<std::string, int, int, std::string>, std::shared_ptr<const QuoteTASeries>> series;
+};
+
+HistHeld& TheHistHeld() {
+  static HistHeld held;
+  return held;
+}
+
+HistDataService CurrentHistService() {
+  HistHeld& h = TheHistHeld();
+  std::lock_guard lock(h.mutex);
+  return h.service;
+}
+
+}  // namespace
+
+void CHistStore::SetService(HistDataService service) {
+  HistHeld& h = TheHistHeld();
+  std::lock_guard lock(h.mutex);
+  h.service = std::move(service);
+  h.bars.clear();
+  h.series.clear();
+}
+
+std::shared_ptr<const std::vector<KBar>> CHistStore::Bars(const std::string& id, int frequency) {
+  HistHeld& h = TheHistHeld();
+  const auto key = std::make_pair(id, frequency);
+  {
+    std::lock_guard lock(h.mutex);
+    auto it = h.bars.find(key);
+    if (it != h.bars.end()) return it->second;
+  }
+  // The service is asked outside the lock: it may post and read the market.
+  const HistDataService service = CurrentHistService();
+  auto bars = std::make_shared<std::vector<KBar>>();
+  if (!service.bars || !service.bars(id, frequency, *bars)) return nullptr;
+  std::lock_guard lock(h.mutex);
+  return h.bars.emplace(key, std::move(bars)).first->second;
+}
+
+std::shared_ptr<const QuoteTASeries> CHistStore::Series(const std::string& id, int type, int frequency,
+                                                       const std::string& text) {
+  HistHeld& h = TheHistHeld();
+  const auto key = std::make_tuple(id, type, frequency, text);
+  {
+    std::lock_guard lock(h.mutex);
+    auto it = h.series.find(key);
+    if (it != h.series.end()) return it->second;
+  }
+  const HistDataService service = CurrentHistService();
+  auto series = std::make_shared<QuoteTASeries>();
+  if (!service.series || !service.series(id, type, frequency, text, *series)) return nullptr;
+  std::lock_guard lock(h.mutex);
+  return h.series.emplace(key, std::move(series)).first->second;
+}
+
+void CHistStore::ReleaseBars(const std::string& id, int frequency) {
+  HistHeld& h = TheHistHeld();
+  std::lock_guard lock(h.mutex);
+  h.bars.erase({id, frequency});
+}
+
+void CHistStore::ReleaseSeries(const std::string& id, int type, int frequency, const std::string& text) {
+  HistHeld& h = TheHistHeld();
+  std::lock_guard lock(h.mutex);
+  h.series.erase(std::make_tuple(id, type, frequency, text));
+}
+
+void CHistStore::Clear() {
+  HistHeld& h = TheHistHeld();
+  std::lock_guard lock(h.mutex);
+  h.bars.clear();
+  h.series.clear();
+}
+
+BOOL CHistStore::SeriesSupported(const std::string& id, int type, int frequency, int* values) {
+  const HistDataService service = CurrentHistService();
+  int v = 0;
+  const BOOL ok = service.seriesSupported && service.seriesSupported(id, type, frequency, v) ? TRUE : FALSE;
+  if (values) *values = ok ? v : 0;
+  return ok;
+}
+
+BOOL CHistStore::AdjustedAvailable(const std::string& id) {
+  const HistDataService service = CurrentHistService();
+  return service.adjusted && service.adjusted(id) ? TRUE : FALSE;
+}
+
+BOOL CHistStore::ServerFrequency(int frequency) {
+  const HistDataService service = CurrentHistService();
+  return service.serverFrequency && service.serverFrequency(frequency) ? TRUE : FALSE;
+}
+
+int CHistStore::TradingDate(const std::string& id) {
+  const HistDataService service = CurrentHistService();
+  return service.tradingDate ? service.tradingDate(id) : 0;
+}
