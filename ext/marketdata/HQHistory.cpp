@@ -214,6 +214,11 @@ BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::st
   return TRUE;
 }
 
+int HQGetTradingDate(const std::string& id) {
+  const SimSymbol* s = FindHistSymbol(id);
+  return s == nullptr ? 0 : Lib().WithMarket([&](CSimMarket& m) { return m.TodayOf(*s); });
+}
+
 int HQGetDataIndexByDate(LPARAM symbol, int frequency, int date, int time, int /*appId*/) {
   const auto& symbols = Lib().Universe().Symbols();
   if (symbol <= 0 || symbol > static_cast<LPARAM>(symbols.size())) return -1;

@@ -60,6 +60,8 @@ BOOL HQIsTASupported(const std::string& id, int type, int frequency, int* values
 // and frequency, or while history reads fail.
 BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::string& text,
                    std::vector<HQTARecord>* records, int* values);
+// The symbol's current trading date (YYYYMMDD), known before its first trade; 0 for an unknown id.
+int HQGetTradingDate(const std::string& id);
 // The index of the bar at a date and time in the history of a frequency (symbol handle of HQGetSymbol); -1 when
 // no bar has them. The application id is the caller's and goes unused.
 int HQGetDataIndexByDate(LPARAM symbol, int frequency, int date, int time, int appId);

@@ -133,6 +133,8 @@ TEST_F(HistoryTest, EveryFrequencyIsTheDaysOrMinutesRegrouped) {
   EXPECT_EQ(five.front().time, 90500);
   EXPECT_EQ(ten.front().time, 90000);
   EXPECT_EQ(five.back().date, days.back().date);
+  EXPECT_GT(HQGetTradingDate("2330.TW"), days.back().date);
+  EXPECT_EQ(HQGetTradingDate("NOPE.TW"), 0);
   EXPECT_EQ(five.back().close, days.back().close);
   EXPECT_FALSE(HQGetHistBars("2330.TW", 1, &five));
   EXPECT_FALSE(HQGetHistBars("NOPE.TW", 8, &five));
