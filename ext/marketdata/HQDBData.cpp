@@ -3,6 +3,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimPriceLevels.h"
+#include "sim/market/SimSeries.h"
 
 using namespace hqlib;
 
@@ -22,7 +23,11 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/
 }
 
 BOOL HQGetInfoData(int kind, HQTextRows* rows) {
-  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_INFO_PRICE_LEVELS) return FALSE;
-  *rows = SimPriceLevelInfo();
-  return TRUE;
+  if (rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
+  if (kind == HQ_INFO_PRICE_LEVELS) {
+    *rows = SimPriceLevelInfo();
+    return TRUE;
+  }
+  *rows = CSimSeries::InfoTable(kind);
+  return rows->empty() ? FALSE : TRUE;
 }

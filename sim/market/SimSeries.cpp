@@ -1,5 +1,6 @@
 #include "sim/market/SimSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -49,7 +50,34 @@ std::uint64_t TextHash(const std::string& text) {
   return h;
 }
 
+struct InfoTableRow {
+  int type;
+  int kind;
+};
+constexpr InfoTableRow kTextTypeTables[] = {{41, 8}, {57, 10}, {58, 11}, {63, 24}};
+
 }  // namespace
+
+int CSimSeries::InfoTableOf(int type) {
+  for (const InfoTableRow& row : kTextTypeTables)
+    if (row.type == type) return row.kind;
+  return 0;
+}
+
+std::vector<std::vector<std::string>> CSimSeries::InfoTable(int kind) {
+  switch (kind) {
+    case 8:
+      return {{"F-", "點", "FI01", "金融保險類指數"}, {"F-", "點", "FI02", "電子類指數"}, {"F-", "點", "FI03", "航運類指數"}};
+    case 10:
+      return {{"", "美元/盎司", "GOLD", "黃金"}, {"", "美元/桶", "WTI", "西德州原油"}, {"", "美元/盎司", "SILVER", "白銀"}};
+    case 11:
+      return {{"", "點", "YM", "道瓊期貨"}, {"", "點", "NQ", "那斯達克期貨"}, {"", "點", "NK", "日經期貨"}};
+    case 24:
+      return {{"", "元/噸", "STEEL", "鋼筋"}, {"", "美元/噸", "PULP", "紙漿"}, {"", "美分/磅", "COTTON", "棉花"}};
+    default:
+      return {};
+  }
+}
 
 SimSeriesGroup CSimSeries::GroupOf(int type) {
   auto it = SeriesTypes().find(type);
@@ -83,6 +111,10 @@ std::vector<SimSeriesRecord> CSimSeries::Records(std::uint64_t seed, int type, c
   std::vector<SimSeriesRecord> out;
   if (!Serves(type, symbol)) return out;
   const bool byText = GroupOf(type) == SimSeriesGroup::Text;
+  if (byText) {
+    const auto table = InfoTable(InfoTableOf(type));
+    if (std::none_of(table.begin(), table.end(), [&text](const auto& entry) { return entry[2] == text; })) return out;
+  }
   const std::uint64_t key =
       CSimRandom::Derive(seed, (byText ? TextHash(text) : TextHash(symbol.id)) ^ (static_cast<std::uint64_t>(type) << 48));
   const int values = ValueCount(type);

@@ -154,6 +154,15 @@ TEST_F(HistoryTest, AnalysisSeriesFollowTheSymbolsKindAndTheFrequency) {
   ASSERT_TRUE(HQGetTASeries("2330.TW", 5, 9, "", &weekly, &values));
   EXPECT_EQ(values, 3);
   EXPECT_LT(weekly.size(), daily.size());
+  // The text-keyed types serve the entries of their information tables.
+  for (const auto& [type, table] : {std::pair{41, 8}, std::pair{57, 10}, std::pair{58, 11}, std::pair{63, 24}}) {
+    HQTextRows entries;
+    ASSERT_TRUE(HQGetInfoData(table, &entries)) << table;
+    ASSERT_FALSE(entries.empty());
+    std::vector<HQTARecord> records;
+    EXPECT_TRUE(HQGetTASeries("2330.TW", type, 8, entries[0][2], &records, &values)) << type;
+    EXPECT_FALSE(records.empty()) << type;
+  }
   // The last weekly record is the last daily one.
   EXPECT_EQ(weekly.back().date, daily.back().date);
   EXPECT_EQ(weekly.back().value[2], daily.back().value[2]);

@@ -201,8 +201,16 @@ TEST(SimHistoryTest, SeriesHaveAboutOneMissingDayInTwentyAndLongerPeriodsTheirLa
   EXPECT_FALSE(CSimSeries::Records(9, 17, *index, "", dates, SimPeriod::Day).empty());
   EXPECT_TRUE(CSimSeries::Records(9, 1, *index, "", dates, SimPeriod::Day).empty());
   const auto gold = CSimSeries::Records(9, 57, *stock, "GOLD", dates, SimPeriod::Day);
+  EXPECT_FALSE(gold.empty());
   EXPECT_EQ(gold, CSimSeries::Records(9, 57, *index, "GOLD", dates, SimPeriod::Day));
-  EXPECT_NE(gold, CSimSeries::Records(9, 57, *stock, "OIL", dates, SimPeriod::Day));
+  EXPECT_NE(gold, CSimSeries::Records(9, 57, *stock, "WTI", dates, SimPeriod::Day));
+  EXPECT_TRUE(CSimSeries::Records(9, 57, *stock, "NOT-IN-TABLE", dates, SimPeriod::Day).empty());
+  // Every text-keyed type has its table, and the first entry of each serves.
+  for (int type : {41, 57, 58, 63}) {
+    const auto table = CSimSeries::InfoTable(CSimSeries::InfoTableOf(type));
+    ASSERT_FALSE(table.empty()) << type;
+    EXPECT_FALSE(CSimSeries::Records(9, type, *stock, table[0][2], dates, SimPeriod::Day).empty()) << type;
+  }
 }
 
 TEST(SimHistoryTest, KSignalsComeOnAboutOneDayInThirtyOfAFewStocks) {
