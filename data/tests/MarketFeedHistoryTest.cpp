@@ -91,6 +91,21 @@ TEST_F(MarketFeedHistoryTest, DayBarsComeAtTheSymbolsDecimalsAndLongerPeriodsReg
   }
 }
 
+// On the next trading day the key's history holds the day before, with no call but the usual ones.
+TEST_F(MarketFeedHistoryTest, TheNextTradingDayAddsTheDayBeforeToTheHistory) {
+  CTAStockKey key;
+  ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  HQTestSetRate(5);
+  HQTestAdvance(30 * 60 * 1000);
+  const int firstDay = key.GetTradingDate();
+  const int before = key.GetHistDataCount(8);
+  HQTestSetRate(0);
+  HQTestAdvance(24 * 3600 * 1000);
+  EXPECT_GT(key.GetTradingDate(), firstDay);
+  EXPECT_EQ(key.GetHistDataCount(8), before + 1);
+  EXPECT_EQ(key.GetHistAckDate(8), firstDay);
+}
+
 TEST_F(MarketFeedHistoryTest, MinuteHistoryAgreesWithTheDaysAndServedLengthsAreDatedByTheirEnd) {
   CTAStockKey key;
   ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));

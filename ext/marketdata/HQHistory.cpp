@@ -82,10 +82,11 @@ std::vector<HQHistBar> FetchBars(CSimMarket& m, const SimSymbol& s, int code) {
 }
 
 // What the service holds, for the market of one generation.
+// Each entry remembers the trading date it was fetched on: a new trading day fetches (and announces) it again.
 struct Held {
   std::uint64_t generation = 0;
-  std::map<std::pair<int, int>, std::vector<HQHistBar>> bars;  // (symbol index, code)
-  std::map<std::tuple<int, int, int, std::string>, std::vector<HQTARecord>> series;  // (symbol, type, code, text)
+  std::map<std::pair<int, int>, std::pair<int, std::vector<HQHistBar>>> bars;  // (symbol index, code)
+  std::map<std::tuple<int, int, int, std::string>, std::pair<int, std::vector<HQTARecord>>> series;
 };
 
 std::mutex& HeldMutex() {
@@ -125,12 +126,11 @@ const SimSymbol* FindHistSymbol(const std::string& id) {
 // Held bars of a symbol and code, fetched (and announced) on the first request; null for a code without history.
 const std::vector<HQHistBar>* HeldBars(const SimSymbol& s, int code, bool* fetched) {
   Held& held = HeldNow();
-  const auto key = std::make_pair(s.index, code);
-  auto it = held.bars.find(key);
-  *fetched = it == held.bars.end();
-  if (*fetched)
-    it = held.bars.emplace(key, Lib().WithMarket([&](CSimMarket& m) { return FetchBars(m, s, code); })).first;
-  return &it->second;
+  auto& entry = held.bars[std::make_pair(s.index, code)];
+  const int today = Lib().WithMarket([&](CSimMarket& m) { return m.TodayOf(s); });
+  *fetched = entry.first != today;
+  if (*fetched) entry = {today, Lib().WithMarket([&](CSimMarket& m) { return FetchBars(m, s, code); })};
+  return &entry.second;
 }
 
 }  // namespace
@@ -191,9 +191,9 @@ BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::st
   {
     std::lock_guard<std::mutex> lock(HeldMutex());
     Held& held = HeldNow();
-    const auto key = std::make_tuple(s->index, type, frequency, text);
-    auto it = held.series.find(key);
-    fetched = it == held.series.end();
+    auto& entry = held.series[std::make_tuple(s->index, type, frequency, text)];
+    const int today = Lib().WithMarket([&](CSimMarket& m) { return m.TodayOf(*s); });
+    fetched = entry.first != today;
     if (fetched) {
       std::vector<HQTARecord> out;
       Lib().WithMarket([&](CSimMarket& m) {
@@ -206,9 +206,9 @@ BOOL HQGetTASeries(const std::string& id, int type, int frequency, const std::st
           out.push_back(rec);
         }
       });
-      it = held.series.emplace(key, std::move(out)).first;
+      entry = {today, std::move(out)};
     }
-    *records = it->second;
+    *records = entry.second;
   }
   if (fetched) PostArrival(HQ_NOTIFY_TA_DATA, *s, type, frequency, text);
   return TRUE;

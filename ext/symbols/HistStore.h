@@ -1,7 +1,8 @@
 #pragma once
 // The quote library's store of history: each symbol's bars of a frequency and its analysis series as the data
 // service gave them, held once for every key of the symbol. What the store lacks it asks the service for (the
-// service announces the first arrival of each with its own notification); a released entry is asked again.
+// service announces the first arrival of each with its own notification); a released entry, and every entry on
+// the symbol's next trading day, is asked again.
 
 #include <functional>
 #include <memory>

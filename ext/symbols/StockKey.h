@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -138,11 +139,11 @@ class CStockKey {
   // handed over.
   int GetNewTAData(int type, int frequency, const std::string& text, int endDate, int count,
                    CLibArray<std::uint8_t>& out, int& kind, int flag) const;
-  // Registers the key's interest in a series (fetched now); removing lets go of it. FALSE when not supported /
-  // not registered.
+  // Registers the key's interest in a series (fetched now) and withdraws it. FALSE when the series is not
+  // supported / was not registered.
   BOOL AddTADataType(int type, int frequency, const std::string& text);
   BOOL RemoveTADataType(int type, int frequency, const std::string& text);
-  // Lets go of the bars of a frequency; FALSE when the key held none.
+  // Withdraws the key's interest in the bars of a frequency; FALSE when it never asked for them.
   BOOL RemoveHistDataType(int frequency);
 
   // ---- dates of the day ----
@@ -192,14 +193,14 @@ class CStockKey {
   double Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs, std::string& text,
                    bool option) const;
 
-  // The bars of a frequency as the store holds them (null when none), remembered by the key.
-  const std::vector<KBar>* HeldBars(int frequency) const;
+  // The bars of a frequency as the store holds them now (null when none); the key notes that it asked.
+  std::shared_ptr<const std::vector<KBar>> HeldBars(int frequency) const;
   KVHistTick TickAt(int index) const;
 
   CStockAttr m_attr;
   std::string m_symbolId;
-  mutable std::map<int, std::shared_ptr<const std::vector<KBar>>> m_hist;
-  std::map<std::tuple<int, int, std::string>, std::shared_ptr<const QuoteTASeries>> m_taSeries;
+  mutable std::set<int> m_histFrequencies;                       // frequencies whose bars the key asked for
+  std::set<std::tuple<int, int, std::string>> m_taSeries;         // registered analysis series
   std::map<int, Value> m_fields;
   std::map<int, std::vector<QuoteFields>> m_ticks;
   std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds

@@ -39,15 +39,13 @@ int HandOver(const T* first, size_t count, CLibArray<T>& out) {
 
 }  // namespace
 
-const std::vector<KBar>* CStockKey::HeldBars(int frequency) const {
+std::shared_ptr<const std::vector<KBar>> CStockKey::HeldBars(int frequency) const {
   if (m_symbolId.empty() || beta_From(frequency) < 0) return nullptr;
-  auto it = m_hist.find(frequency);
-  if (it == m_hist.end() || !it->second) {
-    auto bars = CHistStore::Bars(m_symbolId, beta_From(frequency));
-    if (!bars) return nullptr;
-    it = m_hist.insert_or_assign(frequency, std::move(bars)).first;
-  }
-  return it->second.get();
+  // The store is asked every time (it holds the bars for every key of the symbol), so a newer delivery reaches
+  // the key at once.
+  auto bars = CHistStore::Bars(m_symbolId, beta_From(frequency));
+  if (bars) m_histFrequencies.insert(frequency);
+  return bars;
 }
 
 int CStockKey::beta_From(int frequency) {
@@ -58,13 +56,13 @@ int CStockKey::beta_From(int frequency) {
 
 int CStockKey::GetHistDataCount(int frequency) const {
   if (frequency == kTickFrequency) return GetTickCurrentIndex(kTickFrequency);
-  const std::vector<KBar>* bars = HeldBars(frequency);
+  const auto bars = HeldBars(frequency);
   return bars ? static_cast<int>(bars->size()) : 0;
 }
 
 int CStockKey::GetNewHistData(int frequency, int from, int to, CLibArray<KBar>& out) const {
   out.reset();
-  const std::vector<KBar>* bars = HeldBars(frequency);
+  const auto bars = HeldBars(frequency);
   if (bars == nullptr) return 0;
   const int n = static_cast<int>(bars->size());
   from = std::clamp(from, 0, n);
@@ -80,7 +78,7 @@ int CStockKey::GetNewHistData(int frequency, int date, int time, int count, int 
 int CStockKey::GetNewKData(int frequency, int date, int time, int skip, int count, int /*reserved*/, int /*flag*/,
                            CLibArray<KBar>& out) const {
   out.reset();
-  const std::vector<KBar>* bars = HeldBars(frequency);
+  const auto bars = HeldBars(frequency);
   if (bars == nullptr || skip < 0 || count < 0) return 0;
   const size_t end = EndAt(*bars, date, time);
   if (static_cast<size_t>(skip) >= end) return 0;
@@ -122,7 +120,7 @@ int CStockKey::GetNewTickData(int /*date*/, int /*time*/, int count, int /*reser
 }
 
 int CStockKey::GetHistAckDate(int frequency) const {
-  const std::vector<KBar>* bars = HeldBars(frequency);
+  const auto bars = HeldBars(frequency);
   return bars == nullptr || bars->empty() ? kNoAckDate : bars->back().date;
 }
 
@@ -148,11 +146,8 @@ int CStockKey::GetNewTAData(int type, int frequency, const std::string& text, in
                             CLibArray<std::uint8_t>& out, int& kind, int /*flag*/) const {
   out.reset();
   kind = 0;
-  auto key = std::make_tuple(type, frequency, text);
-  auto held = m_taSeries.find(key);
-  std::shared_ptr<const QuoteTASeries> series =
-      held != m_taSeries.end() ? held->second
-                               : (m_symbolId.empty() ? nullptr : CHistStore::Series(m_symbolId, type, frequency, text));
+  const std::shared_ptr<const QuoteTASeries> series =
+      m_symbolId.empty() ? nullptr : CHistStore::Series(m_symbolId, type, frequency, text);
   if (!series || series->values < 1 || count <= 0) return 0;
   kind = series->values;
   const std::vector<QuoteTARecord>& r = series->records;
@@ -170,9 +165,8 @@ int CStockKey::GetNewTAData(int type, int frequency, const std::string& text, in
 
 BOOL CStockKey::AddTADataType(int type, int frequency, const std::string& text) {
   if (!IsTADataTypeSupported(type, frequency, nullptr)) return FALSE;
-  auto series = CHistStore::Series(m_symbolId, type, frequency, text);
-  if (!series) return FALSE;
-  m_taSeries[std::make_tuple(type, frequency, text)] = std::move(series);
+  if (!CHistStore::Series(m_symbolId, type, frequency, text)) return FALSE;
+  m_taSeries.insert(std::make_tuple(type, frequency, text));
   return TRUE;
 }
 
@@ -180,7 +174,7 @@ BOOL CStockKey::RemoveTADataType(int type, int frequency, const std::string& tex
   return m_taSeries.erase(std::make_tuple(type, frequency, text)) > 0 ? TRUE : FALSE;
 }
 
-BOOL CStockKey::RemoveHistDataType(int frequency) { return m_hist.erase(frequency) > 0 ? TRUE : FALSE; }
+BOOL CStockKey::RemoveHistDataType(int frequency) { return m_histFrequencies.erase(frequency) > 0 ? TRUE : FALSE; }
 
 int CStockKey::GetTradingDate() const {
   const int date = m_symbolId.empty() ? 0 : CHistStore::TradingDate(m_symbolId);

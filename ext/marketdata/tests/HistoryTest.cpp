@@ -97,6 +97,26 @@ TEST_F(HistoryTest, TheFirstRequestOfASymbolAndFrequencyIsAnnouncedOnce) {
   EXPECT_EQ(wnd.got.size(), 1u);
 }
 
+// A new trading day fetches the history again, announced again, and yesterday is history now.
+TEST_F(HistoryTest, ANewTradingDayFetchesAndAnnouncesAgain) {
+  HQTestSetRate(5);
+  HQTestAdvance(30 * 60 * 1000);  // trades on the first day
+  std::vector<HQHistBar> before, after;
+  ASSERT_TRUE(HQGetHistBars("2330.TW", 8, &before));
+  const int firstDay = HQGetTradingDate("2330.TW");
+  HQTestSetRate(0);
+  HQTestAdvance(24 * 3600 * 1000);
+  ASSERT_GT(HQGetTradingDate("2330.TW"), firstDay);
+  ASSERT_TRUE(HQGetHistBars("2330.TW", 8, &after));
+  ASSERT_TRUE(HQGetHistBars("2330.TW", 8, &after));
+  Drain();
+  ASSERT_EQ(after.size(), before.size() + 1);
+  EXPECT_EQ(after.back().date, firstDay);
+  int announced = 0;
+  for (const Arrival& a : wnd.got) announced += a.type == HQ_NOTIFY_HIST_DATA ? 1 : 0;
+  EXPECT_EQ(announced, 2);
+}
+
 // Every history frequency's bars end before today and are the day bars (or one-minute bars) regrouped.
 TEST_F(HistoryTest, EveryFrequencyIsTheDaysOrMinutesRegrouped) {
   std::vector<HQHistBar> days;

@@ -62,7 +62,7 @@ class StockKeyHistoryTest : public ::testing::Test {
       return type == 5 && frequency == 8 ? TRUE : FALSE;
     };
     service.serverFrequency = [](int frequency) { return frequency == 3 || frequency == 8 ? TRUE : FALSE; };
-    service.tradingDate = [](const std::string&) { return kToday; };
+    service.tradingDate = [this](const std::string&) { return today; };
     CHistStore::SetService(service);
     ASSERT_TRUE(key.Setup(kHistKeyId, 0, nullptr, "", 0, 0));
   }
@@ -76,6 +76,7 @@ class StockKeyHistoryTest : public ::testing::Test {
     return out;
   }
   int asked = 0;
+  int today = kToday;
   CTAStockKey key;
 };
 
@@ -120,6 +121,11 @@ TEST_F(StockKeyHistoryTest, BarsAreAskedOnceUntilLetGo) {
   CHistStore::ReleaseBars(kHistKeyId, 8);
   EXPECT_EQ(key.GetHistDataCount(8), 10);
   EXPECT_EQ(asked, 2);
+  // The next trading day asks again, once.
+  ++today;
+  EXPECT_EQ(key.GetHistDataCount(8), 10);
+  EXPECT_EQ(other.GetHistDataCount(8), 10);
+  EXPECT_EQ(asked, 3);
 }
 
 TEST_F(StockKeyHistoryTest, AnalysisRecordsComeUpToTheEndDateInTheirKindsSize) {
