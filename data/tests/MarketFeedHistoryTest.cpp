@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <utility>
 #include <map>
 #include <string>
 #include <vector>
@@ -104,6 +105,24 @@ TEST_F(MarketFeedHistoryTest, TheNextTradingDayAddsTheDayBeforeToTheHistory) {
   EXPECT_GT(key.GetTradingDate(), firstDay);
   EXPECT_EQ(key.GetHistDataCount(8), before + 1);
   EXPECT_EQ(key.GetHistAckDate(8), firstDay);
+}
+
+// Futures trade over midnight: their ticks carry the trading date and say so by their tick type; stocks not.
+TEST_F(MarketFeedHistoryTest, TicksOfANightSessionCarryTheirTradingDate) {
+  HQTestSetRate(200);
+  HQTestAdvance(10 * 60 * 1000);
+  for (const auto& [id, type] : {std::pair{std::string("TXF00.TF"), 7}, std::pair{kFeedHistStock, 0}}) {
+    ASSERT_TRUE(ApplyMarketTicks(id)) << id;
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+    ASSERT_GT(key.GetTickCurrentIndex(1), 0) << id;
+    EXPECT_EQ(key.GetTickType(1), type) << id;
+    std::string text;
+    if (type != 0) {
+      EXPECT_EQ(key.GetTickFieldString(1, 0, 535, text), key.GetTradingDate());
+    }
+  }
 }
 
 TEST_F(MarketFeedHistoryTest, MinuteHistoryAgreesWithTheDaysAndServedLengthsAreDatedByTheirEnd) {

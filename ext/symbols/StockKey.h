@@ -151,6 +151,9 @@ class CStockKey {
   int GetTradingDate() const;
   // The date of the quote's last trade: the trading date once the key holds a trade of the day, else kMissingInt.
   int GetEndDate() const;
+  // The kind of a tick series the key holds: 7 when its ticks carry their trading date (field 535: symbols that
+  // trade over midnight), 0 for plain ticks and without ticks.
+  int GetTickType(int frequency) const;
   // The trading date and the number of trading sections; FALSE without a trading date.
   BOOL GetSegDataParam(int& tradingDate, int& sections) const;
 

@@ -16,6 +16,9 @@ constexpr int kTickFieldVolume = 51;
 constexpr int kQuoteFieldLot = 128;
 constexpr int kQuoteFieldTime = 3;    // the last trade's time; 0 before the first trade
 constexpr int kWholeDay = 999999;     // a time after every time of a day
+constexpr int kTickFieldTradingDate = 535;
+constexpr int kTickTypePlain = 0;
+constexpr int kTickTypeWithTradingDate = 7;
 
 // The index just past the last bar at or before date and time (time 0: the whole day).
 size_t EndAt(const std::vector<KBar>& bars, int date, int time) {
@@ -184,6 +187,13 @@ int CStockKey::GetTradingDate() const {
 int CStockKey::GetEndDate() const {
   const int time = GetField(kQuoteFieldTime);
   return time == kMissingInt || time <= 0 ? kMissingInt : GetTradingDate();
+}
+
+int CStockKey::GetTickType(int frequency) const {
+  std::string text;
+  if (GetTickCurrentIndex(frequency) <= 0) return kTickTypePlain;
+  return GetTickFieldString(frequency, 0, kTickFieldTradingDate, text) != kMissingInt ? kTickTypeWithTradingDate
+                                                                                      : kTickTypePlain;
 }
 
 BOOL CStockKey::GetSegDataParam(int& tradingDate, int& sections) const {

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kMinutesPerDay = 1440;
 // How far the minute path may stray from the straight line from open to close, as a share of the day's range.
 constexpr double kMinutePathSpread = 0.35;
 
@@ -95,7 +94,7 @@ std::vector<SimBar> CSimHistory::MinuteBarsOfDay(const SimBar& day, const std::v
                                                  SimTickRule rule, std::uint64_t seed) {
   std::vector<int> minutes;
   for (const SimSession& s : sessions) {
-    if (s.end > kMinutesPerDay) continue;  // a session over midnight belongs to the next calendar day's bars
+    if (s.end > kSimMinutesPerDay) continue;  // a session over midnight belongs to the next calendar day's bars
     for (int m = s.begin; m < s.end; ++m) minutes.push_back(m);
   }
   std::sort(minutes.begin(), minutes.end());
