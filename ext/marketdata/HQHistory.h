@@ -11,15 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/marketdata/HQConstants.h"
 #include "platform/core/WinTypes.h"
-
-// Notification types and payloads.
-constexpr int HQ_NOTIFY_TA_DATA = 9;     // symbol id at 0, 32-bit data type at 20, 32-bit frequency at 24, text at 28
-constexpr int HQ_NOTIFY_HIST_DATA = 10;  // symbol id at 0, 32-bit frequency at 20
-constexpr int HQ_OFS_HIST_FREQ = 20;
-constexpr int HQ_OFS_TA_TYPE = 20;
-constexpr int HQ_OFS_TA_FREQ = 24;
-constexpr int HQ_OFS_TA_TEXT = 28;
 
 // One history bar: prices in the symbol's unit, volume in the units of the day's ticks.
 struct HQHistBar {
