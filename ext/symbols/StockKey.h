@@ -116,7 +116,8 @@ class CStockKey {
   // count bars (0: all) ending skip bars before the newest bar at or before date and time (date -1: the newest).
   int GetNewKData(int frequency, int date, int time, int skip, int count, int reserved, int flag,
                   CLibArray<KBar>& out) const;
-  // The day's ticks from index from up to, not including, index to; and the newest count ticks.
+  // The day's ticks from index from up to, not including, index to; and the newest count ticks of a date (-1:
+  // the key's trading day; another day has none).
   int GetNewTickData(int from, int to, CLibArray<KVHistTick>& out) const;
   int GetNewTickData(int date, int time, int count, int reserved, CLibArray<KVHistTick>& out, int reserved2,
                      int flag) const;

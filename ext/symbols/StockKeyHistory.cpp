@@ -115,9 +115,11 @@ int CStockKey::GetNewTickData(int from, int to, CLibArray<KVHistTick>& out) cons
   return to - from;
 }
 
-int CStockKey::GetNewTickData(int /*date*/, int /*time*/, int count, int /*reserved*/, CLibArray<KVHistTick>& out,
+int CStockKey::GetNewTickData(int date, int /*time*/, int count, int /*reserved*/, CLibArray<KVHistTick>& out,
                               int /*reserved2*/, int /*flag*/) const {
-  // The key holds the ticks of one day only: the newest count of them.
+  // The key holds the ticks of its trading day only: the newest count of them, none for another day.
+  out.reset();
+  if (date != -1 && date != GetTradingDate()) return 0;
   const int n = GetTickCurrentIndex(kTickFrequency);
   return GetNewTickData(std::max(0, n - std::max(count, 0)), n, out);
 }

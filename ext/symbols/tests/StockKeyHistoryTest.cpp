@@ -202,6 +202,9 @@ TEST_F(StockKeyHistoryTest, TheDaysTicksAndMinutesComeFromTheKey) {
   EXPECT_EQ(ticks[2].time, 90004);
   EXPECT_EQ(ticks[2].volume, 40);
   EXPECT_EQ(ticks[2].date, kToday);
+  EXPECT_EQ(key.GetNewTickData(kToday, 0, 2, 0, ticks, 1, 1), 2);
+  EXPECT_EQ(key.GetNewTickData(kToday - 1, 0, 2, 0, ticks, 1, 1), 0);
+  EXPECT_EQ(ticks, nullptr);
   ASSERT_EQ(key.GetNewTickData(1, 3, ticks), 2);
   EXPECT_EQ(ticks[0].price, 501);
 }
