@@ -179,6 +179,7 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
   delete[] exchanges;
   LoadMarketAlertSymbols(onlyExchange);
   CQuoteStore::SetDataService(MarketDataService());
+  CHistStore::SetService(MarketHistService());
   return TRUE;
 }
 

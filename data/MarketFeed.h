@@ -12,6 +12,7 @@
 
 #include <string>
 
+#include "ext/symbols/HistStore.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
 #include "platform/core/WinTypes.h"
@@ -40,3 +41,6 @@ PoolQuoteService MarketQuoteService();
 // kind 2: rows of name and price text) and an information table into the library's lists (kind 2: rows of a
 // level's name and description). A kind the service does not keep leaves the store as it is.
 QuoteDataService MarketDataService();
+// The data service as the keys' history calls reach it: bars of every history frequency (prices at the symbol's
+// decimals), analysis series, adjusted data, the served frequencies and the trading date.
+HistDataService MarketHistService();

@@ -10,6 +10,7 @@
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "data/StockMgr.h"
+#include "data/tests/MarketFeedFixture.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQBoardTicks.h"
 #include "ext/marketdata/HQDBData.h"
@@ -22,21 +23,11 @@ namespace {
 
 constexpr unsigned kLevelNameFirst = 39149;  // AH, NH, NL, AL
 
-class MarketFeedLevelsTest : public testing::Test {
+class MarketFeedLevelsTest : public MarketFeedFixture<9> {
  protected:
-  void SetUp() override {
-    HQTestReset(9);
-    CQuoteStore::Clear();
-    ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
-    ASSERT_TRUE(mgr.Init());
-    ASSERT_TRUE(LoadMarketSymbols(mgr));
-  }
   void TearDown() override {
-    mgr.Fini();
-    CQuoteStore::SetDataService({});
-    CQuoteStore::Clear();
     CStockKey::SetInfoArray(kFeedPriceLevelKind, {});
-    HQTestReset(9);
+    MarketFeedFixture::TearDown();
   }
   // The service's whole series, as the store would hold it after one read.
   static void ExpectStoreHoldsTheServiceSeries(const std::string& id, int series) {
@@ -50,7 +41,6 @@ class MarketFeedLevelsTest : public testing::Test {
       for (const HQTickValue& v : whole[i]) ASSERT_EQ(held[i].at(v.field).number, v.value) << series << ":" << i;
     }
   }
-  CStockMgr mgr;
 };
 
 TEST_F(MarketFeedLevelsTest, KeysHoldUpToFourTradingSectionsNightSessionFirst) {

@@ -12,6 +12,7 @@
 #include "data/StockList.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQAlertTicks.h"
+#include "data/tests/MarketFeedFixture.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
@@ -20,22 +21,7 @@
 
 namespace {
 
-class MarketFeedTest : public testing::Test {
- protected:
-  void SetUp() override {
-    HQTestReset(3);
-    CQuoteStore::Clear();
-    ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
-    ASSERT_TRUE(mgr.Init());
-    ASSERT_TRUE(LoadMarketSymbols(mgr));
-  }
-  void TearDown() override {
-    mgr.Fini();
-    CQuoteStore::Clear();
-    HQTestReset(3);
-  }
-  CStockMgr mgr;
-};
+using MarketFeedTest = MarketFeedFixture<3>;
 
 TEST_F(MarketFeedTest, TheUniverseReachesTheStoreTheTableAndTheGroups) {
   const auto tsmc = CQuoteStore::Find("2330.TW");

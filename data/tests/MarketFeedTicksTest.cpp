@@ -8,6 +8,7 @@
 #include "data/DataConstants.h"
 #include "data/MarketFeed.h"
 #include "data/StockMgr.h"
+#include "data/tests/MarketFeedFixture.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQBoardTicks.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -16,27 +17,17 @@
 
 namespace {
 
-class MarketFeedTicksTest : public testing::Test {
+class MarketFeedTicksTest : public MarketFeedFixture<5> {
  protected:
-  void SetUp() override {
-    HQTestReset(5);
-    CQuoteStore::Clear();
-    ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
-    ASSERT_TRUE(mgr.Init());
-    ASSERT_TRUE(LoadMarketSymbols(mgr));
-  }
   void TearDown() override {
-    mgr.Fini();
-    CQuoteStore::Clear();
     CStockKey::SetInfoArray(kFeedBrokerNameKind, {});
-    HQTestReset(5);
+    MarketFeedFixture::TearDown();
   }
   static std::vector<QuoteFields> Ticks(const std::string& id, int series) {
     std::vector<QuoteFields> ticks;
     CQuoteStore::GetTicks(id, series, ticks);
     return ticks;
   }
-  CStockMgr mgr;
 };
 
 TEST_F(MarketFeedTicksTest, TradesArriveInPiecesAsOneReadGivesThem) {

@@ -98,10 +98,17 @@ constexpr int HQ_NOTIFY_QUOTE = 3;          // symbol id at 0
 constexpr int HQ_NOTIFY_QUOTE_OR_TICK = 4;
 constexpr int HQ_NOTIFY_TICK = 5;           // symbol id at 0
 constexpr int HQ_NOTIFY_LIST_QUOTE = 6;     // symbol id at 0
+constexpr int HQ_NOTIFY_TA_DATA = 9;        // analysis series arrived: symbol id at 0, 32-bit data type at 20,
+                                            // 32-bit frequency at 24, parameter text at 28
+constexpr int HQ_NOTIFY_HIST_DATA = 10;     // history arrived: symbol id at 0, 32-bit frequency at 20
 constexpr int HQ_NOTIFY_NEWS = 16;          // 16-bit provider at 0, 32-bit index at 2, title (UTF-8) at 6
 constexpr int HQ_NOTIFY_BACK_PROC = 26;      // four 32-bit values: total, done, process id, finished flag
 constexpr int HQ_NOTIFY_SERVER_TIME = 38;
 constexpr int HQ_NOTIFY_INVALID = 48;
+constexpr int HQ_OFS_HIST_FREQ = 20;
+constexpr int HQ_OFS_TA_TYPE = 20;
+constexpr int HQ_OFS_TA_FREQ = 24;
+constexpr int HQ_OFS_TA_TEXT = 28;
 constexpr int HQ_OFS_NEWS_INDEX = 2;
 constexpr int HQ_OFS_NEWS_TITLE = 6;
 // A background process works through this many items per 10 ms of market time (at least one per advance).
@@ -112,4 +119,6 @@ constexpr int kHqExtAttrRelated = 12;
 
 // Database items (HQGetDBItems) and information tables (HQGetInfoData) of the service.
 constexpr int HQ_DB_PRICE_LEVELS = 2;    // a symbol's named price levels: rows of name and price text
+constexpr int HQ_DB_K_SIGNALS = 46;      // the signal feed's K signals: rows of date, MAS code, KD code, MAS
+                                         // price, KD price (a few stocks, about one trading day in thirty)
 constexpr int HQ_INFO_PRICE_LEVELS = 2;  // the level names: rows of name and description

@@ -3,13 +3,19 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQLibrary.h"
 #include "sim/market/SimPriceLevels.h"
+#include "sim/market/SimSeries.h"
 
 using namespace hqlib;
 
 BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/, HQTextRows* rows) {
-  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_DB_PRICE_LEVELS) return FALSE;
+  if (rows == nullptr || Fails(HQOp::GetDBData) || (kind != HQ_DB_PRICE_LEVELS && kind != HQ_DB_K_SIGNALS))
+    return FALSE;
   const SimSymbol* s = Lib().Universe().Find(id);
   if (s == nullptr) return FALSE;
+  if (kind == HQ_DB_K_SIGNALS) {
+    *rows = Lib().WithMarket([&](CSimMarket& m) { return m.KSignalRows(*s); });
+    return TRUE;
+  }
   const std::vector<SimPriceLevel> levels = Lib().WithMarket([&](CSimMarket& m) { return SimPriceLevels(m, *s); });
   rows->clear();
   for (const SimPriceLevel& level : levels) rows->push_back({level.name, level.price});
@@ -17,7 +23,11 @@ BOOL HQGetDBItems(const std::string& id, int kind, const std::string& /*filter*/
 }
 
 BOOL HQGetInfoData(int kind, HQTextRows* rows) {
-  if (rows == nullptr || Fails(HQOp::GetDBData) || kind != HQ_INFO_PRICE_LEVELS) return FALSE;
-  *rows = SimPriceLevelInfo();
-  return TRUE;
+  if (rows == nullptr || Fails(HQOp::GetDBData)) return FALSE;
+  if (kind == HQ_INFO_PRICE_LEVELS) {
+    *rows = SimPriceLevelInfo();
+    return TRUE;
+  }
+  *rows = CSimSeries::InfoTable(kind);
+  return rows->empty() ? FALSE : TRUE;
 }

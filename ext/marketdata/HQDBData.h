@@ -2,7 +2,9 @@
 // The data service's database items of a symbol and its information tables, as rows of texts. Of kind 2
 // (HQ_DB_PRICE_LEVELS) a symbol's named price levels for its current trading day, the CDP levels among them
 // (rows of the level's name and its price as decimal text); of information kind 2 (HQ_INFO_PRICE_LEVELS) the
-// description of each level name (rows of the name and its description). The service keeps no other kinds.
+// description of each level name (rows of the name and its description); of kind 46 (HQ_DB_K_SIGNALS) the K
+// signals of the past trading days; of information kinds 8, 10, 11 and 24 the entries that key the text-keyed
+// analysis series (rows of prefix, unit, code, name). The service keeps no other kinds.
 
 #include <string>
 #include <vector>

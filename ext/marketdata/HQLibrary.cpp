@@ -71,6 +71,7 @@ std::int64_t CHQLibrary::DemoStart() {
 
 void CHQLibrary::Reset(std::uint64_t seed, bool live) {
   StopPump();
+  ++generation_;
   for (auto& f : fail_) f = false;
   {
     std::lock_guard<std::mutex> lock(marketMutex_);

@@ -37,6 +37,8 @@ class CHQLibrary : public ISimMarketListener {
   bool Fails(HQOp op) const { return fail_[static_cast<size_t>(op)].load(); }
   void SetFail(HQOp op, bool fail) { fail_[static_cast<size_t>(op)] = fail; }
   void Reset(std::uint64_t seed, bool live);
+  // Counts the resets, so that what is held of a market is known to belong to the current one.
+  std::uint64_t Generation() const { return generation_.load(); }
 
   // Runs f with the market under its lock.
   template <class F>
@@ -181,6 +183,7 @@ class CHQLibrary : public ISimMarketListener {
   std::vector<LPARAM> heldBack_;
   LPARAM nextHandle_ = 0;
 
+  std::atomic<std::uint64_t> generation_{0};
   std::atomic<bool> serverOk_{false};
   std::atomic<bool> rtConnected_{false};
   std::atomic<bool> dbConnected_{false};

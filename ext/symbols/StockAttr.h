@@ -45,6 +45,9 @@ class CStockAttr {
   void SetSpreadTable(int table) { m_spreadTable = table; }
   // The tick size at a price (in the symbol's integer units, at least 1).
   int FindSpread(int price) const;
+  // The same, with the spread digits written to *digits (when given): the decimals the price grid needs at that
+  // price, the symbol's decimals less the tick size's trailing zeros.
+  int FindSpread(int price, int* digits) const;
   // The next valid price above and below a price (a price off the grid goes to the nearest grid price on that
   // side); the missing value stays missing, and the lower price never goes below 0.
   int FindUpperPrice(int price) const;

@@ -42,6 +42,16 @@ std::string CStockAttr::GetPriceString(int price) const {
 
 int CStockAttr::FindSpread(int price) const { return SpreadTableTickSize(m_spreadTable, price, m_decimals); }
 
+int CStockAttr::FindSpread(int price, int* digits) const {
+  const int tick = FindSpread(price);
+  if (digits != nullptr) {
+    int d = m_decimals;
+    for (int t = tick; d > 0 && t > 0 && t % 10 == 0; t /= 10) --d;
+    *digits = d;
+  }
+  return tick;
+}
+
 int CStockAttr::FindUpperPrice(int price) const {
   if (price == kMissingInt) return price;
   const long long tick = FindSpread(price);

@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "ext/symbols/HistStore.h"
+#include "ext/symbols/KBarRecord.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
 #include "platform/core/FrequencyTable.h"
@@ -117,6 +121,60 @@ class CStockKey {
   double GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
                            std::string& text, int mode, bool validUnderlying) const;
 
+  // ---- history: bars before today from the data service, the day's ticks from the key; every array handed
+  // out is the caller's ----
+  // The bars a frequency has (ticks, code 1: the key's ticks of the day).
+  int GetHistDataCount(int frequency) const;
+  // The bars from index from up to, not including, index to; the number handed over.
+  int GetNewHistData(int frequency, int from, int to, CLibArray<KBar>& out) const;
+  // The newest count bars at or before date and time (date -1: the newest bar); the number handed over.
+  int GetNewHistData(int frequency, int date, int time, int count, int reserved, CLibArray<KBar>& out, int reserved2,
+                     int flag) const;
+  // count bars (0: all) ending skip bars before the newest bar at or before date and time (date -1: the newest).
+  int GetNewKData(int frequency, int date, int time, int skip, int count, int reserved, int flag,
+                  CLibArray<KBar>& out) const;
+  // The day's ticks from index from up to, not including, index to; and the newest count ticks of a date (-1:
+  // the key's trading day; another day has none).
+  int GetNewTickData(int from, int to, CLibArray<KVHistTick>& out) const;
+  int GetNewTickData(int date, int time, int count, int reserved, CLibArray<KVHistTick>& out, int reserved2,
+                     int flag) const;
+  // The date of the newest history bar of a frequency; 19700101 when it has none.
+  int GetHistAckDate(int frequency) const;
+  // The lot size of the history volumes (shares a lot); 0 when the key has none.
+  int GetDBLotSize(int frequency) const;
+  // Whether the data service makes the frequency's bars itself; the library builds the other minute lengths from
+  // one-minute bars and dates them by their start.
+  BOOL IsServerSupport(int frequency) const;
+  BOOL IsAdjustDataAvailable() const;
+  // The data service's number of a frequency code; -1 for a code it keeps no history of. The service names
+  // frequencies by the terminal's codes.
+  static int beta_From(int frequency);
+
+  // ---- server analysis data ----
+  // Whether the service keeps the data type for the symbol at the frequency; *kind the values per record (1-4).
+  BOOL IsTADataTypeSupported(int type, int frequency, int* kind) const;
+  // The newest count records of the type up to endDate (8 + 8 x kind bytes each, kind reported); the number
+  // handed over.
+  int GetNewTAData(int type, int frequency, const std::string& text, int endDate, int count,
+                   CLibArray<std::uint8_t>& out, int& kind, int flag) const;
+  // Registers the key's interest in a series (fetched now) and withdraws it. FALSE when the series is not
+  // supported / was not registered.
+  BOOL AddTADataType(int type, int frequency, const std::string& text);
+  BOOL RemoveTADataType(int type, int frequency, const std::string& text);
+  // Withdraws the key's interest in the bars of a frequency; FALSE when it never asked for them.
+  BOOL RemoveHistDataType(int frequency);
+
+  // ---- dates of the day ----
+  // The symbol's trading date; kMissingInt when the service does not know it.
+  int GetTradingDate() const;
+  // The date of the quote's last trade: the trading date once the key holds a trade of the day, else kMissingInt.
+  int GetEndDate() const;
+  // The kind of a tick series the key holds: 7 when its ticks carry their trading date (field 535: symbols that
+  // trade over midnight), 0 for plain ticks and without ticks.
+  int GetTickType(int frequency) const;
+  // The trading date and the number of trading sections; FALSE without a trading date.
+  BOOL GetSegDataParam(int& tradingDate, int& sections) const;
+
   const CStockAttr& GetAttr() const { return m_attr; }
   CStockAttr& GetAttr() { return m_attr; }
 
@@ -156,8 +214,14 @@ class CStockKey {
   double Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs, std::string& text,
                    bool option) const;
 
+  // The bars of a frequency as the store holds them now (null when none); the key notes that it asked.
+  std::shared_ptr<const std::vector<KBar>> HeldBars(int frequency) const;
+  KVHistTick TickAt(int index) const;
+
   CStockAttr m_attr;
   std::string m_symbolId;
+  mutable std::set<int> m_histFrequencies;                       // frequencies whose bars the key asked for
+  std::set<std::tuple<int, int, std::string>> m_taSeries;         // registered analysis series
   std::map<int, Value> m_fields;
   std::map<int, std::vector<QuoteFields>> m_ticks;
   std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds

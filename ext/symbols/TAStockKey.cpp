@@ -4,8 +4,18 @@
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace {
+// The minute series of the day and its fields: the minute's end in seconds, open, high, low, close, volume.
+constexpr int kMinuteSeries = 50;
+constexpr int kMinuteFieldEnd = 47;
+constexpr int kMinuteFieldOpen = 511;
+constexpr int kMinuteFieldHigh = 512;
+constexpr int kMinuteFieldLow = 513;
+constexpr int kMinuteFieldClose = 514;
+constexpr int kMinuteFieldVolume = 515;
+
 // The values a getter's record holds: the in/out, opening bid/ask and average bid/ask getters fill a TAData_2,
 // the bid/ask getter a TAData_3, the others a TAData_1. A getter writes no further than its record.
 size_t RecordValues(int dataId) {
@@ -51,7 +61,53 @@ BOOL CTAStockKey::GetNewTAData(int dataId, int /*frequency*/, const std::string&
   return TRUE;
 }
 
-int CTAStockKey::GetHistAckDate(int /*frequency*/) const { return m_ackDate; }
+int CTAStockKey::GetHistAckDate(int frequency) const {
+  if (m_ackDate != 0 || GetSymbolID().empty()) return m_ackDate;
+  return CStockKey::GetHistAckDate(frequency);
+}
+
+BOOL CTAStockKey::UpdateMinTickData(int /*frequency*/) { return UpdateTick(kMinuteSeries, 0, 0); }
+
+int CTAStockKey::GetMinTickData(int frequency, CLibArray<MinTickRecord>& out) const {
+  out.reset();
+  const int minutes = TransformToMin(frequency);
+  const int n = GetTickCurrentIndex(kMinuteSeries);
+  if (minutes <= 0 || n <= 0) return 0;
+  const bool byEnd = IsServerSupport(frequency) != FALSE;
+  const int date = GetTradingDate();
+  std::vector<MinTickRecord> bars;
+  std::string text;
+  for (int i = 0; i < n; ++i) {
+    auto field = [&](int f) { return GetTickFieldString(kMinuteSeries, i, f, text); };
+    const int end = field(kMinuteFieldEnd);
+    if (end == kMissingInt || end <= 0) continue;
+    const int startMinute = end / 60 - 1;
+    const int slotEnd = (startMinute / minutes + 1) * minutes * 60;
+    const int stamp = byEnd ? slotEnd : slotEnd - minutes * 60;
+    const int volume = field(kMinuteFieldVolume);
+    if (bars.empty() || bars.back().seconds != stamp) {
+      MinTickRecord r;
+      r.tradingDate = date == kMissingInt ? 0 : date;
+      r.seconds = stamp;
+      r.open = field(kMinuteFieldOpen);
+      r.high = field(kMinuteFieldHigh);
+      r.low = field(kMinuteFieldLow);
+      r.close = field(kMinuteFieldClose);
+      r.volume = volume == kMissingInt ? 0 : volume;
+      r.sequence = static_cast<int>(bars.size());
+      bars.push_back(r);
+      continue;
+    }
+    MinTickRecord& r = bars.back();
+    r.high = std::max(r.high, field(kMinuteFieldHigh));
+    r.low = std::min(r.low, field(kMinuteFieldLow));
+    r.close = field(kMinuteFieldClose);
+    r.volume += volume == kMissingInt ? 0 : volume;
+  }
+  out.reset(new MinTickRecord[bars.size()]);
+  std::copy(bars.begin(), bars.end(), out.get());
+  return static_cast<int>(bars.size());
+}
 
 void CTAStockKey::GetNewTAMinTickData(int dataId, int typeCode, const int* fields, int count, int frequency) {
   m_lastRequest = MinTickRequest{dataId, typeCode, std::vector<int>(fields, fields + count), frequency};

@@ -72,11 +72,18 @@ class CTAStockKey : public CStockKey {
   int GetInstant_OIPC(void* record) const { return Fill(40, record); }
   int GetInstant_StockValue(void* record) const { return Fill(59, record); }
 
+  using CStockKey::GetNewTAData;
   // The last history record of a data type at a frequency (one TAData_1); FALSE when there is none.
   BOOL GetNewTAData(int dataId, int frequency, const std::string& param, int from, int count, TAData_1* result,
                     int* resultCount, int flag) const;
-  // The date up to which the server acknowledged the history of a frequency; 0 when unknown.
+  // The date up to which the server acknowledged the history of a frequency: the one the feed set, else the
+  // newest history bar's (19700101 without bars); 0 for a key bound to no symbol.
   int GetHistAckDate(int frequency) const;
+  // Brings the key's minute series of the day up to the store's; FALSE for a key that is not bound.
+  BOOL UpdateMinTickData(int frequency);
+  // Today's bars of a minute frequency from the key's minute series: the service's own lengths dated by their
+  // end, the others by their start (seconds of the day); the number handed over.
+  int GetMinTickData(int frequency, CLibArray<MinTickRecord>& out) const;
   // Asks the library to build the minute-tick analysis data; the request is kept (GetLastMinTickRequest).
   void GetNewTAMinTickData(int dataId, int typeCode, const int* fields, int count, int frequency);
   const MinTickRequest& GetLastMinTickRequest() const { return m_lastRequest; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sim/market/SimClock.h"
+#include "sim/market/SimHistory.h"
 
 void CKLineBuilder::Add(const SimTick& tick) {
   int barTime = 0;
@@ -39,31 +40,10 @@ std::vector<SimBar> CKLineBuilder::Build(const std::vector<SimTick>& ticks, int 
 }
 
 std::vector<SimBar> CKLineBuilder::Aggregate(const std::vector<SimBar>& days, char kind) {
-  std::vector<SimBar> out;
-  long long lastKey = -1;
-  for (const SimBar& day : days) {
-    long long key = 0;
-    if (kind == 'M') {
-      key = day.date / 100;
-    } else {
-      // Weeks start on Monday: day number minus the weekday since Monday (1970-01-01 was a Thursday).
-      long long n = CSimClock::DayNumber(day.date);
-      long long sinceMonday = ((n % 7) + 7 + 3) % 7;
-      key = n - sinceMonday;
-    }
-    if (out.empty() || key != lastKey) {
-      SimBar bar = day;
-      bar.time = 0;
-      out.push_back(bar);
-      lastKey = key;
-      continue;
-    }
-    SimBar& bar = out.back();
-    bar.date = day.date;
-    bar.high = std::max(bar.high, day.high);
-    bar.low = std::min(bar.low, day.low);
-    bar.close = day.close;
-    bar.volume += day.volume;
-  }
-  return out;
+  return CSimHistory::AggregateBy(days, [kind](int date) -> long long {
+    if (kind == 'M') return date / 100;
+    // Weeks start on Monday: day number minus the weekday since Monday (1970-01-01 was a Thursday).
+    const long long n = CSimClock::DayNumber(date);
+    return n - ((n % 7) + 7 + 3) % 7;
+  });
 }

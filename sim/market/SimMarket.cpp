@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/core/FrequencyTable.h"
 #include "sim/market/KLineBuilder.h"
@@ -218,7 +219,7 @@ void CSimMarket::BuildHistory(const SimSymbol& symbol, State& st) {
   // Its own stream per symbol, so the history does not depend on when it is asked for.
   CSimRandom r(CSimRandom::Derive(seed_, static_cast<std::uint64_t>(symbol.index) + 1));
   const bool derivative = !symbol.underlying.empty();
-  const int wanted = derivative ? kDerivativeHistoryDays : kHistoryYears * 250;
+  const int wanted = derivative ? kDerivativeHistoryDays : historyYears_ * kTradingDaysPerYear;
   const double vol = derivative ? 0.04 : (symbol.kind == SimKind::Index ? 0.009 : 0.016);
   std::vector<int> dates;
   std::int64_t day = CSimClock::DayNumber(startDate_) - 1;
@@ -273,4 +274,72 @@ const std::vector<SimBar>& CSimMarket::OneMinuteBars(const SimSymbol& symbol) co
 
 const std::vector<std::int64_t>& CSimMarket::OneMinuteTradeCounts(const SimSymbol& symbol) const {
   return states_[static_cast<size_t>(symbol.index)].minuteTrades;
+}
+
+int CSimMarket::TodayOf(const SimSymbol& symbol) const { return CSimUniverse::TradeDateOf(symbol, clock_.NowMs()); }
+
+std::vector<SimBar> CSimMarket::PastDayBars(const SimSymbol& symbol) {
+  std::vector<SimBar> days = DayBars(symbol);
+  const int today = TodayOf(symbol);
+  while (!days.empty() && days.back().date >= today) days.pop_back();
+  return days;
+}
+
+SimExRights CSimMarket::ExRightsOf(const SimSymbol& symbol) {
+  SimExRights out;
+  if (symbol.kind != SimKind::Stock || symbol.index % 2 != 0) return out;
+  State& st = states_[static_cast<size_t>(symbol.index)];
+  if (!st.historyBuilt) BuildHistory(symbol, st);
+  const std::vector<SimBar>& h = st.history;
+  if (h.size() <= static_cast<size_t>(kExRightsDaysBack)) return out;
+  const SimBar& before = h[h.size() - 1 - kExRightsDaysBack];
+  out.date = h[h.size() - kExRightsDaysBack].date;
+  out.prevClose = before.close;
+  // A cash dividend of about four per cent, on the price grid and at least one tick.
+  const std::int64_t tick = CSimUniverse::TickSize(symbol.rule, before.close);
+  out.dividend = std::max<std::int64_t>(tick, before.close * 4 / 100 / std::max<std::int64_t>(tick, 1) * tick);
+  return out;
+}
+
+std::vector<SimBar> CSimMarket::PastPeriodBars(const SimSymbol& symbol, SimPeriod period, bool adjusted) {
+  std::vector<SimBar> days = PastDayBars(symbol);
+  if (adjusted) days = CSimHistory::Adjust(days, ExRightsOf(symbol));
+  return period == SimPeriod::Day ? days : CSimHistory::Aggregate(days, period);
+}
+
+std::vector<SimBar> CSimMarket::PastMinuteBars(const SimSymbol& symbol) {
+  const std::vector<SimBar> days = PastDayBars(symbol);
+  const size_t first = days.size() > static_cast<size_t>(kMinuteHistoryDays) ? days.size() - kMinuteHistoryDays : 0;
+  std::vector<SimBar> out;
+  for (size_t i = first; i < days.size(); ++i) {
+    // Each day has its own stream, so a day's minutes do not depend on which days were asked for before.
+    const std::uint64_t stream = CSimRandom::Derive(
+        seed_, (static_cast<std::uint64_t>(symbol.index) << 32) ^ static_cast<std::uint64_t>(days[i].date));
+    std::vector<SimBar> minutes = CSimHistory::MinuteBarsOfDay(days[i], symbol.sessions, symbol.rule, stream);
+    out.insert(out.end(), minutes.begin(), minutes.end());
+  }
+  return out;
+}
+
+bool CSimMarket::HasKSignals(const SimSymbol& symbol) const {
+  return symbol.kind == SimKind::Stock && symbol.index % 5 == 0;
+}
+
+std::vector<std::vector<std::string>> CSimMarket::KSignalRows(const SimSymbol& symbol) {
+  std::vector<std::vector<std::string>> rows;
+  if (!HasKSignals(symbol)) return rows;
+  static const int kCodes[] = {1, -1, 999, -999};
+  auto price = [&symbol](std::int64_t p) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", symbol.decimals, SimPriceToDouble(p));
+    return std::string(text);
+  };
+  for (const SimBar& day : PastDayBars(symbol)) {
+    CSimRandom r(CSimRandom::Derive(seed_ ^ 0x4B5349474E414Cull, (static_cast<std::uint64_t>(symbol.index) << 32) ^
+                                                                     static_cast<std::uint64_t>(day.date)));
+    if (r.Below(kKSignalOneIn) != 0) continue;
+    rows.push_back({std::to_string(day.date), std::to_string(kCodes[r.Below(4)]), std::to_string(kCodes[r.Below(4)]),
+                    price(day.close), price(day.low)});
+  }
+  return rows;
 }

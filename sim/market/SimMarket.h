@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimHistory.h"
 #include "sim/market/SimRandom.h"
 #include "sim/market/SimTypes.h"
 #include "sim/market/SimUniverse.h"
@@ -27,7 +29,11 @@ class ISimMarketListener {
 
 class CSimMarket {
  public:
-  static constexpr int kHistoryYears = 5;       // day bars before the first simulated day
+  static constexpr int kHistoryYears = 5;       // default years of day bars before the first simulated day
+  static constexpr int kTradingDaysPerYear = 250;
+  static constexpr int kMinuteHistoryDays = 20;   // trading days before today with one-minute bars
+  static constexpr int kExRightsDaysBack = 120;   // trading days before the start of a stock's ex-rights day
+  static constexpr int kKSignalOneIn = 30;        // about one trading day in this many has a K signal
   static constexpr int kDerivativeHistoryDays = 60;
   static constexpr std::int64_t kNewsPeriodMs = 5 * 60 * 1000;
   static constexpr double kDefaultRate = 20.0;  // trades a second over the open symbols
@@ -50,6 +56,22 @@ class CSimMarket {
   const std::vector<SimTick>& Ticks(const SimSymbol& symbol) const;
   // Day bars: the history before the first day, the days simulated since and today's forming bar, oldest first.
   std::vector<SimBar> DayBars(const SimSymbol& symbol);
+  // Years of day history made when a symbol's history is first asked for (set before that; at least one).
+  void SetHistoryYears(int years) { historyYears_ = years < 1 ? 1 : years; }
+  int HistoryYears() const { return historyYears_; }
+  // Today's trading date of the symbol, and its day bars of the trading days before it.
+  int TodayOf(const SimSymbol& symbol) const;
+  std::vector<SimBar> PastDayBars(const SimSymbol& symbol);
+  // The day a stock went ex-rights in its history (half of the stocks have one; date 0 for the others).
+  SimExRights ExRightsOf(const SimSymbol& symbol);
+  // Past bars of a period (Day to Year), adjusted for the ex-rights day when asked.
+  std::vector<SimBar> PastPeriodBars(const SimSymbol& symbol, SimPeriod period, bool adjusted);
+  // One-minute bars of the kMinuteHistoryDays trading days before today, each day agreeing with its day bar.
+  std::vector<SimBar> PastMinuteBars(const SimSymbol& symbol);
+  // Whether the broker's signal feed covers the symbol (a few stocks), and its signal rows of the past days:
+  // date, MAS code, KD code, MAS price, KD price (codes 1, -1, 999, -999; prices as decimal texts).
+  bool HasKSignals(const SimSymbol& symbol) const;
+  std::vector<std::vector<std::string>> KSignalRows(const SimSymbol& symbol);
   // Today's minute bars of a width; only the widths of the terminal's minute frequencies (1, 3, 5 ... 240)
   // give bars.
   std::vector<SimBar> MinuteBars(const SimSymbol& symbol, int minutes) const;
@@ -87,6 +109,7 @@ class CSimMarket {
   std::int64_t Limit(const SimSymbol& symbol, std::int64_t prevClose, bool up) const;
 
   std::uint64_t seed_;
+  int historyYears_ = kHistoryYears;
   int startDate_ = 0;  // market-local date of the start; history ends the weekday before
   CSimUniverse universe_;
   CSimClock clock_;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "sim/market/SimMarket.h"
+#include "sim/market/SimUniverse.h"
 
 namespace {
 
@@ -29,6 +30,13 @@ constexpr int kSimTickFieldVolume = 51;
 constexpr int kSimTickFieldTotal = 52;
 constexpr int kSimTickFieldSide = 53;
 constexpr int kSimTickFieldBasis = 66;
+constexpr int kSimTickFieldTradingDate = 535;
+
+// Whether a symbol trades over midnight, so that a trade's calendar date may differ from its trading date.
+bool HasNightSession(const SimSymbol& symbol) {
+  return std::any_of(symbol.sessions.begin(), symbol.sessions.end(),
+                     [](const SimSession& s) { return s.end > kSimMinutesPerDay; });
+}
 constexpr int kSimTickFieldBidOrderVolume = 40;
 constexpr int kSimTickFieldBidOrders = 41;
 constexpr int kSimTickFieldAskOrderVolume = 42;
@@ -181,6 +189,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
   if (series == kSimSeriesOrderTotals) return OrderTotalSeries(market, symbol, from);
   if (series != kSimSeriesTrades && series != kSimSeriesSidedTrades) return out;
   const SimSymbol* underlying = BasisUnderlying(market, symbol);
+  const bool night = HasNightSession(symbol);
   std::int64_t total = 0;
   std::int64_t outer = 0;
   std::int64_t inner = 0;
@@ -196,6 +205,7 @@ std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSym
                      {kSimTickFieldTotal, total},
                      {kSimTickFieldSide, side}};
     if (underlying != nullptr) v[kSimTickFieldBasis] = ValueAt(market, *underlying, t.timeMs) - t.price;
+    if (night) v[kSimTickFieldTradingDate] = CSimUniverse::TradeDateOf(symbol, t.timeMs);
     if (series == kSimSeriesSidedTrades) {
       v[kSimFieldOuterVolume] = outer;
       v[kSimFieldInnerVolume] = inner;

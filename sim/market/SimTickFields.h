@@ -28,7 +28,8 @@
 // |--------|-----------------------|----------------------------------------------------------------------------|
 // | 1      | trade of the day      | 47 time, 48 price, 51 volume, 52 cumulative volume, 53 side (1 outer,     |
 // |        |                       | 2 inner, 0 between); futures also 66: the underlying's value at the trade  |
-// |        |                       | less the trade's price (the basis, negated)                                |
+// |        |                       | less the trade's price (the basis, negated); symbols with a session over   |
+// |        |                       | midnight also 535: the trading date (YYYYMMDD) the trade counts to         |
 // | 5      | trade of the day      | series 1's fields and 14, 15 cumulative outer and inner volume             |
 // | 2      | trade of the day      | the order book's running totals after the trade: 47 time, 40 bid-order     |
 // |        |                       | volume, 41 bid-order count, 42 ask-order volume, 43 ask-order count        |

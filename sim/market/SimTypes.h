@@ -7,6 +7,7 @@
 #include <vector>
 
 constexpr std::int64_t kSimPriceScale = 10000;
+constexpr int kSimMinutesPerDay = 24 * 60;
 
 inline double SimPriceToDouble(std::int64_t price) { return static_cast<double>(price) / kSimPriceScale; }
 

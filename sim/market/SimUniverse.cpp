@@ -272,7 +272,6 @@ bool CSimUniverse::IsOpen(const SimSymbol& symbol, long long utcMs) {
 
 namespace {
 
-constexpr int kSimMinutesPerDay = 24 * 60;
 
 // The day number of the first weekday after a day number (1970-01-01, day 0, was a Thursday).
 std::int64_t NextWeekday(std::int64_t day) {

@@ -1,0 +1,203 @@
+// The quote library's history over the running data service: a key's day bars at the symbol's decimals, the
+// longer periods equal to the periods built here from those day bars, the minute history agreeing with the
+// days, the adjusted bars of a stock with an ex-rights day, and the K signals as database items.
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <utility>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "data/tests/MarketFeedFixture.h"
+#include "ext/marketdata/HQConstants.h"
+#include "ext/marketdata/HQHistory.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/HistStore.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/TAStockKey.h"
+
+namespace {
+
+const std::string kFeedHistStock = "2330.TW";
+
+std::vector<KBar> AllBars(const CStockKey& key, int frequency) {
+  CLibArray<KBar> bars;
+  const int n = key.GetNewKData(frequency, -1, 0, 0, 0, 1, 0, bars);
+  return std::vector<KBar>(bars.get(), bars.get() + n);
+}
+
+// The period of a date built here: weeks by their Sunday (from the C library's calendar), months, quarters.
+long long FeedPeriodOf(int date, int frequency) {
+  const int y = date / 10000, m = date / 100 % 100;
+  if (frequency == 9) {
+    std::tm tm{};
+    tm.tm_year = y - 1900;
+    tm.tm_mon = m - 1;
+    tm.tm_mday = date % 100;
+    const std::time_t t = timegm(&tm);
+    return (static_cast<long long>(t) / 86400) - [&] {
+      std::tm out{};
+      gmtime_r(&t, &out);
+      return out.tm_wday;
+    }();
+  }
+  if (frequency == 10) return y * 100LL + m;
+  return y * 100LL + (m + 2) / 3;
+}
+
+using MarketFeedHistoryTest = MarketFeedFixture<12>;
+
+TEST_F(MarketFeedHistoryTest, DayBarsComeAtTheSymbolsDecimalsAndLongerPeriodsRegroupThem) {
+  CTAStockKey key;
+  ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  std::vector<HQHistBar> service;
+  ASSERT_TRUE(HQGetHistBars(kFeedHistStock, 8, &service));
+  const std::vector<KBar> days = AllBars(key, 8);
+  ASSERT_EQ(days.size(), service.size());
+  ASSERT_EQ(key.GetHistDataCount(8), static_cast<int>(days.size()));
+  for (size_t i = 0; i < days.size(); i += 97) {
+    EXPECT_EQ(days[i].close, std::llround(service[i].close * 100)) << i;
+    EXPECT_EQ(days[i].date, service[i].date);
+  }
+  EXPECT_EQ(key.GetHistAckDate(8), days.back().date);
+  EXPECT_LT(days.back().date, key.GetTradingDate());
+
+  for (int frequency : {9, 10, 14}) {
+    std::map<long long, KBar> built;
+    for (const KBar& d : days) {
+      auto [it, fresh] = built.try_emplace(FeedPeriodOf(d.date, frequency), d);
+      KBar& p = it->second;
+      if (fresh) continue;
+      p.date = p.tradingDate = d.date;
+      p.high = std::max(p.high, d.high);
+      p.low = std::min(p.low, d.low);
+      p.close = d.close;
+      p.volume += d.volume;
+    }
+    const std::vector<KBar> periods = AllBars(key, frequency);
+    ASSERT_EQ(periods.size(), built.size()) << frequency;
+    size_t i = 0;
+    for (const auto& [period, p] : built) {
+      const KBar& got = periods[i++];
+      EXPECT_EQ(got.date, p.date) << frequency;
+      EXPECT_EQ(got.open, p.open) << frequency << " " << p.date;
+      EXPECT_EQ(got.high, p.high) << frequency << " " << p.date;
+      EXPECT_EQ(got.low, p.low) << frequency << " " << p.date;
+      EXPECT_EQ(got.close, p.close) << frequency << " " << p.date;
+      EXPECT_EQ(got.volume, p.volume) << frequency << " " << p.date;
+    }
+  }
+}
+
+// On the next trading day the key's history holds the day before, with no call but the usual ones.
+TEST_F(MarketFeedHistoryTest, TheNextTradingDayAddsTheDayBeforeToTheHistory) {
+  CTAStockKey key;
+  ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  HQTestSetRate(5);
+  HQTestAdvance(30 * 60 * 1000);
+  const int firstDay = key.GetTradingDate();
+  const int before = key.GetHistDataCount(8);
+  HQTestSetRate(0);
+  HQTestAdvance(24 * 3600 * 1000);
+  EXPECT_GT(key.GetTradingDate(), firstDay);
+  EXPECT_EQ(key.GetHistDataCount(8), before + 1);
+  EXPECT_EQ(key.GetHistAckDate(8), firstDay);
+}
+
+// Futures trade over midnight: their ticks carry the trading date and say so by their tick type; stocks not.
+TEST_F(MarketFeedHistoryTest, TicksOfANightSessionCarryTheirTradingDate) {
+  HQTestSetRate(200);
+  HQTestAdvance(10 * 60 * 1000);
+  for (const auto& [id, type] : {std::pair{std::string("TXF00.TF"), 7}, std::pair{kFeedHistStock, 0}}) {
+    ASSERT_TRUE(ApplyMarketTicks(id)) << id;
+    CStockKey key;
+    ASSERT_TRUE(key.Setup(id, 0, nullptr, "", 0, 0));
+    ASSERT_TRUE(key.UpdateTick(1, 0, 0));
+    ASSERT_GT(key.GetTickCurrentIndex(1), 0) << id;
+    EXPECT_EQ(key.GetTickType(1), type) << id;
+    std::string text;
+    if (type != 0) {
+      EXPECT_EQ(key.GetTickFieldString(1, 0, 535, text), key.GetTradingDate());
+    }
+  }
+}
+
+TEST_F(MarketFeedHistoryTest, MinuteHistoryAgreesWithTheDaysAndServedLengthsAreDatedByTheirEnd) {
+  CTAStockKey key;
+  ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  const std::vector<KBar> days = AllBars(key, 8);
+  const std::vector<KBar> minutes = AllBars(key, 2);
+  std::map<int, KBar> byDay;
+  for (const KBar& m : minutes) {
+    auto [it, fresh] = byDay.try_emplace(m.date, m);
+    if (fresh) continue;
+    it->second.high = std::max(it->second.high, m.high);
+    it->second.low = std::min(it->second.low, m.low);
+    it->second.close = m.close;
+    it->second.volume += m.volume;
+  }
+  ASSERT_EQ(byDay.size(), 20u);
+  for (size_t i = days.size() - 20; i < days.size(); ++i) {
+    const KBar& m = byDay[days[i].date];
+    EXPECT_EQ(m.open, days[i].open) << days[i].date;
+    EXPECT_EQ(m.high, days[i].high) << days[i].date;
+    EXPECT_EQ(m.low, days[i].low) << days[i].date;
+    EXPECT_EQ(m.close, days[i].close) << days[i].date;
+    EXPECT_EQ(m.volume, days[i].volume) << days[i].date;
+  }
+  EXPECT_TRUE(key.IsServerSupport(2));
+  EXPECT_TRUE(key.IsServerSupport(8));
+  EXPECT_FALSE(key.IsServerSupport(4));
+  EXPECT_EQ(CStockKey::TransformToMin(4), 10);
+  EXPECT_EQ(AllBars(key, 2).front().time, 90100);
+  EXPECT_EQ(AllBars(key, 4).front().time, 90000);
+}
+
+TEST_F(MarketFeedHistoryTest, AdjustedBarsAndKSignalsOfTheStocksThatHaveThem) {
+  int adjusted = 0, plain = 0, signalled = 0;
+  for (const char* id : {"2330.TW", "2317.TW", "2454.TW", "2303.TW", "2412.TW", "2882.TW", "2002.TW", "1301.TW"}) {
+    CTAStockKey key;
+    if (!key.Setup(id, 0, nullptr, "", 0, 0)) continue;
+    if (key.IsAdjustDataAvailable()) {
+      ++adjusted;
+      const std::vector<KBar> raw = AllBars(key, 8), adj = AllBars(key, 11);
+      ASSERT_EQ(raw.size(), adj.size()) << id;
+      EXPECT_LT(adj.front().close, raw.front().close) << id;
+      EXPECT_EQ(adj.back().close, raw.back().close) << id;
+    } else {
+      ++plain;
+    }
+    ASSERT_TRUE(key.UpdateDBData(HQ_DB_K_SIGNALS, ""));
+    if (key.GetDBItemCount(HQ_DB_K_SIGNALS) > 0) {
+      ++signalled;
+      ASSERT_EQ(key.GetDBItemStringArrayAt(HQ_DB_K_SIGNALS, 0)->size(), 5u);
+    }
+  }
+  EXPECT_GT(adjusted, 0);
+  EXPECT_GT(plain, 0);
+  EXPECT_GT(signalled, 0);
+}
+
+TEST_F(MarketFeedHistoryTest, AnalysisSeriesReachTheKeyAndTheYearsAreASetting) {
+  CTAStockKey key;
+  ASSERT_TRUE(key.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  int kind = 0;
+  ASSERT_TRUE(key.IsTADataTypeSupported(1, 8, &kind));
+  EXPECT_EQ(kind, 4);
+  ASSERT_TRUE(key.AddTADataType(1, 8, ""));
+  CLibArray<std::uint8_t> records;
+  EXPECT_EQ(key.GetNewTAData(1, 8, "", 99991231, 100, records, kind, 1), 100);
+  EXPECT_FALSE(key.IsTADataTypeSupported(1, 2, &kind));
+
+  HQTestReset(12);
+  HQSetHistoryYears(10);
+  CHistStore::Clear();
+  CTAStockKey fresh;
+  ASSERT_TRUE(fresh.Setup(kFeedHistStock, 0, nullptr, "", 0, 0));
+  EXPECT_EQ(fresh.GetHistDataCount(8), 2500);
+}
+
+}  // namespace
