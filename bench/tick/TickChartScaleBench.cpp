@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/tick/TickBenchApp.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
@@ -43,19 +44,7 @@ struct ScaleBenchWorld {
   CTickChartWnd* chart = nullptr;
 
   bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kScaleBenchWidth, kScaleBenchHeight), nullptr,
-                     0))
-      return false;
-    if (!stockMgr.Init(std::string()) || !CTickPaneWnd::Register() || !RegisterTickModeDataClass()) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kScaleBenchWidth, kScaleBenchHeight))) return false;
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kScaleBenchSymbol, "2330", kScaleBenchSymbol),
                            CStockAttr(kScaleBenchSymbol, 1, 1));
     CQuoteStore::SetTradeTimes(kScaleBenchSymbol, {9001330});
