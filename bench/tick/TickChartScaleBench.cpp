@@ -23,7 +23,8 @@
 
 namespace {
 
-constexpr const char* kScaleBenchSymbol = "2330.TW";
+// A symbol of its own: the board benchmarks of this program trade 2330.TW in the same quote store.
+constexpr const char* kScaleBenchSymbol = "2317.TW";
 constexpr int kScaleBenchTrades = 50000;
 constexpr int kScaleBenchOpen = 9 * 3600;
 constexpr int kScaleBenchSeconds = 16200;  // 09:00 to 13:30
@@ -45,7 +46,7 @@ struct ScaleBenchWorld {
 
   bool Make() {
     if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kScaleBenchWidth, kScaleBenchHeight))) return false;
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kScaleBenchSymbol, "2330", kScaleBenchSymbol),
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, kScaleBenchSymbol, "2317", kScaleBenchSymbol),
                            CStockAttr(kScaleBenchSymbol, 1, 1));
     CQuoteStore::SetTradeTimes(kScaleBenchSymbol, {9001330});
     CQuoteStore::SetField(kScaleBenchSymbol, kChartFieldRefPrice, 50000);
