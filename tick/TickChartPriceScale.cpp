@@ -547,7 +547,7 @@ int CTickChartWnd::CalcClass1Levels(const CStockKey* key, const CRect& area, int
     }
   }
   const int minY = PriceToY(m_nPriceBottom, scale);
-  if (n < kPsMaxLevels && minY - lastY > th + 1 && m_arPriceLabels[n - 1] != m_nPriceBottom) {
+  if (n < kPsMaxLevels && minY - lastY > th + 1 && (n == 0 || m_arPriceLabels[n - 1] != m_nPriceBottom)) {
     m_arPriceLabels[n++] = m_nPriceBottom;
   }
   return n;

@@ -215,6 +215,30 @@ TEST_F(TickChartPriceRangeTest, NoReferenceOrFlatRangeGivesNoScale) {
   EXPECT_LT(Chart()->GetPriceBottom(), 10000);
 }
 
+TEST_F(TickChartPriceRangeTest, Type17AlignsItsOpenRangeToTenTicks) {
+  OpenSymbol(17, 0, kSpreadTableNone, [](CTickModeData& data) {
+    data.SetYScale(kYScaleOpen);
+    data.SetVolume(3);  // volume inside the price area
+  });
+  SizeChart(600, 400);
+  SetFields({{kChartFieldRefPrice, 1000}});
+  AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 1013, 987)});
+  ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
+  // 1013 and 987 move out to 1020 and 980 (units of ten ticks of 1), then the half-percent margin.
+  EXPECT_EQ(Chart()->GetPriceTop(), 1025);
+  EXPECT_EQ(Chart()->GetPriceBottom(), 975);
+  EXPECT_TRUE(Chart()->CalcPriceScale(nullptr));
+  // A narrow day: 1005 to 1009 align to 1000 and 1010, fewer than twenty ticks apart, so both move out by five.
+  SetFields({{kChartFieldRefPrice, 1005}});
+  ClearBars(kChartDefaultMinuteFreq);
+  AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 1009, 1005)});
+  Chart()->ResetPriceRange();
+  ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
+  EXPECT_EQ(Chart()->GetPriceTop(), 1020);    // 1015 and the margin
+  EXPECT_EQ(Chart()->GetPriceBottom(), 990);  // 995 and the margin
+  EXPECT_TRUE(Chart()->CalcPriceScale(nullptr));
+}
+
 TEST_F(TickChartPriceRangeTest, PriceAtYInvertsThePriceMapping) {
   OpenSymbol(1, 0, kSpreadTableNone, {});
   PriceScaleParams one;
