@@ -39,6 +39,7 @@ constexpr int kVsMaxLabels = 4;
 constexpr int kVsRowPercent = 108;
 constexpr const char kVsRowSample[] = "0";
 constexpr int kVsIndicatorMax = 68;
+constexpr double kVsFixedPercentTop = 100;
 
 int VsPower(int n) {
   int v = 1;
@@ -317,9 +318,28 @@ bool CTickChartWnd::CalcIndLabelRows(CDC* dc, const CRect& indicatorArea, int& c
 }
 
 bool CTickChartWnd::CalcIndScaleRange(CDC*, BOOL* changed) {
-  // The scale follows the value range of the indicator series (CIndValue), which the window does not hold yet.
+  // The scale follows the value range of the indicator series (CIndValue), which the window does not hold yet;
+  // with it, this reads the series' range and flag and hands them to ApplyIndScaleRange.
   if (changed != nullptr) *changed = FALSE;
   return false;
+}
+
+bool CTickChartWnd::ApplyIndScaleRange(CDC* dc, double minimum, double maximum, BOOL fixedPercent, BOOL* changed) {
+  if (changed != nullptr) *changed = FALSE;
+  double top = kVsFixedPercentTop;
+  double bottom = 0;
+  if (!fixedPercent) {
+    const int id = GetIndicatorId();
+    CRect area;
+    int count = 0;
+    int rows = 0;
+    if (id == 0 || !GetIndicatorAreaRect(dc, area) || !CalcIndLabelRows(dc, area, count, rows)) return false;
+    if (!TickChartScale::IndicatorRange(id, minimum, maximum, count, top, bottom)) return false;
+  }
+  if (changed != nullptr) *changed = top != m_dIndMax || bottom != m_dIndMin;
+  m_dIndMax = top;
+  m_dIndMin = bottom;
+  return true;
 }
 
 bool CTickChartWnd::CalcIndScaleLabels(CDC* dc) {

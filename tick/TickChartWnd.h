@@ -586,5 +586,8 @@ class CTickChartWnd : public CTickChildWnd {
   // TickChartVolumeScale.cpp
   // Steps 3 and 4 of every scale recalculation: the volume scale, then the indicator scale.
   void RecalcVolumeAndIndicatorScales(CDC* dc, CStockKey* key, BOOL indicatorFromModeData);
+  // The indicator scale for the shown bars' value range [minimum, maximum] (0 to 100 for a fixed-percent series):
+  // what CalcIndScaleRange does once it has read the range from the indicator series.
+  bool ApplyIndScaleRange(CDC* dc, double minimum, double maximum, BOOL fixedPercent, BOOL* changed);
   int VolumeLabelsSeparate(const CRect& volumeArea, BOOL linear, int top, int stepOrPower, int rowHeight);
 };
