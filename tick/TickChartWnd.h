@@ -558,4 +558,30 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL CalcStrip(int newest, const std::function<int(int)>& xOf, const CRect& area, DrawCacheEntry& entry,
                  CRect& out) const;
   BOOL CalcTickPriceStrip(const CStockKey* key, const TickChartLayout& layout, CRect& out);
+
+  // TickChartMarks.cpp: a benchmark key of a symbol, brought up to the chart's tick, annotation and minute series;
+  // null when the stock manager makes none.
+  std::unique_ptr<CStockKey> MakeBenchmarkKey(const std::string& symbolId) const;
+  // TickChartServices.cpp, TickChartLabels.cpp: the labels of the price lines drawn in this paint, drawn after
+  // every line so no line crosses a label.
+  struct PriceLineText {
+    int y = 0;
+    int price = kChartMissing;
+    std::string title;
+  };
+  std::vector<PriceLineText> m_arPriceLineTexts;
+  // TickChartLabels.cpp: the price labels with their grid; split: on the two-part scale, recording where the
+  // labels stand for the volume inside the price area.
+  void DrawPriceLevels(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower, const PriceScaleParams& scale,
+                       BOOL split);
+
+ public:
+  // TickChartMarks.cpp, TickChartServices.cpp: what the marks hold, for derived charts and tests.
+  const std::map<TradeMarkKey, std::vector<const COrder*>>& GetTradeMarks() const { return m_mapTradeMarks; }
+  const std::vector<std::string>& GetAlertPrices() const { return m_arAlertPrices; }
+  const std::array<CdpLabel, 4>& GetCdpLabels() const { return m_cdpLabels; }
+  const std::vector<TickMinuteRecord>& GetMinuteRecords() const { return m_arMinuteRecords; }
+  // TickChartLabels.cpp: an alert's price text as a whole price of a symbol with these decimal places
+  // (kChartMissing when it is no number).
+  static int AlertTextToPrice(const std::string& text, int decimals);
 };
