@@ -219,7 +219,7 @@ void CTickChartWnd::DrawTickTimeGrid(CDC* dc, const CRect& timeAxis, const CRect
     text = StrFormat("%02d:%02d", time / 3600 % 24, time / 60 % 60);
     if (text == previous) continue;
     previous = text;
-    const int x = IndexToX(chart, i - m_nStartIndex);
+    const int x = IndexToX(chart, i);
     const CSize size = dc->GetTextExtent(text);
     const int left = x - size.cx / 2;
     if (left + size.cx > chart.right) break;

@@ -149,18 +149,6 @@ BOOL CTickChartWnd::CalcIndicatorStrip(CRect& out) {
   return FALSE;
 }
 
-// ---- TickChartTrades.cpp ----------------------------------------------------------------------------------------
-void CTickChartWnd::DrarEvoruMarks(CDC*, const TickChartLayout&) {}
-int CTickChartWnd::DrarEvoruGroup(CDC*, const TickChartLayout&, const std::vector<const COrder*>&, BOOL, BOOL) {
-  return 0;
-}
-BOOL CTickChartWnd::LayoutTradeGroup(CDC*, const TickChartLayout&, const std::vector<const COrder*>&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::TradeMarkPoint(const COrder&, const CRect&, CPoint&) const { return FALSE; }
-BOOL CTickChartWnd::PlaceTradeBoxes(const CRect&, CPoint, CSize, CRect&, CRect&) const { return FALSE; }
-BOOL CTickChartWnd::PlaceTradeBoxesSimple(const CRect&, CPoint, CSize, CRect&, CRect&) const { return FALSE; }
-
 // ---- TickChartLabels.cpp ----------------------------------------------------------------------------------------
 void CTickChartWnd::DrawVolumeLabels(CDC*, const CRect&, const CRect&) {}
 void CTickChartWnd::DrawVolumeLabelsUnit(CDC*, const CRect&, const CRect&) {}

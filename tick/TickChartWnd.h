@@ -574,6 +574,22 @@ class CTickChartWnd : public CTickChildWnd {
   // labels stand for the volume inside the price area.
   void DrawPriceLevels(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower, const PriceScaleParams& scale,
                        BOOL split);
+  // TickChartTrades.cpp: the layout of the trade-mark group being placed: its point, the arrow, a price box and a
+  // quantity box per record, and the side (right of the point or left) and direction (boxes above or below) tried.
+  struct TradeBoxRow {
+    CRect price;
+    CRect quantity;
+    std::string priceText;
+    std::string quantityText;
+  };
+  struct TradeGroupLayout {
+    CPoint point;
+    CRect arrow;
+    std::vector<TradeBoxRow> rows;
+    BOOL right = TRUE;
+    BOOL up = TRUE;
+  };
+  TradeGroupLayout m_tradeLayout;
 
  public:
   // TickChartMarks.cpp, TickChartServices.cpp: what the marks hold, for derived charts and tests.

@@ -261,7 +261,33 @@ TEST_F(TickChartMarksTest, TradeMarkColoursAndLabelsFollowSideAndKind) {
     EXPECT_EQ(colour, c.colour) << c.side << c.kind;
     EXPECT_EQ(CTickChartWnd::TradeMarkLabel(c.side, c.kind), c.label != 0 ? LoadString(c.label) : std::string())
         << c.side << c.kind;
-    if (c.label != 0) EXPECT_FALSE(LoadString(c.label).empty());
+    if (c.label != 0) {
+      EXPECT_FALSE(LoadString(c.label).empty());
+    }
+  }
+}
+
+TEST_F(TickChartMarksTest, TradeBoxesStandBesideTheirPointOnlyWhenBothFit) {
+  OpenChart({9001330});
+  const CRect area(0, 0, 200, 100);
+  const CSize box(30, 12);
+  struct Case {
+    CPoint point;
+    BOOL fits;
+    CRect first;
+    CRect second;
+  } cases[] = {
+      {{10, 50}, TRUE, {10, 38, 40, 50}, {40, 38, 70, 50}},
+      {{140, 50}, TRUE, {140, 38, 170, 50}, {170, 38, 200, 50}},
+      {{141, 50}, FALSE, {141, 38, 171, 50}, {171, 38, 201, 50}},  // the quantity box passes the right edge
+      {{10, 11}, FALSE, {10, -1, 40, 11}, {40, -1, 70, 11}},       // above the top
+  };
+  for (const Case& c : cases) {
+    CRect first, second;
+    EXPECT_EQ(Chart()->PlaceTradeBoxesSimple(area, c.point, box, first, second), c.fits) << c.point.x;
+    EXPECT_EQ(first, c.first) << c.point.x;
+    EXPECT_EQ(second, c.second) << c.point.x;
+    EXPECT_EQ(Chart()->PlaceTradeBoxes(area, c.point, box, first, second), c.fits) << c.point.x;
   }
 }
 
