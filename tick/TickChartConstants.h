@@ -79,6 +79,9 @@ constexpr int kChartColorTradeBuy = 425;
 constexpr int kChartColorTradeSell = 426;
 constexpr int kChartTradeOrderColorShift = 2;
 constexpr int kChartYScalePercent = 4;
+constexpr int kChartVolumeScaleLinear = 1;  // "VolumeScale": linear (any other value logarithmic)
+constexpr int kChartIndValueVolume = 3;     // indicator value kinds: a volume of the symbol
+constexpr int kChartIndValueUnit = 4;       // a number with its unit
 constexpr int kVolumeSettingOverPrice = 3;  // "Volume": inside the price area
 constexpr int kChartSymbolTypeListed = 1;   // listed stocks: prices by their tick sizes  // "YScale": price labels as the change to the reference price
 // Colour-set indexes of the axes, grids and marks.

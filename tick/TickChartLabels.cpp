@@ -389,3 +389,92 @@ int CTickChartWnd::AlertTextToPrice(const std::string& text, int decimals) {
   if (end == text.c_str()) return kChartMissing;
   return static_cast<int>(COrderUtil::Double2Long(value * std::pow(10.0, decimals)));
 }
+
+// ---- Volume and indicator labels ---------------------------------------------------------------------------------------
+
+void CTickChartWnd::DrawVolumeLabels(CDC* dc, const CRect& volumeArea, const CRect& strip) {
+  DrawVolumeLevels(dc, volumeArea, strip, FALSE);
+}
+
+void CTickChartWnd::DrawVolumeLabelsUnit(CDC* dc, const CRect& volumeArea, const CRect& mark) {
+  DrawVolumeLevels(dc, volumeArea, mark, TRUE);
+}
+
+void CTickChartWnd::DrawVolumeLevels(CDC* dc, const CRect& volumeArea, const CRect& strip, BOOL unit) {
+  CFontRefObject* font = GetChartFont(dc);
+  const CTickModeData* data = GetModeData();
+  const CStockKey* key = GetStockKey();
+  if (dc == nullptr || font == nullptr || data == nullptr || m_nVolumeMode == kVolumeModeNone ||
+      (volumeArea.IsRectEmpty() && strip.IsRectEmpty()))
+    return;
+  const BOOL linear = data->GetVolumeScale() == kChartVolumeScaleLinear ? TRUE : FALSE;
+  int top = 0;
+  int step = 0;
+  if (!GetVolumeScale(dc, volumeArea, linear, top, step)) return;
+  const CColorSet* colours = GetColorSet();
+  const int height = font->GetHeight();
+  const bool leftAxis = strip.right <= volumeArea.left;
+  auto text = [&](int value) {
+    std::string out;
+    FormatFieldValue(key, value, out, FALSE);
+    return out;
+  };
+  const std::string first = text(m_arVolumeLabels[0]);
+  const std::string second = text(m_arVolumeLabels[1]);
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetTextColor(LabelColor(colours, kChartColorLabelBack));
+  dc->SetBkColor(LabelColor(colours, kChartColorVolumeLabelBack));
+  dc->SetBkMode(OPAQUE);
+  for (size_t i = 0; i < m_arVolumeLabels.size(); ++i) {
+    const int value = m_arVolumeLabels[i];
+    const std::string label = text(value);
+    if (i > 0 && !unit && (label == first || value == m_arVolumeLabels[i - 1])) continue;
+    if (i > 1 && unit && label == second) continue;
+    const int y = VolumeToY(value, volumeArea, linear, top);
+    if (leftAxis && y - volumeArea.top < height) break;
+    const CSize size = dc->GetTextExtent(label);
+    const int left = leftAxis ? strip.right - size.cx : strip.left;
+    dc->TextOut(left, y - size.cy / 2, label);
+    if (value != 0 && leftAxis)
+      CDrawFunc::DrawArtLine(dc, CPoint(volumeArea.left + 1, y), CPoint(volumeArea.right, y), kArtPatternDot,
+                             LabelColor(colours, kChartColorGrid), LabelColor(colours, kChartColorLabelBack));
+  }
+  dc->SelectObject(old);
+}
+
+void CTickChartWnd::DrawIndicatorLabels(CDC* dc, const CRect& indicatorArea, const CRect& strip) {
+  CFontRefObject* font = GetChartFont(dc);
+  const CStockKey* key = GetStockKey();
+  if (dc == nullptr || font == nullptr || !m_bShowInd || indicatorArea.IsRectEmpty()) return;
+  std::string format;
+  int kind = 0;
+  BOOL isPrice = FALSE;
+  GetIndicatorValueKind(GetIndicatorId(), key, format, kind, isPrice, FALSE);
+  const CColorSet* colours = GetColorSet();
+  const int height = font->GetHeight();
+  CFont* old = dc->SelectObject(&font->GetFont());
+  dc->SetTextColor(LabelColor(colours, kChartColorAxisText));
+  dc->SetBkMode(TRANSPARENT);
+  int previous = kChartMissing;
+  for (double value : m_arIndLabels) {
+    if (value > m_dIndMax || value < m_dIndMin) continue;
+    const int y = IndValueToY(value, indicatorArea.top, indicatorArea.bottom);
+    if (y - indicatorArea.top < height + 1) continue;
+    if (previous != kChartMissing && std::abs(previous - y) < height) continue;
+    std::string label;
+    if (kind == kChartIndValueVolume) {
+      FormatFieldValue(key, static_cast<int>(value), label, FALSE);
+    } else if (kind == kChartIndValueUnit) {
+      label = FormatValueWithUnit(value, kind, format);
+    } else {
+      label = FormatScaledValue(value, kind, format);
+    }
+    const CSize size = dc->GetTextExtent(label);
+    dc->TextOut(strip.right - size.cx, y - size.cy / 2, label);
+    if (y != indicatorArea.top && y != indicatorArea.bottom - 1 && y != previous)
+      CDrawFunc::DrawArtLine(dc, CPoint(indicatorArea.left + 1, y), CPoint(indicatorArea.right, y), kArtPatternDot,
+                             LabelColor(colours, kChartColorGrid), LabelColor(colours, kChartColorLabelBack));
+    previous = y;
+  }
+  dc->SelectObject(old);
+}

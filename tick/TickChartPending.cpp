@@ -149,11 +149,6 @@ BOOL CTickChartWnd::CalcIndicatorStrip(CRect& out) {
   return FALSE;
 }
 
-// ---- TickChartLabels.cpp ----------------------------------------------------------------------------------------
-void CTickChartWnd::DrawVolumeLabels(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawVolumeLabelsUnit(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawIndicatorLabels(CDC*, const CRect&, const CRect&) {}
-
 // ---- TickChartServices.cpp --------------------------------------------------------------------------------------
 void CTickChartWnd::FillSpecialIndicator(const CStockKey*, int) {}
 

@@ -574,6 +574,8 @@ class CTickChartWnd : public CTickChildWnd {
   // labels stand for the volume inside the price area.
   void DrawPriceLevels(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower, const PriceScaleParams& scale,
                        BOOL split);
+  // TickChartLabels.cpp: the volume labels; unit: the variant that leaves out levels reading as the second one.
+  void DrawVolumeLevels(CDC* dc, const CRect& volumeArea, const CRect& strip, BOOL unit);
   // TickChartTrades.cpp: the layout of the trade-mark group being placed: its point, the arrow, a price box and a
   // quantity box per record, and the side (right of the point or left) and direction (boxes above or below) tried.
   struct TradeBoxRow {
