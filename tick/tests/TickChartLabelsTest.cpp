@@ -89,6 +89,37 @@ TEST_F(TickChartLabelsTest, HourGridLabelsEveryWholeHourOfTheSession) {
   EXPECT_EQ(CountInColumn(half, area.top + 1, area.bottom, grid), 0);
 }
 
+TEST_F(TickChartLabelsTest, TickTimeGridMarksOnlyTicksThatStartANewMinute) {
+  OpenChart({9001330}, [](CTickModeData& data) { data.SetChart(kChartKindTickIndex); });
+  std::vector<std::pair<int, int>> trades;
+  for (int i = 0; i < 90; ++i) trades.emplace_back(ChartSeconds(9, 0) + i * 20, 50000);  // a new minute every third
+  AddTicks(1, trades);
+  SizeChart(600, 300);
+  Chart()->UpdateBarWidth(400);
+  Chart()->SetStartIndex(4);
+  ASSERT_TRUE(Chart()->BuildTickTimes(Key()));
+  TickChartLayout layout;
+  ASSERT_TRUE(Chart()->CalcLayout(nullptr, CRect(0, 0, 600, 300), layout));
+  MakeCanvas(600, 300);
+  Chart()->DrawTickTimeGrid(&dc, layout.timeAxis, layout.chart);
+  const COLORREF grid = Colour(kChartColorGrid);
+  const CRect& chart = layout.chart;
+  // Not at the first shown tick, though it is labelled.
+  EXPECT_EQ(CountInColumn(Chart()->IndexToX(chart, 4), chart.top + 1, chart.bottom, grid), 0);
+  int lines = 0;
+  for (int i = 5; i < 90; ++i) {
+    const int x = Chart()->IndexToX(chart, i);
+    if (x >= chart.right) break;
+    const int dots = CountInColumn(x, chart.top + 1, chart.bottom, grid);
+    if (i % 3 != 0) {
+      EXPECT_EQ(dots, 0) << i;  // the same minute as the tick before
+    } else if (dots > 0) {
+      ++lines;
+    }
+  }
+  EXPECT_GT(lines, 1);
+}
+
 TEST_F(TickChartLabelsTest, PriceLabelsShowTheLimitsInTheirOwnColours) {
   OpenChart({9001330});
   CQuoteStore::SetField(kHostListed, kChartFieldLimitUp, 66000);
