@@ -1,7 +1,9 @@
 // The intraday chart's lists beside its symbol and their services: benchmark keys kept while their list stays the
 // same, trade records grouped by kind, minute and price, the active price alerts, the CDP levels of the symbol's
 // named price levels, trade-mark colours and labels, and the per-minute records of indicators 67 and 68.
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "ext/alerts/KvAlertMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "tick/BenchList.h"
 #include "tick/tests/TickChartFixture.h"
@@ -201,6 +204,26 @@ TEST_F(TickChartMarksTest, AlertPricesAreTheActivePriceAlertsOfTheSymbol) {
     int price;
   } cases[] = {{"123.45", 2, 12345}, {"2.675", 2, 268}, {"17", 0, 17}, {"-1.5", 1, -15}, {"abc", 2, kChartMissing}};
   for (const Case& c : cases) EXPECT_EQ(CTickChartWnd::AlertTextToPrice(c.text, c.decimals), c.price) << c.text;
+}
+
+TEST_F(TickChartMarksTest, AnAlertUpdateThroughThePaneRefreshesTheChartsAlertPrices) {
+  OpenChart({9001330});
+  SizeChart(600, 400);
+  std::vector<char> record(kTickKvsRecordSize, 0);
+  const std::int32_t kind = kTickKvsKindAlerts;
+  std::memcpy(record.data() + kTickKvsKindOffset, &kind, sizeof kind);
+  auto notify = [&] {
+    // The pane refreshes the alert map under the lock and passes the update on once it is free again, so the
+    // chart's own read under the same lock cannot deadlock.
+    Pane()->SendMessage(WM_KVS_NOTIFY, static_cast<WPARAM>(kTickKvsUpdate), reinterpret_cast<LPARAM>(record.data()));
+  };
+  CKvAlertMgr::SetPriceAlert(kHostListed, "a1", "601.50", true);
+  notify();
+  EXPECT_EQ(Chart()->GetAlertPrices(), (std::vector<std::string>{"601.50"}));
+  CKvAlertMgr::SetPriceAlert(kHostListed, "a1", "601.50", false);
+  CKvAlertMgr::SetPriceAlert(kHostListed, "a2", "598.00", true);
+  notify();
+  EXPECT_EQ(Chart()->GetAlertPrices(), (std::vector<std::string>{"598.00"}));
 }
 
 TEST_F(TickChartMarksTest, CdpLevelsComeFromTheNamedPriceLevels) {
