@@ -310,7 +310,6 @@ void CTickChartWnd::DrawCdpMarks(CDC* dc, const CRect& priceArea, const CRect& c
   for (const CdpLabel& label : m_cdpLabels)
     if (label.value != kChartMissing) DrawPriceLine(dc, priceArea, label.value, line, FALSE, label.description);
   DrawCdpStars(dc, cdpColumn);
-  DrawPriceLineTexts(dc, priceArea);
 }
 
 void CTickChartWnd::DrawCdpStars(CDC* dc, const CRect& cdpColumn) {
@@ -344,7 +343,6 @@ void CTickChartWnd::DrawAlertLines(CDC* dc, const CRect& priceArea) {
     const int price = AlertTextToPrice(text, key->GetAttr().GetDecimalPt());
     if (price != kChartMissing) DrawPriceLine(dc, priceArea, price, kChartAlertLineColor, FALSE, title);
   }
-  DrawPriceLineTexts(dc, priceArea);
 }
 
 void CTickChartWnd::DrawPriceLineTexts(CDC* dc, const CRect& priceArea) {

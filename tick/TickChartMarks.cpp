@@ -66,7 +66,11 @@ BOOL CTickChartWnd::RebuildBenchmarkKeys() {
 BOOL CTickChartWnd::IsSameBenchmarkList(const CBenchList& list) const {
   if (list.GetCount() == 0 && list.GetExtraCount() == 0) return FALSE;
   const auto& keys = GetBenchmarkKeys();
-  if (static_cast<size_t>(list.GetShownCount() + list.GetExtraShownCount()) != keys.size()) return FALSE;
+  // The extra list counts only where the keys were made from it (list 0); counting it for list 1 too would find
+  // the list changed on every reload and make its keys anew each time.
+  const bool withExtra = GetBenchmarkIndex() == 0;
+  const int shown = list.GetShownCount() + (withExtra ? list.GetExtraShownCount() : 0);
+  if (static_cast<size_t>(shown) != keys.size()) return FALSE;
   size_t next = 0;
   auto matches = [&](const std::string& symbol) {
     if (next >= keys.size() || keys[next] == nullptr) return false;
@@ -74,7 +78,7 @@ BOOL CTickChartWnd::IsSameBenchmarkList(const CBenchList& list) const {
   };
   for (int i = 0; i < list.GetCount(); ++i)
     if (list.IsShown(i) && !matches(list.GetSymbol(i))) return FALSE;
-  for (int i = 0; i < list.GetExtraCount(); ++i)
+  for (int i = 0; withExtra && i < list.GetExtraCount(); ++i)
     if (list.IsExtraShown(i) && !matches(list.GetExtraSymbol(i))) return FALSE;
   return TRUE;
 }

@@ -217,7 +217,10 @@ int CTickChartWnd::DrawPriceLine(CDC* dc, const CRect& priceArea, int price, COL
   if (price > scale.maximum || price < scale.minimum) return kChartMissing;
   const int y = PriceToY(price, scale);
   dc->FillSolidRect(CRect(priceArea.left + 1, y, priceArea.right - 1, y + 1), colour);
-  if (!withoutLabel) m_arPriceLineTexts.push_back(PriceLineText{y, price, label});
+  if (!withoutLabel) {
+    m_arPriceLineTexts.push_back(PriceLineText{y, price, label});
+    DrawPriceLineTexts(dc, priceArea);
+  }
   return y;
 }
 

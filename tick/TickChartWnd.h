@@ -562,8 +562,8 @@ class CTickChartWnd : public CTickChildWnd {
   // TickChartMarks.cpp: a benchmark key of a symbol, brought up to the chart's tick, annotation and minute series;
   // null when the stock manager makes none.
   std::unique_ptr<CStockKey> MakeBenchmarkKey(const std::string& symbolId) const;
-  // TickChartServices.cpp, TickChartLabels.cpp: the labels of the price lines drawn in this paint, drawn after
-  // every line so no line crosses a label.
+  // TickChartServices.cpp, TickChartLabels.cpp: the labels of price lines waiting to be drawn (DrawPriceLine
+  // hands its label over, DrawPriceLineTexts draws and empties the list).
   struct PriceLineText {
     int y = 0;
     int price = kChartMissing;

@@ -173,6 +173,10 @@ TEST_F(TickChartMarksTest, BenchmarkKeysStayWhileTheirListStaysTheSame) {
   related->SetExtraShown(0, TRUE);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   EXPECT_EQ(ids(), (std::vector<std::string>{kHostHongKong}));
+  // The extra list it ignores does not make the same list look changed.
+  Chart()->GetBenchmarkKeys()[0]->SetField(kChartFieldQuoteStatus, 78);
+  ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
+  EXPECT_EQ(Chart()->GetBenchmarkKeys()[0]->GetField(kChartFieldQuoteStatus), 78);
   Data()->SetShowBenchmark(false);
   ASSERT_TRUE(Chart()->RebuildBenchmarkKeys());
   EXPECT_TRUE(Chart()->GetBenchmarkKeys().empty());
