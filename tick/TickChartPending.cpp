@@ -58,79 +58,8 @@ BOOL CTickChartWnd::CalcIndicatorStrip(CRect& out) {
   return FALSE;
 }
 
-// ---- TickChartMarks.cpp -----------------------------------------------------------------------------------------
-BOOL CTickChartWnd::RebuildBenchmarkKeys() { return FALSE; }
-BOOL CTickChartWnd::IsSameBenchmarkList(const CBenchList&) const { return FALSE; }
-BOOL CTickChartWnd::AddBenchmarkKey(const std::string&) { return FALSE; }
-BOOL CTickChartWnd::ReplaceBenchmarkKey(const CStockKey*) { return FALSE; }
-int CTickChartWnd::BenchmarkIndexOf(const CStockKey*) const { return -1; }
-void CTickChartWnd::ClearBenchmarkKeys() {
-  for (auto& list : m_arBenchmarkKeys) list.clear();
-}
-void CTickChartWnd::RebuildTradeMarks() {}
-void CTickChartWnd::ClearTradeRecords() {
-  m_mapTradeMarks.clear();
-  m_arTradeRecords0.clear();
-  m_arTradeRecords1.clear();
-}
-void CTickChartWnd::RebuildAlertPrices() {}
-
-// ---- TickChartTrades.cpp ----------------------------------------------------------------------------------------
-void CTickChartWnd::DrarEvoruMarks(CDC*, const TickChartLayout&) {}
-int CTickChartWnd::DrarEvoruGroup(CDC*, const TickChartLayout&, const std::vector<const COrder*>&, BOOL, BOOL) {
-  return 0;
-}
-BOOL CTickChartWnd::LayoutTradeGroup(CDC*, const TickChartLayout&, const std::vector<const COrder*>&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::TradeMarkPoint(const COrder&, const CRect&, CPoint&) const { return FALSE; }
-BOOL CTickChartWnd::PlaceTradeBoxes(const CRect&, CPoint, CSize, CRect&, CRect&) const { return FALSE; }
-BOOL CTickChartWnd::PlaceTradeBoxesSimple(const CRect&, CPoint, CSize, CRect&, CRect&) const { return FALSE; }
-
-// ---- TickChartLabels.cpp ----------------------------------------------------------------------------------------
-void CTickChartWnd::DrawPriceLabels(CDC*, CStockKey*, const CRect&, const CRect&, const PriceScaleParams&) {}
-void CTickChartWnd::DrawPriceLabel(CDC*, CStockKey*, const CRect&, int, int, const PriceScaleParams&) {}
-void CTickChartWnd::DrawAreaBorders(CDC*, const TickChartLayout&) {}
-void CTickChartWnd::DrawPriceLabelsSplit(CDC*, CStockKey*, const CRect&, const CRect&, const PriceScaleParams&) {}
-void CTickChartWnd::DrawRefLine(CDC*, const CRect&, const PriceScaleParams&) {}
-void CTickChartWnd::DrawVolumeLabels(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawVolumeLabelsUnit(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawIndicatorLabels(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawHourGrid(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawTickTimeGrid(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawMaxMin(CDC*, const CRect&) {}
-void CTickChartWnd::DrawMaxMinVol(CDC*, const CRect&) {}
-void CTickChartWnd::PlaceMaxVolLabel(CDC*, const CRect&) {}
-void CTickChartWnd::DrawCdpMarks(CDC*, const CRect&, const CRect&) {}
-void CTickChartWnd::DrawCdpStars(CDC*, const CRect&) {}
-void CTickChartWnd::DrawAlertLines(CDC*, const CRect&) {}
-void CTickChartWnd::DrawPriceLineTexts(CDC*, const CRect&) {}
-
 // ---- TickChartServices.cpp --------------------------------------------------------------------------------------
-bool CTickChartWnd::LoadCdpLabels(const CStockKey*) { return false; }
-bool CTickChartWnd::FindBenchmarkTickRange(const CStockKey*, int, int&, int&) const { return false; }
-int CTickChartWnd::FindTickAfterTime(const CStockKey*, int, int, int) const { return -1; }
-bool CTickChartWnd::FindSessionBars(const CStockKey*, int, int&, int&) const { return false; }
-int CTickChartWnd::FillMinuteRecords(const CStockKey*, int, int) { return 0; }
 void CTickChartWnd::FillSpecialIndicator(const CStockKey*, int) {}
-bool CTickChartWnd::IsSpecialIndicatorShown() const { return false; }
-void CTickChartWnd::TradeMarkColor(char, int, int& colour) { colour = 27; }
-std::string CTickChartWnd::TradeMarkLabel(char, int) { return {}; }
-int CTickChartWnd::DrawPriceLine(CDC*, const CRect&, int, COLORREF, BOOL, const std::string&) { return kChartMissing; }
-bool CTickChartWnd::CalcTextBlockRect(CDC*, const CRect&, const std::string&, CRect& out) const {
-  out.SetRectEmpty();
-  return false;
-}
-bool CTickChartWnd::CalcExtremePriceLabel(CDC*, const CStockKey*, const CTickModeData*, CFontRefObject*, const CRect&,
-                                          BOOL, CRect& out, std::string& text) const {
-  out.SetRectEmpty();
-  text.clear();
-  return false;
-}
-bool CTickChartWnd::GetPriceFieldText(const CStockKey*, int&, int, int, std::string& text) const {
-  text = "--";
-  return false;
-}
 
 // ---- TickChartTools.cpp -----------------------------------------------------------------------------------------
 BOOL CTickChartWnd::PointToToolPoint(int, CPoint, TickToolPoint&) const { return FALSE; }

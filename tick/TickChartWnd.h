@@ -590,4 +590,48 @@ class CTickChartWnd : public CTickChildWnd {
   // what CalcIndScaleRange does once it has read the range from the indicator series.
   bool ApplyIndScaleRange(CDC* dc, double minimum, double maximum, BOOL fixedPercent, BOOL* changed);
   int VolumeLabelsSeparate(const CRect& volumeArea, BOOL linear, int top, int stepOrPower, int rowHeight);
+
+  // TickChartMarks.cpp: a benchmark key of a symbol, brought up to the chart's tick, annotation and minute series;
+  // null when the stock manager makes none.
+  std::unique_ptr<CStockKey> MakeBenchmarkKey(const std::string& symbolId) const;
+  // TickChartServices.cpp, TickChartLabels.cpp: the labels of price lines waiting to be drawn (DrawPriceLine
+  // hands its label over, DrawPriceLineTexts draws and empties the list).
+  struct PriceLineText {
+    int y = 0;
+    int price = kChartMissing;
+    std::string title;
+  };
+  std::vector<PriceLineText> m_arPriceLineTexts;
+  // TickChartLabels.cpp: the price labels with their grid; split: on the two-part scale, recording where the
+  // labels stand for the volume inside the price area.
+  void DrawPriceLevels(CDC* dc, CStockKey* key, const CRect& upper, const CRect& lower, const PriceScaleParams& scale,
+                       BOOL split);
+  // TickChartLabels.cpp: the volume labels; unit: the variant that leaves out levels reading as the second one.
+  void DrawVolumeLevels(CDC* dc, const CRect& volumeArea, const CRect& strip, BOOL unit);
+  // TickChartTrades.cpp: the layout of the trade-mark group being placed: its point, the arrow, a price box and a
+  // quantity box per record, and the side (right of the point or left) and direction (boxes above or below) tried.
+  struct TradeBoxRow {
+    CRect price;
+    CRect quantity;
+    std::string priceText;
+    std::string quantityText;
+  };
+  struct TradeGroupLayout {
+    CPoint point;
+    CRect arrow;
+    std::vector<TradeBoxRow> rows;
+    BOOL right = TRUE;
+    BOOL up = TRUE;
+  };
+  TradeGroupLayout m_tradeLayout;
+
+ public:
+  // TickChartMarks.cpp, TickChartServices.cpp: what the marks hold, for derived charts and tests.
+  const std::map<TradeMarkKey, std::vector<const COrder*>>& GetTradeMarks() const { return m_mapTradeMarks; }
+  const std::vector<std::string>& GetAlertPrices() const { return m_arAlertPrices; }
+  const std::array<CdpLabel, 4>& GetCdpLabels() const { return m_cdpLabels; }
+  const std::vector<TickMinuteRecord>& GetMinuteRecords() const { return m_arMinuteRecords; }
+  // TickChartLabels.cpp: an alert's price text as a whole price of a symbol with these decimal places
+  // (kChartMissing when it is no number).
+  static int AlertTextToPrice(const std::string& text, int decimals);
 };
