@@ -287,7 +287,7 @@ int CTickChartWnd::HitTestCdpLabel(int, int) const { return -1; }
 void CTickChartWnd::SetBalloonColors() {}
 
 // ---- TickChartDraw.cpp ------------------------------------------------------------------------------------------
-void CTickChartWnd::OnDraw(CDC* dc) { CTickChildWnd::OnDraw(dc); }
+void CTickChartWnd::OnDraw(CDC* dc) { CTickChildWnd::DrawBackground(dc, 1); }
 void CTickChartWnd::DrawBackground(CDC* dc, int scale) { CTickChildWnd::DrawBackground(dc, scale); }
 void CTickChartWnd::DrawTimeAxis(CDC*, const CRect&, const CRect&) {}
 void CTickChartWnd::DrawStateCaption(CDC*, const CRect&) {}
