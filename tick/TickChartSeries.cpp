@@ -463,6 +463,9 @@ BOOL CTickChartWnd::BuildPriceDiffSeries(const CStockKey* key, int frequency, in
     m_nPriceDiffMax = 0;
   }
   series.reserve(static_cast<size_t>(std::max(GetTickCount(key, frequency), 0)));
+  // Only the entries this call appends or updates can raise the largest difference, so a new tick costs no scan
+  // of the day.
+  const size_t appendedFrom = series.size();
   for (int i = first; i < end; ++i) {
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
     if (!IsValidDaySeconds(time) || (time >= kPriceDiffQuietFrom && time <= kPriceDiffQuietTo)) continue;
@@ -479,12 +482,13 @@ BOOL CTickChartWnd::BuildPriceDiffSeries(const CStockKey* key, int frequency, in
     auto same = std::find_if(series.rbegin(), series.rend(), [minute](const ChartTimeValue& v) { return v.time == minute; });
     if (same != series.rend()) {
       same->value = value;
+      m_nPriceDiffMax = std::max(m_nPriceDiffMax, std::abs(value));
     } else {
       series.push_back({minute, value});
     }
   }
-  for (const ChartTimeValue& v : series) {
-    if (IsValidDaySeconds(v.time)) m_nPriceDiffMax = std::max(m_nPriceDiffMax, std::abs(v.value));
+  for (size_t i = appendedFrom; i < series.size(); ++i) {
+    if (IsValidDaySeconds(series[i].time)) m_nPriceDiffMax = std::max(m_nPriceDiffMax, std::abs(series[i].value));
   }
   return TRUE;
 }
