@@ -201,6 +201,59 @@ TEST_F(TickChartSeriesDrawTest, TimingLinesOnlyWithPerformanceLogging) {
   EXPECT_FALSE(off.LogIfOver("[%s]TickChart DrawMinPrice over elapse([%d]millisecs)!", "off"));
 }
 
+TEST_F(TickChartSeriesDrawTest, TheAverageLinePassesThroughEachMinutesAverage) {
+  OpenChart({9001330}, [](CTickModeData& data) {
+    data.SetChart(kChartKindClose);
+    data.SetShowAvgLine(1);
+    data.SetLineWidth(1);
+  });
+  AddRecords(kChartDefaultMinuteFreq,
+             {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteClose, 5000}, {kSeriesMinuteTotalVolume, 100}}),
+              Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kSeriesMinuteClose, 5080}, {kSeriesMinuteTotalVolume, 200}}),
+              Record({{kTickFieldTime, ChartSeconds(10, 0)}, {kSeriesMinuteClose, 4920}, {kSeriesMinuteTotalVolume, 400}}),
+              Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kSeriesMinuteClose, 5000}, {kSeriesMinuteTotalVolume, 500}})});
+  ASSERT_TRUE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 4));
+  const auto& series = Chart()->GetAvgSeries();
+  ASSERT_EQ(series.size(), 4u);
+  EXPECT_EQ(series[1].average, 5040);  // (100 x 5000 + 100 x 5080) / 200
+  EXPECT_EQ(series[2].average, 4980);  // (1,008,000 + 200 x 4920) / 400
+  NewImage();
+  Chart()->DrawMinAVG(dc.get(), Key(), scale, 4);
+  const COLORREF line = Colour(476);
+  for (size_t i : {1u, 2u}) {
+    EXPECT_TRUE(ColourNear(MinuteX(series[i].time), Chart()->PriceToY(series[i].average, scale), line)) << i;
+  }
+  EXPECT_FALSE(ColourNear(MinuteX(series[1].time), Chart()->PriceToY(5080, scale), line));
+}
+
+TEST_F(TickChartSeriesDrawTest, PriceDifferenceBarsAroundTheVolumeAreasTop) {
+  OpenChart({9001330}, [](CTickModeData& data) {
+    data.SetChart(kChartKindClose);
+    data.SetVolume(2);
+  });
+  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 30)}, {kSeriesMinutePriceDiff, -8}}),
+                                       Record({{kTickFieldTime, ChartSeconds(10, 30)}, {kSeriesMinutePriceDiff, 4}}),
+                                       Record({{kTickFieldTime, ChartSeconds(11, 30)}, {kSeriesMinutePriceDiff, 0}})});
+  ASSERT_TRUE(Chart()->BuildPriceDiffSeries(Key(), kChartDefaultMinuteFreq, 0, 3));
+  const CRect price(50, 20, 650, 200);
+  const CRect volume(50, 220, 650, 320);
+  Chart()->LayoutPriceDiff(price, volume);
+  NewImage();
+  Chart()->DrawPriceDiff(dc.get());
+  const CRect bars(50, 170, 650, 270);  // 50 pixels each way around the volume area's top
+  const int up = Chart()->TimeToX(bars, ChartSeconds(9, 30), FALSE);
+  const int down = Chart()->TimeToX(bars, ChartSeconds(10, 30), FALSE);
+  const int none = Chart()->TimeToX(bars, ChartSeconds(11, 30), FALSE);
+  // -(-8) = 8 is the largest: a full bar up to the top; -4 half a bar down.
+  EXPECT_EQ(dc->GetPixel(up, 171), Colour(76));
+  EXPECT_EQ(dc->GetPixel(up, 219), Colour(76));
+  EXPECT_EQ(dc->GetPixel(up, 221), kSeriesBackground);
+  EXPECT_EQ(dc->GetPixel(down, 221), Colour(77));
+  EXPECT_EQ(dc->GetPixel(down, 244), Colour(77));
+  EXPECT_EQ(dc->GetPixel(down, 246), kSeriesBackground);
+  for (int y = 165; y < 275; ++y) ASSERT_EQ(dc->GetPixel(none, y), kSeriesBackground) << y;
+}
+
 // ---- Price difference ---------------------------------------------------------------------------------------------
 
 TEST_F(TickChartSeriesTest, PriceDifferencePerTickAndPerMinute) {
