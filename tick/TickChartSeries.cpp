@@ -52,6 +52,8 @@ constexpr int kFieldTickPriceDiff = 66;
 constexpr int kPriceDiffQuietFrom = 31500;
 constexpr int kPriceDiffQuietTo = 32399;
 constexpr int kSecondsPerMinute = 60;
+// "VolumeScale" value of the linear volume scale (any other is logarithmic).
+constexpr int kVolumeScaleLinear = 1;
 // A partial repaint begins at a point this many pixels left of the clip box.
 constexpr int kPartialGap = 2;
 
@@ -127,7 +129,7 @@ void CTickChartWnd::DrawSeriesLead(CDC* dc, CRect& area, int y) const {
   area.left += kChartLeftMargin;
 }
 
-std::unique_ptr<CChartDirectionPens> CTickChartWnd::MakePricePens(CDC* dc, int width, BOOL /*flatCaps*/) const {
+std::unique_ptr<CChartDirectionPens> CTickChartWnd::MakePricePens(CDC* dc, int width) const {
   const CColorSet* colours = GetColorSet();
   const CTickModeData* data = GetModeData();
   const COLORREF flat = colours->GetColor(kColourFlat);
@@ -329,7 +331,7 @@ void CTickChartWnd::DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams
   }
   CRect area = PriceSeriesArea(scale);
   const int leadY = LeadY(key, scale, first >= 0 ? firstBar.close : scale.minimum);
-  auto pens = MakePricePens(dc, LineWidthSetting(), FALSE);
+  auto pens = MakePricePens(dc, LineWidthSetting());
   DrawSeriesLead(dc, area, leadY);
   DrawCacheEntry& entry = m_drawCache.entries[kDrawCachePrice];
   entry.last = end - 1;
@@ -357,7 +359,7 @@ void CTickChartWnd::DrawTickPrice(CDC* dc, CStockKey* key, const PriceScaleParam
   if (dc == nullptr || key == nullptr || data == nullptr || GetColorSet() == nullptr || m_nStartIndex < 0) return;
   const CRect area = PriceSeriesArea(scale);
   const int count = GetTickCount(key, m_nTickFreq);
-  auto pens = MakePricePens(dc, LineWidthSetting(), FALSE);
+  auto pens = MakePricePens(dc, LineWidthSetting());
   bool moved = false;
   int previousX = 0;
   int previousPrice = 0;
@@ -395,7 +397,7 @@ void CTickChartWnd::DrawMinVol(CDC* dc, const CRect& volumeArea) {
   if (dc == nullptr || key == nullptr || count < 0 || m_nSessionCount <= 0 || colours == nullptr || data == nullptr) {
     return;
   }
-  const BOOL linear = data->GetVolumeScale() == 0 ? FALSE : TRUE;
+  const BOOL linear = data->GetVolumeScale() == kVolumeScaleLinear ? TRUE : FALSE;
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step) || top <= 0) return;
@@ -428,7 +430,7 @@ void CTickChartWnd::DrawTickVol(CDC* dc, const CRect& volumeArea) {
   const CTickModeData* data = GetModeData();
   const CColorSet* colours = GetColorSet();
   if (dc == nullptr || key == nullptr || m_nStartIndex < 0 || colours == nullptr || data == nullptr) return;
-  const BOOL linear = data->GetVolumeScale() == 0 ? FALSE : TRUE;
+  const BOOL linear = data->GetVolumeScale() == kVolumeScaleLinear ? TRUE : FALSE;
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step) || top <= 0) return;

@@ -590,7 +590,7 @@ class CTickChartWnd : public CTickChildWnd {
                       BOOL firstStick, const SeriesBarFn& barOf, CChartDirectionPens* pens,
                       const std::function<void(const SeriesBar&)>& accepted);
   // The price pens of the mode data's line colour and width.
-  std::unique_ptr<CChartDirectionPens> MakePricePens(CDC* dc, int width, BOOL flatCaps) const;
+  std::unique_ptr<CChartDirectionPens> MakePricePens(CDC* dc, int width) const;
   // The minute volume (field 515, else 51) as a double; the missing double when neither is present.
   double MinuteVolume(const CStockKey* key, int index) const;
   void UpdateMaxVol(int volume, CPoint top);
