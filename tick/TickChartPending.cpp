@@ -8,34 +8,8 @@
 #include "ext/symbols/StockKey.h"
 #include "tick/TickChartWnd.h"
 
-// ---- TickChartSeries.cpp ----------------------------------------------------------------------------------------
-void CTickChartWnd::DrawMinPrice(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::DrawMinVol(CDC*, const CRect&) {}
-BOOL CTickChartWnd::BuildPriceDiffSeries(const CStockKey*, int, int, int) { return FALSE; }
-void CTickChartWnd::DrawPriceSeries(CDC*, const CRect&) {}
+// ---- TickChartSeries.cpp (the seconds line, drawn from the seconds buckets) ---------------------------------------
 void CTickChartWnd::DrawSecsPrice(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::DrawTickPrice(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::DrawTickVol(CDC*, const CRect&) {}
-BOOL CTickChartWnd::FindPriceDiffEntry(int, int&) const { return FALSE; }
-void CTickChartWnd::LayoutPriceDiff(const CRect&, const CRect&) {}
-void CTickChartWnd::DrawPriceDiff(CDC*) {}
-void CTickChartWnd::DrawCloseSegment(CDC*, int, int, int, int) {}
-void CTickChartWnd::DrawStickSegment(CDC*, int, int, int, int, int) {}
-void CTickChartWnd::DrawRangeSegment(CDC*, int, int, int, int) {}
-
-// ---- TickChartAverage.cpp ---------------------------------------------------------------------------------------
-BOOL CTickChartWnd::BuildAvgSeries(const CStockKey*, int, BOOL, int) { return FALSE; }
-BOOL CTickChartWnd::FindAvgEntry(const CStockKey*, int, int, int&) const { return FALSE; }
-void CTickChartWnd::DrawMinAVG(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::DrawTickAvg(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-
-// ---- TickChartBenchmark.cpp -------------------------------------------------------------------------------------
-void CTickChartWnd::DrawBenchMark(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::DrawTickBenchmark(CDC*, CStockKey*, const PriceScaleParams&, int) {}
-void CTickChartWnd::MergeBenchmarkSessions(const CStockKey*, const CStockKey*) {}
-double CTickChartWnd::ScaleBenchmarkPrice(const CStockKey*, double price, double, const CStockKey*, double) const {
-  return price;
-}
 
 // ---- TickChartIndicator.cpp -------------------------------------------------------------------------------------
 void CTickChartWnd::WidenSessionsToIndicator() {}

@@ -26,6 +26,8 @@ class CStockKey;
 class CTickModeData;
 class CBenchList;
 class CFontRefObject;
+class CChartDirectionPens;
+class CTickChartPerf;
 
 class CTickChartWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickChartWnd, CTickChildWnd)
@@ -299,7 +301,7 @@ class CTickChartWnd : public CTickChildWnd {
   void DrawPriceDiff(CDC* dc);
   void DrawCloseSegment(CDC* dc, int x0, int y0, int x1, int y1);
   void DrawStickSegment(CDC* dc, int x, int yHigh, int yLow, int yOpen, int yClose);
-  void DrawRangeSegment(CDC* dc, int x, int yHigh, int yLow, int yPrev);
+  void DrawRangeSegment(CDC* dc, int x, int yHigh, int yLow, int yClose, int yPrevHigh, int yPrevLow);
 
   // ---- Average, benchmark and indicator series (TickChartAverage/Benchmark/Indicator.cpp) ------------------------
   BOOL BuildAvgSeries(const CStockKey* key, int frequency, BOOL append, int end);
@@ -634,4 +636,66 @@ class CTickChartWnd : public CTickChildWnd {
   // TickChartLabels.cpp: an alert's price text as a whole price of a symbol with these decimal places
   // (kChartMissing when it is no number).
   static int AlertTextToPrice(const std::string& text, int decimals);
+
+ private:
+  // TickChartSeries.cpp
+  // One minute (or bucket) of a drawn line, prices before mapping.
+  struct SeriesBar {
+    int time = 0;
+    int open = 0;
+    int high = 0;
+    int low = 0;
+    int close = 0;
+  };
+  // Answers FALSE for a minute that is not drawn, else fills the bar (open, high and low already fallen back).
+  using SeriesBarFn = std::function<BOOL(int index, SeriesBar& bar)>;
+  // The rectangle the price lines map x onto: the width of the scale's rectangles, the height of both.
+  static CRect PriceSeriesArea(const PriceScaleParams& scale);
+  BOOL IsTimeInSession(int time) const;
+  // Where a drawing of one series starts: 0 for a whole drawing, else a point just left of the clip box; -1 when
+  // the clip box is empty. xOf answers kChartMissing for a point without a valid time.
+  int PartialStartIndex(CDC* dc, const CRect& area, const DrawCacheEntry& entry,
+                        const std::function<int(int)>& xOf) const;
+  // The y the lead segment of a time-chart line is drawn at: the reference price, else the fallback price.
+  int LeadY(const CStockKey* key, const PriceScaleParams& scale, int fallbackPrice) const;
+  // Draws the lead from the area's left edge 10 pixels right (not on the tick-index chart) and narrows the area by
+  // it.
+  void DrawSeriesLead(CDC* dc, CRect& area, int y) const;
+  // Draws minutes start .. end - 1 one minute behind in the segment style (firstStick: the first minute of a whole
+  // drawing in the stick style); pens (may be null) chooses by the close; accepted sees every drawn minute.
+  void DrawMinuteLine(CDC* dc, const CRect& area, const PriceScaleParams& scale, int start, int end, int style,
+                      BOOL firstStick, const SeriesBarFn& barOf, CChartDirectionPens* pens,
+                      const std::function<void(const SeriesBar&)>& accepted);
+  // The price pens of the mode data's line colour and width.
+  std::unique_ptr<CChartDirectionPens> MakePricePens(CDC* dc, int width) const;
+  // The minute volume (field 515, else 51) as a double; the missing double when neither is present.
+  double MinuteVolume(const CStockKey* key, int index) const;
+  void UpdateMaxVol(int volume, CPoint top);
+  // x of a minute (or tick) of the key's series on the time chart; kChartMissing without a valid time.
+  int SeriesTimeX(const CStockKey* key, int frequency, const CRect& area, int index) const;
+  // A point of a line placed by tick index: the first is moved to, a later one joined unless it lies left of the
+  // one before; FALSE when the point was left out.
+  static BOOL JoinIndexPoint(CDC* dc, int x, int y, bool& moved, int& previousX);
+  // The timing line of a series drawn from start to end (written when logging decides it is due).
+  void LogSeriesTiming(const CTickChartPerf& perf, CDC* dc, const std::string& symbol, const std::string& step,
+                       int start, int end) const;
+
+  // TickChartAverage.cpp
+  BOOL AvgTickCounts(int volume, int time, int price) const;
+
+  // TickChartBenchmark.cpp
+  // The reference prices a benchmark line is scaled by: the benchmark's (FALSE when it has none) and the window
+  // symbol's (the benchmark's when the window symbol has none).
+  BOOL GetBenchmarkRefs(const CStockKey* benchmark, int& benchmarkRef, int& keyRef) const;
+
+  // TickChartSeries.cpp, TickChartAverage.cpp: the series the tests, the inspector and derived charts read.
+ public:
+  const std::vector<ChartAvgEntry>& GetAvgSeries() const { return m_arAvgSeries; }
+  // The price-difference series of the chart in use (per tick on the tick-index chart, per minute otherwise).
+  const std::vector<ChartTimeValue>& GetPriceDiffSeries() const {
+    return m_bDrawSecs ? m_arPriceDiffTick : m_arPriceDiffMin;
+  }
+  int GetPriceDiffMax() const { return m_nPriceDiffMax; }
+  int GetMaxPriceDrawn() const { return m_nMaxPrice; }
+  int GetMinPriceDrawn() const { return m_nMinPrice; }
 };
