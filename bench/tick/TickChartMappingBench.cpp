@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/tick/TickBenchApp.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
@@ -46,18 +47,7 @@ struct ChartBenchWorld {
   int minutes = 0;
 
   bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kChartBenchWidth, kChartBenchHeight), nullptr, 0))
-      return false;
-    if (!stockMgr.Init(std::string()) || !CTickPaneWnd::Register() || !RegisterTickModeDataClass()) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kChartBenchWidth, kChartBenchHeight))) return false;
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kChartBenchSymbol, "2330", kChartBenchSymbol),
                            CStockAttr(kChartBenchSymbol, 1, 1));
     CQuoteStore::SetTradeTimes(kChartBenchSymbol, {9001330});

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/tick/TickBenchApp.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
@@ -48,19 +49,8 @@ struct SeriesBenchWorld {
   int ticks = 0;
 
   bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kSeriesBenchWidth, kSeriesBenchHeight), nullptr, 0))
-      return false;
-    if (!stockMgr.Init(std::string()) || !CTickPaneWnd::Register() || !RegisterTickModeDataClass()) return false;
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kSeriesBenchWidth, kSeriesBenchHeight))) return false;
     if (!CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartWnd))) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kSeriesBenchSymbol, "2330", kSeriesBenchSymbol),
                            CStockAttr(kSeriesBenchSymbol, 1, 1));
     CQuoteStore::SetTradeTimes(kSeriesBenchSymbol, {9001330});
