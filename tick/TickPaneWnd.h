@@ -152,6 +152,8 @@ class CTickPaneWnd : public CPaneWnd {
   const CRect& GetAlertMarkRect() const { return m_alertMark; }
   // The trading-state mark's tip: the state text of fields 5 and 12, at most 80 characters; empty when none.
   std::string GetStateTipText() const;
+  // The title's tip control (its tool is the state mark); null until the title was laid out while shown.
+  CToolTipCtrl* GetTitleToolTip() const { return m_tips.get(); }
   // Mouse over the title: the symbol text is hovered (underlined) while the point is over it with a key bound.
   void TrackTitleHover(CPoint point);
   BOOL IsTitleHovered() const { return m_titleHover; }

@@ -50,7 +50,8 @@ QString WrapTipText(const QString& text, int width) {
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
       line.setLineWidth(width);
       QString part = paragraph.mid(line.textStart(), line.textLength());
-      while (!part.isEmpty() && part.back().isSpace()) part.chop(1);
+      const bool broken = line.textStart() + line.textLength() < paragraph.size();
+      while (broken && !part.isEmpty() && part.back().isSpace()) part.chop(1);
       lines << part;
     }
     layout.endLayout();

@@ -125,7 +125,7 @@ TEST_F(ToolTipTest, TheThreadControlsWidthWrapsTipsAndItsNoPrefixStyleKeepsAmper
       EXPECT_LE(width, kWidth) << line;
       EXPECT_FALSE(line.empty());
       joined += line;
-      spaced += line + " ";
+      spaced += (spaced.empty() ? "" : " ") + line;
     }
     if (at == onSearch_) {
       EXPECT_EQ(spaced, words) << "'&' shows with the no-prefix style, and only spaces go at the breaks";
