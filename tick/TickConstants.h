@@ -363,6 +363,10 @@ constexpr const char* kLadderDigitSample = "9...";
 constexpr UINT kTickGridTipIdBase = 100;
 constexpr UINT kTickGridTipLabelBase = 40102;
 constexpr int kTickGridTipFields[] = {1, 2, 3, 47, 48, 78, 79, 8, 9};
+// Tips wrap at 500 pixels on the thread's tip control; the tip window that asks for a text takes any width, so
+// the grid's nine lines break only where the text does.
+constexpr int kTickTipMaxWidth = 500;
+constexpr int kTickTipWindowMaxWidth = 32767;
 // The chart-like kinds' classes that host drawing tools.
 constexpr const char* kTickToolHostClasses[] = {"CTickChartWnd", "CTickKWnd", "CTickBAChartWnd", "CTickOpenBAWnd"};
 // The pane's context menu: its commands and the texts of its two sub-menus.

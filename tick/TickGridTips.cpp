@@ -19,6 +19,11 @@ void CTickGrid::CreateTips() {
   }
   m_tips->SetHitTest([this](CPoint point, CRect* rect) { return TipHitTest(point, rect); });
   m_tips->SetNeedTextHandler([this](UINT id, CPoint point) {
+    // Symbol names may hold '&', which must show as it stands.
+    CToolTipCtrl* thread = GetThreadToolTip();
+    thread->SetMaxTipWidth(kTickTipMaxWidth);
+    thread->ModifyStyle(0, TTS_NOPREFIX);
+    m_tips->SetMaxTipWidth(kTickTipWindowMaxWidth);
     std::string text;
     GetRowTipText(static_cast<int>(id - kTickGridTipIdBase), point, text);
     return text;

@@ -8,7 +8,9 @@
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/symbols/StockKey.h"
+#include "platform/ui/Menu.h"
 #include "tick/IndicatorDlg.h"
+#include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -63,5 +65,16 @@ BOOL CTickPaneWnd::EditIndicator() {
   if (CTickChildWnd* chart = GetPlaceChild(0); chart != nullptr && chart->GetSafeHwnd() != nullptr)
     chart->OnIndicatorChanged();
   SetModified(1, TRUE, FALSE);
+  return TRUE;
+}
+
+BOOL CTickPaneWnd::OnUpdateTickCommand(CCmdUI& cmdUI) const {
+  if (cmdUI.m_nID != kTickCmdIndicator) return FALSE;
+  // The dialog chooses what the chart in place 0 draws; the chart's own flag already allows for a symbol type
+  // that has no indicator.
+  auto* chart = dynamic_cast<CTickChartWnd*>(GetPlaceChild(0));
+  const BOOL usable = chart != nullptr && chart->GetSafeHwnd() != nullptr && m_key != nullptr && GetTickModeData() != nullptr;
+  cmdUI.Enable(usable);
+  cmdUI.SetCheck(usable && chart->IsShowInd() ? 1 : 0);
   return TRUE;
 }

@@ -71,6 +71,7 @@ void CTickPaneWnd::TrackTickMenu(CMenu* menu, CPoint screen) {
   const BOOL paused = m_rotationPaused;
   m_rotationPaused = TRUE;
   m_menuOpen = TRUE;
+  menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdateTickCommand(cmdUI); });
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
   m_menuOpen = FALSE;
   m_rotationPaused = paused;

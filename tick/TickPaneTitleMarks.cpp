@@ -93,7 +93,15 @@ void CTickPaneWnd::LayoutTitleMarks() {
         if (rect != nullptr) *rect = m_stateMark;
         return static_cast<int>(kTickStateTipId);
       });
-      tips->SetNeedTextHandler([this](UINT, CPoint) { return GetStateTipText(); }, kTickStateTipMaxChars);
+      tips->SetNeedTextHandler(
+          [this](UINT, CPoint) {
+            // The main frame's tips are the thread's tip window here (the frame lives on this thread).
+            CToolTipCtrl* thread = GetThreadToolTip();
+            thread->SetMaxTipWidth(kTickTipMaxWidth);
+            thread->ModifyStyle(0, TTS_NOPREFIX);
+            return GetStateTipText();
+          },
+          kTickStateTipMaxChars);
       m_tips = std::move(tips);
     }
   }

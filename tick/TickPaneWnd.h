@@ -16,6 +16,7 @@
 class CKVSymbolEditToolBar;
 class CKeyBoardMap;
 class CListID;
+class CCmdUI;
 class CMenu;
 class CStockKey;
 class CStockList;
@@ -152,6 +153,8 @@ class CTickPaneWnd : public CPaneWnd {
   const CRect& GetAlertMarkRect() const { return m_alertMark; }
   // The trading-state mark's tip: the state text of fields 5 and 12, at most 80 characters; empty when none.
   std::string GetStateTipText() const;
+  // The title's tip control (its tool is the state mark); null until the title was laid out while shown.
+  CToolTipCtrl* GetTitleToolTip() const { return m_tips.get(); }
   // Mouse over the title: the symbol text is hovered (underlined) while the point is over it with a key bound.
   void TrackTitleHover(CPoint point);
   BOOL IsTitleHovered() const { return m_titleHover; }
@@ -235,6 +238,10 @@ class CTickPaneWnd : public CPaneWnd {
   // The commands above (6105 to 6107, 6115, 6118, 6123, 6204, 6205, 7502, 7511, 7591 to 7595); FALSE for another
   // id.
   BOOL OnTickCommand(UINT id);
+  // The enabled and checked state of the pane's commands that depend on its children: 7512 (the indicator dialog)
+  // is enabled while the intraday chart sits in place 0 with a window, a bound symbol and settings, and checked
+  // while that chart shows its indicator. FALSE for another id (its state is left as it was).
+  BOOL OnUpdateTickCommand(CCmdUI& cmdUI) const;
 
   // ---- Input ---------------------------------------------------------------------------------------------------
   // WM_MOUSEWHEEL: a whole-step delta sends one page scroll to every shown child; 1 when taken, 0 otherwise.

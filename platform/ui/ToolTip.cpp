@@ -11,6 +11,9 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolTip>
 #include <QWidget>
@@ -28,6 +31,41 @@ void HideQtTipNow() {
   QToolTip::hideText();
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->inherits("QTipLabel") && w->isVisible()) w->hide();
+}
+
+// Breaks each line of a tip where it would pass the width in the tip's font, between words where it can and
+// anywhere in a word longer than the width; the spaces at a break go.
+QString WrapTipText(const QString& text, int width) {
+  QStringList lines;
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+    if (paragraph.isEmpty()) {
+      lines << paragraph;
+      continue;
+    }
+    QTextLayout layout(paragraph, QToolTip::font());
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+      line.setLineWidth(width);
+      QString part = paragraph.mid(line.textStart(), line.textLength());
+      const bool broken = line.textStart() + line.textLength() < paragraph.size();
+      while (broken && !part.isEmpty() && part.back().isSpace()) part.chop(1);
+      lines << part;
+    }
+    layout.endLayout();
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+// A window's tip as the tip window shows it: the control's own width when it set one, else the thread
+// control's; '&' kept when either has the no-prefix style.
+std::string LayOutTip(const std::string& text, int ownWidth, DWORD ownStyle) {
+  const CToolTipCtrl* thread = GetThreadToolTip();
+  const int width = ownWidth >= 0 ? ownWidth : thread->GetMaxTipWidth();
+  const std::string styled = CToolTipCtrl::ApplyTipStyle(text, ownStyle | (thread->GetStyle() & TTS_NOPREFIX));
+  return width < 0 ? styled : WrapTipText(Q(styled), width).toStdString();
 }
 
 // Shows a tip and returns its text: a control later takes down only a tip that still shows its own text.
@@ -54,6 +92,8 @@ struct CToolTipCtrl::Impl {
   size_t maxChars = 0;
   HitTestHandler hitTest;
   bool active = true;
+  int maxTipWidth = -1;
+  DWORD style = 0;
   bool pointerInList = false;
   QString shown;  // the text of the tip this control put up, empty when none
 
@@ -149,7 +189,8 @@ bool CToolTipCtrl::Impl::OnWindowEvent(QEvent* e) {
     HideOwnTip();
     return false;  // the window's parent may still have a tip for this place
   }
-  shown = ShowQtTip(help->globalPos(), text, widget, hasRect ? ToQ(toolRect) : QRect());
+  // Laid out after the tool answered: the answer may set the widths and styles (the TTN_NEEDTEXT habit).
+  shown = ShowQtTip(help->globalPos(), LayOutTip(text, maxTipWidth, style), widget, hasRect ? ToQ(toolRect) : QRect());
   return true;
 }
 
@@ -300,6 +341,18 @@ void CToolTipCtrl::Activate(BOOL active) {
   if (!m_impl->active) m_impl->HideOwnTip();
 }
 
+int CToolTipCtrl::SetMaxTipWidth(int width) {
+  const int previous = m_impl->maxTipWidth;
+  m_impl->maxTipWidth = width < 0 ? -1 : width;
+  return previous;
+}
+
+int CToolTipCtrl::GetMaxTipWidth() const { return m_impl->maxTipWidth; }
+
+void CToolTipCtrl::ModifyStyle(DWORD remove, DWORD add) { m_impl->style = (m_impl->style & ~remove) | add; }
+
+DWORD CToolTipCtrl::GetStyle() const { return m_impl->style; }
+
 std::string CToolTipCtrl::GetTipTextAt(CPoint point) const {
   if (m_impl->mode == Impl::Mode::ComboList) {
     if (!m_impl->view) return std::string();
@@ -360,4 +413,30 @@ std::string CToolTipCtrl::CutToChars(const std::string& text, size_t maxChars) {
     ++chars;
   }
   return text.substr(0, std::min(pos, text.size()));
+}
+
+std::string CToolTipCtrl::ApplyTipStyle(const std::string& text, DWORD style) {
+  const bool prefix = (style & TTS_NOPREFIX) == 0;
+  std::string out;
+  out.reserve(text.size());
+  // '&', '\t' and '\r' are single bytes that never occur inside a UTF-8 sequence, so bytes can be walked.
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      if (i + 1 >= text.size() || text[i + 1] != '\n') out += '\n';
+      continue;
+    }
+    if (prefix && c == '\t') break;
+    if (prefix && c == '&') {
+      if (i + 1 < text.size() && text[i + 1] == '&') out += text[++i];
+      continue;
+    }
+    out += c;
+  }
+  return out;
+}
+
+CToolTipCtrl* GetThreadToolTip() {
+  thread_local CToolTipCtrl control;
+  return &control;
 }

@@ -3,6 +3,8 @@
 // controls of a window by id, and a text request asked when a tip is about to show (the TTN_NEEDTEXT role) for
 // the tools a window's hit test names. A second use follows the items of a combo box's drop-down list and shows
 // the full text of an item that does not fit. What a tip would show at a point can be asked without hovering.
+// Each thread has one tip control of its own (GetThreadToolTip): the tip window that the hit-test tools of the
+// thread's windows share, whose maximum width and style govern how their tips are laid out.
 
 #include <cstddef>
 #include <functional>
@@ -14,6 +16,10 @@
 
 class CComboBox;
 class CWnd;
+
+// Tool-tip styles (the common controls' values). Without TTS_NOPREFIX a tip takes '&' as a mnemonic mark: a
+// single '&' is dropped, "&&" shows one '&', and the text ends at its first tab.
+constexpr DWORD TTS_NOPREFIX = 0x02;
 
 class CToolTipCtrl {
  public:
@@ -59,8 +65,19 @@ class CToolTipCtrl {
   // An inactive control shows no tips.
   void Activate(BOOL active);
 
+  // The width (pixels) at which a tip of this control wraps its text, as TTM_SETMAXTIPWIDTH sets it; returns the
+  // width in force before. A negative width (the default) leaves the width to the thread's control, and when
+  // that has none either, a tip keeps its text's own line breaks and never wraps. Line breaks ("\r\n" or "\n")
+  // always start a new line.
+  int SetMaxTipWidth(int width);
+  int GetMaxTipWidth() const;
+  // The control's tool-tip styles (TTS_*). A tip keeps its '&' when this control or the thread's control has
+  // TTS_NOPREFIX.
+  void ModifyStyle(DWORD remove, DWORD add);
+  DWORD GetStyle() const;
+
   // The text a tip would show now at a point of the window's client area (of the list's viewport for a combo
-  // list); empty when none would show.
+  // list), as its tool answers it (before the style and width lay it out); empty when none would show.
   std::string GetTipTextAt(CPoint point) const;
   // The tip of a drop-down list's item by index; empty when the item fits (or there is no such item).
   std::string GetListItemTip(int index) const;
@@ -76,8 +93,15 @@ class CToolTipCtrl {
 
   // Cuts a text to at most maxChars characters, never splitting a UTF-8 sequence (0: no limit).
   static std::string CutToChars(const std::string& text, size_t maxChars);
+  // The text as a tip of the given style shows it before wrapping: mnemonic marks handled unless TTS_NOPREFIX,
+  // every line break one '\n'.
+  static std::string ApplyTipStyle(const std::string& text, DWORD style);
 
  private:
   struct Impl;
   std::unique_ptr<Impl> m_impl;
 };
+
+// The tip control of the calling thread (created on first use, never attached to a window): the tip window the
+// hit-test tools of the thread's windows share. Callers set its width and style before answering a tip request.
+CToolTipCtrl* GetThreadToolTip();

@@ -275,6 +275,30 @@ TEST_F(TickGridTest, ARowTipListsNineFieldsWithDashesButABlankChange) {
   EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
 }
 
+TEST_F(TickGridTest, BeforeAnsweringTheThreadsTipWrapsAt500AndKeepsAmpersandsAndTheGridsTakesAnyWidth) {
+  CToolTipCtrl* thread = GetThreadToolTip();
+  thread->SetMaxTipWidth(-1);
+  thread->ModifyStyle(TTS_NOPREFIX, 0);
+  ASSERT_NE(grid.GetToolTip(), nullptr);
+  CRect cell;
+  ASSERT_TRUE(grid.GetCellRect(0, kGridPriceColumn, &cell));
+  EXPECT_EQ(grid.GetToolTip()->GetTipTextAt(cell.CenterPoint()), "");
+  EXPECT_EQ(thread->GetMaxTipWidth(), -1) << "no tool there, nothing asked";
+
+  std::string expected;
+  ASSERT_TRUE(grid.GetRowTipText(0, CPoint(-1, -1), expected));
+  ASSERT_TRUE(grid.GetCellRect(0, 0, &cell));
+  ASSERT_TRUE(grid.GetToolTip()->ShowTipAt(cell.CenterPoint()));
+  EXPECT_EQ(thread->GetMaxTipWidth(), kTickTipMaxWidth);
+  EXPECT_EQ(thread->GetStyle() & TTS_NOPREFIX, TTS_NOPREFIX);
+  EXPECT_EQ(grid.GetToolTip()->GetMaxTipWidth(), kTickTipWindowMaxWidth);
+  // Nine lines as the text breaks them, none cut or wrapped.
+  EXPECT_EQ(CToolTipCtrl::GetShownTipText(), CToolTipCtrl::ApplyTipStyle(expected, TTS_NOPREFIX));
+  CToolTipCtrl::HideTip();
+  thread->SetMaxTipWidth(-1);
+  thread->ModifyStyle(TTS_NOPREFIX, 0);
+}
+
 }  // namespace
 
 namespace {

@@ -14,7 +14,9 @@
 #include "platform/ui/DlgConstants.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Menu.h"
 #include "tick/IndicatorDlg.h"
+#include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -62,14 +64,14 @@ class TickPaneIndicatorTest : public TickPageTestBase {
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, type, subType));
   }
   // A page of one tick pane in layout 1 showing the chart, with the symbol and the settings' Ind and ShowInd.
-  CTickPaneWnd* OpenIndicatorPage(const std::string& symbol, int ind, int showInd) {
+  CTickPaneWnd* OpenIndicatorPage(const std::string& symbol, int ind, int showInd, int kind = kTickKindChart) {
     Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
       ASSERT_NE(data, nullptr);
       data->SetSymbolID(symbol, TRUE, 0);
       data->SetLayout(1);
-      data->SetRotatePaneID({static_cast<UINT>(kTickKindChart)});
-      data->SetSubchart(kTickKindChart);
+      data->SetRotatePaneID({static_cast<UINT>(kind)});
+      data->SetSubchart(kind);
       data->SetInd(ind);
       data->SetShowInd(showInd);
     });
@@ -198,3 +200,73 @@ TEST_F(TickPaneIndicatorTest, IndicatorCommandKeepsTheChoiceForTheTypeOnOkAndNot
   SetModalResponder(nullptr);
   EXPECT_EQ(dialogs, 0);
 }
+
+namespace {
+
+// The same page with the real intraday chart as kind 1.
+class TickPaneIndicatorStateTest : public TickPaneIndicatorTest {
+ protected:
+  void SetUp() override {
+    TickPaneIndicatorTest::SetUp();
+    ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kTickKindChart, RUNTIME_CLASS(CTickChartWnd)));
+  }
+  static CCmdUI IndicatorState(const CTickPaneWnd* pane) {
+    CCmdUI cmdUI;
+    cmdUI.m_nID = kTickCmdIndicator;
+    cmdUI.m_checked = TRUE;  // a state left over from before must not survive
+    EXPECT_TRUE(pane->OnUpdateTickCommand(cmdUI));
+    return cmdUI;
+  }
+};
+
+TEST_F(TickPaneIndicatorStateTest, TheIndicatorCommandFollowsTheChartInPlaceZeroAndItsIndicator) {
+  AddIndicatorSymbol("2330.TW", 1, 0);
+  AddIndicatorSymbol("0050.TW", 5, 0);  // a type without an indicator
+  const struct {
+    const char* what;
+    const char* symbol;
+    int showInd;
+    int kind;
+    BOOL enabled, checked;
+  } cases[] = {
+      {"chart with ShowInd on", "2330.TW", 1, kTickKindChart, TRUE, TRUE},
+      {"chart with ShowInd off", "2330.TW", 0, kTickKindChart, TRUE, FALSE},
+      {"chart of a type without indicator", "0050.TW", 1, kTickKindChart, TRUE, FALSE},
+      {"quote board in place 0", "2330.TW", 1, kTickKindQuote, FALSE, FALSE},
+  };
+  for (const auto& c : cases) {
+    CTickPaneWnd* pane = OpenIndicatorPage(c.symbol, 3, c.showInd, c.kind);
+    ASSERT_NE(pane, nullptr) << c.what;
+    ASSERT_NE(pane->GetPlaceChild(0), nullptr) << c.what;
+    ASSERT_EQ(dynamic_cast<CTickChartWnd*>(pane->GetPlaceChild(0)) != nullptr, c.kind == kTickKindChart) << c.what;
+    const CCmdUI state = IndicatorState(pane);
+    EXPECT_EQ(state.m_enabled, c.enabled) << c.what;
+    EXPECT_EQ(state.m_checked, c.checked) << c.what;
+  }
+  CCmdUI other;
+  other.m_nID = kTickCmdBenchList;
+  other.m_enabled = FALSE;
+  EXPECT_FALSE(OpenIndicatorPage("2330.TW", 3, 1)->OnUpdateTickCommand(other));
+  EXPECT_FALSE(other.m_enabled) << "another command's state is left alone";
+}
+
+TEST_F(TickPaneIndicatorStateTest, SwitchingTheIndicatorOnInTheDialogChecksTheCommand) {
+  AddIndicatorSymbol("2330.TW", 1, 0);
+  CTickPaneWnd* pane = OpenIndicatorPage("2330.TW", 3, 0);
+  ASSERT_NE(pane, nullptr);
+  EXPECT_FALSE(IndicatorState(pane).m_checked);
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CIndicatorDlg*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    dlg->GetDlgItemAs<CButton>(kIndicatorDlgShow)->Click();
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  pane->SendMessage(WM_COMMAND, kTickCmdIndicator, 0);
+  SetModalResponder(nullptr);
+  ASSERT_EQ(pane->GetTickModeData()->GetShowInd(), 1);
+  EXPECT_TRUE(IndicatorState(pane).m_checked);
+  EXPECT_TRUE(IndicatorState(pane).m_enabled);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/QuoteBoardWnd.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
@@ -115,6 +116,25 @@ TEST_F(TickPaneTitleTest, StateMarkFollowsTheSymbolsStateAndItsTipNamesIt) {
   pane->LayoutTitleMarks();
   EXPECT_TRUE(pane->GetStateMarkRect().IsRectEmpty());
   EXPECT_EQ(pane->GetStateTipText(), "");
+}
+
+TEST_F(TickPaneTitleTest, TheStateTipWrapsAt500PixelsAndKeepsAmpersands) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  pane->GetStockKey()->UpdateQuote();
+  pane->LayoutTitleMarks();
+  ASSERT_FALSE(pane->GetStateMarkRect().IsRectEmpty());
+  ASSERT_NE(pane->GetTitleToolTip(), nullptr);
+  CToolTipCtrl* thread = GetThreadToolTip();
+  thread->SetMaxTipWidth(-1);
+  thread->ModifyStyle(TTS_NOPREFIX, 0);
+  EXPECT_EQ(pane->GetTitleToolTip()->GetTipTextAt(pane->GetStateMarkRect().CenterPoint()), LoadString(40114));
+  EXPECT_EQ(thread->GetMaxTipWidth(), kTickTipMaxWidth);
+  EXPECT_EQ(thread->GetStyle() & TTS_NOPREFIX, TTS_NOPREFIX);
+  thread->SetMaxTipWidth(-1);
+  thread->ModifyStyle(TTS_NOPREFIX, 0);
 }
 
 TEST_F(TickPaneTitleTest, AlertMarkComesBeforeTheSymbolAndTheRegistrationFollowsTheSymbol) {

@@ -4,12 +4,15 @@
 
 #include <string>
 #include <vector>
+#include <utility>
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QStringList>
 #include <QToolTip>
 #include <QWidget>
 
@@ -34,6 +37,8 @@ class ToolTipTest : public ::testing::Test {
   void TearDown() override {
     CToolTipCtrl::HideTip();
     parent_.DestroyWindow();
+    GetThreadToolTip()->SetMaxTipWidth(-1);
+    GetThreadToolTip()->ModifyStyle(TTS_NOPREFIX, 0);
   }
 
   CWnd parent_;
@@ -58,6 +63,84 @@ TEST_F(ToolTipTest, AWindowWithoutToolsShowsNoTip) {
   CToolTipCtrl none;
   EXPECT_FALSE(none.Create(&hidden)) << "a message-only window has no face for tips";
   EXPECT_FALSE(none.Create(nullptr));
+}
+
+// The lines of the tip on screen, each with its width in the tip's font.
+std::vector<std::pair<std::string, int>> ShownTipLines() {
+  std::vector<std::pair<std::string, int>> lines;
+  const QFontMetrics metrics(QToolTip::font());
+  for (const QString& line : QString::fromStdString(CToolTipCtrl::GetShownTipText()).split(QLatin1Char('\n')))
+    lines.emplace_back(line.toStdString(), metrics.horizontalAdvance(line));
+  return lines;
+}
+
+TEST(ToolTipStyleTest, MnemonicMarksAndTabsFollowTheNoPrefixStyle) {
+  struct Row {
+    const char* text;
+    DWORD style;
+    const char* shown;
+  } rows[] = {
+      {"R&D", 0, "RD"},
+      {"R&&D", 0, "R&D"},
+      {"end&", 0, "end"},
+      {"股&票&&期", 0, "股票&期"},
+      {"name\tshortcut", 0, "name"},
+      {"R&D", TTS_NOPREFIX, "R&D"},
+      {"R&&D", TTS_NOPREFIX, "R&&D"},
+      {"name\tshortcut", TTS_NOPREFIX, "name\tshortcut"},
+      {"a\r\nb\rc\nd", 0, "a\nb\nc\nd"},
+  };
+  for (const Row& row : rows)
+    EXPECT_EQ(CToolTipCtrl::ApplyTipStyle(row.text, row.style), row.shown) << row.text << " style " << row.style;
+}
+
+TEST_F(ToolTipTest, TheThreadControlsWidthWrapsTipsAndItsNoPrefixStyleKeepsAmpersands) {
+  constexpr int kWidth = 500;
+  std::string words;
+  for (int i = 0; i < 40; ++i) words += "R&D report " + std::to_string(i) + " ";
+  std::string ideographs;
+  for (int i = 0; i < 120; ++i) ideographs += "成交";
+  CToolTipCtrl tips;
+  ASSERT_TRUE(tips.Create(&parent_));
+  ASSERT_TRUE(tips.AddTool(kSearchButton, words));
+  ASSERT_TRUE(tips.AddTool(kOtherButton, ideographs));
+
+  // By default a tip is one line and its single '&' are mnemonic marks.
+  ASSERT_TRUE(tips.ShowTipAt(onSearch_));
+  std::vector<std::pair<std::string, int>> lines = ShownTipLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].first.find('&'), std::string::npos);
+  EXPECT_GT(lines[0].second, kWidth);
+
+  EXPECT_EQ(GetThreadToolTip(), GetThreadToolTip()) << "one control per thread";
+  EXPECT_EQ(GetThreadToolTip()->SetMaxTipWidth(kWidth), -1);
+  GetThreadToolTip()->ModifyStyle(0, TTS_NOPREFIX);
+  for (CPoint at : {onSearch_, onOther_}) {
+    ASSERT_TRUE(tips.ShowTipAt(at));
+    lines = ShownTipLines();
+    EXPECT_GT(lines.size(), 2u);
+    std::string joined;  // the lines run together, and joined at the spaces the breaks took
+    std::string spaced;
+    for (const auto& [line, width] : lines) {
+      EXPECT_LE(width, kWidth) << line;
+      EXPECT_FALSE(line.empty());
+      joined += line;
+      spaced += (spaced.empty() ? "" : " ") + line;
+    }
+    if (at == onSearch_) {
+      EXPECT_EQ(spaced, words) << "'&' shows with the no-prefix style, and only spaces go at the breaks";
+      EXPECT_EQ(lines[0].first.rfind("R&D report 0 R&D", 0), 0u) << "breaks between words";
+    } else {
+      EXPECT_EQ(joined, ideographs) << "ideographs break anywhere and lose nothing";
+    }
+  }
+
+  // The control's own width comes before the thread's.
+  EXPECT_EQ(tips.SetMaxTipWidth(32767), -1);
+  ASSERT_TRUE(tips.ShowTipAt(onSearch_));
+  EXPECT_EQ(ShownTipLines().size(), 1u);
+  EXPECT_EQ(tips.GetMaxTipWidth(), 32767);
+  EXPECT_EQ(tips.GetTipTextAt(onSearch_), words) << "the tool's answer itself is not laid out";
 }
 
 TEST_F(ToolTipTest, FixedTextsForAControlIdAndForAWindow) {
