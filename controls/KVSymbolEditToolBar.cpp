@@ -138,6 +138,11 @@ void CKVSymbolEditToolBar::SetDropDownWidth(int width) {
   if (m_box) m_box->SetDropDownWidth(width);
 }
 
+void CKVSymbolEditToolBar::SetOwner(CWnd* owner) {
+  m_owner = owner != nullptr ? owner->GetSafeHwnd() : nullptr;
+  if (m_box) m_box->SetOwnerHwnd(m_owner);
+}
+
 std::string CKVSymbolEditToolBar::GetEditText() const { return m_box ? m_box->GetEditText() : std::string(); }
 
 void CKVSymbolEditToolBar::SetEditText(const std::string& text) {

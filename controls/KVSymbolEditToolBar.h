@@ -40,6 +40,11 @@ class CKVSymbolEditToolBar : public CToolBar {
   };
   void SetShowDelayTimer(ShowDelayTimer timer) { m_showDelay = std::move(timer); }
 
+  // The window the show delay's WM_PANE_REBIND and the box's execute notification go to: a window that shows the
+  // bar over its symbol area becomes its owner while it does.
+  void SetOwner(CWnd* owner);
+  HWND GetOwnerHwnd() const { return m_owner; }
+
   // The box's text; empty without a box.
   std::string GetEditText() const;
   void SetEditText(const std::string& text);

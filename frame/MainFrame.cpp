@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "config/BaseXMLInfo.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -1299,6 +1300,27 @@ void CMainFrame::OpenLink(const std::string& key, BOOL newWindow, int /*index*/)
 std::string CMainFrame::GetSymbolBoxText() const {
   CNUXSymbolComboBox* box = GetSymbolBox();
   return box != nullptr ? CSymbolInput::Trim(box->GetEditText()) : std::string();
+}
+CKVSymbolEditToolBar* CMainFrame::GetSymbolEditToolBar() {
+  if (symbolEditBar_ != nullptr && symbolEditBar_->GetSafeHwnd() != nullptr) return symbolEditBar_.get();
+  if (GetSafeHwnd() == nullptr) return nullptr;
+  // A bar whose window is gone is replaced.
+  auto bar = std::make_unique<CKVSymbolEditToolBar>();
+  CSymbolBoxSearch::Sources sources = Services().symbolSources;
+  if (!sources.recentSymbols) sources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  if (!bar->CreateSymbolBar(this, kFrameSymbolBarId, std::move(sources))) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::InitSymbolEditComboBox() fail!");
+    symbolEditBar_.reset();
+    return nullptr;
+  }
+  bar->HideBar(FALSE);
+  // The bar lies over a pane's title: leaving it must not enter what was typed.
+  bar->SetExecuteOnKillFocus(0);
+  symbolEditBar_ = std::move(bar);
+  return symbolEditBar_.get();
+}
+BOOL CMainFrame::ResolveSymbolInput(const std::string& text, std::string& id) {
+  return symbolInput_.ResolveSymbolInput(text, id);
 }
 // The page window's symbol road.
 

@@ -47,6 +47,7 @@ class CMDIClientWnd;
 class CDockingPane;
 class CKVSymbolListMgr;
 class CKVToolBar;
+class CKVSymbolEditToolBar;
 class CZRPaneManager;
 class CListID;
 class CStockAttr;
@@ -394,6 +395,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // A pane's link key opens as a link of the symbol input: the first own page with newWindow, else the second.
   void OpenLink(const std::string& key, BOOL newWindow, int index) override;
   std::string GetSymbolBoxText() const override;
+  // The floating symbol edit bar (tool bar 8163), made hidden on the first call; null when it cannot be made.
+  CKVSymbolEditToolBar* GetSymbolEditToolBar() override;
+  BOOL ResolveSymbolInput(const std::string& text, std::string& id) override;
   // Keeps the text for numbered function `code` and posts the command that runs it; numbers without a command
   // here do nothing.
   void PostFunction(int code, const std::string& param) override;
@@ -541,6 +545,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CMenu menuBarMenu_;
   std::unique_ptr<CMenuBar> menuBar_;
   std::array<std::unique_ptr<CKVToolBar>, 11> toolBars_;
+  std::unique_ptr<CKVSymbolEditToolBar> symbolEditBar_;
   std::array<std::vector<UINT>, 2> customIds_;
   std::array<int, 2> customTextOptions_{};
   std::unique_ptr<CKVStatusBar> statusBar_;

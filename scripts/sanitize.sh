@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tree with sanitizers into a folder of its own and runs the tests there.
 #   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
-#   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/ and services/
+#   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/, services/ and tick/ (the
+#                                intraday chart's seconds worker)
 # VK_JOBS=n limits the build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ case "$mode" in
   thread)
     build=${VK_SANITIZE_BUILD_DIR:-build-tsan}
     flags="thread"
-    labels="^vk_platform_ui_tests$|^vk_ext_.*_tests$|^vk_services_tests$"
+    labels="^vk_platform_ui_tests$|^vk_ext_.*_tests$|^vk_services_tests$|^vk_tick_tests$"
     export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
     ;;
   *)

@@ -1,6 +1,9 @@
 #pragma once
 // Numbers of the tick pane and its single-symbol windows.
 
+#include "platform/core/MessageBase.h"
+#include "platform/core/WinTypes.h"
+
 // Settings: the first document version that stores the indicator switch and the best bid/ask quantity kind.
 constexpr int kTickVersionIndicator = 110;
 // The best bid/ask quantity kind of older documents.
@@ -457,3 +460,16 @@ constexpr int kTickExtAttrLevels = 8;
 constexpr int kTickExtAttrNoQuote = 15;
 // The symbol whose first level shows its prices without their volumes (its id is the text of this string).
 constexpr UINT kTickStrPriceOnlySymbol = 60085;
+
+// ---- The intraday chart's seconds buckets ------------------------------------------------------------------------
+// Posted by the seconds worker to its chart when a run ended: wParam the run number, lParam 1 when the run failed.
+constexpr UINT WM_TICKCHART_BUCKETS_DONE = WM_USER + 380;
+// The mode data's "Chart" value of the time chart drawn with seconds buckets.
+constexpr int kTickChartSecsKind = 5;
+
+// ---- The main frame's symbol edit bar in the title ---------------------------------------------------------------
+// The pane gives the bar back to the window it came from (and hides it); answered 1.
+constexpr UINT WM_PANE_RETURN_EDIT_BAR = WM_USER + 616;
+// The bar's colours in the pane: its background and its text.
+constexpr int kTickEditBarBackColor = 20;
+constexpr int kTickEditBarTextColor = 21;

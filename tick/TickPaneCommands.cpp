@@ -131,6 +131,7 @@ CTickPaneWnd::SettingsOutcome CTickPaneWnd::ApplyTickSettings(const CTickModeDat
       if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr) act(child);
   };
   if (out.relayout) {
+    if (out.fontChanged || out.faceChanged) ApplyEditBarFont();
     LayoutChildren(data->GetLayout());
     if (out.symbolChanged) {
       forShown([](CTickChildWnd* child) { child->OnSymbolChanged(); });
@@ -292,6 +293,7 @@ void CTickPaneWnd::ApplySettings() {
   // The settings sheet applies its own differences (fonts among them) before the base pane calls this.
   if (data == nullptr || !IsReady() || GetSafeHwnd() == nullptr || m_settingsBefore != nullptr) return;
   const int layout = data->GetLayout();
+  ApplyEditBarFont();
   LayoutChildren(layout);
   for (int place = 0; place < kTickPlaceCount; ++place)
     if (CTickChildWnd* child = GetPlaceChild(place); child != nullptr && child->GetSafeHwnd() != nullptr)

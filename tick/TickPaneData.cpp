@@ -17,7 +17,9 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "controls/SymbolBoxIds.h"
 #include "pages/panes/PaneMessages.h"
+#include "platform/ui/ComboEdit.h"
 #include "platform/core/TextCompare.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickModeData.h"
@@ -30,6 +32,7 @@ BOOL CTickPaneWnd::SetSymbol(const std::string& symbol, BOOL force, BOOL sameAll
   const bool same = EqualsNoCase(symbol, data->GetSymbol()) && !sameAllowed;
   if (same && !force) return TRUE;
   if (!data->SetSymbolID(symbol, TRUE, 0)) return FALSE;
+  SetEditBarSymbol(data->GetSymbol());
   BindStockKey(TRUE);
   UpdateTabs();
   ResolveIndicator();
@@ -183,6 +186,7 @@ BOOL CTickPaneWnd::GetSymbol(std::string& symbol) {
 
 void CTickPaneWnd::ActivateData(BOOL active) {
   CPaneWnd::ActivateData(active);
+  ReleaseEditBar();
   if (active) {
     if (CTickModeData* data = GetTickModeData()) SetSymbol(data->GetSymbol(), TRUE, TRUE);
   } else {
@@ -190,9 +194,18 @@ void CTickPaneWnd::ActivateData(BOOL active) {
     m_key = nullptr;
     m_pool->ClearPoolStockKey();
   }
+  EnablePlaceAutoRefresh(active);
+}
+
+void CTickPaneWnd::OnViewVisible(BOOL visible) {
+  ReleaseEditBar();
+  EnablePlaceAutoRefresh(visible);
+}
+
+void CTickPaneWnd::EnablePlaceAutoRefresh(BOOL enable) {
   for (int place = 0; place < kTickPlaceCount; ++place) {
     CTickChildWnd* child = GetPlaceChild(place);
-    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->EnableAutoRefresh(active);
+    if (child != nullptr && child->GetSafeHwnd() != nullptr) child->EnableAutoRefresh(enable);
   }
 }
 
@@ -223,6 +236,18 @@ LRESULT CTickPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PANE_COLORS_CHANGED:
       OnColorsChanged();
       return 0;
+    case WM_PANE_REBIND:
+      return OnEditBarRebind();
+    case WM_PANE_RETURN_EDIT_BAR:
+      return ReleaseEditBar();
+    case WM_NOTIFY: {
+      const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+      if (header != nullptr && header->idFrom == kSymbolEditBoxId && header->code == kComboEditExecute) {
+        OnEditBarSymbol();
+        return 0;
+      }
+      return CPaneWnd::WindowProc(message, wParam, lParam);
+    }
     case WM_CONTEXTMENU:
       ShowTickContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
       return 0;
@@ -376,6 +401,7 @@ void CTickPaneWnd::OnColorsChanged() {
   for (auto& child : m_children)
     if (child != nullptr && child->GetSafeHwnd() != nullptr) child->OnPaneRefresh();
   ApplyTabColors();
+  ApplyEditBarColors();
   if (GetSafeHwnd() != nullptr) Invalidate();
 }
 

@@ -60,6 +60,7 @@ BOOL CTickPaneWnd::ShowTitleStripMenu(CPoint screen) {
   CRect window;
   GetWindowRect(&window);
   if (!CalcTitleRect().PtInRect(CPoint(screen.x - window.left, screen.y - window.top))) return FALSE;
+  ReleaseEditBar();
   std::string symbol;
   if (GetSymbol(symbol) && !symbol.empty()) AnnounceSymbol(symbol, GetListID());
   TrackTickMenu(BuildTickSymbolMenu().get(), screen);
@@ -69,7 +70,9 @@ BOOL CTickPaneWnd::ShowTitleStripMenu(CPoint screen) {
 void CTickPaneWnd::TrackTickMenu(CMenu* menu, CPoint screen) {
   const BOOL paused = m_rotationPaused;
   m_rotationPaused = TRUE;
+  m_menuOpen = TRUE;
   const UINT id = menu->TrackPopupMenu(TPM_RETURNCMD | TPM_LEFTALIGN | TPM_RIGHTBUTTON, screen.x, screen.y, this);
+  m_menuOpen = FALSE;
   m_rotationPaused = paused;
   if (id != 0) OnPopupCommand(id, m_key);
 }
@@ -83,6 +86,7 @@ BOOL CTickPaneWnd::ShowTickContextMenu(CPoint screenPoint) {
   if (m_groupButton.PtInRect(point) || HitTestGroup(point, group, sub)) return FALSE;
   // Over the symbol text the symbol's own menu opens, at the text's bottom-left corner.
   const bool overSymbol = m_key != nullptr && m_symbolRect.PtInRect(point);
+  if (overSymbol) ReleaseEditBar();
   std::unique_ptr<CMenu> menu = overSymbol ? BuildTickSymbolMenu() : BuildTickMenu();
   CPoint at = screenPoint;
   if (overSymbol) {

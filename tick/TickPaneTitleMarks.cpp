@@ -71,7 +71,7 @@ void CTickPaneWnd::LayoutTitleMarks() {
                                     nullptr) &&
         !caption.empty()) {
       const int side = std::abs(textHeight);
-      const int left = m_symbolRect.right + kTickTitleMarkGap + kTickStateMarkOffset;
+      const int left = GetTitleSymbolRight() + kTickTitleMarkGap + kTickStateMarkOffset;
       const int top = title.top + (title.Height() - side) / 2;
       if (left + side <= title.right) m_stateMark = CRect(left, top, left + side, top + side);
     }
@@ -116,6 +116,7 @@ void CTickPaneWnd::TrackTitleHover(CPoint point) {
     TrackMouseEvent(&track);
   }
   const BOOL hover = m_key != nullptr && m_symbolRect.PtInRect(point) ? TRUE : FALSE;
+  UpdateEditBarHover(hover, hover != m_titleHover ? TRUE : FALSE);
   if (hover == m_titleHover) return;
   m_titleHover = hover;
   // The underline comes and goes with the hover at once.

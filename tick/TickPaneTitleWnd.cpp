@@ -322,6 +322,7 @@ void CTickPaneWnd::OnMouseMove(UINT flags, CPoint point) {
 }
 
 void CTickPaneWnd::OnTitleMouseLeave() {
+  UpdateEditBarHover(FALSE, m_titleHover);
   if (m_titleHover) {
     m_titleHover = FALSE;
     if (GetSafeHwnd() != nullptr) {
@@ -394,7 +395,7 @@ std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::ChooseTitleValues(CDC* dc, i
 
 int CTickPaneWnd::GetTitleValuesLeft() const {
   if (!m_stateMark.IsRectEmpty()) return m_stateMark.right + kTickTitleMarkGap;
-  return m_symbolRect.right + kTickTitleMarkGap;
+  return GetTitleSymbolRight() + kTickTitleMarkGap;
 }
 
 std::vector<CTickPaneWnd::TitleValue> CTickPaneWnd::GetTitleValues() const {
@@ -414,6 +415,8 @@ void CTickPaneWnd::InvalidateTitle() {
   ++m_titleRepaints;
   if (GetSafeHwnd() == nullptr) return;
   CRect title = CalcTitleRect();
+  // The bar in the title paints itself: the values right of the symbol are what changed.
+  if (m_editBarInTitle && !m_symbolRect.IsRectEmpty()) title.left = std::max(title.left, m_symbolRect.right);
   InvalidateRect(&title);
 }
 

@@ -46,6 +46,7 @@ BOOL CTickPaneWnd::IsToolCapableKind(int kind) { return IsToolHostKind(kind) || 
 
 void CTickPaneWnd::ShowToolPane(BOOL show) {
   CPaneWnd::ShowToolPane(show);
+  if (m_editBarInTitle) ReleaseEditBar();
   // The inspector marks every shown window: they all repaint.
   CToolMgr* mgr = GetToolMgr();
   if (mgr == nullptr || mgr->GetCurToolType() != kToolTypeInspector) return;

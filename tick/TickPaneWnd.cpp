@@ -391,7 +391,9 @@ int CTickPaneWnd::GetTitleHeight() const {
   int height = 0;
   if (CFontRef text = data->GetLargerFontRef(0)) height = std::max(height, text->CalcTextSizeCached(&dc, "國").cy);
   if (CFontRef digit = data->GetLargerFontRef(1)) height = std::max(height, digit->CalcTextSizeCached(&dc, "0").cy);
-  return height * kTickTitleScale / 100 + kTickTitleExtra;
+  height = height * kTickTitleScale / 100 + kTickTitleExtra;
+  // The symbol edit bar in the title makes it at least as high as the bar.
+  return m_editBarInTitle ? std::max(height, m_editBarSize.cy) : height;
 }
 
 void CTickPaneWnd::LayoutChildren(int layout) {
@@ -505,6 +507,7 @@ void CTickPaneWnd::LayoutChildren(int layout) {
   }
   if (m_tabCtrl != nullptr && m_tabCtrl->GetSafeHwnd() != nullptr && !tabRect.IsRectEmpty())
     m_tabCtrl->MoveWindow(tabRect);
+  PlaceEditBar();
 }
 
 int CTickPaneWnd::SplitColumn(int h, int g, int k, int l) {
@@ -537,6 +540,8 @@ int CTickPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTickPaneWnd::OnDestroy() {
+  // The bar belongs to the main frame: it must not go down with the pane.
+  ReleaseEditBar();
   if (IZRSymbolAlertMgr* alerts = GetIZRSymbolAlertMgr(); alerts != nullptr && GetSafeHwnd() != nullptr)
     alerts->UnregisterWnd(GetSafeHwnd());
   m_alertSymbol.clear();

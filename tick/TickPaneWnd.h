@@ -13,6 +13,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "tick/TickConstants.h"
 
+class CKVSymbolEditToolBar;
 class CKeyBoardMap;
 class CListID;
 class CMenu;
@@ -167,6 +168,30 @@ class CTickPaneWnd : public CPaneWnd {
   // WM_MOUSELEAVE: no hover on the title or the group line, and the symbol-alert manager told.
   void OnTitleMouseLeave();
 
+  // ---- The main frame's symbol edit bar ------------------------------------------------------------------------
+  // Resting the mouse on the title's symbol lends the main frame's symbol edit bar to the pane: hovering makes the
+  // pane the bar's owner and arms the bar's show delay, whose WM_PANE_REBIND puts the bar into the title over the
+  // symbol, where the user types another symbol.
+  // The main frame's bar (null outside a main frame that has one).
+  CKVSymbolEditToolBar* GetSymbolEditBar() const;
+  // Whether the bar lies in this pane's title now.
+  BOOL IsEditBarInTitle() const { return m_editBarInTitle; }
+  // The bar's rectangle in the title (empty while it is not there).
+  CRect GetEditBarRect() const;
+  // WM_PANE_REBIND: with settings, while the pane is not closing and the bar exists, the bar takes the symbol,
+  // the colours and the larger text font and goes into the title, which grows to its height. 1 when it did.
+  LRESULT OnEditBarRebind();
+  // WM_PANE_RETURN_EDIT_BAR and every other release: hides the bar and, when it was in the title, gives it back
+  // to the window it came from and lays the children out again. 1.
+  LRESULT ReleaseEditBar();
+  // The execute notification of the bar's box: what was typed, resolved by the main frame, becomes the pane's
+  // symbol and goes to the page. TRUE when the symbol was taken.
+  BOOL OnEditBarSymbol();
+  // Whether a menu of the pane is open (the title's hover then leaves the bar alone).
+  BOOL IsMenuOpen() const { return m_menuOpen; }
+  // A left button released in the pane, outside the bar, gives the bar back; then the base pane's filter.
+  BOOL PreTranslateMessage(MSG* msg) override;
+
   // ---- Commands, settings and rotation --------------------------------------------------------------------------
   // The mode's settings sheet (command 6115), handed down at start-up by the modes' library; without one the
   // command does nothing.
@@ -248,6 +273,9 @@ class CTickPaneWnd : public CPaneWnd {
   void ShowToolPane(BOOL show) override;
   // The view's shown state reaches every shown window as a pane value.
   void OnViewShow(BOOL shown) override;
+  // The page view shown or hidden: the symbol edit bar goes back and the windows of the places refresh on their
+  // own only while it is visible.
+  void OnViewVisible(BOOL visible) override;
   // A window showed or hid its drawing tools. Only the pane's tool host that can take tools counts: shown binds
   // the frame's tool manager to it (the inspector stays chosen when the window takes it, otherwise no tool) and
   // tells the main frame the tool; hidden unbinds it and leaves no tool chosen.
@@ -320,6 +348,8 @@ class CTickPaneWnd : public CPaneWnd {
   void HidePlace(int place);
   void PutInPlace(int place, int kind);
   void RepaintOrDefer();
+  // Passes the flag to EnableAutoRefresh of the window of every visible place.
+  void EnablePlaceAutoRefresh(BOOL enable);
   void ReleaseWatchList();
   // The tab strip takes the colour set's background and label colours.
   void ApplyTabColors();
@@ -343,6 +373,27 @@ class CTickPaneWnd : public CPaneWnd {
   };
   TitleSnapshot TakeTitleSnapshot() const;
   void DrawGroupLine(CDC* dc);
+  // The bar when this pane owns it (null otherwise), so one pane never changes the bar another pane shows.
+  CKVSymbolEditToolBar* GetOwnedEditBar() const;
+  // The bar takes the settings' symbol, colours 20 and 21 and the larger text font.
+  void PrepareEditBar(CKVSymbolEditToolBar* bar);
+  // Makes the pane the bar's owner (a bar in another pane's title is sent back first) and prepares it.
+  void TakeEditBar(CKVSymbolEditToolBar* bar);
+  // The title's hover changed or went on: over the symbol of the page's active pane with no menu open the bar
+  // is taken and its show delay armed; off the symbol a bar that is not in the title is hidden and disarmed.
+  void UpdateEditBarHover(BOOL hover, BOOL changed);
+  // The bar's size in the title: as wide as the title's symbol text or the bar's own width for the symbol (100
+  // without the larger text font), as high as its box, with its border around.
+  CSize MeasureEditBar(CKVSymbolEditToolBar* bar) const;
+  // Moves the bar (in the title) over the symbol text.
+  void PlaceEditBar();
+  // The owned bar takes the colour set's colours 20 and 21, or the larger text font.
+  void ApplyEditBarColors();
+  void ApplyEditBarFont();
+  // A new symbol of the page's active pane goes into the bar it owns.
+  void SetEditBarSymbol(const std::string& symbol);
+  // Where the title's symbol part ends: the symbol text's right edge, or the bar's while it is in the title.
+  int GetTitleSymbolRight() const;
 
   std::vector<std::unique_ptr<CTickChildWnd>> m_children;
   int m_places[kTickPlaceCount];
@@ -374,6 +425,12 @@ class CTickPaneWnd : public CPaneWnd {
   std::unique_ptr<CToolTipCtrl> m_tips;
   int m_titleRepaints = 0;
   std::string m_pickedSymbol;
+  // The bar in the title: the flag, the window it came from and its size there.
+  BOOL m_editBarInTitle = FALSE;
+  HWND m_editBar = nullptr;
+  HWND m_editBarHome = nullptr;
+  CSize m_editBarSize;
+  BOOL m_menuOpen = FALSE;
 };
 
 // TRUE when the pane's tool pane is one of its children (asked by chart-like children before they hand the drawing

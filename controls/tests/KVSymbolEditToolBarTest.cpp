@@ -376,3 +376,29 @@ TEST(KVSymbolEditToolBarTest, PaintStyleHandsTheEditTextToThePaintManager) {
   other.DestroyWindow();
   owner.DestroyWindow();
 }
+
+// A window that shows the bar over its own symbol becomes its owner: the show delay's rebind and the box's
+// execute notification go to it, no longer to the window that made the bar.
+TEST(KVSymbolEditToolBarTest, ALentBarTalksToItsNewOwner) {
+  OwnerWnd frame;
+  ASSERT_TRUE(frame.Create("Frame", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
+  OwnerWnd pane;
+  ASSERT_TRUE(pane.Create("Pane", "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 200), &frame, 1));
+  DelayTimer timer;
+  CKVSymbolEditToolBar bar;
+  bar.SetShowDelayTimer(timer.Hooks());
+  ASSERT_TRUE(bar.CreateSymbolBar(&frame, kFrameSymbolBarId, {}));
+  ASSERT_NE(bar.GetSymbolBox(), nullptr);
+  EXPECT_EQ(bar.GetOwnerHwnd(), frame.GetSafeHwnd());
+  bar.SetOwner(&pane);
+  EXPECT_EQ(bar.GetOwnerHwnd(), pane.GetSafeHwnd());
+  bar.ShowBar(TRUE, FALSE);
+  timer.Fire(bar);
+  bar.GetSymbolBox()->Execute();
+  EXPECT_EQ(pane.rebinds, 1);
+  EXPECT_EQ(pane.executed, (std::vector<UINT_PTR>{kSymbolEditBoxId}));
+  EXPECT_EQ(frame.rebinds, 0);
+  EXPECT_TRUE(frame.executed.empty());
+  bar.DestroyWindow();
+  frame.DestroyWindow();
+}

@@ -37,6 +37,9 @@ class CStockAttr {
   static int CalcPriceRatio(int diff, int base) {
     return base == 0 ? static_cast<int>(0x80000000u) : static_cast<int>(static_cast<long long>(diff) * 10000 / base);
   }
+  // The average size of a volume over a count of orders, in hundredths (a volume of 1000 in 3 orders gives
+  // 33333.33); 0 without orders.
+  static double CalcVolumeAverage(double volume, double count) { return count > 0 ? volume * 100.0 / count : 0.0; }
   // The tick-size table the symbol trades under (SpreadTable.h).
   int GetSpreadTable() const { return m_spreadTable; }
   void SetSpreadTable(int table) { m_spreadTable = table; }

@@ -178,6 +178,24 @@ int CStockKey::GetTickFieldString(int frequency, int index, int field, std::stri
   return f->second.number;
 }
 
+int CStockKey::GetTickField(int frequency, int index, int field) const {
+  auto it = m_ticks.find(frequency);
+  if (it == m_ticks.end() || index < 0 || index >= static_cast<int>(it->second.size())) return kMissingInt;
+  auto f = it->second[static_cast<size_t>(index)].find(field);
+  return f == it->second[static_cast<size_t>(index)].end() ? kMissingInt : f->second.number;
+}
+
+int CStockKey::GetFundFlowTickField(int index) const {
+  if (index < 0 || index >= static_cast<int>(m_fundFlowTicks.size())) return kMissingInt;
+  return m_fundFlowTicks[static_cast<size_t>(index)];
+}
+
+int CStockKey::GetInnerValueTickField(int index, int field) const {
+  if (index < 0 || index >= static_cast<int>(m_innerValueTicks.size())) return kMissingInt;
+  auto f = m_innerValueTicks[static_cast<size_t>(index)].find(field);
+  return f == m_innerValueTicks[static_cast<size_t>(index)].end() ? kMissingInt : f->second.number;
+}
+
 int CStockKey::OnHQSDataNotify(int type, const void* payload) const {
   if (payload == nullptr) return 0;
   switch (type) {

@@ -76,6 +76,23 @@ class CStockKey {
   int GetTickCurrentIndex(int frequency) const;
   // The field of tick index at a frequency, as GetFieldString; kMissingInt and "" outside.
   int GetTickFieldString(int frequency, int index, int field, std::string& text) const;
+  // The integer value alone (kMissingInt outside or when the tick lacks the field): loops over a day of ticks
+  // read it without formatting a text for every value.
+  int GetTickField(int frequency, int index, int field) const;
+  // The fund-flow value that goes with trade tick index (series 1); kMissingInt outside.
+  int GetFundFlowTickField(int index) const;
+  void AddFundFlowTick(int value) { m_fundFlowTicks.push_back(value); }
+  // The inner-value series of the key (an index's value worked out from its members during the day): the number
+  // of its ticks, one tick's field (47 time in seconds of the day, 48 value) and the value at the previous close.
+  int GetInnerValueCurrentIndex() const { return static_cast<int>(m_innerValueTicks.size()); }
+  int GetInnerValueTickField(int index, int field) const;
+  double GetInnerValueByPreClose() const { return m_innerValueByPreClose; }
+  void AddInnerValueTick(const QuoteFields& tick) { m_innerValueTicks.push_back(tick); }
+  void SetInnerValueByPreClose(double value) { m_innerValueByPreClose = value; }
+  // The key linked to this one (a futures contract's underlying series, for example); null when none. The key
+  // does not own it.
+  const CStockKey* GetLinkedKey() const { return m_linkedKey; }
+  void SetLinkedKey(const CStockKey* key) { m_linkedKey = key; }
   // The feed's side for a key not bound to the store.
   void AddTick(int frequency, const QuoteFields& tick) {
     m_ticks[frequency].push_back(tick);
@@ -144,6 +161,10 @@ class CStockKey {
   std::map<int, Value> m_fields;
   std::map<int, std::vector<QuoteFields>> m_ticks;
   std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds
+  std::vector<int> m_fundFlowTicks;
+  std::vector<QuoteFields> m_innerValueTicks;
+  double m_innerValueByPreClose = -2147483648.0;
+  const CStockKey* m_linkedKey = nullptr;
   int m_tradeTimes[4] = {kMissingInt, kMissingInt, kMissingInt, kMissingInt};
   BOOL m_quoteValid = FALSE;
   double m_stockValue = 0;

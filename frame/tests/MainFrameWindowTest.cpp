@@ -13,7 +13,9 @@
 
 #include "config/BaseXMLInfo.h"
 #include "config/SysParam.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "controls/SymbolBoxIds.h"
 #include "ext/base/RegConfig.h"
 #include "frame/BarStateStore.h"
 #include "frame/FrameConstants.h"
@@ -405,6 +407,33 @@ TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
   box->SetEditText("   ");
   box->PressKey(VK_RETURN);
   EXPECT_EQ(box->GetEditText(), "");
+  frame->DestroyWindow();
+}
+
+// The symbol edit bar the panes borrow: made hidden on first demand as tool bar 8163, the same bar after that,
+// and it enters nothing when it loses the focus; what is typed there resolves as the symbol box's text does.
+TEST_F(MainFrameWindowTest, TheSymbolEditBarIsMadeOnDemandAndTypedSymbolsResolve) {
+  connected_ = true;
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CKVSymbolEditToolBar* bar = frame->GetSymbolEditToolBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(frame->GetSymbolEditToolBar(), bar);
+  EXPECT_EQ(bar->GetParent(), frame);
+  EXPECT_EQ(bar->GetDlgCtrlID(), static_cast<int>(kFrameSymbolBarId));
+  EXPECT_FALSE(bar->IsWindowVisible());
+  EXPECT_EQ(bar->GetExecuteOnKillFocus(), 0);
+  EXPECT_NE(bar->GetSymbolBox(), nullptr);
+  const struct {
+    const char* typed;
+    BOOL resolved;
+    const char* id;
+  } cases[] = {{" 2330 ", TRUE, "2330.TW"}, {"2330.TW", TRUE, "2330.TW"}, {"   ", FALSE, ""}};
+  for (const auto& c : cases) {
+    std::string id;
+    EXPECT_EQ(frame->ResolveSymbolInput(c.typed, id), c.resolved) << c.typed;
+    if (c.resolved) EXPECT_EQ(id, c.id) << c.typed;
+  }
   frame->DestroyWindow();
 }
 

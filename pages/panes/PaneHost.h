@@ -13,6 +13,7 @@
 #include "platform/ui/Cursor.h"
 
 class CColorSet;
+class CKVSymbolEditToolBar;
 class CListID;
 class CMenu;
 class CMultiPageData;
@@ -73,6 +74,12 @@ class IPaneMainFrame {
   virtual std::unique_ptr<CMenu> CreateSymbolMenu(int symbolType, int subType, const std::string& symbolId);
   // The trimmed text of the frame's symbol box.
   virtual std::string GetSymbolBoxText() const { return std::string(); }
+  // The frame's symbol edit bar, made when first asked for: a pane shows it over its title's symbol and takes
+  // what the user types there. Null when the frame has none.
+  virtual CKVSymbolEditToolBar* GetSymbolEditToolBar() { return nullptr; }
+  // What the user typed for a symbol (an id, a code or a name), resolved to a symbol id; FALSE when it names
+  // none.
+  virtual BOOL ResolveSymbolInput(const std::string& /*text*/, std::string& /*id*/) { return FALSE; }
   // Stores a text for a numbered function and runs it.
   virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
   // Hides the frame's trade docking pane, docked or floating (through its status bar); a page that shows its

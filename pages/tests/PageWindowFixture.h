@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "config/ColorSet.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/ListID.h"
@@ -78,6 +80,29 @@ class TestMainFrame : public CWnd, public IPaneMainFrame, public IModuleMainFram
   BOOL acceptPrice = FALSE;
   void PostFunction(int code, const std::string& param) override { functions.emplace_back(code, param); }
   std::vector<std::pair<int, std::string>> functions;
+  // The symbol edit bar, made hidden on the first call as the main frame makes its own.
+  CKVSymbolEditToolBar* GetSymbolEditToolBar() override {
+    if (symbolEditBar != nullptr && symbolEditBar->GetSafeHwnd() != nullptr) return symbolEditBar.get();
+    symbolEditBar = std::make_unique<CKVSymbolEditToolBar>();
+    if (!symbolEditBar->CreateSymbolBar(this, kFrameSymbolBarId, {})) {
+      symbolEditBar.reset();
+      return nullptr;
+    }
+    symbolEditBar->HideBar(FALSE);
+    symbolEditBar->SetExecuteOnKillFocus(0);
+    return symbolEditBar.get();
+  }
+  std::unique_ptr<CKVSymbolEditToolBar> symbolEditBar;
+  // Typed texts resolve through this table (text to symbol id); the texts asked about are kept.
+  BOOL ResolveSymbolInput(const std::string& text, std::string& id) override {
+    resolveAsked.push_back(text);
+    auto it = resolvable.find(text);
+    if (it == resolvable.end()) return FALSE;
+    id = it->second;
+    return TRUE;
+  }
+  std::map<std::string, std::string> resolvable;
+  std::vector<std::string> resolveAsked;
 
  protected:
   BOOL OnCommand(WPARAM wParam, LPARAM) override {
@@ -106,6 +131,10 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   }
   std::vector<std::string> synced;
   std::vector<BOOL> doubleClicks;
+  void ShowSymbolInPage(CPaneWnd*, int, const std::string& symbol) override { shownInPage.push_back(symbol); }
+  std::vector<std::string> shownInPage;
+  // The symbols sent to the page window with WM_PANE_SYMBOL.
+  std::vector<std::string> paneSymbols;
 
   // Makes the frames of the active page, columns side by side; FALSE when the split window refuses one.
   BOOL MakeFrames(const CRuntimeClass* frameClass = RUNTIME_CLASS(CPaneFrame)) {
@@ -140,6 +169,7 @@ class TestPageWnd : public CWnd, public IPaneFrameSite {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_PANE_LISTID && active != nullptr && active->GetCurPane() != nullptr)
       return active->GetCurPane()->SendMessage(message, wParam, lParam);
+    if (message == WM_PANE_SYMBOL && wParam != 0) paneSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
     return CWnd::WindowProc(message, wParam, lParam);
   }
 };

@@ -136,6 +136,7 @@ CRect CComboEdit::GetEditScreenRect() const {
 }
 
 HWND CComboEdit::GetOwnerHwnd() const { return m_impl->owner; }
+void CComboEdit::SetOwnerHwnd(HWND owner) { m_impl->owner = owner; }
 
 void CComboEdit::Execute() {
   NMHDR header;

@@ -32,8 +32,9 @@ class CComboEdit : public CWnd {
   CRect GetEditScreenRect() const;
   // Sends the execute notification to the owner.
   void Execute();
-  // The window the notifications go to.
+  // The window the notifications go to; a box lent to another window sends them there.
   HWND GetOwnerHwnd() const;
+  void SetOwnerHwnd(HWND owner);
 
   // The edit line's text and background colours (0x00BBGGRR), as its painting uses them (0xFFFFFFFF when the
   // control has no face).

@@ -847,6 +847,30 @@ CWnd* CWnd::FromHandle(HWND hwnd) {
 }
 
 CWnd* CWnd::GetParent() const { return m_hWnd ? m_impl->parent : nullptr; }
+
+CWnd* CWnd::SetParent(CWnd* parent) {
+  WndImpl* d = m_impl.get();
+  if (!m_hWnd || parent == nullptr || !parent->m_hWnd || d->parent == nullptr || !(d->style & WS_CHILD)) return nullptr;
+  if (d->thread != std::this_thread::get_id() || WndImpl::Of(parent)->thread != d->thread) return nullptr;
+  if (d->messageOnly != parent->IsMessageOnly()) return nullptr;
+  for (CWnd* up = parent; up != nullptr; up = WndImpl::Of(up)->parent)
+    if (up == this) return nullptr;  // a window cannot live inside itself
+  CWnd* previous = d->parent;
+  if (previous == parent) return previous;
+  auto& siblings = WndImpl::Of(previous)->children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  WndImpl::Of(parent)->children.push_back(this);
+  d->parent = parent;
+  if (d->widget != nullptr) {
+    // Qt hides a widget it moves to another parent; a Win32 child keeps its shown state.
+    const bool shown = !d->widget->isHidden();
+    const QRect geometry = d->widget->geometry();
+    d->widget->setParent(WndImpl::Of(parent)->widget);
+    d->widget->setGeometry(geometry);
+    if (shown) d->widget->show();
+  }
+  return previous;
+}
 int CWnd::GetDlgCtrlID() const { return m_impl->id; }
 void CWnd::SetDlgCtrlID(int id) { m_impl->id = id; }
 std::string CWnd::GetClassName() const { return m_impl->className; }

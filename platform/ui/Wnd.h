@@ -52,6 +52,10 @@ class CWnd : public CObject {
   // The live window of a handle of this process, or null.
   static CWnd* FromHandle(HWND hwnd);
   CWnd* GetParent() const;
+  // Moves a child window under another parent of the same thread, keeping its position (now in the new parent's
+  // client area) and its shown state; the previous parent, or null when the window was not moved (no window, a
+  // parent without one, the window itself or one of its own children, or one of another kind or thread).
+  CWnd* SetParent(CWnd* parent);
   int GetDlgCtrlID() const;
   void SetDlgCtrlID(int id);
   std::string GetClassName() const;

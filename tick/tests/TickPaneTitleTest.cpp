@@ -9,6 +9,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "config/ColorSet.h"
+#include "controls/KVSymbolEditComboBox.h"
+#include "controls/KVSymbolEditToolBar.h"
+#include "controls/SymbolBoxIds.h"
 #include "data/MarketFeed.h"
 #include "ext/alerts/ZRSymbolAlertMgr.h"
 #include "ext/marketdata/HQConstants.h"
@@ -307,4 +311,211 @@ TEST_F(TickPaneTitleTest, RightClickOnTheSymbolOpensTheSymbolMenuAtTheTextsBotto
     EXPECT_NE(std::find(main.commands.begin(), main.commands.end(), ID_PANE_ADD_TO_LIST), main.commands.end());
   }
   CTickPaneWnd::SetSymbolAddHook(nullptr);
+}
+
+// The main frame's symbol edit bar over the title: resting on the symbol lends the bar to the page's active pane
+// and arms its show delay; when the delay runs out the bar moves into the title, which grows to its height and
+// lays its marks out past it; WM_USER+616 gives it back to the main frame.
+TEST_F(TickPaneTitleTest, HoverArmsTheEditBarAndItsDelayPutsItIntoTheTitleUntilGivenBack) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  CQuoteStore::SetField(kTitleSymbol, kTickFieldTradeState, '2', std::string());
+  pane->GetStockKey()->UpdateQuote();
+  pane->LayoutTitleMarks();
+  const CRect text = pane->GetSymbolTextRect();
+  ASSERT_FALSE(text.IsRectEmpty());
+  const int plainTitle = pane->GetTitleHeight();
+  ASSERT_EQ(main.symbolEditBar, nullptr) << "the bar is made only when a pane first asks for it";
+
+  pane->SendMessage(WM_MOUSEMOVE, 0, At(Centre(text)));
+  CKVSymbolEditToolBar* bar = main.symbolEditBar.get();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->GetOwnerHwnd(), pane->GetSafeHwnd());
+  EXPECT_TRUE(bar->IsArmed());
+  EXPECT_FALSE(bar->IsWindowVisible()) << "hovering only arms the delay";
+  EXPECT_EQ(bar->GetEditText(), kTitleSymbol);
+  EXPECT_EQ(bar->GetBackColor(), main.colors.GetColor(kTickEditBarBackColor));
+  EXPECT_EQ(bar->GetTextColor(), main.colors.GetColor(kTickEditBarTextColor));
+  // Off the symbol the delay is disarmed; back on it arms again.
+  pane->SendMessage(WM_MOUSEMOVE, 0, At(CPoint(text.right + 40, 200)));
+  EXPECT_FALSE(bar->IsArmed());
+  pane->SendMessage(WM_MOUSEMOVE, 0, At(Centre(text)));
+  ASSERT_TRUE(bar->IsArmed());
+
+  // The delay runs out: the bar's own timer sends WM_PANE_REBIND to the pane.
+  bar->SendMessage(WM_TIMER, kSymbolBarShowTimerId, 0);
+  ASSERT_TRUE(pane->IsEditBarInTitle());
+  EXPECT_EQ(bar->GetParent(), pane);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  const CRect barRect = pane->GetEditBarRect();
+  CRect shown;
+  bar->GetWindowRect(&shown);
+  CRect paneRect;
+  pane->GetWindowRect(&paneRect);
+  shown.OffsetRect(-paneRect.left, -paneRect.top);
+  EXPECT_EQ(shown, barRect) << "the bar lies over the symbol at the title's top";
+  EXPECT_EQ(barRect.left, pane->GetSymbolTextRect().left);
+  EXPECT_EQ(barRect.top, pane->CalcTitleRect().top);
+  EXPECT_GE(barRect.Width(), bar->CalcWidth(kTitleSymbol));
+  EXPECT_GE(barRect.Width(), pane->GetSymbolTextRect().Width());
+  EXPECT_GT(barRect.Height(), plainTitle) << "the bar in the larger text font is taller than the plain title";
+  EXPECT_EQ(pane->GetTitleHeight(), barRect.Height()) << "the title grows to the bar's height";
+  // The children start below the taller title; the state mark follows the bar, not the text.
+  CRect child;
+  pane->GetPlaceChild(0)->GetWindowRect(&child);
+  EXPECT_GE(child.top - paneRect.top, barRect.bottom);
+  EXPECT_EQ(pane->GetStateMarkRect().left, barRect.right + kTickTitleMarkGap + kTickStateMarkOffset);
+  pane->UpdateWindow();
+  EXPECT_TRUE(RenderToPng(pane, (std::filesystem::path(::testing::TempDir()) / "vk_tick_title_edit_bar.png").string()));
+  // Leaving the symbol keeps the bar in the title.
+  pane->SendMessage(WM_MOUSEMOVE, 0, At(CPoint(text.right + 40, 200)));
+  pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+  EXPECT_TRUE(pane->IsEditBarInTitle());
+  EXPECT_TRUE(bar->IsWindowVisible());
+
+  EXPECT_EQ(pane->SendMessage(WM_PANE_RETURN_EDIT_BAR, 0, 0), 1);
+  EXPECT_FALSE(pane->IsEditBarInTitle());
+  EXPECT_EQ(bar->GetParent(), static_cast<CWnd*>(&main));
+  EXPECT_FALSE(bar->IsWindowVisible());
+  EXPECT_FALSE(bar->IsArmed());
+  EXPECT_EQ(pane->GetTitleHeight(), plainTitle);
+  EXPECT_TRUE(pane->GetEditBarRect().IsRectEmpty());
+  EXPECT_EQ(pane->GetStateMarkRect().left,
+            pane->GetSymbolTextRect().right + kTickTitleMarkGap + kTickStateMarkOffset);
+}
+
+// What the user enters in the bar is resolved by the main frame and becomes the pane's symbol, which goes on to
+// the page; a text that names no symbol changes nothing.
+TEST_F(TickPaneTitleTest, ASymbolEnteredInTheEditBarBecomesThePanesSymbolAndGoesToThePage) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  main.resolvable = {{"2317", kTitleOtherSymbol}};
+  pane->SendMessage(WM_MOUSEMOVE, 0, At(Centre(pane->GetSymbolTextRect())));
+  CKVSymbolEditToolBar* bar = main.symbolEditBar.get();
+  ASSERT_NE(bar, nullptr);
+  bar->SendMessage(WM_TIMER, kSymbolBarShowTimerId, 0);
+  ASSERT_TRUE(pane->IsEditBarInTitle());
+  CKVSymbolEditComboBox* box = bar->GetSymbolBox();
+  ASSERT_NE(box, nullptr);
+
+  const struct {
+    const char* typed;
+    std::string symbol;  // the pane's symbol afterwards
+    bool sent;
+  } cases[] = {{"XYZ", kTitleSymbol, false}, {"2317", kTitleOtherSymbol, true}};
+  for (const auto& c : cases) {
+    main.resolveAsked.clear();
+    page->shownInPage.clear();
+    page->paneSymbols.clear();
+    bar->SetEditText(c.typed);
+    box->Execute();  // what Enter or a picked row does
+    EXPECT_EQ(main.resolveAsked, std::vector<std::string>{c.typed});
+    ASSERT_NE(pane->GetStockKey(), nullptr);
+    EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), c.symbol) << c.typed;
+    const std::vector<std::string> sent = c.sent ? std::vector<std::string>{c.symbol} : std::vector<std::string>{};
+    EXPECT_EQ(page->shownInPage, sent) << c.typed;
+    EXPECT_EQ(page->paneSymbols, sent) << c.typed;
+  }
+  // The bar in the title shows the new symbol and is measured for it.
+  EXPECT_EQ(bar->GetEditText(), kTitleOtherSymbol);
+  EXPECT_GE(pane->GetEditBarRect().Width(), bar->CalcWidth(kTitleOtherSymbol));
+}
+
+// Every way the pane lets go of the bar puts it back in the main frame: hiding the pane, a left click elsewhere
+// in the pane, and the pane's destruction (the bar must outlive the pane that borrowed it). Colour and font
+// changes reach the bar the pane holds.
+TEST_F(TickPaneTitleTest, TheEditBarGoesBackWhenThePaneIsHiddenClickedOrDestroyedAndFollowsColoursAndFonts) {
+  CTickPaneWnd* pane = OpenTitlePage(kTitleSymbol, 900);
+  ASSERT_NE(pane, nullptr);
+  auto lend = [&]() -> CKVSymbolEditToolBar* {
+    pane->SendMessage(WM_MOUSEMOVE, 0, At(Centre(pane->GetSymbolTextRect())));
+    CKVSymbolEditToolBar* bar = main.symbolEditBar.get();
+    if (bar == nullptr) return nullptr;
+    bar->SendMessage(WM_TIMER, kSymbolBarShowTimerId, 0);
+    pane->SendMessage(WM_MOUSELEAVE, 0, 0);
+    return pane->IsEditBarInTitle() ? bar : nullptr;
+  };
+  auto isBack = [&](CKVSymbolEditToolBar* bar) {
+    return !pane->IsEditBarInTitle() && bar->GetParent() == &main && !bar->IsWindowVisible() && !bar->IsArmed();
+  };
+
+  CKVSymbolEditToolBar* bar = lend();
+  ASSERT_NE(bar, nullptr);
+  // A colour scheme whose background differs: the bar takes the new colours 20 and 21.
+  int scheme = 1;
+  while (scheme <= 5 && main.colors.GetSchemeColor(kTickEditBarBackColor, scheme) ==
+                            main.colors.GetColor(kTickEditBarBackColor))
+    ++scheme;
+  ASSERT_LE(scheme, 5);
+  ASSERT_TRUE(main.colors.LoadScheme(scheme));
+  pane->SendMessage(WM_PANE_COLORS_CHANGED, 0, 0);
+  EXPECT_EQ(bar->GetBackColor(), main.colors.GetColor(kTickEditBarBackColor));
+  EXPECT_EQ(bar->GetTextColor(), main.colors.GetColor(kTickEditBarTextColor));
+  // A larger font: the bar, and with it the title, grow.
+  const int before = pane->GetEditBarRect().Height();
+  ASSERT_TRUE(pane->ChangeFontSize(kTickCmdFontLarger));
+  EXPECT_GT(pane->GetEditBarRect().Height(), before);
+  EXPECT_EQ(pane->GetTitleHeight(), pane->GetEditBarRect().Height());
+
+  pane->ActivateData(FALSE);
+  EXPECT_TRUE(isBack(bar)) << "a hidden pane gives the bar back";
+  pane->ActivateData(TRUE);
+  ASSERT_EQ(lend(), bar);
+  pane->OnViewVisible(FALSE);
+  EXPECT_TRUE(isBack(bar)) << "a hidden page view gives the bar back";
+  pane->OnViewVisible(TRUE);
+
+  ASSERT_EQ(lend(), bar);
+  MSG click;
+  click.hwnd = pane->GetPlaceChild(0)->GetSafeHwnd();
+  click.message = WM_LBUTTONUP;
+  EXPECT_FALSE(CWnd::WalkPreTranslateTree(&click));
+  EXPECT_TRUE(isBack(bar)) << "a left click in a child of the pane gives the bar back";
+  ASSERT_EQ(lend(), bar);
+  click.hwnd = bar->GetSymbolBox()->GetSafeHwnd();
+  CWnd::WalkPreTranslateTree(&click);
+  EXPECT_TRUE(pane->IsEditBarInTitle()) << "a click in the bar's own box keeps it";
+
+  page->DestroyWindow();
+  ASSERT_NE(bar->GetSafeHwnd(), nullptr) << "the bar outlives the pane that borrowed it";
+  EXPECT_EQ(bar->GetParent(), static_cast<CWnd*>(&main));
+  EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+// Only the page's active pane takes the bar, and a pane that takes it from another pane's title has that pane
+// give it back first.
+TEST_F(TickPaneTitleTest, OnlyTheActivePaneTakesTheEditBarAndTakingItFromAnotherTitleSendsItBack) {
+  ASSERT_NE(OpenTitlePage(kTitleSymbol, 900, 1, 2), nullptr);
+  auto* first = dynamic_cast<CTickPaneWnd*>(page->Frame(0)->GetCurPane());
+  auto* second = dynamic_cast<CTickPaneWnd*>(page->Frame(1)->GetCurPane());
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(second, nullptr);
+  ASSERT_NE(second->GetTickModeData(), nullptr);
+  second->GetTickModeData()->SetShowTitle(1);
+  ASSERT_TRUE(second->SetSymbol(kTitleOtherSymbol, TRUE, TRUE));
+  second->LayoutTitleMarks();
+  ASSERT_FALSE(second->GetSymbolTextRect().IsRectEmpty());
+  page->active = page->Frame(1);
+  first->SendMessage(WM_MOUSEMOVE, 0, At(Centre(first->GetSymbolTextRect())));
+  EXPECT_TRUE(first->IsTitleHovered());
+  EXPECT_TRUE(main.symbolEditBar == nullptr || main.symbolEditBar->GetOwnerHwnd() != first->GetSafeHwnd())
+      << "a pane that is not the page's active one leaves the bar alone";
+
+  page->active = page->Frame(0);
+  first->SendMessage(WM_MOUSEMOVE, 0, At(CPoint(1, 250)));
+  first->SendMessage(WM_MOUSEMOVE, 0, At(Centre(first->GetSymbolTextRect())));
+  CKVSymbolEditToolBar* bar = main.symbolEditBar.get();
+  ASSERT_NE(bar, nullptr);
+  bar->SendMessage(WM_TIMER, kSymbolBarShowTimerId, 0);
+  ASSERT_TRUE(first->IsEditBarInTitle());
+
+  page->active = page->Frame(1);
+  second->SendMessage(WM_MOUSEMOVE, 0, At(Centre(second->GetSymbolTextRect())));
+  EXPECT_FALSE(first->IsEditBarInTitle()) << "the first pane was asked to give the bar back";
+  EXPECT_EQ(bar->GetOwnerHwnd(), second->GetSafeHwnd());
+  EXPECT_EQ(bar->GetParent(), static_cast<CWnd*>(&main));
+  EXPECT_TRUE(bar->IsArmed());
+  bar->SendMessage(WM_TIMER, kSymbolBarShowTimerId, 0);
+  EXPECT_TRUE(second->IsEditBarInTitle());
+  EXPECT_EQ(bar->GetParent(), second);
 }

@@ -76,6 +76,24 @@ TEST(StockKeyTest, UpdateTickFollowsTheStoreThroughGrowthAndReplacement) {
   CQuoteStore::Clear();
 }
 
+// The integer read of a tick field gives what the text read gives as its number, and the missing value outside.
+TEST(StockKeyTest, TickFieldReadsTheNumberWithoutItsText) {
+  CStockKey key;
+  QuoteFields tick = StockKeyTestTick(5010);
+  tick[47] = QuoteValue{32707, "09:05:07", true};
+  key.AddTick(1, tick);
+  std::string text;
+  EXPECT_EQ(5010, key.GetTickField(1, 0, 48));
+  EXPECT_EQ(32707, key.GetTickField(1, 0, 47));
+  EXPECT_EQ(key.GetTickFieldString(1, 0, 47, text), key.GetTickField(1, 0, 47));
+  const struct {
+    int frequency;
+    int index;
+    int field;
+  } missing[] = {{1, 0, 51}, {1, 1, 48}, {1, -1, 48}, {2, 0, 48}};
+  for (const auto& m : missing) EXPECT_EQ(kMissingInt, key.GetTickField(m.frequency, m.index, m.field));
+}
+
 TEST(StockKeyTest, FieldsAreMissingUntilFedAndKeepTheirTexts) {
   CStockKey key(CStockAttr("2330", 1, 1));
   std::string text = "stale";
@@ -102,6 +120,37 @@ TEST(StockKeyTest, TradeTimesOutsideTheFourSessionsAreMissing) {
   EXPECT_EQ(key.GetTradeTime(1), kMissingInt);
   EXPECT_EQ(key.GetTradeTime(4), kMissingInt);
   EXPECT_EQ(key.GetTradeTime(-1), kMissingInt);
+}
+
+// The tick, fund-flow and inner-value series read by index: missing outside them and for a field a tick lacks.
+TEST(StockKeyTest, SeriesFieldsAreMissingOutsideTheSeries) {
+  CStockKey key;
+  QuoteFields tick;
+  tick[47] = QuoteValue{36000, "", false};
+  tick[53] = QuoteValue{2, "2", true};
+  key.AddTick(1, tick);
+  key.AddFundFlowTick(700);
+  key.AddInnerValueTick(tick);
+  key.SetInnerValueByPreClose(1698000);
+  EXPECT_EQ(key.GetTickField(1, 0, 47), 36000);
+  EXPECT_EQ(key.GetTickField(1, 0, 53), 2);
+  EXPECT_EQ(key.GetTickField(1, 0, 48), kMissingInt);
+  EXPECT_EQ(key.GetTickField(1, 1, 47), kMissingInt);
+  EXPECT_EQ(key.GetTickField(1, -1, 47), kMissingInt);
+  EXPECT_EQ(key.GetTickField(2, 0, 47), kMissingInt);
+  EXPECT_EQ(key.GetFundFlowTickField(0), 700);
+  EXPECT_EQ(key.GetFundFlowTickField(1), kMissingInt);
+  EXPECT_EQ(key.GetInnerValueCurrentIndex(), 1);
+  EXPECT_EQ(key.GetInnerValueTickField(0, 47), 36000);
+  EXPECT_EQ(key.GetInnerValueTickField(0, 48), kMissingInt);
+  EXPECT_EQ(key.GetInnerValueTickField(1, 47), kMissingInt);
+  EXPECT_EQ(key.GetInnerValueByPreClose(), 1698000);
+  EXPECT_EQ(key.GetLinkedKey(), nullptr);
+  CStockKey linked;
+  key.SetLinkedKey(&linked);
+  EXPECT_EQ(key.GetLinkedKey(), &linked);
+  EXPECT_EQ(CStockAttr::CalcVolumeAverage(1000, 3), 1000 * 100.0 / 3);
+  EXPECT_EQ(CStockAttr::CalcVolumeAverage(1000, 0), 0);
 }
 
 TEST(StockKeyTest, InformationListsAreSharedByEveryKeyAndRemovable) {

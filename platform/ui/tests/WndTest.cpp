@@ -12,6 +12,7 @@
 
 #include "platform/ui/DC.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
@@ -305,6 +306,47 @@ TEST(WndTest, ShowHideAndEnableOfVisibleAndMessageOnlyWindows) {
     EXPECT_TRUE(wnd.EnableWindow(TRUE));
     EXPECT_TRUE(wnd.IsWindowEnabled());
   }
+}
+
+// A child moved to another parent lives and dies with the new one, keeps its position in the new parent's client
+// area and its shown state; moves that would make no sense are refused and change nothing.
+TEST(WndTest, SetParentMovesAChildUnderAnotherParentThatItThenDiesWith) {
+  CWnd first;
+  CWnd second;
+  ASSERT_TRUE(first.Create("Parent", "", WS_VISIBLE, CRect(0, 0, 200, 100), nullptr, 0));
+  ASSERT_TRUE(second.Create("Parent", "", WS_VISIBLE, CRect(300, 0, 500, 100), nullptr, 0));
+  RecordingWnd child;
+  ASSERT_TRUE(child.Create("", "", WS_CHILD | WS_VISIBLE, CRect(10, 20, 60, 40), &first, 5));
+  RecordingWnd grandchild;
+  ASSERT_TRUE(grandchild.Create("", "", WS_CHILD, CRect(0, 0, 5, 5), &child, 6));
+  CWnd hidden;
+  ASSERT_TRUE(hidden.CreateHidden("Hidden"));
+
+  EXPECT_EQ(child.SetParent(&second), &first);
+  EXPECT_EQ(child.GetParent(), &second);
+  EXPECT_TRUE(child.IsWindowVisible());
+  CRect inParent;
+  child.GetWindowRect(&inParent);
+  CPoint origin(0, 0);
+  ClientToScreen(second.GetSafeHwnd(), &origin);
+  inParent.OffsetRect(-origin.x, -origin.y);
+  EXPECT_EQ(inParent, CRect(10, 20, 60, 40));
+  // Refused: under itself or its own child, under a message-only window, without a parent.
+  EXPECT_EQ(child.SetParent(&child), nullptr);
+  EXPECT_EQ(child.SetParent(&grandchild), nullptr);
+  EXPECT_EQ(child.SetParent(&hidden), nullptr);
+  EXPECT_EQ(child.SetParent(nullptr), nullptr);
+  EXPECT_EQ(child.GetParent(), &second);
+
+  // The former parent's end leaves the child alone; the new parent's takes it along.
+  ASSERT_TRUE(first.DestroyWindow());
+  EXPECT_NE(child.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(child.destroyed.load(), 0);
+  ASSERT_TRUE(second.DestroyWindow());
+  EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(child.destroyed.load(), 1);
+  EXPECT_EQ(grandchild.destroyed.load(), 1);
+  hidden.DestroyWindow();
 }
 
 }  // namespace
