@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/ui/DC.h"
+#include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/Font.h"
 #include "ta/TAOwner.h"
@@ -49,9 +50,8 @@ void CTASubBase::DrawSegment(CDC* dc, int x1, int y1, int x2, int y2, COLORREF c
 }
 
 void CTASubBase::DrawDottedLine(CDC* dc, int x1, int x2, int y, COLORREF on, COLORREF off) {
-  if (!dc) return;
-  // Pattern byte 170 (10101010): every other pixel in the grid colour, the rest in the background colour.
-  for (int x = x1; x < x2; ++x) dc->FillSolidRect(x, y, 1, 1, ((x - x1) % 2 == 0) ? on : off);
+  if (!dc || x2 <= x1) return;
+  CDrawFunc::DrawArtLine(dc, CPoint(x1, y), CPoint(x2, y), kArtPatternDot, on, off);
 }
 
 void CTASubBase::DrawNoData(CDC* dc, const CRect& rect, CFont* font) {

@@ -14,6 +14,7 @@
 
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/FontCache.h"
 
 namespace {
 QColor ToColor(COLORREF c) { return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)); }
@@ -164,12 +165,7 @@ COLORREF CComboEdit::GetEditBackColor() const {
 
 void CComboEdit::SetEditFont(const LOGFONT& lf) {
   if (!m_impl->edit) return;
-  QFont font = m_impl->edit->font();
-  if (!lf.lfFaceName.empty()) font.setFamily(Q(lf.lfFaceName));
-  if (lf.lfHeight != 0) font.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
-  if (lf.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
-  font.setItalic(lf.lfItalic != 0);
-  m_impl->edit->setFont(font);
+  m_impl->edit->setFont(ToQFont(lf, 0, m_impl->edit->font()));
 }
 
 int CComboEdit::GetEditFontPixelHeight() const {

@@ -118,6 +118,7 @@ QPainter* DCPainter(DCImpl* d) {
     d->painter = d->ownedPainter.get();
     d->deviceDpi = 0;
     if (d->mapped) d->ApplyMapping();
+    if (d->clip || d->outerClip) d->ApplyClip();
   }
   return d->painter;
 }
@@ -292,8 +293,15 @@ int CDC::GetClipBox(CRect* rect) const {
   } else if (m_impl->painter) {
     box = m_impl->paintBox;
   }
+  bool several = false;
+  if (const std::optional<QRegion> effective = m_impl->EffectiveClip()) {
+    const QRegion clip = m_impl->MappingTransform().inverted().map(*effective);
+    box = box.intersected(clip.boundingRect());
+    several = QRegion(box).intersected(clip).rectCount() > 1;
+  }
   if (rect != nullptr) *rect = CRect(box.left(), box.top(), box.left() + box.width(), box.top() + box.height());
-  return box.isEmpty() ? 1 : 2;
+  if (box.isEmpty()) return 1;
+  return several ? 3 : 2;
 }
 
 BOOL CDC::BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop) {

@@ -13,6 +13,7 @@ class CBitmap;
 class CBrush;
 class CFont;
 class CPen;
+class CRgn;
 struct DCImpl;
 
 constexpr int TRANSPARENT = 1;
@@ -82,7 +83,8 @@ class CDC {
   BOOL TextOut(int x, int y, const std::string& text);
   CSize GetTextExtent(const std::string& text) const;
   // The area a paint has to cover: for a window's paint DC the invalidated area's bounds, for a memory DC the
-  // selected bitmap. Returns NULLREGION (1) when empty, else SIMPLEREGION (2).
+  // selected bitmap, in either case narrowed to the clip region's bounds when one is selected. Returns NULLREGION
+  // (1) when empty, COMPLEXREGION (3) for a clip of several rectangles, else SIMPLEREGION (2).
   int GetClipBox(CRect* rect) const;
   BOOL BitBlt(int x, int y, int width, int height, CDC* src, int xSrc, int ySrc, DWORD rop = SRCCOPY);
   // Copies the source area, leaving out every pixel of the transparent colour (0x00BBGGRR).
@@ -105,8 +107,13 @@ class CDC {
   BOOL Rectangle(const CRect& rect);
   BOOL Ellipse(const CRect& rect);
   void FillRect(const CRect& rect, CBrush* brush);
-  // Clipping: drawing is limited to the intersection of the current clip and the rectangle.
+  // Clipping, as GDI does it: the DC keeps a clip region in device pixels (none at first: everything may be
+  // drawn). SelectClipRgn takes a copy of the region (the caller may delete it at once); null removes the clip.
+  // IntersectClipRect and ExcludeClipRect narrow the clip by a rectangle in logical units. Each answers the kind
+  // of clip that results (NULLREGION, SIMPLEREGION, COMPLEXREGION of Rgn.h), RGN_ERROR without a surface.
+  int SelectClipRgn(CRgn* region);
   int IntersectClipRect(const CRect& rect);
+  int ExcludeClipRect(const CRect& rect);
   // SaveDC keeps the clip; RestoreDC(-1) brings back the last one kept.
   int SaveDC();
   BOOL RestoreDC(int saved);

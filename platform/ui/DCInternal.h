@@ -2,7 +2,7 @@
 // Private state of CDC and CBitmap (Qt types); only platform/ui/*.cpp include this.
 
 #include <memory>
-
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -35,7 +35,14 @@ struct DCImpl {
   CBrush* brush = nullptr;  // null: a white brush
   QPoint position;          // the current position of MoveTo/LineTo
   int rop2 = 13;            // R2_COPYPEN
-  std::vector<QRegion> savedClips;
+  // GDI's clip region, in device pixels (the coordinates before the DC's mapping): it stays where it is when the
+  // mapping changes and outlives the painter, which a memory DC ends whenever its bitmap is read. None: no clip.
+  std::optional<QRegion> clip;
+  std::vector<std::optional<QRegion>> savedClips;
+  // The clip a painter handed in from outside already had (a delegate's item, say), taken when the DC first
+  // clips: like GDI's meta region it bounds every clip of the DC and stays when the DC's own clip goes.
+  std::optional<QRegion> outerClip;
+  bool outerClipTaken = false;
   QRect paintBox;           // a window's paint DC: the area the paint was asked for
   int deviceDpi = 0;        // the painter's device resolution once asked for (0: not yet)
   QPen textPen{Qt::NoPen};  // the pen text was last drawn with
@@ -58,6 +65,19 @@ struct DCImpl {
   void EndBitmapPainter();
   // Gives the painter the base transform with the mapping over it.
   void ApplyMapping();
+  // The DC's mapping alone (logical to device pixels), without the device's own transform.
+  QTransform MappingTransform() const;
+  // Takes the outer clip from the painter the first time the DC clips.
+  void TakeOuterClip();
+  // What bounds drawing now: the clip region within the outer clip; none when neither exists.
+  std::optional<QRegion> EffectiveClip() const;
+  // Gives the painter the effective clip (or none).
+  void ApplyClip();
+};
+
+// A GDI region: the pixels it holds.
+struct RgnImpl {
+  QRegion region;
 };
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }

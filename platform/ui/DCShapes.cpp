@@ -1,4 +1,4 @@
-// Lines, outlines, fills and clipping of CDC, with GDI's pens, brushes and raster operations.
+// Lines, outlines and fills of CDC, with GDI's pens, brushes and raster operations.
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygon>
@@ -135,32 +135,4 @@ BOOL CDC::Ellipse(const CRect& rect) {
 void CDC::FillRect(const CRect& rect, CBrush* brush) {
   if (brush == nullptr) return;
   FillSolidRect(rect, brush->Color());
-}
-
-int CDC::IntersectClipRect(const CRect& rect) {
-  QPainter* p = DCPainter(m_impl.get());
-  if (!p) return 0;
-  p->setClipRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), Qt::IntersectClip);
-  return 1;
-}
-
-int CDC::SaveDC() {
-  QPainter* p = DCPainter(m_impl.get());
-  m_impl->savedClips.push_back(p && p->hasClipping() ? p->clipRegion() : QRegion());
-  return static_cast<int>(m_impl->savedClips.size());
-}
-
-BOOL CDC::RestoreDC(int saved) {
-  if (m_impl->savedClips.empty()) return FALSE;
-  size_t keep = saved < 0 ? m_impl->savedClips.size() - 1 : static_cast<size_t>(saved - 1);
-  if (keep >= m_impl->savedClips.size()) return FALSE;
-  QRegion clip = m_impl->savedClips[keep];
-  m_impl->savedClips.resize(keep);
-  QPainter* p = DCPainter(m_impl.get());
-  if (!p) return FALSE;
-  if (clip.isEmpty())
-    p->setClipping(false);
-  else
-    p->setClipRegion(clip);
-  return TRUE;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <compare>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -159,4 +160,68 @@ void CDrawFunc::Draw3DTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF ligh
     dc->LineTo(right, top);
   }
   dc->SelectObject(old);
+}
+
+namespace {
+
+constexpr int kArtPatternBits = 8;
+
+bool ArtPixelOn(BYTE pattern, int index) { return (pattern & (0x80 >> (index % kArtPatternBits))) != 0; }
+
+}  // namespace
+
+void CDrawFunc::DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, COLORREF background) {
+  if (dc == nullptr || from == to) return;
+  const int sx = (to.x > from.x) - (to.x < from.x);
+  const int sy = (to.y > from.y) - (to.y < from.y);
+  if (sx == 0 || sy == 0) {
+    // A grid line: the whole span in the background colour, then each run of set bits over it in one fill.
+    const int length = std::abs(to.x - from.x) + std::abs(to.y - from.y);
+    auto span = [&](int first, int count) {
+      const int x = sx < 0 ? from.x - first - count + 1 : from.x + sx * first;
+      const int y = sy < 0 ? from.y - first - count + 1 : from.y + sy * first;
+      return sx != 0 ? CRect(x, from.y, x + count, from.y + 1) : CRect(from.x, y, from.x + 1, y + count);
+    };
+    dc->FillSolidRect(span(0, length), background);
+    for (int i = 0; i < length;) {
+      if (!ArtPixelOn(pattern, i)) {
+        ++i;
+        continue;
+      }
+      int run = 1;
+      while (i + run < length && ArtPixelOn(pattern, i + run)) ++run;
+      dc->FillSolidRect(span(i, run), line);
+      i += run;
+    }
+    return;
+  }
+  // Any other slope: the pixels Bresenham's walk visits, one by one.
+  const int dx = std::abs(to.x - from.x);
+  const int dy = -std::abs(to.y - from.y);
+  int err = dx + dy;
+  CPoint p = from;
+  for (int i = 0; p != to; ++i) {
+    dc->FillSolidRect(p.x, p.y, 1, 1, ArtPixelOn(pattern, i) ? line : background);
+    const int e2 = 2 * err;
+    if (e2 >= dy) {
+      err += dy;
+      p.x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      p.y += sy;
+    }
+  }
+}
+
+void CDrawFunc::DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color) {
+  if (dc == nullptr || box.IsRectEmpty()) return;
+  if (box.Width() < 3 || box.Height() < 3) {
+    dc->FillSolidRect(box, color);
+    return;
+  }
+  // Three bands: the first and last rows without their end pixels, the rows between whole.
+  dc->FillSolidRect(CRect(box.left + 1, box.top, box.right - 1, box.top + 1), color);
+  dc->FillSolidRect(CRect(box.left, box.top + 1, box.right, box.bottom - 1), color);
+  dc->FillSolidRect(CRect(box.left + 1, box.bottom - 1, box.right - 1, box.bottom), color);
 }

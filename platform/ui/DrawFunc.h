@@ -1,11 +1,16 @@
 #pragma once
-// Small drawing helpers of the quote cells and charts: filled triangles, arrows, the flat mark and a one-pixel
-// border, drawn with the DC's current state left as it was.
+// Small drawing helpers of the quote cells and charts: filled triangles, arrows, the flat mark, a one-pixel
+// border, patterned (dotted) lines and shaded text boxes, drawn with the DC's current state left as it was.
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
 class CDC;
+
+// Pattern bytes of DrawArtLine: the chart grids' dots (every other pixel) and the reference line's dashes (two
+// pixels on, two off).
+constexpr BYTE kArtPatternDot = 170;   // 10101010
+constexpr BYTE kArtPatternDash = 204;  // 11001100
 
 class CDrawFunc {
  public:
@@ -20,4 +25,11 @@ class CDrawFunc {
   // An outlined triangle inside the box that looks raised: the edges facing up and left in the light colour,
   // the others in the shadow colour (the sort mark of a column header). Nothing for a box under 3 pixels.
   static void Draw3DTriangle(CDC* dc, const CRect& box, BOOL up, COLORREF light, COLORREF shadow);
+  // A one-pixel line from one point up to, not including, the other (as LineTo), whose pixels follow the pattern
+  // byte from its highest bit on, over and over: a set bit draws the line colour, a clear one the background
+  // colour. The gaps are always painted, whatever the DC's background mode.
+  static void DrawArtLine(CDC* dc, CPoint from, CPoint to, BYTE pattern, COLORREF line, COLORREF background);
+  // The shaded box a chart puts behind a label so the lines under it do not cross the text: the rectangle filled
+  // in the colour with its four corner pixels left out, which softens the box's outline.
+  static void DrawAdumbrate(CDC* dc, const CRect& box, COLORREF color);
 };

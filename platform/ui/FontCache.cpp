@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 #include <QFontMetricsF>
@@ -25,6 +26,20 @@ bool NeedsGeneralDrawing(const QString& text) {
   return false;
 }
 
+int CellHeightAt(QFont font, int pixelSize) {
+  font.setPixelSize(pixelSize);
+  return QFontMetrics(font).height();
+}
+
+// The largest pixel size (Qt's character height) whose cell, ascent plus descent, is no taller than the height.
+int PixelSizeForCell(const QFont& font, int cell) {
+  const int measured = std::max(CellHeightAt(font, cell), 1);
+  int size = std::max(1, static_cast<int>(std::lround(static_cast<double>(cell) * cell / measured)));
+  while (size > 1 && CellHeightAt(font, size) > cell) --size;
+  while (CellHeightAt(font, size + 1) <= cell) ++size;
+  return size;
+}
+
 }  // namespace
 
 QFont ToQFont(const CFont* font, const QFont& base) {
@@ -32,16 +47,26 @@ QFont ToQFont(const CFont* font, const QFont& base) {
   if (!font || !font->IsCreated()) return f;
   LOGFONT lf;
   font->GetLogFont(&lf);
+  return ToQFont(lf, font->PointSize10(), base);
+}
+
+QFont ToQFont(const LOGFONT& lf, int pointSize10, const QFont& base) {
+  QFont f = base;
   if (!lf.lfFaceName.empty()) f.setFamily(QString::fromStdString(lf.lfFaceName));
-  if (font->PointSize10() > 0) {
-    f.setPointSizeF(font->PointSize10() / 10.0);
-  } else if (lf.lfHeight != 0) {
-    f.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
-  }
   if (lf.lfWeight > 0) f.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
   f.setItalic(lf.lfItalic != 0);
   f.setUnderline(lf.lfUnderline != 0);
   f.setStrikeOut(lf.lfStrikeOut != 0);
+  // The size last: a cell height is measured in the face and weight the text is drawn in.
+  if (pointSize10 > 0) {
+    f.setPointSizeF(pointSize10 / 10.0);
+  } else if (lf.lfHeight < 0) {
+    // Negative: the character height, which is what Qt calls the pixel size.
+    f.setPixelSize(-static_cast<int>(lf.lfHeight));
+  } else if (lf.lfHeight > 0) {
+    // Positive: the cell height, internal leading included, as Windows reads it.
+    f.setPixelSize(PixelSizeForCell(f, static_cast<int>(lf.lfHeight)));
+  }
   return f;
 }
 

@@ -20,6 +20,7 @@
 
 class CFont;
 class QPainter;
+struct LOGFONT;
 
 // Text to what was worked out for it, bounded: when the newer half reaches its limit it becomes the older half and
 // the previous older half is dropped; a text found in the older half moves back to the newer one. Texts a window
@@ -131,5 +132,8 @@ class FontCache {
 
 // The cache of a created font, or the one shared by DCs that draw with no font selected.
 FontCache& FontCacheOf(const CFont* font);
-// The Qt font for a description over a base font (the base as it is when the description is not created).
+// The Qt font for a description over a base font (the base as it is when the description is not created). The
+// height keeps its Windows meaning: negative the character height in pixels, positive the cell height, 0 the
+// base's size; a point size (tenths, from CreatePointFont) wins over it.
 QFont ToQFont(const CFont* font, const QFont& base);
+QFont ToQFont(const LOGFONT& lf, int pointSize10, const QFont& base);

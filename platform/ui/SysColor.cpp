@@ -25,6 +25,8 @@ constexpr SysColorRow kRows[] = {
     {COLOR_BTNHIGHLIGHT, QPalette::Light, RGB(255, 255, 255)},
     {COLOR_3DDKSHADOW, QPalette::Shadow, RGB(105, 105, 105)},
     {COLOR_3DLIGHT, QPalette::Midlight, RGB(227, 227, 227)},
+    {COLOR_INFOTEXT, QPalette::ToolTipText, RGB(0, 0, 0)},
+    {COLOR_INFOBK, QPalette::ToolTipBase, RGB(255, 255, 225)},
     {COLOR_HOTLIGHT, QPalette::Link, RGB(0, 102, 204)},
 };
 

@@ -15,6 +15,8 @@ constexpr int COLOR_BTNTEXT = 18;
 constexpr int COLOR_BTNHIGHLIGHT = 20;
 constexpr int COLOR_3DDKSHADOW = 21;
 constexpr int COLOR_3DLIGHT = 22;
+constexpr int COLOR_INFOTEXT = 23;  // tool tips and balloons
+constexpr int COLOR_INFOBK = 24;
 constexpr int COLOR_HOTLIGHT = 26;
 
 // The colour (0x00BBGGRR) of the index; Windows' classic colour when no desktop scheme is loaded, black for an

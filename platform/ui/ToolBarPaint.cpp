@@ -17,6 +17,7 @@
 
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/FontCache.h"
 #include "platform/ui/WndInternal.h"
 
 namespace {
@@ -234,18 +235,6 @@ BOOL RenderWindowToBitmap(CWnd* wnd, CBitmap* bitmap) {
 
 int GetAverageCharWidth(const CDC& dc) {
   const DCImpl* d = dc.Impl();
-  QFont font = d && d->painter ? d->painter->font() : QGuiApplication::font();
-  if (d && d->font && d->font->IsCreated()) {
-    LOGFONT lf;
-    d->font->GetLogFont(&lf);
-    if (!lf.lfFaceName.empty()) font.setFamily(QString::fromStdString(lf.lfFaceName));
-    if (d->font->PointSize10() > 0) {
-      font.setPointSizeF(d->font->PointSize10() / 10.0);
-    } else if (lf.lfHeight != 0) {
-      font.setPixelSize(std::abs(static_cast<int>(lf.lfHeight)));
-    }
-    if (lf.lfWeight > 0) font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(lf.lfWeight, 100, 900)));
-    font.setItalic(lf.lfItalic != 0);
-  }
-  return QFontMetrics(font).averageCharWidth();
+  const QFont base = d && d->painter ? d->painter->font() : QGuiApplication::font();
+  return QFontMetrics(ToQFont(d ? d->font : nullptr, base)).averageCharWidth();
 }

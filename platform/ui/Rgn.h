@@ -1,0 +1,37 @@
+#pragma once
+// CRgn: a GDI region, the set of pixels a DC may draw on once the region is selected as its clip region.
+
+#include <memory>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+
+struct RgnImpl;
+
+// What region calls answer: the kind of region that results, or RGN_ERROR.
+constexpr int RGN_ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+constexpr int COMPLEXREGION = 3;
+
+class CRgn {
+ public:
+  CRgn();
+  ~CRgn();
+  CRgn(const CRgn&) = delete;
+  CRgn& operator=(const CRgn&) = delete;
+
+  // A region of the rectangle's pixels (right and bottom exclusive, as for CRect); FALSE when one exists already.
+  BOOL CreateRectRgn(int left, int top, int right, int bottom);
+  BOOL CreateRectRgnIndirect(const CRect& rect);
+  BOOL DeleteObject();
+  bool IsCreated() const;
+  // The smallest rectangle holding the region; RGN_ERROR when the region was not created.
+  int GetRgnBox(CRect* rect) const;
+  BOOL PtInRegion(int x, int y) const;
+
+  RgnImpl* Impl() const { return m_impl.get(); }
+
+ private:
+  std::unique_ptr<RgnImpl> m_impl;
+};

@@ -1,0 +1,266 @@
+// What the intraday chart draws with: patterned grid lines, shaded label boxes, 3-D frames, clip regions and
+// fonts sized by a LOGFONT height, each rendered into a picture whose pixels are checked.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/DCInternal.h"
+#include "platform/ui/DrawFunc.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Rgn.h"
+#include "platform/ui/SysColor.h"
+
+namespace {
+
+constexpr COLORREF kUntouched = RGB(255, 0, 255);
+constexpr COLORREF kArtLine = RGB(10, 20, 200);
+constexpr COLORREF kArtBack = RGB(240, 240, 240);
+constexpr COLORREF kFill = RGB(0, 128, 0);
+
+// A memory DC over a bitmap filled with the untouched colour.
+struct ChartCanvas {
+  CBitmap bitmap;
+  CDC dc;
+  ChartCanvas(int w, int h) {
+    bitmap.CreateCompatibleBitmap(nullptr, w, h);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, w, h, kUntouched);
+  }
+  // The pixels of a rectangle that do not have the colour.
+  int CountOther(const CRect& rect, COLORREF color) {
+    int n = 0;
+    for (int y = rect.top; y < rect.bottom; ++y)
+      for (int x = rect.left; x < rect.right; ++x) n += dc.GetPixel(x, y) != color ? 1 : 0;
+    return n;
+  }
+};
+
+TEST(ArtLineTest, PixelsFollowThePatternFromTheFirstPointAndTheLastPointStaysUntouched) {
+  struct Row {
+    BYTE pattern;
+    CPoint from;
+    CPoint to;
+    std::string on;  // the colour of each pixel from the first point on: '1' the line, '0' the background
+  };
+  const std::vector<Row> rows = {
+      {kArtPatternDot, {2, 5}, {14, 5}, "101010101010"},
+      {kArtPatternDash, {2, 5}, {14, 5}, "110011001100"},
+      {kArtPatternDash, {14, 5}, {2, 5}, "110011001100"},  // leftwards: the pattern starts at the right end
+      {kArtPatternDot, {7, 1}, {7, 10}, "101010101"},
+      {kArtPatternDash, {7, 10}, {7, 1}, "110011001"},
+      {0xF0, {1, 1}, {11, 11}, "1111000011"},  // a diagonal, one pixel per step
+  };
+  for (const Row& row : rows) {
+    ChartCanvas canvas(20, 14);
+    CDrawFunc::DrawArtLine(&canvas.dc, row.from, row.to, row.pattern, kArtLine, kArtBack);
+    const int n = static_cast<int>(row.on.size());
+    const int sx = (row.to.x > row.from.x) - (row.to.x < row.from.x);
+    const int sy = (row.to.y > row.from.y) - (row.to.y < row.from.y);
+    for (int i = 0; i < n; ++i) {
+      const CPoint p(row.from.x + sx * i, row.from.y + sy * i);
+      EXPECT_EQ(canvas.dc.GetPixel(p.x, p.y), row.on[i] == '1' ? kArtLine : kArtBack)
+          << int(row.pattern) << " pixel " << i;
+    }
+    EXPECT_EQ(canvas.dc.GetPixel(row.to.x, row.to.y), kUntouched) << "the end point is left out";
+    // Nothing but the line's pixels changed.
+    EXPECT_EQ(canvas.CountOther(CRect(0, 0, 20, 14), kUntouched), n) << int(row.pattern);
+  }
+}
+
+TEST(ArtLineTest, TheGridDotsRepeatEveryTwoPixelsAndTheReferenceDashesEveryFour) {
+  ChartCanvas canvas(400, 4);
+  CDrawFunc::DrawArtLine(&canvas.dc, CPoint(0, 1), CPoint(400, 1), kArtPatternDot, kArtLine, kArtBack);
+  CDrawFunc::DrawArtLine(&canvas.dc, CPoint(0, 2), CPoint(400, 2), kArtPatternDash, kArtLine, kArtBack);
+  for (int x = 0; x + 4 < 400; ++x) {
+    EXPECT_EQ(canvas.dc.GetPixel(x, 1), canvas.dc.GetPixel(x + 2, 1)) << x;
+    EXPECT_NE(canvas.dc.GetPixel(x, 1), canvas.dc.GetPixel(x + 1, 1)) << x;
+    EXPECT_EQ(canvas.dc.GetPixel(x, 2), canvas.dc.GetPixel(x + 4, 2)) << x;
+  }
+  EXPECT_EQ(canvas.CountOther(CRect(0, 2, 4, 3), kArtBack), 2) << "two of every four pixels are the line";
+}
+
+TEST(ShadedBoxTest, TheBoxIsFilledButItsCornersAndTheOutsideAreNot) {
+  ChartCanvas canvas(20, 20);
+  const CRect box(3, 4, 13, 10);
+  CDrawFunc::DrawAdumbrate(&canvas.dc, box, kFill);
+  for (CPoint corner : {CPoint(3, 4), CPoint(12, 4), CPoint(3, 9), CPoint(12, 9)})
+    EXPECT_EQ(canvas.dc.GetPixel(corner.x, corner.y), kUntouched) << corner.x << "," << corner.y;
+  EXPECT_EQ(canvas.CountOther(box, kFill), 4) << "all but the corners";
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 20, 20), kUntouched), box.Width() * box.Height() - 4);
+  // A box too small to have corners of its own is filled whole.
+  ChartCanvas small(6, 6);
+  CDrawFunc::DrawAdumbrate(&small.dc, CRect(1, 1, 3, 3), kFill);
+  EXPECT_EQ(small.CountOther(CRect(1, 1, 3, 3), kFill), 0);
+}
+
+TEST(ThreeDRectTest, TopAndLeftEdgesTakeTheFirstColourAndTheOtherCornersTheSecond) {
+  ChartCanvas canvas(12, 12);
+  canvas.dc.Draw3dRect(CRect(2, 2, 10, 8), kArtLine, kFill);
+  struct Row {
+    CPoint p;
+    COLORREF color;
+  };
+  for (const Row& row : std::vector<Row>{{{2, 2}, kArtLine},
+                                         {{8, 2}, kArtLine},
+                                         {{9, 2}, kFill},  // top right
+                                         {{2, 6}, kArtLine},
+                                         {{2, 7}, kFill},  // bottom left
+                                         {{9, 7}, kFill},
+                                         {{5, 5}, kUntouched},
+                                         {{10, 2}, kUntouched}}) {
+    EXPECT_EQ(canvas.dc.GetPixel(row.p.x, row.p.y), row.color) << row.p.x << "," << row.p.y;
+  }
+}
+
+TEST(ClipRegionTest, DrawingStaysInsideTheSelectedRegionAndLeavesTheRestUntouched) {
+  ChartCanvas canvas(40, 30);
+  CRgn region;
+  ASSERT_TRUE(region.CreateRectRgn(5, 6, 25, 20));
+  EXPECT_EQ(canvas.dc.SelectClipRgn(&region), SIMPLEREGION);
+  // The DC keeps its own copy: the caller may delete the region at once.
+  region.DeleteObject();
+  CRect box;
+  EXPECT_EQ(canvas.dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(5, 6, 25, 20));
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kFill);
+  EXPECT_EQ(canvas.CountOther(CRect(5, 6, 25, 20), kFill), 0);
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 40, 30), kUntouched), 20 * 14);
+
+  // Reading the picture ends the memory DC's painter; the clip must hold for the next drawing all the same.
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kArtLine);
+  EXPECT_EQ(canvas.dc.GetPixel(0, 0), kUntouched);
+  EXPECT_EQ(canvas.dc.GetPixel(5, 6), kArtLine);
+
+  // Removing the region lets everything be drawn again.
+  EXPECT_EQ(canvas.dc.SelectClipRgn(nullptr), SIMPLEREGION);
+  EXPECT_EQ(canvas.dc.GetClipBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(0, 0, 40, 30));
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kArtBack);
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 40, 30), kArtBack), 0);
+}
+
+TEST(ClipRegionTest, IntersectingAndExcludingNarrowTheClipAndSaveDCBringsItBack) {
+  ChartCanvas canvas(40, 30);
+  EXPECT_EQ(canvas.dc.IntersectClipRect(CRect(0, 0, 30, 20)), SIMPLEREGION);
+  const int saved = canvas.dc.SaveDC();
+  // A hole in the middle leaves a clip of several rectangles.
+  EXPECT_EQ(canvas.dc.ExcludeClipRect(CRect(10, 5, 20, 15)), COMPLEXREGION);
+  CRect box;
+  EXPECT_EQ(canvas.dc.GetClipBox(&box), COMPLEXREGION);
+  EXPECT_EQ(box, CRect(0, 0, 30, 20));
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kFill);
+  EXPECT_EQ(canvas.CountOther(CRect(10, 5, 20, 15), kUntouched), 0) << "the excluded hole";
+  EXPECT_EQ(canvas.CountOther(CRect(30, 0, 40, 30), kUntouched), 0) << "outside the intersection";
+  EXPECT_EQ(canvas.dc.GetPixel(9, 5), kFill);
+
+  ASSERT_TRUE(canvas.dc.RestoreDC(saved));
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kArtLine);
+  EXPECT_EQ(canvas.dc.GetPixel(15, 10), kArtLine) << "the hole is gone with the restore";
+  EXPECT_EQ(canvas.dc.GetPixel(35, 10), kUntouched) << "the intersection made before the save holds";
+  // Excluding everything that is left gives an empty clip that draws nothing.
+  EXPECT_EQ(canvas.dc.ExcludeClipRect(CRect(0, 0, 30, 20)), NULLREGION);
+  EXPECT_EQ(canvas.dc.GetClipBox(&box), NULLREGION);
+  canvas.dc.FillSolidRect(0, 0, 40, 30, kArtBack);
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 40, 30), kArtBack), 40 * 30);
+}
+
+TEST(ClipRegionTest, RectanglesAreLogicalAndTheRegionIsInDevicePixels) {
+  ChartCanvas canvas(40, 30);
+  canvas.dc.SetViewportOrg(10, 10);
+  // Logical (0, 0)-(5, 5) lies at device (10, 10)-(15, 15).
+  canvas.dc.IntersectClipRect(CRect(0, 0, 5, 5));
+  canvas.dc.FillSolidRect(-10, -10, 40, 30, kFill);
+  EXPECT_EQ(canvas.CountOther(CRect(10, 10, 15, 15), kFill), 0);
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 40, 30), kUntouched), 25);
+  // A selected region is taken as device pixels whatever the mapping.
+  CRgn region;
+  region.CreateRectRgn(0, 0, 4, 4);
+  canvas.dc.SelectClipRgn(&region);
+  canvas.dc.FillSolidRect(-10, -10, 40, 30, kArtLine);
+  EXPECT_EQ(canvas.CountOther(CRect(0, 0, 4, 4), kArtLine), 0);
+  EXPECT_EQ(canvas.dc.GetPixel(4, 4), kUntouched);
+}
+
+TEST(ClipRegionTest, APaintersOwnClipBoundsTheDCsClipAndOutlivesItsRestore) {
+  // A DC over a painter handed in already clipped, as an item delegate's is.
+  QImage image(40, 40, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.setClipRect(QRect(0, 0, 20, 20));
+  auto impl = std::make_unique<DCImpl>();
+  impl->painter = &painter;
+  CDC dc(std::move(impl));
+  auto pixel = [&image](int x, int y) {
+    const QColor c = image.pixelColor(x, y);
+    return RGB(c.red(), c.green(), c.blue());
+  };
+  const int saved = dc.SaveDC();
+  EXPECT_EQ(dc.IntersectClipRect(CRect(10, 10, 30, 30)), SIMPLEREGION);
+  dc.FillSolidRect(0, 0, 40, 40, kFill);
+  EXPECT_EQ(pixel(15, 15), kFill);
+  EXPECT_EQ(pixel(25, 25), RGB(255, 255, 255)) << "outside the painter's clip";
+  EXPECT_EQ(pixel(5, 5), RGB(255, 255, 255)) << "outside the DC's clip";
+  ASSERT_TRUE(dc.RestoreDC(saved));
+  dc.FillSolidRect(0, 0, 40, 40, kArtLine);
+  EXPECT_EQ(pixel(5, 5), kArtLine);
+  EXPECT_EQ(pixel(25, 25), RGB(255, 255, 255)) << "the restore keeps the painter's clip";
+  dc.SelectClipRgn(nullptr);
+  dc.FillSolidRect(0, 0, 40, 40, kArtLine);
+  EXPECT_EQ(pixel(30, 30), RGB(255, 255, 255)) << "removing the DC's clip keeps the painter's";
+}
+
+TEST(RgnTest, ARectangleRegionKnowsItsBoxAndItsPixels) {
+  CRgn region;
+  CRect box;
+  EXPECT_EQ(region.GetRgnBox(&box), RGN_ERROR);
+  ASSERT_TRUE(region.CreateRectRgnIndirect(CRect(2, 3, 8, 9)));
+  EXPECT_FALSE(region.CreateRectRgn(0, 0, 1, 1)) << "one region per object";
+  EXPECT_EQ(region.GetRgnBox(&box), SIMPLEREGION);
+  EXPECT_EQ(box, CRect(2, 3, 8, 9));
+  EXPECT_TRUE(region.PtInRegion(2, 3));
+  EXPECT_FALSE(region.PtInRegion(8, 5)) << "right edge exclusive";
+  CDC noSurface;
+  EXPECT_EQ(noSurface.IntersectClipRect(CRect(0, 0, 1, 1)), RGN_ERROR);
+  CRgn empty;
+  empty.CreateRectRgn(5, 5, 5, 9);
+  EXPECT_EQ(empty.GetRgnBox(&box), NULLREGION);
+}
+
+TEST(LogFontHeightTest, NegativeIsTheCharacterHeightAndPositiveTheCellHeight) {
+  for (int height : {11, 13, 20, 32}) {
+    CDC dc;
+    CFont character;
+    CFont cell;
+    LOGFONT lf;
+    lf.lfHeight = -height;
+    ASSERT_TRUE(character.CreateFontIndirect(&lf));
+    lf.lfHeight = height;
+    ASSERT_TRUE(cell.CreateFontIndirect(&lf));
+    dc.SelectObject(&character);
+    const int characterCell = dc.GetTextExtent("Hg").cy;
+    dc.SelectObject(&cell);
+    const int cellCell = dc.GetTextExtent("Hg").cy;
+    // The cell holds the internal leading above the character: taller than a character height, and a font asked
+    // for by its cell fits in it as closely as whole pixel sizes allow.
+    EXPECT_GT(characterCell, height) << height;
+    EXPECT_LE(cellCell, height) << height;
+    EXPECT_GE(cellCell, height - 2) << height;
+    dc.SelectObject(static_cast<CFont*>(nullptr));
+  }
+}
+
+TEST(SysColorTest, BalloonsAndTipsHaveTheirInfoColours) {
+  EXPECT_NE(GetSysColor(COLOR_INFOBK), GetSysColor(COLOR_INFOTEXT));
+  EXPECT_NE(GetSysColor(COLOR_INFOBK), RGB(0, 0, 0)) << "a known index, not the unknown one's black";
+}
+
+}  // namespace
