@@ -558,4 +558,33 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL CalcStrip(int newest, const std::function<int(int)>& xOf, const CRect& area, DrawCacheEntry& entry,
                  CRect& out) const;
   BOOL CalcTickPriceStrip(const CStockKey* key, const TickChartLayout& layout, CRect& out);
+
+  // TickChartValues.cpp
+  // The range mode of the price scale from YScale and the symbol (0 none, 2 limits, 3 automatic, 4 percent,
+  // 5 automatic) and its sub mode (0 none; 1 limits; 2 symmetric, 3 ticked, 4 open steps).
+  int GetPriceRangeMode(const CStockKey* key, int* subMode) const;
+  // Whether a price counts for the key: present, and at least 1 unless the symbol allows negative prices.
+  BOOL IsValidChartPrice(const CStockKey* key, int price) const;
+  static BOOL AllowsNegativePrices(const CStockKey* key);
+  // 10 to the power of (digits of the value - 4), at least 1: the grain type-1 prices are rounded to.
+  static int GetPowerOfTenUnit(int value);
+
+  // TickChartPriceScale.cpp
+  int PriceScaleClass(const CStockKey* key) const;
+  // The first bar the price range looks at: the tick-index chart's start, else the first minute.
+  int FirstRangeBar() const;
+  void WidenByCdpLevels(const CStockKey* key, int& maximum, int& minimum) const;
+  void WidenByBenchmarks(const CStockKey* key, int reference, int& maximum, int& minimum);
+  BOOL GetValidLimits(const CStockKey* key, int& limitUp, int& limitDown) const;
+  void CapByLimits(const CStockKey* key, int& maximum, int& minimum) const;
+  void BoundByYScaleLimits(const CStockKey* key, int& maximum, int& minimum) const;
+  int CalcClass0Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  int CalcClass1Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  int CalcClass2Levels(const CStockKey* key, const CRect& area, int rowHeight);
+  int BandStep(int distance, int grain, int rows) const;
+
+  // TickChartVolumeScale.cpp
+  // Steps 3 and 4 of every scale recalculation: the volume scale, then the indicator scale.
+  void RecalcVolumeAndIndicatorScales(CDC* dc, CStockKey* key, BOOL indicatorFromModeData);
+  int VolumeLabelsSeparate(const CRect& volumeArea, BOOL linear, int top, int stepOrPower, int rowHeight);
 };

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/tick/TickBenchApp.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
@@ -58,17 +59,7 @@ struct TickBenchWorld {
   CBitmap surface;
 
   bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kBoardBenchWidth, kBoardBenchHeight), nullptr, 0)) return false;
-    if (!stockMgr.Init(std::string()) || !CTickPaneWnd::Register() || !RegisterTickModeDataClass()) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CFontMgr2::SetUserDefaultSize(16);
+    if (!MakeTickBenchApp(stockMgr, main, CRect(0, 0, kBoardBenchWidth, kBoardBenchHeight))) return false;
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kBoardBenchSymbol, "2330", kBoardBenchSymbol),
                            CStockAttr(kBoardBenchSymbol, 1, 1));
     for (int field : {6, 8, 9, 10, 11, 48, 17, 27}) CQuoteStore::SetField(kBoardBenchSymbol, field, 50000, "500.00");

@@ -36,7 +36,8 @@ TEST_F(TickChartLayoutTest, TheAreasStackInTheBandBesideTheirScaleStrips) {
   // The band: one pixel in, ten more on the left, half a text height and three pixels off the top and the axis.
   const int L = 11, R = 599, T = 1 + th / 2 + 3, B = 399 - th - th / 2 - 3, H = B - T, g = H * 22 / 100;
   const int d = th / 2;
-  const int E = L + 2;  // every label width is still 0, and a strip takes at least 2 pixels
+  // Without a reference price the price strip is as wide as the sample price text.
+  const int P = Measure("00.00").cx + Measure("0").cx;
   struct Case {
     int volumeSetting;
     bool indicator;
@@ -54,9 +55,12 @@ TEST_F(TickChartLayoutTest, TheAreasStackInTheBandBesideTheirScaleStrips) {
     SetAreas(c.volumeSetting, c.indicator);
     TickChartLayout layout;
     ASSERT_TRUE(Chart()->CalcLayout(nullptr, client, layout));
+    // The areas start right of the widest strip in use.
+    const int E = L + std::max({P, c.volumeSetting == 2 ? layout.volumeScale.Width() : 0,
+                                c.indicator ? layout.indicatorScale.Width() : 0});
     EXPECT_EQ(layout.chart, CRect(E + 3, T, R - 3, B));
     EXPECT_EQ(layout.price, CRect(E + 3, T, R - 3, c.priceBottom));
-    EXPECT_EQ(layout.priceScale, CRect(L, T - d, E, c.priceBottom + d));
+    EXPECT_EQ(layout.priceScale, CRect(E - P, T - d, E, c.priceBottom + d));
     EXPECT_EQ(layout.volume, c.volumeTop < 0 ? CRect() : CRect(E + 3, c.volumeTop, R - 3, c.volumeBottom));
     EXPECT_EQ(layout.indicator, c.indicatorTop < 0 ? CRect() : CRect(E + 3, c.indicatorTop, R - 3, B));
     EXPECT_EQ(layout.indicatorScale.IsRectEmpty(), !c.indicator);
