@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ext/symbols/StockKey.h"
+#include "pages/model/PageData.h"
 #include "pages/modules/KBCmdToggleInspectorTool.h"
+#include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/BalloonHelp.h"
@@ -111,9 +113,11 @@ void CTickChartWnd::OnLButtonDblClk(UINT /*flags*/, CPoint point) {
 }
 
 BOOL CTickChartWnd::IsCrossLineShown() const {
-  // The page's cross-line setting for the inspector is not kept by this terminal's page data yet, so only a
-  // drag moves the inspector.
-  return FALSE;
+  // The page's cross-line setting lets the inspector follow the mouse without a button held.
+  CTickPaneWnd* pane = FindOwnerPane();
+  IPaneFrameSite* site = pane != nullptr ? pane->GetPageView() : nullptr;
+  const CPageData* page = site != nullptr ? site->GetSitePageData() : nullptr;
+  return page != nullptr && (page->ApplyShowCrossLine(kToolTypeInspector) & 0xFF) != 0 ? TRUE : FALSE;
 }
 
 // ---- Tool tips ----------------------------------------------------------------------------------------------------

@@ -135,7 +135,7 @@ BOOL CTickChartWnd::PointToToolPoint(int area, CPoint point, TickToolPoint& out)
     if (point.x < span.left) {
       bar = std::max(spanFirst, 0);
     } else if (point.x >= span.right) {
-      bar = count - 1;
+      bar = spanLast >= 0 ? spanLast : count - 1;
     } else if (!XToTickIndex(key, rect, point.x, bar)) {
       bar = count - 1;
     }

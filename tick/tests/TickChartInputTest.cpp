@@ -13,6 +13,13 @@
 
 namespace {
 
+// A window beside the chart that keeps the inspector positions it hears.
+std::vector<int> g_chartInputDetails;
+class CTickChartInputProbe : public CTickChildWnd {
+  DECLARE_DYNCREATE(CTickChartInputProbe, CTickChildWnd)
+  void OnDetailValue(int value) override { g_chartInputDetails.push_back(value); }
+};
+
 class TickChartInputTest : public TickChartToolTest {
  protected:
   // A flat price line from 09:00 to 09:30 in the chart's minute data.
@@ -115,6 +122,37 @@ TEST_F(TickChartInputTest, ADoubleClickSwitchesTheInspectorOnAndOff) {
   SetFields({{kQuoteFieldExchAuth, 9}});
   Send(WM_LBUTTONDBLCLK, 0, on);
   EXPECT_EQ(mgr->GetCurToolType(), kToolTypeModify);
+}
+
+TEST_F(TickChartInputTest, TheInspectorsDragAndArrowKeysReachThePanesOtherWindows) {
+  ASSERT_TRUE(CTickPaneWnd::RegisterChildClass(kTickKindTimeSales, RUNTIME_CLASS(CTickChartInputProbe)));
+  g_chartInputDetails.clear();
+  OpenFlatLine(1);
+  AddTrades({{ChartSeconds(9, 0, 5), 10000}, {ChartSeconds(9, 0, 9), 10050}, {ChartSeconds(9, 1, 0), 10100}});
+  Pane()->SetToolHostChild(Chart());
+  // The tool point the labels last showed is where the inspector stands.
+  TickToolPoint point;
+  ASSERT_TRUE(Chart()->MakeToolPoint(kChartAreaPrice, kToolToday, 1, 10050, point, nullptr));
+  Chart()->ShowToolValueLabels(point, TRUE);
+  CToolMgr* mgr = main.GetToolMgr();
+  mgr->SetCurToolType(kToolTypeModify);
+  const CPoint on = OnTheLine();
+  // Without the inspector neither a drag nor an arrow key tells anyone.
+  Send(WM_MOUSEMOVE, MK_LBUTTON, on);
+  Chart()->SendMessage(WM_KEYDOWN, VK_LEFT, 1);
+  EXPECT_TRUE(g_chartInputDetails.empty());
+  mgr->SetCurToolType(kToolTypeInspector);
+  Send(WM_MOUSEMOVE, MK_LBUTTON, on);
+  Chart()->SendMessage(WM_KEYDOWN, VK_RIGHT, 1);
+  Chart()->SendMessage(WM_KEYDOWN, VK_UP, 1);  // only left and right move the inspector
+  EXPECT_EQ(g_chartInputDetails, (std::vector<int>{1, 1}));
+  // A move without the button held tells the others only while the page shows the cross line.
+  page->GetSitePageData()->SetShowCrossLine(FALSE);
+  Send(WM_MOUSEMOVE, 0, on);
+  EXPECT_EQ(g_chartInputDetails.size(), 2u);
+  page->GetSitePageData()->SetShowCrossLine(TRUE);
+  Send(WM_MOUSEMOVE, 0, on);
+  EXPECT_EQ(g_chartInputDetails.size(), 3u);
 }
 
 TEST_F(TickChartInputTest, AClickMakesTheChartItsPanesToolHost) {
