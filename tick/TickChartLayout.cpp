@@ -295,7 +295,7 @@ BOOL CTickChartWnd::GetAreaInfo(int area, void* areaInfo) const {
   auto* info = static_cast<TickChartAreaInfo*>(areaInfo);
   if (area < kChartAreaPrice || area > kChartAreaLast || info == nullptr) return FALSE;
   TickChartLayout layout;
-  CalcInsetLayout(nullptr, layout);
+  if (!CalcInsetLayout(nullptr, layout)) return FALSE;
   const CRect* areas[] = {&layout.price, &layout.volume, &layout.indicator};
   info->area = *areas[area];
   int first = 0;

@@ -139,7 +139,7 @@ std::vector<std::string> CTickChartWnd::GetIndicatorLineLabels(int) const { retu
 std::vector<std::string> CTickChartWnd::FormatIndicatorLineValues(int, int) const { return {}; }
 
 // ---- TickChartDraw.cpp ------------------------------------------------------------------------------------------
-void CTickChartWnd::OnDraw(CDC* dc) { CTickChildWnd::OnDraw(dc); }
+void CTickChartWnd::OnDraw(CDC* dc) { CTickChildWnd::DrawBackground(dc, 1); }
 void CTickChartWnd::DrawBackground(CDC* dc, int scale) { CTickChildWnd::DrawBackground(dc, scale); }
 void CTickChartWnd::DrawTimeAxis(CDC*, const CRect&, const CRect&) {}
 void CTickChartWnd::DrawStateCaption(CDC*, const CRect&) {}

@@ -96,7 +96,8 @@ LRESULT CTickChartWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnKvsNotify(wParam, lParam);
     case WM_TRADECENTER_NOTIFY:
       return OnTradeCenterNotify(wParam, lParam);
-    // WM_TICKCHART_BUCKETS_DONE goes to OnSecsBucketsDone once the seconds buckets define it.
+    case WM_TICKCHART_BUCKETS_DONE:
+      return OnSecsBucketsDone(wParam, lParam);
     default:
       return CTickChildWnd::WindowProc(message, wParam, lParam);
   }

@@ -8,6 +8,8 @@
 
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "tick/TickChartWnd.h"
 #include "tick/tests/TickChartFixture.h"
 
@@ -177,6 +179,26 @@ TEST_F(TickChartTest, AResizeOfTheTickIndexChartShowsTheNewestTicks) {
   EXPECT_EQ(Chart()->GetStartIndex(), 500 - visible);
   ASSERT_EQ(Chart()->GetTickTimes().size(), static_cast<size_t>(visible));
   EXPECT_EQ(Chart()->GetTickTimes().back(), static_cast<UINT>(ChartSeconds(9, 0) + 499));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TickChartTest, HidingTheChartThatHostsTheToolsEndsTheTool) {
+  OpenChart({9001330});
+  CTickPaneWnd* pane = Pane();
+  pane->SetToolHostChild(Chart());
+  ASSERT_EQ(pane->GetToolPane(), Chart());
+  CToolMgr* mgr = main.GetToolMgr();
+  ASSERT_TRUE(mgr->SetCurToolType(kToolTypeInspector));
+  // Hiding another window of the pane leaves the tool alone; hiding the host ends it.
+  ASSERT_NE(pane->GetPlaceChild(1), nullptr);
+  pane->GetPlaceChild(1)->ShowWindow(SW_HIDE);
+  EXPECT_EQ(mgr->GetCurToolType(), kToolTypeInspector);
+  Chart()->ShowWindow(SW_HIDE);
+  EXPECT_FALSE(mgr->IsAttached(Chart()));
+  EXPECT_EQ(mgr->GetCurToolType(), kToolTypeNone);
 }
 
 }  // namespace
