@@ -41,6 +41,12 @@ constexpr int kInputTickPrice = 48;
 
 bool InputValid(int value) { return value > 0 && value != kChartMissing; }
 
+// A line test found the line in the point's rectangle.
+BOOL InputLineHit(int& entry) {
+  entry = 1;
+  return TRUE;
+}
+
 }  // namespace
 
 // ---- Mouse and keys --------------------------------------------------------------------------------------------------
@@ -262,7 +268,7 @@ BOOL CTickChartWnd::HitTestTimeLine(const CStockKey* lineKey, const CRect& price
   const int price = GetTickField(lineKey, freq, index, kInputTickPrice);
   if (!InputValid(time) || !InputValid(price)) return FALSE;
   const CPoint current(TimeToX(priceArea, time, FALSE), LinePriceY(lineKey, price, scale));
-  if (rect.PtInRect(current)) return entry = 1, TRUE;
+  if (rect.PtInRect(current)) return InputLineHit(entry);
 
   CPoint previous;
   int before = index - 1;
@@ -281,9 +287,9 @@ BOOL CTickChartWnd::HitTestTimeLine(const CStockKey* lineKey, const CRect& price
     previous = CPoint(TimeToX(priceArea, static_cast<int>(m_arSessionStart[0]), FALSE),
                       LinePriceY(lineKey, reference, scale));
   }
-  if (rect.PtInRect(previous)) return entry = 1, TRUE;
+  if (rect.PtInRect(previous)) return InputLineHit(entry);
   if (previous != current && SegmentHitsRect(previous.x, previous.y, current.x, current.y, rect)) {
-    return entry = 1, TRUE;
+    return InputLineHit(entry);
   }
 
   // The records after this one in the same pixel column draw a vertical run from this point.
@@ -304,7 +310,7 @@ BOOL CTickChartWnd::HitTestTimeLine(const CStockKey* lineKey, const CRect& price
   if (low == high) return FALSE;
   if (rect.PtInRect(CPoint(current.x, low)) || rect.PtInRect(CPoint(current.x, high)) ||
       SegmentHitsRect(current.x, low, current.x, high, rect)) {
-    return entry = 1, TRUE;
+    return InputLineHit(entry);
   }
   return FALSE;
 }
@@ -336,7 +342,7 @@ BOOL CTickChartWnd::HitTestTickLine(const CStockKey* lineKey, const CRect& price
   const int price = priceAt(index);
   if (!InputValid(time) || !InputValid(price)) return FALSE;
   const CPoint current(IndexToX(priceArea, index), LinePriceY(lineKey, price, scale));
-  if (rect.PtInRect(current)) return entry = 1, TRUE;
+  if (rect.PtInRect(current)) return InputLineHit(entry);
   int before = index - 1;
   while (before >= 0 && !(InputValid(GetTickField(key, m_nTickFreq, before, kInputTickTime)) &&
                           InputValid(priceAt(before)))) {
@@ -346,9 +352,9 @@ BOOL CTickChartWnd::HitTestTickLine(const CStockKey* lineKey, const CRect& price
   const CPoint previous = before >= 0 ? CPoint(IndexToX(priceArea, before), LinePriceY(lineKey, priceAt(before), scale))
                                       : CPoint(IndexToX(priceArea, -1),
                                                LinePriceY(lineKey, GetRefPrice(lineKey, &found), scale));
-  if (rect.PtInRect(previous)) return entry = 1, TRUE;
+  if (rect.PtInRect(previous)) return InputLineHit(entry);
   if (previous != current && SegmentHitsRect(previous.x, previous.y, current.x, current.y, rect)) {
-    return entry = 1, TRUE;
+    return InputLineHit(entry);
   }
   return FALSE;
 }

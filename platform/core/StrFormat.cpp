@@ -47,6 +47,8 @@ std::string Pad(const std::string& text, size_t width, bool left, bool zeros) {
 
 }  // namespace
 
+// Besides %s, %d and %u, a %f conversion (with its precision) takes the next argument as a number written as
+// text, so the chart's value formats ("%.2f") can live in the string table.
 std::string FormatResource(const std::string& pattern, const std::initializer_list<std::string>& args) {
   std::string out;
   auto next = args.begin();

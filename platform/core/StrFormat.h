@@ -11,7 +11,7 @@ std::string StrFormat(const char* format, ...) __attribute__((format(printf, 1, 
 std::string StrFormatV(const char* format, va_list args) __attribute__((format(printf, 1, 0)));
 
 // Formats a resource text that holds printf conversions (a string-table entry such as "%s is down"): only %s,
-// %d, %u, %f, %%, and their width/flag forms (and %f's precision) are honoured, each %s taking the next text
-// argument, each integer conversion the next number and %f the next number read from its text; anything else
-// is copied as it stands. A resource text can therefore never read an argument of the wrong type.
+// %d, %u, %%, and their width/flag forms are honoured, each %s taking the next text argument and each integer
+// conversion the next number; anything else is copied as it stands. A resource text can therefore never read
+// an argument of the wrong type.
 std::string FormatResource(const std::string& pattern, const std::initializer_list<std::string>& args);
