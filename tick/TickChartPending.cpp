@@ -35,94 +35,11 @@ BOOL CTickChartWnd::CalcIndicatorStrip(CRect& out) {
 // ---- TickChartServices.cpp --------------------------------------------------------------------------------------
 void CTickChartWnd::FillSpecialIndicator(const CStockKey*, int) {}
 
-// ---- TickChartTools.cpp -----------------------------------------------------------------------------------------
-BOOL CTickChartWnd::PointToToolPoint(int, CPoint, TickToolPoint&) const { return FALSE; }
-BOOL CTickChartWnd::ToolPointToPointEx(int, CPoint&, const TickToolPoint&, BOOL, BOOL* inside) const {
-  if (inside != nullptr) *inside = FALSE;
-  return FALSE;
-}
-BOOL CTickChartWnd::ToolPointToPoint(int, const TickToolPoint&, CPoint&) const { return FALSE; }
-BOOL CTickChartWnd::MakeToolPoint(int, int, int, double, TickToolPoint&, BOOL* inside) const {
-  if (inside != nullptr) *inside = FALSE;
-  return FALSE;
-}
-BOOL CTickChartWnd::StepToolPoint(int, TickToolPoint&, CPoint&, int, int, int*, BOOL*, BOOL*) const { return FALSE; }
-bool CTickChartWnd::IsToolPointVisible(const TickToolPoint&, int, int) const { return false; }
-void CTickChartWnd::UpdateAtLatest(int area, int date, int index) { CTickChildWnd::UpdateAtLatest(area, date, index); }
-void CTickChartWnd::NotifyLatestTick(BOOL) {}
-BOOL CTickChartWnd::IsLatestToolPoint(int, int, int) const { return FALSE; }
-void CTickChartWnd::OnToolLayerActivate(BOOL) {}
-bool CTickChartWnd::PriceToYInScale(double, CPoint&, BOOL) const { return false; }
-double CTickChartWnd::StepToolPrice(double price, int, const CRect&, int*, BOOL*, BOOL*) const { return price; }
-int CTickChartWnd::NeighbourArea(int area, BOOL) const { return area; }
-
-// ---- TickChartInspector.cpp -------------------------------------------------------------------------------------
-int CTickChartWnd::GetInspectorRows(int, const TickToolPoint&, std::vector<InspectorRow>&) { return 0; }
-void CTickChartWnd::GetToolPointText(int, const TickToolPoint&, std::string& text) { text.clear(); }
-void CTickChartWnd::ShowToolValueLabels(const TickToolPoint&, BOOL) {}
-int CTickChartWnd::FillPriceInspectorRows(int, const CStockKey*, std::vector<InspectorRow>&, BOOL, double, BOOL, BOOL) {
-  return 0;
-}
-bool CTickChartWnd::FormatValueAt(int, const CStockKey*, double, int, std::string& valueText, std::string& timeText,
-                                  BOOL) {
-  valueText.clear();
-  timeText.clear();
-  return false;
-}
-int CTickChartWnd::FillBenchmarkInspectorRows(int, const CStockKey*, int, std::vector<InspectorRow>&) { return 0; }
+// ---- TickChartInspector.cpp (the indicator's rows, once the chart holds the indicator's series) ----------------
 int CTickChartWnd::FillIndicatorInspectorRows(int, const CStockKey*, std::vector<InspectorRow>&) { return 0; }
 int CTickChartWnd::FillIndicatorLineRows(int, int, int, std::vector<InspectorRow>&) { return 0; }
 std::vector<std::string> CTickChartWnd::GetIndicatorLineLabels(int) const { return {}; }
-std::vector<int> CTickChartWnd::GetIndicatorLineColors(int, int) const { return {}; }
 std::vector<std::string> CTickChartWnd::FormatIndicatorLineValues(int, int) const { return {}; }
-BOOL CTickChartWnd::GetIndicatorValueKind(int, const CStockKey*, std::string& format, int& kind, BOOL& isPrice,
-                                          BOOL) const {
-  format.clear();
-  kind = 0;
-  isPrice = FALSE;
-  return FALSE;
-}
-std::string CTickChartWnd::GetIndicatorUnitText(int) const { return {}; }
-std::string CTickChartWnd::GetIndicatorName(int) const { return {}; }
-std::string CTickChartWnd::FormatScaledValue(double, int, const std::string&) const { return "--"; }
-std::string CTickChartWnd::FormatValueWithUnit(double, int, const std::string&) const { return "--"; }
-int CTickChartWnd::ChangeColor(int) { return 27; }
-int CTickChartWnd::PriceColor(int, int) { return 27; }
-int CTickChartWnd::TickColor(const CStockKey*, int) const { return 27; }
-void CTickChartWnd::CalcToolValueLabelTexts(const TickToolPoint&, std::string& yText, std::string& xText) {
-  yText.clear();
-  xText.clear();
-}
-
-// ---- TickChartInput.cpp -----------------------------------------------------------------------------------------
-int CTickChartWnd::OnToolHitTest(CPoint, CRect*) const { return 0; }
-void CTickChartWnd::OnLButtonDown(UINT flags, CPoint point) { CTickChildWnd::OnLButtonDown(flags, point); }
-void CTickChartWnd::OnMouseMove(UINT flags, CPoint point) { CTickChildWnd::OnMouseMove(flags, point); }
-void CTickChartWnd::OnKeyDown(UINT key, UINT repeat, UINT flags) { CTickChildWnd::OnKeyDown(key, repeat, flags); }
-void CTickChartWnd::OnLButtonDblClk(UINT flags, CPoint point) { CTickChildWnd::OnLButtonDblClk(flags, point); }
-BOOL CTickChartWnd::OnToolTipNotify(UINT, void*, LRESULT*) { return FALSE; }
-int CTickChartWnd::GetPointAreaCode(int, int) const { return 0; }
-unsigned CTickChartWnd::GetLineMask(const CRect&, const CRect&, int, int, int) { return 0; }
-BOOL CTickChartWnd::HitTestMainLine(const CStockKey*, const CRect&, const CRect&, CPoint, const PriceScaleParams&,
-                                    int&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::HitTestBenchmarkLine(const CStockKey*, const CRect&, const CRect&, CPoint, const PriceScaleParams&,
-                                         int&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::HitTestTickMainLine(const CStockKey*, const CRect&, const CRect&, CPoint, const PriceScaleParams&,
-                                        int&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::HitTestTickBenchmarkLine(const CStockKey*, const CRect&, const CRect&, CPoint,
-                                             const PriceScaleParams&, int&) {
-  return FALSE;
-}
-BOOL CTickChartWnd::SegmentHitsRect(int, int, int, int, const CRect&) { return FALSE; }
-void CTickChartWnd::HoverCdpLabel(int, int) {}
-int CTickChartWnd::HitTestCdpLabel(int, int) const { return -1; }
-void CTickChartWnd::SetBalloonColors() {}
 
 // ---- TickChartDraw.cpp ------------------------------------------------------------------------------------------
 void CTickChartWnd::OnDraw(CDC* dc) { CTickChildWnd::DrawBackground(dc, 1); }

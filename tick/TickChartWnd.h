@@ -29,6 +29,8 @@ class CFontRefObject;
 class CChartDirectionPens;
 class CTickChartPerf;
 
+class CToolTipCtrl;
+
 class CTickChartWnd : public CTickChildWnd {
   DECLARE_DYNCREATE(CTickChartWnd, CTickChildWnd)
   CTickChartWnd();
@@ -60,8 +62,10 @@ class CTickChartWnd : public CTickChildWnd {
   virtual BOOL ToolPointToPointEx(int area, CPoint& out, const TickToolPoint& point, BOOL clamp, BOOL* inside) const;
   virtual BOOL ToolPointToPoint(int area, const TickToolPoint& point, CPoint& out) const;
   virtual BOOL MakeToolPoint(int area, int date, int bar, double value, TickToolPoint& out, BOOL* inside) const;
+  // Steps the point (in and out) by bars or values; result is its new screen point. It sets the at-latest flag
+  // from where the point was before the step.
   virtual BOOL StepToolPoint(int area, TickToolPoint& point, CPoint& result, int barSteps, int valueSteps,
-                             int* newArea, BOOL* movedDown, BOOL* movedUp) const;
+                             int* newArea, BOOL* movedDown, BOOL* movedUp);
   virtual bool IsToolPointVisible(const TickToolPoint& point, int frequency, int area) const;
   // The inspector: rows grow as they are written (each benchmark adds three).
   virtual int GetInspectorRows(int area, const TickToolPoint& point, std::vector<InspectorRow>& rows);
@@ -213,6 +217,8 @@ class CTickChartWnd : public CTickChildWnd {
   BOOL CalcIndLabel(const CStockKey* key, CRect& out, int type);
 
   // ---- Mouse, keys and tips (TickChartInput.cpp) ------------------------------------------------------------------
+  // The tip text of a tool id (the names of the lines its mask holds); nmhdr: a std::string that receives the
+  // text, or null.
   BOOL OnToolTipNotify(UINT id, void* nmhdr, LRESULT* result);
   int GetPointAreaCode(int x, int y) const;
   unsigned GetLineMask(const CRect& priceArea, const CRect& pointRect, int x, int y, int areaCode);
@@ -361,10 +367,15 @@ class CTickChartWnd : public CTickChildWnd {
   std::vector<std::string> FormatIndicatorLineValues(int indicator, int bar) const;
   BOOL GetIndicatorValueKind(int indicator, const CStockKey* key, std::string& format, int& kind, BOOL& isPrice,
                              BOOL plain) const;
-  std::string GetIndicatorUnitText(int indicator) const;
+  std::string GetIndicatorUnitText(int indicator, int symbolType) const;
   std::string GetIndicatorName(int indicator) const;
+  // A value written by its value kind (1 to 4 and 10) and format text; kind 1 takes futures-like symbols' values
+  // in units of 10000. Empty for a kind without a text here.
   std::string FormatScaledValue(double value, int kind, const std::string& format) const;
-  std::string FormatValueWithUnit(double value, int kind, const std::string& format) const;
+  // A value of kind 4 with its unit; FALSE (no text) for symbols that have none.
+  BOOL FormatValueWithUnit(double value, BOOL plain, std::string& text, std::string& unit) const;
+  // An indicator value written by its value kind, and its unit; FALSE when no text was made.
+  BOOL FormatIndicatorValue(int indicator, double value, BOOL plain, std::string& text, std::string& unit) const;
   static int ChangeColor(int value);
   static int PriceColor(int reference, int price);
   int TickColor(const CStockKey* key, int bar) const;
@@ -698,4 +709,52 @@ class CTickChartWnd : public CTickChildWnd {
   int GetPriceDiffMax() const { return m_nPriceDiffMax; }
   int GetMaxPriceDrawn() const { return m_nMaxPrice; }
   int GetMinPriceDrawn() const { return m_nMinPrice; }
+
+ private:
+  // TickChartTools.cpp
+  // Today's trade date (year * 10000 + month * 100 + day) from the key's quote time; 0 without one.
+  int GetTradeDateCode(const CStockKey* key) const;
+  // The layout, the area's rectangle and the tick count every tool operation starts from; false for an area
+  // above 2, without a key or layout, and on a tick-index chart without ticks.
+  bool PrepareToolArea(int area, TickChartLayout& layout, CRect& rect, int& count) const;
+  // The indicator's shown bars; false when it has none.
+  bool GetIndicatorBars(int& first, int& last) const;
+  int ToolPriceAt(const CStockKey* key, int bar) const;
+  // In the percentage scale, a price held inside the scale's range.
+  double ClampToPercentRange(const CStockKey* key, double price) const;
+  BOOL ToolPointToX(int area, const TickToolPoint& point, const CRect& rect, int count, BOOL clamp, int& x,
+                    BOOL& insideX) const;
+  BOOL ToolPointToY(int area, const TickToolPoint& point, const CRect& rect, int& y) const;
+  // The time chart's volume area steps whole minutes.
+  int StepToolMinute(const CStockKey* key, const CRect& rect, int bar, int steps, int count) const;
+
+  // TickChartInspector.cpp
+  std::string GetSymbolName(const CStockKey* key) const;
+  // Hong Kong symbols whose volume needs the exchange's real-time entitlement.
+  BOOL IsVolumeHidden(const CStockKey* key) const;
+  std::string FormatVolumeText(const CStockKey* key, int value) const;
+  std::string MinuteVolumeText(const CStockKey* key, int bar, int minute) const;
+  std::string CursorVolumeText(const CStockKey* key, int y) const;
+  int ToolBarX(const CStockKey* key, const TickChartLayout& layout, int bar) const;
+  // Sizes a value label to its text and moves it to its anchor; FALSE when neither text nor place changed.
+  BOOL PlaceValueLabel(CToolYValueWnd& label, CRect& placed, const std::string& text, CPoint anchor,
+                       BOOL timeLabel);
+  CRect m_rcYValuePlaced;
+  CRect m_rcXValuePlaced;
+
+  // TickChartInput.cpp
+  // The inspector position (the last tool point's bar) to the pane's other windows.
+  void BroadcastInspector();
+  BOOL OfferToolMouse(UINT message, UINT flags, CPoint point);
+  BOOL IsCrossLineShown() const;
+  // The tip control, made on the first mouse move over the shown chart.
+  void EnsureToolTips();
+  int LinePriceY(const CStockKey* lineKey, int price, const PriceScaleParams& scale) const;
+  BOOL HitTestTimeLine(const CStockKey* lineKey, const CRect& priceArea, const CRect& rect, CPoint cursor,
+                       const PriceScaleParams& scale, int& entry);
+  BOOL HitTestTickLine(const CStockKey* lineKey, const CRect& priceArea, const CRect& rect, CPoint cursor,
+                       const PriceScaleParams& scale, int& entry);
+  // The benchmark's last tick at or before a time of day; -1 when none.
+  int BenchmarkBarAtTime(const CStockKey* benchmark, int time) const;
+  std::shared_ptr<CToolTipCtrl> m_toolTips;
 };

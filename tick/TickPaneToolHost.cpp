@@ -122,3 +122,12 @@ BOOL CTickPaneWnd::RouteToolKey(UINT message, WPARAM wParam, LPARAM lParam) {
   }
   return taken;
 }
+
+void CTickPaneWnd::NotifyDetailChildren(int value) {
+  for (int place = 0; place < kTickPlaceCount; ++place) {
+    CTickChildWnd* child = GetPlaceChild(place);
+    if (child == nullptr || child->GetSafeHwnd() == nullptr || !child->IsWindowVisible()) continue;
+    if (child->IsKindOf(GetKindClassName(kTickKindChart))) continue;
+    child->OnDetailValue(value);
+  }
+}

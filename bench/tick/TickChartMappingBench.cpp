@@ -149,4 +149,50 @@ BENCHMARK(BM_ChartLayout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChartTradeUnderCursor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ChartPriceStripAfterNewMinute)->Unit(benchmark::kMicrosecond);
 
+// The tool-tip hit test every mouse move over the price area asks (the line under the cursor), and the tool point
+// of the cursor a drawing tool asks while it is dragged, over a day of 50,000 trades.
+void BM_ChartToolTipHitTest(benchmark::State& state) {
+  ChartBenchWorld& w = BenchWorld();
+  TickChartLayout layout;
+  if (w.chart == nullptr || !w.chart->RecalcPriceRange(nullptr) || !w.chart->CalcInsetLayout(nullptr, layout)) {
+    state.SkipWithError("the tick pane with its chart could not be made");
+    return;
+  }
+  PriceScaleParams scale;
+  if (!w.chart->GetPriceScaleParams(w.key, layout.price, scale)) {
+    state.SkipWithError("no price scale");
+    return;
+  }
+  const int y = w.chart->PriceToY(50000, scale);
+  int x = layout.price.left;
+  int hits = 0;
+  for (auto _ : state) {
+    hits += w.chart->OnToolHitTest(CPoint(x, y), nullptr) != 0 ? 1 : 0;
+    x = x + 7 < layout.price.right ? x + 7 : layout.price.left;
+  }
+  state.counters["hits"] = hits;
+}
+
+void BM_ChartToolPointFromCursor(benchmark::State& state) {
+  ChartBenchWorld& w = BenchWorld();
+  TickChartLayout layout;
+  if (w.chart == nullptr || !w.chart->RecalcPriceRange(nullptr) || !w.chart->CalcInsetLayout(nullptr, layout)) {
+    state.SkipWithError("the tick pane with its chart could not be made");
+    return;
+  }
+  const int y = (layout.price.top + layout.price.bottom) / 2;
+  int x = layout.price.left;
+  int inside = 0;
+  for (auto _ : state) {
+    TickToolPoint point;
+    inside += w.chart->PointToToolPoint(kChartAreaPrice, CPoint(x, y), point) ? 1 : 0;
+    benchmark::DoNotOptimize(point);
+    x = x + 13 < layout.price.right ? x + 13 : layout.price.left;
+  }
+  state.counters["inside"] = inside;
+}
+
+BENCHMARK(BM_ChartToolTipHitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ChartToolPointFromCursor)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

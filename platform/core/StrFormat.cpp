@@ -1,6 +1,8 @@
 #include "platform/core/StrFormat.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 std::string StrFormatV(const char* format, va_list args) {
@@ -26,6 +28,10 @@ std::string StrFormat(const char* format, ...) {
 
 namespace {
 
+// %f without a precision writes six decimals, as printf does; a precision is held to what a double can show.
+constexpr int kDefaultFloatPrecision = 6;
+constexpr int kMaxResourcePrecision = 17;
+
 // Pads an already-converted argument to the width of its conversion: '-' pads on the right, '0' (numbers only)
 // pads with zeros after any sign, anything else pads with blanks on the left.
 std::string Pad(const std::string& text, size_t width, bool left, bool zeros) {
@@ -41,6 +47,8 @@ std::string Pad(const std::string& text, size_t width, bool left, bool zeros) {
 
 }  // namespace
 
+// Besides %s, %d and %u, a %f conversion (with its precision) takes the next argument as a number written as
+// text, so the chart's value formats ("%.2f") can live in the string table.
 std::string FormatResource(const std::string& pattern, const std::initializer_list<std::string>& args) {
   std::string out;
   auto next = args.begin();
@@ -66,8 +74,24 @@ std::string FormatResource(const std::string& pattern, const std::initializer_li
     size_t width = 0;
     while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9' && width < 1000)
       width = width * 10 + static_cast<size_t>(pattern[j++] - '0');
-    // A precision and a length modifier are accepted and ignored: the argument is already text.
-    while (j < pattern.size() && std::string(".0123456789lh").find(pattern[j]) != std::string::npos) ++j;
+    // A precision counts for %f only; a length modifier is accepted and ignored: the argument is already text.
+    int precision = -1;
+    if (j < pattern.size() && pattern[j] == '.') {
+      precision = 0;
+      ++j;
+      while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+        precision = std::min(precision * 10 + (pattern[j++] - '0'), kMaxResourcePrecision);
+      }
+    }
+    while (j < pattern.size() && std::string("lh").find(pattern[j]) != std::string::npos) ++j;
+    if (j < pattern.size() && pattern[j] == 'f') {
+      // The argument is a number written as text; it is read back and written with the resource's decimals.
+      const std::string arg = next != args.end() ? *next++ : std::string();
+      const double value = std::strtod(arg.c_str(), nullptr);
+      out += Pad(StrFormat("%.*f", precision < 0 ? kDefaultFloatPrecision : precision, value), width, left, zeros);
+      i = j;
+      continue;
+    }
     if (j < pattern.size() && (pattern[j] == 's' || pattern[j] == 'd' || pattern[j] == 'u')) {
       std::string arg = next != args.end() ? *next++ : std::string();
       out += Pad(arg, width, left, zeros && pattern[j] != 's');

@@ -35,7 +35,9 @@ TEST(FormatResource, TakesArgumentsAsTextOnly) {
       {"%s:%d/%u", {"a", "12", "7"}, "a:12/7"},
       {"100%%", {}, "100%"},
       {"%s %s", {"only"}, "only "},          // a missing argument gives nothing, never garbage
-      {"%n%p%f", {"x"}, "%n%p%f"},           // conversions that could read or write memory stay literal
+      {"%n%p", {"x"}, "%n%p"},               // conversions that could read or write memory stay literal
+      {"%.2f%%", {"12.345"}, "12.35%"},      // a number written as text, with the resource's decimals
+      {"%.0f|%f|%6.1f", {"2.5e1", "x", "-3.14"}, "25|0.000000|  -3.1"},
       {"%s", {"%s%d"}, "%s%d"},              // an argument is never re-read as a format
       {"end %", {}, "end %"},
       {"%5d|%-3s|", {"42", "ab"}, "   42|ab |"},
