@@ -19,6 +19,7 @@
 #include "platform/ui/ToolTip.h"
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartWnd.h"
+#include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 
@@ -177,6 +178,11 @@ int CTickChartWnd::OnToolHitTest(CPoint point, CRect* toolRect) const {
 BOOL CTickChartWnd::OnToolTipNotify(UINT id, void* nmhdr, LRESULT* result) {
   m_strTipTextA.clear();
   m_strTipTextW.clear();
+  // The names of several lines go on lines of their own, and a symbol name may hold '&'.
+  CToolTipCtrl* thread = GetThreadToolTip();
+  if (thread == nullptr) return FALSE;
+  thread->SetMaxTipWidth(kTickTipMaxWidth);
+  thread->ModifyStyle(0, TTS_NOPREFIX);
   const CStockKey* key = GetStockKey();
   const unsigned mask = id & 0xFF;
   std::string text;

@@ -9,6 +9,7 @@
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/ToolTip.h"
 #include "tick/tests/TickChartToolsFixture.h"
 
 namespace {
@@ -74,9 +75,16 @@ TEST_F(TickChartInputTest, TheTipNamesTheLinesItsIdHolds) {
   ASSERT_NE(id, 0);
   std::string text;
   LRESULT result = -1;
+  CToolTipCtrl* thread = GetThreadToolTip();
+  ASSERT_NE(thread, nullptr);
+  thread->SetMaxTipWidth(-1);
+  thread->ModifyStyle(TTS_NOPREFIX, 0);
   EXPECT_TRUE(Chart()->OnToolTipNotify(static_cast<UINT>(id), &text, &result));
   EXPECT_EQ(result, 0);
   EXPECT_EQ(text, kScaleSymbol);
+  // The thread's tip wraps at 500 pixels and shows a name's '&' as it stands.
+  EXPECT_EQ(thread->GetMaxTipWidth(), 500);
+  EXPECT_NE(thread->GetStyle() & TTS_NOPREFIX, 0u);
   // An id without lines names nothing.
   EXPECT_TRUE(Chart()->OnToolTipNotify(static_cast<UINT>(id) & ~0xFFu, &text, &result));
   EXPECT_EQ(text, "");
