@@ -74,6 +74,7 @@
 #include "quote/QuotePaneWnd.h"
 #include "tick/PaneChildWnd.h"
 #include "tick/TickPaneWnd.h"
+#include "tick/TickChartTiming.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
 #include "platform/core/FileSystem.h"
@@ -544,6 +545,7 @@ void CkvApp::InstallModelHooks() {
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
   CTickPaneWnd::SetUserValueHook([](const std::string& key) { return theApp.GetUserValue(key); });
   CTickPaneWnd::Register();
+  CTickChartTiming::SetLogPerformance(ini_.logPerformance);
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

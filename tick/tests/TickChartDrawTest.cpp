@@ -1,0 +1,143 @@
+// The intraday chart's painting and timed steps: the chart band over the window background on the offscreen
+// platform, and the timing line's threshold through a clock the test drives.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
+#include "config/SysParam.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/ToolBarPaint.h"
+#include "tick/TickChartTiming.h"
+#include "tick/tests/TickChartFixture.h"
+
+namespace {
+
+constexpr int kDrawTestSessions = 9001330;
+constexpr int kDrawTestChartBack = 41;
+
+// A picture of the chart with a memory DC to read its pixels.
+struct ChartPicture {
+  CBitmap bitmap;
+  CDC dc;
+  bool ok = false;
+  explicit ChartPicture(CWnd* wnd) {
+    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+  }
+  COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
+};
+
+class TickChartDrawTest : public TickChartTest {};
+
+TEST_F(TickChartDrawTest, TheChartBandIsPaintedOverTheWindowBackground) {
+  OpenChart({kDrawTestSessions});
+  SizeChart(600, 400);
+  Reload();
+  AddTicks(kChartDefaultMinuteFreq, {{ChartSeconds(9, 0), 5000}, {ChartSeconds(9, 1), 5010}});
+  Chart()->OnDataNotify(5, kHostListed, 1);
+  TickChartLayout layout;
+  ASSERT_TRUE(Chart()->CalcInsetLayout(nullptr, layout));
+  CColorSet* colours = Chart()->GetColorSet();
+  ASSERT_NE(colours, nullptr);
+  const COLORREF band = colours->GetColor(kDrawTestChartBack);
+  const COLORREF back = colours->GetColor(CLR_BACKGROUND);
+  ASSERT_NE(band, back) << "the band could not be told from the background";
+  ChartPicture picture(Chart());
+  ASSERT_TRUE(picture.ok);
+  const CPoint mid = layout.price.CenterPoint();
+  EXPECT_EQ(picture.At(mid.x, mid.y), band);
+  CRect client;
+  Chart()->GetClientRect(&client);
+  if (layout.chart.right < client.right) {
+    EXPECT_EQ(picture.At(client.right - 1, mid.y), back);
+  }
+}
+
+TEST(TickChartTimingTest, AStepOfTenMillisecondsLogsNothingElevenOneLine) {
+  double now = 0;
+  CTickChartTiming::SetClock([&] { return now; });
+  struct Row {
+    bool logOn;
+    double stepMs;
+    int lines;
+  };
+  for (const Row& row : {Row{true, 10, 0}, Row{true, 10.9, 0}, Row{true, 11, 1}, Row{true, 250, 1}, Row{false, 250, 0}}) {
+    CTickChartTiming::SetLogPerformance(row.logOn);
+    now = 0;
+    std::vector<int> logged;
+    bool ran = false;
+    CTickChartTiming::Run(
+        [&] {
+          ran = true;
+          now += row.stepMs;
+        },
+        [&](int ms) { logged.push_back(ms); });
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(static_cast<int>(logged.size()), row.lines) << row.stepMs;
+    if (row.lines == 1) {
+      EXPECT_EQ(logged[0], static_cast<int>(row.stepMs));
+    }
+  }
+  CTickChartTiming::SetLogPerformance(false);
+  CTickChartTiming::SetClock(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class TickChartCaptionTest : public TickChartTest {
+ protected:
+  std::string CaptionOf(int state) {
+    CQuoteStore::SetField(kHostListed, kChartFieldMarketState, state);
+    Key()->UpdateQuote();
+    return Chart()->GetStateCaption(Key());
+  }
+};
+
+TEST_F(TickChartCaptionTest, MarketStatesGiveTheirCaptionsAndTheSimulatedOneOnlyWhenAskedFor) {
+  OpenChart({kDrawTestSessions});
+  const BYTE before = g_pSysParam->GetShowSimQuote();
+  g_pSysParam->SetShowSimQuote(0);
+  struct Row {
+    int state;
+    UINT text;  // 0: no caption
+  };
+  for (const Row& row : {Row{10, 40160}, Row{11, 40161}, Row{52, 40116}, Row{53, 40116}, Row{54, 0}, Row{12, 0}}) {
+    const std::string expected = row.text != 0 ? LoadString(row.text) : std::string();
+    if (row.text != 0) {
+      ASSERT_FALSE(expected.empty()) << row.text;
+    }
+    EXPECT_EQ(CaptionOf(row.state), expected) << row.state;
+  }
+  g_pSysParam->SetShowSimQuote(1);
+  EXPECT_EQ(CaptionOf(54), LoadString(40117));
+  g_pSysParam->SetShowSimQuote(before);
+}
+
+// The caption is three times the text height unless its bytes would then not fit the width.
+TEST_F(TickChartCaptionTest, TheCaptionHeightShrinksToFitItsBytesIntoTheWidth) {
+  OpenChart({kDrawTestSessions});
+  const std::string caption = CaptionOf(52);
+  ASSERT_FALSE(caption.empty());
+  const int bytes = static_cast<int>(caption.size());
+  struct Row {
+    int width;
+    int height;
+    int expected;
+  };
+  for (const Row& row : {Row{bytes * 100, -12, -36}, Row{bytes * 20, -12, -20}, Row{bytes * 36, -12, -36}}) {
+    EXPECT_EQ(Chart()->CalcCaptionFontHeight(nullptr, Key(), row.height, CRect(0, 0, row.width, 50)), row.expected)
+        << row.width;
+  }
+}
+
+}  // namespace
