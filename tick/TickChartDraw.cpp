@@ -279,7 +279,9 @@ void CTickChartWnd::DrawStateCaption(CDC* dc, const CRect& rect) {
 
 // ---- Label recalculation -------------------------------------------------------------------------------------------
 
-BOOL CTickChartWnd::CalcPriceValue(CRect& out, BOOL* changed) {
+// The price range step both price label steps start with, timed under the caller's log text: -1 when it failed,
+// 1 when the range moved (the scale and label width are then recalculated and out is the whole client), else 0.
+int CTickChartWnd::PriceLabelStep(BOOL benchmark, CRect& out, BOOL* changed) {
   out.SetRectEmpty();
   BOOL moved = FALSE;
   if (changed != nullptr) *changed = FALSE;
@@ -287,39 +289,32 @@ BOOL CTickChartWnd::CalcPriceValue(CRect& out, BOOL* changed) {
   const std::string id = StockId();
   CTickChartTiming::Run([&] { ok = RecalcPriceRange(&moved); },
                         [&](int ms) {
-                          KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChartWnd CalcPriceValue over elapse([%d]millisecs)!",
-                                    id.c_str(), ms);
+                          if (benchmark) {
+                            KVLogLine(KVLOG_MAIN, KVLOG_INFO,
+                                      "[%s]TickChartWnd CalcBenchLabel over elapse([%d]millisecs)!", id.c_str(), ms);
+                          } else {
+                            KVLogLine(KVLOG_MAIN, KVLOG_INFO,
+                                      "[%s]TickChartWnd CalcPriceValue over elapse([%d]millisecs)!", id.c_str(), ms);
+                          }
                         });
-  if (!ok) return FALSE;
+  if (!ok) return -1;
   if (changed != nullptr) *changed = moved;
-  if (moved) {
-    CalcPriceScale(nullptr);
-    CalcPriceLabelWidth(nullptr);
-    GetClientRect(&out);
-    return TRUE;
-  }
+  if (!moved) return 0;
+  CalcPriceScale(nullptr);
+  CalcPriceLabelWidth(nullptr);
+  GetClientRect(&out);
+  return 1;
+}
+
+BOOL CTickChartWnd::CalcPriceValue(CRect& out, BOOL* changed) {
+  const int step = PriceLabelStep(FALSE, out, changed);
+  if (step != 0) return step > 0 ? TRUE : FALSE;
   return CalcPriceStrip(GetStockKey(), out);
 }
 
 BOOL CTickChartWnd::CalcBenchLabel(const CStockKey* benchmark, CRect& out, BOOL* changed) {
-  out.SetRectEmpty();
-  BOOL moved = FALSE;
-  if (changed != nullptr) *changed = FALSE;
-  bool ok = false;
-  const std::string id = StockId();
-  CTickChartTiming::Run([&] { ok = RecalcPriceRange(&moved); },
-                        [&](int ms) {
-                          KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChartWnd CalcBenchLabel over elapse([%d]millisecs)!",
-                                    id.c_str(), ms);
-                        });
-  if (!ok) return FALSE;
-  if (changed != nullptr) *changed = moved;
-  if (moved) {
-    CalcPriceScale(nullptr);
-    CalcPriceLabelWidth(nullptr);
-    GetClientRect(&out);
-    return TRUE;
-  }
+  const int step = PriceLabelStep(TRUE, out, changed);
+  if (step != 0) return step > 0 ? TRUE : FALSE;
   if (benchmark == nullptr) return FALSE;
   const int number = BenchmarkIndexOf(benchmark);
   return number >= 0 ? CalcBenchmarkStrip(benchmark, static_cast<size_t>(number), out) : FALSE;

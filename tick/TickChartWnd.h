@@ -579,6 +579,7 @@ class CTickChartWnd : public CTickChildWnd {
   void RecalcBenchmarkScales(BOOL priceChanged);
   // The indicator values brought up to date, its range and labels (the whole client when they moved).
   void ReloadIndicatorValues(CStockKey* key);
+  int PriceLabelStep(BOOL benchmark, CRect& out, BOOL* changed);
   // The symbol id of the key, the first text of every timing line.
   std::string StockId() const;
   // The key has ticks of a frequency the chart has not reacted to yet (the pane brings the key up to date before

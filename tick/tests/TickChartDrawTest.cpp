@@ -11,9 +11,7 @@
 #include "config/SysParam.h"
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
-#include "platform/ui/Bitmap.h"
-#include "platform/ui/DC.h"
-#include "platform/ui/ToolBarPaint.h"
+#include "controls/tests/WindowPicture.h"
 #include "tick/TickChartTiming.h"
 #include "tick/tests/TickChartFixture.h"
 
@@ -21,19 +19,6 @@ namespace {
 
 constexpr int kDrawTestSessions = 9001330;
 constexpr int kDrawTestChartBack = 41;
-
-// A picture of the chart with a memory DC to read its pixels.
-struct ChartPicture {
-  CBitmap bitmap;
-  CDC dc;
-  bool ok = false;
-  explicit ChartPicture(CWnd* wnd) {
-    ok = RenderWindowToBitmap(wnd, &bitmap) != FALSE;
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&bitmap);
-  }
-  COLORREF At(int x, int y) const { return dc.GetPixel(x, y); }
-};
 
 class TickChartDrawTest : public TickChartTest {};
 
@@ -50,7 +35,7 @@ TEST_F(TickChartDrawTest, TheChartBandIsPaintedOverTheWindowBackground) {
   const COLORREF band = colours->GetColor(kDrawTestChartBack);
   const COLORREF back = colours->GetColor(CLR_BACKGROUND);
   ASSERT_NE(band, back) << "the band could not be told from the background";
-  ChartPicture picture(Chart());
+  WindowPicture picture(Chart());
   ASSERT_TRUE(picture.ok);
   const CPoint mid = layout.price.CenterPoint();
   EXPECT_EQ(picture.At(mid.x, mid.y), band);
