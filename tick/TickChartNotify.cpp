@@ -56,7 +56,9 @@ void CTickChartWnd::OnDataNotify(int type, const void* payload, int concerned) {
     update.UnionRect(main, volume);
     update.UnionRect(update, indicator);
   }
-  for (const auto& benchmark : GetBenchmarkKeys()) {
+  // By index: replacing a benchmark key (a new symbol table) may change the list while it is walked.
+  for (size_t n = 0; n < GetBenchmarkKeys().size(); ++n) {
+    CStockKey* benchmark = GetBenchmarkKeys()[n].get();
     if (benchmark == nullptr || benchmark->OnHQSDataNotify(type, payload) == 0) continue;
     // The benchmark key takes what the feed holds now, as the pane's own key does.
     if (type >= kHqsQuote && type <= kHqsListQuote) {
@@ -65,7 +67,7 @@ void CTickChartWnd::OnDataNotify(int type, const void* payload, int concerned) {
       benchmark->UpdateTick(m_nMinuteFreq, 0, 0);
     }
     CRect strip;
-    OnBenchmarkNotify(benchmark.get(), type, payload, strip);
+    OnBenchmarkNotify(benchmark, type, payload, strip);
     update.UnionRect(update, strip);
   }
   AddMovedMarks(update);
