@@ -25,6 +25,11 @@ PerfHooks& Hooks() {
 
 constexpr int kMicrosPerMilli = 1000;
 
+int& UntimedDepth() {
+  thread_local int depth = 0;
+  return depth;
+}
+
 }  // namespace
 
 void CTickChartPerf::SetEnabledSource(EnabledFn source) {
@@ -38,7 +43,7 @@ bool CTickChartPerf::IsEnabled() {
     std::lock_guard<std::mutex> guard(Hooks().lock);
     source = Hooks().enabled;
   }
-  return source && source();
+  return UntimedDepth() == 0 && source && source();
 }
 
 void CTickChartPerf::SetClock(ClockFn clock) {
@@ -85,3 +90,13 @@ void CTickChartPerf::WriteLine(const char* format, ...) {
   va_end(args);
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "%s", buffer);
 }
+
+void CTickChartPerf::Run(const std::function<void()>& step, const std::function<void(int)>& logSlow) {
+  const CTickChartPerf perf;
+  step();
+  if (perf.IsOver() && logSlow) logSlow(perf.ElapsedMs());
+}
+
+CTickChartPerf::Untimed::Untimed() { ++UntimedDepth(); }
+
+CTickChartPerf::Untimed::~Untimed() { --UntimedDepth(); }

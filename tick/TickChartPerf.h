@@ -34,6 +34,18 @@ class CTickChartPerf {
   bool LogIfOver(const char* format, const std::string& symbol) const;
   // Writes a line to the main log at information level (the caller decided it is due).
   static void WriteLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+  // Runs step; when it was timed and took more than the threshold, calls logSlow with its whole milliseconds.
+  static void Run(const std::function<void()>& step, const std::function<void(int elapsedMs)>& logSlow);
+
+  // While one lives on this thread nothing is timed: a drawing the caller times as a whole writes no lines of
+  // its own steps.
+  class Untimed {
+   public:
+    Untimed();
+    ~Untimed();
+    Untimed(const Untimed&) = delete;
+    Untimed& operator=(const Untimed&) = delete;
+  };
 
   static constexpr int kThresholdMs = 10;
 

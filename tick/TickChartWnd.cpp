@@ -117,7 +117,8 @@ void CTickChartWnd::OnDestroy() {
   CTickChildWnd::OnDestroy();
   ClearBenchmarkKeys();
   if (CDealMgr* deals = DealMgr()) deals->GetTradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-  // A running seconds worker is stopped here, before the window goes.
+  // The worker posts to this window; it is stopped and its job freed before the window goes.
+  m_secs.CancelSecsJob();
 }
 
 void CTickChartWnd::OnShowWindow(BOOL show, UINT /*status*/) {
@@ -453,7 +454,8 @@ void CTickChartWnd::OnActivateChild(int flag) {
     ClearBenchmarkKeys();
     if (CDealMgr* deals = DealMgr()) deals->GetTradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
     ClearTradeRecords();
-    // The indicator series is freed here too, once the chart owns one.
+    m_pIndValue.reset();
+    m_secs.CancelSecsJob();
     DestroyBalloon();
     return;
   }

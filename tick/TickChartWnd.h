@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/trade/Order.h"
@@ -18,6 +19,8 @@
 #include "platform/ui/Point.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Size.h"
+#include "ta/IndValue.h"
+#include "tick/SecsBuckets.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickChildWnd.h"
 
@@ -494,7 +497,8 @@ class CTickChartWnd : public CTickChildWnd {
   std::array<double, 5> m_arIndLabels{};
   double m_dIndMax = 0;
   double m_dIndMin = 0;
-  // m_pIndValue, the owned indicator series (CIndValue), goes here.
+  // The series of the indicator in use; made when the indicator is, freed when the chart is taken away.
+  std::unique_ptr<CIndValue> m_pIndValue;
   int m_nIndLabelWidth = 0;
   std::string m_strTipTextA;
   std::string m_strTipTextW;
@@ -542,7 +546,8 @@ class CTickChartWnd : public CTickChildWnd {
   TickChartDrawCache m_drawCache;
   int m_nLastLimitUp = kChartMissing;
   int m_nLastLimitDown = kChartMissing;
-  // The seconds buckets and their worker (m_arSecsData .. m_pSecsJob) go here.
+  // The seconds buckets and their worker; the worker is stopped when the window goes or the chart is taken away.
+  CSecsBuckets m_secs;
 
  private:
   // The steps the reload sequences share.
@@ -757,4 +762,32 @@ class CTickChartWnd : public CTickChildWnd {
   // The benchmark's last tick at or before a time of day; -1 when none.
   int BenchmarkBarAtTime(const CStockKey* benchmark, int time) const;
   std::shared_ptr<CToolTipCtrl> m_toolTips;
+
+ private:
+  // TickChartSecs.cpp, TickChartDraw.cpp, TickChartNotify.cpp
+  // What the seconds buckets read of the window on every call.
+  SecsChartSource SecsSource() const;
+  // The fill of the drawing DC with the chart's layers 2 to 9 of the paint order, shared by OnDraw and
+  // DrawBackground; timed says whether the slow steps are timed.
+  void DrawChartLayers(CDC* dc, const TickChartLayout& layout, BOOL timed);
+  // R of a data notification: the extreme-price and max-volume marks that moved, then the line-width raise.
+  void AddMovedMarks(CRect& update);
+  // Types 4 and 5 of OnStockNotify (the main symbol's ticks), and the steps of a benchmark's new ticks.
+  BOOL OnStockTicks(CStockKey* key, int type, CRect& update, CRect& volume);
+  BOOL OnBenchmarkTicks(CStockKey* benchmark, int type, CRect& out);
+  // The range, scale and label width of the price scale, then the volume steps when volume lies over the price.
+  void RecalcBenchmarkScales(BOOL priceChanged);
+  // The indicator values brought up to date, its range and labels (the whole client when they moved).
+  void ReloadIndicatorValues(CStockKey* key);
+  int PriceLabelStep(BOOL benchmark, CRect& out, BOOL* changed);
+  // The symbol id of the key, the first text of every timing line.
+  std::string StockId() const;
+  // The key has ticks of a frequency the chart has not reacted to yet (the pane brings the key up to date before
+  // it tells its children); RememberTicks marks what the key holds now as seen.
+  BOOL TicksUpdated(const CStockKey* key, int frequency) const;
+  void RememberTicks(const CStockKey* key);
+  // The latest tick to the tools when the current tool is this chart's and the chart is at the latest.
+  void NotifyToolsIfLatest();
+  // Tick counts seen per symbol id and frequency.
+  std::map<std::pair<std::string, int>, int> m_seenTicks;
 };

@@ -1111,19 +1111,33 @@ void CWnd::GetWindowRect(CRect* rect) const {
   }
 }
 
-void CWnd::Invalidate(BOOL) {
-  if (m_impl->widget) m_impl->widget->update();
+namespace {
+CWnd::InvalidateObserver& InvalidateObserverSlot() {
+  static CWnd::InvalidateObserver observer;
+  return observer;
 }
+}  // namespace
+
+void CWnd::SetInvalidateObserver(InvalidateObserver observer) { InvalidateObserverSlot() = std::move(observer); }
+
+void CWnd::Invalidate(BOOL erase) { InvalidateRect(nullptr, erase); }
 
 void CWnd::InvalidateRect(const CRect* rect, BOOL) {
   if (!m_impl->widget) return;
   if (rect == nullptr) {
     m_impl->widget->update();
+    if (InvalidateObserverSlot()) {
+      CRect client;
+      GetClientRect(&client);
+      InvalidateObserverSlot()(m_hWnd, client);
+    }
     return;
   }
   CRect r = *rect;
   r.NormalizeRect();
-  if (!r.IsRectEmpty()) m_impl->widget->update(QRect(r.left, r.top, r.Width(), r.Height()));
+  if (r.IsRectEmpty()) return;
+  m_impl->widget->update(QRect(r.left, r.top, r.Width(), r.Height()));
+  if (InvalidateObserverSlot()) InvalidateObserverSlot()(m_hWnd, r);
 }
 
 CWnd* CWnd::SetCapture() {

@@ -97,6 +97,10 @@ class CWnd : public CObject {
   // Marks only a part of the client area for repainting (null: all of it); the paint DC's GetClipBox then
   // covers at least that part. Erasing is the window's own business (its paint fills what it covers).
   void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
+  // Every rectangle a visible window marks for repainting (its client rectangle for Invalidate or a null
+  // rectangle) goes to one observer, on the window's thread: tests read what a change repainted. Null: none.
+  using InvalidateObserver = std::function<void(HWND hwnd, const CRect& rect)>;
+  static void SetInvalidateObserver(InvalidateObserver observer);
   // Mouse capture: the window gets every mouse message, also outside it, until ReleaseCapture. Returns the
   // window that held the capture before (null when none). Message-only windows cannot take it.
   CWnd* SetCapture();

@@ -350,3 +350,25 @@ TEST(WndTest, SetParentMovesAChildUnderAnotherParentThatItThenDiesWith) {
 }
 
 }  // namespace
+
+TEST(WndTest, InvalidatedRectanglesReachTheObserverNormalisedAndEmptyOnesDoNot) {
+  std::vector<std::pair<HWND, CRect>> seen;
+  CWnd::SetInvalidateObserver([&](HWND hwnd, const CRect& rect) { seen.emplace_back(hwnd, rect); });
+  CWnd top, messageOnly;
+  ASSERT_TRUE(top.Create("Inval", "", WS_OVERLAPPEDWINDOW, CRect(0, 0, 120, 80), nullptr, 0));
+  ASSERT_TRUE(messageOnly.CreateHidden("InvalHidden"));
+  CRect client;
+  top.GetClientRect(&client);
+  const CRect flipped(30, 20, 10, 5);
+  const CRect empty(10, 10, 10, 40);
+  top.InvalidateRect(&flipped);
+  top.InvalidateRect(&empty);
+  top.Invalidate();
+  messageOnly.Invalidate();
+  CWnd::SetInvalidateObserver(nullptr);
+  top.Invalidate();
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].first, top.GetSafeHwnd());
+  EXPECT_EQ(seen[0].second, CRect(10, 5, 30, 20));
+  EXPECT_EQ(seen[1].second, client);
+}
