@@ -463,7 +463,9 @@ void CTickChartWnd::DrawIndicatorLabels(CDC* dc, const CRect& indicatorArea, con
     if (kind == kChartIndValueVolume) {
       FormatFieldValue(key, static_cast<int>(value), label, FALSE);
     } else if (kind == kChartIndValueUnit) {
-      label = FormatValueWithUnit(value, kind, format);
+      std::string unit;
+      FormatValueWithUnit(value, FALSE, label, unit);
+      label += unit;
     } else {
       label = FormatScaledValue(value, kind, format);
     }

@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kDrawTestSessions = 9001330;
 constexpr int kDrawTestChartBack = 41;
+constexpr int kDrawTestMinuteOpen = 511;
+constexpr int kDrawTestMinuteClose = 514;
 
 class TickChartDrawTest : public TickChartTest {};
 
@@ -45,6 +47,42 @@ TEST_F(TickChartDrawTest, TheChartBandIsPaintedOverTheWindowBackground) {
   if (layout.chart.right < client.right) {
     EXPECT_EQ(picture.At(client.right - 1, mid.y), back);
   }
+}
+
+// The day's trades put the price line (and its average) into the price area: more of it differs from the band
+// than on the same chart before any trade.
+TEST_F(TickChartDrawTest, TheDaysTradesDrawTheirLinesInThePriceArea) {
+  OpenChart({kDrawTestSessions});
+  SizeChart(600, 400);
+  Reload();
+  TickChartLayout layout;
+  ASSERT_TRUE(Chart()->CalcInsetLayout(nullptr, layout));
+  const COLORREF band = Chart()->GetColorSet()->GetColor(kDrawTestChartBack);
+  auto drawnPixels = [&] {
+    WindowPicture picture(Chart());
+    EXPECT_TRUE(picture.ok);
+    int drawn = 0;
+    for (int y = layout.price.top + 1; y < layout.price.bottom - 1; ++y)
+      for (int x = layout.price.left + 1; x < layout.price.right - 1; ++x)
+        if (picture.At(x, y) != band) ++drawn;
+    return drawn;
+  };
+  const int before = drawnPixels();
+  // A reference price, and minute bars (fields 511-514: open, high, low, close) beside their times.
+  CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, 5000);
+  Key()->UpdateQuote();
+  for (int minute = 0; minute < 120; ++minute) {
+    const int price = 5000 + (minute % 20) * 5;
+    QuoteFields record;
+    record[kTickFieldTime].number = ChartSeconds(9, minute);
+    record[kTickFieldPrice].number = price;
+    for (int field = kDrawTestMinuteOpen; field <= kDrawTestMinuteClose; ++field) record[field].number = price;
+    CQuoteStore::AddTick(kHostListed, kChartDefaultMinuteFreq, record);
+  }
+  Key()->UpdateTick(kChartDefaultMinuteFreq, 0, 0);
+  Chart()->OnDataNotify(5, kHostListed, 1);
+  Reload();
+  EXPECT_GT(drawnPixels(), before + 100);
 }
 
 TEST(TickChartTimingTest, AStepOfTenMillisecondsLogsNothingElevenOneLine) {
