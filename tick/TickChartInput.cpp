@@ -9,7 +9,7 @@
 
 #include "ext/symbols/StockKey.h"
 #include "pages/model/PageData.h"
-#include "pages/modules/KBCmdToggleInspectorTool.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"

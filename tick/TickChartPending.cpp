@@ -35,7 +35,7 @@ BOOL CTickChartWnd::CalcIndicatorStrip(CRect& out) {
 // ---- TickChartServices.cpp --------------------------------------------------------------------------------------
 void CTickChartWnd::FillSpecialIndicator(const CStockKey*, int) {}
 
-// ---- TickChartInspector.cpp (the indicator's rows, once the chart holds the indicator's series) ----------------
+// ---- TickChartCursorRows.cpp (the indicator's rows, once the chart holds the indicator's series) ----------------
 int CTickChartWnd::FillIndicatorInspectorRows(int, const CStockKey*, std::vector<InspectorRow>&) { return 0; }
 int CTickChartWnd::FillIndicatorLineRows(int, int, int, std::vector<InspectorRow>&) { return 0; }
 std::vector<std::string> CTickChartWnd::GetIndicatorLineLabels(int) const { return {}; }

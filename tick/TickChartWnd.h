@@ -361,7 +361,7 @@ class CTickChartWnd : public CTickChildWnd {
                        BOOL* movedUp) const;
   int NeighbourArea(int area, BOOL upward) const;
 
-  // ---- Inspector rows and value texts (TickChartInspector.cpp) -------------------------------------------------------
+  // ---- Inspector rows and value texts (TickChartCursorRows.cpp) -------------------------------------------------------
   int FillBenchmarkInspectorRows(int firstRow, const CStockKey* key, int time, std::vector<InspectorRow>& rows);
   int FillIndicatorInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows);
   int FillIndicatorLineRows(int indicator, int colourVariant, int bar, std::vector<InspectorRow>& rows);
@@ -733,7 +733,7 @@ class CTickChartWnd : public CTickChildWnd {
   // The time chart's volume area steps whole minutes.
   int StepToolMinute(const CStockKey* key, const CRect& rect, int bar, int steps, int count) const;
 
-  // TickChartInspector.cpp
+  // TickChartCursorRows.cpp
   std::string GetSymbolName(const CStockKey* key) const;
   // Hong Kong symbols whose volume needs the exchange's real-time entitlement.
   BOOL IsVolumeHidden(const CStockKey* key) const;

@@ -1,4 +1,4 @@
-#include "pages/modules/KBCmdToggleInspectorTool.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
 
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"

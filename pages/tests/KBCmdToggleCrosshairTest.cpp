@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "pages/modules/KBCmdToggleInspectorTool.h"
+#include "pages/modules/KBCmdToggleCrosshair.h"
 #include "pages/panes/PaneHost.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWnd.h"
