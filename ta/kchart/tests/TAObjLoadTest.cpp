@@ -223,6 +223,8 @@ TEST_F(TAObjLoadTest, SameNumbersReapplyTheWindowOtherNumbersRedimensionIt) {
   EXPECT_GT(window[data].date, window[data - 1].date);
   EXPECT_GT(window[135].date, window[134].date);
   EXPECT_EQ(window[136].date, 0);
+  EXPECT_FALSE(obj.PrepareWindow(&key, wider, -5, TRUE)) << "no paging of an existing window yet";
+  EXPECT_EQ(BarWindowNumbers::Of(*obj.GetMainDataSet()), wider);
   EXPECT_FALSE(obj.PrepareWindow(nullptr, numbers, 0, TRUE));
   EXPECT_FALSE(obj.ApplyWindow(130, wider, &key)) << "numbers that would change the set's record count";
 }
