@@ -136,7 +136,8 @@ class CTAObj : public CObject, public ITAOwner {
   COLORREF GetColor(int index) const override;
   std::shared_ptr<CHistData> GetHistData() const override { return GetMainDataSet(); }
   bool IsLogScale() const override { return m_logScale != 0; }
-  int GetVolumeUnit() const override { return m_lotSize; }
+  // The lot size; 1 before a load set it, so volume texts never come out as 0.
+  int GetVolumeUnit() const override { return m_lotSize > 0 ? m_lotSize : 1; }
   int GetVolumeSource() const override { return m_hasVolume; }
 
   // ---- Helpers of the drawing ----
