@@ -12,6 +12,7 @@
 #include "data/AppHooks.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQHistory.h"
+#include "ta/kchart/tests/PinnedTimeZone.h"
 #include "ta/kchart/tests/TAObjFixture.h"
 
 namespace {
@@ -285,6 +286,97 @@ TEST_F(TAObjLoadTest, FullHistoryHoldsEveryBarAndReloadsOnlyWhenTheLibrarysMoved
   ASSERT_TRUE(obj.RefreshFullHistory(&key, kTAObjDaily));
   EXPECT_NE(obj.m_fullHistory.get(), first);
   EXPECT_FALSE(obj.LoadFullHistory(nullptr, kTAObjDaily));
+}
+
+// A window of five day bars 2 to 6 January with three empty slots after them.
+class TAObjCursorTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    KBar bars[5];
+    for (int i = 0; i < 5; ++i) bars[i].date = bars[i].tradingDate = 20240102 + i;
+    ASSERT_TRUE(obj.StoreDataSet(nullptr, 0, "", bars, 5, kHistKindBar, {8, 5, 0, 0, 0}));
+    obj.m_barCount = 5;
+  }
+  int CursorDate(int cursor, int firstVisible, int fallback, BOOL moveToLast) {
+    obj.m_cursorIndex = cursor;
+    int date = -1;
+    obj.GetCursorDate(nullptr, firstVisible, fallback, date, moveToLast);
+    return date;
+  }
+  CTAObj obj;
+};
+
+TEST_F(TAObjCursorTest, CursorDateOfTheBarOrOfTheLatestDay) {
+  struct Row {
+    const char* what;
+    int cursor, firstVisible, fallback, histEnd;
+    BOOL moveToLast;
+    int expected;
+  };
+  const Row kRows[] = {
+      {"a bar before the newest", 2, 4, 20240110, 0, FALSE, 20240104},
+      {"moved to the newest, older bars visible", 0, 0, 20240110, 0, TRUE, 20240106},
+      {"the newest with the latest bars shown", 4, 4, 20240110, 20240105, FALSE, 20240110},
+      {"no acknowledge date: the history's end", 4, 4, 19700101, 20240105, FALSE, 20240105},
+      {"nothing else: the bar's own date", 4, 4, 0, 0, FALSE, 20240106},
+  };
+  for (const Row& r : kRows) {
+    obj.m_histEndDate = r.histEnd;
+    EXPECT_EQ(CursorDate(r.cursor, r.firstVisible, r.fallback, r.moveToLast), r.expected) << r.what;
+  }
+  CTAObj empty;
+  int date = -1;
+  empty.GetCursorDate(nullptr, 0, 20240301, date, TRUE);
+  EXPECT_EQ(date, 20240301) << "no bars: a positive fallback";
+  date = -1;
+  empty.GetCursorDate(nullptr, 0, 0, date, TRUE);
+  EXPECT_EQ(date, -1);
+}
+
+TEST_F(TAObjCursorTest, DaysFromTheCursorBar) {
+  const PinnedTimeZone zone("CST-8");
+  struct Row {
+    const char* what;
+    int cursor, freq, histEnd, expected;
+  };
+  const Row kRows[] = {
+      {"daily: from the bar before", 2, 8, 0, 7},
+      {"daily, first bar: from its own date plus one", 0, 8, 0, 9},
+      {"an empty slot is not within the bars", 6, 8, 0, -1},
+      {"intraday, the history's last day", 3, 3, 20240105, 6},
+      {"intraday, another day", 3, 3, 20240109, 1},
+  };
+  for (const Row& r : kRows) {
+    obj.m_cursorIndex = r.cursor;
+    obj.m_histEndDate = r.histEnd;
+    int days = -1;
+    obj.GetDaysFromCursorBar(20240110, r.freq, days);
+    EXPECT_EQ(days, r.expected) << r.what;
+  }
+  CTAObj empty;
+  int days = -1;
+  empty.GetDaysFromCursorBar(20240110, 8, days);
+  EXPECT_EQ(days, 1);
+}
+
+// A tick chart's window holds the day's ticks as one-price bars, in order.
+TEST_F(TAObjLoadTest, TickWindowHoldsTheDaysTicks) {
+  OpenWithTicks(kTAObjStock, kLoadTestTick);
+  const int ticks = key.GetTickCurrentIndex(kLoadTestTick);
+  ASSERT_GT(ticks, 10);
+  ASSERT_EQ(obj.LoadHistory(&colors, &key, ticks, TRUE), 1);
+  EXPECT_EQ(obj.m_histCount, ticks);
+  const BarWindowNumbers numbers{10, 10, 0, 0, 0};
+  ASSERT_TRUE(obj.PrepareWindow(&key, numbers, 0, TRUE));
+  const KBar* window = WindowBars(obj);
+  for (int i = 0; i < numbers.DataCount(); ++i) {
+    const int tick = ticks - numbers.DataCount() + i;
+    EXPECT_EQ(window[i].close, key.GetTickField(kLoadTestTick, tick, 48)) << i;
+    EXPECT_EQ(window[i].open, window[i].close) << i;
+    EXPECT_EQ(window[i].high, window[i].close) << i;
+    EXPECT_EQ(window[i].sequence, tick) << i;
+    EXPECT_EQ(obj.GetBarIntradayKey(&key, window, i), tick) << "a tick bar's key is its sequence";
+  }
 }
 
 }  // namespace
