@@ -202,4 +202,167 @@ INSTANTIATE_TEST_SUITE_P(Days, TAObjRealtimeTest,
                                          20261001,    // a Thursday: the month's and the quarter's first
                                          20261102));  // a Monday: the week's and the month's first
 
+// Today's bars of minute and tick charts against bars built from the day's trades.
+class TAObjRealtimeIntradayTest : public TAObjFixture<> {
+ protected:
+  void Refresh() {
+    key.UpdateTick(kRtTestTick, 0, 0);
+    key.UpdateQuote();
+  }
+  // A trade volume in the chart's units: times the trade unit, divided by the lot size.
+  double ChartVolume(long long volume) const {
+    const int unit = key.GetField(kRtTestUnitField);
+    const int lot = obj.GetLotSize() > 0 ? obj.GetLotSize() : 1;
+    return static_cast<double>(unit > 0 && unit != kMissingInt ? volume * unit / lot : volume);
+  }
+  // The day's trades in bars of a minute code: slots of its length from midnight, stamped by their end for the
+  // lengths the service keeps, by their start for the others.
+  std::vector<KBar> MinuteBarsOfTrades(int code) const {
+    const int minutes = CStockKey::TransformToMin(code);
+    const bool byEnd = key.IsServerSupport(code) != FALSE;
+    std::vector<KBar> bars;
+    std::vector<long long> volumes;
+    for (int i = 0; i < key.GetTickCurrentIndex(kRtTestTick); ++i) {
+      const int minute = key.GetTickField(kRtTestTick, i, kRtTestSecondsField) / 60;
+      const int end = (minute / minutes + 1) * minutes;
+      const int stamp = byEnd ? end : end - minutes;
+      const int time = stamp / 60 * 10000 + stamp % 60 * 100;
+      const int price = key.GetTickField(kRtTestTick, i, kRtTestPriceField);
+      const int volume = key.GetTickField(kRtTestTick, i, kRtTestVolumeField);
+      if (bars.empty() || bars.back().time != time) {
+        KBar b;
+        b.date = key.GetTradingDate();
+        b.time = time;
+        b.open = b.high = b.low = b.close = price;
+        bars.push_back(b);
+        volumes.push_back(0);
+      }
+      KBar& b = bars.back();
+      b.high = std::max(b.high, price);
+      b.low = std::min(b.low, price);
+      b.close = price;
+      volumes.back() += volume;
+    }
+    for (size_t i = 0; i < bars.size(); ++i) bars[i].volume = ChartVolume(volumes[i]);
+    return bars;
+  }
+};
+
+TEST_F(TAObjRealtimeIntradayTest, MinuteBarsOfEveryCodeAreTheTradesBars) {
+  Open();
+  // Past the first hour, so that the hour code has a finished bar and a running one.
+  Trade(65 * 60000);
+  Refresh();
+  for (int code : kRtTestMinuteCodes) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    modeData.SetFreq(code);
+    ASSERT_EQ(obj.LoadHistory(&colors, &key, 500, TRUE), 1);
+    const std::vector<KBar> want = MinuteBarsOfTrades(code);
+    ASSERT_FALSE(want.empty());
+    ASSERT_EQ(obj.GetRealtimeBarCount(), static_cast<int>(want.size()));
+    for (size_t i = 0; i < want.size(); ++i) {
+      const KBar& got = obj.GetRtBar(static_cast<int>(i));
+      SCOPED_TRACE("bar " + std::to_string(i));
+      EXPECT_EQ(got.date, want[i].date);
+      EXPECT_EQ(got.time, want[i].time);
+      EXPECT_EQ(got.open, want[i].open);
+      EXPECT_EQ(got.high, want[i].high);
+      EXPECT_EQ(got.low, want[i].low);
+      EXPECT_EQ(got.close, want[i].close);
+      EXPECT_DOUBLE_EQ(got.volume, want[i].volume);
+    }
+    EXPECT_EQ(obj.GetBarCount(), obj.m_histCount + obj.GetRealtimeBarCount()) << "the history ends before today";
+  }
+}
+
+TEST_F(TAObjRealtimeIntradayTest, TickBarsAreTheTrades) {
+  Open(kTAObjStock, kRtTestTick);
+  Refresh();
+  ASSERT_EQ(obj.LoadHistory(&colors, &key, 100000, TRUE), 1);
+  const int ticks = key.GetTickCurrentIndex(kRtTestTick);
+  ASSERT_GT(ticks, 5);
+  ASSERT_EQ(obj.GetRealtimeBarCount(), ticks);
+  EXPECT_EQ(obj.m_rtCapacity, CTAObj::GetTickBarCapacity(ticks));
+  for (int i = 0; i < ticks; ++i) {
+    const KBar& bar = obj.GetRtBar(i);
+    const int seconds = key.GetTickField(kRtTestTick, i, kRtTestSecondsField);
+    const int price = key.GetTickField(kRtTestTick, i, kRtTestPriceField);
+    EXPECT_EQ(bar.date, key.GetTradingDate()) << i;
+    EXPECT_EQ(bar.time, seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60) << i;
+    EXPECT_TRUE(bar.open == price && bar.high == price && bar.low == price && bar.close == price) << i;
+    EXPECT_DOUBLE_EQ(bar.volume, ChartVolume(key.GetTickField(kRtTestTick, i, kRtTestVolumeField))) << i;
+    EXPECT_EQ(bar.sequence, i);
+  }
+}
+
+// The tick array holds the day's ticks with room to grow; growing within it converts only the new ticks (and the
+// newest one again), past it a larger array takes all of them.
+TEST_F(TAObjRealtimeIntradayTest, TickArrayGrowsByItsRoom) {
+  Open(kTAObjStock, kRtTestTick);
+  Refresh();
+  const int traded = key.GetTickCurrentIndex(kRtTestTick);
+  ASSERT_GT(traded, 0);
+  QuoteFields tick;
+  tick[kRtTestSecondsField].number = key.GetTickField(kRtTestTick, traded - 1, kRtTestSecondsField);
+  tick[kRtTestVolumeField].number = 1;
+  for (int i = traded; i < 12000; ++i) {
+    tick[kRtTestPriceField].number = 1000 + i % 7;
+    key.AddTick(kRtTestTick, tick);
+  }
+  struct Row {
+    int ticks;
+    int records;
+    bool sameArray;
+  };
+  const Row kRows[] = {{9000, 10000, false}, {9500, 10000, true}, {10000, 10000, true}, {12000, 12120, false}};
+  for (const Row& r : kRows) {
+    const KBar* before = obj.m_rtBars.get();
+    ASSERT_EQ(obj.BuildTickBars(&key, kRtTestTick, r.ticks), r.ticks);
+    obj.m_rtCount = r.ticks;
+    EXPECT_EQ(obj.m_rtCapacity, r.records) << r.ticks;
+    EXPECT_EQ(obj.m_rtBars.get() == before, r.sameArray) << r.ticks;
+    for (int i : {0, traded - 1, r.ticks - 2, r.ticks - 1})
+      EXPECT_EQ(obj.GetRtBar(i).close, key.GetTickField(kRtTestTick, i, kRtTestPriceField)) << r.ticks << " " << i;
+  }
+}
+
+// A minute window kept up through the notifications of a trading hour holds what one load at the end gives, for
+// a length the service keeps and one the library builds.
+TEST_F(TAObjRealtimeIntradayTest, WindowKeptUpInPiecesEqualsOneLoadAtTheEnd) {
+  Open();
+  const BarWindowNumbers numbers{60, 40, 15, 0, 0};
+  for (int code : {2, 3, 18}) {
+    SCOPED_TRACE("code " + std::to_string(code));
+    modeData.SetFreq(code);
+    Refresh();
+    ASSERT_EQ(obj.LoadHistory(&colors, &key, 500, TRUE), 1);
+    ASSERT_TRUE(obj.PrepareWindow(&key, numbers, 0, TRUE));
+    for (int piece = 0; piece < 12; ++piece) {
+      Trade(piece % 3 == 0 ? 7000 : 95000);
+      Refresh();
+      const int added = obj.UpdateRealtimeBars(&key);
+      ASSERT_TRUE(obj.UpdateRealtime(&key, added, numbers));
+    }
+    CTAObj batch;
+    batch.SetModeData(&modeData);
+    ASSERT_EQ(batch.LoadHistory(&colors, &key, 500, TRUE), 1);
+    ASSERT_TRUE(batch.PrepareWindow(&key, numbers, 0, TRUE));
+    const KBar* kept = WindowOf(obj);
+    const KBar* loaded = WindowOf(batch);
+    for (int i = 0; i < numbers.RecordCount(); ++i) {
+      SCOPED_TRACE("record " + std::to_string(i));
+      EXPECT_EQ(kept[i].date, loaded[i].date);
+      EXPECT_EQ(kept[i].time, loaded[i].time);
+      EXPECT_EQ(kept[i].open, loaded[i].open);
+      EXPECT_EQ(kept[i].high, loaded[i].high);
+      EXPECT_EQ(kept[i].low, loaded[i].low);
+      EXPECT_EQ(kept[i].close, loaded[i].close);
+      EXPECT_DOUBLE_EQ(kept[i].volume, loaded[i].volume);
+    }
+    EXPECT_EQ(obj.m_rtWindowStart, batch.m_rtWindowStart);
+    EXPECT_EQ(obj.m_rtWindowLast, batch.m_rtWindowLast);
+    EXPECT_EQ(obj.GetBarCount(), batch.GetBarCount());
+  }
+}
+
 }  // namespace
