@@ -107,6 +107,13 @@ void ExpectSameBars(const KBar* got, const std::vector<KBar>& want, int count, c
   }
 }
 
+// The volume unit of a trade in the chart's volumes (trade unit over lot size).
+double ChartVolumeScale(const CStockKey& key, const CTAObj& chart) {
+  const int unit = key.GetField(kRtTestUnitField);
+  const int lot = chart.GetLotSize() > 0 ? chart.GetLotSize() : 1;
+  return unit > 0 && unit != kMissingInt ? static_cast<double>(unit) / lot : 1.0;
+}
+
 const KBar* WindowOf(const CTAObj& obj) {
   const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
   return main ? static_cast<const KBar*>(main->GetDataArray()) : nullptr;
@@ -132,12 +139,7 @@ class TAObjRealtimeTest : public TAObjFixture<>, public testing::WithParamInterf
     TAObjFixture<>::TearDown();
     HQTestSetStartDate(0);
   }
-  // The volume unit of a trade in the chart's volumes (trade unit over lot size).
-  double VolumeScale(const CTAObj& chart) {
-    const int unit = key.GetField(kRtTestUnitField);
-    const int lot = chart.GetLotSize() > 0 ? chart.GetLotSize() : 1;
-    return unit > 0 && unit != kMissingInt ? static_cast<double>(unit) / lot : 1.0;
-  }
+  double VolumeScale(const CTAObj& chart) const { return ChartVolumeScale(key, chart); }
   void Refresh() {
     key.UpdateTick(kRtTestTick, 0, 0);
     key.UpdateQuote();
@@ -193,6 +195,43 @@ TEST_P(TAObjRealtimeTest, PeriodWindowsEqualBarsBuiltFromDayBars) {
     ASSERT_TRUE(obj.ScrollBarsForward(&key, scrolled, back));
     ExpectSameBars(WindowOf(obj), want, data, "scrolled forward");
     EXPECT_EQ(scrolled, numbers);
+  }
+}
+
+// A window built before the symbol's first trade holds history only; the first notification with a trade either
+// merges today into the running bar or, when today starts a new bar, moves the window left by one for it.
+TEST_P(TAObjRealtimeTest, FirstTradeOfTheDayJoinsAWindowBuiltBeforeIt) {
+  const int today = GetParam();
+  const auto startsBar = [today](int freq) {
+    if (freq == kTAObjDaily) return true;
+    const int day = WholeDaysBetween(20261004, today);  // a Sunday
+    if (freq == kRtTestWeekly) return (day % 7 + 7) % 7 == 1;
+    if (freq == kRtTestMonthly) return today == 20261001 || today == 20261102;
+    return today == 20261001;
+  };
+  Open();
+  for (int freq : {kTAObjDaily, kRtTestWeekly, kRtTestMonthly, kRtTestQuarterly}) {
+    SCOPED_TRACE("frequency " + std::to_string(freq));
+    modeData.SetFreq(freq);
+    // A key that has taken the quote and no trade of the day yet.
+    CTAStockKey fresh;
+    ASSERT_TRUE(fresh.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
+    fresh.UpdateQuote();
+    CTAObj chart;
+    chart.SetModeData(&modeData);
+    const BarWindowNumbers& numbers = freq == kRtTestQuarterly ? kRtTestQuarterNumbers : kRtTestNumbers;
+    ASSERT_EQ(chart.LoadHistory(&colors, &fresh, kRtTestAllBars, TRUE), 1);
+    ASSERT_TRUE(chart.PrepareWindow(&fresh, numbers, 0, TRUE));
+    ASSERT_EQ(chart.GetRealtimeBarCount(), 0);
+    const int data = numbers.DataCount();
+    ExpectSameBars(WindowOf(chart), Aggregate(DayBarsWithToday(fresh, 1.0), freq), data, "history");
+    fresh.UpdateTick(kRtTestTick, 0, 0);
+    const int added = chart.UpdateRealtimeBars(&fresh);
+    ASSERT_TRUE(chart.UpdateRealtime(&fresh, added, numbers));
+    ExpectSameBars(WindowOf(chart), Aggregate(DayBarsWithToday(fresh, ChartVolumeScale(fresh, chart)), freq), data,
+                   "today joined");
+    EXPECT_EQ(chart.IsWindowShifted() != FALSE, startsBar(freq));
+    EXPECT_EQ(chart.m_rtWindowStart, data - 1);
   }
 }
 
