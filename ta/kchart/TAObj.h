@@ -316,4 +316,38 @@ class CTAObj : public CObject, public ITAOwner {
   void CopyRtBarRange(KBar* target, int limit, int first, int last) const;
   // Whether two dates fall into one bar of the frequency in use (either date 0 or 19700101: true).
   bool IsSamePeriod(const CStockKey* key, int a, int b, BOOL loose) const;
+
+  // ---- TAObjCalc.cpp: the indicator runs ----
+ public:
+  // Full runs over the bar window: every overlay (sub-chart indicator) cleared, prepared and calculated. FALSE
+  // for an empty range, without bars, or when a calculator fails (the rest keep their old outputs).
+  bool CalcMainChartTA(const CStockKey* key, int first, int last);
+  bool CalcSubChartTA(const CStockKey* key, int first, int last);
+  // The runs after newBars bars were added (the bar before them may have changed too): a calculator whose outputs
+  // still match its input continues from the bar before the new ones, any other runs in full.
+  bool CalcMainChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  bool CalcSubChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  // The engine's input from K bars: date, time, open, high, low, close and volume of each, nothing else.
+  static bool CopyBarsToTAInput(TABarList& target, const std::vector<KBar>& bars);
+  // The engine's input from count server records of `width` doubles (the date in the low 32 bits of the first,
+  // then up to four values); FALSE without the set or the records. The set reference is let go here.
+  static bool CopyTADataToTAInput(TABarList& target, std::shared_ptr<CHistData> set, const void* records, int count,
+                                  int width);
+  static void ResizeTAInput(TABarList& target, int count);
+  int GetMainIndicatorCount() const { return static_cast<int>(m_mainIndicators.size()); }
+  // Registers with the key (withdraws from it) the server data that the sub charts of the current frequency
+  // read; FALSE at the first missing sub-chart setting.
+  bool AddSubChartTADataTypes(CStockKey* key);
+  bool RemoveSubChartTADataTypes(CStockKey* key);
+
+ private:
+  // newBars < 0 asks for full runs.
+  bool RunOverlays(const CStockKey* key, int first, int last, int newBars);
+  bool RunSubCharts(const CStockKey* key, int first, int last, int newBars);
+  // Runs one calculator over m_taInput (end records, values of `width`): continued from the bar before the
+  // newBars new ones when its outputs allow it (*continued set), else cleared, prepared and calculated in full.
+  bool RunCalculator(CTASubBase& calc, int end, int last, int width, int newBars, bool* continued);
+  // Fills m_taInput from the display bars unless *holdsBars says it holds them already.
+  void FillTAInputFromBars(bool* holdsBars);
+  bool ChangeSubChartTADataTypes(CStockKey* key, bool add);
 };

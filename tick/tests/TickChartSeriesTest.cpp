@@ -18,6 +18,7 @@
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "util/ChartPerf.h"
+#include "util/tests/TempMainLog.h"
 #include "tick/tests/TickChartSeriesData.h"
 
 namespace {
@@ -31,10 +32,7 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
  protected:
   void SetUp() override {
     TickChartSeriesTest::SetUp();
-    logDir = std::filesystem::temp_directory_path() / ("vk_tickseries_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(logDir);
-    ASSERT_TRUE(KVLogInit(logDir.string(), 15, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0));
-    ASSERT_TRUE(mainLog.storage(logDir.string(), KVLOG_MAIN, "KV", FALSE, FALSE));
+    ASSERT_TRUE(mainLog.Open());
     g_perfNow = 0;
     CChartPerf::SetClock([] { return g_perfNow; });
   }
@@ -42,17 +40,9 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
     CChartPerf::SetEnabledSource(nullptr);
     CChartPerf::SetClock(nullptr);
     TickChartSeriesTest::TearDown();
-    KVLogFini();
-    std::filesystem::remove_all(logDir);
   }
   // Main-log lines containing the text.
-  int LogLinesWith(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string error;
-    KVLogReadFile(mainLog.GetFilePath(), "", lines, error);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
+  int LogLinesWith(const std::string& text) { return mainLog.LinesWith(text); }
   // A fresh image the price area is drawn into.
   void NewImage() {
     dc = std::make_unique<CDC>();
@@ -83,8 +73,7 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
     p.maximum = 5100;
     return p;
   }();
-  std::filesystem::path logDir;
-  CKVLog mainLog;
+  CTempMainLog mainLog{"vk_tickseries"};
   std::unique_ptr<CDC> dc;
   std::unique_ptr<CBitmap> bitmap;
 };
