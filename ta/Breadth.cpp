@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "data/HistData.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
-#include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/CalcSupport.h"
 
@@ -261,7 +261,7 @@ bool CTABreadthBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int 
     const std::shared_ptr<CHistData> data = m_owner ? m_owner->GetHistData() : nullptr;
     if (!data) return false;
     const int start = GetYearStartIndex(bars);
-    const int end = std::min(data->GetRangeEnd(), c);
+    const int end = std::min(data->GetEnd(), c);
     double running = M;
     for (int i = start; i < end; ++i) {
       if (!PresentBar(bars, i)) continue;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/HistData.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "ta/BarLeftOdr.h"
-#include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
 #include "ta/CalcSupport.h"
@@ -278,7 +278,7 @@ bool CTADataZIGZAG::Calculate(const CTASymbolInfo* attr, const TABarList& bars, 
       newTurn();
     }
   }
-  BuildTurningPoints(bars, pivots, dirs, data->GetStartPos(), n);
+  BuildTurningPoints(bars, pivots, dirs, data->GetStart(), n);
   return true;
 }
 
@@ -333,8 +333,8 @@ bool CTADataPVHAccum::Calculate(const CTASymbolInfo*, const TABarList& bars, int
   const int n = GetParam(0);
   const std::shared_ptr<CHistData> data = m_owner ? m_owner->GetHistData() : nullptr;
   if (bars.empty() || n <= 0 || !data) return false;
-  const int from = std::max(data->GetStartPos(), 0);
-  const int to = std::min(data->GetRangeEnd(), static_cast<int>(bars.size()));
+  const int from = std::max(data->GetStart(), 0);
+  const int to = std::min(data->GetEnd(), static_cast<int>(bars.size()));
   double hmax = -1e10, lmin = 1e10;
   for (int i = from; i < to; ++i) {
     const CTABar& b = bars[static_cast<size_t>(i)];
@@ -404,7 +404,7 @@ void CTADataPVHAccum::Draw(TADrawBlock& block) {
   // The reference price: the close of the data set's last bar that has one.
   const TABarList& bars = *block.klines;
   double reference = MISSING_VALUE;
-  for (int i = std::min(data->GetRangeEnd(), static_cast<int>(bars.size())) - 1; i >= 0; --i) {
+  for (int i = std::min(data->GetEnd(), static_cast<int>(bars.size())) - 1; i >= 0; --i) {
     if (IsValidPrice(bars[static_cast<size_t>(i)].GetClose())) {
       reference = bars[static_cast<size_t>(i)].GetClose();
       break;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "controls/StockValueFormat.h"
+#include "data/HistData.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
-#include "ta/HistData.h"
 #include "ta/IndicatorCatalog.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
@@ -287,7 +287,7 @@ bool CTAChipBase::Calculate(const CTASymbolInfo*, const TABarList& bars, int pos
       std::vector<double> a(static_cast<size_t>(c), M), b(static_cast<size_t>(c), M);
       if (GetSymbolType() == 2 || id == ta::IND_PRODUCT_MAJOR_PLAYER) {
         const int s = GetYearStartIndex(bars);
-        const int end = id == ta::IND_PRODUCT_FOREIGN ? c : std::min(c, data->GetHeldCount());
+        const int end = id == ta::IND_PRODUCT_FOREIGN ? c : std::min(c, data->GetFilledCount());
         double running = M;
         for (int i = s; i < end; ++i) {
           if (!has(i)) continue;

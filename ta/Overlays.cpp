@@ -8,7 +8,6 @@
 #include "ext/base/RcFile.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
-#include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/TARoutines.h"
 #include "ta/ValueChecks.h"

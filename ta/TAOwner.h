@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "data/HistData.h"
 #include "platform/core/WinTypes.h"
-#include "ta/HistData.h"
 
 class ITAOwner {
  public:

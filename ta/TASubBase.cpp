@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/HistData.h"
 #include "ext/base/RcFile.h"
-#include "ta/HistData.h"
 #include "ta/TAOwner.h"
 #include "ta/ValueChecks.h"
 
@@ -231,7 +231,7 @@ int CTASubBase::GetYearStartIndex(const TABarList& bars) const {
   if (bars.empty() || m_owner == nullptr) return 0;
   const std::shared_ptr<CHistData> data = m_owner->GetHistData();
   if (!data) return 0;
-  const int s = data->GetStartPos();
+  const int s = data->GetStart();
   const int n = static_cast<int>(bars.size());
   if (s >= n) return 0;
   int i = 0;

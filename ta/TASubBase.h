@@ -99,6 +99,8 @@ class CTASubBase {
   virtual void Draw(TADrawBlock& block);
   virtual bool IsLastValueChanged(const TABarList& bars);
   virtual bool IsScaleChanged() const;
+  // Whether the newest output may differ from what was drawn: no calculator keeps what it drew, so always.
+  virtual bool IsLastOutputChanged() const { return true; }
   virtual bool IsValidValue(double value, int line) const;
   virtual bool AllowsNegativeScale(const CTASymbolInfo* attr) const;
   virtual void GetFixedRange(int& maximum, int& minimum) const;

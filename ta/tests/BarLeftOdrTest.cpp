@@ -50,7 +50,7 @@ TEST(BarLeftOdrTest, DrawsItsBarsAndNothingWithoutItems) {
 TEST(BarLeftOdrTest, PriceVolumeHistogramDrawsItsBins) {
   TestOwner owner;
   const TABarList bars = BarsHLC({{110, 100, 105}, {120, 110, 115}, {130, 120, 125}, {140, 130, 135}});
-  owner.data = std::make_shared<CHistData>(4, 4, 0, 0);
+  owner.data = HistCounts(4, 4, 0, 0);
   const TACalculatorPtr calc = CreateIndicator(3015, 1, 4, 0, 0, 0, "", {1, 1, 1, 1}, &owner);
   ASSERT_TRUE(calc);
   ASSERT_TRUE(RunFull(*calc, bars));

@@ -42,7 +42,7 @@ TEST(Breadth, AdlAccumulatesFromTheYearStart) {
   for (size_t i = 0; i < 4; ++i) bars[i].SetDate(dates[i]);
   const TACalculatorPtr adl = Make(102, {}, &owner);
   EXPECT_FALSE(RunFull(*adl, bars));  // no main data set
-  owner.data = std::make_shared<CHistData>(2, 2, 2, 0);  // range [2, 4): starts on 15 January 2020
+  owner.data = HistCounts(2, 2, 2, 0);  // range [2, 4): starts on 15 January 2020
   ASSERT_TRUE(RunFull(*adl, bars));
   EXPECT_EQ(Line(*adl, 0), (std::vector<double>{M, 5, 5, 11}));
 }

@@ -36,7 +36,7 @@ TEST(Ichimoku, LinesShiftIntoTheBlankPositions) {
 
 TEST(Zigzag, TurningPointsOfTheExample) {
   TestOwner owner;
-  owner.data = std::make_shared<CHistData>(6, 6, 0, 0);
+  owner.data = HistCounts(6, 6, 0, 0);
   const TACalculatorPtr calc = Make(3016, {5, 0, 3}, &owner);
   ASSERT_TRUE(RunFull(*calc, BarsClose({100, 104, 106, 103, 101, 105})));
   auto* zigzag = dynamic_cast<CTADataZIGZAG*>(calc.get());
@@ -68,7 +68,7 @@ TEST(Zigzag, SegmentGeometry) {
 
 TEST(PriceVolume, BinsByCloseWithinTheDataRange) {
   TestOwner owner;
-  owner.data = std::make_shared<CHistData>(4, 4, 0, 0);
+  owner.data = HistCounts(4, 4, 0, 0);
   TABarList bars;
   // (high, low, close, volume): the range runs from 10 to 20, two bins of 5.
   bars.emplace_back(20200101, 0, 12, 14, 10, 12, 100.0);

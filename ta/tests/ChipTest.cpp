@@ -28,7 +28,7 @@ TEST(Chip, ExamplesGiveTheirNumbers) {
   for (const Row& r : rows) {
     TestOwner owner;
     // The chart's data set starts at bar 1 (its year start for the accumulating ones).
-    owner.data = std::make_shared<CHistData>(static_cast<int>(r.bars.size()), static_cast<int>(r.bars.size()) - 1,
+    owner.data = HistCounts(static_cast<int>(r.bars.size()), static_cast<int>(r.bars.size()) - 1,
                                              1, 0);
     const TACalculatorPtr calc = Make(r.id, r.params, &owner, {1, 1, 1, 1}, r.symbolType);
     ASSERT_TRUE(calc) << r.name;

@@ -37,14 +37,14 @@ TEST(SecondOscillators, WadStartsAtTheYearStart) {
   TABarList bars = BarsHLC({{12, 8, 10}, {14, 9, 13}, {13, 9, 11}, {15, 10, 14}, {14, 11, 12}});
   const int dates[] = {20191230, 20191231, 20200102, 20200103, 20200106};
   for (size_t i = 0; i < bars.size(); ++i) bars[i].SetDate(dates[i]);
-  owner.data = std::make_shared<CHistData>(5, 5, 0, 0);
+  owner.data = HistCounts(5, 5, 0, 0);
   const TACalculatorPtr calc = Make(1028, {}, &owner);
   ASSERT_TRUE(RunFull(*calc, bars));
   // The year of the first bar of the data set's range (2019) starts at bar 0.
   EXPECT_EQ(calc->GetOutputAt(0).GetValue(0), 0);
   EXPECT_EQ(calc->GetOutputAt(1).GetValue(0), 13 - 9);   // rise: close - min(low, previous close)
   EXPECT_EQ(calc->GetOutputAt(2).GetValue(0), 4 + (11 - 13));  // fall: close - max(high, previous close)
-  owner.data = std::make_shared<CHistData>(3, 3, 2, 0);  // the range starts at bar 2, in 2020
+  owner.data = HistCounts(3, 3, 2, 0);  // the range starts at bar 2, in 2020
   const TACalculatorPtr fromYear = Make(1028, {}, &owner);
   ASSERT_TRUE(RunFull(*fromYear, bars));
   EXPECT_EQ(fromYear->GetOutputAt(1).GetValue(0), M);

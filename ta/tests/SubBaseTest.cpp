@@ -85,19 +85,19 @@ TEST(SubBase, YearStartIndexFindsTheFirstBarOfTheYear) {
   for (size_t i = 0; i < 4; ++i) bars[i].SetDate(dates[i]);
   CTASubBase calc = Base(1028, {}, &owner);
   EXPECT_EQ(calc.GetYearStartIndex(bars), 0);  // no data set
-  owner.data = std::make_shared<CHistData>(1, 1, 3, 0);  // start position Q = 3
+  owner.data = HistCounts(1, 1, 3, 0);  // start position Q = 3
   EXPECT_EQ(calc.GetYearStartIndex(bars), 2);
-  owner.data = std::make_shared<CHistData>(1, 1, 9, 0);
+  owner.data = HistCounts(1, 1, 9, 0);
   EXPECT_EQ(calc.GetYearStartIndex(bars), 0);
 }
 
 TEST(SubBase, HistDataCounts) {
-  const CHistData data(100, 60, 20, 5);
-  EXPECT_EQ(data.GetHeldCount(), 85);
-  EXPECT_EQ(data.GetPositionCount(), 120);
-  EXPECT_EQ(data.GetDataCount(), 80);
-  EXPECT_EQ(data.GetStartPos(), 20);
-  EXPECT_EQ(data.GetRangeEnd(), 80);
+  // 100 slots, 60 shown bars after 20 leading ones, 5 kept after them: what the indicators read of the set.
+  const CHistData data = *HistCounts(100, 60, 20, 5);
+  EXPECT_EQ(data.GetFilledCount(), 85);
+  EXPECT_EQ(data.GetCapacity(), 120);
+  EXPECT_EQ(data.GetEnd(), 80);
+  EXPECT_EQ(data.GetStart(), 20);
 }
 
 TEST(SubBase, CopyAndSwapCarryTheSeries) {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "data/HistData.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
-#include "ta/HistData.h"
 #include "ta/TABar.h"
 #include "ta/TAFactory.h"
 #include "ta/TAOwner.h"
@@ -53,6 +53,12 @@ class TestOwner : public ITAOwner {
   int volumeUnit = 1;
   int volumeSource = 1;
 };
+
+// A bar data set with the chart's window numbers: slots, shown bars, bars before the first shown one and bars
+// kept after the last shown one (no back-shift slots).
+inline std::shared_ptr<CHistData> HistCounts(int slots, int shown, int lead, int forwardCount) {
+  return std::make_shared<CHistData>(0, std::string(), kHistKindBar, slots, shown, lead, 0, forwardCount, nullptr);
+}
 
 // Bars from (high, low, close), dated 20200101 + i; open equals the close.
 inline TABarList BarsHLC(const std::vector<std::vector<int>>& hlc) {

@@ -95,7 +95,7 @@ TEST(Volume, YearStartOfTheCumulativeOnes) {
   TABarList bars = BarsCV({10, 12, 11, 13}, {100, 200, 300, 400});
   const int dates[] = {20191230, 20200102, 20200303, 20200304};
   for (size_t i = 0; i < 4; ++i) bars[i].SetDate(dates[i]);
-  owner.data = std::make_shared<CHistData>(2, 2, 2, 0);  // the data set's own range starts on 3 March 2020
+  owner.data = HistCounts(2, 2, 2, 0);  // the data set's own range starts on 3 March 2020
   const TACalculatorPtr calc = Make(2014, {}, &owner);
   ASSERT_TRUE(RunFull(*calc, bars));
   EXPECT_EQ(calc->GetOutputAt(0).GetValue(0), M);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "data/HistData.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
 #include "platform/ui/WinApp.h"
-#include "ta/HistData.h"
 #include "ta/TAFactory.h"
 #include "ta/TAOwner.h"
 
@@ -146,7 +146,8 @@ bool Render(const std::string& out, const std::string& barsPath) {
     calc.Draw(block);
   };
   // The histogram of the visible bars behind the candles, with each bin's share of the volume.
-  owner.data = std::make_shared<CHistData>(last - first + 1, last - first + 1, first, 0);
+  const int shown = last - first + 1;
+  owner.data = std::make_shared<CHistData>(0, std::string(), kHistKindBar, shown, shown, first, 0, 0, nullptr);
   mainBlock(*Calculated(3015, {12, 2}, &owner, bars));
   for (int i = first; i <= last; ++i) {
     const CTABar& b = bars[static_cast<size_t>(i)];
