@@ -469,4 +469,45 @@ class CTAObj : public CObject, public ITAOwner {
   void WidenByLimitPrices(const CStockKey* key, int lastVisible, int lastBar, double& top, double& bottom) const;
   // The height of the mode data's font one size below normal; 0 without one.
   static int SmallTextHeight(CModeData* modeData);
+
+  // ---- TAObjMaMarkers.cpp: the moving-average back markers ----
+ public:
+  // Rebuilds m_maBackInfos for the main chart's area (left, top, right, bottom, bar gap): one marker per moving
+  // average, MA channel or Bollinger overlay whose period fits the visible slots, under the bar `period` bars back
+  // from the last real bar. FALSE without a main set or bars.
+  bool CalcMABackInfo(int left, int top, int right, int bottom, int gap);
+  // Appends the overlay's marker to the list when its period fits the slots first..lastSlot; TRUE when appended.
+  bool AddMABackInfo(const CTASubBase& overlay, std::vector<std::shared_ptr<MABackInfo>>& list, const CRect& slots,
+                     int first, int lastSlot, int lastBar, int halfBody) const;
+  void ClearMABackInfo() { m_maBackInfos.clear(); }
+
+  // ---- TAObjTitles.cpp: the titles of the chart areas and the highest and lowest bar ----
+ public:
+  // Lays out and draws the overlay titles of the main chart: moving averages side by side on one row, each other
+  // overlay on a row of its own, drawn only while the row lies above the chart's bottom; their values are those
+  // of the last slot of the data window. The extent is united into `rect` and kept as area 0's title rectangle.
+  void CalcMainChartTATitle(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& chart, int decimals,
+                            int symbolType, CRect& rect);
+  // Lays out and draws the title of sub chart `area` (1 to the number of sub charts) at its top, with the values
+  // of the last real bar; drawn only when the title row fits the area. The extent becomes the area's title
+  // rectangle and `rect`.
+  void CalcSubChartTATitleRect(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& area, int index,
+                               int decimals, int symbolType, CRect& rect);
+  // The highest and lowest bar from `first` to the end of the set's shown bars and below `limit`: by close for
+  // close-based styles (0, 4), by high and low for bar styles (1, 2); the later bar wins a tie. TRUE when both
+  // were found; FALSE for another style or without data.
+  bool FindHighLowBars(const CHistData* set, const CStockAttr* attr, int first, int unused, int limit, int style);
+  int GetHighBarIndex() const { return m_highBarIndex; }
+  int GetLowBarIndex() const { return m_lowBarIndex; }
+  void SetHighBarIndex(int index) { m_highBarIndex = index; }
+  void SetLowBarIndex(int index) { m_lowBarIndex = index; }
+  CRect GetHighLabelRect() const { return m_highLabelRect; }
+  CRect GetLowLabelRect() const { return m_lowLabelRect; }
+  void SetHighLabelRect(int left, int top, int right, int bottom) { m_highLabelRect.SetRect(left, top, right, bottom); }
+  void SetLowLabelRect(int left, int top, int right, int bottom) { m_lowLabelRect.SetRect(left, top, right, bottom); }
+
+ private:
+  // Lays out one indicator's title in `item` (drawn when `draw`), widening `extent` by what it took.
+  void LayoutIndicatorTitle(CTASubBase& calc, CDC* dc, CModeData* modeData, const CRect& item, int barIndex,
+                            int decimals, int symbolType, bool draw, CRect& extent);
 };
