@@ -275,7 +275,8 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing.
+  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
+  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
