@@ -1,0 +1,121 @@
+// The layers the chart object draws under and over the main chart's bars (the overlay indicators in two passes,
+// the y positions of a background band) and an indicator area drawn wholly through its indicator (the volume
+// area of the small K windows, the sub charts of the chart window).
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "ext/symbols/StockAttr.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/Font.h"
+#include "ta/TAFactory.h"
+#include "ta/kchart/TAObj.h"
+
+namespace {
+
+// The volume indicator: the one area a type-6 sub-type-1 symbol shows.
+constexpr int kVolumeIndicatorId = 2001;
+
+// Lines drawn over the bars are one pixel thinner than the setting; a width of 1 stays 1.
+int ThinnerWidth(int width) { return std::max(width - 1, 1); }
+
+bool AreaMeets(const CRect& a, const CRect& b) {
+  CRect overlap;
+  return overlap.IntersectRect(a, b) != 0;
+}
+
+}  // namespace
+
+TADrawBlock CTAObj::MakeDrawBlock(CDC* dc, const CRect& chart, const CRect& scale, const CRect& clip, int first,
+                                  int last, int bodyWidth, CFont* font, int penWidth) const {
+  TADrawBlock block;
+  block.dc = dc;
+  block.attr = &m_symbolInfo;
+  block.klines = &m_taInput;
+  block.dataCount = static_cast<int>(m_taInput.size());
+  block.hasData = !m_taInput.empty();
+  block.chart = chart;
+  block.scale = scale;
+  block.clip = clip;
+  block.first = first;
+  block.last = last;
+  block.barWidth = bodyWidth;
+  block.font = font;
+  block.penWidth = penWidth;
+  return block;
+}
+
+void CTAObj::DrawOverlayPass(const KChartDrawArgs& args, bool underBars) {
+  if (!CanDrawChart(args, args.main)) return;
+  CRect inner;
+  GetBarInnerRect(args.main, args.gap, inner);
+  const int body = CalcBarBodyWidth(inner.Width(), args.last - args.first + 1);
+  CFont* oldFont = args.font != nullptr ? args.dc->SelectObject(args.font) : nullptr;
+  for (const std::shared_ptr<CTASubBase>& overlay : m_mainIndicators) {
+    if (overlay->HasOwnDrawPass() != underBars) continue;
+    // The overlays draw when the main chart meets the repaint; the price scale is where they put their texts.
+    TADrawBlock block = MakeDrawBlock(args.dc, inner, args.main, args.clip, args.first, args.last, body, args.font,
+                                      underBars ? args.lineWidth : ThinnerWidth(args.lineWidth));
+    block.second = args.scale;
+    block.upper = m_areaMax[0];
+    block.lower = m_areaMin[0];
+    overlay->Draw(block);
+  }
+  if (oldFont != nullptr) args.dc->SelectObject(oldFont);
+}
+
+void CTAObj::DrawBackgroundOverlays(const KChartDrawArgs& args) { DrawOverlayPass(args, true); }
+
+void CTAObj::DrawOverlays(const KChartDrawArgs& args) { DrawOverlayPass(args, false); }
+
+void CTAObj::GetBackgroundBandYs(const CRect& rect, bool logScale, std::vector<UINT>& ys) const {
+  ys.clear();
+  const auto band = std::find_if(m_mainIndicators.begin(), m_mainIndicators.end(),
+                                 [](const std::shared_ptr<CTASubBase>& o) { return o->HasOwnDrawPass(); });
+  if (band == m_mainIndicators.end()) return;
+  const CTASubBase& overlay = **band;
+  const int n = std::min(overlay.GetParam(0), overlay.GetOutputCount());
+  for (int i = 0; i < n; ++i) {
+    const CTAOutput& record = overlay.GetOutputAt(i);
+    ys.push_back(static_cast<UINT>(
+        ValueToY(record.GetValue(0), rect.top, rect.bottom, m_areaMax[0], m_areaMin[0], logScale)));
+    if (i == n - 1) {
+      ys.push_back(static_cast<UINT>(
+          ValueToY(record.GetValue(1), rect.top, rect.bottom, m_areaMax[0], m_areaMin[0], logScale)));
+    }
+  }
+}
+
+void CTAObj::DrawIndicatorArea(const KIndicatorAreaArgs& args) {
+  CDC* dc = args.dc;
+  if (dc == nullptr || args.area.IsRectEmpty() || args.attr == nullptr) return;
+  CRect bars(args.area.left + args.gap / 2 + 1, args.area.top, args.area.right + args.gap / 2 - args.gap - 1,
+             args.area.bottom);
+  DrawFrame(dc, args.area, args.frameColor);
+  const int frequency = GetChartFrequency();
+  if (IsType6Sub1(args.attr) && (args.indicatorId != kVolumeIndicatorId || IsAdjustedWeekOrMonth(frequency))) return;
+  if (args.last < args.first || m_barCount <= 0) return;
+  BuildChartTimeLabels(dc, bars, args.first, args.last);
+  CFont* oldFont = args.font != nullptr ? dc->SelectObject(args.font) : nullptr;
+  if (args.timeGrid && AreaMeets(bars, args.clip)) DrawTimeGrid(dc, bars);
+  const bool inList = args.index >= 0 && args.index < static_cast<int>(m_subIndicators.size());
+  if (inList && (AreaMeets(args.area, args.clip) || AreaMeets(args.scale, args.clip))) {
+    CTASubBase& indicator = *m_subIndicators[static_cast<size_t>(args.index)];
+    bars.top += 1;
+    bars.bottom -= 1;
+    double maximum = 0, minimum = 0;
+    indicator.CalcValueRange(args.first, args.last, maximum, minimum);
+    if (args.grid) indicator.DrawScaleGrid(dc, args.area.left, args.area.top, args.area.right, args.area.bottom, true);
+    if (indicator.IsScaleChanged() || AreaMeets(args.scale, args.scaleUpdate)) {
+      indicator.DrawScaleLabels(dc, args.scale.left, args.scale.top, args.scale.right, args.scale.bottom,
+                                args.font);
+    }
+    const int body = CalcBarBodyWidth(bars.Width(), args.last - args.first + 1);
+    TADrawBlock block = MakeDrawBlock(dc, bars, args.scale, args.clip, args.first, args.last, body, args.font,
+                                      ThinnerWidth(args.lineWidth));
+    block.second = args.area;
+    indicator.Draw(block);
+  }
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+}
