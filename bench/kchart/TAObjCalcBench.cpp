@@ -55,8 +55,9 @@ void MergeCalcBenchTick(CTAObj& obj, int step) {
   }
 }
 
-template <typename Run>
-void RunCalcBench(benchmark::State& state, Run run, const char* target) {
+// Opens the chart over a started market, runs the benchmark's loop over it and lets the market go.
+template <typename Loop>
+void WithCalcBenchChart(benchmark::State& state, Loop loop, const char* target) {
   KChartBenchMarket market;
   if (!market.Start(kCalcBenchYears)) {
     state.SkipWithError("the simulated market did not start");
@@ -68,19 +69,28 @@ void RunCalcBench(benchmark::State& state, Run run, const char* target) {
       state.SkipWithError("the chart did not open");
     } else {
       const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
-      const int first = main->GetStart(), last = first + kCalcBenchShown - 1;
-      int step = 0;
-      for (auto _ : state) {
-        if (!run(obj, market.key, first, last, step++)) {
-          state.SkipWithError("a run failed");
-          break;
-        }
-      }
+      loop(market, obj, main->GetStart(), main->GetStart() + kCalcBenchShown - 1);
       state.counters["window bars"] = main->GetCapacity();
       state.SetLabel(target);
     }
   }
   market.Stop();
+}
+
+template <typename Run>
+void RunCalcBench(benchmark::State& state, Run run, const char* target) {
+  WithCalcBenchChart(
+      state,
+      [&](KChartBenchMarket& market, CTAObj& obj, int first, int last) {
+        int step = 0;
+        for (auto _ : state) {
+          if (!run(obj, market.key, first, last, step++)) {
+            state.SkipWithError("a run failed");
+            break;
+          }
+        }
+      },
+      target);
 }
 
 void BM_KChartFullRecomputeFiveIndicators(benchmark::State& state) {
@@ -128,36 +138,24 @@ bool NextCalcBenchTrade(KChartBenchMarket& market) {
 // Each step: the market trades once (not timed), then today's bar is rebuilt from the quote and merged into the
 // window (UpdateRealtimeBars, UpdateRealtime) and the five indicators run incrementally.
 void BM_KChartTradeMergedRecomputeFiveIndicators(benchmark::State& state) {
-  KChartBenchMarket market;
-  if (!market.Start(kCalcBenchYears)) {
-    state.SkipWithError("the simulated market did not start");
-    return;
-  }
-  {
-    CTAObj obj;
-    if (!OpenCalcBenchChart(market, obj, static_cast<int>(state.range(0)))) {
-      state.SkipWithError("the chart did not open");
-    } else {
-      const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
-      const BarWindowNumbers numbers = BarWindowNumbers::Of(*main);
-      const int first = numbers.leadCount, last = first + kCalcBenchShown - 1;
-      for (auto _ : state) {
-        state.PauseTiming();
-        const bool traded = NextCalcBenchTrade(market);
-        state.ResumeTiming();
-        const int added = obj.UpdateRealtimeBars(&market.key);
-        if (!traded || !obj.UpdateRealtime(&market.key, added, numbers) ||
-            !obj.CalcMainChartTAInstant(&market.key, first, last, added) ||
-            !obj.CalcSubChartTAInstant(&market.key, first, last, added)) {
-          state.SkipWithError("a step failed");
-          break;
+  WithCalcBenchChart(
+      state,
+      [&](KChartBenchMarket& market, CTAObj& obj, int first, int last) {
+        const BarWindowNumbers numbers = BarWindowNumbers::Of(*obj.GetMainDataSet());
+        for (auto _ : state) {
+          state.PauseTiming();
+          const bool traded = NextCalcBenchTrade(market);
+          state.ResumeTiming();
+          const int added = obj.UpdateRealtimeBars(&market.key);
+          if (!traded || !obj.UpdateRealtime(&market.key, added, numbers) ||
+              !obj.CalcMainChartTAInstant(&market.key, first, last, added) ||
+              !obj.CalcSubChartTAInstant(&market.key, first, last, added)) {
+            state.SkipWithError("a step failed");
+            break;
+          }
         }
-      }
-      state.counters["window bars"] = main->GetCapacity();
-      state.SetLabel("a trade merged and recomputed; with the newest bars redrawn: under 16 ms");
-    }
-  }
-  market.Stop();
+      },
+      "a trade merged and recomputed; with the newest bars redrawn: under 16 ms");
 }
 // A fixed number of trades keeps the run inside the trading session (the market stops trading at its close).
 BENCHMARK(BM_KChartTradeMergedRecomputeFiveIndicators)
