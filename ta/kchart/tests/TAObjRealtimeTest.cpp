@@ -235,6 +235,28 @@ TEST_P(TAObjRealtimeTest, FirstTradeOfTheDayJoinsAWindowBuiltBeforeIt) {
   }
 }
 
+// A window widened or narrowed is fetched anew ending at its last bar, today's bar merged; the same size only
+// re-applies the numbers.
+TEST_P(TAObjRealtimeTest, ResizedWindowEndsWithTodaysBar) {
+  for (int freq : {kTAObjDaily, kRtTestWeekly}) {
+    SCOPED_TRACE("frequency " + std::to_string(freq));
+    obj.ResetData(&key, TRUE);
+    Open(kTAObjStock, freq);
+    Refresh();
+    LoadWindow(obj, kRtTestNumbers);
+    const std::vector<KBar> want = Aggregate(DayBarsWithToday(key, VolumeScale(obj)), freq);
+    const BarWindowNumbers kSizes[] = {{60, 50, 20, 0, 0}, {20, 15, 5, 0, 0}, {20, 12, 5, 0, 3}};
+    for (const BarWindowNumbers& size : kSizes) {
+      BarWindowNumbers numbers = size;
+      ASSERT_TRUE(obj.ResizeBarWindow(&key, numbers));
+      EXPECT_EQ(numbers, size) << "enough history: nothing clipped";
+      EXPECT_EQ(BarWindowNumbers::Of(*obj.GetMainDataSet()), size);
+      ExpectSameBars(WindowOf(obj), want, size.DataCount(), "resized to " + std::to_string(size.shownCount));
+      EXPECT_EQ(obj.m_lastBarDate, WindowOf(obj)[size.leadCount + size.shownCount - 1].date);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Days, TAObjRealtimeTest,
                          testing::Values(20261216,    // a Wednesday: mid-week, mid-month
                                          20261214,    // a Monday: the week's first trading day
