@@ -364,6 +364,11 @@ class CTAObj : public CObject, public ITAOwner {
   BOOL ResizeBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
   BOOL ScrollBarsBack(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
   BOOL ScrollBarsForward(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
+  // The comparison chart's window anew from the history ending at the set's last bar, today's bars placed;
+  // an empty set only re-applies the numbers. FALSE for ticks.
+  BOOL ReloadCompareHistory(CTAStockKey* key, const BarWindowNumbers& numbers, const CHistData* set);
+  // Sets the history's end date and the running period's history volume from the newest history bar.
+  void NoteHistoryEnd(const CStockKey* key, const KBar& newest);
 
  private:
   BOOL PlaceRealtimeIntoEmptyWindow(CTAStockKey* key, const BarWindowNumbers& numbers);

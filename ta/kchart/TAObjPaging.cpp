@@ -400,3 +400,47 @@ BOOL CTAObj::ScrollBars(CTAStockKey* key, BarWindowNumbers& numbers, int bars, b
 }
 
 const KBar& CTAObj::GetRtBar(int i) const { return m_rtBars[static_cast<size_t>(i)]; }
+
+// The history's end as the window knows it: the later of the library's acknowledged date and the newest history
+// bar's, that bar's alone without an acknowledgement or for quarters to years; the period's history volume with
+// it for day and longer bars.
+void CTAObj::NoteHistoryEnd(const CStockKey* key, const KBar& newest) {
+  const int freq = GetFreq(key);
+  const int ack = key->GetHistAckDate(freq);
+  m_histEndDate = ack == kPageNoDate || ack == 0 || CFrequencyUtility::IsQHY(freq) ? newest.date
+                                                                                 : std::max(ack, newest.date);
+  if (PageIsDayOrLonger(freq)) m_periodBaseVolume = newest.volume;
+}
+
+BOOL CTAObj::ReloadCompareHistory(CTAStockKey* key, const BarWindowNumbers& numbers, const CHistData* set) {
+  if (key == nullptr) return FALSE;
+  const int freq = GetFreq(key);
+  if (CFrequencyUtility::IsTick(freq) || !PageIsValidFreq(freq)) return FALSE;
+  const int records = numbers.RecordCount();
+  if (set == nullptr || set->GetFilledCount() <= 0 || set->GetFilledCount() > set->GetCapacity())
+    return ApplyWindow(records, numbers, key);
+  const KBar& last = static_cast<const KBar*>(set->GetDataArray())[set->GetFilledCount() - 1];
+  const int wanted = numbers.DataCount();
+  if (records <= 0 || wanted <= 0) return FALSE;
+  CLibArray<KBar> history;
+  const int h = std::min(
+      std::max(0, key->GetNewHistData(GetDataFreq(key, freq), PageKeyDate(last), last.time, wanted, 0, history, 1, 1)),
+      records);
+  std::vector<KBar> window;
+  try {
+    window.assign(static_cast<size_t>(records), KBar{});
+  } catch (const std::bad_alloc&) {
+    return FALSE;
+  }
+  if (h > 0) {
+    std::copy(history.get(), history.get() + h, window.begin());
+    NoteHistoryEnd(key, history[static_cast<size_t>(h - 1)]);
+  }
+  // Today's bars go in unless the history already ends with the newest of them.
+  const bool historyHoldsToday =
+      h > 0 && m_rtBars && m_rtCount > 0 && m_rtBars[static_cast<size_t>(m_rtCount - 1)].date == history[static_cast<size_t>(h - 1)].date &&
+      m_rtBars[static_cast<size_t>(m_rtCount - 1)].time == history[static_cast<size_t>(h - 1)].time;
+  if (!historyHoldsToday && !PlaceRealtimeBars(key, window.data(), numbers)) return FALSE;
+  if (!StoreDataSet(key, 0, std::string(), window.data(), records, kHistKindBar, numbers)) return FALSE;
+  return ApplyWindow(records, numbers, key);
+}

@@ -151,6 +151,15 @@ class TAObjRealtimeTest : public TAObjFixture<>, public testing::WithParamInterf
     ASSERT_EQ(chart.LoadHistory(&colors, &key, kRtTestAllBars, TRUE), 1);
     ASSERT_TRUE(chart.PrepareWindow(&key, numbers, 0, TRUE));
   }
+  // Opens the chart on a frequency after the day's trading so far with a window of the numbers; the bars built
+  // from the day bars and today's trades.
+  std::vector<KBar> OpenChart(int freq, const BarWindowNumbers& numbers) {
+    obj.ResetData(&key, TRUE);
+    Open(kTAObjStock, freq);
+    Refresh();
+    LoadWindow(obj, numbers);
+    return Aggregate(DayBarsWithToday(key, VolumeScale(obj)), freq);
+  }
 };
 
 // The windows: five years of history hold twenty quarters.
@@ -162,13 +171,10 @@ const BarWindowNumbers kRtTestQuarterNumbers{12, 10, 2, 0, 0};
 TEST_P(TAObjRealtimeTest, PeriodWindowsEqualBarsBuiltFromDayBars) {
   for (int freq : {kTAObjDaily, kRtTestWeekly, kRtTestMonthly, kRtTestQuarterly}) {
     SCOPED_TRACE("frequency " + std::to_string(freq));
-    obj.ResetData(&key, TRUE);
-    Open(kTAObjStock, freq);
-    Refresh();
     const BarWindowNumbers& numbers = freq == kRtTestQuarterly ? kRtTestQuarterNumbers : kRtTestNumbers;
-    LoadWindow(obj, numbers);
     const int data = numbers.DataCount();
-    ExpectSameBars(WindowOf(obj), Aggregate(DayBarsWithToday(key, VolumeScale(obj)), freq), data, "loaded");
+    const std::vector<KBar> loaded = OpenChart(freq, numbers);
+    ExpectSameBars(WindowOf(obj), loaded, data, "loaded");
     // The day goes on in pieces; every notification merges today's bar again.
     for (int piece = 0; piece < 4; ++piece) {
       Trade(20000);
@@ -240,11 +246,7 @@ TEST_P(TAObjRealtimeTest, FirstTradeOfTheDayJoinsAWindowBuiltBeforeIt) {
 TEST_P(TAObjRealtimeTest, ResizedWindowEndsWithTodaysBar) {
   for (int freq : {kTAObjDaily, kRtTestWeekly}) {
     SCOPED_TRACE("frequency " + std::to_string(freq));
-    obj.ResetData(&key, TRUE);
-    Open(kTAObjStock, freq);
-    Refresh();
-    LoadWindow(obj, kRtTestNumbers);
-    const std::vector<KBar> want = Aggregate(DayBarsWithToday(key, VolumeScale(obj)), freq);
+    const std::vector<KBar> want = OpenChart(freq, kRtTestNumbers);
     const BarWindowNumbers kSizes[] = {{60, 50, 20, 0, 0}, {20, 15, 5, 0, 0}, {20, 12, 5, 0, 3}};
     for (const BarWindowNumbers& size : kSizes) {
       BarWindowNumbers numbers = size;
@@ -255,6 +257,27 @@ TEST_P(TAObjRealtimeTest, ResizedWindowEndsWithTodaysBar) {
       EXPECT_EQ(obj.m_lastBarDate, WindowOf(obj)[size.leadCount + size.shownCount - 1].date);
     }
   }
+}
+
+// The comparison chart's reload builds the same window from the history ending at the set's last bar.
+TEST_P(TAObjRealtimeTest, ComparisonReloadKeepsTheWindow) {
+  for (int freq : {kTAObjDaily, kRtTestWeekly, kRtTestMonthly}) {
+    SCOPED_TRACE("frequency " + std::to_string(freq));
+    const std::vector<KBar> want = OpenChart(freq, kRtTestNumbers);
+    const std::shared_ptr<CHistData> before = obj.GetMainDataSet();
+    obj.SetHistEndDate(0);
+    ASSERT_TRUE(obj.ReloadCompareHistory(&key, kRtTestNumbers, before.get()));
+    EXPECT_NE(obj.GetMainDataSet(), before);
+    EXPECT_GT(obj.GetHistEndDate(), 0);
+    ExpectSameBars(WindowOf(obj), want, kRtTestNumbers.DataCount(), "reloaded");
+    ExpectSameBars(obj.m_displayBars.data(), want, kRtTestNumbers.DataCount(), "display");
+  }
+  const CHistData empty(0, std::string(), kHistKindBar, 0, 0, 0, 0, 0, nullptr);
+  const std::shared_ptr<CHistData> set = obj.GetMainDataSet();
+  EXPECT_TRUE(obj.ReloadCompareHistory(&key, kRtTestNumbers, &empty)) << "an empty set re-applies";
+  EXPECT_EQ(obj.GetMainDataSet(), set);
+  modeData.SetFreq(kRtTestTick);
+  EXPECT_FALSE(obj.ReloadCompareHistory(&key, kRtTestNumbers, set.get())) << "no ticks";
 }
 
 INSTANTIATE_TEST_SUITE_P(Days, TAObjRealtimeTest,
