@@ -31,6 +31,8 @@ constexpr int kIndTestPairSeries = 8;
 constexpr int kIndTestPairFirst = 72;
 constexpr int kIndTestPairSecond = 74;
 constexpr int kIndTestSingle = 37;
+// Indicator 6: the share of field 72 in fields 72 and 74, in percent.
+constexpr int kIndTestRatio = 6;
 constexpr int kIndTestSingleField = 66;
 constexpr int kIndTestMinutes = 120;
 // Frequency-2 fields of indicators 67 and 68.
@@ -193,6 +195,54 @@ TEST_F(TickChartIndicatorTest, TheInspectorRowsListTheLinesValuesAtAMinute) {
   EXPECT_TRUE(rows.empty());
 }
 
+// A ratio indicator is scaled 0 to 100 and labelled in quarters whatever its values; its inspector row is its one
+// line's value as a percentage.
+TEST_F(TickChartIndicatorTest, ARatioIndicatorIsScaledZeroToHundredAndWrittenAsAPercentage) {
+  OpenIndicatorChart(kIndTestRatio, 1);
+  AddPairRecords(0, kIndTestMinutes);
+  Chart()->OnIndicatorChanged();
+  ASSERT_NE(Chart()->GetIndValue(), nullptr);
+  EXPECT_EQ(Chart()->GetIndValue()->IsPercent(), 1);
+  EXPECT_DOUBLE_EQ(Chart()->GetIndMin(), 0);
+  EXPECT_DOUBLE_EQ(Chart()->GetIndMax(), 100);
+  CRect area;
+  int rows = 0;
+  int uncut = 0;
+  ASSERT_TRUE(Chart()->GetIndicatorAreaRect(nullptr, area));
+  ASSERT_TRUE(Chart()->CalcIndLabelRows(nullptr, area, rows, uncut));
+  const auto& labels = Chart()->GetIndLabels();
+  if (uncut >= 5) {
+    EXPECT_EQ(std::vector<double>(labels.begin(), labels.end()), (std::vector<double>{0, 25, 50, 75, 100}));
+  } else if (uncut >= 3) {
+    EXPECT_EQ(std::vector<double>(labels.begin(), labels.begin() + 3), (std::vector<double>{0, 50, 100}));
+  }
+  std::vector<InspectorRow> inspector;
+  ASSERT_EQ(Chart()->FillIndicatorInspectorRows(0, Key(), inspector), 2);
+  const double ratio = 100.0 * PairFirst(0) / (PairFirst(0) + PairSecond(0));
+  EXPECT_EQ(inspector[1].value, StrFormat("%.2f", ratio) + LoadString(39182));
+  EXPECT_EQ(inspector[1].label, LoadString(39190));
+}
+
+// The drawing tools' span of the indicator area runs from its first shown bar to its last; it is empty without
+// values.
+TEST_F(TickChartIndicatorTest, TheToolSpanOfTheIndicatorAreaRunsOverItsBars) {
+  OpenIndicatorChart(kIndTestPair, 1);
+  Chart()->OnIndicatorChanged();
+  const CRect area = IndicatorArea();
+  int first = 0;
+  int last = 0;
+  EXPECT_TRUE(Chart()->GetDataSpanRect(area, kChartAreaIndicator, &first, &last).IsRectEmpty());
+  AddPairRecords(0, kIndTestMinutes);
+  Chart()->OnIndicatorChanged();
+  const CRect span = Chart()->GetDataSpanRect(area, kChartAreaIndicator, &first, &last);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(last, kIndTestMinutes - 1);
+  EXPECT_EQ(span.left, Chart()->IndicatorIndexToX(0));
+  EXPECT_EQ(span.right, Chart()->IndicatorIndexToX(kIndTestMinutes - 1));
+  EXPECT_EQ(span.top, area.top);
+  EXPECT_LT(span.right, area.right);
+}
+
 // Indicators 67 and 68 set the minute's frequency-2 value (field 40 or 42) against the minute's cumulative volume
 // (field 517): the first value, the volume and their difference; a negative value gives no difference.
 TEST_F(TickChartIndicatorTest, IndicatorsSixtySevenAndSixtyEightReadTheFrequencyTwoFields) {
@@ -270,7 +320,21 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
   Key()->UpdateQuote();
   std::vector<std::pair<int, int>> trades;
   for (int i = 0; i < 200; ++i) trades.emplace_back(ChartSeconds(9, 0, 7 * i), 5000 + (i % 25) * 2 - (i == 150 ? 80 : 0));
-  AddTicks(kChartDefaultMinuteFreq, {{ChartSeconds(9, 0), 5000}});
+  // The minutes the trades make, so the price scale holds the day's range.
+  std::vector<QuoteFields> minutes;
+  for (const auto& [time, price] : trades) {
+    const int minute = time / 60 * 60;
+    if (minutes.empty() || minutes.back()[kTickFieldTime].number != minute) {
+      minutes.push_back(Record({{kTickFieldTime, minute}, {kSeriesMinuteOpen, price}, {kSeriesMinuteHigh, price},
+                                {kSeriesMinuteLow, price}}));
+    }
+    QuoteFields& bar = minutes.back();
+    bar[kSeriesMinuteHigh].number = std::max<int>(bar[kSeriesMinuteHigh].number, price);
+    bar[kSeriesMinuteLow].number = std::min<int>(bar[kSeriesMinuteLow].number, price);
+    bar[kSeriesMinuteClose].number = price;
+    bar[kTickFieldPrice].number = price;
+  }
+  AddRecords(kChartDefaultMinuteFreq, minutes);
   AddTicks(kChartDefaultTickFreq, trades);
   // The day's ticks arrive with the symbol: the buckets are filled whole.
   Chart()->OnSymbolChanged();
