@@ -280,6 +280,31 @@ TEST_F(TickChartIndicatorTest, IndicatorsSixtySevenAndSixtyEightReadTheFrequency
   }
 }
 
+// An indicator whose records reach outside the symbol's sessions widens them to its first and last record.
+TEST_F(TickChartIndicatorTest, TheSessionsWidenToTheIndicatorsFirstAndLastRecord) {
+  OpenIndicatorChart(kChartIndicatorMinuteA, 1);
+  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteTotalVolume, 10}})});
+  AddRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(8, 50, 5)}, {kIndTestFieldA, 1}}),
+                                   Record({{kTickFieldTime, ChartSeconds(11, 0, 5)}, {kIndTestFieldA, 2}}),
+                                   Record({{kTickFieldTime, ChartSeconds(14, 10, 5)}, {kIndTestFieldA, 3}})});
+  Chart()->OnIndicatorChanged();
+  ASSERT_EQ(Chart()->GetSessionCount(), 1);
+  const UINT start = Chart()->GetSessionStarts()[0];
+  const UINT end = Chart()->GetSessionEnds()[0];
+  ASSERT_EQ(start, static_cast<UINT>(ChartSeconds(9, 0)));
+  ASSERT_LT(end, static_cast<UINT>(ChartSeconds(14, 10)));
+  Chart()->WidenSessionsToIndicator();
+  EXPECT_EQ(Chart()->GetSessionStarts()[0], static_cast<UINT>(ChartSeconds(8, 50)));
+  EXPECT_EQ(Chart()->GetSessionEnds()[0], static_cast<UINT>(ChartSeconds(14, 10)));
+  // Records inside the sessions change nothing.
+  Chart()->ReloadChartSetup();
+  ReplaceRecords(kIndTestFreqSpecial, {Record({{kTickFieldTime, ChartSeconds(10, 0, 5)}, {kIndTestFieldA, 1}})});
+  Chart()->OnIndicatorChanged();
+  Chart()->WidenSessionsToIndicator();
+  EXPECT_EQ(Chart()->GetSessionStarts()[0], start);
+  EXPECT_EQ(Chart()->GetSessionEnds()[0], end);
+}
+
 // A new record invalidates a strip of the indicator area's full height that covers the newest record's x and
 // leaves most of the day out.
 TEST_F(TickChartIndicatorTest, TheStripOfANewRecordCoversTheIndicatorsNewestX) {
