@@ -40,13 +40,15 @@ constexpr int kIndTestFreqSpecial = 2;
 constexpr int kIndTestFieldA = 40;
 constexpr int kIndTestFieldB = 42;
 constexpr int kIndTestVolumeNone = 1;
+constexpr int kIndTestVolumeSeparate = 2;
 constexpr int kIndTestTitleRows = 24;
+constexpr int kIndTestMinuteVolume = 515;
 
 class TickChartIndicatorTest : public TickChartSeriesTest {
  protected:
-  void OpenIndicatorChart(int indicator, int chart) {
+  void OpenIndicatorChart(int indicator, int chart, int volume = kIndTestVolumeNone) {
     OpenChart({kIndTestSessions}, [&](CTickModeData& data) {
-      data.SetVolume(kIndTestVolumeNone);
+      data.SetVolume(volume);
       data.SetChart(chart);
       data.SetShowInd(1);
       data.SetInd(indicator);
@@ -74,6 +76,18 @@ class TickChartIndicatorTest : public TickChartSeriesTest {
                                 {kIndTestSingleField, (i % 30) * 4 - 60}}));
     }
     AddRecords(kChartDefaultTickFreq, records);
+  }
+  // Minute bars for the price line and the volume under it, for the person looking at the picture.
+  void AddMinuteBars(int count) {
+    std::vector<QuoteFields> records;
+    for (int m = 0; m < count; ++m) {
+      const int price = 5000 + (m % 20) * 3 - (m / 20) * 4;
+      records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kTickFieldPrice, price},
+                                {kSeriesMinuteOpen, price - 2}, {kSeriesMinuteHigh, price + 3},
+                                {kSeriesMinuteLow, price - 4}, {kSeriesMinuteClose, price},
+                                {kIndTestMinuteVolume, 100 + (m * 37) % 400}}));
+    }
+    AddRecords(kChartDefaultMinuteFreq, records);
   }
   CRect IndicatorArea() {
     TickChartLayout layout;
@@ -105,16 +119,21 @@ TEST_F(TickChartIndicatorTest, TheIndicatorsLinesAreDrawnInTheIndicatorArea) {
   struct Row {
     int indicator;
     int chart;
+    int volume;
     std::vector<int> lineColours;
     const char* picture;
   };
-  for (const Row& row : {Row{kIndTestPair, 1, {kIndTestLineFirst, kIndTestLineSecond}, "vk_tick_chart_indicator.png"},
-                         Row{kIndTestSingle, kChartKindTickIndex, {kIndTestLineFirst}, "vk_tick_chart_indicator_ticks.png"}}) {
-    OpenIndicatorChart(row.indicator, row.chart);
+  for (const Row& row :
+       {Row{kIndTestPair, 1, kIndTestVolumeSeparate, {kIndTestLineFirst, kIndTestLineSecond}, "vk_tick_chart_indicator.png"},
+        Row{kIndTestSingle, kChartKindTickIndex, kIndTestVolumeNone, {kIndTestLineFirst},
+            "vk_tick_chart_indicator_ticks.png"}}) {
+    OpenIndicatorChart(row.indicator, row.chart, row.volume);
     CQuoteStore::SetField(kHostListed, kChartFieldRefPrice, 5000);
     Key()->UpdateQuote();
     AddSingleTrades(kIndTestMinutes);
+    AddMinuteBars(kIndTestMinutes);
     if (row.indicator == kIndTestPair) AddPairRecords(0, kIndTestMinutes);
+    Chart()->OnSymbolChanged();
     Chart()->OnIndicatorChanged();
     Reload();
     ASSERT_EQ(Chart()->GetIndicatorId(), row.indicator);
@@ -123,8 +142,13 @@ TEST_F(TickChartIndicatorTest, TheIndicatorsLinesAreDrawnInTheIndicatorArea) {
     EXPECT_TRUE(has);
     colours = Chart()->GetColorSet();
     ASSERT_NE(colours, nullptr);
-    const CRect area = IndicatorArea();
+    TickChartLayout layout;
+    ASSERT_TRUE(Chart()->CalcInsetLayout(nullptr, layout));
+    const CRect area = layout.indicator;
     ASSERT_FALSE(area.IsRectEmpty());
+    if (row.volume == kIndTestVolumeSeparate) {
+      EXPECT_GE(area.top, layout.volume.bottom) << "the indicator stands under the volume area";
+    }
     for (int colour : row.lineColours) {
       ASSERT_NE(colours->GetColor(colour), colours->GetColor(kIndTestBand)) << colour;
       EXPECT_GT(CountColour(BelowTitle(area), colour), 50) << row.indicator << " colour " << colour;
