@@ -171,6 +171,11 @@ BOOL CTickChartWnd::GetIndicatorValueKind(int indicator, const CStockKey* key, s
   auto ids = [indicator](std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), indicator) != list.end();
   };
+  if (IsIndicatorPercent()) {
+    kind = 10;
+    format = InsText(plain ? kInsFormatPlain2 : kInsFormat0);
+    return TRUE;
+  }
   if (ids({1, 7, 36})) {
     isPrice = indicator != 36 ? TRUE : FALSE;
     kind = 3;
@@ -208,6 +213,7 @@ std::string CTickChartWnd::GetIndicatorUnitText(int indicator, int symbolType) c
     return std::find(list.begin(), list.end(), indicator) != list.end();
   };
   const bool futuresLike = InsTypeIn(symbolType, 2, 4);
+  if (IsIndicatorPercent()) return symbolType == 21 || symbolType == 22 ? std::string() : InsText(kInsUnitPercent + 1);
   if (ids({1, 5, 7, 13, 15, 23, 27, 38, 40, 49}) || InsTypeIn(indicator, 65, 68)) {
     if (futuresLike) return InsText(kInsUnitTenThousandDollars);
     return InsText(symbolType == 6 || symbolType == 9 ? kInsUnitPoints : kInsUnitDollars);
@@ -337,7 +343,13 @@ int CTickChartWnd::GetInspectorRows(int area, const TickToolPoint& point, std::v
   FillPriceInspectorRows(bar, key, rows, withValueRow, point.value, area == kChartAreaPrice ? TRUE : FALSE,
                          area == kChartAreaVolume ? TRUE : FALSE);
   FillBenchmarkInspectorRows(static_cast<int>(rows.size()), key, time, rows);
-  if (m_bShowInd) FillIndicatorInspectorRows(indicatorBar, key, rows);
+  if (m_bShowInd && FillIndicatorInspectorRows(indicatorBar, key, rows) > 0 && area == kChartAreaIndicator) {
+    std::string valueText;
+    std::string timeText;
+    if (FormatValueAt(area, key, point.value, indicatorBar, valueText, timeText, FALSE)) {
+      rows.push_back(InspectorRow{InsText(kInsLabelCursor), valueText, kInsColorFlat});
+    }
+  }
   return static_cast<int>(rows.size());
 }
 
@@ -519,8 +531,11 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     valueText += label;
     timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kInsTickTime));
   } else {
-    // The indicator's values and times come from its series, which the chart does not hold yet.
-    return false;
+    const int time = IndicatorRecordTime(bar);
+    if (layout.indicator.IsRectEmpty() || time == kChartMissing || time <= 0) return false;
+    const double indicatorValue = YToIndValue(static_cast<int>(value), layout.indicator);
+    FormatIndicatorValue(GetIndicatorId(), indicatorValue, FALSE, valueText, unit);
+    timeText = InsClock(time);
   }
   if (withUnit && !unit.empty()) valueText += unit;
   return !valueText.empty();

@@ -410,9 +410,9 @@ BOOL CTickChartWnd::IsIndexSymbol(const CStockKey* key) {
 }
 
 BOOL CTickChartWnd::HasIndValueData(BOOL* has) const {
-  // The indicator series (CIndValue) is not held by the window yet: there is nothing to read.
-  if (has != nullptr) *has = FALSE;
-  return FALSE;
+  const BOOL holds = m_pIndValue != nullptr && IndicatorRecordCount() > 0 ? TRUE : FALSE;
+  if (has != nullptr) *has = holds;
+  return holds;
 }
 
 BOOL CTickChartWnd::IsTickUpdatedNow(const CStockKey*) const {

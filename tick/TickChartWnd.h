@@ -326,7 +326,8 @@ class CTickChartWnd : public CTickChildWnd {
   int IndicatorIndexToX(int offset) const;
   BOOL CreateIndicator();
   BOOL RecalcIndicator();
-  BOOL UpdateIndicatorRange();
+  // The value range of the records a repaint shows, handed to the indicator scale; changed: the scale moved.
+  BOOL UpdateIndicatorRange(BOOL* changed = nullptr);
 
   // ---- Axis labels, grid lines and value marks (TickChartLabels.cpp) -----------------------------------------------
   void DrawAreaBorders(CDC* dc, const TickChartLayout& layout);
@@ -448,6 +449,10 @@ class CTickChartWnd : public CTickChildWnd {
   int GetTickFreq() const { return m_nTickFreq; }
   int GetMinuteFreq() const { return m_nMinuteFreq; }
   const TickChartDrawCache& GetDrawCache() const { return m_drawCache; }
+  double GetIndMax() const { return m_dIndMax; }
+  double GetIndMin() const { return m_dIndMin; }
+  const std::array<double, 5>& GetIndLabels() const { return m_arIndLabels; }
+  CIndValue* GetIndValue() const { return m_pIndValue.get(); }
   CToolYValueWnd& GetYValueWnd() { return m_wndYValue; }
   CToolYValueWnd& GetXValueWnd() { return m_wndXValue; }
 
@@ -682,6 +687,14 @@ class CTickChartWnd : public CTickChildWnd {
   void DrawMinuteLine(CDC* dc, const CRect& area, const PriceScaleParams& scale, int start, int end, int style,
                       BOOL firstStick, const SeriesBarFn& barOf, CChartDirectionPens* pens,
                       const std::function<void(const SeriesBar&)>& accepted);
+  // The price line of minutes or buckets from the lead on, drawn from where a partial repaint starts in the style;
+  // xOf places a bar in the area the lead leaves; byMinute floors the first point to its minute. The start drawn
+  // from, or -1 when nothing was.
+  int DrawPriceBars(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end, DrawCacheEntry& entry,
+                    const SeriesBarFn& barOf, const std::function<int(const CRect&, int)>& xOf, int style,
+                    BOOL byMinute);
+  // The day's highest and lowest price drawn so far, and their times, raised by a drawn minute or bucket.
+  void NoteDrawnExtremes(const SeriesBar& bar);
   // The price pens of the mode data's line colour and width.
   std::unique_ptr<CChartDirectionPens> MakePricePens(CDC* dc, int width) const;
   // The minute volume (field 515, else 51) as a double; the missing double when neither is present.
@@ -695,6 +708,26 @@ class CTickChartWnd : public CTickChildWnd {
   // The timing line of a series drawn from start to end (written when logging decides it is due).
   void LogSeriesTiming(const CTickChartPerf& perf, CDC* dc, const std::string& symbol, const std::string& step,
                        int start, int end) const;
+
+  // TickChartIndicator.cpp: the records of the indicator series in use (per tick on the tick-index chart, per
+  // minute on the time chart) and their lines.
+  int IndicatorRecordCount() const;
+  // The record's first field (a time of the day); kChartMissing outside the records.
+  int IndicatorRecordTime(int record) const;
+  // Value column 0, 1 or 2 of a record; kIndValueMissing outside the records.
+  double IndicatorRecordValue(int record, int column) const;
+  int IndicatorLineCount() const;
+  // How many lines an indicator shows on a symbol type (what its series is made with).
+  static int IndicatorLineCountOf(int indicator, int symbolType);
+  // The series in use holds a ratio whose scale is fixed to 0 .. 100.
+  BOOL IsIndicatorPercent() const;
+  int IndicatorLineColumn(int line) const;
+  // x of a record in the area (by tick index or by time); kChartMissing for a record without a time.
+  int IndicatorRecordX(const CRect& area, int record) const;
+  // The indicator area of the current layout, left inset applied; FALSE when there is none.
+  BOOL HasIndicatorArea(CRect& area) const;
+  // Whether m_pIndValue was made per tick (the tick-index chart) or per minute.
+  bool m_indPerTick = false;
 
   // TickChartAverage.cpp
   BOOL AvgTickCounts(int volume, int time, int price) const;
