@@ -225,7 +225,9 @@ BOOL CTickChartWnd::OnStockTicks(CStockKey* key, int /*type*/, CRect& update, CR
       if (secs) FillSecsData(0, GetTickCount(key, m_nTickFreq));
       m_drawCache.Reset();
       GetClientRect(&whole);
-    } else if (secs && GetSecsCount() > 0) {
+    } else if (secs) {
+      // With no bucket in use yet (the chart opened before the day's first trade) the new ticks are folded from
+      // the first one; waiting for a bucket in use would leave the seconds chart empty until a reload.
       const std::vector<CChartData>& buckets = m_secs.GetSecsData();
       const int last = std::min<int>(GetSecsCount(), static_cast<int>(buckets.size())) - 1;
       const int from = last >= 0 ? buckets[static_cast<size_t>(last)].endTick : 0;

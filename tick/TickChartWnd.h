@@ -298,6 +298,7 @@ class CTickChartWnd : public CTickChildWnd {
   int FillSecsData(int start, int count);
   BOOL SessionsChanged(const std::vector<UINT>& starts, const std::vector<UINT>& ends) const;
   int GetSecsCount() const;
+  const std::vector<CChartData>& GetSecsData() const { return m_secs.GetSecsData(); }
   void StartSecsJob();
 
   // ---- Price and volume series (TickChartSeries.cpp) -----------------------------------------------------------------
