@@ -23,6 +23,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "frame/Monitor.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/Wnd.h"
 #include "tick/BenchList.h"
 #include "tick/tests/TickChartFixture.h"
 
@@ -251,6 +252,51 @@ TEST_F(TickChartDayTest, TheTimeChartFollowsTheDayToTheClose) {
   tail.left = Chart()->TimeToX(MinuteArea(layout.price), ChartSeconds(13, 30), FALSE) + kDaySlack;
   ASSERT_GT(tail.Width(), 5);
   EXPECT_EQ(InkIn(picture, tail, LineColours()).count, 0);
+}
+
+// Trade after trade on the live market, each notification repaints only the strip of its minute unless a scale
+// moved (the price range or the volume top), checked on the rectangles the chart invalidates.
+TEST_F(TickChartDayTest, EachTradeRepaintsItsStripUnlessAScaleMoved) {
+  OpenDay(kDayStock, [](CTickModeData& data) {
+    data.SetChart(1);
+    data.SetVolume(kVolumeSettingSeparate);
+    data.SetShowBenchmark(false);
+  });
+  RunTo(ChartSeconds(10, 0));
+  Feed(kDayStock);
+  std::vector<CRect> invalidated;
+  const HWND hwnd = Chart()->GetSafeHwnd();
+  CWnd::SetInvalidateObserver([&](HWND window, const CRect& rect) {
+    if (window == hwnd) invalidated.push_back(rect);
+  });
+  CRect client;
+  Chart()->GetClientRect(&client);
+  int strips = 0;
+  int rescaled = 0;
+  for (int step = 0; step < 400 && strips < 20; ++step) {
+    const int before = Chart()->GetTickCount(Key(), kDayTradeSeries);
+    HQTestAdvance(250);
+    ASSERT_TRUE(ApplyMarketTicks(kDayStock));
+    Key()->UpdateTick(kDayTradeSeries, 0, 0);
+    Key()->UpdateTick(kDayMinuteSeries, 0, 0);
+    if (Chart()->GetTickCount(Key(), kDayTradeSeries) == before) continue;
+    const int top = Chart()->GetPriceTop();
+    const int bottom = Chart()->GetPriceBottom();
+    const int volumeTop = Chart()->GetVolumeMax();
+    invalidated.clear();
+    Chart()->OnDataNotify(kHqsTick, kDayStock, 1);
+    ASSERT_FALSE(invalidated.empty()) << "a trade repaints something";
+    const bool scaleMoved = Chart()->GetPriceTop() != top || Chart()->GetPriceBottom() != bottom ||
+                            Chart()->GetVolumeMax() != volumeTop;
+    if (scaleMoved) {
+      ++rescaled;
+      continue;
+    }
+    ++strips;
+    for (const CRect& rect : invalidated) EXPECT_LT(rect.Width(), client.Width() / 4) << "step " << step;
+  }
+  CWnd::SetInvalidateObserver(nullptr);
+  EXPECT_EQ(strips, 20) << "trades that moved no scale (" << rescaled << " moved one)";
 }
 
 // The tick-index chart: one point per trade, the newest trade at the x of its index.
