@@ -309,14 +309,24 @@ BOOL CTickChartWnd::UpdateMainLabels(CStockKey* key, CRect& update, CRect& volum
   ReloadChartSetup();
   CRect window;
   if (m_bDrawSecs) UpdateTickWindow(key, TRUE, window);
+  CRect areaBefore;
+  if (m_bDrawSecs) GetPriceAreaRect(nullptr, areaBefore);
   BOOL priceChanged = FALSE;
   CalcPriceValue(update, &priceChanged);
-  update.UnionRect(update, window);
   if (m_nVolumeMode == kVolumeModeSeparate) {
     CalcVolSepLabel(volume);
   } else if (m_nVolumeMode == kVolumeModeOverlay) {
     CalcVolOverLabel(priceChanged, volume);
   }
+  CRect areaAfter;
+  if (m_bDrawSecs && GetPriceAreaRect(nullptr, areaAfter) && areaAfter.Width() != areaBefore.Width()) {
+    // New price or volume labels changed the width of the label column and so the price area's: the tick window
+    // is fitted again, or the newest ticks would lie past the area's right edge until the next tick.
+    CRect refit;
+    UpdateTickWindow(key, TRUE, refit);
+    window.UnionRect(window, refit);
+  }
+  update.UnionRect(update, window);
   return TRUE;
 }
 
