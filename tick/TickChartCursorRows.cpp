@@ -547,6 +547,14 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     if (layout.indicator.IsRectEmpty() || time == kChartMissing || time <= 0) return false;
     const double indicatorValue = YToIndValue(static_cast<int>(value), layout.indicator);
     FormatIndicatorValue(GetIndicatorId(), indicatorValue, FALSE, valueText, unit);
+    std::string format;
+    int kind = 0;
+    BOOL isPrice = FALSE;
+    GetIndicatorValueKind(GetIndicatorId(), key, format, kind, isPrice, FALSE);
+    // The cursor reads a theoretical price to the cent, finer than the whole units of its scale labels.
+    if (kind == kChartIndValueTheory && !valueText.empty()) {
+      valueText = FormatKeySeriesValue(key, indicatorValue, kind, kChartTheoryDigitsText);
+    }
     timeText = InsClock(time);
   }
   if (withUnit && !unit.empty()) valueText += unit;
