@@ -107,7 +107,7 @@ CSimBroker::CSimBroker(const std::string& secretsPath) {
 
 CSimBroker::~CSimBroker() { Stop(); }
 
-bool CSimBroker::Start(bool https, const std::string& certFile, const std::string& keyFile) {
+bool CSimBroker::Start(bool https, const std::string& certFile, const std::string& keyFile, int port) {
   m_https = https;
   {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -153,7 +153,11 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     }
     res.set_content(body, kContentType);
   });
-  m_port = m_server->bind_to_any_port("127.0.0.1");
+  if (port > 0) {
+    m_port = m_server->bind_to_port("127.0.0.1", port) ? port : 0;
+  } else {
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+  }
   if (m_port <= 0) return false;
   m_thread = std::thread([this] { m_server->listen_after_bind(); });
   // Bounded wait until the server accepts.

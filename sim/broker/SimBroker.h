@@ -60,8 +60,9 @@ class CSimBroker {
   CSimBroker(const CSimBroker&) = delete;
   CSimBroker& operator=(const CSimBroker&) = delete;
 
-  // Binds 127.0.0.1 on an OS-chosen port; https with the given certificate and key files.
-  bool Start(bool https = false, const std::string& certFile = "", const std::string& keyFile = "");
+  // Binds 127.0.0.1 on an OS-chosen port (or on port, to come back where a stopped broker was); https with
+  // the given certificate and key files.
+  bool Start(bool https = false, const std::string& certFile = "", const std::string& keyFile = "", int port = 0);
   void Stop();
   int Port() const { return m_port; }
   // "http://127.0.0.1:<port>/" (or https), the base URL the plug-in appends page names to.
