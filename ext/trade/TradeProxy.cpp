@@ -12,6 +12,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/NotifyQueue.h"
 #include "ext/trade/CAPluginLoader.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/TSObject.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDateStore.h"
@@ -224,11 +225,16 @@ BOOL HVPInit(HWND window, const char* text, int) {
     KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: the trade-server list cannot be read: %s", error.c_str());
     return FALSE;
   }
+  std::vector<TradeServerConfig> configs = list.GetServers();
+  if (!CDemoBroker::Resolve(HVGetProgramFolder(), &configs, &error)) {
+    // The demo's entries then keep their marker address, which no request can reach.
+    KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: %s", error.c_str());
+  }
   std::vector<Server> old;
   {
     std::lock_guard<std::mutex> lock(P().mutex);
     old.swap(P().servers);
-    for (const TradeServerConfig& config : list.GetServers()) {
+    for (const TradeServerConfig& config : configs) {
       P().servers.push_back({config, new CTSObject(config, PostNotify)});
     }
     P().window = window;
@@ -248,6 +254,7 @@ BOOL HVPFini() {
   }
   // Posts under way end now: their requests complete as unreachable.
   P().channel.Shutdown();
+  CDemoBroker::Stop();
   ReleaseServers(servers);
   P().notifies.Clear();
   return TRUE;
