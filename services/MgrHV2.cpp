@@ -72,6 +72,7 @@ BOOL CMgrHV2::InitPre(int* keepRunning) {
 BOOL CMgrHV2::InitPos(CWnd* parent) {
   CTickMeter meter(MainLog(), "MgrHV InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
+  tracker_.Init(GetSafeHwnd(), 1);
   std::string text = LoadString(IDS_HV_INIT_2);
   if (text.empty()) return FALSE;
   if (!HVPInit(GetSafeHwnd(), text.c_str(), kHVPInitMode)) {
@@ -105,6 +106,7 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
 
 BOOL CMgrHV2::TermPre() {
   CTickMeter meter(MainLog(), "MgrHV TermPre");
+  tracker_.Fini();
   DeleteServers();
   if (serversStarted_) {
     HVPFini();
@@ -219,4 +221,33 @@ BOOL CMgrHV2::TermPos() {
     libraryStarted_ = false;
   }
   return CMgrObj::TermPos();
+}
+
+BOOL CMgrHV2::RefreshHoldings(int index, int marketKind) {
+  CTradeSvcKvc2* server = GetServer(index);
+  if (server == nullptr) return FALSE;
+  server->MarkHoldings(marketKind);
+  return TRUE;
+}
+
+BOOL CMgrHV2::SignalServers(const std::string& tsid, int action) {
+  if (!tsid.empty()) {
+    CTradeSvcKvc2* server = FindServer(tsid);
+    if (server == nullptr) return FALSE;
+    server->SignalAction(action);
+    return TRUE;
+  }
+  for (const auto& server : servers_) server->SignalAction(action);
+  return TRUE;
+}
+
+BOOL CMgrHV2::SignalDateChange(const std::string& tsid) {
+  if (!tsid.empty()) {
+    CTradeSvcKvc2* server = FindServer(tsid);
+    if (server == nullptr) return FALSE;
+    server->SignalDateChange();
+    return TRUE;
+  }
+  for (const auto& server : servers_) server->SignalDateChange();
+  return TRUE;
 }

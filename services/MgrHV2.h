@@ -10,11 +10,11 @@
 
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
+#include "ext/base/RequestTracker.h"
 #include "ext/trade/TradeRecords.h"
 #include "services/ProxyRef.h"
 #include "services/TradeSvcKvc2.h"
 
-class CEvent;
 class CLoginInfo;
 class ITSRequest;
 class CMgrMsg;
@@ -114,14 +114,21 @@ class CMgrHV2 : public CMgrObj {
 
   // Ends the running wait for a blocking trade request with the code (1: the user's stop); FALSE when none runs.
   BOOL AbortRequest(int code);
-  BOOL IsWaitingForRequest() const { return waiting_.load(); }
+  BOOL IsWaitingForRequest() const { return tracker_.IsWaiting(); }
   // The login's permission flag allowed the extended trade functions.
   bool HasExtTradePermission() const { return extTradePermission_; }
 
   // Where the bridge subscribes and re-binds the trade-message channel (the message-service manager).
   void SetMsgMgr(CMgrMsg* mgr) { msgMgr_ = mgr; }
-  // The request tracker's wait of blocking trade requests gives up after this many milliseconds.
-  static void SetRequestWaitMs(DWORD ms);
+
+  // ---- Worker signals ----------------------------------------------------------------------------------------
+  // The holdings of a market are due at a server: FALSE for a bad index.
+  BOOL RefreshHoldings(int index, int marketKind);
+  // Hands an action code to the worker of the server with that TSID, or of every server for an empty TSID;
+  // FALSE when a TSID names no server.
+  BOOL SignalServers(const std::string& tsid, int action);
+  // The system time changed: the worker of one server (or of every one) requests its trading dates.
+  BOOL SignalDateChange(const std::string& tsid);
 
   // WM_TRADE_NOTIFY only: appends the window unless it is on the list already.
   void AddNotifyWnd(UINT message, HWND hwnd);
@@ -146,7 +153,6 @@ class CMgrHV2 : public CMgrObj {
   // last error text set.
   int SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,
                        CProxyRef<ITSResultLogin>& login);
-  int WaitForRequest(ITSRequest* request, CEvent& done, int* waitResult);
   // The certificate records of a login answer go to the server's object and the identity, logged.
   void AddCARecords(ITSResultLogin* result, const std::string& uid, ITSObject* object, CTradeSvcAccount* service);
   int TradeEditionLogin(int index, ITSResultLogin* result, const std::string& uid, CWnd* owner);
@@ -161,6 +167,6 @@ class CMgrHV2 : public CMgrObj {
   int lastLoginErrNo_ = 0;
   CMgrMsg* msgMgr_ = nullptr;
   bool extTradePermission_ = false;
-  std::atomic<bool> waiting_{false};
-  std::atomic<int> abortCode_{0};
+  // Blocking trade requests are waited for on the main thread while its messages keep being handled.
+  CRequestTracker tracker_;
 };

@@ -12,6 +12,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "ext/base/RequestTracker.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTrade.h"
 #include "ext/marketdata/HQObj.h"
@@ -21,11 +22,9 @@
 #include "ext/trade/ITSResult.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/CodePage.h"
-#include "platform/core/Event.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
-#include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
 #include "services/MgrMsg.h"
 #include "services/ProxyRef.h"
@@ -37,7 +36,6 @@
 namespace {
 
 std::atomic<bool> g_restartNeeded{false};
-std::atomic<DWORD> g_requestWaitMs{kTradeRequestWaitMs};
 
 // Where the data set of the last trade-edition login is kept.
 constexpr const char* kRegSettingsSection = "Settings";
@@ -54,7 +52,6 @@ bool IsLoginKind(int kind) { return (kind >= 0 && kind <= kLoginKindMax) || kind
 
 bool CMgrHV2::IsRestartNeeded() { return g_restartNeeded.load(); }
 void CMgrHV2::ResetRestartNeededForTest() { g_restartNeeded.store(false); }
-void CMgrHV2::SetRequestWaitMs(DWORD ms) { g_requestWaitMs.store(ms > 0 ? ms : kTradeRequestWaitMs); }
 
 std::string CMgrHV2::FailText(int step) const {
   return FormatResource(LoadString(IDS_HV_LOGIN_FAIL), {kHVUnitName, std::to_string(step)});
@@ -124,31 +121,7 @@ BOOL CMgrHV2::BuildLoginInfo(int kind, int flag, HVP_LOGIN_INFO& record) const {
   return TRUE;
 }
 
-int CMgrHV2::WaitForRequest(ITSRequest* request, CEvent& done, int* waitResult) {
-  abortCode_.store(0);
-  waiting_.store(true);
-  BOOL completed = PumpMessagesUntil(
-      [&] { return abortCode_.load() != 0 || done.Wait(0) == WAIT_OBJECT_0; }, g_requestWaitMs.load());
-  waiting_.store(false);
-  int aborted = abortCode_.exchange(0);
-  if (aborted != 0) {
-    request->Cancel();
-    *waitResult = aborted;
-  } else if (!completed) {
-    // Given up: the request is cancelled, so its late answer reaches nobody.
-    request->Cancel();
-    *waitResult = kWaitTimedOut;
-  } else {
-    *waitResult = kWaitCompleted;
-  }
-  return TRUE;
-}
-
-BOOL CMgrHV2::AbortRequest(int code) {
-  if (!waiting_.load() || code == 0) return FALSE;
-  abortCode_.store(code);
-  return TRUE;
-}
+BOOL CMgrHV2::AbortRequest(int code) { return tracker_.Abort(code); }
 
 int CMgrHV2::SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,
                               CProxyRef<ITSResultLogin>& login) {
@@ -158,17 +131,14 @@ int CMgrHV2::SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOG
     FailStep(kFailRequest);
     return 0;
   }
-  CEvent done(FALSE, FALSE);
-  HVP_NOTIFYPARAM notify;
-  notify.event = &done;
-  int called = request->Call(&notify);
+  int called = request->Call(tracker_.GetNotifyParam());
   if (called < 0) {
     MainLog()(KVLOG_FAILURE).Write("%s Call fail.%d", unit, called);
     FailStep(kFailCall);
     return 0;
   }
   int waitResult = 0;
-  if (!WaitForRequest(request.Get(), done, &waitResult)) {
+  if (!tracker_.Wait(request.Get(), REQUEST_WAIT_LIMIT, &waitResult)) {
     MainLog()(KVLOG_FAILURE).Write("%s RequestTracker.Wait fails.", unit);
     FailStep(kFailWait);
     return 0;

@@ -1,19 +1,26 @@
 #include "services/TradeSvcKvc2.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <system_error>
 #include <cstring>
 #include <random>
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsTrade.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/ITSResult.h"
+#include "ext/trade/ITSRequest.h"
 #include "ext/trade/TradeProxy.h"
+#include "platform/core/StrFormat.h"
 #include "services/MgrHV2.h"
 #include "services/RecordField.h"
+#include "services/ProxyRef.h"
 #include "services/SecretWipe.h"
+#include "services/WorkerWait.h"
 
 namespace {
 
@@ -21,12 +28,23 @@ namespace {
 constexpr std::int64_t kTDateRefreshSeconds = 1800;
 // Retries are spread over this many seconds.
 constexpr int kRandomDelaySpan = 60;
+// The worker: its wake-ups, the longest wait for one of its requests, the bound of a stop.
+constexpr int kSignalStop = 1;
+constexpr int kSignalHoldings = 2;
+constexpr int kSignalDate = 4;
+constexpr DWORD kWorkerWakeMs = 1000;
+constexpr DWORD kWorkerRequestWaitMs = 120000;
+constexpr DWORD kWorkerStopWaitMs = 5000;
+constexpr std::int64_t kHoldingsPeriodSeconds = 1800;
+
+std::atomic<DWORD> g_workerRequestWaitMs{kWorkerRequestWaitMs};
 
 }  // namespace
 
 CTradeSvcKvc2::CTradeSvcKvc2(const std::string& tsid, const std::string& name) : CTradeService(tsid), name_(name) {}
 
 CTradeSvcKvc2::~CTradeSvcKvc2() {
+  StopThread();
   if (tsObject_ != nullptr) tsObject_->Release();
 }
 
@@ -98,26 +116,30 @@ BOOL CTradeSvcKvc2::StartProcTradeData() {
     WipeBytes(&account, sizeof account);
     if (!KVSAddTSAccount(tsid.c_str(), &info))
       KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() KVSAddTSAccount fails.\n");
-    AddDateKind(info.kind);
+    // The worker refreshes the trading dates of each account kind.
+    if (TradeBarType() == 0) AddDateKind(info.kind);
   }
   if (!KVSSetTSStatus(tsid.c_str(), 1))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() KVSSetTSStatus fail.\n");
+  if (TradeBarType() == 0 && !StartThread())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() StartThread fail.\n");
   return TRUE;
 }
 
 BOOL CTradeSvcKvc2::StopProcTradeData() {
   const std::string& tsid = GetTSID();
   if (tsid.empty() || tsObject_ == nullptr) return FALSE;
+  StopThread();
   if (!KVSClearTSAccount(tsid.c_str()))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StopProcTradeData() KVSClearTSAccount fail.\n");
   if (!KVSSetTSStatus(tsid.c_str(), 0))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StopProcTradeData() KVSSetTSStatus fail.\n");
-  {
-    std::lock_guard<std::mutex> lock(dateLock_);
-    tdates_.clear();
-  }
-  dateKinds_.clear();
   return TRUE;
+}
+
+int CTradeSvcKvc2::TradeBarType() {
+  CDealMgr* deal = DealMgr();
+  return deal != nullptr ? deal->GetTradeBarType() : 0;
 }
 
 void CTradeSvcKvc2::AddDateKind(int kind) {
@@ -152,8 +174,7 @@ BOOL CTradeSvcKvc2::InitTDates(ITSResultLogin* result) {
   std::int64_t now = std::time(nullptr);
   std::int64_t serverTime = result->GetServerTime();
   std::int64_t offset = serverTime > 0 ? now - serverTime : 0;
-  const std::string& tsid = GetTSID();
-  KVSClearTDateSubTTMap(tsid.c_str());
+  ClearSubTypeMaps();
   for (int i = 0; i < result->GetAccTDateCount(); ++i) {
     int kind = 0;
     HVP_ACCTDATEINFO record;
@@ -204,13 +225,23 @@ BOOL CTradeSvcKvc2::SetTDate(int kind, const HVP_TDATEINFO& record, std::int64_t
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::SetTDate() KVSSetTDate fail.\n");
     return FALSE;
   }
+  // The proxy keeps the same date in its own form (the same layout).
+  HVP_TDATE hvDate;
+  std::memcpy(&hvDate, &tdate, sizeof hvDate);
+  if (!HVSetTDate(tsid.c_str(), kind, &hvDate)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::SetTDate() HVSetTDate fail.\n");
+    return FALSE;
+  }
   std::string ids = RecordFieldText(record.ids, sizeof record.ids);
   std::size_t start = 0;
   while (start <= ids.size()) {
     std::size_t end = ids.find(',', start);
     if (end == std::string::npos) end = ids.size();
     std::string id = ids.substr(start, end - start);
-    if (!id.empty()) KVSSetID2SubTT(tsid.c_str(), id.c_str(), kind, record.subType);
+    if (!id.empty()) {
+      KVSSetID2SubTT(tsid.c_str(), id.c_str(), kind, record.subType);
+      HVSetID2SubTT(tsid.c_str(), id.c_str(), kind, record.subType);
+    }
     start = end + 1;
   }
   return TRUE;
@@ -245,10 +276,18 @@ BOOL CTradeSvcKvc2::SetAccTDate(int kind, const HVP_ACCTDATEINFO& record, std::i
     std::size_t end = numbers.find(',', start);
     if (end == std::string::npos) end = numbers.size();
     std::string number = numbers.substr(start, end - start);
-    if (!number.empty()) KVSSetSubTT2Session(tsid.c_str(), std::atoi(number.c_str()), record.session);
+    if (!number.empty()) {
+      KVSSetSubTT2Session(tsid.c_str(), std::atoi(number.c_str()), record.session);
+      HVSetSubTT2Session(tsid.c_str(), std::atoi(number.c_str()), record.session);
+    }
     start = end + 1;
   }
   return TRUE;
+}
+
+void CTradeSvcKvc2::ClearSubTypeMaps() {
+  KVSClearTDateSubTTMap(GetTSID().c_str());
+  HVTDateClearSubTTMap(GetTSID().c_str());
 }
 
 int CTradeSvcKvc2::GetAccTDate(int accountKind) const {
@@ -273,4 +312,205 @@ BOOL CTradeSvcKvc2::GetTDateTimes(int dateKind, int subType, std::int64_t* nextA
   if (nextAdjust != nullptr) *nextAdjust = it->second.nextAdjust;
   if (nextUpdate != nullptr) *nextUpdate = it->second.nextUpdate;
   return TRUE;
+}
+
+// ---- The worker -----------------------------------------------------------------------------------------------
+
+void CTradeSvcKvc2::SetWorkerRequestWaitMs(DWORD ms) { g_workerRequestWaitMs.store(ms > 0 ? ms : kWorkerRequestWaitMs); }
+
+void CTradeSvcKvc2::Signal(int what) {
+  {
+    std::lock_guard<std::mutex> lock(signalMutex_);
+    signals_ |= what;
+  }
+  signalCv_.notify_all();
+}
+
+int CTradeSvcKvc2::WaitSignals(DWORD timeoutMs) {
+  std::unique_lock<std::mutex> lock(signalMutex_);
+  signalCv_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return signals_ != 0; });
+  // The stop outranks the others and stays set; the others are taken.
+  if (signals_ & kSignalStop) return kSignalStop;
+  int taken = signals_;
+  signals_ = 0;
+  return taken;
+}
+
+bool CTradeSvcKvc2::IsStopping() const {
+  std::lock_guard<std::mutex> lock(signalMutex_);
+  return (signals_ & kSignalStop) != 0;
+}
+
+void CTradeSvcKvc2::MarkHoldings(int) { Signal(kSignalHoldings); }
+
+void CTradeSvcKvc2::SignalAction(int action) {
+  action_.store(action);
+  Signal(kSignalHoldings);
+}
+
+void CTradeSvcKvc2::SignalDateChange() { Signal(kSignalDate); }
+
+BOOL CTradeSvcKvc2::StartThread() {
+  StopThread();
+  {
+    std::lock_guard<std::mutex> lock(signalMutex_);
+    signals_ = 0;
+  }
+  continue_.store(1);
+  workerDone_.ResetEvent();
+  nextHoldings_.store(static_cast<std::int64_t>(std::time(nullptr)) + kHoldingsPeriodSeconds);
+  try {
+    worker_ = std::thread([this] { ThreadProc(); });
+  } catch (const std::system_error&) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartThread() AfxBeginThread fail.\n");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CTradeSvcKvc2::StopThread() {
+  if (!worker_.joinable()) return TRUE;
+  Signal(kSignalStop);
+  // Every wait of the worker also watches the stop, so it ends within one request. One still running after the
+  // bound is logged and waited for: a thread is never killed.
+  if (workerDone_.Wait(kWorkerStopWaitMs) != WAIT_OBJECT_0)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StopThread() %s: the worker still runs after %u ms.\n",
+              GetTSID().c_str(), static_cast<unsigned>(kWorkerStopWaitMs));
+  worker_.join();
+  {
+    std::lock_guard<std::mutex> lock(dateLock_);
+    tdates_.clear();
+  }
+  dateKinds_.clear();
+  return TRUE;
+}
+
+void CTradeSvcKvc2::ThreadProc() {
+  bool empty;
+  {
+    std::lock_guard<std::mutex> lock(dateLock_);
+    empty = tdates_.empty();
+  }
+  if (empty) UpdateTDates(-1);
+  while (continue_.load() == 1) {
+    int signals = WaitSignals(kWorkerWakeMs);
+    if (signals & kSignalStop) break;
+    if (signals & kSignalDate) UpdateTDates(-1);
+    if (continue_.load() == 1 && signals == 0) {
+      int kind = 0;
+      if (CheckNextTDate(std::time(nullptr), &kind)) UpdateTDates(kind);
+    }
+  }
+  workerDone_.SetEvent();
+}
+
+BOOL CTradeSvcKvc2::UpdateTDates(int kind) {
+  if (tsObject_ == nullptr) return FALSE;
+  BOOL result = FALSE;
+  const std::vector<int> kinds = dateKinds_;
+  for (int dateKind : kinds) {
+    if (kind != -1 && dateKind != kind) continue;
+    result = UpdateTDate(dateKind);
+    if (continue_.load() == 0) break;
+    std::int64_t now = std::time(nullptr);
+    std::lock_guard<std::mutex> lock(dateLock_);
+    for (auto& [key, entry] : tdates_) {
+      if (entry.record.date > 0 && entry.record.dateKind == dateKind)
+        entry.nextUpdate = now + (result ? kTDateRefreshSeconds : RandomDelaySeconds());
+    }
+  }
+  return result;
+}
+
+BOOL CTradeSvcKvc2::UpdateTDate(int dateKind) {
+  HVP_TDATE_REQUEST query{dateKind};
+  CProxyRef<ITSRequest> request;
+  if (!HVPRequest_TDate(tsObject_, request.Out(), &query) || !request) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() HVPRequest_TDate fail.\n");
+    return FALSE;
+  }
+  CEvent done(FALSE, FALSE);
+  HVP_NOTIFYPARAM notify;
+  notify.event = &done;
+  if (request->Call(&notify) < 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() Call fail.\n");
+    return FALSE;
+  }
+  WorkerWaitResult waited = WaitRequestOrStop(done, g_workerRequestWaitMs.load(), [this] { return IsStopping(); });
+  if (waited != WorkerWaitResult::Completed) {
+    if (request->Cancel() < 0) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() Cancel fail.\n");
+    if (waited == WorkerWaitResult::Stopped) continue_.store(0);
+    return FALSE;
+  }
+  CProxyRef<ITSResult> result;
+  if (!request->GetResult(result.Out()) || !result) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() GetResult fail.\n");
+    return FALSE;
+  }
+  if (int code = result->GetResultCode(); code != 0) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() GetResultCode() is %d\n", code);
+    return FALSE;
+  }
+  CProxyRef<ITSResultTDate> dates;
+  if (!HVPResult_TDate(result.Get(), dates.Out()) || !dates) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::UpdateTDate() HVPResult_TDate fail.\n");
+    return FALSE;
+  }
+  std::int64_t now = std::time(nullptr);
+  std::int64_t serverTime = dates->GetServerTime();
+  std::int64_t offset = serverTime > 0 ? now - serverTime : 0;
+  ClearSubTypeMaps();
+  for (int i = 0; i < dates->GetAccTDateCount(); ++i) {
+    int kind = 0;
+    HVP_ACCTDATEINFO record{};
+    if (dates->GetAccTDate(i, &kind, &record)) SetAccTDate(kind, record, offset);
+  }
+  for (int i = 0; i < dates->GetTDateCount(); ++i) {
+    int kind = 0;
+    HVP_TDATEINFO record{};
+    if (dates->GetTDate(i, &kind, &record)) SetTDate(kind, record, offset);
+  }
+  return TRUE;
+}
+
+void CTradeSvcKvc2::LogAdjust(const char* format, int kind, std::int64_t adjust) const {
+  std::time_t time = static_cast<std::time_t>(adjust);
+  std::tm local{};
+  localtime_r(&time, &local);
+  std::string text = StrFormat("%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                               local.tm_hour, local.tm_min, local.tm_sec);
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, format, kind, text.c_str());
+}
+
+BOOL CTradeSvcKvc2::CheckNextTDate(std::int64_t now, int* kind) {
+  std::lock_guard<std::mutex> lock(dateLock_);
+  for (auto& [key, entry] : tdates_) {
+    if (entry.record.date <= 0) continue;
+    if (now >= entry.nextAdjust) {
+      int type = entry.record.typeOverride != 0 ? entry.record.typeOverride : entry.record.type;
+      KVS_TDATE tdate{};
+      tdate.date = DateToTime(entry.record.nextDate);
+      tdate.value = entry.record.nextValue;
+      tdate.lastDate = DateToTime(entry.record.lastDate);
+      if (!KVSSetTDate(GetTSID().c_str(), type, &tdate))
+        KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::CheckNextTDate() KVSSetTDate fail.\n");
+      LogAdjust("CTradeSvcKvc2::CheckNextTDate(): NextAdjust Expire: Type=%d AdjustTime=%s", type, entry.nextAdjust);
+      *kind = entry.record.dateKind;
+      entry.nextAdjust = now + RandomDelaySeconds();
+      return TRUE;
+    }
+    if (now >= entry.nextUpdate) {
+      *kind = entry.record.dateKind;
+      return TRUE;
+    }
+  }
+  for (auto& [accountKind, entry] : accTdates_) {
+    if (entry.record.date <= 0 || now < entry.nextAdjust) continue;
+    LogAdjust("CTradeSvcKvc2::CheckNextAccTDate(): NextAdjust Expire: AccType=%d AdjustTime=%s", accountKind,
+              entry.nextAdjust);
+    *kind = entry.record.refreshKind;
+    entry.nextAdjust = now + RandomDelaySeconds();
+    return TRUE;
+  }
+  return FALSE;
 }

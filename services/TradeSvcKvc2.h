@@ -3,8 +3,11 @@
 // ids of its connect and disconnect items, and the trade-service proxy's object of the server once a connect
 // asked for it.
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <ctime>
+#include <thread>
 #include <map>
 #include <mutex>
 #include <string>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "ext/trade/TradeRecords.h"
+#include "platform/core/Event.h"
 #include "platform/core/WinTypes.h"
 #include "services/TradeService.h"
 
@@ -62,6 +66,24 @@ class CTradeSvcKvc2 : public CTradeService {
   BOOL GetTDateTimes(int dateKind, int subType, std::int64_t* nextAdjust, std::int64_t* nextUpdate) const;
   int GetDateKindCount() const { return static_cast<int>(dateKinds_.size()); }
 
+  // ---- The worker: trading dates (and holdings) while the server is logged in ----------------------------------
+  // Starts the worker (stopping a running one first); FALSE when no thread can be made.
+  BOOL StartThread();
+  // Asks the worker to stop and waits for it (it ends within one request); frees the trading dates and date kinds.
+  BOOL StopThread();
+  BOOL IsWorkerRunning() const { return worker_.joinable(); }
+  // Wake-ups of the worker: the holdings of a market are due, an action code for it, the system time changed.
+  void MarkHoldings(int marketKind);
+  void SignalAction(int action);
+  int GetAction() const { return action_.load(); }
+  void SignalDateChange();
+  // Requests the trading dates of one date kind (every kind for -1) and takes them in; the last result.
+  BOOL UpdateTDates(int kind);
+  // The first trading-date entry whose date changed or is due for a request again: TRUE with its date kind.
+  BOOL CheckNextTDate(std::int64_t now, int* kind);
+  // How long a worker's request is waited for (a test shortens it).
+  static void SetWorkerRequestWaitMs(DWORD ms);
+
   // A yyyymmdd date as local midnight; 0 when it is not a valid date.
   static std::time_t DateToTime(int yyyymmdd);
   // 0 to 59 seconds, from one random source that every worker may share.
@@ -81,6 +103,17 @@ class CTradeSvcKvc2 : public CTradeService {
     std::int64_t nextAdjust = 0;
   };
   void AddDateKind(int kind);
+  // Forgets the symbol-id and session maps of the trading dates at the login service and the proxy.
+  void ClearSubTypeMaps();
+  void ThreadProc();
+  // The trade library's trade-bar type: 0 lets the worker run.
+  static int TradeBarType();
+  BOOL UpdateTDate(int dateKind);
+  void Signal(int what);
+  // Waits for a wake-up at most timeoutMs; the signals taken (the stop stays set).
+  int WaitSignals(DWORD timeoutMs);
+  bool IsStopping() const;
+  void LogAdjust(const char* format, int kind, std::int64_t adjust) const;
 
   ITSObject* tsObject_ = nullptr;
   std::string name_;
@@ -89,4 +122,13 @@ class CTradeSvcKvc2 : public CTradeService {
   std::map<std::pair<int, int>, TDateEntry> tdates_;  // (date kind, sub-type)
   std::map<int, AccTDateEntry> accTdates_;           // account kind
   std::vector<int> dateKinds_;
+
+  std::thread worker_;
+  CEvent workerDone_{FALSE, TRUE};
+  mutable std::mutex signalMutex_;
+  std::condition_variable signalCv_;
+  int signals_ = 0;
+  std::atomic<int> continue_{1};
+  std::atomic<int> action_{0};
+  std::atomic<std::int64_t> nextHoldings_{0};
 };

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <string>
 #include <vector>
@@ -15,9 +16,11 @@
 #include "config/UserSettings.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
+#include "ext/base/RequestTracker.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/login/KvsTrade.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
@@ -51,14 +54,28 @@ class AnsweringTransport : public ITSTransport {
     std::vector<BYTE> record;
   };
   std::function<CTSResult*()> answer;
+  // Trading-date requests are answered with these dates (none: held unanswered).
+  std::function<CTSResult*()> tdateAnswer;
   std::vector<Sent> sent;
   std::vector<CTSRequest*> pending;
-  int cancels = 0;
+  std::atomic<int> cancels{0};
 
   ~AnsweringTransport() { DropPending(); }
 
   int Send(CTSRequest* request) override {
+    std::lock_guard<std::mutex> lock(mutex);
     sent.push_back({request->GetKind(), request->GetRecord()});
+    if (request->GetKind() == TSRequestKind::TDate) {
+      CTSResult* result = tdateAnswer ? tdateAnswer() : nullptr;
+      if (result == nullptr) {
+        request->AddRef();
+        pending.push_back(request);
+        return 0;
+      }
+      request->Complete(result, std::string());
+      result->Release();
+      return 0;
+    }
     if (request->GetKind() != TSRequestKind::Login) {
       request->Complete(nullptr, "logged out");
       return 0;
@@ -74,15 +91,18 @@ class AnsweringTransport : public ITSTransport {
     return 0;
   }
   void Cancel(CTSRequest*) override { ++cancels; }
+  int Count(TSRequestKind kind) {
+    std::lock_guard<std::mutex> lock(mutex);
+    int n = 0;
+    for (const Sent& s : sent) n += s.kind == kind ? 1 : 0;
+    return n;
+  }
+
+  std::mutex mutex;  // the workers send from their own threads
 
   void DropPending() {
     for (CTSRequest* request : pending) request->Release();
     pending.clear();
-  }
-  int Count(TSRequestKind kind) const {
-    int n = 0;
-    for (const Sent& s : sent) n += s.kind == kind ? 1 : 0;
-    return n;
   }
   const HVP_LOGIN_INFO* LastLogin() const {
     for (auto it = sent.rbegin(); it != sent.rend(); ++it) {
@@ -191,7 +211,7 @@ class MgrHV2LoginTest : public ::testing::Test {
     KVSTradeReset();
     HVSetProgramFolder(std::string());
     g_pTradeSvcAccounts->RemoveAll();
-    CMgrHV2::SetRequestWaitMs(0);
+    CRequestTracker::SetTimeUnitMs(0);
     SetRegistryFolder(std::string());
     SetDataFolder(std::string());
   }
@@ -298,6 +318,9 @@ TEST_F(MgrHV2LoginTest, ASuccessfulLoginKeepsTheAccountsDatesAndIdentityWithTheP
   KVSTradeServiceState state = KVSGetTradeServiceState("VESKA");
   ASSERT_EQ(state.tdates.count(0), 1u);
   EXPECT_EQ(state.idSubTypes.size(), 2u);
+  HVP_TDATE proxyDate;
+  ASSERT_TRUE(HVGetTDate("VESKA", 0, 0, &proxyDate));  // the proxy keeps the same date
+  EXPECT_EQ(proxyDate.date, state.tdates.at(0).date);
   EXPECT_EQ(KVSGetTradeExtra(), "MultiUID=3");
 }
 
@@ -395,7 +418,7 @@ TEST_F(MgrHV2LoginTest, ADataSetChangeInARunningTradeEditionRefusesThisAndEveryL
 // ---- Waiting for the answer -----------------------------------------------------------------------------------
 
 TEST_F(MgrHV2LoginTest, AStopOrNoAnswerCancelsTheRequestAndALateAnswerChangesNothing) {
-  CMgrHV2::SetRequestWaitMs(200);
+  CRequestTracker::SetTimeUnitMs(2);  // the whole wait: 240 ms
   transport_.answer = nullptr;  // the server does not answer
   EXPECT_EQ(bridge_.HandleConn(0, &parent_, 1, -1, -1), 0);
   EXPECT_EQ(bridge_.GetLastError(), LoadString(IDS_HV_LOGIN_NO_ANSWER));
@@ -410,7 +433,7 @@ TEST_F(MgrHV2LoginTest, AStopOrNoAnswerCancelsTheRequestAndALateAnswerChangesNot
   EXPECT_EQ(bridge_.TradeUID(0), "");
 
   // The user's stop while the wait runs.
-  CMgrHV2::SetRequestWaitMs(0);
+  CRequestTracker::SetTimeUnitMs(0);
   std::atomic<bool> posted{false};
   // The stop comes while the wait runs, as the dialog's stop button gives it.
   std::thread clicker([&] {
@@ -608,6 +631,57 @@ TEST_F(MgrHV2LoginTest, SwitchingTheIdentityPutsItsAccountsInTheServersObject) {
   EXPECT_EQ(msg_.GetSubscribedUID("VESKA"), "U2");
   EXPECT_EQ(KVSGetTradeServiceState("VESKA").accounts.size(), 2u);
   EXPECT_EQ(bridge_.SwitchUID("NONE", "U2"), 0);
+}
+
+// ---- The server's worker --------------------------------------------------------------------------------------
+
+TEST_F(MgrHV2LoginTest, TheWorkerRequestsTheDatesOnADateChangeAndAStopCancelsItsPendingRequest) {
+  transport_.answer = [] { return Answer(0, LoginData("U1", {Account(1, "T1", "U1")})); };
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1);
+  CTradeSvcKvc2* server = bridge_.GetServer(0);
+  ASSERT_TRUE(server->IsWorkerRunning());
+
+  // A date change: the worker asks for the dates and takes the answer in.
+  transport_.tdateAnswer = [] {
+    TSTDateResultData data;
+    data.tdates.push_back({0, TDate(0, 20260106)});
+    return CTSResult::Create(0, "", "", data);
+  };
+  EXPECT_TRUE(bridge_.SignalDateChange(""));
+  ASSERT_TRUE(PumpMessagesUntil([&] {
+    HVP_TDATEINFO record;
+    return server->GetTDateRecord(0, 0, &record) && record.date == 20260106;
+  }, 5000));
+  EXPECT_FALSE(bridge_.SignalDateChange("NONE"));
+  EXPECT_FALSE(bridge_.SignalServers("NONE", 3));
+  EXPECT_TRUE(bridge_.SignalServers("", 3));
+  EXPECT_EQ(server->GetAction(), 3);
+  EXPECT_FALSE(bridge_.RefreshHoldings(4, 1));
+
+  // The next request stays unanswered; the stop cancels it and the worker ends at once.
+  transport_.tdateAnswer = nullptr;
+  int cancelsBefore = transport_.cancels.load();
+  int requestsBefore = transport_.Count(TSRequestKind::TDate);
+  EXPECT_TRUE(bridge_.SignalDateChange("VESKA"));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return transport_.Count(TSRequestKind::TDate) > requestsBefore; }, 5000));
+  auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(server->StopThread());
+  auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  EXPECT_LT(took.count(), 1000);
+  EXPECT_FALSE(server->IsWorkerRunning());
+  EXPECT_EQ(transport_.cancels.load(), cancelsBefore + 1);
+}
+
+TEST_F(MgrHV2LoginTest, WithAnotherTradeBarTypeTheAccountsAreRegisteredButNoWorkerRuns) {
+  TempDir data;
+  data.Write(CDealMgr::kSettingFile, "<TradeSetting TradeBarType='1'/>");
+  ASSERT_TRUE(StartDealMgr()->LoadSetting(data.path()));
+  transport_.answer = [] { return Answer(0, LoginData("U1", {Account(1, "T1", "U1")})); };
+  GetUserSettings().TradeLogin().testAccount = FALSE;
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1);
+  EXPECT_EQ(KVSGetTradeServiceState("VESKA").accounts.size(), 1u);
+  EXPECT_FALSE(bridge_.GetServer(0)->IsWorkerRunning());
+  StopDealMgr();
 }
 
 }  // namespace
