@@ -42,6 +42,7 @@
 #include "services/TradeLoginConstants.h"
 #include "services/TradeSvcAccountVector.h"
 #include "services/tests/TestServiceHost.h"
+#include "services/tests/TradeLoginTestSupport.h"
 
 namespace {
 
@@ -169,19 +170,10 @@ CTSResult* Answer(int code, TSLoginResultData data, const char* errorCode = "", 
 class MgrHV2LoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFolder(dir_.path() + "/reg");
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
-    CRegConfig::SetProgramKey("TestMaker", "TestProduct", "VK");
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    HVFini();
-    HVTestReset();
+    StartTradeLoginTest(dir_.path());
+    if (HasFatalFailure()) return;
     KVSTestReset();
-    KVSTradeReset();
-    CMgrHV2::ResetRestartNeededForTest();
-    HVSetProgramFolder(dir_.path());
     HVPSetTransport(&transport_);
-    g_pTradeSvcAccounts->RemoveAll();
     CTradeLoginSettings& trade = GetUserSettings().TradeLogin();
     trade = CTradeLoginSettings();
     trade.method = kTradeMethodPID;
@@ -206,14 +198,7 @@ class MgrHV2LoginTest : public ::testing::Test {
     parent_.DestroyWindow();
     HVPSetTransport(nullptr);
     transport_.DropPending();
-    HVFini();
-    HVTestReset();
-    KVSTradeReset();
-    HVSetProgramFolder(std::string());
-    g_pTradeSvcAccounts->RemoveAll();
-    CRequestTracker::SetTimeUnitMs(0);
-    SetRegistryFolder(std::string());
-    SetDataFolder(std::string());
+    EndTradeLoginTest();
   }
 
   ITSObject* Object() { return bridge_.GetServerTSObject(0); }

@@ -29,6 +29,7 @@
 #include "services/TradeLoginConstants.h"
 #include "services/TradeSvcAccountVector.h"
 #include "services/tests/TestServiceHost.h"
+#include "services/tests/TradeLoginTestSupport.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
@@ -36,16 +37,8 @@ namespace {
 class MgrHV2WireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFolder(dir_.path() + "/reg");
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
-    CRegConfig::SetProgramKey("TestMaker", "TestProduct", "VK");
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    HVFini();
-    HVTestReset();
-    KVSTradeReset();
-    g_pTradeSvcAccounts->RemoveAll();
-    HVSetProgramFolder(dir_.path());
+    StartTradeLoginTest(dir_.path());
+    if (HasFatalFailure()) return;
     SimLoginUser user;
     user.loginId = "A123456789";
     user.password = "pw1";
@@ -76,17 +69,10 @@ class MgrHV2WireTest : public ::testing::Test {
   }
   void TearDown() override {
     SetModalResponder(nullptr);
-    CRequestTracker::SetTimeUnitMs(0);
     bridge_.TermPre();
     parent_.DestroyWindow();
     sim_.Stop();
-    HVFini();
-    HVTestReset();
-    KVSTradeReset();
-    g_pTradeSvcAccounts->RemoveAll();
-    HVSetProgramFolder(std::string());
-    SetRegistryFolder(std::string());
-    SetDataFolder(std::string());
+    EndTradeLoginTest();
   }
 
   int ObjectAccounts() {
