@@ -4,6 +4,7 @@
 // with the login service, and relays the proxy's trade notifications to the windows that asked for them.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -89,6 +90,12 @@ class CMgrHV2 : public CMgrObj {
   // kind outside 0 to 4 and 9.
   BOOL BuildLoginInfo(int kind, int flag, HVP_LOGIN_INFO& record) const;
 
+  // ---- Certificates -------------------------------------------------------------------------------------------
+  // After a login: the certificate records of the server's accounts; 1.
+  int SetupCA(int index);
+  // At a disconnect: the certificates' plug-ins forget their last errors.
+  void ResetCA(int index);
+
   // ---- Secondary identities -------------------------------------------------------------------------------------
   // Logs an identity of the service in; 1 on success, 0 with the last error text set. *needPwdChange becomes 1
   // when an account of the answer must change its password. caOnly: only the identity's certificate records
@@ -149,6 +156,8 @@ class CMgrHV2 : public CMgrObj {
   // "%s(%s)" of description and code text; empty when both are empty.
   static std::string ResultErrorText(const std::string& description, const std::string& code);
   void AfterConnect(int index);
+  // Hands each distinct certificate record of the server's accounts to handle; the number handed.
+  int ForEachCertificate(int index, const char* unit, const std::function<void(const HVP_CAINFO& record)>& handle);
   // Sends a login record and waits; 1 with the typed answer (its code may still be a refusal), else 0 with the
   // last error text set.
   int SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,

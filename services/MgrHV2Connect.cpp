@@ -101,6 +101,7 @@ int CMgrHV2::DoTradeDisconnect(int index, BOOL silent) {
     if (!Host().IsClosing() &&
         Host().ShowTopMessage(question, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2) != IDYES)
       return 0;
+    ResetCA(index);
   }
   DisconnectServer(index);
   return 1;

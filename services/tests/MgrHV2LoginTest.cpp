@@ -618,6 +618,27 @@ TEST_F(MgrHV2LoginTest, SwitchingTheIdentityPutsItsAccountsInTheServersObject) {
   EXPECT_EQ(bridge_.SwitchUID("NONE", "U2"), 0);
 }
 
+// ---- Certificates -------------------------------------------------------------------------------------------
+
+TEST_F(MgrHV2LoginTest, CertificateSetUpAnswers1AndShowsNothingAndTheResetKeepsTheRecords) {
+  TSLoginResultData data = LoginData("U1", {Account(1, "T1", "U1"), Account(1, "T2", "U1")});
+  HVP_CAINFO ca;
+  std::memset(&ca, 0, sizeof ca);
+  ca.type = 1;
+  std::strcpy(ca.plugin, "NoSuchPlugin");
+  data.caInfos.push_back(ca);
+  transport_.answer = [data] { return Answer(0, data); };
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1);
+  boxes_.clear();
+  EXPECT_EQ(bridge_.SetupCA(0), 1);
+  EXPECT_TRUE(boxes_.empty());
+  bridge_.ResetCA(0);  // a plug-in that cannot be loaded is skipped
+  HVP_CAINFO kept;
+  EXPECT_TRUE(Object()->GetCAInfo(1, "U1", &kept));
+  EXPECT_STREQ(kept.plugin, "NoSuchPlugin");
+  EXPECT_EQ(bridge_.SetupCA(5), 1);  // no server of that index: nothing to set up
+}
+
 // ---- The server's worker --------------------------------------------------------------------------------------
 
 TEST_F(MgrHV2LoginTest, TheWorkerRequestsTheDatesOnADateChangeAndAStopCancelsItsPendingRequest) {
