@@ -18,6 +18,7 @@
 
 class CLoginInfo;
 class ITSRequest;
+class CMenu;
 class CMgrMsg;
 class CTradeSvcAccount;
 class ITSObject;
@@ -89,6 +90,10 @@ class CMgrHV2 : public CMgrObj {
   // Fills the login record from the user's trade-login settings as HandleConn sends it; FALSE for an explicit
   // kind outside 0 to 4 and 9.
   BOOL BuildLoginInfo(int kind, int flag, HVP_LOGIN_INFO& record) const;
+
+  // Appends one pop-up per server with an object (under its display name): connect 1950 + k, disconnect
+  // 1975 + k; the ids are kept in the server object. TRUE.
+  BOOL BuildServerMenu(CMenu* menu);
 
   // ---- Certificates -------------------------------------------------------------------------------------------
   // After a login: the certificate records of the server's accounts; 1.

@@ -1,7 +1,9 @@
 // The trade-server bridge's connect and disconnect of a server: the silent and the user's connect, the
 // question and the local end of a disconnect, the logout request, the re-login of the dialogs, and what runs
 // after a connect.
+#include <algorithm>
 #include <cstring>
+#include <memory>
 
 #include "config/Config.h"
 #include "config/UserSettings.h"
@@ -16,6 +18,7 @@
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/Messages.h"
 #include "services/MgrHV2.h"
 #include "services/MgrMsg.h"
@@ -162,4 +165,22 @@ int CMgrHV2::ReLoginServer(const std::string& tsid, int index, CWnd* owner, int 
     SetTradeConnState(index, HVP_STATE_CONNECTED, TRUE);
   }
   return result;
+}
+
+BOOL CMgrHV2::BuildServerMenu(CMenu* menu) {
+  if (menu == nullptr) return TRUE;
+  // Both command ranges hold this many servers before they meet.
+  int count = std::min(GetServerCount(), kMaxMenuServers);
+  for (int k = 0; k < count; ++k) {
+    CTradeSvcKvc2* server = GetServer(k);
+    if (server->GetTSObject() == nullptr) continue;
+    server->connectCmdId = kCmdTradeConnect + k;
+    server->disconnectCmdId = kCmdTradeDisconnect + k;
+    auto popup = std::make_unique<CMenu>();
+    popup->CreatePopupMenu();
+    popup->AppendMenu(MF_STRING, static_cast<UINT>(server->connectCmdId), LoadString(IDS_HV_MENU_CONNECT));
+    popup->AppendMenu(MF_STRING, static_cast<UINT>(server->disconnectCmdId), LoadString(IDS_HV_MENU_DISCONNECT));
+    menu->AppendPopup(std::move(popup), server->TSName());
+  }
+  return TRUE;
 }

@@ -32,6 +32,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
@@ -616,6 +617,20 @@ TEST_F(MgrHV2LoginTest, SwitchingTheIdentityPutsItsAccountsInTheServersObject) {
   EXPECT_EQ(msg_.GetSubscribedUID("VESKA"), "U2");
   EXPECT_EQ(KVSGetTradeServiceState("VESKA").accounts.size(), 2u);
   EXPECT_EQ(bridge_.SwitchUID("NONE", "U2"), 0);
+}
+
+TEST_F(MgrHV2LoginTest, TheServerMenuOffersConnectAndDisconnectOfEachServerWithAnObject) {
+  CMenu menu;
+  ASSERT_TRUE(menu.CreateMenu());
+  EXPECT_TRUE(bridge_.BuildServerMenu(&menu));
+  ASSERT_EQ(menu.GetMenuItemCount(), 1);
+  EXPECT_EQ(menu.GetMenuString(0, MF_BYPOSITION), "Veska Securities");
+  CMenu* popup = menu.GetSubMenu(0);
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->GetMenuItemID(0), 1950u);
+  EXPECT_EQ(popup->GetMenuItemID(1), 1975u);
+  EXPECT_EQ(popup->GetMenuString(0, MF_BYPOSITION), LoadString(IDS_HV_MENU_CONNECT));
+  EXPECT_EQ(bridge_.GetServer(0)->disconnectCmdId, 1975);
 }
 
 // ---- Certificates -------------------------------------------------------------------------------------------
