@@ -309,4 +309,29 @@ class CTAObj : public CObject, public ITAOwner {
   static void CalcCandleGeometry(const KBar& bar, const CRect& slot, double topValue, double bottomValue,
                                  bool logScale, CRect& body, int& wickTop, int& wickBottom);
 
+  // ---- TAObjQuoteLine.cpp: the quote line above the main chart ----
+  // The line of the shown bar (the later of the second and third records) with the object's largest visible
+  // volume and lot size.
+  void DrawTitleLine(const KTitleLineArgs& args);
+  void DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lotSize);
+  // The items the last line drew, in screen order, with the room each took.
+  std::vector<std::pair<int, CRect>> m_titleLineItems;
+
+ private:
+  struct TitleLine;
+  void DrawTitleItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  bool TitleFits(const TitleLine& line, double needed, int x) const;
+  void DrawTitleSymbol(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleDate(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePriceItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePrice(const TitleLine& line, int value, const std::string& text, int x);
+  COLORREF DrawMarketStateMark(const TitleLine& line, int& x);
+  void DrawTitleVolume(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleChange(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  static std::string TitlePriceText(const CStockAttr& attr, int value);
+  static int TitleTextWidth(CDC* dc, CFont* font, const std::string& text);
+  static int TitleTextHeight(CDC* dc, CFont* font, const std::string& text);
+  static int DrawTitleText(CDC* dc, CFont* font, const std::string& text, int x, const CRect& line, COLORREF colour,
+                           UINT format);
+
 };

@@ -33,7 +33,7 @@ inline KBar TestBar(int date, int open, int high, int low, int close, double vol
 
 class TAObjDrawTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 600;
+  static constexpr int kWidth = 1500;
   static constexpr int kHeight = 400;
   static constexpr int kColorResource = 141;
   static constexpr int kFontSize = 14;
