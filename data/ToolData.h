@@ -18,8 +18,32 @@ struct ToolPoint {
   int nDate = 0;     // the bar's date, YYYYMMDD
   int nTimeKey = 0;  // the bar's time key for the chart's frequency
   double dPrice = 0.0;
-  int nBarIndex = 0;
+  int nBarIndex = 0;  // while a chart edits the point: its bar's offset from the first visible bar
+  // The prices of the point's bar, filled by the chart that places the point (they are not stored).
+  int nOpen = 0;
+  int nHigh = 0;
+  int nLow = 0;
+  int nClose = 0;
   bool operator==(const ToolPoint&) const = default;
+};
+
+// The fixed end a figure keeps while its other point is dragged: a value and a bar index that never passes the
+// chart's limit.
+class ToolAnchor {
+ public:
+  double dValue = 0.0;
+
+  int GetBarIndex() const { return m_barIndex; }
+  // Stores the smaller of index and limit; a limit of -1 stores index as it is.
+  void SetBarIndex(int index, int limit) { m_barIndex = limit == -1 || index < limit ? index : limit; }
+  // The anchor's value and bar index into a point; its other fields stay.
+  void CopyTo(ToolPoint& point) const {
+    point.dPrice = dValue;
+    point.nBarIndex = m_barIndex;
+  }
+
+ private:
+  int m_barIndex = 0;
 };
 
 struct ToolTextStyle {

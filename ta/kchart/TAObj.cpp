@@ -34,7 +34,7 @@ bool SignalMarkLess::operator()(const CRect& a, const CRect& b) const {
   return std::make_tuple(a.Height(), a.Width(), a.top, a.left) < std::make_tuple(b.Height(), b.Width(), b.top, b.left);
 }
 
-CTAObj::CTAObj() = default;
+CTAObj::CTAObj() { m_displayBars.reserve(kchart::kMinDisplayBars); }
 
 // The balloon goes first: its window may still be on the screen and must not outlive the object that owns it.
 CTAObj::~CTAObj() { CloseSignalBalloon(); }

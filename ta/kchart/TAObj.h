@@ -22,15 +22,19 @@
 #include "ta/TAOwner.h"
 #include "ta/TASubBase.h"
 #include "ta/TASymbolInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
 #include "ta/kchart/KChartDrawArgs.h"
 
 class CBalloonHelp;
 class CColorSet;
 class CDC;
+class CKChartMainParam;
 class CKChartModeData;
+class CKChartSubParam;
 class CModeData;
 class CStockAttr;
 class CStockKey;
+class CTAStockKey;
 struct MABackInfo;
 
 namespace kchart {
@@ -133,7 +137,8 @@ class CTAObj : public CObject, public ITAOwner {
   COLORREF GetColor(int index) const override;
   std::shared_ptr<CHistData> GetHistData() const override { return GetMainDataSet(); }
   bool IsLogScale() const override { return m_logScale != 0; }
-  int GetVolumeUnit() const override { return m_lotSize; }
+  // The lot size; 1 before a load set it, so volume texts never come out as 0.
+  int GetVolumeUnit() const override { return m_lotSize > 0 ? m_lotSize : 1; }
   int GetVolumeSource() const override { return m_hasVolume; }
 
   // ---- Helpers of the drawing ----
@@ -226,6 +231,126 @@ class CTAObj : public CObject, public ITAOwner {
  private:
   int PlacePriceLabel(const PriceLabelPlace& place, bool high);
 
+  // ---- TAObjLists.cpp, TAObjServerData.cpp: the calculator lists and the server data sets ----
+ public:
+  // Fills both lists from the K-chart settings of the mode data (main chart when shown, sub charts 0-4), or,
+  // without them, the frequency's default overlays and one volume sub chart. The lists are appended to.
+  int BuildIndicators(CTAStockKey* key);
+  // Appends one calculator per shown overlay; 0 without key or settings.
+  int BuildMainIndicators(CTAStockKey* key, const CKChartMainParam* main);
+  // Appends the sub chart's calculator when it is shown (1 also when hidden); 0 without key or settings.
+  int AddSubIndicator(CTAStockKey* key, const CKChartSubParam* sub);
+  void ClearIndicators();
+  // The largest of the calculators' required bars, forward shifts and backward shifts (0 when none); the
+  // backward shift limited to the slots left of the right margin: max(0, min(b, slots - margin - 1)).
+  int GetMaxRequiredBars() const;
+  int GetMaxForwardShift() const;
+  int GetBackShiftSlots(int slotCount, int rightMargin) const;
+  // Stores records (count of them, of a record kind) as the data set of the indicator's server data type (id 0:
+  // the main set) and text, replacing one of the same type and text; FALSE when memory runs out.
+  BOOL StoreDataSet(CTAStockKey* key, int id, const std::string& param, const void* records, int count, int kind,
+                    const BarWindowNumbers& numbers);
+  // Withdraws the set's registrations from the key for every frequency, then erases it; FALSE for a bad index.
+  BOOL RemoveDataSet(CTAStockKey* key, int index);
+  // Asks the library for the indicator's server data over the bar window and stores it aligned bar by bar;
+  // TRUE with nothing changed for data the symbol or frequency does not have, FALSE without a bar window.
+  BOOL LoadTAData(CTAStockKey* key, int id, const std::string& param);
+  // Refreshes every server data set from the symbol's newest values; FALSE at the first failure.
+  BOOL UpdateDataSets(CTAStockKey* key);
+
+ private:
+  void WithdrawDataSet(CTAStockKey* key, const CHistData& set) const;
+
+  // ---- TAObjLoad.cpp: the frequency in use, history loading and the bar window ----
+ public:
+  // The frequency code the chart uses: daily without mode data; ticks become days for main chart types 4 and 6
+  // and for delayed Hong Kong type-16 symbols; adjusted codes become plain ones without adjusted data.
+  int GetFreq(const CStockKey* key) const;
+  // The code history is asked in (the exchange's own day-based codes 24-29 for symbol type 1 with ShowTSEKData).
+  static int GetDataFreq(const CStockKey* key, int freq);
+  // Whether the user value "REALTIMEEXCHAUTH" lists exchange 7.
+  static BOOL HasRealtimeExchAuth();
+  // Resets the data, learns the history count, lot size and today's bars; 1 when loaded, 0 without key or with
+  // a count of 0. The window itself is built by PrepareWindow.
+  int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
+  // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
+  void ResetData(CTAStockKey* key, BOOL withdraw);
+  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing.
+  BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
+  BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
+  BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
+  // Copies count records into the display bars and repairs them for drawing.
+  BOOL SetDisplayBars(const KBar* bars, int count, const CStockKey* key);
+  void GetCursorDate(const CStockKey* key, int firstVisible, int fallbackDate, int& date, BOOL moveToLast);
+  void GetDaysFromCursorBar(int date, int freq, int& days) const;
+  void GetWindowIndexRange(int& first, int& last) const;
+  // The sequence of a tick bar, the time of a minute bar, 0 otherwise.
+  int GetBarIntradayKey(const CStockKey* key, const KBar* bars, int index) const;
+  // The last second of a minute bar the library builds itself and dates by its start; other bars unchanged.
+  std::pair<int, int> ToBarEndTime(const CStockKey* key, int date, int time) const;
+  static int GetPeriodEndDate(int freq, int date);
+  // Every history bar of a frequency into m_fullHistory; the refresh reloads only when the library's bars moved.
+  BOOL LoadFullHistory(const CStockKey* key, int freq);
+  BOOL RefreshFullHistory(const CStockKey* key, int freq);
+
+ private:
+  // The newest count bars of the frequency in use (ticks as one-price bars); the number handed over.
+  int FetchNewestBars(CTAStockKey* key, int count, int flag, CLibArray<KBar>& out) const;
+  BOOL BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+
+  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their placing into a new window and the
+  // same-period test; the bodies sit in TAObjPending.cpp until those files exist ----
+ public:
+  // Builds today's bars for the frequency in use; the number of bars added since the last call.
+  int UpdateRealtimeBars(CTAStockKey* key);
+  int BuildDayBar(CTAStockKey* key);
+  int BuildMinuteBars(CTAStockKey* key);
+  int BuildTickBars(CTAStockKey* key, int series, int count);
+  void ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end);
+  // Puts today's bars into the records of a window being built.
+  BOOL PlaceRealtimeBars(CTAStockKey* key, KBar* records, const BarWindowNumbers& numbers);
+  BOOL IsHistoryUpToDate(const CStockKey* key) const;
+  BOOL IsTodayInLastBarMonth(const CStockKey* key, int freq) const;
+  void SetPeriodEndDate(const CStockKey* key, KBar& bar) const;
+  static void ShiftBarsLeft(void* array, int length, int count, int recordSize);
+  void CopyRtBarRange(KBar* target, int limit, int first, int last) const;
+  // Whether two dates fall into one bar of the frequency in use (either date 0 or 19700101: true).
+  bool IsSamePeriod(const CStockKey* key, int a, int b, BOOL loose) const;
+
+  // ---- TAObjCalc.cpp: the indicator runs ----
+ public:
+  // Full runs over the bar window: every overlay (sub-chart indicator) cleared, prepared and calculated. FALSE
+  // for an empty range, without bars, or when a calculator fails (the rest keep their old outputs).
+  bool CalcMainChartTA(const CStockKey* key, int first, int last);
+  bool CalcSubChartTA(const CStockKey* key, int first, int last);
+  // The runs after newBars bars were added (the bar before them may have changed too): a calculator whose outputs
+  // still match its input continues from the bar before the new ones, any other runs in full.
+  bool CalcMainChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  bool CalcSubChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  // The engine's input from K bars: date, time, open, high, low, close and volume of each, nothing else.
+  static bool CopyBarsToTAInput(TABarList& target, const std::vector<KBar>& bars);
+  // The engine's input from count server records of `width` doubles (the date in the low 32 bits of the first,
+  // then up to four values); FALSE without the set or the records. The set reference is let go here.
+  static bool CopyTADataToTAInput(TABarList& target, std::shared_ptr<CHistData> set, const void* records, int count,
+                                  int width);
+  static void ResizeTAInput(TABarList& target, int count);
+  int GetMainIndicatorCount() const { return static_cast<int>(m_mainIndicators.size()); }
+  // Registers with the key (withdraws from it) the server data that the sub charts of the current frequency
+  // read; FALSE at the first missing sub-chart setting.
+  bool AddSubChartTADataTypes(CStockKey* key);
+  bool RemoveSubChartTADataTypes(CStockKey* key);
+
+ private:
+  // newBars < 0 asks for full runs.
+  bool RunOverlays(const CStockKey* key, int first, int last, int newBars);
+  bool RunSubCharts(const CStockKey* key, int first, int last, int newBars);
+  // Runs one calculator over m_taInput (end records, values of `width`): continued from the bar before the
+  // newBars new ones when its outputs allow it (*continued set), else cleared, prepared and calculated in full.
+  bool RunCalculator(CTASubBase& calc, int end, int last, int width, int newBars, bool* continued);
+  // Fills m_taInput from the display bars unless *holdsBars says it holds them already.
+  void FillTAInputFromBars(bool* holdsBars);
+  bool ChangeSubChartTADataTypes(CStockKey* key, bool add);
  public:
   // ---- TAObjMainDraw.cpp: coordinates, the main chart's frame, grids, price labels and bars ----
   // The centre x of a bar's slot among the visible slots first..last (0 for an empty or negative range).

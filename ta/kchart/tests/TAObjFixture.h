@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "config/ColorSet.h"
+#include "config/FontMgr2.h"
+#include "config/SysParam.h"
 #include "data/tests/MarketFeedFixture.h"
 #include "ext/base/RcFile.h"
 #include "ext/marketdata/HQConstants.h"
@@ -36,6 +38,9 @@ class TAObjFixture : public MarketFeedFixture<Seed> {
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromResource(kTAObjColorResource));
     ASSERT_TRUE(colors.LoadScheme(0));
+    // Fonts that measure, as the running program has them.
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    CFontMgr2::SetUserDefaultSize(16);
     obj.SetModeData(&modeData);
     obj.SetColorSet(&colors);
   }
@@ -44,6 +49,7 @@ class TAObjFixture : public MarketFeedFixture<Seed> {
   void Open(const std::string& symbol = kTAObjStock, int frequency = kTAObjDaily) {
     modeData.SetSymbolID(symbol, TRUE, 0);
     modeData.SetFreq(frequency);
+    modeData.Validate();  // fonts and sizes, as a loaded page has them
     ASSERT_TRUE(key.Setup(symbol, 0, nullptr, "", 1, 0));
     this->mgr.SetMarketFeed(TRUE);
     Trade(kTAObjFirstTrading);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "config/FontRef.h"
+#include "data/SymbolUtil.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/model/ModeData.h"
@@ -41,6 +43,9 @@ TEST(TAObj, NewObjectHoldsNoBarsAndTheDocumentedDefaults) {
   EXPECT_EQ(obj.m_minVolume, 1e9);
   EXPECT_EQ(obj.m_rtBars, nullptr);
   EXPECT_EQ(obj.m_rtCapacity, 0);
+  EXPECT_TRUE(obj.m_displayBars.empty());
+  EXPECT_GE(obj.m_displayBars.capacity(), 500U);
+  EXPECT_EQ(obj.GetVolumeUnit(), 1);
   EXPECT_EQ(obj.GetHistData(), nullptr);
   EXPECT_FALSE(obj.IsLogScale());
   EXPECT_EQ(obj.GetKChartModeData(), nullptr);
@@ -260,6 +265,29 @@ TEST_F(TAObjMarketTest, SymbolInfoComesFromTheSymbolsAttributes) {
   EXPECT_EQ(info.tickDecimals, digits);
   EXPECT_GE(info.costMultiplier, 1);
   EXPECT_EQ(obj.GetColor(215), colors.GetColor(215));
+}
+
+TEST_F(TAObjMarketTest, SymbolTitleWidthIsTheNameInTheLargerFontWithTheCodeWhenShown) {
+  Open();
+  const CFontRef font = modeData.GetLargerFontRef(0);
+  ASSERT_TRUE(font);
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(nullptr, 10, 10);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  for (const BOOL withCode : {FALSE, TRUE}) {
+    modeData.SetShowSymbolID(withCode);
+    dc.SelectObject(&font->GetFont());
+    const int width = dc.GetTextExtent(GetSymbolDisplayName(kTAObjStock, std::string(), withCode, FALSE)).cx;
+    ASSERT_GT(width, 0);
+    CRect rect(30, 0, 31, 20);
+    obj.MeasureSymbolTitle(dc, &modeData, rect);
+    EXPECT_EQ(rect, CRect(30, 0, 30 + width, 20)) << withCode;
+  }
+  CRect untouched(30, 0, 31, 20);
+  obj.MeasureSymbolTitle(dc, nullptr, untouched);
+  EXPECT_EQ(untouched, CRect(30, 0, 31, 20));
 }
 
 }  // namespace
