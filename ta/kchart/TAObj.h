@@ -424,6 +424,10 @@ class CTAObj : public CObject, public ITAOwner {
   TADrawBlock MakeDrawBlock(CDC* dc, const CRect& chart, const CRect& scale, const CRect& clip, int first, int last,
                             int bodyWidth, CFont* font, int penWidth) const;
   void DrawOverlayPass(const KChartDrawArgs& args, bool underBars);
+  // The last loaded bar's value of each overlay line in a box of the line's colour at its y on the price scale;
+  // the moving averages only with the all-overlays switch.
+  void DrawOverlayValueLabels(const KChartDrawArgs& args);
+  void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
 
   // ---- TAObjScale.cpp (c31calc; bodies in TAObjPending.cpp until that file has them) ----
   // The body width of a bar among count slots in width pixels: the largest odd width not above the slot, less 2

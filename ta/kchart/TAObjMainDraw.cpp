@@ -215,6 +215,7 @@ void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
       break;
   }
   DrawOverlays(args);
+  if (args.valueLabels) DrawOverlayValueLabels(args);
 }
 
 void CTAObj::DrawBars(const KChartDrawArgs& args, int style) {

@@ -9,11 +9,17 @@
 #include "ext/symbols/StockAttr.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Font.h"
+#include "ta/ChartOverlays.h"
 #include "ta/TAFactory.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
 
+// The moving averages, whose value labels only the all-overlays switch shows.
+constexpr int kFirstMAId = 3001;
+constexpr int kLastMAId = 3008;
+// Pixels of room around a value label's text.
+constexpr int kValueLabelPadding = 2;
 // The volume indicator: the one area a type-6 sub-type-1 symbol shows.
 constexpr int kVolumeIndicatorId = 2001;
 
@@ -75,15 +81,22 @@ void CTAObj::GetBackgroundBandYs(const CRect& rect, bool logScale, std::vector<U
                                  [](const std::shared_ptr<CTASubBase>& o) { return o->HasOwnDrawPass(); });
   if (band == m_mainIndicators.end()) return;
   const CTASubBase& overlay = **band;
+  const auto y = [&](double value) {
+    return static_cast<UINT>(ValueToY(value, rect.top, rect.bottom, m_areaMax[0], m_areaMin[0], logScale));
+  };
+  // The price-volume histogram keeps its bands as bins (low and high of each) rather than as output records.
+  if (const auto* histogram = dynamic_cast<const CTADataPVHAccum*>(&overlay)) {
+    const std::vector<TAPriceBin>& bins = histogram->GetBins();
+    const size_t n = std::min(static_cast<size_t>(std::max(overlay.GetParam(0), 0)), bins.size());
+    for (size_t i = 0; i < n; ++i) ys.push_back(y(bins[i].low));
+    if (n > 0) ys.push_back(y(bins[n - 1].high));
+    return;
+  }
   const int n = std::min(overlay.GetParam(0), overlay.GetOutputCount());
   for (int i = 0; i < n; ++i) {
     const CTAOutput& record = overlay.GetOutputAt(i);
-    ys.push_back(static_cast<UINT>(
-        ValueToY(record.GetValue(0), rect.top, rect.bottom, m_areaMax[0], m_areaMin[0], logScale)));
-    if (i == n - 1) {
-      ys.push_back(static_cast<UINT>(
-          ValueToY(record.GetValue(1), rect.top, rect.bottom, m_areaMax[0], m_areaMin[0], logScale)));
-    }
+    ys.push_back(y(record.GetValue(0)));
+    if (i == n - 1) ys.push_back(y(record.GetValue(1)));
   }
 }
 
@@ -118,4 +131,41 @@ void CTAObj::DrawIndicatorArea(const KIndicatorAreaArgs& args) {
     indicator.Draw(block);
   }
   if (oldFont != nullptr) dc->SelectObject(oldFont);
+}
+
+void CTAObj::DrawOverlayValueLabels(const KChartDrawArgs& args) {
+  if (!CanDrawChart(args, args.main)) return;
+  const std::shared_ptr<CHistData> set = GetMainDataSet();
+  const int lastLoaded = std::min(set->GetEnd(), set->GetFilledCount()) - 1;
+  CFont* oldFont = args.font != nullptr ? args.dc->SelectObject(args.font) : nullptr;
+  for (const std::shared_ptr<CTASubBase>& overlay : m_mainIndicators) {
+    const int id = overlay->GetIndexID();
+    if (!args.allOverlayLabels && id >= kFirstMAId && id <= kLastMAId) continue;
+    DrawValueLabels(args, *overlay, lastLoaded);
+  }
+  if (oldFont != nullptr) args.dc->SelectObject(oldFont);
+}
+
+void CTAObj::DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const {
+  CDC* dc = args.dc;
+  CRect inner;
+  GetBarInnerRect(args.main, args.gap, inner);
+  const int h = dc->GetTextExtent("9").cy;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldColour = dc->SetTextColor(GetColor(0));
+  for (int line = 0; line < overlay.GetLineCount(); ++line) {
+    const double value = overlay.GetOutputAt(barIndex).GetValue(static_cast<unsigned>(line));
+    if (!overlay.IsValidValue(value, line)) continue;
+    std::string text;
+    overlay.FormatValueText(&m_symbolInfo, args.modeValue, text, value, line, m_symbolInfo.decimals, true);
+    const int y = ValueToY(value, inner.top, inner.bottom, m_areaMax[0], m_areaMin[0], args.logScale);
+    if (y < args.scale.top || y >= args.scale.bottom) continue;
+    const int width = dc->GetTextExtent(text).cx + 2 * kValueLabelPadding;
+    CRect box(args.scale.left, y - h / 2, std::min(args.scale.left + width, args.scale.right), y - h / 2 + h);
+    dc->FillSolidRect(box, overlay.GetLineColor(line));
+    box.left += kValueLabelPadding;
+    dc->DrawText(text, box, DT_SINGLELINE | DT_VCENTER);
+  }
+  dc->SetTextColor(oldColour);
+  dc->SetBkMode(oldMode);
 }

@@ -19,9 +19,9 @@ constexpr int kPictureHeight = 640;
 constexpr int kScaleWidth = 70;
 constexpr int kLead = 60;
 constexpr int kShown = 120;
-constexpr int kVolumeId = 2001;
-constexpr int kMacdId = 1004;
-constexpr int kKdId = 1002;
+constexpr int kPictureVolumeId = 2001;
+constexpr int kPictureMacdId = 1004;
+constexpr int kPictureKdId = 1002;
 
 // The daily settings of the picture: three moving averages and the bands on the main chart; volume, MACD and KD.
 void SetPictureSettings(CKChartModeData& modeData) {
@@ -34,7 +34,7 @@ void SetPictureSettings(CKChartModeData& modeData) {
   }
   main->SetBBand(TRUE);
   const int groups[] = {kchart::kGroupVolume, kchart::kGroupOscillator, kchart::kGroupOscillator};
-  const int ids[] = {kVolumeId, kMacdId, kKdId};
+  const int ids[] = {kPictureVolumeId, kPictureMacdId, kPictureKdId};
   for (int i = 0; i < kchart::kSubChartCount; ++i) {
     CKChartSubParam* sub = modeData.GetSubParam(8, i);
     sub->SetShown(i < 3 ? TRUE : FALSE);
