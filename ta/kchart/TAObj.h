@@ -275,7 +275,8 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing.
+  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
+  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
@@ -429,16 +430,95 @@ class CTAObj : public CObject, public ITAOwner {
   void DrawOverlayValueLabels(const KChartDrawArgs& args);
   void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
 
-  // ---- TAObjScale.cpp (c31calc; bodies in TAObjPending.cpp until that file has them) ----
+
+  // ---- TAObjScale.cpp: the value scales of the chart areas and the bar geometry ----
+ public:
+  // The main chart's range over the visible bars: room for the high/low labels and the overlay titles, the
+  // overlays within their caps, the day's limit prices at the newest daily bar; the range is kept while the data
+  // stay strictly inside the one shown (reset rebuilds it). Stores it in area 0, rebuilds the price-axis labels
+  // and returns the final range; changes nothing without data, a valid quote or a rectangle.
+  void CalcMainChartRange(const CStockKey* key, CModeData* modeData, const CRect& rect, int lastVisible,
+                          double& top, double& bottom, bool reset, bool highLowLabels, bool logScale);
+  // The range over every bar of the window, without margins or labels (the bottom never below 0).
+  void CalcAllBarsRange(const CStockKey* key, const CRect& rect, int lastVisible, double& top, double& bottom,
+                        bool reset);
+  // Margins, step, decimals and texts of the price-axis labels of the range [bottom, top] in rect; stores the
+  // widened range in area 0 and returns it through the references. Nothing stored when no step fits the data.
+  void CalcPriceAxisLabels(const CStockKey* key, CModeData* modeData, const CRect& rect, double& top,
+                           double& bottom, bool logScale);
+  // Range, tick count and decimals of sub chart `area` (1 to the number of sub charts) from its indicator.
+  void CalcSubChartScale(CDC* dc, const CStockKey* key, CModeData* modeData, int area, const CRect& rect,
+                         int decimals, double& top, double& bottom, int& ticks);
+  // The text of a value of an area: a price with the area's decimals on the main chart, the indicator's own text
+  // on a sub chart; FALSE for another area or, on the main chart, without a symbol.
+  bool FormatChartValue(const CStockAttr* attr, int area, double value, std::string& text);
   // The body width of a bar among count slots in width pixels: the largest odd width not above the slot, less 2
   // when above 3; 0 when either is not positive.
   static int CalcBarBodyWidth(int width, int count);
+  // The rectangle the bar slots divide: the gap split over both sides, one pixel off each side and the bottom.
+  static CRect GetBarSlotRect(const CRect& area, int gap);
   // A bar's body over the slot's left and right from the y of its open to that of its close, and the y of its
   // high and low.
   static void CalcCandleGeometry(const KBar& bar, const CRect& slot, double topValue, double bottomValue,
                                  bool logScale, CRect& body, int& wickTop, int& wickBottom);
+  // The part of the area from the second-newest shown bar's body to the right edge: what a change of the newest
+  // bar repaints.
+  CRect GetLatestBarsRect(const CRect& area, int first, int last, int gap) const;
+  // The first visible index, the last visible slot and the end of the shown bars; all -1 and FALSE without data.
+  bool GetVisibleRange(int& first, int& last, int& end) const;
+
+ private:
+  // Widens [bottom, top] by the present highs and lows of the main set's records first..last and the volume
+  // extremes by their volumes; whether any record counted. Bottom never below 0 with floorAtZero.
+  bool WidenByBars(const CStockKey* key, int first, int last, bool floorAtZero, double& top, double& bottom);
+  // The day's limit prices of a type-1 symbol's daily-or-longer chart at its newest bar.
+  void WidenByLimitPrices(const CStockKey* key, int lastVisible, int lastBar, double& top, double& bottom) const;
+  // The height of the mode data's font one size below normal; 0 without one.
+  static int SmallTextHeight(CModeData* modeData);
+
+  // ---- TAObjMaMarkers.cpp: the moving-average back markers ----
+ public:
+  // Rebuilds m_maBackInfos for the main chart's area (left, top, right, bottom, bar gap): one marker per moving
+  // average, MA channel or Bollinger overlay whose period fits the visible slots, under the bar `period` bars back
+  // from the last real bar. FALSE without a main set or bars.
+  bool CalcMABackInfo(int left, int top, int right, int bottom, int gap);
+  // Appends the overlay's marker to the list when its period fits the slots first..lastSlot; TRUE when appended.
+  bool AddMABackInfo(const CTASubBase& overlay, std::vector<std::shared_ptr<MABackInfo>>& list, const CRect& slots,
+                     int first, int lastSlot, int lastBar, int halfBody) const;
+  void ClearMABackInfo() { m_maBackInfos.clear(); }
+
+  // ---- TAObjTitles.cpp: the titles of the chart areas and the highest and lowest bar ----
+ public:
+  // Lays out and draws the overlay titles of the main chart: moving averages side by side on one row, each other
+  // overlay on a row of its own, drawn only while the row lies above the chart's bottom; their values are those
+  // of the last slot of the data window. The extent is united into `rect` and kept as area 0's title rectangle.
+  void CalcMainChartTATitle(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& chart, int decimals,
+                            int symbolType, CRect& rect);
+  // Lays out and draws the title of sub chart `area` (1 to the number of sub charts) at its top, with the values
+  // of the last real bar; drawn only when the title row fits the area. The extent becomes the area's title
+  // rectangle and `rect`.
+  void CalcSubChartTATitleRect(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& area, int index,
+                               int decimals, int symbolType, CRect& rect);
+  // The highest and lowest bar from `first` to the end of the set's shown bars and below `limit`: by close for
+  // close-based styles (0, 4), by high and low for bar styles (1, 2); the later bar wins a tie. TRUE when both
+  // were found; FALSE for another style or without data.
+  bool FindHighLowBars(const CHistData* set, const CStockAttr* attr, int first, int unused, int limit, int style);
+  int GetHighBarIndex() const { return m_highBarIndex; }
+  int GetLowBarIndex() const { return m_lowBarIndex; }
+  void SetHighBarIndex(int index) { m_highBarIndex = index; }
+  void SetLowBarIndex(int index) { m_lowBarIndex = index; }
+  CRect GetHighLabelRect() const { return m_highLabelRect; }
+  CRect GetLowLabelRect() const { return m_lowLabelRect; }
+  void SetHighLabelRect(int left, int top, int right, int bottom) { m_highLabelRect.SetRect(left, top, right, bottom); }
+  void SetLowLabelRect(int left, int top, int right, int bottom) { m_lowLabelRect.SetRect(left, top, right, bottom); }
+
+ private:
+  // Lays out one indicator's title in `item` (drawn when `draw`), widening `extent` by what it took.
+  void LayoutIndicatorTitle(CTASubBase& calc, CDC* dc, CModeData* modeData, const CRect& item, int barIndex,
+                            int decimals, int symbolType, bool draw, CRect& extent);
 
   // ---- TAObjQuoteLine.cpp: the quote line above the main chart ----
+ public:
   // The line of the shown bar (the later of the second and third records) with the object's largest visible
   // volume and lot size.
   void DrawTitleLine(const KTitleLineArgs& args);

@@ -143,12 +143,13 @@ BOOL CTAObj::PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, in
   const int records = numbers.RecordCount();
   if (records == 0) return ApplyWindow(0, numbers, key);
   if (const std::shared_ptr<CHistData> main = GetMainDataSet()) {
-    if (scrollCount == 0 && BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
-    // Scrolling and re-dimensioning an existing window keep their anchor bar; until that paging exists the
-    // window is built anew around the newest bars.
+    // Scrolling an existing window pages bars around its anchor bar, which this object cannot do yet: the
+    // request fails and the window stays as it is (followLatest only matters to that paging).
     (void)followLatest;
-    int index = -1;
-    if (FindDataSet(0, std::string(), &index) && index >= 0) m_dataSets.erase(m_dataSets.begin() + index);
+    if (scrollCount != 0) return FALSE;
+    if (BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
+    // Other numbers: the window is built anew around the newest bars; the old one stays until the new one is
+    // stored.
   }
   return BuildNewWindow(key, numbers);
 }

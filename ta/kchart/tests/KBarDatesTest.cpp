@@ -1,10 +1,7 @@
-#include <cstdlib>
-#include <ctime>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "ta/kchart/KBarDates.h"
+#include "ta/kchart/tests/PinnedTimeZone.h"
 
 namespace {
 
@@ -54,20 +51,11 @@ TEST(KBarDatesTest, BarEndIsTheLastSecondOfTheBar) {
 }
 
 TEST(KBarDatesTest, WholeDaysBetweenLocalMidnights) {
-  const char* old = std::getenv("TZ");
-  const std::string saved = old != nullptr ? old : "";
-  setenv("TZ", "CST-8", 1);
-  tzset();
+  const PinnedTimeZone zone("CST-8");
   EXPECT_EQ(WholeDaysBetween(20240101, 20240103), 2);
   EXPECT_EQ(WholeDaysBetween(20240228, 20240301), 2);
   EXPECT_EQ(WholeDaysBetween(20231231, 20240101), 1);
   EXPECT_EQ(WholeDaysBetween(20240103, 20240101), -2);
-  if (old != nullptr) {
-    setenv("TZ", saved.c_str(), 1);
-  } else {
-    unsetenv("TZ");
-  }
-  tzset();
 }
 
 TEST(KBarDatesTest, SameBarAndEntryNotAfterByFrequency) {

@@ -320,7 +320,9 @@ TEST_F(TAObjCalcTiming, AContinuedSubChartTurnAboveTenMillisecondsIsLogged) {
     const int before = LogLinesWith("CalcSubChartTAInstant");
     ASSERT_TRUE(obj.CalcSubChartTAInstant(&key, 20, 119, 0));
     EXPECT_EQ(LogLinesWith("CalcSubChartTAInstant") - before, r.line ? 2 : 0) << r.stepMicros;
-    if (r.line) EXPECT_EQ(LogLinesWith(r.line), 1);
+    if (r.line != nullptr) {
+      EXPECT_EQ(LogLinesWith(r.line), 1);
+    }
   }
   // A turn that falls back to the full run is not logged.
   CChartPerf::SetEnabledSource([] { return true; });
