@@ -429,6 +429,15 @@ class CTAObj : public CObject, public ITAOwner {
   // the moving averages only with the all-overlays switch.
   void DrawOverlayValueLabels(const KChartDrawArgs& args);
   void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
+  // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
+  // list's first empty entry, clipped to the main chart.
+  void DrawMABackInfo(const KChartDrawArgs& args);
+  // The price labels of the highest and the lowest of the visible bars (by close in styles 0 and 4, by high and
+  // low in styles 1 and 2), on a halo, when both lie within the visible bars.
+  void DrawHighLowMarks(const KChartDrawArgs& args);
+  void DrawHighMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawLowMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawPriceMarkText(CDC* dc, const CRect& placed, const std::string& text) const;
 
 
   // ---- TAObjScale.cpp: the value scales of the chart areas and the bar geometry ----

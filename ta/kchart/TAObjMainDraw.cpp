@@ -16,6 +16,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KScaleMath.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -216,6 +217,9 @@ void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
   }
   DrawOverlays(args);
   if (args.valueLabels) DrawOverlayValueLabels(args);
+  if (args.maBackMarkers) DrawMABackInfo(args);
+  CKChartModeData* kchartData = GetKChartModeData();
+  if (kchartData != nullptr && kchartData->GetShowHighLowPrice()) DrawHighLowMarks(args);
 }
 
 void CTAObj::DrawBars(const KChartDrawArgs& args, int style) {
@@ -308,8 +312,5 @@ void CTAObj::DrawLineSegment(CDC* dc, CPoint from, CPoint to, COLORREF colour, i
 }
 
 std::string CTAObj::FormatScaleValue(const CStockAttr& attr, double value, int spreadDigits) {
-  const std::string text = StrFormat("%f", value / std::pow(10.0, attr.GetDecimalPt()));
-  const size_t point = text.find('.');
-  if (point == std::string::npos) return text;
-  return spreadDigits <= 0 ? text.substr(0, point) : text.substr(0, point + 1 + static_cast<size_t>(spreadDigits));
+  return FormatCutValue(value / std::pow(10.0, attr.GetDecimalPt()), std::max(spreadDigits, 0));
 }

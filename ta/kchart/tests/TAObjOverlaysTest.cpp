@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ta/TAFactory.h"
+#include "ta/kchart/MABackInfo.h"
 #include "ta/kchart/tests/TAObjDrawFixture.h"
 
 namespace {
@@ -149,4 +150,58 @@ TEST_F(TAObjOverlaysTest, IndicatorAreasDrawByTheirListAndSymbol) {
   Clear();
   obj.DrawIndicatorArea(area(0, kOvVolumeId));
   EXPECT_EQ(Count(Background(), inside), blank);
+}
+
+TEST_F(TAObjOverlaysTest, BackMarkersStopAtTheFirstEmptyEntry) {
+  SetBars(OvDays(10, true));
+  const auto marker = [](int x, COLORREF colour) {
+    auto info = std::make_shared<MABackInfo>();
+    info->x = x;
+    info->leftX = x - 4;
+    info->rightX = x + 4;
+    info->colour = colour;
+    return info;
+  };
+  obj.m_maBackInfos = {marker(100, Color(215)), nullptr, marker(200, Color(216))};
+  const CRect main(0, 0, 401, 201);
+  obj.DrawMABackInfo(Args(main, 0, 9));
+  // A tent 8 pixels high on the bottom edge: its apex at (x, bottom - 8), its feet towards the bottom corners.
+  EXPECT_EQ(dc.GetPixel(100, 201 - 8), Color(215));
+  EXPECT_EQ(Count(Color(215), CRect(95, 201 - 4, 100, 201 - 3)), 1);
+  EXPECT_EQ(Count(Color(215), CRect(101, 201 - 4, 106, 201 - 3)), 1);
+  EXPECT_EQ(Count(Color(215), CRect(0, 0, 401, 201 - 9)), 0);
+  EXPECT_EQ(Count(Color(216), main), 0);
+}
+
+TEST_F(TAObjOverlaysTest, HighAndLowMarksSitAboveAndBelowTheirBars) {
+  std::vector<KBar> bars = OvDays(20, true);
+  bars[5].high = 10800;  // the highest high
+  bars[12].low = 9300;   // the lowest low
+  SetBars(bars);
+  obj.SetAreaMax(0, 11000);
+  obj.SetAreaMin(0, 9000);
+  modeData.SetShowHighLowPrice(TRUE);
+  const CRect main(0, 0, 401, 201);
+  KChartDrawArgs args = Args(main, 0, 19);
+  obj.DrawMainChartContent(args);
+  EXPECT_EQ(obj.m_highBarIndex, 5);
+  EXPECT_EQ(obj.m_lowBarIndex, 12);
+  const int highY = CTAObj::ValueToY(10800, 0, 200, 11000, 9000, false);
+  const int lowY = CTAObj::ValueToY(9300, 0, 200, 11000, 9000, false);
+  ASSERT_FALSE(obj.m_highLabelRect.IsRectEmpty());
+  ASSERT_FALSE(obj.m_lowLabelRect.IsRectEmpty());
+  EXPECT_LE(obj.m_highLabelRect.bottom, highY);
+  EXPECT_GE(obj.m_lowLabelRect.top, lowY);
+  // The texts on their halo, two pixels below the placed rectangles.
+  for (CRect label : {obj.m_highLabelRect, obj.m_lowLabelRect}) {
+    label.OffsetRect(0, 2);
+    EXPECT_GT(Count(Color(0), label), 0);
+    EXPECT_GT(Count(Color(21), label), 0);
+  }
+  // Without the setting no labels are drawn.
+  Clear();
+  modeData.SetShowHighLowPrice(FALSE);
+  obj.m_highLabelRect = obj.m_lowLabelRect = CRect();
+  obj.DrawMainChartContent(args);
+  EXPECT_TRUE(obj.m_highLabelRect.IsRectEmpty());
 }

@@ -1,5 +1,6 @@
 // The picture of a daily chart over the simulated market: quote line, candles with MA 5/10/20 and Bollinger
-// bands, time axis, volume, MACD and KD areas, drawn off screen and written to a PNG for a person to look at.
+// bands, their titles and value labels, the high/low marks, the price scale, time axis, volume, MACD and KD areas,
+// drawn off screen and written to a PNG for a person to look at.
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -64,18 +65,6 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
   ASSERT_TRUE(obj.CalcMainChartTA(&key, first, last));
   ASSERT_TRUE(obj.CalcSubChartTA(&key, first, last));
 
-  // The price range of the shown bars with a tenth of room on either side.
-  double top = 0, bottom = 1e18;
-  for (int i = first; i <= last; ++i) {
-    const KBar& bar = obj.m_displayBars[static_cast<size_t>(i)];
-    if (bar.high <= 0 || bar.low <= 0) continue;
-    top = std::max(top, static_cast<double>(bar.high));
-    bottom = std::min(bottom, static_cast<double>(bar.low));
-  }
-  ASSERT_GT(top, bottom);
-  obj.SetAreaMax(0, top + (top - bottom) / 10);
-  obj.SetAreaMin(0, bottom - (top - bottom) / 10);
-
   CBitmap bitmap;
   CDC dc;
   ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, kPictureWidth, kPictureHeight));
@@ -85,6 +74,13 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
   CFont font;
   ASSERT_TRUE(font.CreatePointFont(80, "DejaVu Sans"));
   const int right = kPictureWidth - kScaleWidth;
+  modeData.SetShowHighLowPrice(TRUE);
+  const CRect mainRect(0, 28, right, 330);
+  double top = 0, bottom = 0;
+  obj.CalcMainChartRange(&key, &modeData, mainRect, last, top, bottom, true, true, false);
+  ASSERT_GT(top, bottom);
+  ASSERT_FALSE(obj.m_priceAxisLabels.empty());
+  ASSERT_TRUE(obj.CalcMABackInfo(mainRect.left, mainRect.top, mainRect.right, mainRect.bottom, 2));
 
   KTitleLineArgs title;
   title.dc = &dc;
@@ -102,7 +98,7 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
   KChartDrawArgs args;
   args.dc = &dc;
   args.attr = &key.GetAttr();
-  args.main = CRect(0, 28, right, 330);
+  args.main = mainRect;
   args.scale = CRect(right, 28, kPictureWidth, 330);
   args.clip = CRect(0, 0, kPictureWidth, kPictureHeight);
   args.first = first;
@@ -111,7 +107,12 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
   args.frameColor = obj.GetColor(73);
   args.font = &font;
   args.chartStyle = kchart::kStyleCandles;
+  args.valueLabels = true;
+  args.maBackMarkers = true;
   obj.DrawKChart(args);
+  CRect titles = mainRect;
+  obj.CalcMainChartTATitle(&dc, &key.GetAttr(), &modeData, mainRect, key.GetAttr().GetDecimalPt(),
+                           key.GetAttr().GetSymbolType(), titles);
 
   const int tops[] = {330, 420, 510};
   for (int i = 0; i < 3; ++i) {
@@ -128,11 +129,14 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
     area.last = last;
     area.frameColor = obj.GetColor(73);
     area.font = &font;
-    double maximum = 0, minimum = 0, step = 0;
-    int labels = 0;
-    obj.m_subIndicators[static_cast<size_t>(i)]->PrepareScale(&obj.GetSymbolInfo(), first, last, area.area, 12, 2, 0,
-                                                              maximum, minimum, step, labels);
+    double maximum = 0, minimum = 0;
+    int ticks = 0;
+    obj.CalcSubChartScale(&dc, &key, &modeData, i + 1, area.area, key.GetAttr().GetDecimalPt(), maximum, minimum,
+                          ticks);
     obj.DrawIndicatorArea(area);
+    CRect title;
+    obj.CalcSubChartTATitleRect(&dc, &key.GetAttr(), &modeData, area.area, i + 1, key.GetAttr().GetDecimalPt(),
+                                key.GetAttr().GetSymbolType(), title);
   }
   obj.DrawTimeAxis(&dc, CRect(0, 600, right, 630), 2, first, last, obj.GetColor(21), &font);
 
@@ -143,4 +147,6 @@ TEST_F(TAObjPicture, DailyChartOfTheSimulatedMarketIsWrittenToAPng) {
   EXPECT_FALSE(obj.GetLatestBarRect().IsRectEmpty());
   EXPECT_GE(obj.m_titleLineItems.size(), 5u);
   EXPECT_FALSE(obj.m_timeLabels.empty());
+  EXPECT_FALSE(obj.m_highLabelRect.IsRectEmpty());
+  EXPECT_FALSE(obj.GetTitleRect(0).IsRectEmpty());
 }
