@@ -411,6 +411,26 @@ class CTAObj : public CObject, public ITAOwner {
   static std::string FormatCompactTimeLabel(const KBar& bar, bool firstOfDay, int kind);
   // The first pair in the same period of the frequency as (date, time); -1 when none.
   static int FindBarsInPeriod(const std::vector<std::pair<int, int>>& pairs, int date, int time, int frequency);
+  // The compact labels of the small K windows into m_compactTimeLabels (x where each text starts, the text):
+  // with chooseKind the boundary kind is chosen from the visible bars first (m_compactLabelKind); labels stop at
+  // the right limit, a crowded one gives way to the first label of a new day. FALSE without bars.
+  bool BuildCompactTimeLabels(CDC* dc, CModeData* modeData, int fontKind, const CRect& rect, int rightLimit, int gap,
+                              bool chooseKind);
+  // The first boundary kind (months, days, hours, 30, 15, 5 minutes, minutes) the visible bars cross more than
+  // twice; else month-day for daily and longer frequencies, minutes for the others.
+  int ChooseCompactLabelKind() const;
+  // Whether a bar gets a compact label of the current kind after the last labelled one; firstOfDay is set for
+  // the first label of a new day.
+  bool IsCompactLabelDue(const KBar& bar, int date, bool labelled, int lastDate, int lastTime,
+                         bool& firstOfDay) const;
+
+  // ---- cursor read-outs (c31read): the time boundaries the compact labels count; body in TAObjPending.cpp
+  // until that file exists ----
+  static constexpr int kTimeBoundaryKinds = 7;
+  // Counts, over the bars from the first visible one to the window's end, the month, day and hour changes and
+  // the 30-, 15- and 5-minute marks and minute changes within a day, added to the caller's zeroed counters;
+  // FALSE without a bar array.
+  bool CountTimeBoundaries(std::array<int, kTimeBoundaryKinds>& counts) const;
 
   // ---- TAObjOverlays.cpp: the overlay passes and the indicator areas ----
   // Overlays that draw under the bars, with the full line width, before them; the others after, one pixel
