@@ -148,9 +148,8 @@ void CTAObj::DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lo
   LOGFONT face{};
   const bool latin = valueFont != nullptr && valueFont->GetLogFont(&face) && !face.lfFaceName.empty() &&
                      std::isalpha(static_cast<unsigned char>(face.lfFaceName[0])) != 0;
-  int frequency = GetChartFrequency();
-  if (CFrequencyUtility::IsTick(frequency)) frequency = 2;  // tick charts are shown as one-minute ones
-  const bool tick = CFrequencyUtility::IsTick(GetChartFrequency());
+  const int frequency = GetChartFrequency();
+  const bool tick = CFrequencyUtility::IsTick(frequency);
   const int shownIndex = args.bars != nullptr ? ShownRecord(args.bars) : -1;
   const TitleLine line{args,
                        labelFont,
