@@ -554,6 +554,10 @@ class CTAObj : public CObject, public ITAOwner {
   void DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lotSize);
   // The items the last line drew, in screen order, with the room each took.
   std::vector<std::pair<int, CRect>> m_titleLineItems;
+  // The change of the shown bar against the record before it ("+" before a rise; 0 when that record has no
+  // dates) and its percent as "(+1.23%)"; "--" for both without the records.
+  static void FormatTitleChange(const CStockAttr& attr, const KBar* shown, const KBar* before, std::string& change,
+                                std::string& percent);
 
  private:
   struct TitleLine;
