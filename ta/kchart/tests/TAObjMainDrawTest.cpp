@@ -215,3 +215,16 @@ TEST_F(TAObjDrawTest, ScaleLabelsAreRightAlignedWithAGridOnlyWhenAsked) {
   EXPECT_EQ(Count(Color(73), CRect(0, 100, 300, 101)), 0);
   EXPECT_GT(Count(Color(21), row), 0);
 }
+
+TEST_F(TAObjDrawTest, ContentOutsideTheRepaintIsLeftAlone) {
+  SetBars({TestBar(20240311, 100, 130, 90, 120), TestBar(20240312, 120, 130, 90, 100)});
+  obj.SetAreaMax(0, 140);
+  obj.SetAreaMin(0, 80);
+  KChartDrawArgs args = Args(CRect(10, 10, 310, 210), 0, 1);
+  args.clip = CRect(400, 0, 500, 100);
+  obj.DrawMainChartContent(args);
+  EXPECT_EQ(Count(Color(265), CRect(0, 0, 320, 220)) + Count(Color(285), CRect(0, 0, 320, 220)), 0);
+  args.clip = CRect(300, 0, 500, 100);
+  obj.DrawMainChartContent(args);
+  EXPECT_GT(Count(Color(265), CRect(0, 0, 320, 220)), 0);
+}
