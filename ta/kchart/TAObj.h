@@ -448,7 +448,16 @@ class CTAObj : public CObject, public ITAOwner {
   // The last loaded bar's value of each overlay line in a box of the line's colour at its y on the price scale;
   // the moving averages only with the all-overlays switch.
   void DrawOverlayValueLabels(const KChartDrawArgs& args);
-  void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
+  // Where value labels go: the rectangle the values map into with its range, the scale the boxes sit on.
+  struct ValueLabelPlace {
+    CRect values;
+    CRect scale;
+    double maximum;
+    double minimum;
+    bool logScale;
+    int modeValue;
+  };
+  void DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const;
   // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
   // list's first empty entry, clipped to the main chart.
   void DrawMABackInfo(const KChartDrawArgs& args);
