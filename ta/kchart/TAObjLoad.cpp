@@ -37,11 +37,11 @@ constexpr int kLoadChartTypeOther = 6;
 constexpr const char* kLoadRealtimeAuthValue = "REALTIMEEXCHAUTH";
 constexpr int kLoadRealtimeAuthExchange = 7;
 
-bool IsIntradayFreq(int freq) { return freq < CFrequencyUtility::kDaily || freq > CFrequencyUtility::kYearly; }
-bool IsDayOrLongerFreq(int freq) {
+bool LoadIsIntraday(int freq) { return freq < CFrequencyUtility::kDaily || freq > CFrequencyUtility::kYearly; }
+bool LoadIsDayOrLonger(int freq) {
   return CFrequencyUtility::IsDWM(freq) || CFrequencyUtility::IsAdjustDWM(freq) || CFrequencyUtility::IsQHY(freq);
 }
-int BarDateOf(const KBar& bar) { return bar.tradingDate < 1 ? bar.date : bar.tradingDate; }
+int LoadBarDateOf(const KBar& bar) { return bar.tradingDate < 1 ? bar.date : bar.tradingDate; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ int CTAObj::LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL w
   if (m_rtCount > 0) {
     m_histEndDate = last;
     const KBar& newest = m_rtBars[static_cast<size_t>(m_rtCount - 1)];
-    if (IsIntradayFreq(freq)) {
+    if (LoadIsIntraday(freq)) {
       m_barCount = last < newest.date ? m_histCount + m_rtCount : m_histCount;
     } else {
       const bool sameBar = last != 0 && m_histCount > 0 && IsSamePeriod(key, newest.date, last, FALSE);
@@ -174,7 +174,7 @@ BOOL CTAObj::BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
       m_histEndDate = ack == kLoadNoAckDate || ack == 0 || CFrequencyUtility::IsQHY(freq)
                           ? newest.date
                           : std::max(ack, newest.date);
-      if (IsDayOrLongerFreq(freq)) m_periodBaseVolume = newest.volume;
+      if (LoadIsDayOrLonger(freq)) m_periodBaseVolume = newest.volume;
     }
   }
   if (!PlaceRealtimeBars(key, window.data(), numbers)) return FALSE;
@@ -195,7 +195,7 @@ BOOL CTAObj::ApplyWindow(int records, const BarWindowNumbers& numbers, const CSt
                   numbers.forwardCount);
   const auto* bars = static_cast<const KBar*>(main->GetDataArray());
   if (!SetDisplayBars(bars, records, key)) return FALSE;
-  m_lastBarDate = BarDateOf(bars[std::max(0, numbers.leadCount + numbers.shownCount - 1)]);
+  m_lastBarDate = LoadBarDateOf(bars[std::max(0, numbers.leadCount + numbers.shownCount - 1)]);
   return TRUE;
 }
 
@@ -240,7 +240,7 @@ void CTAObj::GetDaysFromCursorBar(int date, int freq, int& days) const {
   if (m_cursorIndex < 0 || m_cursorIndex >= records) return;
   const auto* window = static_cast<const KBar*>(main->GetDataArray());
   const KBar& cursor = window[m_cursorIndex];
-  if (!IsIntradayFreq(freq)) {
+  if (!LoadIsIntraday(freq)) {
     if (m_cursorIndex >= bars) return;
     if (m_cursorIndex == 0) {
       days = WholeDaysBetween(cursor.date, date) + 1;
