@@ -274,10 +274,13 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
-  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
+  // Builds the bar window from the newest bars, or pages an existing one (a negative scroll count back, a
+  // positive one forward) and re-applies it (same numbers) or re-dimensions it around its last bar; then hands
+  // it to the drawing.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Pages the window back (negative count) or forward and applies it.
+  BOOL ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
   BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
   // Copies count records into the display bars and repairs them for drawing.

@@ -142,16 +142,22 @@ BOOL CTAObj::PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, in
   if (key == nullptr) return FALSE;
   const int records = numbers.RecordCount();
   if (records == 0) return ApplyWindow(0, numbers, key);
-  if (const std::shared_ptr<CHistData> main = GetMainDataSet()) {
-    // Scrolling an existing window pages bars around its anchor bar, which this object cannot do yet: the
-    // request fails and the window stays as it is (followLatest only matters to that paging).
-    (void)followLatest;
-    if (scrollCount != 0) return FALSE;
-    if (BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
-    // Other numbers: the window is built anew around the newest bars; the old one stays until the new one is
-    // stored.
+  if (!GetMainDataSet()) return BuildNewWindow(key, numbers);
+  BarWindowNumbers paged = numbers;
+  if (scrollCount < 0) {
+    ScrollBarsBack(key, paged, -scrollCount);
+  } else if (scrollCount > 0) {
+    ScrollBarsForward(key, paged, scrollCount);
+    // A window paged up to today's running week, month or longer period takes today's bar into it again.
+    const int freq = GetFreq(key);
+    if (followLatest && (CFrequencyUtility::IsWAdjustW(freq) || CFrequencyUtility::IsMAdjustM(freq) ||
+                         CFrequencyUtility::IsQHY(freq)))
+      UpdateRealtime(key, 0, numbers);
   }
-  return BuildNewWindow(key, numbers);
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (main && BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
+  BarWindowNumbers wanted = numbers;
+  return ResizeBarWindow(key, wanted);
 }
 
 BOOL CTAObj::BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
@@ -184,6 +190,18 @@ BOOL CTAObj::BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
 
 BOOL CTAObj::ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
   return PrepareWindow(key, numbers, 0, FALSE);
+}
+
+BOOL CTAObj::ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount) {
+  if (key == nullptr) return FALSE;
+  BarWindowNumbers paged = numbers;
+  if (numbers.RecordCount() != 0) {
+    if (scrollCount < 0) ScrollBarsBack(key, paged, -scrollCount);
+    if (scrollCount > 0) ScrollBarsForward(key, paged, scrollCount);
+  }
+  // The paging may have clipped the numbers to the bars it found; the window is applied with those.
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  return main ? ApplyWindow(main->GetCapacity(), BarWindowNumbers::Of(*main), key) : FALSE;
 }
 
 BOOL CTAObj::ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key) {
