@@ -150,8 +150,10 @@ class CStockKey {
   // The newest count bars at or before date and time (date -1: the newest bar); the number handed over.
   int GetNewHistData(int frequency, int date, int time, int count, int reserved, CLibArray<KBar>& out, int reserved2,
                      int flag) const;
-  // count bars (0: all) ending skip bars before the newest bar at or before date and time (date -1: the newest).
-  int GetNewKData(int frequency, int date, int time, int skip, int count, int reserved, int flag,
+  // count bars (0: all) next to the anchor bar (date, time, sequence; date -1: after the newest bar), oldest
+  // first: direction 1 the bars before it, 0 the bars after it, the anchor itself with the inclusive flag (time
+  // 0 of an inclusive anchor: the whole day). The bars backward from date -1 are the newest count.
+  int GetNewKData(int frequency, int date, int time, int sequence, int count, int direction, int inclusive,
                   CLibArray<KBar>& out) const;
   // The day's ticks from index from up to, not including, index to; and the newest count ticks of a date (-1:
   // the key's trading day; another day has none).

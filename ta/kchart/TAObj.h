@@ -275,10 +275,13 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
-  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
+  // Builds the bar window from the newest bars, or pages an existing one (a negative scroll count back, a
+  // positive one forward) and re-applies it (same numbers) or re-dimensions it around its last bar; then hands
+  // it to the drawing.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Pages the window back (negative count) or forward and applies it.
+  BOOL ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
   BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
   // Copies count records into the display bars and repairs them for drawing.
@@ -300,25 +303,87 @@ class CTAObj : public CObject, public ITAOwner {
   int FetchNewestBars(CTAStockKey* key, int count, int flag, CLibArray<KBar>& out) const;
   BOOL BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
 
-  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their placing into a new window and the
-  // same-period test; the bodies sit in TAObjPending.cpp until those files exist ----
+  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their merge into the window, paging ----
  public:
+  // How FindRtBarPosition matched: the bar itself, or the newest bar before the key.
+  static constexpr int kRtMatchExact = 1;
+  static constexpr int kRtMatchBefore = 2;
+
   // Builds today's bars for the frequency in use; the number of bars added since the last call.
   int UpdateRealtimeBars(CTAStockKey* key);
   int BuildDayBar(CTAStockKey* key);
   int BuildMinuteBars(CTAStockKey* key);
   int BuildTickBars(CTAStockKey* key, int series, int count);
+  // The records a tick array gets for n ticks: n + 1000 while n / 10 is at most 1000, else n + n / 100.
+  static int GetTickBarCapacity(int ticks);
   void ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end);
   // Puts today's bars into the records of a window being built.
   BOOL PlaceRealtimeBars(CTAStockKey* key, KBar* records, const BarWindowNumbers& numbers);
+  // Absorbs today's bars (newBars of them new since the last call) into the window; without a window builds one
+  // of the numbers from them. The display bars' refresh answers.
+  BOOL UpdateRealtime(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  // Converts ticks first..first+count-1 again and copies the window's share of today's bars into it.
+  BOOL UpdateTickBars(CTAStockKey* key, int series, int first, int count);
   BOOL IsHistoryUpToDate(const CStockKey* key) const;
   BOOL IsTodayInLastBarMonth(const CStockKey* key, int freq) const;
+  // Whether the bar has the key of the library's newest bar of the history frequency.
+  BOOL IsLastBarCurrent(const CStockKey* key, const KBar& bar) const;
   void SetPeriodEndDate(const CStockKey* key, KBar& bar) const;
   static void ShiftBarsLeft(void* array, int length, int count, int recordSize);
   void CopyRtBarRange(KBar* target, int limit, int first, int last) const;
   // Whether two dates fall into one bar of the frequency in use (either date 0 or 19700101: true).
   bool IsSamePeriod(const CStockKey* key, int a, int b, BOOL loose) const;
 
+  // Paging: arrays handed out are the caller's, oldest bar first.
+  BOOL GetBarKey(const CStockKey* key, const KBar* bars, int index, int& date, int& time, int& sequence) const;
+  // The index of today's bar at the key (kind kRtMatchExact) or of the newest one before it (kRtMatchBefore;
+  // date -1: the newest bar); -1 when none.
+  int FindRtBarPosition(int date, int time, int sequence, int& kind) const;
+  const KBar& GetRtBar(int i) const;
+  int CopyRtBars(int date, int time, int sequence, int count, BOOL backward, BOOL inclusive, int expectedKind,
+                 CLibArray<KBar>& out) const;
+  // count bars before (backward) or after the anchor bar, the anchor itself when inclusive; history and today's
+  // bars joined, the current period's bar merged for day and longer frequencies.
+  int FetchBars(CTAStockKey* key, int date, int time, int sequence, int count, BOOL backward, BOOL inclusive,
+                CLibArray<KBar>& out);
+  int FetchIntradayBarsBackward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                                CLibArray<KBar>& out);
+  int FetchIntradayBarsForward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                               CLibArray<KBar>& out);
+  int FetchPeriodBarsBackward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                              CLibArray<KBar>& out);
+  int FetchPeriodBarsForward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                             CLibArray<KBar>& out);
+  // Merges today's bar into an array of history bars ending with the library's newest bar (bars has room for
+  // capacity records); the new count.
+  int MergeRtBarBackward(CTAStockKey* key, KBar* bars, int count, int capacity, BOOL shift);
+  int MergeRtBarForward(CTAStockKey* key, KBar* bars, int count, int capacity);
+  // Hand an array of bars to the window (the numbers clipped to the bars received); InstallBarsAt re-applies
+  // the window with the new numbers.
+  BOOL InstallBars(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count);
+  BOOL InstallBarsAt(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count);
+  // The window of the numbers ending at the current window's last bar (from its oldest when history is short).
+  BOOL ReloadBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ResizeBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ScrollBarsBack(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
+  BOOL ScrollBarsForward(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
+
+ private:
+  BOOL PlaceRealtimeIntoEmptyWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  void UpdateDayBar(CTAStockKey* key, CHistData& main);
+  BOOL UpdatePeriodBar(CTAStockKey* key, CHistData& main, bool weekOrMonth);
+  void MergeTodayIntoPeriodBar(CTAStockKey* key, KBar& bar, bool weekOrMonth);
+  BOOL UpdateIntradayBars(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  BOOL RebuildAroundRealtime(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  int ExpectedRtMatch(const CStockKey* key, int time) const;
+  int FetchLibraryBars(CTAStockKey* key, int date, int time, int sequence, int count, int direction, BOOL inclusive,
+                       CLibArray<KBar>& out, int capacity = 0) const;
+  int MergeRtBar(CTAStockKey* key, KBar* bars, int count, int capacity, bool shift, bool backward);
+  BOOL InstallBarWindow(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count, bool apply);
+  BOOL GetWindowBarKey(const CStockKey* key, int index, int& date, int& time, int& sequence) const;
+  BOOL GrowBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ShrinkBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ScrollBars(CTAStockKey* key, BarWindowNumbers& numbers, int bars, bool back);
   // ---- TAObjCalc.cpp: the indicator runs ----
  public:
   // Full runs over the bar window: every overlay (sub-chart indicator) cleared, prepared and calculated. FALSE
