@@ -24,6 +24,7 @@
 #include "ext/trade/TradeServerList.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/CommandLine.h"
+#include "plugins/tradeservice/ITSObj.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -450,6 +451,21 @@ BOOL HVGetTSServiceType(const char* tsid, int* mask) {
     return TRUE;
   }
   return FALSE;
+}
+
+TSBitmap* HVLoadBitmap(const char* tsid) {
+  std::string module;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    for (const Server& server : P().servers) {
+      if (server.config.tsid != Str(tsid)) continue;
+      auto value = server.config.values.find(HVP_CONFIG_PLUGIN);
+      if (value != server.config.values.end()) module = value->second;
+    }
+  }
+  ITSObj* plugin = nullptr;
+  if (module.empty() || !HVPGetTSPlugin(module.c_str(), &plugin)) return nullptr;
+  return plugin->GetLogo();
 }
 
 BOOL HVSetTSServiceType(const char* tsid, int mask) {

@@ -17,6 +17,7 @@
 
 class ICAPlugin;
 class ITSObj;
+struct TSBitmap;
 
 // ---- Start and stop ------------------------------------------------------------------------------------------
 BOOL HVInit(HINSTANCE instance, const char* text1, const char* text2, void* reserved);
@@ -81,6 +82,9 @@ BOOL HVGetSubTT2Session(const char* tsid, int subType, int* session);
 // a service the list does not name.
 BOOL HVGetTSServiceType(const char* tsid, int* mask);
 BOOL HVSetTSServiceType(const char* tsid, int mask);
+// The logo of a service: the picture of the trade-service plug-in its entry names ("Plugin" value), a new
+// picture the caller deletes; null when the entry names none or the plug-in cannot be loaded.
+TSBitmap* HVLoadBitmap(const char* tsid);
 // The proxy's last failure: its kind (HV_ERROR_*), code text and description; FALSE when nothing failed yet.
 BOOL HVGetLastError(int* type, std::string* code, std::string* description);
 

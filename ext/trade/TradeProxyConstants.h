@@ -72,6 +72,8 @@ inline constexpr const char* HVP_PAGE_TDATE = "TradeDate.aspx";
 // The configuration value naming the file of certificates a server is verified against (relative to the
 // program folder); without it the system's trust store applies.
 inline constexpr const char* HVP_CONFIG_CA_FILE = "CAFile";
+// The configuration value naming the trade-service plug-in of a server (its logo).
+inline constexpr const char* HVP_CONFIG_PLUGIN = "Plugin";
 // The longest one post to a trade server may take; the callers' own waits are shorter.
 constexpr long HVP_POST_TIMEOUT_MS = 150000;
 constexpr long HVP_CONNECT_TIMEOUT_MS = 20000;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
+#include "plugins/tradeservice/ITSObj.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {
@@ -305,6 +307,33 @@ TEST_F(TradeWireTest, TradingDatesOfAKindComeFromTheServer) {
   EXPECT_EQ(m_sim.LastRequest("trade/TradeDate.aspx").Field("DateKind"), "3");
 }
 
+TEST_F(TradeWireTest, AnAnswerThatCannotBeUsedCompletesWithItsOwnCode) {
+  struct Row {
+    const char* name;
+    CSimBroker::Failure failure;
+    int code;
+    int type;
+  } rows[] = {
+      {"server error", CSimBroker::Failure::Status500, HVP_RESULT_BAD_STATUS, HV_ERROR_SERVER},
+      {"not XML", CSimBroker::Failure::NonXml, HVP_RESULT_BAD_ANSWER, HV_ERROR_SERVER},
+      {"no login element", CSimBroker::Failure::ErrorElement, HVP_RESULT_BAD_ANSWER, HV_ERROR_SERVER},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    m_sim.SetFailure("trade/TradeLogin.aspx", row.failure);
+    Outcome out;
+    Login("A123456789", "pw1", &out);
+    EXPECT_EQ(out.wait, REQUEST_WAIT_COMPLETED);
+    ASSERT_NE(out.result, nullptr);
+    EXPECT_EQ(out.result->GetResultCode(), row.code);
+    EXPECT_FALSE(out.result->GetDescription().empty());
+    EXPECT_EQ(out.Login(), nullptr);
+    int type = 0;
+    ASSERT_TRUE(HVGetLastError(&type, nullptr, nullptr));
+    EXPECT_EQ(type, row.type);
+  }
+}
+
 TEST_F(TradeWireTest, OnlyAVerifiedHttpsServerIsSpokenTo) {
   struct Row {
     const char* name;
@@ -328,6 +357,26 @@ TEST_F(TradeWireTest, OnlyAVerifiedHttpsServerIsSpokenTo) {
     EXPECT_EQ(out.result->GetResultCode(), HVP_RESULT_UNREACHABLE);
   }
   EXPECT_EQ(m_sim.RequestCount("trade/TradeLogin.aspx"), 0);
+}
+
+TEST_F(TradeWireTest, TheLogoIsThePictureOfThePluginTheEntryNames) {
+  EXPECT_EQ(HVLoadBitmap(kTsid), nullptr);  // the entry names no plug-in
+  HVPFini();
+  std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
+  WriteServers(R"(<TradeServers><Server TSID="SIMB" Name="n" Server="127.0.0.1:1" Path="t">
+                  <Value Name="Plugin">tsVELT</Value></Server>
+                  <Server TSID="GONE" Name="n" Server="127.0.0.1:1" Path="t">
+                  <Value Name="Plugin">tsGONE</Value></Server></TradeServers>)");
+  ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
+  std::unique_ptr<TSBitmap> logo(HVLoadBitmap(kTsid));
+  ASSERT_NE(logo, nullptr);
+  EXPECT_GT(logo->width, 0);
+  EXPECT_EQ(logo->pixels.size(), static_cast<std::size_t>(logo->width) * static_cast<std::size_t>(logo->height));
+  EXPECT_EQ(HVLoadBitmap("GONE"), nullptr);
+  int type = 0;
+  ASSERT_TRUE(HVGetLastError(&type, nullptr, nullptr));
+  EXPECT_EQ(type, HV_ERROR_MODULE);
+  EXPECT_EQ(HVLoadBitmap("NONE"), nullptr);
 }
 
 TEST_F(TradeWireTest, ServiceTypesAndTradingDatesTheProgramHandsBack) {
