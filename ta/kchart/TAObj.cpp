@@ -135,7 +135,8 @@ int CTAObj::PlacePriceLabel(const PriceLabelPlace& place, bool high) {
   }
   const CSize size = place.dc->GetTextExtent(place.attr->GetPriceString(price));
   const int centre = (place.barLeft + place.barRight) / 2;
-  CRect rect(centre - size.cx / 2, 0, centre - size.cx / 2 + size.cx, 0);
+  const int half = size.cx / 2;
+  CRect rect(centre - half, 0, centre + half, 0);
   if (rect.left < place.visibleLeft) {
     rect.OffsetRect(place.visibleLeft - rect.left, 0);
   } else if (rect.right > place.visibleRight) {

@@ -146,7 +146,7 @@ TEST(TAObj, BarInnerRectLeavesOnePixelAndSplitsTheGap) {
   }
 }
 
-// A measuring DC and three bars; the labels of bar 1 (high 12345, low 12000, close 12200).
+// A measuring DC and three bars; the labels of bar 1 (high 12345, low 12000, and a close of another width).
 class TAObjLabelTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -157,7 +157,7 @@ class TAObjLabelTest : public ::testing::Test {
     attr.SetDecimalPt(2);
     bars[1].high = 12345;
     bars[1].low = 12000;
-    bars[1].close = 12200;
+    bars[1].close = 100;
     obj.m_highBarIndex = obj.m_lowBarIndex = 1;
     place.dc = &dc;
     place.attr = &attr;
@@ -189,7 +189,7 @@ TEST_F(TAObjLabelTest, LabelsStayInsideTheVisibleRangeAndTheArea) {
   const std::vector<Row> rows = {
       {100, 110, 60, 105 - size.cx / 2, 60 - lift},                // centred on the bar
       {0, 4, 60, 0, 60 - lift},                                     // centre left of the range: left edges meet
-      {196, 200, 60, 200 - size.cx, 60 - lift},                     // right edges meet
+      {196, 200, 60, 200 - 2 * (size.cx / 2), 60 - lift},           // right edges meet
       {100, 110, 12, 105 - size.cx / 2, 10 + size.cy},              // above the area: its top is the area's top
       {100, 110, kchart::kNoHighLabelY, 105 - size.cx / 2, 70 - lift},  // no y: the fallback
   };
@@ -212,12 +212,13 @@ TEST_F(TAObjLabelTest, LowLabelHangsBelowItsYAndTheChartTypeChoosesThePrice) {
   ASSERT_EQ(obj.PlaceLowLabel(place), 1);
   const CSize low = Text(12000);
   EXPECT_EQ(obj.m_lowLabelRect.bottom, 90);  // pushed up to the area's bottom
-  EXPECT_EQ(obj.m_lowLabelRect.Width(), low.cx);
+  EXPECT_EQ(obj.m_lowLabelRect.Width(), 2 * (low.cx / 2));  // centred: half the width on each side
   place.y = 30;
   place.chartType = 0;  // the close line labels the close
   ASSERT_EQ(obj.PlaceLowLabel(place), 1);
-  EXPECT_EQ(obj.m_lowLabelRect.top, 30 + Text(12200).cy / 10);
-  EXPECT_EQ(obj.m_lowLabelRect.Width(), Text(12200).cx);
+  ASSERT_NE(Text(100).cx / 2, low.cx / 2);
+  EXPECT_EQ(obj.m_lowLabelRect.top, 30 + Text(100).cy / 10);
+  EXPECT_EQ(obj.m_lowLabelRect.Width(), 2 * (Text(100).cx / 2));
   place.chartType = 3;  // no labels on the other chart types
   EXPECT_EQ(obj.PlaceLowLabel(place), 0);
   EXPECT_EQ(obj.PlaceHighLabel(place), 0);
