@@ -255,6 +255,9 @@ class CTAObj : public CObject, public ITAOwner {
   // Asks the library for the indicator's server data over the bar window and stores it aligned bar by bar;
   // TRUE with nothing changed for data the symbol or frequency does not have, FALSE without a bar window.
   BOOL LoadTAData(CTAStockKey* key, int id, const std::string& param);
+  // Whether the symbol's exchange offers the server data of indicator id (one product type is not offered on two
+  // exchanges).
+  static bool IsServerDataOffered(int id, const CStockKey* key);
   // Refreshes every server data set from the symbol's newest values; FALSE at the first failure.
   BOOL UpdateDataSets(CTAStockKey* key);
 
