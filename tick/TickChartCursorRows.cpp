@@ -35,6 +35,9 @@ constexpr UINT kInsLabelMinute = 39135;
 constexpr UINT kInsLabelMinuteVolume = 39136;
 constexpr UINT kInsLabelCursor = 39018;
 constexpr UINT kInsLabelAverage = 40006;
+constexpr UINT kInsLabelBaseDif = 63030;
+constexpr int kInsTypeFutures = 6;
+constexpr int kInsSubTypeNoBasis = 1;
 constexpr UINT kInsNoBarText = 39129;
 // Value formats and units.
 constexpr UINT kInsFormatPlain2 = 39162;
@@ -171,6 +174,11 @@ BOOL CTickChartWnd::GetIndicatorValueKind(int indicator, const CStockKey* key, s
   auto ids = [indicator](std::initializer_list<int> list) {
     return std::find(list.begin(), list.end(), indicator) != list.end();
   };
+  if (IsIndicatorPercent()) {
+    kind = 10;
+    format = InsText(plain ? kInsFormatPlain2 : kInsFormat0);
+    return TRUE;
+  }
   if (ids({1, 7, 36})) {
     isPrice = indicator != 36 ? TRUE : FALSE;
     kind = 3;
@@ -208,6 +216,7 @@ std::string CTickChartWnd::GetIndicatorUnitText(int indicator, int symbolType) c
     return std::find(list.begin(), list.end(), indicator) != list.end();
   };
   const bool futuresLike = InsTypeIn(symbolType, 2, 4);
+  if (IsIndicatorPercent()) return symbolType == 21 || symbolType == 22 ? std::string() : InsText(kInsUnitPercent + 1);
   if (ids({1, 5, 7, 13, 15, 23, 27, 38, 40, 49}) || InsTypeIn(indicator, 65, 68)) {
     if (futuresLike) return InsText(kInsUnitTenThousandDollars);
     return InsText(symbolType == 6 || symbolType == 9 ? kInsUnitPoints : kInsUnitDollars);
@@ -250,9 +259,7 @@ std::string CTickChartWnd::FormatScaledValue(double value, int kind, const std::
     case 10:
       return FormatResource(format, {InsNumberArg(value)});
     default:
-      // Option volatility, basis, inner value and theoretical price texts (kinds 5 to 9) come from the option
-      // calculations of the quote library, which this terminal does not have yet.
-      return std::string();
+      return FormatKeySeriesValue(key, value, kind, kChartTheoryDigitsScale);
   }
 }
 
@@ -337,7 +344,13 @@ int CTickChartWnd::GetInspectorRows(int area, const TickToolPoint& point, std::v
   FillPriceInspectorRows(bar, key, rows, withValueRow, point.value, area == kChartAreaPrice ? TRUE : FALSE,
                          area == kChartAreaVolume ? TRUE : FALSE);
   FillBenchmarkInspectorRows(static_cast<int>(rows.size()), key, time, rows);
-  if (m_bShowInd) FillIndicatorInspectorRows(indicatorBar, key, rows);
+  if (m_bShowInd && FillIndicatorInspectorRows(indicatorBar, key, rows) > 0 && area == kChartAreaIndicator) {
+    std::string valueText;
+    std::string timeText;
+    if (FormatValueAt(area, key, point.value, indicatorBar, valueText, timeText, FALSE)) {
+      rows.push_back(InspectorRow{InsText(kInsLabelCursor), valueText, kInsColorFlat});
+    }
+  }
   return static_cast<int>(rows.size());
 }
 
@@ -384,6 +397,11 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
     }
   }
 
+  if (ShowsBaseDifRow(key)) {
+    const int basis = hasBar ? key->GetBaseDif(time) : kChartMissing;
+    add(kInsLabelBaseDif, hasBar ? key->GetBaseDifString(basis) : none, kInsColorFlat);
+  }
+
   if (withValueRow) {
     std::string cursor;
     int colour = kInsColorFlat;
@@ -415,6 +433,12 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
     }
   }
   return static_cast<int>(rows.size() - first);
+}
+
+bool CTickChartWnd::ShowsBaseDifRow(const CStockKey* key) const {
+  const CTickModeData* data = GetModeData();
+  if (key == nullptr || data == nullptr || data->GetShowPriceDiff() == 0 || data->GetSymbol().empty()) return false;
+  return key->GetAttr().GetSymbolType() == kInsTypeFutures && key->GetAttr().GetSubType() != kInsSubTypeNoBasis;
 }
 
 std::string CTickChartWnd::MinuteVolumeText(const CStockKey* key, int bar, int minute) const {
@@ -519,8 +543,19 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     valueText += label;
     timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kInsTickTime));
   } else {
-    // The indicator's values and times come from its series, which the chart does not hold yet.
-    return false;
+    const int time = IndicatorRecordTime(bar);
+    if (layout.indicator.IsRectEmpty() || time == kChartMissing || time <= 0) return false;
+    const double indicatorValue = YToIndValue(static_cast<int>(value), layout.indicator);
+    FormatIndicatorValue(GetIndicatorId(), indicatorValue, FALSE, valueText, unit);
+    std::string format;
+    int kind = 0;
+    BOOL isPrice = FALSE;
+    GetIndicatorValueKind(GetIndicatorId(), key, format, kind, isPrice, FALSE);
+    // The cursor reads a theoretical price to the cent, finer than the whole units of its scale labels.
+    if (kind == kChartIndValueTheory && !valueText.empty()) {
+      valueText = FormatKeySeriesValue(key, indicatorValue, kind, kChartTheoryDigitsText);
+    }
+    timeText = InsClock(time);
   }
   if (withUnit && !unit.empty()) valueText += unit;
   return !valueText.empty();

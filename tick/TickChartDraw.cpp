@@ -364,7 +364,7 @@ BOOL CTickChartWnd::CalcIndLabel(const CStockKey* key, CRect& out, int type) {
   RecalcIndicator();
   BOOL moved = FALSE;
   const std::string id = StockId();
-  CChartPerf::Run([&] { CalcIndScaleRange(nullptr, &moved); },
+  CChartPerf::Run([&] { UpdateIndicatorRange(&moved); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChartWnd CalcIndLabel over elapse(%d millisecs)!",
                                     id.c_str(), ms);

@@ -310,9 +310,21 @@ CRect CTickChartWnd::GetDataSpanRect(const CRect& area, int areaIndex, int* firs
   if (key == nullptr) return CRect();
   if (areaIndex > kChartAreaLast) return area;
   const int count = GetTickCount(key, m_nTickFreq);
-  // The indicator's span comes from the bars of its series; while the chart holds no indicator values it is
-  // empty.
-  if (areaIndex == kChartAreaIndicator) return CRect();
+  if (areaIndex == kChartAreaIndicator) {
+    // The indicator's span runs over the shown bars of its series; empty while it has none.
+    int from = -1;
+    int to = -1;
+    GetIndicatorRange(nullptr, nullptr, from, to);
+    if (first != nullptr) *first = from;
+    if (last != nullptr) *last = to;
+    const int left = IndicatorRecordX(area, from);
+    const int right = IndicatorRecordX(area, to);
+    if ((from < 0 && to < from) || left == kChartMissing || right == kChartMissing) return CRect();
+    CRect span = area;
+    span.left = left;
+    span.right = right;
+    return span;
+  }
   if (m_bDrawSecs) {
     if (count <= 0) return CRect();
     CRect span = area;

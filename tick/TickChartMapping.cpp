@@ -351,6 +351,16 @@ BOOL CTickChartWnd::XToIndicatorRecord(const std::vector<TickMinuteRecord>& reco
   return NearestByX(0, static_cast<int>(records.size()) - 1, x, xOf, index);
 }
 
+BOOL CTickChartWnd::XToIndicatorIndex(const CRect& area, int x, int& index) const {
+  const int count = IndicatorRecordCount();
+  if (count <= 0) return FALSE;
+  int first = 0;
+  int last = count - 1;
+  // The tick-index chart only shows the records of its shown ticks.
+  if (m_bDrawSecs && !GetIndicatorRange(nullptr, nullptr, first, last)) return FALSE;
+  return NearestByX(first, last, x, [&](int i) { return IndicatorRecordX(area, i); }, index);
+}
+
 BOOL CTickChartWnd::XToSeriesIndex(const std::vector<ChartTimeValue>& series, const CRect& area, int x,
                                    int& index) const {
   if (series.empty()) return FALSE;

@@ -253,6 +253,17 @@ void CTickChartWnd::DrawMinuteLine(CDC* dc, const CRect& area, const PriceScaleP
   if (havePrevious) drawOne(previous);
 }
 
+void CTickChartWnd::NoteDrawnExtremes(const SeriesBar& bar) {
+  if (bar.high > m_nMaxPrice) {
+    m_nMaxPrice = bar.high;
+    m_nMaxPriceTime = bar.time;
+  }
+  if (bar.low < m_nMinPrice) {
+    m_nMinPrice = bar.low;
+    m_nMinPriceTime = bar.time;
+  }
+}
+
 // ---- The price area ---------------------------------------------------------------------------------------------
 
 void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
@@ -274,11 +285,12 @@ void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
   }
   if (IsBenchmarkShown()) {
     CChartPerf perf;
-    const int date = GetKeyField(key, kChartFieldTradeDate);
+    // Field 3 is a quote time: two symbols of one trading day share its calendar date, not its value.
+    const int date = GetTradeDateCode(key);
     const auto& benchmarks = GetBenchmarkKeys();
     for (size_t n = 0; n < benchmarks.size(); ++n) {
       CStockKey* benchmark = benchmarks[n].get();
-      if (benchmark == nullptr || GetKeyField(benchmark, kChartFieldTradeDate) != date) continue;
+      if (benchmark == nullptr || GetTradeDateCode(benchmark) != date) continue;
       if (!SessionsOverlap(key, benchmark)) continue;
       if (GetTickCount(benchmark, CurrentFrequency()) <= 0) continue;
       if (m_bDrawSecs) {
@@ -324,6 +336,17 @@ void CTickChartWnd::DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams
     if (!IsValidFieldValue(bar.low, type, sub)) bar.low = std::min(bar.open, bar.close);
     return TRUE;
   };
+  const int style = MinuteSegmentStyle(data->GetChart(), IsSecsChartActive());
+  const int start = DrawPriceBars(dc, key, scale, end, m_drawCache.entries[kDrawCachePrice], barOf,
+                                  [&](const CRect& area, int i) { return SeriesTimeX(key, frequency, area, i); },
+                                  style, TRUE);
+  if (start < 0) return;
+  LogSeriesTiming(perf, dc, key->GetSymbolID(), "DrawMinPrice", start, end);
+}
+
+int CTickChartWnd::DrawPriceBars(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end,
+                                 DrawCacheEntry& entry, const SeriesBarFn& barOf,
+                                 const std::function<int(const CRect&, int)>& xOf, int style, BOOL byMinute) {
   int first = -1;
   SeriesBar firstBar;
   for (int i = 0; i < end && first < 0; ++i) {
@@ -333,25 +356,15 @@ void CTickChartWnd::DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams
   const int leadY = LeadY(key, scale, first >= 0 ? firstBar.close : scale.minimum);
   auto pens = MakePricePens(dc, LineWidthSetting());
   DrawSeriesLead(dc, area, leadY);
-  DrawCacheEntry& entry = m_drawCache.entries[kDrawCachePrice];
   entry.last = end - 1;
-  auto xOf = [&](int i) { return SeriesTimeX(key, frequency, area, i); };
-  const int start = PartialStartIndex(dc, area, entry, xOf);
-  if (start < 0 || first < 0) return;
-  dc->LineTo(TimeToX(area, firstBar.time / kSecondsPerMinute * kSecondsPerMinute, FALSE), leadY);
-  const int style = MinuteSegmentStyle(data->GetChart(), IsSecsChartActive());
+  const int start = PartialStartIndex(dc, area, entry, [&](int i) { return xOf(area, i); });
+  if (start < 0 || first < 0) return -1;
+  const int firstTime = byMinute ? firstBar.time / kSecondsPerMinute * kSecondsPerMinute : firstBar.time;
+  dc->LineTo(TimeToX(area, firstTime, FALSE), leadY);
+  // A whole drawing begins with its first bar's stick, joined to the lead.
   DrawMinuteLine(dc, area, scale, start, end, style, start == 0 ? TRUE : FALSE, barOf, pens.get(),
-                 [this](const SeriesBar& bar) {
-                   if (bar.high > m_nMaxPrice) {
-                     m_nMaxPrice = bar.high;
-                     m_nMaxPriceTime = bar.time;
-                   }
-                   if (bar.low < m_nMinPrice) {
-                     m_nMinPrice = bar.low;
-                     m_nMinPriceTime = bar.time;
-                   }
-                 });
-  LogSeriesTiming(perf, dc, key->GetSymbolID(), "DrawMinPrice", start, end);
+                 [this](const SeriesBar& bar) { NoteDrawnExtremes(bar); });
+  return start;
 }
 
 void CTickChartWnd::DrawTickPrice(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int /*end*/) {

@@ -317,11 +317,16 @@ bool CTickChartWnd::CalcIndLabelRows(CDC* dc, const CRect& indicatorArea, int& c
   return true;
 }
 
-bool CTickChartWnd::CalcIndScaleRange(CDC*, BOOL* changed) {
-  // The scale follows the value range of the indicator series (CIndValue), which the window does not hold yet;
-  // with it, this reads the series' range and flag and hands them to ApplyIndScaleRange.
+bool CTickChartWnd::CalcIndScaleRange(CDC* dc, BOOL* changed) {
   if (changed != nullptr) *changed = FALSE;
-  return false;
+  if (m_pIndValue == nullptr) return false;
+  double top = 0;
+  double bottom = 0;
+  m_pIndValue->GetRange(top, bottom);
+  const BOOL fixedPercent = m_pIndValue->IsPercent() != 0 ? TRUE : FALSE;
+  // A range no value has set yet is inside out.
+  if (!fixedPercent && top < bottom) return false;
+  return ApplyIndScaleRange(dc, bottom, top, fixedPercent, changed);
 }
 
 bool CTickChartWnd::ApplyIndScaleRange(CDC* dc, double minimum, double maximum, BOOL fixedPercent, BOOL* changed) {
@@ -335,6 +340,8 @@ bool CTickChartWnd::ApplyIndScaleRange(CDC* dc, double minimum, double maximum, 
     int rows = 0;
     if (id == 0 || !GetIndicatorAreaRect(dc, area) || !CalcIndLabelRows(dc, area, count, rows)) return false;
     if (!TickChartScale::IndicatorRange(id, minimum, maximum, count, top, bottom)) return false;
+    if (const CStockKey* key = GetStockKey(); key != nullptr)
+      top = TickChartScale::InnerValueTop(id, top, bottom, count, key->FindInnerValueSpread(static_cast<int>(bottom)));
   }
   if (changed != nullptr) *changed = top != m_dIndMax || bottom != m_dIndMin;
   m_dIndMax = top;
@@ -350,9 +357,8 @@ bool CTickChartWnd::CalcIndScaleLabels(CDC* dc) {
   int count = 0;
   int rows = 0;
   if (!CalcIndLabelRows(dc, area, count, rows)) return false;
-  // A fixed-percent series is labelled in quarters (IndicatorLabels); its flag lives in the indicator series,
-  // which the window does not hold yet, so every scale is labelled evenly here.
-  TickChartScale::IndicatorLabels(false, rows, count, m_dIndMax, m_dIndMin, m_arIndLabels);
+  // A fixed-percent series is labelled in quarters, every other one evenly.
+  TickChartScale::IndicatorLabels(IsIndicatorPercent() != FALSE, rows, count, m_dIndMax, m_dIndMin, m_arIndLabels);
   return true;
 }
 
@@ -398,7 +404,12 @@ int CTickChartWnd::GetModeIndicatorId() const {
 }
 
 int CTickChartWnd::GetIndicatorId() const {
-  // The indicator in use is the settings' one until the window holds its series.
+  // The series in use names its indicator; before it is made, the settings' one is the one to be shown.
+  if (!m_bShowInd) return 0;
+  if (m_pIndValue != nullptr) {
+    const int id = m_pIndValue->GetIndicatorID();
+    if (id >= 1 && id <= kVsIndicatorMax) return id;
+  }
   return GetModeIndicatorId();
 }
 

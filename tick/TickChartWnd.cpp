@@ -566,7 +566,7 @@ void CTickChartWnd::OnIndicatorChanged() {
     RebuildMinuteRecords(key);
     CreateIndicator();
     RecalcIndicator();
-    CalcIndScaleRange(nullptr, nullptr);
+    UpdateIndicatorRange();
     CalcIndScaleLabels(nullptr);
     CalcIndLabelWidth(nullptr, key);
   }

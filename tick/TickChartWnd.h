@@ -298,6 +298,7 @@ class CTickChartWnd : public CTickChildWnd {
   int FillSecsData(int start, int count);
   BOOL SessionsChanged(const std::vector<UINT>& starts, const std::vector<UINT>& ends) const;
   int GetSecsCount() const;
+  const std::vector<CChartData>& GetSecsData() const { return m_secs.GetSecsData(); }
   void StartSecsJob();
 
   // ---- Price and volume series (TickChartSeries.cpp) -----------------------------------------------------------------
@@ -326,7 +327,8 @@ class CTickChartWnd : public CTickChildWnd {
   int IndicatorIndexToX(int offset) const;
   BOOL CreateIndicator();
   BOOL RecalcIndicator();
-  BOOL UpdateIndicatorRange();
+  // The value range of the records a repaint shows, handed to the indicator scale; changed: the scale moved.
+  BOOL UpdateIndicatorRange(BOOL* changed = nullptr);
 
   // ---- Axis labels, grid lines and value marks (TickChartLabels.cpp) -----------------------------------------------
   void DrawAreaBorders(CDC* dc, const TickChartLayout& layout);
@@ -362,6 +364,8 @@ class CTickChartWnd : public CTickChildWnd {
   int NeighbourArea(int area, BOOL upward) const;
 
   // ---- Inspector rows and value texts (TickChartCursorRows.cpp) -------------------------------------------------------
+  // Whether the price rows carry the basis row: the setting on, a symbol set and a futures key that has a basis.
+  bool ShowsBaseDifRow(const CStockKey* key) const;
   int FillBenchmarkInspectorRows(int firstRow, const CStockKey* key, int time, std::vector<InspectorRow>& rows);
   int FillIndicatorInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows);
   int FillIndicatorLineRows(int indicator, int colourVariant, int bar, std::vector<InspectorRow>& rows);
@@ -372,9 +376,12 @@ class CTickChartWnd : public CTickChildWnd {
                              BOOL plain) const;
   std::string GetIndicatorUnitText(int indicator, int symbolType) const;
   std::string GetIndicatorName(int indicator) const;
-  // A value written by its value kind (1 to 4 and 10) and format text; kind 1 takes futures-like symbols' values
-  // in units of 10000. Empty for a kind without a text here.
+  // A value written by its value kind (1 to 10) and format text; kind 1 takes futures-like symbols' values in
+  // units of 10000, a theoretical price shows no decimals (the scale's form). Empty for a kind without a text.
   std::string FormatScaledValue(double value, int kind, const std::string& format) const;
+  // A value of the series kinds the symbol key writes (5 to 9: option figures, percentages, basis, inner value,
+  // theoretical price with `theoryDigits` decimals); empty for another kind or without a key.
+  std::string FormatKeySeriesValue(const CStockKey* key, double value, int kind, int theoryDigits) const;
   // A value of kind 4 with its unit; FALSE (no text) for symbols that have none.
   BOOL FormatValueWithUnit(double value, BOOL plain, std::string& text, std::string& unit) const;
   // An indicator value written by its value kind, and its unit; FALSE when no text was made.
@@ -448,6 +455,10 @@ class CTickChartWnd : public CTickChildWnd {
   int GetTickFreq() const { return m_nTickFreq; }
   int GetMinuteFreq() const { return m_nMinuteFreq; }
   const TickChartDrawCache& GetDrawCache() const { return m_drawCache; }
+  double GetIndMax() const { return m_dIndMax; }
+  double GetIndMin() const { return m_dIndMin; }
+  const std::array<double, 5>& GetIndLabels() const { return m_arIndLabels; }
+  CIndValue* GetIndValue() const { return m_pIndValue.get(); }
   CToolYValueWnd& GetYValueWnd() { return m_wndYValue; }
   CToolYValueWnd& GetXValueWnd() { return m_wndXValue; }
 
@@ -682,6 +693,14 @@ class CTickChartWnd : public CTickChildWnd {
   void DrawMinuteLine(CDC* dc, const CRect& area, const PriceScaleParams& scale, int start, int end, int style,
                       BOOL firstStick, const SeriesBarFn& barOf, CChartDirectionPens* pens,
                       const std::function<void(const SeriesBar&)>& accepted);
+  // The price line of minutes or buckets from the lead on, drawn from where a partial repaint starts in the style;
+  // xOf places a bar in the area the lead leaves; byMinute floors the first point to its minute. The start drawn
+  // from, or -1 when nothing was.
+  int DrawPriceBars(CDC* dc, CStockKey* key, const PriceScaleParams& scale, int end, DrawCacheEntry& entry,
+                    const SeriesBarFn& barOf, const std::function<int(const CRect&, int)>& xOf, int style,
+                    BOOL byMinute);
+  // The day's highest and lowest price drawn so far, and their times, raised by a drawn minute or bucket.
+  void NoteDrawnExtremes(const SeriesBar& bar);
   // The price pens of the mode data's line colour and width.
   std::unique_ptr<CChartDirectionPens> MakePricePens(CDC* dc, int width) const;
   // The minute volume (field 515, else 51) as a double; the missing double when neither is present.
@@ -695,6 +714,26 @@ class CTickChartWnd : public CTickChildWnd {
   // The timing line of a series drawn from start to end (written when logging decides it is due).
   void LogSeriesTiming(const CChartPerf& perf, CDC* dc, const std::string& symbol, const std::string& step,
                        int start, int end) const;
+
+  // TickChartIndicator.cpp: the records of the indicator series in use (per tick on the tick-index chart, per
+  // minute on the time chart) and their lines.
+  int IndicatorRecordCount() const;
+  // The record's first field (a time of the day); kChartMissing outside the records.
+  int IndicatorRecordTime(int record) const;
+  // Value column 0, 1 or 2 of a record; kIndValueMissing outside the records.
+  double IndicatorRecordValue(int record, int column) const;
+  int IndicatorLineCount() const;
+  // How many lines an indicator shows on a symbol type (what its series is made with).
+  static int IndicatorLineCountOf(int indicator, int symbolType);
+  // The series in use holds a ratio whose scale is fixed to 0 .. 100.
+  BOOL IsIndicatorPercent() const;
+  int IndicatorLineColumn(int line) const;
+  // x of a record in the area (by tick index or by time); kChartMissing for a record without a time.
+  int IndicatorRecordX(const CRect& area, int record) const;
+  // The indicator area of the current layout, left inset applied; FALSE when there is none.
+  BOOL HasIndicatorArea(CRect& area) const;
+  // Whether m_pIndValue was made per tick (the tick-index chart) or per minute.
+  bool m_indPerTick = false;
 
   // TickChartAverage.cpp
   BOOL AvgTickCounts(int volume, int time, int price) const;

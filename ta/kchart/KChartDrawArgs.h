@@ -9,6 +9,8 @@
 class CDC;
 class CFont;
 class CStockAttr;
+class CStockKey;
+struct KBar;
 
 namespace kchart {
 // Chart styles of the main chart: a close line, candles, high-low bars with a close tick, and candles whose
@@ -61,4 +63,19 @@ struct KIndicatorAreaArgs {
   bool timeGrid = true;
   bool grid = true;
   bool valueLabels = false;
+};
+
+// What the chart window hands the chart object for the quote line: the symbol's key (its attributes and quote
+// fields), the three newest bars oldest first (empty records all zero), the line, the rectangle whose left is
+// the earliest column of the frequency text, the switches of the name and the colour of the date texts.
+struct KTitleLineArgs {
+  CDC* dc = nullptr;
+  const CStockKey* key = nullptr;
+  const KBar* bars = nullptr;  // three records, or null
+  CRect line;
+  CRect second;
+  bool nameAsLink = false;
+  bool underline = false;
+  bool wideBox = false;
+  COLORREF colour = 0;
 };

@@ -255,6 +255,9 @@ class CTAObj : public CObject, public ITAOwner {
   // Asks the library for the indicator's server data over the bar window and stores it aligned bar by bar;
   // TRUE with nothing changed for data the symbol or frequency does not have, FALSE without a bar window.
   BOOL LoadTAData(CTAStockKey* key, int id, const std::string& param);
+  // Whether the symbol's exchange offers the server data of indicator id (one product type is not offered on two
+  // exchanges).
+  static bool IsServerDataOffered(int id, const CStockKey* key);
   // Refreshes every server data set from the symbol's newest values; FALSE at the first failure.
   BOOL UpdateDataSets(CTAStockKey* key);
 
@@ -275,10 +278,13 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
-  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
+  // Builds the bar window from the newest bars, or pages an existing one (a negative scroll count back, a
+  // positive one forward) and re-applies it (same numbers) or re-dimensions it around its last bar; then hands
+  // it to the drawing.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Pages the window back (negative count) or forward and applies it.
+  BOOL ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
   BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
   // Copies count records into the display bars and repairs them for drawing.
@@ -479,6 +485,26 @@ class CTAObj : public CObject, public ITAOwner {
   static std::string FormatCompactTimeLabel(const KBar& bar, bool firstOfDay, int kind);
   // The first pair in the same period of the frequency as (date, time); -1 when none.
   static int FindBarsInPeriod(const std::vector<std::pair<int, int>>& pairs, int date, int time, int frequency);
+  // The compact labels of the small K windows into m_compactTimeLabels (x where each text starts, the text):
+  // with chooseKind the boundary kind is chosen from the visible bars first (m_compactLabelKind); labels stop at
+  // the right limit, a crowded one gives way to the first label of a new day. FALSE without bars.
+  bool BuildCompactTimeLabels(CDC* dc, CModeData* modeData, int fontKind, const CRect& rect, int rightLimit, int gap,
+                              bool chooseKind);
+  // The first boundary kind (months, days, hours, 30, 15, 5 minutes, minutes) the visible bars cross more than
+  // twice; else month-day for daily and longer frequencies, minutes for the others.
+  int ChooseCompactLabelKind() const;
+  // Whether a bar gets a compact label of the current kind after the last labelled one; firstOfDay is set for
+  // the first label of a new day.
+  bool IsCompactLabelDue(const KBar& bar, int date, bool labelled, int lastDate, int lastTime,
+                         bool& firstOfDay) const;
+
+  // ---- cursor read-outs (c31read): the time boundaries the compact labels count; body in TAObjPending.cpp
+  // until that file exists ----
+  static constexpr int kTimeBoundaryKinds = 7;
+  // Counts, over the bars from the first visible one to the window's end, the month, day and hour changes and
+  // the 30-, 15- and 5-minute marks and minute changes within a day, added to the caller's zeroed counters;
+  // FALSE without a bar array.
+  bool CountTimeBoundaries(std::array<int, kTimeBoundaryKinds>& counts) const;
 
   // ---- TAObjOverlays.cpp: the overlay passes and the indicator areas ----
   // Overlays that draw under the bars, with the full line width, before them; the others after, one pixel
@@ -493,6 +519,29 @@ class CTAObj : public CObject, public ITAOwner {
   TADrawBlock MakeDrawBlock(CDC* dc, const CRect& chart, const CRect& scale, const CRect& clip, int first, int last,
                             int bodyWidth, CFont* font, int penWidth) const;
   void DrawOverlayPass(const KChartDrawArgs& args, bool underBars);
+  // The last loaded bar's value of each overlay line in a box of the line's colour at its y on the price scale;
+  // the moving averages only with the all-overlays switch.
+  void DrawOverlayValueLabels(const KChartDrawArgs& args);
+  // Where value labels go: the rectangle the values map into with its range, the scale the boxes sit on.
+  struct ValueLabelPlace {
+    CRect values;
+    CRect scale;
+    double maximum;
+    double minimum;
+    bool logScale;
+    int modeValue;
+  };
+  void DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const;
+  // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
+  // list's first empty entry, clipped to the main chart.
+  void DrawMABackInfo(const KChartDrawArgs& args);
+  // The price labels of the highest and the lowest of the visible bars (by close in styles 0 and 4, by high and
+  // low in styles 1 and 2), on a halo, when both lie within the visible bars.
+  void DrawHighLowMarks(const KChartDrawArgs& args);
+  void DrawHighMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawLowMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawPriceMarkText(CDC* dc, const CRect& placed, const std::string& text) const;
+
 
   // ---- TAObjScale.cpp: the value scales of the chart areas and the bar geometry ----
  public:
@@ -579,4 +628,35 @@ class CTAObj : public CObject, public ITAOwner {
   // Lays out one indicator's title in `item` (drawn when `draw`), widening `extent` by what it took.
   void LayoutIndicatorTitle(CTASubBase& calc, CDC* dc, CModeData* modeData, const CRect& item, int barIndex,
                             int decimals, int symbolType, bool draw, CRect& extent);
+
+  // ---- TAObjQuoteLine.cpp: the quote line above the main chart ----
+ public:
+  // The line of the shown bar (the later of the second and third records) with the object's largest visible
+  // volume and lot size.
+  void DrawTitleLine(const KTitleLineArgs& args);
+  void DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lotSize);
+  // The items the last line drew, in screen order, with the room each took.
+  std::vector<std::pair<int, CRect>> m_titleLineItems;
+  // The change of the shown bar against the record before it ("+" before a rise; 0 when that record has no
+  // dates) and its percent as "(+1.23%)"; "--" for both without the records.
+  static void FormatTitleChange(const CStockAttr& attr, const KBar* shown, const KBar* before, std::string& change,
+                                std::string& percent);
+
+ private:
+  struct TitleLine;
+  void DrawTitleItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  bool TitleFits(const TitleLine& line, double needed, int x) const;
+  void DrawTitleSymbol(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleDate(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePriceItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePrice(const TitleLine& line, int value, const std::string& text, int x);
+  COLORREF DrawMarketStateMark(const TitleLine& line, int& x);
+  void DrawTitleVolume(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleChange(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  static std::string TitlePriceText(const CStockAttr& attr, int value);
+  static int TitleTextWidth(CDC* dc, CFont* font, const std::string& text);
+  static int TitleTextHeight(CDC* dc, CFont* font, const std::string& text);
+  static int DrawTitleText(CDC* dc, CFont* font, const std::string& text, int x, const CRect& line, COLORREF colour,
+                           UINT format);
+
 };

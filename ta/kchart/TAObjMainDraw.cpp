@@ -16,6 +16,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KScaleMath.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -201,7 +202,7 @@ void CTAObj::DrawScaleLabels(CDC* dc, const CStockAttr* attr, const CRect* chart
 }
 
 void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
-  if (!CanDrawChart(args, args.main)) return;
+  if (!CanDrawChart(args, args.main) || !Meets(args.main, args.clip)) return;
   switch (args.chartStyle) {
     case kchart::kStyleCloseLine:
       DrawCloseLine(args);
@@ -215,6 +216,10 @@ void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
       break;
   }
   DrawOverlays(args);
+  if (args.valueLabels) DrawOverlayValueLabels(args);
+  if (args.maBackMarkers) DrawMABackInfo(args);
+  CKChartModeData* kchartData = GetKChartModeData();
+  if (kchartData != nullptr && kchartData->GetShowHighLowPrice()) DrawHighLowMarks(args);
 }
 
 void CTAObj::DrawBars(const KChartDrawArgs& args, int style) {
@@ -307,8 +312,5 @@ void CTAObj::DrawLineSegment(CDC* dc, CPoint from, CPoint to, COLORREF colour, i
 }
 
 std::string CTAObj::FormatScaleValue(const CStockAttr& attr, double value, int spreadDigits) {
-  const std::string text = StrFormat("%f", value / std::pow(10.0, attr.GetDecimalPt()));
-  const size_t point = text.find('.');
-  if (point == std::string::npos) return text;
-  return spreadDigits <= 0 ? text.substr(0, point) : text.substr(0, point + 1 + static_cast<size_t>(spreadDigits));
+  return FormatCutValue(value / std::pow(10.0, attr.GetDecimalPt()), std::max(spreadDigits, 0));
 }

@@ -33,7 +33,7 @@ inline KBar TestBar(int date, int open, int high, int low, int close, double vol
 
 class TAObjDrawTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 600;
+  static constexpr int kWidth = 1500;
   static constexpr int kHeight = 400;
   static constexpr int kColorResource = 141;
   static constexpr int kFontSize = 14;
@@ -65,11 +65,11 @@ class TAObjDrawTest : public ::testing::Test {
     std::stringstream text;
     text << file.rdbuf();
     std::string xml = text.str();
-    const size_t end = xml.find("</Colorset>");
-    for (size_t at = xml.find("<color ID='"); at != std::string::npos && at < end;
+    for (size_t at = xml.find("<color ID='"); at != std::string::npos && at < xml.find("</Colorset>");
          at = xml.find("<color ID='", at + 1)) {
       const int id = std::stoi(xml.substr(at + 11));
-      const size_t close = xml.find("/>", at);
+      const size_t close = xml.find('>', at) - 1;  // the '/' of a plain colour; block entries are kept
+      if (xml[close] != '/') continue;
       xml.replace(at, close - at, "<color ID='" + std::to_string(id) + "' R='" + std::to_string(id & 0xFF) +
                                       "' G='" + std::to_string(id >> 8) + "' B='77'");
     }
@@ -80,13 +80,14 @@ class TAObjDrawTest : public ::testing::Test {
   COLORREF Background() const { return 0x00FFFFFE; }
   COLORREF Color(int index) const { return obj.GetColor(index); }
 
-  // The main set holds the bars (all of them shown); the object counts them as its bars.
+  // The main set and the display bars hold the bars (all of them shown); the object counts them as its bars.
   void SetBars(const std::vector<KBar>& bars) {
     const int n = static_cast<int>(bars.size());
     obj.m_dataSets.clear();
     obj.m_dataSets.push_back(
         std::make_shared<CHistData>(0, std::string(), kHistKindBar, n, n, 0, 0, 0, bars.data()));
     obj.m_barCount = n;
+    obj.m_displayBars = bars;
   }
   KChartDrawArgs Args(const CRect& main, int first, int last) {
     KChartDrawArgs args;
