@@ -174,16 +174,13 @@ void CLoginBLTTradeDlg::OnOK() {
     if (check.messageId == 0) {
       WipeString(input.password);
       EnableLoginControls(false);
-      int ok = bridge_.HandleConn(serverIndex_, this, 1, -1, -1);
-      if (ok) {
-        WipeString(remembered.pwd);
-        WipeString(remembered.pidPwd);
+      if (bridge_.HandleConn(serverIndex_, this, 1, -1, -1))
         FinishLogin();
-      } else {
+      else
         OnLoginFailed(remembered);
-      }
-      return;
     }
+    for (std::string* secret : {&remembered.pwd, &remembered.pidPwd, &remembered.futOptPass}) WipeString(*secret);
+    if (check.messageId == 0) return;
   }
   WipeString(input.password);
   std::string text;
