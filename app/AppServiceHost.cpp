@@ -10,6 +10,8 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
+#include "services/LoginBLTTradeDlg.h"
+#include "services/MgrHV2.h"
 
 const std::string& CAppServiceHost::GetCommandLine() const { return theApp.GetCommandLine(); }
 const std::string& CAppServiceHost::GetVersionLong() const { return theApp.GetVersionLong(); }
@@ -76,4 +78,16 @@ int CAppServiceHost::LoginServiceWithTrade(const std::string& uid, const std::st
 
 void CAppServiceHost::DisconnectLoginService() {
   if (CMgrKvs* kvs = owner_.GetMgrKvs()) kvs->Connect(FALSE, 1);
+}
+
+// ---- trade login dialogs ----
+
+int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
+  if (loginResult != nullptr) *loginResult = 0;
+  CMgrHV2* bridge = owner_.GetMgrHV2();
+  if (bridge == nullptr || IsTradeEdition()) return IServiceHost::RunTradeLoginDlg(index, loginResult);
+  CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
+  int result = static_cast<int>(dlg.DoModal());
+  if (result == IDOK && loginResult != nullptr) *loginResult = dlg.GetLoginDone();
+  return result;
 }

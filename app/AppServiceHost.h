@@ -43,6 +43,11 @@ class CAppServiceHost : public IServiceHost {
   int LoginServiceWithTrade(const std::string& uid, const std::string& tsid) override;
   void DisconnectLoginService() override;
 
+  // ---- trade login dialogs ----
+  // The trade login dialog of a server; loginResult: 1 when the login was finished completely. A trade edition
+  // keeps the default (no dialog) until the dialog takes the login-service steps of its finish.
+  int RunTradeLoginDlg(int index, int* loginResult) override;
+
  private:
   CKvcMgr& owner_;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #include "ext/base/BaseConstants.h"
@@ -131,5 +132,18 @@ BOOL CProtectedStore::Unprotect(const std::string& stored, std::string& plain) {
     return FALSE;
   total += len;
   plain.assign(reinterpret_cast<const char*>(out.data()), static_cast<size_t>(total));
+  return TRUE;
+}
+
+BOOL CProtectedStore::DeriveKey(const std::string& purpose, std::string& key) {
+  Key userKey;
+  if (purpose.empty() || !GetKey(userKey)) return FALSE;
+  // One HMAC-SHA-256 of the purpose under the user's key: each purpose gets its own key and none reveals another.
+  unsigned char out[EVP_MAX_MD_SIZE];
+  unsigned int outLen = 0;
+  if (HMAC(EVP_sha256(), userKey.data(), static_cast<int>(userKey.size()),
+           reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size(), out, &outLen) == nullptr)
+    return FALSE;
+  key.assign(reinterpret_cast<const char*>(out), outLen);
   return TRUE;
 }

@@ -16,4 +16,7 @@ class CProtectedStore {
   static std::string Protect(const std::string& plain);
   // FALSE when the text is not a protected value of this user's key.
   static BOOL Unprotect(const std::string& stored, std::string& plain);
+  // A key for one purpose (such as the digest of a file the user keeps), derived from the user's own key so it
+  // is never stored anywhere itself; FALSE when no user key can be had.
+  static BOOL DeriveKey(const std::string& purpose, std::string& key);
 };

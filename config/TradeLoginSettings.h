@@ -34,6 +34,8 @@ class CTradeLoginSettings {
   DWORD bookKeeping = 0;
   std::string furtherText2;
   std::string loginSerial;  // plain
+  // The part of a personal id from its first '-' on, typed with the id at the last login (kept for the run only).
+  std::string idSuffix;
   // Set by a trade login whose account is a test account, cleared by every other (kept for the run only).
   BOOL testAccount = FALSE;
 };

@@ -200,3 +200,11 @@ CUserSettings& GetUserSettings() {
   static CUserSettings settings;
   return settings;
 }
+
+std::string CUserSettings::TradeLoginID(const std::string& value) {
+  switch (m_trade.method) {
+    case 1: return Access(m_trade.pidPwd, value);
+    case 2: return Access(m_trade.pid, value);
+    default: return std::string();
+  }
+}

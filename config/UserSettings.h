@@ -57,6 +57,12 @@ class CUserSettings {
   std::string DefExchPush(const std::string& value = {}) { return Access(m_defExchPush, value); }
   std::string UserIDFull(const std::string& value = {}) { return Access(m_userIDFull, value); }
   std::string TradeFutOptPass(const std::string& value = {}) { return Access(m_tradeFutOptPass, value); }
+  // The remembered value of the trade login method: method 1 the personal-id password, 2 the personal id; empty
+  // (nothing stored) for any other method.
+  std::string TradeLoginID(const std::string& value = {});
+  std::string TradeBID(const std::string& value = {}) { return Access(m_trade.bid, value); }
+  // The identifier the trade login method logs in with; empty for an unknown method.
+  std::string TradeMethodID() const { return m_trade.MethodLoginID(); }
   // The data set a trade-edition login named (kept for the run; the registry keeps the last one).
   std::string DataSet(const std::string& value = {}) { return Access(m_dataSet, value); }
   // The four further login texts, 0 to 3.

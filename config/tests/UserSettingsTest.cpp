@@ -248,3 +248,32 @@ TEST_F(UserSettingsTest, FromLoginRecord) {
 }
 
 }  // namespace
+
+TEST(UserSettingsTradeAccessorsTest, TheLoginMethodDecidesWhatIsReadAndStored) {
+  struct Case {
+    DWORD method;
+    const char* loginId;  // what TradeLoginID gives after being handed "new"
+    const char* methodId;
+  };
+  const Case cases[] = {{1, "new", "pid"}, {2, "new", "ivacno"}, {4, "", "foid"}, {8, "", "gen"}, {3, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    CUserSettings s;
+    CTradeLoginSettings& t = s.TradeLogin();
+    t.method = c.method;
+    t.pid = "pid";
+    t.ivacno = "ivacno";
+    t.foid = "foid";
+    t.genId = "gen";
+    t.pidPwd = "pidpw";
+    EXPECT_EQ(s.TradeLoginID("new"), c.loginId);
+    EXPECT_EQ(s.TradeMethodID(), c.methodId);
+    // An empty argument only reads.
+    EXPECT_EQ(s.TradeLoginID(), c.loginId);
+    EXPECT_EQ(t.foid, "foid");
+    EXPECT_EQ(t.genId, "gen");
+  }
+  CUserSettings s;
+  s.TradeBID("9A95");
+  EXPECT_EQ(s.TradeBID(""), "9A95");
+}
