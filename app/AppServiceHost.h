@@ -2,6 +2,8 @@
 // The running program as the service managers see it: the application object's run, version and kv.ini
 // values, the manager host's identity texts and login configuration, the main log and the frame manager's hooks.
 
+#include <functional>
+
 #include "services/ServiceHost.h"
 
 class CKvcMgr;
@@ -42,6 +44,15 @@ class CAppServiceHost : public IServiceHost {
   HWND GetStockMgrWnd() const override;
   int LoginServiceWithTrade(const std::string& uid, const std::string& tsid) override;
   void DisconnectLoginService() override;
+
+  // ---- trade login service steps ----
+  // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which
+  // registers how to run it; the runner answers the dialog's result (IDYES goes on). Null unregisters.
+  using TradeConfigUpdateRunner = std::function<int(CWnd* owner)>;
+  static void SetTradeConfigUpdateRunner(TradeConfigUpdateRunner runner);
+  // The registered dialog's answer; IDYES, logged, when none is registered: the start goes on with the trade
+  // configuration as it stands.
+  static int RunTradeConfigUpdate(CWnd* owner);
 
  private:
   CKvcMgr& owner_;
