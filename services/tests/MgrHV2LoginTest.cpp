@@ -127,6 +127,8 @@ struct LoginHost : TestServiceHost {
   int alertDlgs = 0;
   int idUpdateDlgs = 0;
   std::vector<std::string> msgBoardUrls;
+  // What the login service knew of the trade service when the trade identity asked to log in.
+  std::vector<std::pair<std::string, KVSTradeServiceState>> serviceLogins;
   bool IsTradeEdition() const override { return tradeEdition; }
   BOOL IsAppInitDone() const override { return appInitDone; }
   void OnTradeConnStateChanged(int state, const std::string& tsid) override { states.emplace_back(state, tsid); }
@@ -134,6 +136,11 @@ struct LoginHost : TestServiceHost {
   void RunLoginAlertDlg() override { ++alertDlgs; }
   void RunLoginIDUpdateDlg(const std::string&) override { ++idUpdateDlgs; }
   void SetMsgBoardUrl(const std::string& url) override { msgBoardUrls.push_back(url); }
+  int serviceLoginAnswer = 1;
+  int LoginServiceWithTrade(const std::string& uid, const std::string& tsid) override {
+    serviceLogins.emplace_back(uid, KVSGetTradeServiceState(tsid.c_str()));
+    return serviceLoginAnswer;
+  }
 };
 
 AccInfo Account(int kind, const char* tradeId, const char* uid, int notice = 0) {
@@ -550,6 +557,35 @@ TEST_F(MgrHV2LoginTest, ConnectAndDisconnectReachState2AndBackWithAccountsRegist
   EXPECT_EQ(state.status, 0);
   EXPECT_TRUE(state.accounts.empty());
   EXPECT_FALSE(msg_.IsTradeChannelWanted(0));
+}
+
+// In a trade edition the silent connect logs the trade identity in at the login service, which lets it in only
+// on a trade login it knows of: the accounts and the status are there before the identity asks.
+TEST_F(MgrHV2LoginTest, ATradeEditionsSilentConnectTellsTheLoginServiceBeforeItsIdentityAsks) {
+  host_.tradeEdition = true;
+  TSLoginResultData data = LoginData("U1", {Account(1, "T1", "U1"), Account(2, "F1", "U1")});
+  data.hasQuoteAccount = true;
+  std::strcpy(data.quoteAccount.exchRights, "1");
+  data.userExtra = "DataSet=Demo";
+  transport_.answer = [&data] { return Answer(0, data); };
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1) << bridge_.GetLastError();
+  ASSERT_EQ(host_.serviceLogins.size(), 1u);
+  EXPECT_EQ(host_.serviceLogins[0].first, "U1");
+  const KVSTradeServiceState& seen = host_.serviceLogins[0].second;
+  EXPECT_EQ(seen.status, KVS_TS_STATUS_LOGGED_IN);
+  ASSERT_EQ(seen.accounts.size(), 2u);
+  EXPECT_STREQ(seen.accounts[0].uid, "U1");
+  // Published once more by the processing start: still the same two accounts.
+  EXPECT_EQ(KVSGetTradeServiceState("VESKA").accounts.size(), 2u);
+
+  // A login service that cannot start the login: the connect fails and the service forgets the trade login.
+  ASSERT_EQ(bridge_.Connect(0, FALSE, TRUE), 1);
+  host_.serviceLoginAnswer = 0;
+  EXPECT_EQ(bridge_.Connect(0, TRUE, TRUE), 0);
+  ASSERT_EQ(host_.serviceLogins.size(), 2u);
+  EXPECT_EQ(host_.serviceLogins[1].second.status, KVS_TS_STATUS_LOGGED_IN);
+  EXPECT_EQ(KVSGetTradeServiceState("VESKA").status, 0);
+  EXPECT_TRUE(KVSGetTradeServiceState("VESKA").accounts.empty());
 }
 
 TEST_F(MgrHV2LoginTest, AFailedLogoutStillEndsTheConnectionLocally) {
