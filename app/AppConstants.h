@@ -113,6 +113,8 @@ constexpr UINT ID_CMD_ROUTED_LAST = 1939;
 constexpr UINT ID_CMD_CONNECT = 1940;     // connect, while the service is not connected
 constexpr UINT ID_CMD_DISCONNECT = 1941;  // the same switch, while connected
 constexpr UINT ID_CMD_EXIT = 1942;
+// Where a trade edition's per-server connect and disconnect pop-ups go in the frame manager's menu.
+constexpr UINT ID_CMD_TRADE_SERVERS_PLACE = 1943;
 constexpr UINT ID_CMD_TRADE_CONNECT_FIRST = 1950;  // 1950-1974: connect trade server n - 1950
 constexpr UINT ID_CMD_TRADE_CONNECT_LAST = 1974;
 constexpr UINT ID_CMD_TRADE_DISCONNECT_FIRST = 1975;  // 1975-1999: disconnect trade server n - 1975

@@ -76,6 +76,27 @@ int CAppServiceHost::LoginServiceWithTrade(const std::string& uid, const std::st
   return done ? 1 : 0;
 }
 
+// ---- trade login service steps ----
+namespace {
+CAppServiceHost::TradeConfigUpdateRunner& TradeConfigUpdateRunnerSlot() {
+  static CAppServiceHost::TradeConfigUpdateRunner runner;
+  return runner;
+}
+}  // namespace
+
+void CAppServiceHost::SetTradeConfigUpdateRunner(TradeConfigUpdateRunner runner) {
+  TradeConfigUpdateRunnerSlot() = std::move(runner);
+}
+
+int CAppServiceHost::RunTradeConfigUpdate(CWnd* owner) {
+  const TradeConfigUpdateRunner& runner = TradeConfigUpdateRunnerSlot();
+  if (!runner) {
+    ::MainLog()(kLogNotice).Write("KvcInitPos no trade configuration dialog: the trade configuration stays as it is");
+    return IDYES;
+  }
+  return runner(owner);
+}
+
 void CAppServiceHost::DisconnectLoginService() {
   if (CMgrKvs* kvs = owner_.GetMgrKvs()) kvs->Connect(FALSE, 1);
 }

@@ -2,6 +2,8 @@
 // The running program as the service managers see it: the application object's run, version and kv.ini
 // values, the manager host's identity texts and login configuration, the main log and the frame manager's hooks.
 
+#include <functional>
+
 #include "services/ServiceHost.h"
 
 class CKvcMgr;
@@ -47,6 +49,14 @@ class CAppServiceHost : public IServiceHost {
   // The trade login dialog of a server; loginResult: 1 when the login was finished completely. A trade edition
   // keeps the default (no dialog) until the dialog takes the login-service steps of its finish.
   int RunTradeLoginDlg(int index, int* loginResult) override;
+  // ---- trade login service steps ----
+  // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which
+  // registers how to run it; the runner answers the dialog's result (IDYES goes on). Null unregisters.
+  using TradeConfigUpdateRunner = std::function<int(CWnd* owner)>;
+  static void SetTradeConfigUpdateRunner(TradeConfigUpdateRunner runner);
+  // The registered dialog's answer; IDYES, logged, when none is registered: the start goes on with the trade
+  // configuration as it stands.
+  static int RunTradeConfigUpdate(CWnd* owner);
 
  private:
   CKvcMgr& owner_;

@@ -1123,7 +1123,12 @@ LRESULT CFrameMgr::OnTrayNotify(UINT mouseMessage) {
 
 LRESULT CFrameMgr::OnShowPopupList() {
   ++popupListRequests_;
-  if (trayMenu_ == nullptr) trayMenu_ = std::make_unique<CTrayMenu>();
+  if (trayMenu_ == nullptr) {
+    // A trade edition's menu offers the connect and disconnect of each trade server.
+    CTrayMenu::ServerMenuBuilder servers;
+    if (IsTradeEdition()) servers = [](CMenu* into) { return KvcMgr().GetMgrHV2()->BuildServerMenu(into); };
+    trayMenu_ = std::make_unique<CTrayMenu>(CTrayMenu::StringSource{}, std::move(servers));
+  }
   if (trayMenu_->GetPopup() == nullptr) {
     MainLog()(kLogFailure).Write("CFrameMgr tray menu cannot be built");
     return 0;

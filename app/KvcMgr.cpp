@@ -40,6 +40,9 @@ CKvcMgr::CKvcMgr() {
     mgr->SetHost(&host_);
   // The login drives the data service; every data notification reaches the DDE, alert and spreadsheet managers.
   mgrKvs_.SetDataService(&mgrHq_);
+  // The trade bridge binds the trade-message channel and, in a trade edition, hands its login to the data service.
+  mgrHV2_.SetMsgMgr(&mgrMsg_);
+  mgrHV2_.SetDataService(&mgrHq_);
   mgrHq_.SetQuoteListeners({&mgrDde_, &mgrAlert_, &mgrRTD_});
 }
 

@@ -1,6 +1,7 @@
 #include "app/TrayMenu.h"
 
 #include <utility>
+#include <vector>
 
 #include "app/AppConstants.h"
 #include "app/ShellConstants.h"
@@ -36,6 +37,7 @@ constexpr TrayItem kTrayItems[] = {
     {ID_CMD_ACCOUNT_SETUP, IDS_TRAY_ACCOUNT_SETUP},
     {ID_CMD_FUTURES_PASSWORD, IDS_TRAY_FUTURES_PASSWORD},
     {0, 0},
+    {ID_CMD_TRADE_SERVERS_PLACE, 0},
     {ID_CMD_CONNECT, IDS_TRAY_CONNECT},
     {ID_CMD_DISCONNECT, IDS_TRAY_DISCONNECT},
     {0, 0},
@@ -44,7 +46,8 @@ constexpr TrayItem kTrayItems[] = {
 
 }  // namespace
 
-CTrayMenu::CTrayMenu(StringSource strings) : strings_(std::move(strings)) {
+CTrayMenu::CTrayMenu(StringSource strings, ServerMenuBuilder servers)
+    : strings_(std::move(strings)), servers_(std::move(servers)) {
   if (!strings_) strings_ = [](UINT id) { return LoadString(id); };
 }
 
@@ -53,7 +56,7 @@ CTrayMenu::~CTrayMenu() = default;
 std::vector<UINT> CTrayMenu::Commands() {
   std::vector<UINT> commands;
   for (const TrayItem& item : kTrayItems)
-    if (item.command != 0) commands.push_back(item.command);
+    if (item.command != 0 && item.command != ID_CMD_TRADE_SERVERS_PLACE) commands.push_back(item.command);
   return commands;
 }
 
@@ -63,13 +66,38 @@ void CTrayMenu::Build() {
   for (const TrayItem& item : kTrayItems) {
     if (item.command == 0) {
       popup->AppendMenu(MF_SEPARATOR);
+    } else if (item.command == ID_CMD_TRADE_SERVERS_PLACE) {
+      popup->AppendMenu(MF_STRING, item.command, std::string());
     } else {
       popup->AppendMenu(MF_STRING, item.command, strings_(item.caption));
     }
   }
+  MergeServerMenu(popup.get());
   auto bar = std::make_unique<CMenu>();
   if (!bar->CreateMenu() || !bar->AppendPopup(std::move(popup), strings_(IDS_TRAY_MENU_CAPTION))) return;
   bar_ = std::move(bar);
+}
+
+void CTrayMenu::MergeServerMenu(CMenu* popup) const {
+  // The placeholder only marks the place: it goes whether or not server pop-ups take it.
+  int position = popup->GetMenuItemCount();
+  for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+    if (popup->GetMenuItemID(i) == ID_CMD_TRADE_SERVERS_PLACE) {
+      position = i;
+      popup->RemoveMenu(static_cast<UINT>(i), MF_BYPOSITION);
+      break;
+    }
+  }
+  if (!servers_) return;
+  CMenu servers;
+  if (!servers.CreatePopupMenu() || !servers_(&servers)) return;
+  for (int i = 0; i < servers.GetMenuItemCount(); ++i) {
+    CMenu* server = servers.GetSubMenu(i);
+    if (server == nullptr) continue;
+    popup->InsertMenu(position, MF_STRING, 0, servers.GetMenuString(static_cast<UINT>(i), MF_BYPOSITION));
+    popup->SetPopup(position, server->Clone());
+    ++position;
+  }
 }
 
 CMenu* CTrayMenu::GetPopup() {
@@ -85,7 +113,10 @@ CMenu* CTrayMenu::GetPopup() {
 void CTrayMenu::UpdateStates(const FrameCommandState& state, bool showPopup) {
   CMenu* popup = GetPopup();
   if (popup == nullptr) return;
-  for (UINT command : Commands()) {
+  std::vector<UINT> commands = Commands();
+  for (UINT command = ID_CMD_TRADE_CONNECT_FIRST; command <= ID_CMD_TRADE_DISCONNECT_LAST; ++command)
+    if (popup->ContainsCommand(command)) commands.push_back(command);
+  for (UINT command : commands) {
     switch (GetFrameCommandRule(command, state)) {
       case FrameCommandRule::kEnabled:
         popup->EnableMenuItem(command, MF_BYCOMMAND | MF_ENABLED);

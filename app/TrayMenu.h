@@ -17,7 +17,10 @@ class CTrayMenu {
  public:
   // Captions by resource number (default: the language resource module).
   using StringSource = std::function<std::string(UINT)>;
-  explicit CTrayMenu(StringSource strings = {});
+  // Fills a pop-up with the per-server pop-ups of a trade edition (the trade bridge's server menu).
+  using ServerMenuBuilder = std::function<BOOL(CMenu* into)>;
+  // Without a server menu builder (outside the trade edition) the menu has no server pop-ups.
+  explicit CTrayMenu(StringSource strings = {}, ServerMenuBuilder servers = {});
   ~CTrayMenu();
   CTrayMenu(const CTrayMenu&) = delete;
   CTrayMenu& operator=(const CTrayMenu&) = delete;
@@ -35,8 +38,10 @@ class CTrayMenu {
 
  private:
   void Build();
+  void MergeServerMenu(CMenu* popup) const;
 
   StringSource strings_;
+  ServerMenuBuilder servers_;
   std::unique_ptr<CMenu> bar_;
   CMenu* popup_ = nullptr;
   bool lookedUp_ = false;

@@ -17,6 +17,7 @@
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
 #include "app/SymbolPageLink.h"
+#include "app/TradeStartConfig.h"
 #include "app/ShellConstants.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
@@ -641,11 +642,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     frameMgr->SetForegroundWindow();
   }
   KvcMgr().CloseSplash();
-  if (IsTradeEdition()) {
-    // The trade configuration dialog and the trade library's active service come with the trade login.
-    MainLog()(kLogFailure).Write("KvcInitPos trade edition without trade login support");
-    return FALSE;
-  }
+  if (IsTradeEdition() && !RunTradeStartConfig(frameMgr)) return FALSE;
   KvcMgr().GetMgrHq()->SetLanguage(langCode_);
   if (frameMgr != nullptr && !frameMgr->StartTimerEvents()) return FALSE;
   return TRUE;

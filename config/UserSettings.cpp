@@ -48,6 +48,11 @@ void CUserSettings::SetAutoUserDefaultPassword(const std::string& password) {
   g_autoUserPassword = password;
 }
 
+void CUserSettings::SetQuoteAccount(const QuoteAccountTexts& texts) {
+  m_quoteAccount = texts;
+  ExchID(texts.exchRights);
+}
+
 std::string CUserSettings::FurtherText(int i, const std::string& value) {
   if (i < 0 || i > 3) return std::string();
   return Access(m_further[i], value);

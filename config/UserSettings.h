@@ -30,6 +30,14 @@ constexpr size_t kFurther3 = 6636;
 constexpr size_t kStringMap = 8008;
 }  // namespace login_record
 
+// The texts of a trade-edition login's quote account record that the settings keep.
+struct QuoteAccountTexts {
+  std::string exchRights;  // the exchange entitlement, comma-separated
+  std::string accountName;
+  std::string pullFreq;    // the pull frequency of each entitled exchange, in the same order
+  std::string settings;    // the account's settings text
+};
+
 // Automatic-login modes.
 constexpr int kAutoLoginOff = 0;
 constexpr int kAutoLoginTicked = 1;
@@ -65,6 +73,10 @@ class CUserSettings {
   std::string TradeMethodID() const { return m_trade.MethodLoginID(); }
   // The data set a trade-edition login named (kept for the run; the registry keeps the last one).
   std::string DataSet(const std::string& value = {}) { return Access(m_dataSet, value); }
+  // A trade-edition login's quote account: its exchange entitlement becomes the exchange id the data service
+  // is authorised with; the record's texts are kept for the run.
+  void SetQuoteAccount(const QuoteAccountTexts& texts);
+  const QuoteAccountTexts& GetQuoteAccount() const { return m_quoteAccount; }
   // The four further login texts, 0 to 3.
   std::string FurtherText(int i, const std::string& value = {});
 
@@ -113,6 +125,7 @@ class CUserSettings {
   std::string m_further[4];
   std::string m_tradeFutOptPass;
   std::string m_dataSet;
+  QuoteAccountTexts m_quoteAccount;
   DWORD m_sysMsgSeq = 0;
   int m_autoLogin = kAutoLoginOff;
   DWORD m_lastMsgSeq = 0;

@@ -19,6 +19,8 @@
 class CLoginInfo;
 class ITSRequest;
 class CMenu;
+class CMgrHq;
+struct QuoteAccountTexts;
 class CMgrMsg;
 class CTradeSvcAccount;
 class ITSObject;
@@ -132,6 +134,8 @@ class CMgrHV2 : public CMgrObj {
 
   // Where the bridge subscribes and re-binds the trade-message channel (the message-service manager).
   void SetMsgMgr(CMgrMsg* mgr) { msgMgr_ = mgr; }
+  // The market-data manager a trade-edition login hands its quote servers, version and pull frequencies.
+  void SetDataService(CMgrHq* mgr) { dataService_ = mgr; }
 
   // ---- Worker signals ----------------------------------------------------------------------------------------
   // The holdings of a market are due at a server: FALSE for a bad index.
@@ -169,6 +173,8 @@ class CMgrHV2 : public CMgrObj {
                        CProxyRef<ITSResultLogin>& login);
   // The certificate records of a login answer go to the server's object and the identity, logged.
   void AddCARecords(ITSResultLogin* result, const std::string& uid, ITSObject* object, CTradeSvcAccount* service);
+  void TakeQuoteServers(const HVP_QUOTEACCINFO& quote);
+  void PassOnUserExtras(const QuoteAccountTexts& quote);
   int TradeEditionLogin(int index, ITSResultLogin* result, const std::string& uid, CWnd* owner);
 
   int cmdLineFlag_ = 0;
@@ -180,6 +186,7 @@ class CMgrHV2 : public CMgrObj {
   int lastLoginCode_ = 0;
   int lastLoginErrNo_ = 0;
   CMgrMsg* msgMgr_ = nullptr;
+  CMgrHq* dataService_ = nullptr;
   bool extTradePermission_ = false;
   // Blocking trade requests are waited for on the main thread while its messages keep being handled.
   CRequestTracker tracker_;

@@ -73,7 +73,13 @@ int CMgrHV2::DoTradeConnect(int index, BOOL silent) {
   if (silent) {
     if (!server->InitTSObject(this)) return 0;
     if (!HandleConn(index, this, 1, -1, -1)) return 0;
-    if (Host().IsTradeEdition()) return Host().LoginServiceWithTrade(TradeUID(index), server->GetTSID());
+    if (Host().IsTradeEdition()) {
+      // The login service lets the trade identity in only once it knows this trade login.
+      server->PublishTradeLogin();
+      const int accepted = Host().LoginServiceWithTrade(TradeUID(index), server->GetTSID());
+      if (accepted == 0) server->StopProcTradeData();
+      return accepted;
+    }
     SetTradeConnState(index, HVP_STATE_CONNECTED, FALSE);
     return 1;
   }

@@ -13,6 +13,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/base/RequestTracker.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTrade.h"
 #include "ext/marketdata/HQObj.h"
@@ -26,6 +27,7 @@
 #include "platform/core/TextTrim.h"
 #include "platform/ui/Messages.h"
 #include "services/MgrHV2.h"
+#include "services/MgrHq.h"
 #include "services/MgrMsg.h"
 #include "services/ProxyRef.h"
 #include "services/RecordField.h"
@@ -43,6 +45,9 @@ constexpr const char* kRegDataSet = "DataSet";
 // The trade extra value with the number of identities a main identity may add.
 constexpr const char* kExtraMultiUID = "MultiUID";
 constexpr const char* kExtraDataSet = "DataSet";
+// The user extra values naming the RT version and the message board's address.
+constexpr const char* kExtraRTVersion = "RTVer";
+constexpr const char* kExtraMsgWebUrl = "MsgWebUrl";
 // The permission flag text that allows the extended trade functions.
 constexpr const char* kPermissionYes = "Y";
 
@@ -324,6 +329,53 @@ int CMgrHV2::HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd*
   return TradeEditionLogin(index, result, uid, owner);
 }
 
+namespace {
+
+QuoteAccountTexts QuoteTexts(const HVP_QUOTEACCINFO& quote) {
+  QuoteAccountTexts texts;
+  texts.exchRights = RecordFieldText(quote.exchRights, sizeof quote.exchRights);
+  texts.accountName = RecordFieldText(quote.accountName, sizeof quote.accountName);
+  texts.pullFreq = RecordFieldText(quote.pullFreq, sizeof quote.pullFreq);
+  texts.settings = RecordFieldText(quote.settings, sizeof quote.settings);
+  return texts;
+}
+
+// A text of the quote record into a field of the market-data server record, cut to what the field holds.
+template <std::size_t N, std::size_t M>
+void CopyServerText(char (&target)[N], const char (&source)[M]) {
+  std::string text = RecordFieldText(source, M);
+  if (text.size() >= N) text.resize(N - 1);
+  std::memset(target, 0, N);
+  std::memcpy(target, text.data(), text.size());
+}
+
+}  // namespace
+
+void CMgrHV2::TakeQuoteServers(const HVP_QUOTEACCINFO& quote) {
+  KVS_HQSINFO* block = dataService_ != nullptr ? dataService_->GetHqsBlock() : nullptr;
+  if (block == nullptr) {
+    MainLog()(KVLOG_FAILURE).Write("CMgrHV::HandleConnResult() no market-data server record for the quote servers.");
+    return;
+  }
+  CopyServerText(block->htmlServer, quote.server1);
+  CopyServerText(block->dbServer, quote.server2);
+  CopyServerText(block->rtServer, quote.server3);
+  CopyServerText(block->rtServerPull, quote.server4);
+  block->rtPort = quote.port;
+}
+
+// The login service's user extra values a trade-edition login hands on: the RT version, the message board's
+// address and the pull frequencies of the entitled exchanges.
+void CMgrHV2::PassOnUserExtras(const QuoteAccountTexts& quote) {
+  char value[1024] = {};
+  if (dataService_ != nullptr && KVSGetTradeUserExtraValue(kExtraRTVersion, value, sizeof value) && value[0] != '\0')
+    dataService_->SetRTVersion(std::atoi(value));
+  std::memset(value, 0, sizeof value);
+  if (KVSGetTradeUserExtraValue(kExtraMsgWebUrl, value, sizeof value) && value[0] != '\0') Host().SetMsgBoardUrl(value);
+  MainLog()(KVLOG_INFO).Write("ExchPullFreq: %s", quote.pullFreq.c_str());
+  if (dataService_ != nullptr) dataService_->SetPullFrequencies(quote.exchRights, quote.pullFreq);
+}
+
 int CMgrHV2::TradeEditionLogin(int, ITSResultLogin* result, const std::string& uid, CWnd* owner) {
   HVP_QUOTEACCINFO quote;
   std::memset(&quote, 0, sizeof quote);
@@ -339,13 +391,17 @@ int CMgrHV2::TradeEditionLogin(int, ITSResultLogin* result, const std::string& u
     return 0;
   }
   KVSSetUserExtra(result->GetUserExtra().c_str());
+  TakeQuoteServers(quote);
   CUserSettings& settings = GetUserSettings();
+  settings.SetQuoteAccount(QuoteTexts(quote));
   settings.LoginName(uid);
   std::string password = settings.TradeLogin().MethodPassword();
   settings.Password(password);
   WipeString(password);
   HQSetAuth(settings.Key(), settings.ExchID(), settings.NewsID(), settings.AppID());
   HVSetAuth(settings.Key().c_str());
+  HQMsgSetAuth(settings.Key());
+  PassOnUserExtras(settings.GetQuoteAccount());
 
   // The data set: a change while the program runs cannot be taken in without a restart.
   char value[256] = {};

@@ -39,6 +39,7 @@ class CMgrHq : public CMgrObj {
   BOOL SetPullFrequencies(const std::string& exchanges, const std::string& frequencies);
   void SetDetectTime(int seconds) { detectTime_ = seconds; }
   void SetRTVersion(int version) { rtVersion_ = version; }
+  int GetRTVersion() const { return rtVersion_; }
   void SetConnectedFlag(int flag) { connectedSinceLogin_ = flag; }
   int GetConnectedFlag() const { return connectedSinceLogin_; }
   // The language the data service answers in: an empty text means "TW"; kept upper-cased.

@@ -85,6 +85,8 @@ class IServiceHost {
   virtual void DisconnectLoginService() {}
   // A trade-edition trade login completed at the login service's end.
   virtual void OnTradeLoginCompleted() {}
+  // The address a trade-edition login names for the message board (never empty).
+  virtual void SetMsgBoardUrl(const std::string& /*url*/) {}
   // The frame manager's text for a login-service notice number.
   virtual std::string GetNoticeText(int /*notice*/) const { return std::string(); }
   // A message box over an owner (null: the frame manager's).

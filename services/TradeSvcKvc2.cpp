@@ -96,6 +96,13 @@ void CTradeSvcKvc2::SetProcessing(BOOL start) {
 }
 
 BOOL CTradeSvcKvc2::StartProcTradeData() {
+  if (!PublishTradeLogin()) return FALSE;
+  if (TradeBarType() == 0 && !StartThread())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() StartThread fail.\n");
+  return TRUE;
+}
+
+BOOL CTradeSvcKvc2::PublishTradeLogin() {
   const std::string& tsid = GetTSID();
   if (tsid.empty() || tsObject_ == nullptr) return FALSE;
   int count = tsObject_->GetAccountCount();
@@ -119,10 +126,8 @@ BOOL CTradeSvcKvc2::StartProcTradeData() {
     // The worker refreshes the trading dates of each account kind.
     if (TradeBarType() == 0) AddDateKind(info.kind);
   }
-  if (!KVSSetTSStatus(tsid.c_str(), 1))
+  if (!KVSSetTSStatus(tsid.c_str(), KVS_TS_STATUS_LOGGED_IN))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() KVSSetTSStatus fail.\n");
-  if (TradeBarType() == 0 && !StartThread())
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() StartThread fail.\n");
   return TRUE;
 }
 

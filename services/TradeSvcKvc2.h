@@ -49,6 +49,9 @@ class CTradeSvcKvc2 : public CTradeService {
   // and the service's trade status.
   void SetProcessing(BOOL start);
   BOOL StartProcTradeData();
+  // Tells the login service this trade login's accounts and that it succeeded: the part of StartProcTradeData
+  // the login service's acceptance of the trade identity needs first.
+  BOOL PublishTradeLogin();
   BOOL StopProcTradeData();
 
   // Takes the trading dates of a successful login; TRUE.

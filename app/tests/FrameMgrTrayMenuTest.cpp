@@ -31,12 +31,14 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "frame/ConfigMenuBuilder.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LoginDialogMark.h"
 #include "platform/ui/Menu.h"
@@ -44,7 +46,10 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Wait.h"
+#include "services/MgrHV2.h"
 #include "services/MgrKvs.h"
+#include "services/tests/TestServiceHost.h"
+#include "services/tests/TradeLoginTestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -83,6 +88,53 @@ TEST(TrayMenuTest, HoldsTheFrameManagersCommandsWithTheirCaptions) {
   }
   EXPECT_EQ(shown, expected);
   EXPECT_EQ(popup->GetMenuString(ID_CMD_EXIT, MF_BYCOMMAND), LoadString(IDS_TRAY_EXIT));
+}
+
+// In a trade edition the trade bridge's server pop-ups take the place before the connect command; each server's
+// connect and disconnect follow that server's state.
+TEST(TrayMenuTest, ATradeEditionsMenuOffersEachTradeServersConnectAndDisconnect) {
+  TempDir dir;
+  StartTradeLoginTest(dir.path());
+  if (HasFatalFailure()) return;
+  dir.Write(HVP_SERVER_FILE, "<TradeServers><Server TSID=\"ONE\" Name=\"First Broker\" Server=\"127.0.0.1:1\" "
+                             "Path=\"trade\"/><Server TSID=\"TWO\" Name=\"Second Broker\" "
+                             "Server=\"127.0.0.1:2\" Path=\"trade\"/></TradeServers>");
+  ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
+  TestServiceHost host;
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateHidden("TestFrameMgr"));
+  CMgrHV2 bridge;
+  bridge.SetHost(&host);
+  ASSERT_TRUE(bridge.InitPos(&parent));
+  for (int k = 0; k < 2; ++k) ASSERT_TRUE(bridge.GetServer(k)->InitTSObject(&bridge));
+
+  CTrayMenu menu({}, [&bridge](CMenu* into) { return bridge.BuildServerMenu(into); });
+  CMenu* popup = menu.GetPopup();
+  ASSERT_NE(popup, nullptr);
+  int connectAt = -1;
+  for (int i = 0; i < popup->GetMenuItemCount(); ++i) {
+    EXPECT_NE(popup->GetMenuItemID(i), ID_CMD_TRADE_SERVERS_PLACE);
+    if (popup->GetMenuItemID(i) == ID_CMD_CONNECT) connectAt = i;
+  }
+  ASSERT_GE(connectAt, 2);
+  EXPECT_EQ(popup->GetMenuString(static_cast<UINT>(connectAt - 2), MF_BYPOSITION), "First Broker");
+  EXPECT_EQ(popup->GetMenuString(static_cast<UINT>(connectAt - 1), MF_BYPOSITION), "Second Broker");
+  ASSERT_NE(popup->GetSubMenu(connectAt - 1), nullptr);
+  EXPECT_EQ(popup->GetSubMenu(connectAt - 1)->GetMenuItemID(0), 1951u);
+  EXPECT_EQ(popup->GetSubMenu(connectAt - 1)->GetMenuItemID(1), 1976u);
+
+  FrameCommandState state;
+  state.tradeEdition = true;
+  state.tradeServerConnected = [](int server) { return server == 1; };
+  menu.UpdateStates(state, false);
+  EXPECT_FALSE(StateOf(*popup, 1950).grayed);
+  EXPECT_TRUE(StateOf(*popup, 1975).grayed);
+  EXPECT_TRUE(StateOf(*popup, 1951).grayed);
+  EXPECT_FALSE(StateOf(*popup, 1976).grayed);
+
+  bridge.TermPre();
+  parent.DestroyWindow();
+  EndTradeLoginTest();
 }
 
 struct StateCase {

@@ -22,6 +22,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/login/KvsTrade.h"
 #include "ext/login/NotifyQueue.h"
 #include "ext/login/PasswordHash.h"
 #include "platform/core/CommandLine.h"
@@ -186,8 +187,21 @@ void PostLoginResult(HWND window, int code) {
   }
 }
 
-// The login itself, on the worker: the hash derivation takes a noticeable time on purpose.
-void RunLogin(HWND window, std::string user, std::string password, std::string server, std::string path) {
+// A trade identity is let in on its trade login, not on the account file: the trade server checked its password,
+// and the program reported that login (the service's status and an account of that identity) before asking.
+bool TradeIdentityAccepted(const std::string& tsid, const std::string& user) {
+  KVSTradeServiceState state = KVSGetTradeServiceState(tsid.c_str());
+  if (state.status != KVS_TS_STATUS_LOGGED_IN) return false;
+  for (const KVS_ACCOUNTINFO& account : state.accounts) {
+    if (std::string(account.uid, strnlen(account.uid, sizeof account.uid)) == user) return true;
+  }
+  return false;
+}
+
+// The login itself, on the worker: the hash derivation takes a noticeable time on purpose. A non-empty tsid
+// asks for the login of a trade identity of that trade service.
+void RunLogin(HWND window, std::string user, std::string password, std::string server, std::string path,
+              std::string tsid) {
   Service& s = S();
   int code = KVS_STATE_LOGGED_IN;
   std::string error;
@@ -207,6 +221,7 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     if (server == record.address && path == record.path) serverKnown = true;
   }
   const KvsAccount* account = nullptr;
+  bool tradeAccepted = false;
   if (forced > 0) {
     code = forced;
     error = StrFormat("the service refused the login (%d)", code);
@@ -218,6 +233,12 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     error = StrFormat("unknown login server %s//%s", server.c_str(), path.c_str());
   } else if (!file.Load(ServiceFilePath(), &error)) {
     code = KVS_STATE_SERVICE_TEXT;
+  } else if (!tsid.empty()) {
+    tradeAccepted = TradeIdentityAccepted(tsid, user);
+    if (!tradeAccepted) {
+      code = KVS_STATE_BAD_PASSWORD;
+      error = StrFormat("no trade login of %s at %s has succeeded", user.c_str(), tsid.c_str());
+    }
   } else {
     account = file.FindAccount(user);
     // An unknown user costs the same derivation as a wrong password, so the answer time tells nothing.
@@ -246,25 +267,27 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     if (code == KVS_STATE_LOGGED_IN && s.loggedIn && s.login.user == user) {
       // The same user again with the right password: the session stays as it is.
       code = KVS_STATE_NO_CHANGE;
-    } else if (code == KVS_STATE_LOGGED_IN && account != nullptr) {
+    } else if (code == KVS_STATE_LOGGED_IN && (account != nullptr || tradeAccepted)) {
       LoginData data;
       data.user = user;
-      data.info = account->info;
-      data.keyedInfo = account->keyedInfo;
-      data.nebName = account->nebName;
-      data.nebType = account->nebType;
-      data.nebServer = account->nebServer;
-      data.nebEntries = account->nebEntries;
-      data.nebAccounts = account->nebAccounts;
-      data.userInfo = account->userInfo;
-      data.extra = account->extra;
-      for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
+      if (account != nullptr) {
+        data.info = account->info;
+        data.keyedInfo = account->keyedInfo;
+        data.nebName = account->nebName;
+        data.nebType = account->nebType;
+        data.nebServer = account->nebServer;
+        data.nebEntries = account->nebEntries;
+        data.nebAccounts = account->nebAccounts;
+        data.userInfo = account->userInfo;
+        data.extra = account->extra;
+        for (int k = 0; k < 3; ++k) data.auth[k] = account->auth[k];
+      }
       std::string now = ServiceTime();
       data.info[KVS_INFO_LOGIN_TIME] = now;
       if (!data.info.count(KVS_INFO_KEY)) data.info[KVS_INFO_KEY] = RandomKey();
       if (!data.info.count(KVS_INFO_LAST_AUTH_TIME)) data.info[KVS_INFO_LAST_AUTH_TIME] = now;
       if (!data.info.count(KVS_INFO_USER_ID_FULL)) {
-        data.info[KVS_INFO_USER_ID_FULL] = account->fullId.empty() ? user : account->fullId;
+        data.info[KVS_INFO_USER_ID_FULL] = account == nullptr || account->fullId.empty() ? user : account->fullId;
       }
       const auto& groups = file.GetDataServers();
       if (!groups.empty()) {
@@ -482,7 +505,7 @@ BOOL KVSGetNotify(LPARAM handle, BYTE* buffer, int* type) {
 // ---- Login --------------------------------------------------------------------------------------------------
 
 BOOL KVSLogin(HWND window, const char* user, const char* password, const char* server, const char* path,
-              const char*, const char*) {
+              const char* extra, const char*) {
   Service& s = S();
   if (Failing(KvsOp::Login)) {
     std::lock_guard<std::mutex> lock(s.mutex);
@@ -501,7 +524,7 @@ BOOL KVSLogin(HWND window, const char* user, const char* password, const char* s
   }
   std::lock_guard<std::mutex> lock(s.workerMutex);
   JoinWorkerLocked();
-  s.worker = std::thread(RunLogin, window, name, Str(password), Str(server), Str(path));
+  s.worker = std::thread(RunLogin, window, name, Str(password), Str(server), Str(path), Str(extra));
   return TRUE;
 }
 

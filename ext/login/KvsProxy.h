@@ -47,6 +47,8 @@ BOOL KVSGetNotify(LPARAM handle, BYTE* buffer, int* type);
 // Starts a login and returns at once; the state code arrives as a type-0 notification posted to window (the
 // KVSSetNotify window when window is null or the post fails). FALSE when the request cannot start (service not
 // started, empty user, a login already running).
+// A non-empty extra names a trade service: the user is then a trade identity, let in only when that service's
+// trade login succeeded for it (KVSSetTSStatus 1 and an account of that UID), whatever the account file holds.
 BOOL KVSLogin(HWND window, const char* user, const char* password, const char* server, const char* path,
               const char* extra, const char* macList);
 // Seeds the login information from stored data (the XML text of the last login): the getters answer from it

@@ -42,6 +42,9 @@ struct KVS_ACCTDATE {
   std::int64_t date;
 };
 
+// The status of a trade service whose trade login succeeded (KVSSetTSStatus); 0 is logged out.
+constexpr int KVS_TS_STATUS_LOGGED_IN = 1;
+
 BOOL KVSAddTSAccount(const char* tsid, const KVS_ACCOUNTINFO* info);
 BOOL KVSClearTSAccount(const char* tsid);
 BOOL KVSSetTSStatus(const char* tsid, int status);

@@ -106,6 +106,7 @@ class CHQLibrary : public ISimMarketListener {
     std::vector<std::string> updateData;
     HQRTOptions rt;
     std::string authKey, exchAuth, newsAuth, appAuth;
+    std::string msgAuthKey;  // the message library's user key
     std::int64_t serverTimeSetMs = 0;  // market-clock ms when HQSetServerTime was given a value
     std::int64_t serverTimeOffsetMs = 0;
     bool serverTimeSet = false;

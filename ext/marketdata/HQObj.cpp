@@ -49,6 +49,14 @@ BOOL HQInitData(const std::string& dataSet, const std::string&, const std::strin
 
 BOOL HQRegisterClassFactory() { return Fails(HQOp::RegisterClassFactory) ? FALSE : TRUE; }
 
+BOOL HQMsgSetAuth(const std::string& userKey) {
+  Lib().WithTold([&](CHQLibrary::Told& t) {
+    t.msgAuthKey = userKey;
+    return 0;
+  });
+  return TRUE;
+}
+
 BOOL HQSetAuth(const std::string& dataKey, const std::string& exchAuth, const std::string& newsAuth,
                const std::string& appAuth) {
   if (Fails(HQOp::SetAuth)) return FALSE;

@@ -26,6 +26,8 @@ BOOL HQRegisterClassFactory();
 // Entitlements of the logged-in user: data key and comma-separated exchange, news and application rights.
 BOOL HQSetAuth(const std::string& dataKey, const std::string& exchAuth, const std::string& newsAuth,
                const std::string& appAuth);
+// The message library's authorisation: it keeps the user key for the channels it opens.
+BOOL HQMsgSetAuth(const std::string& userKey);
 void HQFiniData();
 void HQFini();
 

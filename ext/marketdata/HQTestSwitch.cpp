@@ -56,3 +56,6 @@ BOOL HQTestIsDBConnected() { return CHQLibrary::Get().IsDBConnected() ? TRUE : F
 std::string HQTestAuthKey() {
   return CHQLibrary::Get().WithTold([](CHQLibrary::Told& t) { return t.authKey; });
 }
+std::string HQTestMsgAuthKey() {
+  return CHQLibrary::Get().WithTold([](CHQLibrary::Told& t) { return t.msgAuthKey; });
+}

@@ -74,3 +74,4 @@ std::vector<std::string> HQTestRefreshCalls();
 void HQTestClearRefreshCalls();
 BOOL HQTestIsDBConnected();
 std::string HQTestAuthKey();
+std::string HQTestMsgAuthKey();  // what HQMsgSetAuth kept

@@ -1,8 +1,11 @@
 #include "ext/trade/DealMgr.h"
 
+#include <cstring>
 #include <memory>
 
 #include <pugixml.hpp>
+
+#include "ext/trade/TradeProxy.h"
 
 namespace {
 
@@ -26,6 +29,21 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.tradeBarType = root.attribute("TradeBarType").as_int(m_setting.tradeBarType);
   m_setting.simType = root.attribute("SimType").as_int(m_setting.simType);
   m_hasSetting = TRUE;
+  return TRUE;
+}
+
+std::string CDealMgr::Index2TSID(int index) {
+  if (index < 0 || index >= HVPGetTSCount()) return std::string();
+  HVP_TSINFO info;
+  std::memset(&info, 0, sizeof info);
+  if (!HVPGetTSInfo(index, &info)) return std::string();
+  return std::string(info.tsid, strnlen(info.tsid, sizeof info.tsid));
+}
+
+BOOL CDealMgr::SetActService(int index) {
+  std::string tsid = Index2TSID(index);
+  if (tsid.empty()) return FALSE;
+  m_actTSID = tsid;
   return TRUE;
 }
 

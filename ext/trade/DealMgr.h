@@ -31,6 +31,14 @@ class CDealMgr {
   BOOL IsTradeSimType(int type) const { return m_setting.simType == type && type != 0 ? TRUE : FALSE; }
   int GetTradeBarType() const { return m_setting.tradeBarType; }
 
+  // The trade services are those of the trade server list, in its order.
+  // The id of the service at index; empty when there is none there.
+  static std::string Index2TSID(int index);
+  // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
+  BOOL SetActService(int index);
+  // The active service's id; empty before one was made active.
+  const std::string& GetActServiceTSID() const { return m_actTSID; }
+
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
 
@@ -40,6 +48,7 @@ class CDealMgr {
   CTradeCenter m_tradeCenter;
   TradeSetting m_setting;
   BOOL m_hasSetting = FALSE;
+  std::string m_actTSID;
 };
 
 // The library's deal manager; null while none is started.

@@ -18,8 +18,11 @@
 #include "ext/base/RegConfig.h"
 #include "ext/base/RequestTracker.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/login/KvsTrade.h"
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TSRequest.h"
@@ -38,6 +41,7 @@
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "services/MgrHV2.h"
+#include "services/MgrHq.h"
 #include "services/MgrMsg.h"
 #include "services/PwdDlgUID.h"
 #include "services/TradeLoginConstants.h"
@@ -122,12 +126,21 @@ struct LoginHost : TestServiceHost {
   std::vector<std::string> versions;
   int alertDlgs = 0;
   int idUpdateDlgs = 0;
+  std::vector<std::string> msgBoardUrls;
+  // What the login service knew of the trade service when the trade identity asked to log in.
+  std::vector<std::pair<std::string, KVSTradeServiceState>> serviceLogins;
   bool IsTradeEdition() const override { return tradeEdition; }
   BOOL IsAppInitDone() const override { return appInitDone; }
   void OnTradeConnStateChanged(int state, const std::string& tsid) override { states.emplace_back(state, tsid); }
   void CheckAppVersion(const std::string& version) override { versions.push_back(version); }
   void RunLoginAlertDlg() override { ++alertDlgs; }
   void RunLoginIDUpdateDlg(const std::string&) override { ++idUpdateDlgs; }
+  void SetMsgBoardUrl(const std::string& url) override { msgBoardUrls.push_back(url); }
+  int serviceLoginAnswer = 1;
+  int LoginServiceWithTrade(const std::string& uid, const std::string& tsid) override {
+    serviceLogins.emplace_back(uid, KVSGetTradeServiceState(tsid.c_str()));
+    return serviceLoginAnswer;
+  }
 };
 
 AccInfo Account(int kind, const char* tradeId, const char* uid, int notice = 0) {
@@ -401,6 +414,56 @@ TEST_F(MgrHV2LoginTest, ADataSetChangeInARunningTradeEditionRefusesThisAndEveryL
   EXPECT_EQ(bridge_.HandleConn(0, &parent_, 1, -1, -1), 0);
 }
 
+// A trade-edition login hands its quote account to the data side: the servers into the market-data manager's
+// server record, the entitlement to the settings and the data service, the user key to the message library, and
+// the user extra values RTVer and MsgWebUrl with the pull frequencies.
+TEST_F(MgrHV2LoginTest, ATradeEditionLoginHandsTheQuoteAccountToTheDataService) {
+  host_.tradeEdition = true;
+  CMgrHq hq;
+  bridge_.SetDataService(&hq);
+  HQTestReset();
+  GetUserSettings().Key("USER-KEY-7");
+  TSLoginResultData data = LoginData("U1", {Account(1, "T1", "U1")});
+  data.hasQuoteAccount = true;
+  std::strcpy(data.quoteAccount.exchRights, "1,2");
+  std::strcpy(data.quoteAccount.server1, "html.q:80");
+  std::strcpy(data.quoteAccount.server2, "db.q:81");
+  std::strcpy(data.quoteAccount.server3, "rt.q");
+  std::strcpy(data.quoteAccount.server4, std::string(300, 'p').c_str());  // longer than the record's field
+  data.quoteAccount.port = 9100;
+  std::strcpy(data.quoteAccount.pullFreq, "5,30");
+  std::strcpy(data.quoteAccount.settings, "Layout=2");
+  data.userExtra = "DataSet=Demo;RTVer=3;MsgWebUrl=https://msg.example/board";
+  transport_.answer = [&data] { return Answer(0, data); };
+  ASSERT_EQ(bridge_.HandleConn(0, &parent_, 1, -1, -1), 1) << bridge_.GetLastError();
+
+  const KVS_HQSINFO& block = *hq.GetHqsBlock();
+  EXPECT_STREQ(block.htmlServer, "html.q:80");
+  EXPECT_STREQ(block.dbServer, "db.q:81");
+  EXPECT_STREQ(block.rtServer, "rt.q");
+  EXPECT_EQ(std::string(block.rtServerPull), std::string(sizeof block.rtServerPull - 1, 'p'));
+  EXPECT_EQ(block.rtPort, 9100);
+  EXPECT_EQ(GetUserSettings().ExchID(), "1,2");
+  EXPECT_EQ(GetUserSettings().GetQuoteAccount().settings, "Layout=2");
+  EXPECT_EQ(HQTestAuthKey(), "USER-KEY-7");
+  EXPECT_EQ(HQTestMsgAuthKey(), "USER-KEY-7");
+  EXPECT_EQ(hq.GetRTVersion(), 3);
+  EXPECT_EQ(host_.msgBoardUrls, std::vector<std::string>{"https://msg.example/board"});
+  std::vector<HQPullFreq> freqs = HQTestPullFreqs();
+  ASSERT_EQ(freqs.size(), 2u);
+  EXPECT_EQ(freqs[0].exchange, 1);
+  EXPECT_EQ(freqs[0].frequency, 5);
+  EXPECT_EQ(freqs[1].exchange, 2);
+  EXPECT_EQ(freqs[1].frequency, 30);
+
+  // Without an RT version or an address the earlier values stay and the board is not told.
+  data.userExtra = "DataSet=Demo";
+  ASSERT_EQ(bridge_.HandleConn(0, &parent_, 1, -1, -1), 1) << bridge_.GetLastError();
+  EXPECT_EQ(hq.GetRTVersion(), 3);
+  EXPECT_EQ(host_.msgBoardUrls.size(), 1u);
+  bridge_.SetDataService(nullptr);
+}
+
 // ---- Waiting for the answer -----------------------------------------------------------------------------------
 
 TEST_F(MgrHV2LoginTest, AStopOrNoAnswerCancelsTheRequestAndALateAnswerChangesNothing) {
@@ -494,6 +557,35 @@ TEST_F(MgrHV2LoginTest, ConnectAndDisconnectReachState2AndBackWithAccountsRegist
   EXPECT_EQ(state.status, 0);
   EXPECT_TRUE(state.accounts.empty());
   EXPECT_FALSE(msg_.IsTradeChannelWanted(0));
+}
+
+// In a trade edition the silent connect logs the trade identity in at the login service, which lets it in only
+// on a trade login it knows of: the accounts and the status are there before the identity asks.
+TEST_F(MgrHV2LoginTest, ATradeEditionsSilentConnectTellsTheLoginServiceBeforeItsIdentityAsks) {
+  host_.tradeEdition = true;
+  TSLoginResultData data = LoginData("U1", {Account(1, "T1", "U1"), Account(2, "F1", "U1")});
+  data.hasQuoteAccount = true;
+  std::strcpy(data.quoteAccount.exchRights, "1");
+  data.userExtra = "DataSet=Demo";
+  transport_.answer = [&data] { return Answer(0, data); };
+  ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1) << bridge_.GetLastError();
+  ASSERT_EQ(host_.serviceLogins.size(), 1u);
+  EXPECT_EQ(host_.serviceLogins[0].first, "U1");
+  const KVSTradeServiceState& seen = host_.serviceLogins[0].second;
+  EXPECT_EQ(seen.status, KVS_TS_STATUS_LOGGED_IN);
+  ASSERT_EQ(seen.accounts.size(), 2u);
+  EXPECT_STREQ(seen.accounts[0].uid, "U1");
+  // Published once more by the processing start: still the same two accounts.
+  EXPECT_EQ(KVSGetTradeServiceState("VESKA").accounts.size(), 2u);
+
+  // A login service that cannot start the login: the connect fails and the service forgets the trade login.
+  ASSERT_EQ(bridge_.Connect(0, FALSE, TRUE), 1);
+  host_.serviceLoginAnswer = 0;
+  EXPECT_EQ(bridge_.Connect(0, TRUE, TRUE), 0);
+  ASSERT_EQ(host_.serviceLogins.size(), 2u);
+  EXPECT_EQ(host_.serviceLogins[1].second.status, KVS_TS_STATUS_LOGGED_IN);
+  EXPECT_EQ(KVSGetTradeServiceState("VESKA").status, 0);
+  EXPECT_TRUE(KVSGetTradeServiceState("VESKA").accounts.empty());
 }
 
 TEST_F(MgrHV2LoginTest, AFailedLogoutStillEndsTheConnectionLocally) {

@@ -1,12 +1,14 @@
 // Logins against the account file: the right password logs in and fills the login information, every
 // refusal leaves the service logged out with a reason, and the file never holds a password.
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <regex>
 #include <ostream>
 #include <string>
 
+#include "ext/login/KvsTrade.h"
 #include "ext/login/tests/KvsTestFixture.h"
 
 namespace {
@@ -204,6 +206,52 @@ TEST_F(KvsLoginTest, UnreadableAccountFileRefusesWithTheServiceText) {
   std::string error;
   EXPECT_FALSE(CKvsServiceFile::SetPassword(ServiceFile(), "alice", "x", &error, kTestIterations));
   EXPECT_EQ(TempDir::Read(ServiceFile()), "<KvsService><Account Name=");
+}
+
+// A trade identity is not in the account file: only the trade login of that identity at the named trade service
+// lets it in, and its password is not what decides.
+TEST_F(KvsLoginTest, ATradeIdentityIsAcceptedOnlyAfterItsTradeLoginSucceeded) {
+  struct Case {
+    const char* name;
+    int status;         // the trade service's status as the program reported it
+    const char* uid;    // the UID of the one account reported; null: none
+    const char* user;   // the identity asking
+    const char* tsid;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"trade login done", KVS_TS_STATUS_LOGGED_IN, "T100200", "T100200", "SIMB", true},
+      {"no trade login yet", 0, "T100200", "T100200", "SIMB", false},
+      {"logged in but no accounts", KVS_TS_STATUS_LOGGED_IN, nullptr, "T100200", "SIMB", false},
+      {"another identity's trade login", KVS_TS_STATUS_LOGGED_IN, "T999999", "T100200", "SIMB", false},
+      {"another trade service", KVS_TS_STATUS_LOGGED_IN, "T100200", "T100200", "OTHER", false},
+  };
+  for (const Case& c : cases) {
+    KVSTradeReset();
+    KVSLogout(nullptr);
+    ASSERT_TRUE(KVSSetTSStatus("SIMB", c.status));
+    if (c.uid != nullptr) {
+      KVS_ACCOUNTINFO info{};
+      info.kind = 1;
+      std::snprintf(info.tradeId, sizeof info.tradeId, "%s", "98001");
+      std::snprintf(info.uid, sizeof info.uid, "%s", c.uid);
+      ASSERT_TRUE(KVSAddTSAccount("SIMB", &info));
+    }
+    ASSERT_TRUE(KVSLogin(nullptr, c.user, "any", "10.1.1.1:80", "kvssvr", c.tsid, "")) << c.name;
+    ASSERT_TRUE(WaitLoginEnded()) << c.name;
+    EXPECT_EQ(KVSIsLogin() != FALSE, c.accepted) << c.name;
+    if (c.accepted) {
+      EXPECT_EQ(Info(9), c.user) << c.name;
+      EXPECT_EQ(KVSLastError(), "") << c.name;
+    } else {
+      EXPECT_NE(KVSLastError(), "") << c.name;
+    }
+  }
+  // Without a trade service named, the same identity is checked against the account file, which lacks it.
+  KVSLogout(nullptr);
+  ASSERT_TRUE(Login("T100200", "any"));
+  EXPECT_FALSE(KVSIsLogin());
+  KVSTradeReset();
 }
 
 }  // namespace

@@ -1,0 +1,21 @@
+#include "app/TradeStartConfig.h"
+
+#include "app/AppConstants.h"
+#include "app/AppLogs.h"
+#include "app/AppServiceHost.h"
+#include "ext/trade/DealMgr.h"
+#include "platform/ui/Messages.h"
+
+BOOL RunTradeStartConfig(CWnd* owner) {
+  const int answer = CAppServiceHost::RunTradeConfigUpdate(owner);
+  if (answer != IDYES) {
+    MainLog()(kLogFailure).Write("KvcInitPos the trade configuration was not confirmed (%d)", answer);
+    return FALSE;
+  }
+  // The trade library lives from here on; the first trade login finds it started.
+  if (!StartDealMgr()->SetActService(0)) {
+    MainLog()(kLogFailure).Write("KvcInitPos no trade service to make active");
+    return FALSE;
+  }
+  return TRUE;
+}
