@@ -17,7 +17,9 @@
 #include "ext/base/KvcUtil.h"
 #include "app/SecondInstance.h"
 #include "app/SymbolPageLink.h"
+#include "app/AppServiceHost.h"
 #include "app/TradeStartConfig.h"
+#include "services/TradeConfigUpdateDlg.h"
 #include "app/ShellConstants.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
@@ -642,7 +644,14 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     frameMgr->SetForegroundWindow();
   }
   KvcMgr().CloseSplash();
-  if (IsTradeEdition() && !RunTradeStartConfig(frameMgr)) return FALSE;
+  if (IsTradeEdition()) {
+    // Every trade server gets its trade service object here, with a retry and a report of the failures.
+    CAppServiceHost::SetTradeConfigUpdateRunner([this](CWnd* owner) {
+      CTradeConfigUpdateDlg dlg(*KvcMgr().GetMgrHV2(), owner);
+      return static_cast<int>(dlg.DoModal());
+    });
+    if (!RunTradeStartConfig(frameMgr)) return FALSE;
+  }
   KvcMgr().GetMgrHq()->SetLanguage(langCode_);
   if (frameMgr != nullptr && !frameMgr->StartTimerEvents()) return FALSE;
   return TRUE;
