@@ -584,9 +584,18 @@ void WndWidget::SetCursorFor(UINT mouseMessage) {
   owner_->WindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, mouseMessage));
 }
 
+// The client point of a mouse event, kept inside the cursor clip the way the confined pointer would be.
+static LPARAM ClientMousePos(QWidget* widget, const QMouseEvent* e) {
+  QPoint at = e->position().toPoint();
+  const QPoint global = widget->mapToGlobal(at);
+  const QPoint clipped = wndlayer::ClampToCursorClip(global);
+  if (clipped != global) at = widget->mapFromGlobal(clipped);
+  return MAKELPARAM(at.x(), at.y());
+}
+
 void WndWidget::mousePressEvent(QMouseEvent* e) {
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
-  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   UINT msg = 0;
   if (e->button() == Qt::LeftButton) msg = WM_LBUTTONDOWN;
@@ -598,7 +607,7 @@ void WndWidget::mousePressEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
-  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Input(WM_LBUTTONUP, flags, pos);
   if (e->button() == Qt::RightButton) Input(WM_RBUTTONUP, flags, pos);
@@ -615,7 +624,7 @@ void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
-        MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y())};
+        ClientMousePos(this, e)};
   // A modal loop's filter that takes the move also sets the cursor itself.
   if (owner_ && wndlayer::OfferModalFilter(&m)) return;
   SetCursorFor(WM_MOUSEMOVE);

@@ -149,6 +149,9 @@ LRESULT CallOnMainThread(std::function<LRESULT()> fn);
 constexpr std::uintptr_t kRemoteBit = std::uintptr_t(1) << 62;
 inline bool IsRemote(HWND h) { return (reinterpret_cast<std::uintptr_t>(h) & kRemoteBit) != 0; }
 
+// The screen point a mouse event reports: inside the cursor clip while one is set (ClipCursor).
+QPoint ClampToCursorClip(QPoint global);
+
 }  // namespace wndlayer
 
 // Per-window private state.

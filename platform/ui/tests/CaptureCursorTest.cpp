@@ -8,6 +8,7 @@
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -23,6 +24,17 @@ class ClipWnd : public CWnd {
     CRect box;
     dc.GetClipBox(&box);
     boxes.push_back(box);
+  }
+};
+
+// A window that keeps the client point of every mouse move and button message.
+class MousePointWnd : public CWnd {
+ public:
+  std::vector<CPoint> points;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+      points.emplace_back(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return CWnd::WindowProc(message, wParam, lParam);
   }
 };
 
@@ -155,4 +167,53 @@ TEST(CursorPositionTest, TheMousePositionIsWhereItWasMoved) {
     EXPECT_EQ(read, at);
   }
   EXPECT_FALSE(GetCursorPos(nullptr));
+}
+
+TEST(CursorClipTest, AClippedCursorReportsOnlyPointsInsideTheClip) {
+  MousePointWnd wnd;
+  ASSERT_TRUE(wnd.Create("ClipMouse", "clip mouse", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 30, 240, 180), nullptr, 0));
+  QWidget* widget = WidgetTitled("clip mouse");
+  ASSERT_NE(widget, nullptr);
+  CRect clip(20, 30, 120, 80);  // client coordinates, right and bottom exclusive
+  ASSERT_TRUE(ClientToScreen(wnd.GetSafeHwnd(), &clip));
+  ASSERT_TRUE(ClipCursor(&clip));
+  CRect got;
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_EQ(got, clip);
+
+  struct Case {
+    QPoint at;
+    CPoint reported;
+  };
+  const Case cases[] = {{QPoint(50, 50), CPoint(50, 50)},  {QPoint(5, 5), CPoint(20, 30)},
+                        {QPoint(150, 100), CPoint(119, 79)}, {QPoint(119, 79), CPoint(119, 79)},
+                        {QPoint(120, 40), CPoint(119, 40)}};
+  for (const Case& c : cases) {
+    wnd.points.clear();
+    QTest::mouseMove(widget, c.at);
+    ASSERT_FALSE(wnd.points.empty()) << c.at.x();
+    EXPECT_EQ(wnd.points.back(), c.reported) << c.at.x() << "," << c.at.y();
+  }
+  wnd.points.clear();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(190, 140));
+  EXPECT_EQ(wnd.points, (std::vector<CPoint>{CPoint(119, 79), CPoint(119, 79)})) << "buttons too";
+
+  const CRect empty(10, 10, 10, 40);
+  EXPECT_FALSE(ClipCursor(&empty));
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_EQ(got, clip) << "a refused clip leaves the one before";
+
+  ASSERT_TRUE(SetCursorPos(0, 0));
+  CPoint pointer;
+  ASSERT_TRUE(GetCursorPos(&pointer));
+  EXPECT_EQ(pointer, clip.TopLeft()) << "the pointer cannot be moved out";
+
+  ASSERT_TRUE(ClipCursor(nullptr));
+  wnd.points.clear();
+  QTest::mouseMove(widget, QPoint(5, 5));
+  ASSERT_FALSE(wnd.points.empty());
+  EXPECT_EQ(wnd.points.back(), CPoint(5, 5)) << "lifted";
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_FALSE(got.IsRectEmpty()) << "the desktop";
+  wnd.DestroyWindow();
 }
