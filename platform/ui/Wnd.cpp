@@ -559,6 +559,8 @@ void WndWidget::paintEvent(QPaintEvent* e) {
   Forward(WM_PAINT, 0, 0);
   t_paintWnd = oldWnd;
   t_paintDC = oldDC;
+  // A tracker on the screen DC stays over the window whatever the window painted under it.
+  wndlayer::PaintScreenInversions(this, &painter);
 }
 
 void WndWidget::resizeEvent(QResizeEvent*) {
