@@ -13,6 +13,7 @@
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/WndInternal.h"
+#include "platform/ui/ZRMemDC.h"
 
 namespace {
 
@@ -123,6 +124,37 @@ TEST(ScreenDCTest, AHalftoneTrackerDrawnTwiceOnTheScreenLeavesTheWindowsAsTheyWe
   EXPECT_FALSE(screen.PatBlt(tracker.left, tracker.top, tracker.Width(), tracker.Height(), PATCOPY))
       << "the screen is only ever inverted";
   parent.DestroyWindow();
+}
+
+class ChartClassA {};
+class ChartClassB {};
+
+TEST(ZRMemDCTest, EveryWindowOfAClassSharesOneGrowingContextApartFromOtherClasses) {
+  CZRMemDC& a = CZRMemDC::ForClass<ChartClassA>();
+  CZRMemDC& b = CZRMemDC::ForClass<ChartClassB>();
+  EXPECT_EQ(&a, &CZRMemDC::ForClass<ChartClassA>());
+  EXPECT_NE(&a, &b);
+  EXPECT_NE(static_cast<void*>(&a), static_cast<void*>(&COffscreenDC::Shared()));
+
+  // The first window of the class draws a 60 x 40 picture; the second, smaller one finds the bitmap kept.
+  CDC* first = a.GetDC(CSize(60, 40), true);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetPixel(59, 39), RGB(255, 255, 255));
+  first->FillSolidRect(CRect(0, 0, 60, 40), kScreenTestBack);
+  CDC* second = a.GetDC(CSize(30, 20), false);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetPixel(10, 10), kScreenTestBack) << "not erased when not asked";
+  CDC* erased = a.GetDC(CSize(20, 20), true);
+  ASSERT_NE(erased, nullptr);
+  EXPECT_EQ(erased->GetPixel(10, 10), RGB(255, 255, 255));
+  EXPECT_EQ(erased->GetPixel(40, 10), kScreenTestBack) << "only the asked area is erased";
+  ASSERT_NE(a.GetDC(CSize(30, 50), false), nullptr);
+  EXPECT_EQ(a.GetBitmapSize(), CSize(60, 50)) << "grows, never shrinks";
+
+  EXPECT_EQ(b.GetBitmapSize(), CSize()) << "another class has its own, not yet made";
+  EXPECT_EQ(a.GetDC(CSize(0, 10), true), nullptr);
+  a.Release();
+  EXPECT_EQ(a.GetBitmapSize(), CSize());
 }
 
 }  // namespace
