@@ -163,6 +163,14 @@ void NoteKeyMessage(UINT message, WPARAM key) {
   if (key == VK_MENU) t_altDown = down;
 }
 
+// Key and mouse events carry the modifiers held at that moment, even those pressed while another program had
+// the keyboard, so the key state follows them as Windows' asynchronous state does.
+void NoteHeldModifiers(Qt::KeyboardModifiers mods) {
+  t_shiftDown = (mods & Qt::ShiftModifier) != 0;
+  t_controlDown = (mods & Qt::ControlModifier) != 0;
+  t_altDown = (mods & Qt::AltModifier) != 0;
+}
+
 thread_local int t_restricted = 0;
 // Set between the quit of CWinApp::Run's loop and the loop's return: like messages behind WM_QUIT, posted
 // messages wait for a later loop.
@@ -596,6 +604,7 @@ static LPARAM ClientMousePos(QWidget* widget, const QMouseEvent* e) {
 }
 
 void WndWidget::mousePressEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
@@ -609,6 +618,7 @@ void WndWidget::mousePressEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Input(WM_LBUTTONUP, flags, pos);
@@ -617,6 +627,7 @@ void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Input(WM_LBUTTONDBLCLK, flags, pos);
@@ -624,6 +635,7 @@ void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
         ClientMousePos(this, e)};
@@ -634,6 +646,7 @@ void WndWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WndWidget::wheelEvent(QWheelEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   const auto delta = static_cast<short>(e->angleDelta().y());
   const QPoint global = e->globalPosition().toPoint();
   Forward(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(MouseFlags(e->buttons(), e->modifiers())), static_cast<WORD>(delta)),
@@ -641,10 +654,7 @@ void WndWidget::wheelEvent(QWheelEvent* e) {
 }
 
 void WndWidget::NoteModifiers(const QKeyEvent* e, UINT vk, bool down) {
-  const Qt::KeyboardModifiers mods = e->modifiers();
-  t_shiftDown = (mods & Qt::ShiftModifier) != 0;
-  t_controlDown = (mods & Qt::ControlModifier) != 0;
-  t_altDown = (mods & Qt::AltModifier) != 0;
+  NoteHeldModifiers(e->modifiers());
   NoteKeyMessage(down ? WM_KEYDOWN : WM_KEYUP, vk);
 }
 

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
@@ -215,5 +217,48 @@ TEST(CursorClipTest, AClippedCursorReportsOnlyPointsInsideTheClip) {
   EXPECT_EQ(wnd.points.back(), CPoint(5, 5)) << "lifted";
   ASSERT_TRUE(GetClipCursor(&got));
   EXPECT_FALSE(got.IsRectEmpty()) << "the desktop";
+  wnd.DestroyWindow();
+}
+
+// The Ctrl state as a handler reads it with GetAsyncKeyState while each key or mouse message is handled.
+class CtrlStateWnd : public CWnd {
+ public:
+  std::vector<std::pair<UINT, bool>> seen;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_MOUSEWHEEL)
+      seen.emplace_back(message, GetAsyncKeyState(VK_CONTROL) < 0);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(KeyStateTest, GetAsyncKeyStateTellsCtrlHeldDuringKeysAndMouseMessages) {
+  CtrlStateWnd wnd;
+  ASSERT_TRUE(wnd.Create("CtrlState", "ctrl state", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 120, 90), nullptr, 0));
+  QWidget* widget = WidgetTitled("ctrl state");
+  ASSERT_NE(widget, nullptr);
+  widget->activateWindow();
+  widget->setFocus();
+  struct Case {
+    bool key;
+    Qt::KeyboardModifiers mods;
+    UINT message;
+    bool ctrl;
+  };
+  const Case cases[] = {
+      {true, Qt::ControlModifier, WM_KEYDOWN, true},      // Ctrl+Enter
+      {true, Qt::NoModifier, WM_KEYDOWN, false},          // Enter
+      {false, Qt::ControlModifier, WM_LBUTTONDOWN, true},  // Ctrl+click, Ctrl pressed outside the window
+      {false, Qt::NoModifier, WM_LBUTTONDOWN, false},
+  };
+  for (const Case& c : cases) {
+    wnd.seen.clear();
+    if (c.key) {
+      QTest::keyClick(widget, Qt::Key_Return, c.mods);
+    } else {
+      QTest::mouseClick(widget, Qt::LeftButton, c.mods, QPoint(30, 30));
+    }
+    ASSERT_FALSE(wnd.seen.empty()) << c.message;
+    EXPECT_EQ(wnd.seen.front(), std::make_pair(c.message, c.ctrl)) << c.message << " " << c.ctrl;
+  }
   wnd.DestroyWindow();
 }
