@@ -1,12 +1,16 @@
 #include "platform/ui/Cursor.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRect>
+#include <QScreen>
 #include <QVariant>
 #include <QWidget>
 
@@ -55,9 +59,17 @@ QWidget* WidgetOf(HWND hwnd) {
   return wnd != nullptr ? WndImpl::Of(wnd)->widget : nullptr;
 }
 
+// The cursor clip in screen pixels, right and bottom exclusive (user-interface thread only).
+std::optional<QRect> g_cursorClip;
+
+QPoint ClampInto(const QRect& clip, QPoint point) {
+  return QPoint(std::clamp(point.x(), clip.left(), clip.right()), std::clamp(point.y(), clip.top(), clip.bottom()));
+}
+
 }  // namespace
 
 namespace wndlayer {
+QPoint ClampToCursorClip(QPoint global) { return g_cursorClip ? ClampInto(*g_cursorClip, global) : global; }
 void SetCaptureWindow(HWND hwnd) { g_capture = hwnd; }
 HWND CaptureWindow() { return g_capture; }
 void SetMouseWindow(HWND hwnd) { g_mouse = hwnd; }
@@ -138,6 +150,33 @@ BOOL GetCursorPos(CPoint* point) {
 
 BOOL SetCursorPos(int x, int y) {
   if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return FALSE;
-  QCursor::setPos(x, y);
+  QCursor::setPos(wndlayer::ClampToCursorClip(QPoint(x, y)));
+  return TRUE;
+}
+
+BOOL ClipCursor(const CRect* rect) {
+  if (rect == nullptr) {
+    g_cursorClip.reset();
+    return TRUE;
+  }
+  if (rect->IsRectEmpty()) return FALSE;
+  // QRect's right and bottom are the last pixels inside.
+  g_cursorClip = QRect(QPoint(rect->left, rect->top), QPoint(rect->right - 1, rect->bottom - 1));
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+    const QPoint at = QCursor::pos();
+    if (!g_cursorClip->contains(at)) QCursor::setPos(ClampInto(*g_cursorClip, at));
+  }
+  return TRUE;
+}
+
+BOOL GetClipCursor(CRect* rect) {
+  if (rect == nullptr) return FALSE;
+  QRect area = g_cursorClip.value_or(QRect());
+  if (!g_cursorClip) {
+    QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr
+                          ? QGuiApplication::primaryScreen() : nullptr;
+    if (screen != nullptr) area = screen->virtualGeometry();
+  }
+  *rect = area.isEmpty() ? CRect() : CRect(area.left(), area.top(), area.right() + 1, area.bottom() + 1);
   return TRUE;
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Point.h"
+#include "platform/ui/Rect.h"
 
 struct HCURSOR__;
 using HCURSOR = HCURSOR__*;
@@ -33,5 +34,11 @@ HCURSOR GetCursor();
 HCURSOR GetWindowCursor(HWND hwnd);
 // The mouse position in screen coordinates; FALSE (point untouched) without a window system.
 BOOL GetCursorPos(CPoint* point);
-// Moves the mouse pointer to the screen point; FALSE without a window system.
+// Moves the mouse pointer to the screen point (kept inside the cursor clip); FALSE without a window system.
 BOOL SetCursorPos(int x, int y);
+// Keeps the mouse inside a screen rectangle (right and bottom exclusive) until the clip is lifted with null: the
+// pointer is brought inside at once, and every mouse message the windows get reports a point inside it, as
+// Windows confines the cursor. An empty rectangle is refused (FALSE).
+BOOL ClipCursor(const CRect* rect);
+// The clip rectangle; without one, the whole desktop (an empty rectangle without a window system).
+BOOL GetClipCursor(CRect* rect);

@@ -34,6 +34,11 @@ constexpr UINT DT_NOPREFIX = 0x0800;
 constexpr UINT DT_END_ELLIPSIS = 0x8000;
 
 constexpr DWORD SRCCOPY = 0x00CC0020;
+// PatBlt's raster operations: fill with the brush, invert what is there where the brush is white (its black
+// pixels leave it), or invert everything.
+constexpr DWORD PATCOPY = 0x00F00021;
+constexpr DWORD PATINVERT = 0x005A0049;
+constexpr DWORD DSTINVERT = 0x00550009;
 
 // Mapping modes: MM_TEXT draws one logical unit to one device pixel; MM_ANISOTROPIC stretches the window extent
 // onto the viewport extent, each axis on its own.
@@ -107,6 +112,14 @@ class CDC {
   BOOL Rectangle(const CRect& rect);
   BOOL Ellipse(const CRect& rect);
   void FillRect(const CRect& rect, CBrush* brush);
+  // The rectangle (x, y, width, height) with the selected brush (white without one) by PATCOPY, PATINVERT or
+  // DSTINVERT. PATINVERT and DSTINVERT done twice leave what was there; on the screen DC (CScreenDC) they invert
+  // the windows under the rectangle until done again. FALSE for another operation or without a surface.
+  // PATINVERT is exact for white, black and half-tone brushes (what trackers use); other colours are taken as
+  // their difference with what is there.
+  BOOL PatBlt(int x, int y, int width, int height, DWORD rop);
+  // The one half-tone brush of the program.
+  static CBrush* GetHalftoneBrush();
   // Clipping, as GDI does it: the DC keeps a clip region in device pixels (none at first: everything may be
   // drawn). SelectClipRgn takes a copy of the region (the caller may delete it at once); null removes the clip.
   // IntersectClipRect and ExcludeClipRect narrow the clip by a rectangle in logical units. Each answers the kind

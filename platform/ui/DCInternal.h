@@ -27,6 +27,7 @@ struct DCImpl {
   std::unique_ptr<QPainter> ownedPainter;
   CBitmap* bitmap = nullptr;           // memory DC: the selected bitmap
   bool memory = false;
+  bool screen = false;  // the screen DC: PatBlt inverts the windows under it, nothing else draws
   COLORREF textColor = 0x000000;
   COLORREF bkColor = 0xFFFFFF;
   int bkMode = OPAQUE;
@@ -82,3 +83,7 @@ struct RgnImpl {
 
 inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
 inline COLORREF FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+// Inverts the rectangle of the painter's device: with the half-tone pattern (aligned to patternOrigin) every
+// other pixel, else by the difference with color (white inverts all). Done twice, the pixels are as they were.
+void PaintInversion(QPainter* painter, const QRect& rect, bool halftone, const QColor& color, QPointF patternOrigin);

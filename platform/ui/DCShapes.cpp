@@ -6,6 +6,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Gdi.h"
+#include "platform/ui/WndInternal.h"
 
 QPainter* DCPainter(DCImpl* d);
 
@@ -130,6 +131,41 @@ BOOL CDC::Ellipse(const CRect& rect) {
   p->drawEllipse(QRect(rect.left, rect.top, rect.Width() - 1, rect.Height() - 1));
   Restore(p);
   return TRUE;
+}
+
+BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop) {
+  DCImpl* d = Impl();
+  if (rop != PATCOPY && rop != PATINVERT && rop != DSTINVERT) return FALSE;
+  const QRect rect = QRect(x, y, width, height).normalized();
+  const bool halftone = rop != DSTINVERT && d->brush != nullptr && d->brush->IsHalftone();
+  if (d->screen) {
+    if (rop == PATCOPY) return FALSE;
+    wndlayer::ToggleScreenInversion(rect, halftone);
+    return TRUE;
+  }
+  QPainter* p = DCPainter(d);
+  if (p == nullptr) return FALSE;
+  const QColor color = rop == DSTINVERT ? QColor(Qt::white) : ToQColor(d->brush ? d->brush->Color() : 0xFFFFFF);
+  // The brush's pattern lines up with the device's origin, as GDI aligns it.
+  const QPointF origin = p->transform().inverted().map(QPointF(0, 0));
+  if (rop == PATCOPY) {
+    if (!halftone) {
+      p->fillRect(rect, color);
+      return TRUE;
+    }
+    p->fillRect(rect, Qt::black);
+  }
+  PaintInversion(p, rect, halftone, color, origin);
+  return TRUE;
+}
+
+CBrush* CDC::GetHalftoneBrush() {
+  static CBrush brush = [] {
+    CBrush b;
+    b.CreateHalftoneBrush();
+    return b;
+  }();
+  return &brush;
 }
 
 void CDC::FillRect(const CRect& rect, CBrush* brush) {

@@ -1,6 +1,7 @@
 #include "platform/ui/FlatScrollbar.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
@@ -106,6 +107,34 @@ int CFlatScrollbar::SetScrollPos(int pos, BOOL redraw) {
   return old;
 }
 
+int CFlatScrollbar::SetScrollInfo(LPCSCROLLINFO info, BOOL redraw) {
+  if (info == nullptr) return m_pos;
+  const int oldMin = m_min, oldMax = m_max, oldPage = m_page, oldPos = m_pos;
+  if ((info->fMask & SIF_RANGE) != 0) {
+    m_min = info->nMin;
+    m_max = std::max(info->nMin, info->nMax);
+  }
+  if ((info->fMask & SIF_PAGE) != 0) m_page = std::max(1, static_cast<int>(std::min<UINT>(info->nPage, INT_MAX)));
+  if ((info->fMask & SIF_POS) != 0) m_pos = info->nPos;
+  m_pos = std::clamp(m_pos, m_min, GetMaxReachable());
+  const bool changed = oldMin != m_min || oldMax != m_max || oldPage != m_page || oldPos != m_pos;
+  if (redraw && changed && GetSafeHwnd() != nullptr) Invalidate(FALSE);
+  return m_pos;
+}
+
+BOOL CFlatScrollbar::GetScrollInfo(LPSCROLLINFO info, UINT mask) const {
+  if (info == nullptr || (mask & SIF_ALL) == 0) return FALSE;
+  info->fMask = mask;
+  if ((mask & SIF_RANGE) != 0) {
+    info->nMin = m_min;
+    info->nMax = m_max;
+  }
+  if ((mask & SIF_PAGE) != 0) info->nPage = static_cast<UINT>(m_page);
+  if ((mask & SIF_POS) != 0) info->nPos = m_pos;
+  if ((mask & SIF_TRACKPOS) != 0) info->nTrackPos = m_pressed == Part::kThumb ? m_trackPos : m_pos;
+  return TRUE;
+}
+
 void CFlatScrollbar::ThumbSpan(int* top, int* height) const {
   const int arrow = Thickness();
   const int track = Length() - 2 * arrow;
@@ -114,7 +143,9 @@ void CFlatScrollbar::ThumbSpan(int* top, int* height) const {
   h = std::min(track, std::max(kFlatScrollMinThumb, h));
   const int room = track - h;
   const int steps = GetMaxReachable() - m_min;
-  *top = arrow + (steps > 0 ? static_cast<int>(static_cast<long long>(room) * (m_pos - m_min) / steps) : 0);
+  const bool tracking = m_keepPosWhileTracking && m_pressed == Part::kThumb;
+  const int shown = tracking ? m_trackPos : m_pos;
+  *top = arrow + (steps > 0 ? static_cast<int>(static_cast<long long>(room) * (shown - m_min) / steps) : 0);
   *height = h;
 }
 
@@ -217,13 +248,14 @@ void CFlatScrollbar::StepPressedPart() {
 }
 
 void CFlatScrollbar::OnLButtonDown(UINT, CPoint point) {
+  // The track position starts where the thumb is, before the thumb is drawn from it.
+  m_trackPos = m_pos;
   m_pressed = HitTest(point);
   m_lastMouse = point;
   if (m_pressed == Part::kNone) return;
   SetCapture();
   if (m_pressed == Part::kThumb) {
     m_dragOffset = Along(point) - Along(GetPartRect(Part::kThumb).TopLeft());
-    m_trackPos = m_pos;
     return;
   }
   StepPressedPart();
@@ -245,17 +277,22 @@ void CFlatScrollbar::OnMouseMove(UINT, CPoint point) {
   const int pos = m_min + static_cast<int>((static_cast<long long>(wanted) * steps + room / 2) / room);
   if (pos == m_trackPos) return;
   m_trackPos = pos;
-  SetScrollPos(pos);
+  if (m_keepPosWhileTracking) {
+    Invalidate(FALSE);
+  } else {
+    SetScrollPos(pos);
+  }
   Notify(SB_THUMBTRACK, pos);
 }
 
 void CFlatScrollbar::OnLButtonUp(UINT, CPoint) {
   if (m_pressed == Part::kNone) return;
-  const Part pressed = m_pressed;
-  m_pressed = Part::kNone;
   KillTimer(kRepeatTimer);
   ReleaseCapture();
-  if (pressed == Part::kThumb) Notify(SB_THUMBPOSITION, m_trackPos);
+  // The owner reads the track position while SB_THUMBPOSITION is handled, so the drag ends after it.
+  if (m_pressed == Part::kThumb) Notify(SB_THUMBPOSITION, m_trackPos);
+  m_pressed = Part::kNone;
+  if (m_keepPosWhileTracking) Invalidate(FALSE);
   Notify(SB_ENDSCROLL, 0);
 }
 

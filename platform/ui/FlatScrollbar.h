@@ -8,6 +8,7 @@
 // derive from it and draw over DrawBar.
 
 #include "platform/ui/Rect.h"
+#include "platform/ui/ScrollInfo.h"
 #include "platform/ui/Wnd.h"
 
 class CDC;
@@ -40,6 +41,16 @@ class CFlatScrollbar : public CWnd {
   int GetScrollPos() const { return m_pos; }
   // The highest position the thumb reaches.
   int GetMaxReachable() const;
+  // The parts the mask names, set together and clamped once, so a range and a position given at the same time
+  // do not clamp each other in between; SIF_TRACKPOS is only ever read, as on Windows. Returns the position.
+  int SetScrollInfo(LPCSCROLLINFO info, BOOL redraw = TRUE);
+  // Fills the parts of mask (info->fMask is set to it); the track position is where the thumb is dragged to,
+  // the position itself outside a drag. FALSE without info or with none of the SIF_* parts in mask.
+  BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  // By default dragging the thumb moves the position with it. A bar that keeps its position while the thumb is
+  // dragged (as a Windows scroll bar does) draws the thumb at the track position, and its owner reads that with
+  // SIF_TRACKPOS on each SB_THUMBTRACK and sets the position itself.
+  void SetKeepPosWhileTracking(BOOL keep) { m_keepPosWhileTracking = keep != FALSE; }
 
   // Where a client point falls, and the rectangles of the parts (empty when the bar is too short for them).
   Part HitTest(CPoint point) const;
@@ -95,4 +106,5 @@ class CFlatScrollbar : public CWnd {
   int m_dragOffset = 0;
   int m_trackPos = 0;
   bool m_repeatStarted = false;
+  bool m_keepPosWhileTracking = false;
 };

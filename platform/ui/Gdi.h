@@ -43,13 +43,25 @@ class CBrush {
   explicit CBrush(COLORREF color) { CreateSolidBrush(color); }
   BOOL CreateSolidBrush(COLORREF color) {
     color_ = color;
+    halftone_ = false;
+    created_ = true;
+    return TRUE;
+  }
+  // The half-tone brush: a checkerboard of white and black pixels, aligned to the device's origin (what
+  // CDC::GetHalftoneBrush gives; trackers invert every other pixel with it).
+  BOOL CreateHalftoneBrush() {
+    color_ = 0xFFFFFF;
+    halftone_ = true;
     created_ = true;
     return TRUE;
   }
   bool IsCreated() const { return created_; }
+  bool IsHalftone() const { return halftone_; }
+  // A solid brush's colour; white, the colour of its set pixels, for the half-tone brush.
   COLORREF Color() const { return color_; }
 
  private:
   COLORREF color_ = 0xFFFFFF;
+  bool halftone_ = false;
   bool created_ = false;
 };

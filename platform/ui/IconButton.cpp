@@ -1,5 +1,6 @@
 #include "platform/ui/IconButton.h"
 
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "platform/ui/ImageList.h"
@@ -80,6 +81,31 @@ void CKVIconButton::DrawButton(CDC& dc, const CRect& client) {
   dc.SetBkMode(TRANSPARENT);
   dc.SetTextColor(GetSysColor(IsWindowEnabled() ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   dc.DrawText(GetWindowText(), &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+}
+
+BOOL CKVIconButton::Printing(CDC* dc, int scale, int dx, int dy) {
+  CRect client;
+  GetClientRect(&client);
+  if (dc == nullptr || scale < 1 || client.IsRectEmpty()) return FALSE;
+  // Drawn once at its own size, then copied pixel by pixel at the scale: a printer's DC may map its units in
+  // any way, and a run of one colour goes out as one rectangle.
+  CBitmap picture;
+  if (!picture.CreateCompatibleBitmap(nullptr, client.Width(), client.Height())) return FALSE;
+  CDC mem;
+  mem.CreateCompatibleDC(nullptr);
+  mem.SelectObject(&picture);
+  DrawButton(mem, client);
+  for (int y = 0; y < client.Height(); ++y) {
+    int x = 0;
+    while (x < client.Width()) {
+      const COLORREF color = mem.GetPixel(x, y);
+      int end = x + 1;
+      while (end < client.Width() && mem.GetPixel(end, y) == color) ++end;
+      dc->FillSolidRect(dx + x * scale, dy + y * scale, (end - x) * scale, scale, color);
+      x = end;
+    }
+  }
+  return TRUE;
 }
 
 void CKVIconButton::OnLButtonDown(UINT, CPoint) {

@@ -31,6 +31,9 @@ class CKVIconButton : public CWnd {
   int GetCheck() const { return m_checked ? 1 : 0; }
   // A click of the user: BN_CLICKED to the parent unless the button is disabled or hidden.
   BOOL ClickAsUser();
+  // Draws the button as it shows now into a printer or picture DC at (dx, dy), every pixel scale times larger.
+  // FALSE without a DC, for a scale below 1, or when the button has no size.
+  BOOL Printing(CDC* dc, int scale, int dx, int dy);
 
  protected:
   void OnPaint(CDC& dc) override;

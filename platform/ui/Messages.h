@@ -213,9 +213,13 @@ constexpr UINT SB_PAGEUP = 2;
 constexpr UINT SB_PAGEDOWN = 3;
 constexpr UINT SB_THUMBPOSITION = 4;
 constexpr UINT SB_THUMBTRACK = 5;
+constexpr UINT SB_TOP = 6;
+constexpr UINT SB_BOTTOM = 7;
 constexpr UINT SB_ENDSCROLL = 8;
 // The same codes as WM_HSCROLL names them.
 constexpr UINT SB_LINELEFT = SB_LINEUP;
 constexpr UINT SB_LINERIGHT = SB_LINEDOWN;
 constexpr UINT SB_PAGELEFT = SB_PAGEUP;
 constexpr UINT SB_PAGERIGHT = SB_PAGEDOWN;
+constexpr UINT SB_LEFT = SB_TOP;
+constexpr UINT SB_RIGHT = SB_BOTTOM;

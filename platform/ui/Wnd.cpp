@@ -163,6 +163,14 @@ void NoteKeyMessage(UINT message, WPARAM key) {
   if (key == VK_MENU) t_altDown = down;
 }
 
+// Key and mouse events carry the modifiers held at that moment, even those pressed while another program had
+// the keyboard, so the key state follows them as Windows' asynchronous state does.
+void NoteHeldModifiers(Qt::KeyboardModifiers mods) {
+  t_shiftDown = (mods & Qt::ShiftModifier) != 0;
+  t_controlDown = (mods & Qt::ControlModifier) != 0;
+  t_altDown = (mods & Qt::AltModifier) != 0;
+}
+
 thread_local int t_restricted = 0;
 // Set between the quit of CWinApp::Run's loop and the loop's return: like messages behind WM_QUIT, posted
 // messages wait for a later loop.
@@ -559,6 +567,8 @@ void WndWidget::paintEvent(QPaintEvent* e) {
   Forward(WM_PAINT, 0, 0);
   t_paintWnd = oldWnd;
   t_paintDC = oldDC;
+  // A tracker on the screen DC stays over the window whatever the window painted under it.
+  wndlayer::PaintScreenInversions(this, &painter);
 }
 
 void WndWidget::resizeEvent(QResizeEvent*) {
@@ -584,9 +594,19 @@ void WndWidget::SetCursorFor(UINT mouseMessage) {
   owner_->WindowProc(WM_SETCURSOR, reinterpret_cast<WPARAM>(h), MAKELPARAM(HTCLIENT, mouseMessage));
 }
 
+// The client point of a mouse event, kept inside the cursor clip the way the confined pointer would be.
+static LPARAM ClientMousePos(QWidget* widget, const QMouseEvent* e) {
+  QPoint at = e->position().toPoint();
+  const QPoint global = widget->mapToGlobal(at);
+  const QPoint clipped = wndlayer::ClampToCursorClip(global);
+  if (clipped != global) at = widget->mapFromGlobal(clipped);
+  return MAKELPARAM(at.x(), at.y());
+}
+
 void WndWidget::mousePressEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
-  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   UINT msg = 0;
   if (e->button() == Qt::LeftButton) msg = WM_LBUTTONDOWN;
@@ -598,7 +618,8 @@ void WndWidget::mousePressEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
-  const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
+  NoteHeldModifiers(e->modifiers());
+  const LPARAM pos = ClientMousePos(this, e);
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Input(WM_LBUTTONUP, flags, pos);
   if (e->button() == Qt::RightButton) Input(WM_RBUTTONUP, flags, pos);
@@ -606,6 +627,7 @@ void WndWidget::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   const LPARAM pos = MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y());
   const UINT flags = MouseFlags(e->buttons(), e->modifiers());
   if (e->button() == Qt::LeftButton) Input(WM_LBUTTONDBLCLK, flags, pos);
@@ -613,9 +635,10 @@ void WndWidget::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void WndWidget::mouseMoveEvent(QMouseEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   if (owner_) wndlayer::SetMouseWindow(owner_->GetSafeHwnd());
   MSG m{owner_ ? owner_->GetSafeHwnd() : nullptr, WM_MOUSEMOVE, MouseFlags(e->buttons(), e->modifiers()),
-        MAKELPARAM(e->position().toPoint().x(), e->position().toPoint().y())};
+        ClientMousePos(this, e)};
   // A modal loop's filter that takes the move also sets the cursor itself.
   if (owner_ && wndlayer::OfferModalFilter(&m)) return;
   SetCursorFor(WM_MOUSEMOVE);
@@ -623,6 +646,7 @@ void WndWidget::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void WndWidget::wheelEvent(QWheelEvent* e) {
+  NoteHeldModifiers(e->modifiers());
   const auto delta = static_cast<short>(e->angleDelta().y());
   const QPoint global = e->globalPosition().toPoint();
   Forward(WM_MOUSEWHEEL, MAKELONG(static_cast<WORD>(MouseFlags(e->buttons(), e->modifiers())), static_cast<WORD>(delta)),
@@ -630,10 +654,7 @@ void WndWidget::wheelEvent(QWheelEvent* e) {
 }
 
 void WndWidget::NoteModifiers(const QKeyEvent* e, UINT vk, bool down) {
-  const Qt::KeyboardModifiers mods = e->modifiers();
-  t_shiftDown = (mods & Qt::ShiftModifier) != 0;
-  t_controlDown = (mods & Qt::ControlModifier) != 0;
-  t_altDown = (mods & Qt::AltModifier) != 0;
+  NoteHeldModifiers(e->modifiers());
   NoteKeyMessage(down ? WM_KEYDOWN : WM_KEYUP, vk);
 }
 

@@ -149,6 +149,14 @@ LRESULT CallOnMainThread(std::function<LRESULT()> fn);
 constexpr std::uintptr_t kRemoteBit = std::uintptr_t(1) << 62;
 inline bool IsRemote(HWND h) { return (reinterpret_cast<std::uintptr_t>(h) & kRemoteBit) != 0; }
 
+// The screen DC's inversions: toggling one shows it over every window under the rectangle (or takes it away
+// when the same one is shown); each window paints them over its own picture.
+void ToggleScreenInversion(const QRect& rect, bool halftone);
+void PaintScreenInversions(QWidget* widget, QPainter* painter);
+
+// The screen point a mouse event reports: inside the cursor clip while one is set (ClipCursor).
+QPoint ClampToCursorClip(QPoint global);
+
 }  // namespace wndlayer
 
 // Per-window private state.

@@ -1,3 +1,4 @@
+#include <utility>
 #include <vector>
 
 #include <QApplication>
@@ -7,7 +8,9 @@
 
 #include "platform/ui/Cursor.h"
 #include "platform/ui/DC.h"
+#include "platform/ui/KeyState.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/tests/UiTestSupport.h"
 
@@ -23,6 +26,17 @@ class ClipWnd : public CWnd {
     CRect box;
     dc.GetClipBox(&box);
     boxes.push_back(box);
+  }
+};
+
+// A window that keeps the client point of every mouse move and button message.
+class MousePointWnd : public CWnd {
+ public:
+  std::vector<CPoint> points;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_LBUTTONUP)
+      points.emplace_back(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+    return CWnd::WindowProc(message, wParam, lParam);
   }
 };
 
@@ -155,4 +169,96 @@ TEST(CursorPositionTest, TheMousePositionIsWhereItWasMoved) {
     EXPECT_EQ(read, at);
   }
   EXPECT_FALSE(GetCursorPos(nullptr));
+}
+
+TEST(CursorClipTest, AClippedCursorReportsOnlyPointsInsideTheClip) {
+  MousePointWnd wnd;
+  ASSERT_TRUE(wnd.Create("ClipMouse", "clip mouse", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(40, 30, 240, 180), nullptr, 0));
+  QWidget* widget = WidgetTitled("clip mouse");
+  ASSERT_NE(widget, nullptr);
+  CRect clip(20, 30, 120, 80);  // client coordinates, right and bottom exclusive
+  ASSERT_TRUE(ClientToScreen(wnd.GetSafeHwnd(), &clip));
+  ASSERT_TRUE(ClipCursor(&clip));
+  CRect got;
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_EQ(got, clip);
+
+  struct Case {
+    QPoint at;
+    CPoint reported;
+  };
+  const Case cases[] = {{QPoint(50, 50), CPoint(50, 50)},  {QPoint(5, 5), CPoint(20, 30)},
+                        {QPoint(150, 100), CPoint(119, 79)}, {QPoint(119, 79), CPoint(119, 79)},
+                        {QPoint(120, 40), CPoint(119, 40)}};
+  for (const Case& c : cases) {
+    wnd.points.clear();
+    QTest::mouseMove(widget, c.at);
+    ASSERT_FALSE(wnd.points.empty()) << c.at.x();
+    EXPECT_EQ(wnd.points.back(), c.reported) << c.at.x() << "," << c.at.y();
+  }
+  wnd.points.clear();
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(190, 140));
+  EXPECT_EQ(wnd.points, (std::vector<CPoint>{CPoint(119, 79), CPoint(119, 79)})) << "buttons too";
+
+  const CRect empty(10, 10, 10, 40);
+  EXPECT_FALSE(ClipCursor(&empty));
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_EQ(got, clip) << "a refused clip leaves the one before";
+
+  ASSERT_TRUE(SetCursorPos(0, 0));
+  CPoint pointer;
+  ASSERT_TRUE(GetCursorPos(&pointer));
+  EXPECT_EQ(pointer, clip.TopLeft()) << "the pointer cannot be moved out";
+
+  ASSERT_TRUE(ClipCursor(nullptr));
+  wnd.points.clear();
+  QTest::mouseMove(widget, QPoint(5, 5));
+  ASSERT_FALSE(wnd.points.empty());
+  EXPECT_EQ(wnd.points.back(), CPoint(5, 5)) << "lifted";
+  ASSERT_TRUE(GetClipCursor(&got));
+  EXPECT_FALSE(got.IsRectEmpty()) << "the desktop";
+  wnd.DestroyWindow();
+}
+
+// The Ctrl state as a handler reads it with GetAsyncKeyState while each key or mouse message is handled.
+class CtrlStateWnd : public CWnd {
+ public:
+  std::vector<std::pair<UINT, bool>> seen;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_KEYDOWN || message == WM_LBUTTONDOWN || message == WM_MOUSEWHEEL)
+      seen.emplace_back(message, GetAsyncKeyState(VK_CONTROL) < 0);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+TEST(KeyStateTest, GetAsyncKeyStateTellsCtrlHeldDuringKeysAndMouseMessages) {
+  CtrlStateWnd wnd;
+  ASSERT_TRUE(wnd.Create("CtrlState", "ctrl state", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 120, 90), nullptr, 0));
+  QWidget* widget = WidgetTitled("ctrl state");
+  ASSERT_NE(widget, nullptr);
+  widget->activateWindow();
+  widget->setFocus();
+  struct Case {
+    bool key;
+    Qt::KeyboardModifiers mods;
+    UINT message;
+    bool ctrl;
+  };
+  const Case cases[] = {
+      {true, Qt::ControlModifier, WM_KEYDOWN, true},      // Ctrl+Enter
+      {true, Qt::NoModifier, WM_KEYDOWN, false},          // Enter
+      {false, Qt::ControlModifier, WM_LBUTTONDOWN, true},  // Ctrl+click, Ctrl pressed outside the window
+      {false, Qt::NoModifier, WM_LBUTTONDOWN, false},
+  };
+  for (const Case& c : cases) {
+    wnd.seen.clear();
+    if (c.key) {
+      QTest::keyClick(widget, Qt::Key_Return, c.mods);
+    } else {
+      QTest::mouseClick(widget, Qt::LeftButton, c.mods, QPoint(30, 30));
+    }
+    ASSERT_FALSE(wnd.seen.empty()) << c.message;
+    EXPECT_EQ(wnd.seen.front(), std::make_pair(c.message, c.ctrl)) << c.message << " " << c.ctrl;
+  }
+  wnd.DestroyWindow();
 }

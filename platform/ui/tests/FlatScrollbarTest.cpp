@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Bitmap.h"
@@ -29,8 +30,14 @@ class ScrollRecorder : public CWnd {
   };
   std::vector<Scroll> scrolls;
   std::vector<Scroll> hscrolls;
+  // The bar's position and track position as the owner reads them while each message is handled.
+  std::vector<std::pair<int, int>> infos;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_VSCROLL || message == WM_HSCROLL) {
+      if (auto* bar = dynamic_cast<CFlatScrollbar*>(CWnd::FromHandle(reinterpret_cast<HWND>(lParam)))) {
+        SCROLLINFO info;
+        if (bar->GetScrollInfo(&info, SIF_POS | SIF_TRACKPOS)) infos.emplace_back(info.nPos, info.nTrackPos);
+      }
       (message == WM_VSCROLL ? scrolls : hscrolls).push_back({LOWORD(static_cast<std::uintptr_t>(wParam)),
                          static_cast<short>(HIWORD(static_cast<std::uintptr_t>(wParam))), lParam});
       return 0;
@@ -240,3 +247,70 @@ TEST_F(FlatScrollbarTest, AHorizontalBarRunsLeftToRightAndScrollsSideways) {
 }
 
 }  // namespace
+
+TEST_F(FlatScrollbarTest, ScrollInfoSetsTheMaskedPartsTogether) {
+  struct Case {
+    UINT mask;
+    int min, max;
+    UINT page;
+    int pos;
+    int wantMin, wantMax, wantPage, wantPos;
+  };
+  // Starting each time from 0..99, page 21, position 40.
+  const Case cases[] = {
+      {SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS, 0, 999, 100, 910, 0, 999, 100, 900},
+      {SIF_RANGE | SIF_POS, 0, 1009, 0, 910, 0, 1009, 21, 910},  // range and position at once: no early clamp
+      {SIF_POS, 0, 0, 0, 95, 0, 99, 21, 79},
+      {SIF_PAGE, 0, 0, 0, 0, 0, 99, 1, 40},                      // a page of 0 is taken as 1
+      {SIF_RANGE, 0, 34, 0, 0, 0, 34, 21, 14},                   // the range shrinks under the position
+      {SIF_TRACKPOS, 0, 0, 0, 7, 0, 99, 21, 40},                 // only ever read
+  };
+  for (const Case& c : cases) {
+    bar_.SetScrollRange(0, 99);
+    bar_.SetPageSize(21);
+    bar_.SetScrollPos(40);
+    SCROLLINFO in;
+    in.fMask = c.mask;
+    in.nMin = c.min;
+    in.nMax = c.max;
+    in.nPage = c.page;
+    in.nPos = c.pos;
+    in.nTrackPos = c.pos;
+    EXPECT_EQ(bar_.SetScrollInfo(&in), c.wantPos) << c.mask;
+    SCROLLINFO out;
+    ASSERT_TRUE(bar_.GetScrollInfo(&out));
+    EXPECT_EQ(out.fMask, SIF_ALL);
+    EXPECT_EQ(std::vector<int>({out.nMin, out.nMax, static_cast<int>(out.nPage), out.nPos, out.nTrackPos}),
+              std::vector<int>({c.wantMin, c.wantMax, c.wantPage, c.wantPos, c.wantPos}))
+        << c.mask;
+  }
+  SCROLLINFO only;
+  only.nMin = -5;
+  ASSERT_TRUE(bar_.GetScrollInfo(&only, SIF_POS));
+  EXPECT_EQ(only.nMin, -5) << "parts outside the mask stay untouched";
+  EXPECT_FALSE(bar_.GetScrollInfo(&only, SIF_DISABLENOSCROLL));
+  EXPECT_FALSE(bar_.GetScrollInfo(nullptr));
+}
+
+TEST_F(FlatScrollbarTest, ABarThatKeepsItsPositionReportsTheDragAsTrackPosition) {
+  QWidget* w = Widget();
+  // The default bar moves with the thumb: position and track position agree on every message.
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 20));
+  QTest::mouseMove(w, QPoint(8, 400));
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 400));
+  ASSERT_GE(parent_.infos.size(), 2u);
+  EXPECT_EQ(parent_.infos[0], std::make_pair(79, 79));
+
+  bar_.SetScrollPos(10);
+  bar_.SetKeepPosWhileTracking(TRUE);
+  parent_.infos.clear();
+  const CRect before = bar_.GetPartRect(CFlatScrollbar::Part::kThumb);
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, before.top + 2));
+  QTest::mouseMove(w, QPoint(8, 400));
+  EXPECT_EQ(bar_.GetScrollPos(), 10) << "the owner has not moved it";
+  EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kThumb).bottom, 184) << "the thumb follows the mouse";
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, QPoint(8, 400));
+  // SB_THUMBTRACK, SB_THUMBPOSITION (the track position still readable), SB_ENDSCROLL (the drag over).
+  EXPECT_EQ(parent_.infos, (std::vector<std::pair<int, int>>{{10, 79}, {10, 79}, {10, 10}}));
+  EXPECT_EQ(bar_.GetPartRect(CFlatScrollbar::Part::kThumb), before) << "back where the position is";
+}

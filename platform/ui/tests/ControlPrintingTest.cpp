@@ -1,0 +1,79 @@
+// The pane's small controls printed as they show: an icon button drawn scaled into a picture and onto a print
+// preview page of the printer DC.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/PrintDC.h"
+#include "platform/ui/SysColor.h"
+#include "platform/ui/Wnd.h"
+
+namespace {
+
+constexpr COLORREF kPrintingPaper = RGB(0xFF, 0x00, 0xFF);
+
+class ControlPrintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(host_.Create("PrintHost", "print host", WS_POPUP | WS_VISIBLE, CRect(0, 0, 100, 60), nullptr, 0));
+    ASSERT_TRUE(button_.Create("", WS_CHILD | WS_VISIBLE, CRect(10, 10, 26, 26), &host_, 8552));
+    button_.SetCheck(1);  // sunk: shadow face, shadow top and left edges, highlight bottom and right
+  }
+  void TearDown() override { host_.DestroyWindow(); }
+  CWnd host_;
+  CKVIconButton button_;
+};
+
+TEST_F(ControlPrintingTest, AnIconButtonPrintsScaledAtItsOffset) {
+  CBitmap bitmap;
+  bitmap.CreateCompatibleBitmap(nullptr, 80, 80);
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(CRect(0, 0, 80, 80), kPrintingPaper);
+  ASSERT_TRUE(button_.Printing(&dc, 3, 5, 7));
+  struct Case {
+    int x, y;
+    COLORREF color;
+  };
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+  const COLORREF highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
+  // The 16 x 16 button covers 5..53 across and 7..55 down; its edges are 3 pixels thick.
+  const Case cases[] = {
+      {5, 7, shadow},     {7, 30, shadow},         {30, 9, shadow},      {30, 30, shadow},
+      {52, 30, highlight}, {50, 30, highlight},    {30, 54, highlight},  {4, 30, kPrintingPaper},
+      {53, 30, kPrintingPaper}, {30, 55, kPrintingPaper}, {30, 6, kPrintingPaper},
+  };
+  for (const Case& c : cases) EXPECT_EQ(dc.GetPixel(c.x, c.y), c.color) << c.x << "," << c.y;
+  EXPECT_FALSE(button_.Printing(nullptr, 1, 0, 0));
+  EXPECT_FALSE(button_.Printing(&dc, 0, 0, 0));
+}
+
+TEST_F(ControlPrintingTest, AnIconButtonPrintsOnAPreviewPageOfThePrinterDC) {
+  PrinterDefaults defaults;
+  QTemporaryDir dir;
+  defaults.outputFile = dir.filePath("unused.pdf").toStdString();
+  CPrintDC dc;
+  ASSERT_TRUE(dc.CreatePreviewDC(defaults, 96));
+  ASSERT_GT(dc.StartDoc("button"), 0);
+  ASSERT_GT(dc.StartPage(), 0);
+  // 60 printer units a pixel at 600 dpi: the button is 1.6 inches square, one inch from the corner.
+  ASSERT_TRUE(button_.Printing(&dc, 60, 600, 600));
+  dc.EndPage();
+  dc.EndDoc();
+  CBitmap page;
+  ASSERT_TRUE(dc.GetPreviewPage(0, &page));
+  CDC pageDC;
+  pageDC.CreateCompatibleDC(nullptr);
+  pageDC.SelectObject(&page);
+  // At 96 dpi: the button from 96 to 249.6 pixels, its 9.6-pixel edges around a shadow face.
+  EXPECT_EQ(pageDC.GetPixel(170, 170), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(pageDC.GetPixel(245, 170), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(pageDC.GetPixel(90, 170), RGB(255, 255, 255)) << "paper left of it";
+  EXPECT_EQ(pageDC.GetPixel(255, 170), RGB(255, 255, 255)) << "paper right of it";
+}
+
+}  // namespace
