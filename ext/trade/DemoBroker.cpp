@@ -67,7 +67,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       if (error) *error = "the demo settings name no trade user";
       return FALSE;
     }
-    auto broker = std::make_unique<CSimBroker>("");
+    auto broker = std::make_unique<CSimBroker>(programFolder + "/" + HVP_DEMO_BROKER_SECRETS);
     broker->LoginDesk().AddUser(user);
     // The user's password is the broker's now; the copy read from the settings goes.
     std::fill(user.password.begin(), user.password.end(), '\0');

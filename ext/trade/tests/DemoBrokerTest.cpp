@@ -66,6 +66,26 @@ class DemoBrokerTest : public TradeTest {
     if (object) object->Release();
     return code;
   }
+  // An account trade query as the program sends it; the result code, or -99 without a result.
+  int Query(const char* tsid, BOOL (*make)(ITSObject*, ITSRequest**), const char* account) {
+    ITSObject* object = Object(tsid);
+    HVP_ACCOUNT_INFO info{};
+    CopyText(info.accountId, sizeof(info.accountId), account);
+    ITSRequest* request = nullptr;
+    int code = -99;
+    if (object && make(object, &request) && request->SetAccInfo(&info) &&
+        request->Call(m_tracker.GetNotifyParam()) == 0) {
+      int wait = -1;
+      ITSResult* result = nullptr;
+      if (m_tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait) && wait == 0 && request->GetResult(&result)) {
+        code = result->GetResultCode();
+        result->Release();
+      }
+    }
+    if (request) request->Release();
+    if (object) object->Release();
+    return code;
+  }
   CWnd m_wnd;
   CRequestTracker m_tracker;
 };
@@ -105,6 +125,11 @@ TEST_F(DemoBrokerTest, TheDemoInstallationLogsInWithItsOwnSettings) {
   const std::string password = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "Password", "", settings);
   // The build's own certificate verifies the broker.
   EXPECT_EQ(Login(info.tsid, id, password), 0);
+  // The entry's plug-in asks the broker for the demo accounts' trades.
+  EXPECT_EQ(Query(info.tsid, HVPRequest_QueryTrade, "9801234"), 0);
+  EXPECT_EQ(Query(info.tsid, HVPRequest_TFX_QueryTrade, "F000123"), 0);
+  EXPECT_EQ(CDemoBroker::Get()->RequestCount("trade/eQueryTrade.aspx"), 1);
+  EXPECT_EQ(CDemoBroker::Get()->RequestCount("trade/efQueryTrade.aspx"), 1);
 }
 
 }  // namespace
