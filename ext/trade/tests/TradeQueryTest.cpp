@@ -9,6 +9,7 @@
 #include <httplib.h>
 
 #include "ext/base/RequestTracker.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/tests/TradeTestFixture.h"
@@ -66,12 +67,12 @@ class TradeQueryTest : public TradeTest {
     ASSERT_TRUE(res);
     ASSERT_EQ(res->status, 200);
   }
+  // The account record as the program builds it for a query.
   static HVP_ACCOUNT_INFO Account(const char* id) {
     HVP_ACCOUNT_INFO account{};
-    CopyText(account.accountId, sizeof(account.accountId), id);
-    CopyText(account.secondText, sizeof(account.secondText), "KEY-7");
-    account.code = '5';
-    account.accountType = -1;
+    ITSObject* object = Object(kQueryTsid);
+    EXPECT_EQ(CDealMgr::BuildRequestAccInfo(object, &account, id, "KEY-7", '5', -1), id[0] != '\0');
+    if (object) object->Release();
     return account;
   }
 
@@ -218,5 +219,32 @@ TEST_F(TradeQueryTest, OnlyAQueryNotYetStartedTakesAnAccount) {
   int wait = -1;
   EXPECT_TRUE(tracker_.Wait(query, REQUEST_WAIT_LIMIT, &wait));
   query->Release();
+  object->Release();
+}
+
+TEST_F(TradeQueryTest, AnAccountRecordThatCannotHoldTheAccountIsNotBuilt) {
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  const std::string longId(sizeof(HVP_ACCOUNT_INFO::accountId), '9');
+  const std::string longText(sizeof(HVP_ACCOUNT_INFO::secondText), 'k');
+  const struct {
+    ITSObject* service;
+    const char* id;
+    const char* second;
+  } kRefused[] = {{nullptr, "A001", "k"}, {object, nullptr, "k"}, {object, "", "k"},
+                  {object, longId.c_str(), "k"}, {object, "A001", longText.c_str()}};
+  for (const auto& c : kRefused) {
+    HVP_ACCOUNT_INFO info{};
+    info.code = 'x';
+    EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(c.service, &info, c.id, c.second, '5', -1));
+    EXPECT_EQ(info.code, '\0') << "a refused record is left empty";
+  }
+  EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(object, nullptr, "A001", "k", '5', -1));
+  HVP_ACCOUNT_INFO info{};
+  ASSERT_TRUE(CDealMgr::BuildRequestAccInfo(object, &info, longId.substr(1).c_str(), nullptr, '5', 2));
+  EXPECT_EQ(std::string(info.accountId), longId.substr(1));
+  EXPECT_EQ(info.secondText[0], '\0');
+  EXPECT_EQ(info.code, '5');
+  EXPECT_EQ(info.accountType, 2);
   object->Release();
 }
