@@ -376,6 +376,8 @@ void CHQLibrary::OnTrade(const SimSymbol& symbol, const SimTick& tick) {
   frameTimeMs_ = tick.timeMs;
   const std::size_t alertsBefore = alerts_->Total();
   alerts_->OnTrade(symbol, tick);
+  // Order books trade against the market whether or not the screens are connected.
+  HQTellTradeListeners(symbol, tick);
   if (!rtConnected_) return;
   if (alerts_->Total() != alertsBefore) PostNewAlerts();
   int kinds = 0;

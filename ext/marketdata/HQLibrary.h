@@ -27,6 +27,9 @@
 // The symbol ids of a comma-separated list, trimmed, empty pieces left out.
 std::vector<std::string> SplitSymbolIds(const std::string& text);
 
+// Tells the trade listeners (HQTradeFeed.h) of one trade of the market.
+void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick);
+
 class CHQLibrary : public ISimMarketListener {
  public:
   static CHQLibrary& Get();

@@ -55,3 +55,20 @@ CDealMgr* StartDealMgr() {
 }
 
 void StopDealMgr() { TheDealMgr().reset(); }
+
+BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
+                                   const char* secondText, char code, int accountType) {
+  if (out == nullptr) return FALSE;
+  std::memset(out, 0, sizeof(*out));
+  const std::string id = accountId ? accountId : "";
+  const std::string second = secondText ? secondText : "";
+  if (service == nullptr || id.empty() || id.size() >= sizeof(out->accountId) ||
+      second.size() >= sizeof(out->secondText)) {
+    return FALSE;
+  }
+  std::memcpy(out->accountId, id.data(), id.size());
+  std::memcpy(out->secondText, second.data(), second.size());
+  out->code = code;
+  out->accountType = accountType;
+  return TRUE;
+}

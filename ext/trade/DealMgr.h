@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeCenter.h"
+#include "ext/trade/TradeRecords.h"
 
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
 // defaults stand when the user has none.
@@ -38,6 +40,11 @@ class CDealMgr {
   BOOL SetActService(int index);
   // The active service's id; empty before one was made active.
   const std::string& GetActServiceTSID() const { return m_actTSID; }
+  // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:
+  // its id, its second text, the request's character code and the account type value. FALSE (out cleared)
+  // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.
+  static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
+                                  const char* secondText, char code, int accountType);
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;

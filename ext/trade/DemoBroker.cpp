@@ -3,6 +3,7 @@
 #include <memory>
 #include <mutex>
 
+#include "ext/trade/DemoMarketFeed.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
@@ -14,6 +15,8 @@ namespace {
 struct DemoBrokerState {
   std::mutex mutex;
   std::unique_ptr<CSimBroker> broker;
+  // The broker's books fill against the simulated market while the broker runs.
+  std::unique_ptr<CDemoMarketFeed> feed;
 };
 
 DemoBrokerState& State() {
@@ -64,7 +67,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       if (error) *error = "the demo settings name no trade user";
       return FALSE;
     }
-    auto broker = std::make_unique<CSimBroker>("");
+    auto broker = std::make_unique<CSimBroker>(programFolder + "/" + HVP_DEMO_BROKER_SECRETS);
     broker->LoginDesk().AddUser(user);
     // The user's password is the broker's now; the copy read from the settings goes.
     std::fill(user.password.begin(), user.password.end(), '\0');
@@ -73,6 +76,7 @@ BOOL CDemoBroker::Resolve(const std::string& programFolder, std::vector<TradeSer
       return FALSE;
     }
     state.broker = std::move(broker);
+    state.feed = std::make_unique<CDemoMarketFeed>(state.broker.get());
   }
   for (TradeServerConfig& server : *servers) {
     if (server.server != HVP_DEMO_BROKER_MARKER) continue;
@@ -91,6 +95,8 @@ void CDemoBroker::Stop() {
   std::unique_ptr<CSimBroker> broker;
   {
     std::lock_guard<std::mutex> lock(State().mutex);
+    // No market trade reaches the broker once it is stopping.
+    State().feed.reset();
     broker.swap(State().broker);
   }
   if (broker) broker->Stop();

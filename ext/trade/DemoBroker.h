@@ -19,6 +19,9 @@ inline constexpr const char* HVP_DEMO_SETTINGS_FILE = "DemoLogin.ini";
 inline constexpr const char* HVP_DEMO_SETTINGS_SECTION = "Trade";
 inline constexpr const char* HVP_DEMO_CERT_FILE = "System/DemoBroker.crt";
 inline constexpr const char* HVP_DEMO_KEY_FILE = "System/DemoBroker.key";
+// The demo entry's trade-service plug-in signs its queries with the secrets beside it; the demo broker checks
+// them with the same file.
+inline constexpr const char* HVP_DEMO_BROKER_SECRETS = "tsVELT.secrets";
 
 class CDemoBroker {
  public:

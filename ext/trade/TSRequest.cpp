@@ -184,3 +184,14 @@ std::string CTSRequest::GetSignArgument() {
   std::lock_guard<std::mutex> lock(mutex_);
   return signArgument_;
 }
+
+BOOL CTSRequest::SetAccInfo(const HVP_ACCOUNT_INFO* account) {
+  if (account == nullptr || (kind_ != TSRequestKind::QueryTrade && kind_ != TSRequestKind::TfxQueryTrade)) {
+    return FALSE;
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (state_ != State::Created) return FALSE;
+  const BYTE* bytes = reinterpret_cast<const BYTE*>(account);
+  record_.assign(bytes, bytes + sizeof(HVP_ACCOUNT_INFO));
+  return TRUE;
+}

@@ -11,7 +11,7 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSObject.h"
 
-enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate };
+enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate, QueryTrade, TfxQueryTrade };
 
 class CTSRequest final : public ITSRequest {
  public:
@@ -28,6 +28,7 @@ class CTSRequest final : public ITSRequest {
            const char* text) override;
   std::string GetErrorText() override;
   int GetErrorCode() override;
+  BOOL SetAccInfo(const HVP_ACCOUNT_INFO* account) override;
 
   TSRequestKind GetKind() const { return kind_; }
   // The caller's record, as given to HVPRequest_*.

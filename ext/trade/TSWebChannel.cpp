@@ -12,6 +12,7 @@
 #include "ext/trade/TSDeskWire.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
 
@@ -45,9 +46,15 @@ void EnsureCurl() {
   (void)once;
 }
 
-// Where a server's desk lies: "https://<server>/<path>/<page>"; empty (with the reason) when the configured
-// server names another scheme.
-std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason) {
+CTSResult* Failure(int code, const std::string& description, int errorType) {
+  std::string codeText = StrFormat("%d", code);
+  HVRecordLastError(errorType, codeText, description);
+  return CTSResult::Create(code, codeText, description);
+}
+
+}  // namespace
+
+std::string CTSWebChannel::DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason) {
   std::string server(info.server, strnlen(info.server, sizeof(info.server)));
   std::string path(info.path, strnlen(info.path, sizeof(info.path)));
   const std::string https = "https://";
@@ -62,13 +69,17 @@ std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::strin
   return https + server + "/" + (path.empty() ? std::string() : path + "/") + page;
 }
 
-CTSResult* Failure(int code, const std::string& description, int errorType) {
-  std::string codeText = StrFormat("%d", code);
-  HVRecordLastError(errorType, codeText, description);
-  return CTSResult::Create(code, codeText, description);
+BOOL CTSWebChannel::ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::string* caFile) {
+  ITSConfig* config = nullptr;
+  if (service == nullptr || !service->GetConfig(&config)) return FALSE;
+  config->GetServerInfo(info);
+  caFile->clear();
+  if (config->GetValue(HVP_CONFIG_CA_FILE, caFile) && !caFile->empty() && caFile->front() != '/') {
+    *caFile = HVGetProgramFolder() + "/" + *caFile;
+  }
+  config->Release();
+  return TRUE;
 }
-
-}  // namespace
 
 CTSWebChannel::~CTSWebChannel() { Shutdown(); }
 
@@ -136,19 +147,23 @@ void CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
 }
 
 CTSResult* CTSWebChannel::Post(CTSRequest* request) {
+  // The account trade queries go through the service's trade-service plug-in, which posts on its own.
+  if (CTSTradeQuery::Serves(request->GetKind())) {
+    HVP_ACCOUNT_INFO account{};
+    const std::vector<BYTE>& record = request->GetRecord();
+    if (record.size() != sizeof(account)) {
+      return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+    }
+    std::memcpy(&account, record.data(), sizeof(account));
+    return CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
+  }
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();
-  ITSConfig* config = nullptr;
-  if (page == nullptr || service == nullptr || !service->GetConfig(&config)) {
-    return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
-  }
   HVP_SERVERINFO info{};
   std::string caFile;
-  config->GetServerInfo(&info);
-  if (config->GetValue(HVP_CONFIG_CA_FILE, &caFile) && !caFile.empty() && caFile.front() != '/') {
-    caFile = HVGetProgramFolder() + "/" + caFile;
+  if (page == nullptr || !ReadEndpoint(service, &info, &caFile)) {
+    return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
   }
-  config->Release();
   std::string reason;
   const std::string url = DeskAddress(info, page, &reason);
   if (url.empty()) return Failure(HVP_RESULT_UNREACHABLE, reason, HV_ERROR_NETWORK);

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "ext/trade/ITSObject.h"
 #include "ext/trade/TSTransport.h"
 #include "platform/core/WinTypes.h"
 
@@ -34,6 +35,13 @@ class CTSWebChannel final : public ITSTransport {
   BOOL WaitIdle(DWORD timeoutMs);
   // Ends every post under way (its request completes as unreachable) and joins the workers.
   void Shutdown();
+
+  // Where a service's pages lie: "https://<server>/<path>/<page>"; empty (with the reason) when the configured
+  // server names another scheme.
+  static std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason);
+  // The service's server block and the certificate file its server is verified with (empty: the system's
+  // store); FALSE when the service has no configuration.
+  static BOOL ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::string* caFile);
 
  private:
   struct Worker {

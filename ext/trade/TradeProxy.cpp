@@ -100,6 +100,15 @@ BOOL MakeRequest(TSRequestKind kind, ITSObject* service, ITSRequest** out, const
   return TRUE;
 }
 
+// A query starts without its account, which the caller sets on the request.
+BOOL MakeQuery(TSRequestKind kind, ITSObject* service, ITSRequest** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (service == nullptr || HVTestIsFailing(HvOp::Request)) return FALSE;
+  *out = new CTSRequest(kind, service, nullptr, 0);
+  return TRUE;
+}
+
 }  // namespace
 
 // ---- Start and stop ------------------------------------------------------------------------------------------
@@ -334,6 +343,14 @@ BOOL MakeView(ITSResult* result, View** out, View* (*create)(CTSResult*)) {
 
 BOOL HVPRequest_TDate(ITSObject* service, ITSRequest** out, const HVP_TDATE_REQUEST* record) {
   return MakeRequest(TSRequestKind::TDate, service, out, record);
+}
+
+BOOL HVPRequest_QueryTrade(ITSObject* service, ITSRequest** out) {
+  return MakeQuery(TSRequestKind::QueryTrade, service, out);
+}
+
+BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out) {
+  return MakeQuery(TSRequestKind::TfxQueryTrade, service, out);
 }
 
 BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out) {

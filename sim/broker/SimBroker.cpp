@@ -417,7 +417,8 @@ std::string CSimBroker::Answer(const Recorded& rec) {
     auto raw = m_raw.find(rec.page);
     if (raw != m_raw.end()) return raw->second;
   }
-  const std::string& p = rec.page;
+  // The books answer their pages wherever the server keeps them.
+  const std::string p = simxml::LastPart(rec.page);
   if (CSimLoginDesk::IsDeskPage(p)) return ResultOf(m_desk.Answer(p, rec.form));
   if (p == "check.aspx") return ResultOf("");
   if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);

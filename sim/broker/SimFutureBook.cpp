@@ -66,6 +66,7 @@ bool CSimFutureBook::Answer(const std::string& page, const Form& form, const std
   else if (page == "efQueryAll.aspx") inner = QueryAll(form);
   else if (page == "efPosition.aspx") inner = PositionRows(form);
   else if (page == "efMatch.aspx") inner = Matches(form);
+  else if (page == "efQueryTrade.aspx") inner = QueryTrade(form);
   else return false;
   return true;
 }
@@ -261,7 +262,9 @@ std::string CSimFutureBook::MultiCancel(const Form& form, const std::string& sta
   return "<Data>" + rows + "</Data>";
 }
 
-std::string CSimFutureBook::QueryAll(const Form& form) const {
+std::string CSimFutureBook::QueryAll(const Form& form) const { return "<Data>" + OrderRows(form) + "</Data>"; }
+
+std::string CSimFutureBook::OrderRows(const Form& form) const {
   std::string rows;
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
@@ -269,10 +272,12 @@ std::string CSimFutureBook::QueryAll(const Form& form) const {
     attrs.emplace_back("Amt", P(o.amount));
     rows += Element("Row", attrs, Subrows(o));
   }
-  return "<Data>" + rows + "</Data>";
+  return rows;
 }
 
-std::string CSimFutureBook::Matches(const Form& form) const {
+std::string CSimFutureBook::Matches(const Form& form) const { return "<Data>" + FillRows(form) + "</Data>"; }
+
+std::string CSimFutureBook::FillRows(const Form& form) const {
   std::string rows;
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
@@ -286,10 +291,14 @@ std::string CSimFutureBook::Matches(const Form& form) const {
                               {"Source", "W"}, {"CID", o.cid}, {"Session", "0"}, {"WDate", o.tdate}});
     }
   }
-  return "<Data>" + rows + "</Data>";
+  return rows;
 }
 
 std::string CSimFutureBook::PositionRows(const Form& form) const {
+  return "<Data>" + OpenPositionRows(form) + "</Data>";
+}
+
+std::string CSimFutureBook::OpenPositionRows(const Form& form) const {
   std::string rows;
   for (const auto& [key, p] : m_positions) {
     if (p.net == 0 || !Mine(form, p.account)) continue;
@@ -304,5 +313,11 @@ std::string CSimFutureBook::PositionRows(const Form& form) const {
                             {"Currency", "NTD"}, {"Session", "0"}, {"BQty", D(p.net > 0 ? qty : 0)},
                             {"SQty", D(p.net < 0 ? qty : 0)}});
   }
-  return "<Data>" + rows + "</Data>";
+  return rows;
+}
+
+std::string CSimFutureBook::QueryTrade(const Form& form) const {
+  // One answer with the account's positions, fills and orders, each list a typed section.
+  return "<Data Type='2'>" + OpenPositionRows(form) + "</Data><Data Type='1'>" + FillRows(form) +
+         "</Data><Data Type='0'>" + OrderRows(form) + "</Data>";
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The futures and options order book of the simulated broker: the order pages (new, change, list, list
-// cancel), the order and fill queries and the positions answer from it. Limit orders rest until the simulated market
-// trades through their price, market orders ("M") fill at the next trade; fills move the order from new (10)
+// cancel), the order and fill queries, the positions and the combined trade query answer from it. Limit orders
+// rest until the simulated market trades through their price, market orders ("M") fill at the next trade; fills move the order from new (10)
 // through partly filled (20) to filled (30) and build the account's position per contract.
 
 #include <map>
@@ -60,6 +60,12 @@ class CSimFutureBook {
   std::string QueryAll(const Form& form) const;
   std::string Matches(const Form& form) const;
   std::string PositionRows(const Form& form) const;
+  // The day's orders, fills and open positions in one answer.
+  std::string QueryTrade(const Form& form) const;
+  // The rows of the account's orders, fills and open positions.
+  std::string OrderRows(const Form& form) const;
+  std::string FillRows(const Form& form) const;
+  std::string OpenPositionRows(const Form& form) const;
 
   std::vector<Order> m_orders;
   std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract

@@ -19,11 +19,6 @@ constexpr const char* kChannels[] = {"REvoru", "MIT", "ZRTrade", "YVAPI"};
 
 std::string Field(const Form& form, const std::string& name) { return simxml::Get(form, name); }
 
-std::string LastPart(const std::string& page) {
-  size_t slash = page.rfind('/');
-  return slash == std::string::npos ? page : page.substr(slash + 1);
-}
-
 int DateNumber(const std::tm& t) { return (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday; }
 
 // Local midnight of the day that lies days away from today, stepping over weekends in that direction.
@@ -57,7 +52,7 @@ std::string MarketLetter(int kind) {
 }  // namespace
 
 bool CSimLoginDesk::IsDeskPage(const std::string& page) {
-  std::string last = LastPart(page);
+  std::string last = simxml::LastPart(page);
   return last == kLoginPage || last == kLogoutPage || last == kTDatePage || last == kPermitPage;
 }
 
@@ -104,7 +99,7 @@ bool CSimLoginDesk::PasswordMatches(const Form& form) const {
 }
 
 std::string CSimLoginDesk::Answer(const std::string& page, const Form& form) {
-  std::string last = LastPart(page);
+  std::string last = simxml::LastPart(page);
   if (last == kLoginPage) return AnswerLogin(form);
   if (last == kLogoutPage) return AnswerLogout(form);
   if (last == kTDatePage) return AnswerTDate(form);

@@ -27,6 +27,12 @@ inline std::string Get(const Form& form, const std::string& name) {
   return std::string();
 }
 
+// The page a request path names, without the folder the server's pages lie in ("trade/eOrder.aspx" -> "eOrder.aspx").
+inline std::string LastPart(const std::string& page) {
+  size_t slash = page.rfind('/');
+  return slash == std::string::npos ? page : page.substr(slash + 1);
+}
+
 inline std::vector<std::string> Split(const std::string& text, char sep) {
   std::vector<std::string> out(1);
   for (char c : text) {

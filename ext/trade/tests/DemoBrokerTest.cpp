@@ -3,6 +3,7 @@
 // folder of the test's own and on the demo installation the build lays out.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "ext/base/RequestTracker.h"
@@ -48,13 +49,27 @@ class DemoBrokerTest : public TradeTest {
   }
   // A login as the program sends it; the result code, or -99 without a result.
   int Login(const char* tsid, const std::string& id, const std::string& password) {
-    ITSObject* object = Object(tsid);
     HVP_LOGIN_INFO record{};
     CopyText(record.loginId, sizeof(record.loginId), id);
     CopyText(record.password, sizeof(record.password), password);
+    return Send(tsid, [&](ITSObject* object, ITSRequest** request) {
+      return HVPRequest_Login(object, request, &record) != FALSE;
+    });
+  }
+  // An account trade query as the program sends it; the result code, or -99 without a result.
+  int Query(const char* tsid, BOOL (*make)(ITSObject*, ITSRequest**), const char* account) {
+    HVP_ACCOUNT_INFO info{};
+    CopyText(info.accountId, sizeof(info.accountId), account);
+    return Send(tsid, [&](ITSObject* object, ITSRequest** request) {
+      return make(object, request) && (*request)->SetAccInfo(&info);
+    });
+  }
+  // Makes a request of the service, starts it with the tracker's notify parameter and waits for its result code.
+  int Send(const char* tsid, const std::function<bool(ITSObject*, ITSRequest**)>& make) {
+    ITSObject* object = Object(tsid);
     ITSRequest* request = nullptr;
     int code = -99;
-    if (object && HVPRequest_Login(object, &request, &record) && request->Call(m_tracker.GetNotifyParam()) == 0) {
+    if (object && make(object, &request) && request->Call(m_tracker.GetNotifyParam()) == 0) {
       int wait = -1;
       ITSResult* result = nullptr;
       if (m_tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait) && wait == 0 && request->GetResult(&result)) {
@@ -105,6 +120,11 @@ TEST_F(DemoBrokerTest, TheDemoInstallationLogsInWithItsOwnSettings) {
   const std::string password = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "Password", "", settings);
   // The build's own certificate verifies the broker.
   EXPECT_EQ(Login(info.tsid, id, password), 0);
+  // The entry's plug-in asks the broker for the demo accounts' trades.
+  EXPECT_EQ(Query(info.tsid, HVPRequest_QueryTrade, "9801234"), 0);
+  EXPECT_EQ(Query(info.tsid, HVPRequest_TFX_QueryTrade, "F000123"), 0);
+  EXPECT_EQ(CDemoBroker::Get()->RequestCount("trade/eQueryTrade.aspx"), 1);
+  EXPECT_EQ(CDemoBroker::Get()->RequestCount("trade/efQueryTrade.aspx"), 1);
 }
 
 }  // namespace

@@ -226,6 +226,9 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::TDate:
       ASSERT_TRUE(HVPRequest_TDate(service, &request, reinterpret_cast<HVP_TDATE_REQUEST*>(record.data())));
       break;
+    case TSRequestKind::QueryTrade:
+    case TSRequestKind::TfxQueryTrade:
+      FAIL() << "a query takes its account with SetAccInfo, not as its record";
   }
   ASSERT_EQ(request->CallNoWait(), HVP_CALL_OK);
   ASSERT_EQ(server.sent.size(), 1u);

@@ -1,0 +1,20 @@
+#include "ext/trade/DemoMarketFeed.h"
+
+#include <limits>
+
+#include "sim/broker/SimBroker.h"
+
+CDemoMarketFeed::CDemoMarketFeed(CSimBroker* broker) : broker_(broker) { HQAddTradeListener(this); }
+
+CDemoMarketFeed::~CDemoMarketFeed() { HQRemoveTradeListener(this); }
+
+void CDemoMarketFeed::OnMarketTrade(const HQMarketTrade& trade) {
+  if (trade.tradeId.empty() || trade.quantity <= 0) return;
+  const int quantity = trade.quantity > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
+                                                                       : static_cast<int>(trade.quantity);
+  if (trade.derivative) {
+    broker_->FutureTrade(trade.tradeId, trade.price, quantity);
+  } else {
+    broker_->MarketTrade(trade.tradeId, trade.price, quantity);
+  }
+}

@@ -1,0 +1,250 @@
+// The account trade queries over real https to the simulated broker on loopback, through the trade-service
+// plug-in the entry names: the broker answers from its books for the asked account only, and each way a query
+// can fail completes it with a non-zero code.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <httplib.h>
+
+#include "ext/base/RequestTracker.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TSResult.h"
+#include "ext/trade/TSTradeQuery.h"
+#include "ext/trade/tests/TradeTestFixture.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/Wnd.h"
+#include "plugins/tradeservice/ITSObj.h"
+#include "sim/broker/SimBroker.h"
+
+namespace {
+
+constexpr const char* kQueryTsid = "SIMQ";
+constexpr const char* kStockPage = "trade/eQueryTrade.aspx";
+constexpr const char* kFuturesPage = "trade/efQueryTrade.aspx";
+
+class TradeQueryTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
+    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir.path() + "/tsVELT.secrets");
+    std::filesystem::permissions(dir.path() + "/tsVELT.secrets", std::filesystem::perms::owner_read |
+                                                                     std::filesystem::perms::owner_write);
+    ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
+    WriteEntry("<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">" + std::string(VK_TEST_CERT) +
+               "</Value>");
+    ASSERT_TRUE(wnd_.CreateHidden("TradeQuery"));
+    ASSERT_TRUE(tracker_.Init(wnd_.GetSafeHwnd(), 1));
+  }
+  void TearDown() override {
+    tracker_.Fini();
+    wnd_.DestroyWindow();
+    sim_.Stop();
+    TradeTest::TearDown();
+  }
+  // The one entry, with the values given, started as the program starts the proxy.
+  void WriteEntry(const std::string& values) {
+    HVPFini();
+    WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"q\" Server=\"127.0.0.1:%d\" Path=\"trade\">",
+                           kQueryTsid, sim_.Port()) +
+                 values + "</Server></TradeServers>");
+    if (!started_) {
+      Start();
+      started_ = true;
+    } else {
+      ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
+    }
+  }
+  // Books at the broker as its order pages take them (over the same verified https).
+  void Book(const std::string& page, const std::string& form) {
+    httplib::SSLClient client("127.0.0.1", sim_.Port());
+    client.set_ca_cert_path(VK_TEST_CERT);
+    client.enable_server_certificate_verification(true);
+    auto res = client.Post(("/trade/" + page).c_str(), form, "application/x-www-form-urlencoded");
+    ASSERT_TRUE(res);
+    ASSERT_EQ(res->status, 200);
+  }
+  // The account record as the program builds it for a query.
+  static HVP_ACCOUNT_INFO Account(const char* id) {
+    HVP_ACCOUNT_INFO account{};
+    ITSObject* object = Object(kQueryTsid);
+    EXPECT_EQ(CDealMgr::BuildRequestAccInfo(object, &account, id, "KEY-7", '5', -1), id[0] != '\0');
+    if (object) object->Release();
+    return account;
+  }
+
+  struct Outcome {
+    int wait = -99;
+    int code = -99;
+    std::string description;
+  };
+  // A query as the program sends it: made, given its account, started with the tracker's notify parameter and
+  // waited for.
+  Outcome Query(BOOL (*make)(ITSObject*, ITSRequest**), const char* account) {
+    Outcome out;
+    ITSObject* object = Object(kQueryTsid);
+    EXPECT_NE(object, nullptr);
+    ITSRequest* request = nullptr;
+    if (object == nullptr || !make(object, &request)) return out;
+    HVP_ACCOUNT_INFO info = Account(account);
+    if (account[0] != '\0') {
+      EXPECT_TRUE(request->SetAccInfo(&info));
+    }
+    if (request->Call(tracker_.GetNotifyParam()) == HVP_CALL_OK) {
+      EXPECT_TRUE(tracker_.Wait(request, REQUEST_WAIT_LIMIT, &out.wait));
+    }
+    ITSResult* result = nullptr;
+    if (request->GetResult(&result)) {
+      out.code = result->GetResultCode();
+      out.description = result->GetDescription();
+      result->Release();
+    }
+    request->Release();
+    object->Release();
+    return out;
+  }
+  // The answer's entries of a query run directly, by kind (the plug-in's entry type text).
+  std::map<std::string, int> Entries(TSRequestKind kind, const char* account) {
+    ITSObject* object = Object(kQueryTsid);
+    TSResultData rows;
+    std::map<std::string, int> kinds;
+    CTSResult* result = CTSTradeQuery::Run(kind, object, Account(account), &rows);
+    EXPECT_EQ(result->GetResultCode(), 0) << result->GetDescription();
+    result->Release();
+    object->Release();
+    for (const auto& row : rows.rows) ++kinds[row->Text(4)];
+    return kinds;
+  }
+
+  CSimBroker sim_{VK_TEST_TS_SECRETS};
+  CWnd wnd_;
+  CRequestTracker tracker_;
+  bool started_ = false;
+};
+
+}  // namespace
+
+TEST_F(TradeQueryTest, TheSecuritiesQueryAnswersTheAccountsOrdersFillsAndHoldingsFromTheBooks) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=100");
+  Book("eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=590");
+  sim_.MarketTrade("2330", 575, 3000);  // fills A001's two lots before B002's
+
+  Outcome out = Query(HVPRequest_QueryTrade, "A001");
+  EXPECT_EQ(out.wait, REQUEST_WAIT_COMPLETED);
+  EXPECT_EQ(out.code, 0) << out.description;
+  ASSERT_EQ(sim_.RequestCount(kStockPage), 1);
+  CSimBroker::Recorded posted = sim_.LastRequest(kStockPage);
+  EXPECT_EQ(posted.Field("u0"), "A001");
+  EXPECT_EQ(posted.Field("u1"), "KEY-7");
+  EXPECT_EQ(posted.Field("u6"), "5");
+
+  // A001: two orders, the one fill, the one holding; nothing of B002.
+  std::map<std::string, int> kinds = Entries(TSRequestKind::QueryTrade, "A001");
+  EXPECT_EQ(kinds, (std::map<std::string, int>{{"0", 2}, {"1", 1}, {"2", 1}}));
+  EXPECT_EQ(Entries(TSRequestKind::QueryTrade, "B002"), (std::map<std::string, int>{{"0", 1}, {"1", 1}, {"2", 1}}));
+}
+
+TEST_F(TradeQueryTest, TheFuturesQueryAnswersTheAccountsOrdersFillsAndPositionsFromTheBooks) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=S&p4=L&p5=17500&p6=1&p8=R");
+  sim_.FutureTrade("TXF", 16990, 5);
+
+  Outcome out = Query(HVPRequest_TFX_QueryTrade, "F001");
+  EXPECT_EQ(out.wait, REQUEST_WAIT_COMPLETED);
+  EXPECT_EQ(out.code, 0) << out.description;
+  ASSERT_EQ(sim_.RequestCount(kFuturesPage), 1);
+  EXPECT_EQ(sim_.LastRequest(kFuturesPage).Field("u0"), "F001");
+  EXPECT_EQ(sim_.RequestCount(kStockPage), 0);
+
+  std::map<std::string, int> kinds = Entries(TSRequestKind::TfxQueryTrade, "F001");
+  EXPECT_EQ(kinds["0"], 2);  // both orders
+  EXPECT_EQ(kinds["1"], 1);  // the buy's fill
+  EXPECT_EQ(kinds["2"], 1);  // the long position
+  EXPECT_TRUE(Entries(TSRequestKind::TfxQueryTrade, "F999").empty());
+}
+
+TEST_F(TradeQueryTest, EveryWayAQueryFailsCompletesItWithANonZeroCode) {
+  // The server refuses the query.
+  sim_.SetFailure(kStockPage, CSimBroker::Failure::ErrorElement);
+  Outcome refused = Query(HVPRequest_QueryTrade, "A001");
+  EXPECT_EQ(refused.wait, REQUEST_WAIT_COMPLETED);
+  EXPECT_NE(refused.code, 0);
+  EXPECT_EQ(refused.description, "帳號錯誤 & 停用");
+  sim_.SetFailure(kStockPage, CSimBroker::Failure::None);
+
+  // A query started without its account is not sent.
+  const int before = sim_.RequestCount(kStockPage);
+  Outcome bare = Query(HVPRequest_QueryTrade, "");
+  EXPECT_EQ(bare.code, HVP_RESULT_NOT_SUPPORTED);
+  EXPECT_EQ(sim_.RequestCount(kStockPage), before);
+
+  // The server's certificate is not trusted.
+  WriteEntry("<Value Name=\"Plugin\">tsVELT</Value>");
+  Outcome untrusted = Query(HVPRequest_QueryTrade, "A001");
+  EXPECT_EQ(untrusted.wait, REQUEST_WAIT_COMPLETED);
+  EXPECT_NE(untrusted.code, 0);
+  EXPECT_EQ(sim_.RequestCount(kStockPage), before);
+
+  // The entry names no plug-in.
+  WriteEntry("<Value Name=\"CAFile\">" + std::string(VK_TEST_CERT) + "</Value>");
+  EXPECT_EQ(Query(HVPRequest_QueryTrade, "A001").code, HVP_RESULT_NOT_SUPPORTED);
+
+  // The server is gone.
+  WriteEntry("<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">" + std::string(VK_TEST_CERT) + "</Value>");
+  sim_.Stop();
+  Outcome gone = Query(HVPRequest_TFX_QueryTrade, "F001");
+  EXPECT_EQ(gone.wait, REQUEST_WAIT_COMPLETED);
+  EXPECT_NE(gone.code, 0);
+}
+
+TEST_F(TradeQueryTest, OnlyAQueryNotYetStartedTakesAnAccount) {
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  HVP_ACCOUNT_INFO info = Account("A001");
+  HVP_TDATE_REQUEST dates{1};
+  ITSRequest* other = nullptr;
+  ASSERT_TRUE(HVPRequest_TDate(object, &other, &dates));
+  EXPECT_FALSE(other->SetAccInfo(&info));
+  other->Release();
+  ITSRequest* query = nullptr;
+  ASSERT_TRUE(HVPRequest_QueryTrade(object, &query));
+  EXPECT_FALSE(query->SetAccInfo(nullptr));
+  ASSERT_TRUE(query->SetAccInfo(&info));
+  ASSERT_EQ(query->Call(tracker_.GetNotifyParam()), HVP_CALL_OK);
+  EXPECT_FALSE(query->SetAccInfo(&info));
+  int wait = -1;
+  EXPECT_TRUE(tracker_.Wait(query, REQUEST_WAIT_LIMIT, &wait));
+  query->Release();
+  object->Release();
+}
+
+TEST_F(TradeQueryTest, AnAccountRecordThatCannotHoldTheAccountIsNotBuilt) {
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  const std::string longId(sizeof(HVP_ACCOUNT_INFO::accountId), '9');
+  const std::string longText(sizeof(HVP_ACCOUNT_INFO::secondText), 'k');
+  const struct {
+    ITSObject* service;
+    const char* id;
+    const char* second;
+  } kRefused[] = {{nullptr, "A001", "k"}, {object, nullptr, "k"}, {object, "", "k"},
+                  {object, longId.c_str(), "k"}, {object, "A001", longText.c_str()}};
+  for (const auto& c : kRefused) {
+    HVP_ACCOUNT_INFO info{};
+    info.code = 'x';
+    EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(c.service, &info, c.id, c.second, '5', -1));
+    EXPECT_EQ(info.code, '\0') << "a refused record is left empty";
+  }
+  EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(object, nullptr, "A001", "k", '5', -1));
+  HVP_ACCOUNT_INFO info{};
+  ASSERT_TRUE(CDealMgr::BuildRequestAccInfo(object, &info, longId.substr(1).c_str(), nullptr, '5', 2));
+  EXPECT_EQ(std::string(info.accountId), longId.substr(1));
+  EXPECT_EQ(info.secondText[0], '\0');
+  EXPECT_EQ(info.code, '5');
+  EXPECT_EQ(info.accountType, 2);
+  object->Release();
+}
