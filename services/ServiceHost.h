@@ -59,7 +59,7 @@ class IServiceHost {
   virtual void SwitchConnection(int /*mode*/) {}
   virtual BOOL SetServiceConnState(int /*state*/) { return FALSE; }
 
-  // ---- The trade login's hooks (t33login) ------------------------------------------------------------------------
+  // ---- The trade login's hooks ------------------------------------------------------------------------
   // A trade server's connection state changed (the tray, balloon and status texts).
   virtual void OnTradeConnStateChanged(int /*state*/, const std::string& /*tsid*/) {}
   // A login refused with the forced-update code hands on the version the server asks for; after the connect

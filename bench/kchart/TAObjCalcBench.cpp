@@ -116,7 +116,7 @@ BENCHMARK(BM_KChartTickRecomputeFiveIndicators)->Arg(60)->Arg(kCalcBenchAllBars)
 
 }  // namespace
 
-// ---- c31live: a trade of the market merged into the newest bar the way a data notification merges it ----
+// ---- A trade of the market merged into the newest bar the way a data notification merges it ----
 namespace {
 
 constexpr int kCalcBenchTrades = 1000;

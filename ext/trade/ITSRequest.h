@@ -28,7 +28,7 @@ class ITSRequest {
                    const char* text) = 0;
   virtual std::string GetErrorText() = 0;
   virtual int GetErrorCode() = 0;
-  // t33wire2: the account a trade query asks about, set before it starts; FALSE for other kinds of request
+  // The account a trade query asks about, set before it starts; FALSE for other kinds of request
   // or once started.
   virtual BOOL SetAccInfo(const HVP_ACCOUNT_INFO* account) = 0;
 

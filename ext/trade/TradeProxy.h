@@ -62,7 +62,7 @@ BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out);
 // The trading dates of one date kind (sent to the server's desk like the login).
 BOOL HVPRequest_TDate(ITSObject* service, ITSRequest** out, const HVP_TDATE_REQUEST* record);
 BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out);
-// t33wire2: the account trade queries (securities; futures and options), asked through the service's
+// The account trade queries (securities; futures and options), asked through the service's
 // trade-service plug-in. The account is set on the request (ITSRequest::SetAccInfo) before it starts; the
 // result carries the code and texts of the answer.
 BOOL HVPRequest_QueryTrade(ITSObject* service, ITSRequest** out);

@@ -244,7 +244,7 @@ struct HVP_TDATE {
 static_assert(sizeof(HVP_TDATE) == 32 && offsetof(HVP_TDATE, value) == 8 && offsetof(HVP_TDATE, lastDate) == 16 &&
               offsetof(HVP_TDATE, subType) == 24);
 
-// ---- t33wire2: the account trade queries (HVPRequest_QueryTrade, HVPRequest_TFX_QueryTrade) ------------------
+// ---- The account trade queries (HVPRequest_QueryTrade, HVPRequest_TFX_QueryTrade) ------------------
 // The account a trade query asks about: the account id, the account's second text (its trade key), the
 // request's character code and the account type value the trade library keeps with it.
 struct HVP_ACCOUNT_INFO {

@@ -306,7 +306,7 @@ class CTAObj : public CObject, public ITAOwner {
   int FetchNewestBars(CTAStockKey* key, int count, int flag, CLibArray<KBar>& out) const;
   BOOL BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
 
-  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their merge into the window, paging ----
+  // ---- TAObjRealtime.cpp, TAObjPaging.cpp today's bars, their merge into the window, paging ----
  public:
   // How FindRtBarPosition matched: the bar itself, or the newest bar before the key.
   static constexpr int kRtMatchExact = 1;
