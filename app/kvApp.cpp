@@ -73,7 +73,7 @@
 #include "market/MarketClasses.h"
 #include "quote/QuotePaneWnd.h"
 #include "tick/PaneChildWnd.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickPaneWnd.h"
 #include "pages/PlayList.h"
 #include "platform/core/CrashHandler.h"
@@ -544,8 +544,8 @@ void CkvApp::InstallModelHooks() {
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.
   CTickPaneWnd::SetUserValueHook([](const std::string& key) { return theApp.GetUserValue(key); });
-  // The intraday chart times its slow drawing steps while [App] LogPerformance is on.
-  CTickChartPerf::SetEnabledSource([] { return theApp.GetIniValues().logPerformance; });
+  // The charts time their slow steps while [App] LogPerformance is on.
+  CChartPerf::SetEnabledSource([] { return theApp.GetIniValues().logPerformance; });
   CTickPaneWnd::Register();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.

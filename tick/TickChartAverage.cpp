@@ -15,7 +15,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "tick/TickChartConstants.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
@@ -134,7 +134,7 @@ void CTickChartWnd::DrawMinAVG(CDC* dc, CStockKey* key, const PriceScaleParams& 
       m_arSessionStart.empty() || colours == nullptr || data == nullptr) {
     return;
   }
-  CTickChartPerf perf;
+  CChartPerf perf;
   const int frequency = m_nMinuteFreq;
   const int last = std::min(end, static_cast<int>(m_arAvgSeries.size()));
   // The first point: the first kept minute with a time and a close.

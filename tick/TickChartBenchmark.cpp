@@ -15,7 +15,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Gdi.h"
 #include "tick/TickChartConstants.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 #include "util/SessionTimes.h"
@@ -66,7 +66,7 @@ void CTickChartWnd::DrawBenchMark(CDC* dc, CStockKey* benchmark, const PriceScal
   if (!GetBenchmarkRefs(benchmark, benchmarkRef, keyRef)) return;
   const int end = GetTickCount(benchmark, m_nMinuteFreq);
   if (end <= 0 || m_nSessionCount <= 0 || m_arSessionStart.empty()) return;
-  CTickChartPerf perf;
+  CChartPerf perf;
   const int frequency = m_nMinuteFreq;
   const int type = benchmark->GetAttr().GetSymbolType();
   const int sub = benchmark->GetAttr().GetSubType();

@@ -20,7 +20,7 @@
 #include "platform/ui/Font.h"
 #include "ext/base/RcFile.h"
 #include "tick/TickChartConstants.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
@@ -87,17 +87,17 @@ void CTickChartWnd::OnDraw(CDC* dc) {
   if (data != nullptr && data->GetShowMOPrice() != 0) DrarEvoruMarks(dc, layout);
   if (data != nullptr && data->GetShowAlertPrice() != 0) DrawAlertLines(dc, layout.price);
   const std::string id = StockId();
-  CTickChartPerf::Run([&] { DrawIndicatorArea(dc, layout.indicator); },
+  CChartPerf::Run([&] { DrawIndicatorArea(dc, layout.indicator); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChart DrawIndicator(%s) over elapse([%d]millisecs)!",
                                     id.c_str(), GetIndicatorName(GetIndicatorId()).c_str(), ms);
                         });
-  CTickChartPerf::Run([&] { DrawMaxMin(dc, layout.price); },
+  CChartPerf::Run([&] { DrawMaxMin(dc, layout.price); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChart DrawMaxMin over elapse([%d]millisecs)!",
                                     id.c_str(), ms);
                         });
-  CTickChartPerf::Run([&] { DrawMaxMinVol(dc, layout.volume); },
+  CChartPerf::Run([&] { DrawMaxMinVol(dc, layout.volume); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChart DrawMaxMinVol over elapse([%d]millisecs)!",
                                     id.c_str(), ms);
@@ -134,7 +134,7 @@ void CTickChartWnd::DrawChartLayers(CDC* dc, const TickChartLayout& layout, BOOL
     return;
   }
   // Untimed: the same series without the timing lines.
-  const CTickChartPerf::Untimed untimed;
+  const CChartPerf::Untimed untimed;
   DrawChartSeries(dc, layout.price, layout.volume, layout.chart);
 }
 
@@ -142,7 +142,7 @@ void CTickChartWnd::DrawChartSeries(CDC* dc, const CRect& priceArea, const CRect
   CStockKey* key = GetStockKey();
   if (!volumeArea.IsRectEmpty() && m_nVolumeMax > 0) {
     const std::string id = StockId();
-    CTickChartPerf::Run([&] { DrawVolume(dc, volumeArea); },
+    CChartPerf::Run([&] { DrawVolume(dc, volumeArea); },
                           [&](int ms) {
                             KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChart DrawMinVol over elapse([%d]millisecs)!",
                                       id.c_str(), ms);
@@ -285,7 +285,7 @@ int CTickChartWnd::PriceLabelStep(BOOL benchmark, CRect& out, BOOL* changed) {
   if (changed != nullptr) *changed = FALSE;
   bool ok = false;
   const std::string id = StockId();
-  CTickChartPerf::Run([&] { ok = RecalcPriceRange(&moved); },
+  CChartPerf::Run([&] { ok = RecalcPriceRange(&moved); },
                         [&](int ms) {
                           if (benchmark) {
                             KVLogLine(KVLOG_MAIN, KVLOG_INFO,
@@ -322,7 +322,7 @@ BOOL CTickChartWnd::CalcVolSepLabel(CRect& out) {
   out.SetRectEmpty();
   BOOL moved = FALSE;
   const std::string id = StockId();
-  CTickChartPerf::Run([&] { CalcMaxVolume(&moved); },
+  CChartPerf::Run([&] { CalcMaxVolume(&moved); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChartWnd CalcVolSepLabel over elapse([%d]millisecs)!",
                                     id.c_str(), ms);
@@ -340,7 +340,7 @@ BOOL CTickChartWnd::CalcVolOverLabel(BOOL priceChanged, CRect& out) {
   out.SetRectEmpty();
   BOOL moved = FALSE;
   const std::string id = StockId();
-  CTickChartPerf::Run([&] { CalcMaxVolume(&moved); },
+  CChartPerf::Run([&] { CalcMaxVolume(&moved); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO,
                                     "[%s]TickChartWnd CalcVolOverLabel over elapse([%d]millisecs)!", id.c_str(), ms);
@@ -364,7 +364,7 @@ BOOL CTickChartWnd::CalcIndLabel(const CStockKey* key, CRect& out, int type) {
   RecalcIndicator();
   BOOL moved = FALSE;
   const std::string id = StockId();
-  CTickChartPerf::Run([&] { UpdateIndicatorRange(&moved); },
+  CChartPerf::Run([&] { UpdateIndicatorRange(&moved); },
                         [&](int ms) {
                           KVLogLine(KVLOG_MAIN, KVLOG_INFO, "[%s]TickChartWnd CalcIndLabel over elapse(%d millisecs)!",
                                     id.c_str(), ms);

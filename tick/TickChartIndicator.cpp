@@ -17,7 +17,7 @@
 #include "platform/ui/DrawFunc.h"
 #include "platform/ui/Gdi.h"
 #include "tick/TickChartConstants.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
@@ -324,7 +324,7 @@ void CTickChartWnd::DrawIndicator(CDC* dc, const CRect& indicatorArea) {
   DrawCacheEntry& entry = m_drawCache.entries[kDrawCacheIndicator];
   entry.last = count - 1;
   for (int line = 0; line < lines; ++line) {
-    CTickChartPerf perf;
+    CChartPerf perf;
     const int column = IndicatorLineColumn(line);
     CPen pen(PS_SOLID, width, colours->GetColor(lineColours[std::min(line, 2)]));
     CPen* old = dc->SelectObject(&pen);

@@ -9,7 +9,7 @@
 #include "ext/symbols/StockKey.h"
 #include "tick/ChartDirectionPens.h"
 #include "tick/SecsBuckets.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
@@ -65,7 +65,7 @@ void CTickChartWnd::DrawSecsPrice(CDC* dc, CStockKey* key, const PriceScaleParam
       GetModeData() == nullptr || GetColorSet() == nullptr) {
     return;
   }
-  CTickChartPerf perf;
+  CChartPerf perf;
   const std::vector<CChartData>& buckets = m_secs.GetSecsData();
   end = std::min<int>(end, static_cast<int>(buckets.size()));
   const int type = key->GetAttr().GetSymbolType();

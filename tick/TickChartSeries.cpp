@@ -18,7 +18,7 @@
 #include "platform/ui/Gdi.h"
 #include "tick/ChartDirectionPens.h"
 #include "tick/TickChartConstants.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 #include "util/SessionTimes.h"
@@ -158,12 +158,12 @@ BOOL CTickChartWnd::JoinIndexPoint(CDC* dc, int x, int y, bool& moved, int& prev
   return TRUE;
 }
 
-void CTickChartWnd::LogSeriesTiming(const CTickChartPerf& perf, CDC* dc, const std::string& symbol,
+void CTickChartWnd::LogSeriesTiming(const CChartPerf& perf, CDC* dc, const std::string& symbol,
                                     const std::string& step, int start, int end) const {
   if (!perf.ShouldLogSeries(start)) return;
   CRect clip;
   dc->GetClipBox(&clip);
-  CTickChartPerf::WriteLine("[%s]TickChart %s Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!",
+  CChartPerf::WriteLine("[%s]TickChart %s Clip(%d, %d), Start:%d, End:%d over elapse([%d]millisecs)!",
                             symbol.c_str(), step.c_str(), clip.left, clip.right, start, end, perf.ElapsedMs());
 }
 
@@ -275,7 +275,7 @@ void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
   const int end = secs ? GetSecsCount() : GetTickCount(key, CurrentFrequency());
   const std::string& id = key->GetSymbolID();
   if (data->GetShowAvgLine() != 0) {
-    CTickChartPerf perf;
+    CChartPerf perf;
     if (m_bDrawSecs) {
       DrawTickAvg(dc, key, scale, end);
     } else {
@@ -284,7 +284,7 @@ void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
     }
   }
   if (IsBenchmarkShown()) {
-    CTickChartPerf perf;
+    CChartPerf perf;
     const int date = GetKeyField(key, kChartFieldTradeDate);
     const auto& benchmarks = GetBenchmarkKeys();
     for (size_t n = 0; n < benchmarks.size(); ++n) {
@@ -300,7 +300,7 @@ void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
     }
     perf.LogIfOver("[%s]TickChart DrawBenchMark over elapse([%d]millisecs!)", id);
   }
-  CTickChartPerf perf;
+  CChartPerf perf;
   if (data->GetChart() == kChartKindTickIndex) {
     DrawTickPrice(dc, key, scale, end);
   } else if (secs) {
@@ -317,7 +317,7 @@ void CTickChartWnd::DrawMinPrice(CDC* dc, CStockKey* key, const PriceScaleParams
       data == nullptr || GetColorSet() == nullptr) {
     return;
   }
-  CTickChartPerf perf;
+  CChartPerf perf;
   const int frequency = m_nMinuteFreq;
   const int type = key->GetAttr().GetSymbolType();
   const int sub = key->GetAttr().GetSubType();
@@ -413,7 +413,7 @@ void CTickChartWnd::DrawMinVol(CDC* dc, const CRect& volumeArea) {
   int top = 0;
   int step = 0;
   if (!GetVolumeScale(dc, volumeArea, linear, top, step) || top <= 0) return;
-  CTickChartPerf perf;
+  CChartPerf perf;
   CRect area = volumeArea;
   if (data->GetChart() != kChartKindTickIndex) area.left += kChartLeftMargin;
   DrawCacheEntry& entry = m_drawCache.entries[kDrawCacheVolume];

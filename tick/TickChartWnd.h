@@ -30,7 +30,7 @@ class CTickModeData;
 class CBenchList;
 class CFontRefObject;
 class CChartDirectionPens;
-class CTickChartPerf;
+class CChartPerf;
 
 class CToolTipCtrl;
 
@@ -706,7 +706,7 @@ class CTickChartWnd : public CTickChildWnd {
   // one before; FALSE when the point was left out.
   static BOOL JoinIndexPoint(CDC* dc, int x, int y, bool& moved, int& previousX);
   // The timing line of a series drawn from start to end (written when logging decides it is due).
-  void LogSeriesTiming(const CTickChartPerf& perf, CDC* dc, const std::string& symbol, const std::string& step,
+  void LogSeriesTiming(const CChartPerf& perf, CDC* dc, const std::string& symbol, const std::string& step,
                        int start, int end) const;
 
   // TickChartIndicator.cpp: the records of the indicator series in use (per tick on the tick-index chart, per

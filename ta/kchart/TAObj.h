@@ -22,14 +22,19 @@
 #include "ta/TAOwner.h"
 #include "ta/TASubBase.h"
 #include "ta/TASymbolInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
+#include "ta/kchart/KChartDrawArgs.h"
 
 class CBalloonHelp;
 class CColorSet;
 class CDC;
+class CKChartMainParam;
 class CKChartModeData;
+class CKChartSubParam;
 class CModeData;
 class CStockAttr;
 class CStockKey;
+class CTAStockKey;
 struct MABackInfo;
 
 namespace kchart {
@@ -225,4 +230,326 @@ class CTAObj : public CObject, public ITAOwner {
 
  private:
   int PlacePriceLabel(const PriceLabelPlace& place, bool high);
+
+  // ---- TAObjLists.cpp, TAObjServerData.cpp: the calculator lists and the server data sets ----
+ public:
+  // Fills both lists from the K-chart settings of the mode data (main chart when shown, sub charts 0-4), or,
+  // without them, the frequency's default overlays and one volume sub chart. The lists are appended to.
+  int BuildIndicators(CTAStockKey* key);
+  // Appends one calculator per shown overlay; 0 without key or settings.
+  int BuildMainIndicators(CTAStockKey* key, const CKChartMainParam* main);
+  // Appends the sub chart's calculator when it is shown (1 also when hidden); 0 without key or settings.
+  int AddSubIndicator(CTAStockKey* key, const CKChartSubParam* sub);
+  void ClearIndicators();
+  // The largest of the calculators' required bars, forward shifts and backward shifts (0 when none); the
+  // backward shift limited to the slots left of the right margin: max(0, min(b, slots - margin - 1)).
+  int GetMaxRequiredBars() const;
+  int GetMaxForwardShift() const;
+  int GetBackShiftSlots(int slotCount, int rightMargin) const;
+  // Stores records (count of them, of a record kind) as the data set of the indicator's server data type (id 0:
+  // the main set) and text, replacing one of the same type and text; FALSE when memory runs out.
+  BOOL StoreDataSet(CTAStockKey* key, int id, const std::string& param, const void* records, int count, int kind,
+                    const BarWindowNumbers& numbers);
+  // Withdraws the set's registrations from the key for every frequency, then erases it; FALSE for a bad index.
+  BOOL RemoveDataSet(CTAStockKey* key, int index);
+  // Asks the library for the indicator's server data over the bar window and stores it aligned bar by bar;
+  // TRUE with nothing changed for data the symbol or frequency does not have, FALSE without a bar window.
+  BOOL LoadTAData(CTAStockKey* key, int id, const std::string& param);
+  // Refreshes every server data set from the symbol's newest values; FALSE at the first failure.
+  BOOL UpdateDataSets(CTAStockKey* key);
+
+ private:
+  void WithdrawDataSet(CTAStockKey* key, const CHistData& set) const;
+
+  // ---- TAObjLoad.cpp: the frequency in use, history loading and the bar window ----
+ public:
+  // The frequency code the chart uses: daily without mode data; ticks become days for main chart types 4 and 6
+  // and for delayed Hong Kong type-16 symbols; adjusted codes become plain ones without adjusted data.
+  int GetFreq(const CStockKey* key) const;
+  // The code history is asked in (the exchange's own day-based codes 24-29 for symbol type 1 with ShowTSEKData).
+  static int GetDataFreq(const CStockKey* key, int freq);
+  // Whether the user value "REALTIMEEXCHAUTH" lists exchange 7.
+  static BOOL HasRealtimeExchAuth();
+  // Resets the data, learns the history count, lot size and today's bars; 1 when loaded, 0 without key or with
+  // a count of 0. The window itself is built by PrepareWindow.
+  int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
+  // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
+  void ResetData(CTAStockKey* key, BOOL withdraw);
+  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
+  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
+  BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
+  BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
+  BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
+  // Copies count records into the display bars and repairs them for drawing.
+  BOOL SetDisplayBars(const KBar* bars, int count, const CStockKey* key);
+  void GetCursorDate(const CStockKey* key, int firstVisible, int fallbackDate, int& date, BOOL moveToLast);
+  void GetDaysFromCursorBar(int date, int freq, int& days) const;
+  void GetWindowIndexRange(int& first, int& last) const;
+  // The sequence of a tick bar, the time of a minute bar, 0 otherwise.
+  int GetBarIntradayKey(const CStockKey* key, const KBar* bars, int index) const;
+  // The last second of a minute bar the library builds itself and dates by its start; other bars unchanged.
+  std::pair<int, int> ToBarEndTime(const CStockKey* key, int date, int time) const;
+  static int GetPeriodEndDate(int freq, int date);
+  // Every history bar of a frequency into m_fullHistory; the refresh reloads only when the library's bars moved.
+  BOOL LoadFullHistory(const CStockKey* key, int freq);
+  BOOL RefreshFullHistory(const CStockKey* key, int freq);
+
+ private:
+  // The newest count bars of the frequency in use (ticks as one-price bars); the number handed over.
+  int FetchNewestBars(CTAStockKey* key, int count, int flag, CLibArray<KBar>& out) const;
+  BOOL BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+
+  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their placing into a new window and the
+  // same-period test; the bodies sit in TAObjPending.cpp until those files exist ----
+ public:
+  // Builds today's bars for the frequency in use; the number of bars added since the last call.
+  int UpdateRealtimeBars(CTAStockKey* key);
+  int BuildDayBar(CTAStockKey* key);
+  int BuildMinuteBars(CTAStockKey* key);
+  int BuildTickBars(CTAStockKey* key, int series, int count);
+  void ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end);
+  // Puts today's bars into the records of a window being built.
+  BOOL PlaceRealtimeBars(CTAStockKey* key, KBar* records, const BarWindowNumbers& numbers);
+  BOOL IsHistoryUpToDate(const CStockKey* key) const;
+  BOOL IsTodayInLastBarMonth(const CStockKey* key, int freq) const;
+  void SetPeriodEndDate(const CStockKey* key, KBar& bar) const;
+  static void ShiftBarsLeft(void* array, int length, int count, int recordSize);
+  void CopyRtBarRange(KBar* target, int limit, int first, int last) const;
+  // Whether two dates fall into one bar of the frequency in use (either date 0 or 19700101: true).
+  bool IsSamePeriod(const CStockKey* key, int a, int b, BOOL loose) const;
+
+  // ---- TAObjCalc.cpp: the indicator runs ----
+ public:
+  // Full runs over the bar window: every overlay (sub-chart indicator) cleared, prepared and calculated. FALSE
+  // for an empty range, without bars, or when a calculator fails (the rest keep their old outputs).
+  bool CalcMainChartTA(const CStockKey* key, int first, int last);
+  bool CalcSubChartTA(const CStockKey* key, int first, int last);
+  // The runs after newBars bars were added (the bar before them may have changed too): a calculator whose outputs
+  // still match its input continues from the bar before the new ones, any other runs in full.
+  bool CalcMainChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  bool CalcSubChartTAInstant(const CStockKey* key, int first, int last, int newBars);
+  // The engine's input from K bars: date, time, open, high, low, close and volume of each, nothing else.
+  static bool CopyBarsToTAInput(TABarList& target, const std::vector<KBar>& bars);
+  // The engine's input from count server records of `width` doubles (the date in the low 32 bits of the first,
+  // then up to four values); FALSE without the set or the records. The set reference is let go here.
+  static bool CopyTADataToTAInput(TABarList& target, std::shared_ptr<CHistData> set, const void* records, int count,
+                                  int width);
+  static void ResizeTAInput(TABarList& target, int count);
+  int GetMainIndicatorCount() const { return static_cast<int>(m_mainIndicators.size()); }
+  // Registers with the key (withdraws from it) the server data that the sub charts of the current frequency
+  // read; FALSE at the first missing sub-chart setting.
+  bool AddSubChartTADataTypes(CStockKey* key);
+  bool RemoveSubChartTADataTypes(CStockKey* key);
+
+ private:
+  // newBars < 0 asks for full runs.
+  bool RunOverlays(const CStockKey* key, int first, int last, int newBars);
+  bool RunSubCharts(const CStockKey* key, int first, int last, int newBars);
+  // Runs one calculator over m_taInput (end records, values of `width`): continued from the bar before the
+  // newBars new ones when its outputs allow it (*continued set), else cleared, prepared and calculated in full.
+  bool RunCalculator(CTASubBase& calc, int end, int last, int width, int newBars, bool* continued);
+  // Fills m_taInput from the display bars unless *holdsBars says it holds them already.
+  void FillTAInputFromBars(bool* holdsBars);
+  bool ChangeSubChartTADataTypes(CStockKey* key, bool add);
+ public:
+  // ---- TAObjMainDraw.cpp: coordinates, the main chart's frame, grids, price labels and bars ----
+  // The centre x of a bar's slot among the visible slots first..last (0 for an empty or negative range).
+  static int BarToX(const CRect& rect, int index, int first, int last);
+  // A value's y between top (maximum) and bottom (minimum), and back; on natural logarithms when logScale (a
+  // logarithm not above 0 counts as 0).
+  static int ValueToY(double value, int top, int bottom, double maximum, double minimum, bool logScale);
+  static double YToValue(int top, int bottom, int y, double maximum, double minimum, bool logScale);
+  // Symbols of type 6, sub type 1 draw nothing at the adjusted weekly and monthly frequencies.
+  static bool IsType6Sub1(const CStockAttr* attr);
+  static bool IsAdjustedWeekOrMonth(int frequency);
+  // The whole main chart of a small K window: frame, background overlays, content.
+  void DrawKChart(const KChartDrawArgs& args);
+  void DrawMainChartFrame(const KChartDrawArgs& args);
+  void DrawMainChartContent(const KChartDrawArgs& args);
+  // Candles (or high-low bars) of the visible bars; stores m_latestBarRect.
+  void DrawBars(const KChartDrawArgs& args, int style);
+  void DrawCandle(CDC* dc, const CRect& body, int wickTop, int wickBottom, int style, COLORREF colour,
+                  bool rising) const;
+  void DrawCloseLine(const KChartDrawArgs& args);
+  // m_latestBarRect from a drawn bar: the bar's slot when the set has one bar, from the second-newest bar's slot
+  // to the chart's right edge otherwise.
+  void NoteLatestBar(int index, int end, int slotLeft, int bodyWidth, const CRect& main);
+  static void DrawLineSegment(CDC* dc, CPoint from, CPoint to, COLORREF colour, int width);
+  void DrawTimeGrid(CDC* dc, const CRect& inner) const;
+  void DrawPriceGrid(CDC* dc, const CRect& rect) const;
+  void DrawPriceLabels(CDC* dc, const CRect& chart, const CRect& scale, COLORREF colour) const;
+  // Labels at the given y positions with the values there (formatted by the symbol's spread digits), right-
+  // aligned in the scale; with a chart rectangle also a dotted grid line across it at each y.
+  void DrawScaleLabels(CDC* dc, const CStockAttr* attr, const CRect* chart, const CRect& scale,
+                       const std::vector<UINT>& ys, double maximum, double minimum, bool logScale,
+                       COLORREF colour) const;
+  void GetPriceGridYs(std::vector<UINT>& ys) const;
+  static void DrawFrame(CDC* dc, const CRect& rect, COLORREF colour);
+  // Whether the main set, the symbol, the rectangle and the visible range allow any drawing.
+  bool CanDrawChart(const KChartDrawArgs& args, const CRect& rect) const;
+  // The frequency of the mode data (0 without one).
+  int GetChartFrequency() const;
+  // The dotted line of the grids: every other pixel in colour 73, the gaps in colour 20.
+  void DrawDottedLine(CDC* dc, CPoint from, CPoint to) const;
+  // The scale text of a value in raw price units: divided by 10 to the symbol's decimals, printed with "%f"
+  // and cut (not rounded) after as many decimals as the spread digits, at the point for 0.
+  static std::string FormatScaleValue(const CStockAttr& attr, double value, int spreadDigits);
+
+  // ---- TAObjTimeAxis.cpp: time labels and the time axis ----
+  // Builds m_timeLabelXs, m_timeLabels and m_timeLabelRects for the bar rectangle from the bars (or, without
+  // bars, the (date, time) pairs): slots firstSlot..lastSlot, bars up to end; lastDate puts the newest bar's
+  // full date first on daily charts. Nothing for a frequency outside 1 to 22.
+  void BuildTimeLabels(CDC* dc, CModeData* modeData, const KBar* bars, const std::vector<std::pair<int, int>>* pairs,
+                       const CRect& barRect, int frequency, int firstSlot, int lastSlot, int end, bool lastDate);
+  // The time labels of the main set's visible bars at the chart's frequency.
+  void BuildChartTimeLabels(CDC* dc, const CRect& barRect, int first, int last);
+  // Draws the placed labels under the axis top with a tick mark each, bold ones in weight 700.
+  void DrawTimeAxis(CDC* dc, const CRect& axis, int gap, int first, int last, COLORREF colour, CFont* font);
+  // The compact labels' text of a bar: kind 0 year/month, 1 month/day, 2-6 hour:minute (with month/day before it
+  // on the first label of a day); empty for another kind.
+  static std::string FormatCompactTimeLabel(const KBar& bar, bool firstOfDay, int kind);
+  // The first pair in the same period of the frequency as (date, time); -1 when none.
+  static int FindBarsInPeriod(const std::vector<std::pair<int, int>>& pairs, int date, int time, int frequency);
+
+  // ---- TAObjOverlays.cpp: the overlay passes and the indicator areas ----
+  // Overlays that draw under the bars, with the full line width, before them; the others after, one pixel
+  // thinner.
+  void DrawBackgroundOverlays(const KChartDrawArgs& args);
+  void DrawOverlays(const KChartDrawArgs& args);
+  // The y of each band limit of the first overlay that draws under the bars (empty without one).
+  void GetBackgroundBandYs(const CRect& rect, bool logScale, std::vector<UINT>& ys) const;
+  // A sub chart (or the volume area of a small K window) drawn through its indicator: frame, time grid, the
+  // indicator's grid, scale texts and lines.
+  void DrawIndicatorArea(const KIndicatorAreaArgs& args);
+  TADrawBlock MakeDrawBlock(CDC* dc, const CRect& chart, const CRect& scale, const CRect& clip, int first, int last,
+                            int bodyWidth, CFont* font, int penWidth) const;
+  void DrawOverlayPass(const KChartDrawArgs& args, bool underBars);
+  // The last loaded bar's value of each overlay line in a box of the line's colour at its y on the price scale;
+  // the moving averages only with the all-overlays switch.
+  void DrawOverlayValueLabels(const KChartDrawArgs& args);
+  void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
+  // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
+  // list's first empty entry, clipped to the main chart.
+  void DrawMABackInfo(const KChartDrawArgs& args);
+  // The price labels of the highest and the lowest of the visible bars (by close in styles 0 and 4, by high and
+  // low in styles 1 and 2), on a halo, when both lie within the visible bars.
+  void DrawHighLowMarks(const KChartDrawArgs& args);
+  void DrawHighMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawLowMark(const KChartDrawArgs& args, const PriceLabelPlace& place, const KBar& bar);
+  void DrawPriceMarkText(CDC* dc, const CRect& placed, const std::string& text) const;
+
+
+  // ---- TAObjScale.cpp: the value scales of the chart areas and the bar geometry ----
+ public:
+  // The main chart's range over the visible bars: room for the high/low labels and the overlay titles, the
+  // overlays within their caps, the day's limit prices at the newest daily bar; the range is kept while the data
+  // stay strictly inside the one shown (reset rebuilds it). Stores it in area 0, rebuilds the price-axis labels
+  // and returns the final range; changes nothing without data, a valid quote or a rectangle.
+  void CalcMainChartRange(const CStockKey* key, CModeData* modeData, const CRect& rect, int lastVisible,
+                          double& top, double& bottom, bool reset, bool highLowLabels, bool logScale);
+  // The range over every bar of the window, without margins or labels (the bottom never below 0).
+  void CalcAllBarsRange(const CStockKey* key, const CRect& rect, int lastVisible, double& top, double& bottom,
+                        bool reset);
+  // Margins, step, decimals and texts of the price-axis labels of the range [bottom, top] in rect; stores the
+  // widened range in area 0 and returns it through the references. Nothing stored when no step fits the data.
+  void CalcPriceAxisLabels(const CStockKey* key, CModeData* modeData, const CRect& rect, double& top,
+                           double& bottom, bool logScale);
+  // Range, tick count and decimals of sub chart `area` (1 to the number of sub charts) from its indicator.
+  void CalcSubChartScale(CDC* dc, const CStockKey* key, CModeData* modeData, int area, const CRect& rect,
+                         int decimals, double& top, double& bottom, int& ticks);
+  // The text of a value of an area: a price with the area's decimals on the main chart, the indicator's own text
+  // on a sub chart; FALSE for another area or, on the main chart, without a symbol.
+  bool FormatChartValue(const CStockAttr* attr, int area, double value, std::string& text);
+  // The body width of a bar among count slots in width pixels: the largest odd width not above the slot, less 2
+  // when above 3; 0 when either is not positive.
+  static int CalcBarBodyWidth(int width, int count);
+  // The rectangle the bar slots divide: the gap split over both sides, one pixel off each side and the bottom.
+  static CRect GetBarSlotRect(const CRect& area, int gap);
+  // A bar's body over the slot's left and right from the y of its open to that of its close, and the y of its
+  // high and low.
+  static void CalcCandleGeometry(const KBar& bar, const CRect& slot, double topValue, double bottomValue,
+                                 bool logScale, CRect& body, int& wickTop, int& wickBottom);
+  // The part of the area from the second-newest shown bar's body to the right edge: what a change of the newest
+  // bar repaints.
+  CRect GetLatestBarsRect(const CRect& area, int first, int last, int gap) const;
+  // The first visible index, the last visible slot and the end of the shown bars; all -1 and FALSE without data.
+  bool GetVisibleRange(int& first, int& last, int& end) const;
+
+ private:
+  // Widens [bottom, top] by the present highs and lows of the main set's records first..last and the volume
+  // extremes by their volumes; whether any record counted. Bottom never below 0 with floorAtZero.
+  bool WidenByBars(const CStockKey* key, int first, int last, bool floorAtZero, double& top, double& bottom);
+  // The day's limit prices of a type-1 symbol's daily-or-longer chart at its newest bar.
+  void WidenByLimitPrices(const CStockKey* key, int lastVisible, int lastBar, double& top, double& bottom) const;
+  // The height of the mode data's font one size below normal; 0 without one.
+  static int SmallTextHeight(CModeData* modeData);
+
+  // ---- TAObjMaMarkers.cpp: the moving-average back markers ----
+ public:
+  // Rebuilds m_maBackInfos for the main chart's area (left, top, right, bottom, bar gap): one marker per moving
+  // average, MA channel or Bollinger overlay whose period fits the visible slots, under the bar `period` bars back
+  // from the last real bar. FALSE without a main set or bars.
+  bool CalcMABackInfo(int left, int top, int right, int bottom, int gap);
+  // Appends the overlay's marker to the list when its period fits the slots first..lastSlot; TRUE when appended.
+  bool AddMABackInfo(const CTASubBase& overlay, std::vector<std::shared_ptr<MABackInfo>>& list, const CRect& slots,
+                     int first, int lastSlot, int lastBar, int halfBody) const;
+  void ClearMABackInfo() { m_maBackInfos.clear(); }
+
+  // ---- TAObjTitles.cpp: the titles of the chart areas and the highest and lowest bar ----
+ public:
+  // Lays out and draws the overlay titles of the main chart: moving averages side by side on one row, each other
+  // overlay on a row of its own, drawn only while the row lies above the chart's bottom; their values are those
+  // of the last slot of the data window. The extent is united into `rect` and kept as area 0's title rectangle.
+  void CalcMainChartTATitle(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& chart, int decimals,
+                            int symbolType, CRect& rect);
+  // Lays out and draws the title of sub chart `area` (1 to the number of sub charts) at its top, with the values
+  // of the last real bar; drawn only when the title row fits the area. The extent becomes the area's title
+  // rectangle and `rect`.
+  void CalcSubChartTATitleRect(CDC* dc, const CStockAttr* attr, CModeData* modeData, const CRect& area, int index,
+                               int decimals, int symbolType, CRect& rect);
+  // The highest and lowest bar from `first` to the end of the set's shown bars and below `limit`: by close for
+  // close-based styles (0, 4), by high and low for bar styles (1, 2); the later bar wins a tie. TRUE when both
+  // were found; FALSE for another style or without data.
+  bool FindHighLowBars(const CHistData* set, const CStockAttr* attr, int first, int unused, int limit, int style);
+  int GetHighBarIndex() const { return m_highBarIndex; }
+  int GetLowBarIndex() const { return m_lowBarIndex; }
+  void SetHighBarIndex(int index) { m_highBarIndex = index; }
+  void SetLowBarIndex(int index) { m_lowBarIndex = index; }
+  CRect GetHighLabelRect() const { return m_highLabelRect; }
+  CRect GetLowLabelRect() const { return m_lowLabelRect; }
+  void SetHighLabelRect(int left, int top, int right, int bottom) { m_highLabelRect.SetRect(left, top, right, bottom); }
+  void SetLowLabelRect(int left, int top, int right, int bottom) { m_lowLabelRect.SetRect(left, top, right, bottom); }
+
+ private:
+  // Lays out one indicator's title in `item` (drawn when `draw`), widening `extent` by what it took.
+  void LayoutIndicatorTitle(CTASubBase& calc, CDC* dc, CModeData* modeData, const CRect& item, int barIndex,
+                            int decimals, int symbolType, bool draw, CRect& extent);
+
+  // ---- TAObjQuoteLine.cpp: the quote line above the main chart ----
+ public:
+  // The line of the shown bar (the later of the second and third records) with the object's largest visible
+  // volume and lot size.
+  void DrawTitleLine(const KTitleLineArgs& args);
+  void DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lotSize);
+  // The items the last line drew, in screen order, with the room each took.
+  std::vector<std::pair<int, CRect>> m_titleLineItems;
+
+ private:
+  struct TitleLine;
+  void DrawTitleItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  bool TitleFits(const TitleLine& line, double needed, int x) const;
+  void DrawTitleSymbol(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleDate(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePriceItem(const TitleLine& line, int code, bool measureOnly, int& x, bool& fits);
+  void DrawTitlePrice(const TitleLine& line, int value, const std::string& text, int x);
+  COLORREF DrawMarketStateMark(const TitleLine& line, int& x);
+  void DrawTitleVolume(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  void DrawTitleChange(const TitleLine& line, bool measureOnly, int& x, bool& fits);
+  static std::string TitlePriceText(const CStockAttr& attr, int value);
+  static int TitleTextWidth(CDC* dc, CFont* font, const std::string& text);
+  static int TitleTextHeight(CDC* dc, CFont* font, const std::string& text);
+  static int DrawTitleText(CDC* dc, CFont* font, const std::string& text, int x, const CRect& line, COLORREF colour,
+                           UINT format);
+
 };

@@ -13,7 +13,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/QuoteStore.h"
 #include "controls/tests/WindowPicture.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 #include "tick/tests/TickChartFixture.h"
 
 namespace {
@@ -88,8 +88,8 @@ TEST_F(TickChartDrawTest, TheDaysTradesDrawTheirLinesInThePriceArea) {
 TEST(TickChartTimingTest, AStepOfTenMillisecondsLogsNothingElevenOneLine) {
   int64_t nowMicros = 0;
   bool logOn = false;
-  CTickChartPerf::SetClock([&] { return nowMicros; });
-  CTickChartPerf::SetEnabledSource([&] { return logOn; });
+  CChartPerf::SetClock([&] { return nowMicros; });
+  CChartPerf::SetEnabledSource([&] { return logOn; });
   struct Row {
     bool logOn;
     int64_t stepMicros;
@@ -101,7 +101,7 @@ TEST(TickChartTimingTest, AStepOfTenMillisecondsLogsNothingElevenOneLine) {
     nowMicros = 0;
     std::vector<int> logged;
     bool ran = false;
-    CTickChartPerf::Run(
+    CChartPerf::Run(
         [&] {
           ran = true;
           nowMicros += row.stepMicros;
@@ -116,13 +116,13 @@ TEST(TickChartTimingTest, AStepOfTenMillisecondsLogsNothingElevenOneLine) {
   // A drawing timed as a whole times none of its steps.
   logOn = true;
   {
-    const CTickChartPerf::Untimed untimed;
+    const CChartPerf::Untimed untimed;
     std::vector<int> logged;
-    CTickChartPerf::Run([&] { nowMicros += 250000; }, [&](int ms) { logged.push_back(ms); });
+    CChartPerf::Run([&] { nowMicros += 250000; }, [&](int ms) { logged.push_back(ms); });
     EXPECT_TRUE(logged.empty());
   }
-  CTickChartPerf::SetEnabledSource(nullptr);
-  CTickChartPerf::SetClock(nullptr);
+  CChartPerf::SetEnabledSource(nullptr);
+  CChartPerf::SetClock(nullptr);
 }
 
 }  // namespace

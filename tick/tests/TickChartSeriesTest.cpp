@@ -17,7 +17,8 @@
 #include "ext/base/KVLog.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
+#include "util/tests/TempMainLog.h"
 #include "tick/tests/TickChartSeriesData.h"
 
 namespace {
@@ -31,28 +32,17 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
  protected:
   void SetUp() override {
     TickChartSeriesTest::SetUp();
-    logDir = std::filesystem::temp_directory_path() / ("vk_tickseries_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(logDir);
-    ASSERT_TRUE(KVLogInit(logDir.string(), 15, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0));
-    ASSERT_TRUE(mainLog.storage(logDir.string(), KVLOG_MAIN, "KV", FALSE, FALSE));
+    ASSERT_TRUE(mainLog.Open());
     g_perfNow = 0;
-    CTickChartPerf::SetClock([] { return g_perfNow; });
+    CChartPerf::SetClock([] { return g_perfNow; });
   }
   void TearDown() override {
-    CTickChartPerf::SetEnabledSource(nullptr);
-    CTickChartPerf::SetClock(nullptr);
+    CChartPerf::SetEnabledSource(nullptr);
+    CChartPerf::SetClock(nullptr);
     TickChartSeriesTest::TearDown();
-    KVLogFini();
-    std::filesystem::remove_all(logDir);
   }
   // Main-log lines containing the text.
-  int LogLinesWith(const std::string& text) {
-    std::vector<std::string> lines;
-    std::string error;
-    KVLogReadFile(mainLog.GetFilePath(), "", lines, error);
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(),
-                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
-  }
+  int LogLinesWith(const std::string& text) { return mainLog.LinesWith(text); }
   // A fresh image the price area is drawn into.
   void NewImage() {
     dc = std::make_unique<CDC>();
@@ -83,8 +73,7 @@ class TickChartSeriesDrawTest : public TickChartSeriesTest {
     p.maximum = 5100;
     return p;
   }();
-  std::filesystem::path logDir;
-  CKVLog mainLog;
+  CTempMainLog mainLog{"vk_tickseries"};
   std::unique_ptr<CDC> dc;
   std::unique_ptr<CBitmap> bitmap;
 };
@@ -178,7 +167,7 @@ TEST_F(TickChartSeriesDrawTest, TimingLinesOnlyWithPerformanceLogging) {
   NewImage();
   Chart()->DrawMinPrice(dc.get(), Key(), scale, 1);
   EXPECT_EQ(LogLinesWith("TickChart DrawMinPrice"), 0);  // logging off: nothing timed, nothing written
-  CTickChartPerf::SetEnabledSource([] { return true; });
+  CChartPerf::SetEnabledSource([] { return true; });
   Chart()->DrawMinPrice(dc.get(), Key(), scale, 1);
   // A whole drawing is logged with its clip and range.
   EXPECT_EQ(LogLinesWith("[2330.TW]TickChart DrawMinPrice Clip(0, 700), Start:0, End:1 over elapse([0]millisecs)!"),
@@ -189,14 +178,14 @@ TEST_F(TickChartSeriesDrawTest, TimingLinesOnlyWithPerformanceLogging) {
     int lines;
   } cases[] = {{10000, 0}, {10999, 0}, {11000, 1}};
   for (const Case& c : cases) {
-    CTickChartPerf perf;
+    CChartPerf perf;
     g_perfNow += c.micros;
     const std::string id = "T" + std::to_string(c.micros);
     EXPECT_EQ(perf.LogIfOver("[%s]TickChart DrawMinPrice over elapse([%d]millisecs)!", id), c.lines == 1);
     EXPECT_EQ(LogLinesWith("[" + id + "]TickChart DrawMinPrice over elapse("), c.lines) << c.micros;
   }
-  CTickChartPerf::SetEnabledSource([] { return false; });
-  CTickChartPerf off;
+  CChartPerf::SetEnabledSource([] { return false; });
+  CChartPerf off;
   g_perfNow += 50000;
   EXPECT_FALSE(off.LogIfOver("[%s]TickChart DrawMinPrice over elapse([%d]millisecs)!", "off"));
 }

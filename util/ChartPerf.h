@@ -1,13 +1,14 @@
 #pragma once
-// The timing lines of the intraday chart's slow drawing steps: a step is timed only while the application's
-// performance logging ([App] LogPerformance of kv.ini) is on, and a line goes to the main log when the step took
-// more than 10 ms (or, for a series, when it was drawn whole). The clock can be replaced so tests drive it.
+// The timing lines of the charts' slow steps: a step is timed only while the application's performance logging
+// ([App] LogPerformance of kv.ini) is on, and a line goes to the main log when the step took longer than its
+// threshold (10 ms unless the caller compares ElapsedMs itself; for an intraday series also when it was drawn
+// whole). The clock can be replaced so tests drive it.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-class CTickChartPerf {
+class CChartPerf {
  public:
   // Whether performance logging is on, asked at the start of every timed step; handed down at start-up. Without
   // one nothing is timed.
@@ -19,7 +20,7 @@ class CTickChartPerf {
   static void SetClock(ClockFn clock);
 
   // Starts timing when performance logging is on.
-  CTickChartPerf();
+  CChartPerf();
   // Whether this step is timed at all.
   bool IsTimed() const { return m_timed; }
   // Milliseconds since the start (0 when not timed).

@@ -1,4 +1,4 @@
-#include "tick/TickChartPerf.h"
+#include "util/ChartPerf.h"
 
 #include <chrono>
 #include <cstdarg>
@@ -14,8 +14,8 @@ namespace {
 
 struct PerfHooks {
   std::mutex lock;
-  CTickChartPerf::EnabledFn enabled;
-  CTickChartPerf::ClockFn clock;
+  CChartPerf::EnabledFn enabled;
+  CChartPerf::ClockFn clock;
 };
 
 PerfHooks& Hooks() {
@@ -32,12 +32,12 @@ int& UntimedDepth() {
 
 }  // namespace
 
-void CTickChartPerf::SetEnabledSource(EnabledFn source) {
+void CChartPerf::SetEnabledSource(EnabledFn source) {
   std::lock_guard<std::mutex> guard(Hooks().lock);
   Hooks().enabled = std::move(source);
 }
 
-bool CTickChartPerf::IsEnabled() {
+bool CChartPerf::IsEnabled() {
   EnabledFn source;
   {
     std::lock_guard<std::mutex> guard(Hooks().lock);
@@ -46,12 +46,12 @@ bool CTickChartPerf::IsEnabled() {
   return UntimedDepth() == 0 && source && source();
 }
 
-void CTickChartPerf::SetClock(ClockFn clock) {
+void CChartPerf::SetClock(ClockFn clock) {
   std::lock_guard<std::mutex> guard(Hooks().lock);
   Hooks().clock = std::move(clock);
 }
 
-int64_t CTickChartPerf::Now() {
+int64_t CChartPerf::Now() {
   ClockFn clock;
   {
     std::lock_guard<std::mutex> guard(Hooks().lock);
@@ -62,16 +62,16 @@ int64_t CTickChartPerf::Now() {
       .count();
 }
 
-CTickChartPerf::CTickChartPerf() : m_timed(IsEnabled()) {
+CChartPerf::CChartPerf() : m_timed(IsEnabled()) {
   if (m_timed) m_start = Now();
 }
 
-int CTickChartPerf::ElapsedMs() const {
+int CChartPerf::ElapsedMs() const {
   if (!m_timed) return 0;
   return static_cast<int>((Now() - m_start) / kMicrosPerMilli);
 }
 
-bool CTickChartPerf::LogIfOver(const char* format, const std::string& symbol) const {
+bool CChartPerf::LogIfOver(const char* format, const std::string& symbol) const {
   if (!IsOver()) return false;
   // The format is a literal of the chart's drawing steps, never outside text.
 #pragma GCC diagnostic push
@@ -82,7 +82,7 @@ bool CTickChartPerf::LogIfOver(const char* format, const std::string& symbol) co
   return true;
 }
 
-void CTickChartPerf::WriteLine(const char* format, ...) {
+void CChartPerf::WriteLine(const char* format, ...) {
   char buffer[512];
   va_list args;
   va_start(args, format);
@@ -91,12 +91,12 @@ void CTickChartPerf::WriteLine(const char* format, ...) {
   KVLogLine(KVLOG_MAIN, KVLOG_INFO, "%s", buffer);
 }
 
-void CTickChartPerf::Run(const std::function<void()>& step, const std::function<void(int)>& logSlow) {
-  const CTickChartPerf perf;
+void CChartPerf::Run(const std::function<void()>& step, const std::function<void(int)>& logSlow) {
+  const CChartPerf perf;
   step();
   if (perf.IsOver() && logSlow) logSlow(perf.ElapsedMs());
 }
 
-CTickChartPerf::Untimed::Untimed() { ++UntimedDepth(); }
+CChartPerf::Untimed::Untimed() { ++UntimedDepth(); }
 
-CTickChartPerf::Untimed::~Untimed() { --UntimedDepth(); }
+CChartPerf::Untimed::~Untimed() { --UntimedDepth(); }
