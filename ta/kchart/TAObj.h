@@ -24,6 +24,7 @@
 #include "ta/TASymbolInfo.h"
 #include "ta/kchart/BarWindowNumbers.h"
 #include "ta/kchart/KChartDrawArgs.h"
+#include "ta/kchart/KReadoutTypes.h"
 
 class CBalloonHelp;
 class CColorSet;
@@ -34,8 +35,10 @@ class CKChartSubParam;
 class CModeData;
 class CStockAttr;
 class CStockKey;
+class CWnd;
 class CTAStockKey;
 struct MABackInfo;
+struct ToolPoint;
 
 namespace kchart {
 // Area 0 is the main chart, 1 to 6 the sub charts.
@@ -552,4 +555,96 @@ class CTAObj : public CObject, public ITAOwner {
   static int DrawTitleText(CDC* dc, CFont* font, const std::string& text, int x, const CRect& line, COLORREF colour,
                            UINT format);
 
+
+  // ---- TAObjTools.cpp, TAObjExport.cpp, TAObjSignals.cpp, TAObjReadout.cpp (c31read): drawing-tool services,
+  // export and edge values, K signals, cursor read-outs ----
+ public:
+  // TAObjTools.cpp. Areas are 0 (main chart) or 1 to the number of sub charts; rectangles are the area's; the
+  // bars lie in its slot rectangle (GetBarSlotRect) over the window's visible slots.
+  // A pixel to a point: the slot under x (left of the slots 0, right of them the last offset, which also sets
+  // pastEnd), that bar's record, and the value at y clamped to the area's range. Always TRUE.
+  BOOL PointToToolPoint(const CStockAttr* attr, int area, const CRect& rect, int gap, BOOL logScale, CPoint pt,
+                        ToolPoint& out, BOOL& pastEnd);
+  // A point to a pixel: TRUE when the offset lies in the data (-first visible to the last offset); with
+  // allowOutside (and not its override) the offset is clamped and the pixel computed anyway, else (0, 0).
+  BOOL ToolPointToPointClamped(int area, const CRect& rect, int gap, CPoint& pt, const ToolPoint& point,
+                               BOOL allowOutside, BOOL allowOverride, BOOL logScale);
+  // A point to a pixel with its offset clamped into the data; y is stored only inside the slot rectangle.
+  BOOL ToolPointToPoint(int area, const CRect& rect, int gap, CPoint& pt, const ToolPoint& point, BOOL logScale);
+  // The point of the bar at a date and time key: status 1 found (0 none, before the window, or, without
+  // `unscaled`, while the main scale is still unset). Always TRUE; a date of -10 asks for no search.
+  BOOL MakeToolPoint(const CStockAttr* attr, BOOL unscaled, int date, int timeKey, double value, ToolPoint& out,
+                     int& status);
+  // The keyboard move of a point by bars and pixels; TRUE when the point changed.
+  BOOL NudgeToolPoint(const CStockAttr* attr, int area, int areaCount, const CRect& rect, const ToolPoint& old,
+                      ToolPoint& out, ToolNudge& move, BOOL logScale);
+  // An anchor (its date, time key, value and bar index) to a pixel among the slots first..last; the market data
+  // library's index of the anchor's date replaces its own index when the symbol has one. Status 1 and TRUE when
+  // placed, 0 and FALSE for an anchor without an index.
+  BOOL AnchorToPoint(const CStockAttr* attr, int area, const CRect& rect, int gap, int firstSlot, int lastSlot,
+                     int frequency, const ToolPoint& anchor, CPoint& pt, int& status, BOOL logScale);
+  // The mouse drag of a point from oldMouse to newMouse (newMouse is pulled back to a slot centre at the window's
+  // edges); FALSE when the offset had to be held at an edge.
+  BOOL DragToolPoint(int area, int barLimit, const CRect& rect, int gap, const ToolPoint& anchor, ToolPoint& moved,
+                     CPoint oldMouse, CPoint& newMouse, ToolDrag& drag, BOOL logScale);
+  // Gives the anchor (bar index relative to base) the date and time key of its bar when that lies in the window.
+  void ResolveAnchorDate(const CStockAttr* attr, int base, ToolPoint& anchor) const;
+  // Whether a visible bar (or dated slot) has the point's date and time key.
+  BOOL HasBarAt(const CStockAttr* attr, const ToolPoint& point) const;
+  // "name date open high low close volume" of a point, in the resource's format.
+  BOOL FormatToolPointText(const CStockAttr* attr, const ToolPoint& point, std::string& text) const;
+  void SetCursorToLast();
+  // Whether the bar with that date and time key is the window's last record.
+  BOOL IsLatestBar(const CStockAttr* attr, int date, int timeKey, BOOL& latest) const;
+  // A point (value the close) for every bar from the first anchor's bar to the second's; empty when either is
+  // missing or they are in the wrong order.
+  BOOL GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAttr* attr, int date1, int timeKey1,
+                           int date2, int timeKey2) const;
+  // The time key of a bar at a frequency: its tick sequence, its minute time, or 0.
+  static int GetToolTimeKey(int frequency, const KBar& bar);
+
+ private:
+  // The main set's bar records and window numbers; false without a set or records.
+  struct ToolWindow;
+  bool GetToolWindow(ToolWindow& window) const;
+  // The value at y of an area (main chart on its range, a sub chart through its indicator); false for an area
+  // without an indicator.
+  bool AreaYToValue(int area, const CRect& slots, int y, BOOL logScale, double& value) const;
+  bool AreaValueToY(int area, const CRect& slots, double value, BOOL logScale, int& y) const;
+  void FillToolPointFromBar(const KBar& bar, int offset, ToolPoint& point) const;
+  int FindToolBar(const ToolWindow& window, int from, int to, int date, int timeKey) const;
+
+ public:
+  // TAObjExport.cpp
+  // The loaded bars as a table of texts: a title row, then one row per bar (date, or date and time, the four
+  // prices, then every overlay's and every sub chart's columns); data cells begin with "=". FALSE, table
+  // untouched, without bars, slots or symbol.
+  BOOL ExportToSafeArray(KExportTable& table, int& rows, int& columns, const CStockAttr* attr);
+  // The close, date and time value of the window's first bar or (newest) of its last; FALSE when none.
+  BOOL GetEdgeBar(const CStockAttr* attr, int& close, int& date, int& timeValue, BOOL newest) const;
+  // The latest valid value of sub chart `index` (0-based) at the edge bar, 0 without its server data set.
+  BOOL GetSubChartEdgeValue(const CStockAttr* attr, int index, double& value, int& date, int& timeValue,
+                            BOOL newest) const;
+  // The x span from bar 0's slot centre to the newest loaded bar's.
+  BOOL GetBarSpanRect(const CRect& rect, int gap, CRect& out) const;
+  static BOOL HasSideStrip() { return FALSE; }
+
+ private:
+  // The time value of a bar at the chart's frequency: sequence for ticks, time for minutes, else 0.
+  int GetEdgeTimeValue(const KBar& bar) const;
+  bool FindEdgeBar(int& index, BOOL newest) const;
+
+ public:
+  // TAObjSignals.cpp
+  // Rebuilds m_kSignals from the key's K-signal items (rows of fewer than five texts are skipped).
+  void LoadKSignals(CStockKey* key);
+  // Draws the signal images over the visible bars that have a signal day; TRUE when the object has bars.
+  BOOL DrawKSignals(CDC* dc, CStockKey* key, CModeData* modeData, const CRect& chart, int first, int last,
+                    double maximum, double minimum, int barWidth, BOOL enable);
+  void DrawKSignal(CDC* dc, CRect rect, const KSignalRecord& record);
+  void DrawSignalImage(CDC* dc, CRect& rect, int imageId, int style);
+  // Moves the rectangle down in image heights until it meets no recorded mark.
+  void AvoidSignalOverlap(CRect& rect) const;
+  // Opens, keeps, replaces or closes the balloon of the mark under the mouse.
+  void OnSignalMouseMove(int x, int y, CWnd* parent);
 };
