@@ -2,10 +2,12 @@
 // The records the chart object's read-outs, drawing-tool services and export hand back: a read-out row, the
 // export table of texts and the in/out block of a keyboard move of a tool point.
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
 
 // One row of the data window or the inspector: a label, its value text and the colour to show them in; the
 // fourth slot carries an indicator's trend mark (U, D or N) and stays empty for the bar's own rows.
@@ -42,4 +44,25 @@ struct ToolDrag {
   int nextArea = -1;
   BOOL hitBottom = FALSE;
   BOOL hitTop = FALSE;
+};
+
+// What the window hands CalcCursorLabels: the cursor's bar offset and value, its area and the area's rectangle,
+// where the value label goes (x) and the date label's base y, two integers kept for the window, and the log flag.
+struct KCursorLabelArgs {
+  int barOffset = 0;
+  double value = 0;
+  int area = 0;
+  CRect areaRect;
+  int valueX = 0;
+  int dateBaseY = 0;
+  std::array<int, 2> pass{};
+  BOOL logScale = FALSE;
+};
+
+// What CalcCursorLabels gives back: the two texts and where they go.
+struct KCursorLabels {
+  std::string valueText;
+  std::string dateText;
+  CPoint valuePos;
+  CPoint datePos;
 };

@@ -630,8 +630,6 @@ class CTAObj : public CObject, public ITAOwner {
   static BOOL HasSideStrip() { return FALSE; }
 
  private:
-  // The time value of a bar at the chart's frequency: sequence for ticks, time for minutes, else 0.
-  int GetEdgeTimeValue(const KBar& bar) const;
   bool FindEdgeBar(int& index, BOOL newest) const;
 
  public:
@@ -647,4 +645,46 @@ class CTAObj : public CObject, public ITAOwner {
   void AvoidSignalOverlap(CRect& rect) const;
   // Opens, keeps, replaces or closes the balloon of the mark under the mouse.
   void OnSignalMouseMove(int x, int y, CWnd* parent);
+
+ public:
+  // TAObjReadout.cpp
+  // The index of the bar in the same tick (date and sequence), minute, day (first such bar), week or month and
+  // longer (last such bar) as (date, time); -1 when none.
+  static int FindBarIndex(int frequency, int date, int time, const KBar* bars, int count, int unused = 0);
+  // The data window's rows of the cursor's bar (date, prices, change, volume), of the overlays at it, and one
+  // group per sub chart; each the number of rows added.
+  int BuildCursorBarRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point, KReadoutRows& rows,
+                         int chartType);
+  int BuildCursorOverlayRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point,
+                             KReadoutRows& rows, int chartType);
+  int BuildCursorSubChartRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point,
+                              KReadoutGroups& groups, int chartType);
+  // All of them as groups (the bar, the overlays, each sub chart); the number of rows, 0 for a negative offset.
+  int GetCursorInfo(const CStockAttr* attr, const ToolPoint& point, KReadoutGroups& groups, int chartType);
+  // The inspector's rows of the bar and of the indicators, appended; each the number of rows.
+  int FillInspectorBarRows(const CStockAttr* attr, const CHistData* main, BOOL withoutValue, const ToolPoint& point,
+                           KReadoutRows& rows, BOOL limitToData, int chartType);
+  int FillInspectorIndicatorRows(const CStockAttr* attr, const CHistData* main, int cursorArea,
+                                 const ToolPoint& point, KReadoutRows& rows, int unused, int chartType);
+  int GetInspectorRows(const CStockAttr* attr, BOOL withoutValue, int cursorArea, const ToolPoint& point,
+                       KReadoutRows& rows, BOOL limitToData, int chartType);
+  // The value label on the value axis and the date label on the time axis of the cursor; FALSE (labels
+  // untouched) without a main set, for a negative area or beyond the window's dated slots.
+  BOOL CalcCursorLabels(const CStockAttr* attr, CDC* dc, const KCursorLabelArgs& args, KCursorLabels& labels);
+  // Copies the prices of the bar at the point's date and time into the point; false when there is none.
+  bool FillToolPointPrices(int area, int frequency, ToolPoint& point) const;
+  // Counts months, days, hours and 30-, 15-, 5- and 1-minute marks over the shown bars into the caller's zeroed
+  // counters; false without bars.
+  bool CountTimeBoundaries(std::array<int, 7>& counters) const;
+  void SetCursorArea(int area) { m_cursorArea = area; }
+
+ private:
+  // The cursor's bar: its index among the real bars (-1 none) and what the rows read of it.
+  struct CursorBar;
+  CursorBar FindCursorBar(const CHistData* main, const ToolPoint& point);
+  CTASymbolInfo ReadoutSymbolInfo(const CStockAttr* attr) const;
+  // Appends a calculator's value-label rows at a bar (-1 none); their number.
+  int AppendValueLabelRows(CTASubBase& calc, const CTASymbolInfo& info, int barIndex, KReadoutRows& rows) const;
+  // The overlays' rows, with the rule that lines shifted back show values right of the last bar.
+  int AppendOverlayRows(const CTASymbolInfo& info, const CursorBar& bar, const ToolPoint& point, KReadoutRows& rows) const;
 };

@@ -13,6 +13,7 @@
 #include "platform/core/StrFormat.h"
 #include "ta/TAConstants.h"
 #include "ta/TAFactory.h"
+#include "ta/kchart/KBarFields.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -36,14 +37,7 @@ constexpr double kExportTlbMark = 3.0;
 // The engine's strings per value-label entry: name, value, colour, trend.
 constexpr int kExportEntryStrings = 4;
 
-bool IsExportPrice(int price) { return price > 0 && price != kMissingInt; }
-
-int ExportDisplayDate(const KBar& bar) { return bar.tradingDate > 0 ? bar.tradingDate : bar.date; }
-
-bool IsExportValidBar(const KBar& bar) {
-  return IsExportPrice(bar.date) && IsExportPrice(bar.open) && IsExportPrice(bar.high) && IsExportPrice(bar.low) &&
-         IsExportPrice(bar.close);
-}
+bool IsExportValidBar(const KBar& bar) { return IsPresentPrice(bar.date) && HasBarPrices(bar); }
 
 std::string ExportDateText(int frequency, int date) {
   const int year = date / 10000, month = date / 100 % 100, day = date % 100;
@@ -57,7 +51,7 @@ std::string ExportDateText(int frequency, int date) {
 }
 
 std::string ExportPriceText(const CStockAttr& attr, int price) {
-  return IsExportPrice(price) ? attr.GetPriceString(price) : LoadString(kIdsExportMissing);
+  return IsPresentPrice(price) ? attr.GetPriceString(price) : LoadString(kIdsExportMissing);
 }
 
 // Appends an indicator's columns for one bar: its titles (on the title row only) and its values.
@@ -102,7 +96,7 @@ BOOL CTAObj::ExportToSafeArray(KExportTable& table, int& rows, int& columns, con
     const bool valid = IsExportValidBar(bar);
     std::vector<std::string>* rowTitles = i == first ? &titles : nullptr;
     std::vector<std::string> row;
-    row.push_back(kExportCellPrefix + ExportDateText(frequency, ExportDisplayDate(bar)));
+    row.push_back(kExportCellPrefix + ExportDateText(frequency, BarDisplayDate(bar)));
     if (intraday) {
       row.push_back(kExportCellPrefix +
                     StrFormat("%02d:%02d:%02d", bar.time / 10000, bar.time / 100 % 100, bar.time % 100));
@@ -131,13 +125,6 @@ BOOL CTAObj::ExportToSafeArray(KExportTable& table, int& rows, int& columns, con
   return TRUE;
 }
 
-int CTAObj::GetEdgeTimeValue(const KBar& bar) const {
-  const int frequency = GetChartFrequency();
-  if (CFrequencyUtility::IsTick(frequency)) return bar.sequence;
-  if (CFrequencyUtility::IsMin(frequency)) return bar.time;
-  return 0;
-}
-
 bool CTAObj::FindEdgeBar(int& index, BOOL newest) const {
   const std::shared_ptr<CHistData> main = GetMainDataSet();
   if (!main || main->GetDataArray() == nullptr) return false;
@@ -156,8 +143,8 @@ BOOL CTAObj::GetEdgeBar(const CStockAttr* /*attr*/, int& close, int& date, int& 
   if (!FindEdgeBar(index, newest)) return FALSE;
   const KBar& bar = static_cast<const KBar*>(GetMainDataSet()->GetDataArray())[index];
   close = bar.close;
-  date = ExportDisplayDate(bar);
-  timeValue = GetEdgeTimeValue(bar);
+  date = BarDisplayDate(bar);
+  timeValue = GetToolTimeKey(GetChartFrequency(), bar);
   return TRUE;
 }
 
@@ -168,8 +155,8 @@ BOOL CTAObj::GetSubChartEdgeValue(const CStockAttr* /*attr*/, int index, double&
   if (index < 0 || index >= static_cast<int>(m_subIndicators.size())) return FALSE;
   const KBar& bar = static_cast<const KBar*>(GetMainDataSet()->GetDataArray())[barIndex];
   value = 0;
-  date = ExportDisplayDate(bar);
-  timeValue = GetEdgeTimeValue(bar);
+  date = BarDisplayDate(bar);
+  timeValue = GetToolTimeKey(GetChartFrequency(), bar);
   const CTASubBase& calc = *m_subIndicators[static_cast<size_t>(index)];
   if (!FindDataSet(GetTADataType(calc.GetIndexID()), calc.GetArgText())) return TRUE;
   const int area = index + 1;

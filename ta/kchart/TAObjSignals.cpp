@@ -17,6 +17,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/ImageList.h"
 #include "platform/ui/SysColor.h"
+#include "ta/kchart/KBarFields.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -54,8 +55,6 @@ int SignalKind(int code) {
     if (kSignalCodes[i] == code) return i;
   return -1;
 }
-
-bool IsSignalPrice(int price) { return price > 0 && price != kMissingInt; }
 
 // "20230517" shown as "05/17".
 std::string SignalShownDate(const std::string& date) {
@@ -97,9 +96,8 @@ BOOL CTAObj::DrawKSignals(CDC* dc, CStockKey* key, CModeData* modeData, const CR
   const int end = std::min(main->GetStart() + main->GetCount(), main->GetCapacity());
   for (int i = std::max(first, 0); i < end && i <= last; ++i) {
     const KBar& bar = bars[i];
-    if (!IsSignalPrice(bar.close) || !IsSignalPrice(bar.open) || !IsSignalPrice(bar.high) || !IsSignalPrice(bar.low))
-      continue;
-    const auto found = m_kSignals.find(std::to_string(bar.tradingDate > 0 ? bar.tradingDate : bar.date));
+    if (!HasBarPrices(bar)) continue;
+    const auto found = m_kSignals.find(std::to_string(BarDisplayDate(bar)));
     if (found == m_kSignals.end()) continue;
     const int x = BarToX(chart, i, first, last);
     DrawKSignal(dc, CRect(x - kSignalLeftOfBar, kSignalTop, x + kSignalRightOfBar, kSignalBottom), found->second);

@@ -13,6 +13,7 @@
 #include "ta/TAFactory.h"
 #include "ta/kchart/TAObj.h"
 #include "ta/kchart/tests/KBarWindowSupport.h"
+#include "ta/kchart/tests/TAObjCalcSupport.h"
 #include "ta/kchart/tests/TAObjDrawFixture.h"
 #include "ta/kchart/tests/TAObjFixture.h"
 
@@ -22,11 +23,6 @@ constexpr int kOneMinute = 2;
 constexpr int kBollinger = 3011;
 constexpr int kRSI = 1001;  // two lines: a short and a long RSI
 
-std::shared_ptr<CTASubBase> MakeCalc(int id, std::vector<int> p, CTAObj& owner) {
-  p.resize(4);
-  return CreateIndicator(id, 1, p[0], p[1], p[2], p[3], std::string(), {1, 1, 1, 1}, &owner);
-}
-
 bool StartsWithEquals(const std::string& cell) { return !cell.empty() && cell[0] == '='; }
 
 using TAObjExportMarket = TAObjFixture<>;
@@ -35,8 +31,8 @@ TEST_F(TAObjExportMarket, HundredMinuteBarsWithBandsAndTwoRSIsGiveElevenColumns)
   Open(kTAObjStock, kOneMinute);
   ASSERT_EQ(obj.LoadHistory(&colors, &key, 400, FALSE), 1);
   ASSERT_TRUE(obj.PrepareWindow(&key, {100, 100, 50, 0, 0}, 0, TRUE));
-  obj.m_mainIndicators.push_back(MakeCalc(kBollinger, {20, 200, 200, 1}, obj));
-  obj.m_subIndicators.push_back(MakeCalc(kRSI, {6, 12}, obj));
+  obj.m_mainIndicators.push_back(MakeTestCalc(kBollinger, {20, 200, 200, 1}, obj));
+  obj.m_subIndicators.push_back(MakeTestCalc(kRSI, {6, 12}, obj));
   ASSERT_EQ(obj.m_mainIndicators[0]->GetLineCount(), 3);
   ASSERT_EQ(obj.m_subIndicators[0]->GetLineCount(), 2);
   ASSERT_TRUE(obj.CalcMainChartTA(&key, 50, 149));
@@ -87,8 +83,8 @@ class TAObjExportTest : public TAObjDrawTest {
 
 TEST_F(TAObjExportTest, AMissingOpenIsShownAsMissingAndTheOverlaysGetNoBar) {
   bars[25].open = kMissingInt;
-  obj.m_mainIndicators.push_back(MakeCalc(3001, {5}, obj));
-  obj.m_subIndicators.push_back(MakeCalc(kRSI, {6, 12}, obj));
+  obj.m_mainIndicators.push_back(MakeTestCalc(3001, {5}, obj));
+  obj.m_subIndicators.push_back(MakeTestCalc(kRSI, {6, 12}, obj));
   SetBarWindow(obj, bars, 0, {30, 30, 20, 0, 0});
   ASSERT_TRUE(obj.CalcMainChartTA(nullptr, 20, 49));
   ASSERT_TRUE(obj.CalcSubChartTA(nullptr, 20, 49));
@@ -113,7 +109,7 @@ TEST_F(TAObjExportTest, AMissingOpenIsShownAsMissingAndTheOverlaysGetNoBar) {
 
 TEST_F(TAObjExportTest, EveryColumnTheIndicatorsReturnIsKept) {
   // 60 three-line overlays: 180 indicator columns, more than a fixed row of 172 could hold.
-  for (int i = 0; i < 60; ++i) obj.m_mainIndicators.push_back(MakeCalc(kBollinger, {5 + i % 10, 200, 200, 1}, obj));
+  for (int i = 0; i < 60; ++i) obj.m_mainIndicators.push_back(MakeTestCalc(kBollinger, {5 + i % 10, 200, 200, 1}, obj));
   SetBarWindow(obj, bars, 0, {30, 30, 20, 0, 0});
   ASSERT_TRUE(obj.CalcMainChartTA(nullptr, 20, 49));
   KExportTable table;
