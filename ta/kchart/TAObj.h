@@ -687,4 +687,35 @@ class CTAObj : public CObject, public ITAOwner {
   int AppendValueLabelRows(CTASubBase& calc, const CTASymbolInfo& info, int barIndex, KReadoutRows& rows) const;
   // The overlays' rows, with the rule that lines shifted back show values right of the last bar.
   int AppendOverlayRows(const CTASymbolInfo& info, const CursorBar& bar, const ToolPoint& point, KReadoutRows& rows) const;
+
+ public:
+  // TAObjCompare.cpp: the comparison chart draws each symbol as a close line over its own chart object.
+  // The slot keys are the chart's (date, time) of each slot; bars find their slot by their period.
+  using SlotKeys = std::vector<std::pair<int, int>>;
+  // Marks this object as linked and keeps the other object's bar count.
+  void LinkCompareChart(const CTAObj& other);
+  // The close line of the bars that have a slot (a dot for a single slot), with the high and low labels at the
+  // given bars when asked; the secondary line is one pixel thinner and in the other colour.
+  void DrawCompareLine(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots, const CRect& rect,
+                       int gap, int first, int last, BOOL secondary, BOOL marks, int highIndex, int lowIndex);
+  // Places the high and low labels of the line at those bars; FALSE when the high label cannot be placed.
+  BOOL DrawCompareHighLowMarks(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots,
+                               const CRect& rect, int gap, int first, int last, int highIndex, int lowIndex,
+                               BOOL logScale);
+  void DrawCompareFrame(CDC* dc, const CRect& rect) const;
+  // Rebuilds the time labels of the visible bars first..last over the slot rectangle of rect and gap.
+  void CalcCompareTimeAxis(CDC* dc, CModeData* modeData, int frequency, const CRect& rect, int first, int last,
+                           int gap);
+  // A dotted vertical line at each time label's x.
+  void DrawCompareSeparators(CDC* dc, const CRect& rect) const;
+  // The price grid and labels of this symbol; the labels of the other symbol's scale at the given y positions.
+  void DrawComparePriceScale(const KChartDrawArgs& args) const;
+  void DrawCompareScaleLabels(const KChartDrawArgs& args, const std::vector<UINT>& ys) const;
+  void CopyPriceGridYs(std::vector<UINT>& ys) const { GetPriceGridYs(ys); }
+
+ private:
+  // The (slot, bar index) of every complete bar that has a slot, in bar order.
+  std::vector<std::pair<int, int>> CollectCompareBars(const SlotKeys& slots) const;
+  // A label placement at a point of the line, bound to the slots' x range only.
+  PriceLabelPlace ComparePlace(CDC* dc, const CStockAttr* attr, const CRect& slotRect, CPoint point) const;
 };
