@@ -167,8 +167,9 @@ BOOL CBalloonHelp::Create(const std::string& title, const std::string& content, 
 
 void CBalloonHelp::OnMouseMoved(CPoint screen) {
   if (!(m_options & kCloseOnMouseMove) || !GetSafeHwnd()) return;
-  if (std::abs(screen.x - m_mouseOrigin.x) <= m_moveTolerance && std::abs(screen.y - m_mouseOrigin.y) <= m_moveTolerance)
-    return;
+  const bool near = std::abs(screen.x - m_mouseOrigin.x) <= m_moveTolerance &&
+                    std::abs(screen.y - m_mouseOrigin.y) <= m_moveTolerance;
+  if (near) return;
   // The move is still being delivered: the window goes once it is over.
   ::PostMessage(GetSafeHwnd(), kMsgBalloonMouseLeft, 0, 0);
 }

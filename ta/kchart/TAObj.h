@@ -671,6 +671,10 @@ class CTAObj : public CObject, public ITAOwner {
   // The value label on the value axis and the date label on the time axis of the cursor; FALSE (labels
   // untouched) without a main set, for a negative area or beyond the window's dated slots.
   BOOL CalcCursorLabels(const CStockAttr* attr, CDC* dc, const KCursorLabelArgs& args, KCursorLabels& labels);
+  // The comparison chart's labels: the bar at the point's date and time, the log switch of the settings, minutes
+  // for every intraday frequency, the date label at the given bar among the caller's slots; FALSE without the bar.
+  BOOL CalcCompareCursorLabels(const CStockAttr* attr, CDC* dc, const KCursorLabelArgs& args, const ToolPoint& point,
+                               int barIndex, int firstSlot, int lastSlot, KCursorLabels& labels);
   // Copies the prices of the bar at the point's date and time into the point; false when there is none.
   bool FillToolPointPrices(int area, int frequency, ToolPoint& point) const;
   // Counts months, days, hours and 30-, 15-, 5- and 1-minute marks over the shown bars into the caller's zeroed
@@ -683,10 +687,14 @@ class CTAObj : public CObject, public ITAOwner {
   struct CursorBar;
   CursorBar FindCursorBar(const CHistData* main, const ToolPoint& point);
   CTASymbolInfo ReadoutSymbolInfo(const CStockAttr* attr) const;
+  void MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const;
+  // The date label's text by frequency class; minutesOnly writes ticks like minutes.
+  static std::string CursorDateText(int frequency, int date, int time, bool minutesOnly);
   // Appends a calculator's value-label rows at a bar (-1 none); their number.
   int AppendValueLabelRows(CTASubBase& calc, const CTASymbolInfo& info, int barIndex, KReadoutRows& rows) const;
   // The overlays' rows, with the rule that lines shifted back show values right of the last bar.
-  int AppendOverlayRows(const CTASymbolInfo& info, const CursorBar& bar, const ToolPoint& point, KReadoutRows& rows) const;
+  int AppendOverlayRows(const CTASymbolInfo& info, const CursorBar& bar, const ToolPoint& point,
+                        KReadoutRows& rows) const;
 
  public:
   // TAObjCompare.cpp: the comparison chart draws each symbol as a close line over its own chart object.

@@ -87,7 +87,9 @@ BOOL CTAObj::ExportToSafeArray(KExportTable& table, int& rows, int& columns, con
   std::vector<std::string> titles;
   if (intraday) titles.push_back(LoadString(kIdsExportDate));
   titles.push_back(LoadString(kIdsExportTime));
-  for (const UINT id : {kIdsExportOpen, kIdsExportHigh, kIdsExportLow, kIdsExportClose}) titles.push_back(LoadString(id));
+  for (const UINT id : {kIdsExportOpen, kIdsExportHigh, kIdsExportLow, kIdsExportClose}) {
+    titles.push_back(LoadString(id));
+  }
   result.push_back({});
 
   const int end = std::min(first + count, main->GetCapacity());

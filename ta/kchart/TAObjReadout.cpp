@@ -21,6 +21,7 @@
 #include "ta/TAConstants.h"
 #include "ta/kchart/KBarDates.h"
 #include "ta/kchart/KBarFields.h"
+#include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -54,8 +55,10 @@ constexpr int kReadHalfHour = 30;
 constexpr int kReadQuarterHour = 15;
 constexpr int kReadFiveMinutes = 5;
 constexpr int kNoMark = -1;
+// The settings' coordinate kind of a logarithmic value axis.
+constexpr int kReadLogCoord = 2;
 
-std::string Missing() { return LoadString(kIdsReadMissing); }
+std::string ReadMissingText() { return LoadString(kIdsReadMissing); }
 
 bool IsIntraday(int frequency) { return CFrequencyUtility::IsTick(frequency) || CFrequencyUtility::IsMin(frequency); }
 
@@ -205,14 +208,15 @@ int CTAObj::BuildCursorBarRows(const CStockAttr* attr, const CHistData* main, co
   const std::pair<UINT, int> prices[] = {
       {kIdsReadOpen, bar.open}, {kIdsReadHigh, bar.high}, {kIdsReadLow, bar.low}, {kIdsReadClose, bar.close}};
   for (const auto& [label, price] : prices) {
-    rows.push_back(Row(LoadString(label), IsPresentPrice(price) ? attr->GetPriceString(price) : Missing(), colour));
+    const std::string text = IsPresentPrice(price) ? attr->GetPriceString(price) : ReadMissingText();
+    rows.push_back(Row(LoadString(label), text, colour));
   }
-  std::string change = Missing();
+  std::string change = ReadMissingText();
   if (bar.index > 0 && IsPresentPrice(bar.close) && IsPresentPrice(bar.previousClose)) {
     change = attr->GetPriceString(bar.close - bar.previousClose);
   }
   rows.push_back(Row(LoadString(kIdsReadChange), change, colour));
-  std::string volume = Missing();
+  std::string volume = ReadMissingText();
   if (bar.volume >= 0 && bar.volume != MISSING_VALUE) {
     const double larger = std::max(m_maxVolume, bar.volume);
     std::string unit;
@@ -284,8 +288,8 @@ int CTAObj::FillInspectorBarRows(const CStockAttr* attr, const CHistData* main, 
   for (const auto& [label, price] : prices) rows.push_back(Row(LoadString(label), attr->GetPriceString(price), colour));
   const bool hasChange = bar.index > 0;
   rows.push_back(Row(LoadString(kIdsReadChange),
-                     hasChange ? attr->GetPriceString(bar.close - bar.previousClose) : Missing(), colour));
-  std::string rate = Missing();
+                     hasChange ? attr->GetPriceString(bar.close - bar.previousClose) : ReadMissingText(), colour));
+  std::string rate = ReadMissingText();
   if (hasChange && bar.previousClose != 0) {
     const double percent = (bar.close - bar.previousClose) * 100.0 / std::abs(bar.previousClose);
     rate = FormatResource(LoadString(kIdsReadChangeRateFormat), {StrFormat("%.2f", percent)});
@@ -313,7 +317,7 @@ int CTAObj::FillInspectorIndicatorRows(const CStockAttr* attr, const CHistData* 
     added += AppendValueLabelRows(calc, info, index, rows);
     if (static_cast<int>(i) + 1 != cursorArea) continue;
     // The value at the cursor, in the area the cursor is in.
-    std::string value = Missing();
+    std::string value = ReadMissingText();
     if (calc.GetOutputCount() > 0) {
       std::string unit;
       calc.FormatValue(&info, 0, point.dPrice, value, false);
@@ -351,38 +355,64 @@ BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCu
   const int frequency = GetChartFrequency();
 
   if (args.area == 0) {
-    const int decimals = m_areaDecimals[0];
-    // The value goes through single precision first, as the axis has always shown it.
-    const double shown = static_cast<double>(static_cast<float>(args.value)) / std::pow(10.0, decimals);
-    labels.valueText = StrFormat("%.*f", decimals, shown);
-    labels.valuePos = CPoint(args.valueX, ValueToY(args.value, args.areaRect.top, args.areaRect.bottom, m_areaMax[0],
-                                                   m_areaMin[0], args.logScale != FALSE));
+    MainCursorValueLabel(args, args.logScale != FALSE, labels);
   } else if (args.area <= static_cast<int>(m_subIndicators.size())) {
     CTASubBase& calc = *m_subIndicators[static_cast<size_t>(args.area - 1)];
     labels.valuePos = CPoint(args.valueX, calc.ValueToY(args.areaRect, args.value));
-    labels.valueText = Missing();
+    labels.valueText = ReadMissingText();
     if (calc.GetOutputCount() > 0) {
       const CTASymbolInfo info = ReadoutSymbolInfo(nullptr);
       calc.FormatValue(&info, 0, args.value, labels.valueText, false);
     }
   }
 
-  const int year = date / 10000, month = date / 100 % 100, day = date % 100;
-  const int hour = bar.time / 10000, minute = bar.time / 100 % 100, second = bar.time % 100;
-  if (date == 0) {
-    labels.dateText = Missing();
-  } else if (CFrequencyUtility::IsYear(frequency)) {
-    labels.dateText = StrFormat("%d", year);
-  } else if (CFrequencyUtility::IsQHY(frequency)) {
-    labels.dateText = StrFormat("%d/%02d", year, month);
-  } else if (IsDayWeekMonth(frequency)) {
-    labels.dateText = StrFormat("%d/%02d/%02d", year, month, day);
-  } else if (CFrequencyUtility::IsTick(frequency)) {
-    labels.dateText = StrFormat("%02d/%02d %02d:%02d:%02d", month, day, hour, minute, second);
-  } else {
-    labels.dateText = StrFormat("%02d/%02d %02d:%02d", month, day, hour, minute);
-  }
+  labels.dateText = CursorDateText(frequency, date, bar.time, false);
   labels.datePos = CPoint(BarToX(args.areaRect, index, first, last), args.dateBaseY + 2);
+  return TRUE;
+}
+
+void CTAObj::MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const {
+  const int decimals = m_areaDecimals[0];
+  // The value goes through single precision first, as the axis has always shown it.
+  const double shown = static_cast<double>(static_cast<float>(args.value)) / std::pow(10.0, decimals);
+  labels.valueText = StrFormat("%.*f", decimals, shown);
+  labels.valuePos = CPoint(args.valueX, ValueToY(args.value, args.areaRect.top, args.areaRect.bottom, m_areaMax[0],
+                                                 m_areaMin[0], logScale));
+}
+
+std::string CTAObj::CursorDateText(int frequency, int date, int time, bool minutesOnly) {
+  const int year = date / 10000, month = date / 100 % 100, day = date % 100;
+  const int hour = time / 10000, minute = time / 100 % 100, second = time % 100;
+  if (date == 0) return ReadMissingText();
+  if (CFrequencyUtility::IsYear(frequency)) return StrFormat("%d", year);
+  if (CFrequencyUtility::IsQHY(frequency)) return StrFormat("%d/%02d", year, month);
+  if (IsDayWeekMonth(frequency)) return StrFormat("%d/%02d/%02d", year, month, day);
+  if (CFrequencyUtility::IsTick(frequency) && !minutesOnly) {
+    return StrFormat("%02d/%02d %02d:%02d:%02d", month, day, hour, minute, second);
+  }
+  return StrFormat("%02d/%02d %02d:%02d", month, day, hour, minute);
+}
+
+BOOL CTAObj::CalcCompareCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
+                                     const ToolPoint& point, int barIndex, int firstSlot, int lastSlot,
+                                     KCursorLabels& labels) {
+  m_cursorValue = args.value;
+  m_cursorArea = args.area;
+  m_cursorAreaRect = args.areaRect;
+  m_cursorPass = args.pass;
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (!main || main->GetDataArray() == nullptr || args.area < 0) return FALSE;
+  const KBar* bars = static_cast<const KBar*>(main->GetDataArray());
+  const int real = std::min(main->GetStart() + main->GetCount(), main->GetCapacity());
+  const int frequency = GetChartFrequency();
+  const int index = FindBarIndex(frequency, point.nDate, point.nTimeKey, bars, real);
+  if (index < 0) return FALSE;
+  // The comparison chart keeps its logarithmic switch in the settings: coordinate kind 2.
+  CKChartModeData* kchartData = GetKChartModeData();
+  const bool logScale = kchartData != nullptr && kchartData->GetCoord() == kReadLogCoord;
+  MainCursorValueLabel(args, logScale, labels);
+  labels.dateText = CursorDateText(frequency, BarDisplayDate(bars[index]), bars[index].time, true);
+  labels.datePos = CPoint(BarToX(args.areaRect, barIndex, firstSlot, lastSlot), args.dateBaseY + 2);
   return TRUE;
 }
 

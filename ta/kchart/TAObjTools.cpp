@@ -407,8 +407,9 @@ BOOL CTAObj::FormatToolPointText(const CStockAttr* attr, const ToolPoint& point,
   }
   std::string volume;
   FormatVolumeFor(attr, bar.volume * GetVolumeUnit(), bar.volume * GetVolumeUnit(), 1, volume);
+  const std::string name = GetSymbolDisplayName(attr->GetID(), GetSymbolExchange(attr->GetID()), FALSE, FALSE);
   text = FormatResource(LoadString(kIdsToolPointLine),
-                        {GetSymbolDisplayName(attr->GetID(), GetSymbolExchange(attr->GetID()), FALSE, FALSE), dateText, attr->GetPriceString(point.nOpen),
+                        {name, dateText, attr->GetPriceString(point.nOpen),
                          attr->GetPriceString(point.nHigh), attr->GetPriceString(point.nLow),
                          attr->GetPriceString(point.nClose), volume});
   return TRUE;

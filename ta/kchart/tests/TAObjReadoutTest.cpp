@@ -261,6 +261,37 @@ TEST_F(TAObjReadoutTest, AxisLabelsOfTheCursor) {
   EXPECT_EQ(obj.m_cursorArea, -1);
 }
 
+TEST_F(TAObjReadoutTest, TheComparisonChartsLabels) {
+  // A tick chart of ten bars; the comparison chart writes minutes for every intraday frequency.
+  std::vector<KBar> window;
+  for (int i = 0; i < 10; ++i) window.push_back(IntradayBar(20230517, 93500 + i * 6, i + 1, 100));
+  modeData.SetFreq(kReadTick);
+  SetBarWindow(obj, window, 0, {10, 10, 0, 0, 0});
+  obj.SetAreaMax(0, 200);
+  obj.SetAreaMin(0, 1);
+  KCursorLabelArgs args;
+  args.value = 150;
+  args.areaRect = CRect(0, 0, 200, 100);
+  args.valueX = 205;
+  args.dateBaseY = 300;
+  ToolPoint point;
+  point.nDate = 20230517;
+  point.nTimeKey = 3;  // the tick sequence of bar 2 (09:35:12)
+  KCursorLabels labels;
+  ASSERT_TRUE(obj.CalcCompareCursorLabels(&attr, &dc, args, point, 6, 0, 19, labels));
+  EXPECT_EQ(labels.dateText, "05/17 09:35");
+  EXPECT_EQ(labels.datePos, CPoint(6 * 10 + 5, 302));  // bar 6 among the caller's 20 slots
+  EXPECT_EQ(labels.valuePos.y, CTAObj::ValueToY(150, 0, 100, 200, 1, false));
+  // The settings' logarithmic axis (coordinate kind 2) places the value on the log scale.
+  modeData.GetMainParam(kReadTick)->SetCoord(2);
+  ASSERT_TRUE(obj.CalcCompareCursorLabels(&attr, &dc, args, point, 6, 0, 19, labels));
+  EXPECT_EQ(labels.valuePos.y, CTAObj::ValueToY(150, 0, 100, 200, 1, true));
+  EXPECT_NE(CTAObj::ValueToY(150, 0, 100, 200, 1, true), CTAObj::ValueToY(150, 0, 100, 200, 1, false));
+  // A point without its bar gives no labels.
+  point.nTimeKey = 99;
+  EXPECT_FALSE(obj.CalcCompareCursorLabels(&attr, &dc, args, point, 6, 0, 19, labels));
+}
+
 TEST_F(TAObjReadoutTest, TimeBoundariesOfHourlyBars) {
   // Three days of five hourly bars (minute 0 each), across a month's end.
   std::vector<KBar> window;

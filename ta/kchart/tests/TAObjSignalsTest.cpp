@@ -41,11 +41,13 @@ class TAObjSignalsTest : public TAObjDrawTest {
     SetResBitmapFolder(std::string(VK_SOURCE_DIR) + "/res/bitmaps");
   }
   void TearDown() override { SetResBitmapFolder(std::string()); }
-  // The marks in drawing order is not kept by the map: list them by top.
+  // The map orders the marks by size first: list them by left, then top.
   std::vector<std::pair<CRect, SignalMarkTexts>> Marks() const {
     std::vector<std::pair<CRect, SignalMarkTexts>> marks(obj.m_signalMarks.begin(), obj.m_signalMarks.end());
     std::sort(marks.begin(), marks.end(),
-              [](const auto& a, const auto& b) { return std::tie(a.first.left, a.first.top) < std::tie(b.first.left, b.first.top); });
+              [](const auto& a, const auto& b) {
+                return std::tie(a.first.left, a.first.top) < std::tie(b.first.left, b.first.top);
+              });
     return marks;
   }
 };

@@ -35,7 +35,9 @@ class TAObjToolsTest : public TAObjDrawTest {
     return static_cast<const KBar*>(obj.GetMainDataSet()->GetDataArray())[kFirst + offset];
   }
   // The x of a window index among the 20 visible slots.
-  static int BarToXFor(int index) { return CTAObj::BarToX(CTAObj::GetBarSlotRect(kArea, 0), index, kFirst, kFirst + 19); }
+  static int BarToXFor(int index) {
+    return CTAObj::BarToX(CTAObj::GetBarSlotRect(kArea, 0), index, kFirst, kFirst + 19);
+  }
   std::vector<KBar> bars;
 };
 
