@@ -688,6 +688,8 @@ class CTAObj : public CObject, public ITAOwner {
   CursorBar FindCursorBar(const CHistData* main, const ToolPoint& point);
   CTASymbolInfo ReadoutSymbolInfo(const CStockAttr* attr) const;
   void MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const;
+  // Keeps the cursor's value, area, rectangle and the window's integers; the main set when labels can be made.
+  std::shared_ptr<CHistData> StoreCursorState(const KCursorLabelArgs& args);
   // The date label's text by frequency class; minutesOnly writes ticks like minutes.
   static std::string CursorDateText(int frequency, int date, int time, bool minutesOnly);
   // Appends a calculator's value-label rows at a bar (-1 none); their number.

@@ -337,14 +337,20 @@ int CTAObj::GetInspectorRows(const CStockAttr* attr, BOOL withoutValue, int curs
          FillInspectorIndicatorRows(attr, main.get(), cursorArea, point, rows, 0, chartType);
 }
 
-BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
-                              KCursorLabels& labels) {
+std::shared_ptr<CHistData> CTAObj::StoreCursorState(const KCursorLabelArgs& args) {
   m_cursorValue = args.value;
   m_cursorArea = args.area;
   m_cursorAreaRect = args.areaRect;
   m_cursorPass = args.pass;
-  const std::shared_ptr<CHistData> main = GetMainDataSet();
-  if (!main || main->GetDataArray() == nullptr || args.area < 0) return FALSE;
+  std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (!main || main->GetDataArray() == nullptr || args.area < 0) return nullptr;
+  return main;
+}
+
+BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
+                              KCursorLabels& labels) {
+  const std::shared_ptr<CHistData> main = StoreCursorState(args);
+  if (!main) return FALSE;
   const int first = main->GetStart();
   const int last = first + main->GetTotal() - 1;
   if (args.barOffset >= main->GetCount() + main->GetForward()) return FALSE;
@@ -396,12 +402,8 @@ std::string CTAObj::CursorDateText(int frequency, int date, int time, bool minut
 BOOL CTAObj::CalcCompareCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
                                      const ToolPoint& point, int barIndex, int firstSlot, int lastSlot,
                                      KCursorLabels& labels) {
-  m_cursorValue = args.value;
-  m_cursorArea = args.area;
-  m_cursorAreaRect = args.areaRect;
-  m_cursorPass = args.pass;
-  const std::shared_ptr<CHistData> main = GetMainDataSet();
-  if (!main || main->GetDataArray() == nullptr || args.area < 0) return FALSE;
+  const std::shared_ptr<CHistData> main = StoreCursorState(args);
+  if (!main) return FALSE;
   const KBar* bars = static_cast<const KBar*>(main->GetDataArray());
   const int real = std::min(main->GetStart() + main->GetCount(), main->GetCapacity());
   const int frequency = GetChartFrequency();
