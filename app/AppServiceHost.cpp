@@ -7,6 +7,9 @@
 #include "app/KvcLogin.h"
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
+#include "config/UserSettings.h"
+#include "data/StockMgr.h"
+#include "ext/login/KvsProxy.h"
 
 const std::string& CAppServiceHost::GetCommandLine() const { return theApp.GetCommandLine(); }
 const std::string& CAppServiceHost::GetVersionLong() const { return theApp.GetVersionLong(); }
@@ -45,3 +48,32 @@ int CAppServiceHost::ShowTopMessage(const std::string& text, UINT type) { return
 BOOL CAppServiceHost::Disconnect(int mode) { return ::Disconnect(mode); }
 void CAppServiceHost::SwitchConnection(int mode) { ::SwitchConnection(mode); }
 BOOL CAppServiceHost::SetServiceConnState(int state) { return ::SetServiceConnState(state); }
+
+void CAppServiceHost::OnTradeConnStateChanged(int state, const std::string& tsid) {
+  if (CFrameMgr* frameMgr = GetFrameMgr()) frameMgr->OnConnStateChanged(state, tsid.c_str());
+}
+
+BOOL CAppServiceHost::IsLoginDlgRunning() const {
+  CFrameMgr* frameMgr = GetFrameMgr();
+  return frameMgr != nullptr ? frameMgr->IsLoginDialogUp(FALSE) : FALSE;
+}
+
+BOOL CAppServiceHost::IsClosing() const {
+  CFrameMgr* frameMgr = GetFrameMgr();
+  return frameMgr != nullptr ? frameMgr->IsClosing() : FALSE;
+}
+
+HWND CAppServiceHost::GetStockMgrWnd() const { return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr; }
+
+int CAppServiceHost::LoginServiceWithTrade(const std::string& uid, const std::string& tsid) {
+  CMgrKvs* kvs = owner_.GetMgrKvs();
+  if (kvs == nullptr) return 0;
+  std::string password = GetUserSettings().TradeLogin().MethodPassword();
+  BOOL done = kvs->HandleConn(uid, password, nullptr, tsid);
+  std::fill(password.begin(), password.end(), '\0');
+  return done ? 1 : 0;
+}
+
+void CAppServiceHost::DisconnectLoginService() {
+  if (CMgrKvs* kvs = owner_.GetMgrKvs()) kvs->Connect(FALSE, 1);
+}

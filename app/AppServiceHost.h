@@ -35,6 +35,14 @@ class CAppServiceHost : public IServiceHost {
   void SwitchConnection(int mode) override;
   BOOL SetServiceConnState(int state) override;
 
+  // The trade login's hooks.
+  void OnTradeConnStateChanged(int state, const std::string& tsid) override;
+  BOOL IsLoginDlgRunning() const override;
+  BOOL IsClosing() const override;
+  HWND GetStockMgrWnd() const override;
+  int LoginServiceWithTrade(const std::string& uid, const std::string& tsid) override;
+  void DisconnectLoginService() override;
+
  private:
   CKvcMgr& owner_;
 };

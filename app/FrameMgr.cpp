@@ -44,6 +44,8 @@
 #include "data/HistScheduleDlg.h"
 #include "data/ServerTimeNotify.h"
 #include "data/StockMgr.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -224,11 +226,27 @@ BOOL CFrameMgr::Init(int addOnFrames) {
     MainLog()(kLogFailure).Write("CFrameMgr::Init the menu configuration is not loaded (frames open without it)");
   // The trade-bar state is the same after every start, whatever the registry kept.
   tradeBarState_ = kTradeBarStateAtStart;
+  if (!InitTradeLibrary()) return FALSE;
   CreateShellParts();
   LinkMainFrames();
   int systemInterval = theApp.GetSystemTimeInterval();
   if (systemInterval > 0) SetTimer(kTimerSystem, static_cast<UINT>(systemInterval));
   SetTimer(kTimerDaily, kDailyTimerMs);
+  return TRUE;
+}
+
+BOOL CFrameMgr::InitTradeLibrary() {
+  // The deal manager and the trade library's stock manager; the stock manager's window takes the trade messages
+  // and the trade notifications for the trade windows.
+  if (StartDealMgr() == nullptr) return FALSE;
+  CStockMgr2* stockMgr2 = StartStockMgr2();
+  if (stockMgr2 == nullptr || !stockMgr2->Create(this, 1)) return FALSE;
+  if (!stockMgr2->Init(GetEditionCode(), std::string(), std::string(), 1)) return FALSE;
+  HWND window = stockMgr2->GetSafeHwnd();
+  CMgrMsg* msg = KvcMgr().GetMgrMsg();
+  if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
   return TRUE;
 }
 
@@ -964,9 +982,12 @@ void CFrameMgr::LogNotAvailable(const char* what, UINT id) const {
 void CFrameMgr::RunTradeServerCommand(UINT id) {
   const bool connect = id <= ID_CMD_TRADE_CONNECT_LAST;
   const int server = static_cast<int>(id - (connect ? ID_CMD_TRADE_CONNECT_FIRST : ID_CMD_TRADE_DISCONNECT_FIRST));
-  // The trade bridge connects its servers from the trade login; it offers no per-server connect to the menus.
-  MainLog()(kLogInfo).Write("CFrameMgr %u: trade server %d cannot be %s from here", id, server,
-                            connect ? "connected" : "disconnected");
+  CMgrHV2* bridge = KvcMgr().GetMgrHV2();
+  // The command's rule already checked the server's state; the connect and disconnect dialogs run under the
+  // marker so that the close and tray handlers leave them alone.
+  MarkModalCommand();
+  bridge->Connect(server, connect ? TRUE : FALSE, FALSE);
+  ClearModalMark();
 }
 
 void CFrameMgr::RunMarkedForward(UINT forwardId) {
@@ -1364,6 +1385,9 @@ void CFrameMgr::OnDestroy() {
   UnlinkHistoryAndRefresh();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);
+  // The trade library's stock manager and deal manager end before the program's stock manager.
+  StopStockMgr2();
+  StopDealMgr();
   DestroyStockMgr();
   WriteSettingsAtDestroy();
   theApp.KvcTerm(this);

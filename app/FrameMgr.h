@@ -256,6 +256,8 @@ class CFrameMgr : public CWnd {
   // parent null: the first main frame (the frame manager without one).
   void ShowRefreshDialog(CWnd* parent);
   void RunTradeServerCommand(UINT id);
+  // The trade library's deal manager and stock manager, the stock manager's window on the trade notify lists.
+  BOOL InitTradeLibrary();
   void ShowSymbolInFirstFrame(const std::string& text);
   // Every main frame with a status bar shows the time on its clock.
   void ShowClockOnFrames(std::int64_t time);

@@ -70,6 +70,10 @@ std::string WriteDocument(const pugi::xml_document& doc) {
 
 }  // namespace
 
+BOOL CConfig::IsSafePathComponent(const std::string& name) {
+  return !name.empty() && IsSafeComponent(name) ? TRUE : FALSE;
+}
+
 BOOL CConfig::SetBaseFolder(const std::string& installFolder) {
   if (installFolder.empty() || !FolderExists(installFolder)) return FALSE;
   {

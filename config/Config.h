@@ -48,6 +48,9 @@ class CConfig {
   // Sets the per-account folder name; empty returns to the shared tree. A name that is not one safe path
   // component (separators, "." or "..", control characters, too long) is refused: FALSE, name unchanged.
   static BOOL SetUserID(const std::string& userId);
+  // A name that can stand as one file or folder name of ours: not empty, no separators, not "." or "..", no
+  // control characters, not too long.
+  static BOOL IsSafePathComponent(const std::string& name);
   static std::string GetUserFolderName() { return "\\User"; }
   static std::string GetDataFolderName() { return "\\Data"; }
   static std::string GetMiniModeFileName() { return "\\minimode.xml"; }

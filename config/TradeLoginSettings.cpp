@@ -71,3 +71,30 @@ void CTradeLoginSettings::Exchange(BOOL load) {
     }
   }
 }
+
+std::string CTradeLoginSettings::MethodLoginID() const {
+  switch (method) {
+    case 1: return pid;
+    case 2: return ivacno;
+    case 4: return foid;
+    case 8: return genId;
+    default: return std::string();
+  }
+}
+
+std::string CTradeLoginSettings::MethodPassword() const {
+  switch (method) {
+    case 1: return pidPwd;
+    case 2: return pwd;
+    default: return std::string();
+  }
+}
+
+int CTradeLoginSettings::MethodLoginKind() const {
+  switch (method) {
+    case 2: return 1;
+    case 4: return 2;
+    case 8: return 9;
+    default: return 0;
+  }
+}

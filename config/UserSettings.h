@@ -57,6 +57,8 @@ class CUserSettings {
   std::string DefExchPush(const std::string& value = {}) { return Access(m_defExchPush, value); }
   std::string UserIDFull(const std::string& value = {}) { return Access(m_userIDFull, value); }
   std::string TradeFutOptPass(const std::string& value = {}) { return Access(m_tradeFutOptPass, value); }
+  // The data set a trade-edition login named (kept for the run; the registry keeps the last one).
+  std::string DataSet(const std::string& value = {}) { return Access(m_dataSet, value); }
   // The four further login texts, 0 to 3.
   std::string FurtherText(int i, const std::string& value = {});
 
@@ -104,6 +106,7 @@ class CUserSettings {
       m_defExchPush, m_userIDFull;
   std::string m_further[4];
   std::string m_tradeFutOptPass;
+  std::string m_dataSet;
   DWORD m_sysMsgSeq = 0;
   int m_autoLogin = kAutoLoginOff;
   DWORD m_lastMsgSeq = 0;

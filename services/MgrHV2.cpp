@@ -14,6 +14,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/WinApp.h"
+#include "services/RecordField.h"
 #include "services/TickMeter.h"
 #include "services/TradeSvcAccountVector.h"
 #include "trade/LoginInfo.h"
@@ -26,21 +27,6 @@ constexpr int kHVPInitMode = 1;
 constexpr const char* kRegSettings = "Settings";
 constexpr const char* kRegLastServer = "LastServer";
 constexpr const char* kRegLastPath = "LastPath";
-
-// Copies a text into a fixed field: at most size - 1 bytes, never half a character, NUL-terminated.
-void CopyField(char* field, size_t size, const std::string& text) {
-  size_t length = 0;
-  while (length < text.size()) {
-    size_t next = length + std::max<size_t>(1, Utf8SequenceLength(static_cast<unsigned char>(text[length])));
-    if (next > size - 1) break;
-    length = next;
-  }
-  length = std::min(length, text.size());
-  std::memcpy(field, text.data(), length);
-  field[length] = '\0';
-}
-
-std::string FieldText(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
 
 }  // namespace
 
@@ -86,6 +72,7 @@ BOOL CMgrHV2::InitPre(int* keepRunning) {
 BOOL CMgrHV2::InitPos(CWnd* parent) {
   CTickMeter meter(MainLog(), "MgrHV InitPos");
   if (!CMgrObj::InitPos(parent)) return FALSE;
+  tracker_.Init(GetSafeHwnd(), 1);
   std::string text = LoadString(IDS_HV_INIT_2);
   if (text.empty()) return FALSE;
   if (!HVPInit(GetSafeHwnd(), text.c_str(), kHVPInitMode)) {
@@ -101,8 +88,8 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
       MainLog()(KVLOG_FAILURE).Write("CMgrHV::InitPos() HVPGetTSInfo fails. Index=%d", i);
       continue;
     }
-    std::string tsid = FieldText(info.tsid, sizeof info.tsid);
-    std::string name = FieldText(info.name, sizeof info.name);
+    std::string tsid = RecordFieldText(info.tsid, sizeof info.tsid);
+    std::string name = RecordFieldText(info.name, sizeof info.name);
     auto server = std::make_unique<CTradeSvcKvc2>(tsid, name);
     servers_.push_back(std::move(server));
     g_pTradeSvcAccounts->AddService(tsid);
@@ -110,8 +97,8 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
 
     KVS_TSINFO record;
     std::memset(&record, 0, sizeof record);
-    CopyField(record.id, sizeof record.id, tsid);
-    CopyField(record.name, sizeof record.name, name);
+    PutRecordField(record.id, sizeof record.id, tsid);
+    PutRecordField(record.name, sizeof record.name, name);
     if (!KVSAddTS(&record)) MainLog()(KVLOG_FAILURE).Write("CMgrHV::InitPos() KVSAddTS() fail.");
   }
   return TRUE;
@@ -119,6 +106,7 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
 
 BOOL CMgrHV2::TermPre() {
   CTickMeter meter(MainLog(), "MgrHV TermPre");
+  tracker_.Fini();
   DeleteServers();
   if (serversStarted_) {
     HVPFini();
@@ -128,15 +116,6 @@ BOOL CMgrHV2::TermPre() {
 }
 
 void CMgrHV2::DeleteServers() { servers_.clear(); }
-
-int CMgrHV2::GetConnState() {
-  CTradeSvcKvc2* server = GetServer(0);
-  return server != nullptr ? server->GetConnState() : 0;
-}
-
-void CMgrHV2::SetConnState(int state) {
-  if (CTradeSvcKvc2* server = GetServer(0)) server->SetConnState(state);
-}
 
 int CMgrHV2::FindServerIndex(const std::string& tsid) const {
   for (size_t i = 0; i < servers_.size(); ++i) {
@@ -187,8 +166,8 @@ BOOL CMgrHV2::GetServerAddress(int index, std::string& server, std::string& path
     BOOL read = config->GetServerInfo(&info);
     config->Release();
     if (read) {
-      server = FieldText(info.server, sizeof info.server);
-      path = FieldText(info.path, sizeof info.path);
+      server = RecordFieldText(info.server, sizeof info.server);
+      path = RecordFieldText(info.path, sizeof info.path);
       if (!server.empty() && !path.empty()) return TRUE;
     }
   }
@@ -242,4 +221,33 @@ BOOL CMgrHV2::TermPos() {
     libraryStarted_ = false;
   }
   return CMgrObj::TermPos();
+}
+
+BOOL CMgrHV2::RefreshHoldings(int index, int marketKind) {
+  CTradeSvcKvc2* server = GetServer(index);
+  if (server == nullptr) return FALSE;
+  server->MarkHoldings(marketKind);
+  return TRUE;
+}
+
+BOOL CMgrHV2::SignalServers(const std::string& tsid, int action) {
+  if (!tsid.empty()) {
+    CTradeSvcKvc2* server = FindServer(tsid);
+    if (server == nullptr) return FALSE;
+    server->SignalAction(action);
+    return TRUE;
+  }
+  for (const auto& server : servers_) server->SignalAction(action);
+  return TRUE;
+}
+
+BOOL CMgrHV2::SignalDateChange(const std::string& tsid) {
+  if (!tsid.empty()) {
+    CTradeSvcKvc2* server = FindServer(tsid);
+    if (server == nullptr) return FALSE;
+    server->SignalDateChange();
+    return TRUE;
+  }
+  for (const auto& server : servers_) server->SignalDateChange();
+  return TRUE;
 }

@@ -3,16 +3,26 @@
 // trade server in the proxy's order (the position is the server index used everywhere), registers the servers
 // with the login service, and relays the proxy's trade notifications to the windows that asked for them.
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "services/MgrObj.h"
 #include "services/ServiceConstants.h"
+#include "ext/base/RequestTracker.h"
+#include "ext/trade/TradeRecords.h"
+#include "services/ProxyRef.h"
 #include "services/TradeSvcKvc2.h"
 
 class CLoginInfo;
+class ITSRequest;
+class CMenu;
+class CMgrMsg;
+class CTradeSvcAccount;
 class ITSObject;
+class ITSResultLogin;
 
 class CMgrHV2 : public CMgrObj {
  public:
@@ -51,6 +61,87 @@ class CMgrHV2 : public CMgrObj {
   // last ones the user key's settings recorded otherwise. TRUE when both texts are non-empty.
   BOOL GetServerAddress(int index, std::string& server, std::string& path, BOOL fromRegistry) const;
 
+  // ---- Connection states --------------------------------------------------------------------------------------
+  // The server's state as its proxy object keeps it; 0 for a bad index or a server without an object.
+  int TradeConnState(int index);
+  // Sets the state in the server's object (unless it has it already and force is FALSE), tells the login service
+  // in a trade edition and the frame manager.
+  void SetTradeConnState(int index, int state, BOOL force);
+  BOOL IsTradeConnected(int index) { return TradeConnState(index) != 0; }
+
+  // ---- Connect and disconnect ---------------------------------------------------------------------------------
+  // The manager slot: the indexed Connect of server 0.
+  BOOL Connect(BOOL connect, int silent) override;
+  int Connect(int index, BOOL connect, BOOL silent);
+  int DoTradeConnect(int index, BOOL silent);
+  int DoTradeDisconnect(int index, BOOL silent);
+  // The local end of a disconnect: the login service, state 0, the logout, the service's identities.
+  void DisconnectServer(int index);
+  BOOL SendLogoutRequest(int index);
+  // A dialog re-login that must keep the server's trade UID.
+  int ReLoginServer(const std::string& tsid, int index, CWnd* owner, int kind);
+
+  // ---- Login --------------------------------------------------------------------------------------------------
+  // Sends the server's trade login and waits for it; non-zero on success. fresh: 1 for a connect, 0 for a
+  // re-login. kind and flag -1: taken from the settings.
+  int HandleConn(int index, CWnd* owner, int fresh, int kind, int flag);
+  // Takes a successful answer in; 1 on success, 0 with the last error text set.
+  int HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd* owner, int fresh);
+  // Fills the login record from the user's trade-login settings as HandleConn sends it; FALSE for an explicit
+  // kind outside 0 to 4 and 9.
+  BOOL BuildLoginInfo(int kind, int flag, HVP_LOGIN_INFO& record) const;
+
+  // Appends one pop-up per server with an object (under its display name): connect 1950 + k, disconnect
+  // 1975 + k; the ids are kept in the server object. TRUE.
+  BOOL BuildServerMenu(CMenu* menu);
+
+  // ---- Certificates -------------------------------------------------------------------------------------------
+  // After a login: the certificate records of the server's accounts; 1.
+  int SetupCA(int index);
+  // At a disconnect: the certificates' plug-ins forget their last errors.
+  void ResetCA(int index);
+
+  // ---- Secondary identities -------------------------------------------------------------------------------------
+  // Logs an identity of the service in; 1 on success, 0 with the last error text set. *needPwdChange becomes 1
+  // when an account of the answer must change its password. caOnly: only the identity's certificate records
+  // are taken in.
+  int HandleConnUID(const std::string& tsid, const std::string& uid, const std::string& password,
+                    int* needPwdChange, CWnd* window, BOOL addToService, BOOL caOnly);
+  BOOL HandleDisconnUID(const std::string& tsid, const std::string& uid, CWnd* window);
+  int ConnectUID(const std::string& tsid, const std::string& uid, const std::string& password, CWnd* window,
+                 BOOL connect, int* needPwdChange);
+  // Without a password asks for one (again after each failure, until cancelled).
+  int LoginUIDWithPrompt(const std::string& tsid, const std::string& uid, const std::string& password,
+                         BOOL connect, CWnd* window);
+  int SwitchUID(const std::string& tsid, const std::string& uid);
+
+  // The text for the user of the last failure, the last login's result code and error number.
+  const std::string& GetLastError() const { return lastError_; }
+  void SetLastError(const std::string& text) { lastError_ = text; }
+  int GetLastLoginCode() const { return lastLoginCode_; }
+  int GetLastLoginErrNo() const { return lastLoginErrNo_; }
+  // Set once a trade-edition login changed the data set while the program ran; never cleared.
+  static bool IsRestartNeeded();
+  static void ResetRestartNeededForTest();
+
+  // Ends the running wait for a blocking trade request with the code (1: the user's stop); FALSE when none runs.
+  BOOL AbortRequest(int code);
+  BOOL IsWaitingForRequest() const { return tracker_.IsWaiting(); }
+  // The login's permission flag allowed the extended trade functions.
+  bool HasExtTradePermission() const { return extTradePermission_; }
+
+  // Where the bridge subscribes and re-binds the trade-message channel (the message-service manager).
+  void SetMsgMgr(CMgrMsg* mgr) { msgMgr_ = mgr; }
+
+  // ---- Worker signals ----------------------------------------------------------------------------------------
+  // The holdings of a market are due at a server: FALSE for a bad index.
+  BOOL RefreshHoldings(int index, int marketKind);
+  // Hands an action code to the worker of the server with that TSID, or of every server for an empty TSID;
+  // FALSE when a TSID names no server.
+  BOOL SignalServers(const std::string& tsid, int action);
+  // The system time changed: the worker of one server (or of every one) requests its trading dates.
+  BOOL SignalDateChange(const std::string& tsid);
+
   // WM_TRADE_NOTIFY only: appends the window unless it is on the list already.
   void AddNotifyWnd(UINT message, HWND hwnd);
   const std::vector<HWND>& GetNotifyWnds() const { return notifyWnds_; }
@@ -64,10 +155,32 @@ class CMgrHV2 : public CMgrObj {
  private:
   LRESULT OnTradeNotify(WPARAM wParam, LPARAM lParam);
   void DeleteServers();
+  // The formatted general failure text of a step.
+  std::string FailText(int step) const;
+  void FailStep(int step) { lastError_ = FailText(step); }
+  // "%s(%s)" of description and code text; empty when both are empty.
+  static std::string ResultErrorText(const std::string& description, const std::string& code);
+  void AfterConnect(int index);
+  // Hands each distinct certificate record of the server's accounts to handle; the number handed.
+  int ForEachCertificate(int index, const char* unit, const std::function<void(const HVP_CAINFO& record)>& handle);
+  // Sends a login record and waits; 1 with the typed answer (its code may still be a refusal), else 0 with the
+  // last error text set.
+  int SendLoginRequest(const char* unit, ITSObject* object, const HVP_LOGIN_INFO& record,
+                       CProxyRef<ITSResultLogin>& login);
+  // The certificate records of a login answer go to the server's object and the identity, logged.
+  void AddCARecords(ITSResultLogin* result, const std::string& uid, ITSObject* object, CTradeSvcAccount* service);
+  int TradeEditionLogin(int index, ITSResultLogin* result, const std::string& uid, CWnd* owner);
 
   int cmdLineFlag_ = 0;
   bool libraryStarted_ = false;
   bool serversStarted_ = false;
   std::vector<std::unique_ptr<CTradeSvcKvc2>> servers_;
   std::vector<HWND> notifyWnds_;
+  std::string lastError_;
+  int lastLoginCode_ = 0;
+  int lastLoginErrNo_ = 0;
+  CMgrMsg* msgMgr_ = nullptr;
+  bool extTradePermission_ = false;
+  // Blocking trade requests are waited for on the main thread while its messages keep being handled.
+  CRequestTracker tracker_;
 };

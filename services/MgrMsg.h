@@ -1,6 +1,8 @@
 #pragma once
 // Manager of the message service: trade messages and order returns reach the registered windows.
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "services/MgrObj.h"
@@ -17,6 +19,15 @@ class CMgrMsg : public CMgrObj {
   // (whatever window is given).
   void RemoveNotifyWnd(UINT message, HWND hwnd);
   const std::vector<HWND>& GetNotifyWnds() const { return notifyWnds_; }
+
+  // The trade-message channel of a trade server (by its index): asked open (connect) or closed. No channel is
+  // opened yet; what was asked is kept.
+  BOOL Connect(BOOL connect, int index) override;
+  BOOL IsTradeChannelWanted(int index) const;
+  // Drops (drop 1) or makes again (drop 0) the connections of a trade service's identity.
+  BOOL SubscribeTradeService(const std::string& tsid, const std::string& uid, int drop);
+  // The identity whose connections the service has, empty when dropped or never made.
+  std::string GetSubscribedUID(const std::string& tsid) const;
   HWND GetServiceTarget() const { return serviceTarget_; }
 
  protected:
@@ -25,4 +36,6 @@ class CMgrMsg : public CMgrObj {
  private:
   std::vector<HWND> notifyWnds_;
   HWND serviceTarget_ = nullptr;
+  std::map<int, bool> tradeChannels_;
+  std::map<std::string, std::string> subscribed_;
 };

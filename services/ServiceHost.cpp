@@ -3,6 +3,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 const std::string kEmpty;
@@ -25,6 +26,15 @@ CKVLog& IServiceHost::MainLog() {
 
 int IServiceHost::ShowTopMessage(const std::string& text, UINT type) {
   return kvShowMessageStr(nullptr, text, type | MB_TOPMOST);
+}
+
+int IServiceHost::RunTradeLoginDlg(int, int* loginResult) {
+  if (loginResult != nullptr) *loginResult = 0;
+  return IDCANCEL;
+}
+
+int IServiceHost::ShowMessageOver(CWnd* owner, const std::string& text, UINT type) {
+  return kvShowMessageStr(owner != nullptr ? owner->GetSafeHwnd() : nullptr, text, type);
 }
 
 IServiceHost& IServiceHost::Neutral() {

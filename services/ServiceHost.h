@@ -59,6 +59,37 @@ class IServiceHost {
   virtual void SwitchConnection(int /*mode*/) {}
   virtual BOOL SetServiceConnState(int /*state*/) { return FALSE; }
 
+  // ---- The trade login's hooks (t33login) ------------------------------------------------------------------------
+  // A trade server's connection state changed (the tray, balloon and status texts).
+  virtual void OnTradeConnStateChanged(int /*state*/, const std::string& /*tsid*/) {}
+  // A login refused with the forced-update code hands on the version the server asks for; after the connect
+  // failed the forced-version dialog is shown.
+  virtual void CheckAppVersion(const std::string& /*version*/) {}
+  virtual void ShowForcedVersionDlg() {}
+  // Runs the trade login dialog of a server modally over the main frame: IDOK with *loginResult set, else
+  // another answer (by default, with no dialog, IDCANCEL).
+  virtual int RunTradeLoginDlg(int index, int* loginResult);
+  // One of the login dialogs runs in the frame manager's modal runner.
+  virtual BOOL IsLoginDlgRunning() const { return FALSE; }
+  // The frame manager closes: a disconnect asks nothing.
+  virtual BOOL IsClosing() const { return FALSE; }
+  // The dialogs after a connect: the wait for the login-id update, the account notices.
+  virtual void RunLoginIDUpdateDlg(const std::string& /*uid*/) {}
+  virtual void RunLoginAlertDlg() {}
+  virtual void SwitchTradeBars() {}
+  // The program's stock-manager window, subscribed to trade messages while a server is connected.
+  virtual HWND GetStockMgrWnd() const { return nullptr; }
+  // A trade edition's login service logs in with the trade identity (the silent connect) or is disconnected
+  // (a trade server's disconnect); the login-service manager does both.
+  virtual int LoginServiceWithTrade(const std::string& /*uid*/, const std::string& /*tsid*/) { return 0; }
+  virtual void DisconnectLoginService() {}
+  // A trade-edition trade login completed at the login service's end.
+  virtual void OnTradeLoginCompleted() {}
+  // The frame manager's text for a login-service notice number.
+  virtual std::string GetNoticeText(int /*notice*/) const { return std::string(); }
+  // A message box over an owner (null: the frame manager's).
+  virtual int ShowMessageOver(CWnd* owner, const std::string& text, UINT type);
+
   // The host of a manager that was given none: every answer is the default.
   static IServiceHost& Neutral();
 };

@@ -82,6 +82,13 @@ constexpr int kChartYScalePercent = 4;
 constexpr int kChartVolumeScaleLinear = 1;  // "VolumeScale": linear (any other value logarithmic)
 constexpr int kChartIndValueVolume = 3;     // indicator value kinds: a volume of the symbol
 constexpr int kChartIndValueUnit = 4;       // a number with its unit
+constexpr int kChartIndValueOption = 5;     // an option calculator figure
+constexpr int kChartIndValuePercent = 6;    // an option calculator figure in percent
+constexpr int kChartIndValueBasis = 7;      // a basis
+constexpr int kChartIndValueInner = 8;      // an inner value
+constexpr int kChartIndValueTheory = 9;     // a theoretical price
+constexpr int kChartTheoryDigitsText = 2;   // its decimals in the cursor's value text
+constexpr int kChartTheoryDigitsScale = 0;  // and on the scale labels and line values
 constexpr int kVolumeSettingOverPrice = 3;  // "Volume": inside the price area
 constexpr int kChartSymbolTypeListed = 1;   // listed stocks: prices by their tick sizes  // "YScale": price labels as the change to the reference price
 // Colour-set indexes of the axes, grids and marks.

@@ -35,6 +35,9 @@ constexpr UINT kInsLabelMinute = 39135;
 constexpr UINT kInsLabelMinuteVolume = 39136;
 constexpr UINT kInsLabelCursor = 39018;
 constexpr UINT kInsLabelAverage = 40006;
+constexpr UINT kInsLabelBaseDif = 63030;
+constexpr int kInsTypeFutures = 6;
+constexpr int kInsSubTypeNoBasis = 1;
 constexpr UINT kInsNoBarText = 39129;
 // Value formats and units.
 constexpr UINT kInsFormatPlain2 = 39162;
@@ -256,9 +259,7 @@ std::string CTickChartWnd::FormatScaledValue(double value, int kind, const std::
     case 10:
       return FormatResource(format, {InsNumberArg(value)});
     default:
-      // Option volatility, basis, inner value and theoretical price texts (kinds 5 to 9) come from the option
-      // calculations of the quote library, which this terminal does not have yet.
-      return std::string();
+      return FormatKeySeriesValue(key, value, kind, kChartTheoryDigitsScale);
   }
 }
 
@@ -396,6 +397,11 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
     }
   }
 
+  if (ShowsBaseDifRow(key)) {
+    const int basis = hasBar ? key->GetBaseDif(time) : kChartMissing;
+    add(kInsLabelBaseDif, hasBar ? key->GetBaseDifString(basis) : none, kInsColorFlat);
+  }
+
   if (withValueRow) {
     std::string cursor;
     int colour = kInsColorFlat;
@@ -427,6 +433,12 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
     }
   }
   return static_cast<int>(rows.size() - first);
+}
+
+bool CTickChartWnd::ShowsBaseDifRow(const CStockKey* key) const {
+  const CTickModeData* data = GetModeData();
+  if (key == nullptr || data == nullptr || data->GetShowPriceDiff() == 0 || data->GetSymbol().empty()) return false;
+  return key->GetAttr().GetSymbolType() == kInsTypeFutures && key->GetAttr().GetSubType() != kInsSubTypeNoBasis;
 }
 
 std::string CTickChartWnd::MinuteVolumeText(const CStockKey* key, int bar, int minute) const {
@@ -535,6 +547,14 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     if (layout.indicator.IsRectEmpty() || time == kChartMissing || time <= 0) return false;
     const double indicatorValue = YToIndValue(static_cast<int>(value), layout.indicator);
     FormatIndicatorValue(GetIndicatorId(), indicatorValue, FALSE, valueText, unit);
+    std::string format;
+    int kind = 0;
+    BOOL isPrice = FALSE;
+    GetIndicatorValueKind(GetIndicatorId(), key, format, kind, isPrice, FALSE);
+    // The cursor reads a theoretical price to the cent, finer than the whole units of its scale labels.
+    if (kind == kChartIndValueTheory && !valueText.empty()) {
+      valueText = FormatKeySeriesValue(key, indicatorValue, kind, kChartTheoryDigitsText);
+    }
     timeText = InsClock(time);
   }
   if (withUnit && !unit.empty()) valueText += unit;

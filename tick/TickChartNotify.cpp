@@ -225,7 +225,9 @@ BOOL CTickChartWnd::OnStockTicks(CStockKey* key, int /*type*/, CRect& update, CR
       if (secs) FillSecsData(0, GetTickCount(key, m_nTickFreq));
       m_drawCache.Reset();
       GetClientRect(&whole);
-    } else if (secs && GetSecsCount() > 0) {
+    } else if (secs) {
+      // With no bucket in use yet (the chart opened before the day's first trade) the new ticks are folded from
+      // the first one; waiting for a bucket in use would leave the seconds chart empty until a reload.
       const std::vector<CChartData>& buckets = m_secs.GetSecsData();
       const int last = std::min<int>(GetSecsCount(), static_cast<int>(buckets.size())) - 1;
       const int from = last >= 0 ? buckets[static_cast<size_t>(last)].endTick : 0;
@@ -307,14 +309,24 @@ BOOL CTickChartWnd::UpdateMainLabels(CStockKey* key, CRect& update, CRect& volum
   ReloadChartSetup();
   CRect window;
   if (m_bDrawSecs) UpdateTickWindow(key, TRUE, window);
+  CRect areaBefore;
+  if (m_bDrawSecs) GetPriceAreaRect(nullptr, areaBefore);
   BOOL priceChanged = FALSE;
   CalcPriceValue(update, &priceChanged);
-  update.UnionRect(update, window);
   if (m_nVolumeMode == kVolumeModeSeparate) {
     CalcVolSepLabel(volume);
   } else if (m_nVolumeMode == kVolumeModeOverlay) {
     CalcVolOverLabel(priceChanged, volume);
   }
+  CRect areaAfter;
+  if (m_bDrawSecs && GetPriceAreaRect(nullptr, areaAfter) && areaAfter.Width() != areaBefore.Width()) {
+    // New price or volume labels changed the width of the label column and so the price area's: the tick window
+    // is fitted again, or the newest ticks would lie past the area's right edge until the next tick.
+    CRect refit;
+    UpdateTickWindow(key, TRUE, refit);
+    window.UnionRect(window, refit);
+  }
+  update.UnionRect(update, window);
   return TRUE;
 }
 

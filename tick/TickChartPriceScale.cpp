@@ -247,9 +247,10 @@ bool CTickChartWnd::CalcPriceRange(const CStockKey* key, int& maximum, int& mini
 }
 
 void CTickChartWnd::WidenByBenchmarks(const CStockKey* key, int reference, int& maximum, int& minimum) {
-  const int date = GetKeyField(key, kChartFieldTradeDate);
+  // Field 3 is a quote time: two symbols of one trading day share its calendar date, not its value.
+  const int date = GetTradeDateCode(key);
   for (const auto& benchmark : GetBenchmarkKeys()) {
-    if (benchmark == nullptr || GetKeyField(benchmark.get(), kChartFieldTradeDate) != date) continue;
+    if (benchmark == nullptr || GetTradeDateCode(benchmark.get()) != date) continue;
     BOOL found = FALSE;
     const int benchRef = GetRefPrice(benchmark.get(), &found);
     if (!found) continue;

@@ -102,6 +102,14 @@ bool IndicatorRange(int indicator, double minimum, double maximum, int rows, dou
   return true;
 }
 
+double InnerValueTop(int indicator, double top, double bottom, int rows, double step) {
+  if ((indicator != kIndicatorInnerValueA && indicator != kIndicatorInnerValueB) || !(step > 0) || rows <= 0)
+    return top;
+  const double f = std::min(rows, kIndicatorMaxSteps);
+  const double reach = step * (f + 1);
+  return reach >= top - bottom ? bottom + reach : top;
+}
+
 int IndicatorLabels(bool fixedPercent, int rows, int count, double top, double bottom, std::array<double, 5>& out) {
   out.fill(0);
   if (fixedPercent) {

@@ -27,6 +27,10 @@ double IndicatorStep(double maximum, double minimum);
 // is inverted. Indicators 44 and 62 keep the exact span of their values when it is smaller than the rows;
 // 9, 31 and 33 keep the span as the steps give it.
 bool IndicatorRange(int indicator, double minimum, double maximum, int rows, double& top, double& bottom);
+// The top of the scale of indicators 44 and 62 (inner values), which move by the symbol's price steps: when
+// rows + 1 steps (rows cut to 4) reach the scale's span, the top becomes bottom + that many steps, so a quiet day
+// still shows whole steps; otherwise, and for other indicators or without a step, the top stays.
+double InnerValueTop(int indicator, double top, double bottom, int rows, double step);
 // Label values of the indicator scale; the number written. A fixed-percent scale shows quarters, halves or only
 // the middle as its rows allow; any other scale `count` evenly spaced values from the bottom.
 int IndicatorLabels(bool fixedPercent, int rows, int count, double top, double bottom, std::array<double, 5>& out);

@@ -285,11 +285,12 @@ void CTickChartWnd::DrawPriceSeries(CDC* dc, const CRect& priceArea) {
   }
   if (IsBenchmarkShown()) {
     CChartPerf perf;
-    const int date = GetKeyField(key, kChartFieldTradeDate);
+    // Field 3 is a quote time: two symbols of one trading day share its calendar date, not its value.
+    const int date = GetTradeDateCode(key);
     const auto& benchmarks = GetBenchmarkKeys();
     for (size_t n = 0; n < benchmarks.size(); ++n) {
       CStockKey* benchmark = benchmarks[n].get();
-      if (benchmark == nullptr || GetKeyField(benchmark, kChartFieldTradeDate) != date) continue;
+      if (benchmark == nullptr || GetTradeDateCode(benchmark) != date) continue;
       if (!SessionsOverlap(key, benchmark)) continue;
       if (GetTickCount(benchmark, CurrentFrequency()) <= 0) continue;
       if (m_bDrawSecs) {

@@ -327,6 +327,24 @@ void CTickChartWnd::FormatFieldValue(const CStockKey* key, int value, std::strin
   text = StrFormat("%.*f", digits, value / static_cast<double>(PowerOf10(n)));
 }
 
+std::string CTickChartWnd::FormatKeySeriesValue(const CStockKey* key, double value, int kind,
+                                                int theoryDigits) const {
+  if (key == nullptr) return std::string();
+  switch (kind) {
+    case kChartIndValueOption:
+    case kChartIndValuePercent:
+      return key->GetOPTVolatilityString(value, kind == kChartIndValuePercent ? TRUE : FALSE);
+    case kChartIndValueBasis:
+      return key->GetBaseDifString(value);
+    case kChartIndValueInner:
+      return key->GetInnerValueString(value);
+    case kChartIndValueTheory:
+      return key->GetTheoryPriceString(value, theoryDigits);
+    default:
+      return std::string();
+  }
+}
+
 // ---- Indicator data kinds -------------------------------------------------------------------------------------------
 
 std::vector<int> CTickChartWnd::GetIndicatorDataKinds(const CStockKey* key, int indicator) const {

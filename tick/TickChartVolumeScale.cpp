@@ -340,6 +340,8 @@ bool CTickChartWnd::ApplyIndScaleRange(CDC* dc, double minimum, double maximum, 
     int rows = 0;
     if (id == 0 || !GetIndicatorAreaRect(dc, area) || !CalcIndLabelRows(dc, area, count, rows)) return false;
     if (!TickChartScale::IndicatorRange(id, minimum, maximum, count, top, bottom)) return false;
+    if (const CStockKey* key = GetStockKey(); key != nullptr)
+      top = TickChartScale::InnerValueTop(id, top, bottom, count, key->FindInnerValueSpread(static_cast<int>(bottom)));
   }
   if (changed != nullptr) *changed = top != m_dIndMax || bottom != m_dIndMin;
   m_dIndMax = top;

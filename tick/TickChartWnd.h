@@ -298,6 +298,7 @@ class CTickChartWnd : public CTickChildWnd {
   int FillSecsData(int start, int count);
   BOOL SessionsChanged(const std::vector<UINT>& starts, const std::vector<UINT>& ends) const;
   int GetSecsCount() const;
+  const std::vector<CChartData>& GetSecsData() const { return m_secs.GetSecsData(); }
   void StartSecsJob();
 
   // ---- Price and volume series (TickChartSeries.cpp) -----------------------------------------------------------------
@@ -363,6 +364,8 @@ class CTickChartWnd : public CTickChildWnd {
   int NeighbourArea(int area, BOOL upward) const;
 
   // ---- Inspector rows and value texts (TickChartCursorRows.cpp) -------------------------------------------------------
+  // Whether the price rows carry the basis row: the setting on, a symbol set and a futures key that has a basis.
+  bool ShowsBaseDifRow(const CStockKey* key) const;
   int FillBenchmarkInspectorRows(int firstRow, const CStockKey* key, int time, std::vector<InspectorRow>& rows);
   int FillIndicatorInspectorRows(int bar, const CStockKey* key, std::vector<InspectorRow>& rows);
   int FillIndicatorLineRows(int indicator, int colourVariant, int bar, std::vector<InspectorRow>& rows);
@@ -373,9 +376,12 @@ class CTickChartWnd : public CTickChildWnd {
                              BOOL plain) const;
   std::string GetIndicatorUnitText(int indicator, int symbolType) const;
   std::string GetIndicatorName(int indicator) const;
-  // A value written by its value kind (1 to 4 and 10) and format text; kind 1 takes futures-like symbols' values
-  // in units of 10000. Empty for a kind without a text here.
+  // A value written by its value kind (1 to 10) and format text; kind 1 takes futures-like symbols' values in
+  // units of 10000, a theoretical price shows no decimals (the scale's form). Empty for a kind without a text.
   std::string FormatScaledValue(double value, int kind, const std::string& format) const;
+  // A value of the series kinds the symbol key writes (5 to 9: option figures, percentages, basis, inner value,
+  // theoretical price with `theoryDigits` decimals); empty for another kind or without a key.
+  std::string FormatKeySeriesValue(const CStockKey* key, double value, int kind, int theoryDigits) const;
   // A value of kind 4 with its unit; FALSE (no text) for symbols that have none.
   BOOL FormatValueWithUnit(double value, BOOL plain, std::string& text, std::string& unit) const;
   // An indicator value written by its value kind, and its unit; FALSE when no text was made.

@@ -36,6 +36,7 @@ void BM_KChartLoadTenYearsOfDayBarsHeld(benchmark::State& state) {
     benchmark::DoNotOptimize(obj.m_displayBars.data());
   }
   state.counters["history bars"] = bars;
+  state.SetLabel("the whole first frame is to stay under 100 ms");
   market.Stop();
 }
 BENCHMARK(BM_KChartLoadTenYearsOfDayBarsHeld)->Unit(benchmark::kMillisecond);

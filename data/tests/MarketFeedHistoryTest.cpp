@@ -29,6 +29,19 @@ std::vector<KBar> AllBars(const CStockKey& key, int frequency) {
   return std::vector<KBar>(bars.get(), bars.get() + n);
 }
 
+// The last calendar day of a date's quarter (from the C library's calendar: the day before the next quarter).
+int FeedQuarterEnd(int date) {
+  const int y = date / 10000, m = date / 100 % 100;
+  std::tm tm{};
+  tm.tm_year = y - 1900;
+  tm.tm_mon = (m - 1) / 3 * 3 + 3;  // the first month of the next quarter (12 rolls into the next year)
+  tm.tm_mday = 0;                    // the day before its first
+  const std::time_t t = timegm(&tm);
+  std::tm out{};
+  gmtime_r(&t, &out);
+  return (out.tm_year + 1900) * 10000 + (out.tm_mon + 1) * 100 + out.tm_mday;
+}
+
 // The period of a date built here: weeks by their Sunday (from the C library's calendar), months, quarters.
 long long FeedPeriodOf(int date, int frequency) {
   const int y = date / 10000, m = date / 100 % 100;
@@ -82,7 +95,8 @@ TEST_F(MarketFeedHistoryTest, DayBarsComeAtTheSymbolsDecimalsAndLongerPeriodsReg
     size_t i = 0;
     for (const auto& [period, p] : built) {
       const KBar& got = periods[i++];
-      EXPECT_EQ(got.date, p.date) << frequency;
+      // Quarters are dated by their last calendar day, the running one too; weeks and months by their last bar.
+      EXPECT_EQ(got.date, frequency == 14 ? FeedQuarterEnd(p.date) : p.date) << frequency;
       EXPECT_EQ(got.open, p.open) << frequency << " " << p.date;
       EXPECT_EQ(got.high, p.high) << frequency << " " << p.date;
       EXPECT_EQ(got.low, p.low) << frequency << " " << p.date;

@@ -60,13 +60,28 @@ HQHistBar ToHistBar(const SimBar& b, int time, int sequence) {
   return h;
 }
 
+// Quarter, half-year and year bars are dated by the last day of their period, also while the period still
+// runs, so a date in the period's months is never after its bar's: the charts tell a running period from a new
+// one by the month. Other bars keep the last day they hold.
+int PeriodBarDate(int date, SimPeriod period) {
+  const int months = period == SimPeriod::Quarter ? 3 : period == SimPeriod::HalfYear ? 6 : period == SimPeriod::Year ? 12 : 0;
+  if (months == 0) return date;
+  const int year = date / 10000;
+  const int endMonth = ((date / 100 % 100 - 1) / months + 1) * months;
+  const int nextMonthFirst = endMonth == 12 ? (year + 1) * 10000 + 101 : year * 10000 + (endMonth + 1) * 100 + 1;
+  return CSimClock::DateOfDay(CSimClock::DayNumber(nextMonthFirst) - 1);
+}
+
 std::vector<HQHistBar> FetchBars(CSimMarket& m, const SimSymbol& s, int code) {
   std::vector<HQHistBar> out;
   DayCode day;
   if (DayCodeOf(code, &day)) {
     const std::vector<SimBar> bars = m.PastPeriodBars(s, day.period, day.adjusted);
     out.reserve(bars.size());
-    for (size_t i = 0; i < bars.size(); ++i) out.push_back(ToHistBar(bars[i], 0, static_cast<int>(i)));
+    for (size_t i = 0; i < bars.size(); ++i) {
+      out.push_back(ToHistBar(bars[i], 0, static_cast<int>(i)));
+      out.back().date = out.back().tradingDate = PeriodBarDate(bars[i].date, day.period);
+    }
     return out;
   }
   const int minutes = FrequencyMinutes(code);

@@ -10,7 +10,8 @@
 
 namespace {
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
-const std::int64_t kTestStartMs = CSimClock::FromLocal(20261216, 90000);
+constexpr int kTestStartDate = 20261216;
+constexpr int kTaiwanOpen = 90000;
 constexpr int kPumpPeriodMs = 50;
 
 std::string UpperId(std::string id) {
@@ -76,7 +77,8 @@ void CHQLibrary::Reset(std::uint64_t seed, bool live) {
   {
     std::lock_guard<std::mutex> lock(marketMutex_);
     alerts_.reset();
-    market_ = std::make_unique<CSimMarket>(seed, live ? DemoStart() : kTestStartMs);
+    const int testDate = testStartDate_.load() > 0 ? testStartDate_.load() : kTestStartDate;
+    market_ = std::make_unique<CSimMarket>(seed, live ? DemoStart() : CSimClock::FromLocal(testDate, kTaiwanOpen));
     alerts_ = std::make_unique<CSimAlerts>(*market_);
     alertsPosted_.clear();
   }

@@ -37,6 +37,8 @@ class CHQLibrary : public ISimMarketListener {
   bool Fails(HQOp op) const { return fail_[static_cast<size_t>(op)].load(); }
   void SetFail(HQOp op, bool fail) { fail_[static_cast<size_t>(op)] = fail; }
   void Reset(std::uint64_t seed, bool live);
+  // The market-local date the tests' market starts on at the Taiwan open (0: the fixed Wednesday).
+  void SetTestStartDate(int date) { testStartDate_ = date; }
   // Counts the resets, so that what is held of a market is known to belong to the current one.
   std::uint64_t Generation() const { return generation_.load(); }
 
@@ -184,6 +186,7 @@ class CHQLibrary : public ISimMarketListener {
   LPARAM nextHandle_ = 0;
 
   std::atomic<std::uint64_t> generation_{0};
+  std::atomic<int> testStartDate_{0};
   std::atomic<bool> serverOk_{false};
   std::atomic<bool> rtConnected_{false};
   std::atomic<bool> dbConnected_{false};

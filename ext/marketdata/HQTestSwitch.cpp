@@ -17,6 +17,8 @@ void HQTestReset(std::uint64_t seed) {
 
 int HQTestAdvance(int milliseconds) { return CHQLibrary::Get().Advance(milliseconds); }
 
+void HQTestSetStartDate(int date) { CHQLibrary::Get().SetTestStartDate(date); }
+
 void HQTestSetRate(int ratePerSecond) {
   CHQLibrary::Get().WithMarket([&](CSimMarket& m) {
     m.SetRate(ratePerSecond);

@@ -30,6 +30,10 @@ void HQTestReset(std::uint64_t seed = 1);
 // notifications its subscriptions ask for (to the HQSInit window; one waits per symbol and kind until pulled).
 // Returns the number of trades.
 int HQTestAdvance(int milliseconds);
+// The market-local date (YYYYMMDD, a weekday) the next HQTestReset starts the market on, at the Taiwan open; 0
+// goes back to the fixed Wednesday every other test sees. Charts whose bars depend on the day of the week or
+// of the month pick their day with it.
+void HQTestSetStartDate(int date);
 // The market's average trades a second for HQTestAdvance (no thread).
 void HQTestSetRate(int ratePerSecond);
 // Demo and load tests: a pump thread advancing the market in real time; ratePerSecond trades a second on

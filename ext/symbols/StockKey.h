@@ -121,6 +121,26 @@ class CStockKey {
   double GetOptFieldString(int field, const CStockKey* underlying, const std::vector<double>& inputs,
                            std::string& text, int mode, bool validUnderlying) const;
 
+  // ---- texts of the calculated series the charts draw ----
+  // The basis at a time of the day (seconds): the underlying's value less this key's trade price, in this key's
+  // price units, at its last trade at or before the time (the trade at exactly that time when there is one).
+  // The trade's field 66 when the feed gives it, else worked out from the linked key's trade at that time;
+  // kMissingInt without either.
+  int GetBaseDif(int time) const;
+  // A basis, an inner value and a theoretical price are carried in the key's price units (1/10^decimals);
+  // their texts show the key's decimals (the theoretical price `digits` decimals), "--" for the missing value
+  // (-2147483648).
+  std::string GetBaseDifString(double value) const;
+  std::string GetInnerValueString(double value) const;
+  std::string GetTheoryPriceString(double value, int digits) const;
+  // A value of the option calculator's series (sensitivities, volatilities), carried in 1/10000: four decimals,
+  // or as a percentage (the figure times 100, without the sign: the unit adds it) with two; rounded half away from
+  // zero. "--" for the missing value.
+  std::string GetOPTVolatilityString(double value, BOOL percent) const;
+  // The step of the inner value at a value: the tick size of the key's spread table there (price units); 0 for a
+  // missing value.
+  int FindInnerValueSpread(int value) const;
+
   // ---- history: bars before today from the data service, the day's ticks from the key; every array handed
   // out is the caller's ----
   // The bars a frequency has (ticks, code 1: the key's ticks of the day).
@@ -130,8 +150,10 @@ class CStockKey {
   // The newest count bars at or before date and time (date -1: the newest bar); the number handed over.
   int GetNewHistData(int frequency, int date, int time, int count, int reserved, CLibArray<KBar>& out, int reserved2,
                      int flag) const;
-  // count bars (0: all) ending skip bars before the newest bar at or before date and time (date -1: the newest).
-  int GetNewKData(int frequency, int date, int time, int skip, int count, int reserved, int flag,
+  // count bars (0: all) next to the anchor bar (date, time, sequence; date -1: after the newest bar), oldest
+  // first: direction 1 the bars before it, 0 the bars after it, the anchor itself with the inclusive flag (time
+  // 0 of an inclusive anchor: the whole day). The bars backward from date -1 are the newest count.
+  int GetNewKData(int frequency, int date, int time, int sequence, int count, int direction, int inclusive,
                   CLibArray<KBar>& out) const;
   // The day's ticks from index from up to, not including, index to; and the newest count ticks of a date (-1:
   // the key's trading day; another day has none).
@@ -211,6 +233,7 @@ class CStockKey {
     std::string text;
     bool hasText = false;
   };
+  std::string PriceUnitsText(double value, int digits) const;
   double Calculate(int field, const CStockKey* underlying, const std::vector<double>& inputs, std::string& text,
                    bool option) const;
 

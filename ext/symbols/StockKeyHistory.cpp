@@ -16,18 +16,29 @@ constexpr int kTickFieldVolume = 51;
 constexpr int kQuoteFieldLot = 128;
 constexpr int kQuoteFieldTime = 3;    // the last trade's time; 0 before the first trade
 constexpr int kWholeDay = 999999;     // a time after every time of a day
+constexpr int kBackward = 1;          // the direction of GetNewKData towards older bars
 constexpr int kTickFieldTradingDate = 535;
 constexpr int kTickTypePlain = 0;
 constexpr int kTickTypeWithTradingDate = 7;
 
-// The index just past the last bar at or before date and time (time 0: the whole day).
+// A bar's place in time as one number: date and time (time 0 of an anchor: the whole day, when inclusive).
+long long BarMoment(int date, int time) { return static_cast<long long>(date) * 1000000 + time; }
+
+// The index just past the last bar at or before date and time (time 0: the whole day); date -1: past the newest.
 size_t EndAt(const std::vector<KBar>& bars, int date, int time) {
   if (date == -1) return bars.size();
-  const long long limit = static_cast<long long>(date) * 1000000 + (time == 0 ? kWholeDay : time);
+  const long long limit = BarMoment(date, time == 0 ? kWholeDay : time);
   return static_cast<size_t>(std::upper_bound(bars.begin(), bars.end(), limit,
-                                              [](long long v, const KBar& b) {
-                                                return v < static_cast<long long>(b.date) * 1000000 + b.time;
-                                              }) -
+                                              [](long long v, const KBar& b) { return v < BarMoment(b.date, b.time); }) -
+                             bars.begin());
+}
+
+// The index of the first bar at or after date and time (time 0: the day's first bar); date -1: past the newest.
+size_t BeginAt(const std::vector<KBar>& bars, int date, int time) {
+  if (date == -1) return bars.size();
+  const long long limit = BarMoment(date, time);
+  return static_cast<size_t>(std::lower_bound(bars.begin(), bars.end(), limit,
+                                              [](const KBar& b, long long v) { return BarMoment(b.date, b.time) < v; }) -
                              bars.begin());
 }
 
@@ -75,19 +86,25 @@ int CStockKey::GetNewHistData(int frequency, int from, int to, CLibArray<KBar>& 
 
 int CStockKey::GetNewHistData(int frequency, int date, int time, int count, int /*reserved*/, CLibArray<KBar>& out,
                               int /*reserved2*/, int /*flag*/) const {
-  return GetNewKData(frequency, date, time, 0, std::max(count, 1), 0, 0, out);
+  return GetNewKData(frequency, date, time, 0, std::max(count, 1), kBackward, 1, out);
 }
 
-int CStockKey::GetNewKData(int frequency, int date, int time, int skip, int count, int /*reserved*/, int /*flag*/,
-                           CLibArray<KBar>& out) const {
+int CStockKey::GetNewKData(int frequency, int date, int time, int /*sequence*/, int count, int direction,
+                           int inclusive, CLibArray<KBar>& out) const {
   out.reset();
   const auto bars = HeldBars(frequency);
-  if (bars == nullptr || skip < 0 || count < 0) return 0;
-  const size_t end = EndAt(*bars, date, time);
-  if (static_cast<size_t>(skip) >= end) return 0;
-  const size_t last = end - static_cast<size_t>(skip);
-  const size_t first = count == 0 || static_cast<size_t>(count) >= last ? 0 : last - static_cast<size_t>(count);
-  return HandOver(bars->data() + first, last - first, out);
+  if (bars == nullptr || count < 0) return 0;
+  // The service's bars never share a date and time, so the anchor's sequence decides nothing here.
+  if (direction == kBackward) {
+    // Date -1 stands for a place after the newest bar, which every bar precedes.
+    const size_t last = inclusive != 0 || date == -1 ? EndAt(*bars, date, time) : BeginAt(*bars, date, time);
+    const size_t first = count == 0 || static_cast<size_t>(count) >= last ? 0 : last - static_cast<size_t>(count);
+    return HandOver(bars->data() + first, last - first, out);
+  }
+  const size_t first = inclusive != 0 ? BeginAt(*bars, date, time) : EndAt(*bars, date, time);
+  const size_t available = bars->size() - first;
+  const size_t n = count == 0 ? available : std::min(available, static_cast<size_t>(count));
+  return HandOver(bars->data() + first, n, out);
 }
 
 KVHistTick CStockKey::TickAt(int index) const {

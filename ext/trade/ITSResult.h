@@ -55,6 +55,21 @@ class ITSResultLogin {
   virtual ~ITSResultLogin() = default;
 };
 
+// The trading dates of a trading-date request (HVPResult_TDate).
+class ITSResultTDate {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual std::int64_t GetServerTime() = 0;
+  virtual int GetTDateCount() = 0;
+  virtual BOOL GetTDate(int index, int* kind, HVP_TDATEINFO* out) = 0;
+  virtual int GetAccTDateCount() = 0;
+  virtual BOOL GetAccTDate(int index, int* kind, HVP_ACCTDATEINFO* out) = 0;
+
+ protected:
+  virtual ~ITSResultTDate() = default;
+};
+
 class ITSResultChangePwd {
  public:
   virtual ULONG AddRef() = 0;

@@ -11,7 +11,7 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSObject.h"
 
-enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck };
+enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate };
 
 class CTSRequest final : public ITSRequest {
  public:

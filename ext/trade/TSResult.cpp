@@ -24,10 +24,40 @@ class CResultView : public Interface {
   std::atomic<ULONG> refs_{1};
 };
 
-class CLoginView final : public CResultView<ITSResultLogin> {
+template <class T>
+BOOL ResultCopy(const std::vector<T>& list, int index, T* out) {
+  if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
+  *out = list[static_cast<std::size_t>(index)];
+  return TRUE;
+}
+
+template <class T>
+BOOL ResultCopyKind(const std::vector<std::pair<int, T>>& list, int index, int* kind, T* out) {
+  if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
+  if (kind) *kind = list[static_cast<std::size_t>(index)].first;
+  *out = list[static_cast<std::size_t>(index)].second;
+  return TRUE;
+}
+
+// The trading-date lists a login result and a trading-date result both carry.
+template <class Interface, class Data>
+class CDatedView : public CResultView<Interface> {
  public:
-  explicit CLoginView(CTSResult* result)
-      : CResultView(result), data_(std::get<TSLoginResultData>(result->GetPayload())) {}
+  explicit CDatedView(CTSResult* result) : CResultView<Interface>(result), data_(std::get<Data>(result->GetPayload())) {}
+  int GetTDateCount() override { return static_cast<int>(data_.tdates.size()); }
+  BOOL GetTDate(int index, int* kind, HVP_TDATEINFO* out) override { return ResultCopyKind(data_.tdates, index, kind, out); }
+  int GetAccTDateCount() override { return static_cast<int>(data_.accTdates.size()); }
+  BOOL GetAccTDate(int index, int* kind, HVP_ACCTDATEINFO* out) override {
+    return ResultCopyKind(data_.accTdates, index, kind, out);
+  }
+
+ protected:
+  const Data& data_;
+};
+
+class CLoginView final : public CDatedView<ITSResultLogin, TSLoginResultData> {
+ public:
+  explicit CLoginView(CTSResult* result) : CDatedView(result) {}
   int GetResultCode() override { return result_->GetResultCode(); }
   std::int64_t GetServerTime() override { return data_.serverTime; }
   std::string GetErrorCode() override { return result_->GetErrorCode(); }
@@ -47,37 +77,15 @@ class CLoginView final : public CResultView<ITSResultLogin> {
   std::string GetTradeUID() override { return data_.tradeUid; }
   std::string GetAuthKey() override { return data_.authKey; }
   int GetAccCount() override { return static_cast<int>(data_.accounts.size()); }
-  BOOL GetAccInfo(int index, AccInfo* out) override { return Copy(data_.accounts, index, out); }
+  BOOL GetAccInfo(int index, AccInfo* out) override { return ResultCopy(data_.accounts, index, out); }
   int GetCACount() override { return static_cast<int>(data_.caInfos.size()); }
-  BOOL GetCAInfo(int index, HVP_CAINFO* out) override { return Copy(data_.caInfos, index, out); }
+  BOOL GetCAInfo(int index, HVP_CAINFO* out) override { return ResultCopy(data_.caInfos, index, out); }
   std::string GetPermission() override { return data_.permission; }
   std::string GetExtra() override { return data_.extra; }
   std::string GetUserExtra() override { return data_.userExtra; }
   std::string GetTradeExtra() override { return data_.tradeExtra; }
   std::string GetVersion() override { return data_.version; }
   BOOL IsTestAccount() override { return data_.testAccount ? TRUE : FALSE; }
-  int GetTDateCount() override { return static_cast<int>(data_.tdates.size()); }
-  BOOL GetTDate(int index, int* kind, HVP_TDATEINFO* out) override { return CopyKind(data_.tdates, index, kind, out); }
-  int GetAccTDateCount() override { return static_cast<int>(data_.accTdates.size()); }
-  BOOL GetAccTDate(int index, int* kind, HVP_ACCTDATEINFO* out) override {
-    return CopyKind(data_.accTdates, index, kind, out);
-  }
-
- private:
-  template <class T>
-  static BOOL Copy(const std::vector<T>& list, int index, T* out) {
-    if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
-    *out = list[static_cast<std::size_t>(index)];
-    return TRUE;
-  }
-  template <class T>
-  static BOOL CopyKind(const std::vector<std::pair<int, T>>& list, int index, int* kind, T* out) {
-    if (out == nullptr || index < 0 || index >= static_cast<int>(list.size())) return FALSE;
-    if (kind) *kind = list[static_cast<std::size_t>(index)].first;
-    *out = list[static_cast<std::size_t>(index)].second;
-    return TRUE;
-  }
-  const TSLoginResultData& data_;
 };
 
 class CChangePwdView final : public CResultView<ITSResultChangePwd> {
@@ -101,6 +109,12 @@ class CSignCheckView final : public CResultView<ITSResultCASignCheck> {
 
  private:
   const TSSignCheckResultData& data_;
+};
+
+class CTDateView final : public CDatedView<ITSResultTDate, TSTDateResultData> {
+ public:
+  explicit CTDateView(CTSResult* result) : CDatedView(result) {}
+  std::int64_t GetServerTime() override { return data_.serverTime; }
 };
 
 }  // namespace
@@ -134,6 +148,11 @@ ITSResultLogin* CreateLoginResultView(CTSResult* result) {
 ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result) {
   if (result == nullptr || !std::holds_alternative<TSChangePwdResultData>(result->GetPayload())) return nullptr;
   return new CChangePwdView(result);
+}
+
+ITSResultTDate* CreateTDateResultView(CTSResult* result) {
+  if (result == nullptr || !std::holds_alternative<TSTDateResultData>(result->GetPayload())) return nullptr;
+  return new CTDateView(result);
 }
 
 ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result) {

@@ -1,7 +1,7 @@
 #pragma once
 // The answer of a trade request as the proxy keeps it: result code, error-code text and description, and the
 // typed part its request kind carries. The transport that talks to the trade server builds one with Create;
-// HVPResult_Login, _ChangePwd and _CASignCheck give the typed views of it.
+// HVPResult_Login, _ChangePwd, _CASignCheck and _TDate give the typed views of it.
 
 #include <atomic>
 #include <cstdint>
@@ -32,6 +32,12 @@ struct TSLoginResultData {
   std::vector<std::pair<int, HVP_ACCTDATEINFO>> accTdates;
 };
 
+struct TSTDateResultData {
+  std::int64_t serverTime = 0;
+  std::vector<std::pair<int, HVP_TDATEINFO>> tdates;
+  std::vector<std::pair<int, HVP_ACCTDATEINFO>> accTdates;
+};
+
 struct TSChangePwdResultData {
   bool refused = false;
   std::string code;
@@ -45,7 +51,8 @@ struct TSSignCheckResultData {
 
 class CTSResult final : public ITSResult {
  public:
-  using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData>;
+  using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData,
+                               TSTDateResultData>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});
@@ -72,3 +79,4 @@ class CTSResult final : public ITSResult {
 ITSResultLogin* CreateLoginResultView(CTSResult* result);
 ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result);
 ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result);
+ITSResultTDate* CreateTDateResultView(CTSResult* result);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <strings.h>
 #include <vector>
@@ -11,14 +12,19 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/NotifyQueue.h"
 #include "ext/trade/CAPluginLoader.h"
+#include "ext/trade/DemoBroker.h"
 #include "ext/trade/TSObject.h"
+#include "ext/trade/ProxyLastError.h"
+#include "ext/trade/TSDateStore.h"
 #include "ext/trade/TSPluginLoader.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTransport.h"
+#include "ext/trade/TSWebChannel.h"
 #include "ext/trade/TradeServerList.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/CommandLine.h"
+#include "plugins/tradeservice/ITSObj.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -44,6 +50,14 @@ struct Proxy {
   ITSTransport* transport = nullptr;
   bool fail[static_cast<int>(HvOp::Count_)] = {};
   CNotifyQueue notifies{HVP_NOTIFY_SIZE};
+  // The proxy's own channel, used while the proxy runs unless another transport was set.
+  CTSWebChannel channel;
+  CTSDateStore dates;
+  std::map<std::string, int> serviceTypes;
+  bool hasLastError = false;
+  int lastErrorType = 0;
+  std::string lastErrorCode;
+  std::string lastErrorDescription;
 };
 
 Proxy& P() {
@@ -156,6 +170,9 @@ BOOL HVFini() {
   std::lock_guard<std::mutex> lock(P().mutex);
   P().initialised = false;
   P().start = HVStartRecord();
+  P().serviceTypes.clear();
+  P().hasLastError = false;
+  P().dates.Clear();
   return TRUE;
 }
 
@@ -209,11 +226,16 @@ BOOL HVPInit(HWND window, const char* text, int) {
     KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: the trade-server list cannot be read: %s", error.c_str());
     return FALSE;
   }
+  std::vector<TradeServerConfig> configs = list.GetServers();
+  if (!CDemoBroker::Resolve(HVGetProgramFolder(), &configs, &error)) {
+    // The demo's entries then keep their marker address, which no request can reach.
+    KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: %s", error.c_str());
+  }
   std::vector<Server> old;
   {
     std::lock_guard<std::mutex> lock(P().mutex);
     old.swap(P().servers);
-    for (const TradeServerConfig& config : list.GetServers()) {
+    for (const TradeServerConfig& config : configs) {
       P().servers.push_back({config, new CTSObject(config, PostNotify)});
     }
     P().window = window;
@@ -231,6 +253,9 @@ BOOL HVPFini() {
     P().started = false;
     P().window = nullptr;
   }
+  // Posts under way end now: their requests complete as unreachable.
+  P().channel.Shutdown();
+  CDemoBroker::Stop();
   ReleaseServers(servers);
   P().notifies.Clear();
   return TRUE;
@@ -254,15 +279,18 @@ BOOL HVPGetTSInfo(int index, HVP_TSINFO* out) {
 
 BOOL HVPGetTSObject(const char* tsid, ITSObject** out, const HVP_NOTIFYPARAM*) {
   if (out == nullptr || HVTestIsFailing(HvOp::GetTSObject)) return FALSE;
-  std::lock_guard<std::mutex> lock(P().mutex);
-  for (Server& server : P().servers) {
-    if (server.config.tsid == Str(tsid)) {
-      // The object exists from HVPInit on, so it is handed out at once and the notify parameter is not needed.
-      server.object->AddRef();
-      *out = server.object;
-      return TRUE;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    for (Server& server : P().servers) {
+      if (server.config.tsid == Str(tsid)) {
+        // The object exists from HVPInit on, so it is handed out at once and the notify parameter is not needed.
+        server.object->AddRef();
+        *out = server.object;
+        return TRUE;
+      }
     }
   }
+  HVRecordLastError(HV_ERROR_SERVICE, Str(tsid), "no such trade service");
   return FALSE;
 }
 
@@ -304,6 +332,14 @@ BOOL MakeView(ITSResult* result, View** out, View* (*create)(CTSResult*)) {
 
 }  // namespace
 
+BOOL HVPRequest_TDate(ITSObject* service, ITSRequest** out, const HVP_TDATE_REQUEST* record) {
+  return MakeRequest(TSRequestKind::TDate, service, out, record);
+}
+
+BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out) {
+  return MakeView(result, out, CreateTDateResultView);
+}
+
 BOOL HVPResult_Login(ITSResult* result, ITSResultLogin** out) {
   return MakeView(result, out, CreateLoginResultView);
 }
@@ -325,6 +361,7 @@ BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
   std::string error;
   if (!CTSPluginLoader::Load(HVGetProgramFolder(), Str(module), out, &error)) {
     KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPGetTSPlugin: %s", error.c_str());
+    HVRecordLastError(HV_ERROR_MODULE, Str(module), error);
     return FALSE;
   }
   return TRUE;
@@ -352,8 +389,111 @@ void HVPSetTransport(ITSTransport* transport) {
 }
 
 ITSTransport* HVPGetTransport() {
+  const bool noChannel = HVTestIsFailing(HvOp::Channel);
   std::lock_guard<std::mutex> lock(P().mutex);
-  return P().transport;
+  if (P().transport != nullptr) return P().transport;
+  return P().started && !noChannel ? &P().channel : nullptr;
+}
+
+// ---- Trading dates ------------------------------------------------------------------------------------------
+
+BOOL HVTDateClearSubTTMap(const char* tsid) {
+  if (tsid == nullptr) return FALSE;
+  P().dates.ClearSubTTMap(tsid);
+  return TRUE;
+}
+
+BOOL HVSetTDate(const char* tsid, int kind, const HVP_TDATE* date) {
+  if (tsid == nullptr || date == nullptr) return FALSE;
+  P().dates.SetTDate(tsid, kind, *date);
+  return TRUE;
+}
+
+BOOL HVGetTDate(const char* tsid, int kind, int subType, HVP_TDATE* out) {
+  return tsid != nullptr && P().dates.GetTDate(tsid, kind, subType, out) ? TRUE : FALSE;
+}
+
+BOOL HVSetID2SubTT(const char* tsid, const char* id, int kind, int subType) {
+  if (tsid == nullptr || id == nullptr || *id == '\0') return FALSE;
+  P().dates.SetID2SubTT(tsid, id, kind, subType);
+  return TRUE;
+}
+
+BOOL HVGetID2SubTT(const char* tsid, const char* id, int kind, int* subType) {
+  return tsid != nullptr && id != nullptr && P().dates.GetID2SubTT(tsid, id, kind, subType) ? TRUE : FALSE;
+}
+
+BOOL HVSetSubTT2Session(const char* tsid, int subType, int session) {
+  if (tsid == nullptr) return FALSE;
+  P().dates.SetSubTT2Session(tsid, subType, session);
+  return TRUE;
+}
+
+BOOL HVGetSubTT2Session(const char* tsid, int subType, int* session) {
+  return tsid != nullptr && P().dates.GetSubTT2Session(tsid, subType, session) ? TRUE : FALSE;
+}
+
+// ---- Services ----------------------------------------------------------------------------------------------
+
+BOOL HVGetTSServiceType(const char* tsid, int* mask) {
+  if (mask == nullptr) return FALSE;
+  *mask = 0;
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (const Server& server : P().servers) {
+    if (server.config.tsid != Str(tsid)) continue;
+    auto recorded = P().serviceTypes.find(server.config.tsid);
+    if (recorded != P().serviceTypes.end()) {
+      *mask = recorded->second;
+    } else {
+      auto value = server.config.values.find("ServiceType");
+      if (value != server.config.values.end()) *mask = static_cast<int>(std::strtol(value->second.c_str(), nullptr, 0));
+    }
+    return TRUE;
+  }
+  return FALSE;
+}
+
+TSBitmap* HVLoadBitmap(const char* tsid) {
+  std::string module;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    for (const Server& server : P().servers) {
+      if (server.config.tsid != Str(tsid)) continue;
+      auto value = server.config.values.find(HVP_CONFIG_PLUGIN);
+      if (value != server.config.values.end()) module = value->second;
+    }
+  }
+  ITSObj* plugin = nullptr;
+  if (module.empty() || !HVPGetTSPlugin(module.c_str(), &plugin)) return nullptr;
+  return plugin->GetLogo();
+}
+
+BOOL HVSetTSServiceType(const char* tsid, int mask) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  for (const Server& server : P().servers) {
+    if (server.config.tsid == Str(tsid)) {
+      P().serviceTypes[server.config.tsid] = mask;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+void HVRecordLastError(int type, const std::string& code, const std::string& description) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  P().hasLastError = true;
+  P().lastErrorType = type;
+  P().lastErrorCode = code;
+  P().lastErrorDescription = description;
+}
+
+BOOL HVGetLastError(int* type, std::string* code, std::string* description) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  if (!P().hasLastError) return FALSE;
+  if (type) *type = P().lastErrorType;
+  if (code) *code = P().lastErrorCode;
+  if (description) *description = P().lastErrorDescription;
+  return TRUE;
 }
 
 // ---- Switches -----------------------------------------------------------------------------------------------
@@ -374,6 +514,8 @@ bool HVTestIsFailing(HvOp op) {
   std::lock_guard<std::mutex> lock(P().mutex);
   return P().fail[static_cast<int>(op)];
 }
+
+BOOL HVTestWaitChannelIdle(DWORD timeoutMs) { return P().channel.WaitIdle(timeoutMs); }
 
 HVStartRecord HVTestGetStartRecord() {
   std::lock_guard<std::mutex> lock(P().mutex);

@@ -17,6 +17,7 @@
 
 class ICAPlugin;
 class ITSObj;
+struct TSBitmap;
 
 // ---- Start and stop ------------------------------------------------------------------------------------------
 BOOL HVInit(HINSTANCE instance, const char* text1, const char* text2, void* reserved);
@@ -58,6 +59,34 @@ BOOL HVPRequest_CASignCheck(ITSObject* service, ITSRequest** out, const HVP_CASI
 BOOL HVPResult_Login(ITSResult* result, ITSResultLogin** out);
 BOOL HVPResult_ChangePwd(ITSResult* result, ITSResultChangePwd** out);
 BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out);
+// The trading dates of one date kind (sent to the server's desk like the login).
+BOOL HVPRequest_TDate(ITSObject* service, ITSRequest** out, const HVP_TDATE_REQUEST* record);
+BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out);
+
+// ---- Trading dates the program hands back --------------------------------------------------------------
+// Forgets a service's symbol-id and session maps.
+BOOL HVTDateClearSubTTMap(const char* tsid);
+// Keeps the trading date of a kind (and the record's sub-type) for a service.
+BOOL HVSetTDate(const char* tsid, int kind, const HVP_TDATE* date);
+BOOL HVGetTDate(const char* tsid, int kind, int subType, HVP_TDATE* out);
+// The sub-type a symbol id belongs to for a date kind.
+BOOL HVSetID2SubTT(const char* tsid, const char* id, int kind, int subType);
+BOOL HVGetID2SubTT(const char* tsid, const char* id, int kind, int* subType);
+// The session number of a sub-type.
+BOOL HVSetSubTT2Session(const char* tsid, int subType, int session);
+BOOL HVGetSubTT2Session(const char* tsid, int subType, int* session);
+
+// ---- Services ----------------------------------------------------------------------------------------------
+// The business mask of a service (HV_SERVICE_*): the mask recorded with HVSetTSServiceType, else the
+// "ServiceType" value of its entry in the server list (decimal or 0x hexadecimal), else 0. FALSE (mask 0) for
+// a service the list does not name.
+BOOL HVGetTSServiceType(const char* tsid, int* mask);
+BOOL HVSetTSServiceType(const char* tsid, int mask);
+// The logo of a service: the picture of the trade-service plug-in its entry names ("Plugin" value), a new
+// picture the caller deletes; null when the entry names none or the plug-in cannot be loaded.
+TSBitmap* HVLoadBitmap(const char* tsid);
+// The proxy's last failure: its kind (HV_ERROR_*), code text and description; FALSE when nothing failed yet.
+BOOL HVGetLastError(int* type, std::string* code, std::string* description);
 
 // ---- Trade-service plug-in ---------------------------------------------------------------------------------
 // Loads the trade-service plug-in module (a bare name such as "tsVELT", or a path) from the program folder only

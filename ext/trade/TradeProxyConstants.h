@@ -2,6 +2,8 @@
 // Numbers of the trade-service proxy: its window messages, notification types, connection states, record
 // sizes and the names of its files.
 
+#include <cstddef>
+
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -61,3 +63,46 @@ constexpr int HVP_CALL_OK = 0;
 constexpr int HVP_CALL_FAILED = -1;
 constexpr int HVP_CALL_NO_TRANSPORT = -2;
 constexpr int HVP_CALL_BUSY = -3;
+
+// ---- The proxy's own channel to a trade server -----------------------------------------------------------
+// The pages of a trade server's login desk, under the server's path; spoken over https only.
+inline constexpr const char* HVP_PAGE_LOGIN = "TradeLogin.aspx";
+inline constexpr const char* HVP_PAGE_LOGOUT = "TradeLogout.aspx";
+inline constexpr const char* HVP_PAGE_TDATE = "TradeDate.aspx";
+// The configuration value naming the file of certificates a server is verified against (relative to the
+// program folder); without it the system's trust store applies.
+inline constexpr const char* HVP_CONFIG_CA_FILE = "CAFile";
+// The configuration value naming the trade-service plug-in of a server (its logo).
+inline constexpr const char* HVP_CONFIG_PLUGIN = "Plugin";
+// The longest one post to a trade server may take; the callers' own waits are shorter.
+constexpr long HVP_POST_TIMEOUT_MS = 150000;
+constexpr long HVP_CONNECT_TIMEOUT_MS = 20000;
+// The most bytes of an answer the channel reads.
+constexpr std::size_t HVP_ANSWER_LIMIT = 4 * 1024 * 1024;
+
+// Result codes of requests the channel could not bring to the server or could not read the answer of.
+constexpr int HVP_RESULT_UNREACHABLE = -1001;
+constexpr int HVP_RESULT_BAD_STATUS = -1003;
+constexpr int HVP_RESULT_BAD_ANSWER = -1004;
+constexpr int HVP_RESULT_NOT_SUPPORTED = -1005;
+
+// Kinds of HVGetLastError.
+constexpr int HV_ERROR_NETWORK = 1;   // the trade server cannot be reached
+constexpr int HV_ERROR_SERVER = 2;    // the trade server answered with an error
+constexpr int HV_ERROR_MODULE = 3;    // a module or configuration of the proxy cannot be loaded
+constexpr int HV_ERROR_SERVICE = 4;   // no such trade service
+
+// Business mask bits of HVGetTSServiceType.
+constexpr int HV_SERVICE_SECURITIES = 0x1;
+constexpr int HV_SERVICE_FUTURES = 0x2;
+constexpr int HV_SERVICE_OPTIONS = 0x4;
+constexpr int HV_SERVICE_OPTION_SPREADS = 0x8;
+constexpr int HV_SERVICE_OVERSEAS = 0x10;
+constexpr int HV_SERVICE_EMERGING = 0x20;
+
+// The proxy's own texts (it is the maker's library: its texts are its own, not the program's).
+inline constexpr const char* HVP_TEXT_UNREACHABLE = "無法連線到交易主機 %s：%s";
+inline constexpr const char* HVP_TEXT_BAD_STATUS = "交易主機回應錯誤（HTTP %ld）";
+inline constexpr const char* HVP_TEXT_BAD_ANSWER = "無法解讀交易主機的回應";
+inline constexpr const char* HVP_TEXT_NOT_HTTPS = "交易主機位址不是 https：%s";
+inline constexpr const char* HVP_TEXT_NOT_SUPPORTED = "此交易服務不提供這項要求";

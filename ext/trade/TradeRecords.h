@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ext/base/RequestNotify.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/WinTypes.h"
 
@@ -221,10 +222,24 @@ static_assert(offsetof(HVP_NOTIFY, status) == 72 && offsetof(HVP_NOTIFY, order.o
               offsetof(HVP_NOTIFY, match.value) == 164);
 
 // How a request tells its caller it completed: a message posted to a window (WM_TRADE_REQUEST_DONE with
-// the tag when message is 0), an event set, or both.
-struct HVP_NOTIFYPARAM {
-  HWND hWnd = nullptr;
-  UINT message = 0;
-  LPARAM tag = 0;
-  CEvent* event = nullptr;
+// the tag when message is 0), an event set, or both. The request tracker's notify parameter is one.
+using HVP_NOTIFYPARAM = RequestNotifyParam;
+
+// The trading dates asked for by a trading-date request: one date kind.
+struct HVP_TDATE_REQUEST {
+  int dateKind;
 };
+
+// A trading date as the program hands it back to the proxy (HVSetTDate); laid out as the login service's
+// trading-date record: the date and the last date as local-midnight times, the value of the date and the
+// sub-type.
+struct HVP_TDATE {
+  std::int64_t date;
+  int value;
+  int pad1;
+  std::int64_t lastDate;
+  int subType;
+  int pad2;
+};
+static_assert(sizeof(HVP_TDATE) == 32 && offsetof(HVP_TDATE, value) == 8 && offsetof(HVP_TDATE, lastDate) == 16 &&
+              offsetof(HVP_TDATE, subType) == 24);

@@ -23,6 +23,7 @@ enum class HvOp {
   Result,
   GetCAObject,
   GetTSPlugin,
+  Channel,  // the proxy's own channel is not there: without a transport set, requests cannot start
   Count_
 };
 
@@ -49,6 +50,9 @@ struct HVPendingNotify {
   LPARAM handle = 0;
 };
 std::vector<HVPendingNotify> HVTestPendingNotifies();
+
+// Waits until the proxy's own channel has no post under way; FALSE after timeoutMs.
+BOOL HVTestWaitChannelIdle(DWORD timeoutMs);
 
 // Whether a switch is on (the proxy's objects ask it before each operation that can fail).
 bool HVTestIsFailing(HvOp op);

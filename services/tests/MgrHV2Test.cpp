@@ -197,6 +197,11 @@ TEST_F(MgrHV2Test, WithoutServersTheBridgeStartsAndHasNoState) {
 
 TEST_F(MgrHV2Test, TheConnectionStateIsThatOfTheFirstServer) {
   ASSERT_TRUE(Start(ServerXml({{"VESKA", "S"}, {"VFUT", "F"}})));
+  // The state lives in the server's proxy object: without one there is none to set.
+  bridge_.SetConnState(2);
+  EXPECT_EQ(bridge_.GetConnState(), 0);
+  ASSERT_TRUE(bridge_.GetServer(0)->InitTSObject(&bridge_));
+  ASSERT_TRUE(bridge_.GetServer(1)->InitTSObject(&bridge_));
   bridge_.SetConnState(2);
   EXPECT_EQ(bridge_.GetConnState(), 2);
   EXPECT_EQ(bridge_.GetServer(0)->GetConnState(), 2);

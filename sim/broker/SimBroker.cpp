@@ -23,6 +23,8 @@ constexpr const char* kContentType = "application/octet-stream";  // a type the 
 constexpr int kStateOpen = 0;
 constexpr int kStateFilled = 30;
 constexpr int kStateCancelled = 50;
+// The longest the login desk keeps a request unanswered.
+constexpr int kLongestHoldMs = 60000;
 
 
 std::string Row(const SimAttrs& attrs) {
@@ -105,8 +107,12 @@ CSimBroker::CSimBroker(const std::string& secretsPath) {
 
 CSimBroker::~CSimBroker() { Stop(); }
 
-bool CSimBroker::Start(bool https, const std::string& certFile, const std::string& keyFile) {
+bool CSimBroker::Start(bool https, const std::string& certFile, const std::string& keyFile, int port) {
   m_https = https;
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_stopping = false;
+  }
   if (https) {
     m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
   } else {
@@ -127,7 +133,31 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     res.set_content(body, kContentType);
   };
   m_server->Post(R"(/.*)", handler);
-  m_port = m_server->bind_to_any_port("127.0.0.1");
+  // The permission query is a GET with its identities in the address.
+  m_server->Get(R"(/.*)", [this](const httplib::Request& req, httplib::Response& res) {
+    Recorded rec;
+    rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
+    for (const auto& [name, value] : req.headers) rec.headers[name] = value;
+    for (const auto& [name, value] : req.params) rec.form.emplace_back(name, value);
+    std::string body;
+    if (CSimLoginDesk::IsDeskPage(rec.page)) {
+      HoldWhileNoAnswer();
+      body = FromUtf8(ResultOf(m_desk.Answer(rec.page, rec.form)), CodePage::Big5, Unmappable::XmlReference);
+    } else {
+      res.status = 404;
+      body = "not served";
+    }
+    {
+      std::lock_guard<std::mutex> guard(m_lock);
+      m_requests.push_back(rec);
+    }
+    res.set_content(body, kContentType);
+  });
+  if (port > 0) {
+    m_port = m_server->bind_to_port("127.0.0.1", port) ? port : 0;
+  } else {
+    m_port = m_server->bind_to_any_port("127.0.0.1");
+  }
   if (m_port <= 0) return false;
   m_thread = std::thread([this] { m_server->listen_after_bind(); });
   // Bounded wait until the server accepts.
@@ -138,6 +168,11 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
 }
 
 void CSimBroker::Stop() {
+  {
+    std::lock_guard<std::mutex> guard(m_lock);
+    m_stopping = true;
+  }
+  m_held.notify_all();
   if (m_server) m_server->stop();
   if (m_thread.joinable()) m_thread.join();
   m_server.reset();
@@ -238,6 +273,26 @@ std::vector<CSimFutureBook::Position> CSimBroker::FuturePositions() const {
   return m_future.Positions();
 }
 
+int CSimBroker::HeldCount() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return m_heldCount;
+}
+
+void CSimBroker::ReleaseHeld() {
+  m_desk.SetSwitch(SimLoginSwitch::NoAnswer, false);
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_held.notify_all();
+}
+
+void CSimBroker::HoldWhileNoAnswer() {
+  std::unique_lock<std::mutex> guard(m_lock);
+  ++m_heldCount;
+  // Bounded, so a test that forgets to release never keeps a server thread for good.
+  m_held.wait_for(guard, std::chrono::milliseconds(kLongestHoldMs),
+                  [this] { return m_stopping || !m_desk.IsOn(SimLoginSwitch::NoAnswer); });
+  --m_heldCount;
+}
+
 void CSimBroker::ClearRequests() {
   std::lock_guard<std::mutex> guard(m_lock);
   m_requests.clear();
@@ -278,6 +333,13 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
       rec.form.emplace_back(name, ToUtf8(FormDecode(value), CodePage::Big5));
     }
   }
+  if (CSimLoginDesk::IsDeskPage(rec.page)) {
+    HoldWhileNoAnswer();
+    if (rec.Has("Password")) {
+      rec.passwordChecked = true;
+      rec.passwordOk = m_desk.PasswordMatches(rec.form);
+    }
+  }
   std::string error;
   if (rec.Has("t0")) {
     rec.signatureChecked = true;
@@ -312,6 +374,14 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
     text = ResultOf(error);
   } else {
     text = Answer(rec);
+  }
+  if (rec.passwordChecked && rec.Has("Password")) {
+    // The login's password was checked; the record does not keep it.
+    for (auto& [name, value] : rec.form) {
+      if (name == "Password") value.clear();
+    }
+    rec.body.clear();
+    rec.plainForm.clear();
   }
   {
     std::lock_guard<std::mutex> guard(m_lock);
@@ -348,6 +418,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
     if (raw != m_raw.end()) return raw->second;
   }
   const std::string& p = rec.page;
+  if (CSimLoginDesk::IsDeskPage(p)) return ResultOf(m_desk.Answer(p, rec.form));
   if (p == "check.aspx") return ResultOf("");
   if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
   if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);

@@ -4,8 +4,9 @@
 // signature and the password cipher, keeps Hong Kong, securities and futures order books, answers plain,
 // gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so tests can assert the
 // fields that were posted. A test can make a page answer an Error element, non-XML,
-// 404 or 500.
+// 404 or 500. Its login desk serves the trade login and logout, trading dates and the permission query.
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,6 +17,7 @@
 
 #include "sim/broker/BrokerCrypto.h"
 #include "sim/broker/SimFutureBook.h"
+#include "sim/broker/SimLoginDesk.h"
 #include "sim/broker/SimStockBook.h"
 
 namespace httplib {
@@ -58,8 +60,9 @@ class CSimBroker {
   CSimBroker(const CSimBroker&) = delete;
   CSimBroker& operator=(const CSimBroker&) = delete;
 
-  // Binds 127.0.0.1 on an OS-chosen port; https with the given certificate and key files.
-  bool Start(bool https = false, const std::string& certFile = "", const std::string& keyFile = "");
+  // Binds 127.0.0.1 on an OS-chosen port (or on port, to come back where a stopped broker was); https with
+  // the given certificate and key files.
+  bool Start(bool https = false, const std::string& certFile = "", const std::string& keyFile = "", int port = 0);
   void Stop();
   int Port() const { return m_port; }
   // "http://127.0.0.1:<port>/" (or https), the base URL the plug-in appends page names to.
@@ -90,7 +93,16 @@ class CSimBroker {
   std::vector<CSimFutureBook::Position> FuturePositions() const;
   void ClearRequests();
 
+  // The login desk: login users, the trade login's switches, the logouts it recorded.
+  CSimLoginDesk& LoginDesk() { return m_desk; }
+  // Requests of the desk held unanswered while its NoAnswer switch is on (a stop or the switch going off
+  // lets them go on).
+  int HeldCount() const;
+  // Turns the NoAnswer switch off and lets the held requests be answered.
+  void ReleaseHeld();
+
  private:
+  void HoldWhileNoAnswer();
   std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
                      std::string& body);
   std::string Answer(const Recorded& rec);
@@ -127,4 +139,8 @@ class CSimBroker {
   int m_balanceDelay = 0;
   int m_cookieSerial = 0;
   std::string m_lastCookie;
+  CSimLoginDesk m_desk;
+  std::condition_variable m_held;
+  int m_heldCount = 0;
+  bool m_stopping = false;
 };

@@ -8,7 +8,7 @@
 namespace {
 
 // Entries looked at one by one from the cursor before the rest is bisected.
-constexpr int kLinearProbe = 5;
+constexpr int kAlignLinearProbe = 5;
 
 class CServerEntryCursor {
  public:
@@ -45,7 +45,7 @@ class CServerEntryCursor {
   // Up to five entries from c on, then a bisection of the rest; the cursor rests on the upper bound when the
   // bisection finds nothing.
   int Probe(int c, int barDate) {
-    const int last = std::min(c + kLinearProbe - 1, m_count - 1);
+    const int last = std::min(c + kAlignLinearProbe - 1, m_count - 1);
     for (int i = c; i <= last; ++i) {
       if (DateAt(i) > 0 && m_sameBar(DateAt(i), barDate)) return i;
     }

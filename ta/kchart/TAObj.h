@@ -258,6 +258,9 @@ class CTAObj : public CObject, public ITAOwner {
   // Asks the library for the indicator's server data over the bar window and stores it aligned bar by bar;
   // TRUE with nothing changed for data the symbol or frequency does not have, FALSE without a bar window.
   BOOL LoadTAData(CTAStockKey* key, int id, const std::string& param);
+  // Whether the symbol's exchange offers the server data of indicator id (one product type is not offered on two
+  // exchanges).
+  static bool IsServerDataOffered(int id, const CStockKey* key);
   // Refreshes every server data set from the symbol's newest values; FALSE at the first failure.
   BOOL UpdateDataSets(CTAStockKey* key);
 
@@ -278,10 +281,13 @@ class CTAObj : public CObject, public ITAOwner {
   int LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL withdraw);
   // Clears the lists, today's bars and every data set (withdrawing their registrations when asked).
   void ResetData(CTAStockKey* key, BOOL withdraw);
-  // Builds (or, with the same numbers, re-applies) the bar window and hands it to the drawing. Other numbers
-  // build the window anew around the newest bars; a scroll count on an existing window fails for now.
+  // Builds the bar window from the newest bars, or pages an existing one (a negative scroll count back, a
+  // positive one forward) and re-applies it (same numbers) or re-dimensions it around its last bar; then hands
+  // it to the drawing.
   BOOL PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount, BOOL followLatest);
   BOOL ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  // Pages the window back (negative count) or forward and applies it.
+  BOOL ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount);
   // Gives the main set the numbers (dating its empty slots) and copies its records into the display bars.
   BOOL ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key);
   // Copies count records into the display bars and repairs them for drawing.
@@ -303,25 +309,87 @@ class CTAObj : public CObject, public ITAOwner {
   int FetchNewestBars(CTAStockKey* key, int count, int flag, CLibArray<KBar>& out) const;
   BOOL BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
 
-  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their placing into a new window and the
-  // same-period test; the bodies sit in TAObjPending.cpp until those files exist ----
+  // ---- TAObjRealtime.cpp, TAObjPaging.cpp (c31live): today's bars, their merge into the window, paging ----
  public:
+  // How FindRtBarPosition matched: the bar itself, or the newest bar before the key.
+  static constexpr int kRtMatchExact = 1;
+  static constexpr int kRtMatchBefore = 2;
+
   // Builds today's bars for the frequency in use; the number of bars added since the last call.
   int UpdateRealtimeBars(CTAStockKey* key);
   int BuildDayBar(CTAStockKey* key);
   int BuildMinuteBars(CTAStockKey* key);
   int BuildTickBars(CTAStockKey* key, int series, int count);
+  // The records a tick array gets for n ticks: n + 1000 while n / 10 is at most 1000, else n + n / 100.
+  static int GetTickBarCapacity(int ticks);
   void ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end);
   // Puts today's bars into the records of a window being built.
   BOOL PlaceRealtimeBars(CTAStockKey* key, KBar* records, const BarWindowNumbers& numbers);
+  // Absorbs today's bars (newBars of them new since the last call) into the window; without a window builds one
+  // of the numbers from them. The display bars' refresh answers.
+  BOOL UpdateRealtime(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  // Converts ticks first..first+count-1 again and copies the window's share of today's bars into it.
+  BOOL UpdateTickBars(CTAStockKey* key, int series, int first, int count);
   BOOL IsHistoryUpToDate(const CStockKey* key) const;
   BOOL IsTodayInLastBarMonth(const CStockKey* key, int freq) const;
+  // Whether the bar has the key of the library's newest bar of the history frequency.
+  BOOL IsLastBarCurrent(const CStockKey* key, const KBar& bar) const;
   void SetPeriodEndDate(const CStockKey* key, KBar& bar) const;
   static void ShiftBarsLeft(void* array, int length, int count, int recordSize);
   void CopyRtBarRange(KBar* target, int limit, int first, int last) const;
   // Whether two dates fall into one bar of the frequency in use (either date 0 or 19700101: true).
   bool IsSamePeriod(const CStockKey* key, int a, int b, BOOL loose) const;
 
+  // Paging: arrays handed out are the caller's, oldest bar first.
+  BOOL GetBarKey(const CStockKey* key, const KBar* bars, int index, int& date, int& time, int& sequence) const;
+  // The index of today's bar at the key (kind kRtMatchExact) or of the newest one before it (kRtMatchBefore;
+  // date -1: the newest bar); -1 when none.
+  int FindRtBarPosition(int date, int time, int sequence, int& kind) const;
+  const KBar& GetRtBar(int i) const;
+  int CopyRtBars(int date, int time, int sequence, int count, BOOL backward, BOOL inclusive, int expectedKind,
+                 CLibArray<KBar>& out) const;
+  // count bars before (backward) or after the anchor bar, the anchor itself when inclusive; history and today's
+  // bars joined, the current period's bar merged for day and longer frequencies.
+  int FetchBars(CTAStockKey* key, int date, int time, int sequence, int count, BOOL backward, BOOL inclusive,
+                CLibArray<KBar>& out);
+  int FetchIntradayBarsBackward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                                CLibArray<KBar>& out);
+  int FetchIntradayBarsForward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                               CLibArray<KBar>& out);
+  int FetchPeriodBarsBackward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                              CLibArray<KBar>& out);
+  int FetchPeriodBarsForward(CTAStockKey* key, int date, int time, int sequence, int count, BOOL inclusive,
+                             CLibArray<KBar>& out);
+  // Merges today's bar into an array of history bars ending with the library's newest bar (bars has room for
+  // capacity records); the new count.
+  int MergeRtBarBackward(CTAStockKey* key, KBar* bars, int count, int capacity, BOOL shift);
+  int MergeRtBarForward(CTAStockKey* key, KBar* bars, int count, int capacity);
+  // Hand an array of bars to the window (the numbers clipped to the bars received); InstallBarsAt re-applies
+  // the window with the new numbers.
+  BOOL InstallBars(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count);
+  BOOL InstallBarsAt(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count);
+  // The window of the numbers ending at the current window's last bar (from its oldest when history is short).
+  BOOL ReloadBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ResizeBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ScrollBarsBack(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
+  BOOL ScrollBarsForward(CTAStockKey* key, BarWindowNumbers& numbers, int bars);
+
+ private:
+  BOOL PlaceRealtimeIntoEmptyWindow(CTAStockKey* key, const BarWindowNumbers& numbers);
+  void UpdateDayBar(CTAStockKey* key, CHistData& main);
+  BOOL UpdatePeriodBar(CTAStockKey* key, CHistData& main, bool weekOrMonth);
+  void MergeTodayIntoPeriodBar(CTAStockKey* key, KBar& bar, bool weekOrMonth);
+  BOOL UpdateIntradayBars(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  BOOL RebuildAroundRealtime(CTAStockKey* key, int newBars, const BarWindowNumbers& numbers);
+  int ExpectedRtMatch(const CStockKey* key, int time) const;
+  int FetchLibraryBars(CTAStockKey* key, int date, int time, int sequence, int count, int direction, BOOL inclusive,
+                       CLibArray<KBar>& out, int capacity = 0) const;
+  int MergeRtBar(CTAStockKey* key, KBar* bars, int count, int capacity, bool shift, bool backward);
+  BOOL InstallBarWindow(CTAStockKey* key, BarWindowNumbers& numbers, const KBar* bars, int count, bool apply);
+  BOOL GetWindowBarKey(const CStockKey* key, int index, int& date, int& time, int& sequence) const;
+  BOOL GrowBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ShrinkBarWindow(CTAStockKey* key, BarWindowNumbers& numbers);
+  BOOL ScrollBars(CTAStockKey* key, BarWindowNumbers& numbers, int bars, bool back);
   // ---- TAObjCalc.cpp: the indicator runs ----
  public:
   // Full runs over the bar window: every overlay (sub-chart indicator) cleared, prepared and calculated. FALSE
@@ -414,6 +482,25 @@ class CTAObj : public CObject, public ITAOwner {
   static std::string FormatCompactTimeLabel(const KBar& bar, bool firstOfDay, int kind);
   // The first pair in the same period of the frequency as (date, time); -1 when none.
   static int FindBarsInPeriod(const std::vector<std::pair<int, int>>& pairs, int date, int time, int frequency);
+  // The compact labels of the small K windows into m_compactTimeLabels (x where each text starts, the text):
+  // with chooseKind the boundary kind is chosen from the visible bars first (m_compactLabelKind); labels stop at
+  // the right limit, a crowded one gives way to the first label of a new day. FALSE without bars.
+  bool BuildCompactTimeLabels(CDC* dc, CModeData* modeData, int fontKind, const CRect& rect, int rightLimit, int gap,
+                              bool chooseKind);
+  // The first boundary kind (months, days, hours, 30, 15, 5 minutes, minutes) the visible bars cross more than
+  // twice; else month-day for daily and longer frequencies, minutes for the others.
+  int ChooseCompactLabelKind() const;
+  // Whether a bar gets a compact label of the current kind after the last labelled one; firstOfDay is set for
+  // the first label of a new day.
+  bool IsCompactLabelDue(const KBar& bar, int date, bool labelled, int lastDate, int lastTime,
+                         bool& firstOfDay) const;
+
+  // ---- cursor read-outs (c31read, TAObjReadout.cpp): the time boundaries the compact labels count ----
+  static constexpr int kTimeBoundaryKinds = 7;
+  // Counts, over the bars from the first visible one to the window's end, the month, day and hour changes and
+  // the 30-, 15- and 5-minute marks and minute changes within a day, added to the caller's zeroed counters;
+  // FALSE without a bar array.
+  bool CountTimeBoundaries(std::array<int, kTimeBoundaryKinds>& counts) const;
 
   // ---- TAObjOverlays.cpp: the overlay passes and the indicator areas ----
   // Overlays that draw under the bars, with the full line width, before them; the others after, one pixel
@@ -431,7 +518,16 @@ class CTAObj : public CObject, public ITAOwner {
   // The last loaded bar's value of each overlay line in a box of the line's colour at its y on the price scale;
   // the moving averages only with the all-overlays switch.
   void DrawOverlayValueLabels(const KChartDrawArgs& args);
-  void DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const;
+  // Where value labels go: the rectangle the values map into with its range, the scale the boxes sit on.
+  struct ValueLabelPlace {
+    CRect values;
+    CRect scale;
+    double maximum;
+    double minimum;
+    bool logScale;
+    int modeValue;
+  };
+  void DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const;
   // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
   // list's first empty entry, clipped to the main chart.
   void DrawMABackInfo(const KChartDrawArgs& args);
@@ -537,6 +633,10 @@ class CTAObj : public CObject, public ITAOwner {
   void DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lotSize);
   // The items the last line drew, in screen order, with the room each took.
   std::vector<std::pair<int, CRect>> m_titleLineItems;
+  // The change of the shown bar against the record before it ("+" before a rise; 0 when that record has no
+  // dates) and its percent as "(+1.23%)"; "--" for both without the records.
+  static void FormatTitleChange(const CStockAttr& attr, const KBar* shown, const KBar* before, std::string& change,
+                                std::string& percent);
 
  private:
   struct TitleLine;
@@ -677,9 +777,6 @@ class CTAObj : public CObject, public ITAOwner {
                                int barIndex, int firstSlot, int lastSlot, KCursorLabels& labels);
   // Copies the prices of the bar at the point's date and time into the point; false when there is none.
   bool FillToolPointPrices(int area, int frequency, ToolPoint& point) const;
-  // Counts months, days, hours and 30-, 15-, 5- and 1-minute marks over the shown bars into the caller's zeroed
-  // counters; false without bars.
-  bool CountTimeBoundaries(std::array<int, 7>& counters) const;
   void SetCursorArea(int area) { m_cursorArea = area; }
 
  private:

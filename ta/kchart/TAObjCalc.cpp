@@ -37,10 +37,6 @@ constexpr int kVolumeCviId = 2008;
 constexpr int kRegisteredIdEnd = 238;
 // The id of a sub chart's indicator sits at position 1 of its id list.
 constexpr int kSubChartIdPosition = 1;
-// The product indicator the mainland exchanges do not offer.
-constexpr int kRestrictedId = 3;
-constexpr int kRestrictedExchangeA = 8;
-constexpr int kRestrictedExchangeB = 9;
 // The sub-chart settings records of a frequency.
 constexpr int kSubChartSettings = 6;
 // Values an input record carries.
@@ -49,12 +45,6 @@ constexpr int kInputValues = 4;
 bool IsVolumeOnlySymbol(const CStockKey* key) {
   return key != nullptr && key->GetAttr().GetSymbolType() == kVolumeOnlySymbolType &&
          key->GetAttr().GetSubType() == kVolumeOnlySubType;
-}
-
-bool IsOfferedFor(int id, const CStockKey* key) {
-  if (key == nullptr || id != kRestrictedId) return true;
-  const int exchange = key->GetAttr().GetExchID();
-  return exchange != kRestrictedExchangeA && exchange != kRestrictedExchangeB;
 }
 
 bool ReadsServerInput(int id) { return id < kServerInputIdEnd || id == kVolumePriceId || id == kVolumeCviId; }
@@ -155,7 +145,7 @@ bool CTAObj::RunSubCharts(const CStockKey* key, int first, int last, int newBars
     CTASubBase& calc = *m_subIndicators[i];
     const int id = calc.GetIndexID();
     if (IsVolumeOnlySymbol(key) && id != kVolumeId) continue;
-    if (!IsOfferedFor(id, key)) continue;
+    if (!CTAObj::IsServerDataOffered(id, key)) continue;
     const std::shared_ptr<CHistData> set = FindDataSet(GetTADataType(id), calc.GetArgText());
     if (!set || set->GetFilledCount() == 0) continue;
     const int width = GetTADataKind(id);

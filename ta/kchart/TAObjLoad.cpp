@@ -37,11 +37,11 @@ constexpr int kLoadChartTypeOther = 6;
 constexpr const char* kLoadRealtimeAuthValue = "REALTIMEEXCHAUTH";
 constexpr int kLoadRealtimeAuthExchange = 7;
 
-bool IsIntradayFreq(int freq) { return freq < CFrequencyUtility::kDaily || freq > CFrequencyUtility::kYearly; }
-bool IsDayOrLongerFreq(int freq) {
+bool LoadIsIntraday(int freq) { return freq < CFrequencyUtility::kDaily || freq > CFrequencyUtility::kYearly; }
+bool LoadIsDayOrLonger(int freq) {
   return CFrequencyUtility::IsDWM(freq) || CFrequencyUtility::IsAdjustDWM(freq) || CFrequencyUtility::IsQHY(freq);
 }
-int BarDateOf(const KBar& bar) { return bar.tradingDate < 1 ? bar.date : bar.tradingDate; }
+int LoadBarDateOf(const KBar& bar) { return bar.tradingDate < 1 ? bar.date : bar.tradingDate; }
 
 }  // namespace
 
@@ -112,7 +112,7 @@ int CTAObj::LoadHistory(CColorSet* colorSet, CTAStockKey* key, int count, BOOL w
   if (m_rtCount > 0) {
     m_histEndDate = last;
     const KBar& newest = m_rtBars[static_cast<size_t>(m_rtCount - 1)];
-    if (IsIntradayFreq(freq)) {
+    if (LoadIsIntraday(freq)) {
       m_barCount = last < newest.date ? m_histCount + m_rtCount : m_histCount;
     } else {
       const bool sameBar = last != 0 && m_histCount > 0 && IsSamePeriod(key, newest.date, last, FALSE);
@@ -142,16 +142,22 @@ BOOL CTAObj::PrepareWindow(CTAStockKey* key, const BarWindowNumbers& numbers, in
   if (key == nullptr) return FALSE;
   const int records = numbers.RecordCount();
   if (records == 0) return ApplyWindow(0, numbers, key);
-  if (const std::shared_ptr<CHistData> main = GetMainDataSet()) {
-    // Scrolling an existing window pages bars around its anchor bar, which this object cannot do yet: the
-    // request fails and the window stays as it is (followLatest only matters to that paging).
-    (void)followLatest;
-    if (scrollCount != 0) return FALSE;
-    if (BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
-    // Other numbers: the window is built anew around the newest bars; the old one stays until the new one is
-    // stored.
+  if (!GetMainDataSet()) return BuildNewWindow(key, numbers);
+  BarWindowNumbers paged = numbers;
+  if (scrollCount < 0) {
+    ScrollBarsBack(key, paged, -scrollCount);
+  } else if (scrollCount > 0) {
+    ScrollBarsForward(key, paged, scrollCount);
+    // A window paged up to today's running week, month or longer period takes today's bar into it again.
+    const int freq = GetFreq(key);
+    if (followLatest && (CFrequencyUtility::IsWAdjustW(freq) || CFrequencyUtility::IsMAdjustM(freq) ||
+                         CFrequencyUtility::IsQHY(freq)))
+      UpdateRealtime(key, 0, numbers);
   }
-  return BuildNewWindow(key, numbers);
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  if (main && BarWindowNumbers::Of(*main) == numbers) return ApplyWindow(records, numbers, key);
+  BarWindowNumbers wanted = numbers;
+  return ResizeBarWindow(key, wanted);
 }
 
 BOOL CTAObj::BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
@@ -174,7 +180,7 @@ BOOL CTAObj::BuildNewWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
       m_histEndDate = ack == kLoadNoAckDate || ack == 0 || CFrequencyUtility::IsQHY(freq)
                           ? newest.date
                           : std::max(ack, newest.date);
-      if (IsDayOrLongerFreq(freq)) m_periodBaseVolume = newest.volume;
+      if (LoadIsDayOrLonger(freq)) m_periodBaseVolume = newest.volume;
     }
   }
   if (!PlaceRealtimeBars(key, window.data(), numbers)) return FALSE;
@@ -186,6 +192,18 @@ BOOL CTAObj::ResizeWindow(CTAStockKey* key, const BarWindowNumbers& numbers) {
   return PrepareWindow(key, numbers, 0, FALSE);
 }
 
+BOOL CTAObj::ScrollWindow(CTAStockKey* key, const BarWindowNumbers& numbers, int scrollCount) {
+  if (key == nullptr) return FALSE;
+  BarWindowNumbers paged = numbers;
+  if (numbers.RecordCount() != 0) {
+    if (scrollCount < 0) ScrollBarsBack(key, paged, -scrollCount);
+    if (scrollCount > 0) ScrollBarsForward(key, paged, scrollCount);
+  }
+  // The paging may have clipped the numbers to the bars it found; the window is applied with those.
+  const std::shared_ptr<CHistData> main = GetMainDataSet();
+  return main ? ApplyWindow(main->GetCapacity(), BarWindowNumbers::Of(*main), key) : FALSE;
+}
+
 BOOL CTAObj::ApplyWindow(int records, const BarWindowNumbers& numbers, const CStockKey* key) {
   const std::shared_ptr<CHistData> main = GetMainDataSet();
   // The set's array stays as it is: numbers that would make it hold another count of records are refused, so
@@ -195,7 +213,7 @@ BOOL CTAObj::ApplyWindow(int records, const BarWindowNumbers& numbers, const CSt
                   numbers.forwardCount);
   const auto* bars = static_cast<const KBar*>(main->GetDataArray());
   if (!SetDisplayBars(bars, records, key)) return FALSE;
-  m_lastBarDate = BarDateOf(bars[std::max(0, numbers.leadCount + numbers.shownCount - 1)]);
+  m_lastBarDate = LoadBarDateOf(bars[std::max(0, numbers.leadCount + numbers.shownCount - 1)]);
   return TRUE;
 }
 
@@ -240,7 +258,7 @@ void CTAObj::GetDaysFromCursorBar(int date, int freq, int& days) const {
   if (m_cursorIndex < 0 || m_cursorIndex >= records) return;
   const auto* window = static_cast<const KBar*>(main->GetDataArray());
   const KBar& cursor = window[m_cursorIndex];
-  if (!IsIntradayFreq(freq)) {
+  if (!LoadIsIntraday(freq)) {
     if (m_cursorIndex >= bars) return;
     if (m_cursorIndex == 0) {
       days = WholeDaysBetween(cursor.date, date) + 1;

@@ -202,7 +202,7 @@ void CTAObj::DrawScaleLabels(CDC* dc, const CStockAttr* attr, const CRect* chart
 }
 
 void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
-  if (!CanDrawChart(args, args.main)) return;
+  if (!CanDrawChart(args, args.main) || !Meets(args.main, args.clip)) return;
   switch (args.chartStyle) {
     case kchart::kStyleCloseLine:
       DrawCloseLine(args);

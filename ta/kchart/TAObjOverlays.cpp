@@ -140,6 +140,14 @@ void CTAObj::DrawIndicatorArea(const KIndicatorAreaArgs& args) {
     block.second = args.area;
     indicator.Draw(block);
   }
+  if (inList && args.valueLabels && AreaMeets(args.area, args.clip)) {
+    // The last loaded bar's values at the indicator's own scale.
+    CTASubBase& indicator = *m_subIndicators[static_cast<size_t>(args.index)];
+    const std::shared_ptr<CHistData> set = GetMainDataSet();
+    const int lastLoaded = set ? std::min(set->GetEnd(), set->GetFilledCount()) - 1 : -1;
+    DrawValueLabels(dc, indicator, lastLoaded,
+                    {bars, args.scale, indicator.GetScaleMaximum(), indicator.GetScaleMinimum(), false, 0});
+  }
   if (oldFont != nullptr) dc->SelectObject(oldFont);
 }
 
@@ -151,15 +159,15 @@ void CTAObj::DrawOverlayValueLabels(const KChartDrawArgs& args) {
   for (const std::shared_ptr<CTASubBase>& overlay : m_mainIndicators) {
     const int id = overlay->GetIndexID();
     if (!args.allOverlayLabels && id >= kFirstMAId && id <= kLastMAId) continue;
-    DrawValueLabels(args, *overlay, lastLoaded);
+    CRect inner;
+    GetBarInnerRect(args.main, args.gap, inner);
+    DrawValueLabels(args.dc, *overlay, lastLoaded,
+                    {inner, args.scale, m_areaMax[0], m_areaMin[0], args.logScale, args.modeValue});
   }
   if (oldFont != nullptr) args.dc->SelectObject(oldFont);
 }
 
-void CTAObj::DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overlay, int barIndex) const {
-  CDC* dc = args.dc;
-  CRect inner;
-  GetBarInnerRect(args.main, args.gap, inner);
+void CTAObj::DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const {
   const int h = dc->GetTextExtent("9").cy;
   const int oldMode = dc->SetBkMode(TRANSPARENT);
   const COLORREF oldColour = dc->SetTextColor(GetColor(0));
@@ -167,11 +175,12 @@ void CTAObj::DrawValueLabels(const KChartDrawArgs& args, const CTASubBase& overl
     const double value = overlay.GetOutputAt(barIndex).GetValue(static_cast<unsigned>(line));
     if (!overlay.IsValidValue(value, line)) continue;
     std::string text;
-    overlay.FormatValueText(&m_symbolInfo, args.modeValue, text, value, line, m_symbolInfo.decimals, true);
-    const int y = ValueToY(value, inner.top, inner.bottom, m_areaMax[0], m_areaMin[0], args.logScale);
-    if (y < args.scale.top || y >= args.scale.bottom) continue;
+    overlay.FormatValueText(&m_symbolInfo, place.modeValue, text, value, line, m_symbolInfo.decimals, true);
+    const CRect& values = place.values;
+    const int y = ValueToY(value, values.top, values.bottom, place.maximum, place.minimum, place.logScale);
+    if (y < place.scale.top || y >= place.scale.bottom) continue;
     const int width = dc->GetTextExtent(text).cx + 2 * kValueLabelPadding;
-    CRect box(args.scale.left, y - h / 2, std::min(args.scale.left + width, args.scale.right), y - h / 2 + h);
+    CRect box(place.scale.left, y - h / 2, std::min(place.scale.left + width, place.scale.right), y - h / 2 + h);
     dc->FillSolidRect(box, overlay.GetLineColor(line));
     box.left += kValueLabelPadding;
     dc->DrawText(text, box, DT_SINGLELINE | DT_VCENTER);

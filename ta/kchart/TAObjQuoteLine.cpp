@@ -148,9 +148,8 @@ void CTAObj::DrawTitleItems(const KTitleLineArgs& args, double maxVolume, int lo
   LOGFONT face{};
   const bool latin = valueFont != nullptr && valueFont->GetLogFont(&face) && !face.lfFaceName.empty() &&
                      std::isalpha(static_cast<unsigned char>(face.lfFaceName[0])) != 0;
-  int frequency = GetChartFrequency();
-  if (CFrequencyUtility::IsTick(frequency)) frequency = 2;  // tick charts are shown as one-minute ones
-  const bool tick = CFrequencyUtility::IsTick(GetChartFrequency());
+  const int frequency = GetChartFrequency();
+  const bool tick = CFrequencyUtility::IsTick(frequency);
   const int shownIndex = args.bars != nullptr ? ShownRecord(args.bars) : -1;
   const TitleLine line{args,
                        labelFont,
@@ -433,19 +432,25 @@ void CTAObj::DrawTitleVolume(const TitleLine& line, bool measureOnly, int& x, bo
   x += labelWidth + line.a / 2 + valueWidth + line.a / 2 + unitWidth + line.a;
 }
 
+void CTAObj::FormatTitleChange(const CStockAttr& attr, const KBar* shown, const KBar* before, std::string& change,
+                               std::string& percent) {
+  change = percent = "--";
+  if (shown == nullptr || before == nullptr) return;
+  const bool dated = before->date > 0 && before->tradingDate > 0;
+  const int diff = dated ? shown->close - before->close : 0;
+  change = (diff > 0 ? "+" : "") + attr.GetPriceString(diff);
+  // The percent in single precision, as the quote line always showed it; its sign by the value rounded to the
+  // symbol's decimals.
+  const float ratio = dated && before->close != 0
+                          ? static_cast<float>(diff) * 100.0F / static_cast<float>(before->close)
+                          : 0.0F;
+  const double scaled = std::round(static_cast<double>(ratio) * std::pow(10.0, attr.GetDecimalPt()));
+  percent = "(" + std::string(scaled > 0 ? "+" : "") + StrFormat("%.2f", static_cast<double>(ratio)) + "%)";
+}
+
 void CTAObj::DrawTitleChange(const TitleLine& line, bool measureOnly, int& x, bool& fits) {
-  const CStockAttr& attr = line.args.key->GetAttr();
-  std::string change = "--", percent = "--";
-  if (line.shown != nullptr && line.before != nullptr) {
-    const bool dated = line.before->date > 0 && line.before->tradingDate > 0;
-    const int diff = dated ? line.shown->close - line.before->close : 0;
-    change = (diff > 0 ? "+" : "") + attr.GetPriceString(diff);
-    const float ratio = dated && line.before->close != 0
-                            ? static_cast<float>(diff) * 100.0F / static_cast<float>(line.before->close)
-                            : 0.0F;
-    const double scaled = std::round(static_cast<double>(ratio) * std::pow(10.0, attr.GetDecimalPt()));
-    percent = "(" + std::string(scaled > 0 ? "+" : "") + StrFormat("%.2f", static_cast<double>(ratio)) + "%)";
-  }
+  std::string change, percent;
+  FormatTitleChange(line.args.key->GetAttr(), line.shown, line.before, change, percent);
   CDC* dc = line.args.dc;
   const int changeWidth = TitleTextWidth(dc, line.valueFont, change);
   const int percentWidth = TitleTextWidth(dc, line.valueFont, percent);

@@ -432,7 +432,7 @@ bool CTAObj::FillToolPointPrices(int /*area*/, int frequency, ToolPoint& point) 
   return true;
 }
 
-bool CTAObj::CountTimeBoundaries(std::array<int, 7>& counters) const {
+bool CTAObj::CountTimeBoundaries(std::array<int, kTimeBoundaryKinds>& counters) const {
   const std::shared_ptr<CHistData> main = GetMainDataSet();
   if (!main || main->GetDataArray() == nullptr) return false;
   const KBar* bars = static_cast<const KBar*>(main->GetDataArray());
@@ -447,7 +447,7 @@ bool CTAObj::CountTimeBoundaries(std::array<int, 7>& counters) const {
     const int day = BarDisplayDate(bar);
     if (day != lastDay) {
       ++counters[1];
-      if (day / 100 != lastDay / 100) ++counters[0];
+      if (day / 100 % 100 != lastDay / 100 % 100) ++counters[0];
       lastDay = day;
       // Each day starts its own hours and minute marks.
       lastHour = kNoMark;

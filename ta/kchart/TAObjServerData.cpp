@@ -74,15 +74,19 @@ BOOL CTAObj::RemoveDataSet(CTAStockKey* key, int index) {
   return TRUE;
 }
 
+bool CTAObj::IsServerDataOffered(int id, const CStockKey* key) {
+  if (key == nullptr || id != kServerRestrictedType) return true;
+  const int exchange = key->GetAttr().GetExchID();
+  return exchange != kServerRestrictedExchangeA && exchange != kServerRestrictedExchangeB;
+}
+
 BOOL CTAObj::LoadTAData(CTAStockKey* key, int id, const std::string& param) {
   if (key == nullptr) return FALSE;
   int freq = GetFreq(key);
   if (CFrequencyUtility::IsAdjustDWM(freq)) freq -= CFrequencyUtility::kAdjustOffset;
   const int type = GetTADataType(id);
   int kind = 0;
-  const int exchange = key->GetAttr().GetExchID();
-  const bool restricted =
-      id == kServerRestrictedType && (exchange == kServerRestrictedExchangeA || exchange == kServerRestrictedExchangeB);
+  const bool restricted = !IsServerDataOffered(id, key);
   // Data the library does not keep for the frequency, or the symbol may not have, is no error.
   if (!key->IsTADataTypeSupported(type, freq, &kind) || restricted) return TRUE;
   const std::shared_ptr<CHistData> main = GetMainDataSet();

@@ -3,6 +3,7 @@
 // and the period lookup of (date, time) lists.
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 
 #include "config/FontRef.h"
 #include "config/ValueTests.h"
+#include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/StrFormat.h"
@@ -33,6 +35,8 @@ constexpr int kCompactKindYearMonth = 0;
 constexpr int kCompactKindMonthDay = 1;
 constexpr int kCompactKindFirstIntraday = 2;
 constexpr int kCompactKindLastIntraday = 6;
+// A boundary kind wins the compact labels when the visible bars cross it more than twice.
+constexpr int kCompactKindMinCount = 2;
 
 // The date a bar is labelled with: its trading date, or its date when that is missing.
 int LabelDate(const KBar& bar) { return bar.tradingDate >= 1 ? bar.tradingDate : bar.date; }
@@ -123,4 +127,108 @@ std::string CTAObj::FormatCompactTimeLabel(const KBar& bar, bool firstOfDay, int
 
 int CTAObj::FindBarsInPeriod(const std::vector<std::pair<int, int>>& pairs, int date, int time, int frequency) {
   return FindEntriesInPeriod(pairs, date, time, frequency);
+}
+
+bool CTAObj::BuildCompactTimeLabels(CDC* dc, CModeData* modeData, int fontKind, const CRect& rect, int rightLimit,
+                                    int gap, bool chooseKind) {
+  m_compactTimeLabels.clear();
+  const std::shared_ptr<CHistData> set = GetMainDataSet();
+  const KBar* bars = set ? static_cast<const KBar*>(set->GetDataArray()) : nullptr;
+  if (dc == nullptr || modeData == nullptr || bars == nullptr) return false;
+  CRect barRect(rect.left + 1, rect.top, rect.right - 1, rect.bottom);
+  if (gap > 0) {
+    barRect.left += gap / 2;
+    barRect.right -= gap - gap / 2;
+  }
+  if (chooseKind) m_compactLabelKind = ChooseCompactLabelKind();
+  const CFontRef font = modeData->GetFontRef(fontKind);
+  CFont* oldFont = font ? dc->SelectObject(&font->GetFont()) : nullptr;
+  const int nine = dc->GetTextExtent("9").cx;
+  const int first = set->GetStart();
+  const int lastSlot = first + set->GetTotal() - 1;
+  const int lastBar = std::min(first + set->GetCount(), set->GetFilledCount()) - 1;
+  std::vector<bool> marks;
+  std::vector<int> widths;
+  bool newDayMet = false, labelled = false;
+  int lastDate = 0, lastTime = 0, previousDate = 0;
+  bool ended = false;
+  for (int i = first; i <= lastBar && !ended; ++i) {
+    const KBar& bar = bars[i];
+    if (!IsPositiveValue(bar.date) || !IsPositiveValue(bar.open) || !IsPositiveValue(bar.high) ||
+        !IsPositiveValue(bar.low) || !IsPositiveValue(bar.close)) {
+      continue;
+    }
+    const int date = LabelDate(bar);
+    const bool newDay = previousDate != 0 && date != previousDate;
+    newDayMet = newDayMet || newDay;
+    previousDate = date;
+    bool firstOfDay = !labelled;
+    if (!IsCompactLabelDue(bar, date, labelled, lastDate, lastTime, firstOfDay)) continue;
+    const std::string text = FormatCompactTimeLabel(bar, firstOfDay, m_compactLabelKind);
+    if (text.empty()) continue;
+    const int x = BarToX(barRect, i, first, lastSlot);
+    const int width = dc->GetTextExtent(text).cx;
+    if (x + width > rightLimit) {
+      ended = true;
+      break;
+    }
+    const bool free = m_compactTimeLabels.empty() || x > m_compactTimeLabels.back().first + widths.back() + nine;
+    if (free) {
+      m_compactTimeLabels.emplace_back(x, text);
+      widths.push_back(width);
+      marks.push_back(newDayMet);
+    } else if (newDayMet && !marks.back()) {
+      m_compactTimeLabels.back() = {x, text};
+      widths.back() = width;
+      marks.back() = true;
+    } else {
+      continue;
+    }
+    labelled = true;
+    lastDate = date;
+    lastTime = bar.time;
+  }
+  if (oldFont != nullptr) dc->SelectObject(oldFont);
+  return true;
+}
+
+int CTAObj::ChooseCompactLabelKind() const {
+  std::array<int, kTimeBoundaryKinds> counts{};
+  CountTimeBoundaries(counts);
+  for (int kind = 0; kind < kTimeBoundaryKinds; ++kind) {
+    if (counts[static_cast<size_t>(kind)] > kCompactKindMinCount) return kind;
+  }
+  const int frequency = GetChartFrequency();
+  return CFrequencyUtility::IsDWM(frequency) || CFrequencyUtility::IsAdjustDWM(frequency) ||
+                 CFrequencyUtility::IsQHY(frequency)
+             ? kCompactKindMonthDay
+             : kCompactKindLastIntraday;
+}
+
+bool CTAObj::IsCompactLabelDue(const KBar& bar, int date, bool labelled, int lastDate, int lastTime,
+                               bool& firstOfDay) const {
+  const int kind = m_compactLabelKind;
+  if (!labelled) return true;
+  if (kind == kCompactKindYearMonth) return date / 100 != lastDate / 100;
+  if (kind == kCompactKindMonthDay) return date % 100 != lastDate % 100;
+  if (date != lastDate) {
+    firstOfDay = true;
+    return true;
+  }
+  const int hour = bar.time / 10000, minute = bar.time / 100 % 100;
+  const int lastHour = lastTime / 10000, lastMinute = lastTime / 100 % 100;
+  switch (kind) {
+    case kCompactKindFirstIntraday:
+      return hour != lastHour;
+    case kCompactKindFirstIntraday + 1:
+      return minute % 30 == 0 && (minute != lastMinute || hour != lastHour);
+    case kCompactKindFirstIntraday + 2:
+      return minute % 15 == 0 && minute != lastMinute;
+    case kCompactKindFirstIntraday + 3:
+      return minute % 5 == 0 && minute != lastMinute;
+    case kCompactKindLastIntraday:
+      return minute != lastMinute;
+    default:
+      return false;
+  }
 }

@@ -1,6 +1,7 @@
 // The intraday chart's inspector rows and value texts: the rows of a bar by the volume mode and chart kind, the
 // time texts, the colour rules, how indicator values are classified and written, and the value labels that
 // follow a tool.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,78 @@ TEST_F(TickChartInspectorTest, IndicatorValueKindsAndTheirTexts) {
   EXPECT_EQ(unit, LoadString(39176));
   EXPECT_EQ(Chart()->GetIndicatorName(5), LoadString(43305));
   EXPECT_EQ(Chart()->GetIndicatorName(69), "");
+}
+
+// The kinds whose texts the symbol key writes: option figures in 1/10000, percentages, basis, inner value and the
+// theoretical price in the symbol's price units (two decimals here), through every path that writes a value.
+TEST_F(TickChartInspectorTest, SeriesKindsWriteTheirValuesInTheKeysUnits) {
+  OpenToolChart({});
+  const struct {
+    int indicator;
+    double value;
+    const char* scaled;  // scale labels and line values
+    const char* unit;
+  } cases[] = {
+      {52, 5125, "0.5125", ""},     // a sensitivity, kind 5
+      {56, 2345, "23.45", "%"},     // implied volatility, kind 6, a percentage with its unit
+      {37, -1250, "-12.50", ""},    // basis, kind 7
+      {44, 1234567, "12345.67", ""},  // inner value, kind 8
+      {57, 12350, "124", ""},       // theoretical price, kind 9: whole units on the scale
+  };
+  for (const auto& c : cases) {
+    std::string format;
+    int kind = 0;
+    BOOL isPrice = FALSE;
+    ASSERT_TRUE(Chart()->GetIndicatorValueKind(c.indicator, Key(), format, kind, isPrice, FALSE));
+    EXPECT_EQ(Chart()->FormatScaledValue(c.value, kind, format), c.scaled) << c.indicator;
+    std::string text;
+    std::string unit;
+    ASSERT_TRUE(Chart()->FormatIndicatorValue(c.indicator, c.value, FALSE, text, unit)) << c.indicator;
+    EXPECT_EQ(text, c.scaled) << c.indicator;
+    EXPECT_EQ(unit, std::string(c.unit).empty() ? std::string() : LoadString(39182)) << c.indicator;
+    EXPECT_EQ(Chart()->FormatScaledValue(-2147483648.0, kind, format), "--") << c.indicator;
+  }
+  // The cursor's text of a theoretical price keeps two decimals.
+  EXPECT_EQ(Chart()->FormatKeySeriesValue(Key(), 12345, 9, 2), "123.45");
+  EXPECT_EQ(Chart()->FormatKeySeriesValue(nullptr, 12345, 9, 2), "");
+}
+
+// The basis row of a futures symbol: the feed's basis at the bar's time, "--" without one; only with the setting
+// on and only for futures.
+TEST_F(TickChartInspectorTest, AFuturesBarShowsItsBasisRow) {
+  const struct {
+    int type;
+    int subType;
+    int showPriceDiff;
+    bool row;
+  } cases[] = {{6, 0, 1, true}, {6, 1, 1, false}, {6, 0, 0, false}, {1, 0, 1, false}};
+  for (const auto& c : cases) {
+    OpenSymbol(c.type, c.subType, kSpreadTableNone, [&](CTickModeData& data) {
+      data.SetVolume(1);
+      data.SetShowAvgLine(0);
+      data.SetShowPriceDiff(c.showPriceDiff);
+    });
+    ClearBars(kToolTickField);
+    AddBars(kToolTickField, {{{kTickFieldTime, ChartSeconds(9, 5)}, {kTickFieldPrice, 2300000}, {66, -1550}},
+                             {{kTickFieldTime, ChartSeconds(9, 6)}, {kTickFieldPrice, 2300100}}});
+    std::vector<InspectorRow> rows;
+    Chart()->FillPriceInspectorRows(0, Key(), rows, FALSE, 0, FALSE, FALSE);
+    const std::vector<std::string> labels = Labels(rows);
+    const bool shown = std::find(labels.begin(), labels.end(), LoadString(63030)) != labels.end();
+    EXPECT_EQ(shown, c.row) << c.type << "/" << c.subType << " setting " << c.showPriceDiff;
+    if (c.row) {
+      ASSERT_EQ(rows.size(), 6u);
+      EXPECT_EQ(rows[5].value, "-15.50");
+      EXPECT_EQ(rows[5].color, 27);
+      rows.clear();
+      Chart()->FillPriceInspectorRows(1, Key(), rows, FALSE, 0, FALSE, FALSE);
+      EXPECT_EQ(rows[5].value, "--");  // that trade carries no basis
+      rows.clear();
+      Chart()->FillPriceInspectorRows(-1, Key(), rows, FALSE, 0, FALSE, FALSE);
+      EXPECT_EQ(rows[5].value, LoadString(39129));
+    }
+    ClosePage();
+  }
 }
 
 TEST_F(TickChartInspectorTest, ValueLabelsFollowTheToolPointAndHide) {

@@ -400,4 +400,30 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
   CMonitor::Init();
 }
 
+// The cursor's value text of a theoretical price keeps two decimals where the scale shows whole units.
+TEST_F(TickChartIndicatorTest, TheCursorReadsATheoreticalPriceToTheCent) {
+  constexpr int kTheoryIndicator = 57;
+  constexpr int kOptionSeries = 21;
+  constexpr int kTheoryField = 143;
+  OpenIndicatorChart(kTheoryIndicator, 1);
+  std::vector<QuoteFields> records;
+  for (int m = 0; m < 30; ++m) {
+    records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kTheoryField, 12000 + 5 * m}}));
+  }
+  AddRecords(kOptionSeries, records);
+  Chart()->OnIndicatorChanged();
+  Reload();
+  ASSERT_EQ(Chart()->GetIndicatorId(), kTheoryIndicator);
+  const CRect area = IndicatorArea();
+  ASSERT_FALSE(area.IsRectEmpty());
+  const int y = Chart()->IndValueToY(12345.0, area.top, area.bottom);
+  std::string value;
+  std::string time;
+  ASSERT_TRUE(Chart()->FormatValueAt(kChartAreaIndicator, Key(), y, 10, value, time, FALSE));
+  EXPECT_NE(value.find('.'), std::string::npos) << value;
+  EXPECT_EQ(value.size() - value.find('.'), 3u) << value;
+  EXPECT_EQ(time, "09:10:00");
+  ClosePage();
+}
+
 }  // namespace

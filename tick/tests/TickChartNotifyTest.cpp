@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ext/symbols/QuoteStore.h"
+#include "frame/Monitor.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/Wnd.h"
 #include "tick/TickChartConstants.h"
@@ -131,6 +132,38 @@ TEST_F(TickChartNotifyTest, LineWidthRaisesTheStripByHalfItsWidthNeverAboveZero)
   Notify(kTickNotifySymbol);
   ASSERT_FALSE(invalidated.empty());
   EXPECT_EQ(invalidated.back().top, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A seconds chart opened before the day's first trade folds the trades the tick notifications bring: in pieces they
+// fill the same buckets as the whole day read at once.
+TEST_F(TickChartNotifyTest, ASecondsChartOpenedBeforeTheFirstTradeFoldsTheTradesTheNotificationsBring) {
+  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1920, 1080)}; });
+  ASSERT_TRUE(CMonitor::Init());
+  OpenChart({kNotifyTestSessions}, [](CTickModeData& data) { data.SetChart(kChartKindSecs); });
+  SizeChart(600, 400);
+  Reload();
+  ASSERT_TRUE(Chart()->IsSecsChartActive());
+  ASSERT_EQ(Chart()->GetSecsCount(), 0);
+  std::vector<std::pair<int, int>> trades;
+  for (int i = 0; i < 40; ++i) trades.emplace_back(ChartSeconds(9, 0, 11 * i), 5000 + (i % 9) * 3);
+  for (size_t i = 0; i < trades.size(); i += 7) {
+    AddTicks(kChartDefaultTickFreq, {trades.begin() + i, trades.begin() + std::min(trades.size(), i + 7)});
+    Notify(kHqsTick);
+  }
+  const int inPieces = Chart()->GetSecsCount();
+  EXPECT_GT(inPieces, 0);
+  const std::vector<CChartData> piecewise = Chart()->GetSecsData();
+  Chart()->OnSymbolChanged();  // the whole day read at once
+  ASSERT_EQ(Chart()->GetSecsCount(), inPieces);
+  const std::vector<CChartData>& whole = Chart()->GetSecsData();
+  for (int b = 0; b < inPieces; ++b) EXPECT_EQ(piecewise[b], whole[b]) << b;
+  ClosePage();
+  CMonitor::SetSource({});
+  CMonitor::Init();
 }
 
 }  // namespace

@@ -85,6 +85,28 @@ TEST(TickChartScaleMath, IndicatorScaleRangeAndLabels) {
   EXPECT_EQ(TickChartScale::IndicatorLabelRows(20, 14, uncut), 2);
 }
 
+TEST(TickChartScaleMath, InnerValueScalesReachWholePriceSteps) {
+  const struct {
+    int indicator;
+    double top, bottom;
+    int rows;
+    double step;
+    double expected;
+  } cases[] = {
+      {44, 2004, 2000, 4, 5, 2025},     // 5 steps of 5 cover the span of 4: the top moves up to them
+      {62, 2004, 2000, 4, 5, 2025},
+      {44, 2004, 2000, 7, 5, 2025},     // the rows are cut to 4 as the range's steps are
+      {44, 2004, 2000, 2, 1, 2004},     // 3 steps of 1 fall short of 4: the scale stays
+      {44, 2003, 2000, 2, 1, 2003},     // exactly the span: the top is the same
+      {44, 2004, 2000, 4, 0, 2004},     // no step
+      {1, 2004, 2000, 4, 5, 2004},      // other indicators keep their scale
+  };
+  for (const auto& c : cases) {
+    EXPECT_DOUBLE_EQ(TickChartScale::InnerValueTop(c.indicator, c.top, c.bottom, c.rows, c.step), c.expected)
+        << c.indicator << " rows " << c.rows << " step " << c.step;
+  }
+}
+
 TEST(TickChartVolumeScale, LinearStepsAndDecades) {
   const struct {
     int top, step;

@@ -16,6 +16,7 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "sim/market/SimClock.h"
 
 namespace {
 
@@ -143,6 +144,18 @@ TEST_F(HistoryTest, EveryFrequencyIsTheDaysOrMinutesRegrouped) {
       for (const HQHistBar& d : days) periods[row.key(d.date)]++;
       EXPECT_EQ(bars.size(), periods.size()) << row.code;
     }
+  }
+  // Quarters, half-years and years are dated by the last day of the period, the running one too.
+  const int kPeriodMonths[][2] = {{14, 3}, {15, 6}, {16, 12}};
+  for (const auto& [code, months] : kPeriodMonths) {
+    std::vector<HQHistBar> bars;
+    ASSERT_TRUE(HQGetHistBars("2330.TW", code, &bars));
+    for (const HQHistBar& b : bars) {
+      const int next = CSimClock::DateOfDay(CSimClock::DayNumber(b.date) + 1);
+      EXPECT_EQ(b.date / 100 % 100 % months, 0) << code << " " << b.date;
+      EXPECT_EQ(next % 100, 1) << code << " " << b.date;
+    }
+    EXPECT_GE(bars.back().date, days.back().date) << code;
   }
   // Minute codes: the service's own lengths are stamped by their end, the others by their start.
   std::vector<HQHistBar> five, ten;

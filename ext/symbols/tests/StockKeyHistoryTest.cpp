@@ -97,7 +97,12 @@ TEST_F(StockKeyHistoryTest, WindowsOfBarsAreHandedToTheCaller) {
       {"before every bar", [&](auto& b) { return key.GetNewHistData(8, 20261130, 0, 3, 0, b, 1, 1); }, {}},
       {"all", [&](auto& b) { return key.GetNewKData(8, -1, 0, 0, 0, 1, 0, b); }, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
       {"the newest one", [&](auto& b) { return key.GetNewKData(8, -1, 0, 0, 1, 1, 0, b); }, {10}},
-      {"two, skipping one", [&](auto& b) { return key.GetNewKData(8, -1, 0, 1, 2, 1, 0, b); }, {8, 9}},
+      {"two before the 10th", [&](auto& b) { return key.GetNewKData(8, 20261210, 0, 0, 2, 1, 0, b); }, {8, 9}},
+      {"two up to the 9th", [&](auto& b) { return key.GetNewKData(8, 20261209, 0, 0, 2, 1, 1, b); }, {8, 9}},
+      {"two from the 3rd", [&](auto& b) { return key.GetNewKData(8, 20261203, 0, 0, 2, 0, 1, b); }, {3, 4}},
+      {"all after the 7th", [&](auto& b) { return key.GetNewKData(8, 20261207, 0, 0, 0, 0, 0, b); }, {8, 9, 10}},
+      {"after the newest", [&](auto& b) { return key.GetNewKData(8, 20261210, 0, 0, 5, 0, 0, b); }, {}},
+      {"before the first", [&](auto& b) { return key.GetNewKData(8, 20261201, 0, 0, 5, 1, 0, b); }, {}},
       {"an unknown frequency", [&](auto& b) { return key.GetNewKData(9, -1, 0, 0, 0, 1, 0, b); }, {}},
   };
   for (const Case& c : cases) {

@@ -91,6 +91,7 @@ HVP_LOGIN_INFO LoginRecord() {
 }
 
 TEST_F(TSRequestTest, WithoutATransportARequestCannotStart) {
+  HVTestSetFail(HvOp::Channel, true);
   HVP_LOGIN_INFO record = LoginRecord();
   ITSRequest* request = nullptr;
   ASSERT_TRUE(HVPRequest_Login(service, &request, &record));
@@ -222,6 +223,9 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::CASignCheck:
       ASSERT_TRUE(HVPRequest_CASignCheck(service, &request, reinterpret_cast<HVP_CASIGNCHECK*>(record.data())));
       break;
+    case TSRequestKind::TDate:
+      ASSERT_TRUE(HVPRequest_TDate(service, &request, reinterpret_cast<HVP_TDATE_REQUEST*>(record.data())));
+      break;
   }
   ASSERT_EQ(request->CallNoWait(), HVP_CALL_OK);
   ASSERT_EQ(server.sent.size(), 1u);
@@ -238,7 +242,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KindRow{"Login", TSRequestKind::Login, HVP_LOGIN_INFO_SIZE},
                       KindRow{"Logout", TSRequestKind::Logout, HVP_LOGOUT_INFO_SIZE},
                       KindRow{"ChangePwd", TSRequestKind::ChangePwd, HVP_CHANGEPWD_INFO_SIZE},
-                      KindRow{"SignCheck", TSRequestKind::CASignCheck, HVP_CASIGNCHECK_SIZE}),
+                      KindRow{"SignCheck", TSRequestKind::CASignCheck, HVP_CASIGNCHECK_SIZE},
+                      KindRow{"TDate", TSRequestKind::TDate, sizeof(HVP_TDATE_REQUEST)}),
     [](const ::testing::TestParamInfo<KindRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TSRequestTest, RefusedSendAndFailedAnswerAreReported) {

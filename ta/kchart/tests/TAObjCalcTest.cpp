@@ -353,6 +353,37 @@ TEST_F(TAObjCalcMarket, SubChartServerDataIsRegisteredAndWithdrawn) {
   EXPECT_FALSE(plain.AddSubChartTADataTypes(&key));
 }
 
+TEST_F(TAObjCalcMarket, AProductIndicatorReadsTheMarketsSeriesLinedUpWithTheBars) {
+  // Product 3 (buy and sell difference: the third value of its type-1 series) over a daily window whose series
+  // the market lacks on some days: those bars get no value, every other bar the value of its own day.
+  Open();
+  key.UpdateTick(1, 0, 0);
+  const BarWindowNumbers numbers{150, 150, 40, 0, 0};
+  ASSERT_EQ(obj.LoadHistory(&colors, &key, numbers.DataCount(), TRUE), 1);
+  ASSERT_TRUE(obj.PrepareWindow(&key, numbers, 0, TRUE));
+  ASSERT_TRUE(obj.LoadTAData(&key, 3, ""));
+  const std::shared_ptr<CHistData> set = obj.FindDataSet(GetTADataType(3), "");
+  ASSERT_NE(set, nullptr);
+  obj.m_subIndicators.push_back(Make({3, {0, 0, 0, 0}}, obj));
+  ASSERT_TRUE(obj.CalcSubChartTA(&key, 40, 189));
+  const CTASubBase& calc = *obj.m_subIndicators[0];
+  int missing = 0;
+  for (int i = 0; i < numbers.DataCount(); ++i) {
+    std::int32_t date = 0;
+    double value = 0;
+    std::memcpy(&date, set->GetItem(i), sizeof date);
+    std::memcpy(&value, static_cast<const std::uint8_t*>(set->GetItem(i)) + 3 * sizeof(double), sizeof value);
+    if (date == 0) {
+      ++missing;
+      EXPECT_EQ(calc.GetOutputAt(i).GetValue(0), MISSING_VALUE) << i;
+    } else {
+      EXPECT_EQ(calc.GetOutputAt(i).GetValue(0), value) << i;
+    }
+  }
+  EXPECT_GT(missing, 0);
+  EXPECT_LT(missing, numbers.DataCount() / 2);
+}
+
 TEST_F(TAObjCalcMarket, MovingAveragesOfTheLoadedWindowMatchTheBars) {
   Open();
   ASSERT_EQ(obj.LoadHistory(&colors, &key, 300, FALSE), 1);

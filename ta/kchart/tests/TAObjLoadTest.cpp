@@ -224,10 +224,41 @@ TEST_F(TAObjLoadTest, SameNumbersReapplyTheWindowOtherNumbersRedimensionIt) {
   EXPECT_GT(window[data].date, window[data - 1].date);
   EXPECT_GT(window[135].date, window[134].date);
   EXPECT_EQ(window[136].date, 0);
-  EXPECT_FALSE(obj.PrepareWindow(&key, wider, -5, TRUE)) << "no paging of an existing window yet";
-  EXPECT_EQ(BarWindowNumbers::Of(*obj.GetMainDataSet()), wider);
   EXPECT_FALSE(obj.PrepareWindow(nullptr, numbers, 0, TRUE));
   EXPECT_FALSE(obj.ApplyWindow(130, wider, &key)) << "numbers that would change the set's record count";
+}
+
+// The re-dimensioned window keeps its last bar; a scroll count pages the window by whole bars and back again.
+TEST_F(TAObjLoadTest, ResizingKeepsTheLastBarAndScrollingPagesByBars) {
+  OpenWithTicks();
+  ASSERT_EQ(obj.LoadHistory(&colors, &key, 500, TRUE), 1);
+  const BarWindowNumbers numbers{100, 60, 30, 0, 0};
+  ASSERT_TRUE(obj.PrepareWindow(&key, numbers, 0, TRUE));
+  const auto lastDate = [&] {
+    const std::shared_ptr<CHistData> main = obj.GetMainDataSet();
+    return static_cast<const KBar*>(main->GetDataArray())[main->GetFilledCount() - 1].date;
+  };
+  const int newest = lastDate();
+  CLibArray<KBar> history;
+  const int n = key.GetNewKData(kTAObjDaily, -1, 0, 0, 0, 1, 0, history);
+  ASSERT_GT(n, 200);
+  // The history ends before today; today's bar follows it.
+  ASSERT_GT(newest, history[static_cast<size_t>(n - 1)].date);
+  const auto historyBack = [&](int bars) { return history[static_cast<size_t>(n - bars)].date; };
+
+  ASSERT_TRUE(obj.PrepareWindow(&key, numbers, -5, TRUE));
+  EXPECT_EQ(lastDate(), historyBack(5));
+  EXPECT_EQ(obj.m_lastBarDate, WindowBars(obj)[numbers.leadCount + numbers.shownCount - 1].date);
+  ASSERT_TRUE(obj.ScrollWindow(&key, numbers, -3));
+  EXPECT_EQ(lastDate(), historyBack(8));
+  ASSERT_TRUE(obj.ScrollWindow(&key, numbers, 3));
+  EXPECT_EQ(lastDate(), historyBack(5));
+  const BarWindowNumbers wider{120, 80, 30, 0, 0};
+  ASSERT_TRUE(obj.ResizeWindow(&key, wider));
+  EXPECT_EQ(lastDate(), historyBack(5)) << "grown around the same last bar";
+  EXPECT_EQ(obj.GetMainDataSet()->GetCapacity(), wider.RecordCount());
+  ASSERT_TRUE(obj.PrepareWindow(&key, wider, 5, TRUE));
+  EXPECT_EQ(lastDate(), newest) << "paged forward to today's bar";
 }
 
 TEST_F(TAObjLoadTest, LoadingNeedsAKeyAndABarCount) {

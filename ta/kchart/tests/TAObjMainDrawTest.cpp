@@ -1,5 +1,6 @@
 // The main chart's drawing: coordinates, candles and their wicks, the close line and high-low bars, the rectangle
 // a new tick repaints, the dotted price grid with its labels, and the symbols that draw nothing.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -190,4 +191,40 @@ TEST_F(TAObjDrawTest, RestrictedSymbolsAndEmptyRangesDrawNothing) {
   modeData.SetFreq(9);
   obj.DrawKChart(Args(CRect(10, 10, 310, 210), 0, 0));
   EXPECT_LT(Count(Background(), all), blank);
+}
+
+TEST_F(TAObjDrawTest, ScaleLabelsAreRightAlignedWithAGridOnlyWhenAsked) {
+  const CRect chart(0, 0, 300, 200);
+  const CRect scale(300, 0, 380, 200);
+  // Ticks of 0.05 at price 50 give two spread digits; the value at y 100 of 100.00..0.00 is 50.00.
+  attr.SetSpreadTable(0);
+  obj.DrawScaleLabels(&dc, &attr, &chart, scale, {100}, 10000, 0, false, Color(21));
+  const int h = dc.GetTextExtent("9").cy;
+  const CRect row(300, 100 - h / 2, 380, 100 - h / 2 + h);
+  // Text only towards the right edge of the scale.
+  int leftmost = 380;
+  for (int x = 300; x < 380; ++x) {
+    if (Count(Color(21), CRect(x, row.top, x + 1, row.bottom)) > 0) leftmost = std::min(leftmost, x);
+  }
+  EXPECT_GT(leftmost, 300 + 80 - dc.GetTextExtent("50.000").cx);
+  EXPECT_LT(leftmost, 380);
+  EXPECT_GE(Count(Color(73), CRect(1, 100, 299, 101)), 148);
+  // The second form draws no grid.
+  Clear();
+  obj.DrawScaleLabels(&dc, &attr, nullptr, scale, {100}, 10000, 0, false, Color(21));
+  EXPECT_EQ(Count(Color(73), CRect(0, 100, 300, 101)), 0);
+  EXPECT_GT(Count(Color(21), row), 0);
+}
+
+TEST_F(TAObjDrawTest, ContentOutsideTheRepaintIsLeftAlone) {
+  SetBars({TestBar(20240311, 100, 130, 90, 120), TestBar(20240312, 120, 130, 90, 100)});
+  obj.SetAreaMax(0, 140);
+  obj.SetAreaMin(0, 80);
+  KChartDrawArgs args = Args(CRect(10, 10, 310, 210), 0, 1);
+  args.clip = CRect(400, 0, 500, 100);
+  obj.DrawMainChartContent(args);
+  EXPECT_EQ(Count(Color(265), CRect(0, 0, 320, 220)) + Count(Color(285), CRect(0, 0, 320, 220)), 0);
+  args.clip = CRect(300, 0, 500, 100);
+  obj.DrawMainChartContent(args);
+  EXPECT_GT(Count(Color(265), CRect(0, 0, 320, 220)), 0);
 }

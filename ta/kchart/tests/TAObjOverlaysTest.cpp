@@ -205,3 +205,40 @@ TEST_F(TAObjOverlaysTest, HighAndLowMarksSitAboveAndBelowTheirBars) {
   obj.DrawMainChartContent(args);
   EXPECT_TRUE(obj.m_highLabelRect.IsRectEmpty());
 }
+
+TEST_F(TAObjOverlaysTest, SubChartValueLabelsSitAtTheIndicatorsOwnScale) {
+  SetBars(OvDays(60, false));
+  obj.m_subIndicators.push_back(CreateIndicator(kOvMacdId, 1, 12, 26, 9, 0, std::string(), {0, 0, 0, 0}, &obj));
+  ASSERT_TRUE(obj.CalcSubChartTA(nullptr, 0, 59));
+  CTASubBase& macd = *obj.m_subIndicators[0];
+  const CRect areaRect(0, 0, 401, 151);
+  // The values map into the bar rectangle: one pixel in from each side, top and bottom.
+  const CRect values(1, 1, 400, 150);
+  double maximum = 0, minimum = 0, step = 0;
+  int labels = 0;
+  macd.PrepareScale(&obj.GetSymbolInfo(), 0, 59, values, 12, 2, 0, maximum, minimum, step, labels);
+  KIndicatorAreaArgs a;
+  a.dc = &dc;
+  a.attr = &attr;
+  a.area = areaRect;
+  a.scale = CRect(401, 0, 481, 151);
+  a.clip = CRect(0, 0, kWidth, kHeight);
+  a.index = 0;
+  a.indicatorId = kOvMacdId;
+  a.first = 0;
+  a.last = 59;
+  a.valueLabels = true;
+  obj.DrawIndicatorArea(a);
+  // The last line's label is drawn last: its box's padding shows its colour at the value's y.
+  const int line = macd.GetLineCount() - 1;
+  const double value = macd.GetOutputAt(59).GetValue(static_cast<unsigned>(line));
+  ASSERT_TRUE(macd.IsValidValue(value, line));
+  const int y = CTAObj::ValueToY(value, values.top, values.bottom, macd.GetScaleMaximum(), macd.GetScaleMinimum(),
+                                 false);
+  EXPECT_EQ(dc.GetPixel(401, y), macd.GetLineColor(line));
+  // Without the switch the scale keeps no such box.
+  Clear();
+  a.valueLabels = false;
+  obj.DrawIndicatorArea(a);
+  EXPECT_NE(dc.GetPixel(401, y), macd.GetLineColor(line));
+}

@@ -102,3 +102,29 @@ TEST_F(TAObjQuoteLineTest, ACloseAtTheUpperLimitOfAMinuteChartIsMarked) {
   EXPECT_EQ(Count(Color(31), CRect(0, 0, kWidth, 24)), 0);
   EXPECT_EQ(Codes(obj).size(), 8u);
 }
+
+TEST(TAObjQuoteLineTexts, ChangeAndPercent) {
+  CStockAttr attr("2330.TW", 1, 1, 0);
+  attr.SetDecimalPt(2);
+  const KBar before = TestBar(20240312, 10000, 10000, 10000, 10000);
+  KBar undated = before;
+  undated.tradingDate = 0;
+  struct Row {
+    int close;
+    const KBar* before;
+    const char* change;
+    const char* percent;
+  };
+  const std::vector<Row> rows{
+      {10250, &before, "+2.50", "(+2.50%)"},  {10000, &before, "0.00", "(0.00%)"},
+      {9900, &before, "-1.00", "(-1.00%)"},   {10250, &undated, "0.00", "(0.00%)"},
+      {10250, nullptr, "--", "--"},
+  };
+  for (const Row& r : rows) {
+    const KBar shown = TestBar(20240313, 10000, 10300, 9800, r.close);
+    std::string change, percent;
+    CTAObj::FormatTitleChange(attr, &shown, r.before, change, percent);
+    EXPECT_EQ(change, r.change) << r.close;
+    EXPECT_EQ(percent, r.percent) << r.close;
+  }
+}

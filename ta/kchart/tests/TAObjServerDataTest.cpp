@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/marketdata/HQHistory.h"
+#include "ta/TAFactory.h"
 #include "ta/kchart/KBarDates.h"
 #include "ta/kchart/tests/TAObjFixture.h"
 
@@ -82,8 +83,12 @@ TEST_F(TAObjServerDataTest, DataTheSymbolOrFrequencyLacksIsNoError) {
   const BarWindowNumbers numbers{100, 60, 30, 0, 0};
   // Indicator 3 is not for symbols of exchanges 8 and 9.
   OpenWindow("600519.SH", kTAObjDaily, numbers);
+  int kind = 0;
+  ASSERT_TRUE(key.IsTADataTypeSupported(GetTADataType(3), kTAObjDaily, &kind)) << "the market has the series";
   EXPECT_TRUE(obj.LoadTAData(&key, 3, ""));
   EXPECT_EQ(obj.m_dataSets.size(), 1U);
+  EXPECT_TRUE(obj.LoadTAData(&key, 1, "")) << "indicator 1 reads the same series";
+  EXPECT_EQ(obj.m_dataSets.size(), 2U);
   // No server data for intraday charts.
   OpenWindow(kTAObjStock, kServerTestFiveMinutes, numbers);
   EXPECT_TRUE(obj.LoadTAData(&key, kServerTestId, ""));

@@ -1,5 +1,7 @@
 // The chart object's time axis: labels built from the main set at the chart's frequency, the vertical grid at
 // them, the axis with a tick per label, the compact label texts and the period lookup.
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -94,4 +96,57 @@ TEST(TAObjTimeAxis, CompactLabelTextsAndPeriods) {
   EXPECT_EQ(CTAObj::FindBarsInPeriod(minutes, 20240311, 90145, 2), 1);
   EXPECT_EQ(CTAObj::FindBarsInPeriod(minutes, 20240311, 90130, 1), 2);
   EXPECT_EQ(CTAObj::FindBarsInPeriod(minutes, 20240311, 90300, 2), -1);
+}
+
+TEST_F(TAObjDrawTest, CompactLabelsOfTwoMinuteDaysTakeTheHours) {
+  // Two days of one-minute bars from 09:00 to 13:29: two day changes, ten hour changes.
+  std::vector<KBar> bars;
+  for (int date : {20240311, 20240312}) {
+    for (int m = 0; m < 270; ++m) {
+      KBar bar = TestBar(date, 100, 101, 99, 100);
+      bar.time = (9 + m / 60) * 10000 + (m % 60) * 100;
+      bars.push_back(bar);
+    }
+  }
+  SetBars(bars);
+  modeData.SetFreq(2);
+  std::array<int, CTAObj::kTimeBoundaryKinds> counts{};
+  ASSERT_TRUE(obj.CountTimeBoundaries(counts));
+  EXPECT_EQ(counts[0], 1);
+  EXPECT_EQ(counts[1], 2);
+  EXPECT_EQ(counts[2], 10);
+  // Three pixels a bar: an hour is 180 pixels wide.
+  const CRect rect(0, 0, 1622, 20);
+  ASSERT_TRUE(obj.BuildCompactTimeLabels(&dc, &modeData, 1, rect, rect.right, 0, true));
+  EXPECT_EQ(obj.m_compactLabelKind, 2);
+  std::vector<std::string> texts;
+  for (const auto& [x, text] : obj.m_compactTimeLabels) texts.push_back(text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"3/11  09:00", "10:00", "11:00", "12:00", "13:00", "3/12  09:00",
+                                             "10:00", "11:00", "12:00", "13:00"}));
+  for (size_t i = 1; i < obj.m_compactTimeLabels.size(); ++i) {
+    EXPECT_LT(obj.m_compactTimeLabels[i - 1].first, obj.m_compactTimeLabels[i].first);
+  }
+  // A right limit ends the labels: 12:00 would start at x 541.
+  ASSERT_TRUE(obj.BuildCompactTimeLabels(&dc, &modeData, 1, rect, 500, 0, false));
+  EXPECT_EQ(obj.m_compactTimeLabels.size(), 3u);
+  // Crowded (one pixel a bar), an hour's label waits for room and is placed at the first bar of the hour that
+  // has it.
+  ASSERT_TRUE(obj.BuildCompactTimeLabels(&dc, &modeData, 1, CRect(0, 0, 542, 20), 542, 0, false));
+  texts.clear();
+  for (const auto& [x, text] : obj.m_compactTimeLabels) texts.push_back(text);
+  ASSERT_GE(texts.size(), 5u);
+  EXPECT_EQ(texts[0], "3/11  09:00");
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "3/12  09:00"), 1);
+  EXPECT_EQ(std::count(texts.begin(), texts.end(), "10:00"), 0);
+  // Without a bar set there is nothing to label.
+  obj.m_dataSets.clear();
+  EXPECT_FALSE(obj.BuildCompactTimeLabels(&dc, &modeData, 1, rect, rect.right, 0, true));
+
+  // Two daily bars cross nothing more than twice: daily charts take month and day.
+  SetBars({TestBar(20240311, 100, 101, 99, 100), TestBar(20240312, 100, 101, 99, 100)});
+  modeData.SetFreq(8);
+  ASSERT_TRUE(obj.BuildCompactTimeLabels(&dc, &modeData, 1, rect, rect.right, 0, true));
+  EXPECT_EQ(obj.m_compactLabelKind, 1);
+  ASSERT_EQ(obj.m_compactTimeLabels.size(), 2u);
+  EXPECT_EQ(obj.m_compactTimeLabels[1].second, "3/12");
 }

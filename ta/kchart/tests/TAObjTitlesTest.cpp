@@ -1,5 +1,6 @@
 // The titles of the chart areas, laid out and drawn into an off-screen picture, and the highest and lowest bar.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "ta/kchart/TAObj.h"
 #include "ta/kchart/tests/KBarWindowSupport.h"
 #include "ta/kchart/tests/TAObjDrawFixture.h"
+#include "util/ChartPerf.h"
+#include "util/tests/TempMainLog.h"
 
 namespace {
 
@@ -120,6 +123,36 @@ TEST_F(TAObjTitlesTest, ASubChartLowerThanItsTitleRowDrawsNoTitle) {
   CRect untouched(1, 1, 2, 2);
   obj.CalcSubChartTATitleRect(&dc, &attr, &modeData, CRect(0, 0, 560, 100), 2, 2, 1, untouched);
   EXPECT_EQ(untouched, CRect(1, 1, 2, 2));
+}
+
+TEST_F(TAObjTitlesTest, SlowSubChartTitleStepsAreLoggedWithPerformanceLoggingOn) {
+  obj.m_subIndicators.push_back(CreateIndicator(2001, 1, 5, 10, 0, 0, std::string(), {1, 1, 1, 1}, &obj));
+  Calculate();
+  CTempMainLog log("vk_taobjtitles");
+  ASSERT_TRUE(log.Open());
+  // Every reading of the clock moves it on by one step: each timed step reads it twice.
+  int64_t now = 0, step = 0;
+  bool on = false;
+  CChartPerf::SetClock([&] { return now += step; });
+  CChartPerf::SetEnabledSource([&] { return on; });
+  struct Row {
+    bool on;
+    int64_t stepMicros;
+    int lines;
+  };
+  const std::string lookup = "[2330.TW]TAObj CalcSubChartTATitleRect0(";
+  for (const Row& r : {Row{true, 1000, 0}, Row{true, 2000, 2}, Row{false, 50000, 0}}) {
+    on = r.on;
+    step = r.stepMicros;
+    const int before = log.LinesWith(lookup);
+    CRect rect;
+    obj.CalcSubChartTATitleRect(&dc, &attr, &modeData, CRect(0, 300, 560, 400), 1, 2, 1, rect);
+    EXPECT_EQ(log.LinesWith(lookup) - before, r.lines) << r.stepMicros;
+  }
+  EXPECT_EQ(log.LinesWith(") GetFitHistData over elapse([2]millisecs)!"), 1);
+  EXPECT_EQ(log.LinesWith(") over elapse([2]millisecs)!"), 1);
+  CChartPerf::SetEnabledSource(nullptr);
+  CChartPerf::SetClock(nullptr);
 }
 
 TEST_F(TAObjTitlesTest, HighestAndLowestBars) {

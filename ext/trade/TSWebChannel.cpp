@@ -1,0 +1,208 @@
+#include "ext/trade/TSWebChannel.h"
+
+#include <curl/curl.h>
+#include <openssl/crypto.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
+#include "ext/trade/ProxyLastError.h"
+#include "ext/trade/TSDeskWire.h"
+#include "ext/trade/TSRequest.h"
+#include "ext/trade/TSResult.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+constexpr const char* kChannelLog = "TS";
+
+struct Sink {
+  std::string data;
+  bool tooLarge = false;
+};
+
+size_t OnAnswer(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<Sink*>(user);
+  size_t n = size * count;
+  if (sink->data.size() + n > HVP_ANSWER_LIMIT) {
+    sink->tooLarge = true;
+    return 0;
+  }
+  sink->data.append(data, n);
+  return n;
+}
+
+// libcurl asks this while a transfer runs: non-zero ends it (the channel is shutting down).
+int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+void EnsureCurl() {
+  static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+  (void)once;
+}
+
+// Where a server's desk lies: "https://<server>/<path>/<page>"; empty (with the reason) when the configured
+// server names another scheme.
+std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason) {
+  std::string server(info.server, strnlen(info.server, sizeof(info.server)));
+  std::string path(info.path, strnlen(info.path, sizeof(info.path)));
+  const std::string https = "https://";
+  if (server.compare(0, https.size(), https) == 0) server = server.substr(https.size());
+  if (server.empty() || server.find("://") != std::string::npos) {
+    *reason = StrFormat(HVP_TEXT_NOT_HTTPS, server.c_str());
+    return std::string();
+  }
+  while (!server.empty() && server.back() == '/') server.pop_back();
+  while (!path.empty() && path.front() == '/') path.erase(0, 1);
+  while (!path.empty() && path.back() == '/') path.pop_back();
+  return https + server + "/" + (path.empty() ? std::string() : path + "/") + page;
+}
+
+CTSResult* Failure(int code, const std::string& description, int errorType) {
+  std::string codeText = StrFormat("%d", code);
+  HVRecordLastError(errorType, codeText, description);
+  return CTSResult::Create(code, codeText, description);
+}
+
+}  // namespace
+
+CTSWebChannel::~CTSWebChannel() { Shutdown(); }
+
+int CTSWebChannel::Send(CTSRequest* request) {
+  if (request == nullptr || stopping_.load()) return -1;
+  JoinFinished();
+  request->AddRef();
+  std::lock_guard<std::mutex> lock(mutex_);
+  workers_.emplace_back();
+  Worker* worker = &workers_.back();
+  ++busy_;
+  worker->thread = std::thread([this, request, worker] { Run(request, worker); });
+  return 0;
+}
+
+void CTSWebChannel::Cancel(CTSRequest*) {
+  // The post runs on; the cancelled request ignores its answer.
+}
+
+int CTSWebChannel::Busy() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return busy_;
+}
+
+BOOL CTSWebChannel::WaitIdle(DWORD timeoutMs) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return busy_ == 0; }) ? TRUE : FALSE;
+}
+
+void CTSWebChannel::Shutdown() {
+  stopping_.store(true);
+  std::list<Worker> workers;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    workers.swap(workers_);
+  }
+  for (Worker& worker : workers) {
+    if (worker.thread.joinable()) worker.thread.join();
+  }
+  stopping_.store(false);
+}
+
+void CTSWebChannel::JoinFinished() {
+  std::list<Worker> finished;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    for (auto it = workers_.begin(); it != workers_.end();) {
+      auto next = std::next(it);
+      if (it->done) finished.splice(finished.end(), workers_, it);
+      it = next;
+    }
+  }
+  for (Worker& worker : finished) worker.thread.join();
+}
+
+void CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
+  CTSResult* result = Post(request);
+  request->Complete(result, result != nullptr && result->GetResultCode() != 0 ? result->GetDescription() : "");
+  if (result != nullptr) result->Release();
+  request->Release();
+  std::lock_guard<std::mutex> lock(mutex_);
+  worker->done = true;
+  --busy_;
+  idle_.notify_all();
+}
+
+CTSResult* CTSWebChannel::Post(CTSRequest* request) {
+  const char* page = CTSDeskWire::PageOf(request->GetKind());
+  ITSObject* service = request->GetService();
+  ITSConfig* config = nullptr;
+  if (page == nullptr || service == nullptr || !service->GetConfig(&config)) {
+    return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+  }
+  HVP_SERVERINFO info{};
+  std::string caFile;
+  config->GetServerInfo(&info);
+  if (config->GetValue(HVP_CONFIG_CA_FILE, &caFile) && !caFile.empty() && caFile.front() != '/') {
+    caFile = HVGetProgramFolder() + "/" + caFile;
+  }
+  config->Release();
+  std::string reason;
+  const std::string url = DeskAddress(info, page, &reason);
+  if (url.empty()) return Failure(HVP_RESULT_UNREACHABLE, reason, HV_ERROR_NETWORK);
+  const std::vector<BYTE>& record = request->GetRecord();
+  std::string form;
+  if (!CTSDeskWire::BuildForm(request->GetKind(), std::string(record.begin(), record.end()), &form)) {
+    return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+  }
+
+  EnsureCurl();
+  CURL* curl = curl_easy_init();
+  Sink sink;
+  curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+  curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, HVP_CONNECT_TIMEOUT_MS);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HVP_POST_TIMEOUT_MS);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnAnswer);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &stopping_);
+  CURLcode done = curl_easy_perform(curl);
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_easy_cleanup(curl);
+  curl_slist_free_all(headers);
+  // The form of a login holds the password.
+  OPENSSL_cleanse(form.data(), form.size());
+
+  if (done != CURLE_OK) {
+    KVLogLine(kChannelLog, KVLOG_FAILURE, "HV post %s failed: %s", url.c_str(), curl_easy_strerror(done));
+    return Failure(HVP_RESULT_UNREACHABLE, StrFormat(HVP_TEXT_UNREACHABLE, url.c_str(), curl_easy_strerror(done)),
+                   HV_ERROR_NETWORK);
+  }
+  if (status != 200) {
+    KVLogLine(kChannelLog, KVLOG_FAILURE, "HV post %s answered %ld", url.c_str(), status);
+    return Failure(HVP_RESULT_BAD_STATUS, StrFormat(HVP_TEXT_BAD_STATUS, status), HV_ERROR_SERVER);
+  }
+  CTSResult* result = CTSDeskWire::ReadAnswer(request->GetKind(), sink.data);
+  if (result == nullptr) {
+    KVLogLine(kChannelLog, KVLOG_FAILURE, "HV post %s: the answer cannot be read", url.c_str());
+    return Failure(HVP_RESULT_BAD_ANSWER, HVP_TEXT_BAD_ANSWER, HV_ERROR_SERVER);
+  }
+  if (result->GetResultCode() != 0) {
+    HVRecordLastError(HV_ERROR_SERVER, result->GetErrorCode(), result->GetDescription());
+  }
+  return result;
+}

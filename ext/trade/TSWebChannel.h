@@ -1,0 +1,52 @@
+#pragma once
+// The proxy's own channel to the trade servers: a login, logout or trading-date request becomes one https form
+// post to the server's login desk (libcurl, the server's certificate and name verified against the system's
+// store or the server's configured certificate file, as the trade-service plug-in does), run on a worker
+// thread of its own; the answer completes the request. A server that cannot be reached, answers with another
+// status or answers what cannot be read completes the request with a non-zero code and a description that
+// says so. A cancelled request's late answer reaches nobody (the request no longer takes a completion).
+
+#include <atomic>
+#include <condition_variable>
+#include <list>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "ext/trade/TSTransport.h"
+#include "platform/core/WinTypes.h"
+
+class CTSResult;
+
+class CTSWebChannel final : public ITSTransport {
+ public:
+  CTSWebChannel() = default;
+  ~CTSWebChannel();
+  CTSWebChannel(const CTSWebChannel&) = delete;
+  CTSWebChannel& operator=(const CTSWebChannel&) = delete;
+
+  int Send(CTSRequest* request) override;
+  void Cancel(CTSRequest* request) override;
+
+  // Posts under way (a cancelled request's post runs on until its answer comes).
+  int Busy() const;
+  // TRUE once no post runs, FALSE after timeoutMs.
+  BOOL WaitIdle(DWORD timeoutMs);
+  // Ends every post under way (its request completes as unreachable) and joins the workers.
+  void Shutdown();
+
+ private:
+  struct Worker {
+    std::thread thread;
+    bool done = false;
+  };
+  void Run(CTSRequest* request, Worker* worker);
+  CTSResult* Post(CTSRequest* request);
+  void JoinFinished();
+
+  mutable std::mutex mutex_;
+  std::condition_variable idle_;
+  std::list<Worker> workers_;
+  int busy_ = 0;
+  std::atomic<bool> stopping_{false};
+};

@@ -1,0 +1,110 @@
+// The demo's broker inside the program: the marker entry of the trade-server list becomes the loopback https
+// address of the simulated broker the proxy starts, whose user comes from the demo settings; checked on a
+// folder of the test's own and on the demo installation the build lays out.
+
+#include <filesystem>
+#include <string>
+
+#include "ext/base/RequestTracker.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TSResult.h"
+#include "ext/trade/tests/TradeTestFixture.h"
+#include "platform/core/Profile.h"
+#include "platform/core/TextCompare.h"
+#include "platform/ui/Wnd.h"
+#include "sim/broker/SimBroker.h"
+
+namespace {
+
+class DemoBrokerTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    ASSERT_TRUE(m_wnd.CreateHidden("DemoBroker"));
+    ASSERT_TRUE(m_tracker.Init(m_wnd.GetSafeHwnd(), 1));
+  }
+  void TearDown() override {
+    m_tracker.Fini();
+    m_wnd.DestroyWindow();
+    TradeTest::TearDown();
+  }
+  void LayOut(const std::string& settings) {
+    WriteServers(R"(<TradeServers><Server TSID="DEMO" Name="demo" Server="[SimBroker]" Path="trade"/>
+                    <Server TSID="REAL" Name="real" Server="broker.example:443" Path="t"/></TradeServers>)");
+    dir.Write(HVP_DEMO_SETTINGS_FILE, settings);
+    std::filesystem::copy_file(VK_TEST_CERT, dir.path() + "/" + HVP_DEMO_CERT_FILE);
+    std::filesystem::copy_file(VK_TEST_KEY, dir.path() + "/" + HVP_DEMO_KEY_FILE);
+  }
+  static std::string Server(const char* tsid) {
+    ITSObject* object = Object(tsid);
+    ITSConfig* config = nullptr;
+    HVP_SERVERINFO info{};
+    if (object && object->GetConfig(&config)) {
+      config->GetServerInfo(&info);
+      config->Release();
+    }
+    if (object) object->Release();
+    return info.server;
+  }
+  // A login as the program sends it; the result code, or -99 without a result.
+  int Login(const char* tsid, const std::string& id, const std::string& password) {
+    ITSObject* object = Object(tsid);
+    HVP_LOGIN_INFO record{};
+    CopyText(record.loginId, sizeof(record.loginId), id);
+    CopyText(record.password, sizeof(record.password), password);
+    ITSRequest* request = nullptr;
+    int code = -99;
+    if (object && HVPRequest_Login(object, &request, &record) && request->Call(m_tracker.GetNotifyParam()) == 0) {
+      int wait = -1;
+      ITSResult* result = nullptr;
+      if (m_tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait) && wait == 0 && request->GetResult(&result)) {
+        code = result->GetResultCode();
+        result->Release();
+      }
+    }
+    if (request) request->Release();
+    if (object) object->Release();
+    return code;
+  }
+  CWnd m_wnd;
+  CRequestTracker m_tracker;
+};
+
+TEST_F(DemoBrokerTest, TheMarkerEntryBecomesTheBrokerTheProxyStarted) {
+  LayOut("[Trade]\nLoginID=D100\nPassword=demo-pw\nAccounts=1:9801234:王小明;2:F000123:王小明\n");
+  Start();
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  EXPECT_EQ(Server("DEMO"), "127.0.0.1:" + std::to_string(CDemoBroker::Get()->Port()));
+  EXPECT_EQ(Server("REAL"), "broker.example:443");
+  EXPECT_EQ(Login("DEMO", "D100", "demo-pw"), 0);
+  EXPECT_EQ(Login("DEMO", "D100", "other"), CSimLoginDesk::kCodeRefused);
+  EXPECT_EQ(CDemoBroker::Get()->LoginDesk().LoggedIn(), std::vector<std::string>{"D100"});
+  // The proxy's end stops the broker.
+  HVFini();
+  EXPECT_EQ(CDemoBroker::Get(), nullptr);
+}
+
+TEST_F(DemoBrokerTest, WithoutADemoUserTheEntryReachesNothing) {
+  LayOut("[Login]\nUser=demo\n");
+  Start();
+  EXPECT_EQ(CDemoBroker::Get(), nullptr);
+  EXPECT_EQ(Server("DEMO"), HVP_DEMO_BROKER_MARKER);
+  EXPECT_EQ(Login("DEMO", "D100", "demo-pw"), HVP_RESULT_UNREACHABLE);
+}
+
+TEST_F(DemoBrokerTest, TheDemoInstallationLogsInWithItsOwnSettings) {
+  const std::string dist = VK_DIST_DIR;
+  const std::string settings = dist + "/" + HVP_DEMO_SETTINGS_FILE;
+  HVSetProgramFolder(dist);
+  Start();
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  ASSERT_GT(HVPGetTSCount(), 0);
+  HVP_TSINFO info{};
+  ASSERT_TRUE(HVPGetTSInfo(0, &info));
+  const std::string id = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "LoginID", "", settings);
+  const std::string password = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "Password", "", settings);
+  // The build's own certificate verifies the broker.
+  EXPECT_EQ(Login(info.tsid, id, password), 0);
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The fixed text fields of the trade-service proxy's records: a text is put in cut to the field (never half a
+// character, always NUL-terminated) and read back up to its NUL.
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+
+void PutRecordField(char* field, std::size_t size, const std::string& text);
+
+inline std::string RecordFieldText(const char* field, std::size_t size) {
+  return std::string(field, strnlen(field, size));
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The simulated broker's login desk: the trade login and logout pages, the trading-date page and the account
+// permission page. It keeps the broker's login users with their accounts, answers a login with the records a
+// trade login carries (accounts, certificate records, trading dates, the quote account of a trade edition),
+// records every logout, and has switches for the answers a test needs: a refused password, a forced update
+// (code 17), a test account, an account with a notice, another UID and no answer at all.
+
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct SimLoginAccount {
+  int kind = 1;  // 1 securities, 2 futures and options, 3 Hong Kong
+  std::string tradeId;
+  std::string tradeKey;
+  std::string name;
+  std::string creator;
+  int changePwd = 0;
+  int credit = 0;
+  bool notice = false;
+  std::string noticeText;
+};
+
+struct SimLoginCA {
+  int type = 1;
+  int require = 0;
+  std::string plugin;
+  std::string param;
+  std::string signer;
+  std::string message;
+};
+
+struct SimLoginUser {
+  std::string loginId;  // as the login posts it (branch id and serial already joined by the program)
+  std::string password;
+  std::string uid;
+  std::string dispUid;
+  std::vector<SimLoginAccount> accounts;
+  std::vector<SimLoginCA> certificates;
+  std::string permission = "Y";
+  std::string extra;
+  std::string userExtra;
+  std::string tradeExtra;
+};
+
+// The quote account record a trade-edition login carries.
+struct SimQuoteAccount {
+  std::string exchRights = "TW";
+  std::string servers[4] = {"127.0.0.1", "127.0.0.1", "127.0.0.1", "127.0.0.1"};
+  int port = 0;
+  std::string pullFreq = "60";
+  std::string settings;
+  std::map<int, std::string> auth = {{0, "TW"}};  // authorisation data by kind (0 exchanges, 1 news, 2 apps)
+};
+
+enum class SimLoginSwitch { RefusePassword, ForceUpdate, TestAccount, NoticeAccount, OtherUid, NoAnswer };
+
+class CSimLoginDesk {
+ public:
+  // The pages of the desk (the last part of a request's path).
+  static constexpr const char* kLoginPage = "TradeLogin.aspx";
+  static constexpr const char* kLogoutPage = "TradeLogout.aspx";
+  static constexpr const char* kTDatePage = "TradeDate.aspx";
+  static constexpr const char* kPermitPage = "PermitCheck.aspx";
+  // Result codes of a refused login.
+  static constexpr int kCodeRefused = 1;
+  static constexpr int kCodeUnknownId = 2;
+  static constexpr int kCodeForceUpdate = 17;
+
+  struct Logout {
+    std::string loginId;
+    std::string uid;
+    int flag = 0;
+  };
+
+  static bool IsDeskPage(const std::string& page);
+
+  void AddUser(const SimLoginUser& user);
+  void SetQuoteAccount(const SimQuoteAccount& account);
+  // A switch on or off; OtherUid answers value as the trade UID, ForceUpdate value as the version text.
+  void SetSwitch(SimLoginSwitch which, bool on, const std::string& value = std::string());
+  bool IsOn(SimLoginSwitch which) const;
+  // A permission channel ("REvoru", "MIT", "ZRTrade", "YVAPI") the permission page answers 0 for.
+  void DenyChannel(const std::string& channel);
+
+  // The answer (UTF-8 XML) of a desk page for a decoded form.
+  std::string Answer(const std::string& page, const std::vector<std::pair<std::string, std::string>>& form);
+  // Whether the password of a login form was right (for the request record; the password itself is not kept).
+  bool PasswordMatches(const std::vector<std::pair<std::string, std::string>>& form) const;
+
+  std::vector<std::string> LoggedIn() const;
+  std::vector<Logout> Logouts() const;
+  int LoginCount() const;
+
+ private:
+  std::string AnswerLogin(const std::vector<std::pair<std::string, std::string>>& form);
+  std::string AnswerLogout(const std::vector<std::pair<std::string, std::string>>& form);
+  std::string AnswerTDate(const std::vector<std::pair<std::string, std::string>>& form) const;
+  std::string AnswerPermit(const std::vector<std::pair<std::string, std::string>>& form) const;
+  std::string DateRecords(int onlyKind) const;
+  const SimLoginUser* FindUser(const std::string& loginId) const;
+
+  mutable std::mutex m_lock;
+  std::vector<SimLoginUser> m_users;
+  SimQuoteAccount m_quote;
+  std::map<SimLoginSwitch, std::string> m_switches;
+  std::set<std::string> m_denied;
+  std::set<std::string> m_loggedIn;
+  std::vector<Logout> m_logouts;
+  int m_logins = 0;
+};
