@@ -5,6 +5,10 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
@@ -29,6 +33,8 @@ constexpr int kBalloonTailHeight = 12;
 constexpr int kBalloonTailWidth = 10;  // where the tail meets the box
 constexpr int kBalloonTailInset = 16;  // the tip's distance from the balloon's left edge when nothing moves it
 constexpr int kBalloonCornerRadius = 5;
+// Posted to itself when the mouse left: the balloon closes after the move that was being handled.
+constexpr UINT kMsgBalloonMouseLeft = WM_APP + 0x0B01;
 
 QFont BalloonTitleFont() {
   QFont font = QApplication::font();
@@ -70,10 +76,27 @@ QRegion TailRegion(CPoint tip, int baseX, int baseY) {
 
 }  // namespace
 
+// Watches every mouse move of the program while a balloon that closes on mouse moves is open.
+struct CBalloonHelp::MoveWatch : public QObject {
+  explicit MoveWatch(CBalloonHelp* owner) : balloon(owner) { QCoreApplication::instance()->installEventFilter(this); }
+  ~MoveWatch() override {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseMove) {
+      const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+      balloon->OnMouseMoved(CPoint(at.x(), at.y()));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+  CBalloonHelp* balloon;
+};
+
 CBalloonHelp::CBalloonHelp()
     : m_background(GetSysColor(COLOR_INFOBK)), m_foreground(GetSysColor(COLOR_INFOTEXT)) {}
 
 CBalloonHelp::~CBalloonHelp() {
+  m_moveWatch.reset();
   if (GetSafeHwnd()) DestroyWindow();
 }
 
@@ -134,7 +157,30 @@ BOOL CBalloonHelp::Create(const std::string& title, const std::string& content, 
   }
   ShowWindow(SW_SHOWNOACTIVATE);
   if (timeoutMs > 0) SetTimer(kCloseTimerId, timeoutMs);
+  if (options & kCloseOnMouseMove) {
+    const QPoint mouse = QCursor::pos();
+    m_mouseOrigin = CPoint(mouse.x(), mouse.y());
+    m_moveWatch = std::make_unique<MoveWatch>(this);
+  }
   return TRUE;
+}
+
+void CBalloonHelp::OnMouseMoved(CPoint screen) {
+  if (!(m_options & kCloseOnMouseMove) || !GetSafeHwnd()) return;
+  const bool near = std::abs(screen.x - m_mouseOrigin.x) <= m_moveTolerance &&
+                    std::abs(screen.y - m_mouseOrigin.y) <= m_moveTolerance;
+  if (near) return;
+  // The move is still being delivered: the window goes once it is over.
+  ::PostMessage(GetSafeHwnd(), kMsgBalloonMouseLeft, 0, 0);
+}
+
+LRESULT CBalloonHelp::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == kMsgBalloonMouseLeft) {
+    m_moveWatch.reset();
+    DestroyWindow();
+    return 0;
+  }
+  return CWnd::WindowProc(message, wParam, lParam);
 }
 
 void CBalloonHelp::OnPaint(CDC& dc) {

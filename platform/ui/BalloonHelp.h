@@ -1,8 +1,10 @@
 #pragma once
 // CBalloonHelp: a balloon tip that explains something shown at a point of a window (a chart's CDP label): a bold
-// title over a text, in a rounded box whose tail points at the anchor. It closes itself after its time-out; the
-// object stays with its owner, who deletes it (a closed balloon only has no window any more).
+// title over a text, in a rounded box whose tail points at the anchor. It closes itself after its time-out, or,
+// when asked, as soon as the mouse moves away from where it was when the balloon opened; the object stays with its
+// owner, who deletes it (a closed balloon only has no window any more).
 
+#include <memory>
 #include <string>
 
 #include "platform/core/WinTypes.h"
@@ -13,6 +15,11 @@ class CBalloonHelp : public CWnd {
  public:
   // Options of Create: a click on the balloon closes it.
   static constexpr UINT kCloseOnClick = 0x0001;
+  // Options of Create: a mouse move farther than the tolerance (in x or in y) from where the mouse was when the
+  // balloon opened closes it.
+  static constexpr UINT kCloseOnMouseMove = 0x0002;
+  // The tolerance of kCloseOnMouseMove when none is set, in pixels.
+  static constexpr int kDefaultMouseMoveTolerance = 3;
 
   CBalloonHelp();
   ~CBalloonHelp() override;
@@ -31,6 +38,15 @@ class CBalloonHelp : public CWnd {
   BOOL Create(const std::string& title, const std::string& content, CPoint anchor, UINT options, CWnd* parent,
               UINT timeoutMs);
 
+  // Pixels the mouse may move before a kCloseOnMouseMove balloon closes; set before or after Create.
+  void SetMouseMoveTolerance(int pixels) { m_moveTolerance = pixels < 0 ? 0 : pixels; }
+  int GetMouseMoveTolerance() const { return m_moveTolerance; }
+  // Where the mouse was when the balloon opened (screen coordinates).
+  CPoint GetMouseOrigin() const { return m_mouseOrigin; }
+  // A mouse move anywhere in the program, in screen coordinates; closes a kCloseOnMouseMove balloon (after the
+  // move's handling is over) once it lies beyond the tolerance. Called by the balloon's watch of the mouse.
+  void OnMouseMoved(CPoint screen);
+
   const std::string& GetTitle() const { return m_title; }
   const std::string& GetContent() const { return m_content; }
   // The tail's tip in screen coordinates.
@@ -42,8 +58,10 @@ class CBalloonHelp : public CWnd {
   void OnPaint(CDC& dc) override;
   void OnTimer(UINT_PTR id) override;
   void OnLButtonDown(UINT flags, CPoint point) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  struct MoveWatch;
   static constexpr UINT_PTR kCloseTimerId = 1;
 
   std::string m_title;
@@ -57,4 +75,7 @@ class CBalloonHelp : public CWnd {
   int m_tailBaseX = 0;
   CRect m_titleRect;  // client coordinates
   CRect m_contentRect;
+  int m_moveTolerance = kDefaultMouseMoveTolerance;
+  CPoint m_mouseOrigin;
+  std::unique_ptr<MoveWatch> m_moveWatch;  // while a kCloseOnMouseMove balloon is open
 };

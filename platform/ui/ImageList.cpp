@@ -40,6 +40,16 @@ BOOL CImageList::Draw(CDC* dc, int index, CPoint pt) const {
   return dc->TransparentBlt(pt.x, pt.y, m_cx, cy, &source, index * m_cx, 0, m_cx, cy, m_mask);
 }
 
+namespace {
+std::string& ResBitmapFolder() {
+  static std::string folder;
+  return folder;
+}
+}  // namespace
+
 std::string GetResBitmapPath(UINT bitmapId) {
+  if (!ResBitmapFolder().empty()) return ResBitmapFolder() + StrFormat("/%u.png", bitmapId);
   return ResolveWinPath(GetInstallFolder(), StrFormat("res\\bitmaps\\%u.png", bitmapId));
 }
+
+void SetResBitmapFolder(const std::string& folder) { ResBitmapFolder() = folder; }

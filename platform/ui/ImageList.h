@@ -34,5 +34,8 @@ class CImageList {
   COLORREF m_mask = 0;
 };
 
-// The picture file of a resource bitmap id in the install folder's res/bitmaps.
+// The picture file of a resource bitmap id in the install folder's res/bitmaps (or the folder set below).
 std::string GetResBitmapPath(UINT bitmapId);
+// Reads resource bitmaps from another folder (tests point it at the source tree's pictures); empty: the install
+// folder's res/bitmaps again.
+void SetResBitmapFolder(const std::string& folder);

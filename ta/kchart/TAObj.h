@@ -24,6 +24,7 @@
 #include "ta/TASymbolInfo.h"
 #include "ta/kchart/BarWindowNumbers.h"
 #include "ta/kchart/KChartDrawArgs.h"
+#include "ta/kchart/KReadoutTypes.h"
 
 class CBalloonHelp;
 class CColorSet;
@@ -34,8 +35,10 @@ class CKChartSubParam;
 class CModeData;
 class CStockAttr;
 class CStockKey;
+class CWnd;
 class CTAStockKey;
 struct MABackInfo;
+struct ToolPoint;
 
 namespace kchart {
 // Area 0 is the main chart, 1 to 6 the sub charts.
@@ -498,8 +501,7 @@ class CTAObj : public CObject, public ITAOwner {
   bool IsCompactLabelDue(const KBar& bar, int date, bool labelled, int lastDate, int lastTime,
                          bool& firstOfDay) const;
 
-  // ---- cursor read-outs (c31read): the time boundaries the compact labels count; body in TAObjPending.cpp
-  // until that file exists ----
+  // ---- cursor read-outs (TAObjReadout.cpp): the time boundaries the compact labels count ----
   static constexpr int kTimeBoundaryKinds = 7;
   // Counts, over the bars from the first visible one to the window's end, the month, day and hour changes and
   // the 30-, 15- and 5-minute marks and minute changes within a day, added to the caller's zeroed counters;
@@ -659,4 +661,174 @@ class CTAObj : public CObject, public ITAOwner {
   static int DrawTitleText(CDC* dc, CFont* font, const std::string& text, int x, const CRect& line, COLORREF colour,
                            UINT format);
 
+
+  // ---- TAObjTools.cpp, TAObjExport.cpp, TAObjSignals.cpp, TAObjReadout.cpp: drawing-tool services,
+  // export and edge values, K signals, cursor read-outs ----
+ public:
+  // TAObjTools.cpp. Areas are 0 (main chart) or 1 to the number of sub charts; rectangles are the area's; the
+  // bars lie in its slot rectangle (GetBarSlotRect) over the window's visible slots.
+  // A pixel to a point: the slot under x (left of the slots 0, right of them the last offset, which also sets
+  // pastEnd), that bar's record, and the value at y clamped to the area's range. Always TRUE.
+  BOOL PointToToolPoint(const CStockAttr* attr, int area, const CRect& rect, int gap, BOOL logScale, CPoint pt,
+                        ToolPoint& out, BOOL& pastEnd);
+  // A point to a pixel: TRUE when the offset lies in the data (-first visible to the last offset); with
+  // allowOutside (and not its override) the offset is clamped and the pixel computed anyway, else (0, 0).
+  BOOL ToolPointToPointClamped(int area, const CRect& rect, int gap, CPoint& pt, const ToolPoint& point,
+                               BOOL allowOutside, BOOL allowOverride, BOOL logScale);
+  // A point to a pixel with its offset clamped into the data; y is stored only inside the slot rectangle.
+  BOOL ToolPointToPoint(int area, const CRect& rect, int gap, CPoint& pt, const ToolPoint& point, BOOL logScale);
+  // The point of the bar at a date and time key: status 1 found (0 none, before the window, or, without
+  // `unscaled`, while the main scale is still unset). Always TRUE; a date of -10 asks for no search.
+  BOOL MakeToolPoint(const CStockAttr* attr, BOOL unscaled, int date, int timeKey, double value, ToolPoint& out,
+                     int& status);
+  // The keyboard move of a point by bars and pixels; TRUE when the point changed.
+  BOOL NudgeToolPoint(const CStockAttr* attr, int area, int areaCount, const CRect& rect, const ToolPoint& old,
+                      ToolPoint& out, ToolNudge& move, BOOL logScale);
+  // An anchor (its date, time key, value and bar index) to a pixel among the slots first..last; the market data
+  // library's index of the anchor's date replaces its own index when the symbol has one. Status 1 and TRUE when
+  // placed, 0 and FALSE for an anchor without an index.
+  BOOL AnchorToPoint(const CStockAttr* attr, int area, const CRect& rect, int gap, int firstSlot, int lastSlot,
+                     int frequency, const ToolPoint& anchor, CPoint& pt, int& status, BOOL logScale);
+  // The mouse drag of a point from oldMouse to newMouse (newMouse is pulled back to a slot centre at the window's
+  // edges); FALSE when the offset had to be held at an edge.
+  BOOL DragToolPoint(int area, int barLimit, const CRect& rect, int gap, const ToolPoint& anchor, ToolPoint& moved,
+                     CPoint oldMouse, CPoint& newMouse, ToolDrag& drag, BOOL logScale);
+  // Gives the anchor (bar index relative to base) the date and time key of its bar when that lies in the window.
+  void ResolveAnchorDate(const CStockAttr* attr, int base, ToolPoint& anchor) const;
+  // Whether a visible bar (or dated slot) has the point's date and time key.
+  BOOL HasBarAt(const CStockAttr* attr, const ToolPoint& point) const;
+  // "name date open high low close volume" of a point, in the resource's format.
+  BOOL FormatToolPointText(const CStockAttr* attr, const ToolPoint& point, std::string& text) const;
+  void SetCursorToLast();
+  // Whether the bar with that date and time key is the window's last record.
+  BOOL IsLatestBar(const CStockAttr* attr, int date, int timeKey, BOOL& latest) const;
+  // A point (value the close) for every bar from the first anchor's bar to the second's; empty when either is
+  // missing or they are in the wrong order.
+  BOOL GetBarPointsBetween(std::vector<ToolPoint>& points, const CStockAttr* attr, int date1, int timeKey1,
+                           int date2, int timeKey2) const;
+  // The time key of a bar at a frequency: its tick sequence, its minute time, or 0.
+  static int GetToolTimeKey(int frequency, const KBar& bar);
+
+ private:
+  // The main set's bar records and window numbers; false without a set or records.
+  struct ToolWindow;
+  bool GetToolWindow(ToolWindow& window) const;
+  // The value at y of an area (main chart on its range, a sub chart through its indicator); false for an area
+  // without an indicator.
+  bool AreaYToValue(int area, const CRect& slots, int y, BOOL logScale, double& value) const;
+  bool AreaValueToY(int area, const CRect& slots, double value, BOOL logScale, int& y) const;
+  void FillToolPointFromBar(const KBar& bar, int offset, ToolPoint& point) const;
+  int FindToolBar(const ToolWindow& window, int from, int to, int date, int timeKey) const;
+
+ public:
+  // TAObjExport.cpp
+  // The loaded bars as a table of texts: a title row, then one row per bar (date, or date and time, the four
+  // prices, then every overlay's and every sub chart's columns); data cells begin with "=". FALSE, table
+  // untouched, without bars, slots or symbol.
+  BOOL ExportToSafeArray(KExportTable& table, int& rows, int& columns, const CStockAttr* attr);
+  // The close, date and time value of the window's first bar or (newest) of its last; FALSE when none.
+  BOOL GetEdgeBar(const CStockAttr* attr, int& close, int& date, int& timeValue, BOOL newest) const;
+  // The latest valid value of sub chart `index` (0-based) at the edge bar, 0 without its server data set.
+  BOOL GetSubChartEdgeValue(const CStockAttr* attr, int index, double& value, int& date, int& timeValue,
+                            BOOL newest) const;
+  // The x span from bar 0's slot centre to the newest loaded bar's.
+  BOOL GetBarSpanRect(const CRect& rect, int gap, CRect& out) const;
+  static BOOL HasSideStrip() { return FALSE; }
+
+ private:
+  bool FindEdgeBar(int& index, BOOL newest) const;
+
+ public:
+  // TAObjSignals.cpp
+  // Rebuilds m_kSignals from the key's K-signal items (rows of fewer than five texts are skipped).
+  void LoadKSignals(CStockKey* key);
+  // Draws the signal images over the visible bars that have a signal day; TRUE when the object has bars.
+  BOOL DrawKSignals(CDC* dc, CStockKey* key, CModeData* modeData, const CRect& chart, int first, int last,
+                    double maximum, double minimum, int barWidth, BOOL enable);
+  void DrawKSignal(CDC* dc, CRect rect, const KSignalRecord& record);
+  void DrawSignalImage(CDC* dc, CRect& rect, int imageId, int style);
+  // Moves the rectangle down in image heights until it meets no recorded mark.
+  void AvoidSignalOverlap(CRect& rect) const;
+  // Opens, keeps, replaces or closes the balloon of the mark under the mouse.
+  void OnSignalMouseMove(int x, int y, CWnd* parent);
+
+ public:
+  // TAObjReadout.cpp
+  // The index of the bar in the same tick (date and sequence), minute, day (first such bar), week or month and
+  // longer (last such bar) as (date, time); -1 when none.
+  static int FindBarIndex(int frequency, int date, int time, const KBar* bars, int count, int unused = 0);
+  // The data window's rows of the cursor's bar (date, prices, change, volume), of the overlays at it, and one
+  // group per sub chart; each the number of rows added.
+  int BuildCursorBarRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point, KReadoutRows& rows,
+                         int chartType);
+  int BuildCursorOverlayRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point,
+                             KReadoutRows& rows, int chartType);
+  int BuildCursorSubChartRows(const CStockAttr* attr, const CHistData* main, const ToolPoint& point,
+                              KReadoutGroups& groups, int chartType);
+  // All of them as groups (the bar, the overlays, each sub chart); the number of rows, 0 for a negative offset.
+  int GetCursorInfo(const CStockAttr* attr, const ToolPoint& point, KReadoutGroups& groups, int chartType);
+  // The inspector's rows of the bar and of the indicators, appended; each the number of rows.
+  int FillInspectorBarRows(const CStockAttr* attr, const CHistData* main, BOOL withoutValue, const ToolPoint& point,
+                           KReadoutRows& rows, BOOL limitToData, int chartType);
+  int FillInspectorIndicatorRows(const CStockAttr* attr, const CHistData* main, int cursorArea,
+                                 const ToolPoint& point, KReadoutRows& rows, int unused, int chartType);
+  int GetInspectorRows(const CStockAttr* attr, BOOL withoutValue, int cursorArea, const ToolPoint& point,
+                       KReadoutRows& rows, BOOL limitToData, int chartType);
+  // The value label on the value axis and the date label on the time axis of the cursor; FALSE (labels
+  // untouched) without a main set, for a negative area or beyond the window's dated slots.
+  BOOL CalcCursorLabels(const CStockAttr* attr, CDC* dc, const KCursorLabelArgs& args, KCursorLabels& labels);
+  // The comparison chart's labels: the bar at the point's date and time, the log switch of the settings, minutes
+  // for every intraday frequency, the date label at the given bar among the caller's slots; FALSE without the bar.
+  BOOL CalcCompareCursorLabels(const CStockAttr* attr, CDC* dc, const KCursorLabelArgs& args, const ToolPoint& point,
+                               int barIndex, int firstSlot, int lastSlot, KCursorLabels& labels);
+  // Copies the prices of the bar at the point's date and time into the point; false when there is none.
+  bool FillToolPointPrices(int area, int frequency, ToolPoint& point) const;
+  void SetCursorArea(int area) { m_cursorArea = area; }
+
+ private:
+  // The cursor's bar: its index among the real bars (-1 none) and what the rows read of it.
+  struct CursorBar;
+  CursorBar FindCursorBar(const CHistData* main, const ToolPoint& point);
+  CTASymbolInfo ReadoutSymbolInfo(const CStockAttr* attr) const;
+  void MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const;
+  // Keeps the cursor's value, area, rectangle and the window's integers; the main set when labels can be made.
+  std::shared_ptr<CHistData> StoreCursorState(const KCursorLabelArgs& args);
+  // The date label's text by frequency class; minutesOnly writes ticks like minutes.
+  static std::string CursorDateText(int frequency, int date, int time, bool minutesOnly);
+  // Appends a calculator's value-label rows at a bar (-1 none); their number.
+  int AppendValueLabelRows(CTASubBase& calc, const CTASymbolInfo& info, int barIndex, KReadoutRows& rows) const;
+  // The overlays' rows, with the rule that lines shifted back show values right of the last bar.
+  int AppendOverlayRows(const CTASymbolInfo& info, const CursorBar& bar, const ToolPoint& point,
+                        KReadoutRows& rows) const;
+
+ public:
+  // TAObjCompare.cpp: the comparison chart draws each symbol as a close line over its own chart object.
+  // The slot keys are the chart's (date, time) of each slot; bars find their slot by their period.
+  using SlotKeys = std::vector<std::pair<int, int>>;
+  // Marks this object as linked and keeps the other object's bar count.
+  void LinkCompareChart(const CTAObj& other);
+  // The close line of the bars that have a slot (a dot for a single slot), with the high and low labels at the
+  // given bars when asked; the secondary line is one pixel thinner and in the other colour.
+  void DrawCompareLine(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots, const CRect& rect,
+                       int gap, int first, int last, BOOL secondary, BOOL marks, int highIndex, int lowIndex);
+  // Places the high and low labels of the line at those bars; FALSE when the high label cannot be placed.
+  BOOL DrawCompareHighLowMarks(CDC* dc, const CStockAttr* attr, CModeData* modeData, const SlotKeys& slots,
+                               const CRect& rect, int gap, int first, int last, int highIndex, int lowIndex,
+                               BOOL logScale);
+  void DrawCompareFrame(CDC* dc, const CRect& rect) const;
+  // Rebuilds the time labels of the visible bars first..last over the slot rectangle of rect and gap.
+  void CalcCompareTimeAxis(CDC* dc, CModeData* modeData, int frequency, const CRect& rect, int first, int last,
+                           int gap);
+  // A dotted vertical line at each time label's x.
+  void DrawCompareSeparators(CDC* dc, const CRect& rect) const;
+  // The price grid and labels of this symbol; the labels of the other symbol's scale at the given y positions.
+  void DrawComparePriceScale(const KChartDrawArgs& args) const;
+  void DrawCompareScaleLabels(const KChartDrawArgs& args, const std::vector<UINT>& ys) const;
+  void CopyPriceGridYs(std::vector<UINT>& ys) const { GetPriceGridYs(ys); }
+
+ private:
+  // The (slot, bar index) of every complete bar that has a slot, in bar order.
+  std::vector<std::pair<int, int>> CollectCompareBars(const SlotKeys& slots) const;
+  // A label placement at a point of the line, bound to the slots' x range only.
+  PriceLabelPlace ComparePlace(CDC* dc, const CStockAttr* attr, const CRect& slotRect, CPoint point) const;
 };

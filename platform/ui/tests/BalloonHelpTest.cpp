@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QMouseEvent>
 #include <QWidget>
 
 #include "platform/ui/BalloonHelp.h"
@@ -130,6 +132,40 @@ TEST_F(BalloonHelpTest, AClickClosesItOnlyWhenAskedAndTheOwnersEndTakesItsWindow
   EXPECT_EQ(closes.GetSafeHwnd(), nullptr);
   owner.DestroyWindow();
   EXPECT_EQ(stays.GetSafeHwnd(), nullptr) << "a balloon goes with the window it explains";
+}
+
+// A mouse move over the owner's widget at a screen point.
+void MoveMouse(CWnd& over, CPoint screen) {
+  QWidget* widget = wndlayer::WidgetOf(&over);
+  ASSERT_NE(widget, nullptr);
+  const QPointF global(screen.x, screen.y);
+  QMouseEvent move(QEvent::MouseMove, widget->mapFromGlobal(global), global, Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(widget, &move);
+}
+
+TEST_F(BalloonHelpTest, AMouseMoveBeyondTheToleranceClosesItWhenAsked) {
+  struct Row {
+    int dx, dy;
+    bool closes;
+  };
+  const Row rows[] = {{11, 0, false}, {0, -11, false}, {11, 11, false}, {12, 0, true}, {0, 12, true}, {-12, 3, true}};
+  for (const Row& r : rows) {
+    CBalloonHelp balloon;
+    balloon.SetMouseMoveTolerance(11);
+    ASSERT_TRUE(balloon.Create("MAS", "price", CPoint(30, 40), CBalloonHelp::kCloseOnMouseMove, &owner, 0));
+    const HWND hwnd = balloon.GetSafeHwnd();
+    const CPoint origin = balloon.GetMouseOrigin();
+    MoveMouse(owner, CPoint(origin.x + r.dx, origin.y + r.dy));
+    SpinFor(50);
+    EXPECT_EQ(!IsWindow(hwnd), r.closes) << r.dx << "," << r.dy;
+  }
+  // Without the option any move leaves it open.
+  CBalloonHelp stays;
+  ASSERT_TRUE(stays.Create("MAS", "price", CPoint(30, 40), 0, &owner, 0));
+  MoveMouse(owner, CPoint(stays.GetMouseOrigin().x + 100, 0));
+  SpinFor(50);
+  EXPECT_TRUE(IsWindow(stays.GetSafeHwnd()));
 }
 
 TEST_F(BalloonHelpTest, AnOwnerWithoutAWindowGetsNoBalloon) {
