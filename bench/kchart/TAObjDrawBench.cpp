@@ -146,4 +146,40 @@ void BM_KChartDrawLatestBars(benchmark::State& state) {
 }
 BENCHMARK(BM_KChartDrawLatestBars)->Unit(benchmark::kMillisecond);
 
+// The whole first frame as a chart window opens it: ten years of day bars loaded into the window, the five
+// indicators built and calculated in full, the frame drawn off screen.
+void BM_KChartOpenAndDrawFirstFrame(benchmark::State& state) {
+  KChartBenchMarket market;
+  if (!market.Start(kDrawBenchYears)) {
+    state.SkipWithError("the simulated market did not start");
+    return;
+  }
+  SetDrawBenchSettings(market.modeData);
+  CBitmap bitmap;
+  CDC dc;
+  CFont font;
+  bitmap.CreateCompatibleBitmap(nullptr, kDrawBenchWidth, kDrawBenchHeight);
+  dc.CreateCompatibleDC(nullptr);
+  dc.SelectObject(&bitmap);
+  font.CreatePointFont(90, "DejaVu Sans");
+  const CRect all(0, 0, kDrawBenchWidth, kDrawBenchHeight);
+  const BarWindowNumbers numbers{kDrawBenchShown, kDrawBenchShown, kDrawBenchLead, 0, 0};
+  const int first = kDrawBenchLead, last = first + kDrawBenchShown - 1;
+  for (auto _ : state) {
+    CTAObj obj;
+    market.Attach(obj);
+    if (obj.LoadHistory(&market.colors, &market.key, kDrawBenchAllBars, TRUE) != 1 ||
+        !obj.PrepareWindow(&market.key, numbers, 0, TRUE) || obj.BuildIndicators(&market.key) != 1 ||
+        !obj.CalcMainChartTA(&market.key, first, last) || !obj.CalcSubChartTA(&market.key, first, last)) {
+      state.SkipWithError("the chart did not open");
+      break;
+    }
+    dc.FillSolidRect(all, obj.GetColor(0));
+    DrawBenchFrame(obj, market, dc, font, all);
+  }
+  state.SetLabel("load, build, full run and first frame: under 100 ms");
+  market.Stop();
+}
+BENCHMARK(BM_KChartOpenAndDrawFirstFrame)->Unit(benchmark::kMillisecond);
+
 }  // namespace
