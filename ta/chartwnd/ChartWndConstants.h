@@ -1,12 +1,14 @@
 #pragma once
 // Numbers of the K-chart pane's chart windows.
 
+#include "ext/base/FrequencyUtility.h"
+
 namespace chartwnd {
 
 // The time-section drawing tool, usable only on daily kinds of bar charts of stocks.
 inline constexpr int kToolTypeTimeSection = 20;
-inline constexpr int kFreqDaily = 8;
-inline constexpr int kFreqDailyAdjusted = 11;
+inline constexpr int kFreqDaily = CFrequencyUtility::kDaily;
+inline constexpr int kFreqDailyAdjusted = CFrequencyUtility::kDaily + CFrequencyUtility::kAdjustOffset;
 inline constexpr int kStockSymbolType = 1;
 // Main chart types drawn by windows other than the bar chart (point-and-figure, duel, three-line break).
 inline constexpr int kOtherWindowChartTypes[] = {3, 4, 6};
@@ -28,5 +30,9 @@ inline constexpr int kMainChartUnits = 2;
 inline constexpr int kNewsWndId = 9090;
 inline constexpr int kValueLabelId = 9000;
 inline constexpr int kScratchBars = 200;
+// The symbol edit bar over the title: its width without a title font, its colours in the chart's set.
+inline constexpr int kEditBarDefaultWidth = 100;
+inline constexpr int kEditBarBackColor = 20;
+inline constexpr int kEditBarTextColor = 21;
 
 }  // namespace chartwnd

@@ -20,8 +20,6 @@ void CTABaseWnd::GetCompareTitleRect(CRect* rect) const {
   if (rect != nullptr) rect->SetRectEmpty();
 }
 
-void CTABaseWnd::HideSymbolEditBar(int /*value*/) { m_editBarPlaced = FALSE; }
-
 CKChartPaneHost* CTABaseWnd::GetKPane() const { return dynamic_cast<CKChartPaneHost*>(GetParent()); }
 
 CKChartModeData* CTABaseWnd::GetKModeData() const {

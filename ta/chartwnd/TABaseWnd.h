@@ -7,8 +7,11 @@
 #include "pages/tools/ToolPaneBase.h"
 #include "platform/ui/Rect.h"
 
+#include <string>
+
 class CDC;
 class CKChartModeData;
+class CKVSymbolEditToolBar;
 class CKChartPaneHost;
 class CStockKey;
 
@@ -59,6 +62,9 @@ class CTABaseWnd : public CToolPaneBase {
   virtual void HideSymbolEditBar(int value);
   virtual void OnShowToolPane(BOOL /*shown*/) {}
   virtual void RecalcAll() {}
+  // Sizes the main frame's symbol edit bar to the symbol over this chart's top-left corner and moves it there;
+  // it is shown only while it is placed here.
+  virtual void PlaceSymbolEditBar();
 
   // The time-section tool (type 20) is usable only on daily kinds of bar charts of stocks; asked for while it is
   // not, it stops being the frame's current tool.
@@ -74,6 +80,16 @@ class CTABaseWnd : public CToolPaneBase {
   BOOL IsActivePane() const;
   BOOL IsEditBarOnChart() const { return IsActivePane() && m_editBarPlaced; }
   BOOL IsPaneMenuTracking() const;
+
+  // The owning main frame's symbol edit bar (made on demand), or null.
+  CKVSymbolEditToolBar* GetSymbolEditBar() const;
+  void SetEditBarText(const std::string& text);
+  void SetEditBarColors();
+  void SetEditBarFont();
+  void SyncSymbolEditBar();
+  // Shows the bar (a: arm its show delay, c: focus its box) or hides it (b: stop the show delay).
+  void ShowSymbolEditBar(BOOL show, BOOL a, BOOL b, BOOL c);
+  void SetEditBarPlaced(BOOL placed) { m_editBarPlaced = placed; }
 
   void SetTitleRect(const CRect& rect) { m_titleRect = rect; }
   const CRect& GetTitleRect() const { return m_titleRect; }

@@ -23,7 +23,9 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
 }
 
 void CTAChartWnd::OnDestroy() {
-  HideSymbolEditBar(0);
+  // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
+  if (IsEditBarPlaced()) HideSymbolEditBar(0);
+  SetEditBarPlaced(FALSE);
   CTABaseWnd::OnDestroy();
 }
 

@@ -2,15 +2,22 @@
 // without a main chart, moving the selection between areas, and maximising one area and restoring them all.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/ColorSet.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
+#include "controls/KVSymbolEditToolBar.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -20,10 +27,22 @@
 namespace {
 
 constexpr int kDaily = 8;
+constexpr UINT kChartTestBarId = 8163;
 
 // A pane standing where the K-chart pane stands: it holds the settings and the key the chart reads.
-class KPaneHost : public CWnd, public CKChartPaneHost {
+// It is also the top-level window, so it brings the frame's drawing-tool manager.
+class KPaneHost : public CWnd, public CKChartPaneHost, public IPaneMainFrame {
  public:
+  CColorSet* GetFrameColorSet() const override { return const_cast<CColorSet*>(&colors); }
+  CColorSet colors;
+  // The frame's symbol edit bar, made hidden on the first call as the main frame makes its own.
+  CKVSymbolEditToolBar* GetSymbolEditToolBar() override {
+    if (bar != nullptr) return bar.get();
+    bar = std::make_unique<CKVSymbolEditToolBar>();
+    if (!bar->CreateSymbolBar(this, kChartTestBarId, {})) bar.reset();
+    return bar.get();
+  }
+  std::unique_ptr<CKVSymbolEditToolBar> bar;
   CKChartModeData* GetKModeData() override { return &data; }
   CStockKey* GetStockKey() override { return &key; }
   int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
@@ -47,6 +66,7 @@ class TAChartLayoutTest : public testing::Test {
   }
   void TearDown() override {
     if (chart != nullptr) chart->DestroyWindow();
+    if (host.bar != nullptr) host.bar->DestroyWindow();
     host.DestroyWindow();
     CFontMgr2::SetUserDefaultSize(0);
   }
@@ -206,6 +226,56 @@ TEST_F(TAChartLayoutTest, OutsideAKChartPaneTheServicesAnswerNothing) {
   EXPECT_EQ(lone->GetSelectedArea(), 0);
   lone->DestroyWindow();
   plain.DestroyWindow();
+}
+
+TEST_F(TAChartLayoutTest, TheTimeSectionToolIsDroppedOffDailyBars) {
+  CToolMgr* mgr = host.GetToolMgr();
+  ASSERT_NE(mgr, nullptr);
+  struct Case {
+    int freq;
+    int mainType;
+    int symbolType;
+    bool dropped;
+  } cases[] = {
+      {8, 0, 1, false},  {11, 0, 1, false}, {9, 0, 1, true}, {5, 0, 1, true},
+      {8, 3, 1, true},   {8, 6, 1, true},   {8, 0, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "freq " << c.freq << " type " << c.mainType << " symbol " << c.symbolType);
+    host.data.SetFreq(c.freq);
+    host.data.GetMainParam(c.freq)->SetChartType(c.mainType);
+    host.key = CStockKey(CStockAttr("2330.TW", 1, c.symbolType));
+    mgr->SetCurToolType(chartwnd::kToolTypeTimeSection);
+    const BOOL usable = chart->IsToolUsable(chartwnd::kToolTypeTimeSection);
+    EXPECT_EQ(mgr->GetCurToolType(), c.dropped ? kToolTypeNone : chartwnd::kToolTypeTimeSection);
+    if (c.dropped) EXPECT_FALSE(usable);
+  }
+}
+
+TEST_F(TAChartLayoutTest, TheEditBarIsPlacedOverTheChartButShownOnlyWhilePlacedThere) {
+  host.data.SetSymbolID("2330.TW", TRUE, 0);
+  chart->MoveWindow(CRect(30, 40, 630, 440));
+  chart->HideSymbolEditBar(0);
+  chart->PlaceSymbolEditBar();
+  CKVSymbolEditToolBar* bar = host.bar.get();
+  ASSERT_NE(bar, nullptr);
+  const CRect placed = chart->GetEditBarRect();
+  EXPECT_EQ(placed.TopLeft(), CPoint(2, 2)) << "inside the chart's 2-pixel margin";
+  EXPECT_GE(placed.Width(), bar->CalcWidth("2330.TW"));
+  EXPECT_GT(placed.Height(), 0);
+  EXPECT_FALSE(bar->IsWindowVisible()) << "hidden: the bar is sized and placed but not shown";
+  CRect onFrame;
+  bar->GetWindowRect(&onFrame);
+  CRect expected = placed;
+  ::ClientToScreen(chart->GetSafeHwnd(), &expected);
+  EXPECT_EQ(onFrame, expected) << "moved to the same place in the frame";
+
+  chart->SetEditBarPlaced(TRUE);
+  chart->PlaceSymbolEditBar();
+  EXPECT_TRUE(bar->IsWindowVisible());
+  chart->HideSymbolEditBar(0);
+  EXPECT_FALSE(chart->IsEditBarPlaced());
+  EXPECT_FALSE(bar->IsWindowVisible());
 }
 
 TEST_F(TAChartLayoutTest, OnlyASpaceIsAChartCharacter) {
