@@ -96,6 +96,20 @@ void CTAChartWnd::OnSettingsChanged() {
   Invalidate(FALSE);
 }
 
+void CTAChartWnd::OnColorsChanged() {
+  if (m_valueLabel.IsWindowVisible()) m_valueLabel.Invalidate(FALSE);
+  if (m_timeLabel.IsWindowVisible()) m_timeLabel.Invalidate(FALSE);
+  SetEditBarColors();
+  Invalidate(FALSE);
+}
+
+void CTAChartWnd::OnShowToolPane(BOOL /*shown*/) {
+  // The tool pane changes the chart's width: a bar laid over the old title would be left in the wrong place.
+  if (!IsEditBarPlaced()) return;
+  HideSymbolEditBar(0);
+  RelayoutKeepData();
+}
+
 void CTAChartWnd::RelayoutKeepData() {
   CKChartModeData* data = GetKModeData();
   if (data == nullptr || GetStockKey() == nullptr) return;

@@ -30,6 +30,8 @@ class CTAChartWnd : public CTABaseWnd {
   void SetNeedRecalc() override;
   void OnShowTitleChanged() override;
   void OnSettingsChanged() override;
+  void OnColorsChanged() override;
+  void OnShowToolPane(BOOL shown) override;
   BOOL IsChartKeyMessage(const MSG* message) const override;
   BOOL HasVScrollBar() const override { return FALSE; }
   void GetAreaRect(int area, CRect* rect) const override;

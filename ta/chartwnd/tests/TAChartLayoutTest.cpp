@@ -2,12 +2,14 @@
 // without a main chart, moving the selection between areas, and maximising one area and restoring them all.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
+#include "config/FontRef.h"
 #include "config/SysParam.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "ext/symbols/StockAttr.h"
@@ -15,6 +17,7 @@
 #include "pages/panes/PaneHost.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowPlacement.h"
@@ -276,6 +279,35 @@ TEST_F(TAChartLayoutTest, TheEditBarIsPlacedOverTheChartButShownOnlyWhilePlacedT
   chart->HideSymbolEditBar(0);
   EXPECT_FALSE(chart->IsEditBarPlaced());
   EXPECT_FALSE(bar->IsWindowVisible());
+}
+
+TEST_F(TAChartLayoutTest, TheTitleAndTheAxesFrameTheChartRegion) {
+  CDC dc;
+  dc.CreateCompatibleDC(nullptr);
+  const CFontRef small = host.data.GetSmallerFontRef(0);
+  const int larger = std::max(host.data.GetLargerFontRef(0)->GetHeight(), host.data.GetLargerFontRef(1)->GetHeight());
+  const int axis = small->CalcTextSize(&dc, "999999.").cx;
+  const int h = small->GetHeight();
+  const CRect client(0, 0, 600, 400);
+  struct Case {
+    bool title;
+    bool valueAxis;
+  } cases[] = {{true, true}, {false, true}, {true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "title " << c.title << " value axis " << c.valueAxis);
+    host.data.SetShowTitle(c.title);
+    host.data.SetShowYCoord(c.valueAxis);
+    chart->CalcLayout(client);
+    const int top = c.title ? 2 + larger + 4 + 2 : 2;
+    if (c.title)
+      EXPECT_EQ(chart->GetTitleLineRect(), CRect(2, 2, 598, 2 + larger + 4));
+    else
+      EXPECT_TRUE(chart->GetTitleLineRect().IsRectEmpty());
+    const int right = c.valueAxis ? 598 - axis - 2 : 598 - 2;
+    EXPECT_EQ(chart->GetValueAxisRect().Width(), c.valueAxis ? axis : 0);
+    EXPECT_EQ(chart->GetTimeAxisRect(), CRect(2, 398 - h / 2 - h - 2, right, 398));
+    EXPECT_EQ(chart->GetChartRegion(), CRect(2, top, right, 398 - h / 2 - h - 2));
+  }
 }
 
 TEST_F(TAChartLayoutTest, OnlyASpaceIsAChartCharacter) {
