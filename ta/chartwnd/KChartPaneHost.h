@@ -1,0 +1,22 @@
+#pragma once
+// CKChartPaneHost: what a chart window asks of the K-chart pane that hosts it. The pane implements it; a chart
+// window finds it on its parent, so a chart window created anywhere else answers "no pane" through its services.
+
+#include "platform/core/WinTypes.h"
+
+class CKChartModeData;
+class CStockKey;
+
+class CKChartPaneHost {
+ public:
+  virtual ~CKChartPaneHost() = default;
+  // The pane's K-chart settings and the key of its bound symbol; null while there are none.
+  virtual CKChartModeData* GetKModeData() = 0;
+  virtual CStockKey* GetStockKey() = 0;
+  // The frequency code the key's data are read with under these settings.
+  virtual int GetDataFreq(CStockKey* key, CKChartModeData* data) = 0;
+  // The pane is the active pane of its page window.
+  virtual BOOL IsActiveKPane() const = 0;
+  // The pane's context menu is open.
+  virtual BOOL IsMenuTracking() const = 0;
+};

@@ -1,0 +1,70 @@
+#include "ta/chartwnd/TABaseWnd.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "ext/symbols/StockKey.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "ta/chartwnd/ChartWndConstants.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/kchart/KChartModeData.h"
+
+CTABaseWnd::~CTABaseWnd() = default;
+
+void CTABaseWnd::PostNcDestroy() { delete this; }
+
+void CTABaseWnd::OnColorsChanged() { Invalidate(FALSE); }
+
+void CTABaseWnd::GetCompareTitleRect(CRect* rect) const {
+  if (rect != nullptr) rect->SetRectEmpty();
+}
+
+CKChartPaneHost* CTABaseWnd::GetKPane() const { return dynamic_cast<CKChartPaneHost*>(GetParent()); }
+
+CKChartModeData* CTABaseWnd::GetKModeData() const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr ? pane->GetKModeData() : nullptr;
+}
+
+CStockKey* CTABaseWnd::GetStockKey() const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr ? pane->GetStockKey() : nullptr;
+}
+
+int CTABaseWnd::GetDataFreq(CStockKey* key) const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr ? pane->GetDataFreq(key, pane->GetKModeData()) : chartwnd::kFreqDaily;
+}
+
+BOOL CTABaseWnd::IsActivePane() const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr && pane->IsActiveKPane();
+}
+
+BOOL CTABaseWnd::IsPaneMenuTracking() const {
+  CKChartPaneHost* pane = GetKPane();
+  return pane != nullptr && pane->IsMenuTracking();
+}
+
+BOOL CTABaseWnd::IsToolUsable(int type) const {
+  CStockKey* key = GetStockKey();
+  if (key == nullptr) return FALSE;
+  CToolMgr* mgr = GetToolMgr();
+  const int asked = type == -1 && mgr != nullptr ? mgr->GetCurToolType() : type;
+  if (asked != chartwnd::kToolTypeTimeSection) return CToolPaneBase::IsToolUsable(type);
+  CKChartModeData* data = GetKModeData();
+  const int freq = GetDataFreq(key);
+  const bool dailyKind = freq == chartwnd::kFreqDaily || freq == chartwnd::kFreqDailyAdjusted;
+  bool barChart = false;
+  if (data != nullptr) {
+    const int mainType = data->GetMainChartType(freq);
+    barChart = std::find(std::begin(chartwnd::kOtherWindowChartTypes), std::end(chartwnd::kOtherWindowChartTypes),
+                         mainType) == std::end(chartwnd::kOtherWindowChartTypes);
+  }
+  if (dailyKind && barChart && key->GetAttr().GetSymbolType() == chartwnd::kStockSymbolType)
+    return CToolPaneBase::IsToolUsable(type);
+  // Chosen where it cannot work: the frame drops it rather than leave a tool that does nothing.
+  if (mgr != nullptr && mgr->GetCurToolType() == chartwnd::kToolTypeTimeSection) mgr->SetCurToolType(kToolTypeNone);
+  return FALSE;
+}
