@@ -24,6 +24,7 @@ inline constexpr int kStyleCandlesAtClose = 4;
 struct KChartDrawArgs {
   CDC* dc = nullptr;
   const CStockAttr* attr = nullptr;
+  CStockKey* key = nullptr;  // the symbol; the K signals read its database items (none drawn without it)
   CRect main;   // the main chart's rectangle
   CRect scale;  // the price scale beside it
   CRect clip;   // the part to repaint

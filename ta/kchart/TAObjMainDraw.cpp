@@ -8,6 +8,7 @@
 
 #include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/login/KvsProxy.h"
 #include "ext/symbols/StockAttr.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/StrFormat.h"
@@ -32,6 +33,17 @@ constexpr int kClrHighLowBar = 283;
 // A candle wider than this gets a filled wick, a tenth-and-a-bit of its width on each side of the centre.
 constexpr int kLineWickMaxWidth = 10;
 constexpr int kWickWidthDivisor = 11;
+// The K signals are a feature of the user's account: its login value "Features" names the code.
+constexpr const char* kFeaturesKey = "Features";
+constexpr const char* kKSignalFeatureCode = "ZEP02";
+constexpr int kFeaturesValueSize = 1024;
+
+bool HasKSignalFeature() {
+  std::string features(kFeaturesValueSize, '\0');
+  if (!KVSGetUserExtraValue("", kFeaturesKey, features.data(), kFeaturesValueSize)) return false;
+  features.resize(features.find('\0'));
+  return features.find(kKSignalFeatureCode) != std::string::npos;
+}
 // A rising candle's body gets a half-tone inside when both its sides exceed this.
 constexpr int kHollowMinSide = 2;
 // Symbols of this type and sub type draw nothing at adjusted weekly and monthly frequencies.
@@ -203,6 +215,13 @@ void CTAObj::DrawScaleLabels(CDC* dc, const CStockAttr* attr, const CRect* chart
 
 void CTAObj::DrawMainChartContent(const KChartDrawArgs& args) {
   if (!CanDrawChart(args, args.main) || !Meets(args.main, args.clip)) return;
+  CKChartModeData* signalData = GetKChartModeData();
+  if (args.key != nullptr && signalData != nullptr && signalData->IsTickSignalShown() && HasKSignalFeature()) {
+    CRect inner;
+    GetBarInnerRect(args.main, args.gap, inner);
+    DrawKSignals(args.dc, args.key, signalData, inner, args.first, args.last, m_areaMax[0], m_areaMin[0],
+                 CalcBarBodyWidth(inner.Width(), args.last - args.first + 1), TRUE);
+  }
   switch (args.chartStyle) {
     case kchart::kStyleCloseLine:
       DrawCloseLine(args);

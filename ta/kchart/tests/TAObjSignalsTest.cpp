@@ -2,6 +2,9 @@
 // balloon tip under the mouse, and a daily chart of the simulated market with its signal feed.
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <thread>
 #include <filesystem>
 #include <set>
 #include <tuple>
@@ -11,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/RcFile.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsServiceFile.h"
+#include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQConstants.h"
 #include "platform/ui/BalloonHelp.h"
 #include "platform/ui/Font.h"
@@ -235,6 +241,95 @@ TEST_F(TAObjSignalsMarket, ADailyChartShowsTheFeedsSignalsWithTheirBalloons) {
   EXPECT_EQ(obj.m_signalBalloon->GetContent(), mark.second.second);
   obj.CloseSignalBalloon();
   owner.DestroyWindow();
+}
+
+// The main chart draws the K signals only for a user whose login value "Features" holds the signal feature.
+class TAObjSignalsFeature : public TAObjSignalsMarket {
+ protected:
+  void TearDown() override {
+    KVSFini();
+    KVSTestReset();
+    KVSSetServiceFolder(std::string());
+    TAObjSignalsMarket::TearDown();
+  }
+  // Logs a user in to the login service with these features.
+  void LogIn(const std::string& features) {
+    KVSFini();
+    KVSTestReset();
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "kchart-features-svc";
+    std::filesystem::create_directories(folder);
+    KVSSetServiceFolder(folder);
+    const std::filesystem::path file = folder / CKvsServiceFile::kFileName;
+    std::ofstream(file) << R"(<?xml version="1.0"?>
+<KvsService>
+  <DataServers Group="A" HTML="html.a:80" DB="db.a:81" RT="rt.a:82" RTPull="pull.a:83" RTPort="9100"/>
+  <Account Name="kim"><Extra Key="Features">)" << features << R"(</Extra></Account>
+</KvsService>)";
+    std::string error;
+    ASSERT_TRUE(CKvsServiceFile::SetPassword(file, "kim", "Pass-Word-9", &error, 2000)) << error;
+    ASSERT_TRUE(KVSInit(nullptr, "kvs", "kvs proxy"));
+    ASSERT_TRUE(KVSInitData2("1.0,TW,VK", "127.0.0.1", FALSE, "1.0,TW,VK,TW"));
+    ASSERT_TRUE(KVSAddIP("10.1.1.1:80//kvssvr", "Main", "", FALSE));
+    ASSERT_TRUE(KVSRegisterClassFactory());
+    ASSERT_TRUE(KVSSetNotify(nullptr));
+    ASSERT_TRUE(KVSPInit(nullptr, 1, "kvs proxy"));
+    ASSERT_TRUE(KVSRegister("VK", KVSGetNewID("VK")));
+    ASSERT_TRUE(KVSLogin(nullptr, "kim", "Pass-Word-9", "10.1.1.1:80", "kvssvr", "", ""));
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!KVSIsLogin() && KVSLastError().empty() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(KVSIsLogin()) << KVSLastError();
+  }
+  // The daily main chart's content drawn with the symbol; the number of signal marks it left.
+  size_t DrawContent() {
+    constexpr int kLead = 100, kShown = 240, kWidth = 1460, kHeight = 420;
+    EXPECT_EQ(obj.LoadHistory(&colors, &key, 600, FALSE), 1);
+    EXPECT_TRUE(obj.PrepareWindow(&key, {kShown, kShown, kLead, 0, 0}, 0, TRUE));
+    CBitmap bitmap;
+    CDC dc;
+    EXPECT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, kWidth, kHeight));
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    CFont font;
+    EXPECT_TRUE(font.CreatePointFont(80, "DejaVu Sans"));
+    const CRect mainRect(0, 10, kWidth - 60, kHeight - 10);
+    double top = 0, bottom = 0;
+    obj.CalcMainChartRange(&key, &modeData, mainRect, kLead + kShown - 1, top, bottom, true, false, false);
+    KChartDrawArgs args;
+    args.dc = &dc;
+    args.attr = &key.GetAttr();
+    args.key = &key;
+    args.main = mainRect;
+    args.scale = CRect(kWidth - 60, 10, kWidth, kHeight - 10);
+    args.clip = CRect(0, 0, kWidth, kHeight);
+    args.first = kLead;
+    args.last = kLead + kShown - 1;
+    args.gap = 2;
+    args.font = &font;
+    obj.m_signalMarks.clear();
+    obj.DrawMainChartContent(args);
+    return obj.m_signalMarks.size();
+  }
+};
+
+TEST_F(TAObjSignalsFeature, TheMainChartDrawsTheSignalsOnlyForTheFeaturesAccount) {
+  const std::string id = SignalledStock();
+  ASSERT_FALSE(id.empty());
+  Open(id, kTAObjDaily);
+  ASSERT_TRUE(key.UpdateDBData(HQ_DB_K_SIGNALS, ""));
+  modeData.SetShowTickSignal(1);
+  ASSERT_TRUE(modeData.IsTickSignalShown());
+  const struct {
+    const char* features;
+    bool drawn;
+  } cases[] = {{"AB01;ZEP02", true}, {"AB01", false}};
+  for (const auto& c : cases) {
+    LogIn(c.features);
+    EXPECT_EQ(DrawContent() > 0, c.drawn) << c.features;
+  }
+  // Without the signal switch, none even for the feature's account.
+  modeData.SetShowTickSignal(0);
+  EXPECT_EQ(DrawContent(), 0U);
 }
 
 }  // namespace
