@@ -51,7 +51,7 @@ TEST_F(TickChartInputTest, TheTipIdHoldsForTwoPixelsAndChangesAtTheThird) {
   const CPoint on = OnTheLine();
   CRect tipRect;
   const int id = Chart()->OnToolHitTest(on, &tipRect);
-  const unsigned expected = static_cast<unsigned>((on.x / 3 % 100 * 10 + on.y / 3 % 100 * 1000 + 2) * 0x10000 + 1);
+  const unsigned expected = static_cast<unsigned>(on.x / 3 % 100 * 10 + on.y / 3 % 100 * 1000 + 2) * 0x10000u + 1u;
   EXPECT_EQ(static_cast<unsigned>(id), expected);
   EXPECT_EQ(tipRect, CRect(on.x - 1, on.y - 1, on.x + 1, on.y + 1));
   EXPECT_EQ(Chart()->OnToolHitTest(CPoint(on.x + 1, on.y), nullptr), id);
