@@ -87,6 +87,19 @@ void DrawBenchFrame(CTAObj& obj, KChartBenchMarket& market, CDC& dc, CFont& font
                    &font);
 }
 
+// The off-screen picture a frame is drawn into, with the chart's font.
+struct DrawBenchCanvas {
+  DrawBenchCanvas() {
+    bitmap.CreateCompatibleBitmap(nullptr, kDrawBenchWidth, kDrawBenchHeight);
+    dc.CreateCompatibleDC(nullptr);
+    dc.SelectObject(&bitmap);
+    font.CreatePointFont(90, "DejaVu Sans");
+  }
+  CBitmap bitmap;
+  CDC dc;
+  CFont font;
+};
+
 template <typename Frame>
 void RunDrawBench(benchmark::State& state, Frame frame, const char* target) {
   KChartBenchMarket market;
@@ -99,13 +112,9 @@ void RunDrawBench(benchmark::State& state, Frame frame, const char* target) {
     market.Attach(obj);
     SetDrawBenchSettings(market.modeData);
     const BarWindowNumbers numbers{kDrawBenchShown, kDrawBenchShown, kDrawBenchLead, 0, 0};
-    CBitmap bitmap;
-    CDC dc;
-    CFont font;
-    bitmap.CreateCompatibleBitmap(nullptr, kDrawBenchWidth, kDrawBenchHeight);
-    dc.CreateCompatibleDC(nullptr);
-    dc.SelectObject(&bitmap);
-    font.CreatePointFont(90, "DejaVu Sans");
+    DrawBenchCanvas canvas;
+    CDC& dc = canvas.dc;
+    CFont& font = canvas.font;
     const int first = kDrawBenchLead, last = first + kDrawBenchShown - 1;
     if (obj.LoadHistory(&market.colors, &market.key, kDrawBenchAllBars, TRUE) != 1 ||
         !obj.PrepareWindow(&market.key, numbers, 0, TRUE) || obj.BuildIndicators(&market.key) != 1 ||
@@ -155,13 +164,9 @@ void BM_KChartOpenAndDrawFirstFrame(benchmark::State& state) {
     return;
   }
   SetDrawBenchSettings(market.modeData);
-  CBitmap bitmap;
-  CDC dc;
-  CFont font;
-  bitmap.CreateCompatibleBitmap(nullptr, kDrawBenchWidth, kDrawBenchHeight);
-  dc.CreateCompatibleDC(nullptr);
-  dc.SelectObject(&bitmap);
-  font.CreatePointFont(90, "DejaVu Sans");
+  DrawBenchCanvas canvas;
+  CDC& dc = canvas.dc;
+  CFont& font = canvas.font;
   const CRect all(0, 0, kDrawBenchWidth, kDrawBenchHeight);
   const BarWindowNumbers numbers{kDrawBenchShown, kDrawBenchShown, kDrawBenchLead, 0, 0};
   const int first = kDrawBenchLead, last = first + kDrawBenchShown - 1;
