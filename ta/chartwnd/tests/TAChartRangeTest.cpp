@@ -10,6 +10,7 @@
 
 #include "data/MarketFeed.h"
 #include "ext/symbols/HistStore.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -373,6 +374,40 @@ TEST_F(TAChartRangeTest, TradeRepaintsOnlyTheNewestBars) {
   Refresh();
   ASSERT_TRUE(chart->DoUpdateTick(FALSE));
   for (const CRect& r : painted) EXPECT_EQ(r, chart->GetTitleLineRect());
+}
+
+}  // namespace
+
+namespace {
+
+// The pane's notifications: a quote of another symbol changes nothing, one of the chart's symbol reloads at the
+// newest bar, a tick notification merges the trade.
+TEST_F(TAChartRangeTest, DataNotificationsOfTheSymbol) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const int total = chart->GetTotalSlots();
+  ASSERT_TRUE(chart->Scroll(-300));
+  const int first = chart->GetFirstVisible();
+  struct Row {
+    int type;
+    const char* symbol;
+    bool atEnd;
+  };
+  const std::string other = "2317.TW";
+  const Row kRows[] = {{kHqsQuote, other.c_str(), false}, {kHqsQuote, kTAObjStock, true}};
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(std::string("quote of ") + r.symbol);
+    chart->OnDataNotify(r.type, r.symbol, TRUE);
+    EXPECT_EQ(chart->GetFirstVisible() == first, !r.atEnd);
+    EXPECT_EQ(chart->GetLastVisible() == total - 1, r.atEnd);
+  }
+  Trade(5000);
+  Refresh();
+  chart->OnDataNotify(kHqsTick, kTAObjStock, TRUE);
+  EXPECT_EQ(NewestBar().close, key.GetField(kRangeTestPrice));
 }
 
 }  // namespace
