@@ -159,7 +159,7 @@ BOOL CTAChartWnd::OnStockUpdate(CStockKey* key) {
   if (key == nullptr) return TRUE;
   // Only a view at the newest bar (or without bars) takes the new data sets in.
   if (m_taObj->GetBarCount() != 0 && m_lastVisible < m_taObj->GetBarCount() - 1) return TRUE;
-  return m_taObj->UpdateDataSets(dynamic_cast<CTAStockKey*>(key));
+  return m_taObj->UpdateDataSets(TAKeyOf(key));
 }
 
 void CTAChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL /*symbolChanged*/) {

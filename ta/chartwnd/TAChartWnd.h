@@ -15,12 +15,12 @@
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
-#include "ta/kchart/BarWindowNumbers.h"
+#include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
 
 class CKChartModeData;
 class CTAObj;
-class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -161,8 +161,10 @@ class CTAChartWnd : public CTABaseWnd {
   const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
 
  private:
-  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
-  CTAStockKey* GetTAKey() const;
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis, else a key of the
+  // window's own on the same symbol, brought up to the store's quote and trades; null without a key.
+  CTAStockKey* GetTAKey() const { return TAKeyOf(GetStockKey()); }
+  CTAStockKey* TAKeyOf(CStockKey* key) const;
   // Shift reserve of the indicators for the current view and margin.
   int ShiftReserve(int margin) const;
   // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
@@ -202,6 +204,7 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_instantCalcAllowed = TRUE;
   BOOL m_kSignalsEnabled = FALSE;
   SCROLLINFO m_scrollInfo;
+  mutable std::unique_ptr<CTAStockKey> m_ownKey;
   // The trade series' count and revision the window last followed.
   int m_seenTrades = -1;
   unsigned long long m_seenTradeRevision = 0;

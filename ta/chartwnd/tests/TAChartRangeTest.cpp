@@ -411,3 +411,27 @@ TEST_F(TAChartRangeTest, DataNotificationsOfTheSymbol) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pane that keeps plain keys still gets a chart: the window reads the symbol through a key of its own.
+TEST_F(TAChartRangeTest, PaneWithPlainKeyShowsTheChart) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CStockKey plain;
+  ASSERT_TRUE(plain.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
+  pane.key = &plain;
+  CreateChart(900);
+  LoadWithRoom(100);
+  EXPECT_GT(chart->GetTAObj()->GetBarCount(), 1000);
+  Trade(5000);
+  plain.UpdateQuote();
+  plain.UpdateTick(1, 0, 0);
+  ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+  EXPECT_EQ(NewestBar().close, plain.GetField(kRangeTestPrice));
+  chart->DestroyWindow();
+  chart = nullptr;
+}
+
+}  // namespace
