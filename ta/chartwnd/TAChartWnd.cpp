@@ -18,6 +18,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_valueLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId) ||
       !m_timeLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId))
     return -1;
+  if (!CreatePaintChildren()) return -1;
   m_taObj->SetModeData(GetKModeData());
   return 0;
 }
@@ -26,6 +27,7 @@ void CTAChartWnd::OnDestroy() {
   // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
   if (IsEditBarPlaced()) HideSymbolEditBar(0);
   SetEditBarPlaced(FALSE);
+  DestroyPaintChildren();
   CTABaseWnd::OnDestroy();
 }
 
