@@ -1,6 +1,7 @@
 #include "ta/chartwnd/TAChartWnd.h"
 
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/Messages.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
@@ -103,6 +104,7 @@ void CTAChartWnd::OnSettingsChanged() {
 }
 
 void CTAChartWnd::OnColorsChanged() {
+  if (m_newsWnd != nullptr && !m_newsRect.IsRectEmpty()) m_newsWnd->OnColorsChanged(GetWndColorSet(this));
   if (m_valueLabel.IsWindowVisible()) m_valueLabel.Invalidate(FALSE);
   if (m_timeLabel.IsWindowVisible()) m_timeLabel.Invalidate(FALSE);
   SetEditBarColors();

@@ -263,6 +263,13 @@ class CTAChartWnd : public CTABaseWnd {
   // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
   // edge value. FALSE without settings or such a sub chart.
   BOOL GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const;
+  // Hands the current tool of this window the newest value of the area under it (after reloads, zooms and
+  // ticks); the inspector tool's edit then ends.
+  void HandToolValue();
+  void RefreshInspectorTool() override;
+  void ActivateInspectorTool(BOOL on) override;
+  // Closes the ex-rights balloon while the frequency shows the marks.
+  void OnRefresh() override;
 
   // News area.
   // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.

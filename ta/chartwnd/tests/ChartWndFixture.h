@@ -33,7 +33,10 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
     hasScroll = TRUE;
   }
 
+  CWnd* GetAlertInspector() const override { return alertInspector; }
+
   CColorSet* colors = nullptr;
+  CWnd* alertInspector = nullptr;
   CKChartModeData* data = nullptr;
   CStockKey* key = nullptr;
   SCROLLINFO scroll;
@@ -47,7 +50,8 @@ class ChartWndFixture : public TAObjFixture<> {
     pane.DestroyWindow();
     TAObjFixture<>::TearDown();
   }
-  void Configure(int freq) {
+  // showNews: the sixth sub chart, the news area, is shown under the three indicator sub charts.
+  void Configure(int freq, bool showNews = false) {
     modeData.SetSymbolID(kTAObjStock, TRUE, 0);
     modeData.SetFreq(freq);
     modeData.Validate();
@@ -63,7 +67,7 @@ class ChartWndFixture : public TAObjFixture<> {
     const int ids[] = {2001, 1004, 1002};
     for (int i = 0; i < kchart::kSubChartCount; ++i) {
       CKChartSubParam* sub = modeData.GetSubParam(freq, i);
-      sub->SetShown(i < 3 ? TRUE : FALSE);
+      sub->SetShown(i < 3 || (showNews && i == kchart::kSubChartCount - 1) ? TRUE : FALSE);
       if (i >= 3) continue;
       sub->SetID(0, groups[i]);
       sub->SetID(1, ids[i]);
@@ -71,8 +75,8 @@ class ChartWndFixture : public TAObjFixture<> {
     }
   }
   // The settings on a frequency, the key bound after some trading, and the chart loaded on the pane.
-  void Open(int freq, int width = 900, int height = 640) {
-    Configure(freq);
+  void Open(int freq, int width = 900, int height = 640, bool showNews = false) {
+    Configure(freq, showNews);
     ASSERT_TRUE(key.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
     mgr.SetMarketFeed(TRUE);
     Trade(kTAObjFirstTrading);
