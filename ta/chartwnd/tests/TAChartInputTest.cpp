@@ -150,3 +150,46 @@ TEST_F(TAChartInputTest, ALostCaptureCancelsTheDragWithoutMovingTheBoundary) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TAChartInputTest, TheScrollBarsCodesScrollByBarsPagesOrToTheThumb) {
+  Open(kTAObjDaily);
+  const int visible = chart->GetVisibleBars();
+  const int start = chart->GetFirstVisible() - 3 * visible;
+  ASSERT_GT(start, visible) << "room to scroll either way";
+  struct Row {
+    UINT code;
+    int track;  // the thumb's position for the thumb codes
+    int first;
+  } rows[] = {
+      {SB_LINELEFT, 0, start - 1},
+      {SB_LEFT, 0, start - 1},
+      {SB_LINERIGHT, 0, start + 1},
+      {SB_RIGHT, 0, start + 1},
+      {SB_PAGELEFT, 0, start - (visible - 1)},
+      {SB_PAGERIGHT, 0, start + visible - 1},
+      {SB_THUMBTRACK, start - 2 * visible - 5, start - 2 * visible - 5},
+      {SB_THUMBPOSITION, start + 7, start + 7},
+      {SB_ENDSCROLL, 0, start},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    chart->ScrollChart(start - chart->GetFirstVisible());
+    ASSERT_EQ(chart->GetFirstVisible(), start);
+    pane.scroll.nTrackPos = r.track;
+    chart->OnHScroll(r.code, 0, nullptr);
+    EXPECT_EQ(chart->GetFirstVisible(), r.first);
+  }
+}
+
+TEST_F(TAChartInputTest, ARightClickSelectsTheAreaUnderIt) {
+  Open(kTAObjDaily);
+  const CTAChartWnd::AreaRects& areas = chart->GetAreaRects();
+  const CPoint inThird = areas[2].CenterPoint();
+  chart->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(inThird.x, inThird.y));
+  EXPECT_EQ(chart->GetSelectedArea(), 2);
+  EXPECT_EQ(modeData.GetFocusIndex(), 2);
+}
+
+}  // namespace
