@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "controls/KVSymbolEditToolBar.h"
+#include "controls/SymbolBoxIds.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -34,6 +40,29 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
   }
 
   CWnd* GetAlertInspector() const override { return alertInspector; }
+  // The frame's symbol edit bar, made hidden on the first call as the main frame makes its own.
+  CKVSymbolEditToolBar* GetSymbolEditToolBar() override {
+    if (bar != nullptr) return bar.get();
+    bar = std::make_unique<CKVSymbolEditToolBar>();
+    if (!bar->CreateSymbolBar(this, kFrameSymbolBarId, {})) bar.reset();
+    return bar.get();
+  }
+  // The frame resolves what was typed: a known id in any case.
+  BOOL ResolveSymbolInput(const std::string& text, std::string& id) override {
+    for (const char* known : {"2330.TW", "2317.TW"}) {
+      if (!EqualsNoCase(text, known)) continue;
+      id = known;
+      return TRUE;
+    }
+    return FALSE;
+  }
+  // The symbols the chart sent the pane.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PANE_SYMBOL && wParam != 0) sentSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  std::unique_ptr<CKVSymbolEditToolBar> bar;
+  std::vector<std::string> sentSymbols;
 
   CColorSet* colors = nullptr;
   CWnd* alertInspector = nullptr;
@@ -47,6 +76,7 @@ class ChartWndFixture : public TAObjFixture<> {
  protected:
   void TearDown() override {
     if (chart != nullptr) chart->DestroyWindow();
+    if (pane.bar != nullptr) pane.bar->DestroyWindow();
     pane.DestroyWindow();
     TAObjFixture<>::TearDown();
   }
