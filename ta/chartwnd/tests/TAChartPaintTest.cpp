@@ -96,3 +96,38 @@ TEST_F(TAChartPaintTest, AChartTooLowForItsAreasShowsFramesOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switches F3 (all indicator titles) and Ctrl+F3 (the grid) turn: the chart draws what they leave on.
+TEST_F(TAChartPaintTest, TheTitlesAndTheGridFollowTheirSwitches) {
+  Open(kTAObjDaily);
+  const CTAChartWnd::AreaRects areas = chart->GetAreaRects();
+  const COLORREF grid = colors.GetColor(73);
+  // The title rows along the top of the MACD sub chart, and the main chart's inside.
+  const CRect titleRow(areas[2].left + 2, areas[2].top + 2, areas[2].right - 2, areas[2].top + 16);
+  CRect inside = areas[0];
+  inside.DeflateRect(2, 2);
+  struct Row {
+    BOOL titles;
+    BOOL grid;
+  } rows[] = {{TRUE, TRUE}, {FALSE, TRUE}, {TRUE, FALSE}};
+  int titledPixels = 0, untitledPixels = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "titles " << r.titles << " grid " << r.grid);
+    modeData.SetShowIndexTitle(r.titles);
+    modeData.SetShowGrid(r.grid);
+    WindowPicture picture(chart);
+    ASSERT_TRUE(picture.ok);
+    const int gridPixels = CountColour(picture, inside, grid);
+    if (r.grid)
+      EXPECT_GT(gridPixels, 50);
+    else
+      EXPECT_EQ(gridPixels, 0);
+    const int other = CountOther(picture, titleRow, colors.GetColor(41));
+    (r.titles ? titledPixels : untitledPixels) = other;
+  }
+  EXPECT_GT(titledPixels, untitledPixels + 30) << "the title's name and values";
+}
+
+}  // namespace
