@@ -77,6 +77,7 @@ void CTAChartWnd::SetNeedRecalc() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
+  MoveNewsWindow(m_newsRect);
   LoadAfterRecalc();
   Invalidate(FALSE);
 }
@@ -99,6 +100,7 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
+  MoveNewsWindow(m_newsRect);
   ApplySettingsRange();
   Invalidate(FALSE);
 }
@@ -134,6 +136,7 @@ void CTAChartWnd::RelayoutKeepData() {
     }
     break;
   }
+  MoveNewsWindow(m_newsRect);
   CalcKChartInfo(TRUE, nullptr);
   Invalidate(FALSE);
 }
@@ -184,5 +187,6 @@ void CTAChartWnd::MagnifyFocusArea() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
+  MoveNewsAndToolLabels();
   Invalidate(FALSE);
 }

@@ -14,6 +14,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
+#include "ta/chartwnd/InspectWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -40,6 +41,9 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
   }
 
   CWnd* GetAlertInspector() const override { return alertInspector; }
+  CInspectWnd* GetInspectWnd() const override { return inspector; }
+  BOOL IsInspectorShown() const override { return inspector != nullptr && inspector->IsWindowVisible(); }
+  CInspectWnd* inspector = nullptr;
   // The frame's symbol edit bar, made hidden on the first call as the main frame makes its own.
   CKVSymbolEditToolBar* GetSymbolEditToolBar() override {
     if (bar != nullptr) return bar.get();

@@ -3,10 +3,14 @@
 // picture of the window is written for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "controls/tests/WindowPicture.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 
@@ -128,6 +132,70 @@ TEST_F(TAChartPaintTest, TheTitlesAndTheGridFollowTheirSwitches) {
     (r.titles ? titledPixels : untitledPixels) = other;
   }
   EXPECT_GT(titledPixels, untitledPixels + 30) << "the title's name and values";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheAreas) {
+  Open(kTAObjDaily);
+  CInspectWnd inspector;
+  ASSERT_TRUE(inspector.CreateInspector(&pane));
+  inspector.ShowWindow(SW_SHOW);
+  pane.inspector = &inspector;
+
+  chart->UpdateInspectorLayout();
+  EXPECT_TRUE(inspector.IsHeaderShown()) << "the chart has a main chart";
+  ASSERT_EQ(static_cast<int>(inspector.GetItems().size()), chart->GetChartCount());
+  for (size_t i = 0; i < inspector.GetItems().size(); ++i) EXPECT_EQ(inspector.GetItems()[i], chart->GetAreaRects()[i]);
+
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  ASSERT_FALSE(inspector.GetValues().empty());
+  // The rows end with the sub charts' values; the newest bar's close is among the bar's rows.
+  int close = 0, date = 0, time = 0;
+  ASSERT_TRUE(chart->GetTAObj()->GetEdgeBar(&key.GetAttr(), close, date, time, TRUE));
+  const double closePrice = close / std::pow(10.0, key.GetAttr().GetDecimalPt());
+  const std::string closeText = std::to_string(closePrice);
+  bool found = false;
+  std::string shown;
+  for (const KReadoutRow& row : inspector.GetValues()) {
+    found = found || (!row.value.empty() && std::isdigit(static_cast<unsigned char>(row.value[0])) &&
+                      std::abs(std::stod(row.value) - closePrice) < 1e-9);
+    shown += row.label + "=" + row.value + "; ";
+  }
+  EXPECT_TRUE(found) << closeText << " among " << shown;
+
+  inspector.ClearValues();
+  inspector.ShowWindow(SW_HIDE);
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  EXPECT_TRUE(inspector.GetValues().empty()) << "a hidden inspector is left alone";
+  pane.inspector = nullptr;
+  inspector.DestroyWindow();
+}
+
+TEST_F(TAChartPaintTest, PrintingDrawsTheChartAndTheNewsWindowIntoTheGivenContext) {
+  Open(kTAObjDaily, 900, 640, true);
+  CRect client;
+  chart->GetClientRect(&client);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(client, RGB(1, 2, 3));
+  chart->PrintTo(&dc, 1);
+  const COLORREF chartBack = colors.GetColor(41);
+  CRect inner = chart->GetAreaRects()[0];
+  inner.DeflateRect(2, 2);
+  int drawn = 0;
+  for (int y = inner.top; y < inner.bottom; ++y)
+    for (int x = inner.left; x < inner.right; ++x) drawn += dc.GetPixel(x, y) != chartBack ? 1 : 0;
+  EXPECT_GT(drawn, inner.Width()) << "the bars";
+  // The news window's place holds its background, drawn there by the news window itself.
+  CRect news = chart->GetNewsRect();
+  news.DeflateRect(4, 4);
+  EXPECT_EQ(dc.GetPixel(news.right - 2, news.bottom - 2), colors.GetColor(20));
 }
 
 }  // namespace
