@@ -10,6 +10,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
@@ -18,8 +19,13 @@
 #include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
 #include "ta/kchart/BarWindowNumbers.h"
+#include "news/TANewsWnd.h"
+#include "platform/ui/ToolTip.h"
+#include "ta/chartwnd/DRInfo.h"
+#include "ta/kchart/KReadoutTypes.h"
 
 class CKChartModeData;
+class CKChartSubParam;
 class CTAObj;
 
 class CTAChartWnd : public CTABaseWnd {
@@ -208,4 +214,129 @@ class CTAChartWnd : public CTABaseWnd {
   // The trade series' count and revision the window last followed.
   int m_seenTrades = -1;
   unsigned long long m_seenTradeRevision = 0;
+
+ public:
+  // ---- Painting, mouse, keys, tools, news and export ----------------------------------------------------------
+  // The whole picture into a device context: title line, main chart, sub charts, news frame, time axis,
+  // selection frame and the drawing tools.
+  void DrawChart(CDC* dc, const CRect& client);
+  // Draws for printing; sign (+1 or -1) multiplies the offsets of the news window drawn into the context.
+  void PrintTo(CDC* dc, int sign) override;
+  // Places the news window in its area and the tools' value labels where the current tool says.
+  void MoveNewsAndToolLabels();
+  void UpdateToolLabels();
+  // The pane's inspector at the newest bar.
+  void UpdateInspector();
+  // The status icon of the title line, drawn at the left of line; line.left moves past it.
+  void DrawStatusIcon(CDC* dc, CRect& line);
+  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
+
+  // Mouse, keys and splitters.
+  // The splitter (the 2-pixel zone under area i) holding the point, -1 none; kept as the hit splitter.
+  int HitTestSplitter(CPoint point);
+  void BeginSplitterDrag(int index);
+  // Ends a drag; with apply the boundary moves to the tracker and the areas' shares are stored.
+  void EndSplitterDrag(BOOL apply);
+  BOOL IsSplitterDragging() const { return m_splitterDragging; }
+  const CRect& GetDragTracker() const { return m_dragTracker; }
+  void SelectArea(int index);
+  // The title's symbol, moved right past the status icon when one is shown.
+  CRect GetTitleHotRect() const;
+  BOOL IsTitleHot() const { return m_titleHot; }
+  BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
+  void OnTitleHover(int x, int y) override;
+  void UpdateInspectorLayout();
+
+  // Drawing-tool services.
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int area) const override;
+  int GetAreaCount() const override;
+  int GetAreaKey(int area, std::string& key) const override;
+  int ParseAreaKey(const std::string& key, int flag) const override;
+  void NormalizeAreaKey(std::string& key) const override;
+  int HitTestArea(CPoint point, void* areaInfo, BOOL byYOnly) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetBarWidth() const override;
+  BOOL SupportsInspector() const override { return TRUE; }
+  void InvalidateChart(int area, const std::string& key) override;
+  void SetToolFont(CFontSize& size) override;
+  // The key under which a stored tool records the sub chart of these settings shown as area k.
+  static std::string FormatAreaKey(const CKChartSubParam& sub, int area);
+  // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
+  // edge value. FALSE without settings or such a sub chart.
+  BOOL GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const;
+  // Hands the current tool of this window the newest value of the area under it (after reloads, zooms and
+  // ticks); the inspector tool's edit then ends.
+  void HandToolValue();
+  void RefreshInspectorTool() override;
+  void ActivateInspectorTool(BOOL on) override;
+  // Closes the ex-rights balloon while the frequency shows the marks.
+  void OnRefresh() override;
+
+  // News area.
+  // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.
+  void UpdateNewsWindow(CStockKey* key, CKChartModeData* data, BOOL force);
+  CTANewsWnd* GetNewsWnd() const { return m_newsWnd.get(); }
+  void SetNewsNotifyDate(int date) { m_newsNotifyDate = date; }
+
+  // Export: the chart's data as a table of texts (row 0 the titles); FALSE when nothing was filled.
+  virtual BOOL ExportChartData(std::string& symbol, KExportTable& table, int& rows, int& columns);
+  // The table to the spreadsheet stand-in as a CSV file; FALSE when there was nothing to send or it failed.
+  BOOL ExportToSpreadsheet();
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Children of this block, made when the window is created and let go when it is destroyed.
+  BOOL CreatePaintChildren();
+  void DestroyPaintChildren();
+  void OnMouseLeave();
+  LRESULT OnPaneRebind();
+  void OnSymbolEntered();
+  void DrawTracker(const CRect& rect);
+  void SetSplitterCursor(int index);
+  // The visible slots and the pixels right of the last bar, as the range part of the window keeps them.
+  void GetPaintRange(int& first, int& last, int& gap) const;
+  void DrawTitleLine(CDC* dc);
+  void DrawSymbolAlert(CDC* dc);
+  void DrawMainChart(CDC* dc, const CRect& client);
+  void DrawSubCharts(CDC* dc, const CRect& client);
+  void DrawFramesOnly(CDC* dc);
+  void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
+  void DrawToolFeedback(CDC* dc);
+  // The area the point lies in (its title excluded when asked), -1 none.
+  int AreaAtPoint(CPoint point) const;
+  std::string StatusTipText() const;
+
+  std::unique_ptr<CTANewsWnd> m_newsWnd;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CDRInfo m_drInfo;
+  CRect m_dragBounds;
+  CRect m_dragTracker;
+  CRect m_statusIconRect;
+  CRect m_alertRect;
+  std::string m_alertSymbol;
+  int m_splitterHit = -1;
+  int m_titleHover = -1;
+  BOOL m_splitterDragging = FALSE;
+  BOOL m_splitterHot = FALSE;
+  BOOL m_titleHot = FALSE;
+  BOOL m_printing = FALSE;
+  int m_newsDate = 0;
+  int m_newsNotifyDate = 0;
+  int m_newsSpan = 0;
+  BOOL m_newsForced = FALSE;
+  // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
+  int m_labelArea = -1;
+  BOOL m_labelShown = FALSE;
+  BOOL m_labelShownBefore = FALSE;
 };
