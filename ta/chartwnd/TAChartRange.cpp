@@ -8,6 +8,7 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/TAStockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -156,6 +157,7 @@ BOOL CTAChartWnd::PrepareChart(CStockKey* key, int freq, BOOL /*reload*/) {
     return FALSE;
   }
   BuildTimeLabels(TRUE);
+  MoveNewsAndToolLabels();
   return TRUE;
 }
 
@@ -459,7 +461,9 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
       data->ResetZoom();
       PrepareChart(key, freq, FALSE);
       UpdateScrollBar();
+      HandToolValue();
       SetAtLatest(TRUE);
+      RefreshNews(TRUE);
       break;
     default:
       return;
@@ -472,6 +476,11 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
 BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (key == nullptr || data == nullptr) return FALSE;
   const int freq = CurrentFreq();
+  if (CToolMgr* mgr = GetToolMgr(); mgr != nullptr && mgr->CurToolBelongsTo(this)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    NotifyToolValue(0, 0.0, 0, 0);
+  }
   m_taObj->ClearIndicators();
   if (m_taObj->BuildIndicators(key) == 0) return FALSE;
   const CKChartMainParam* main = data->GetMainParam(freq);
@@ -486,6 +495,7 @@ BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (!CalcCurrentTA(m_firstVisible, m_lastVisible) || !CalcKChartInfo(TRUE, nullptr)) return FALSE;
   data->BuildIndexArgumentsCurFreq();
   BuildTimeLabels(TRUE);
+  RefreshNews(TRUE);
   return TRUE;
 }
 

@@ -188,6 +188,10 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
+  // The news window shows the newest bar's news again when the news area is shown.
+  void RefreshNews(BOOL force);
+  // The current tool of this window lets go of the mouse and is handed the newest value again.
+  void ResetToolAfterReload();
   // Whether the key's trades moved since the window last followed them.
   BOOL HasNewTrades(CStockKey* key);
   // Fits the range to a layout made from changed settings and calculates it again.
