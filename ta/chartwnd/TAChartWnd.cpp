@@ -31,12 +31,15 @@ void CTAChartWnd::OnDestroy() {
 
 void CTAChartWnd::OnSize(UINT type, int cx, int cy) {
   CTABaseWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
   int width = 0, height = 0;
   GetLastClientSize(width, height);
   if (width == cx && height == cy && !IsNeedRecalc()) return;
-  SetLastClientSize(cx, cy);
   SetNeedRecalcValue(FALSE);
   RelayoutKeepData();
+  // The range follows the new width before the size is stored: the resize path compares the two.
+  ResizeRange(cx);
+  SetLastClientSize(cx, cy);
 }
 
 BOOL CTAChartWnd::IsChartKeyMessage(const MSG* message) const {
@@ -71,6 +74,7 @@ void CTAChartWnd::SetNeedRecalc() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
+  LoadAfterRecalc();
   Invalidate(FALSE);
 }
 
@@ -92,7 +96,7 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
-  CalcKChartInfo(TRUE, nullptr);
+  ApplySettingsRange();
   Invalidate(FALSE);
 }
 

@@ -15,9 +15,12 @@
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/kchart/BarWindowNumbers.h"
+#include "platform/ui/ScrollInfo.h"
 
 class CKChartModeData;
 class CTAObj;
+class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -90,4 +93,116 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_hasMovingAverage = TRUE;
   BOOL m_lastHasMain = TRUE;
   int m_selectedArea = 0;
+
+  // ---- visible range, loading, zoom and live updates ----------------------------------------------------------
+  // The window keeps which bar slots it shows (slot 0 the oldest bar; past the newest bar lie the right margin's
+  // empty slots and the slots lines shifted back may use) and the order in which the chart object loads, pages,
+  // calculates and measures. Every path that changes the range ends with the object's window applied, the
+  // indicators calculated over the new range and the value ranges measured.
+ public:
+  void OnSymbolChanged() override;
+  void OnFrequencyChanged() override;
+  void OnReload() override;
+  void OnLoginState(int state) override;
+  void OnIndicatorsChanged() override;
+  void OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) override;
+  void OnTimeRangeCommand(UINT command) override;
+  void OnDataNotify(int type, const void* payload, BOOL keyHandled) override;
+  BOOL CalcKChartInfo(BOOL force, BOOL* changed) override;
+  BOOL OnStockUpdate(CStockKey* key) override;
+  void ScrollChart(int count) override;
+  void ReloadBars() override;
+  void RecalcAll() override;
+
+  // Bar slots that fit a chart region of that width at the current bar width.
+  int CalcVisibleBars(int width) const;
+  // The right margin for a view of that many slots, stored back into the settings.
+  int CalcRightMargin(int freq, int visible);
+  // Loads the newest bars and shows them; FALSE (and no slots) when anything fails.
+  BOOL PrepareChart(CStockKey* key, int freq, BOOL reload);
+  // Fits the range to the slots, keeping its right end where it can; the old last slot less the new one.
+  int ClampRange();
+  // Full indicator runs over a range of slots; FALSE for an empty range or without a key.
+  BOOL CalcCurrentTA(int first, int last);
+  // The runs after `added` new bars, continued where the outputs allow.
+  BOOL CalcCurrentTAInstant(int first, int last, int added);
+  // Asks the chart object for the server indicator data the settings need.
+  BOOL RequestChartTAData(CTAStockKey* key);
+  // Scrolls the range by n slots (back when negative) within the scroll bar's range; FALSE when nothing moved or
+  // a step failed.
+  BOOL Scroll(int n);
+  // Scrolls whole pages of n toward its sign; what is left of n (less than a page) stays in n.
+  BOOL ScrollByPages(int& n, const SCROLLINFO& info);
+  // The pane's horizontal scroll bar from the range: one position a slot, a page the visible slots.
+  void UpdateScrollBar();
+  // The scroll information the range last gave the pane's bar (the pane's own when it keeps one).
+  SCROLLINFO GetChartScrollInfo() const;
+  // Rebuilds the indicators from changed settings over the bars already loaded.
+  BOOL RebuildIndicators(CTAStockKey* key, CKChartModeData* data);
+  // Follows the market: merges the newest trades and bars, moves the range when the view is at the end, and
+  // repaints the least it can. forced: the caller asks for it, not a notification.
+  BOOL DoUpdateTick(BOOL forced);
+  // After a reload: the view's end as the scroll bar had it decides whether a tool holding the mouse lets go.
+  void ToolsAfterReload(int viewEnd);
+  // The chart titles' rectangles of every area, the previous ones kept for the tick repaint.
+  void CalcTATitleRect();
+  // The time axis labels of the range; relabel chooses the kind of label afresh.
+  void BuildTimeLabels(BOOL relabel);
+
+  // The numbers the chart object's window takes for the range first..last.
+  BarWindowNumbers CalcWindowParams(int first, int last) const;
+
+  int GetTotalSlots() const { return m_totalSlots; }
+  int GetVisibleBars() const { return m_visibleBars; }
+  int GetFirstVisible() const { return m_firstVisible; }
+  int GetLastVisible() const { return m_lastVisible; }
+  int GetReserveWidth() const { return m_reserveWidth; }
+  const CRect& GetLatestBarsRect() const { return m_latestBarsRect; }
+  const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
+
+ private:
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
+  CTAStockKey* GetTAKey() const;
+  // Shift reserve of the indicators for the current view and margin.
+  int ShiftReserve(int margin) const;
+  // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
+  void SetTotalSlots(int margin, BOOL shrinkVisible);
+  // Applies the chart object's window for the current range, requests its server data, refreshes the newest
+  // bars when the view is at the end and calculates; scrollCount is what the object pages by.
+  BOOL ApplyRange(CTAStockKey* key, int scrollCount, BOOL atEndInclusive);
+  // The resize path of the range: the view's width changed.
+  void ResizeRange(int cx);
+  // Loads after a full set-up of the settings: history, newest bars, scroll bar and database requests.
+  void LoadAfterRecalc();
+  // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
+  void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
+  // Applies the zoom level now stored in the settings: range, window and calculation.
+  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  // Whether the pane asks its chart windows to hold their repaints now.
+  BOOL IsRepaintDeferred() const;
+  // Whether the key's trades moved since the window last followed them.
+  BOOL HasNewTrades(CStockKey* key);
+  // Fits the range to a layout made from changed settings and calculates it again.
+  void ApplySettingsRange();
+  int LatestSeriesCount(CStockKey* key) const;
+  void WriteTimedLine(const char* format, int milliseconds) const;
+
+  int m_totalSlots = 0;
+  int m_visibleBars = 0;
+  int m_firstVisible = 0;
+  int m_lastVisible = 0;
+  int m_savedLastVisible = 0;
+  int m_reserveWidth = 0;
+  CRect m_latestBarsRect;
+  std::array<CRect, chartwnd::kAreaCount> m_prevTitleRects{};
+  std::array<CRect, chartwnd::kAreaCount> m_titleRects{};
+  std::array<double, chartwnd::kAreaCount> m_areaHighs{};
+  std::array<double, chartwnd::kAreaCount> m_areaLows{};
+  std::array<int, chartwnd::kAreaCount> m_areaDecimals{};
+  BOOL m_instantCalcAllowed = TRUE;
+  BOOL m_kSignalsEnabled = FALSE;
+  SCROLLINFO m_scrollInfo;
+  // The trade series' count and revision the window last followed.
+  int m_seenTrades = -1;
+  unsigned long long m_seenTradeRevision = 0;
 };
