@@ -185,7 +185,7 @@ class CTAChartWnd : public CTABaseWnd {
   // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
   void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
   // Applies the zoom level now stored in the settings: range, window and calculation.
-  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  BOOL ApplyZoom(CTAStockKey* key);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
   // The news window shows the newest bar's news again when the news area is shown.
