@@ -10,6 +10,9 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeProxy.h"
+#include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
 
@@ -106,9 +109,17 @@ void CAppServiceHost::DisconnectLoginService() {
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();
-  if (bridge == nullptr || IsTradeEdition()) return IServiceHost::RunTradeLoginDlg(index, loginResult);
+  if (bridge == nullptr) return IServiceHost::RunTradeLoginDlg(index, loginResult);
   CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
+  dlg.SetLoginService(owner_.GetMgrKvs());
+  // Only the demo installation has these settings: its trade user fills the dialog.
+  dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
   int result = static_cast<int>(dlg.DoModal());
   if (result == IDOK && loginResult != nullptr) *loginResult = dlg.GetLoginDone();
   return result;
+}
+
+void CAppServiceHost::RunLoginAlertDlg() {
+  LoginAlertDlg dlg(GetOwnerMainFrame());
+  dlg.DoModal();
 }

@@ -46,9 +46,10 @@ class CAppServiceHost : public IServiceHost {
   void DisconnectLoginService() override;
 
   // ---- trade login dialogs ----
-  // The trade login dialog of a server; loginResult: 1 when the login was finished completely. A trade edition
-  // keeps the default (no dialog) until the dialog takes the login-service steps of its finish.
+  // The trade login dialog of a server; loginResult: 1 when the login was finished completely.
   int RunTradeLoginDlg(int index, int* loginResult) override;
+  // The login notices after a trade login, modally over the main frame.
+  void RunLoginAlertDlg() override;
   // ---- trade login service steps ----
   // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which
   // registers how to run it; the runner answers the dialog's result (IDYES goes on). Null unregisters.

@@ -1,4 +1,5 @@
 #include "services/MgrHV2.h"
+#include "services/SecretWipe.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,7 +31,12 @@ constexpr const char* kRegLastPath = "LastPath";
 
 }  // namespace
 
-CMgrHV2::~CMgrHV2() = default;
+CMgrHV2::~CMgrHV2() {
+  // The login accounts hold trade passwords.
+  for (auto& kept : loginAccounts_) {
+    if (kept.second) WipeBytes(kept.second.get(), sizeof(AccInfo));
+  }
+}
 
 void CMgrHV2::LoginAddresses(const CLoginInfo* info, std::string& mainAddress, std::string& backupAddress) {
   mainAddress.clear();
