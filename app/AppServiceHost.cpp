@@ -106,6 +106,12 @@ void CAppServiceHost::DisconnectLoginService() {
 
 // ---- trade login dialogs ----
 
+int CAppServiceHost::RunModalOverFrames(CDialog& dlg) {
+  // Through the frame manager's runner the close of the program finds the dialog and ends it.
+  if (CFrameMgr* frameMgr = GetFrameMgr()) return frameMgr->RunModal(&dlg);
+  return static_cast<int>(dlg.DoModal());
+}
+
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();
@@ -114,12 +120,12 @@ int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   dlg.SetLoginService(owner_.GetMgrKvs());
   // Only the demo installation has these settings: its trade user fills the dialog.
   dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
-  int result = static_cast<int>(dlg.DoModal());
+  int result = RunModalOverFrames(dlg);
   if (result == IDOK && loginResult != nullptr) *loginResult = dlg.GetLoginDone();
   return result;
 }
 
 void CAppServiceHost::RunLoginAlertDlg() {
   LoginAlertDlg dlg(GetOwnerMainFrame());
-  dlg.DoModal();
+  RunModalOverFrames(dlg);
 }

@@ -6,6 +6,7 @@
 
 #include "services/ServiceHost.h"
 
+class CDialog;
 class CKvcMgr;
 
 class CAppServiceHost : public IServiceHost {
@@ -60,5 +61,8 @@ class CAppServiceHost : public IServiceHost {
   static int RunTradeConfigUpdate(CWnd* owner);
 
  private:
+  // A dialog the trade login opens, through the frame manager's modal runner when there is one.
+  static int RunModalOverFrames(CDialog& dlg);
+
   CKvcMgr& owner_;
 };

@@ -11,6 +11,7 @@
 #include "config/TradeLoginSettings.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/LoginDialogMark.h"
 
 class CAccountMgr;
 class CHttpFetcher;
@@ -19,7 +20,7 @@ class CMgrKvs;
 class CTradeLogoCtrl;
 struct AccInfo;
 
-class CLoginBLTTradeDlg : public CDialog {
+class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
  public:
   static constexpr UINT kTemplateId = 425;
   static constexpr int kStatusId = 6535;
