@@ -47,6 +47,17 @@ BOOL CDealMgr::SetActService(int index) {
   return TRUE;
 }
 
+BOOL CDealMgr::GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const {
+  if (out == nullptr) return FALSE;
+  *out = TradeDefaultSetting();
+  const std::string& id = tsid.empty() ? m_actTSID : tsid;
+  if (id.empty()) return FALSE;
+  for (int i = 0; i < HVPGetTSCount(); ++i) {
+    if (Index2TSID(i) == id) return TRUE;
+  }
+  return FALSE;
+}
+
 CDealMgr* DealMgr() { return TheDealMgr().get(); }
 
 CDealMgr* StartDealMgr() {
