@@ -341,3 +341,67 @@ TEST_F(TradeQueryTest, TheHoldingsQueriesAnswerEachMarketsHeldSymbolsOfTheAskedA
   EXPECT_TRUE(refused.symbols.empty());
   object->Release();
 }
+
+TEST_F(TradeQueryTest, TheTradeCentresDayQueryKeepsTheLoggedInAccountsOrdersAndFillsWhereTheChartReadsThem) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=S&p4=2317&p5=1&p6=L&p7=120");
+  sim_.MarketTrade("2330", 575, 1000);  // one of the two lots
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF00&p3=S&p4=L&p5=17000&p6=1&p8=R");
+  sim_.FutureTrade("TXF00", 17010, 1);
+
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  const struct {
+    int kind;
+    const char* id;
+  } kAccounts[] = {{HVP_MARKET_STOCK, "A001"}, {HVP_MARKET_FUTURES, "F001"}, {HVP_MARKET_HK, "H001"}};
+  for (const auto& a : kAccounts) {
+    AccInfo account{};
+    account.kind = a.kind;
+    CopyText(account.tradeId, sizeof account.tradeId, a.id);
+    CopyText(account.tradeKey, sizeof account.tradeKey, "KEY-7");
+    ASSERT_TRUE(object->AddAccount(&account));
+  }
+  CTradeCenter* centre = StartDealMgr()->GetTradeCenter();
+
+  // Not logged in: nobody is asked.
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(sim_.RequestCount(kStockPage) + sim_.RequestCount(kFuturesPage), 0);
+
+  ASSERT_TRUE(object->SetState(HVP_STATE_CONNECTED));
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(sim_.RequestCount(kStockPage), 1);
+  EXPECT_EQ(sim_.RequestCount(kFuturesPage), 1);
+
+  std::vector<std::unique_ptr<COrder>> records;
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "2330.TW", records), 1);
+  EXPECT_EQ(records[0]->account, "A001");
+  EXPECT_EQ(records[0]->side, 'B');
+  EXPECT_DOUBLE_EQ(records[0]->price, 580);
+  EXPECT_EQ(records[0]->quantity, 2);
+  EXPECT_EQ(records[0]->filled, 1);
+  EXPECT_EQ(records[0]->status, kOrderStatusWorking);
+  EXPECT_GT(records[0]->time, 0);
+  const std::string orderNo = records[0]->orderNo;
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "2330.TW", records), 1);
+  EXPECT_EQ(records[0]->orderNo, orderNo) << "a fill names its order";
+  EXPECT_EQ(records[0]->quantity, 1);
+  EXPECT_DOUBLE_EQ(records[0]->price, 575);
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "2317.TW", records), 1);
+  EXPECT_EQ(records[0]->side, 'S');
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "2317.TW", records), 0);
+  ASSERT_EQ(centre->GetQueryData("F001", kDealTypeFutures, kTradeQueryOrders, "TXF00.TF", records), 1);
+  EXPECT_EQ(records[0]->status, kOrderStatusFilled);
+  ASSERT_EQ(centre->GetQueryData("F001", kDealTypeFutures, kTradeQueryFills, "TXF00.TF", records), 1);
+  EXPECT_EQ(records[0]->side, 'S');
+
+  // A second pass replaces what the first kept: nothing doubles.
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "", records), 2);
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "", records), 1);
+  StopDealMgr();
+  object->Release();
+}
