@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeRecords.h"
@@ -57,6 +58,11 @@ class CDealMgr {
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
 
+  // The program's login identity manager the library asks for default accounts and identities (not owned;
+  // null: none).
+  void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
+  IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
+
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
 
@@ -67,6 +73,7 @@ class CDealMgr {
   TradeSetting m_setting;
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
+  IAccountMgr* m_accountMgr = nullptr;
 };
 
 // The library's deal manager; null while none is started.
