@@ -12,6 +12,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/TradeProxy.h"
+#include "services/AccountMgr.h"
 #include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
@@ -118,6 +119,7 @@ int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (bridge == nullptr) return IServiceHost::RunTradeLoginDlg(index, loginResult);
   CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
   dlg.SetLoginService(owner_.GetMgrKvs());
+  if (CFrameMgr* frameMgr = GetFrameMgr()) dlg.SetAccountMgr(frameMgr->GetAccountMgr());
   // Only the demo installation has these settings: its trade user fills the dialog.
   dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
   int result = RunModalOverFrames(dlg);

@@ -277,6 +277,19 @@ void RunDemoTradeLogin(bool tradeEdition) {
     EXPECT_EQ(GetServiceConnState(), HVP_STATE_CONNECTED);
   }
   EXPECT_EQ(broker->LoginDesk().LoggedIn(), std::vector<std::string>{demoId});
+  // The holdings of each account reach the login service once their markets are due.
+  for (int market : {HVP_MARKET_STOCK, HVP_MARKET_FUTURES}) ASSERT_TRUE(bridge->RefreshHoldings(0, market));
+  const std::set<std::pair<std::string, int>> heldAccounts = {{"9801234", HVP_MARKET_STOCK},
+                                                              {"F000123", HVP_MARKET_FUTURES}};
+  std::set<std::pair<std::string, int>> held;
+  PumpMessagesUntil(
+      [&] {
+        held.clear();
+        for (const auto& entry : KVSGetTradeServiceState(kDemoTSID).holdings) held.insert(entry.first);
+        return held == heldAccounts;
+      },
+      kDemoWaitMs);
+  EXPECT_EQ(held, heldAccounts);
 
   // The disconnect: its question answered yes, the broker records the logout and everything is cleared.
   frameMgr.SendMessage(WM_COMMAND, tradeEdition ? ID_CMD_DISCONNECT : ID_CMD_TRADE_DISCONNECT_FIRST, 0);
