@@ -28,6 +28,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
+#include "ext/ui/HtmlMessageWnd.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -68,6 +69,9 @@ constexpr int kAppInitStopped = 3;
 // The account marker that stops the finish: the account must change its password first.
 constexpr int kAccountMustChangePassword = 1;
 constexpr int kLoginAccountKind = 1;
+// The server configuration's login notice: HTML text, or the address of a page.
+constexpr const char* kNoticeConfigName = "LoginDBMessage";
+constexpr const char* kWebAddressPrefix = "http";
 constexpr const char* kPermitConfigName = "YVPermitCheck";
 constexpr const char* kPermitListName = "PermitCheck";
 constexpr const char* kPermitServerName = "PermitServer";
@@ -89,6 +93,7 @@ const CRect kKeepRect(150, 100, 290, 120);
 const CRect kStatusRect(10, 128, 420, 188);
 const CRect kLoginRect(240, 196, 326, 222);
 const CRect kCancelRect(334, 196, 420, 222);
+const CRect kNoticeRect(10, 230, 420, 330);
 constexpr UINT kIdsPasswordLabel = 653;
 
 }  // namespace
@@ -99,7 +104,7 @@ CLoginBLTTradeDlg::CLoginBLTTradeDlg(CMgrHV2& bridge, int serverIndex, CWnd* par
 CLoginBLTTradeDlg::~CLoginBLTTradeDlg() = default;
 
 void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(430, 232);
+  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(430, 340);
   tpl.Button(kIdRadioId, LoadString(kIdsPersonalId), kIdRadioRect, BS_AUTORADIOBUTTON);
   tpl.Button(kAccountRadioId, LoadString(kIdsAccountId), kAccountRadioRect, BS_AUTORADIOBUTTON);
   tpl.Static(kIdLabelId, "", kIdLabelRect);
@@ -122,6 +127,7 @@ BOOL CLoginBLTTradeDlg::OnInitDialog() {
     return TRUE;
   }
   ShowLogo();
+  ShowNotice();
   EnableLoginControls(true);
   SetDlgItemText(kStatusId, std::string());
   // A refusal the login service kept from an earlier attempt is shown first.
@@ -146,6 +152,25 @@ void CLoginBLTTradeDlg::ShowLogo() {
   }
   logo->SetPicture(picture->width, picture->height, std::move(picture->pixels));
   logo_ = std::move(logo);
+}
+
+void CLoginBLTTradeDlg::ShowNotice() {
+  std::string text;
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  CProxyRef<ITSConfig> config;
+  if (object == nullptr || !object->GetConfig(config.Out()) || !config) return;
+  if (!config->GetValue(kNoticeConfigName, &text) || TrimWhitespace(text).empty()) return;
+  auto notice = std::make_unique<CHtmlMessageWnd>();
+  if (!notice->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, kNoticeRect, this, kNoticeId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the notice window cannot be created");
+    return;
+  }
+  text = TrimWhitespace(text);
+  if (text.rfind(kWebAddressPrefix, 0) == 0)
+    notice->SetHtmlUrl(text);
+  else
+    notice->SetHtmlText(text);
+  notice_ = std::move(notice);
 }
 
 int CLoginBLTTradeDlg::CheckedMethod() const {

@@ -14,6 +14,7 @@
 #include "platform/ui/LoginDialogMark.h"
 
 class CAccountMgr;
+class CHtmlMessageWnd;
 class CHttpFetcher;
 class CMgrHV2;
 class CMgrKvs;
@@ -34,6 +35,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   static constexpr int kNetworkButtonId = 6900;
   static constexpr int kTestButtonId = 6851;
   static constexpr int kLogoId = 6537;
+  static constexpr int kNoticeId = 236;
 
   CLoginBLTTradeDlg(CMgrHV2& bridge, int serverIndex, CWnd* parent = nullptr);
   ~CLoginBLTTradeDlg() override;
@@ -51,6 +53,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   int GetLoginDone() const { return loginDone_; }
   // The broker's logo the dialog shows; null when the server's plug-in gives none.
   const CTradeLogoCtrl* GetLogo() const { return logo_.get(); }
+  // The broker's login notice; null when the server's configuration gives none.
+  CHtmlMessageWnd* GetNotice() const { return notice_.get(); }
 
   // The permission settings of a service configuration text ("YVPermitCheck"): the channel list and the
   // server without a leading "http://"; "NULL" for a missing setting, both empty for an empty text.
@@ -69,6 +73,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   void InitLoginId();
   void FillDemoUser();
   void ShowLogo();
+  void ShowNotice();
   void EnableLoginControls(bool idle);
   void ShowStatus(const std::string& text);
   void Refuse(int messageId, int focusId, const std::string& text);
@@ -97,6 +102,7 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   // Set when the user stops a login: a late login-service answer is then left alone.
   bool skipKvsNotify_ = false;
   std::unique_ptr<CTradeLogoCtrl> logo_;
+  std::unique_ptr<CHtmlMessageWnd> notice_;
   // The id as typed, unmasked; emptied whenever the user edits the id so it is read again.
   std::string loginId_;
   std::string permitList_;

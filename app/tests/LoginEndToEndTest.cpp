@@ -46,6 +46,7 @@
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
+#include "ext/ui/HtmlMessageWnd.h"
 #include "frame/RefreshSysFirstDlg.h"
 #include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
@@ -189,6 +190,7 @@ void RunDemoTradeLogin(bool tradeEdition) {
   int alertDialogs = 0;
   std::string typedId;
   bool logoShown = false;
+  std::string noticeShown;
   ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
@@ -204,6 +206,16 @@ void RunDemoTradeLogin(bool tradeEdition) {
       // The demo settings filled the dialog; the broker's logo came from the server's plug-in.
       typedId = login->GetDlgItemText(CLoginBLTTradeDlg::kLoginIdEditId);
       logoShown = login->GetLogo() != nullptr && login->GetLogo()->PictureWidth() > 0;
+      // The broker's login notice of the server's configuration loads before the dialog is pictured.
+      CHtmlMessageWnd* notice = login->GetNotice();
+      EXPECT_NE(notice, nullptr);
+      if (notice != nullptr) {
+        bool loaded = false;
+        notice->SetLoadHandler([&loaded](BOOL ok) { loaded = ok != FALSE; });
+        EXPECT_TRUE(PumpMessagesUntil([&] { return loaded; }, kDemoWaitMs));
+        noticeShown = notice->GetShownHtml();
+        PumpMessagesUntil([] { return false; }, 300);  // the page paints
+      }
       WindowPicture picture(login);
       EXPECT_TRUE(picture.ok);
       const std::string png = (std::filesystem::current_path() /
@@ -254,6 +266,7 @@ void RunDemoTradeLogin(bool tradeEdition) {
   EXPECT_EQ(loginDialogs, 1);
   EXPECT_EQ(typedId, demoId);
   EXPECT_TRUE(logoShown);
+  EXPECT_NE(noticeShown.find("模擬券商"), std::string::npos) << noticeShown;
   EXPECT_EQ(alertDialogs, 1);
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 
