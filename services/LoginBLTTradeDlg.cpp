@@ -314,7 +314,7 @@ void CLoginBLTTradeDlg::OnOK() {
       } else if (!LoginServiceWithTrade()) {
         OnLoginServiceFailed();
         // The trade login is not kept: the remembered id and password come back as after any failure.
-        GetUserSettings().TradeLogin() = remembered;
+        RestoreRemembered(remembered);
       }
     }
     for (std::string* secret : {&remembered.pwd, &remembered.pidPwd, &remembered.futOptPass}) WipeString(*secret);
@@ -328,11 +328,15 @@ void CLoginBLTTradeDlg::OnOK() {
          check.focus == TradeLoginField::LoginId ? kLoginIdEditId : kPasswordEditId, text);
 }
 
-void CLoginBLTTradeDlg::OnLoginFailed(const CTradeLoginSettings& remembered) {
+void CLoginBLTTradeDlg::RestoreRemembered(const CTradeLoginSettings& remembered) {
   CTradeLoginSettings& settings = GetUserSettings().TradeLogin();
   WipeString(settings.pwd);
   WipeString(settings.pidPwd);
   settings = remembered;
+}
+
+void CLoginBLTTradeDlg::OnLoginFailed(const CTradeLoginSettings& remembered) {
+  RestoreRemembered(remembered);
   std::string text = bridge_.GetLastError();
   if (text.empty()) text = LoadString(kIdsTradeLoginFailed);
   ShowStatus(text);

@@ -78,6 +78,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   void ShowStatus(const std::string& text);
   void Refuse(int messageId, int focusId, const std::string& text);
   void StopLogin();
+  // The remembered id and passwords replace the typed ones, which are wiped.
+  static void RestoreRemembered(const CTradeLoginSettings& remembered);
   void OnLoginFailed(const CTradeLoginSettings& remembered);
   // A trade edition's accepted trade login goes on at the login service; FALSE when that cannot start.
   BOOL LoginServiceWithTrade();

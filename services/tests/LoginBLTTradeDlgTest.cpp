@@ -24,6 +24,7 @@
 #include "services/TradeSvcAccountVector.h"
 #include "services/TradeSvcKvc2.h"
 #include "services/TradeLoginConstants.h"
+#include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeRecords.h"
@@ -355,6 +356,29 @@ TEST_F(LoginBLTTradeDlgWireTest, EachFailureLeavesTheDialogIdleAndARetrySucceeds
     ASSERT_TRUE(HVTestWaitChannelIdle(10000));
     GetUserSettings().TradeLogin().pidPwd = "oldpw1";
   }
+}
+
+// A trade edition whose login service cannot take the trade identity: its message, the server disconnected (its
+// accounts gone, the broker told), the dialog idle and the remembered id and password back.
+TEST_F(LoginBLTTradeDlgWireTest, ATradeEditionWhoseLoginServiceCannotBeAskedKeepsNothing) {
+  struct TradeEditionHost : TestServiceHost {
+    bool IsTradeEdition() const override { return true; }
+  } host;
+  bridge_.SetHost(&host);
+  CLoginBLTTradeDlg dlg(bridge_, 0);  // given no login service
+  Run(dlg, [&](CLoginBLTTradeDlg& d) {
+    LogIn(d, "pw12");
+    EXPECT_TRUE(d.IsModalRunning());
+    EXPECT_EQ(messages_, std::vector<std::string>{LoadString(37077)});
+    EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowText(), LoadString(37074));
+    EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
+    EXPECT_EQ(ObjectAccounts(), 0);
+    EXPECT_EQ(g_pTradeSvcAccounts->GetUserCount("SIMB"), 0);
+    EXPECT_EQ(GetUserSettings().TradeLogin().pidPwd, "oldpw1");
+  });
+  ASSERT_TRUE(HVTestWaitChannelIdle(10000));
+  EXPECT_EQ(sim_.LoginDesk().Logouts().size(), 1u);
+  bridge_.SetHost(nullptr);
 }
 
 TEST(LoginBLTTradePermitConfigTest, TheServiceSettingsGiveTheListAndTheServer) {
