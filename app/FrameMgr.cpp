@@ -82,7 +82,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Messages.h"
+#include "services/AccountMgr.h"
 #include "services/TickMeter.h"
+#include "services/TradeSvcAccountVector.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/PageURL.h"
 #include "util/ThreadPool.h"
@@ -247,7 +249,24 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
   CMgrHV2* bridge = KvcMgr().GetMgrHV2();
   if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
+  // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
+  // is the trade library's account interface.
+  accountMgr_ = std::make_unique<CAccountMgr>([]() -> CTradeSvcAccount* {
+    CDealMgr* deal = DealMgr();
+    return deal != nullptr && g_pTradeSvcAccounts != nullptr ? g_pTradeSvcAccounts->Find(deal->GetActServiceTSID())
+                                                             : nullptr;
+  });
+  DealMgr()->SetAccMgrIF(accountMgr_.get());
   return TRUE;
+}
+
+void CFrameMgr::EndTradeManagers() {
+  if (!accountMgr_) return;
+  // The account file is written only when an active service names it.
+  if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))
+    MainLog()(kLogFailure).Write("CFrameMgr::OnClose the account manager's file is not saved");
+  if (CDealMgr* deal = DealMgr(); deal != nullptr && deal->GetAccMgrIF() == accountMgr_.get()) deal->SetAccMgrIF(nullptr);
+  accountMgr_.reset();
 }
 
 void CFrameMgr::LinkMainFrames() {
@@ -1376,6 +1395,7 @@ void CFrameMgr::OnClose() {
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
+  EndTradeManagers();
   if (CKvIni(theApp.GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);
   GetUserSettings().Exchange(FALSE);
@@ -1392,6 +1412,8 @@ void CFrameMgr::OnDestroy() {
   KillTimer(kTimerDaily);
   // The trade library's stock manager and deal manager end before the program's stock manager.
   StopStockMgr2();
+  // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.
+  EndTradeManagers();
   StopDealMgr();
   DestroyStockMgr();
   WriteSettingsAtDestroy();

@@ -15,6 +15,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/DealMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/ActiveWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "services/AccountMgr.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
@@ -177,6 +179,18 @@ TEST_F(FrameMgrFramesTest, ClosingTheLastFrameClosesTheFrameManager) {
   EXPECT_EQ(frameMgr_->GetSafeHwnd(), nullptr);
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 0);
   EXPECT_FALSE(frameMgr_->CreateMainFrames(1, nullptr));
+}
+
+TEST_F(FrameMgrFramesTest, TheAccountManagerIsTheTradeLibrarysAccountInterfaceFromInitToTheClose) {
+  Start(1, 0, 0);
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  ASSERT_NE(accounts, nullptr);
+  ASSERT_NE(DealMgr(), nullptr);
+  EXPECT_EQ(DealMgr()->GetAccMgrIF(), accounts);
+  frameMgr_->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetSafeHwnd() == nullptr; }, 5000));
+  EXPECT_EQ(frameMgr_->GetAccountMgr(), nullptr);
+  EXPECT_EQ(DealMgr(), nullptr) << "the trade library ended with the frame manager";
 }
 
 TEST_F(FrameMgrFramesTest, FramesStillOpenGoWithTheFrameManager) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeRecords.h"
@@ -14,6 +15,15 @@ struct TradeSetting {
   int loginNotice = 1;   // show the account notices after a trade login
   int tradeBarType = 0;  // 0: the per-server workers refresh holdings and trading dates
   int simType = 0;       // the simulated trade type that is on (0 none)
+};
+
+// The trade library's default settings of a trade service: a record of 32-bit values the trade windows and
+// queries read by position. Every value is 0 until a service's trade configuration supplies them.
+struct TradeDefaultSetting {
+  static constexpr int kValueCount = 16;
+  // The value the open-positions query hands on (byte offset 44).
+  static constexpr int kPositionQueryValue = 11;
+  int values[kValueCount] = {};
 };
 
 class CDealMgr {
@@ -38,6 +48,8 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
+  BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
   // The active service's id; empty before one was made active.
   const std::string& GetActServiceTSID() const { return m_actTSID; }
   // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:
@@ -45,6 +57,11 @@ class CDealMgr {
   // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
+
+  // The program's login identity manager the library asks for default accounts and identities (not owned;
+  // null: none).
+  void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
+  IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
@@ -56,6 +73,7 @@ class CDealMgr {
   TradeSetting m_setting;
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
+  IAccountMgr* m_accountMgr = nullptr;
 };
 
 // The library's deal manager; null while none is started.

@@ -44,9 +44,9 @@ std::string FieldText(const char* field, std::size_t size) { return std::string(
 
 // The plug-in's account record: id, branch, key, second text, character code and flag in its places.
 TSAccountList AccountList(const HVP_ACCOUNT_INFO& account) {
-  const std::string code = account.code != '\0' ? std::string(1, account.code) : std::string();
-  return {{"", FieldText(account.accountId, sizeof(account.accountId)), "", "",
-           FieldText(account.secondText, sizeof(account.secondText)), "", code, ""}};
+  const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
+  return {{"", FieldText(account.tradeId, sizeof(account.tradeId)), "", "",
+           FieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
 }
 
 }  // namespace
@@ -57,29 +57,49 @@ bool CTSTradeQuery::Serves(TSRequestKind kind) {
 
 std::string CTSTradeQuery::InitText(const std::string& baseUrl, const std::string& caFile) {
   // The certificate file is always named, empty for none: the plug-in keeps what it was last started with.
-  return "<TSInitData><StockServer>" + EscapeXmlText(baseUrl) + "</StockServer><CAFile>" + EscapeXmlText(caFile) +
-         "</CAFile></TSInitData>";
+  // The server's pages serve every market: the Hong Kong pages lie where the others do.
+  const std::string base = EscapeXmlText(baseUrl);
+  return "<TSInitData><StockServer>" + base + "</StockServer><HKStockServer>" + base + "</HKStockServer><CAFile>" +
+         EscapeXmlText(caFile) + "</CAFile></TSInitData>";
 }
 
 CTSResult* CTSTradeQuery::Run(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account,
                               TSResultData* rows) {
+  if (!Serves(kind)) {
+    return QueryFailure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED), HVP_TEXT_NOT_SUPPORTED,
+                        HV_ERROR_SERVICE);
+  }
+  const bool futures = kind == TSRequestKind::TfxQueryTrade;
+  const PluginQuery query = futures ? PluginQuery{kFuturesMarket, kFuturesCommand, kFuturesMask}
+                                    : PluginQuery{kStockMarket, kStockCommand, kStockMask};
+  TSResultData data;
+  if (CTSResult* failed = Ask(query, service, account, "trade query", &data)) return failed;
+  CTSResult* result = CTSResult::Create(0, AnswerText(data.errCode), AnswerText(data.desc));
+  if (rows != nullptr) *rows = std::move(data);
+  return result;
+}
+
+std::string CTSTradeQuery::AnswerText(const std::string& escaped) { return PlainText(escaped); }
+
+CTSResult* CTSTradeQuery::Ask(const PluginQuery& query, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                              const char* logName, TSResultData* data) {
   HVP_SERVERINFO info{};
   std::string caFile;
   ITSConfig* config = nullptr;
   std::string module;
-  if (Serves(kind) && service != nullptr && service->GetConfig(&config)) {
+  if (service != nullptr && service->GetConfig(&config)) {
     config->GetValue(HVP_CONFIG_PLUGIN, &module);
     config->Release();
   }
   if (module.empty() || !CTSWebChannel::ReadEndpoint(service, &info, &caFile)) {
-    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV trade query: the service names no trade-service plug-in");
+    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV %s: the service names no trade-service plug-in", logName);
     return QueryFailure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED), HVP_TEXT_NOT_SUPPORTED,
                         HV_ERROR_SERVICE);
   }
   std::string reason;
   const std::string base = CTSWebChannel::DeskAddress(info, "", &reason);
   if (base.empty()) {
-    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV trade query: %s", reason.c_str());
+    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV %s: %s", logName, reason.c_str());
     return QueryFailure(HVP_RESULT_UNREACHABLE, StrFormat("%d", HVP_RESULT_UNREACHABLE), reason, HV_ERROR_NETWORK);
   }
   ITSObj* plugin = nullptr;
@@ -87,34 +107,30 @@ CTSResult* CTSTradeQuery::Run(TSRequestKind kind, ITSObject* service, const HVP_
     return QueryFailure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED), HVP_TEXT_NOT_SUPPORTED,
                         HV_ERROR_MODULE);
   }
-  const bool futures = kind == TSRequestKind::TfxQueryTrade;
   const TSAccountList accounts = AccountList(account);
-  TSResultData data;
   std::string document;
   int outcome = 0;
   {
     std::lock_guard<std::mutex> lock(PluginMutex());
     if (plugin->Init(InitText(base, caFile).c_str()) != kPluginAnswered) {
-      KVLogLine(kQueryLog, KVLOG_FAILURE, "HV trade query: the plug-in %s cannot start", module.c_str());
+      KVLogLine(kQueryLog, KVLOG_FAILURE, "HV %s: the plug-in %s cannot start", logName, module.c_str());
       return QueryFailure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED),
                           HVP_TEXT_NOT_SUPPORTED, HV_ERROR_MODULE);
     }
-    plugin->SetServiceMask(futures ? kFuturesMask : kStockMask);
+    plugin->SetServiceMask(query.mask);
     const TSTextList certificate(7);
     const TSParamSets sets;
-    outcome = plugin->RequestAll(futures ? kFuturesMarket : kStockMarket, futures ? kFuturesCommand : kStockCommand,
-                                 &accounts, &certificate, &sets, nullptr, &document, &data);
+    outcome = plugin->RequestAll(query.market, query.command, &accounts, &certificate, &sets, nullptr, &document,
+                                 data);
   }
   if (outcome != kPluginAnswered) {
-    int code = std::atoi(data.code.c_str());
+    int code = std::atoi(data->code.c_str());
     if (code == 0) code = HVP_RESULT_BAD_ANSWER;
-    const std::string errCode = PlainText(data.errCode.empty() ? data.code : data.errCode);
-    const std::string description = PlainText(data.desc);
-    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV trade query %s failed: code %d %s %s", base.c_str(), code,
+    const std::string errCode = PlainText(data->errCode.empty() ? data->code : data->errCode);
+    const std::string description = PlainText(data->desc);
+    KVLogLine(kQueryLog, KVLOG_FAILURE, "HV %s %s failed: code %d %s %s", logName, base.c_str(), code,
               errCode.c_str(), description.c_str());
     return QueryFailure(code, errCode, description, HV_ERROR_SERVER);
   }
-  CTSResult* result = CTSResult::Create(0, PlainText(data.errCode), PlainText(data.desc));
-  if (rows != nullptr) *rows = std::move(data);
-  return result;
+  return nullptr;
 }
