@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ext/trade/DealLotSize.h"
 #include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeCenter.h"
@@ -68,6 +69,8 @@ class CDealMgr {
   // null: none).
   void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
   IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
+  // The library's lot sizes, for the trade-service plug-in (SetIHVLotSize).
+  IHVLotSize* GetLotSizeIF() { return &m_lotSize; }
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
@@ -80,6 +83,7 @@ class CDealMgr {
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
   IAccountMgr* m_accountMgr = nullptr;
+  CDealLotSize m_lotSize;
 };
 
 // The library's deal manager; null while none is started.
