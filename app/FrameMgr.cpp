@@ -47,6 +47,7 @@
 #include "data/StockMgr.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxy.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -250,6 +251,8 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
   CMgrHV2* bridge = KvcMgr().GetMgrHV2();
   if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
+  // The trade-service plug-in asks the trade library for lot sizes.
+  SetIHVLotSize(DealMgr()->GetLotSizeIF());
   // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
   // is the trade library's account interface.
   accountMgr_ = std::make_unique<CAccountMgr>([]() -> CTradeSvcAccount* {
@@ -1444,6 +1447,7 @@ void CFrameMgr::OnDestroy() {
   StopStockMgr2();
   // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.
   EndTradeManagers();
+  SetIHVLotSize(nullptr);
   StopDealMgr();
   DestroyStockMgr();
   WriteSettingsAtDestroy();

@@ -184,16 +184,18 @@ TEST_F(FrameMgrFramesTest, ClosingTheLastFrameClosesTheFrameManager) {
   EXPECT_FALSE(frameMgr_->CreateMainFrames(1, nullptr));
 }
 
-TEST_F(FrameMgrFramesTest, TheAccountManagerIsTheTradeLibrarysAccountInterfaceFromInitToTheClose) {
+TEST_F(FrameMgrFramesTest, TheAccountManagerAndTheLotSizesServeTheTradeLibraryFromInitToTheClose) {
   Start(1, 0, 0);
   CAccountMgr* accounts = frameMgr_->GetAccountMgr();
   ASSERT_NE(accounts, nullptr);
   ASSERT_NE(DealMgr(), nullptr);
   EXPECT_EQ(DealMgr()->GetAccMgrIF(), accounts);
+  EXPECT_EQ(HVGetIHVLotSize(), DealMgr()->GetLotSizeIF()) << "the plug-in asks the trade library's lot sizes";
   frameMgr_->SendMessage(WM_CLOSE);
   EXPECT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetSafeHwnd() == nullptr; }, 5000));
   EXPECT_EQ(frameMgr_->GetAccountMgr(), nullptr);
   EXPECT_EQ(DealMgr(), nullptr) << "the trade library ended with the frame manager";
+  EXPECT_EQ(HVGetIHVLotSize(), nullptr);
 }
 
 TEST_F(FrameMgrFramesTest, TheBrokersStartMessageShowsWithoutAModalLoopOnlyWhenTheServiceHasOne) {
