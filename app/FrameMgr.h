@@ -14,6 +14,7 @@
 #include "platform/ui/Wnd.h"
 
 class CAccountMgr;
+class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
 class CDailyAlertTimer;
@@ -101,6 +102,13 @@ class CFrameMgr : public CWnd {
   // TRUE when the modal runner shows a live login dialog (one carrying ILoginDialogMark); with bringToFront it
   // comes to the foreground.
   BOOL IsLoginDialogUp(BOOL bringToFront);
+
+  // The broker's start message of a trade service (the trade library's HTML message "StartMessage"), shown
+  // without a modal loop in the start-message window; FALSE (nothing shown) without the window, the trade
+  // library or a message.
+  BOOL ShowStartMessage(const std::string& tsid);
+  // The start-message window (its window exists once a start message was shown).
+  CUnLoginAnnounceDlg* GetStartMessageDlg() const { return startMessageDlg_.get(); }
 
   // The login identity manager of the run (also the trade library's account interface); null before Init and
   // after the close.
@@ -321,4 +329,5 @@ class CFrameMgr : public CWnd {
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
   std::unique_ptr<CAccountMgr> accountMgr_;
+  std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;
 };

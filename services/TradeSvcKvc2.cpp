@@ -391,7 +391,8 @@ void CTradeSvcKvc2::MarkHoldings(int marketKind) {
 
 void CTradeSvcKvc2::SignalAction(int action) {
   action_.store(action);
-  Signal(kSignalHoldings);
+  // The callers' action codes are account types: the holdings of that market are refreshed.
+  MarkHoldings(action);
 }
 
 void CTradeSvcKvc2::SignalDateChange() { Signal(kSignalDate); }

@@ -77,8 +77,8 @@ class CTradeSvcKvc2 : public CTradeService {
   // Asks the worker to stop and waits for it (it ends within one request); frees the trading dates and date kinds.
   BOOL StopThread();
   BOOL IsWorkerRunning() const { return worker_.joinable(); }
-  // Wake-ups of the worker: the holdings of a market are due (its handlers are marked), an action code for it,
-  // the system time changed.
+  // Wake-ups of the worker: the holdings of a market are due (its handlers are marked), an action code for it
+  // (an account type, whose holdings are then due), the system time changed.
   void MarkHoldings(int marketKind);
   void SignalAction(int action);
   int GetAction() const { return action_.load(); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ext/trade/DealLotSize.h"
 #include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeCenter.h"
@@ -48,6 +49,12 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // A service's HTML message of that number and name (an empty id: the active service): its page address, its
+  // HTML text and the size it is shown at (0 when not given). The service's entry in the server list holds it
+  // as named values: name (the HTML text), name + ".Url" and name + ".Size" ("width,height"). FALSE (all
+  // empty) without such a service or message.
+  BOOL GetHtmlTextMessage(const std::string& tsid, int messageId, const std::string& name, std::string* url,
+                          std::string* text, int* width, int* height) const;
   // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
   BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
   // The active service's id; empty before one was made active.
@@ -62,6 +69,8 @@ class CDealMgr {
   // null: none).
   void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
   IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
+  // The library's lot sizes, for the trade-service plug-in (SetIHVLotSize).
+  IHVLotSize* GetLotSizeIF() { return &m_lotSize; }
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
@@ -74,6 +83,7 @@ class CDealMgr {
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
   IAccountMgr* m_accountMgr = nullptr;
+  CDealLotSize m_lotSize;
 };
 
 // The library's deal manager; null while none is started.

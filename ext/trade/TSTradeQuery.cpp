@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include "ext/base/KVLog.h"
+#include "ext/trade/IHVLotSize.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSWebChannel.h"
@@ -14,6 +15,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
 #include "plugins/tradeservice/ITSObj.h"
+#include "plugins/tradeservice/TSConstants.h"
 
 namespace {
 
@@ -26,6 +28,17 @@ std::mutex& PluginMutex() {
   static std::mutex mutex;
   return mutex;
 }
+
+// The plug-in asks the trade library's lot sizes through this.
+class CLotSizeBridge final : public ITSLotSizeCallback {
+ public:
+  int GetLotSize(const char* symbol, void*) override {
+    IHVLotSize* lotSize = HVGetIHVLotSize();
+    const int units = lotSize != nullptr && symbol != nullptr ? lotSize->GetLotSize(symbol) : 0;
+    // A symbol the library does not know keeps the plug-in's own lot.
+    return units > 0 ? units : ts::kDefaultLotSize;
+  }
+};
 
 CTSResult* QueryFailure(int code, const std::string& codeText, const std::string& description, int errorType) {
   HVRecordLastError(errorType, codeText, description);
@@ -118,6 +131,8 @@ CTSResult* CTSTradeQuery::Ask(const PluginQuery& query, ITSObject* service, cons
                           HVP_TEXT_NOT_SUPPORTED, HV_ERROR_MODULE);
     }
     plugin->SetServiceMask(query.mask);
+    static CLotSizeBridge lotSizes;
+    plugin->SetLotSizeCallback(HVGetIHVLotSize() != nullptr ? &lotSizes : nullptr);
     const TSTextList certificate(7);
     const TSParamSets sets;
     outcome = plugin->RequestAll(query.market, query.command, &accounts, &certificate, &sets, nullptr, &document,

@@ -1,6 +1,7 @@
 #include "ext/trade/TradeProxy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -406,6 +407,16 @@ BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out) {
 }
 
 // ---- Trade-service plug-in ---------------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<IHVLotSize*> g_lotSize{nullptr};
+
+}  // namespace
+
+void SetIHVLotSize(IHVLotSize* lotSize) { g_lotSize.store(lotSize); }
+
+IHVLotSize* HVGetIHVLotSize() { return g_lotSize.load(); }
 
 BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
   if (out == nullptr) return FALSE;

@@ -16,6 +16,7 @@
 #include "platform/core/WinTypes.h"
 
 class ICAPlugin;
+class IHVLotSize;
 class ITSObj;
 struct TSBitmap;
 
@@ -103,6 +104,10 @@ TSBitmap* HVLoadBitmap(const char* tsid);
 BOOL HVGetLastError(int* type, std::string* code, std::string* description);
 
 // ---- Trade-service plug-in ---------------------------------------------------------------------------------
+// The trade library's lot sizes, handed on to the trade-service plug-in before each of its requests (null:
+// the plug-in keeps its own default). Not owned: it must outlive the proxy's use of it.
+void SetIHVLotSize(IHVLotSize* lotSize);
+IHVLotSize* HVGetIHVLotSize();
 // Loads the trade-service plug-in module (a bare name such as "tsVELT", or a path) from the program folder only
 // and asks its GetTSObject for the trade-service object; FALSE when the module is refused or fails.
 BOOL HVPGetTSPlugin(const char* module, ITSObj** out);

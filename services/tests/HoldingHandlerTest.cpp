@@ -135,9 +135,10 @@ TEST_F(HoldingHandlerTest, AMarkedMarketHandsEachAccountsHeldSymbolsToTheLoginSe
   sim_.SetMarketPrice("00700", 300);
   Book("eHKOrder.aspx", "u0=H000777&p0=00700&p1=310&p2=100&p3=B");
 
-  for (int market : {HVP_MARKET_STOCK, HVP_MARKET_FUTURES, HVP_MARKET_HK}) {
-    ASSERT_TRUE(bridge_.RefreshHoldings(0, market));
-  }
+  // The reports mark a market; the trade views hand its account type over as an action code.
+  ASSERT_TRUE(bridge_.RefreshHoldings(0, HVP_MARKET_STOCK));
+  ASSERT_TRUE(bridge_.RefreshHoldings(0, HVP_MARKET_HK));
+  ASSERT_TRUE(bridge_.SignalServers(kTsid, HVP_MARKET_FUTURES));
   const std::map<std::pair<std::string, int>, std::string> expected = {
       {{"9801234", HVP_MARKET_STOCK}, "1101,2330"},
       {{"9805678", HVP_MARKET_STOCK}, ""},  // an account without holdings sends an empty text

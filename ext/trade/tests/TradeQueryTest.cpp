@@ -9,6 +9,8 @@
 #include <httplib.h>
 
 #include "ext/base/RequestTracker.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
@@ -404,4 +406,32 @@ TEST_F(TradeQueryTest, TheTradeCentresDayQueryKeepsTheLoggedInAccountsOrdersAndF
   EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "", records), 1);
   StopDealMgr();
   object->Release();
+}
+
+TEST(DealLotSizeTest, TheTradeLibrarysLotSizesComeFromTheMarketsSymbolsByTheirTradeIds) {
+  CDealMgr* deal = StartDealMgr();
+  IHVLotSize* lots = deal->GetLotSizeIF();
+  const struct {
+    const char* tradeId;
+    const char* quoteId;  // the symbol whose lot it is; empty: none
+  } kCases[] = {{"2330", "2330.TW"}, {"TXF00", "TXF00.TF"}, {"NOPE", ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tradeId);
+    int expected = 0;
+    if (c.quoteId[0] != '\0') {
+      HQBaseAttr* attrs = nullptr;
+      int count = 0;
+      ASSERT_TRUE(HQGetBaseAttrs(c.quoteId, &attrs, &count, 0));
+      ASSERT_EQ(count, 1);
+      expected = attrs[0].lotSize;
+      delete[] attrs;
+      EXPECT_GT(expected, 0);
+    }
+    EXPECT_EQ(lots->GetLotSize(c.tradeId), expected);
+  }
+  // Handed to the proxy, the plug-in's requests ask it.
+  SetIHVLotSize(lots);
+  EXPECT_EQ(HVGetIHVLotSize(), lots);
+  SetIHVLotSize(nullptr);
+  StopDealMgr();
 }
