@@ -11,7 +11,7 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSObject.h"
 
-enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate, QueryTrade, TfxQueryTrade };
+enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate, QueryTrade, TfxQueryTrade, Order, TfxOrder };
 
 class CTSRequest final : public ITSRequest {
  public:

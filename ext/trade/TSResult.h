@@ -49,10 +49,25 @@ struct TSSignCheckResultData {
   std::string text;
 };
 
+// The broker's answer to one order: booked or refused, its number, date and id when booked, and the answer's
+// code and text.
+struct TSOrderAnswer {
+  bool booked = false;
+  std::string orderNo;
+  std::string tdate;
+  std::string oid;
+  std::string code;
+  std::string message;
+};
+
+struct TSOrderResultData {
+  std::vector<TSOrderAnswer> answers;
+};
+
 class CTSResult final : public ITSResult {
  public:
   using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData,
-                               TSTDateResultData>;
+                               TSTDateResultData, TSOrderResultData>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});
@@ -80,3 +95,4 @@ ITSResultLogin* CreateLoginResultView(CTSResult* result);
 ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result);
 ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result);
 ITSResultTDate* CreateTDateResultView(CTSResult* result);
+ITSResultOrder* CreateOrderResultView(CTSResult* result);

@@ -10,6 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDeskWire.h"
+#include "ext/trade/TSOrderRequest.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
@@ -79,6 +80,22 @@ BOOL CTSWebChannel::ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::
   }
   config->Release();
   return TRUE;
+}
+
+void CTSWebChannel::SetHttpsPost(void* handle, const std::string& url, const std::string& caFile,
+                                 const std::string& form, long timeoutMs) {
+  CURL* curl = static_cast<CURL*>(handle);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, HVP_CONNECT_TIMEOUT_MS);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
 }
 
 CTSWebChannel::~CTSWebChannel() { Shutdown(); }
@@ -157,6 +174,16 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
     std::memcpy(&account, record.data(), sizeof(account));
     return CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
   }
+  // So do the orders.
+  if (CTSOrderRequest::Serves(request->GetKind())) {
+    HVP_ORDER_INFO order{};
+    const std::vector<BYTE>& record = request->GetRecord();
+    if (record.size() != sizeof(order)) {
+      return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+    }
+    std::memcpy(&order, record.data(), sizeof(order));
+    return CTSOrderRequest::Run(request->GetKind(), request->GetService(), order);
+  }
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();
   HVP_SERVERINFO info{};
@@ -177,18 +204,8 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
   CURL* curl = curl_easy_init();
   Sink sink;
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+  SetHttpsPost(curl, url, caFile, form, HVP_POST_TIMEOUT_MS);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, HVP_CONNECT_TIMEOUT_MS);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HVP_POST_TIMEOUT_MS);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnAnswer);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

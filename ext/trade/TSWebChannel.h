@@ -42,6 +42,11 @@ class CTSWebChannel final : public ITSTransport {
   // The service's server block and the certificate file its server is verified with (empty: the system's
   // store); FALSE when the service has no configuration.
   static BOOL ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::string* caFile);
+  // Sets a libcurl easy handle up for a form post to url: https only, no redirects, the server's certificate
+  // and name verified (against caFile when given), the connect and whole-transfer time-outs. form must outlive
+  // the transfer.
+  static void SetHttpsPost(void* curl, const std::string& url, const std::string& caFile, const std::string& form,
+                           long timeoutMs);
 
  private:
   struct Worker {
