@@ -91,13 +91,15 @@ std::string CSimOrderDesk::Answer(const std::vector<std::pair<std::string, std::
     return inner;
   };
   std::string inner = pending();
-  if (inner.empty() && wait > 0 && !m_stopping) {
-    ++m_waiting;
+  // Other accounts' events do not end the wait.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+  ++m_waiting;
+  while (inner.empty() && !m_stopping) {
     const long long seen = m_last;
-    m_changed.wait_for(lock, std::chrono::milliseconds(wait), [&] { return m_stopping || m_last != seen; });
-    --m_waiting;
+    if (!m_changed.wait_until(lock, deadline, [&] { return m_stopping || m_last != seen; })) break;
     inner = pending();
   }
+  --m_waiting;
   return Element("Events", {{"Last", StrFormat("%lld", m_last)}}, inner);
 }
 
