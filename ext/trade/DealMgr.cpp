@@ -53,6 +53,17 @@ BOOL CDealMgr::SetActService(int index) {
   return TRUE;
 }
 
+BOOL CDealMgr::GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const {
+  if (out == nullptr) return FALSE;
+  *out = TradeDefaultSetting();
+  const std::string& id = tsid.empty() ? m_actTSID : tsid;
+  if (id.empty()) return FALSE;
+  for (int i = 0; i < HVPGetTSCount(); ++i) {
+    if (Index2TSID(i) == id) return TRUE;
+  }
+  return FALSE;
+}
+
 CDealMgr* DealMgr() { return TheDealMgr().get(); }
 
 CDealMgr* StartDealMgr() {
@@ -68,13 +79,13 @@ BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, co
   std::memset(out, 0, sizeof(*out));
   const std::string id = accountId ? accountId : "";
   const std::string second = secondText ? secondText : "";
-  if (service == nullptr || id.empty() || id.size() >= sizeof(out->accountId) ||
-      second.size() >= sizeof(out->secondText)) {
+  if (service == nullptr || id.empty() || id.size() >= sizeof(out->tradeId) ||
+      second.size() >= sizeof(out->tradeKey)) {
     return FALSE;
   }
-  std::memcpy(out->accountId, id.data(), id.size());
-  std::memcpy(out->secondText, second.data(), second.size());
-  out->code = code;
-  out->accountType = accountType;
+  std::memcpy(out->tradeId, id.data(), id.size());
+  std::memcpy(out->tradeKey, second.data(), second.size());
+  out->cid = code;
+  out->type = accountType;
   return TRUE;
 }

@@ -47,6 +47,15 @@ struct TradeServiceData {
   std::vector<AccInfo> accounts;
 };
 
+// The trade library's default settings of a trade service: a record of 32-bit values the trade windows and
+// queries read by position. Every value is 0 until a service's trade configuration supplies them.
+struct TradeDefaultSetting {
+  static constexpr int kValueCount = 16;
+  // The value the open-positions query hands on (byte offset 44).
+  static constexpr int kPositionQueryValue = 11;
+  int values[kValueCount] = {};
+};
+
 class CDealMgr {
  public:
   CDealMgr() = default;
@@ -71,6 +80,8 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
+  BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
   // The active service's id; empty before one was made active.
   const std::string& GetActServiceTSID() const { return m_actTSID; }
   // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:

@@ -85,6 +85,19 @@ class ITSResultOrder {
   virtual ~ITSResultOrder() = default;
 };
 
+// The rows of a holdings or open-positions query (HVPResult_QueryMyHolding, HVPResult_QueryHKMyHolding,
+// HVPResult_TFXQueryMyOI), in the order the server answered them.
+class ITSResultHolding {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetRowCount() = 0;
+  virtual BOOL GetRow(int index, HVP_HOLDING_ROW* out) = 0;
+
+ protected:
+  virtual ~ITSResultHolding() = default;
+};
+
 class ITSResultChangePwd {
  public:
   virtual ULONG AddRef() = 0;

@@ -52,10 +52,11 @@ std::string PriceTypeLetter(int priceType) {
   }
 }
 
-// The account's trade password: the one the service's account list keeps for it, else the user record's.
+// The account's trade password: the record's, else the one the service's account list keeps for it, else the
+// user record's.
 std::string TradePassword(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
-  const std::string id = RecordText(account.accountId, sizeof(account.accountId));
-  std::string password;
+  const std::string id = RecordText(account.tradeId, sizeof(account.tradeId));
+  std::string password = RecordText(account.password, sizeof(account.password));
   const int count = service->GetAccountCount();
   for (int i = 0; i < count && password.empty(); ++i) {
     AccInfo info{};
@@ -75,7 +76,7 @@ std::string TradePassword(ITSObject* service, const HVP_ACCOUNT_INFO& account) {
 }
 
 TSTextList OrderSet(bool futures, const HVP_ORDER_INFO& order) {
-  const std::string account = RecordText(order.account.accountId, sizeof(order.account.accountId));
+  const std::string account = RecordText(order.account.tradeId, sizeof(order.account.tradeId));
   const std::string symbol = RecordText(order.symbol, sizeof(order.symbol));
   const std::string price = RecordText(order.price, sizeof(order.price));
   const std::string quantity = std::to_string(order.quantity);
@@ -119,9 +120,9 @@ CTSResult* CTSOrderRequest::Run(TSRequestKind kind, ITSObject* service, const HV
   CTSPluginCall call(Serves(kind) ? service : nullptr, futures ? kFuturesMask : kStockMask, "order");
   if (call.Plugin() == nullptr) return call.TakeFailure();
   std::string password = TradePassword(service, order.account);
-  const std::string code = order.account.code != '\0' ? std::string(1, order.account.code) : std::string();
-  TSAccountList accounts = {{"", RecordText(order.account.accountId, sizeof(order.account.accountId)), "", password,
-                             RecordText(order.account.secondText, sizeof(order.account.secondText)), "", code, ""}};
+  const std::string code = order.account.cid != '\0' ? std::string(1, order.account.cid) : std::string();
+  TSAccountList accounts = {{"", RecordText(order.account.tradeId, sizeof(order.account.tradeId)), "", password,
+                             RecordText(order.account.tradeKey, sizeof(order.account.tradeKey)), "", code, ""}};
   OPENSSL_cleanse(password.data(), password.size());
   const TSParamSets sets = {OrderSet(futures, order)};
   const TSTextList certificate(7);

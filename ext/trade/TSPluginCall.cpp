@@ -45,8 +45,10 @@ std::string CTSPluginCall::PlainText(const std::string& escaped) {
 
 std::string CTSPluginCall::InitText(const std::string& baseUrl, const std::string& caFile) {
   // The certificate file is always named, empty for none: the plug-in keeps what it was last started with.
-  return "<TSInitData><StockServer>" + EscapeXmlText(baseUrl) + "</StockServer><CAFile>" + EscapeXmlText(caFile) +
-         "</CAFile></TSInitData>";
+  // The server's pages serve every market: the Hong Kong pages lie where the others do.
+  const std::string base = EscapeXmlText(baseUrl);
+  return "<TSInitData><StockServer>" + base + "</StockServer><HKStockServer>" + base + "</HKStockServer><CAFile>" +
+         EscapeXmlText(caFile) + "</CAFile></TSInitData>";
 }
 
 CTSPluginCall::CTSPluginCall(ITSObject* service, int mask, const char* what) : what_(what) {

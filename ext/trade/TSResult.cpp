@@ -139,6 +139,17 @@ class COrderView final : public CResultView<ITSResultOrder> {
   const TSOrderResultData& data_;
 };
 
+class CHoldingView final : public CResultView<ITSResultHolding> {
+ public:
+  explicit CHoldingView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSHoldingResultData>(result->GetPayload())) {}
+  int GetRowCount() override { return static_cast<int>(data_.rows.size()); }
+  BOOL GetRow(int index, HVP_HOLDING_ROW* out) override { return ResultCopy(data_.rows, index, out); }
+
+ private:
+  const TSHoldingResultData& data_;
+};
+
 }  // namespace
 
 CTSResult* CTSResult::Create(int code, std::string errorCode, std::string description, Payload payload) {
@@ -185,4 +196,11 @@ ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result) {
 ITSResultOrder* CreateOrderResultView(CTSResult* result) {
   if (result == nullptr || !std::holds_alternative<TSOrderResultData>(result->GetPayload())) return nullptr;
   return new COrderView(result);
+}
+
+ITSResultHolding* CreateHoldingResultView(CTSResult* result, int market) {
+  if (result == nullptr) return nullptr;
+  const auto* data = std::get_if<TSHoldingResultData>(&result->GetPayload());
+  if (data == nullptr || data->market != market) return nullptr;
+  return new CHoldingView(result);
 }

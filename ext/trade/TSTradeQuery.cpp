@@ -1,10 +1,10 @@
 #include "ext/trade/TSTradeQuery.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "ext/trade/TSPluginCall.h"
 #include "ext/trade/TSResult.h"
+#include "platform/core/StrFormat.h"
 #include "plugins/tradeservice/ITSObj.h"
 
 namespace {
@@ -16,9 +16,9 @@ std::string FieldText(const char* field, std::size_t size) { return std::string(
 
 // The plug-in's account record: id, branch, key, second text, character code and flag in its places.
 TSAccountList AccountList(const HVP_ACCOUNT_INFO& account) {
-  const std::string code = account.code != '\0' ? std::string(1, account.code) : std::string();
-  return {{"", FieldText(account.accountId, sizeof(account.accountId)), "", "",
-           FieldText(account.secondText, sizeof(account.secondText)), "", code, ""}};
+  const std::string code = account.cid != '\0' ? std::string(1, account.cid) : std::string();
+  return {{"", FieldText(account.tradeId, sizeof(account.tradeId)), "", "",
+           FieldText(account.tradeKey, sizeof(account.tradeKey)), "", code, ""}};
 }
 
 }  // namespace
@@ -33,20 +33,32 @@ std::string CTSTradeQuery::InitText(const std::string& baseUrl, const std::strin
 
 CTSResult* CTSTradeQuery::Run(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account,
                               TSResultData* rows) {
+  if (!Serves(kind)) {
+    return CTSPluginCall::Failure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED),
+                                  HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+  }
   const bool futures = kind == TSRequestKind::TfxQueryTrade;
-  CTSPluginCall call(Serves(kind) ? service : nullptr, futures ? kFuturesMask : kStockMask, "trade query");
+  const PluginQuery query = futures ? PluginQuery{kFuturesMarket, kFuturesCommand, kFuturesMask}
+                                    : PluginQuery{kStockMarket, kStockCommand, kStockMask};
+  TSResultData data;
+  if (CTSResult* failed = Ask(query, service, account, "trade query", &data)) return failed;
+  CTSResult* result = CTSResult::Create(0, AnswerText(data.errCode), AnswerText(data.desc));
+  if (rows != nullptr) *rows = std::move(data);
+  return result;
+}
+
+std::string CTSTradeQuery::AnswerText(const std::string& escaped) { return CTSPluginCall::PlainText(escaped); }
+
+CTSResult* CTSTradeQuery::Ask(const PluginQuery& query, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                              const char* logName, TSResultData* data) {
+  CTSPluginCall call(service, query.mask, logName);
   if (call.Plugin() == nullptr) return call.TakeFailure();
   const TSAccountList accounts = AccountList(account);
-  TSResultData data;
   std::string document;
   const TSTextList certificate(7);
   const TSParamSets sets;
-  const int outcome = call.Plugin()->RequestAll(futures ? kFuturesMarket : kStockMarket,
-                                                futures ? kFuturesCommand : kStockCommand, &accounts, &certificate,
-                                                &sets, nullptr, &document, &data);
-  if (outcome != kPluginAnswered) return call.Refused(data);
-  CTSResult* result =
-      CTSResult::Create(0, CTSPluginCall::PlainText(data.errCode), CTSPluginCall::PlainText(data.desc));
-  if (rows != nullptr) *rows = std::move(data);
-  return result;
+  const int outcome =
+      call.Plugin()->RequestAll(query.market, query.command, &accounts, &certificate, &sets, nullptr, &document, data);
+  if (outcome != kPluginAnswered) return call.Refused(*data);
+  return nullptr;
 }

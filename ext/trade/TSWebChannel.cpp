@@ -13,6 +13,7 @@
 #include "ext/trade/TSOrderRequest.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TSHoldingQuery.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
@@ -164,15 +165,20 @@ void CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
 }
 
 CTSResult* CTSWebChannel::Post(CTSRequest* request) {
-  // The account trade queries go through the service's trade-service plug-in, which posts on its own.
-  if (CTSTradeQuery::Serves(request->GetKind())) {
+  // The account queries go through the service's trade-service plug-in, which posts on its own.
+  if (IsAccountQuery(request->GetKind())) {
     HVP_ACCOUNT_INFO account{};
-    const std::vector<BYTE>& record = request->GetRecord();
+    const std::vector<BYTE>& record = request->GetAccount();
     if (record.size() != sizeof(account)) {
       return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
     }
     std::memcpy(&account, record.data(), sizeof(account));
-    return CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
+    CTSResult* result = CTSHoldingQuery::Serves(request->GetKind())
+                            ? CTSHoldingQuery::Run(request->GetKind(), request->GetService(), account)
+                            : CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
+    // The copy may hold the trade password.
+    OPENSSL_cleanse(&account, sizeof(account));
+    return result;
   }
   // So do the orders.
   if (CTSOrderRequest::Serves(request->GetKind())) {
@@ -182,7 +188,10 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
       return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
     }
     std::memcpy(&order, record.data(), sizeof(order));
-    return CTSOrderRequest::Run(request->GetKind(), request->GetService(), order);
+    CTSResult* result = CTSOrderRequest::Run(request->GetKind(), request->GetService(), order);
+    // The copy may hold the trade password.
+    OPENSSL_cleanse(&order, sizeof(order));
+    return result;
   }
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();

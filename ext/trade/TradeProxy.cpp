@@ -404,6 +404,42 @@ BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out) {
   return MakeQuery(TSRequestKind::TfxQueryTrade, service, out);
 }
 
+BOOL HVPRequest_QueryMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::QueryHolding, service, out, record);
+}
+
+BOOL HVPRequest_QueryHKMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::HKQueryHolding, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryMyOI(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryOI, service, out, record);
+}
+
+namespace {
+
+BOOL MakeHoldingView(ITSResult* result, ITSResultHolding** out, int market) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  *out = CreateHoldingResultView(dynamic_cast<CTSResult*>(result), market);
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_STOCK);
+}
+
+BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_HK);
+}
+
+BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_FUTURES);
+}
+
 BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record) {
   return MakeRequest(TSRequestKind::Order, service, out, record);
 }

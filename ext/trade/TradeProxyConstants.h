@@ -30,6 +30,11 @@ constexpr int HVP_STATE_CONNECTED = 2;
 // Status codes of a type-0 notification: 100 the connection state changed (its flag is the new state).
 constexpr int HVP_STATUS_STATE = 100;
 
+// Market kinds of accounts and of the holdings queries: securities, futures and options, Hong Kong.
+constexpr int HVP_MARKET_STOCK = 1;
+constexpr int HVP_MARKET_FUTURES = 2;
+constexpr int HVP_MARKET_HK = 3;
+
 // Kinds of configuration text (HVP_CONFIGTEXT::kind).
 constexpr int HVP_CONFIG_TEXT_NAME = 3;  // the display name
 
@@ -48,6 +53,7 @@ constexpr int HVP_CASIGNCHECK_SIZE = 512;
 constexpr int HVP_QUOTEACCINFO_SIZE = 8236;
 constexpr int HVP_TDATEINFO_SIZE = 2096;
 constexpr int HVP_ACCTDATEINFO_SIZE = 280;
+constexpr int HVP_ACCOUNT_INFO_SIZE = 1864;
 constexpr int HVP_NOTIFY_MAX_ORDERS = 6;
 
 // The trade-server list: a file of the program folder.

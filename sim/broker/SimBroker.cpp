@@ -79,6 +79,12 @@ void Today(int& dateNumber, int& keyIndex, std::string& tdate, std::string& stam
   stamp = StrFormat("%08d %02d%02d%02d", dateNumber, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
+// The holdings pages: a test holds them with the desk's NoAnswer switch, as it holds the desk's pages.
+bool IsHoldingPage(const std::string& page) {
+  const std::string last = simxml::LastPart(page);
+  return last == "eRtPosition.aspx" || last == "eHKRtPosition.aspx" || last == "efPosition.aspx";
+}
+
 int SideSign(const std::string& side) {
   if (side == "B" || side == "MB" || side == "OB") return 1;
   if (side == "S" || side == "MS" || side == "OS") return -1;
@@ -338,6 +344,7 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
       rec.form.emplace_back(name, ToUtf8(FormDecode(value), CodePage::Big5));
     }
   }
+  if (IsHoldingPage(rec.page)) HoldWhileNoAnswer();
   if (CSimLoginDesk::IsDeskPage(rec.page)) {
     HoldWhileNoAnswer();
     if (rec.Has("Password")) {

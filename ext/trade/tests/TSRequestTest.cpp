@@ -234,6 +234,9 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
       break;
     case TSRequestKind::QueryTrade:
     case TSRequestKind::TfxQueryTrade:
+    case TSRequestKind::QueryHolding:
+    case TSRequestKind::HKQueryHolding:
+    case TSRequestKind::TfxQueryOI:
       FAIL() << "a query takes its account with SetAccInfo, not as its record";
   }
   ASSERT_EQ(request->CallNoWait(), HVP_CALL_OK);
