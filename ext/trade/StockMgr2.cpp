@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxyConstants.h"
 
 namespace {
@@ -54,6 +55,10 @@ void CStockMgr2::RemoveNotifyWnd(HWND hwnd) {
 
 LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRADE_NOTIFY) {
+    // The trade centre asks again on order and fill events.
+    if (CDealMgr* deal = DealMgr()) {
+      deal->GetTradeCenter()->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+    }
     // The payload lives only during the bridge's relay: every window gets it before this returns.
     const std::vector<HWND> windows = windows_;
     for (HWND hwnd : windows) {

@@ -12,6 +12,7 @@
 
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeDayQuery.h"
+#include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
@@ -54,6 +55,10 @@ class CTradeCenter {
   // The answer of an account's day query: its orders and fills of the market (securities, or futures and
   // options) replace those the centre kept of it; the windows are told of both kinds.
   void TakeDayData(const std::string& account, bool futures, std::vector<COrder> orders, std::vector<COrder> fills);
+  // Re-query on order and fill events: a trade notification of type 4 (an order changed) or 5 (a fill) makes
+  // the centre ask the servers for the day's orders and fills again; other types change nothing. TRUE when it
+  // asked.
+  BOOL OnTradeNotify(int type, const HVP_NOTIFY* payload);
 
  private:
   // Sends to each registered window, or posts (post) when the caller is not a window's thread.

@@ -3,6 +3,7 @@
 // ends the follower.
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "ext/login/tests/WindowRun.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TSEventFollower.h"
 #include "platform/ui/MessageBox.h"
 
@@ -162,4 +164,54 @@ TEST(TradeEventReadTest, EventAnswersBecomePayloads) {
     EXPECT_EQ(unchanged, 4) << bad;
     EXPECT_TRUE(out.empty()) << bad;
   }
+}
+
+TEST_F(TradeEventTest, TheTradeCentreAsksAgainOnOrderAndFillEventsAndTellsItsWindows) {
+  CStockMgr2* stockMgr = StartStockMgr2();
+  ASSERT_TRUE(stockMgr->Create(nullptr, 0));
+  COrder order;
+  order.account = "A001";
+  order.symbolId = "2330.TW";
+  order.side = kOrderSideBuy;
+  order.quantity = 1000;
+  order.price = 580;
+  std::vector<std::unique_ptr<COrder>> orders, fills;
+  int centreNotes = 0;
+  HWND centreWnd = nullptr;
+  auto query = [&] {
+    deal->GetTradeCenter()->GetQueryData("A001", kDealTypeStock, kTradeQueryOrders, "", orders);
+    deal->GetTradeCenter()->GetQueryData("A001", kDealTypeStock, kTradeQueryFills, "", fills);
+  };
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        // The bridge's relay: the pulled payload goes to the library's stock manager.
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
+          if (message == WM_TRADECENTER_NOTIFY) ++centreNotes;
+          if (message != WM_TRADE_NOTIFY) return;
+          HVP_NOTIFY payload{};
+          int pulled = -1;
+          if (HVGetNotify(handle, reinterpret_cast<BYTE*>(&payload), &pulled) && pulled == static_cast<int>(type)) {
+            ::SendMessage(stockMgr->GetSafeHwnd(), WM_TRADE_NOTIFY, type, reinterpret_cast<LPARAM>(&payload));
+          }
+        };
+        centreWnd = wnd.GetSafeHwnd();
+        ASSERT_TRUE(deal->GetTradeCenter()->AddNotifyWnd(centreWnd));
+        LogIn(wnd.GetSafeHwnd());
+        ASSERT_TRUE(WaitForPolls(1));
+        ASSERT_EQ(Send(order), 1);
+        sim.MarketTrade("2330", 579, 1000);
+      },
+      [&](CRecordingWnd&) {
+        query();
+        return !orders.empty() && !fills.empty();
+      });
+  deal->GetTradeCenter()->RemoveNotifyWnd(centreWnd);
+  ASSERT_TRUE(ran) << orders.size() << " " << fills.size();
+  EXPECT_EQ(orders[0]->orderNo, order.orderNo);
+  EXPECT_EQ(fills[0]->orderNo, order.orderNo);
+  EXPECT_GT(fills[0]->quantity, 0);
+  EXPECT_GT(centreNotes, 0);
+  EXPECT_FALSE(deal->GetTradeCenter()->OnTradeNotify(HVP_NOTIFY_ACCOUNT, nullptr)) << "only orders and fills";
+  deal->GetTradeCenter()->SetQueryData(0);
+  StopStockMgr2();
 }
