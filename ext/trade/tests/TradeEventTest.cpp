@@ -18,6 +18,17 @@
 
 namespace {
 
+// A securities order of 2330 as the order entry hands it to the deal manager.
+COrder Stock2330(const char* account, char side, int shares, double price) {
+  COrder o;
+  o.account = account;
+  o.symbolId = "2330.TW";
+  o.side = side;
+  o.quantity = shares;
+  o.price = price;
+  return o;
+}
+
 struct Notified {
   int type;
   HVP_NOTIFY payload;
@@ -60,12 +71,7 @@ class TradeEventTest : public BrokerTradeTest {
 }  // namespace
 
 TEST_F(TradeEventTest, AnOrderAndItsFillArriveAsNotificationsFourThenFive) {
-  COrder order;
-  order.account = "A001";
-  order.symbolId = "2330.TW";
-  order.side = kOrderSideBuy;
-  order.quantity = 2000;
-  order.price = 580;
+  COrder order = Stock2330("A001", kOrderSideBuy, 2000, 580);
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         Listen(wnd);
@@ -93,15 +99,6 @@ TEST_F(TradeEventTest, AnOrderAndItsFillArriveAsNotificationsFourThenFive) {
 }
 
 TEST_F(TradeEventTest, OnlyTheServersOwnAccountsAreFollowedAndALogoutEndsTheFollower) {
-  auto order = [](const char* account, char side, double price) {
-    COrder o;
-    o.account = account;
-    o.symbolId = "2330.TW";
-    o.side = side;
-    o.quantity = 1000;
-    o.price = price;
-    return o;
-  };
   bool ran = RunWithWindow(
       [&](CRecordingWnd& wnd) {
         Listen(wnd);
@@ -115,7 +112,7 @@ TEST_F(TradeEventTest, OnlyTheServersOwnAccountsAreFollowedAndALogoutEndsTheFoll
         auto res = client.Post("/trade/eOrder.aspx", "p0=Z999&p1=0&p3=S&p4=2330&p5=1&p6=L&p7=600",
                                "application/x-www-form-urlencoded");
         ASSERT_TRUE(res && res->status == 200);
-        COrder mine = order("A001", kOrderSideBuy, 500);
+        COrder mine = Stock2330("A001", kOrderSideBuy, 1000, 500);
         ASSERT_EQ(Send(mine), 1);
       },
       [&](CRecordingWnd&) { return notified.size() >= 1; });
@@ -169,12 +166,7 @@ TEST(TradeEventReadTest, EventAnswersBecomePayloads) {
 TEST_F(TradeEventTest, TheTradeCentreAsksAgainOnOrderAndFillEventsAndTellsItsWindows) {
   CStockMgr2* stockMgr = StartStockMgr2();
   ASSERT_TRUE(stockMgr->Create(nullptr, 0));
-  COrder order;
-  order.account = "A001";
-  order.symbolId = "2330.TW";
-  order.side = kOrderSideBuy;
-  order.quantity = 1000;
-  order.price = 580;
+  COrder order = Stock2330("A001", kOrderSideBuy, 1000, 580);
   std::vector<std::unique_ptr<COrder>> orders, fills;
   int centreNotes = 0;
   HWND centreWnd = nullptr;
