@@ -126,6 +126,8 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     m_server = std::make_unique<httplib::Server>();
   }
   if (!m_server->is_valid()) return false;
+  // An answer goes out as it is written, not held back for the client's acknowledgement of the last packet.
+  m_server->set_tcp_nodelay(true);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     Recorded rec;
     rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
