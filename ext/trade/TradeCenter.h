@@ -34,6 +34,8 @@ class CTradeCenter {
   // The deal type of the key's symbol (DealConstants.h); kDealTypeNone without a key or for a symbol type the
   // trade library does not trade.
   int GetDealType(const CStockKey* key) const;
+  // The deal type of a symbol type and sub-type; kDealTypeNone for one the trade library does not trade.
+  static int DealTypeOf(int symbolType, int subType);
   // Replaces out with copies of the records of a query kind (kTradeQueryOrders, kTradeQueryFills) of the deal
   // type whose account and symbol match (an empty account or symbol matches any; symbols without case), in the
   // order they came. The caller owns the copies. Returns their number.
