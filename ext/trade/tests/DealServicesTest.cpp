@@ -12,6 +12,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeColors.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 
 namespace {
@@ -178,4 +179,11 @@ TEST(StockMgr2PoolTest, SharedKeysAreCountedAndGoWithTheLastReference) {
   EXPECT_FALSE(mgr.DelPoolStockKey("2330.TW"));
   EXPECT_EQ(mgr.GetPriceNow("2330.TW"), 0);
   CQuoteStore::Clear();
+}
+
+TEST(TradeColorsTest, EveryIndexOfTheTableHasItsColourAndOthersAreBlack) {
+  EXPECT_NE(GetColor(4), GetColor(6)) << "the views' gradient has two ends";
+  EXPECT_NE(GetColor(8), GetColor(9)) << "buys and sells differ";
+  for (int index : {-1, kTradeColorCount, 1000}) EXPECT_EQ(GetColor(index), 0u) << index;
+  for (int index = 0; index < kTradeColorCount; ++index) EXPECT_EQ(GetColor(index) & 0xFF000000u, 0u) << index;
 }
