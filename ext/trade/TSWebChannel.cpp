@@ -106,10 +106,18 @@ int CTSWebChannel::Send(CTSRequest* request) {
   JoinFinished();
   request->AddRef();
   std::lock_guard<std::mutex> lock(mutex_);
+  ++busy_;
+  // A worker that waits for work takes the request; otherwise a new one starts with it, so no request ever
+  // waits behind another's post.
+  if (waiting_ > 0) {
+    --waiting_;
+    queue_.push_back(request);
+    work_.notify_one();
+    return 0;
+  }
   workers_.emplace_back();
   Worker* worker = &workers_.back();
-  ++busy_;
-  worker->thread = std::thread([this, request, worker] { Run(request, worker); });
+  worker->thread = std::thread([this, request, worker] { Work(request, worker); });
   return 0;
 }
 
@@ -128,7 +136,11 @@ BOOL CTSWebChannel::WaitIdle(DWORD timeoutMs) {
 }
 
 void CTSWebChannel::Shutdown() {
-  stopping_.store(true);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_.store(true);
+  }
+  work_.notify_all();
   std::list<Worker> workers;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -137,6 +149,8 @@ void CTSWebChannel::Shutdown() {
   for (Worker& worker : workers) {
     if (worker.thread.joinable()) worker.thread.join();
   }
+  std::lock_guard<std::mutex> lock(mutex_);
+  waiting_ = 0;
   stopping_.store(false);
 }
 
@@ -153,13 +167,32 @@ void CTSWebChannel::JoinFinished() {
   for (Worker& worker : finished) worker.thread.join();
 }
 
-void CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
+void CTSWebChannel::Work(CTSRequest* request, Worker* worker) {
+  while (request != nullptr) {
+    Run(request);
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++waiting_;
+    const bool more = work_.wait_for(lock, std::chrono::milliseconds(kWorkerIdleMs),
+                                     [this] { return stopping_.load() || !queue_.empty(); });
+    if (more && !queue_.empty()) {
+      // Send counted this worker out of the waiting ones when it queued the request.
+      request = queue_.front();
+      queue_.pop_front();
+    } else {
+      --waiting_;
+      request = nullptr;
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  worker->done = true;
+}
+
+void CTSWebChannel::Run(CTSRequest* request) {
   CTSResult* result = Post(request);
   request->Complete(result, result != nullptr && result->GetResultCode() != 0 ? result->GetDescription() : "");
   if (result != nullptr) result->Release();
   request->Release();
   std::lock_guard<std::mutex> lock(mutex_);
-  worker->done = true;
   --busy_;
   idle_.notify_all();
 }
