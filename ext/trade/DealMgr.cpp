@@ -31,8 +31,11 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.openOrderMode = root.attribute("OpenOrderMode").as_int(m_setting.openOrderMode);
   static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
                                                                                  "OptionsConfirm", "HKConfirm"};
+  static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",
+                                                                               "OptionsClickSide", "HKClickSide"};
   for (int group = 0; group < CTradePriceSetting::kConfirmGroups; ++group) {
     m_setting.confirm[group] = root.attribute(kConfirmNames[group]).as_int(m_setting.confirm[group]);
+    m_setting.clickSide[group] = root.attribute(kClickNames[group]).as_int(m_setting.clickSide[group]);
   }
   m_hasSetting = TRUE;
   return TRUE;

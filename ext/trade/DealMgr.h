@@ -31,6 +31,10 @@ class CTradePriceSetting {
   int simType = 0;       // the simulated trade type that is on (0 none)
   int openOrderMode = 0;
   int confirm[kConfirmGroups] = {0, 0, 0, 0};
+  // What a click on a buy or sell quote field makes of the order's side, per market group: the side clicked,
+  // the other side (a click on the bid sells to it), or none.
+  enum ClickSide { kClickSideAsClicked = 0, kClickSideOpposite = 1, kClickSideNone = 2 };
+  int clickSide[kConfirmGroups] = {0, 0, 0, 0};
 
   // The confirmation group of a deal type; -1 for a deal type that has none.
   static int ConfirmGroupOf(int dealType);

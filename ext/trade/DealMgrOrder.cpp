@@ -112,7 +112,11 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
   for (COrder* order : orders) {
     if (order != nullptr && (order->flag & kOrderFlagStopped) == 0) toSend.push_back(order);
   }
-  if (toSend.empty() || action != kOrderActionNew) return 0;
+  if (toSend.empty()) return 0;
+  if (action != kOrderActionNew) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: action %d is not available, only new orders are", action);
+    return 0;
+  }
   for (COrder* order : toSend) {
     if (order->tsid.empty()) order->tsid = m_actTSID;
     const int state = TradeConnState(order->tsid);
