@@ -6,9 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "ext/trade/DealMgr.h"
-#include "ext/trade/TradeProxy.h"
-#include "platform/core/tests/TempDir.h"
+#include "trade/tests/OneTradeService.h"
 #include "trade/TradeFunctions.h"
 #include "trade/TradePaneBase.h"
 
@@ -114,14 +112,8 @@ TEST(TradeFunctionsTest, TheTradeInputTakesSymbolsOfTheActiveServicesMarkets) {
   EXPECT_EQ(pane.GetDefaultSide(), 'N');
   EXPECT_EQ(pane.GetCurrentOrder(), nullptr);
 
-  TempDir dir;
-  dir.Write(HVP_SERVER_FILE, "<TradeServers><Server TSID=\"SEC\" Name=\"s\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                             "<Value Name=\"ServiceType\">0x11</Value></Server></TradeServers>");
-  HVSetProgramFolder(dir.path());
-  ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
-  ASSERT_TRUE(HVInitData("r", "i", "127.0.0.1", "VK", "a", "b"));
-  ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
-  ASSERT_TRUE(StartDealMgr()->SetActService(0));
+  OneTradeService service;
+  ASSERT_TRUE(service.Start("SEC", 0x11));
   EXPECT_EQ(pane.GetActiveTSID(), "SEC");
   const struct {
     const char* symbol;
@@ -129,7 +121,4 @@ TEST(TradeFunctionsTest, TheTradeInputTakesSymbolsOfTheActiveServicesMarkets) {
   } kSymbols[] = {{"2330.TW", true}, {"0005.HK", true}, {"TXF00.TF", false}, {"2330", false}, {"2330.tw", false},
                   {"TW", true}, {"A.B.TW", false}};
   for (const auto& s : kSymbols) EXPECT_EQ(pane.IsSupportedSymbol(s.symbol) != FALSE, s.supported) << s.symbol;
-  StopDealMgr();
-  HVFini();
-  HVSetProgramFolder(std::string());
 }

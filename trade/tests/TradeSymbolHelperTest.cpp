@@ -9,11 +9,10 @@
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
-#include "ext/trade/TradeProxy.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Cursor.h"
 #include "trade/TradePaneBase.h"
 #include "trade/TradeSymbolHelper.h"
+#include "trade/tests/OneTradeService.h"
 
 namespace {
 
@@ -29,13 +28,7 @@ class OrderInput : public CTradePaneBase {
 class TradeSymbolHelperTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir.Write(HVP_SERVER_FILE, "<TradeServers><Server TSID=\"SF\" Name=\"s\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                               "<Value Name=\"ServiceType\">0x3</Value></Server></TradeServers>");
-    HVSetProgramFolder(dir.path());
-    ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
-    ASSERT_TRUE(HVInitData("r", "i", "127.0.0.1", "VK", "a", "b"));
-    ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
-    ASSERT_TRUE(StartDealMgr()->SetActService(0));
+    ASSERT_TRUE(service.Start("SF", 0x3));
     CTradeSymbolHelper::SetQuoteConnState([this] { return quoteState; });
     helper.SetTarget(&input);
     stock = CStockKey(CStockAttr("2330.TW", 1, 1));
@@ -46,13 +39,8 @@ class TradeSymbolHelperTest : public ::testing::Test {
     futures = CStockKey(CStockAttr("TXF00.TF", 3, 6));
     futures.SetField(27, 170100000, "17010");
   }
-  void TearDown() override {
-    CTradeSymbolHelper::SetQuoteConnState(nullptr);
-    StopDealMgr();
-    HVFini();
-    HVSetProgramFolder(std::string());
-  }
-  TempDir dir;
+  void TearDown() override { CTradeSymbolHelper::SetQuoteConnState(nullptr); }
+  OneTradeService service;
   int quoteState = 2;
   OrderInput input;
   CTradeSymbolHelper helper;
