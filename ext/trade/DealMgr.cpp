@@ -1,5 +1,6 @@
 #include "ext/trade/DealMgr.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -65,6 +66,31 @@ BOOL CDealMgr::GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetti
     if (Index2TSID(i) == id) return TRUE;
   }
   return FALSE;
+}
+
+BOOL CDealMgr::GetHtmlTextMessage(const std::string& tsid, int /*messageId*/, const std::string& name,
+                                  std::string* url, std::string* text, int* width, int* height) const {
+  std::string address, html, size;
+  const std::string& id = tsid.empty() ? m_actTSID : tsid;
+  ITSObject* service = nullptr;
+  ITSConfig* config = nullptr;
+  if (!id.empty() && !name.empty() && HVPGetTSObject(id.c_str(), &service, nullptr) && service != nullptr) {
+    if (service->GetConfig(&config) && config != nullptr) {
+      config->GetValue(name.c_str(), &html);
+      config->GetValue((name + ".Url").c_str(), &address);
+      config->GetValue((name + ".Size").c_str(), &size);
+      config->Release();
+    }
+    service->Release();
+  }
+  int w = 0;
+  int h = 0;
+  if (std::sscanf(size.c_str(), "%d,%d", &w, &h) != 2 || w < 0 || h < 0) w = h = 0;
+  if (url != nullptr) *url = address;
+  if (text != nullptr) *text = html;
+  if (width != nullptr) *width = w;
+  if (height != nullptr) *height = h;
+  return !address.empty() || !html.empty() ? TRUE : FALSE;
 }
 
 CDealMgr* DealMgr() { return TheDealMgr().get(); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/Order.h"
@@ -84,6 +85,12 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // A service's HTML message of that number and name (an empty id: the active service): its page address, its
+  // HTML text and the size it is shown at (0 when not given). The service's entry in the server list holds it
+  // as named values: name (the HTML text), name + ".Url" and name + ".Size" ("width,height"). FALSE (all
+  // empty) without such a service or message.
+  BOOL GetHtmlTextMessage(const std::string& tsid, int messageId, const std::string& name, std::string* url,
+                          std::string* text, int* width, int* height) const;
   // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
   BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
   // The active service's id; empty before one was made active.
@@ -93,6 +100,11 @@ class CDealMgr {
   // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
+
+  // The program's login identity manager the library asks for default accounts and identities (not owned;
+  // null: none).
+  void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
+  IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
 
   // ---- services ----
   // A new reference to the trade-service object of the service (the active one for an empty id); null when
@@ -156,6 +168,7 @@ class CDealMgr {
   int m_nextClientId = 1;
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
+  IAccountMgr* m_accountMgr = nullptr;
 };
 
 // The library's deal manager; null while none is started.
