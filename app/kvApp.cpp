@@ -57,6 +57,7 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/SeamModeData.h"
 #include "util/PageURL.h"
+#include "services/MgrHq.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
 #include "data/SaveTempFileToSQLite.h"
@@ -91,6 +92,7 @@
 #include "platform/ui/WinApp.h"
 #include "ta/kchart/KChartModeData.h"
 #include "tick/TickModeData.h"
+#include "trade/TradeSymbolHelper.h"
 #include "news/NewsModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "web/UserPaneModeData.h"
@@ -653,6 +655,11 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     if (!RunTradeStartConfig(frameMgr)) return FALSE;
   }
   KvcMgr().GetMgrHq()->SetLanguage(langCode_);
+  // Clicks on quote fields reach the trade input only while the market data are connected.
+  CTradeSymbolHelper::SetQuoteConnState([] {
+    CMgrHq* hq = KvcMgr().GetMgrHq();
+    return hq != nullptr ? hq->GetConnState() : 0;
+  });
   if (frameMgr != nullptr && !frameMgr->StartTimerEvents()) return FALSE;
   return TRUE;
 }

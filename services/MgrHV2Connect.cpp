@@ -64,7 +64,7 @@ void CMgrHV2::AfterConnect(int index) {
   if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_STOCKMGR2_ACCOUNTS, 0, 0);
   CDealMgr* deal = StartDealMgr();
   deal->LoadSetting(CConfig::GetUserDataPath());
-  if (!deal->HasTradeSetting() || deal->GetTradeSetting().loginNotice != 0) Host().RunLoginAlertDlg();
+  if (!deal->HasTradeSetting() || deal->GetTradeSetting()->loginNotice != 0) Host().RunLoginAlertDlg();
   deal->GetTradeCenter()->SetQueryData(1);
 }
 

@@ -20,7 +20,7 @@ std::unique_ptr<CDealMgr>& TheDealMgr() {
 int CDealMgr::bDelayQuery = 0;
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
-  m_setting = TradeSetting();
+  m_setting = CTradePriceSetting();
   m_hasSetting = FALSE;
   pugi::xml_document doc;
   if (dataFolder.empty() || !doc.load_file((dataFolder + "/" + kSettingFile).c_str())) return FALSE;
@@ -29,6 +29,15 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.loginNotice = root.attribute("LoginNotice").as_int(m_setting.loginNotice);
   m_setting.tradeBarType = root.attribute("TradeBarType").as_int(m_setting.tradeBarType);
   m_setting.simType = root.attribute("SimType").as_int(m_setting.simType);
+  m_setting.openOrderMode = root.attribute("OpenOrderMode").as_int(m_setting.openOrderMode);
+  static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
+                                                                                 "OptionsConfirm", "HKConfirm"};
+  static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",
+                                                                               "OptionsClickSide", "HKClickSide"};
+  for (int group = 0; group < CTradePriceSetting::kConfirmGroups; ++group) {
+    m_setting.confirm[group] = root.attribute(kConfirmNames[group]).as_int(m_setting.confirm[group]);
+    m_setting.clickSide[group] = root.attribute(kClickNames[group]).as_int(m_setting.clickSide[group]);
+  }
   m_hasSetting = TRUE;
   return TRUE;
 }

@@ -21,7 +21,9 @@ enum class TSRequestKind {
   TfxQueryTrade,
   QueryHolding,
   HKQueryHolding,
-  TfxQueryOI
+  TfxQueryOI,
+  Order,
+  TfxOrder
 };
 
 // Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).

@@ -29,11 +29,15 @@ int CTradeCenter::GetNotifyWndCount() const {
 int CTradeCenter::GetDealType(const CStockKey* key) const {
   if (key == nullptr) return kDealTypeNone;
   const CStockAttr& attr = key->GetAttr();
-  switch (attr.GetSymbolType()) {
+  return DealTypeOf(attr.GetSymbolType(), attr.GetSubType());
+}
+
+int CTradeCenter::DealTypeOf(int symbolType, int subType) {
+  switch (symbolType) {
     case kDealSymbolTypeStock:
       return kDealTypeStock;
     case kDealSymbolTypeFutures:
-      return attr.GetSubType() == kDealFuturesComboSubType ? kDealTypeFuturesCombo : kDealTypeFutures;
+      return subType == kDealFuturesComboSubType ? kDealTypeFuturesCombo : kDealTypeFutures;
     case kDealSymbolTypeOption:
       return kDealTypeOption;
     case kDealSymbolTypeEmerging:

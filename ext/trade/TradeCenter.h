@@ -12,6 +12,7 @@
 
 #include "ext/trade/Order.h"
 #include "ext/trade/TradeDayQuery.h"
+#include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
@@ -33,6 +34,8 @@ class CTradeCenter {
   // The deal type of the key's symbol (DealConstants.h); kDealTypeNone without a key or for a symbol type the
   // trade library does not trade.
   int GetDealType(const CStockKey* key) const;
+  // The deal type of a symbol type and sub-type; kDealTypeNone for one the trade library does not trade.
+  static int DealTypeOf(int symbolType, int subType);
   // Replaces out with copies of the records of a query kind (kTradeQueryOrders, kTradeQueryFills) of the deal
   // type whose account and symbol match (an empty account or symbol matches any; symbols without case), in the
   // order they came. The caller owns the copies. Returns their number.
@@ -54,6 +57,10 @@ class CTradeCenter {
   // The answer of an account's day query: its orders and fills of the market (securities, or futures and
   // options) replace those the centre kept of it; the windows are told of both kinds.
   void TakeDayData(const std::string& account, bool futures, std::vector<COrder> orders, std::vector<COrder> fills);
+  // Re-query on order and fill events: a trade notification of type 4 (an order changed) or 5 (a fill) makes
+  // the centre ask the servers for the day's orders and fills again; other types change nothing. TRUE when it
+  // asked.
+  BOOL OnTradeNotify(int type, const HVP_NOTIFY* payload);
 
  private:
   // Sends to each registered window, or posts (post) when the caller is not a window's thread.

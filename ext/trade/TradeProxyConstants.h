@@ -75,6 +75,12 @@ constexpr int HVP_CALL_BUSY = -3;
 inline constexpr const char* HVP_PAGE_LOGIN = "TradeLogin.aspx";
 inline constexpr const char* HVP_PAGE_LOGOUT = "TradeLogout.aspx";
 inline constexpr const char* HVP_PAGE_TDATE = "TradeDate.aspx";
+// The page of a trade server's order and fill events, which the proxy follows by long poll while the server is
+// logged in: how long the server may hold one poll, and how long the proxy waits before it polls again after a
+// failed poll.
+inline constexpr const char* HVP_PAGE_EVENTS = "TradeEvents.aspx";
+constexpr long HVP_EVENT_POLL_MS = 20000;
+constexpr long HVP_EVENT_RETRY_MS = 2000;
 // The configuration value naming the file of certificates a server is verified against (relative to the
 // program folder); without it the system's trust store applies.
 inline constexpr const char* HVP_CONFIG_CA_FILE = "CAFile";

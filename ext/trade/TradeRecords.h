@@ -286,3 +286,25 @@ struct HVP_HOLDING_ROW {
   char symbol2[35];
 };
 static_assert(offsetof(HVP_HOLDING_ROW, symbol) == 4 && offsetof(HVP_HOLDING_ROW, symbol2) == 73);
+
+// ---- Orders (HVPRequest_Order, HVPRequest_TFX_Order) ---------------------------------------------------------
+// One new order as the trade library hands it to the proxy: the account it goes to, then the order in the
+// broker's terms (trade ids, not quote ids; the price as the text the broker is sent). Without a password in
+// the account record the proxy takes the account's trade password from the service's account list.
+struct HVP_ORDER_INFO {
+  HVP_ACCOUNT_INFO account;
+  int dealType;        // the order's deal type (DealConstants.h)
+  char symbol[32];     // the trade id of leg 1
+  char symbol2[32];    // the trade id of leg 2; empty for one leg
+  char side;           // 'B' or 'S'
+  char side2;          // the side of leg 2, or '\0'
+  char condition;      // 'R', 'I' or 'F'
+  char pad;
+  int priceType;       // the order's price type
+  char price[24];
+  char price2[24];
+  int quantity;        // in the broker's units (lots of whole-lot securities orders)
+  int tradeType;       // securities: the trade type; futures: the product type
+  int orderType;       // securities: the order type; futures: the open/close flag
+  char clientId[32];   // the library's own id of the order, echoed by the broker
+};
