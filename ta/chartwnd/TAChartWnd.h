@@ -221,7 +221,12 @@ class CTAChartWnd : public CTABaseWnd {
   void PrintTo(CDC* dc, int sign) override;
   // Places the news window in its area and the tools' value labels where the current tool says.
   void MoveNewsAndToolLabels();
+  // What a tool shows on the axes: the value at a bar (its offset in the chart object's window) of an area, on
+  // the value axis and the bar's date on the time axis; shown clears them.
+  void ShowToolValueLabels(int area, int barOffset, double value, BOOL shown);
   void UpdateToolLabels();
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
   // The pane's inspector at the newest bar.
   void UpdateInspector();
   // The status icon of the title line, drawn at the left of line; line.left moves past it.
@@ -334,6 +339,8 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_newsForced = FALSE;
   // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
   int m_labelArea = -1;
+  int m_labelOffset = 0;
+  double m_labelValue = 0;
   BOOL m_labelShown = FALSE;
   BOOL m_labelShownBefore = FALSE;
 };
