@@ -474,7 +474,7 @@ void CTAChartWnd::UpdateInspectorLayout() {
   if (!areas.empty() && m_titleRect.IsRectEmpty()) {
     // Without a title line the first block starts lower, where the title would have ended.
     CFontRef larger = data->GetLargerFontRef(kMouseTextFontKind);
-    areas.front().top += (larger != nullptr ? larger->GetHeight() : 0) + chartwnd::kTitlePadding + 2;
+    areas.front().top += (larger != nullptr ? larger->GetHeight() : 0) + chartwnd::kTitlePadding + chartwnd::kAreaGap;
   }
   inspector->SetItems(areas);
 }

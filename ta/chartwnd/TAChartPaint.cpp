@@ -48,6 +48,8 @@ constexpr int kStatusIconFontShrink = 2;
 // The chart's smaller font (values and axes) and the digit font kind.
 constexpr int kTextFontKind = 0;
 constexpr int kDigitFontKind = 1;
+// A chart too low for its areas frames the main chart and the first four sub charts.
+constexpr int kFramedAreas = 5;
 // The status icon's tip: its width before it wraps, and its length.
 constexpr int kStatusTipMaxWidth = 500;
 constexpr size_t kStatusTipMaxChars = 80;
@@ -278,7 +280,7 @@ void CTAChartWnd::DrawSymbolAlert(CDC* dc) {
 void CTAChartWnd::DrawFramesOnly(CDC* dc) {
   CKChartModeData* data = GetKModeData();
   const COLORREF frame = GetWndColorSet(this)->GetColor(kPaintFrameColor);
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < kFramedAreas; ++i)
     if (!m_areaRects[i].IsRectEmpty()) dc->Draw3dRect(m_areaRects[i], frame, frame);
   if (data->IsLastSubChartShown(CurrentFreq()) && !m_newsRect.IsRectEmpty()) {
     CTAObj::DrawFrame(dc, m_newsRect, frame);
@@ -528,6 +530,14 @@ void CTAChartWnd::UpdateToolLabels() {
     InvalidateRect(&m_valueAxisRect, FALSE);
   }
   m_labelShownBefore = m_labelShown;
+}
+
+void CTAChartWnd::WidenForPrintedInspector(CRect& rect) const {
+  CKChartPaneHost* pane = GetKPane();
+  if (!m_printing || pane == nullptr || !pane->IsInspectorShown() || pane->GetInspectWnd() == nullptr) return;
+  CRect inspector;
+  pane->GetInspectWnd()->GetWindowRect(&inspector);
+  rect.right += inspector.Width();
 }
 
 void CTAChartWnd::PrintTo(CDC* dc, int sign) {

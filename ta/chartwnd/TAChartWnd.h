@@ -315,6 +315,8 @@ class CTAChartWnd : public CTABaseWnd {
   void DrawFramesOnly(CDC* dc);
   void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
   void DrawToolFeedback(CDC* dc);
+  // While printing beside the pane's shown inspector, an area reaches over the inspector's width.
+  void WidenForPrintedInspector(CRect& rect) const;
   // The area the point lies in (its title excluded when asked), -1 none.
   int AreaAtPoint(CPoint point) const;
   std::string StatusTipText() const;
@@ -336,7 +338,6 @@ class CTAChartWnd : public CTABaseWnd {
   int m_newsDate = 0;
   int m_newsNotifyDate = 0;
   int m_newsSpan = 0;
-  BOOL m_newsForced = FALSE;
   // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
   int m_labelArea = -1;
   int m_labelOffset = 0;
