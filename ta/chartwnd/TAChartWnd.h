@@ -16,8 +16,9 @@
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
-#include "ta/kchart/BarWindowNumbers.h"
+#include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
 #include "news/TANewsWnd.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/DRInfo.h"
@@ -26,7 +27,6 @@
 class CKChartModeData;
 class CKChartSubParam;
 class CTAObj;
-class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -167,8 +167,10 @@ class CTAChartWnd : public CTABaseWnd {
   const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
 
  private:
-  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
-  CTAStockKey* GetTAKey() const;
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis, else a key of the
+  // window's own on the same symbol, brought up to the store's quote and trades; null without a key.
+  CTAStockKey* GetTAKey() const { return TAKeyOf(GetStockKey()); }
+  CTAStockKey* TAKeyOf(CStockKey* key) const;
   // Shift reserve of the indicators for the current view and margin.
   int ShiftReserve(int margin) const;
   // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
@@ -183,9 +185,13 @@ class CTAChartWnd : public CTABaseWnd {
   // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
   void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
   // Applies the zoom level now stored in the settings: range, window and calculation.
-  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  BOOL ApplyZoom(CTAStockKey* key);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
+  // The news window shows the newest bar's news again when the news area is shown.
+  void RefreshNews(BOOL force);
+  // The current tool of this window lets go of the mouse and is handed the newest value again.
+  void ResetToolAfterReload();
   // Whether the key's trades moved since the window last followed them.
   BOOL HasNewTrades(CStockKey* key);
   // Fits the range to a layout made from changed settings and calculates it again.
@@ -208,6 +214,7 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_instantCalcAllowed = TRUE;
   BOOL m_kSignalsEnabled = FALSE;
   SCROLLINFO m_scrollInfo;
+  mutable std::unique_ptr<CTAStockKey> m_ownKey;
   // The trade series' count and revision the window last followed.
   int m_seenTrades = -1;
   unsigned long long m_seenTradeRevision = 0;
