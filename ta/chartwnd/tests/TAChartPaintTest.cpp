@@ -145,7 +145,11 @@ TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheArea
   inspector.ShowWindow(SW_SHOW);
   pane.inspector = &inspector;
 
-  chart->UpdateInspectorLayout();
+  // Maximising the main chart leaves it alone in the inspector; restoring brings every area back.
+  chart->SelectArea(0);
+  chart->MagnifyFocusArea();
+  EXPECT_EQ(inspector.GetItems().size(), 1U);
+  chart->MagnifyFocusArea();
   EXPECT_TRUE(inspector.IsHeaderShown()) << "the chart has a main chart";
   ASSERT_EQ(static_cast<int>(inspector.GetItems().size()), chart->GetChartCount());
   for (size_t i = 0; i < inspector.GetItems().size(); ++i) EXPECT_EQ(inspector.GetItems()[i], chart->GetAreaRects()[i]);
