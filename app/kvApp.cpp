@@ -91,6 +91,7 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
 #include "tick/TickModeData.h"
 #include "news/NewsModeData.h"
@@ -552,6 +553,8 @@ void CkvApp::InstallModelHooks() {
   // The charts time their slow steps while [App] LogPerformance is on.
   CChartPerf::SetEnabledSource([] { return theApp.GetIniValues().logPerformance; });
   CTickPaneWnd::Register();
+  // The K-chart pane takes mode 10's row from the placeholder pane.
+  CKChartPaneWnd::Register();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

@@ -1,0 +1,213 @@
+#pragma once
+// CKChartPaneWnd: the pane of mode 10, a live K-line chart of its symbol. It hosts one chart window chosen by
+// the main chart type of the current frequency, an inspector strip at the left behind a draggable splitter, a
+// horizontal and a vertical flat scroll bar and six icon buttons in the bottom-right corner. It binds the
+// settings' symbol to one pooled stock key, keeps the settings' symbol list for stepping through symbols and
+// the live buffer of the symbol's last three bars, and relays page messages, data notifications, settings
+// changes, scrolling and keys to the chart window.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/KBarRecord.h"
+#include "pages/panes/PaneWnd.h"
+#include "platform/ui/FlatScrollbar.h"
+#include "platform/ui/IconButton.h"
+#include "platform/ui/ImageList.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/ScrollInfo.h"
+#include "ta/kchart/KChartConstants.h"
+#include "ta/chartwnd/KChartLiveBuffer.h"
+#include "ta/chartwnd/KChartPaneConstants.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "data/StockTable.h"
+
+class CKBCmdInterface;
+class CKChartModeData;
+class CKeyBoardMap;
+class CListID;
+class CStockKey;
+class CStockList;
+class CStockkeyPoolMgr;
+class CTABaseWnd;
+class CToolTipCtrl;
+
+class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
+  DECLARE_DYNCREATE(CKChartPaneWnd, CPaneWnd)
+  CKChartPaneWnd();
+  ~CKChartPaneWnd() override;
+
+  // Makes this class the window class of mode 10 and registers the chart window classes it makes by name
+  // (start-up).
+  static bool Register();
+  // The run-time class of a main chart type's window, looked up by class name: types 0-2 the bar chart, 3, 4 and
+  // 6 the point-and-figure, duel and three-line-break windows once their classes are registered; null for 5,
+  // above 6 and for a class not registered.
+  static const CRuntimeClass* GetChartClass(int mainType);
+
+  // ---- CKChartPaneHost: what the chart window asks of its pane ------------------------------------------------
+  CKChartModeData* GetKModeData() override;
+  CStockKey* GetStockKey() override;
+  int GetDataFreq(CStockKey* key, CKChartModeData* data) override;
+  BOOL IsActiveKPane() const override;
+  BOOL IsMenuTracking() const override { return m_menuTracking; }
+
+  // ---- Children ----------------------------------------------------------------------------------------------
+  CTABaseWnd* GetChartWnd() const { return m_chartWnd; }
+  CWnd* GetInspectWnd() const { return m_inspector.get(); }
+  CFlatScrollbar& GetHScrollBar() { return m_hScroll; }
+  CFlatScrollbar& GetVScrollBar() { return m_vScroll; }
+  CKVIconButton* GetButton(int index) const;
+  CToolTipCtrl* GetToolTip() const { return m_toolTip.get(); }
+  int GetMainType() const { return m_mainType; }
+  const CRect& GetSplitterRect() const { return m_splitterRect; }
+  // Makes the chart window of a main chart type; the one there is kept while both types are drawn by the bar
+  // chart. FALSE (no chart window) without settings or for a type with no class.
+  BOOL CreateChartWnd(int type);
+  // Whether the inspector strip is shown beside the chart.
+  BOOL IsInspectorShown();
+  // Lays the inspector, the bars, the buttons and the chart out over a rectangle of the client.
+  void LayoutChildren(const CRect& rect);
+  void LayoutChildren(int left, int top, int right, int bottom) { LayoutChildren(CRect(left, top, right, bottom)); }
+  // The chart's rectangle within a rectangle (the bars' room left off).
+  CRect GetChartRect(const CRect& rect) const;
+  // The splitter's clamp: its right edge between 15 px past the inspector's minimum and a third of the width.
+  static int ClampSplitterRight(int right, int clientLeft, int clientWidth);
+  // The scroll bars, as the chart windows drive them (the setters always redraw).
+  BOOL GetScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  void GetScrollRange(int* minPos, int* maxPos) const;
+  int SetScrollInfo(LPCSCROLLINFO info);
+  int SetScrollPos(int pos);
+  BOOL GetVScrollInfo(LPSCROLLINFO info, UINT mask = SIF_ALL) const;
+  int SetVScrollInfo(LPCSCROLLINFO info);
+  int SetVScrollPos(int pos);
+  void UpdateScrollBarColors();
+  // The page split object while the page's bars are dragged (the chart skips repaints meanwhile).
+  BOOL IsPageSplitting() const;
+  void ScrollChart(int count);
+  void MagnifyFocusArea();
+  void SwitchFocusArea(BOOL forward);
+  // A double click on a symbol of the chart: its link text goes to the main frame (function 51).
+  void OnChartDblClk(const std::string& symbol, const CListID* list);
+
+  // ---- Live bars --------------------------------------------------------------------------------------------
+  KBar* GetLatestBars() { return m_latestBars.Bars(); }
+  const CKChartLiveBuffer& GetLiveBuffer() const { return m_latestBars; }
+  // Refills the live buffer of the bound key; date -1 the latest bars, else those of a day (YYYYMMDD).
+  BOOL RefreshLatestBars(int date);
+
+  // ---- Symbol, list, settings, notifications --------------------------------------------------------------
+  // The settings' symbol; empty without settings.
+  static std::string ModeSymbol(CKChartModeData* data);
+  const std::string& GetBoundSymbol() const { return m_boundSymbol; }
+  CStockList* GetSymbolList() const { return m_symbolList; }
+  const CStockTable& GetSymbolTable() const { return m_symbolTable; }
+  void RebindSymbol();
+  BOOL ReloadSymbolList();
+  void RebuildSymbolTable();
+  // WM_PANE_SYMBOL (force FALSE) and WM_PANE_FORCE_SYMBOL (TRUE).
+  BOOL ApplySymbol(const std::string& symbol, BOOL force);
+  // Commands 6204 (previous) and 6205 (next); sync passes the new symbol to the linked panes.
+  void StepSymbol(UINT command, BOOL sync);
+  // The neighbour of the current symbol in the list (wrapping); the first entry for a symbol not in it; empty
+  // for an empty list.
+  std::string GetAdjacentSymbol(BOOL next) const;
+  std::string GetFirstListSymbol() const;
+  // The symbols of the list in order.
+  std::vector<std::string> GetListSymbols() const;
+  // Applies edited settings (source) to the pane's own (target); TRUE when anything changed.
+  BOOL ApplyModeData(CKChartModeData* target, CKChartModeData* source);
+  // Starts timer 1 at the settings' cycle time while rotation is on, kills it otherwise.
+  void UpdateRotationTimer();
+  BOOL IsSymbolRotating() const { return m_symbolRotate; }
+  // The page version's migrations of the stored drawing tools' text.
+  static std::string MigrateToolDataFreq(const std::string& text, int pageVersion);
+  static std::string MigrateToolData(const std::string& text, int pageVersion);
+  // The keys of the text's sections ("[key]" heads), in order.
+  static std::vector<std::string> ParseToolKeys(const std::string& text);
+  // WM_HQ_DATA_NOTIFY; the key's (or the list's) answer.
+  LRESULT OnDataNotify(int type, const void* payload);
+  // WM_KVS_NOTIFY; 0.
+  LRESULT OnKvsNotify(int kind, const void* payload);
+  // WM_PANE_LISTID; whether the new list has entries.
+  LRESULT OnPaneListID(const CListID* listId);
+  void OnPaneReload();
+  void OnColorsChanged();
+
+  // ---- CPaneWnd ------------------------------------------------------------------------------------------------
+  void InitialUpdate() override;
+  BOOL CancelTool() override;
+  void OnDraw(CDC* dc) override;
+  void OnModeDataChanged(CModeData* copy) override;
+  void ShowToolPane(BOOL show) override;
+  BOOL GetSymbol(std::string& symbol) override;
+  CListID* GetListID() override;
+  BOOL IsToolKeyMessage(const MSG* msg) const override;
+  CPaneWnd* HasSymbol(const std::string& symbol) override;
+  CToolPaneBase* GetToolPane() const override;
+  void OnSuspend(BOOL /*suspend*/) override {}
+  std::string GetTitle(BOOL withSymbol) override;
+  // The pane frame switched tabs: shown binds the symbol again, hidden releases the pooled keys.
+  void ActivateData(BOOL active) override;
+  // The framework's settings-changed call.
+  void ApplySettings() override;
+  void HideChartEditBar(int value);
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnTimer(UINT_PTR id) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnKillFocus(CWnd* newWnd) override;
+
+ private:
+  // The inspector at the left of rect (rect keeps the rest); the splitter follows it.
+  void LayoutInspector(CRect& rect);
+  // The bars and buttons along the bottom-right of rect.
+  void LayoutBars(const CRect& rect);
+  // The main frame's bare full-screen mode pushes the bars out of the window.
+  void GrowForFullScreen(CRect& rect, BOOL right) const;
+  void CloseChartWnd();
+  void DrawSplitterTracker(const CRect& rect);
+  // The tool-data text of the pane data migrated for the active page's version and stored back.
+  void MigratePaneToolData();
+  // A changed symbol reaches the chart, the live buffer, the page and the frame's tabs.
+  void AfterSymbolChanged();
+  // The live buffer's key and frequency, then its refresh.
+  BOOL RefreshLatestBarsOf(CStockKey* key, int date);
+
+  std::unique_ptr<CWnd> m_inspector;
+  CFlatScrollbar m_hScroll;
+  CFlatScrollbar m_vScroll;
+  std::array<std::unique_ptr<CKVIconButton>, kpane::kButtonCount> m_buttons;
+  std::array<CImageList, 2> m_buttonImages;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  // The chart window deletes itself after its last message.
+  CTABaseWnd* m_chartWnd = nullptr;
+  CStockList* m_symbolList = nullptr;
+  CKChartLiveBuffer m_latestBars;
+  BOOL m_settingsFromMenu = TRUE;
+  BOOL m_symbolRotate = FALSE;
+  std::shared_ptr<CKeyBoardMap> m_keyMap;
+  std::shared_ptr<CKBCmdInterface> m_keyCommand;
+  int m_mainType = kpane::kMainTypeDefault;
+  std::unique_ptr<CStockkeyPoolMgr> m_keyPool;
+  BOOL m_poolInitialised = FALSE;
+  std::string m_boundSymbol;
+  CRect m_splitterRect;
+  CRect m_trackRect;
+  BOOL m_splitterTracking = FALSE;
+  std::vector<std::string> m_styleMenuNames;
+  int m_styleMenuIndex = -1;
+  std::string m_currentStyle;
+  BOOL m_menuTracking = FALSE;
+  CStockTable m_symbolTable;
+  int m_preNotifyTime = 0;
+  int m_preNotifyPrice = 0;
+};
