@@ -26,6 +26,7 @@
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
+#include "tick/tests/ShippedPageSet.h"
 
 namespace {
 
@@ -273,6 +274,28 @@ TEST_F(KChartPaneWndTest, OldPagesToolRecordsAreMigrated) {
   EXPECT_EQ(pane->GetToolDataCommand(), "[2330.TW]5,12,0|5,2,1");
   EXPECT_EQ(pane->GetToolKey(), kKpFirst);
   EXPECT_EQ(pane->GetToolDataList(), (std::vector<std::string>{"5,12,0", "5,2,1"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's K-chart page (page number 504) is a page file the program takes (its check sum holds), with a K-chart
+// pane on its symbol over the demo list.
+TEST(KChartDemoPage, TheShippedKChartPageLoadsWithItsKChartPane) {
+  ASSERT_TRUE(RegisterKChartModeDataClass());
+  CMultiPageData set;
+  ASSERT_TRUE(LoadShippedPageSet("User/Page/KChart.kvp", set));
+  ASSERT_NE(set.GetActivePage(), nullptr);
+  CPaneData* pane = set.GetActivePage()->GetFrame(0)->GetPanes()[0].get();
+  EXPECT_EQ(pane->GetModeNo(), PM_KCHART);
+  auto* data = dynamic_cast<CKChartModeData*>(pane->GetModeData(PM_KCHART));
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(CKChartPaneWnd::ModeSymbol(data), "2330.TW");
+  EXPECT_EQ(data->GetFreqType(), kKpDaily);
+  ASSERT_NE(data->GetListID(0), nullptr);
+  EXPECT_EQ(data->GetListID(0)->GetType(), kListUser);
+  EXPECT_EQ(data->GetListID(0)->GetText(), "DEMO1");
 }
 
 }  // namespace
