@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/TAStockKey.h"
@@ -82,6 +83,19 @@ double LiveVolumeOf(const CStockKey* key, int field) {
   }
   const int value = key->GetField(field);
   return LivePresent(value) ? value : 0;
+}
+
+// A trade's volume; a fractional-price symbol's is its exact text, and 0 when the symbol has no denominator.
+double LiveTickVolume(const CStockKey* key, int index) {
+  if (key->GetAttr().GetSymbolType() == kLiveSymbolType12) {
+    const int denominator = GetPriceDenominator(key);
+    if (!LivePresent(denominator) || denominator <= 0) return 0;
+    std::string text;
+    key->GetTickFieldString(kLiveTickSeries, index, kLiveTickVolume, text);
+    return text.empty() ? 0 : std::strtod(text.c_str(), nullptr);
+  }
+  const int volume = key->GetTickField(kLiveTickSeries, index, kLiveTickVolume);
+  return LivePresent(volume) ? volume : 0;
 }
 
 }  // namespace
@@ -190,6 +204,11 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
       bar.low = record.low;
       bar.close = record.close;
       bar.volume = record.volume * scale;
+      // Fractional-price symbols count their minute volumes in denominator parts.
+      if (key->GetAttr().GetSymbolType() == kLiveSymbolType12) {
+        const int denominator = GetPriceDenominator(key);
+        if (LivePresent(denominator) && denominator > 0) bar.volume /= denominator;
+      }
     }
     return;
   }
@@ -213,8 +232,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
       if (!LiveValidDate(trading)) trading = key->GetTradingDate();
       bar.tradingDate = LivePresent(trading) ? trading : today;
       bar.open = bar.high = bar.low = bar.close = price;
-      const int volume = key->GetTickField(kLiveTickSeries, index, kLiveTickVolume);
-      bar.volume = LivePresent(volume) ? volume * scale : 0;
+      bar.volume = LiveTickVolume(key, index) * scale;
     }
     return;
   }
@@ -273,36 +291,35 @@ BOOL CKChartLiveBuffer::IsNewPeriod(int a, int b, int freq) {
   return TRUE;
 }
 
-BOOL CKChartLiveBuffer::IsQuoteDateStored(CStockKey* key, int freq) const {
-  if (key == nullptr || !key->IsQuoteValid()) return FALSE;
-  const int today = QuoteDate(key);
+BOOL CKChartLiveBuffer::IsQuoteDateStored(int today, int ackDate, int newestStored) {
   if (!LiveValidDate(today)) return FALSE;
-  const int ack = key->GetHistAckDate(freq);
-  if (LiveValidDate(ack)) return today == ack;
-  CLibArray<KBar> newest;
-  const int n = key->GetNewKData(MapExchangeFreq(key, freq, m_showExchangeDays), -1, 0, 0, 1, 1, 0, newest);
-  return n > 0 && LiveValidDate(newest[static_cast<size_t>(n - 1)].date) && newest[static_cast<size_t>(n - 1)].date == today;
+  if (LiveValidDate(ackDate)) return today == ackDate;
+  return LiveValidDate(newestStored) && newestStored == today;
 }
 
-void CKChartLiveBuffer::SetPeriodBarDate(CStockKey* key, int freq, KBar& bar) const {
+int CKChartLiveBuffer::PeriodBarDate(int d, int stored, int freq, BOOL quoteStored) {
   int months = 0;
   if (freq == kLiveQuarterFreq) months = 3;
   else if (freq == kLiveHalfYearFreq) months = 6;
   else if (freq == kLiveYearFreq) months = 12;
-  if (months == 0) return;
+  if (months == 0 || !LiveValidDate(stored)) return d;
+  if (d < stored) return stored;
+  if (d > stored || quoteStored) return d;
+  // The stored period has closed: the quote opens the next one, dated on its end.
+  const int month = stored / 100 % 100;
+  return month + months < 13 ? stored + months * 100 : (stored / 10000 + 1) * 10000 + months * 100 + stored % 100;
+}
+
+int CKChartLiveBuffer::NewestStoredDate(CStockKey* key, int freq) const {
   CLibArray<KBar> newest;
   const int n = key->GetNewKData(MapExchangeFreq(key, freq, m_showExchangeDays), -1, 0, 0, 1, 1, 0, newest);
-  if (n <= 0) return;
-  const int stored = newest[static_cast<size_t>(n - 1)].date;
+  return n > 0 ? newest[static_cast<size_t>(n - 1)].date : 0;
+}
+
+void CKChartLiveBuffer::SetPeriodBarDate(CStockKey* key, int freq, KBar& bar) const {
+  const int stored = NewestStoredDate(key, freq);
   if (!LiveValidDate(stored)) return;
-  int d = bar.date;
-  if (d < stored) {
-    d = stored;
-  } else if (d == stored && !IsQuoteDateStored(key, freq)) {
-    // The stored period has closed: the quote opens the next one, dated on its end.
-    const int month = stored / 100 % 100;
-    d = month + months < 13 ? stored + months * 100 : (stored / 10000 + 1) * 10000 + months * 100 + stored % 100;
-  }
-  bar.date = d;
-  bar.tradingDate = d;
+  const BOOL quoteStored = key->IsQuoteValid() && IsQuoteDateStored(QuoteDate(key), key->GetHistAckDate(freq), stored);
+  bar.date = PeriodBarDate(bar.date, stored, freq, quoteStored);
+  bar.tradingDate = bar.date;
 }

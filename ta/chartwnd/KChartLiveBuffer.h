@@ -29,6 +29,13 @@ class CKChartLiveBuffer {
 
   // Whether date b lies in a later period of frequency freq than date a.
   static BOOL IsNewPeriod(int a, int b, int freq);
+  // Whether today's quote is already stored: with a valid acknowledged history date today must equal it, else
+  // the newest stored bar's date (when valid).
+  static BOOL IsQuoteDateStored(int today, int ackDate, int newestStored);
+  // The date of a quarter, half-year or year bar dated d, against the newest stored bar's date: an earlier date
+  // takes the stored one; the stored date itself stays when the quote is stored, else opens the next period end.
+  // Other frequencies keep d.
+  static int PeriodBarDate(int d, int stored, int freq, BOOL quoteStored);
   // The history code a frequency is read in.
   static int MapExchangeFreq(const CStockKey* key, int freq, BOOL showExchangeDays);
 
@@ -37,7 +44,8 @@ class CKChartLiveBuffer {
   void RebuildBarsFromQuote(CStockKey* key, int freq);
   // Today merged into the running period's bar.
   void MergeQuoteIntoBar(CStockKey* key, KBar& bar) const;
-  BOOL IsQuoteDateStored(CStockKey* key, int freq) const;
+  // The date of the newest stored bar of the frequency; 0 without one.
+  int NewestStoredDate(CStockKey* key, int freq) const;
   // Dates a quarter, half-year or year bar on its period end.
   void SetPeriodBarDate(CStockKey* key, int freq, KBar& bar) const;
   // Copies n fetched bars to the end of the buffer.

@@ -3,8 +3,11 @@
 // window finds it on its parent, so a chart window created anywhere else answers "no pane" through its services.
 
 #include "platform/core/WinTypes.h"
+#include "platform/ui/ScrollInfo.h"
 
+class CInspectWnd;
 class CKChartModeData;
+struct KBar;
 class CStockKey;
 
 class CKChartPaneHost {
@@ -19,4 +22,19 @@ class CKChartPaneHost {
   virtual BOOL IsActiveKPane() const = 0;
   // The pane's context menu is open.
   virtual BOOL IsMenuTracking() const = 0;
+
+  // The pane's horizontal scroll bar, which scrolls the chart: read (FALSE when the pane has none) and set.
+  virtual BOOL GetChartScrollInfo(SCROLLINFO& /*info*/) const { return FALSE; }
+  virtual void SetChartScrollInfo(const SCROLLINFO& /*info*/) {}
+  // Non-null while the page hands a split object to its panes: the chart holds its repaints then.
+  virtual void* GetPageSplitObject() const { return nullptr; }
+  // The key's trade time (field 47) and price (field 48) as the pane recorded them before the notification it
+  // relays; FALSE when it recorded none.
+  virtual BOOL GetPreNotifyQuote(int& /*time*/, int& /*price*/) const { return FALSE; }
+
+  // The three newest bars of the pane's live buffer, oldest first, for the title line; null without a buffer.
+  virtual const KBar* GetLatestBars() const { return nullptr; }
+  // The pane's inspector and whether it is shown; null while the pane has none.
+  virtual CInspectWnd* GetInspectWnd() const { return nullptr; }
+  virtual BOOL IsInspectorShown() const { return FALSE; }
 };

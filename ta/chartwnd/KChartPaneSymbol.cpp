@@ -256,9 +256,11 @@ void CKChartPaneWnd::UpdateRotationTimer() {
   if (GetSafeHwnd() == nullptr) return;
   if (m_symbolRotate && data != nullptr) {
     const int seconds = data->GetSymbolCycleTime() > 0 ? data->GetSymbolCycleTime() : kchart::kDefaultSymbolCycleTime;
-    SetTimer(kpane::kRotationTimer, static_cast<UINT>(seconds * kpane::kMillisPerSecond), nullptr);
+    m_rotationElapse = static_cast<UINT>(seconds * kpane::kMillisPerSecond);
+    SetTimer(kpane::kRotationTimer, m_rotationElapse, nullptr);
   } else {
     KillTimer(kpane::kRotationTimer);
+    m_rotationElapse = 0;
   }
 }
 

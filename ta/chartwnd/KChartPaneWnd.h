@@ -127,6 +127,8 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   // Starts timer 1 at the settings' cycle time while rotation is on, kills it otherwise.
   void UpdateRotationTimer();
   BOOL IsSymbolRotating() const { return m_symbolRotate; }
+  // The period timer 1 runs at now (ms); 0 while it is off.
+  UINT GetRotationElapse() const { return m_rotationElapse; }
   // The page version's migrations of the stored drawing tools' text.
   static std::string MigrateToolDataFreq(const std::string& text, int pageVersion);
   static std::string MigrateToolData(const std::string& text, int pageVersion);
@@ -199,6 +201,7 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   CKChartLiveBuffer m_latestBars;
   BOOL m_settingsFromMenu = TRUE;
   BOOL m_symbolRotate = FALSE;
+  UINT m_rotationElapse = 0;
   std::shared_ptr<CKeyBoardMap> m_keyMap;
   std::shared_ptr<CKBCmdInterface> m_keyCommand;
   int m_mainType = kpane::kMainTypeDefault;

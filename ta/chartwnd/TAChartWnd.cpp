@@ -18,6 +18,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_valueLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId) ||
       !m_timeLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId))
     return -1;
+  if (!CreatePaintChildren()) return -1;
   m_taObj->SetModeData(GetKModeData());
   return 0;
 }
@@ -26,17 +27,21 @@ void CTAChartWnd::OnDestroy() {
   // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
   if (IsEditBarPlaced()) HideSymbolEditBar(0);
   SetEditBarPlaced(FALSE);
+  DestroyPaintChildren();
   CTABaseWnd::OnDestroy();
 }
 
 void CTAChartWnd::OnSize(UINT type, int cx, int cy) {
   CTABaseWnd::OnSize(type, cx, cy);
+  if (type == SIZE_MINIMIZED || cx == 0 || cy == 0) return;
   int width = 0, height = 0;
   GetLastClientSize(width, height);
   if (width == cx && height == cy && !IsNeedRecalc()) return;
-  SetLastClientSize(cx, cy);
   SetNeedRecalcValue(FALSE);
   RelayoutKeepData();
+  // The range follows the new width before the size is stored: the resize path compares the two.
+  ResizeRange(cx);
+  SetLastClientSize(cx, cy);
 }
 
 BOOL CTAChartWnd::IsChartKeyMessage(const MSG* message) const {
@@ -71,6 +76,7 @@ void CTAChartWnd::SetNeedRecalc() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
+  LoadAfterRecalc();
   Invalidate(FALSE);
 }
 
@@ -92,7 +98,7 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
-  CalcKChartInfo(TRUE, nullptr);
+  ApplySettingsRange();
   Invalidate(FALSE);
 }
 

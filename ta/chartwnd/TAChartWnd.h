@@ -10,14 +10,23 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/kchart/BarWindowNumbers.h"
+#include "platform/ui/ScrollInfo.h"
+#include "news/TANewsWnd.h"
+#include "platform/ui/ToolTip.h"
+#include "ta/chartwnd/DRInfo.h"
+#include "ta/kchart/KReadoutTypes.h"
 
 class CKChartModeData;
+class CKChartSubParam;
 class CTAObj;
+class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -90,4 +99,234 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_hasMovingAverage = TRUE;
   BOOL m_lastHasMain = TRUE;
   int m_selectedArea = 0;
+
+  // ---- visible range, loading, zoom and live updates ----------------------------------------------------------
+  // The window keeps which bar slots it shows (slot 0 the oldest bar; past the newest bar lie the right margin's
+  // empty slots and the slots lines shifted back may use) and the order in which the chart object loads, pages,
+  // calculates and measures. Every path that changes the range ends with the object's window applied, the
+  // indicators calculated over the new range and the value ranges measured.
+ public:
+  void OnSymbolChanged() override;
+  void OnFrequencyChanged() override;
+  void OnReload() override;
+  void OnLoginState(int state) override;
+  void OnIndicatorsChanged() override;
+  void OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL symbolChanged) override;
+  void OnTimeRangeCommand(UINT command) override;
+  void OnDataNotify(int type, const void* payload, BOOL keyHandled) override;
+  BOOL CalcKChartInfo(BOOL force, BOOL* changed) override;
+  BOOL OnStockUpdate(CStockKey* key) override;
+  void ScrollChart(int count) override;
+  void ReloadBars() override;
+  void RecalcAll() override;
+
+  // Bar slots that fit a chart region of that width at the current bar width.
+  int CalcVisibleBars(int width) const;
+  // The right margin for a view of that many slots, stored back into the settings.
+  int CalcRightMargin(int freq, int visible);
+  // Loads the newest bars and shows them; FALSE (and no slots) when anything fails.
+  BOOL PrepareChart(CStockKey* key, int freq, BOOL reload);
+  // Fits the range to the slots, keeping its right end where it can; the old last slot less the new one.
+  int ClampRange();
+  // Full indicator runs over a range of slots; FALSE for an empty range or without a key.
+  BOOL CalcCurrentTA(int first, int last);
+  // The runs after `added` new bars, continued where the outputs allow.
+  BOOL CalcCurrentTAInstant(int first, int last, int added);
+  // Asks the chart object for the server indicator data the settings need.
+  BOOL RequestChartTAData(CTAStockKey* key);
+  // Scrolls the range by n slots (back when negative) within the scroll bar's range; FALSE when nothing moved or
+  // a step failed.
+  BOOL Scroll(int n);
+  // Scrolls whole pages of n toward its sign; what is left of n (less than a page) stays in n.
+  BOOL ScrollByPages(int& n, const SCROLLINFO& info);
+  // The pane's horizontal scroll bar from the range: one position a slot, a page the visible slots.
+  void UpdateScrollBar();
+  // The scroll information the range last gave the pane's bar (the pane's own when it keeps one).
+  SCROLLINFO GetChartScrollInfo() const;
+  // Rebuilds the indicators from changed settings over the bars already loaded.
+  BOOL RebuildIndicators(CTAStockKey* key, CKChartModeData* data);
+  // Follows the market: merges the newest trades and bars, moves the range when the view is at the end, and
+  // repaints the least it can. forced: the caller asks for it, not a notification.
+  BOOL DoUpdateTick(BOOL forced);
+  // After a reload: the view's end as the scroll bar had it decides whether a tool holding the mouse lets go.
+  void ToolsAfterReload(int viewEnd);
+  // The chart titles' rectangles of every area, the previous ones kept for the tick repaint.
+  void CalcTATitleRect();
+  // The time axis labels of the range; relabel chooses the kind of label afresh.
+  void BuildTimeLabels(BOOL relabel);
+
+  // The numbers the chart object's window takes for the range first..last.
+  BarWindowNumbers CalcWindowParams(int first, int last) const;
+
+  int GetTotalSlots() const { return m_totalSlots; }
+  int GetVisibleBars() const { return m_visibleBars; }
+  int GetFirstVisible() const { return m_firstVisible; }
+  int GetLastVisible() const { return m_lastVisible; }
+  int GetReserveWidth() const { return m_reserveWidth; }
+  const CRect& GetLatestBarsRect() const { return m_latestBarsRect; }
+  const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
+
+ private:
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
+  CTAStockKey* GetTAKey() const;
+  // Shift reserve of the indicators for the current view and margin.
+  int ShiftReserve(int margin) const;
+  // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
+  void SetTotalSlots(int margin, BOOL shrinkVisible);
+  // Applies the chart object's window for the current range, requests its server data, refreshes the newest
+  // bars when the view is at the end and calculates; scrollCount is what the object pages by.
+  BOOL ApplyRange(CTAStockKey* key, int scrollCount, BOOL atEndInclusive);
+  // The resize path of the range: the view's width changed.
+  void ResizeRange(int cx);
+  // Loads after a full set-up of the settings: history, newest bars, scroll bar and database requests.
+  void LoadAfterRecalc();
+  // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
+  void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
+  // Applies the zoom level now stored in the settings: range, window and calculation.
+  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  // Whether the pane asks its chart windows to hold their repaints now.
+  BOOL IsRepaintDeferred() const;
+  // Whether the key's trades moved since the window last followed them.
+  BOOL HasNewTrades(CStockKey* key);
+  // Fits the range to a layout made from changed settings and calculates it again.
+  void ApplySettingsRange();
+  int LatestSeriesCount(CStockKey* key) const;
+  void WriteTimedLine(const char* format, int milliseconds) const;
+
+  int m_totalSlots = 0;
+  int m_visibleBars = 0;
+  int m_firstVisible = 0;
+  int m_lastVisible = 0;
+  int m_savedLastVisible = 0;
+  int m_reserveWidth = 0;
+  CRect m_latestBarsRect;
+  std::array<CRect, chartwnd::kAreaCount> m_prevTitleRects{};
+  std::array<CRect, chartwnd::kAreaCount> m_titleRects{};
+  std::array<double, chartwnd::kAreaCount> m_areaHighs{};
+  std::array<double, chartwnd::kAreaCount> m_areaLows{};
+  std::array<int, chartwnd::kAreaCount> m_areaDecimals{};
+  BOOL m_instantCalcAllowed = TRUE;
+  BOOL m_kSignalsEnabled = FALSE;
+  SCROLLINFO m_scrollInfo;
+  // The trade series' count and revision the window last followed.
+  int m_seenTrades = -1;
+  unsigned long long m_seenTradeRevision = 0;
+
+ public:
+  // ---- Painting, mouse, keys, tools, news and export ----------------------------------------------------------
+  // The whole picture into a device context: title line, main chart, sub charts, news frame, time axis,
+  // selection frame and the drawing tools.
+  void DrawChart(CDC* dc, const CRect& client);
+  // Draws for printing; sign (+1 or -1) multiplies the offsets of the news window drawn into the context.
+  void PrintTo(CDC* dc, int sign) override;
+  // Places the news window in its area and the tools' value labels where the current tool says.
+  void MoveNewsAndToolLabels();
+  void UpdateToolLabels();
+  // The pane's inspector at the newest bar.
+  void UpdateInspector();
+  // The status icon of the title line, drawn at the left of line; line.left moves past it.
+  void DrawStatusIcon(CDC* dc, CRect& line);
+  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
+
+  // Mouse, keys and splitters.
+  // The splitter (the 2-pixel zone under area i) holding the point, -1 none; kept as the hit splitter.
+  int HitTestSplitter(CPoint point);
+  void BeginSplitterDrag(int index);
+  // Ends a drag; with apply the boundary moves to the tracker and the areas' shares are stored.
+  void EndSplitterDrag(BOOL apply);
+  BOOL IsSplitterDragging() const { return m_splitterDragging; }
+  const CRect& GetDragTracker() const { return m_dragTracker; }
+  void SelectArea(int index);
+  // The title's symbol, moved right past the status icon when one is shown.
+  CRect GetTitleHotRect() const;
+  BOOL IsTitleHot() const { return m_titleHot; }
+  BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
+  void OnTitleHover(int x, int y) override;
+  void UpdateInspectorLayout();
+
+  // Drawing-tool services.
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int area) const override;
+  int GetAreaCount() const override;
+  int GetAreaKey(int area, std::string& key) const override;
+  int ParseAreaKey(const std::string& key, int flag) const override;
+  void NormalizeAreaKey(std::string& key) const override;
+  int HitTestArea(CPoint point, void* areaInfo, BOOL byYOnly) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetBarWidth() const override;
+  BOOL SupportsInspector() const override { return TRUE; }
+  void InvalidateChart(int area, const std::string& key) override;
+  void SetToolFont(CFontSize& size) override;
+  // The key under which a stored tool records the sub chart of these settings shown as area k.
+  static std::string FormatAreaKey(const CKChartSubParam& sub, int area);
+  // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
+  // edge value. FALSE without settings or such a sub chart.
+  BOOL GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const;
+
+  // News area.
+  // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.
+  void UpdateNewsWindow(CStockKey* key, CKChartModeData* data, BOOL force);
+  CTANewsWnd* GetNewsWnd() const { return m_newsWnd.get(); }
+  void SetNewsNotifyDate(int date) { m_newsNotifyDate = date; }
+
+  // Export: the chart's data as a table of texts (row 0 the titles); FALSE when nothing was filled.
+  virtual BOOL ExportChartData(std::string& symbol, KExportTable& table, int& rows, int& columns);
+  // The table to the spreadsheet stand-in as a CSV file; FALSE when there was nothing to send or it failed.
+  BOOL ExportToSpreadsheet();
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Children of this block, made when the window is created and let go when it is destroyed.
+  BOOL CreatePaintChildren();
+  void DestroyPaintChildren();
+  void OnMouseLeave();
+  LRESULT OnPaneRebind();
+  void OnSymbolEntered();
+  void DrawTracker(const CRect& rect);
+  void SetSplitterCursor(int index);
+  // The visible slots and the pixels right of the last bar, as the range part of the window keeps them.
+  void GetPaintRange(int& first, int& last, int& gap) const;
+  void DrawTitleLine(CDC* dc);
+  void DrawSymbolAlert(CDC* dc);
+  void DrawMainChart(CDC* dc, const CRect& client);
+  void DrawSubCharts(CDC* dc, const CRect& client);
+  void DrawFramesOnly(CDC* dc);
+  void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
+  void DrawToolFeedback(CDC* dc);
+  // The area the point lies in (its title excluded when asked), -1 none.
+  int AreaAtPoint(CPoint point) const;
+  std::string StatusTipText() const;
+
+  std::unique_ptr<CTANewsWnd> m_newsWnd;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CDRInfo m_drInfo;
+  CRect m_dragBounds;
+  CRect m_dragTracker;
+  CRect m_statusIconRect;
+  CRect m_alertRect;
+  std::string m_alertSymbol;
+  int m_splitterHit = -1;
+  int m_titleHover = -1;
+  BOOL m_splitterDragging = FALSE;
+  BOOL m_splitterHot = FALSE;
+  BOOL m_titleHot = FALSE;
+  BOOL m_printing = FALSE;
+  int m_newsDate = 0;
+  int m_newsNotifyDate = 0;
+  int m_newsSpan = 0;
+  BOOL m_newsForced = FALSE;
+  // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
+  int m_labelArea = -1;
+  BOOL m_labelShown = FALSE;
+  BOOL m_labelShownBefore = FALSE;
 };
