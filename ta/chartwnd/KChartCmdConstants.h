@@ -109,11 +109,14 @@ inline constexpr int kCoordLog = 2;
 // Document-modified levels: symbol, list and time range; everything else.
 inline constexpr int kModifiedSymbol = 1;
 inline constexpr int kModifiedSettings = 2;
+// The key map kind of the pane.
+inline constexpr int kKeyMapKChart = 3;
 
 // Strings.
 inline constexpr UINT IDS_REMOVE_REFUSED = 43525;
 inline constexpr UINT IDS_ADD_REFUSED = 43526;
 inline constexpr UINT IDS_NOTHING_TO_EXPORT = 62961;
+inline constexpr UINT IDS_EXPORT_TITLE = 47300;
 inline constexpr UINT IDS_STYLE_LIMIT = 62972;
 inline constexpr UINT IDS_ADD_TO_LIST = 40031;
 inline constexpr UINT IDS_COMPARE_ITEM = 43681;

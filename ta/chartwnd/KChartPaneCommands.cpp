@@ -9,6 +9,7 @@
 #include "data/StockList.h"
 #include "data/SymbolUtil.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/excel/ExcelAp.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
@@ -25,6 +26,7 @@
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
+#include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/AddGraSetDlg.h"
 #include "ta/kchart/KChartGraSetDlg.h"
 #include "ta/kchart/KChartMainParam.h"
@@ -197,6 +199,9 @@ BOOL CKChartPaneWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
     case kcmd::kCmdFrequencyMenu:
       if (auto menu = BuildFrequencyMenu()) TrackMenuAtButton(menu.get(), 1);
       return TRUE;
+    case kcmd::kCmdExport:
+      OnExport();
+      return TRUE;
     case kcmd::kCmdButtonMenu:
       if (auto menu = BuildKChartMenu()) TrackMenuAtButton(menu.get(), 0);
       return TRUE;
@@ -350,6 +355,35 @@ void CKChartPaneWnd::OnIndicatorCommand(UINT command) {
   data->FillSubParamArguments(freq, *sub);
   if (m_chartWnd != nullptr) m_chartWnd->OnIndicatorsChanged();
   SetModified(kcmd::kModifiedSettings, TRUE, FALSE);
+}
+
+BOOL CKChartPaneWnd::CanExport(std::string* name, KExportTable* table, int* rows, int* columns) {
+  CKChartModeData* data = GetKModeData();
+  auto* chart = dynamic_cast<CTAChartWnd*>(m_chartWnd);
+  if (data == nullptr || chart == nullptr || KCmdIsOtherWindowType(data->GetMainChartType(data->GetFreqType())))
+    return FALSE;
+  std::string symbol;
+  KExportTable filled;
+  int r = 0, c = 0;
+  if (!chart->ExportChartData(symbol, filled, r, c)) return FALSE;
+  if (name != nullptr) *name = symbol;
+  if (table != nullptr) *table = std::move(filled);
+  if (rows != nullptr) *rows = r;
+  if (columns != nullptr) *columns = c;
+  return TRUE;
+}
+
+void CKChartPaneWnd::OnExport() {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || KCmdIsOtherWindowType(data->GetMainChartType(data->GetFreqType()))) return;
+  std::string name;
+  KExportTable table;
+  int rows = 0, columns = 0;
+  if (!CanExport(&name, &table, &rows, &columns)) {
+    kvShowMessage(kcmd::IDS_NOTHING_TO_EXPORT, MB_OK);
+    return;
+  }
+  DDETA(LoadString(kcmd::IDS_EXPORT_TITLE), name, table, rows, columns);
 }
 
 void CKChartPaneWnd::OnSymbolSearch() {

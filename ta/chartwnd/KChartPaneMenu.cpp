@@ -132,7 +132,8 @@ std::unique_ptr<CMenu> CKChartPaneWnd::BuildKChartMenu() {
   menu->UpdateCommandUI([this](CCmdUI& cmdUI) { OnUpdateKChartCommand(cmdUI); });
   const int type = data->GetMainChartType(data->GetFreqType());
   // Export needs a chart of bars and a symbol; the chart window says whether it has anything to export.
-  if (KMenuIsOtherType(type) || key == nullptr) menu->EnableMenuItem(kcmd::kCmdExport, MF_BYCOMMAND | MF_GRAYED);
+  if (KMenuIsOtherType(type) || key == nullptr || !CanExport(nullptr, nullptr, nullptr, nullptr))
+    menu->EnableMenuItem(kcmd::kCmdExport, MF_BYCOMMAND | MF_GRAYED);
   if (KMenuIsOtherType(type)) menu->EnableMenuItem(kMenuOverlayPosition, MF_BYPOSITION | MF_GRAYED);
   return menu;
 }

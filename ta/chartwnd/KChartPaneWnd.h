@@ -283,6 +283,9 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   void OnStyleManage();
   void OnSymbolSearch();
   void OnCompareSymbol();
+  void OnExport();
+  // Whether the chart window has a table to export (filled into the given places that are not null).
+  BOOL CanExport(std::string* name, std::vector<std::vector<std::string>>* table, int* rows, int* columns);
   void TrackMenuAtButton(CMenu* menu, int button);
   // Settings, page set unlocked and the single-dialog guard: what the style dialogs and the sheet need.
   BOOL CanOpenDialog(CSingleDBChecker& guard);
