@@ -16,6 +16,7 @@ class CKChartLiveBuffer {
   static constexpr int kSize = 3;
 
   KBar* Bars() { return m_bars.data(); }
+  const KBar* BarsView() const { return m_bars.data(); }
   const KBar& Bar(int index) const { return m_bars[static_cast<size_t>(index)]; }
   void Clear() { m_bars.fill(KBar{}); }
   // Bars 1 and 2 move to 0 and 1; bar 2 is zeroed.

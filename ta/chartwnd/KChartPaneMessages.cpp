@@ -33,6 +33,7 @@
 #include "platform/ui/ScreenDC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/InspectWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/KChartModeData.h"
 
@@ -212,8 +213,6 @@ void CKChartPaneWnd::ShowToolPane(BOOL show) {
   m_chartWnd->OnShowToolPane(show);
 }
 
-BOOL CKChartPaneWnd::IsPageSplitting() const { return IsSplitterTracking(); }
-
 void CKChartPaneWnd::OnChartDblClk(const std::string& symbol, const CListID* list) {
   const bool dropList = list != nullptr && list->GetType() == kpane::kListTypeNoLink;
   PostFunction(kpane::kFunctionOpenSymbol, MakeLinkKey(symbol, dropList ? nullptr : list, TRUE));
@@ -264,6 +263,7 @@ LRESULT CKChartPaneWnd::OnDataNotify(int type, const void* payload) {
   if (key == nullptr || data == nullptr) return 0;
   m_preNotifyTime = key->GetField(kKPaneFieldTime);
   m_preNotifyPrice = key->GetField(kKPaneFieldPrice);
+  m_preNotifyRecorded = TRUE;
   const int freq = GetDataFreq(key, data);
   const int ticksBefore = key->GetTickCurrentIndex(kKPaneTradeSeries);
   const int minutesBefore = key->GetTickCurrentIndex(kKPaneMinuteSeries);

@@ -19,6 +19,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
+#include "ta/chartwnd/InspectWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -88,8 +89,8 @@ CKVIconButton* CKChartPaneWnd::GetButton(int index) const {
 int CKChartPaneWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (CPaneWnd::OnCreate(createStruct) == -1) return -1;
   const DWORD style = WS_CHILD | WS_VISIBLE;
-  m_inspector = std::make_unique<CWnd>();
-  if (!m_inspector->Create(std::string(), std::string(), style, CRect(), this, kpane::kInspectorId)) return -1;
+  m_inspector = std::make_unique<CInspectWnd>();
+  if (!m_inspector->CreateInspector(this)) return -1;
   m_hScroll.SetHorizontal(TRUE);
   if (!m_hScroll.Create(style, CRect(), this, kpane::kScrollBarId)) return -1;
   if (!m_vScroll.Create(style, CRect(), this, kpane::kScrollBarId)) return -1;
@@ -159,8 +160,8 @@ BOOL CKChartPaneWnd::CreateChartWnd(int type) {
   return TRUE;
 }
 
-BOOL CKChartPaneWnd::IsInspectorShown() {
-  CKChartModeData* data = GetKModeData();
+BOOL CKChartPaneWnd::IsInspectorShown() const {
+  CKChartModeData* data = const_cast<CKChartPaneWnd*>(this)->GetKModeData();
   if (data == nullptr || KPaneIsOtherWindowType(m_mainType)) return FALSE;
   if (data->GetFixedShowInspectWnd()) return TRUE;
   if (g_pSysParam == nullptr || !g_pSysParam->GetSingleFrameDockingInspect()) return FALSE;
@@ -277,3 +278,24 @@ void CKChartPaneWnd::SwitchFocusArea(BOOL forward) {
 }
 
 CToolPaneBase* CKChartPaneWnd::GetToolPane() const { return m_chartWnd; }
+
+BOOL CKChartPaneWnd::GetChartScrollInfo(SCROLLINFO& info) const {
+  if (m_hScroll.GetSafeHwnd() == nullptr) return FALSE;
+  return m_hScroll.GetScrollInfo(&info, info.fMask != 0 ? info.fMask : SIF_ALL);
+}
+
+void CKChartPaneWnd::SetChartScrollInfo(const SCROLLINFO& info) {
+  if (m_hScroll.GetSafeHwnd() != nullptr) m_hScroll.SetScrollInfo(&info, TRUE);
+}
+
+void* CKChartPaneWnd::GetPageSplitObject() const {
+  // While the page's split bars are dragged the page itself is the split object the chart waits on.
+  return IsSplitterTracking() ? static_cast<void*>(GetPageView()) : nullptr;
+}
+
+BOOL CKChartPaneWnd::GetPreNotifyQuote(int& time, int& price) const {
+  if (!m_preNotifyRecorded) return FALSE;
+  time = m_preNotifyTime;
+  price = m_preNotifyPrice;
+  return TRUE;
+}

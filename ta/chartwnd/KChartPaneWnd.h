@@ -26,6 +26,7 @@
 #include "data/StockTable.h"
 
 class CCmdUI;
+class CInspectWnd;
 class CKBCmdInterface;
 class CKChartStyleStore;
 class CMenu;
@@ -58,10 +59,17 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   int GetDataFreq(CStockKey* key, CKChartModeData* data) override;
   BOOL IsActiveKPane() const override;
   BOOL IsMenuTracking() const override { return m_menuTracking; }
+  BOOL GetChartScrollInfo(SCROLLINFO& info) const override;
+  void SetChartScrollInfo(const SCROLLINFO& info) override;
+  void* GetPageSplitObject() const override;
+  BOOL GetPreNotifyQuote(int& time, int& price) const override;
+  const KBar* GetLatestBars() const override { return m_latestBars.BarsView(); }
+  CInspectWnd* GetInspectWnd() const override { return m_inspector.get(); }
+  // Whether the inspector strip is shown beside the chart.
+  BOOL IsInspectorShown() const override;
 
   // ---- Children ----------------------------------------------------------------------------------------------
   CTABaseWnd* GetChartWnd() const { return m_chartWnd; }
-  CWnd* GetInspectWnd() const { return m_inspector.get(); }
   CFlatScrollbar& GetHScrollBar() { return m_hScroll; }
   CFlatScrollbar& GetVScrollBar() { return m_vScroll; }
   CKVIconButton* GetButton(int index) const;
@@ -71,8 +79,6 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   // Makes the chart window of a main chart type; the one there is kept while both types are drawn by the bar
   // chart. FALSE (no chart window) without settings or for a type with no class.
   BOOL CreateChartWnd(int type);
-  // Whether the inspector strip is shown beside the chart.
-  BOOL IsInspectorShown();
   // Lays the inspector, the bars, the buttons and the chart out over a rectangle of the client.
   void LayoutChildren(const CRect& rect);
   void LayoutChildren(int left, int top, int right, int bottom) { LayoutChildren(CRect(left, top, right, bottom)); }
@@ -89,8 +95,6 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   int SetVScrollInfo(LPCSCROLLINFO info);
   int SetVScrollPos(int pos);
   void UpdateScrollBarColors();
-  // The page split object while the page's bars are dragged (the chart skips repaints meanwhile).
-  BOOL IsPageSplitting() const;
   void ScrollChart(int count);
   void MagnifyFocusArea();
   void SwitchFocusArea(BOOL forward);
@@ -98,7 +102,6 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   void OnChartDblClk(const std::string& symbol, const CListID* list);
 
   // ---- Live bars --------------------------------------------------------------------------------------------
-  KBar* GetLatestBars() { return m_latestBars.Bars(); }
   const CKChartLiveBuffer& GetLiveBuffer() const { return m_latestBars; }
   // Refills the live buffer of the bound key; date -1 the latest bars, else those of a day (YYYYMMDD).
   BOOL RefreshLatestBars(int date);
@@ -189,7 +192,7 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   // The live buffer's key and frequency, then its refresh.
   BOOL RefreshLatestBarsOf(CStockKey* key, int date);
 
-  std::unique_ptr<CWnd> m_inspector;
+  std::unique_ptr<CInspectWnd> m_inspector;
   CFlatScrollbar m_hScroll;
   CFlatScrollbar m_vScroll;
   std::array<std::unique_ptr<CKVIconButton>, kpane::kButtonCount> m_buttons;
@@ -215,6 +218,7 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   int m_styleMenuIndex = -1;
   std::string m_currentStyle;
   BOOL m_menuTracking = FALSE;
+  BOOL m_preNotifyRecorded = FALSE;
   CStockTable m_symbolTable;
   int m_preNotifyTime = 0;
   int m_preNotifyPrice = 0;

@@ -1,0 +1,127 @@
+// The K chart window over ten years of day bars on the simulated market: PrepareChart with the window's first
+// paint (the figure to reach: under 100 ms), and one trade through DoUpdateTick with the repaint it asks for
+// (under 16 ms). MA 5/10/20 over the candles, volume, MACD and KD below.
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/kchart/KChartBenchMarket.h"
+#include "pages/panes/PaneHost.h"
+#include "platform/ui/Wnd.h"
+#include "ta/chartwnd/KChartPaneHost.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/KChartConstants.h"
+#include "ta/kchart/TAObj.h"
+
+namespace {
+
+constexpr int kWndBenchYears = 10;
+constexpr int kWndBenchWidth = 1200;
+constexpr int kWndBenchHeight = 800;
+constexpr int kWndBenchTradeMs = 1000;
+// Ten years hold well over this many day bars.
+constexpr int kWndBenchLeastBars = 2000;
+
+// The pane the chart window reads its settings, key and colours from.
+class WndBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame {
+ public:
+  explicit WndBenchPane(KChartBenchMarket& market) : m_market(market) {}
+  CColorSet* GetFrameColorSet() const override { return &m_market.colors; }
+  CKChartModeData* GetKModeData() override { return &m_market.modeData; }
+  CStockKey* GetStockKey() override { return &m_market.key; }
+  int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
+  BOOL IsActiveKPane() const override { return FALSE; }
+  BOOL IsMenuTracking() const override { return FALSE; }
+
+ private:
+  KChartBenchMarket& m_market;
+};
+
+void SetWndBenchSettings(CKChartModeData& modeData) {
+  modeData.Validate();
+  CKChartMainParam* main = modeData.GetMainParam(kKChartBenchDaily);
+  for (int i = 0; i < static_cast<int>(kchart::kMACount); ++i) main->SetMA(i, FALSE);
+  const int periods[] = {5, 10, 20};
+  for (int i = 0; i < 3; ++i) {
+    main->SetMA(i, TRUE);
+    main->SetMAParam(i, periods[i]);
+  }
+  const int groups[] = {kchart::kGroupVolume, kchart::kGroupOscillator, kchart::kGroupOscillator};
+  const int ids[] = {2001, 1004, 1002};
+  for (int i = 0; i < kchart::kSubChartCount; ++i) {
+    CKChartSubParam* sub = modeData.GetSubParam(kKChartBenchDaily, i);
+    sub->SetShown(i < 3 ? TRUE : FALSE);
+    if (i >= 3) continue;
+    sub->SetID(0, groups[i]);
+    sub->SetID(1, ids[i]);
+    modeData.SetSubParamDefaults(kKChartBenchDaily, *sub);
+  }
+}
+
+// Runs body over a chart window on a pane of the market; false when it could not be made.
+template <typename Body>
+void RunWndBench(benchmark::State& state, Body body) {
+  KChartBenchMarket market;
+  if (!market.Start(kWndBenchYears)) {
+    state.SkipWithError("the simulated market did not start");
+    return;
+  }
+  SetWndBenchSettings(market.modeData);
+  {
+    WndBenchPane pane(market);
+    CTAChartWnd* chart = nullptr;
+    if (pane.Create(std::string(), "pane", WS_VISIBLE, CRect(0, 0, kWndBenchWidth, kWndBenchHeight), nullptr, 0)) {
+      chart = new CTAChartWnd;  // deletes itself with its window
+      if (!chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE,
+                         CRect(0, 0, kWndBenchWidth, kWndBenchHeight), &pane, 1))
+        chart = nullptr;
+    }
+    if (chart == nullptr) {
+      state.SkipWithError("the chart window was not made");
+    } else {
+      chart->SetNeedRecalc();
+      body(state, market, *chart);
+      chart->DestroyWindow();
+    }
+    pane.DestroyWindow();
+  }
+  market.Stop();
+}
+
+void BM_ChartWndPrepareChartFirstPaint(benchmark::State& state) {
+  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, CTAChartWnd& chart) {
+    for (auto _ : s) {
+      if (!chart.PrepareChart(&market.key, kKChartBenchDaily, FALSE) ||
+          chart.GetTAObj()->GetBarCount() < kWndBenchLeastBars) {
+        s.SkipWithError("the chart did not load");
+        break;
+      }
+      chart.UpdateScrollBar();
+      chart.Invalidate(FALSE);
+      chart.UpdateWindow();
+    }
+    s.SetLabel("ten years of days, MA 5/10/20, volume, MACD, KD: load, window, full run, first paint: under 100 ms");
+  });
+}
+BENCHMARK(BM_ChartWndPrepareChartFirstPaint)->Unit(benchmark::kMillisecond);
+
+void BM_ChartWndTradeMinimalRepaint(benchmark::State& state) {
+  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, CTAChartWnd& chart) {
+    for (auto _ : s) {
+      s.PauseTiming();
+      HQTestAdvance(kWndBenchTradeMs);
+      market.key.UpdateQuote();
+      market.key.UpdateTick(1, 0, 0);
+      s.ResumeTiming();
+      if (!chart.DoUpdateTick(FALSE)) {
+        s.SkipWithError("the trade did not reach the chart");
+        break;
+      }
+      chart.UpdateWindow();
+    }
+    s.SetLabel("one trade: merge, incremental run, measuring and the newest bars' repaint: under 16 ms");
+  });
+}
+BENCHMARK(BM_ChartWndTradeMinimalRepaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
