@@ -28,6 +28,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/KeyState.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -317,7 +318,9 @@ TEST_F(KChartPaneCommandsTest, TheTwentyFirstMenuStyleIsStoredUnflaggedAndTheHun
   std::vector<std::string> boxes;
   auto nameDialog = [](const std::string& name) {
     return [name](CWnd* dialog) {
-      dialog->SetDlgItemText(kchart::IDC_GRA_NAME, name);
+      auto* named = dynamic_cast<CDialog*>(dialog);
+      if (named == nullptr) return IDCANCEL;
+      named->SetDlgItemText(kchart::IDC_GRA_NAME, name);
       dialog->SendMessage(WM_COMMAND, IDOK, 0);
       return IDOK;
     };
@@ -408,11 +411,11 @@ TEST_F(KChartPaneCommandsTest, FThreeTogglesTitlesAndCtrlFThreeTheGrid) {
   EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF3, 1, 0));
   EXPECT_EQ(Data()->GetShowIndexTitle(), !titles);
   EXPECT_EQ(Data()->GetShowGrid(), grid);
-  main.PostMessage(WM_KEYDOWN, VK_CONTROL, 0);
-  ASSERT_TRUE(SpinUntil([] { return GetAsyncKeyState(VK_CONTROL) < 0; }));
-  EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyF3, 1, 0));
-  main.PostMessage(WM_KEYUP, VK_CONTROL, 0);
-  ASSERT_TRUE(SpinUntil([] { return GetAsyncKeyState(VK_CONTROL) >= 0; }));
+  // Ctrl, F3 and the release arrive through the queue as typed keys do, Ctrl held while F3 is handled.
+  Pane()->PostMessage(WM_KEYDOWN, VK_CONTROL, 0);
+  Pane()->PostMessage(WM_KEYDOWN, kcmd::kKeyF3, 0);
+  Pane()->PostMessage(WM_KEYUP, VK_CONTROL, 0);
+  ASSERT_TRUE(SpinUntil([&] { return Data()->GetShowGrid() != grid; }));
   EXPECT_EQ(Data()->GetShowGrid(), !grid);
   EXPECT_EQ(Data()->GetShowIndexTitle(), !titles) << "Ctrl+F3 leaves the titles";
   // Page Down steps to the next symbol; the function-key path takes F3 and leaves other keys.
