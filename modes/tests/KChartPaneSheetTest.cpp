@@ -27,48 +27,23 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/tests/KChartPageFixture.h"
 #include "ta/kchart/KChartModeData.h"
 
 namespace {
 
-class KChartPaneSheetTest : public PageWindowTestBase {
+class KChartPaneSheetTest : public KChartPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkksheet-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
-    SetDataFolder(m_folder);
-    SetRegistryFolder(m_folder + "/Config");
-    ASSERT_TRUE(CConfig::SetBaseFolder(m_folder));
-    CConfig::SetUserID("");
-    ASSERT_TRUE(stockMgr.Init(std::string(), std::string()));
-    ASSERT_TRUE(CKChartPaneWnd::Register());
-    ASSERT_TRUE(RegisterKChartModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    CQuoteStore::Clear();
-    CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "2330.TW"), CStockAttr("2330.TW", 1, 1));
+    KChartPageTestBase::SetUp();
     m_before = SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);
-    Open({{PM_KCHART}}, [](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<CKChartModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_KCHART));
-      ASSERT_NE(data, nullptr);
-      data->SetSymbolID("2330.TW", TRUE, 0);
-      data->SetFreq(8);
-      data->SetShowHighLowPrice(FALSE);
-    });
-    ASSERT_NE(Pane(), nullptr);
+    OpenKChartPage();
+    Data()->SetShowHighLowPrice(FALSE);
   }
   void TearDown() override {
-    SetModalResponder(nullptr);
     SetModePagedSettingsSheet(PM_KCHART, m_before);
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_KCHART, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    CQuoteStore::Clear();
-    SetRegistryFolder("");
-    SetDataFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
+    KChartPageTestBase::TearDown();
   }
-  CKChartPaneWnd* Pane() const { return dynamic_cast<CKChartPaneWnd*>(page->Frame(0)->GetCurPane()); }
   // Runs a settings command; in the sheet the high/low switch is clicked on, then the sheet ends with `end`.
   // Returns the pages the sheet showed.
   int RunSheet(UINT command, UINT end) {
@@ -93,7 +68,6 @@ class KChartPaneSheetTest : public PageWindowTestBase {
     return pages;
   }
 
-  std::string m_folder;
   PagedSheetFactory m_before;
 };
 

@@ -268,6 +268,8 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   static UINT IndicatorToCommand(int id);
   static int MainTypeFromCommand(UINT command);
   static UINT CommandFromMainType(int type);
+  // Printing: the background and every child at its place, times the scale; nothing without a chart window.
+  void PrintContent(CDC* dc, int scale) override;
 
  protected:
   void OnKeyDown(UINT key, UINT repeat, UINT flags) override;

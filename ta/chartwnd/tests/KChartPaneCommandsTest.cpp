@@ -3,6 +3,7 @@
 // function keys.
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -21,11 +22,14 @@
 #include "ext/symbols/StockAttr.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
+#include "config/ColorIndex.h"
+#include "config/ColorSet.h"
 #include "pages/model/PaneData.h"
+#include "platform/ui/DC.h"
+#include "platform/ui/WindowPlacement.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
-#include "pages/tests/PageWindowFixture.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Dialog.h"
@@ -37,6 +41,7 @@
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/tests/KChartPageFixture.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartStyleStore.h"
@@ -203,53 +208,12 @@ TEST_F(KChartCopyEdits, TheSixthSubChartIsNeverLeftAlone) {
 
 // ---- On a page ---------------------------------------------------------------------------------------------
 
-constexpr const char* kKcFirst = "2330.TW";
-constexpr const char* kKcSecond = "2317.TW";
-
-class KChartPaneCommandsTest : public PageWindowTestBase {
+class KChartPaneCommandsTest : public KChartPageTestBase {
  protected:
   void SetUp() override {
-    PageWindowTestBase::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkkcmd-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
-    SetDataFolder(m_folder);
-    SetRegistryFolder(m_folder + "/Config");
-    ASSERT_TRUE(CConfig::SetBaseFolder(m_folder));
-    CConfig::SetUserID("");
-    ASSERT_TRUE(stockMgr.Init(std::string(), std::string()));
-    ASSERT_TRUE(CKChartPaneWnd::Register());
-    ASSERT_TRUE(RegisterKChartModeDataClass());
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    m_keyboardType = g_pSysParam->GetKeyBoardType();
-    CQuoteStore::Clear();
-    for (const char* id : {kKcFirst, kKcSecond}) {
-      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, std::string(id).substr(0, 4), id), CStockAttr(id, 1, 1));
-      CQuoteStore::SetField(id, 48, 60000, "600.00");
-    }
-    stockMgr.GetSymbolListMgr()->AddSymbolList("L1", kListUser, "Two", std::string(kKcFirst) + "," + kKcSecond, 1);
-    Open({{PM_KCHART}}, [](CMultiPageData&, CPageData& pageData) {
-      auto* data = dynamic_cast<CKChartModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_KCHART));
-      ASSERT_NE(data, nullptr);
-      data->SetSymbolID(kKcFirst, TRUE, 0);
-      data->SetListID(CListID(kListUser, "L1"));
-      data->SetFreq(8);
-    });
-    ASSERT_NE(Pane(), nullptr);
+    KChartPageTestBase::SetUp();
+    OpenKChartPage();
   }
-  void TearDown() override {
-    SetModalResponder(nullptr);
-    CMenu::SetTrackResponder(nullptr);
-    g_pSysParam->SetKeyBoardType(m_keyboardType);
-    PageWindowTestBase::TearDown();
-    RegisterPaneWndClass(PM_KCHART, RUNTIME_CLASS(CPlaceholderPaneWnd));
-    CQuoteStore::Clear();
-    SetRegistryFolder("");
-    SetDataFolder("");
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-  }
-  CKChartPaneWnd* Pane() const { return dynamic_cast<CKChartPaneWnd*>(page->Frame(0)->GetCurPane()); }
-  CKChartModeData* Data() const { return Pane()->GetKModeData(); }
   void Command(UINT id) { Pane()->SendMessage(WM_COMMAND, id, 0); }
   // Message boxes are recorded; a dialog gets the body's answer.
   void Answer(std::vector<std::string>& boxes, const std::function<int(CWnd*)>& dialog) {
@@ -265,9 +229,6 @@ class KChartPaneCommandsTest : public PageWindowTestBase {
     g_pSysParam->SetKeyBoardType(type);
     Pane()->GetKeyMap()->LoadKeyMap(kcmd::kKeyMapKChart, type);
   }
-
-  std::string m_folder;
-  BOOL m_keyboardType = 0;
 };
 
 TEST_F(KChartPaneCommandsTest, FrequencyMenuNeverOffersTicksNorAdjustedBarsWithoutAdjustedData) {
@@ -420,7 +381,7 @@ TEST_F(KChartPaneCommandsTest, FThreeTogglesTitlesAndCtrlFThreeTheGrid) {
   EXPECT_EQ(Data()->GetShowIndexTitle(), !titles) << "Ctrl+F3 leaves the titles";
   // Page Down steps to the next symbol; the function-key path takes F3 and leaves other keys.
   EXPECT_TRUE(Pane()->HandleChartKey(kcmd::kKeyPageDown, 1, 0));
-  EXPECT_EQ(CKChartPaneWnd::ModeSymbol(Data()), kKcSecond);
+  EXPECT_EQ(CKChartPaneWnd::ModeSymbol(Data()), kSecondSymbol);
   int allow = 0;
   EXPECT_TRUE(Pane()->OnPaneKeyDown(kcmd::kKeyF3, &allow));
   EXPECT_EQ(allow, 1);
@@ -435,6 +396,55 @@ TEST_F(KChartPaneCommandsTest, PaneCommandsSliceTheAreas) {
   EXPECT_TRUE(Data()->IsSubChartShown(freq, 1));
   EXPECT_FALSE(Data()->IsSubChartShown(freq, 2));
   EXPECT_FALSE(Pane()->ExecCommand(9253));
+}
+
+}  // namespace
+
+namespace {
+
+// The colours of the picture within a rectangle.
+std::set<COLORREF> KPrintColours(CDC& dc, const CRect& rect) {
+  std::set<COLORREF> colours;
+  for (int y = rect.top; y < rect.bottom; ++y)
+    for (int x = rect.left; x < rect.right; ++x) colours.insert(dc.GetPixel(x, y));
+  return colours;
+}
+
+TEST_F(KChartPaneCommandsTest, PrintingDrawsTheWholePaneWithItsChartBarsAndButtons) {
+  CKChartPaneWnd* pane = Pane();
+  CRect client;
+  pane->GetClientRect(&client);
+  CDC screen;
+  ASSERT_TRUE(screen.CreateCompatibleDC(nullptr));
+  CDC dc;
+  CBitmap bitmap;
+  ASSERT_TRUE(dc.CreateCompatibleDC(&screen));
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&screen, client.Width(), client.Height()));
+  dc.SelectObject(&bitmap);
+  constexpr COLORREF kUnprinted = RGB(255, 0, 255);
+  dc.FillSolidRect(client, kUnprinted);
+  pane->PrintContent(&dc, 1);
+  EXPECT_EQ(KPrintColours(dc, client).count(kUnprinted), 0u) << "every pixel printed";
+  CColorSet* colours = GetWndColorSet(pane);
+  ASSERT_NE(colours, nullptr);
+  const COLORREF background = colours->GetColor(CLR_BACKGROUND);
+  auto childRect = [&](const CWnd* child) {
+    CRect rect;
+    child->GetWindowRect(&rect);
+    ::ScreenToClient(pane->GetSafeHwnd(), &rect);
+    return rect;
+  };
+  EXPECT_GT(KPrintColours(dc, childRect(pane->GetChartWnd())).size(), 1u) << "the chart drew more than its ground";
+  for (int i = 0; i < kpane::kButtonCount; ++i) {
+    const std::set<COLORREF> button = KPrintColours(dc, childRect(pane->GetButton(i)));
+    EXPECT_TRUE(button.size() > 1 || button.count(background) == 0) << "button " << i;
+  }
+
+  // Without a chart window nothing is printed.
+  ASSERT_FALSE(pane->CreateChartWnd(3));
+  dc.FillSolidRect(client, kUnprinted);
+  pane->PrintContent(&dc, 1);
+  EXPECT_EQ(KPrintColours(dc, client), std::set<COLORREF>{kUnprinted});
 }
 
 }  // namespace
