@@ -284,6 +284,7 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
   CKChartModeData old = *target;
   BOOL changed = FALSE;
   BOOL symbolChanged = FALSE;
+  BOOL listChanged = FALSE;
   if (GetStockKey() == nullptr || (!ModeSymbol(source).empty() && ModeSymbol(source) != ModeSymbol(target))) {
     const std::string before = ModeSymbol(target);
     target->SetSymbolID(ModeSymbol(source), FALSE, 1);
@@ -312,6 +313,7 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
     target->AttachWatchList();
     ReloadSymbolList();
     SyncActiveFrameTabs();
+    listChanged = TRUE;
     changed = TRUE;
   }
   BOOL rebuild = FALSE;
@@ -368,6 +370,8 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
     changed = TRUE;
   }
   if (CPaneFrame* frame = GetPaneFrame()) frame->RefreshListID();
+  // The other panes of the link group learn the new list last, once this pane shows it.
+  if (listChanged) BroadcastListID();
   return changed;
 }
 
