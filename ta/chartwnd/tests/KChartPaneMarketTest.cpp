@@ -157,10 +157,7 @@ class KChartPaneMarketTest : public PageWindowTestBase {
       const KBar after = NewestBar();
       EXPECT_EQ(after.close, key->GetField(kKmPrice));
       ExpectAtNewest();
-      const KBar& live = Pane()->GetLatestBars()[CKChartLiveBuffer::kSize - 1];
-      EXPECT_EQ(live.close, after.close) << "the title line's newest live bar";
-      EXPECT_EQ(live.high, after.high);
-      EXPECT_EQ(live.low, after.low);
+      ExpectLiveBarsAgree();
       if (Chart()->GetTAObj()->GetBarCount() != barsBefore) continue;  // a new minute began
       EXPECT_GE(after.high, before.high);
       EXPECT_LE(after.low, before.low);
@@ -168,6 +165,25 @@ class KChartPaneMarketTest : public PageWindowTestBase {
       if (after.volume > before.volume) ++grew;
     }
     EXPECT_GT(grew, 0);
+  }
+  // The title line's three live bars are the chart's three newest bars.
+  void ExpectLiveBarsAgree() const {
+    const std::shared_ptr<CHistData> main = Chart()->GetTAObj()->GetMainDataSet();
+    ASSERT_TRUE(main);
+    ASSERT_GE(main->GetCount(), CKChartLiveBuffer::kSize);
+    const auto* bars = static_cast<const KBar*>(main->GetDataArray());
+    const KBar* live = Pane()->GetLatestBars();
+    for (int i = 0; i < CKChartLiveBuffer::kSize; ++i) {
+      const KBar& bar = bars[main->GetStart() + main->GetCount() - CKChartLiveBuffer::kSize + i];
+      SCOPED_TRACE("live bar " + std::to_string(i));
+      EXPECT_EQ(live[i].date, bar.date);
+      EXPECT_EQ(live[i].open, bar.open);
+      EXPECT_EQ(live[i].high, bar.high);
+      EXPECT_EQ(live[i].low, bar.low);
+      EXPECT_EQ(live[i].close, bar.close);
+      EXPECT_DOUBLE_EQ(live[i].volume, bar.volume);
+      EXPECT_EQ(live[i].time, bar.time);
+    }
   }
   // Scrolled back, the view keeps its slots while the market goes on.
   void ExpectScrolledBackViewStays() {
