@@ -330,8 +330,7 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
 void CTAChartWnd::OnRButtonDown(UINT flags, CPoint point) {
   const int area = AreaAtPoint(point);
   if (area >= 0) SelectArea(area);
-  if (!OnToolMouse(WM_RBUTTONDOWN, flags, MAKELPARAM(point.x, point.y)))
-    CTABaseWnd::WindowProc(WM_RBUTTONDOWN, flags, MAKELPARAM(point.x, point.y));
+  if (!OnToolMouse(WM_RBUTTONDOWN, flags, MAKELPARAM(point.x, point.y))) CTABaseWnd::OnRButtonDown(flags, point);
 }
 
 void CTAChartWnd::OnMouseLeave() {

@@ -332,6 +332,12 @@ void CTAChartWnd::DrawMainChart(CDC* dc, const CRect& client) {
   }
   step.Done("[%s]TAChartWnd PreDrawMainChart over elapse([%d]millisecs)!");
   m_taObj->DrawMainChartContent(args);
+  if (key != nullptr && data->GetShowIndexTitle()) {
+    // The overlays' titles over the bars, while the titles are switched on.
+    CRect titles;
+    m_taObj->CalcMainChartTATitle(dc, &key->GetAttr(), data, area, key->GetAttr().GetDecimalPt(),
+                                  key->GetAttr().GetSymbolType(), titles);
+  }
   step.Done("[%s]TAChartWnd DrawMainChart over elapse([%d]millisecs)!");
   DrawToolsExceptShapes(dc, 0, "2", nullptr);
 }
@@ -385,6 +391,11 @@ void CTAChartWnd::DrawSubCharts(CDC* dc, const CRect& client) {
     args.timeGrid = args.grid = data->GetShowGrid() != FALSE;
     args.valueLabels = data->GetShowPan(0) != 0;
     m_taObj->DrawIndicatorArea(args);
+    if (key != nullptr && data->GetShowIndexTitle()) {
+      CRect titles;
+      m_taObj->CalcSubChartTATitleRect(dc, &key->GetAttr(), data, area, k, key->GetAttr().GetDecimalPt(),
+                                       key->GetAttr().GetSymbolType(), titles);
+    }
     step.Done("[%s]TAChartWnd DrawSubChart%d over elapse([%d]millisecs)!", k);
     DrawToolsExceptShapes(dc, k, areaKey, &visible);
   }

@@ -2,11 +2,13 @@
 // from them, loading the newest bars, scrolling, zoom and the measuring of the value ranges and titles.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/TAStockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -19,6 +21,8 @@
 
 namespace {
 
+// The key's series of trades.
+constexpr int kRangeTradeSeries = 1;
 // A view without a client area yet shows this many bars.
 constexpr int kRangeDefaultVisible = 200;
 // The cost-line overlay reads this server indicator.
@@ -53,7 +57,19 @@ bool RangeIsServerIndicator(int id) {
 
 }  // namespace
 
-CTAStockKey* CTAChartWnd::GetTAKey() const { return dynamic_cast<CTAStockKey*>(GetStockKey()); }
+CTAStockKey* CTAChartWnd::TAKeyOf(CStockKey* key) const {
+  if (key == nullptr) return nullptr;
+  if (auto* taKey = dynamic_cast<CTAStockKey*>(key)) return taKey;
+  // A pane that keeps plain keys: the chart object still needs the analysis services on the same symbol.
+  if (!m_ownKey || m_ownKey->GetSymbolID() != key->GetSymbolID()) {
+    auto own = std::make_unique<CTAStockKey>();
+    if (!own->Setup(key->GetSymbolID(), 0, nullptr, std::string(), 1, 0)) return nullptr;
+    m_ownKey = std::move(own);
+  }
+  m_ownKey->UpdateQuote();
+  m_ownKey->UpdateTick(kRangeTradeSeries, 0, 0);
+  return m_ownKey.get();
+}
 
 void CTAChartWnd::WriteTimedLine(const char* format, int milliseconds) const {
   CStockKey* key = GetStockKey();
@@ -118,7 +134,7 @@ BOOL CTAChartWnd::PrepareChart(CStockKey* key, int freq, BOOL /*reload*/) {
   m_totalSlots = 0;
   m_taObj->SetColorSet(GetWndColorSet(this));
   CKChartModeData* data = GetKModeData();
-  CTAStockKey* taKey = dynamic_cast<CTAStockKey*>(key);
+  CTAStockKey* taKey = TAKeyOf(key);
   if (taKey == nullptr || data == nullptr) return FALSE;
   CRect client;
   GetClientRect(&client);
@@ -141,6 +157,7 @@ BOOL CTAChartWnd::PrepareChart(CStockKey* key, int freq, BOOL /*reload*/) {
     return FALSE;
   }
   BuildTimeLabels(TRUE);
+  MoveNewsAndToolLabels();
   return TRUE;
 }
 
@@ -444,7 +461,9 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
       data->ResetZoom();
       PrepareChart(key, freq, FALSE);
       UpdateScrollBar();
+      HandToolValue();
       SetAtLatest(TRUE);
+      RefreshNews(TRUE);
       break;
     default:
       return;
@@ -457,6 +476,11 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
 BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (key == nullptr || data == nullptr) return FALSE;
   const int freq = CurrentFreq();
+  if (CToolMgr* mgr = GetToolMgr(); mgr != nullptr && mgr->CurToolBelongsTo(this)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    NotifyToolValue(0, 0.0, 0, 0);
+  }
   m_taObj->ClearIndicators();
   if (m_taObj->BuildIndicators(key) == 0) return FALSE;
   const CKChartMainParam* main = data->GetMainParam(freq);
@@ -471,6 +495,7 @@ BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (!CalcCurrentTA(m_firstVisible, m_lastVisible) || !CalcKChartInfo(TRUE, nullptr)) return FALSE;
   data->BuildIndexArgumentsCurFreq();
   BuildTimeLabels(TRUE);
+  RefreshNews(TRUE);
   return TRUE;
 }
 

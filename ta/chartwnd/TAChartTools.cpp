@@ -6,6 +6,7 @@
 #include "config/FontRef.h"
 #include "config/FontSize.h"
 #include "ext/symbols/StockKey.h"
+#include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/core/TextCompare.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
@@ -201,4 +202,39 @@ BOOL CTAChartWnd::GetToolValue(int area, double& value, int& date, int& timeValu
     return m_taObj->GetSubChartEdgeValue(&key->GetAttr(), area - 1, value, date, timeValue, last);
   }
   return FALSE;
+}
+
+void CTAChartWnd::HandToolValue() {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr == nullptr || !mgr->CurToolBelongsTo(this)) return;
+  double value = 0;
+  int date = 0, timeValue = 0;
+  if (!GetToolValue(HitTestToolPane(), value, date, timeValue, TRUE)) return;
+  NotifyToolValue(1, value, static_cast<LPARAM>(date), 0);
+  if (mgr->GetCurToolType() == kToolTypeInspector) EndToolEdit(0);
+}
+
+void CTAChartWnd::RefreshInspectorTool() {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr != nullptr && mgr->GetCurToolType() == kToolTypeInspector) HandToolValue();
+}
+
+void CTAChartWnd::ActivateInspectorTool(BOOL on) {
+  if (!on) {
+    if (!m_newsRect.IsRectEmpty()) m_taObj->SetCursorToLast();
+    return;
+  }
+  ReleaseToolCapture();
+  double value = 0;
+  int date = 0, timeValue = 0;
+  if (!GetToolValue(HitTestToolPane(), value, date, timeValue, TRUE)) return;
+  ActivateTools();
+  NotifyToolValue(1, value, static_cast<LPARAM>(date), 1);
+  EndToolEdit(0);
+  SetAtLatest(TRUE);
+}
+
+void CTAChartWnd::OnRefresh() {
+  CKChartModeData* data = GetKModeData();
+  if (data != nullptr && data->GetShowDRForFreq() != 0) m_drInfo.CloseBalloon();
 }

@@ -1,6 +1,7 @@
 #include "ta/chartwnd/TAChartWnd.h"
 
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/Messages.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
@@ -76,6 +77,7 @@ void CTAChartWnd::SetNeedRecalc() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
+  MoveNewsWindow(m_newsRect);
   LoadAfterRecalc();
   Invalidate(FALSE);
 }
@@ -98,11 +100,13 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
+  MoveNewsWindow(m_newsRect);
   ApplySettingsRange();
   Invalidate(FALSE);
 }
 
 void CTAChartWnd::OnColorsChanged() {
+  if (m_newsWnd != nullptr && !m_newsRect.IsRectEmpty()) m_newsWnd->OnColorsChanged(GetWndColorSet(this));
   if (m_valueLabel.IsWindowVisible()) m_valueLabel.Invalidate(FALSE);
   if (m_timeLabel.IsWindowVisible()) m_timeLabel.Invalidate(FALSE);
   SetEditBarColors();
@@ -132,6 +136,7 @@ void CTAChartWnd::RelayoutKeepData() {
     }
     break;
   }
+  MoveNewsWindow(m_newsRect);
   CalcKChartInfo(TRUE, nullptr);
   Invalidate(FALSE);
 }
@@ -182,5 +187,6 @@ void CTAChartWnd::MagnifyFocusArea() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
+  MoveNewsAndToolLabels();
   Invalidate(FALSE);
 }

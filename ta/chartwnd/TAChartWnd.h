@@ -16,8 +16,9 @@
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
-#include "ta/kchart/BarWindowNumbers.h"
+#include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
 #include "news/TANewsWnd.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/DRInfo.h"
@@ -26,7 +27,6 @@
 class CKChartModeData;
 class CKChartSubParam;
 class CTAObj;
-class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -167,8 +167,10 @@ class CTAChartWnd : public CTABaseWnd {
   const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
 
  private:
-  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
-  CTAStockKey* GetTAKey() const;
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis, else a key of the
+  // window's own on the same symbol, brought up to the store's quote and trades; null without a key.
+  CTAStockKey* GetTAKey() const { return TAKeyOf(GetStockKey()); }
+  CTAStockKey* TAKeyOf(CStockKey* key) const;
   // Shift reserve of the indicators for the current view and margin.
   int ShiftReserve(int margin) const;
   // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
@@ -186,6 +188,10 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
+  // The news window shows the newest bar's news again when the news area is shown.
+  void RefreshNews(BOOL force);
+  // The current tool of this window lets go of the mouse and is handed the newest value again.
+  void ResetToolAfterReload();
   // Whether the key's trades moved since the window last followed them.
   BOOL HasNewTrades(CStockKey* key);
   // Fits the range to a layout made from changed settings and calculates it again.
@@ -208,6 +214,7 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_instantCalcAllowed = TRUE;
   BOOL m_kSignalsEnabled = FALSE;
   SCROLLINFO m_scrollInfo;
+  mutable std::unique_ptr<CTAStockKey> m_ownKey;
   // The trade series' count and revision the window last followed.
   int m_seenTrades = -1;
   unsigned long long m_seenTradeRevision = 0;
@@ -263,6 +270,13 @@ class CTAChartWnd : public CTABaseWnd {
   // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
   // edge value. FALSE without settings or such a sub chart.
   BOOL GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const;
+  // Hands the current tool of this window the newest value of the area under it (after reloads, zooms and
+  // ticks); the inspector tool's edit then ends.
+  void HandToolValue();
+  void RefreshInspectorTool() override;
+  void ActivateInspectorTool(BOOL on) override;
+  // Closes the ex-rights balloon while the frequency shows the marks.
+  void OnRefresh() override;
 
   // News area.
   // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "controls/KVSymbolEditToolBar.h"
+#include "controls/SymbolBoxIds.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/panes/PaneMessages.h"
+#include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
+#include "ta/chartwnd/InspectWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -33,7 +40,36 @@ class ChartWndPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
     hasScroll = TRUE;
   }
 
+  CWnd* GetAlertInspector() const override { return alertInspector; }
+  CInspectWnd* GetInspectWnd() const override { return inspector; }
+  BOOL IsInspectorShown() const override { return inspector != nullptr && inspector->IsWindowVisible(); }
+  CInspectWnd* inspector = nullptr;
+  // The frame's symbol edit bar, made hidden on the first call as the main frame makes its own.
+  CKVSymbolEditToolBar* GetSymbolEditToolBar() override {
+    if (bar != nullptr) return bar.get();
+    bar = std::make_unique<CKVSymbolEditToolBar>();
+    if (!bar->CreateSymbolBar(this, kFrameSymbolBarId, {})) bar.reset();
+    return bar.get();
+  }
+  // The frame resolves what was typed: a known id in any case.
+  BOOL ResolveSymbolInput(const std::string& text, std::string& id) override {
+    for (const char* known : {"2330.TW", "2317.TW"}) {
+      if (!EqualsNoCase(text, known)) continue;
+      id = known;
+      return TRUE;
+    }
+    return FALSE;
+  }
+  // The symbols the chart sent the pane.
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PANE_SYMBOL && wParam != 0) sentSymbols.emplace_back(reinterpret_cast<const char*>(wParam));
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+  std::unique_ptr<CKVSymbolEditToolBar> bar;
+  std::vector<std::string> sentSymbols;
+
   CColorSet* colors = nullptr;
+  CWnd* alertInspector = nullptr;
   CKChartModeData* data = nullptr;
   CStockKey* key = nullptr;
   SCROLLINFO scroll;
@@ -44,10 +80,12 @@ class ChartWndFixture : public TAObjFixture<> {
  protected:
   void TearDown() override {
     if (chart != nullptr) chart->DestroyWindow();
+    if (pane.bar != nullptr) pane.bar->DestroyWindow();
     pane.DestroyWindow();
     TAObjFixture<>::TearDown();
   }
-  void Configure(int freq) {
+  // showNews: the sixth sub chart, the news area, is shown under the three indicator sub charts.
+  void Configure(int freq, bool showNews = false) {
     modeData.SetSymbolID(kTAObjStock, TRUE, 0);
     modeData.SetFreq(freq);
     modeData.Validate();
@@ -63,7 +101,7 @@ class ChartWndFixture : public TAObjFixture<> {
     const int ids[] = {2001, 1004, 1002};
     for (int i = 0; i < kchart::kSubChartCount; ++i) {
       CKChartSubParam* sub = modeData.GetSubParam(freq, i);
-      sub->SetShown(i < 3 ? TRUE : FALSE);
+      sub->SetShown(i < 3 || (showNews && i == kchart::kSubChartCount - 1) ? TRUE : FALSE);
       if (i >= 3) continue;
       sub->SetID(0, groups[i]);
       sub->SetID(1, ids[i]);
@@ -71,8 +109,8 @@ class ChartWndFixture : public TAObjFixture<> {
     }
   }
   // The settings on a frequency, the key bound after some trading, and the chart loaded on the pane.
-  void Open(int freq, int width = 900, int height = 640) {
-    Configure(freq);
+  void Open(int freq, int width = 900, int height = 640, bool showNews = false) {
+    Configure(freq, showNews);
     ASSERT_TRUE(key.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
     mgr.SetMarketFeed(TRUE);
     Trade(kTAObjFirstTrading);

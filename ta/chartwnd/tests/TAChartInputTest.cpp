@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "config/SysParam.h"
+#include "platform/ui/ComboEdit.h"
+#include "platform/ui/Cursor.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/ChartKeyTable.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
@@ -147,6 +149,97 @@ TEST_F(TAChartInputTest, ALostCaptureCancelsTheDragWithoutMovingTheBoundary) {
   chart->SendMessage(WM_CANCELMODE, 0, 0);
   EXPECT_FALSE(chart->IsSplitterDragging());
   EXPECT_EQ(chart->GetAreaRects()[0].bottom, boundary);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TAChartInputTest, TheScrollBarsCodesScrollByBarsPagesOrToTheThumb) {
+  Open(kTAObjDaily);
+  const int visible = chart->GetVisibleBars();
+  const int start = chart->GetFirstVisible() - 3 * visible;
+  ASSERT_GT(start, visible) << "room to scroll either way";
+  struct Row {
+    UINT code;
+    int track;  // the thumb's position for the thumb codes
+    int first;
+  } rows[] = {
+      {SB_LINELEFT, 0, start - 1},
+      {SB_LEFT, 0, start - 1},
+      {SB_LINERIGHT, 0, start + 1},
+      {SB_RIGHT, 0, start + 1},
+      {SB_PAGELEFT, 0, start - (visible - 1)},
+      {SB_PAGERIGHT, 0, start + visible - 1},
+      {SB_THUMBTRACK, start - 2 * visible - 5, start - 2 * visible - 5},
+      {SB_THUMBPOSITION, start + 7, start + 7},
+      {SB_ENDSCROLL, 0, start},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.code);
+    chart->ScrollChart(start - chart->GetFirstVisible());
+    ASSERT_EQ(chart->GetFirstVisible(), start);
+    pane.scroll.nTrackPos = r.track;
+    chart->OnHScroll(r.code, 0, nullptr);
+    EXPECT_EQ(chart->GetFirstVisible(), r.first);
+  }
+}
+
+TEST_F(TAChartInputTest, ARightClickSelectsTheAreaUnderIt) {
+  Open(kTAObjDaily);
+  const CTAChartWnd::AreaRects& areas = chart->GetAreaRects();
+  const CPoint inThird = areas[2].CenterPoint();
+  chart->SendMessage(WM_RBUTTONDOWN, 0, MAKELPARAM(inThird.x, inThird.y));
+  EXPECT_EQ(chart->GetSelectedArea(), 2);
+  EXPECT_EQ(modeData.GetFocusIndex(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TAChartInputTest, ASymbolTypedIntoTheEditBarGoesToThePaneOnlyWhenItIsAnother) {
+  Open(kTAObjDaily);
+  CKVSymbolEditToolBar* bar = pane.GetSymbolEditToolBar();
+  ASSERT_NE(bar, nullptr);
+  struct Row {
+    const char* typed;
+    std::vector<std::string> sent;
+  } rows[] = {
+      {"2330.tw", {}},           // the chart's own symbol in another case
+      {"nothing", {}},           // resolves to no symbol
+      {"2317.tw", {"2317.TW"}},  // another symbol, resolved by the frame
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.typed);
+    pane.sentSymbols.clear();
+    bar->SetEditText(r.typed);
+    NMHDR header{};
+    header.idFrom = kSymbolEditBoxId;
+    header.code = kComboEditExecute;
+    chart->SendMessage(WM_NOTIFY, kSymbolEditBoxId, reinterpret_cast<LPARAM>(&header));
+    EXPECT_EQ(pane.sentSymbols, r.sent);
+  }
+}
+
+TEST_F(TAChartInputTest, TheTitlesSymbolTurnsHotUnderTheMouseAndColdOnceTheMouseHasLeft) {
+  Open(kTAObjDaily);
+  const CRect hot = chart->GetTitleHotRect();
+  ASSERT_FALSE(hot.IsRectEmpty());
+  const CPoint on = hot.CenterPoint();
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+  EXPECT_TRUE(chart->IsTitleHot());
+  // The title-hover timer finds the mouse gone from the window.
+  CRect window;
+  chart->GetWindowRect(&window);
+  SetCursorPos(window.right + 50, window.bottom + 50);
+  chart->SendMessage(WM_TIMER, 8996, 0);
+  EXPECT_FALSE(chart->IsTitleHot());
+  // Moving off the symbol within the window cools it at once.
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, on.y));
+  ASSERT_TRUE(chart->IsTitleHot());
+  chart->SendMessage(WM_MOUSEMOVE, 0, MAKELPARAM(on.x, hot.bottom + 40));
+  EXPECT_FALSE(chart->IsTitleHot());
 }
 
 }  // namespace

@@ -3,10 +3,14 @@
 // picture of the window is written for a person to look at.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
 #include "controls/tests/WindowPicture.h"
+#include "platform/ui/Bitmap.h"
+#include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
 
@@ -93,6 +97,105 @@ TEST_F(TAChartPaintTest, AChartTooLowForItsAreasShowsFramesOnly) {
     inner.DeflateRect(1, 1);
     EXPECT_EQ(CountOther(picture, inner, back), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The switches F3 (all indicator titles) and Ctrl+F3 (the grid) turn: the chart draws what they leave on.
+TEST_F(TAChartPaintTest, TheTitlesAndTheGridFollowTheirSwitches) {
+  Open(kTAObjDaily);
+  const CTAChartWnd::AreaRects areas = chart->GetAreaRects();
+  const COLORREF grid = colors.GetColor(73);
+  // The title rows along the top of the MACD sub chart, and the main chart's inside.
+  const CRect titleRow(areas[2].left + 2, areas[2].top + 2, areas[2].right - 2, areas[2].top + 16);
+  CRect inside = areas[0];
+  inside.DeflateRect(2, 2);
+  struct Row {
+    BOOL titles;
+    BOOL grid;
+  } rows[] = {{TRUE, TRUE}, {FALSE, TRUE}, {TRUE, FALSE}};
+  int titledPixels = 0, untitledPixels = 0;
+  for (const Row& r : rows) {
+    SCOPED_TRACE(testing::Message() << "titles " << r.titles << " grid " << r.grid);
+    modeData.SetShowIndexTitle(r.titles);
+    modeData.SetShowGrid(r.grid);
+    WindowPicture picture(chart);
+    ASSERT_TRUE(picture.ok);
+    const int gridPixels = CountColour(picture, inside, grid);
+    if (r.grid)
+      EXPECT_GT(gridPixels, 50);
+    else
+      EXPECT_EQ(gridPixels, 0);
+    const int other = CountOther(picture, titleRow, colors.GetColor(41));
+    (r.titles ? titledPixels : untitledPixels) = other;
+  }
+  EXPECT_GT(titledPixels, untitledPixels + 30) << "the title's name and values";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheAreas) {
+  Open(kTAObjDaily);
+  CInspectWnd inspector;
+  ASSERT_TRUE(inspector.CreateInspector(&pane));
+  inspector.ShowWindow(SW_SHOW);
+  pane.inspector = &inspector;
+
+  chart->UpdateInspectorLayout();
+  EXPECT_TRUE(inspector.IsHeaderShown()) << "the chart has a main chart";
+  ASSERT_EQ(static_cast<int>(inspector.GetItems().size()), chart->GetChartCount());
+  for (size_t i = 0; i < inspector.GetItems().size(); ++i) EXPECT_EQ(inspector.GetItems()[i], chart->GetAreaRects()[i]);
+
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  ASSERT_FALSE(inspector.GetValues().empty());
+  // The rows end with the sub charts' values; the newest bar's close is among the bar's rows.
+  int close = 0, date = 0, time = 0;
+  ASSERT_TRUE(chart->GetTAObj()->GetEdgeBar(&key.GetAttr(), close, date, time, TRUE));
+  const double closePrice = close / std::pow(10.0, key.GetAttr().GetDecimalPt());
+  const std::string closeText = std::to_string(closePrice);
+  bool found = false;
+  std::string shown;
+  for (const KReadoutRow& row : inspector.GetValues()) {
+    found = found || (!row.value.empty() && std::isdigit(static_cast<unsigned char>(row.value[0])) &&
+                      std::abs(std::stod(row.value) - closePrice) < 1e-9);
+    shown += row.label + "=" + row.value + "; ";
+  }
+  EXPECT_TRUE(found) << closeText << " among " << shown;
+
+  inspector.ClearValues();
+  inspector.ShowWindow(SW_HIDE);
+  ASSERT_TRUE(WindowPicture(chart).ok);
+  EXPECT_TRUE(inspector.GetValues().empty()) << "a hidden inspector is left alone";
+  pane.inspector = nullptr;
+  inspector.DestroyWindow();
+}
+
+TEST_F(TAChartPaintTest, PrintingDrawsTheChartAndTheNewsWindowIntoTheGivenContext) {
+  Open(kTAObjDaily, 900, 640, true);
+  CRect client;
+  chart->GetClientRect(&client);
+  CBitmap bitmap;
+  ASSERT_TRUE(bitmap.CreateCompatibleBitmap(nullptr, client.Width(), client.Height()));
+  CDC dc;
+  ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+  dc.SelectObject(&bitmap);
+  dc.FillSolidRect(client, RGB(1, 2, 3));
+  chart->PrintTo(&dc, 1);
+  const COLORREF chartBack = colors.GetColor(41);
+  CRect inner = chart->GetAreaRects()[0];
+  inner.DeflateRect(2, 2);
+  int drawn = 0;
+  for (int y = inner.top; y < inner.bottom; ++y)
+    for (int x = inner.left; x < inner.right; ++x) drawn += dc.GetPixel(x, y) != chartBack ? 1 : 0;
+  EXPECT_GT(drawn, inner.Width()) << "the bars";
+  // The news window's place holds its background, drawn there by the news window itself.
+  CRect news = chart->GetNewsRect();
+  news.DeflateRect(4, 4);
+  EXPECT_EQ(dc.GetPixel(news.right - 2, news.bottom - 2), colors.GetColor(20));
 }
 
 }  // namespace

@@ -411,3 +411,69 @@ TEST_F(TAChartRangeTest, DataNotificationsOfTheSymbol) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pane that keeps plain keys still gets a chart: the window reads the symbol through a key of its own.
+TEST_F(TAChartRangeTest, PaneWithPlainKeyShowsTheChart) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CStockKey plain;
+  ASSERT_TRUE(plain.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
+  pane.key = &plain;
+  CreateChart(900);
+  LoadWithRoom(100);
+  EXPECT_GT(chart->GetTAObj()->GetBarCount(), 1000);
+  Trade(5000);
+  plain.UpdateQuote();
+  plain.UpdateTick(1, 0, 0);
+  ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+  EXPECT_EQ(NewestBar().close, plain.GetField(kRangeTestPrice));
+  chart->DestroyWindow();
+  chart = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A minute chart at the end fills its empty slots bar by bar (the range stays, the margin shrinks) and, once
+// they are used up, takes the stored margin again with the view moved to the end.
+TEST_F(TAChartRangeTest, MinuteChartUsesUpItsMarginThenStartsAgain) {
+  constexpr int kMargin = 3;
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kRangeTestMinute, kMargin);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const CTAObj* object = chart->GetTAObj();
+  ASSERT_EQ(object->m_rightMarginBars, kMargin);
+  int shrunk = 0, restarted = 0;
+  for (int minute = 0; minute < 2 * (kMargin + 1) + 1; ++minute) {
+    const int margin = object->m_rightMarginBars;
+    const int bars = object->GetBarCount();
+    const int last = chart->GetLastVisible();
+    Trade(60000);
+    Refresh();
+    ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+    const int added = object->GetBarCount() - bars;
+    // The empty slots right of the newest bar are always the margin, and the view ends with them.
+    EXPECT_EQ(chart->GetTotalSlots(), object->GetBarCount() + object->m_rightMarginBars);
+    EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+    if (added != 1) continue;
+    if (margin > 0) {
+      EXPECT_EQ(object->m_rightMarginBars, margin - 1);
+      EXPECT_EQ(chart->GetLastVisible(), last);
+      ++shrunk;
+    } else {
+      EXPECT_EQ(object->m_rightMarginBars, kMargin);
+      EXPECT_EQ(chart->GetLastVisible(), last + 1 + kMargin);
+      ++restarted;
+    }
+  }
+  EXPECT_GT(shrunk, 0);
+  EXPECT_GT(restarted, 0);
+}
+
+}  // namespace
