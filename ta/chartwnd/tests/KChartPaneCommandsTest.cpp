@@ -25,6 +25,7 @@
 #include "config/ColorIndex.h"
 #include "config/ColorSet.h"
 #include "pages/model/PaneData.h"
+#include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/WindowPlacement.h"
 #include "pages/modules/KeyBoardMap.h"
