@@ -29,7 +29,6 @@
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Tick.h"
-#include "modes/ModeConstants.h"
 #include "modes/ModePS_K.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
@@ -566,7 +565,7 @@ void CkvApp::InstallModelHooks() {
   // sixth button); the plain hook opens every page.
   SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);
   SetModeSettingsSheet(PM_KCHART, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
-    return CModePS_K::Make(pane, std::move(copy), kKChartPageSetAll);
+    return CModePS_K::Make(pane, std::move(copy), CModePS_K::kPageSetAll);
   });
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {

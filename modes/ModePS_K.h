@@ -44,6 +44,8 @@ class CModePP_K_2 : public CModeApplyPage {
 
 class CModePS_K : public CModePropertySheet {
  public:
+  // The page set of every page (the pane's menu command).
+  static constexpr int kPageSetAll = 1;
   // pageSet: 2 the indicator pages, 3 the averages and overlays, any other (the pane passes 1) all pages.
   CModePS_K(CWnd* parent, std::unique_ptr<CModeData> copy, int pageSet);
   // A sheet without pages: the caller fills the copy, then adds pages with AddPagesByShowPan.

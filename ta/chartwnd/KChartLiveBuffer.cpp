@@ -106,6 +106,10 @@ void CKChartLiveBuffer::Shift() {
   m_bars[2] = KBar{};
 }
 
+void CKChartLiveBuffer::ShiftFor(int n) {
+  for (int i = 0; i < std::min(n, kSize); ++i) Shift();
+}
+
 int CKChartLiveBuffer::QuoteDate(const CStockKey* key) {
   const int end = key->GetEndDate();
   return LivePresent(end) ? end : key->GetTradingDate();
@@ -191,7 +195,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
     CLibArray<MinTickRecord> minutes;
     const int n = taKey != nullptr ? taKey->GetMinTickData(freq, minutes) : 0;
     if (n <= 0) return;
-    Shift();
+    ShiftFor(n);
     for (int i = 0; i < std::min(n, kSize); ++i) {
       const MinTickRecord& record = minutes[static_cast<size_t>(n - 1 - i)];
       KBar& bar = m_bars[static_cast<size_t>(kSize - 1 - i)];
@@ -215,7 +219,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
   if (CFrequencyUtility::IsTick(freq)) {
     const int n = key->GetTickCurrentIndex(kLiveTickSeries);
     if (n <= 0) return;
-    Shift();
+    ShiftFor(n);
     const int tickType = key->GetTickType(kLiveTickSeries);
     const bool dated = std::find(std::begin(kLiveDatedTickTypes), std::end(kLiveDatedTickTypes), tickType) !=
                        std::end(kLiveDatedTickTypes);

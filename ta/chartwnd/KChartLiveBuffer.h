@@ -41,6 +41,10 @@ class CKChartLiveBuffer {
   static int MapExchangeFreq(const CStockKey* key, int freq, BOOL showExchangeDays);
 
  private:
+  // Makes room at the end for n of today's bars (at most the whole buffer), so the bars kept before them stay the
+  // ones right before today's: shifting once for two or three new bars would drop the newest kept bar and leave an
+  // older one in its place.
+  void ShiftFor(int n);
   // Today's bars built from the quote (minutes, ticks or one day bar).
   void RebuildBarsFromQuote(CStockKey* key, int freq);
   // Today merged into the running period's bar.

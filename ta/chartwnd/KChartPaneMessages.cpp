@@ -10,7 +10,9 @@
 #include "data/RankingList.h"
 #include "data/StockList.h"
 #include "data/StockMgr.h"
+#include "ext/base/BaseConstants.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
@@ -36,6 +38,8 @@
 #include "ta/chartwnd/InspectWnd.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/TAObj.h"
+#include "util/ChartPerf.h"
 
 namespace {
 
@@ -62,6 +66,12 @@ constexpr int kKPaneFieldPrice = 48;
 // The tick series whose growth refreshes the live bars (trades; minute bars on minute charts).
 constexpr int kKPaneTradeSeries = 1;
 constexpr int kKPaneMinuteSeries = 51;
+// The chart's handling of a notification and the live-bar refresh are each logged when they take longer.
+constexpr int kKPaneNotifyLimitMs = 5;
+// A delayed Hong Kong symbol shown at tick frequency: the exchange and symbol type, and the tick frequency.
+constexpr int kKPaneHongKongExchange = 7;
+constexpr int kKPaneDelayedSymbolType = 16;
+constexpr int kKPaneTickFreq = 1;
 
 }  // namespace
 
@@ -264,10 +274,13 @@ LRESULT CKChartPaneWnd::OnDataNotify(int type, const void* payload) {
   m_preNotifyTime = key->GetField(kKPaneFieldTime);
   m_preNotifyPrice = key->GetField(kKPaneFieldPrice);
   m_preNotifyRecorded = TRUE;
+  KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "Pane10 Before Sunrise lPrice: %d", m_preNotifyPrice);
   const int freq = GetDataFreq(key, data);
   const int ticksBefore = key->GetTickCurrentIndex(kKPaneTradeSeries);
   const int minutesBefore = key->GetTickCurrentIndex(kKPaneMinuteSeries);
   LRESULT result = key->OnHQSDataNotify(type, payload);
+  if (type == HQ_NOTIFY_QUOTE && payload != nullptr)
+    KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "Pane10 Surise %s%d", static_cast<const char*>(payload), static_cast<int>(result));
   if (result == 0 && (type == HQ_NOTIFY_QUOTE || type == kKPaneNotifyTick) &&
       dynamic_cast<CSpecialList*>(m_symbolList) != nullptr)
     result = m_symbolList->CheckNotify(type, reinterpret_cast<LPARAM>(payload), nullptr, &m_symbolTable);
@@ -292,11 +305,22 @@ LRESULT CKChartPaneWnd::OnDataNotify(int type, const void* payload) {
       if (m_chartWnd != nullptr) m_chartWnd->OnStockUpdate(key);
     }
   }
-  if (m_chartWnd != nullptr) m_chartWnd->OnDataNotify(type, payload, result != 0);
+  if (m_chartWnd != nullptr) {
+    CChartPerf perf;
+    m_chartWnd->OnDataNotify(type, payload, result != 0);
+    if (perf.IsTimed() && perf.ElapsedMs() > kKPaneNotifyLimitMs)
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO,
+                "KChartPaneWnd Child OnHQSDataNotify over elapse([%d]millisecs, message=[%d])!", perf.ElapsedMs(), type);
+  }
   const bool ticksGrew = key->GetTickCurrentIndex(kKPaneTradeSeries) != ticksBefore;
   const bool minutesGrew = CFrequencyUtility::IsMin(freq) && key->GetTickCurrentIndex(kKPaneMinuteSeries) != minutesBefore;
   if (!ticksGrew && !minutesGrew) return result;
+  CChartPerf perf;
   RefreshLatestBars(-1);
+  if (perf.IsTimed() && perf.ElapsedMs() > kKPaneNotifyLimitMs)
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO,
+              "KChartPaneWnd AddKChartQuoteData(Freq:%d) over elapse([%d]millisecs, message=[%d])!", freq,
+              perf.ElapsedMs(), type);
   if (m_chartWnd != nullptr) m_chartWnd->Invalidate(FALSE);
   return result;
 }
@@ -352,12 +376,26 @@ LRESULT CKChartPaneWnd::OnKvsNotify(int kind, const void* payload) {
   return 0;
 }
 
+void CKChartPaneWnd::LeaveDelayedTicks(const std::string& symbol) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* data = GetKModeData();
+  if (key == nullptr || data == nullptr || g_pStockMgr == nullptr) return;
+  if (key->GetAttr().GetExchID() != kKPaneHongKongExchange || key->GetAttr().GetSymbolType() != kKPaneDelayedSymbolType)
+    return;
+  std::string id;
+  if (!g_pStockMgr->LookUpSymbolGetString(kSymLookUpID, symbol, std::string(), id)) return;
+  // Without real-time Hong Kong quotes the tick chart cannot follow the new symbol: the pane goes back to days.
+  if (!CTAObj::HasRealtimeExchAuth() && data->GetFreqType() == kKPaneTickFreq)
+    SendMessage(WM_COMMAND, kpane::kCmdFreqTick, 0);
+}
+
 LRESULT CKChartPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_PANE_SYMBOL:
     case WM_PANE_FORCE_SYMBOL: {
       const bool force = message == WM_PANE_FORCE_SYMBOL;
       const char* symbol = reinterpret_cast<const char*>(wParam);
+      if (!force && symbol != nullptr) LeaveDelayedTicks(symbol);
       ApplySymbol(symbol != nullptr ? std::string(symbol) : std::string(), force);
       if (force) {
         if (CKChartModeData* data = GetKModeData()) data->AttachWatchList();

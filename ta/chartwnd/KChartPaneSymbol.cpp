@@ -2,6 +2,7 @@
 // applies, the rotation timer and the migration of the drawing tools of old page files.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/TAStockKey.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneHost.h"
@@ -125,7 +127,11 @@ void CKChartPaneWnd::RebindSymbol() {
   // One key at a time: the previous symbol's key leaves the pool before the new one comes in.
   m_keyPool->ClearPoolStockKey();
   m_boundSymbol = ModeSymbol(data);
-  if (!m_boundSymbol.empty()) m_keyPool->AddPoolStockKey(m_boundSymbol, 0, 1, 1, 0);
+  if (!m_boundSymbol.empty()) {
+    // The chart object reads history and minute data through the analysis key, so the pool holds one of those.
+    auto key = std::make_unique<CTAStockKey>();
+    if (key->Setup(m_boundSymbol, 0, nullptr, std::string(), 1, 0)) m_keyPool->AddPoolStockKey(m_boundSymbol, std::move(key));
+  }
   CStockKey* key = GetStockKey();
   if (key == nullptr) {
     m_latestBars.Clear();
@@ -278,6 +284,7 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
   CKChartModeData old = *target;
   BOOL changed = FALSE;
   BOOL symbolChanged = FALSE;
+  BOOL listChanged = FALSE;
   if (GetStockKey() == nullptr || (!ModeSymbol(source).empty() && ModeSymbol(source) != ModeSymbol(target))) {
     const std::string before = ModeSymbol(target);
     target->SetSymbolID(ModeSymbol(source), FALSE, 1);
@@ -306,6 +313,7 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
     target->AttachWatchList();
     ReloadSymbolList();
     SyncActiveFrameTabs();
+    listChanged = TRUE;
     changed = TRUE;
   }
   BOOL rebuild = FALSE;
@@ -362,6 +370,8 @@ BOOL CKChartPaneWnd::ApplyModeData(CKChartModeData* target, CKChartModeData* sou
     changed = TRUE;
   }
   if (CPaneFrame* frame = GetPaneFrame()) frame->RefreshListID();
+  // The other panes of the link group learn the new list last, once this pane shows it.
+  if (listChanged) BroadcastListID();
   return changed;
 }
 

@@ -20,6 +20,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
 #include "ta/chartwnd/InspectWnd.h"
+#include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -228,7 +229,25 @@ void CKChartPaneWnd::LayoutChildren(const CRect& area) {
   LayoutInspector(rect);
   GrowForFullScreen(rect, m_chartWnd->HasVScrollBar());
   LayoutBars(rect);
+  const BOOL hadArea = HasInspectorArea();
   m_chartWnd->MoveWindow(GetChartRect(rect));
+  RefreshInspectorAfterMove(hadArea);
+}
+
+BOOL CKChartPaneWnd::HasInspectorArea() const {
+  CToolMgr* tools = GetToolMgr();
+  if (m_chartWnd == nullptr || tools == nullptr || tools->GetCurToolType() != kpane::kToolInspector) return FALSE;
+  KChartAreaInfo info;
+  return m_chartWnd->GetAreaInfo(m_chartWnd->HitTestToolPane(), &info);
+}
+
+void CKChartPaneWnd::RefreshInspectorAfterMove(BOOL hadArea) {
+  CToolMgr* tools = GetToolMgr();
+  if (m_chartWnd == nullptr || tools == nullptr || tools->GetCurToolType() != kpane::kToolInspector) return;
+  IPaneFrameSite* site = GetPageView();
+  CPageData* page = site != nullptr ? site->GetSitePageData() : nullptr;
+  if ((!hadArea && HasInspectorArea()) || (page != nullptr && page->GetShowCrossLine()))
+    m_chartWnd->ActivateInspectorTool(TRUE);
 }
 
 void CKChartPaneWnd::OnSize(UINT type, int cx, int cy) {

@@ -189,6 +189,12 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   void MigratePaneToolData();
   // A changed symbol reaches the chart, the live buffer, the page and the frame's tabs.
   void AfterSymbolChanged();
+  // WM_PANE_SYMBOL from a delayed Hong Kong symbol on a tick chart without real-time Hong Kong quotes: the pane
+  // is sent command 8582 before it takes the new symbol.
+  void LeaveDelayedTicks(const std::string& symbol);
+  // With the inspector tool current, the inspector comes on when the chart's area under it appears.
+  void RefreshInspectorAfterMove(BOOL hadArea);
+  BOOL HasInspectorArea() const;
   // The live buffer's key and frequency, then its refresh.
   BOOL RefreshLatestBarsOf(CStockKey* key, int date);
 

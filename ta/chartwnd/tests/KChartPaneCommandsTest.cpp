@@ -42,6 +42,7 @@
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/TABaseWnd.h"
 #include "ta/chartwnd/tests/KChartPageFixture.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"

@@ -14,9 +14,12 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
+#include "pages/panes/PaneFrame.h"
 #include "pages/panes/PaneMessages.h"
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
@@ -63,8 +66,9 @@ class KChartPaneWndTest : public PageWindowTestBase {
   }
   // A page of one K-chart pane on a symbol over a list; adjust changes the settings or the page before it opens.
   void OpenKPage(const std::string& symbol, const std::string& list,
-                 const std::function<void(CKChartModeData&, CPageData&)>& adjust = nullptr) {
-    Open({{PM_KCHART}}, [&](CMultiPageData&, CPageData& pageData) {
+                 const std::function<void(CKChartModeData&, CPageData&)>& adjust = nullptr,
+                 const std::vector<int>& tabs = {PM_KCHART}) {
+    Open({tabs}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CKChartModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_KCHART));
       ASSERT_NE(data, nullptr);
       data->SetSymbolID(symbol, TRUE, 0);
@@ -227,6 +231,21 @@ TEST_F(KChartPaneWndTest, ALockedSymbolTakesOnlyTheForcedSymbol) {
   Data()->SetLockSymbol(FALSE);
   Pane()->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(kKpThird), 0);
   EXPECT_EQ(Symbol(), kKpThird);
+}
+
+TEST_F(KChartPaneWndTest, AHiddenTabHoldsNoKeyAndIgnoresNotifications) {
+  OpenKPage(kKpFirst, "L1", nullptr, {PM_KCHART, PM_QUOTE});
+  CKChartPaneWnd* pane = Pane();
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  const LPARAM symbol = reinterpret_cast<LPARAM>(kKpFirst);
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, symbol), 0) << "the shown pane takes its quote";
+  page->Frame(0)->SelectTab(1, FALSE);
+  EXPECT_EQ(pane->GetStockKey(), nullptr) << "a hidden tab drops its keys";
+  EXPECT_EQ(pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, symbol), 0);
+  page->Frame(0)->SelectTab(0, FALSE);
+  ASSERT_NE(pane->GetStockKey(), nullptr) << "shown again, the pane binds its symbol";
+  EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kKpFirst);
+  EXPECT_NE(pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, symbol), 0);
 }
 
 TEST_F(KChartPaneWndTest, RotationStepsOnEveryTickOfTimerOne) {
