@@ -29,6 +29,8 @@
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Tick.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_K.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
@@ -560,6 +562,12 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_NEWS, &MakeModeSheet<CModePS_News>);
   SetModeSettingsSheet(PM_MULTICHART, &MakeModeSheet<CModePS_MultiChart>);
   SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
+  // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its
+  // sixth button); the plain hook opens every page.
+  SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);
+  SetModeSettingsSheet(PM_KCHART, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
+    return CModePS_K::Make(pane, std::move(copy), kKChartPageSetAll);
+  });
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();

@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ext/symbols/KBarRecord.h"
@@ -24,8 +25,12 @@
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "data/StockTable.h"
 
+class CCmdUI;
 class CInspectWnd;
 class CKBCmdInterface;
+class CKChartStyleStore;
+class CMenu;
+class CSingleDBChecker;
 class CKChartModeData;
 class CKeyBoardMap;
 class CListID;
@@ -223,4 +228,84 @@ class CKChartPaneWnd : public CPaneWnd, public CKChartPaneHost {
   CStockTable m_symbolTable;
   int m_preNotifyTime = 0;
   int m_preNotifyPrice = 0;
+
+  // ---- commands, menu, styles and keys ----------------------------------------------------------------------
+ public:
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  // The enable and check states of the pane's own commands; FALSE for a command that is not the pane's.
+  BOOL OnUpdateKChartCommand(CCmdUI& cmdUI);
+  // A typed code: its command object is built (keyboard type 0 or 1), kept and run; FALSE for an unknown code.
+  BOOL OnKeyText(const std::string& text) override;
+  // Function keys the page window offers first (keyboard type 1).
+  BOOL OnPaneKeyDown(UINT key, int* allowDefault) override;
+  // 9242-9250 show 1 to 9 areas, 9251 the log chart, 9252 the twin frequency.
+  BOOL ExecCommand(int command) override;
+  void OnPaneContextMenu(CPoint screen) override;
+  // Alt+F5: the log chart, while no drawing tool is active.
+  BOOL OnPaneSysKeyDown(UINT key) override;
+  BOOL HandleChartKey(UINT key, UINT repeat, UINT flags);
+  BOOL HandleChartKey0(UINT key, UINT repeat, UINT flags);
+  UINT TranslateToolKey(UINT key) const;
+  static std::shared_ptr<CKBCmdInterface> CreateKeyCommand0(int number);
+  static std::shared_ptr<CKBCmdInterface> CreateKeyCommand1(int number);
+  CKBCmdInterface* GetKeyCommand() const { return m_keyCommand.get(); }
+  CKeyBoardMap* GetKeyMap() const { return m_keyMap.get(); }
+  // The areas shown: the main chart when there is one and the shown sub charts.
+  int GetShownChartCount();
+  // The K-chart settings sheet of a page set over a copy; TRUE with the sheet's settings in the copy after OK.
+  BOOL RunKSettingsSheet(CKChartModeData& copy, int pageSet);
+  // Applies an edited copy to the pane's settings; the pane repaints when anything changed.
+  void ApplyKCopy(CKChartModeData& copy);
+  // The pane's context menu (menu 8580's first pop-up), states set, before the area and the styles are added.
+  std::unique_ptr<CMenu> BuildKChartMenu();
+  // The frequency pop-up: never the tick item, the adjusted items only with adjusted data.
+  std::unique_ptr<CMenu> BuildFrequencyMenu();
+  // Puts the styles offered in the menu at the top of the menu's style pop-up (ids 25600 up, bottom to top).
+  void AppendChartStyleItems(CMenu* menu);
+  CKChartStyleStore& GetStyleStore();
+  // Re-reads the styles against a copy of the settings.
+  void ReloadStyles(const CKChartModeData& settings);
+  const std::vector<std::string>& GetStyleMenuNames() const { return m_styleMenuNames; }
+  int GetStyleMenuIndex() const { return m_styleMenuIndex; }
+  const std::string& GetCurrentStyle() const { return m_currentStyle; }
+  // (category, indicator id) of a sub-chart indicator command; (-1, -1) for another command.
+  static std::pair<int, int> SubChartCommandToIndicator(UINT command);
+  // The command of an indicator id (the first range holding it); 0 when none does.
+  static UINT IndicatorToCommand(int id);
+  static int MainTypeFromCommand(UINT command);
+  static UINT CommandFromMainType(int type);
+  // Printing: the background and every child at its place, times the scale; nothing without a chart window.
+  void PrintContent(CDC* dc, int scale) override;
+
+ protected:
+  void OnKeyDown(UINT key, UINT repeat, UINT flags) override;
+  void OnKeyUp(UINT key, UINT repeat, UINT flags) override;
+  void OnChar(UINT ch, UINT repeat, UINT flags) override;
+
+ private:
+  void EditKSettings(UINT command);
+  void OnFontCommand(UINT command);
+  void OnFrequencyCommand(UINT command);
+  void OnMainTypeCommand(UINT command);
+  void OnOverlayCommand(UINT command);
+  void OnIndicatorCommand(UINT command);
+  void OnStylePick(UINT command);
+  void OnStyleSelect();
+  void OnStyleAdd();
+  void OnStyleManage();
+  void OnSymbolSearch();
+  void OnCompareSymbol();
+  void OnExport();
+  // Whether the chart window has a table to export (filled into the given places that are not null).
+  BOOL CanExport(std::string* name, std::vector<std::vector<std::string>>* table, int* rows, int* columns);
+  void TrackMenuAtButton(CMenu* menu, int button);
+  // Settings, page set unlocked and the single-dialog guard: what the style dialogs and the sheet need.
+  BOOL CanOpenDialog(CSingleDBChecker& guard);
+  BOOL IsDrawingToolActive() const;
+  BOOL IsCtrlDown() const;
+  // Runs a command object made for one key on the pane.
+  void RunKeyCommand(CKBCmdInterface&& command);
+
+  // Shared: made where the store is known, released wherever the pane is.
+  std::shared_ptr<CKChartStyleStore> m_styleStore;
 };

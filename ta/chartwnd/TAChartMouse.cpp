@@ -31,6 +31,8 @@
 #include "platform/ui/WindowPlacement.h"
 #include "ta/chartwnd/ChartKeyTable.h"
 #include "ta/chartwnd/InspectWnd.h"
+#include "ta/chartwnd/KChartKBCmds.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -289,8 +291,12 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
   auto* pane = dynamic_cast<CPaneWnd*>(GetParent());
   if (GetTitleHotRect().PtInRect(point)) {
     std::string symbol;
-    if (data != nullptr && data->GetSymbolID(symbol) && GetStockKey() != nullptr && pane != nullptr)
+    if (data != nullptr && data->GetSymbolID(symbol) && GetStockKey() != nullptr && pane != nullptr) {
       pane->SyncSymbol(symbol, std::string(), TRUE);
+      // With other frames on the page, the symbol's linked view opens too.
+      auto* kpane = dynamic_cast<CKChartPaneWnd*>(pane);
+      if (kpane != nullptr && pane->HasSiblingFrames()) kpane->OnChartDblClk(symbol, data->GetListID(0));
+    }
     return;
   }
   BeginSplitterDrag(HitTestSplitter(point));
@@ -319,6 +325,14 @@ void CTAChartWnd::OnLButtonDblClk(UINT flags, CPoint point) {
         CKBCmdToggleInspectorTool toggle;
         toggle.Execute(pane);
       }
+    }
+    // The indicator settings of the area whose title was double clicked; the main chart's title only while it
+    // shows overlay titles.
+    if (onTitle && pane != nullptr && (g != 0 || m_taObj->GetMainIndicatorCount() > 0)) {
+      SelectArea(g);
+      CKBCmdTAIndexSetting settings;
+      settings.Execute(pane);
+      break;
     }
     SelectArea(g);
     break;
@@ -474,7 +488,7 @@ void CTAChartWnd::UpdateInspectorLayout() {
   if (!areas.empty() && m_titleRect.IsRectEmpty()) {
     // Without a title line the first block starts lower, where the title would have ended.
     CFontRef larger = data->GetLargerFontRef(kMouseTextFontKind);
-    areas.front().top += (larger != nullptr ? larger->GetHeight() : 0) + chartwnd::kTitlePadding + 2;
+    areas.front().top += (larger != nullptr ? larger->GetHeight() : 0) + chartwnd::kTitlePadding + chartwnd::kAreaGap;
   }
   inspector->SetItems(areas);
 }

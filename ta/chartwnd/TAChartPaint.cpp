@@ -48,6 +48,8 @@ constexpr int kStatusIconFontShrink = 2;
 // The chart's smaller font (values and axes) and the digit font kind.
 constexpr int kTextFontKind = 0;
 constexpr int kDigitFontKind = 1;
+// A chart too low for its areas frames the main chart and the first four sub charts.
+constexpr int kFramedAreas = 5;
 // The status icon's tip: its width before it wraps, and its length.
 constexpr int kStatusTipMaxWidth = 500;
 constexpr size_t kStatusTipMaxChars = 80;
@@ -278,7 +280,7 @@ void CTAChartWnd::DrawSymbolAlert(CDC* dc) {
 void CTAChartWnd::DrawFramesOnly(CDC* dc) {
   CKChartModeData* data = GetKModeData();
   const COLORREF frame = GetWndColorSet(this)->GetColor(kPaintFrameColor);
-  for (int i = 0; i < 5; ++i)
+  for (int i = 0; i < kFramedAreas; ++i)
     if (!m_areaRects[i].IsRectEmpty()) dc->Draw3dRect(m_areaRects[i], frame, frame);
   if (data->IsLastSubChartShown(CurrentFreq()) && !m_newsRect.IsRectEmpty()) {
     CTAObj::DrawFrame(dc, m_newsRect, frame);
@@ -463,13 +465,79 @@ void CTAChartWnd::MoveNewsAndToolLabels() {
     m_labelShown = FALSE;
 }
 
+void CTAChartWnd::ShowToolValueLabels(int area, int barOffset, double value, BOOL shown) {
+  if (GetStockKey() == nullptr || GetKModeData() == nullptr) return;
+  m_labelArea = area;
+  m_labelOffset = barOffset;
+  m_labelValue = value;
+  m_labelShown = shown;
+  UpdateToolLabels();
+}
+
 void CTAChartWnd::UpdateToolLabels() {
-  // The labels follow a tool that shows them; none does here, so both stay hidden.
-  if (!m_labelShown || m_labelArea < 0) {
+  CStockKey* key = GetStockKey();
+  CKChartModeData* data = GetKModeData();
+  KCursorLabels labels;
+  bool placed = false;
+  CRect slots;
+  if (key != nullptr && data != nullptr && m_labelShown && m_labelArea >= 0 && m_labelArea < chartwnd::kAreaCount) {
+    slots = CTAObj::GetBarSlotRect(m_areaRects[m_labelArea], m_reserveWidth);
+    KCursorLabelArgs args;
+    args.barOffset = m_labelOffset;
+    args.value = m_labelValue;
+    args.area = m_labelArea;
+    args.areaRect = slots;
+    args.valueX = m_valueAxisRect.left;
+    args.dateBaseY = m_timeAxisRect.top;
+    args.logScale = data->GetCoord() == kchart::kCoordLog;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    placed = m_taObj->CalcCursorLabels(&key->GetAttr(), &dc, args, labels) != FALSE;
+  }
+  if (!placed) {
     if (m_valueLabel.GetSafeHwnd() != nullptr) m_valueLabel.ShowWindow(SW_HIDE);
     if (m_timeLabel.GetSafeHwnd() != nullptr) m_timeLabel.ShowWindow(SW_HIDE);
+    m_labelShownBefore = m_labelShown;
+    return;
+  }
+  const CFontRef font = data->GetSmallerFontRef(kTextFontKind);
+  CRect size;
+  m_valueLabel.SetWindowText(labels.valueText);
+  m_valueLabel.SetFont(font, &size);
+  const CRect valuePlace(labels.valuePos.x, labels.valuePos.y - size.Height() / 2, labels.valuePos.x + size.Width(),
+                         labels.valuePos.y - size.Height() / 2 + size.Height());
+  m_valueLabel.MoveWindow(valuePlace, FALSE);
+  m_valueLabel.ShowWindow(SW_SHOWNOACTIVATE);
+  m_valueLabel.Invalidate(FALSE);
+
+  m_timeLabel.SetWindowText(labels.dateText);
+  m_timeLabel.SetFont(font, &size);
+  // Centred on the bar, but kept between the bar slots' left and the value axis' right.
+  int left = labels.datePos.x - size.Width() / 2;
+  left = std::max(static_cast<int>(slots.left), std::min(left, static_cast<int>(m_valueAxisRect.right) - size.Width()));
+  CRect before;
+  if (m_timeLabel.IsWindowVisible()) {
+    m_timeLabel.GetWindowRect(&before);
+    ScreenToClient(GetSafeHwnd(), &before);
+  }
+  const CRect timePlace(left, labels.datePos.y, left + size.Width(), labels.datePos.y + size.Height());
+  m_timeLabel.MoveWindow(timePlace, FALSE);
+  m_timeLabel.ShowWindow(SW_SHOWNOACTIVATE);
+  m_timeLabel.Invalidate(FALSE);
+  // The axes redraw where a moved label stood.
+  if (before != timePlace) {
+    InvalidateRect(&m_timeAxisRect, FALSE);
+    InvalidateRect(&m_valueAxisRect, FALSE);
   }
   m_labelShownBefore = m_labelShown;
+}
+
+void CTAChartWnd::WidenForPrintedInspector(CRect& rect) const {
+  CKChartPaneHost* pane = GetKPane();
+  if (!m_printing || pane == nullptr || !pane->IsInspectorShown() || pane->GetInspectWnd() == nullptr) return;
+  CRect inspector;
+  pane->GetInspectWnd()->GetWindowRect(&inspector);
+  rect.right += inspector.Width();
 }
 
 void CTAChartWnd::PrintTo(CDC* dc, int sign) {

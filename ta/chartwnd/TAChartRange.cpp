@@ -113,8 +113,8 @@ void CTAChartWnd::SetTotalSlots(int margin, BOOL shrinkVisible) {
 BarWindowNumbers CTAChartWnd::CalcWindowParams(int first, int last) const {
   BarWindowNumbers numbers;
   if (m_totalSlots == 0) return numbers;
-  CKChartModeData* data = GetKModeData();
-  const int margin = data != nullptr ? data->GetNullSize(CurrentFreq()) : 0;
+  // The margin in force for the window, which a minute chart uses up bar by bar.
+  const int margin = m_taObj->m_rightMarginBars;
   const int n = m_taObj->GetBarCount();
   const int v = m_visibleBars;
   const int r = ShiftReserve(margin);
@@ -213,7 +213,7 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL force, BOOL* changed) {
     if (perf.IsTimed() && perf.ElapsedMs() > kRangeInfoStepMs) WriteTimedLine(format, perf.ElapsedMs());
   };
   const int barWidth = data->GetBarWidth();
-  if (ShiftReserve(data->GetNullSize(freq)) + m_taObj->GetBarCount() < m_visibleBars)
+  if (ShiftReserve(m_taObj->m_rightMarginBars) + m_taObj->GetBarCount() < m_visibleBars)
     m_reserveWidth = barWidth;
   else
     m_reserveWidth = std::max(
@@ -398,7 +398,7 @@ BOOL CTAChartWnd::ScrollByPages(int& n, const SCROLLINFO& info) {
   return TRUE;
 }
 
-BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key, CKChartModeData* data) {
+BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key) {
   const int freq = CurrentFreq();
   m_visibleBars = CalcVisibleBars(m_chartRect.Width());
   const int margin = CalcRightMargin(freq, m_visibleBars);
@@ -428,7 +428,6 @@ BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key, CKChartModeData* data) {
   if (!CalcCurrentTA(m_firstVisible, m_lastVisible) || !CalcKChartInfo(TRUE, nullptr)) return FALSE;
   BuildTimeLabels(TRUE);
   UpdateScrollBar();
-  (void)data;
   return TRUE;
 }
 
@@ -449,13 +448,13 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
         zoomed = data->ZoomIn();
         m_visibleBars = CalcVisibleBars(m_chartRect.Width());
       } while (zoomed && needed() < m_visibleBars);
-      if (zoomed) ApplyZoom(key, data);
+      if (zoomed) ApplyZoom(key);
       break;
     }
     case kRangeZoomOut:
       // Everything is shown already: narrower bars would only leave the chart emptier.
       if (m_visibleBars >= needed()) return;
-      if (data->ZoomOut()) ApplyZoom(key, data);
+      if (data->ZoomOut()) ApplyZoom(key);
       break;
     case kRangeZoomReset:
       data->ResetZoom();

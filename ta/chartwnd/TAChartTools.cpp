@@ -77,6 +77,7 @@ BOOL CTAChartWnd::GetChartRect(CRect* rect, int area) const {
   } else if (area >= 0 && area < chartwnd::kAreaCount) {
     *rect = m_areaRects[area];
   }
+  WidenForPrintedInspector(*rect);
   return TRUE;
 }
 
@@ -158,8 +159,9 @@ BOOL CTAChartWnd::GetAreaInfo(int area, void* areaInfo) const {
   const int freq = CurrentFreq();
   // No tool is drawn in the news area.
   if (data->IsLastSubChartShown(freq) && area == GetChartCount() - 1) return FALSE;
-  const CRect rect = m_areaRects[area];
+  CRect rect = m_areaRects[area];
   if (rect.IsRectEmpty()) return FALSE;
+  WidenForPrintedInspector(rect);
   if (areaInfo != nullptr) {
     auto* info = static_cast<KChartAreaInfo*>(areaInfo);
     int first = 0, last = 0, gap = 0;

@@ -79,6 +79,7 @@ void CTAChartWnd::SetNeedRecalc() {
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
   MoveNewsWindow(m_newsRect);
   LoadAfterRecalc();
+  UpdateInspectorLayout();
   Invalidate(FALSE);
 }
 
@@ -188,5 +189,6 @@ void CTAChartWnd::MagnifyFocusArea() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   MoveNewsAndToolLabels();
+  UpdateInspectorLayout();
   Invalidate(FALSE);
 }

@@ -185,7 +185,7 @@ class CTAChartWnd : public CTABaseWnd {
   // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
   void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
   // Applies the zoom level now stored in the settings: range, window and calculation.
-  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  BOOL ApplyZoom(CTAStockKey* key);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
   // The news window shows the newest bar's news again when the news area is shown.
@@ -228,7 +228,12 @@ class CTAChartWnd : public CTABaseWnd {
   void PrintTo(CDC* dc, int sign) override;
   // Places the news window in its area and the tools' value labels where the current tool says.
   void MoveNewsAndToolLabels();
+  // What a tool shows on the axes: the value at a bar (its offset in the chart object's window) of an area, on
+  // the value axis and the bar's date on the time axis; shown clears them.
+  void ShowToolValueLabels(int area, int barOffset, double value, BOOL shown);
   void UpdateToolLabels();
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
   // The pane's inspector at the newest bar.
   void UpdateInspector();
   // The status icon of the title line, drawn at the left of line; line.left moves past it.
@@ -317,6 +322,8 @@ class CTAChartWnd : public CTABaseWnd {
   void DrawFramesOnly(CDC* dc);
   void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
   void DrawToolFeedback(CDC* dc);
+  // While printing beside the pane's shown inspector, an area reaches over the inspector's width.
+  void WidenForPrintedInspector(CRect& rect) const;
   // The area the point lies in (its title excluded when asked), -1 none.
   int AreaAtPoint(CPoint point) const;
   std::string StatusTipText() const;
@@ -338,9 +345,10 @@ class CTAChartWnd : public CTABaseWnd {
   int m_newsDate = 0;
   int m_newsNotifyDate = 0;
   int m_newsSpan = 0;
-  BOOL m_newsForced = FALSE;
   // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
   int m_labelArea = -1;
+  int m_labelOffset = 0;
+  double m_labelValue = 0;
   BOOL m_labelShown = FALSE;
   BOOL m_labelShownBefore = FALSE;
 };

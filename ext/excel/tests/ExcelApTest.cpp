@@ -173,7 +173,7 @@ TEST_F(ExcelApExportTest, ATableSentIsWrittenAsCsvInTheDownloadFolderAndRecorded
                             {"26/12/17", "09:02:00", "=613.50", "=611.2\n"}};
   ASSERT_TRUE(DDETA("技術分析", "2330", table, 3, 4));
   ASSERT_EQ(GetDDETARequests().size(), 1u);
-  const DDETARequest& request = GetDDETARequests()[0];
+  const DDETARequest request = GetDDETARequests()[0];  // a copy: later exports grow the record list
   EXPECT_EQ(request.title, "技術分析");
   EXPECT_EQ(request.name, "2330");
   EXPECT_EQ(request.rows, 3);

@@ -145,7 +145,11 @@ TEST_F(TAChartPaintTest, ThePanesInspectorShowsTheNewestBarAndLinesUpWithTheArea
   inspector.ShowWindow(SW_SHOW);
   pane.inspector = &inspector;
 
-  chart->UpdateInspectorLayout();
+  // Maximising the main chart leaves it alone in the inspector; restoring brings every area back.
+  chart->SelectArea(0);
+  chart->MagnifyFocusArea();
+  EXPECT_EQ(inspector.GetItems().size(), 1U);
+  chart->MagnifyFocusArea();
   EXPECT_TRUE(inspector.IsHeaderShown()) << "the chart has a main chart";
   ASSERT_EQ(static_cast<int>(inspector.GetItems().size()), chart->GetChartCount());
   for (size_t i = 0; i < inspector.GetItems().size(); ++i) EXPECT_EQ(inspector.GetItems()[i], chart->GetAreaRects()[i]);
@@ -196,6 +200,46 @@ TEST_F(TAChartPaintTest, PrintingDrawsTheChartAndTheNewsWindowIntoTheGivenContex
   CRect news = chart->GetNewsRect();
   news.DeflateRect(4, 4);
   EXPECT_EQ(dc.GetPixel(news.right - 2, news.bottom - 2), colors.GetColor(20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TAChartPaintTest, AToolsValueLabelsSitOnTheAxesAtItsBarAndValue) {
+  Open(kTAObjDaily);
+  const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
+  ASSERT_TRUE(main);
+  const int offset = main->GetCount() - 1;  // the newest bar
+  int close = 0, date = 0, timeValue = 0;
+  ASSERT_TRUE(chart->GetTAObj()->GetEdgeBar(&key.GetAttr(), close, date, timeValue, TRUE));
+  chart->ShowToolValueLabels(0, offset, close, TRUE);
+
+  const CToolYValueWnd& value = chart->GetValueLabel();
+  const CToolYValueWnd& time = chart->GetTimeLabel();
+  ASSERT_TRUE(value.IsWindowVisible());
+  ASSERT_TRUE(time.IsWindowVisible());
+  EXPECT_FALSE(value.GetWindowText().empty());
+  EXPECT_NE(time.GetWindowText().find(std::to_string(date % 100)), std::string::npos) << time.GetWindowText();
+
+  CRect chartScreen, valueRect, timeRect;
+  chart->GetWindowRect(&chartScreen);
+  value.GetWindowRect(&valueRect);
+  time.GetWindowRect(&timeRect);
+  valueRect.OffsetRect(-chartScreen.left, -chartScreen.top);
+  timeRect.OffsetRect(-chartScreen.left, -chartScreen.top);
+  EXPECT_EQ(valueRect.left, chart->GetValueAxisRect().left);
+  // Level with the close on the main chart's scale.
+  const CRect slots = CTAObj::GetBarSlotRect(chart->GetAreaRects()[0], chart->GetReserveWidth());
+  const int y = CTAObj::ValueToY(close, slots.top, slots.bottom, chart->GetTAObj()->GetAreaMax(0),
+                                 chart->GetTAObj()->GetAreaMin(0), false);
+  EXPECT_LE(std::abs((valueRect.top + valueRect.bottom) / 2 - y), 1);
+  EXPECT_GE(timeRect.top, chart->GetTimeAxisRect().top);
+  EXPECT_LE(timeRect.right, chart->GetValueAxisRect().right) << "kept left of the value axis' right edge";
+
+  chart->ShowToolValueLabels(0, offset, close, FALSE);
+  EXPECT_FALSE(value.IsWindowVisible());
+  EXPECT_FALSE(time.IsWindowVisible());
 }
 
 }  // namespace

@@ -477,3 +477,76 @@ TEST_F(TAChartRangeTest, MinuteChartUsesUpItsMarginThenStartsAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// Settings applied from the sheet: a sub chart fewer rebuilds the indicators over the same bars, another
+// frequency loads its own bars; both show the newest slot.
+TEST_F(TAChartRangeTest, AppliedSettingsRebuildTheChart) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const int dailyBars = chart->GetTAObj()->GetBarCount();
+  ASSERT_EQ(chart->GetChartCount(), 4);
+  ASSERT_EQ(chart->GetTAObj()->m_subIndicators.size(), 3U);
+
+  CKChartModeData fewer(modeData);
+  fewer.GetSubParam(kTAObjDaily, 2)->SetShown(FALSE);
+  chart->OnModeDataApplied(modeData, fewer, FALSE);
+  EXPECT_EQ(chart->GetChartCount(), 3);
+  EXPECT_EQ(chart->GetTAObj()->m_subIndicators.size(), 2U);
+  EXPECT_EQ(chart->GetTAObj()->GetBarCount(), dailyBars);
+  EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+
+  constexpr int kWeekly = 9;
+  CKChartModeData weekly(modeData);
+  weekly.SetFreq(kWeekly);
+  chart->OnModeDataApplied(modeData, weekly, FALSE);
+  const int weeklyBars = chart->GetTAObj()->GetBarCount();
+  EXPECT_GT(weeklyBars, dailyBars / 6);
+  EXPECT_LT(weeklyBars, dailyBars / 4);
+  EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reload shows the newest bars again, wherever the view was; a login state other than 0 keeps the view.
+TEST_F(TAChartRangeTest, ReloadsShowTheNewestBars) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  struct Row {
+    const char* name;
+    void (*reload)(CTAChartWnd&);
+    bool toEnd;
+  };
+  const Row kRows[] = {
+      {"OnReload", [](CTAChartWnd& c) { c.OnReload(); }, true},
+      {"RecalcAll", [](CTAChartWnd& c) { c.RecalcAll(); }, true},
+      {"OnLoginState 0", [](CTAChartWnd& c) { c.OnLoginState(0); }, true},
+      {"OnLoginState 1", [](CTAChartWnd& c) { c.OnLoginState(1); }, false},
+      {"OnSymbolChanged", [](CTAChartWnd& c) { c.OnSymbolChanged(); }, true},
+      {"OnFrequencyChanged", [](CTAChartWnd& c) { c.OnFrequencyChanged(); }, true},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(chart->Scroll(-300));
+    const int first = chart->GetFirstVisible();
+    r.reload(*chart);
+    if (r.toEnd) {
+      EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+      EXPECT_EQ(pane.scroll.nPos, chart->GetFirstVisible());
+    } else {
+      EXPECT_EQ(chart->GetFirstVisible(), first);
+    }
+    if (!r.toEnd) chart->OnReload();
+  }
+}
+
+}  // namespace
