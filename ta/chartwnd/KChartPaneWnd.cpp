@@ -151,8 +151,8 @@ BOOL CKChartPaneWnd::CreateChartWnd(int type) {
   const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN;
   if (!chart->Create(std::string(), std::string(), style, CRect(), this,
                      static_cast<UINT>(type + kpane::kChartIdBase))) {
-    // A window that never came to be cannot delete itself.
-    if (chart->GetSafeHwnd() == nullptr) delete chart;
+    // A window whose creation failed has been destroyed, and destroying deletes the chart object: it must not be
+    // touched again here.
     CloseChartWnd();
     return FALSE;
   }

@@ -1,5 +1,5 @@
 // End to end over the simulated market, offscreen: a page holding a K-chart pane of a stock, five years of daily
-// bars with MA 5/10/20 over volume, MACD and KD; zoom in, out and reset (the time-range commands); scrolling by keys
+// bars with MA 5/10/20 over volume, MACD and KD; zoom in, out and reset from the pane's buttons; scrolling by keys
 // and by the scroll bar; then the market goes on and the newest bar follows every trade while the title line's
 // live bars agree with it, and a view scrolled back stays where it is. The same on a minute code. A picture of the
 // pane is written for a person to look at.
@@ -127,9 +127,17 @@ class KChartPaneMarketTest : public PageWindowTestBase {
     const auto* bars = static_cast<const KBar*>(main->GetDataArray());
     return bars[main->GetStart() + main->GetCount() - 1];
   }
-  // The pane's time-range buttons and its keys reach the chart window as these calls.
-  void TimeRange(UINT id) { Pane()->GetChartWnd()->OnTimeRangeCommand(id); }
-  void Key(UINT key) { Pane()->GetChartWnd()->OnChartKey(key, 1, 0); }
+  // A click on the pane's button of a command, as the user makes it.
+  void Click(UINT id) {
+    for (int i = 0; i < kpane::kButtonCount; ++i)
+      if (kpane::kButtonIds[i] == id) {
+        ASSERT_TRUE(Pane()->GetButton(i)->ClickAsUser()) << id;
+        return;
+      }
+    FAIL() << "no button " << id;
+  }
+  // A key pressed in the pane.
+  void Key(UINT key) { Pane()->SendMessage(WM_KEYDOWN, key, 0); }
   // The chart object's window holds the bars of the view, so the chart has something to draw.
   void ExpectBarsShown() const {
     const std::shared_ptr<CHistData> main = Chart()->GetTAObj()->GetMainDataSet();
@@ -207,7 +215,7 @@ TEST_F(KChartPaneMarketTest, DailyChartZoomsScrollsAndFollowsTheMarket) {
   ExpectAtNewest();
   ExpectBarsShown();
 
-  // Zoom: wider bars show fewer of them, narrower more; the view stays at the newest slot.
+  // Zoom from the pane's buttons: wider bars show fewer of them, narrower more; the view stays at the newest slot.
   const int defaultWidth = Data()->GetBarWidth();
   const int defaultVisible = chart->GetVisibleBars();
   const struct {
@@ -216,7 +224,7 @@ TEST_F(KChartPaneMarketTest, DailyChartZoomsScrollsAndFollowsTheMarket) {
   } kZoom[] = {{kKmZoomIn, 1}, {kKmZoomReset, 0}, {kKmZoomOut, -1}, {kKmZoomReset, 0}};
   for (const auto& row : kZoom) {
     SCOPED_TRACE("command " + std::to_string(row.command));
-    TimeRange(row.command);
+    Click(row.command);
     const int width = Data()->GetBarWidth();
     EXPECT_EQ((width > defaultWidth) - (width < defaultWidth), row.widthSign);
     EXPECT_EQ((chart->GetVisibleBars() < defaultVisible) - (chart->GetVisibleBars() > defaultVisible), row.widthSign);
