@@ -377,8 +377,11 @@ BOOL CTAObj::ScrollBarsForward(CTAStockKey* key, BarWindowNumbers& numbers, int 
 // window's first (last) one, then fetches the whole window from it.
 BOOL CTAObj::ScrollBars(CTAStockKey* key, BarWindowNumbers& numbers, int bars, bool back) {
   if (key == nullptr) return FALSE;
+  // Every step asks for the whole window again: a step clipped at the history's start (too few bars for the lead)
+  // must not shrink the windows of the steps after it.
+  const BarWindowNumbers wanted = numbers;
   while (bars > 0) {
-    const int step = std::min(bars, numbers.slotCount - 1);
+    const int step = std::min(bars, wanted.slotCount - 1);
     if (step < 1) return TRUE;
     const std::shared_ptr<CHistData> main = GetMainDataSet();
     if (!main) return FALSE;
@@ -391,6 +394,7 @@ BOOL CTAObj::ScrollBars(CTAStockKey* key, BarWindowNumbers& numbers, int bars, b
     if (n <= 0) return FALSE;
     const KBar anchor = back ? found[0] : found[static_cast<size_t>(n - 1)];
     CLibArray<KBar> window;
+    numbers = wanted;
     const int m = FetchBars(key, PageKeyDate(anchor), anchor.time, anchor.sequence, numbers.DataCount(),
                             back ? FALSE : TRUE, TRUE, window);
     if (m <= 0 || !InstallBars(key, numbers, window.get(), m)) return FALSE;

@@ -270,6 +270,7 @@ TEST_F(KChartPaneMarketTest, DailyChartZoomsScrollsAndFollowsTheMarket) {
   ExpectBarsShown();
   Key(VK_END);
   ExpectAtNewest();
+  ExpectBarsShown();
   g_pSysParam->SetKeyBoardType(keyboardType);
 }
 

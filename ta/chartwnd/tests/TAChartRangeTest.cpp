@@ -226,6 +226,23 @@ TEST_F(TAChartRangeTest, ScrollStopsAtTheFirstSlot) {
   EXPECT_EQ(chart->GetFirstVisible(), 198);
 }
 
+TEST_F(TAChartRangeTest, AJumpFromTheFirstSlotToTheEndShowsTheNewestBars) {
+  KeepHistory(1000);
+  Configure(kTAObjDaily, 10);
+  Bind(0);
+  CreateChart(800);
+  LoadWithRoom(100);
+  const KBar newest = NewestBar();
+  ASSERT_TRUE(chart->Scroll(-2000));
+  ExpectRange(1010, 0, 99);
+  // Far more bars than the window holds, forward in one step (the End key).
+  ASSERT_TRUE(chart->Scroll(2000));
+  ExpectRange(1010, 910, 1009);
+  EXPECT_EQ(NewestBar().date, newest.date);
+  ASSERT_NE(chart->GetTAObj()->GetMainDataSet(), nullptr);
+  EXPECT_GT(chart->GetTAObj()->GetMainDataSet()->GetCount(), 0);
+}
+
 TEST_F(TAChartRangeTest, ClientWithoutWidthShowsTwoHundredBars) {
   KeepHistory(1000);
   Configure(kTAObjDaily, 10);
