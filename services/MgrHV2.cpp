@@ -9,6 +9,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/CodePage.h"
@@ -107,6 +108,8 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
 BOOL CMgrHV2::TermPre() {
   CTickMeter meter(MainLog(), "MgrHV TermPre");
   tracker_.Fini();
+  // The trade centre's day query asks the servers: it ends before they go.
+  if (CDealMgr* deal = DealMgr()) deal->GetTradeCenter()->SetQueryData(0);
   DeleteServers();
   if (serversStarted_) {
     HVPFini();

@@ -47,6 +47,8 @@ int CMgrHV2::Connect(int index, BOOL connect, BOOL silent) {
       msgMgr_->Connect(FALSE, index);
       msgMgr_->RemoveNotifyWnd(WM_TRADE_MSG_NOTIFY, stockWnd);
     }
+    // A day's query under way asks no further account of a server that went.
+    if (CDealMgr* deal = DealMgr()) deal->GetTradeCenter()->SetQueryData(0);
     HVClearAllCache(server->GetTSID().c_str());
     if (ITSObject* object = server->GetTSObject()) object->ClearAccount();
   }
@@ -61,7 +63,8 @@ void CMgrHV2::AfterConnect(int index) {
   if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_STOCKMGR2_ACCOUNTS, 0, 0);
   CDealMgr* deal = StartDealMgr();
   deal->LoadSetting(CConfig::GetUserDataPath());
-  if (!deal->HasTradeSetting() || deal->GetTradeSetting().loginNotice != 0) Host().RunLoginAlertDlg();
+  if (!deal->HasTradeSetting() || deal->GetTradeSetting()->loginNotice != 0) Host().RunLoginAlertDlg();
+  deal->GetTradeCenter()->SetQueryData(1);
 }
 
 int CMgrHV2::DoTradeConnect(int index, BOOL silent) {
