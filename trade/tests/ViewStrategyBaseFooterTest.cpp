@@ -15,12 +15,19 @@
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ReportItems.h"
+#include "ext/ui/ViewConstants.h"
+#include "ext/ui/tests/WebTestSettings.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Messages.h"
+#include "platform/ui/WindowPlacement.h"
 
 namespace {
 
+const bool kFooterEngineSettings = PrepareUiWebTests();
 constexpr int kCheckItem = 0;
+constexpr UINT kFooterId = 3;
+// The footer's page: an address nobody answers, so no test waits on the network.
+constexpr const char* kFooterAddress = "https://127.0.0.1:1/footer3";
 
 // A trade view that records how its first update set dealing, and whose report has a check-box column.
 class RecordingView : public CViewStrategyBaseFooter {
@@ -68,7 +75,8 @@ class FooterBaseTest : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     WriteServers(R"(<TradeServers>
-  <Server TSID="SEC" Name="Securities" Server="127.0.0.1:1" Path="t"><Value Name="ServiceType">0x1</Value></Server>
+  <Server TSID="SEC" Name="Securities" Server="127.0.0.1:1" Path="t"><Value Name="ServiceType">0x1</Value>
+    <Value Name="Footer3">https://127.0.0.1:1/footer3</Value></Server>
 </TradeServers>)");
     Start();
     deal = StartDealMgr();
@@ -121,6 +129,46 @@ TEST_F(FooterBaseTest, AViewWithoutFooterKeepsItsWholeClientArea) {
   // A footer id the service does not configure makes no footer either.
   EXPECT_TRUE(view.LoadFooter(7));
   EXPECT_EQ(view.GetFooterWnd(), nullptr);
+}
+
+TEST_F(FooterBaseTest, AConfiguredFooterShowsItsAddressAlongTheBottomAndTheBodyKeepsTheRest) {
+  ASSERT_TRUE(kFooterEngineSettings);
+  RecordingView view;
+  view.SetFooterID(kFooterId);
+  ASSERT_TRUE(view.CreateView(&frame, CRect(0, 0, 400, 300), 0xE900));
+  CHtmlMessageWnd* footer = view.GetFooterWnd();
+  ASSERT_NE(footer, nullptr) << "made when the view was created";
+  EXPECT_EQ(footer->GetDlgCtrlID(), static_cast<int>(kViewFooterWndId));
+  EXPECT_EQ(footer->GetShownUrl(), kFooterAddress);
+  EXPECT_EQ(footer->GetShownHtml(), "");
+
+  view.SendMessage(WM_INITIALUPDATE);
+  CRect client, placed;
+  view.GetClientRect(&client);
+  footer->GetWindowRect(&placed);
+  ::ScreenToClient(view.GetSafeHwnd(), &placed);
+  const int height = view.GetFooterHeight();
+  ASSERT_GT(height, 0);
+  EXPECT_EQ(placed, CRect(0, client.bottom - height, client.Width(), client.bottom));
+
+  const struct {
+    CRect in;
+    CRect out;
+  } kRects[] = {{CRect(0, 0, 400, 300), CRect(0, 0, 400, 300 - height)},
+                {CRect(10, 20, 200, 20 + height), CRect(10, 20, 200, 20)},
+                {CRect(10, 20, 200, 21), CRect(10, 20, 200, 20)},
+                {CRect(), CRect()}};
+  for (const auto& r : kRects) {
+    CRect rect = r.in;
+    view.ExcludeFooter(&rect);
+    EXPECT_EQ(rect, r.out);
+  }
+
+  // A new size keeps the footer at the bottom, as wide as the view.
+  view.MoveWindow(0, 0, 300, 200);
+  footer->GetWindowRect(&placed);
+  ::ScreenToClient(view.GetSafeHwnd(), &placed);
+  EXPECT_EQ(placed, CRect(0, 200 - height, 300, 200));
 }
 
 TEST_F(FooterBaseTest, TwoClicksOnTheCheckBoxHeadingTickThenClearEveryRowAndOtherHeadingsChangeNothing) {
