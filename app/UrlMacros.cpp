@@ -77,44 +77,17 @@ std::string CUrlMacros::UserFolderText() const {
   return name.empty() ? std::string("\\User") : "\\User\\" + name;
 }
 
-std::string CUrlMacros::AddressHost(const std::string& address) {
-  size_t sep = address.find("://");
-  if (sep == std::string::npos) {
-    // A bare "host:port" or "host/path" as the servers are often configured.
-    if (address.empty() || address.find_first_of("\\[") != std::string::npos) return std::string();
-    std::string host = address.substr(0, address.find_first_of("/?#"));
-    size_t colon = host.find(':');
-    if (colon != std::string::npos) host.resize(colon);
-    return Lower(host);
-  }
-  std::string rest = address.substr(sep + 3);
-  std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  size_t at = authority.rfind('@');
-  if (at != std::string::npos) authority.erase(0, at + 1);
-  if (!authority.empty() && authority.front() == '[') {
-    size_t close = authority.find(']');
-    return Lower(authority.substr(0, close == std::string::npos ? authority.size() : close + 1));
-  }
-  size_t colon = authority.find(':');
-  if (colon != std::string::npos) authority.resize(colon);
-  return Lower(authority);
-}
+std::string CUrlMacros::AddressHost(const std::string& address) { return WebAddressHost(address); }
 
 bool CUrlMacros::IsTrustedAddress(const std::string& address) const {
   size_t sep = address.find("://");
   if (sep == std::string::npos) return true;  // a file or a plain text stays on this machine
   std::string scheme = Lower(address.substr(0, sep));
   if (scheme.find("http") == std::string::npos) return true;  // page:// and module:// links open inside
-  std::string host = AddressHost(address);
-  if (host.empty()) return false;
   std::vector<std::string> trusted = settings_.trustedHosts;
   trusted.push_back(Ask(sources_.htmlServer));
   trusted.push_back(Ask(sources_.loginServer));
-  for (const std::string& entry : trusted) {
-    std::string entryHost = entry.find("://") == std::string::npos ? AddressHost("http://" + entry) : AddressHost(entry);
-    if (!entryHost.empty() && entryHost == host) return true;
-  }
-  return false;
+  return IsHostInList(AddressHost(address), trusted);
 }
 
 long long CUrlMacros::CheckNumber(const std::string& text, long long multiplier, long long addend, long long modulus) {

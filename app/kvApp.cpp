@@ -72,6 +72,7 @@
 #include "ext/base/FileVersion.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeUtility.h"
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
@@ -491,6 +492,8 @@ void CkvApp::CreateUrlServices() {
   sources.ddeServerName = [] { return LoadString(IDS_DDE_SERVER_NAME); };
   sources.defaultSymbolText = [](int index) { return LoadString(IDS_DEFAULT_SYMBOL_FIRST + static_cast<UINT>(index)); };
   urlMacros_ = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
+  // The keys of the signed-in block of broker web pages come from the settings only (none built in).
+  CTradeUtility::LoadKeys(GetIniPath());
 
   WebCookieSources cookieSources;
   cookieSources.htmlServer = [] {

@@ -41,11 +41,10 @@ UINT ReasonOfErrorType(int type) {
 }  // namespace
 
 CTradeConfigUpdateDlg::CTradeConfigUpdateDlg(CMgrHV2& bridge, CWnd* parent)
-    : CDialog(kTemplateId, parent), bridge_(bridge) {}
+    : CDialog(kTemplateId, parent), bridge_(bridge), bar_(kBusyIntervalMs, 0) {}
 
 void CTradeConfigUpdateDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Caption(LoadString(kIdsAppTitle)).Size(300, 92);
-  tpl.Static(kMessageId, "", kMessageRect);
   tpl.Button(kRetryId, LoadString(kIdsRetry), kRetryRect);
   tpl.Button(IDOK, LoadString(kIdsOK), kOKRect);
 }
@@ -54,13 +53,15 @@ BOOL CTradeConfigUpdateDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   GetWindowRect(&templateWindow_);
   GetClientRect(&templateClient_);
-  if (CWnd* message = GetDlgItem(kMessageId)) {
-    message->GetWindowRect(&templateMessage_);
-    ScreenToClient(GetSafeHwnd(), &templateMessage_);
-  }
-  if (!bar_.CreateProgress(this, kProgressId, kBarRect, PBS_MARQUEE)) {
+  if (!bar_.Create(this, kProgressId, kBarRect)) {
     EndDialog(kResultGoOn);
     return TRUE;
+  }
+  bar_.SetMode(CProgressCtrlEx::kModeBusy);
+  if (messageCtrl_.Create(this, kMessageId, std::string(), kMessageRect)) {
+    messageCtrl_.SetColors(kMessageTextColor, kMessageBackColor);
+    messageCtrl_.GetWindowRect(&templateMessage_);
+    ScreenToClient(GetSafeHwnd(), &templateMessage_);
   }
   ShowButtons(false);
   StartPass();
@@ -68,7 +69,7 @@ BOOL CTradeConfigUpdateDlg::OnInitDialog() {
 }
 
 void CTradeConfigUpdateDlg::StartPass() {
-  bar_.SetMarquee(TRUE, kBusyIntervalMs);
+  bar_.Start();
   SetTimer(kPassTimer, kPassDelayMs);
 }
 
@@ -150,7 +151,7 @@ int CTradeConfigUpdateDlg::GrowthInMessageHeights(int serverCount, int successCo
 }
 
 void CTradeConfigUpdateDlg::ShowFailures(int serverCount) {
-  bar_.SetMarquee(FALSE, kBusyIntervalMs);
+  bar_.End();
   const int k = GrowthInMessageHeights(serverCount, successCount_);
   const int messageHeight = templateMessage_.Height();
   // A move takes the client area's size: the template's client grows, its top moves up by half the growth.
@@ -187,7 +188,7 @@ void CTradeConfigUpdateDlg::OnCancel() {
 void CTradeConfigUpdateDlg::OnDestroy() {
   KillTimer(kPassTimer);
   if (bar_.GetSafeHwnd() != nullptr) {
-    bar_.SetMarquee(FALSE, kBusyIntervalMs);
+    bar_.End();
     bar_.DestroyWindow();
   }
   CDialog::OnDestroy();

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/ColorCtrl.h"
+#include "controls/FontCtrl.h"
+#include "ext/ui/ProgressCtrlEx.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/ProgressCtrl.h"
 
 class CMgrHV2;
 
@@ -31,6 +33,11 @@ class CTradeConfigUpdateDlg : public CDialog {
   static constexpr int kRetryId = 4;
   // The result that lets start-up go on.
   static constexpr int kResultGoOn = 6;
+  // The message: a bold font of height 14, blue text over the dialog's own background.
+  static constexpr int kMessageFontHeight = 14;
+  static constexpr COLORREF kMessageTextColor = 0xFF0000;
+  static constexpr COLORREF kMessageBackColor = 0;
+  using MessageCtrl = CColorCtrl<CFontCtrlEx<CStatic, kFontBold, kMessageFontHeight>>;
 
   CTradeConfigUpdateDlg(CMgrHV2& bridge, CWnd* parent = nullptr);
 
@@ -38,6 +45,8 @@ class CTradeConfigUpdateDlg : public CDialog {
   static std::string BuildMessage(const std::vector<TradeServerSetup>& servers);
   static int GrowthInMessageHeights(int serverCount, int successCount);
   int GetSuccessCount() const { return successCount_; }
+  const MessageCtrl& GetMessageCtrl() const { return messageCtrl_; }
+  const CProgressCtrlEx& GetProgressCtrl() const { return bar_; }
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -56,7 +65,8 @@ class CTradeConfigUpdateDlg : public CDialog {
   void StartPass();
 
   CMgrHV2& bridge_;
-  CProgressCtrl bar_;
+  MessageCtrl messageCtrl_;
+  CProgressCtrlEx bar_;
   std::string message_;
   int successCount_ = 0;
   // The dialog's and the message's rectangles as the template made them: every pass is sized from them, so

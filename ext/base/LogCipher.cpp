@@ -76,6 +76,15 @@ BOOL CLogCipher::LoadKey(const std::string& folder, BOOL create, std::string& er
   return TRUE;
 }
 
+BOOL CLogCipher::SetKey(std::string_view raw) {
+  m_key.fill(0);
+  m_hasKey = false;
+  if (raw.size() != kKeySize) return FALSE;
+  std::memcpy(m_key.data(), raw.data(), kKeySize);
+  m_hasKey = true;
+  return TRUE;
+}
+
 std::string CLogCipher::GetKeyId() const {
   // A fingerprint of a hash of the key with a label, never the key itself.
   static const char kLabel[] = "kvlog key id";

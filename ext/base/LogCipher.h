@@ -1,10 +1,12 @@
 #pragma once
 // Seals and opens the records of encrypted log files: AES-256-GCM under the installation's own key, kept in a
-// key file readable only by its owner in the configuration folder and created on first use.
+// key file readable only by its owner in the configuration folder and created on first use. Other sealed texts
+// (the trade library's web blocks) use it with a key of their own.
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/core/WinTypes.h"
 
@@ -20,6 +22,8 @@ class CLogCipher {
   // Reads the key file of `folder`; with `create`, makes a new random key (mode 0600) when there is none.
   // FALSE with a reason when the file cannot be read or made, or does not hold a key.
   BOOL LoadKey(const std::string& folder, BOOL create, std::string& error);
+  // Takes a key given by the settings (kKeySize raw bytes); FALSE (no key kept) for any other length.
+  BOOL SetKey(std::string_view raw);
   BOOL HasKey() const { return m_hasKey; }
   // A short fingerprint of the key, stored in each file's head so a reader can tell a wrong key from damage.
   std::string GetKeyId() const;

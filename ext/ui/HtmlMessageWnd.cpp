@@ -1,6 +1,5 @@
 #include "ext/ui/HtmlMessageWnd.h"
 
-#include <cctype>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -8,18 +7,11 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/ui/UiConstants.h"
+#include "platform/core/WebAddress.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/WebBrowser.h"
 
 namespace {
-
-bool IsHttpsAddress(std::string_view url) {
-  constexpr std::string_view kHttps = "https://";
-  if (url.size() <= kHttps.size()) return false;
-  for (size_t i = 0; i < kHttps.size(); ++i)
-    if (static_cast<char>(std::tolower(static_cast<unsigned char>(url[i]))) != kHttps[i]) return false;
-  return true;
-}
 
 std::string Trim(std::string_view text) {
   const size_t first = text.find_first_not_of(" \t");

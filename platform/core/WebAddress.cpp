@@ -41,3 +41,50 @@ std::string FillWebAddress(const std::string& pattern, std::initializer_list<std
   }
   return IsWebAddress(out) ? out : std::string();
 }
+
+bool IsHttpsAddress(const std::string& text) {
+  const std::string prefix = "https://";
+  return text.size() > prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+namespace {
+
+std::string LowerHost(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+std::string WebAddressHost(const std::string& address) {
+  const size_t sep = address.find("://");
+  if (sep == std::string::npos) {
+    // A bare "host:port" or "host/path" as the servers are often configured.
+    if (address.empty() || address.find_first_of("\\[") != std::string::npos) return std::string();
+    std::string host = address.substr(0, address.find_first_of("/?#"));
+    const size_t colon = host.find(':');
+    if (colon != std::string::npos) host.resize(colon);
+    return LowerHost(host);
+  }
+  const std::string rest = address.substr(sep + 3);
+  std::string authority = rest.substr(0, rest.find_first_of("/?#\\"));
+  const size_t at = authority.rfind('@');
+  if (at != std::string::npos) authority.erase(0, at + 1);
+  if (!authority.empty() && authority.front() == '[') {
+    const size_t close = authority.find(']');
+    return LowerHost(authority.substr(0, close == std::string::npos ? authority.size() : close + 1));
+  }
+  const size_t colon = authority.find(':');
+  if (colon != std::string::npos) authority.resize(colon);
+  return LowerHost(authority);
+}
+
+bool IsHostInList(const std::string& host, const std::vector<std::string>& entries) {
+  if (host.empty()) return false;
+  for (const std::string& entry : entries) {
+    const std::string entryHost =
+        entry.find("://") == std::string::npos ? WebAddressHost("http://" + entry) : WebAddressHost(entry);
+    if (!entryHost.empty() && entryHost == host) return true;
+  }
+  return false;
+}

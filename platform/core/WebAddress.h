@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 // Percent-encodes every byte except letters, digits and "-_.~".
 std::string UrlEncode(const std::string& text);
@@ -13,3 +14,10 @@ bool IsWebAddress(const std::string& text);
 // insert left takes nothing), "%%" becomes '%', and everything else (a "%20" of the address itself) stays as it
 // stands. Empty unless the result is an http or https address.
 std::string FillWebAddress(const std::string& pattern, std::initializer_list<std::string> inserts);
+// Whether the text starts with "https://" (letters in any case) and names more than the scheme.
+bool IsHttpsAddress(const std::string& text);
+// The host of a web address (lower-cased, without user information and port), or of a bare "host:port" or
+// "host/path"; empty when the text has none.
+std::string WebAddressHost(const std::string& address);
+// Whether the host is one of the entries (host names, "host:port" or whole addresses); an empty host never is.
+bool IsHostInList(const std::string& host, const std::vector<std::string>& entries);

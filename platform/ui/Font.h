@@ -54,6 +54,17 @@ class CFont {
   std::shared_ptr<FontCache> m_cache;
 };
 
+// number * numerator / denominator with a 64-bit product, rounded half away from zero; -1 for a zero denominator.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  const long long product = static_cast<long long>(number) * numerator;
+  const long long half = (denominator < 0 ? -denominator : denominator) / 2;
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long magnitude = (product < 0 ? -product : product) + half;
+  const long long quotient = magnitude / (denominator < 0 ? -static_cast<long long>(denominator) : denominator);
+  return static_cast<int>(negative ? -quotient : quotient);
+}
+
 // The screen's logical pixels per inch (vertical), as GetDeviceCaps(LOGPIXELSY) of a screen DC gives it; 96
 // without a screen.
 int GetScreenLogPixelsY();

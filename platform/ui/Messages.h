@@ -55,6 +55,8 @@ constexpr UINT WM_HSCROLL = 0x0114;
 constexpr UINT WM_VSCROLL = 0x0115;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_APP = 0x8000;
+// The first update a view gets once its frame and document are in place (the framework's private message).
+constexpr UINT WM_INITIALUPDATE = 0x0364;
 
 // WM_SIZE types.
 constexpr UINT SIZE_RESTORED = 0;

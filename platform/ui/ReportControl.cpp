@@ -21,6 +21,8 @@ namespace {
 
 // The least width an auto-size column keeps when the control is narrow, in pixels.
 constexpr int kMinAutoWidth = 20;
+// The heading row's height of a control without a face.
+constexpr int kHeaderHeight = 20;
 
 QString GridColor() {
   const COLORREF c = GetSysColor(COLOR_BTNFACE);
@@ -384,6 +386,47 @@ void CReportControl::SetGridStyle(BOOL vertical, ReportGridStyle style) {
 void CReportControl::EnableToolTips(BOOL enable) {
   m_impl->toolTips = enable != FALSE;
   m_impl->ShowRows(this);
+}
+
+int CReportControl::GetHeaderHeight() const {
+  QTreeWidget* tree = m_impl->tree;
+  return tree ? tree->header()->height() : kHeaderHeight;
+}
+
+BOOL CReportControl::GetHeaderItemRect(int column, CRect* rect) const {
+  const CReportColumn* target = GetColumn(column);
+  if (target == nullptr || rect == nullptr || !target->IsVisible()) return FALSE;
+  int left = 0, top = 0, width = target->GetWidth();
+  if (QTreeWidget* tree = m_impl->tree) {
+    QHeaderView* header = tree->header();
+    const QPoint origin = header->mapTo(tree->parentWidget(), QPoint(header->sectionViewportPosition(column), 0));
+    left = origin.x();
+    top = origin.y();
+    width = header->sectionSize(column);
+  } else {
+    // Without a face the headings lie side by side at their own widths.
+    for (int c = 0; c < column; ++c)
+      if (GetColumn(c)->IsVisible()) left += GetColumn(c)->GetWidth();
+  }
+  *rect = CRect(left, top, left + width, top + GetHeaderHeight());
+  return TRUE;
+}
+
+int CReportControl::HitTestHeader(const CPoint& point) const {
+  for (int c = 0; c < GetColumnCount(); ++c) {
+    CRect rect;
+    if (GetHeaderItemRect(c, &rect) && rect.PtInRect(point)) return c;
+  }
+  return -1;
+}
+
+int CReportControl::HitTestRow(const CPoint& point) const {
+  QTreeWidget* tree = m_impl->tree;
+  if (!tree) return -1;
+  const QPoint inViewport = tree->viewport()->mapFrom(tree->parentWidget(), QPoint(point.x, point.y));
+  if (!tree->viewport()->rect().contains(inViewport)) return -1;
+  QTreeWidgetItem* item = tree->itemAt(inViewport);
+  return item != nullptr ? tree->indexOfTopLevelItem(item) : -1;
 }
 
 BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {

@@ -154,8 +154,17 @@ class CReportControl : public CWnd {
   void SetGridStyle(BOOL vertical, ReportGridStyle style);
   void EnableToolTips(BOOL enable);
 
-  // A user's click on a column's heading, on a row (a left, double or right click).
-  BOOL ClickHeaderAsUser(const CReportColumn* column);
+  // The heading row's height and a column's heading rectangle, in client coordinates (FALSE for a hidden
+  // column or an index outside); the index of the column whose heading holds the point, -1 for none.
+  int GetHeaderHeight() const;
+  BOOL GetHeaderItemRect(int column, CRect* rect) const;
+  int HitTestHeader(const CPoint& point) const;
+  // The row under a point in client coordinates, -1 for none (the heading, empty space).
+  int HitTestRow(const CPoint& point) const;
+
+  // A user's click on a column's heading (a control may answer it otherwise than by sorting), on a row (a
+  // left, double or right click).
+  virtual BOOL ClickHeaderAsUser(const CReportColumn* column);
   BOOL ClickRowAsUser(int row, const CReportColumn* column);
   BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);
   BOOL RightClickRowAsUser(int row, const CReportColumn* column);

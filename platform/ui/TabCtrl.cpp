@@ -152,6 +152,17 @@ CWnd* CTabCtrl::GetPage(int item) const {
   return m_impl->tabs[item].page;
 }
 
+BOOL CTabCtrl::SetPage(int item, CWnd* page) {
+  if (!m_impl->Valid(item)) return FALSE;
+  if (page != nullptr && (page->GetSafeHwnd() == nullptr || page->GetParent() != this)) return FALSE;
+  Impl::Tab& tab = m_impl->tabs[item];
+  if (tab.page != page && IsWindow(tab.pageHwnd)) tab.page->ShowWindow(SW_HIDE);
+  tab.page = page;
+  tab.pageHwnd = page != nullptr ? page->GetSafeHwnd() : nullptr;
+  ShowPages();
+  return TRUE;
+}
+
 int CTabCtrl::GetCurSel() const { return m_impl->current; }
 
 int CTabCtrl::SetCurSel(int item) {

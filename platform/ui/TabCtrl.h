@@ -32,6 +32,9 @@ class CTabCtrl : public CWnd {
   std::string GetItemText(int item) const;
   BOOL SetItemText(int item, const std::string& text);
   CWnd* GetPage(int item) const;
+  // Gives an existing tab its page (a child window of this control; null: none); FALSE for an index outside or
+  // a window that is not a child of this control.
+  BOOL SetPage(int item, CWnd* page);
 
   // -1 when there are no tabs.
   int GetCurSel() const;

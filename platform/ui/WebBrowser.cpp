@@ -71,7 +71,9 @@ class LinkPage : public QWebEnginePage {
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
     const bool followed = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
-    if (!followed || !*handler_) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    // A link to a place in the page itself ("#terms") only scrolls: it stays a link of the page.
+    const bool inPage = url.hasFragment() && url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment);
+    if (!followed || inPage || !*handler_) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
     (*handler_)(url.toString(QUrl::FullyEncoded).toStdString());
     return false;
   }

@@ -84,6 +84,15 @@ TEST_F(TradeConfigUpdateDlgTest, FailedServersAreListedAndEachRetryIsSizedFromTh
     EXPECT_NE(message->GetWindowText().find("Server 3"), std::string::npos);
     EXPECT_EQ(dlg.GetSuccessCount(), 0);
     EXPECT_TRUE(dlg.GetDlgItem(CTradeConfigUpdateDlg::kRetryId)->IsWindowVisible());
+    EXPECT_FALSE(dlg.GetProgressCtrl().IsRunning()) << "the busy bar stops while the user decides";
+    // The message: bold, height 14, blue text without a background of its own.
+    LOGFONT font;
+    EXPECT_TRUE(dlg.GetMessageCtrl().GetFont(&font));
+    EXPECT_EQ(font.lfWeight, FW_BOLD);
+    EXPECT_EQ(font.lfHeight, 14);
+    EXPECT_EQ(dlg.GetMessageCtrl().GetTextColor(), RGB(0, 0, 255));
+    EXPECT_EQ(dlg.GetMessageCtrl().GetBackgroundColor(), 0u);
+    EXPECT_TRUE(dlg.GetMessageCtrl().IsTransparent());
     dlg.GetClientRect(&firstWindow);
     message->GetWindowRect(&firstMessage);
 

@@ -71,6 +71,7 @@ TEST_F(HtmlMessageWndTest, FollowedLinksOpenInTheDesktopBrowserOnlyForWebAddress
       "<a id='file' href='file:///etc/passwd'>d</a>"
       "<a id='ftp' href='ftp://broker.example/x'>e</a>"
       "<a id='mail' href='mailto:desk@broker.example'>f</a>"
+      "<a id='here' href='#t'>g</a>"
       "</body></html>"));
   ASSERT_TRUE(WaitLoad(before));
   EXPECT_EQ(Script("document.getElementById('t').textContent"), "風險預告書");
@@ -88,6 +89,7 @@ TEST_F(HtmlMessageWndTest, FollowedLinksOpenInTheDesktopBrowserOnlyForWebAddress
       {"file", nullptr},
       {"ftp", nullptr},
       {"mail", nullptr},
+      {"here", nullptr},  // a place in the page itself
   };
   for (const LinkCase& c : cases) {
     opened_.clear();

@@ -1,0 +1,38 @@
+#pragma once
+// The trade library's ciphers for broker web pages that open already signed in: a credential that proves the
+// logged-in user at a moment, and the sealed block that carries it. Both keys come from the settings
+// ([TradeWeb] MessageKey and DataKey of kv.ini, Base64 of 32 bytes each); the program has none built in, and
+// without them nothing is made.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+
+class CTradeUtility {
+ public:
+  static constexpr const char* kKeySection = "TradeWeb";
+  static constexpr const char* kMessageKeyName = "MessageKey";
+  static constexpr const char* kDataKeyName = "DataKey";
+  static constexpr size_t kKeySize = 32;
+  // The header line a sealed block adds to the request headers.
+  static constexpr const char* kSealedHeader = "X-YV-SEALED: AES-256-GCM\r\n";
+
+  // Reads both keys from the settings file; FALSE (no keys kept, a line logged) when either is missing or not
+  // 32 bytes.
+  static BOOL LoadKeys(const std::string& iniPath);
+  // Takes both keys as raw bytes; FALSE (no keys kept) when either is not 32 bytes.
+  static BOOL SetKeys(const std::string& messageKey, const std::string& dataKey);
+  static void ClearKeys();
+  static BOOL HasKeys();
+
+  // The time of the request (UTC, "YYYYMMDDHHMMSS") and the credential: the hexadecimal HMAC-SHA-256 under the
+  // message key of the login name, the time and the extra text, each on its own line. FALSE without keys or
+  // without a login name.
+  static BOOL EncryptMessage(const std::string& loginName, std::string& timeText, std::string& credential,
+                             const std::string& extra);
+  // Seals the text under the data key (AES-256-GCM: nonce, cipher text and tag, as Base64 text in out, length
+  // its byte count) and adds the header line that says so to headers. FALSE (nothing changed) without keys.
+  static BOOL EncryptData(const std::string& text, std::string& headers, std::string& out, int& length);
+  // Opens a sealed block; FALSE when it is not one sealed under the data key.
+  static BOOL DecryptData(const std::string& block, std::string& text);
+};

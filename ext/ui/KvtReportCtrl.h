@@ -1,0 +1,77 @@
+#pragma once
+// CKvtReportCtrl: the report control of the trade views and panes. Over the window layer's report control it
+// adds rows holding orders (CStockTradeRec) with a check-box column and check-all, a heading click that a
+// non-sortable column (the check-box column) reports to the parent as NM_CLICK at the heading point, sort
+// reset, virtual rows (one row object answers for a row count), and the three messages it exchanges with its
+// parent view: row commands, tool tips and report commands.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/ui/StockTradeRec.h"
+#include "platform/core/MessageBase.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Rect.h"
+#include "platform/ui/ReportControl.h"
+
+// To the parent: wParam a command code, lParam a pointer to a point in the report's client coordinates; the
+// parent answers for the row under the point.
+constexpr UINT WM_REPORT_ROW_COMMAND = WM_USER + 356;
+// To the parent: wParam a pointer to a pointer to the point, lParam the KvtReportTip to fill; the answer is the
+// tool id, -1 for no tip.
+constexpr UINT WM_REPORT_TIP = WM_USER + 357;
+// To the parent: wParam a command code of the report itself, lParam 0.
+constexpr UINT WM_REPORT_COMMAND = WM_USER + 358;
+
+// The tool tip a parent gives for a cell: its text and the cell's rectangle.
+struct KvtReportTip {
+  std::string text;
+  CRect rect;
+};
+
+class CKvtReportCtrl : public CReportControl {
+ public:
+  // The trade views' report control id.
+  static constexpr UINT kControlId = 6947;
+
+  CKvtReportCtrl();
+  ~CKvtReportCtrl() override;
+
+  // Adds a row; populate: rebuild the rows at once. Returns the row record (owned by the control).
+  CStockTradeRec* AddRecord2(std::unique_ptr<CStockTradeRec> record, BOOL populate);
+
+  // Ticks or clears the check box in the item index of every row that has one, and shows it. Returns how many
+  // rows have such a check box.
+  int CheckAllItems(BOOL check, int itemIndex);
+  // Inverts one row's check box; FALSE when the row has none in that item.
+  BOOL ToggleCheckItem(int row, int itemIndex);
+  // The first row (in display order) whose check box in the item is ticked; -1 for none.
+  int GetFirstCheckedItem(int itemIndex) const;
+  // Brings a row into view and focuses it; FALSE for a row outside.
+  BOOL HandleFocusRow(int row);
+
+  // Back to the order in which the records were added, without a sort column.
+  void ResetSort();
+
+  // Virtual rows: the one row object answers (GetItemString) for rows 0 .. count-1; the control owns it. A
+  // null row object ends virtual mode. Records added otherwise are dropped.
+  void SetVirtualMode(std::unique_ptr<CStockTradeRec> row, int count);
+  BOOL IsVirtualMode() const { return m_virtualRow != nullptr ? TRUE : FALSE; }
+  CStockTradeRec* GetVirtualRow() const { return m_virtualRow.get(); }
+  // The text of a cell of the control's rows, virtual or not.
+  std::string GetItemText(int row, int column) const;
+
+  // Asks the parent for the tip of the cell under point (WM_REPORT_TIP); empty text for none.
+  std::string QueryToolTip(const CPoint& point, KvtReportTip* tip = nullptr);
+  // Tells the parent a command on the row under point (WM_REPORT_ROW_COMMAND), and a command of the report
+  // (WM_REPORT_COMMAND); each returns the parent's answer.
+  LRESULT SendRowCommand(int code, const CPoint& point);
+  LRESULT SendReportCommand(int code);
+
+  // A heading click on a column that does not sort goes to the parent as NM_CLICK at the heading's centre.
+  BOOL ClickHeaderAsUser(const CReportColumn* column) override;
+
+ private:
+  std::unique_ptr<CStockTradeRec> m_virtualRow;
+};

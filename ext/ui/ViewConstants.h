@@ -1,0 +1,15 @@
+#pragma once
+// Messages of the trade views and their containers that the view library owns.
+
+#include "platform/core/MessageBase.h"
+#include "platform/core/WinTypes.h"
+
+// A titled view asks itself to run its query again (posted, no arguments).
+constexpr UINT WM_VIEW_REQUERY = WM_USER + 355;
+// The command message of trade views, containers and the main frame: wParam a negative code, lParam its argument.
+constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
+// WM_TRADE_VIEW_COMMAND code: add an array of orders to an order list (the array stays the sender's).
+constexpr WPARAM kTradeViewCmdAddOrders = static_cast<WPARAM>(-14);
+
+// Control ids of a trade view's own children.
+constexpr UINT kViewFooterWndId = 6932;
