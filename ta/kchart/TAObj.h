@@ -790,7 +790,10 @@ class CTAObj : public CObject, public ITAOwner {
   struct CursorBar;
   CursorBar FindCursorBar(const CHistData* main, const ToolPoint& point);
   CTASymbolInfo ReadoutSymbolInfo(const CStockAttr* attr) const;
-  void MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const;
+  void MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, int priceDecimals,
+                            KCursorLabels& labels) const;
+  // The symbol's price decimals; without a symbol the main axis' decimals.
+  int PriceDecimalsOf(const CStockAttr* attr) const;
   // Keeps the cursor's value, area, rectangle and the window's integers; the main set when labels can be made.
   std::shared_ptr<CHistData> StoreCursorState(const KCursorLabelArgs& args);
   // The date label's text by frequency class; minutesOnly writes ticks like minutes.

@@ -296,9 +296,9 @@ int CTAObj::FillInspectorBarRows(const CStockAttr* attr, const CHistData* main, 
   }
   rows.push_back(Row(LoadString(kIdsReadChangeRate), rate, colour));
   if (withoutValue == FALSE) {
-    const int decimals = m_areaDecimals[0];
     rows.push_back(Row(LoadString(kIdsReadValue),
-                       StrFormat("%.*f", decimals, point.dPrice / std::pow(10.0, decimals)), colour));
+                       StrFormat("%.*f", m_areaDecimals[0], point.dPrice / std::pow(10.0, PriceDecimalsOf(attr))),
+                       colour));
   }
   return static_cast<int>(rows.size() - before);
 }
@@ -347,7 +347,7 @@ std::shared_ptr<CHistData> CTAObj::StoreCursorState(const KCursorLabelArgs& args
   return main;
 }
 
-BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
+BOOL CTAObj::CalcCursorLabels(const CStockAttr* attr, CDC* /*dc*/, const KCursorLabelArgs& args,
                               KCursorLabels& labels) {
   const std::shared_ptr<CHistData> main = StoreCursorState(args);
   if (!main) return FALSE;
@@ -361,7 +361,7 @@ BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCu
   const int frequency = GetChartFrequency();
 
   if (args.area == 0) {
-    MainCursorValueLabel(args, args.logScale != FALSE, labels);
+    MainCursorValueLabel(args, args.logScale != FALSE, PriceDecimalsOf(attr), labels);
   } else if (args.area <= static_cast<int>(m_subIndicators.size())) {
     CTASubBase& calc = *m_subIndicators[static_cast<size_t>(args.area - 1)];
     labels.valuePos = CPoint(args.valueX, calc.ValueToY(args.areaRect, args.value));
@@ -377,10 +377,17 @@ BOOL CTAObj::CalcCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCu
   return TRUE;
 }
 
-void CTAObj::MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, KCursorLabels& labels) const {
+int CTAObj::PriceDecimalsOf(const CStockAttr* attr) const {
+  return attr != nullptr ? attr->GetDecimalPt() : m_areaDecimals[0];
+}
+
+// Values are in the symbol's price units (the price times 10 to its decimals); the text has the axis labels'
+// decimals, which can be fewer.
+void CTAObj::MainCursorValueLabel(const KCursorLabelArgs& args, bool logScale, int priceDecimals,
+                                  KCursorLabels& labels) const {
   const int decimals = m_areaDecimals[0];
   // The value goes through single precision first, as the axis has always shown it.
-  const double shown = static_cast<double>(static_cast<float>(args.value)) / std::pow(10.0, decimals);
+  const double shown = static_cast<double>(static_cast<float>(args.value)) / std::pow(10.0, priceDecimals);
   labels.valueText = StrFormat("%.*f", decimals, shown);
   labels.valuePos = CPoint(args.valueX, ValueToY(args.value, args.areaRect.top, args.areaRect.bottom, m_areaMax[0],
                                                  m_areaMin[0], logScale));
@@ -399,7 +406,7 @@ std::string CTAObj::CursorDateText(int frequency, int date, int time, bool minut
   return StrFormat("%02d/%02d %02d:%02d", month, day, hour, minute);
 }
 
-BOOL CTAObj::CalcCompareCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, const KCursorLabelArgs& args,
+BOOL CTAObj::CalcCompareCursorLabels(const CStockAttr* attr, CDC* /*dc*/, const KCursorLabelArgs& args,
                                      const ToolPoint& point, int barIndex, int firstSlot, int lastSlot,
                                      KCursorLabels& labels) {
   const std::shared_ptr<CHistData> main = StoreCursorState(args);
@@ -412,7 +419,7 @@ BOOL CTAObj::CalcCompareCursorLabels(const CStockAttr* /*attr*/, CDC* /*dc*/, co
   // The comparison chart keeps its logarithmic switch in the settings: coordinate kind 2.
   CKChartModeData* kchartData = GetKChartModeData();
   const bool logScale = kchartData != nullptr && kchartData->GetCoord() == kReadLogCoord;
-  MainCursorValueLabel(args, logScale, labels);
+  MainCursorValueLabel(args, logScale, PriceDecimalsOf(attr), labels);
   labels.dateText = CursorDateText(frequency, BarDisplayDate(bars[index]), bars[index].time, true);
   labels.datePos = CPoint(BarToX(args.areaRect, barIndex, firstSlot, lastSlot), args.dateBaseY + 2);
   return TRUE;

@@ -179,6 +179,18 @@ TEST_F(TAObjReadoutTest, InspectorRows) {
   EXPECT_EQ(rows[7].value, ReadMissing());
   EXPECT_EQ(rows[8].label, LoadString(39018));
   EXPECT_EQ(rows[8].value, "150.00");
+  {
+    // The same value under an axis of one decimal keeps its size.
+    const int priceDecimals = attr.GetDecimalPt();
+    attr.SetDecimalPt(2);
+    obj.m_areaDecimals[0] = 1;
+    KReadoutRows shorter;
+    obj.FillInspectorBarRows(&attr, main.get(), FALSE, PointAt(0), shorter, TRUE, 1);
+    ASSERT_EQ(shorter.size(), 9U);
+    EXPECT_EQ(shorter[8].value, "150.0");
+    attr.SetDecimalPt(priceDecimals);
+    obj.m_areaDecimals[0] = 2;
+  }
   // A later bar: its change and rate; without the value row one row fewer; a comparison chart colours from the
   // name on.
   rows.clear();
@@ -248,6 +260,17 @@ TEST_F(TAObjReadoutTest, AxisLabelsOfTheCursor) {
   KCursorLabels labels;
   ASSERT_TRUE(obj.CalcCursorLabels(&attr, &dc, args, labels));
   EXPECT_EQ(labels.valueText, "1234567.92");
+  // The value is in the symbol's price units; an axis of fewer decimals only shortens the text.
+  const int priceDecimals = attr.GetDecimalPt();
+  attr.SetDecimalPt(2);
+  obj.m_areaDecimals[0] = 1;
+  args.value = 104000;
+  ASSERT_TRUE(obj.CalcCursorLabels(&attr, &dc, args, labels));
+  EXPECT_EQ(labels.valueText, "1040.0");
+  attr.SetDecimalPt(priceDecimals);
+  obj.m_areaDecimals[0] = 2;
+  args.value = 123456789;
+  ASSERT_TRUE(obj.CalcCursorLabels(&attr, &dc, args, labels));
   EXPECT_EQ(obj.m_cursorValue, 123456789);
   EXPECT_EQ(obj.m_cursorPass, (std::array<int, 2>{7, 8}));
   // Beyond the window's slots nothing is placed, but the cursor's area is kept.
