@@ -46,6 +46,11 @@ class CDealMgr {
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
 
+  // ---- trade layouts ----
+  // The broker's home group of a service: one "GroupDoc" element as the root, whose "DefaultHome" says whether it
+  // opens first. Empty when the service's plug-in has none.
+  static std::string GetHomeLayout(const std::string& tsid);
+
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
 
