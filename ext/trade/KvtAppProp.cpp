@@ -44,13 +44,44 @@ std::unique_ptr<CXTPPropExchangeXMLNode> CKvtAppProp::GetGroupDocs() const {
   return groups;
 }
 
-std::string CKvtAppProp::GetGroupXML(int id) const {
+std::unique_ptr<CXTPPropExchangeXMLNode> CKvtAppProp::FindGroupDoc(int id, BOOL loading) const {
   std::unique_ptr<CXTPPropExchangeXMLNode> groups = GetGroupDocs();
   groups->SetLoading(TRUE);
   for (auto& group : groups->GetSections(kGroupDocSection)) {
     int groupId = 0;
     PX_Int(group.get(), "ID", groupId, 0);
-    if (groupId == id) return std::string("<") + kRootSection + ">" + group->GetXML() + "</" + kRootSection + ">";
+    if (groupId == id) {
+      group->SetLoading(loading);
+      return std::move(group);
+    }
   }
-  return std::string();
+  return nullptr;
+}
+
+BOOL CKvtAppProp::ApplyHomeGroup(const std::string& homeXml) {
+  if (homeXml.empty()) return TRUE;
+  SetLoading(FALSE);
+  CXTPPropExchangeXMLNode home(FALSE, kGroupDocSection);
+  if (!home.LoadFromString(homeXml)) {
+    KVLogLine("TS", KVLOG_FAILURE, "CKvtAppProp::ApplyHomeGroup: the home layout of %s is no group", m_tsid.c_str());
+    return FALSE;
+  }
+  int id = kHomeGroupId;
+  PX_Int(&home, "ID", id);
+  std::unique_ptr<CXTPPropExchangeXMLNode> groups = GetGroupDocs();
+  if (!groups->PutSection(home)) return FALSE;
+  home.SetLoading(TRUE);
+  int defaultHome = 1;
+  PX_Int(&home, "DefaultHome", defaultHome, 1);
+  if (defaultHome != 0) {
+    int initDoc = kHomeGroupId;
+    PX_Int(groups.get(), "InitDoc", initDoc);
+  }
+  return TRUE;
+}
+
+std::string CKvtAppProp::GetGroupXML(int id) const {
+  std::unique_ptr<CXTPPropExchangeXMLNode> group = FindGroupDoc(id, TRUE);
+  if (!group) return std::string();
+  return std::string("<") + kRootSection + ">" + group->GetXML() + "</" + kRootSection + ">";
 }

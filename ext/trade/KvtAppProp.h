@@ -26,6 +26,12 @@ class CKvtAppProp : public CXTPPropExchangeXMLNode {
 
   // The "GroupDocs" section in the document's current direction (the section missing when not built).
   std::unique_ptr<CXTPPropExchangeXMLNode> GetGroupDocs() const;
+  // The first "GroupDoc" section whose ID is id, switched to the given direction; null when there is none.
+  std::unique_ptr<CXTPPropExchangeXMLNode> FindGroupDoc(int id, BOOL loading) const;
+  // Puts the broker's home group (a "GroupDoc" root, CDealMgr::GetHomeLayout) into the document as group 508,
+  // and makes it the first group unless its "DefaultHome" is 0. The document is left storing. TRUE without change
+  // for an empty text; FALSE for a text that is no group or a document without groups.
+  BOOL ApplyHomeGroup(const std::string& homeXml);
   // The "GroupDoc" section whose ID is id, wrapped in a "YVConfig" root as the group records read it; empty
   // when the document has no such group.
   std::string GetGroupXML(int id) const;
@@ -33,6 +39,8 @@ class CKvtAppProp : public CXTPPropExchangeXMLNode {
   static constexpr const char* kRootSection = "YVConfig";
   static constexpr const char* kGroupDocsSection = "GroupDocs";
   static constexpr const char* kGroupDocSection = "GroupDoc";
+  // The broker's own home group, and the group shown first when nothing else says.
+  static constexpr int kHomeGroupId = 508;
 
  private:
   int m_layoutType = 0;

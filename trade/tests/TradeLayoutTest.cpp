@@ -30,21 +30,6 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
   </GroupDocs>
 </YVConfig>)";
 
-// The group section of a document whose ID is id, in the given direction; null when none.
-std::unique_ptr<CXTPPropExchangeXMLNode> FindGroup(const CKvtAppProp& document, int id, BOOL loading) {
-  std::unique_ptr<CXTPPropExchangeXMLNode> groups = document.GetGroupDocs();
-  groups->SetLoading(TRUE);
-  for (auto& group : groups->GetSections(CKvtAppProp::kGroupDocSection)) {
-    int groupId = 0;
-    PX_Int(group.get(), "ID", groupId, 0);
-    if (groupId == id) {
-      group->SetLoading(loading);
-      return std::move(group);
-    }
-  }
-  return nullptr;
-}
-
 TEST(TradeLayoutTest, TheDocumentKeepsTheGroupsOfItsMask) {
   struct Row {
     int mask;
@@ -82,7 +67,7 @@ TEST(TradeLayoutTest, AViewStateSavedToAFileReadsBack) {
   {
     CKvtAppProp document(TRUE);
     ASSERT_TRUE(document.InitAppDataFromText(1 | 2, "VESKA", kLayout));
-    std::unique_ptr<CXTPPropExchangeXMLNode> group = FindGroup(document, 500, FALSE);
+    std::unique_ptr<CXTPPropExchangeXMLNode> group = document.FindGroupDoc(500, FALSE);
     ASSERT_NE(group, nullptr);
     int initView = 1;
     ASSERT_TRUE(PX_Int(group.get(), "InitView", initView));
@@ -95,7 +80,7 @@ TEST(TradeLayoutTest, AViewStateSavedToAFileReadsBack) {
   }
   CKvtAppProp reread(TRUE);
   ASSERT_TRUE(reread.LoadFromFile(file));
-  std::unique_ptr<CXTPPropExchangeXMLNode> group = FindGroup(reread, 500, TRUE);
+  std::unique_ptr<CXTPPropExchangeXMLNode> group = reread.FindGroupDoc(500, TRUE);
   ASSERT_NE(group, nullptr);
   int initView = -1;
   PX_Int(group.get(), "InitView", initView, -1);
@@ -126,7 +111,7 @@ TEST(TradeLayoutTest, AViewStateSavedToAFileReadsBack) {
 TEST(TradeLayoutTest, AMissingViewElementLeavesTheViewItsDefaults) {
   CKvtAppProp document(TRUE);
   ASSERT_TRUE(document.InitAppDataFromText(1, "VESKA", kLayout));
-  std::unique_ptr<CXTPPropExchangeXMLNode> group = FindGroup(document, 500, TRUE);
+  std::unique_ptr<CXTPPropExchangeXMLNode> group = document.FindGroupDoc(500, TRUE);
   ASSERT_NE(group, nullptr);
   for (BOOL loading : {TRUE, FALSE}) {
     CKvtPropExchangeXMLNode missing(loading, *group, "View-5");
@@ -160,16 +145,33 @@ TEST(TradeLayoutTest, AMissingViewElementLeavesTheViewItsDefaults) {
 }
 
 TEST(TradeLayoutTest, TheHomeGroupGoesIntoTheDocument) {
-  CKvtAppProp document(TRUE);
-  ASSERT_TRUE(document.InitAppDataFromText(1, "VESKA", kLayout));
-  CXTPPropExchangeXMLNode home(FALSE, "GroupDoc");
-  ASSERT_TRUE(home.LoadFromString("<GroupDoc DefaultHome='0' ViewCount='1'><View-0 Class='CVierEvoru'/></GroupDoc>"));
-  int id = 508;
-  ASSERT_TRUE(PX_Int(&home, "ID", id));
-  document.SetLoading(FALSE);
-  ASSERT_TRUE(document.GetGroupDocs()->PutSection(home));
-  EXPECT_NE(document.GetGroupXML(508).find("CVierEvoru"), std::string::npos);
-  EXPECT_FALSE(home.LoadFromString("<GroupDocs/>")) << "another root is refused";
+  struct Row {
+    std::string home;
+    BOOL applied;
+    int initDoc;
+    bool hasHome;
+  };
+  const Row rows[] = {
+      {"<GroupDoc ViewCount='1'><View-0 Class='CVierEvoru'/></GroupDoc>", TRUE, 508, true},
+      {"<GroupDoc ID='3' DefaultHome='1' ViewCount='1'><View-0 Class='CVierEvoru'/></GroupDoc>", TRUE, 508, true},
+      {"<GroupDoc DefaultHome='0' ViewCount='1'><View-0 Class='CVierEvoru'/></GroupDoc>", TRUE, 500, true},
+      {"", TRUE, 500, false},
+      {"<GroupDocs/>", FALSE, 500, false},
+      {"<GroupDoc>", FALSE, 500, false},
+  };
+  for (const Row& row : rows) {
+    CKvtAppProp document(TRUE);
+    ASSERT_TRUE(document.InitAppDataFromText(1, "VESKA", kLayout));
+    EXPECT_EQ(document.ApplyHomeGroup(row.home), row.applied) << row.home;
+    std::unique_ptr<CXTPPropExchangeXMLNode> groups = document.GetGroupDocs();
+    groups->SetLoading(TRUE);
+    int initDoc = 0;
+    PX_Int(groups.get(), "InitDoc", initDoc, 0);
+    EXPECT_EQ(initDoc, row.initDoc) << row.home;
+    const std::string home = document.GetGroupXML(CKvtAppProp::kHomeGroupId);
+    EXPECT_EQ(home.find("CVierEvoru") != std::string::npos, row.hasHome) << row.home;
+    EXPECT_EQ(document.GetGroupXML(3), "") << "the home group always is 508";
+  }
 }
 
 class NamedItem : public CKvtCacheItem {

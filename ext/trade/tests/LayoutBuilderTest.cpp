@@ -190,6 +190,8 @@ TEST_F(PluginLayoutTest, MenusAndDocumentsFollowTheServiceMask) {
   EXPECT_NE(document.GetGroupXML(500), "");
   EXPECT_NE(document.GetGroupXML(501), "");
   EXPECT_EQ(document.GetGroupXML(502), "") << "overseas is not supported";
+  EXPECT_TRUE(document.ApplyHomeGroup(CDealMgr::GetHomeLayout("VESKA")));
+  EXPECT_NE(document.GetGroupXML(CKvtAppProp::kHomeGroupId).find("CVierEvoru"), std::string::npos);
 
   EXPECT_EQ(CLayoutBuilder::GetLayoutXML("BARE"), "") << "a service without a plug-in";
   EXPECT_EQ(CLayoutBuilder::GetMenuXML(1, "NOSUCH"), "");
