@@ -3,6 +3,7 @@
 // levels and the single-instance name.
 
 #include "platform/core/MessageBase.h"
+#include "modes/ModeConstants.h"  // IDS_MODE_NAME_FIRST: the mode names 36001..36018, in pane-mode order
 #include "platform/core/WinTypes.h"
 #include "services/MgrKvsConstants.h"  // WM_OFFLINE_LOGOUT, which the login-service manager posts
 
@@ -58,7 +59,6 @@ constexpr DWORD kLogTrace = 256;
 // Resource strings.
 constexpr UINT IDS_SPLASH_POS_START = 10050;
 constexpr UINT IDS_SPLASH_POS_CLOSE = 10051;
-constexpr UINT IDS_MODE_NAME_FIRST = 36001;  // 36001..36018, in pane-mode order
 constexpr UINT IDS_ABOUT_TEXT_1 = 36031;
 constexpr UINT IDS_ABOUT_TEXT_2 = 36032;
 constexpr UINT IDS_ABOUT_TEXT_3 = 36033;

@@ -10,6 +10,10 @@
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/trade/TradeProxy.h"
+#include "services/AccountMgr.h"
+#include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
 
@@ -103,12 +107,27 @@ void CAppServiceHost::DisconnectLoginService() {
 
 // ---- trade login dialogs ----
 
+int CAppServiceHost::RunModalOverFrames(CDialog& dlg) {
+  // Through the frame manager's runner the close of the program finds the dialog and ends it.
+  if (CFrameMgr* frameMgr = GetFrameMgr()) return frameMgr->RunModal(&dlg);
+  return static_cast<int>(dlg.DoModal());
+}
+
 int CAppServiceHost::RunTradeLoginDlg(int index, int* loginResult) {
   if (loginResult != nullptr) *loginResult = 0;
   CMgrHV2* bridge = owner_.GetMgrHV2();
-  if (bridge == nullptr || IsTradeEdition()) return IServiceHost::RunTradeLoginDlg(index, loginResult);
+  if (bridge == nullptr) return IServiceHost::RunTradeLoginDlg(index, loginResult);
   CLoginBLTTradeDlg dlg(*bridge, index, GetOwnerMainFrame());
-  int result = static_cast<int>(dlg.DoModal());
+  dlg.SetLoginService(owner_.GetMgrKvs());
+  if (CFrameMgr* frameMgr = GetFrameMgr()) dlg.SetAccountMgr(frameMgr->GetAccountMgr());
+  // Only the demo installation has these settings: its trade user fills the dialog.
+  dlg.SetDemoSettingsFile(HVGetProgramFolder() + "/" + HVP_DEMO_SETTINGS_FILE);
+  int result = RunModalOverFrames(dlg);
   if (result == IDOK && loginResult != nullptr) *loginResult = dlg.GetLoginDone();
   return result;
+}
+
+void CAppServiceHost::RunLoginAlertDlg() {
+  LoginAlertDlg dlg(GetOwnerMainFrame());
+  RunModalOverFrames(dlg);
 }

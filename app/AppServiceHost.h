@@ -6,6 +6,7 @@
 
 #include "services/ServiceHost.h"
 
+class CDialog;
 class CKvcMgr;
 
 class CAppServiceHost : public IServiceHost {
@@ -46,9 +47,10 @@ class CAppServiceHost : public IServiceHost {
   void DisconnectLoginService() override;
 
   // ---- trade login dialogs ----
-  // The trade login dialog of a server; loginResult: 1 when the login was finished completely. A trade edition
-  // keeps the default (no dialog) until the dialog takes the login-service steps of its finish.
+  // The trade login dialog of a server; loginResult: 1 when the login was finished completely.
   int RunTradeLoginDlg(int index, int* loginResult) override;
+  // The login notices after a trade login, modally over the main frame.
+  void RunLoginAlertDlg() override;
   // ---- trade login service steps ----
   // The start-up trade configuration update dialog (CTradeConfigUpdateDlg) belongs to the dialogs' area, which
   // registers how to run it; the runner answers the dialog's result (IDYES goes on). Null unregisters.
@@ -59,5 +61,8 @@ class CAppServiceHost : public IServiceHost {
   static int RunTradeConfigUpdate(CWnd* owner);
 
  private:
+  // A dialog the trade login opens, through the frame manager's modal runner when there is one.
+  static int RunModalOverFrames(CDialog& dlg);
+
   CKvcMgr& owner_;
 };

@@ -39,6 +39,7 @@
 #include "config/SysParam.h"
 #include "config/UserSettings.h"
 #include "controls/NUXSymbolComboBox.h"
+#include "controls/UnLoginAnnounceDlg.h"
 #include "data/MarketFeed.h"
 #include "data/DataConstants.h"
 #include "data/HistScheduleDlg.h"
@@ -46,6 +47,7 @@
 #include "data/StockMgr.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeProxy.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -82,7 +84,9 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/Messages.h"
+#include "services/AccountMgr.h"
 #include "services/TickMeter.h"
+#include "services/TradeSvcAccountVector.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/PageURL.h"
 #include "util/ThreadPool.h"
@@ -247,7 +251,52 @@ BOOL CFrameMgr::InitTradeLibrary() {
   if (msg != nullptr && msg->GetSafeHwnd() != nullptr) msg->AddNotifyWnd(WM_TRADE_MSG_NOTIFY, window);
   CMgrHV2* bridge = KvcMgr().GetMgrHV2();
   if (bridge != nullptr && bridge->GetSafeHwnd() != nullptr) bridge->AddNotifyWnd(WM_TRADE_NOTIFY, window);
+  // The trade-service plug-in asks the trade library for lot sizes.
+  SetIHVLotSize(DealMgr()->GetLotSizeIF());
+  // Of the trade managers, the account manager exists: it keeps the identities of the active trade service and
+  // is the trade library's account interface.
+  accountMgr_ = std::make_unique<CAccountMgr>([]() -> CTradeSvcAccount* {
+    CDealMgr* deal = DealMgr();
+    return deal != nullptr && g_pTradeSvcAccounts != nullptr ? g_pTradeSvcAccounts->Find(deal->GetActServiceTSID())
+                                                             : nullptr;
+  });
+  DealMgr()->SetAccMgrIF(accountMgr_.get());
   return TRUE;
+}
+
+BOOL CFrameMgr::ShowStartMessage(const std::string& tsid) {
+  CDealMgr* deal = DealMgr();
+  if (!startMessageDlg_ || deal == nullptr) return FALSE;
+  std::string url, text;
+  int width = 0;
+  int height = 0;
+  if (!deal->GetHtmlTextMessage(tsid, kStartMessageId, kStartMessageName, &url, &text, &width, &height)) return FALSE;
+  startMessageDlg_->SetSize(width, height);
+  if (!url.empty()) {
+    startMessageDlg_->SetHtmlUrl(url);
+  } else {
+    startMessageDlg_->SetHtmlText(text);
+  }
+  if (startMessageDlg_->GetSafeHwnd() == nullptr) {
+    if (!startMessageDlg_->Show()) {
+      MainLog()(kLogFailure).Write("CFrameMgr::ShowStartMessage the start-message window cannot be made");
+      return FALSE;
+    }
+  } else {
+    if (startMessageDlg_->IsIconic()) startMessageDlg_->ShowWindow(SW_RESTORE);
+    startMessageDlg_->ShowWindow(SW_SHOW);
+  }
+  startMessageDlg_->SetForegroundWindow();
+  return TRUE;
+}
+
+void CFrameMgr::EndTradeManagers() {
+  if (!accountMgr_) return;
+  // The account file is written only when an active service names it.
+  if (!accountMgr_->GetFilePath().empty() && !accountMgr_->SaveFile(std::string()))
+    MainLog()(kLogFailure).Write("CFrameMgr::OnClose the account manager's file is not saved");
+  if (CDealMgr* deal = DealMgr(); deal != nullptr && deal->GetAccMgrIF() == accountMgr_.get()) deal->SetAccMgrIF(nullptr);
+  accountMgr_.reset();
 }
 
 void CFrameMgr::LinkMainFrames() {
@@ -557,6 +606,8 @@ BOOL CFrameMgr::WriteScreenshotNow() {
 
 void CFrameMgr::CreateShellParts() {
   watchdog_ = std::make_unique<CTimerWatchdog>();
+  // The start-message window: made without a parent and a size, its window only when a message is shown.
+  startMessageDlg_ = std::make_unique<CUnLoginAnnounceDlg>(nullptr, 0, 0);
   dailyTimer_ = std::make_unique<CDailyAlertTimer>([this] { return dailyOperation_ ? dailyOperation_() : false; });
   commLog_ = std::make_unique<CCommLog>(ResolveAppPath("CommLog"));
   // The order and fill report log's window first; each log starts with a record of the program's start.
@@ -1376,6 +1427,7 @@ void CFrameMgr::OnClose() {
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();
+  EndTradeManagers();
   if (CKvIni(theApp.GetIniPath()).SplashWanted()) KvcMgr().ShowSplash(TRUE);
   if (IsServiceConnected()) Disconnect(kDisconnectAtClose);
   GetUserSettings().Exchange(FALSE);
@@ -1390,8 +1442,12 @@ void CFrameMgr::OnDestroy() {
   UnlinkHistoryAndRefresh();
   KillTimer(kTimerSystem);
   KillTimer(kTimerDaily);
+  if (startMessageDlg_ && startMessageDlg_->GetSafeHwnd() != nullptr) startMessageDlg_->DestroyWindow();
   // The trade library's stock manager and deal manager end before the program's stock manager.
   StopStockMgr2();
+  // A close that did not run (a failed start) leaves the managers to go here, before the deal manager.
+  EndTradeManagers();
+  SetIHVLotSize(nullptr);
   StopDealMgr();
   DestroyStockMgr();
   WriteSettingsAtDestroy();

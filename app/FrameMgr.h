@@ -13,6 +13,8 @@
 #include "app/FrameCommands.h"
 #include "platform/ui/Wnd.h"
 
+class CAccountMgr;
+class CUnLoginAnnounceDlg;
 class CCommLog;
 class CCommLogDlg;
 class CDailyAlertTimer;
@@ -100,6 +102,17 @@ class CFrameMgr : public CWnd {
   // TRUE when the modal runner shows a live login dialog (one carrying ILoginDialogMark); with bringToFront it
   // comes to the foreground.
   BOOL IsLoginDialogUp(BOOL bringToFront);
+
+  // The broker's start message of a trade service (the trade library's HTML message "StartMessage"), shown
+  // without a modal loop in the start-message window; FALSE (nothing shown) without the window, the trade
+  // library or a message.
+  BOOL ShowStartMessage(const std::string& tsid);
+  // The start-message window (its window exists once a start message was shown).
+  CUnLoginAnnounceDlg* GetStartMessageDlg() const { return startMessageDlg_.get(); }
+
+  // The login identity manager of the run (also the trade library's account interface); null before Init and
+  // after the close.
+  CAccountMgr* GetAccountMgr() const { return accountMgr_.get(); }
 
   // The connection-request flag: set when a connect was asked for while a disconnect runs, so the switch
   // connects again afterwards.
@@ -258,6 +271,8 @@ class CFrameMgr : public CWnd {
   void RunTradeServerCommand(UINT id);
   // The trade library's deal manager and stock manager, the stock manager's window on the trade notify lists.
   BOOL InitTradeLibrary();
+  // The account manager saves its file and goes (once).
+  void EndTradeManagers();
   void ShowSymbolInFirstFrame(const std::string& text);
   // Every main frame with a status bar shows the time on its clock.
   void ShowClockOnFrames(std::int64_t time);
@@ -313,4 +328,6 @@ class CFrameMgr : public CWnd {
   std::unique_ptr<CMainMenuInfo> symbolMenu_;
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;
+  std::unique_ptr<CAccountMgr> accountMgr_;
+  std::unique_ptr<CUnLoginAnnounceDlg> startMessageDlg_;
 };

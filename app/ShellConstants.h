@@ -28,6 +28,11 @@ constexpr UINT_PTR kTimerDaily = 5;
 constexpr int kSystemTimerDefaultMs = 200;
 constexpr UINT kDailyTimerMs = 180000;
 
+// ---- The broker's start message ----------------------------------------------------------------------------------
+// The trade library's HTML message shown when a trade edition starts: its number and name.
+constexpr int kStartMessageId = 10001;
+inline constexpr const char* kStartMessageName = "StartMessage";
+
 // ---- Server clock and watchdog ---------------------------------------------------------------------------------
 // A clock older than this since its last re-read asks the data service again.
 constexpr long long kClockRereadSeconds = 300;

@@ -29,6 +29,7 @@
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Tick.h"
+#include "modes/ModePS_K.h"
 #include "modes/ModePS_User.h"
 #include "modes/ModeSheetFactory.h"
 #include "modes/ModeSheetHooks.h"
@@ -57,6 +58,7 @@
 #include "pages/model/MultiPageData.h"
 #include "pages/model/SeamModeData.h"
 #include "util/PageURL.h"
+#include "services/MgrHq.h"
 #include "services/TickMeter.h"
 #include "config/Config.h"
 #include "data/SaveTempFileToSQLite.h"
@@ -89,8 +91,10 @@
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
 #include "platform/ui/WinApp.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
 #include "tick/TickModeData.h"
+#include "trade/TradeSymbolHelper.h"
 #include "news/NewsModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "web/UserPaneModeData.h"
@@ -550,6 +554,8 @@ void CkvApp::InstallModelHooks() {
   // The charts time their slow steps while [App] LogPerformance is on.
   CChartPerf::SetEnabledSource([] { return theApp.GetIniValues().logPerformance; });
   CTickPaneWnd::Register();
+  // The K-chart pane takes mode 10's row from the placeholder pane.
+  CKChartPaneWnd::Register();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);
@@ -557,6 +563,12 @@ void CkvApp::InstallModelHooks() {
   SetModeSettingsSheet(PM_NEWS, &MakeModeSheet<CModePS_News>);
   SetModeSettingsSheet(PM_MULTICHART, &MakeModeSheet<CModePS_MultiChart>);
   SetModeSettingsSheet(PM_USER, &MakeModeSheet<CModePS_User>);
+  // The K-chart pane opens its sheet on a set of pages (every page from its menu, the indicator pages from its
+  // sixth button); the plain hook opens every page.
+  SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);
+  SetModeSettingsSheet(PM_KCHART, [](CPaneWnd* pane, std::unique_ptr<CModeData> copy) {
+    return CModePS_K::Make(pane, std::move(copy), CModePS_K::kPageSetAll);
+  });
   ModeSheetHooks modeSheetHooks;
   modeSheetHooks.tradeBarState = []() -> std::optional<int> {
     CFrameMgr* frameMgr = ::GetFrameMgr();
@@ -653,6 +665,11 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     if (!RunTradeStartConfig(frameMgr)) return FALSE;
   }
   KvcMgr().GetMgrHq()->SetLanguage(langCode_);
+  // Clicks on quote fields reach the trade input only while the market data are connected.
+  CTradeSymbolHelper::SetQuoteConnState([] {
+    CMgrHq* hq = KvcMgr().GetMgrHq();
+    return hq != nullptr ? hq->GetConnState() : 0;
+  });
   if (frameMgr != nullptr && !frameMgr->StartTimerEvents()) return FALSE;
   return TRUE;
 }

@@ -210,3 +210,37 @@ constexpr int kUserSheetMode = 13;
 constexpr UINT IDD_MODE_USER_1 = 327;
 constexpr int IDC_USER_LINK_ADDR = 1121;
 constexpr int IDC_USER_SHOW_SCROLL = 1198;
+
+// ---- K-chart sheet --------------------------------------------------------------------------------------------
+constexpr const char* kKChartSheetIdentity = "A6E715F1-89A3-44e6-939F-A30771894DA9";
+constexpr int kKChartSheetMode = 10;
+// The sheet's five pages (general, main chart, moving averages, overlays, sub charts) and the page sets its
+// callers ask for: 2 the indicator pages 3 to 5, 3 pages 3 and 4, any other all five.
+constexpr int kKChartPageCount = 5;
+constexpr int kKChartPageSetAll = 1;
+constexpr int kKChartPageSetIndicators = 2;
+constexpr int kKChartPageSetAverages = 3;
+constexpr UINT IDD_MODE_K_1 = 319;
+constexpr UINT IDD_MODE_K_2 = 320;
+// Page 1: the symbol lock, the display switches and the page's own ShowPan entry 0.
+constexpr int IDC_K_LOCK_ON = 1178;
+constexpr int IDC_K_LOCK_OFF = 1179;
+constexpr int IDC_K_SHOW_GRID = 1198;
+constexpr int IDC_K_SHOW_SYMBOL_ID = 1200;
+constexpr int IDC_K_SHOW_HIGH_LOW = 1201;
+constexpr int IDC_K_FIXED_INSPECT = 1202;
+constexpr int IDC_K_SHOW_DR = 1203;
+constexpr int IDC_K_SHOW_TITLE = 1204;
+constexpr int IDC_K_SHOW_PAN = 1212;
+// Page 2: the main chart type radios (types 0 to 6 in order), the price coordinate pair (1 and 2), the tick
+// signal switch and ShowPan entry 1.
+constexpr int IDC_K_MAIN_TYPES[] = {1181, 1183, 1185, 1186, 1187, 1188, 1189};
+constexpr int IDC_K_COORD_LINEAR = 1182;
+constexpr int IDC_K_COORD_LOG = 1184;
+constexpr int IDC_K_TICK_SIGNAL = 6687;
+constexpr int kKChartCoordLog = 2;
+constexpr int kKChartCoordLinear = 1;
+// The main chart type "none" needs a shown sub chart among the first five.
+constexpr int kKChartMainTypeNone = 5;
+constexpr int kKChartCheckedSubCharts = 5;
+constexpr UINT IDS_K_NOTHING_SHOWN = 43520;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the terminal and runs it on the demo installation in build/dist/: it starts at the login dialog on the
-# simulated market, with the demo user and password filled in (install/DemoLogin.ini).
+# Builds the terminal and runs it on the demo installation in build/dist/, a trade edition: it starts at the trade
+# login dialog with the demo trade user and password filled in (install/DemoLogin.ini [Trade]).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,9 +9,11 @@ build=${VK_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-# What the login needs beside the program: the stored demo login and the login service's account list; and the
-# application XML with the menus, maps and history schedule.
-for needed in veskavelt kv.ini DemoLogin.ini System/KvsService.xml VESKAVELT.XML; do
+# What the login needs beside the program: the demo settings, the login service's account list, the trade server
+# list with the broker's certificate and the trade-service plug-in; and the application XML with the menus, maps
+# and history schedule.
+for needed in veskavelt kv.ini DemoLogin.ini System/KvsService.xml System/TradeServers.xml System/DemoBroker.crt \
+              libtsVELT.so VESKAVELT.XML; do
   if [ ! -e "$build/dist/$needed" ]; then
     echo "The demo installation lacks $build/dist/$needed: the build did not finish." >&2
     exit 1

@@ -1,10 +1,34 @@
 #include "services/LoginBLTTradeDlg.h"
 
+#include <cstring>
+#include <memory>
+
+#include <pugixml.hpp>
+
 #include "config/UserSettings.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeRecords.h"
+#include "frame/RefreshSysFirstDlg.h"
+#include "platform/core/Profile.h"
+#include "plugins/tradeservice/ITSObj.h"
+#include "services/AccountMgr.h"
+#include "services/AccountPermits.h"
+#include "services/MgrKvs.h"
+#include "services/ProxyRef.h"
+#include "services/RecordField.h"
+#include "services/TradeLogoCtrl.h"
+#include "services/TradeSvcAccount.h"
+#include "services/TradeSvcAccountVector.h"
+#include "services/TradeSvcKvc2.h"
+#include "util/HttpFetcher.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/DemoBroker.h"
+#include "ext/ui/HtmlMessageWnd.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -22,25 +46,54 @@ constexpr UINT kIdsTradeLoginButton = 37074;
 constexpr UINT kIdsTradeLoginStop = 37075;
 constexpr UINT kIdsTradeLoginCancel = 37073;
 constexpr UINT kIdsTradeLoginFailed = 37047;
+constexpr UINT kIdsLoginSent = 37080;
+constexpr UINT kIdsLoginDone = 37081;
+constexpr UINT kIdsLoginServiceFailed = 37077;
 constexpr UINT kIdsPersonalId = 51293;
 constexpr UINT kIdsAccountId = 51292;
 constexpr UINT kIdsRememberPersonalId = 59404;
 constexpr UINT kIdsRememberAccount = 59392;
+constexpr UINT kIdsOtherUIDLoggedIn = 59383;
+constexpr UINT kIdsOtherUIDFailed = 59397;
+constexpr UINT kIdsOtherUIDRemoved = 59398;
+constexpr UINT kIdsOtherUIDAgain = 59399;
 // Bridge error numbers after which the refusal is not shown again as a message.
 constexpr int kErrNoMessage1 = -1002;
 constexpr int kErrNoMessage2 = -1;
+// The login service's notification types and codes the dialog acts on.
+constexpr int kKvsNotifyLoginState = 0;
+constexpr int kKvsLoggedIn = 0;
+constexpr int kKvsServiceText = 10;
+// What the login service is told when the user stops a login.
+constexpr int kAppInitStopped = 3;
+// The account marker that stops the finish: the account must change its password first.
+constexpr int kAccountMustChangePassword = 1;
+constexpr int kLoginAccountKind = 1;
+// The server configuration's login notice: HTML text, or the address of a page.
+constexpr const char* kNoticeConfigName = "LoginDBMessage";
+constexpr const char* kWebAddressPrefix = "http";
+constexpr const char* kPermitConfigName = "YVPermitCheck";
+constexpr const char* kPermitListName = "PermitCheck";
+constexpr const char* kPermitServerName = "PermitServer";
+constexpr const char* kPermitNotSet = "NULL";
+constexpr const char* kPlainHttpPrefix = "http://";
+constexpr const char* kOtherUIDLog = "Multi Account - LoginOtherUID(): %s";
+// The default accounts of these markets go with a refused identity.
+constexpr const char* kDefaultAccountMarkets[] = {"S", "F", "H"};
 
 const CRect kIdRadioRect(10, 10, 140, 30);
 const CRect kAccountRadioRect(150, 10, 290, 30);
+const CRect kLogoRect(300, 10, 420, 62);
 const CRect kIdLabelRect(10, 40, 100, 60);
 const CRect kIdEditRect(100, 40, 290, 62);
 const CRect kPasswordLabelRect(10, 70, 100, 90);
 const CRect kPasswordEditRect(100, 70, 290, 92);
 const CRect kRememberRect(10, 100, 150, 120);
 const CRect kKeepRect(150, 100, 290, 120);
-const CRect kStatusRect(10, 128, 290, 188);
-const CRect kLoginRect(110, 196, 196, 222);
-const CRect kCancelRect(204, 196, 290, 222);
+const CRect kStatusRect(10, 128, 420, 188);
+const CRect kLoginRect(240, 196, 326, 222);
+const CRect kCancelRect(334, 196, 420, 222);
+const CRect kNoticeRect(10, 230, 420, 330);
 constexpr UINT kIdsPasswordLabel = 653;
 
 }  // namespace
@@ -48,8 +101,10 @@ constexpr UINT kIdsPasswordLabel = 653;
 CLoginBLTTradeDlg::CLoginBLTTradeDlg(CMgrHV2& bridge, int serverIndex, CWnd* parent)
     : CDialog(kTemplateId, parent), bridge_(bridge), serverIndex_(serverIndex) {}
 
+CLoginBLTTradeDlg::~CLoginBLTTradeDlg() = default;
+
 void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
-  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(300, 232);
+  tpl.Caption(LoadString(kIdsTradeLoginTitle)).Size(430, 340);
   tpl.Button(kIdRadioId, LoadString(kIdsPersonalId), kIdRadioRect, BS_AUTORADIOBUTTON);
   tpl.Button(kAccountRadioId, LoadString(kIdsAccountId), kAccountRadioRect, BS_AUTORADIOBUTTON);
   tpl.Static(kIdLabelId, "", kIdLabelRect);
@@ -63,17 +118,59 @@ void CLoginBLTTradeDlg::BuildTemplate(CDialogTemplate& tpl) {
   tpl.Button(IDCANCEL, LoadString(kIdsTradeLoginCancel), kCancelRect);
 }
 
+std::string CLoginBLTTradeDlg::ServerTSID() const { return bridge_.GetTSID(serverIndex_); }
+
 BOOL CLoginBLTTradeDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   if (serverIndex_ < 0 || bridge_.GetServer(serverIndex_) == nullptr) {
     EndDialog(IDCANCEL);
     return TRUE;
   }
+  ShowLogo();
+  ShowNotice();
   EnableLoginControls(true);
   SetDlgItemText(kStatusId, std::string());
+  // A refusal the login service kept from an earlier attempt is shown first.
+  if (kvs_ != nullptr && kvs_->GetPendingCode() != 0) {
+    ShowStatus(LoadString(static_cast<UINT>(kvs_->GetKvsNotifyMessageID(kvs_->GetPendingCode(), nullptr))));
+    kvs_->ClearPendingCode();
+  }
   SelectLoginMethod(kTradeMethodPID);
   InitLoginId();
+  FillDemoUser();
   return TRUE;
+}
+
+void CLoginBLTTradeDlg::ShowLogo() {
+  std::unique_ptr<TSBitmap> picture(HVLoadBitmap(ServerTSID().c_str()));
+  if (!picture) return;  // a server without a logo shows none
+  auto logo = std::make_unique<CTradeLogoCtrl>();
+  CRect rect = kLogoRect;
+  if (!logo->Create("TradeLogo", "", WS_CHILD | WS_VISIBLE, rect, this, kLogoId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the logo control cannot be created");
+    return;
+  }
+  logo->SetPicture(picture->width, picture->height, std::move(picture->pixels));
+  logo_ = std::move(logo);
+}
+
+void CLoginBLTTradeDlg::ShowNotice() {
+  std::string text;
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  CProxyRef<ITSConfig> config;
+  if (object == nullptr || !object->GetConfig(config.Out()) || !config) return;
+  if (!config->GetValue(kNoticeConfigName, &text) || TrimWhitespace(text).empty()) return;
+  auto notice = std::make_unique<CHtmlMessageWnd>();
+  if (!notice->Create(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, kNoticeRect, this, kNoticeId)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the notice window cannot be created");
+    return;
+  }
+  text = TrimWhitespace(text);
+  if (text.rfind(kWebAddressPrefix, 0) == 0)
+    notice->SetHtmlUrl(text);
+  else
+    notice->SetHtmlText(text);
+  notice_ = std::move(notice);
 }
 
 int CLoginBLTTradeDlg::CheckedMethod() const {
@@ -104,6 +201,20 @@ void CLoginBLTTradeDlg::InitLoginId() {
   if (id.empty() || GetDlgItemText(kLoginIdEditId).empty()) return;
   SetDlgItemText(kLoginIdEditId, CTradeLoginFields::MaskLoginId(id));
   loginId_ = id;  // after the text, whose change empties it
+}
+
+// The demo installation's trade user fills a dialog the user's settings leave empty; the password is read from
+// the demo settings each time and never kept by the dialog.
+void CLoginBLTTradeDlg::FillDemoUser() {
+  if (demoSettingsFile_.empty() || CheckedMethod() != kTradeMethodPID || !GetDlgItemText(kLoginIdEditId).empty())
+    return;
+  const std::string id = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "LoginID", "", demoSettingsFile_);
+  if (id.empty()) return;
+  std::string password = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "Password", "", demoSettingsFile_);
+  SetDlgItemText(kLoginIdEditId, id);
+  loginId_.clear();
+  SetDlgItemText(kPasswordEditId, password);
+  WipeString(password);
 }
 
 void CLoginBLTTradeDlg::EnableLoginControls(bool idle) {
@@ -147,13 +258,33 @@ BOOL CLoginBLTTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   return CDialog::OnCommand(wParam, lParam);
 }
 
+LRESULT CLoginBLTTradeDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_KVS_NOTIFY) return OnKvsNotify(static_cast<int>(wParam), static_cast<int>(lParam));
+  return CDialog::WindowProc(message, wParam, lParam);
+}
+
+// A click while a login runs stops it: the trade request still waited for is aborted, a login already at the
+// login service is abandoned and the server disconnected.
+void CLoginBLTTradeDlg::StopLogin() {
+  if (kvs_ != nullptr) kvs_->SetAppInitState(kAppInitStopped);
+  skipKvsNotify_ = true;
+  if (bridge_.IsWaitingForRequest()) {
+    bridge_.AbortRequest(kWaitStopped);
+  } else {
+    KVSAbort();
+    bridge_.Connect(serverIndex_, FALSE, TRUE);
+    ShowStatus(LoadString(IDS_HV_LOGIN_STOPPED));
+  }
+  EnableLoginControls(true);
+}
+
 void CLoginBLTTradeDlg::OnOK() {
-  // A click while the login waits stops it.
   if (bridge_.TradeConnState(serverIndex_) != HVP_STATE_DISCONNECTED) {
-    bridge_.AbortRequest(1);
+    StopLogin();
     return;
   }
   CDealMgr::bDelayQuery = 1;
+  skipKvsNotify_ = false;
   TradeLoginInput input;
   input.method = CheckedMethod();
   input.password = GetDlgItemText(kPasswordEditId);
@@ -173,11 +304,18 @@ void CLoginBLTTradeDlg::OnOK() {
     check = CTradeLoginFields::StoreLoginFields(settings, input);
     if (check.messageId == 0) {
       WipeString(input.password);
+      bridge_.SetLastError(std::string());
       EnableLoginControls(false);
-      if (bridge_.HandleConn(serverIndex_, this, 1, -1, -1))
-        FinishLogin();
-      else
+      ShowStatus(LoadString(kIdsLoginSent));
+      if (!bridge_.HandleConn(serverIndex_, this, 1, -1, -1)) {
         OnLoginFailed(remembered);
+      } else if (!bridge_.Host().IsTradeEdition()) {
+        FinishLogin();
+      } else if (!LoginServiceWithTrade()) {
+        OnLoginServiceFailed();
+        // The trade login is not kept: the remembered id and password come back as after any failure.
+        RestoreRemembered(remembered);
+      }
     }
     for (std::string* secret : {&remembered.pwd, &remembered.pidPwd, &remembered.futOptPass}) WipeString(*secret);
     if (check.messageId == 0) return;
@@ -190,11 +328,15 @@ void CLoginBLTTradeDlg::OnOK() {
          check.focus == TradeLoginField::LoginId ? kLoginIdEditId : kPasswordEditId, text);
 }
 
-void CLoginBLTTradeDlg::OnLoginFailed(const CTradeLoginSettings& remembered) {
+void CLoginBLTTradeDlg::RestoreRemembered(const CTradeLoginSettings& remembered) {
   CTradeLoginSettings& settings = GetUserSettings().TradeLogin();
   WipeString(settings.pwd);
   WipeString(settings.pidPwd);
   settings = remembered;
+}
+
+void CLoginBLTTradeDlg::OnLoginFailed(const CTradeLoginSettings& remembered) {
+  RestoreRemembered(remembered);
   std::string text = bridge_.GetLastError();
   if (text.empty()) text = LoadString(kIdsTradeLoginFailed);
   ShowStatus(text);
@@ -211,10 +353,188 @@ void CLoginBLTTradeDlg::OnLoginFailed(const CTradeLoginSettings& remembered) {
   if (bridge_.GetLastLoginCode() == kLoginCodeForceUpdate) EndDialog(IDCANCEL);
 }
 
+BOOL CLoginBLTTradeDlg::LoginServiceWithTrade() {
+  CTradeSvcKvc2* server = bridge_.GetServer(serverIndex_);
+  if (kvs_ == nullptr || server == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: no login service for the trade identity");
+    return FALSE;
+  }
+  // The login service lets the trade identity in only once it knows this trade login.
+  if (!server->PublishTradeLogin()) return FALSE;
+  std::string password = GetUserSettings().TradeLogin().MethodPassword();
+  const BOOL sent = kvs_->HandleConn(bridge_.TradeUID(serverIndex_), password, this, ServerTSID());
+  WipeString(password);
+  return sent;
+}
+
+// The login service did not take the trade identity: the server is disconnected silently (its accounts go) and
+// the dialog is idle again.
+void CLoginBLTTradeDlg::OnLoginServiceFailed() {
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the login service login cannot be sent");
+  bridge_.Connect(serverIndex_, FALSE, TRUE);
+  EnableLoginControls(true);
+  bridge_.Host().ShowTopMessage(LoadString(kIdsLoginServiceFailed), MB_OK | MB_ICONEXCLAMATION);
+}
+
+LRESULT CLoginBLTTradeDlg::OnKvsNotify(int type, int code) {
+  if (type != kKvsNotifyLoginState) return 0;
+  if (skipKvsNotify_) return 1;
+  if (kvs_ == nullptr) return 1;
+  kvs_->RelayLoginState(code);
+  if (code == kKvsLoggedIn) {
+    kvs_->ChangeServerGroup(TRUE, std::string());
+    ShowStatus(LoadString(kIdsLoginDone));
+    LoginOtherUID();
+    LoadPermitConfig();
+    CheckAccountPermits();
+    if (GetUserSettings().GetSysDataRefreshed() == 0) {
+      CRefreshSysFirstDlg refresh(this, true, true);
+      refresh.DoModal();
+    } else {
+      kvs_->ConnectDataService();
+    }
+    FinishLogin();
+    return 1;
+  }
+  EnableLoginControls(true);
+  bridge_.Connect(serverIndex_, FALSE, TRUE);
+  if (code == kKvsServiceText)
+    ShowStatus(kvs_->GetLoginErrorText());
+  else
+    ShowStatus(LoadString(static_cast<UINT>(kvs_->GetKvsNotifyMessageID(code, nullptr))));
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the login service refused the trade identity (%d)", code);
+  return 1;
+}
+
+std::string CLoginBLTTradeDlg::FindAccountUID(const std::string& accountKey) {
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  if (accountKey.empty() || object == nullptr) return std::string();
+  const int count = object->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    AccInfo account;
+    std::memset(&account, 0, sizeof account);
+    account.kind = -1;
+    if (!object->GetAccount(i, &account)) continue;
+    const bool match = EqualsNoCase(RecordFieldText(account.msgKey, sizeof account.msgKey), accountKey);
+    std::string uid = RecordFieldText(account.caOwner, sizeof account.caOwner);
+    WipeBytes(&account, sizeof account);
+    if (match) return uid;
+  }
+  return std::string();
+}
+
+// The user's other identities log in beside the one just accepted; a refused one leaves the account manager.
+// The frame manager has no certificate manager whose module would be cleaned first.
+void CLoginBLTTradeDlg::LoginOtherUID() {
+  if (accountMgr_ == nullptr) return;
+  if (accountMgr_->GetCheckState() != 0 && accountMgr_->GetUIDCount() > 1) {
+    const std::string text = LoadString(static_cast<UINT>(accountMgr_->GetCheckState()));
+    MessageBoxA(GetSafeHwnd(), text, LoadString(kIdsTradeLoginTitle), MB_OK | MB_ICONEXCLAMATION);
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog, text.c_str());
+    return;
+  }
+  const CTradeLoginSettings& trade = GetUserSettings().TradeLogin();
+  const std::string current =
+      trade.method == kTradeMethodAccount ? FindAccountUID(trade.bid + trade.ivacno) : trade.pid;
+  bool failed = false;
+  for (int n = accountMgr_->GetUIDCount() - 1; n >= 0; --n) {
+    CUIDItem* item = accountMgr_->GetUIDItem(n);
+    if (item == nullptr || EqualsNoCase(item->GetUID(), current)) continue;
+    const std::string uid = item->GetUID();
+    int needPwdChange = 0;
+    if (bridge_.HandleConnUID(ServerTSID(), uid, item->GetPassword(), &needPwdChange, this, TRUE, FALSE)) {
+      const std::string text = StrFormat("%s %s", uid.c_str(), LoadString(kIdsOtherUIDLoggedIn).c_str());
+      ShowStatus(text);
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog, text.c_str());
+      continue;
+    }
+    const std::string text =
+        StrFormat("%s %s，%s。%s", uid.c_str(), LoadString(kIdsOtherUIDFailed).c_str(),
+                  LoadString(kIdsOtherUIDRemoved).c_str(), LoadString(kIdsOtherUIDAgain).c_str());
+    MessageBoxA(GetSafeHwnd(), text, LoadString(kIdsTradeLoginTitle), MB_OK | MB_ICONEXCLAMATION);
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog, text.c_str());
+    accountMgr_->DelUIDItem(uid);
+    for (const char* market : kDefaultAccountMarkets) accountMgr_->SetDefaultAccount(market, std::string());
+    failed = true;
+  }
+  if (failed && !accountMgr_->SaveFile(std::string()))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the account manager's file is not saved");
+}
+
+void CLoginBLTTradeDlg::ParsePermitConfig(const std::string& text, std::string& permitList,
+                                          std::string& permitServer) {
+  permitList.clear();
+  permitServer.clear();
+  if (text.empty()) return;
+  pugi::xml_document doc;
+  pugi::xml_node node;
+  if (doc.load_string(text.c_str())) node = doc.child(kPermitConfigName);
+  auto property = [&node](const char* name) {
+    pugi::xml_node child = node.child(name);
+    if (child) return std::string(child.text().as_string());
+    pugi::xml_attribute attribute = node.attribute(name);
+    return attribute ? std::string(attribute.as_string()) : std::string(kPermitNotSet);
+  };
+  permitList = property(kPermitListName);
+  permitServer = property(kPermitServerName);
+  const size_t prefix = std::strlen(kPlainHttpPrefix);
+  if (EqualsNoCase(permitServer.substr(0, prefix), kPlainHttpPrefix)) permitServer.erase(0, prefix);
+}
+
+void CLoginBLTTradeDlg::LoadPermitConfig() {
+  std::string text;
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  CProxyRef<ITSConfig> config;
+  if (object != nullptr && object->GetConfig(config.Out()) && config) config->GetValue(kPermitConfigName, &text);
+  ParsePermitConfig(text, permitList_, permitServer_);
+}
+
+void CLoginBLTTradeDlg::CheckAccountPermits() {
+  if (accountMgr_ == nullptr) return;
+  CHttpFetcher fetcher;
+  // The request needs a session; a list without channels sets the flags without one.
+  const bool asks = !CAccountPermits::SplitList(permitList_).empty() && !permitServer_.empty();
+  if (asks && !fetcher.OpenSession())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: no session for the permission query");
+  CAccountPermits::Check(*accountMgr_, g_pTradeSvcAccounts->Find(ServerTSID()), permitList_, permitServer_, fetcher);
+  if (fetcher.IsSessionOpen()) fetcher.CloseSession();
+}
+
+BOOL CLoginBLTTradeDlg::FindLoginAccount(AccInfo& out) {
+  ITSObject* object = bridge_.GetServerTSObject(serverIndex_);
+  if (object == nullptr) return FALSE;
+  const CTradeLoginSettings& trade = GetUserSettings().TradeLogin();
+  const bool byAccount = trade.method == kTradeMethodAccount;
+  const std::string wanted = byAccount ? trade.bid + "-" + trade.ivacno : trade.pid;
+  const int count = object->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    std::memset(&out, 0, sizeof out);
+    out.kind = -1;
+    if (!object->GetAccount(i, &out)) continue;
+    const std::string have = byAccount ? RecordFieldText(out.tradeId, sizeof out.tradeId)
+                                       : RecordFieldText(out.uid, sizeof out.uid);
+    if (have == wanted) return TRUE;
+  }
+  WipeBytes(&out, sizeof out);
+  return FALSE;
+}
+
 void CLoginBLTTradeDlg::FinishLogin() {
   if (CWnd* login = GetDlgItem(IDOK)) login->EnableWindow(FALSE);
   EndDialog(IDOK);
   bridge_.SetTradeConnState(serverIndex_, HVP_STATE_CONNECTED, FALSE);
+  auto account = std::make_unique<AccInfo>();
+  if (FindLoginAccount(*account)) {
+    const bool mustChange = account->changePwd == kAccountMustChangePassword;
+    bridge_.SelectLoginAccount(serverIndex_, kLoginAccountKind, std::move(account));
+    if (mustChange) {
+      loginDone_ = 0;
+      return;
+    }
+  } else {
+    bridge_.SelectLoginAccount(serverIndex_, kLoginAccountKind, nullptr);
+  }
   bridge_.SetupCA(serverIndex_);
+  if (kvs_ != nullptr) kvs_->VersionCheck();
   loginDone_ = 1;
 }

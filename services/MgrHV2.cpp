@@ -1,4 +1,5 @@
 #include "services/MgrHV2.h"
+#include "services/SecretWipe.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsRecords.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/CodePage.h"
@@ -30,7 +32,12 @@ constexpr const char* kRegLastPath = "LastPath";
 
 }  // namespace
 
-CMgrHV2::~CMgrHV2() = default;
+CMgrHV2::~CMgrHV2() {
+  // The login accounts hold trade passwords.
+  for (auto& kept : loginAccounts_) {
+    if (kept.second) WipeBytes(kept.second.get(), sizeof(AccInfo));
+  }
+}
 
 void CMgrHV2::LoginAddresses(const CLoginInfo* info, std::string& mainAddress, std::string& backupAddress) {
   mainAddress.clear();
@@ -107,6 +114,8 @@ BOOL CMgrHV2::InitPos(CWnd* parent) {
 BOOL CMgrHV2::TermPre() {
   CTickMeter meter(MainLog(), "MgrHV TermPre");
   tracker_.Fini();
+  // The trade centre's day query asks the servers: it ends before they go.
+  if (CDealMgr* deal = DealMgr()) deal->GetTradeCenter()->SetQueryData(0);
   DeleteServers();
   if (serversStarted_) {
     HVPFini();

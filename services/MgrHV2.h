@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,13 @@ class CMgrHV2 : public CMgrObj {
                          BOOL connect, CWnd* window);
   int SwitchUID(const std::string& tsid, const std::string& uid);
 
+  // ---- The login account ------------------------------------------------------------------------------------
+  // Keeps the record as the server's login account of that kind (null: none); the bridge owns and wipes it. The
+  // server's disconnect forgets it.
+  void SelectLoginAccount(int index, int kind, std::unique_ptr<AccInfo> record);
+  // The kept login account of the server; null when none.
+  const AccInfo* GetLoginAccount(int index) const;
+
   // The text for the user of the last failure, the last login's result code and error number.
   const std::string& GetLastError() const { return lastError_; }
   void SetLastError(const std::string& text) { lastError_ = text; }
@@ -188,6 +196,8 @@ class CMgrHV2 : public CMgrObj {
   CMgrMsg* msgMgr_ = nullptr;
   CMgrHq* dataService_ = nullptr;
   bool extTradePermission_ = false;
+  // The login account of each server index (its kind is that of the record).
+  std::map<int, std::unique_ptr<AccInfo>> loginAccounts_;
   // Blocking trade requests are waited for on the main thread while its messages keep being handled.
   CRequestTracker tracker_;
 };

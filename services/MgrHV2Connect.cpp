@@ -24,6 +24,7 @@
 #include "services/MgrMsg.h"
 #include "services/ProxyRef.h"
 #include "services/RecordField.h"
+#include "services/SecretWipe.h"
 #include "services/TradeLoginConstants.h"
 #include "services/TradeSvcAccountVector.h"
 
@@ -47,6 +48,8 @@ int CMgrHV2::Connect(int index, BOOL connect, BOOL silent) {
       msgMgr_->Connect(FALSE, index);
       msgMgr_->RemoveNotifyWnd(WM_TRADE_MSG_NOTIFY, stockWnd);
     }
+    // A day's query under way asks no further account of a server that went.
+    if (CDealMgr* deal = DealMgr()) deal->GetTradeCenter()->SetQueryData(0);
     HVClearAllCache(server->GetTSID().c_str());
     if (ITSObject* object = server->GetTSObject()) object->ClearAccount();
   }
@@ -61,7 +64,8 @@ void CMgrHV2::AfterConnect(int index) {
   if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_STOCKMGR2_ACCOUNTS, 0, 0);
   CDealMgr* deal = StartDealMgr();
   deal->LoadSetting(CConfig::GetUserDataPath());
-  if (!deal->HasTradeSetting() || deal->GetTradeSetting().loginNotice != 0) Host().RunLoginAlertDlg();
+  if (!deal->HasTradeSetting() || deal->GetTradeSetting()->loginNotice != 0) Host().RunLoginAlertDlg();
+  deal->GetTradeCenter()->SetQueryData(1);
 }
 
 int CMgrHV2::DoTradeConnect(int index, BOOL silent) {
@@ -122,6 +126,7 @@ void CMgrHV2::DisconnectServer(int index) {
   if (Host().IsTradeEdition()) Host().DisconnectLoginService();
   SetTradeConnState(index, HVP_STATE_DISCONNECTED, FALSE);
   SendLogoutRequest(index);
+  SelectLoginAccount(index, 0, nullptr);
   if (CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(server->GetTSID())) {
     // The identities go with their accounts and certificate records; the next login starts a new main one.
     if (!service->LoadUidFile(FALSE))
@@ -189,4 +194,19 @@ BOOL CMgrHV2::BuildServerMenu(CMenu* menu) {
     menu->AppendPopup(std::move(popup), server->TSName());
   }
   return TRUE;
+}
+
+void CMgrHV2::SelectLoginAccount(int index, int, std::unique_ptr<AccInfo> record) {
+  auto kept = loginAccounts_.find(index);
+  if (kept != loginAccounts_.end()) {
+    // The record holds the account's trade password.
+    if (kept->second) WipeBytes(kept->second.get(), sizeof(AccInfo));
+    loginAccounts_.erase(kept);
+  }
+  if (record) loginAccounts_[index] = std::move(record);
+}
+
+const AccInfo* CMgrHV2::GetLoginAccount(int index) const {
+  auto kept = loginAccounts_.find(index);
+  return kept != loginAccounts_.end() ? kept->second.get() : nullptr;
 }

@@ -413,7 +413,13 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
   std::string text = ReadLoginInfo(KVS_INFO_LAST_AUTH_TIME, &ok);
   if (ok) settings.LastAuthTime(text);
   std::string key = ReadLoginInfo(KVS_INFO_KEY, &ok);
-  if (ok) settings.Key(key);
+  // In a trade edition the trade login handed its key to the data, trade and message libraries before the login
+  // service took the trade identity: the login service's key does not replace it there.
+  if (Host().IsTradeEdition() && !settings.Key().empty()) {
+    key = settings.Key();
+  } else if (ok) {
+    settings.Key(key);
+  }
   text = ReadLoginInfo(KVS_INFO_DEF_EXCH, &ok);
   if (ok) settings.DefExch(text);
   text = ReadLoginInfo(KVS_INFO_DEF_EXCH_PUSH, &ok);
@@ -439,6 +445,7 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
     }
   }
   HQSetAuth(key, exchangeEntitlement_, news, app);
+  HQMsgSetAuth(key);
   size_t dash = loginTime_.find('-');
   if (dash != std::string::npos) {
     HQSetServerTime(std::atoi(loginTime_.substr(0, dash).c_str()), std::atoi(loginTime_.substr(dash + 1).c_str()));

@@ -16,6 +16,8 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "config/UserSettings.h"
+#include "services/HoldingHandler.h"
 #include "services/MgrHV2.h"
 #include "services/RecordField.h"
 #include "services/ProxyRef.h"
@@ -36,6 +38,7 @@ constexpr DWORD kWorkerWakeMs = 1000;
 constexpr DWORD kWorkerRequestWaitMs = 120000;
 constexpr DWORD kWorkerStopWaitMs = 5000;
 constexpr std::int64_t kHoldingsPeriodSeconds = 1800;
+constexpr std::int64_t kHoldingsRetrySeconds = 60;
 
 std::atomic<DWORD> g_workerRequestWaitMs{kWorkerRequestWaitMs};
 
@@ -97,9 +100,40 @@ void CTradeSvcKvc2::SetProcessing(BOOL start) {
 
 BOOL CTradeSvcKvc2::StartProcTradeData() {
   if (!PublishTradeLogin()) return FALSE;
-  if (TradeBarType() == 0 && !StartThread())
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() StartThread fail.\n");
+  if (TradeBarType() != 0) return TRUE;
+  // A worker still running goes first, with the handlers of its pass.
+  if (worker_.joinable()) StopThread();
+  CreateHoldingHandlers();
+  if (!StartThread()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StartProcTradeData() StartThread fail.\n");
   return TRUE;
+}
+
+void CTradeSvcKvc2::CreateHoldingHandlers() {
+  holdings_.clear();
+  std::string password = GetUserSettings().TradeLogin().MethodPassword();
+  int count = tsObject_->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    AccInfo account;
+    std::memset(&account, 0, sizeof account);
+    if (!tsObject_->GetAccount(i, &account)) continue;
+    std::unique_ptr<CHoldingHandler> handler = CHoldingHandler::Create(account.kind);
+    if (handler) {
+      HVP_ACCOUNT_INFO record;
+      std::memset(&record, 0, sizeof record);
+      PutRecordField(record.uid, sizeof record.uid, RecordFieldText(account.uid, sizeof account.uid));
+      PutRecordField(record.tradeId, sizeof record.tradeId, RecordFieldText(account.tradeId, sizeof account.tradeId));
+      PutRecordField(record.tradeKey, sizeof record.tradeKey,
+                     RecordFieldText(account.tradeKey, sizeof account.tradeKey));
+      PutRecordField(record.password, sizeof record.password, password);
+      PutRecordField(record.creator, sizeof record.creator, RecordFieldText(account.creator, sizeof account.creator));
+      handler->SetAccountRecord(&record);
+      handler->SetOwner(this);
+      WipeBytes(&record, sizeof record);
+      holdings_.push_back(std::move(handler));
+    }
+    WipeBytes(&account, sizeof account);
+  }
+  WipeString(password);
 }
 
 BOOL CTradeSvcKvc2::PublishTradeLogin() {
@@ -323,6 +357,8 @@ BOOL CTradeSvcKvc2::GetTDateTimes(int dateKind, int subType, std::int64_t* nextA
 
 void CTradeSvcKvc2::SetWorkerRequestWaitMs(DWORD ms) { g_workerRequestWaitMs.store(ms > 0 ? ms : kWorkerRequestWaitMs); }
 
+DWORD CTradeSvcKvc2::WorkerRequestWaitMs() { return g_workerRequestWaitMs.load(); }
+
 void CTradeSvcKvc2::Signal(int what) {
   {
     std::lock_guard<std::mutex> lock(signalMutex_);
@@ -346,11 +382,17 @@ bool CTradeSvcKvc2::IsStopping() const {
   return (signals_ & kSignalStop) != 0;
 }
 
-void CTradeSvcKvc2::MarkHoldings(int) { Signal(kSignalHoldings); }
+void CTradeSvcKvc2::MarkHoldings(int marketKind) {
+  for (const auto& handler : holdings_) {
+    if (handler->GetMarketKind() == marketKind) handler->Mark();
+  }
+  Signal(kSignalHoldings);
+}
 
 void CTradeSvcKvc2::SignalAction(int action) {
   action_.store(action);
-  Signal(kSignalHoldings);
+  // The callers' action codes are account types: the holdings of that market are refreshed.
+  MarkHoldings(action);
 }
 
 void CTradeSvcKvc2::SignalDateChange() { Signal(kSignalDate); }
@@ -382,6 +424,7 @@ BOOL CTradeSvcKvc2::StopThread() {
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeSvcKvc2::StopThread() %s: the worker still runs after %u ms.\n",
               GetTSID().c_str(), static_cast<unsigned>(kWorkerStopWaitMs));
   worker_.join();
+  holdings_.clear();
   {
     std::lock_guard<std::mutex> lock(dateLock_);
     tdates_.clear();
@@ -400,13 +443,29 @@ void CTradeSvcKvc2::ThreadProc() {
   while (continue_.load() == 1) {
     int signals = WaitSignals(kWorkerWakeMs);
     if (signals & kSignalStop) break;
-    if (signals & kSignalDate) UpdateTDates(-1);
+    if (signals & kSignalHoldings) UpdateHoldings(false);
+    if (continue_.load() == 1 && (signals & kSignalDate)) UpdateTDates(-1);
     if (continue_.load() == 1 && signals == 0) {
+      if (std::time(nullptr) >= nextHoldings_.load()) UpdateHoldings(true);
       int kind = 0;
-      if (CheckNextTDate(std::time(nullptr), &kind)) UpdateTDates(kind);
+      if (continue_.load() == 1 && CheckNextTDate(std::time(nullptr), &kind)) UpdateTDates(kind);
     }
   }
   workerDone_.SetEvent();
+}
+
+void CTradeSvcKvc2::UpdateHoldings(bool all) {
+  auto stopped = [this] { return IsStopping(); };
+  for (const auto& handler : holdings_) {
+    if (all) {
+      handler->Update(stopped, &continue_);
+    } else {
+      handler->RefreshIfMarked(stopped, &continue_);
+    }
+    if (continue_.load() == 0) break;
+  }
+  const std::int64_t delay = tsObject_ != nullptr ? kHoldingsPeriodSeconds : kHoldingsRetrySeconds;
+  nextHoldings_.store(static_cast<std::int64_t>(std::time(nullptr)) + delay);
 }
 
 BOOL CTradeSvcKvc2::UpdateTDates(int kind) {

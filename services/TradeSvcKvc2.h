@@ -9,6 +9,7 @@
 #include <ctime>
 #include <thread>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "platform/core/WinTypes.h"
 #include "services/TradeService.h"
 
+class CHoldingHandler;
 class CMgrHV2;
 class ITSObject;
 class ITSResultLogin;
@@ -75,7 +77,8 @@ class CTradeSvcKvc2 : public CTradeService {
   // Asks the worker to stop and waits for it (it ends within one request); frees the trading dates and date kinds.
   BOOL StopThread();
   BOOL IsWorkerRunning() const { return worker_.joinable(); }
-  // Wake-ups of the worker: the holdings of a market are due, an action code for it, the system time changed.
+  // Wake-ups of the worker: the holdings of a market are due (its handlers are marked), an action code for it
+  // (an account type, whose holdings are then due), the system time changed.
   void MarkHoldings(int marketKind);
   void SignalAction(int action);
   int GetAction() const { return action_.load(); }
@@ -86,6 +89,12 @@ class CTradeSvcKvc2 : public CTradeService {
   BOOL CheckNextTDate(std::int64_t now, int* kind);
   // How long a worker's request is waited for (a test shortens it).
   static void SetWorkerRequestWaitMs(DWORD ms);
+  static DWORD WorkerRequestWaitMs();
+  // The holding handlers of the logged-in accounts (made when processing starts, freed when the worker stops).
+  int GetHoldingHandlerCount() const { return static_cast<int>(holdings_.size()); }
+  // Runs every handler (all), or the marked ones, in order; stops after a handler that a stop ended. The next
+  // pass of all falls due half an hour later, or a minute later when the server had no object.
+  void UpdateHoldings(bool all);
 
   // A yyyymmdd date as local midnight; 0 when it is not a valid date.
   static std::time_t DateToTime(int yyyymmdd);
@@ -106,6 +115,8 @@ class CTradeSvcKvc2 : public CTradeService {
     std::int64_t nextAdjust = 0;
   };
   void AddDateKind(int kind);
+  // One handler per account of a holdings market, with the account's record and the stored trade password.
+  void CreateHoldingHandlers();
   // Forgets the symbol-id and session maps of the trading dates at the login service and the proxy.
   void ClearSubTypeMaps();
   void ThreadProc();
@@ -125,6 +136,8 @@ class CTradeSvcKvc2 : public CTradeService {
   std::map<std::pair<int, int>, TDateEntry> tdates_;  // (date kind, sub-type)
   std::map<int, AccTDateEntry> accTdates_;           // account kind
   std::vector<int> dateKinds_;
+  // Changed only while no worker runs.
+  std::vector<std::unique_ptr<CHoldingHandler>> holdings_;
 
   std::thread worker_;
   CEvent workerDone_{FALSE, TRUE};

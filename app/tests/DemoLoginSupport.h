@@ -8,10 +8,15 @@
 
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
+#include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/login/KvsTrade.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/core/FileSystem.h"
+#include "services/TradeSvcAccountVector.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
@@ -54,13 +59,41 @@ inline void SubmitDemoLogin(CLoginDlg* dlg, const std::string& password) {
   EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, kDemoWaitMs));
 }
 
-// The start-up's first steps as InitInstance runs them: the stock manager, the arguments, the version record and
-// the managers' first phase on the service thread (a fatal failure when one fails).
-inline void StartDemoManagers() {
+// The version modules of the installation's two editions: the demo's own (a trade edition, its login through the
+// trade bridge) and the same installation as an edition whose login goes to the login service.
+inline std::string TradeEditionVersionModule() { return std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"; }
+inline std::string QuoteEditionVersionModule() {
+  return std::string(VK_BINARY_DIR) + "/editions/quote/libkvVersion.so";
+}
+
+// The start-up's first steps as InitInstance runs them: the stock manager, the arguments, the version record (by
+// default the edition whose login goes to the login service) and the managers' first phase on the service
+// thread (a fatal failure when one fails).
+inline void StartDemoManagers(const std::string& versionModule = QuoteEditionVersionModule()) {
   CreateStockMgr();
   theApp.SetArguments({"veskavelt"});
-  ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
+  ASSERT_TRUE(theApp.ReadVersionInfo(versionModule));
   ASSERT_TRUE(KvcMgr().InitPre());
+}
+
+// The trade side of the demo installation: the proxy reads the program folder of the build (its trade-server list
+// names the broker the proxy starts inside the program, with the certificate and plug-in the build put there)
+// and the user's data go to `folder`.
+inline void PrepareDemoTrade(const std::string& folder) {
+  SetDataFolder(folder);
+  // No trade login remembered: the demo settings fill the dialog.
+  GetUserSettings().TradeLogin() = CTradeLoginSettings();
+  HVSetProgramFolder(std::string(VK_BINARY_DIR) + "/dist");
+  KVSTradeReset();
+  g_pTradeSvcAccounts->RemoveAll();
+}
+
+inline void EndDemoTrade() {
+  GetUserSettings().TradeLogin() = CTradeLoginSettings();
+  HVSetProgramFolder(std::string());
+  KVSTradeReset();
+  g_pTradeSvcAccounts->RemoveAll();
+  SetDataFolder(std::string());
 }
 
 // Undoes PrepareDemoLogin: the login service, the market and the registry folder back to their defaults.

@@ -28,6 +28,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
+#include "app/tests/DemoLoginSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
 namespace fs = std::filesystem;
@@ -52,7 +53,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     CreateStockMgr();
     theApp.SetArguments({"veskavelt"});
     // The installation's version record names the edition the login service registers the program under.
-    ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
+    ASSERT_TRUE(theApp.ReadVersionInfo(QuoteEditionVersionModule()));
     ASSERT_FALSE(IsTradeEdition());
     ASSERT_TRUE(frameMgr_.Init(0));
     // The login-service manager's two start phases, its window under the frame manager.

@@ -4,17 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/AppConstants.h"
 #include "app/FrameMgr.h"
+#include "controls/UnLoginAnnounceDlg.h"
 #include "data/StockMgr.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxy.h"
 #include "frame/MainFrame.h"
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/ActiveWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "services/AccountMgr.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
 
@@ -177,6 +182,54 @@ TEST_F(FrameMgrFramesTest, ClosingTheLastFrameClosesTheFrameManager) {
   EXPECT_EQ(frameMgr_->GetSafeHwnd(), nullptr);
   EXPECT_EQ(frameMgr_->GetMainFrameCount(), 0);
   EXPECT_FALSE(frameMgr_->CreateMainFrames(1, nullptr));
+}
+
+TEST_F(FrameMgrFramesTest, TheAccountManagerAndTheLotSizesServeTheTradeLibraryFromInitToTheClose) {
+  Start(1, 0, 0);
+  CAccountMgr* accounts = frameMgr_->GetAccountMgr();
+  ASSERT_NE(accounts, nullptr);
+  ASSERT_NE(DealMgr(), nullptr);
+  EXPECT_EQ(DealMgr()->GetAccMgrIF(), accounts);
+  EXPECT_EQ(HVGetIHVLotSize(), DealMgr()->GetLotSizeIF()) << "the plug-in asks the trade library's lot sizes";
+  frameMgr_->SendMessage(WM_CLOSE);
+  EXPECT_TRUE(PumpMessagesUntil([&] { return frameMgr_->GetSafeHwnd() == nullptr; }, 5000));
+  EXPECT_EQ(frameMgr_->GetAccountMgr(), nullptr);
+  EXPECT_EQ(DealMgr(), nullptr) << "the trade library ended with the frame manager";
+  EXPECT_EQ(HVGetIHVLotSize(), nullptr);
+}
+
+TEST_F(FrameMgrFramesTest, TheBrokersStartMessageShowsWithoutAModalLoopOnlyWhenTheServiceHasOne) {
+  Start(1, 0, 0);
+  HVFini();
+  HVSetProgramFolder(dir_.string());
+  fs::create_directories(dir_ / "System");
+  std::ofstream(dir_ / HVP_SERVER_FILE)
+      << "<TradeServers><Server TSID=\"SIMB\" Name=\"b\" Server=\"127.0.0.1:1\" Path=\"trade\">"
+         "<Value Name=\"StartMessage\">&lt;p&gt;Welcome&lt;/p&gt;</Value><Value Name=\"StartMessage.Size\">400,300"
+         "</Value></Server><Server TSID=\"BARE\" Name=\"c\" Server=\"127.0.0.1:2\" Path=\"trade\"/>"
+         "</TradeServers>";
+  ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
+  ASSERT_TRUE(HVPInit(nullptr, "trade", 1));
+  CUnLoginAnnounceDlg* window = frameMgr_->GetStartMessageDlg();
+  ASSERT_NE(window, nullptr);
+  // A service without a message, and one the list does not name, show nothing.
+  EXPECT_FALSE(frameMgr_->ShowStartMessage("BARE"));
+  EXPECT_FALSE(frameMgr_->ShowStartMessage("NONE"));
+  EXPECT_EQ(window->GetSafeHwnd(), nullptr);
+
+  const size_t modals = shown_.size();
+  EXPECT_TRUE(frameMgr_->ShowStartMessage("SIMB"));
+  ASSERT_NE(window->GetSafeHwnd(), nullptr) << "the window stays up after the call: no modal loop ran";
+  EXPECT_TRUE(window->IsWindowVisible());
+  EXPECT_EQ(shown_.size(), modals);
+  CRect rect;
+  window->GetClientRect(&rect);
+  EXPECT_EQ(rect.Width(), 400);
+  EXPECT_EQ(rect.Height(), 300);
+  EXPECT_TRUE(frameMgr_->ShowStartMessage("SIMB")) << "shown again, the same window";
+  HVPFini();
+  HVFini();
+  HVSetProgramFolder(std::string());
 }
 
 TEST_F(FrameMgrFramesTest, FramesStillOpenGoWithTheFrameManager) {

@@ -137,6 +137,8 @@ TEST_F(StartupProcessTest, SecondStartsHandOverAndSigtermEndsInOrder) {
   EXPECT_NE(log.find("KvcInitPre\t\tTimeCost"), std::string::npos);
   // The start-up's login flow comes back as the frame manager's connect, which opens the login dialog.
   EXPECT_TRUE(WaitForLog("CFrameMgr connection switch (connected 0)")) << MainLogText();
+  // The demo is a trade edition: the switch connects its trade server, whose login dialog opens for the user.
+  EXPECT_TRUE(WaitForLog("** Login ** HV DoTradeConnect: UserAction Mode")) << MainLogText();
 
   pid_t second = Start({"x,k,2330"});
   EXPECT_EQ(WaitExit(second), 0);

@@ -7,6 +7,7 @@
 
 #include "bench/kchart/KChartBenchMarket.h"
 #include "pages/panes/PaneHost.h"
+#include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -21,6 +22,26 @@ constexpr int kWndBenchHeight = 800;
 constexpr int kWndBenchTradeMs = 1000;
 // Ten years hold well over this many day bars.
 constexpr int kWndBenchLeastBars = 2000;
+constexpr DWORD kWndBenchPaintWaitMs = 2000;
+
+// The chart window counting its paints, so that a figure counts only paints that happened.
+class WndBenchChart : public CTAChartWnd {
+ public:
+  int paints = 0;
+
+ protected:
+  void OnPaint(CDC& dc) override {
+    CTAChartWnd::OnPaint(dc);
+    ++paints;
+  }
+};
+
+// Repaints what the chart marked and waits for the paint; false when none came.
+bool PaintNow(WndBenchChart& chart) {
+  const int before = chart.paints;
+  chart.UpdateWindow();
+  return PumpMessagesUntil([&] { return chart.paints > before; }, kWndBenchPaintWaitMs) != FALSE;
+}
 
 // The pane the chart window reads its settings, key and colours from.
 class WndBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame {
@@ -69,9 +90,9 @@ void RunWndBench(benchmark::State& state, Body body) {
   SetWndBenchSettings(market.modeData);
   {
     WndBenchPane pane(market);
-    CTAChartWnd* chart = nullptr;
+    WndBenchChart* chart = nullptr;
     if (pane.Create(std::string(), "pane", WS_VISIBLE, CRect(0, 0, kWndBenchWidth, kWndBenchHeight), nullptr, 0)) {
-      chart = new CTAChartWnd;  // deletes itself with its window
+      chart = new WndBenchChart;  // deletes itself with its window
       if (!chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE,
                          CRect(0, 0, kWndBenchWidth, kWndBenchHeight), &pane, 1))
         chart = nullptr;
@@ -89,7 +110,7 @@ void RunWndBench(benchmark::State& state, Body body) {
 }
 
 void BM_ChartWndPrepareChartFirstPaint(benchmark::State& state) {
-  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, CTAChartWnd& chart) {
+  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, WndBenchChart& chart) {
     for (auto _ : s) {
       if (!chart.PrepareChart(&market.key, kKChartBenchDaily, FALSE) ||
           chart.GetTAObj()->GetBarCount() < kWndBenchLeastBars) {
@@ -98,7 +119,10 @@ void BM_ChartWndPrepareChartFirstPaint(benchmark::State& state) {
       }
       chart.UpdateScrollBar();
       chart.Invalidate(FALSE);
-      chart.UpdateWindow();
+      if (!PaintNow(chart)) {
+        s.SkipWithError("the chart was not painted");
+        break;
+      }
     }
     s.SetLabel("ten years of days, MA 5/10/20, volume, MACD, KD: load, window, full run, first paint: under 100 ms");
   });
@@ -106,7 +130,9 @@ void BM_ChartWndPrepareChartFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_ChartWndPrepareChartFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_ChartWndTradeMinimalRepaint(benchmark::State& state) {
-  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, CTAChartWnd& chart) {
+  RunWndBench(state, [](benchmark::State& s, KChartBenchMarket& market, WndBenchChart& chart) {
+    chart.Invalidate(FALSE);
+    PaintNow(chart);  // the first frame, so that every later paint is the trade's
     for (auto _ : s) {
       s.PauseTiming();
       HQTestAdvance(kWndBenchTradeMs);
@@ -117,7 +143,10 @@ void BM_ChartWndTradeMinimalRepaint(benchmark::State& state) {
         s.SkipWithError("the trade did not reach the chart");
         break;
       }
-      chart.UpdateWindow();
+      if (!PaintNow(chart)) {
+        s.SkipWithError("the trade was not painted");
+        break;
+      }
     }
     s.SetLabel("one trade: merge, incremental run, measuring and the newest bars' repaint: under 16 ms");
   });

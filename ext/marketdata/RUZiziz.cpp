@@ -416,6 +416,17 @@ std::string HQGetTradeID(const std::string& id) {
   return s == nullptr ? std::string() : s->tradeId;
 }
 
+std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative) {
+  const std::string wanted = Trim(tradeId);
+  if (wanted.empty() || Fails(HQOp::GetSymbol)) return {};
+  for (const SimSymbol& s : Lib().Universe().Symbols()) {
+    if (s.kind == SimKind::Index) continue;
+    const bool isDerivative = s.kind == SimKind::Futures || s.kind == SimKind::Option;
+    if (isDerivative == (derivative != FALSE) && s.tradeId == wanted) return s.id;
+  }
+  return {};
+}
+
 BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote) {
   const SimSymbol* s = Lib().Universe().Find(Trim(id));
   if (s == nullptr || quote == nullptr || Fails(HQOp::GetQuote)) return FALSE;

@@ -73,6 +73,9 @@ BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* cou
 BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count);
 // The trade id of a symbol (the id the broker's order entry uses); empty for an unknown symbol.
 std::string HQGetTradeID(const std::string& id);
+// The other way: the id of the symbol whose trade id that is, among the futures and options (derivative) or the
+// other tradable symbols; empty when none is.
+std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative);
 
 // Quote reads of the current trading day.
 BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote);

@@ -36,6 +36,9 @@ class CStockkeyPoolMgr {
   void AddPoolStockKey(const std::string& id, std::unique_ptr<CStockKey> key);
   // The key of an ID set up and kept (the library's flags go unused); null when the store does not know it.
   CStockKey* AddPoolStockKey(const std::string& id, int kind, int flag1, int flag2, int flag3);
+  // Drops one symbol's key (a quote list that names it makes it again on its next change); FALSE when the pool
+  // holds none.
+  BOOL RemovePoolStockKey(const std::string& id) { return m_keys.erase(id) != 0 ? TRUE : FALSE; }
   void RemoveAll() { m_keys.clear(); }
   // Empties the pool's keys; its quote lists stay subscribed and make their keys again on the next change.
   void ClearPoolStockKey() { m_keys.clear(); }

@@ -9,6 +9,17 @@
 // query kind that changed, lParam 0.
 constexpr UINT WM_TRADECENTER_NOTIFY = WM_USER + 312;
 
+// Connection states of a trade service (CDealMgr::TradeConnState): logged out, changing, logged in,
+// connected; orders and queries go ahead on the last two.
+constexpr int kTradeStateLoggedOut = 0;
+constexpr int kTradeStateChanging = 1;
+constexpr int kTradeStateLoggedIn = 2;
+constexpr int kTradeStateOnline = 3;
+// Account kinds of a service's accounts: securities, futures and options, overseas.
+constexpr int kAccountKindStock = 1;
+constexpr int kAccountKindFutures = 2;
+constexpr int kAccountKindOverseas = 3;
+
 // Query kinds of CTradeCenter::GetQueryData: the day's orders, the day's fills.
 constexpr int kTradeQueryOrders = 0;
 constexpr int kTradeQueryFills = 1;
@@ -36,13 +47,62 @@ constexpr int kOrderStatusWorking = 1;
 constexpr int kOrderStatusCancelled = 2;
 constexpr int kOrderStatusFailed = 3;
 constexpr int kOrderStatusFilled = 4;
-// The flag of an order the exchange accepted.
-constexpr int kOrderFlagAccepted = 1;
+// Bits of an order's flag word: the broker accepted it; booked ahead of its trading time; stopped (never to be
+// sent); prepared for an order list; needs a warning before it is sent.
+constexpr int kOrderFlagAccepted = 0x01;
+constexpr int kOrderFlagPreOrder = 0x02;
+constexpr int kOrderFlagStopped = 0x08;
+constexpr int kOrderFlagListed = 0x10;
+constexpr int kOrderFlagWarn = 0x80;
+// Sides of an order (and of each leg): buy, sell, not chosen.
+constexpr char kOrderSideBuy = 'B';
+constexpr char kOrderSideSell = 'S';
+constexpr char kOrderSideNone = 'N';
+// Conditions: rest of day, immediate or cancel, fill or kill.
+constexpr char kOrderConditionROD = 'R';
+constexpr char kOrderConditionIOC = 'I';
+constexpr char kOrderConditionFOK = 'F';
+// Order types 0 to 6; none chosen yet.
+constexpr int kOrderTypeNone = -1;
+// Trade types of securities orders: whole trading units, odd shares, the fixed-price session; not yet chosen.
+constexpr int kOrderTradeRegular = 0;
+constexpr int kOrderTradeOdd = 1;
+constexpr int kOrderTradeFixed = 2;
+constexpr int kOrderTradeUnchosen = 999;
+// The open/close flag of futures orders: let the broker decide.
+constexpr int kOrderOpenCloseAuto = 2;
+// What SendOrder is asked to do with the orders: send them as new orders.
+constexpr int kOrderActionNew = 0;
+// Results of COrder::IsValid: valid, or the reason it is not.
+constexpr int kOrderValid = 1;
+constexpr int kOrderCheckNoSymbol = -1;
+constexpr int kOrderCheckNoQuote = -2;
+constexpr int kOrderCheckNoSide = -3;
+constexpr int kOrderCheckNoQuantity = -4;
+constexpr int kOrderCheckNoPrice = -5;
+constexpr int kOrderCheckAboveLimit = -6;
+constexpr int kOrderCheckBelowLimit = -7;
+constexpr int kOrderCheckNoAccount = -8;
+constexpr int kOrderCheckNoLeg2 = -9;
 // How an order is priced: at its price, at the limit-up, the limit-down or the reference price.
 constexpr int kOrderPriceLimit = 0;
 constexpr int kOrderPriceLimitUp = 1;
 constexpr int kOrderPriceLimitDown = 2;
 constexpr int kOrderPriceReference = 3;
+constexpr int kOrderPriceMarket = 4;
 // Where an order's price comes from: the user's price, or the market (shown at the last price).
 constexpr int kOrderSourceUser = 0;
 constexpr int kOrderSourceMarket = 2;
+
+// The trade library's own texts (it is the maker's library: its texts are its own, not the program's).
+inline constexpr const char* kDealTextConfirm = "確定送出下列委託？";
+inline constexpr const char* kDealTextOrderLine = "%s %s %s 數量 %d 價格 %s";
+inline constexpr const char* kDealTextBooked = "%s：%s（委託書號 %s）";
+inline constexpr const char* kDealTextRefused = "%s：委託失敗，%s";
+inline constexpr const char* kDealTextNotLoggedIn = "尚未登入交易主機，無法送出委託";
+inline constexpr const char* kDealTextNoAnswer = "交易主機沒有回應";
+inline constexpr const char* kDealTextNotSupported = "此交易服務不提供這類委託";
+inline constexpr const char* kDealTextBadQuantity = "委託數量不是整數交易單位";
+inline constexpr const char* kDealTextBuy = "買進";
+inline constexpr const char* kDealTextSell = "賣出";
+inline constexpr const char* kDealTextMarketPrice = "市價";

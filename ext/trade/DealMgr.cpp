@@ -1,5 +1,6 @@
 #include "ext/trade/DealMgr.h"
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -19,7 +20,7 @@ std::unique_ptr<CDealMgr>& TheDealMgr() {
 int CDealMgr::bDelayQuery = 0;
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
-  m_setting = TradeSetting();
+  m_setting = CTradePriceSetting();
   m_hasSetting = FALSE;
   pugi::xml_document doc;
   if (dataFolder.empty() || !doc.load_file((dataFolder + "/" + kSettingFile).c_str())) return FALSE;
@@ -28,6 +29,15 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.loginNotice = root.attribute("LoginNotice").as_int(m_setting.loginNotice);
   m_setting.tradeBarType = root.attribute("TradeBarType").as_int(m_setting.tradeBarType);
   m_setting.simType = root.attribute("SimType").as_int(m_setting.simType);
+  m_setting.openOrderMode = root.attribute("OpenOrderMode").as_int(m_setting.openOrderMode);
+  static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
+                                                                                 "OptionsConfirm", "HKConfirm"};
+  static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",
+                                                                               "OptionsClickSide", "HKClickSide"};
+  for (int group = 0; group < CTradePriceSetting::kConfirmGroups; ++group) {
+    m_setting.confirm[group] = root.attribute(kConfirmNames[group]).as_int(m_setting.confirm[group]);
+    m_setting.clickSide[group] = root.attribute(kClickNames[group]).as_int(m_setting.clickSide[group]);
+  }
   m_hasSetting = TRUE;
   return TRUE;
 }
@@ -47,6 +57,42 @@ BOOL CDealMgr::SetActService(int index) {
   return TRUE;
 }
 
+BOOL CDealMgr::GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const {
+  if (out == nullptr) return FALSE;
+  *out = TradeDefaultSetting();
+  const std::string& id = tsid.empty() ? m_actTSID : tsid;
+  if (id.empty()) return FALSE;
+  for (int i = 0; i < HVPGetTSCount(); ++i) {
+    if (Index2TSID(i) == id) return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CDealMgr::GetHtmlTextMessage(const std::string& tsid, int /*messageId*/, const std::string& name,
+                                  std::string* url, std::string* text, int* width, int* height) const {
+  std::string address, html, size;
+  const std::string& id = tsid.empty() ? m_actTSID : tsid;
+  ITSObject* service = nullptr;
+  ITSConfig* config = nullptr;
+  if (!id.empty() && !name.empty() && HVPGetTSObject(id.c_str(), &service, nullptr) && service != nullptr) {
+    if (service->GetConfig(&config) && config != nullptr) {
+      config->GetValue(name.c_str(), &html);
+      config->GetValue((name + ".Url").c_str(), &address);
+      config->GetValue((name + ".Size").c_str(), &size);
+      config->Release();
+    }
+    service->Release();
+  }
+  int w = 0;
+  int h = 0;
+  if (std::sscanf(size.c_str(), "%d,%d", &w, &h) != 2 || w < 0 || h < 0) w = h = 0;
+  if (url != nullptr) *url = address;
+  if (text != nullptr) *text = html;
+  if (width != nullptr) *width = w;
+  if (height != nullptr) *height = h;
+  return !address.empty() || !html.empty() ? TRUE : FALSE;
+}
+
 CDealMgr* DealMgr() { return TheDealMgr().get(); }
 
 CDealMgr* StartDealMgr() {
@@ -62,13 +108,13 @@ BOOL CDealMgr::BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, co
   std::memset(out, 0, sizeof(*out));
   const std::string id = accountId ? accountId : "";
   const std::string second = secondText ? secondText : "";
-  if (service == nullptr || id.empty() || id.size() >= sizeof(out->accountId) ||
-      second.size() >= sizeof(out->secondText)) {
+  if (service == nullptr || id.empty() || id.size() >= sizeof(out->tradeId) ||
+      second.size() >= sizeof(out->tradeKey)) {
     return FALSE;
   }
-  std::memcpy(out->accountId, id.data(), id.size());
-  std::memcpy(out->secondText, second.data(), second.size());
-  out->code = code;
-  out->accountType = accountType;
+  std::memcpy(out->tradeId, id.data(), id.size());
+  std::memcpy(out->tradeKey, second.data(), second.size());
+  out->cid = code;
+  out->type = accountType;
   return TRUE;
 }

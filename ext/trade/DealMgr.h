@@ -2,18 +2,64 @@
 // The trade library's deal manager, as far as the quote windows use it: the owner of the trade centre. The
 // library has one, reached through DealMgr(): none before StartDealMgr, none again after StopDealMgr.
 
+#include <functional>
+#include <map>
+#include <mutex>
 #include <string>
+#include <vector>
 
+#include "ext/trade/DealLotSize.h"
+#include "ext/trade/IAccountMgr.h"
 #include "ext/trade/ITSObject.h"
+#include "ext/trade/ITSRequest.h"
+#include "ext/trade/Order.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeRecords.h"
 
+class CEvent;
+
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
-// defaults stand when the user has none.
-struct TradeSetting {
+// defaults stand when the user has none. Callers that edit them work on a copy and assign it back.
+class CTradePriceSetting {
+ public:
+  // The market groups of the confirmation words: securities (deal types 0 and 5), futures (1 and 6), options
+  // (2 and 3), Hong Kong (4).
+  enum ConfirmGroup { kConfirmStock = 0, kConfirmFutures = 1, kConfirmOptions = 2, kConfirmHongKong = 3, kConfirmGroups };
+  // Bits of a confirmation word that send an order without the library's confirmation.
+  static constexpr int kConfirmSkipBits = 0x400 | 0x001;
+
   int loginNotice = 1;   // show the account notices after a trade login
   int tradeBarType = 0;  // 0: the per-server workers refresh holdings and trading dates
   int simType = 0;       // the simulated trade type that is on (0 none)
+  int openOrderMode = 0;
+  int confirm[kConfirmGroups] = {0, 0, 0, 0};
+  // What a click on a buy or sell quote field makes of the order's side, per market group: the side clicked,
+  // the other side (a click on the bid sells to it), or none.
+  enum ClickSide { kClickSideAsClicked = 0, kClickSideOpposite = 1, kClickSideNone = 2 };
+  int clickSide[kConfirmGroups] = {0, 0, 0, 0};
+
+  // The confirmation group of a deal type; -1 for a deal type that has none.
+  static int ConfirmGroupOf(int dealType);
+  // Whether an order of the deal type goes without the library's confirmation.
+  bool SkipsConfirmation(int dealType) const;
+};
+using TradeSetting = CTradePriceSetting;
+
+// A trade service as the trade views see it: its id, name, business mask and accounts (without passwords).
+struct TradeServiceData {
+  std::string tsid;
+  std::string name;
+  int serviceMask = 0;
+  std::vector<AccInfo> accounts;
+};
+
+// The trade library's default settings of a trade service: a record of 32-bit values the trade windows and
+// queries read by position. Every value is 0 until a service's trade configuration supplies them.
+struct TradeDefaultSetting {
+  static constexpr int kValueCount = 16;
+  // The value the open-positions query hands on (byte offset 44).
+  static constexpr int kPositionQueryValue = 11;
+  int values[kValueCount] = {};
 };
 
 class CDealMgr {
@@ -29,7 +75,9 @@ class CDealMgr {
   BOOL LoadSetting(const std::string& dataFolder);
   // Whether the settings came from the user's file.
   BOOL HasTradeSetting() const { return m_hasSetting; }
-  const TradeSetting& GetTradeSetting() const { return m_setting; }
+  // The user's settings, the defaults when the user has none; never null.
+  const CTradePriceSetting* GetTradeSetting() const { return &m_setting; }
+  void SetTradeSetting(const CTradePriceSetting& setting) { m_setting = setting; }
   BOOL IsTradeSimType(int type) const { return m_setting.simType == type && type != 0 ? TRUE : FALSE; }
   int GetTradeBarType() const { return m_setting.tradeBarType; }
 
@@ -38,6 +86,14 @@ class CDealMgr {
   static std::string Index2TSID(int index);
   // Makes the service at index the active one; FALSE (the active one unchanged) when there is none there.
   BOOL SetActService(int index);
+  // A service's HTML message of that number and name (an empty id: the active service): its page address, its
+  // HTML text and the size it is shown at (0 when not given). The service's entry in the server list holds it
+  // as named values: name (the HTML text), name + ".Url" and name + ".Size" ("width,height"). FALSE (all
+  // empty) without such a service or message.
+  BOOL GetHtmlTextMessage(const std::string& tsid, int messageId, const std::string& name, std::string* url,
+                          std::string* text, int* width, int* height) const;
+  // The default settings of a service (an empty id: the active one); FALSE (out zeroed) without such a service.
+  BOOL GetTradeDefaultSetting(const std::string& tsid, TradeDefaultSetting* out) const;
   // The active service's id; empty before one was made active.
   const std::string& GetActServiceTSID() const { return m_actTSID; }
   // The account record of an account trade query (ITSRequest::SetAccInfo) for a service's account:
@@ -45,6 +101,53 @@ class CDealMgr {
   // without a service or an id, or when a text does not fit its field: a cut id would ask about another account.
   static BOOL BuildRequestAccInfo(ITSObject* service, HVP_ACCOUNT_INFO* out, const char* accountId,
                                   const char* secondText, char code, int accountType);
+
+  // The program's login identity manager the library asks for default accounts and identities (not owned;
+  // null: none).
+  void SetAccMgrIF(IAccountMgr* accountMgr) { m_accountMgr = accountMgr; }
+  IAccountMgr* GetAccMgrIF() const { return m_accountMgr; }
+  // The library's lot sizes, for the trade-service plug-in (SetIHVLotSize).
+  IHVLotSize* GetLotSizeIF() { return &m_lotSize; }
+
+  // ---- services ----
+  // A new reference to the trade-service object of the service (the active one for an empty id); null when
+  // there is none. The caller releases it.
+  static ITSObject* GetTSObject(const std::string& tsid = std::string());
+  // The connection state of a service: 0 logged out, 1 changing, 2 logged in, 3 connected.
+  static int TradeConnState(const std::string& tsid);
+  // The service's data, read afresh from its trade-service object; null for an unknown id. Valid until the
+  // next call for the same service.
+  const TradeServiceData* GetTradeService(const std::string& tsid);
+  // The service's business mask (HV_SERVICE_* bits); 0 for an unknown service.
+  static int GetSupportMask(const std::string& tsid);
+  // The market codes ("TW", "TF", "HK") of the symbols the service trades.
+  static std::vector<std::string> GetSupportMarket(const std::string& tsid);
+  // Whether the service trades symbols of the symbol type.
+  static BOOL IsSupportedTradeSymbolType(const std::string& tsid, int symbolType);
+  // The footer of a trade view: the address and HTML text of the service's footer id; FALSE when it has none.
+  BOOL GetFooter(const std::string& tsid, int footerId, std::string* address, std::string* html) const;
+  int GetFooterHeight(int footerId) const;
+  // Drops the library's pending trade requests (a view changed or went): their answers reach nobody.
+  void CancelRequest();
+
+  // ---- orders ----
+  // Sets the order's trading date: the service's trading date of the order's kind (its symbol's sub-type),
+  // else today; an order dated after today is a pre-order (kOrderFlagPreOrder).
+  void GetOrderTDate(COrder* order) const;
+  // Asked before orders are sent unless the caller says not to: TRUE sends them. The order-entry views put the
+  // library's confirmation dialog here; without one a Yes/No question asks.
+  using ConfirmHook = std::function<BOOL(const std::vector<COrder*>& orders, HWND owner)>;
+  void SetConfirmHook(ConfirmHook hook) { m_confirm = std::move(hook); }
+  // Sends new orders (action kOrderActionNew) to their services (an order without a service id goes to the
+  // active one), one after the other, each through the proxy and the service's trade-service plug-in, and
+  // writes the broker's answer back into each order: a booked order gets its number, id, trading date and
+  // kOrderFlagAccepted; every order gets the answer's text. Stopped orders are not sent. The answers and
+  // refusals are shown to the user (owner). showOrders is set when an order was booked. Non-zero when every
+  // order was booked; 0 when the user declined, the service is not logged in, or an order was refused.
+  int SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrders, HWND owner, HWND caller,
+                BOOL noConfirm, int reserved);
+  // How long SendOrder waits for the broker's answer to one order.
+  static constexpr DWORD kOrderAnswerWaitMs = 30000;
 
   // ---- trade layouts ----
   // The broker's home group of a service: one "GroupDoc" element as the root, whose "DefaultHome" says whether it
@@ -57,10 +160,24 @@ class CDealMgr {
   static constexpr const char* kSettingFile = "TradeSetting.xml";
 
  private:
+  int SendOneOrder(COrder* order, HWND owner, std::string* report);
+  BOOL Confirm(const std::vector<COrder*>& orders, HWND owner) const;
+
   CTradeCenter m_tradeCenter;
-  TradeSetting m_setting;
+  CTradePriceSetting m_setting;
+  std::map<std::string, TradeServiceData> m_services;
+  ConfirmHook m_confirm;
+  struct PendingOrder {
+    ITSRequest* request;
+    CEvent* done;
+  };
+  std::mutex m_pendingMutex;
+  std::vector<PendingOrder> m_pending;
+  int m_nextClientId = 1;
   BOOL m_hasSetting = FALSE;
   std::string m_actTSID;
+  IAccountMgr* m_accountMgr = nullptr;
+  CDealLotSize m_lotSize;
 };
 
 // The library's deal manager; null while none is started.

@@ -70,6 +70,34 @@ class ITSResultTDate {
   virtual ~ITSResultTDate() = default;
 };
 
+// The broker's answers to an order request (HVPResult_Order), one per order sent.
+class ITSResultOrder {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetAnswerCount() = 0;
+  // FALSE for an index without an answer; otherwise whether the broker booked the order, with its number,
+  // trading date (yyyymmdd text) and id, and the answer's code and text.
+  virtual BOOL GetAnswer(int index, BOOL* booked, std::string* orderNo, std::string* tdate, std::string* oid,
+                         std::string* code, std::string* message) = 0;
+
+ protected:
+  virtual ~ITSResultOrder() = default;
+};
+
+// The rows of a holdings or open-positions query (HVPResult_QueryMyHolding, HVPResult_QueryHKMyHolding,
+// HVPResult_TFXQueryMyOI), in the order the server answered them.
+class ITSResultHolding {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetRowCount() = 0;
+  virtual BOOL GetRow(int index, HVP_HOLDING_ROW* out) = 0;
+
+ protected:
+  virtual ~ITSResultHolding() = default;
+};
+
 class ITSResultChangePwd {
  public:
   virtual ULONG AddRef() = 0;

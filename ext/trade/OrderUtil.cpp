@@ -3,6 +3,9 @@
 #include <cmath>
 #include <limits>
 
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
+
 namespace {
 
 // Far below a price step at any scale the trade library uses, far above the error of one multiplication.
@@ -19,4 +22,46 @@ long COrderUtil::Double2Long(double value) {
   if (rounded >= kHigh) return std::numeric_limits<long>::max();
   if (rounded <= kLow) return std::numeric_limits<long>::min();
   return static_cast<long>(rounded);
+}
+
+bool COrderUtil::FutureMID2TwoID(const std::string& id, std::string* leg1, std::string* leg2) {
+  leg1->clear();
+  leg2->clear();
+  const std::size_t dot = id.find('.');
+  if (dot == std::string::npos) return false;
+  const std::string codes = id.substr(0, dot);
+  const std::string market = id.substr(dot);
+  const std::size_t slash = codes.find('/');
+  if (slash == std::string::npos || slash == 0 || slash + 1 >= codes.size() ||
+      codes.find('/', slash + 1) != std::string::npos) {
+    return false;
+  }
+  *leg1 = codes.substr(0, slash) + market;
+  *leg2 = codes.substr(slash + 1) + market;
+  return true;
+}
+
+bool COrderUtil::MakeFutureMProdID(const std::string& leg1, const std::string& leg2, std::string* out) {
+  out->clear();
+  const std::size_t dot1 = leg1.find('.');
+  const std::size_t dot2 = leg2.find('.');
+  if (dot1 == std::string::npos || dot2 == std::string::npos || dot1 == 0 || dot2 == 0 ||
+      leg1.substr(dot1) != leg2.substr(dot2) || leg1.find('/') != std::string::npos ||
+      leg2.find('/') != std::string::npos) {
+    return false;
+  }
+  *out = leg1.substr(0, dot1) + "/" + leg2.substr(0, dot2) + leg1.substr(dot1);
+  return true;
+}
+
+char COrderUtil::GetTradeSetBS(int dealType, char clicked) {
+  if (clicked != kOrderSideBuy && clicked != kOrderSideSell) return kOrderSideNone;
+  const CDealMgr* deal = DealMgr();
+  const int group = CTradePriceSetting::ConfirmGroupOf(dealType);
+  if (deal == nullptr || group < 0) return clicked;
+  switch (deal->GetTradeSetting()->clickSide[group]) {
+    case CTradePriceSetting::kClickSideOpposite: return clicked == kOrderSideBuy ? kOrderSideSell : kOrderSideBuy;
+    case CTradePriceSetting::kClickSideNone: return kOrderSideNone;
+    default: return clicked;
+  }
 }

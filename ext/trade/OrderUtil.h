@@ -1,8 +1,20 @@
 #pragma once
 // Small helpers of the trade library's orders.
 
+#include <string>
+
 class COrderUtil {
  public:
+  // A two-leg futures product id is the two legs' codes joined by '/' before the market part
+  // ("TXFL4/TXFM4.TF"). Splits one into its legs' ids ("TXFL4.TF", "TXFM4.TF"); FALSE (legs cleared) for an id
+  // that is not one.
+  static bool FutureMID2TwoID(const std::string& id, std::string* leg1, std::string* leg2);
+  // Joins two legs of one market into their product id; FALSE (out cleared) when they are not of one market.
+  static bool MakeFutureMProdID(const std::string& leg1, const std::string& leg2, std::string* out);
+  // The side an order takes for a click on a buy ('B') or sell ('S') quote field of a deal type, as the user's
+  // trade settings say: as clicked, the other side, or none ('N'). Without settings, as clicked.
+  static char GetTradeSetBS(int dealType, char clicked);
+
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.
   static long Double2Long(double value);

@@ -1,13 +1,19 @@
 #include "ext/trade/StockMgr2.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/StockkeyPoolMgr.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxyConstants.h"
 
 namespace {
 
 constexpr const char* kStockMgr2Class = "VESKATradeStockMgr";
+
 
 std::unique_ptr<CStockMgr2>& TheStockMgr2() {
   static std::unique_ptr<CStockMgr2> mgr;
@@ -27,6 +33,9 @@ void StopStockMgr2() {
   if (TheStockMgr2()) TheStockMgr2()->Fini();
   TheStockMgr2().reset();
 }
+
+CStockMgr2::CStockMgr2() = default;
+CStockMgr2::~CStockMgr2() = default;
 
 BOOL CStockMgr2::Create(CWnd* parent, int) {
   if (GetSafeHwnd() != nullptr) return TRUE;
@@ -54,6 +63,10 @@ void CStockMgr2::RemoveNotifyWnd(HWND hwnd) {
 
 LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRADE_NOTIFY) {
+    // The trade centre asks again on order and fill events.
+    if (CDealMgr* deal = DealMgr()) {
+      deal->GetTradeCenter()->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
+    }
     // The payload lives only during the bridge's relay: every window gets it before this returns.
     const std::vector<HWND> windows = windows_;
     for (HWND hwnd : windows) {
@@ -66,4 +79,59 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);
+}
+
+CStockkeyPoolMgr& CStockMgr2::Pool() {
+  if (!pool_) pool_ = std::make_unique<CStockkeyPoolMgr>();
+  return *pool_;
+}
+
+CStockKey* CStockMgr2::AddPoolStockKey(const std::string& symbol, int) {
+  auto it = poolEntries_.find(symbol);
+  if (it != poolEntries_.end()) {
+    ++it->second.refs;
+    return Pool().FindPoolStockKey(symbol);
+  }
+  CStockKey* key = Pool().GetPoolStockKey(symbol);
+  if (key == nullptr) return nullptr;
+  PoolEntry entry;
+  entry.refs = 1;
+  entry.list = Pool().AddQuoteListWithData(symbol, 0, 0, 0);
+  poolEntries_[symbol] = entry;
+  return key;
+}
+
+CStockKey* CStockMgr2::GetPoolStockKey(const std::string& symbol) const {
+  if (!pool_ || poolEntries_.count(symbol) == 0) return nullptr;
+  return pool_->FindPoolStockKey(symbol);
+}
+
+BOOL CStockMgr2::DelPoolStockKey(const std::string& symbol) {
+  auto it = poolEntries_.find(symbol);
+  if (it == poolEntries_.end()) return FALSE;
+  if (--it->second.refs > 0) return TRUE;
+  if (it->second.list != 0) Pool().RemoveQuoteListWithData(it->second.list);
+  poolEntries_.erase(it);
+  Pool().RemovePoolStockKey(symbol);
+  return TRUE;
+}
+
+int CStockMgr2::GetPoolRefCount(const std::string& symbol) const {
+  auto it = poolEntries_.find(symbol);
+  return it == poolEntries_.end() ? 0 : it->second.refs;
+}
+
+double CStockMgr2::GetPriceNow(const std::string& symbol) {
+  if (!pool_ || poolEntries_.count(symbol) == 0) return 0;
+  CStockKey* key = pool_->FindPoolStockKey(symbol);
+  if (key == nullptr) return 0;
+  key->UpdateQuote();
+  for (int field : {kFieldLast, kFieldReference}) {
+    std::string text;
+    if (key->GetField(field) == kMissingInt) continue;
+    key->GetFieldString(field, text, 0);
+    const double price = std::atof(text.c_str());
+    if (price > 0) return price;
+  }
+  return 0;
 }

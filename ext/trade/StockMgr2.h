@@ -3,16 +3,23 @@
 // trade notifications and hands each, unchanged and at once, to the trade windows registered with it (they copy
 // what they keep). The library has one, reached through StockMgr(): none before StartStockMgr2.
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/ui/Wnd.h"
+
+class CStockKey;
+class CStockkeyPoolMgr;
 
 // Posted to the stock manager after a trade connect: the accounts changed.
 constexpr UINT WM_STOCKMGR2_ACCOUNTS = WM_USER + 355;
 
 class CStockMgr2 : public CWnd {
  public:
+  CStockMgr2();
+  ~CStockMgr2() override;
   // Creates the hidden window under the parent; FALSE when it cannot be made.
   BOOL Create(CWnd* parent, int mode);
   BOOL Init(const std::string& editionCode, const std::string& text1, const std::string& text2, int mode);
@@ -25,11 +32,32 @@ class CStockMgr2 : public CWnd {
   // How many account changes were posted to the manager since it was made.
   int GetAccountChanges() const { return accountChanges_; }
 
+  // ---- quote keys shared with the trade windows ----
+  // One key per symbol, set up and subscribed on the first add and kept while adds outnumber deletes. Add
+  // returns the key (null when the quote store does not know the symbol, which then holds no reference).
+  CStockKey* AddPoolStockKey(const std::string& symbol, int flag);
+  // The key while it is held; null otherwise.
+  CStockKey* GetPoolStockKey(const std::string& symbol) const;
+  // Gives one reference back; the last one unsubscribes and drops the key. FALSE for a symbol not held.
+  BOOL DelPoolStockKey(const std::string& symbol);
+  int GetPoolRefCount(const std::string& symbol) const;
+  // The symbol's last price (its reference price before the first trade), 0 when none is known or the key is
+  // not held.
+  double GetPriceNow(const std::string& symbol);
+
  protected:
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  struct PoolEntry {
+    int refs = 0;
+    int list = 0;  // the key's quote list in the pool
+  };
+  CStockkeyPoolMgr& Pool();
+
   std::string editionCode_;
+  std::unique_ptr<CStockkeyPoolMgr> pool_;
+  std::map<std::string, PoolEntry> poolEntries_;
   std::vector<HWND> windows_;
   int accountChanges_ = 0;
 };

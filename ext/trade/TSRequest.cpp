@@ -10,6 +10,19 @@
 #include "platform/core/Event.h"
 #include "plugins/certificate/ICAPlugin.h"
 
+bool IsAccountQuery(TSRequestKind kind) {
+  switch (kind) {
+    case TSRequestKind::QueryTrade:
+    case TSRequestKind::TfxQueryTrade:
+    case TSRequestKind::QueryHolding:
+    case TSRequestKind::HKQueryHolding:
+    case TSRequestKind::TfxQueryOI:
+      return true;
+    default:
+      return false;
+  }
+}
+
 CTSRequest::CTSRequest(TSRequestKind kind, ITSObject* service, const void* record, std::size_t size)
     : kind_(kind), service_(service), record_(static_cast<const BYTE*>(record), static_cast<const BYTE*>(record) + size) {
   if (service_ != nullptr) service_->AddRef();
@@ -18,6 +31,8 @@ CTSRequest::CTSRequest(TSRequestKind kind, ITSObject* service, const void* recor
 CTSRequest::~CTSRequest() {
   // Login and password records hold passwords: they do not stay behind in freed memory.
   if (!record_.empty()) OPENSSL_cleanse(record_.data(), record_.size());
+  // An account record may carry the trade password.
+  if (!account_.empty()) OPENSSL_cleanse(account_.data(), account_.size());
   if (result_ != nullptr) result_->Release();
   if (service_ != nullptr) service_->Release();
 }
@@ -186,12 +201,11 @@ std::string CTSRequest::GetSignArgument() {
 }
 
 BOOL CTSRequest::SetAccInfo(const HVP_ACCOUNT_INFO* account) {
-  if (account == nullptr || (kind_ != TSRequestKind::QueryTrade && kind_ != TSRequestKind::TfxQueryTrade)) {
-    return FALSE;
-  }
+  if (account == nullptr || !IsAccountQuery(kind_)) return FALSE;
   std::lock_guard<std::mutex> lock(mutex_);
   if (state_ != State::Created) return FALSE;
   const BYTE* bytes = reinterpret_cast<const BYTE*>(account);
-  record_.assign(bytes, bytes + sizeof(HVP_ACCOUNT_INFO));
+  if (!account_.empty()) OPENSSL_cleanse(account_.data(), account_.size());
+  account_.assign(bytes, bytes + sizeof(HVP_ACCOUNT_INFO));
   return TRUE;
 }

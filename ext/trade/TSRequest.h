@@ -11,7 +11,23 @@
 #include "ext/trade/ITSRequest.h"
 #include "ext/trade/ITSObject.h"
 
-enum class TSRequestKind { Login, Logout, ChangePwd, CASignCheck, TDate, QueryTrade, TfxQueryTrade };
+enum class TSRequestKind {
+  Login,
+  Logout,
+  ChangePwd,
+  CASignCheck,
+  TDate,
+  QueryTrade,
+  TfxQueryTrade,
+  QueryHolding,
+  HKQueryHolding,
+  TfxQueryOI,
+  Order,
+  TfxOrder
+};
+
+// Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).
+bool IsAccountQuery(TSRequestKind kind);
 
 class CTSRequest final : public ITSRequest {
  public:
@@ -33,6 +49,8 @@ class CTSRequest final : public ITSRequest {
   TSRequestKind GetKind() const { return kind_; }
   // The caller's record, as given to HVPRequest_*.
   const std::vector<BYTE>& GetRecord() const { return record_; }
+  // The account of an account query (HVP_ACCOUNT_INFO); empty until SetAccInfo.
+  const std::vector<BYTE>& GetAccount() const { return account_; }
   ITSObject* GetService() const { return service_; }
   // What a sign check sends besides its record: the sign string, the signature and serial number the plug-in
   // made of it, and the "%s|%d" text.
@@ -56,6 +74,7 @@ class CTSRequest final : public ITSRequest {
   const TSRequestKind kind_;
   ITSObject* service_;
   std::vector<BYTE> record_;
+  std::vector<BYTE> account_;
   std::mutex mutex_;
   State state_ = State::Created;
   HVP_NOTIFYPARAM notify_{};

@@ -117,6 +117,39 @@ class CTDateView final : public CDatedView<ITSResultTDate, TSTDateResultData> {
   std::int64_t GetServerTime() override { return data_.serverTime; }
 };
 
+class COrderView final : public CResultView<ITSResultOrder> {
+ public:
+  explicit COrderView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSOrderResultData>(result->GetPayload())) {}
+  int GetAnswerCount() override { return static_cast<int>(data_.answers.size()); }
+  BOOL GetAnswer(int index, BOOL* booked, std::string* orderNo, std::string* tdate, std::string* oid,
+                 std::string* code, std::string* message) override {
+    if (index < 0 || index >= GetAnswerCount()) return FALSE;
+    const TSOrderAnswer& answer = data_.answers[static_cast<std::size_t>(index)];
+    if (booked) *booked = answer.booked ? TRUE : FALSE;
+    if (orderNo) *orderNo = answer.orderNo;
+    if (tdate) *tdate = answer.tdate;
+    if (oid) *oid = answer.oid;
+    if (code) *code = answer.code;
+    if (message) *message = answer.message;
+    return TRUE;
+  }
+
+ private:
+  const TSOrderResultData& data_;
+};
+
+class CHoldingView final : public CResultView<ITSResultHolding> {
+ public:
+  explicit CHoldingView(CTSResult* result)
+      : CResultView(result), data_(std::get<TSHoldingResultData>(result->GetPayload())) {}
+  int GetRowCount() override { return static_cast<int>(data_.rows.size()); }
+  BOOL GetRow(int index, HVP_HOLDING_ROW* out) override { return ResultCopy(data_.rows, index, out); }
+
+ private:
+  const TSHoldingResultData& data_;
+};
+
 }  // namespace
 
 CTSResult* CTSResult::Create(int code, std::string errorCode, std::string description, Payload payload) {
@@ -158,4 +191,16 @@ ITSResultTDate* CreateTDateResultView(CTSResult* result) {
 ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result) {
   if (result == nullptr || !std::holds_alternative<TSSignCheckResultData>(result->GetPayload())) return nullptr;
   return new CSignCheckView(result);
+}
+
+ITSResultOrder* CreateOrderResultView(CTSResult* result) {
+  if (result == nullptr || !std::holds_alternative<TSOrderResultData>(result->GetPayload())) return nullptr;
+  return new COrderView(result);
+}
+
+ITSResultHolding* CreateHoldingResultView(CTSResult* result, int market) {
+  if (result == nullptr) return nullptr;
+  const auto* data = std::get_if<TSHoldingResultData>(&result->GetPayload());
+  if (data == nullptr || data->market != market) return nullptr;
+  return new CHoldingView(result);
 }

@@ -38,6 +38,13 @@ struct TSTDateResultData {
   std::vector<std::pair<int, HVP_ACCTDATEINFO>> accTdates;
 };
 
+// The rows of a holdings query and the market kind it asked about (1 securities, 2 futures and options,
+// 3 Hong Kong).
+struct TSHoldingResultData {
+  int market = 0;
+  std::vector<HVP_HOLDING_ROW> rows;
+};
+
 struct TSChangePwdResultData {
   bool refused = false;
   std::string code;
@@ -49,10 +56,25 @@ struct TSSignCheckResultData {
   std::string text;
 };
 
+// The broker's answer to one order: booked or refused, its number, date and id when booked, and the answer's
+// code and text.
+struct TSOrderAnswer {
+  bool booked = false;
+  std::string orderNo;
+  std::string tdate;
+  std::string oid;
+  std::string code;
+  std::string message;
+};
+
+struct TSOrderResultData {
+  std::vector<TSOrderAnswer> answers;
+};
+
 class CTSResult final : public ITSResult {
  public:
   using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData,
-                               TSTDateResultData>;
+                               TSTDateResultData, TSHoldingResultData, TSOrderResultData>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});
@@ -80,3 +102,6 @@ ITSResultLogin* CreateLoginResultView(CTSResult* result);
 ITSResultChangePwd* CreateChangePwdResultView(CTSResult* result);
 ITSResultCASignCheck* CreateSignCheckResultView(CTSResult* result);
 ITSResultTDate* CreateTDateResultView(CTSResult* result);
+ITSResultOrder* CreateOrderResultView(CTSResult* result);
+// The holdings view of a result of that market kind; null for another kind.
+ITSResultHolding* CreateHoldingResultView(CTSResult* result, int market);

@@ -32,4 +32,18 @@ class CTSTradeQuery {
                         TSResultData* rows);
   // What the plug-in is started with for a server: its pages' address and certificate file.
   static std::string InitText(const std::string& baseUrl, const std::string& caFile);
+
+  // One query of the plug-in: its market, command and the business mask it is asked under.
+  struct PluginQuery {
+    int market;
+    int command;
+    int mask;
+  };
+  // Asks the plug-in the service's entry names for one query about the account (blocking): null when the
+  // server answered (data then holds the answer's texts and typed rows), else the failed result (one
+  // reference). logName names the query in log lines.
+  static CTSResult* Ask(const PluginQuery& query, ITSObject* service, const HVP_ACCOUNT_INFO& account,
+                        const char* logName, TSResultData* data);
+  // A text of the plug-in's answer as the user reads it (the plug-in hands its texts over escaped).
+  static std::string AnswerText(const std::string& escaped);
 };

@@ -10,8 +10,10 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDeskWire.h"
+#include "ext/trade/TSOrderRequest.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
+#include "ext/trade/TSHoldingQuery.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
@@ -81,6 +83,22 @@ BOOL CTSWebChannel::ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::
   return TRUE;
 }
 
+void CTSWebChannel::SetHttpsPost(void* handle, const std::string& url, const std::string& caFile,
+                                 const std::string& form, long timeoutMs) {
+  CURL* curl = static_cast<CURL*>(handle);
+  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
+  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, HVP_CONNECT_TIMEOUT_MS);
+  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeoutMs);
+}
+
 CTSWebChannel::~CTSWebChannel() { Shutdown(); }
 
 int CTSWebChannel::Send(CTSRequest* request) {
@@ -88,10 +106,18 @@ int CTSWebChannel::Send(CTSRequest* request) {
   JoinFinished();
   request->AddRef();
   std::lock_guard<std::mutex> lock(mutex_);
+  ++busy_;
+  // A worker that waits for work takes the request; otherwise a new one starts with it, so no request ever
+  // waits behind another's post.
+  if (waiting_ > 0) {
+    --waiting_;
+    queue_.push_back(request);
+    work_.notify_one();
+    return 0;
+  }
   workers_.emplace_back();
   Worker* worker = &workers_.back();
-  ++busy_;
-  worker->thread = std::thread([this, request, worker] { Run(request, worker); });
+  worker->thread = std::thread([this, request, worker] { Work(request, worker); });
   return 0;
 }
 
@@ -110,7 +136,11 @@ BOOL CTSWebChannel::WaitIdle(DWORD timeoutMs) {
 }
 
 void CTSWebChannel::Shutdown() {
-  stopping_.store(true);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_.store(true);
+  }
+  work_.notify_all();
   std::list<Worker> workers;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -119,6 +149,8 @@ void CTSWebChannel::Shutdown() {
   for (Worker& worker : workers) {
     if (worker.thread.joinable()) worker.thread.join();
   }
+  std::lock_guard<std::mutex> lock(mutex_);
+  waiting_ = 0;
   stopping_.store(false);
 }
 
@@ -135,27 +167,64 @@ void CTSWebChannel::JoinFinished() {
   for (Worker& worker : finished) worker.thread.join();
 }
 
-void CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
+void CTSWebChannel::Work(CTSRequest* request, Worker* worker) {
+  while (request != nullptr) {
+    Run(request);
+    std::unique_lock<std::mutex> lock(mutex_);
+    ++waiting_;
+    const bool more = work_.wait_for(lock, std::chrono::milliseconds(kWorkerIdleMs),
+                                     [this] { return stopping_.load() || !queue_.empty(); });
+    if (more && !queue_.empty()) {
+      // Send counted this worker out of the waiting ones when it queued the request.
+      request = queue_.front();
+      queue_.pop_front();
+    } else {
+      --waiting_;
+      request = nullptr;
+    }
+  }
+  std::lock_guard<std::mutex> lock(mutex_);
+  worker->done = true;
+}
+
+void CTSWebChannel::Run(CTSRequest* request) {
   CTSResult* result = Post(request);
   request->Complete(result, result != nullptr && result->GetResultCode() != 0 ? result->GetDescription() : "");
   if (result != nullptr) result->Release();
   request->Release();
   std::lock_guard<std::mutex> lock(mutex_);
-  worker->done = true;
   --busy_;
   idle_.notify_all();
 }
 
 CTSResult* CTSWebChannel::Post(CTSRequest* request) {
-  // The account trade queries go through the service's trade-service plug-in, which posts on its own.
-  if (CTSTradeQuery::Serves(request->GetKind())) {
+  // The account queries go through the service's trade-service plug-in, which posts on its own.
+  if (IsAccountQuery(request->GetKind())) {
     HVP_ACCOUNT_INFO account{};
-    const std::vector<BYTE>& record = request->GetRecord();
+    const std::vector<BYTE>& record = request->GetAccount();
     if (record.size() != sizeof(account)) {
       return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
     }
     std::memcpy(&account, record.data(), sizeof(account));
-    return CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
+    CTSResult* result = CTSHoldingQuery::Serves(request->GetKind())
+                            ? CTSHoldingQuery::Run(request->GetKind(), request->GetService(), account)
+                            : CTSTradeQuery::Run(request->GetKind(), request->GetService(), account, nullptr);
+    // The copy may hold the trade password.
+    OPENSSL_cleanse(&account, sizeof(account));
+    return result;
+  }
+  // So do the orders.
+  if (CTSOrderRequest::Serves(request->GetKind())) {
+    HVP_ORDER_INFO order{};
+    const std::vector<BYTE>& record = request->GetRecord();
+    if (record.size() != sizeof(order)) {
+      return Failure(HVP_RESULT_NOT_SUPPORTED, HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);
+    }
+    std::memcpy(&order, record.data(), sizeof(order));
+    CTSResult* result = CTSOrderRequest::Run(request->GetKind(), request->GetService(), order);
+    // The copy may hold the trade password.
+    OPENSSL_cleanse(&order, sizeof(order));
+    return result;
   }
   const char* page = CTSDeskWire::PageOf(request->GetKind());
   ITSObject* service = request->GetService();
@@ -177,18 +246,8 @@ CTSResult* CTSWebChannel::Post(CTSRequest* request) {
   CURL* curl = curl_easy_init();
   Sink sink;
   curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded");
-  curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!caFile.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, caFile.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDS, form.c_str());
-  curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(form.size()));
+  SetHttpsPost(curl, url, caFile, form, HVP_POST_TIMEOUT_MS);
   curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, HVP_CONNECT_TIMEOUT_MS);
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, HVP_POST_TIMEOUT_MS);
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnAnswer);
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);

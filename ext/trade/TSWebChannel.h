@@ -2,12 +2,14 @@
 // The proxy's own channel to the trade servers: a login, logout or trading-date request becomes one https form
 // post to the server's login desk (libcurl, the server's certificate and name verified against the system's
 // store or the server's configured certificate file, as the trade-service plug-in does), run on a worker
-// thread of its own; the answer completes the request. A server that cannot be reached, answers with another
+// thread of its own (a worker that finished waits a while for the next request, so a busy trader's requests
+// do not each start a thread); the answer completes the request. A server that cannot be reached, answers with another
 // status or answers what cannot be read completes the request with a non-zero code and a description that
 // says so. A cancelled request's late answer reaches nobody (the request no longer takes a completion).
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <list>
 #include <mutex>
 #include <string>
@@ -38,23 +40,36 @@ class CTSWebChannel final : public ITSTransport {
 
   // Where a service's pages lie: "https://<server>/<path>/<page>"; empty (with the reason) when the configured
   // server names another scheme.
+  // How long a worker that finished waits for another request.
+  static constexpr int kWorkerIdleMs = 30000;
+
   static std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason);
   // The service's server block and the certificate file its server is verified with (empty: the system's
   // store); FALSE when the service has no configuration.
   static BOOL ReadEndpoint(ITSObject* service, HVP_SERVERINFO* info, std::string* caFile);
+  // Sets a libcurl easy handle up for a form post to url: https only, no redirects, the server's certificate
+  // and name verified (against caFile when given), the connect and whole-transfer time-outs. form must outlive
+  // the transfer.
+  static void SetHttpsPost(void* curl, const std::string& url, const std::string& caFile, const std::string& form,
+                           long timeoutMs);
 
  private:
   struct Worker {
     std::thread thread;
     bool done = false;
   };
-  void Run(CTSRequest* request, Worker* worker);
+  // A worker runs its first request, then takes queued ones until none comes for a while (or the channel stops).
+  void Work(CTSRequest* first, Worker* worker);
+  void Run(CTSRequest* request);
   CTSResult* Post(CTSRequest* request);
   void JoinFinished();
 
   mutable std::mutex mutex_;
   std::condition_variable idle_;
   std::list<Worker> workers_;
+  std::deque<CTSRequest*> queue_;
+  std::condition_variable work_;
+  int waiting_ = 0;  // workers waiting for work and not yet given any
   int busy_ = 0;
   std::atomic<bool> stopping_{false};
 };

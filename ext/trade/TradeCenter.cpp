@@ -29,11 +29,15 @@ int CTradeCenter::GetNotifyWndCount() const {
 int CTradeCenter::GetDealType(const CStockKey* key) const {
   if (key == nullptr) return kDealTypeNone;
   const CStockAttr& attr = key->GetAttr();
-  switch (attr.GetSymbolType()) {
+  return DealTypeOf(attr.GetSymbolType(), attr.GetSubType());
+}
+
+int CTradeCenter::DealTypeOf(int symbolType, int subType) {
+  switch (symbolType) {
     case kDealSymbolTypeStock:
       return kDealTypeStock;
     case kDealSymbolTypeFutures:
-      return attr.GetSubType() == kDealFuturesComboSubType ? kDealTypeFuturesCombo : kDealTypeFutures;
+      return subType == kDealFuturesComboSubType ? kDealTypeFuturesCombo : kDealTypeFutures;
     case kDealSymbolTypeOption:
       return kDealTypeOption;
     case kDealSymbolTypeEmerging:
@@ -83,6 +87,7 @@ void CTradeCenter::AddFill(const COrder& fill) {
 }
 
 void CTradeCenter::ClearQueryData() {
+  dayQuery_.Stop();
   {
     std::lock_guard lock(mutex_);
     orders_.clear();
@@ -92,9 +97,36 @@ void CTradeCenter::ClearQueryData() {
   Notify(kTradeQueryFills);
 }
 
+void CTradeCenter::SetQueryData(int start) {
+  if (start == 1) {
+    dayQuery_.Start();
+  } else {
+    dayQuery_.Stop();
+  }
+}
+
+void CTradeCenter::TakeDayData(const std::string& account, bool futures, std::vector<COrder> orders,
+                               std::vector<COrder> fills) {
+  auto ofQuery = [&](const COrder& r) {
+    const bool futuresRecord =
+        r.dealType == kDealTypeFutures || r.dealType == kDealTypeOption || r.dealType == kDealTypeFuturesCombo;
+    return r.account == account && (futures ? futuresRecord : r.dealType == kDealTypeStock);
+  };
+  {
+    std::lock_guard lock(mutex_);
+    orders_.erase(std::remove_if(orders_.begin(), orders_.end(), ofQuery), orders_.end());
+    fills_.erase(std::remove_if(fills_.begin(), fills_.end(), ofQuery), fills_.end());
+    for (COrder& order : orders) orders_.push_back(std::move(order));
+    for (COrder& fill : fills) fills_.push_back(std::move(fill));
+  }
+  // The day's query thread posts: a window's thread may be waiting for that thread to stop.
+  Notify(kTradeQueryOrders, true);
+  Notify(kTradeQueryFills, true);
+}
+
 // Sent without the lock (a window's handler reads the records back), to a snapshot of the windows: a window
 // that leaves meanwhile is skipped, and no other window is.
-void CTradeCenter::Notify(int kind) {
+void CTradeCenter::Notify(int kind, bool post) {
   std::vector<HWND> windows;
   {
     std::lock_guard lock(mutex_);
@@ -105,6 +137,10 @@ void CTradeCenter::Notify(int kind) {
       std::lock_guard lock(mutex_);
       if (std::find(windows_.begin(), windows_.end(), wnd) == windows_.end()) continue;
     }
-    if (::IsWindow(wnd)) ::SendMessage(wnd, WM_TRADECENTER_NOTIFY, static_cast<WPARAM>(kind), 0);
+    if (post) {
+      ::PostMessage(wnd, WM_TRADECENTER_NOTIFY, static_cast<WPARAM>(kind), 0);
+    } else if (::IsWindow(wnd)) {
+      ::SendMessage(wnd, WM_TRADECENTER_NOTIFY, static_cast<WPARAM>(kind), 0);
+    }
   }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The trade library's trade centre: it keeps the user's orders and fills of the day, hands copies of them out by
 // query kind, account, deal type and symbol, and tells the windows registered with it when they changed
-// (WM_TRADECENTER_NOTIFY, sent on each window's own thread). Orders and fills come in through UpdateOrder and
-// AddFill; the records, the registrations and the notifications may be touched from any thread.
+// (WM_TRADECENTER_NOTIFY, sent on each window's own thread; posted when a day's query answered). Orders and
+// fills come in through the day's query (SetQueryData), UpdateOrder and AddFill; the records, the
+// registrations and the notifications may be touched from any thread.
 
 #include <memory>
 #include <mutex>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeDayQuery.h"
+#include "ext/trade/TradeRecords.h"
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
@@ -31,6 +34,8 @@ class CTradeCenter {
   // The deal type of the key's symbol (DealConstants.h); kDealTypeNone without a key or for a symbol type the
   // trade library does not trade.
   int GetDealType(const CStockKey* key) const;
+  // The deal type of a symbol type and sub-type; kDealTypeNone for one the trade library does not trade.
+  static int DealTypeOf(int symbolType, int subType);
   // Replaces out with copies of the records of a query kind (kTradeQueryOrders, kTradeQueryFills) of the deal
   // type whose account and symbol match (an empty account or symbol matches any; symbols without case), in the
   // order they came. The caller owns the copies. Returns their number.
@@ -40,14 +45,31 @@ class CTradeCenter {
   void UpdateOrder(const COrder& order);
   // A fill: added after the others; the windows are told.
   void AddFill(const COrder& fill);
-  // Forgets every order and fill (a new trading day, a logout); the windows are told of both kinds.
+  // Forgets every order and fill (a new trading day, a logout); the windows are told of both kinds. A day's
+  // query under way is stopped.
   void ClearQueryData();
+  // 1: asks the trade servers the user is logged in to for the day's orders and fills of each securities and
+  // futures account (on a thread of its own; the windows are told as each account's answer comes in). 0: stops
+  // a query under way.
+  void SetQueryData(int start);
+  // TRUE once no day's query runs, FALSE after timeoutMs.
+  BOOL WaitQueryData(DWORD timeoutMs) { return dayQuery_.WaitIdle(timeoutMs); }
+  // The answer of an account's day query: its orders and fills of the market (securities, or futures and
+  // options) replace those the centre kept of it; the windows are told of both kinds.
+  void TakeDayData(const std::string& account, bool futures, std::vector<COrder> orders, std::vector<COrder> fills);
+  // Re-query on order and fill events: a trade notification of type 4 (an order changed) or 5 (a fill) makes
+  // the centre ask the servers for the day's orders and fills again; other types change nothing. TRUE when it
+  // asked.
+  BOOL OnTradeNotify(int type, const HVP_NOTIFY* payload);
 
  private:
-  void Notify(int kind);
+  // Sends to each registered window, or posts (post) when the caller is not a window's thread.
+  void Notify(int kind, bool post = false);
 
   mutable std::mutex mutex_;
   std::vector<HWND> windows_;
   std::vector<COrder> orders_;
   std::vector<COrder> fills_;
+  // Last: its thread ends before the records go.
+  CTradeDayQuery dayQuery_{this};
 };

@@ -1,9 +1,11 @@
 #include "ext/trade/TradeProxy.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <strings.h>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "ext/trade/TSObject.h"
 #include "ext/trade/ProxyLastError.h"
 #include "ext/trade/TSDateStore.h"
+#include "ext/trade/TSEventFollower.h"
 #include "ext/trade/TSPluginLoader.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
@@ -54,6 +57,8 @@ struct Proxy {
   CTSWebChannel channel;
   CTSDateStore dates;
   std::map<std::string, int> serviceTypes;
+  // One follower of the order and fill events per logged-in server.
+  std::map<std::string, std::unique_ptr<CTSEventFollower>> followers;
   bool hasLastError = false;
   int lastErrorType = 0;
   std::string lastErrorCode;
@@ -78,6 +83,51 @@ void PostNotify(int type, const HVP_NOTIFY& payload) {
     window = P().window;
   }
   P().notifies.Post(window, WM_TRADE_NOTIFY, type, &payload, sizeof(payload));
+}
+
+// A server's follower goes when it logs out (joined outside the proxy's lock: it posts through the proxy).
+void StopFollower(const std::string& tsid) {
+  std::unique_ptr<CTSEventFollower> follower;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    auto it = P().followers.find(tsid);
+    if (it == P().followers.end()) return;
+    follower = std::move(it->second);
+    P().followers.erase(it);
+  }
+  follower->Stop();
+}
+
+void StopAllFollowers() {
+  std::map<std::string, std::unique_ptr<CTSEventFollower>> followers;
+  {
+    std::lock_guard<std::mutex> lock(P().mutex);
+    followers.swap(P().followers);
+  }
+  for (auto& [tsid, follower] : followers) follower->Stop();
+}
+
+void StartFollower(const std::string& tsid) {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  if (!P().started || P().followers.count(tsid) != 0) return;
+  for (Server& server : P().servers) {
+    if (server.config.tsid != tsid) continue;
+    auto follower = std::make_unique<CTSEventFollower>(server.object, tsid, PostNotify);
+    follower->Start();
+    P().followers.emplace(tsid, std::move(follower));
+    return;
+  }
+}
+
+// What the servers' objects report: a server that logged in gets its event follower, one that logged out loses
+// it; everything goes on to the HVPInit window.
+void OnObjectNotify(int type, const HVP_NOTIFY& payload) {
+  if (type == HVP_NOTIFY_STATUS && payload.status.code == HVP_STATUS_STATE) {
+    const std::string tsid(payload.tsid, strnlen(payload.tsid, sizeof(payload.tsid)));
+    if (payload.status.flag == HVP_STATE_CONNECTED) StartFollower(tsid);
+    else if (payload.status.flag == HVP_STATE_DISCONNECTED) StopFollower(tsid);
+  }
+  PostNotify(type, payload);
 }
 
 void ReleaseServers(std::vector<Server>& servers) {
@@ -241,11 +291,12 @@ BOOL HVPInit(HWND window, const char* text, int) {
     KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPInit: %s", error.c_str());
   }
   std::vector<Server> old;
+  StopAllFollowers();
   {
     std::lock_guard<std::mutex> lock(P().mutex);
     old.swap(P().servers);
     for (const TradeServerConfig& config : configs) {
-      P().servers.push_back({config, new CTSObject(config, PostNotify)});
+      P().servers.push_back({config, new CTSObject(config, OnObjectNotify)});
     }
     P().window = window;
     P().started = true;
@@ -255,6 +306,7 @@ BOOL HVPInit(HWND window, const char* text, int) {
 }
 
 BOOL HVPFini() {
+  StopAllFollowers();
   std::vector<Server> servers;
   {
     std::lock_guard<std::mutex> lock(P().mutex);
@@ -353,6 +405,54 @@ BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out) {
   return MakeQuery(TSRequestKind::TfxQueryTrade, service, out);
 }
 
+BOOL HVPRequest_QueryMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::QueryHolding, service, out, record);
+}
+
+BOOL HVPRequest_QueryHKMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::HKQueryHolding, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryMyOI(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryOI, service, out, record);
+}
+
+namespace {
+
+BOOL MakeHoldingView(ITSResult* result, ITSResultHolding** out, int market) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  *out = CreateHoldingResultView(dynamic_cast<CTSResult*>(result), market);
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_STOCK);
+}
+
+BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_HK);
+}
+
+BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_FUTURES);
+}
+
+BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record) {
+  return MakeRequest(TSRequestKind::Order, service, out, record);
+}
+
+BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxOrder, service, out, record);
+}
+
+BOOL HVPResult_Order(ITSResult* result, ITSResultOrder** out) {
+  return MakeView(result, out, CreateOrderResultView);
+}
+
 BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out) {
   return MakeView(result, out, CreateTDateResultView);
 }
@@ -370,6 +470,16 @@ BOOL HVPResult_CASignCheck(ITSResult* result, ITSResultCASignCheck** out) {
 }
 
 // ---- Trade-service plug-in ---------------------------------------------------------------------------------
+
+namespace {
+
+std::atomic<IHVLotSize*> g_lotSize{nullptr};
+
+}  // namespace
+
+void SetIHVLotSize(IHVLotSize* lotSize) { g_lotSize.store(lotSize); }
+
+IHVLotSize* HVGetIHVLotSize() { return g_lotSize.load(); }
 
 BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
   if (out == nullptr) return FALSE;
@@ -543,4 +653,9 @@ std::vector<HVPendingNotify> HVTestPendingNotifies() {
   std::vector<HVPendingNotify> out;
   for (const auto& pending : P().notifies.GetPending()) out.push_back({pending.type, pending.handle});
   return out;
+}
+
+int HVTestFollowerCount() {
+  std::lock_guard<std::mutex> lock(P().mutex);
+  return static_cast<int>(P().followers.size());
 }

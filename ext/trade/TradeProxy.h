@@ -16,6 +16,7 @@
 #include "platform/core/WinTypes.h"
 
 class ICAPlugin;
+class IHVLotSize;
 class ITSObj;
 struct TSBitmap;
 
@@ -67,6 +68,21 @@ BOOL HVPResult_TDate(ITSResult* result, ITSResultTDate** out);
 // result carries the code and texts of the answer.
 BOOL HVPRequest_QueryTrade(ITSObject* service, ITSRequest** out);
 BOOL HVPRequest_TFX_QueryTrade(ITSObject* service, ITSRequest** out);
+// A new order (securities; futures and options), sent through the service's trade-service plug-in to the
+// server's order page. The account's trade password is taken from the service's account list (else the user
+// record). The result answers whether the broker booked it and with which number (HVPResult_Order).
+BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
+BOOL HVPRequest_TFX_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record);
+BOOL HVPResult_Order(ITSResult* result, ITSResultOrder** out);
+// The holdings of a securities or Hong Kong account and the open positions of a futures and options account,
+// asked through the service's trade-service plug-in like the trade queries (the account set on the request
+// before it starts). The typed results list the held symbols.
+BOOL HVPRequest_QueryMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record);
+BOOL HVPRequest_QueryHKMyHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record);
+BOOL HVPRequest_TFXQueryMyOI(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERYOI_INFO* record);
+BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out);
+BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out);
+BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out);
 
 // ---- Trading dates the program hands back --------------------------------------------------------------
 // Forgets a service's symbol-id and session maps.
@@ -94,6 +110,10 @@ TSBitmap* HVLoadBitmap(const char* tsid);
 BOOL HVGetLastError(int* type, std::string* code, std::string* description);
 
 // ---- Trade-service plug-in ---------------------------------------------------------------------------------
+// The trade library's lot sizes, handed on to the trade-service plug-in before each of its requests (null:
+// the plug-in keeps its own default). Not owned: it must outlive the proxy's use of it.
+void SetIHVLotSize(IHVLotSize* lotSize);
+IHVLotSize* HVGetIHVLotSize();
 // Loads the trade-service plug-in module (a bare name such as "tsVELT", or a path) from the program folder only
 // and asks its GetTSObject for the trade-service object; FALSE when the module is refused or fails.
 BOOL HVPGetTSPlugin(const char* module, ITSObj** out);

@@ -30,6 +30,11 @@ constexpr int HVP_STATE_CONNECTED = 2;
 // Status codes of a type-0 notification: 100 the connection state changed (its flag is the new state).
 constexpr int HVP_STATUS_STATE = 100;
 
+// Market kinds of accounts and of the holdings queries: securities, futures and options, Hong Kong.
+constexpr int HVP_MARKET_STOCK = 1;
+constexpr int HVP_MARKET_FUTURES = 2;
+constexpr int HVP_MARKET_HK = 3;
+
 // Kinds of configuration text (HVP_CONFIGTEXT::kind).
 constexpr int HVP_CONFIG_TEXT_NAME = 3;  // the display name
 
@@ -48,6 +53,7 @@ constexpr int HVP_CASIGNCHECK_SIZE = 512;
 constexpr int HVP_QUOTEACCINFO_SIZE = 8236;
 constexpr int HVP_TDATEINFO_SIZE = 2096;
 constexpr int HVP_ACCTDATEINFO_SIZE = 280;
+constexpr int HVP_ACCOUNT_INFO_SIZE = 1864;
 constexpr int HVP_NOTIFY_MAX_ORDERS = 6;
 
 // The trade-server list: a file of the program folder.
@@ -69,6 +75,12 @@ constexpr int HVP_CALL_BUSY = -3;
 inline constexpr const char* HVP_PAGE_LOGIN = "TradeLogin.aspx";
 inline constexpr const char* HVP_PAGE_LOGOUT = "TradeLogout.aspx";
 inline constexpr const char* HVP_PAGE_TDATE = "TradeDate.aspx";
+// The page of a trade server's order and fill events, which the proxy follows by long poll while the server is
+// logged in: how long the server may hold one poll, and how long the proxy waits before it polls again after a
+// failed poll.
+inline constexpr const char* HVP_PAGE_EVENTS = "TradeEvents.aspx";
+constexpr long HVP_EVENT_POLL_MS = 20000;
+constexpr long HVP_EVENT_RETRY_MS = 2000;
 // The configuration value naming the file of certificates a server is verified against (relative to the
 // program folder); without it the system's trust store applies.
 inline constexpr const char* HVP_CONFIG_CA_FILE = "CAFile";

@@ -244,12 +244,67 @@ struct HVP_TDATE {
 static_assert(sizeof(HVP_TDATE) == 32 && offsetof(HVP_TDATE, value) == 8 && offsetof(HVP_TDATE, lastDate) == 16 &&
               offsetof(HVP_TDATE, subType) == 24);
 
-// ---- The account trade queries (HVPRequest_QueryTrade, HVPRequest_TFX_QueryTrade) ------------------
-// The account a trade query asks about: the account id, the account's second text (its trade key), the
-// request's character code and the account type value the trade library keeps with it.
+// ---- The account queries (trade queries, holdings, open positions) ------------------------------------------
+// The account a query asks about, as the trade library and the holding handlers fill it: the user's id, the
+// account's trade id and trade key, the trade password (kept in memory only: never logged or written, wiped
+// with the record), the creator, the account type value, the request's character code and a session text.
 struct HVP_ACCOUNT_INFO {
-  char accountId[32];
-  char secondText[64];
-  char code;
-  int accountType;
+  char uid[256];
+  char tradeId[32];
+  char tradeKey[512];
+  char password[256];
+  char creator[256];
+  int type;
+  char cid;
+  char ssid[547];
+};
+static_assert(sizeof(HVP_ACCOUNT_INFO) == HVP_ACCOUNT_INFO_SIZE);
+static_assert(offsetof(HVP_ACCOUNT_INFO, tradeId) == 256 && offsetof(HVP_ACCOUNT_INFO, tradeKey) == 288 &&
+              offsetof(HVP_ACCOUNT_INFO, password) == 800 && offsetof(HVP_ACCOUNT_INFO, creator) == 1056 &&
+              offsetof(HVP_ACCOUNT_INFO, type) == 1312 && offsetof(HVP_ACCOUNT_INFO, cid) == 1316 &&
+              offsetof(HVP_ACCOUNT_INFO, ssid) == 1317);
+
+// The holdings query of securities and Hong Kong accounts: the date (yyyymmdd) and the quiet flag.
+struct HVP_QUERY_INFO2 {
+  int date;
+  int quiet;
+};
+
+// The open-positions query of futures and options accounts: the date (yyyymmdd) and five values handed on as
+// they stand.
+struct HVP_TFX_QUERYOI_INFO {
+  int date;
+  int values[5];
+};
+static_assert(sizeof(HVP_TFX_QUERYOI_INFO) == 24);
+
+// One row of a holdings or open-positions result: the market kind, the symbol and, for a futures or options
+// position, the second leg's symbol (empty for a single contract).
+struct HVP_HOLDING_ROW {
+  int market;
+  char symbol[69];
+  char symbol2[35];
+};
+static_assert(offsetof(HVP_HOLDING_ROW, symbol) == 4 && offsetof(HVP_HOLDING_ROW, symbol2) == 73);
+
+// ---- Orders (HVPRequest_Order, HVPRequest_TFX_Order) ---------------------------------------------------------
+// One new order as the trade library hands it to the proxy: the account it goes to, then the order in the
+// broker's terms (trade ids, not quote ids; the price as the text the broker is sent). Without a password in
+// the account record the proxy takes the account's trade password from the service's account list.
+struct HVP_ORDER_INFO {
+  HVP_ACCOUNT_INFO account;
+  int dealType;        // the order's deal type (DealConstants.h)
+  char symbol[32];     // the trade id of leg 1
+  char symbol2[32];    // the trade id of leg 2; empty for one leg
+  char side;           // 'B' or 'S'
+  char side2;          // the side of leg 2, or '\0'
+  char condition;      // 'R', 'I' or 'F'
+  char pad;
+  int priceType;       // the order's price type
+  char price[24];
+  char price2[24];
+  int quantity;        // in the broker's units (lots of whole-lot securities orders)
+  int tradeType;       // securities: the trade type; futures: the product type
+  int orderType;       // securities: the order type; futures: the open/close flag
+  char clientId[32];   // the library's own id of the order, echoed by the broker
 };

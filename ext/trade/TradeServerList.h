@@ -5,6 +5,9 @@
 //   <Server TSID="VESKA" Name="display name" Server="127.0.0.1:18080" Path="trade">
 //     <Value Name="WebLoginPath">https://host/path</Value>      named configuration texts
 //     <Text Kind="5">...</Text>                                  configuration texts by kind (3: the name)
+//     <Value Name="StartMessage">HTML</Value>                    an HTML message of the broker by name, with
+//     <Value Name="StartMessage.Url">https://...</Value>         its page address and the size it is shown at
+//     <Value Name="StartMessage.Size">400,300</Value>            (CDealMgr::GetHtmlTextMessage)
 //   </Server>
 // </TradeServers>
 //

@@ -56,3 +56,6 @@ BOOL HVTestWaitChannelIdle(DWORD timeoutMs);
 
 // Whether a switch is on (the proxy's objects ask it before each operation that can fail).
 bool HVTestIsFailing(HvOp op);
+
+// How many servers have an event follower running.
+int HVTestFollowerCount();

@@ -14,9 +14,10 @@ void CKeyBoardMap::SetOrderReturnClassSource(std::function<int()> source) { g_or
 
 int CKeyBoardMap::GetOrderReturnClass() { return g_orderReturnClass ? g_orderReturnClass() : kOrderReturnClassNone; }
 
-BOOL CKeyBoardMap::LoadKeyMap(int kind, int /*keyboardType*/) {
+BOOL CKeyBoardMap::LoadKeyMap(int kind, int keyboardType) {
   m_map.clear();
   m_kind = kind;
+  if (kind == kKeyMapKindKChart) return LoadKChartMap(keyboardType);
   if (kind == kKeyMapKindTick) {
     auto tickText = [](int code) { return std::string(1, kKeyMapTickPrefix) + std::to_string(code); };
     for (int code = kKeyMapTickKindFirst; code <= kKeyMapTickKindLast; ++code) m_map[tickText(code)] = code;
@@ -38,5 +39,18 @@ BOOL CKeyBoardMap::Lookup(const std::string& text, int& number) const {
     if (orderReturn == kOrderReturnClassNone || orderReturn == kOrderReturnClassNoMatch) return FALSE;
   }
   number = it->second;
+  return TRUE;
+}
+
+BOOL CKeyBoardMap::LoadKChartMap(int keyboardType) {
+  if (keyboardType != 0 && keyboardType != 1) return TRUE;  // an unknown variant leaves the map empty
+  const char prefix = keyboardType == 0 ? kKeyMapKChartPrefix0 : kKeyMapKChartPrefix1;
+  auto add = [&](const KeyMapCode& code) { m_map[std::string(1, prefix) + code.digits] = code.number; };
+  for (const KeyMapCode& code : kKeyMapKChartShared) add(code);
+  if (keyboardType == 0) {
+    for (const KeyMapCode& code : kKeyMapKChartType0) add(code);
+  } else {
+    for (const KeyMapCode& code : kKeyMapKChartType1) add(code);
+  }
   return TRUE;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CKeyBoardMap: turns a key text typed into a page (such as "*25") into a number the page window acts on.
-// Kind 1 is the page window's map of mode keys ("*25"); kind 4 the tick pane's commands ("/99"). The keyboard
-// type changes neither.
+// Kind 1 is the page window's map of mode keys ("*25"); kind 3 the K-chart pane's codes ("*84" or "/84", by the
+// keyboard type); kind 4 the tick pane's commands ("/99"). The keyboard type changes kinds 1 and 4 not.
 
 #include <functional>
 #include <map>
@@ -24,6 +24,8 @@ class CKeyBoardMap {
   static int GetOrderReturnClass();
 
  private:
+  BOOL LoadKChartMap(int keyboardType);
+
   int m_kind = 0;
   std::map<std::string, int, std::less<>> m_map;
 };

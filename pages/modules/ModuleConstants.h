@@ -128,3 +128,21 @@ constexpr int kKeyMapTickCodes[] = {71, 79, 99, 999};
 // End ("/98") goes back to the quote board (kind 2).
 constexpr int kKeyMapTickEndCode = 98;
 constexpr int kKeyMapTickEndKind = 2;
+// Kind 3: the K-chart pane's typed codes, "*nn" with keyboard type 0 and "/nn" with type 1; another keyboard
+// type has no map. The texts shared by both types, as two digits after the prefix, with their numbers.
+constexpr int kKeyMapKindKChart = 3;
+constexpr char kKeyMapKChartPrefix0 = '*';
+constexpr char kKeyMapKChartPrefix1 = '/';
+struct KeyMapCode {
+  const char* digits;
+  int number;
+};
+constexpr KeyMapCode kKeyMapKChartShared[] = {
+    {"07", 7},  {"08", 8},  {"09", 6},  {"84", 9},  {"83", 10}, {"85", 11}, {"82", 12}, {"81", 13},
+    {"80", 14}, {"79", 15}, {"78", 16}, {"77", 17}, {"76", 18}, {"75", 19}, {"74", 20}, {"73", 21},
+    {"71", 22}, {"72", 23}, {"86", 24}, {"87", 25}, {"88", 26}, {"89", 27}, {"90", 28}, {"91", 31},
+    {"00", 0},  {"01", 1},  {"05", 5}};
+// Keyboard type 0 only: the settings commands 2 to 4 under their own codes.
+constexpr KeyMapCode kKeyMapKChartType0[] = {{"02", 2}, {"03", 3}, {"04", 4}};
+// Keyboard type 1 only: the settings commands 2 to 4, the indicator titles (29) and the symbol search (30).
+constexpr KeyMapCode kKeyMapKChartType1[] = {{"28", 2}, {"32", 3}, {"27", 4}, {"23", 29}, {"26", 30}};

@@ -5,19 +5,28 @@
 
 namespace {
 
-// Entries are emptied, never erased, so a reference handed out by GetModeSettingsSheet stays valid.
-std::map<int, CPaneWnd::SheetFactory>& ModeSheets() {
-  static std::map<int, CPaneWnd::SheetFactory> sheets;
+// Entries are emptied, never erased, so a reference handed out by a getter stays valid.
+template <class Factory>
+std::map<int, Factory>& SheetTable() {
+  static std::map<int, Factory> sheets;
   return sheets;
+}
+
+template <class Factory>
+Factory ExchangeSheet(int mode, Factory factory) {
+  return std::exchange(SheetTable<Factory>()[mode], std::move(factory));
 }
 
 }  // namespace
 
 CPaneWnd::SheetFactory SetModeSettingsSheet(int mode, CPaneWnd::SheetFactory factory) {
-  CPaneWnd::SheetFactory& slot = ModeSheets()[mode];
-  CPaneWnd::SheetFactory before = std::move(slot);
-  slot = std::move(factory);
-  return before;
+  return ExchangeSheet(mode, std::move(factory));
 }
 
-const CPaneWnd::SheetFactory& GetModeSettingsSheet(int mode) { return ModeSheets()[mode]; }
+const CPaneWnd::SheetFactory& GetModeSettingsSheet(int mode) { return SheetTable<CPaneWnd::SheetFactory>()[mode]; }
+
+PagedSheetFactory SetModePagedSettingsSheet(int mode, PagedSheetFactory factory) {
+  return ExchangeSheet(mode, std::move(factory));
+}
+
+const PagedSheetFactory& GetModePagedSettingsSheet(int mode) { return SheetTable<PagedSheetFactory>()[mode]; }

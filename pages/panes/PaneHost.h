@@ -80,6 +80,9 @@ class IPaneMainFrame {
   // What the user typed for a symbol (an id, a code or a name), resolved to a symbol id; FALSE when it names
   // none.
   virtual BOOL ResolveSymbolInput(const std::string& /*text*/, std::string& /*id*/) { return FALSE; }
+  // The frame's alert inspector window, which lists the alerts of a symbol whose mark is clicked; null when the
+  // frame has none (the charts then show no alert marks).
+  virtual CWnd* GetAlertInspector() const { return nullptr; }
   // Stores a text for a numbered function and runs it.
   virtual void PostFunction(int /*code*/, const std::string& /*param*/) {}
   // Hides the frame's trade docking pane, docked or floating (through its status bar); a page that shows its

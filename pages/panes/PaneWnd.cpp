@@ -559,9 +559,10 @@ LRESULT CPaneWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (tool != nullptr && tool->GetSafeHwnd() != nullptr) tool->SendMessage(WM_CANCELMODE, 0, 0);
   }
   if (message == WM_CONTEXTMENU) {
-    ShowContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    OnPaneContextMenu(CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     return 0;
   }
+  if (message == WM_SYSKEYDOWN && OnPaneSysKeyDown(static_cast<UINT>(wParam))) return 0;
   if (message == WM_SETCURSOR) {
     HCURSOR cursor = nullptr;
     if (!GetPageCursor(&cursor)) cursor = LoadCursor(nullptr, IDC_ARROW);

@@ -104,6 +104,10 @@ class CPaneWnd : public CWnd {
   virtual void ActivateData(BOOL active);
   // Removes the clipboard items of the pane menu while the trade bar is in its state 1.
   virtual void OnPrepareContextMenu(CMenu* menu);
+  // WM_CONTEXTMENU at a screen point: the pane menu; a pane with a menu of its own shows that instead.
+  virtual void OnPaneContextMenu(CPoint screen) { ShowContextMenu(screen); }
+  // WM_SYSKEYDOWN: TRUE when the pane took the key (the default handling follows otherwise).
+  virtual BOOL OnPaneSysKeyDown(UINT /*key*/) { return FALSE; }
   // Whether the mode tool bar has a window (no pane's has).
   BOOL IsModeToolBarCreated() const;
   virtual void ApplySettings() {}

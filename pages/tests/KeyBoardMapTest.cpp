@@ -76,4 +76,39 @@ TEST_F(KeyBoardMapTest, KindFourMapsTheTickPanesCommands) {
   }
 }
 
+TEST_F(KeyBoardMapTest, KindThreeMapsTheKChartCodesByKeyboardType) {
+  const struct {
+    int keyboardType;
+    const char* text;
+    int number;  // -1: not in the map
+  } rows[] = {
+      {0, "*00", 0},  {0, "*02", 2},  {0, "*04", 4},  {0, "*05", 5},  {0, "*09", 6},  {0, "*07", 7},
+      {0, "*84", 9},  {0, "*83", 10}, {0, "*85", 11}, {0, "*82", 12}, {0, "*73", 21}, {0, "*71", 22},
+      {0, "*72", 23}, {0, "*90", 28}, {0, "*91", 31}, {0, "*06", -1}, {0, "*23", -1}, {0, "*26", -1},
+      {0, "*0", -1},  {0, "*5", -1},  {0, "/05", -1}, {0, "05", -1},  {0, "*28", -1},
+      {1, "/00", 0},  {1, "/01", 1},  {1, "/28", 2},  {1, "/32", 3},  {1, "/27", 4},  {1, "/05", 5},
+      {1, "/09", 6},  {1, "/08", 8},  {1, "/84", 9},  {1, "/90", 28}, {1, "/91", 31}, {1, "/23", 29},
+      {1, "/26", 30}, {1, "/02", -1}, {1, "/04", -1}, {1, "*05", -1}, {1, "/06", -1},
+  };
+  for (const auto& row : rows) {
+    CKeyBoardMap map;
+    ASSERT_TRUE(map.LoadKeyMap(3, row.keyboardType));
+    int number = -1;
+    EXPECT_EQ(map.Lookup(row.text, number) != FALSE, row.number >= 0) << row.keyboardType << " " << row.text;
+    EXPECT_EQ(number, row.number) << row.keyboardType << " " << row.text;
+  }
+}
+
+TEST_F(KeyBoardMapTest, KindThreeIsRefilledForAnotherTypeAndEmptyForAnUnknownOne) {
+  CKeyBoardMap map;
+  int number = -1;
+  ASSERT_TRUE(map.LoadKeyMap(3, 1));
+  EXPECT_TRUE(map.Lookup("/05", number));
+  ASSERT_TRUE(map.LoadKeyMap(3, 0));
+  EXPECT_FALSE(map.Lookup("/05", number));
+  EXPECT_TRUE(map.Lookup("*05", number));
+  map.LoadKeyMap(3, 2);
+  for (const char* text : {"*05", "/05", "*00", "/00", "/23"}) EXPECT_FALSE(map.Lookup(text, number)) << text;
+}
+
 }  // namespace

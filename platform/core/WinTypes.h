@@ -44,3 +44,13 @@ constexpr int GetBValue(COLORREF c) { return (c >> 16) & 0xFF; }
 constexpr WORD LOWORD(std::uintptr_t v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(std::uintptr_t v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }
 constexpr DWORD MAKELONG(WORD lo, WORD hi) { return static_cast<DWORD>(lo) | (static_cast<DWORD>(hi) << 16); }
+// number * numerator / denominator with a 64-bit product, rounded half away from zero; -1 for a zero denominator.
+constexpr int MulDiv(int number, int numerator, int denominator) {
+  if (denominator == 0) return -1;
+  const long long product = static_cast<long long>(number) * numerator;
+  const long long half = (denominator < 0 ? -denominator : denominator) / 2;
+  const bool negative = (product < 0) != (denominator < 0);
+  const long long magnitude = (product < 0 ? -product : product) + half;
+  const long long quotient = magnitude / (denominator < 0 ? -static_cast<long long>(denominator) : denominator);
+  return static_cast<int>(negative ? -quotient : quotient);
+}

@@ -15,7 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <QPalette>
+#include <tuple>
 
+#include "platform/ui/Font.h"
+#include "platform/ui/FontCache.h"
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/QtText.h"
 
@@ -27,6 +31,8 @@ struct DlgControlImpl {
   QPointer<QComboBox> combo;
   QPointer<QLabel> label;
   std::string pendingText;  // the text while there is no Qt control (message-only windows in a worker)
+  bool hasFont = false;
+  LOGFONT font;  // the font given with SetFont
 };
 
 namespace {
@@ -117,6 +123,70 @@ std::string CDlgControl::GetText() const {
   return m_ctl->pendingText;
 }
 
+namespace {
+
+QWidget* QtControlOf(const DlgControlImpl& ctl) {
+  if (ctl.line) return ctl.line;
+  if (ctl.text) return ctl.text;
+  if (ctl.combo) return ctl.combo;
+  if (ctl.button) return ctl.button;
+  if (ctl.label) return ctl.label;
+  return nullptr;
+}
+
+QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+}  // namespace
+
+BOOL CDlgControl::GetFont(LOGFONT* lf) const {
+  const QWidget* control = QtControlOf(*m_ctl);
+  if (lf == nullptr || control == nullptr) return FALSE;
+  if (m_ctl->hasFont) {
+    *lf = m_ctl->font;
+    return TRUE;
+  }
+  const QFont f = control->font();
+  *lf = LOGFONT{};
+  const int pixels = f.pixelSize() > 0 ? f.pixelSize()
+                                       : static_cast<int>(f.pointSizeF() * GetScreenLogPixelsY() / 72.0 + 0.5);
+  lf->lfHeight = -pixels;
+  lf->lfWeight = f.weight();
+  lf->lfItalic = f.italic() ? 1 : 0;
+  lf->lfUnderline = f.underline() ? 1 : 0;
+  lf->lfStrikeOut = f.strikeOut() ? 1 : 0;
+  lf->lfFaceName = f.family().toStdString();
+  return TRUE;
+}
+
+void CDlgControl::SetFont(const CFont* font, BOOL redraw) {
+  QWidget* control = QtControlOf(*m_ctl);
+  if (font == nullptr || control == nullptr) return;
+  LOGFONT lf;
+  font->GetLogFont(&lf);
+  control->setFont(ToQFont(lf, font->PointSize10(), control->font()));
+  m_ctl->hasFont = true;
+  m_ctl->font = lf;
+  if (redraw) control->update();
+}
+
+void CDlgControl::SetTextColors(COLORREF text, COLORREF background, COLORREF disabledText,
+                                COLORREF disabledBackground, BOOL transparent) {
+  QWidget* control = QtControlOf(*m_ctl);
+  if (control == nullptr) return;
+  QPalette palette = control->palette();
+  for (const auto& [group, fore, back] : {std::tuple{QPalette::Active, text, background},
+                                          std::tuple{QPalette::Inactive, text, background},
+                                          std::tuple{QPalette::Disabled, disabledText, disabledBackground}}) {
+    palette.setColor(group, QPalette::WindowText, ColorOf(fore));
+    palette.setColor(group, QPalette::ButtonText, ColorOf(fore));
+    palette.setColor(group, QPalette::Text, ColorOf(fore));
+    palette.setColor(group, QPalette::Window, ColorOf(back));
+  }
+  control->setPalette(palette);
+  control->setAutoFillBackground(transparent == FALSE);
+  control->update();
+}
+
 void CDlgControl::NotifyParent(WORD code) {
   CWnd* parent = GetParent();
   if (parent == nullptr || m_hWnd == nullptr) return;
@@ -125,7 +195,10 @@ void CDlgControl::NotifyParent(WORD code) {
 }
 
 void CEdit::WatchFocus(QWidget* control) {
-  control->installEventFilter(new EditFocusFilter(control, [this](WORD code) { NotifyParent(code); }));
+  control->installEventFilter(new EditFocusFilter(control, [this](WORD code) {
+    OnEditFocus(code == EN_SETFOCUS ? TRUE : FALSE);
+    NotifyParent(code);
+  }));
 }
 
 CWnd* GetFocusWnd() {

@@ -14,6 +14,8 @@
 #include "platform/ui/Wnd.h"
 
 struct DlgControlImpl;
+struct LOGFONT;
+class CFont;
 class QWidget;
 
 // The common part: the control's text and its creation from a template item.
@@ -26,6 +28,15 @@ class CDlgControl : public CWnd {
   BOOL CreateFromTemplate(const DlgItemTemplate& item, CWnd* parent);
   virtual void SetText(const std::string& text);
   virtual std::string GetText() const;
+  // The font the control shows its text in (WM_GETFONT and the font's LOGFONT): the one given with SetFont,
+  // else its dialog's. The height is negative, the character height in pixels. FALSE without a control.
+  BOOL GetFont(LOGFONT* lf) const;
+  // Shows the text in the font (WM_SETFONT; the description is copied, the caller keeps the CFont).
+  void SetFont(const CFont* font, BOOL redraw = TRUE);
+  // Paints the control in these colours (0x00BBGGRR): text and background while enabled, and while disabled.
+  // Transparent paints no background: the parent shows through around the text.
+  void SetTextColors(COLORREF text, COLORREF background, COLORREF disabledText, COLORREF disabledBackground,
+                     BOOL transparent);
 
  protected:
   // Builds the Qt control inside the window's widget; called once by CreateFromTemplate.
@@ -66,6 +77,9 @@ class CEdit : public CDlgControl {
 
  protected:
   void BuildControl(const DlgItemTemplate& item) override;
+  // The edit gained (TRUE) or lost the keyboard focus; called just before the parent hears EN_SETFOCUS or
+  // EN_KILLFOCUS. The default does nothing.
+  virtual void OnEditFocus(BOOL /*gained*/) {}
 
  private:
   // The parent hears EN_SETFOCUS and EN_KILLFOCUS of the Qt control.

@@ -2,6 +2,7 @@
 
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include "platform/ui/FontCache.h"
 
@@ -65,4 +66,11 @@ std::vector<std::string> GetScalableFontFamilies() {
   for (const QString& family : QFontDatabase::families())
     if (QFontDatabase::isScalable(family)) families.push_back(family.toStdString());
   return families;
+}
+
+int GetScreenLogPixelsY() {
+  constexpr int kDefaultLogPixels = 96;
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return kDefaultLogPixels;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? static_cast<int>(screen->logicalDotsPerInchY() + 0.5) : kDefaultLogPixels;
 }

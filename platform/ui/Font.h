@@ -54,6 +54,10 @@ class CFont {
   std::shared_ptr<FontCache> m_cache;
 };
 
+// The screen's logical pixels per inch (vertical), as GetDeviceCaps(LOGPIXELSY) of a screen DC gives it; 96
+// without a screen.
+int GetScreenLogPixelsY();
+
 // The font families the screen offers for drawing at any size (Windows' TrueType families), in the font
 // system's order; empty without a GUI application.
 std::vector<std::string> GetScalableFontFamilies();

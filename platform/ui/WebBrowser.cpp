@@ -13,6 +13,8 @@
 #include <QWebChannel>
 #include <QWebEnginePage>
 #include <QWebEngineScript>
+#include <QWebEngineHttpRequest>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineView>
 
@@ -56,12 +58,35 @@ QString ScriptString(const std::string& text) {
   return out + "\"";
 }
 
+// The view's page: while the control has a link handler, a followed link goes to it instead of loading.
+class LinkPage : public QWebEnginePage {
+ public:
+  LinkPage(const CWebBrowser::LinkHandler* handler, QObject* parent) : QWebEnginePage(parent), handler_(handler) {
+    // A link meant for a new window or tab (target=_blank, window.open) reaches the handler too.
+    QObject::connect(this, &QWebEnginePage::newWindowRequested, [this](QWebEngineNewWindowRequest& request) {
+      if (*handler_) (*handler_)(request.requestedUrl().toString(QUrl::FullyEncoded).toStdString());
+    });
+  }
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
+    const bool followed = type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted;
+    if (!followed || !*handler_) return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    (*handler_)(url.toString(QUrl::FullyEncoded).toStdString());
+    return false;
+  }
+
+ private:
+  const CWebBrowser::LinkHandler* handler_;
+};
+
 }  // namespace
 
 struct CWebBrowser::Impl {
   QPointer<QWebEngineView> view;
   QWebChannel* channel = nullptr;
   LoadHandler onLoad;
+  LinkHandler onLink;
 };
 
 CWebBrowser::CWebBrowser() : m_impl(std::make_unique<Impl>()) {}
@@ -77,9 +102,8 @@ BOOL CWebBrowser::CreateBrowser(CWnd* parent, UINT id, const CRect& rect) {
   auto* layout = new QVBoxLayout(widget);
   layout->setContentsMargins(0, 0, 0, 0);
   m_impl->view = new QWebEngineView(widget);
+  m_impl->view->setPage(new LinkPage(&m_impl->onLink, m_impl->view));
   layout->addWidget(m_impl->view);
-  m_impl->channel = new QWebChannel(m_impl->view->page());
-  m_impl->view->page()->setWebChannel(m_impl->channel);
   Impl* impl = m_impl.get();
   QObject::connect(m_impl->view, &QWebEngineView::loadFinished, [impl](bool ok) {
     if (impl->onLoad) impl->onLoad(ok ? TRUE : FALSE);
@@ -100,7 +124,21 @@ BOOL CWebBrowser::Navigate(const std::string& url) {
   return TRUE;
 }
 
+BOOL CWebBrowser::NavigateRequest(const std::string& url, const HttpHeaders& headers, const std::string& postData) {
+  const QUrl address(Q(url));
+  if (!m_impl->view || !address.isValid()) return FALSE;
+  QWebEngineHttpRequest request(address,
+                                postData.empty() ? QWebEngineHttpRequest::Get : QWebEngineHttpRequest::Post);
+  for (const auto& [name, value] : headers)
+    request.setHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
+  if (!postData.empty()) request.setPostData(QByteArray::fromStdString(postData));
+  m_impl->view->load(request);
+  return TRUE;
+}
+
 void CWebBrowser::SetLoadHandler(LoadHandler handler) { m_impl->onLoad = std::move(handler); }
+
+void CWebBrowser::SetLinkHandler(LinkHandler handler) { m_impl->onLink = std::move(handler); }
 
 std::string CWebBrowser::GetTitle() const { return m_impl->view ? m_impl->view->title().toStdString() : std::string(); }
 
@@ -108,6 +146,11 @@ BOOL CWebBrowser::SetBridge(const std::string& name, BridgeHandler handler) {
   if (!m_impl->view || name.empty()) return FALSE;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_') return FALSE;  // a script identifier only
+  // The channel comes with the first bridge: a page of a control without one gets no transport to the program.
+  if (m_impl->channel == nullptr) {
+    m_impl->channel = new QWebChannel(m_impl->view->page());
+    m_impl->view->page()->setWebChannel(m_impl->channel);
+  }
   auto* object = new BridgeObject(std::move(handler));
   object->setParent(m_impl->channel);
   m_impl->channel->registerObject(Q(name), object);

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
@@ -23,14 +25,24 @@ class CWebBrowser : public CWnd {
   // load handler says how (TRUE: loaded).
   BOOL LoadHtml(const std::string& html, const std::string& baseUrl = std::string());
   BOOL Navigate(const std::string& url);
+  // Opens an address with request headers; with post data the request is a POST carrying it.
+  using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+  BOOL NavigateRequest(const std::string& url, const HttpHeaders& headers, const std::string& postData);
   using LoadHandler = std::function<void(BOOL loaded)>;
   void SetLoadHandler(LoadHandler handler);
   std::string GetTitle() const;
 
   // The script bridge: an object the page's scripts reach as window.<name> once the page has loaded; each
-  // call(method, argument) of the page reaches the handler on the window's thread.
+  // call(method, argument) of the page reaches the handler on the window's thread. Pages of a control that
+  // never sets one get no channel to the program at all.
   using BridgeHandler = std::function<void(const std::string& method, const std::string& argument)>;
   BOOL SetBridge(const std::string& name, BridgeHandler handler);
+
+  // Links the user follows (a click, a form, a script opening a window or a new tab): while a handler is set
+  // the view never goes there itself; the handler gets the address instead. Loads asked by the program
+  // (LoadHtml, Navigate) and the page's own frames are not links. An empty function lets links load again.
+  using LinkHandler = std::function<void(const std::string& url)>;
+  void SetLinkHandler(LinkHandler handler);
 
   // Runs a script in the page; done receives its result as text (empty for none).
   BOOL RunScript(const std::string& script, std::function<void(const std::string& result)> done);

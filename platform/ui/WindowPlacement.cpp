@@ -55,3 +55,27 @@ BOOL ScreenToClient(HWND hwnd, CPoint* point) { return MapPoint(hwnd, point, -1)
 BOOL ClientToScreen(HWND hwnd, CPoint* point) { return MapPoint(hwnd, point, +1); }
 BOOL ScreenToClient(HWND hwnd, CRect* rect) { return MapRect(hwnd, rect, -1); }
 BOOL ClientToScreen(HWND hwnd, CRect* rect) { return MapRect(hwnd, rect, +1); }
+
+BOOL SetWindowTopMost(HWND hwnd, BOOL topMost) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr || !widget->isWindow()) return FALSE;
+  const bool shown = widget->isVisible();
+  // Changing a window flag hides the window: show it again as it was.
+  widget->setWindowFlag(Qt::WindowStaysOnTopHint, topMost != FALSE);
+  if (shown) widget->show();
+  return TRUE;
+}
+
+BOOL IsWindowTopMost(HWND hwnd) {
+  QWidget* widget = ScreenWidget(hwnd);
+  return widget != nullptr && widget->isWindow() && widget->windowFlags().testFlag(Qt::WindowStaysOnTopHint)
+             ? TRUE
+             : FALSE;
+}
+
+BOOL BringWindowToTop(HWND hwnd) {
+  QWidget* widget = ScreenWidget(hwnd);
+  if (widget == nullptr) return FALSE;
+  widget->window()->raise();
+  return TRUE;
+}

@@ -22,3 +22,10 @@ BOOL ScreenToClient(HWND hwnd, CPoint* point);
 BOOL ClientToScreen(HWND hwnd, CPoint* point);
 BOOL ScreenToClient(HWND hwnd, CRect* rect);
 BOOL ClientToScreen(HWND hwnd, CRect* rect);
+
+// Keeps a top-level window above the windows that are not top-most (SetWindowPos with HWND_TOPMOST) or lets it
+// go back among them; a shown window stays shown. FALSE for a gone, child or message-only window.
+BOOL SetWindowTopMost(HWND hwnd, BOOL topMost);
+BOOL IsWindowTopMost(HWND hwnd);
+// Raises a top-level window above its siblings; FALSE for a gone or message-only window.
+BOOL BringWindowToTop(HWND hwnd);

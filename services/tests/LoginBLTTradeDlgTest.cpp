@@ -1,9 +1,13 @@
 // The trade login dialog driven by control ids on the offscreen platform with the real bridge and proxy:
-// refused input, the login method fields and options, and a failed login that leaves the remembered id and
-// password as they were.
+// refused input, the login method fields and options, a failed login that leaves the remembered id and
+// password as they were, and logins over https to the simulated broker: the finish, and each failure a login
+// meets followed by a retry in the same dialog.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "config/UserSettings.h"
@@ -19,6 +23,13 @@
 #include "services/MgrHV2.h"
 #include "services/TradeSvcAccountVector.h"
 #include "services/TradeSvcKvc2.h"
+#include "services/TradeLoginConstants.h"
+#include "services/tests/TestServiceHost.h"
+#include "services/tests/TradeLoginTestSupport.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeRecords.h"
+#include "platform/ui/Messages.h"
+#include "sim/broker/SimBroker.h"
 
 namespace {
 
@@ -150,9 +161,12 @@ TEST_F(LoginBLTTradeDlgTest, AFailedLoginPutsTheRememberedIdAndPasswordBackAndLe
     Type(dlg, CLoginBLTTradeDlg::kPasswordEditId, "newpw1");
     Click(dlg, IDOK);
     EXPECT_TRUE(dlg.IsModalRunning());
+    // The request's line, then the failure's text.
     std::string status = dlg.GetDlgItemText(CLoginBLTTradeDlg::kStatusId);
-    EXPECT_FALSE(status.empty());
-    EXPECT_EQ(status, bridge_.GetLastError().empty() ? LoadString(37047) : bridge_.GetLastError());
+    const std::string failure = bridge_.GetLastError().empty() ? LoadString(37047) : bridge_.GetLastError();
+    EXPECT_EQ(status.rfind(LoadString(37080), 0), 0u) << status;
+    EXPECT_GT(status.size(), failure.size());
+    EXPECT_EQ(status.substr(status.size() - failure.size()), failure);
     EXPECT_EQ(dlg.GetDlgItemText(CLoginBLTTradeDlg::kLoginIdEditId), "b22****789-2");
     EXPECT_EQ(dlg.GetDlgItem(IDOK)->GetWindowText(), LoadString(37074));
     EXPECT_TRUE(dlg.GetDlgItem(IDCANCEL)->IsWindowEnabled());
@@ -164,6 +178,231 @@ TEST_F(LoginBLTTradeDlgTest, AFailedLoginPutsTheRememberedIdAndPasswordBackAndLe
   EXPECT_EQ(t.pidPwd, "oldpw");
   EXPECT_EQ(t.idSuffix, "");
   ASSERT_EQ(g_pTradeSvcAccounts->Find("VESKA")->GetUserCount(), 0);  // no account kept
+}
+
+// ---- Logins over https to the simulated broker ------------------------------------------------------------
+
+class LoginBLTTradeDlgWireTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    StartTradeLoginTest(dir_.path());
+    if (HasFatalFailure()) return;
+    user_.loginId = "A123456789";
+    user_.password = "pw12";
+    user_.uid = "A123456789";
+    user_.accounts = {{1, "9801234", "key1", "王小明", "", 0, 500000, false, ""},
+                      {2, "F000123", "key2", "王小明", "", 0, 0, false, ""}};
+    sim_.LoginDesk().AddUser(user_);
+    ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
+    dir_.Write(HVP_SERVER_FILE, StrFormat("<TradeServers><Server TSID=\"SIMB\" Name=\"模擬券商\" "
+                                          "Server=\"127.0.0.1:%d\" Path=\"trade\"><Value Name=\"CAFile\">%s</Value>"
+                                          "</Server></TradeServers>",
+                                          sim_.Port(), VK_TEST_CERT));
+    // The remembered id and password differ from the typed ones: a failure must put these back.
+    saved_ = GetUserSettings().TradeLogin();
+    CTradeLoginSettings& trade = GetUserSettings().TradeLogin();
+    trade = CTradeLoginSettings();
+    trade.method = kTradeMethodPID;
+    trade.pid = "A123456789";
+    trade.pidPwd = "oldpw1";
+    trade.remPID = 1;
+    trade.keepPass = 1;
+    ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
+    ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
+    ASSERT_TRUE(bridge_.InitPos(&parent_));
+    ASSERT_TRUE(bridge_.GetServer(0)->InitTSObject(&bridge_));
+  }
+  void TearDown() override {
+    GetUserSettings().TradeLogin() = saved_;
+    bridge_.TermPre();
+    parent_.DestroyWindow();
+    sim_.Stop();
+    EndTradeLoginTest();
+  }
+
+  int Run(CLoginBLTTradeDlg& dlg, const std::function<void(CLoginBLTTradeDlg&)>& act) {
+    ResponderScope scope([&](const ModalRequest& request) {
+      if (request.kind == ModalRequest::Kind::MessageBox) {
+        messages_.push_back(request.text);
+        return IDOK;
+      }
+      auto* d = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog);
+      EXPECT_NE(d, nullptr);
+      if (d != nullptr) act(*d);
+      return d != nullptr && !d->IsModalRunning() ? d->GetEndResult() : IDCANCEL;
+    });
+    return static_cast<int>(dlg.DoModal());
+  }
+  static void LogIn(CLoginBLTTradeDlg& dlg, const std::string& password, const std::string& id = "a123456789") {
+    dlg.GetDlgItemAs<CEdit>(CLoginBLTTradeDlg::kLoginIdEditId)->TypeText(id);
+    dlg.GetDlgItemAs<CEdit>(CLoginBLTTradeDlg::kPasswordEditId)->TypeText(password);
+    dlg.GetDlgItemAs<CButton>(IDOK)->Click();
+  }
+  int ObjectAccounts() {
+    ITSObject* object = bridge_.GetServerTSObject(0);
+    return object != nullptr ? object->GetAccountCount() : 0;
+  }
+  static std::string LastStatusLine(const CLoginBLTTradeDlg& dlg) {
+    std::string status = dlg.GetDlgItemText(CLoginBLTTradeDlg::kStatusId);
+    size_t end = status.find_last_of("\r\n");
+    return end == std::string::npos ? status : status.substr(end + 1);
+  }
+
+  TempDir dir_;
+  SimLoginUser user_;
+  CSimBroker sim_{""};
+  TradeLoginParentWnd parent_;
+  CMgrHV2 bridge_;
+  CTradeLoginSettings saved_;
+  std::vector<std::string> messages_;
+};
+
+// Outside a trade edition an accepted login finishes at once: state 2, the login account kept, IDOK; an
+// account that must change its password first stops the finish with the login not done.
+TEST_F(LoginBLTTradeDlgWireTest, AnAcceptedLoginFinishesWithState2AndTheLoginAccount) {
+  SimLoginUser changing = user_;
+  changing.loginId = changing.uid = "B123456789";
+  changing.accounts[0].changePwd = 1;
+  sim_.LoginDesk().AddUser(changing);
+  for (int mustChange : {0, 1}) {
+    SCOPED_TRACE(mustChange);
+    CLoginBLTTradeDlg dlg(bridge_, 0);
+    EXPECT_EQ(Run(dlg, [&](CLoginBLTTradeDlg& d) { LogIn(d, "pw12", mustChange ? "b123456789" : "a123456789"); }),
+              IDOK);
+    EXPECT_EQ(dlg.GetLoginDone(), mustChange ? 0 : 1);
+    EXPECT_TRUE(messages_.empty()) << messages_.front();
+    EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_CONNECTED);
+    EXPECT_EQ(ObjectAccounts(), 2);
+    const AccInfo* account = bridge_.GetLoginAccount(0);
+    ASSERT_NE(account, nullptr);
+    EXPECT_STREQ(account->tradeId, "9801234");
+    EXPECT_EQ(GetUserSettings().TradeLogin().pidPwd, "pw12");
+
+    ASSERT_EQ(bridge_.Connect(0, FALSE, TRUE), 1);
+    EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
+    EXPECT_EQ(bridge_.GetLoginAccount(0), nullptr);
+    EXPECT_EQ(ObjectAccounts(), 0);
+    ASSERT_TRUE(HVTestWaitChannelIdle(10000));
+  }
+}
+
+// Each failure ends with its text in the status box and a message, the dialog idle, state 0, no account kept
+// and the remembered id and password as they were; a retry in the same dialog then succeeds.
+TEST_F(LoginBLTTradeDlgWireTest, EachFailureLeavesTheDialogIdleAndARetrySucceeds) {
+  enum class Kind { WrongPassword, BrokerStopped, NoAnswer, UserStop };
+  struct Row {
+    const char* name;
+    Kind kind;
+    std::string text;  // the status and message text; empty: any text
+  };
+  const Row rows[] = {
+      {"wrong password", Kind::WrongPassword, ""},
+      {"broker stopped", Kind::BrokerStopped, ""},
+      {"no answer", Kind::NoAnswer, LoadString(IDS_HV_LOGIN_NO_ANSWER)},
+      {"the user's stop", Kind::UserStop, LoadString(IDS_HV_LOGIN_STOPPED)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    messages_.clear();
+    const int port = sim_.Port();
+    if (row.kind == Kind::BrokerStopped) sim_.Stop();
+    if (row.kind == Kind::NoAnswer || row.kind == Kind::UserStop)
+      sim_.LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, true);
+    if (row.kind == Kind::NoAnswer) CRequestTracker::SetTimeUnitMs(2);
+    CLoginBLTTradeDlg dlg(bridge_, 0);
+    int result = Run(dlg, [&](CLoginBLTTradeDlg& d) {
+      std::thread click;
+      if (row.kind == Kind::UserStop) {
+        // The user clicks the button again while the login waits for its answer.
+        const HWND hwnd = d.GetSafeHwnd();
+        click = std::thread([this, hwnd] {
+          for (int i = 0; i < 2000 && sim_.HeldCount() == 0; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+          ::PostMessage(hwnd, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+        });
+      }
+      LogIn(d, row.kind == Kind::WrongPassword ? "bad12" : "pw12");
+      if (click.joinable()) click.join();
+      CRequestTracker::SetTimeUnitMs(0);
+      ASSERT_TRUE(d.IsModalRunning());
+      const std::string text = LastStatusLine(d);
+      EXPECT_FALSE(text.empty());
+      if (!row.text.empty()) EXPECT_EQ(text, row.text);
+      EXPECT_EQ(messages_, std::vector<std::string>{text});
+      EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowText(), LoadString(37074));
+      EXPECT_TRUE(d.GetDlgItem(IDCANCEL)->IsWindowEnabled());
+      EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
+      EXPECT_EQ(ObjectAccounts(), 0);
+      EXPECT_EQ(g_pTradeSvcAccounts->GetUserCount("SIMB"), 0);
+      EXPECT_EQ(bridge_.GetLoginAccount(0), nullptr);
+      EXPECT_EQ(GetUserSettings().TradeLogin().pid, "A123456789");
+      EXPECT_EQ(GetUserSettings().TradeLogin().pidPwd, "oldpw1");
+      if (row.kind == Kind::NoAnswer || row.kind == Kind::UserStop) {
+        // The late answer changes nothing.
+        sim_.LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, false);
+        sim_.ReleaseHeld();
+        EXPECT_TRUE(HVTestWaitChannelIdle(10000));
+        EXPECT_EQ(ObjectAccounts(), 0);
+        EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
+      }
+      if (row.kind == Kind::BrokerStopped) ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY, port));
+      LogIn(d, "pw12");
+      EXPECT_FALSE(d.IsModalRunning());
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_CONNECTED);
+    EXPECT_EQ(ObjectAccounts(), 2);
+    ASSERT_EQ(bridge_.Connect(0, FALSE, TRUE), 1);
+    ASSERT_TRUE(HVTestWaitChannelIdle(10000));
+    GetUserSettings().TradeLogin().pidPwd = "oldpw1";
+  }
+}
+
+// A trade edition whose login service cannot take the trade identity: its message, the server disconnected (its
+// accounts gone, the broker told), the dialog idle and the remembered id and password back.
+TEST_F(LoginBLTTradeDlgWireTest, ATradeEditionWhoseLoginServiceCannotBeAskedKeepsNothing) {
+  struct TradeEditionHost : TestServiceHost {
+    bool IsTradeEdition() const override { return true; }
+  } host;
+  bridge_.SetHost(&host);
+  CLoginBLTTradeDlg dlg(bridge_, 0);  // given no login service
+  Run(dlg, [&](CLoginBLTTradeDlg& d) {
+    LogIn(d, "pw12");
+    EXPECT_TRUE(d.IsModalRunning());
+    EXPECT_EQ(messages_, std::vector<std::string>{LoadString(37077)});
+    EXPECT_EQ(d.GetDlgItem(IDOK)->GetWindowText(), LoadString(37074));
+    EXPECT_EQ(bridge_.TradeConnState(0), HVP_STATE_DISCONNECTED);
+    EXPECT_EQ(ObjectAccounts(), 0);
+    EXPECT_EQ(g_pTradeSvcAccounts->GetUserCount("SIMB"), 0);
+    EXPECT_EQ(GetUserSettings().TradeLogin().pidPwd, "oldpw1");
+  });
+  ASSERT_TRUE(HVTestWaitChannelIdle(10000));
+  EXPECT_EQ(sim_.LoginDesk().Logouts().size(), 1u);
+  bridge_.SetHost(nullptr);
+}
+
+TEST(LoginBLTTradePermitConfigTest, TheServiceSettingsGiveTheListAndTheServer) {
+  struct Case {
+    const char* text;
+    const char* list;
+    const char* server;
+  };
+  const Case cases[] = {
+      {"", "", ""},
+      {"<YVPermitCheck><PermitCheck>MIT,YVAPI</PermitCheck><PermitServer>http://host/p/c.aspx</PermitServer>"
+       "</YVPermitCheck>",
+       "MIT,YVAPI", "host/p/c.aspx"},
+      {"<YVPermitCheck PermitCheck=\"\" PermitServer=\"HTTP://h/x\"/>", "", "h/x"},
+      {"<YVPermitCheck><PermitCheck>MIT</PermitCheck></YVPermitCheck>", "MIT", "NULL"},
+      {"not xml", "NULL", "NULL"},
+  };
+  for (const Case& c : cases) {
+    std::string list = "x";
+    std::string server = "y";
+    CLoginBLTTradeDlg::ParsePermitConfig(c.text, list, server);
+    EXPECT_EQ(list, c.list) << c.text;
+    EXPECT_EQ(server, c.server) << c.text;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
 #include "services/tests/MgrKvsTestFixture.h"
 
 namespace {
@@ -227,6 +229,42 @@ TEST_F(MgrKvsNotifyTest, AcceptedLoginCopiesTheLoginInformation) {
   EXPECT_EQ(GetUserSettings().ExchID(), "1,2");
   EXPECT_EQ(GetUserSettings().Key(), "KEY1");
   EXPECT_EQ(mgr.GetConnState(), kConnLoggedIn);
+}
+
+// A trade edition's login service takes the trade identity after the trade login handed its key to the data,
+// trade and message libraries: that key stays. Elsewhere the login service's key is the one.
+struct TradeEditionHost : TestServiceHost {
+  bool IsTradeEdition() const override { return true; }
+};
+
+TEST_F(MgrKvsNotifyTest, TheLoginServicesKeyReplacesNoTradeLoginsKey) {
+  const struct {
+    const char* name;
+    bool tradeEdition;
+    const char* storedKey;  // what a trade login (or an earlier login) left in the settings
+    const char* key;        // the settings', the data library's and the message library's key after the login
+  } kCases[] = {
+      {"other editions", false, "OLD-KEY", "KEY1"},
+      {"trade edition after its trade login", true, "TRADE-KEY", "TRADE-KEY"},
+  };
+  Start();
+  TradeEditionHost tradeHost;
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    mgr.SetHost(c.tradeEdition ? static_cast<IServiceHost*>(&tradeHost) : &host);
+    GetUserSettings().Key(c.storedKey);
+    HQMsgSetAuth(c.storedKey);
+    tradeStockMgr.received.clear();
+    ASSERT_TRUE(mgr.HandleConn("demo", "Demo-Pass-1", nullptr, ""));
+    ASSERT_TRUE(Until([&] { return !tradeStockMgr.Of(WM_KVS_NOTIFY).empty(); }));
+    ASSERT_EQ(mgr.GetConnState(), kConnLoggedIn);
+    EXPECT_EQ(GetUserSettings().Key(), c.key);
+    EXPECT_EQ(HQTestAuthKey(), c.key);
+    EXPECT_EQ(HQTestMsgAuthKey(), c.key);
+    mgr.Connect(FALSE, 1);  // silently
+    Settle();
+  }
+  mgr.SetHost(&host);
 }
 
 }  // namespace

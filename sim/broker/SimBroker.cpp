@@ -79,6 +79,12 @@ void Today(int& dateNumber, int& keyIndex, std::string& tdate, std::string& stam
   stamp = StrFormat("%08d %02d%02d%02d", dateNumber, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
+// The holdings pages: a test holds them with the desk's NoAnswer switch, as it holds the desk's pages.
+bool IsHoldingPage(const std::string& page) {
+  const std::string last = simxml::LastPart(page);
+  return last == "eRtPosition.aspx" || last == "eHKRtPosition.aspx" || last == "efPosition.aspx";
+}
+
 int SideSign(const std::string& side) {
   if (side == "B" || side == "MB" || side == "OB") return 1;
   if (side == "S" || side == "MS" || side == "OS") return -1;
@@ -113,12 +119,15 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     std::lock_guard<std::mutex> guard(m_lock);
     m_stopping = false;
   }
+  m_events.Start();
   if (https) {
     m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
   } else {
     m_server = std::make_unique<httplib::Server>();
   }
   if (!m_server->is_valid()) return false;
+  // An answer goes out as it is written, not held back for the client's acknowledgement of the last packet.
+  m_server->set_tcp_nodelay(true);
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     Recorded rec;
     rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
@@ -173,6 +182,8 @@ void CSimBroker::Stop() {
     m_stopping = true;
   }
   m_held.notify_all();
+  // Held polls answer now, so the server's threads can end.
+  m_events.Stop();
   if (m_server) m_server->stop();
   if (m_thread.joinable()) m_thread.join();
   m_server.reset();
@@ -248,6 +259,7 @@ void CSimBroker::MarketTrade(const std::string& stock, double price, int volume)
   Today(d, k, tdate, stamp);
   std::lock_guard<std::mutex> guard(m_lock);
   m_stock.Trade(stock, price, volume, stamp);
+  m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
 
 std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
@@ -261,6 +273,7 @@ void CSimBroker::FutureTrade(const std::string& contract, double price, int volu
   Today(d, k, tdate, stamp);
   std::lock_guard<std::mutex> guard(m_lock);
   m_future.Trade(contract, price, volume, stamp);
+  m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
 
 std::vector<CSimFutureBook::Order> CSimBroker::FutureOrders() const {
@@ -333,6 +346,7 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
       rec.form.emplace_back(name, ToUtf8(FormDecode(value), CodePage::Big5));
     }
   }
+  if (IsHoldingPage(rec.page)) HoldWhileNoAnswer();
   if (CSimLoginDesk::IsDeskPage(rec.page)) {
     HoldWhileNoAnswer();
     if (rec.Has("Password")) {
@@ -362,6 +376,8 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
     if (it != m_failures.end()) failure = it->second;
     mode = m_mode;
   }
+  // The event page answers plain XML whatever the trade pages answer.
+  if (simxml::LastPart(rec.page) == CSimOrderDesk::kPage) mode = AnswerMode::Plain;
   std::string text;
   if (failure == Failure::Status404 || failure == Failure::Status500) {
     status = failure == Failure::Status404 ? 404 : 500;
@@ -421,6 +437,8 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   const std::string p = simxml::LastPart(rec.page);
   if (CSimLoginDesk::IsDeskPage(p)) return ResultOf(m_desk.Answer(p, rec.form));
   if (p == "check.aspx") return ResultOf("");
+  // The event page holds its poll without the books' lock.
+  if (p == CSimOrderDesk::kPage) return ResultOf(m_events.Answer(rec.form));
   if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
   if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);
   if (p == "eHKCancelPreDelete.aspx") return AnswerHKModify(rec, true);
@@ -439,8 +457,10 @@ std::string CSimBroker::Answer(const Recorded& rec) {
     std::string tdate, stamp;
     Today(d, k, tdate, stamp);
     std::string inner;
-    if (m_stock.Answer(p, rec.form, tdate, stamp, inner)) return ResultOf(inner);
-    if (m_future.Answer(p, rec.form, tdate, stamp, inner)) return ResultOf(inner);
+    if (m_stock.Answer(p, rec.form, tdate, stamp, inner) || m_future.Answer(p, rec.form, tdate, stamp, inner)) {
+      m_events.Observe(m_stock.Orders(), m_future.Orders());
+      return ResultOf(inner);
+    }
   }
   std::string rows;
   auto it = m_rows.find(p);

@@ -18,6 +18,7 @@
 #include "sim/broker/BrokerCrypto.h"
 #include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimLoginDesk.h"
+#include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
 
 namespace httplib {
@@ -93,10 +94,12 @@ class CSimBroker {
   std::vector<CSimFutureBook::Position> FuturePositions() const;
   void ClearRequests();
 
+  // The order and fill events of the books and their event page.
+  CSimOrderDesk& OrderDesk() { return m_events; }
   // The login desk: login users, the trade login's switches, the logouts it recorded.
   CSimLoginDesk& LoginDesk() { return m_desk; }
-  // Requests of the desk held unanswered while its NoAnswer switch is on (a stop or the switch going off
-  // lets them go on).
+  // Requests of the desk and of the holdings pages held unanswered while the desk's NoAnswer switch is on (a
+  // stop or the switch going off lets them go on).
   int HeldCount() const;
   // Turns the NoAnswer switch off and lets the held requests be answered.
   void ReleaseHeld();
@@ -140,6 +143,7 @@ class CSimBroker {
   int m_cookieSerial = 0;
   std::string m_lastCookie;
   CSimLoginDesk m_desk;
+  CSimOrderDesk m_events;
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

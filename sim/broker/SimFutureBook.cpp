@@ -124,10 +124,12 @@ bool CSimFutureBook::Cancel(Order& o, const std::string& stamp) {
 
 // A fill moves the account's net position; closing contracts take their share of the cost away.
 void CSimFutureBook::Book(const Order& o, int contracts, double price) {
-  Position& p = m_positions[{o.account, o.comm}];
+  // A spread is a position of its own, apart from its legs held singly.
+  Position& p = m_positions[{o.account, o.comm2.empty() ? o.comm : o.comm + "/" + o.comm2}];
   p.account = o.account;
   p.productType = o.productType;
   p.comm = o.comm;
+  p.comm2 = o.comm2;
   int signedQty = Sign(o.side) * contracts;
   if (p.net == 0 || (p.net > 0) == (signedQty > 0)) {
     p.net += signedQty;
@@ -308,7 +310,7 @@ std::string CSimFutureBook::OpenPositionRows(const Form& form) const {
     double mark = last != m_last.end() ? last->second : avg;
     double gain = (mark - avg) * p.net;
     rows += Element("Row", {{"ProductType", p.productType}, {"CommID", p.comm}, {"CommName", "商品 " + p.comm},
-                            {"BS", p.net > 0 ? "B" : "S"}, {"Qty", D(qty)}, {"AvgPrice", P(avg)},
+                            {"CommID2", p.comm2}, {"BS", p.net > 0 ? "B" : "S"}, {"Qty", D(qty)}, {"AvgPrice", P(avg)},
                             {"Gain", P(gain)}, {"UnGain", P(gain)}, {"MPrice", P(mark)}, {"RealPrice", P(mark)},
                             {"Currency", "NTD"}, {"Session", "0"}, {"BQty", D(p.net > 0 ? qty : 0)},
                             {"SQty", D(p.net < 0 ? qty : 0)}});

@@ -33,6 +33,7 @@ class CSimFutureBook {
   };
   struct Position {
     std::string account, productType, comm;
+    std::string comm2;  // the second leg of a spread; empty for a single contract
     int net = 0;        // contracts, positive long
     double cost = 0;    // sum of fill prices times contracts of the open side
   };
@@ -68,7 +69,7 @@ class CSimFutureBook {
   std::string OpenPositionRows(const Form& form) const;
 
   std::vector<Order> m_orders;
-  std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract
+  std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract (or spread)
   std::map<std::string, double> m_last;                                  // last trade price per contract
   int m_next = 1;
   int m_fillSerial = 0;

@@ -67,6 +67,7 @@ bool CSimStockBook::Answer(const std::string& page, const SimForm& form, const s
   else if (page == "eQueryHisOrder.aspx") inner = QueryAll(form);  // the day's orders stand in for the past
   else if (page == "eQueryTrade.aspx") inner = QueryTrade(form, false);
   else if (page == "eQueryTrade2.aspx") inner = QueryTrade(form, true);
+  else if (page == "eRtPosition.aspx") inner = "<Data>" + HoldingRows(form, "Type") + "</Data>";
   else if (page == "eIOrderSet.aspx") inner = ISet(form, tdate, stamp);
   else if (page == "eIExecute.aspx") inner = IExecute(form, tdate, stamp);
   else if (page == "eIOrderCancel.aspx") inner = ICancel(form);
@@ -256,9 +257,29 @@ std::string CSimStockBook::MatchSums(const SimForm& form) const {
   return "<Data>" + rows + "</Data>";
 }
 
+std::string CSimStockBook::HoldingRows(const SimForm& form, const char* typeName) const {
+  std::map<std::string, long> held;  // shares per symbol from the day's fills
+  for (const Order& o : m_orders) {
+    if (!Mine(form, o.account)) continue;
+    for (const Action& a : o.actions) held[o.stock] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
+  }
+  std::string rows;
+  for (const auto& [stock, shares] : held) {
+    if (shares == 0) continue;
+    Attrs attrs = {{typeName, "0"}, {"StockID", stock}, {"StockName", "股票 " + stock}, {"Qty0Info1", D(shares)}};
+    for (int g : {0, 3, 1, 2}) {
+      for (int n = 1; n <= 6; ++n) {
+        if (g == 0 && n == 1) continue;
+        attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), "0");
+      }
+    }
+    rows += Element("Row", attrs);
+  }
+  return rows;
+}
+
 std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
   std::string orders, fills;
-  std::map<std::string, long> held;  // shares per symbol from the day's fills
   for (const Order& o : m_orders) {
     if (!Mine(form, o.account)) continue;
     Attrs attrs = OrderColumns(o);
@@ -267,7 +288,6 @@ std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
     orders += Element("Row", attrs, Subrows(o));
     for (const Action& a : o.actions) {
       if (a.qmatched == 0) continue;
-      held[o.stock] += static_cast<long>(Sign(o.side)) * a.qmatched * Unit(o.kind);
       fills += Element("Row", {{"TDate", o.tdate}, {"TT", o.kind}, {"StockID", o.stock}, {"BS", o.side}, {"OT", "0"},
                                {"Price", P(a.price)}, {"Qmatched", D(a.qmatched)}, {"OrderNo", o.orderNo},
                                {"MatchTime", a.matchTime}, {"Fee", "20"}, {"Tax", "0"}, {"AID", o.account},
@@ -275,18 +295,7 @@ std::string CSimStockBook::QueryTrade(const SimForm& form, bool second) const {
                                {"Source", "W"}, {"CID", o.cid}, {"Cond", "ROD"}});
     }
   }
-  std::string holdings;
-  for (const auto& [stock, shares] : held) {
-    Attrs attrs = {{second ? "TT" : "Type", "0"}, {"StockID", stock}, {"StockName", "股票 " + stock},
-                   {"Qty0Info1", D(shares)}};
-    for (int g : {0, 3, 1, 2}) {
-      for (int n = 1; n <= 6; ++n) {
-        if (g == 0 && n == 1) continue;
-        attrs.emplace_back(StrFormat("Qty%dInfo%d", g, n), "0");
-      }
-    }
-    holdings += Element("Row", attrs);
-  }
+  const std::string holdings = HoldingRows(form, second ? "TT" : "Type");
   // Sections in the order holdings, fills, orders: the reader must not rely on their order.
   return "<Data Type='2'>" + holdings + "</Data><Data Type='1'>" + fills + "</Data><Data Type='0'>" + orders +
          "</Data>";

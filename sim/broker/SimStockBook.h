@@ -1,6 +1,6 @@
 #pragma once
 // The securities order book of the simulated broker: the order pages (new, change, list, list cancel) and the
-// order, fill and trade queries answer from it. Orders rest until the simulated market trades through their
+// order, fill, trade and holdings queries answer from it. Orders rest until the simulated market trades through their
 // price, so they move from new (10) through partly filled (20) to filled (30), or to cancelled (50).
 // Conditional orders wait until executed, which places an ordinary order, or cancelled.
 
@@ -58,6 +58,9 @@ class CSimStockBook {
   std::string Matches(const SimForm& form) const;
   std::string MatchSums(const SimForm& form) const;
   std::string QueryTrade(const SimForm& form, bool second) const;
+  // The account's holdings netted from the day's fills, one row per symbol still held; typeName names the
+  // column of the kind ("Type" or "TT").
+  std::string HoldingRows(const SimForm& form, const char* typeName) const;
   std::string ISet(const SimForm& form, const std::string& tdate, const std::string& stamp);
   std::string IExecute(const SimForm& form, const std::string& tdate, const std::string& stamp);
   std::string ICancel(const SimForm& form);

@@ -5,7 +5,9 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ScrollInfo.h"
 
+class CInspectWnd;
 class CKChartModeData;
+struct KBar;
 class CStockKey;
 
 class CKChartPaneHost {
@@ -29,4 +31,10 @@ class CKChartPaneHost {
   // The key's trade time (field 47) and price (field 48) as the pane recorded them before the notification it
   // relays; FALSE when it recorded none.
   virtual BOOL GetPreNotifyQuote(int& /*time*/, int& /*price*/) const { return FALSE; }
+
+  // The three newest bars of the pane's live buffer, oldest first, for the title line; null without a buffer.
+  virtual const KBar* GetLatestBars() const { return nullptr; }
+  // The pane's inspector and whether it is shown; null while the pane has none.
+  virtual CInspectWnd* GetInspectWnd() const { return nullptr; }
+  virtual BOOL IsInspectorShown() const { return FALSE; }
 };

@@ -2,12 +2,15 @@
 // at the end, a view scrolled back stays), the least repainted that shows it, and the data notifications the
 // pane relays.
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "ext/base/FrequencyUtility.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TAStockKey.h"
+#include "news/TANewsWnd.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
@@ -31,6 +34,11 @@ constexpr int kLiveNotifyHistory = 10;
 // Database data of ex-rights marks and K signals.
 constexpr int kLiveDBExRights = 44;
 constexpr int kLiveDBSignals = 46;
+// News notifications carry the date from their eighth character on.
+constexpr int kLiveNewsFirst = 12;
+constexpr int kLiveNewsSecond = 16;
+constexpr int kLiveNewsThird = 17;
+constexpr size_t kLiveNewsDateOffset = 7;
 // Steps of the tick path slower than these are logged.
 constexpr int kLiveStepMs = 2;
 constexpr int kLiveCalcMs = 5;
@@ -39,6 +47,19 @@ constexpr int kLiveTickMs = 6;
 bool LiveIsIntraday(int freq) { return CFrequencyUtility::IsTick(freq) || CFrequencyUtility::IsMin(freq); }
 
 }  // namespace
+
+void CTAChartWnd::RefreshNews(BOOL force) {
+  CKChartModeData* data = GetKModeData();
+  if (data == nullptr || !data->IsLastSubChartShown(CurrentFreq())) return;
+  UpdateNewsWindow(GetStockKey(), data, force);
+}
+
+void CTAChartWnd::ResetToolAfterReload() {
+  // The tool lets go of the mouse: the bar it was anchored to may have moved.
+  if (GetCapture() == this) ::ReleaseCapture();
+  ReleaseToolCapture();
+  ActivateTools();
+}
 
 BOOL CTAChartWnd::IsRepaintDeferred() const {
   CKChartPaneHost* pane = GetKPane();
@@ -74,6 +95,7 @@ BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
     ResizeRange(client.Width());
   }
   const int freq = CurrentFreq();
+  const int oldLast = m_lastVisible;
   CRect markerStrip = m_areaRects[0];
   markerStrip.top = markerStrip.bottom - kLiveMarkerStrip;
 
@@ -183,6 +205,18 @@ BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
   m_latestBarsRect = m_taObj->GetLatestBarsRect(m_chartRect, m_firstVisible, m_lastVisible, m_reserveWidth);
   logStep("[%s]TAChartWnd DoUpdateTick(CalcLastKRect) over elapse([%d]millisecs)!");
 
+  // The current tool at the newest bar follows it; one holding the mouse lets go when the view moved.
+  CToolMgr* mgr = GetToolMgr();
+  if (!deferred && mgr != nullptr && mgr->CurToolBelongsTo(this) && IsAtLatest() &&
+      m_lastVisible >= m_taObj->GetBarCount() + ShiftReserve(margin) - 1) {
+    HandToolValue();
+    if (m_lastVisible != oldLast && IsToolCapture()) {
+      ResetToolAfterReload();
+      Invalidate(FALSE);
+    }
+    logStep("[%s]TAChartWnd DoUpdateTick(UpdateToolInfo) over elapse([%d]millisecs)!");
+  }
+
   if (data->GetShowHighLowPrice() && !m_areaRects[0].IsRectEmpty()) InvalidateRect(&m_areaRects[0], FALSE);
   // The title line shows the newest bar.
   if (!m_titleRect.IsRectEmpty()) InvalidateRect(&m_titleRect, FALSE);
@@ -194,9 +228,12 @@ BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
 
 void CTAChartWnd::ReloadBars() { DoUpdateTick(TRUE); }
 
-void CTAChartWnd::ToolsAfterReload(int /*viewEnd*/) {
-  // Handing the current tool its value at the newest bar belongs to the drawing-tool services; the view is at
-  // the newest bar again.
+void CTAChartWnd::ToolsAfterReload(int viewEnd) {
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr != nullptr && mgr->CurToolBelongsTo(this)) {
+    HandToolValue();
+    if (viewEnd != m_lastVisible && IsToolCapture()) ResetToolAfterReload();
+  }
   SetAtLatest(TRUE);
 }
 
@@ -207,6 +244,7 @@ void CTAChartWnd::RecalcAll() {
   const int freq = CurrentFreq();
   m_taObj->RefreshFullHistory(key, freq);
   PrepareChart(key, freq, FALSE);
+  RefreshNews(TRUE);
   UpdateScrollBar();
   const SCROLLINFO info = GetChartScrollInfo();
   ToolsAfterReload(info.nPos + static_cast<int>(info.nPage) - 1);
@@ -218,7 +256,11 @@ void CTAChartWnd::RecalcAll() {
 void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
   CKChartModeData* data = GetKModeData();
   CStockKey* key = GetStockKey();
-  if (!keyHandled || key == nullptr || data == nullptr || GetParent() == nullptr) return;
+  if (data == nullptr) return;
+  CTANewsWnd* news = GetNewsWnd();
+  const BOOL newsShown = news != nullptr && data->IsLastSubChartShown(CurrentFreq());
+  if (newsShown) news->OnDataNotify(type);
+  if (!keyHandled || key == nullptr || GetParent() == nullptr) return;
   const std::string& id = key->GetSymbolID();
   const auto isSymbol = [&]() {
     return payload != nullptr && (id == static_cast<const char*>(payload) ||
@@ -247,6 +289,10 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
     case kHqsQuote:
       if (!isSymbol()) return;
       reload();
+      if (newsShown) {
+        news->Reload();
+        RefreshNews(TRUE);
+      }
       if (data->GetShowDR()) key->UpdateDBData(kLiveDBExRights, std::string());
       if (m_kSignalsEnabled && data->IsTickSignalShown()) key->UpdateDBData(kLiveDBSignals, std::string());
       repaint(TRUE);
@@ -287,9 +333,19 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
       const int viewEnd = before.nPos + static_cast<int>(before.nPage) - 1;
       m_taObj->RefreshFullHistory(key, freq);
       PrepareChart(key, freq, FALSE);
+      RefreshNews(TRUE);
       UpdateScrollBar();
       ToolsAfterReload(viewEnd);
       repaint(FALSE);
+      break;
+    }
+    case kLiveNewsFirst:
+    case kLiveNewsSecond:
+    case kLiveNewsThird: {
+      if (payload == nullptr) return;
+      const char* text = static_cast<const char*>(payload);
+      if (std::strlen(text) > kLiveNewsDateOffset) SetNewsNotifyDate(std::atoi(text + kLiveNewsDateOffset));
+      RefreshNews(TRUE);
       break;
     }
     default:

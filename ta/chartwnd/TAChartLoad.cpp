@@ -69,8 +69,10 @@ void CTAChartWnd::LoadAfterRecalc() {
   m_taObj->LoadFullHistory(key, freq);
   PrepareChart(key, freq, FALSE);
   UpdateScrollBar();
+  RefreshNews(TRUE);
   data->BuildIndexArgumentsCurFreq();
   RequestDBData(key, data, TRUE, TRUE);
+  RefreshInspectorTool();
 }
 
 void CTAChartWnd::OnSymbolChanged() {
@@ -82,6 +84,8 @@ void CTAChartWnd::OnSymbolChanged() {
   m_taObj->LoadFullHistory(key, freq);
   PrepareChart(key, freq, FALSE);
   UpdateScrollBar();
+  RefreshNews(TRUE);
+  HandToolValue();
   OnRefresh();
   RequestDBData(key, data, TRUE, TRUE);
   SetAtLatest(TRUE);
@@ -120,6 +124,12 @@ void CTAChartWnd::OnFrequencyChanged() {
   m_taObj->LoadFullHistory(key, freq);
   PrepareChart(key, freq, FALSE);
   UpdateScrollBar();
+  RefreshNews(TRUE);
+  if (CToolMgr* mgr = GetToolMgr(); mgr != nullptr && mgr->CurToolBelongsTo(this)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    HandToolValue();
+  }
   SetAtLatest(TRUE);
   Invalidate(FALSE);
 }
@@ -133,6 +143,8 @@ void CTAChartWnd::OnReload() {
   m_taObj->m_fullHistoryCount = 0;
   PrepareChart(key, CurrentFreq(), TRUE);
   UpdateScrollBar();
+  if (CTANewsWnd* news = GetNewsWnd(); news != nullptr && !m_newsRect.IsRectEmpty()) news->Reload();
+  RefreshNews(TRUE);
   OnRefresh();
   RequestDBData(key, data, TRUE, TRUE);
   Invalidate(FALSE);
@@ -159,7 +171,7 @@ BOOL CTAChartWnd::OnStockUpdate(CStockKey* key) {
   if (key == nullptr) return TRUE;
   // Only a view at the newest bar (or without bars) takes the new data sets in.
   if (m_taObj->GetBarCount() != 0 && m_lastVisible < m_taObj->GetBarCount() - 1) return TRUE;
-  return m_taObj->UpdateDataSets(dynamic_cast<CTAStockKey*>(key));
+  return m_taObj->UpdateDataSets(TAKeyOf(key));
 }
 
 void CTAChartWnd::OnModeDataApplied(const CKChartModeData& oldData, CKChartModeData& newData, BOOL /*symbolChanged*/) {

@@ -2,11 +2,13 @@
 // from them, loading the newest bars, scrolling, zoom and the measuring of the value ranges and titles.
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/TAStockKey.h"
 #include "pages/panes/PaneHost.h"
+#include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartPaneHost.h"
@@ -19,6 +21,8 @@
 
 namespace {
 
+// The key's series of trades.
+constexpr int kRangeTradeSeries = 1;
 // A view without a client area yet shows this many bars.
 constexpr int kRangeDefaultVisible = 200;
 // The cost-line overlay reads this server indicator.
@@ -53,7 +57,19 @@ bool RangeIsServerIndicator(int id) {
 
 }  // namespace
 
-CTAStockKey* CTAChartWnd::GetTAKey() const { return dynamic_cast<CTAStockKey*>(GetStockKey()); }
+CTAStockKey* CTAChartWnd::TAKeyOf(CStockKey* key) const {
+  if (key == nullptr) return nullptr;
+  if (auto* taKey = dynamic_cast<CTAStockKey*>(key)) return taKey;
+  // A pane that keeps plain keys: the chart object still needs the analysis services on the same symbol.
+  if (!m_ownKey || m_ownKey->GetSymbolID() != key->GetSymbolID()) {
+    auto own = std::make_unique<CTAStockKey>();
+    if (!own->Setup(key->GetSymbolID(), 0, nullptr, std::string(), 1, 0)) return nullptr;
+    m_ownKey = std::move(own);
+  }
+  m_ownKey->UpdateQuote();
+  m_ownKey->UpdateTick(kRangeTradeSeries, 0, 0);
+  return m_ownKey.get();
+}
 
 void CTAChartWnd::WriteTimedLine(const char* format, int milliseconds) const {
   CStockKey* key = GetStockKey();
@@ -97,8 +113,8 @@ void CTAChartWnd::SetTotalSlots(int margin, BOOL shrinkVisible) {
 BarWindowNumbers CTAChartWnd::CalcWindowParams(int first, int last) const {
   BarWindowNumbers numbers;
   if (m_totalSlots == 0) return numbers;
-  CKChartModeData* data = GetKModeData();
-  const int margin = data != nullptr ? data->GetNullSize(CurrentFreq()) : 0;
+  // The margin in force for the window, which a minute chart uses up bar by bar.
+  const int margin = m_taObj->m_rightMarginBars;
   const int n = m_taObj->GetBarCount();
   const int v = m_visibleBars;
   const int r = ShiftReserve(margin);
@@ -118,7 +134,7 @@ BOOL CTAChartWnd::PrepareChart(CStockKey* key, int freq, BOOL /*reload*/) {
   m_totalSlots = 0;
   m_taObj->SetColorSet(GetWndColorSet(this));
   CKChartModeData* data = GetKModeData();
-  CTAStockKey* taKey = dynamic_cast<CTAStockKey*>(key);
+  CTAStockKey* taKey = TAKeyOf(key);
   if (taKey == nullptr || data == nullptr) return FALSE;
   CRect client;
   GetClientRect(&client);
@@ -141,6 +157,7 @@ BOOL CTAChartWnd::PrepareChart(CStockKey* key, int freq, BOOL /*reload*/) {
     return FALSE;
   }
   BuildTimeLabels(TRUE);
+  MoveNewsAndToolLabels();
   return TRUE;
 }
 
@@ -196,7 +213,7 @@ BOOL CTAChartWnd::CalcKChartInfo(BOOL force, BOOL* changed) {
     if (perf.IsTimed() && perf.ElapsedMs() > kRangeInfoStepMs) WriteTimedLine(format, perf.ElapsedMs());
   };
   const int barWidth = data->GetBarWidth();
-  if (ShiftReserve(data->GetNullSize(freq)) + m_taObj->GetBarCount() < m_visibleBars)
+  if (ShiftReserve(m_taObj->m_rightMarginBars) + m_taObj->GetBarCount() < m_visibleBars)
     m_reserveWidth = barWidth;
   else
     m_reserveWidth = std::max(
@@ -381,7 +398,7 @@ BOOL CTAChartWnd::ScrollByPages(int& n, const SCROLLINFO& info) {
   return TRUE;
 }
 
-BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key, CKChartModeData* data) {
+BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key) {
   const int freq = CurrentFreq();
   m_visibleBars = CalcVisibleBars(m_chartRect.Width());
   const int margin = CalcRightMargin(freq, m_visibleBars);
@@ -411,7 +428,6 @@ BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key, CKChartModeData* data) {
   if (!CalcCurrentTA(m_firstVisible, m_lastVisible) || !CalcKChartInfo(TRUE, nullptr)) return FALSE;
   BuildTimeLabels(TRUE);
   UpdateScrollBar();
-  (void)data;
   return TRUE;
 }
 
@@ -432,19 +448,21 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
         zoomed = data->ZoomIn();
         m_visibleBars = CalcVisibleBars(m_chartRect.Width());
       } while (zoomed && needed() < m_visibleBars);
-      if (zoomed) ApplyZoom(key, data);
+      if (zoomed) ApplyZoom(key);
       break;
     }
     case kRangeZoomOut:
       // Everything is shown already: narrower bars would only leave the chart emptier.
       if (m_visibleBars >= needed()) return;
-      if (data->ZoomOut()) ApplyZoom(key, data);
+      if (data->ZoomOut()) ApplyZoom(key);
       break;
     case kRangeZoomReset:
       data->ResetZoom();
       PrepareChart(key, freq, FALSE);
       UpdateScrollBar();
+      HandToolValue();
       SetAtLatest(TRUE);
+      RefreshNews(TRUE);
       break;
     default:
       return;
@@ -457,6 +475,11 @@ void CTAChartWnd::OnTimeRangeCommand(UINT command) {
 BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (key == nullptr || data == nullptr) return FALSE;
   const int freq = CurrentFreq();
+  if (CToolMgr* mgr = GetToolMgr(); mgr != nullptr && mgr->CurToolBelongsTo(this)) {
+    ReleaseToolCapture();
+    ActivateTools();
+    NotifyToolValue(0, 0.0, 0, 0);
+  }
   m_taObj->ClearIndicators();
   if (m_taObj->BuildIndicators(key) == 0) return FALSE;
   const CKChartMainParam* main = data->GetMainParam(freq);
@@ -471,6 +494,7 @@ BOOL CTAChartWnd::RebuildIndicators(CTAStockKey* key, CKChartModeData* data) {
   if (!CalcCurrentTA(m_firstVisible, m_lastVisible) || !CalcKChartInfo(TRUE, nullptr)) return FALSE;
   data->BuildIndexArgumentsCurFreq();
   BuildTimeLabels(TRUE);
+  RefreshNews(TRUE);
   return TRUE;
 }
 

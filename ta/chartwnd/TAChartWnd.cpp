@@ -1,6 +1,7 @@
 #include "ta/chartwnd/TAChartWnd.h"
 
 #include "ext/symbols/StockKey.h"
+#include "pages/panes/PaneHost.h"
 #include "platform/ui/Messages.h"
 #include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
@@ -18,6 +19,7 @@ int CTAChartWnd::OnCreate(LPCREATESTRUCT createStruct) {
   if (!m_valueLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId) ||
       !m_timeLabel.Create(std::string(), std::string(), labelStyle, CRect(), this, chartwnd::kValueLabelId))
     return -1;
+  if (!CreatePaintChildren()) return -1;
   m_taObj->SetModeData(GetKModeData());
   return 0;
 }
@@ -26,6 +28,7 @@ void CTAChartWnd::OnDestroy() {
   // Only a bar lent to this chart is handed back: asking the frame for its bar now could make one on the way out.
   if (IsEditBarPlaced()) HideSymbolEditBar(0);
   SetEditBarPlaced(FALSE);
+  DestroyPaintChildren();
   CTABaseWnd::OnDestroy();
 }
 
@@ -74,7 +77,9 @@ void CTAChartWnd::SetNeedRecalc() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, FALSE);
+  MoveNewsWindow(m_newsRect);
   LoadAfterRecalc();
+  UpdateInspectorLayout();
   Invalidate(FALSE);
 }
 
@@ -96,11 +101,13 @@ void CTAChartWnd::OnSettingsChanged() {
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
   SaveYRatios(data, m_areaRects);
+  MoveNewsWindow(m_newsRect);
   ApplySettingsRange();
   Invalidate(FALSE);
 }
 
 void CTAChartWnd::OnColorsChanged() {
+  if (m_newsWnd != nullptr && !m_newsRect.IsRectEmpty()) m_newsWnd->OnColorsChanged(GetWndColorSet(this));
   if (m_valueLabel.IsWindowVisible()) m_valueLabel.Invalidate(FALSE);
   if (m_timeLabel.IsWindowVisible()) m_timeLabel.Invalidate(FALSE);
   SetEditBarColors();
@@ -130,6 +137,7 @@ void CTAChartWnd::RelayoutKeepData() {
     }
     break;
   }
+  MoveNewsWindow(m_newsRect);
   CalcKChartInfo(TRUE, nullptr);
   Invalidate(FALSE);
 }
@@ -180,5 +188,7 @@ void CTAChartWnd::MagnifyFocusArea() {
   GetClientRect(&client);
   CalcLayout(client);
   CalcChartAreas(m_chartRect, m_areaRects, m_newsRect, TRUE);
+  MoveNewsAndToolLabels();
+  UpdateInspectorLayout();
   Invalidate(FALSE);
 }

@@ -10,17 +10,23 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "pages/tools/ToolYValueWnd.h"
 #include "platform/ui/Rect.h"
 #include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/TABaseWnd.h"
-#include "ta/kchart/BarWindowNumbers.h"
+#include "ext/symbols/TAStockKey.h"
 #include "platform/ui/ScrollInfo.h"
+#include "ta/kchart/BarWindowNumbers.h"
+#include "news/TANewsWnd.h"
+#include "platform/ui/ToolTip.h"
+#include "ta/chartwnd/DRInfo.h"
+#include "ta/kchart/KReadoutTypes.h"
 
 class CKChartModeData;
+class CKChartSubParam;
 class CTAObj;
-class CTAStockKey;
 
 class CTAChartWnd : public CTABaseWnd {
   DECLARE_DYNCREATE(CTAChartWnd, CTABaseWnd)
@@ -161,8 +167,10 @@ class CTAChartWnd : public CTABaseWnd {
   const std::array<CRect, chartwnd::kAreaCount>& GetChartTitleRects() const { return m_titleRects; }
 
  private:
-  // The key as the chart object reads it: the pane's key when it is one for technical analysis.
-  CTAStockKey* GetTAKey() const;
+  // The key as the chart object reads it: the pane's key when it is one for technical analysis, else a key of the
+  // window's own on the same symbol, brought up to the store's quote and trades; null without a key.
+  CTAStockKey* GetTAKey() const { return TAKeyOf(GetStockKey()); }
+  CTAStockKey* TAKeyOf(CStockKey* key) const;
   // Shift reserve of the indicators for the current view and margin.
   int ShiftReserve(int margin) const;
   // totalSlots from bars, margin and reserve; visibleBars shrinks to it when everything fits.
@@ -177,9 +185,13 @@ class CTAChartWnd : public CTABaseWnd {
   // Asks the key for the ex-rights (44) and K-signal (46) database data the settings show.
   void RequestDBData(CStockKey* key, CKChartModeData* data, BOOL exRights, BOOL signals);
   // Applies the zoom level now stored in the settings: range, window and calculation.
-  BOOL ApplyZoom(CTAStockKey* key, CKChartModeData* data);
+  BOOL ApplyZoom(CTAStockKey* key);
   // Whether the pane asks its chart windows to hold their repaints now.
   BOOL IsRepaintDeferred() const;
+  // The news window shows the newest bar's news again when the news area is shown.
+  void RefreshNews(BOOL force);
+  // The current tool of this window lets go of the mouse and is handed the newest value again.
+  void ResetToolAfterReload();
   // Whether the key's trades moved since the window last followed them.
   BOOL HasNewTrades(CStockKey* key);
   // Fits the range to a layout made from changed settings and calculates it again.
@@ -202,7 +214,141 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL m_instantCalcAllowed = TRUE;
   BOOL m_kSignalsEnabled = FALSE;
   SCROLLINFO m_scrollInfo;
+  mutable std::unique_ptr<CTAStockKey> m_ownKey;
   // The trade series' count and revision the window last followed.
   int m_seenTrades = -1;
   unsigned long long m_seenTradeRevision = 0;
+
+ public:
+  // ---- Painting, mouse, keys, tools, news and export ----------------------------------------------------------
+  // The whole picture into a device context: title line, main chart, sub charts, news frame, time axis,
+  // selection frame and the drawing tools.
+  void DrawChart(CDC* dc, const CRect& client);
+  // Draws for printing; sign (+1 or -1) multiplies the offsets of the news window drawn into the context.
+  void PrintTo(CDC* dc, int sign) override;
+  // Places the news window in its area and the tools' value labels where the current tool says.
+  void MoveNewsAndToolLabels();
+  // What a tool shows on the axes: the value at a bar (its offset in the chart object's window) of an area, on
+  // the value axis and the bar's date on the time axis; shown clears them.
+  void ShowToolValueLabels(int area, int barOffset, double value, BOOL shown);
+  void UpdateToolLabels();
+  const CToolYValueWnd& GetValueLabel() const { return m_valueLabel; }
+  const CToolYValueWnd& GetTimeLabel() const { return m_timeLabel; }
+  // The pane's inspector at the newest bar.
+  void UpdateInspector();
+  // The status icon of the title line, drawn at the left of line; line.left moves past it.
+  void DrawStatusIcon(CDC* dc, CRect& line);
+  const CRect& GetStatusIconRect() const { return m_statusIconRect; }
+
+  // Mouse, keys and splitters.
+  // The splitter (the 2-pixel zone under area i) holding the point, -1 none; kept as the hit splitter.
+  int HitTestSplitter(CPoint point);
+  void BeginSplitterDrag(int index);
+  // Ends a drag; with apply the boundary moves to the tracker and the areas' shares are stored.
+  void EndSplitterDrag(BOOL apply);
+  BOOL IsSplitterDragging() const { return m_splitterDragging; }
+  const CRect& GetDragTracker() const { return m_dragTracker; }
+  void SelectArea(int index);
+  // The title's symbol, moved right past the status icon when one is shown.
+  CRect GetTitleHotRect() const;
+  BOOL IsTitleHot() const { return m_titleHot; }
+  BOOL OnChartKey(UINT key, UINT repeat, UINT flags) override;
+  void OnHScroll(UINT code, UINT position, CWnd* scrollBar) override;
+  void OnTitleHover(int x, int y) override;
+  void UpdateInspectorLayout();
+
+  // Drawing-tool services.
+  unsigned GetToolFlags() const override;
+  BOOL GetChartRect(CRect* rect, int area) const override;
+  int GetAreaCount() const override;
+  int GetAreaKey(int area, std::string& key) const override;
+  int ParseAreaKey(const std::string& key, int flag) const override;
+  void NormalizeAreaKey(std::string& key) const override;
+  int HitTestArea(CPoint point, void* areaInfo, BOOL byYOnly) const override;
+  BOOL GetAreaInfo(int area, void* areaInfo) const override;
+  int GetBarWidth() const override;
+  BOOL SupportsInspector() const override { return TRUE; }
+  void InvalidateChart(int area, const std::string& key) override;
+  void SetToolFont(CFontSize& size) override;
+  // The key under which a stored tool records the sub chart of these settings shown as area k.
+  static std::string FormatAreaKey(const CKChartSubParam& sub, int area);
+  // The value a tool is handed: area 0 the close of the first or newest bar, area k the k-th shown sub chart's
+  // edge value. FALSE without settings or such a sub chart.
+  BOOL GetToolValue(int area, double& value, int& date, int& timeValue, BOOL last) const;
+  // Hands the current tool of this window the newest value of the area under it (after reloads, zooms and
+  // ticks); the inspector tool's edit then ends.
+  void HandToolValue();
+  void RefreshInspectorTool() override;
+  void ActivateInspectorTool(BOOL on) override;
+  // Closes the ex-rights balloon while the frequency shows the marks.
+  void OnRefresh() override;
+
+  // News area.
+  // Hands the news window the symbol, date and span the chart shows; force hands them even when unchanged.
+  void UpdateNewsWindow(CStockKey* key, CKChartModeData* data, BOOL force);
+  CTANewsWnd* GetNewsWnd() const { return m_newsWnd.get(); }
+  void SetNewsNotifyDate(int date) { m_newsNotifyDate = date; }
+
+  // Export: the chart's data as a table of texts (row 0 the titles); FALSE when nothing was filled.
+  virtual BOOL ExportChartData(std::string& symbol, KExportTable& table, int& rows, int& columns);
+  // The table to the spreadsheet stand-in as a CSV file; FALSE when there was nothing to send or it failed.
+  BOOL ExportToSpreadsheet();
+
+ protected:
+  void OnPaint(CDC& dc) override;
+  void OnMouseMove(UINT flags, CPoint point) override;
+  void OnLButtonDown(UINT flags, CPoint point) override;
+  void OnLButtonUp(UINT flags, CPoint point) override;
+  void OnLButtonDblClk(UINT flags, CPoint point) override;
+  void OnRButtonDown(UINT flags, CPoint point) override;
+  void OnTimer(UINT_PTR id) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // Children of this block, made when the window is created and let go when it is destroyed.
+  BOOL CreatePaintChildren();
+  void DestroyPaintChildren();
+  void OnMouseLeave();
+  LRESULT OnPaneRebind();
+  void OnSymbolEntered();
+  void DrawTracker(const CRect& rect);
+  void SetSplitterCursor(int index);
+  // The visible slots and the pixels right of the last bar, as the range part of the window keeps them.
+  void GetPaintRange(int& first, int& last, int& gap) const;
+  void DrawTitleLine(CDC* dc);
+  void DrawSymbolAlert(CDC* dc);
+  void DrawMainChart(CDC* dc, const CRect& client);
+  void DrawSubCharts(CDC* dc, const CRect& client);
+  void DrawFramesOnly(CDC* dc);
+  void DrawSelectionFrame(CDC* dc, int subChartsDrawn);
+  void DrawToolFeedback(CDC* dc);
+  // While printing beside the pane's shown inspector, an area reaches over the inspector's width.
+  void WidenForPrintedInspector(CRect& rect) const;
+  // The area the point lies in (its title excluded when asked), -1 none.
+  int AreaAtPoint(CPoint point) const;
+  std::string StatusTipText() const;
+
+  std::unique_ptr<CTANewsWnd> m_newsWnd;
+  std::unique_ptr<CToolTipCtrl> m_toolTip;
+  CDRInfo m_drInfo;
+  CRect m_dragBounds;
+  CRect m_dragTracker;
+  CRect m_statusIconRect;
+  CRect m_alertRect;
+  std::string m_alertSymbol;
+  int m_splitterHit = -1;
+  int m_titleHover = -1;
+  BOOL m_splitterDragging = FALSE;
+  BOOL m_splitterHot = FALSE;
+  BOOL m_titleHot = FALSE;
+  BOOL m_printing = FALSE;
+  int m_newsDate = 0;
+  int m_newsNotifyDate = 0;
+  int m_newsSpan = 0;
+  // What the tools' value labels show: the area (-1 none), the shown flag and the one before.
+  int m_labelArea = -1;
+  int m_labelOffset = 0;
+  double m_labelValue = 0;
+  BOOL m_labelShown = FALSE;
+  BOOL m_labelShownBefore = FALSE;
 };

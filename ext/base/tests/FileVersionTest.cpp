@@ -18,20 +18,24 @@ class FileVersionTest : public ::testing::Test {
 
 TEST_F(FileVersionTest, BothModulesGiveTheirRecord) {
   struct Row {
-    const char* file;
+    std::string file;
     const char* language;
+    const char* tradeService;
   };
-  const Row kRows[] = {{"libkvVersion.so", "CHT"}, {"libkvVersionTWCN.so", "CHS"}};
+  // The demo installation's modules are a trade edition's; the tests' quote edition trades through no bridge.
+  const Row kRows[] = {{DistFolder() + "/libkvVersion.so", "CHT", "VELTSIM"},
+                       {DistFolder() + "/libkvVersionTWCN.so", "CHS", "VELTSIM"},
+                       {std::string(VK_BINARY_DIR) + "/editions/quote/libkvVersion.so", "CHT", ""}};
   for (const auto& row : kRows) {
     CVerInfo info;
-    ASSERT_TRUE(CFileVersion::VersionInfo(info, DistFolder() + "/" + row.file, nullptr)) << row.file;
+    ASSERT_TRUE(CFileVersion::VersionInfo(info, row.file, nullptr)) << row.file;
     EXPECT_EQ(info.editionCode, "VELT");
     EXPECT_EQ(info.companyKey, "Veska");
     EXPECT_EQ(info.productKey, "Terminal");
     EXPECT_EQ(info.displayName, "Veska Terminal");
     EXPECT_EQ(info.executableName, "veskavelt");
     EXPECT_EQ(info.configFileName, "kv.ini");
-    EXPECT_EQ(info.tradeService, "") << "the demo edition does not trade through the bridge";
+    EXPECT_EQ(info.tradeService, row.tradeService) << row.file;
     EXPECT_FALSE(info.aboutText.empty());
     EXPECT_EQ(info.languageText, row.language);
     EXPECT_EQ(info.major, VK_VERSION_MAJOR);

@@ -175,6 +175,14 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
   }
   EXPECT_EQ(HQGetTradeID("txf00.tf"), "TXF00");
   EXPECT_EQ(HQGetTradeID("NOPE"), "");
+  // And back, among the derivatives or the others only.
+  const struct {
+    const char* tradeId;
+    BOOL derivative;
+    const char* id;
+  } kBack[] = {{"2330", FALSE, "2330.TW"}, {"TXF00", TRUE, "TXF00.TF"}, {"2330", TRUE, ""}, {"TXF00", FALSE, ""},
+               {"", FALSE, ""}};
+  for (const auto& row : kBack) EXPECT_EQ(HQGetSymbolIDByTradeID(row.tradeId, row.derivative), row.id) << row.tradeId;
 }
 
 TEST_F(SymbolCallsTest, QuotesTicksAndBarsAgreeWithEachOther) {

@@ -59,7 +59,7 @@ class DemoBrokerTest : public TradeTest {
   // An account trade query as the program sends it; the result code, or -99 without a result.
   int Query(const char* tsid, BOOL (*make)(ITSObject*, ITSRequest**), const char* account) {
     HVP_ACCOUNT_INFO info{};
-    CopyText(info.accountId, sizeof(info.accountId), account);
+    CopyText(info.tradeId, sizeof(info.tradeId), account);
     return Send(tsid, [&](ITSObject* object, ITSRequest** request) {
       return make(object, request) && (*request)->SetAccInfo(&info);
     });

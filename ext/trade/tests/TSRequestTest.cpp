@@ -226,8 +226,17 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::TDate:
       ASSERT_TRUE(HVPRequest_TDate(service, &request, reinterpret_cast<HVP_TDATE_REQUEST*>(record.data())));
       break;
+    case TSRequestKind::Order:
+      ASSERT_TRUE(HVPRequest_Order(service, &request, reinterpret_cast<HVP_ORDER_INFO*>(record.data())));
+      break;
+    case TSRequestKind::TfxOrder:
+      ASSERT_TRUE(HVPRequest_TFX_Order(service, &request, reinterpret_cast<HVP_ORDER_INFO*>(record.data())));
+      break;
     case TSRequestKind::QueryTrade:
     case TSRequestKind::TfxQueryTrade:
+    case TSRequestKind::QueryHolding:
+    case TSRequestKind::HKQueryHolding:
+    case TSRequestKind::TfxQueryOI:
       FAIL() << "a query takes its account with SetAccInfo, not as its record";
   }
   ASSERT_EQ(request->CallNoWait(), HVP_CALL_OK);
@@ -246,7 +255,9 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"Logout", TSRequestKind::Logout, HVP_LOGOUT_INFO_SIZE},
                       KindRow{"ChangePwd", TSRequestKind::ChangePwd, HVP_CHANGEPWD_INFO_SIZE},
                       KindRow{"SignCheck", TSRequestKind::CASignCheck, HVP_CASIGNCHECK_SIZE},
-                      KindRow{"TDate", TSRequestKind::TDate, sizeof(HVP_TDATE_REQUEST)}),
+                      KindRow{"TDate", TSRequestKind::TDate, sizeof(HVP_TDATE_REQUEST)},
+                      KindRow{"Order", TSRequestKind::Order, sizeof(HVP_ORDER_INFO)},
+                      KindRow{"TfxOrder", TSRequestKind::TfxOrder, sizeof(HVP_ORDER_INFO)}),
     [](const ::testing::TestParamInfo<KindRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TSRequestTest, RefusedSendAndFailedAnswerAreReported) {

@@ -9,6 +9,8 @@
 #include <httplib.h>
 
 #include "ext/base/RequestTracker.h"
+#include "ext/marketdata/HQRecords.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
@@ -225,8 +227,8 @@ TEST_F(TradeQueryTest, OnlyAQueryNotYetStartedTakesAnAccount) {
 TEST_F(TradeQueryTest, AnAccountRecordThatCannotHoldTheAccountIsNotBuilt) {
   ITSObject* object = Object(kQueryTsid);
   ASSERT_NE(object, nullptr);
-  const std::string longId(sizeof(HVP_ACCOUNT_INFO::accountId), '9');
-  const std::string longText(sizeof(HVP_ACCOUNT_INFO::secondText), 'k');
+  const std::string longId(sizeof(HVP_ACCOUNT_INFO::tradeId), '9');
+  const std::string longText(sizeof(HVP_ACCOUNT_INFO::tradeKey), 'k');
   const struct {
     ITSObject* service;
     const char* id;
@@ -235,16 +237,201 @@ TEST_F(TradeQueryTest, AnAccountRecordThatCannotHoldTheAccountIsNotBuilt) {
                   {object, longId.c_str(), "k"}, {object, "A001", longText.c_str()}};
   for (const auto& c : kRefused) {
     HVP_ACCOUNT_INFO info{};
-    info.code = 'x';
+    info.cid = 'x';
     EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(c.service, &info, c.id, c.second, '5', -1));
-    EXPECT_EQ(info.code, '\0') << "a refused record is left empty";
+    EXPECT_EQ(info.cid, '\0') << "a refused record is left empty";
   }
   EXPECT_FALSE(CDealMgr::BuildRequestAccInfo(object, nullptr, "A001", "k", '5', -1));
   HVP_ACCOUNT_INFO info{};
   ASSERT_TRUE(CDealMgr::BuildRequestAccInfo(object, &info, longId.substr(1).c_str(), nullptr, '5', 2));
-  EXPECT_EQ(std::string(info.accountId), longId.substr(1));
-  EXPECT_EQ(info.secondText[0], '\0');
-  EXPECT_EQ(info.code, '5');
-  EXPECT_EQ(info.accountType, 2);
+  EXPECT_EQ(std::string(info.tradeId), longId.substr(1));
+  EXPECT_EQ(info.tradeKey[0], '\0');
+  EXPECT_EQ(info.cid, '5');
+  EXPECT_EQ(info.type, 2);
   object->Release();
+}
+
+namespace {
+
+// The symbols a holdings query answers for an account, "symbol" or "symbol/second leg" per row, and its code.
+struct Held {
+  int code = -99;
+  std::vector<std::string> symbols;
+};
+
+Held QueryHeld(ITSObject* object, CRequestTracker& tracker, TSRequestKind kind, const HVP_ACCOUNT_INFO& account) {
+  Held out;
+  ITSRequest* request = nullptr;
+  const HVP_QUERY_INFO2 query{20240102, 1};
+  const HVP_TFX_QUERYOI_INFO positions{20240102, {1, 8, 1, 0, 0}};
+  BOOL made = kind == TSRequestKind::QueryHolding     ? HVPRequest_QueryMyHolding(object, &request, &query)
+              : kind == TSRequestKind::HKQueryHolding ? HVPRequest_QueryHKMyHolding(object, &request, &query)
+                                                      : HVPRequest_TFXQueryMyOI(object, &request, &positions);
+  if (!made) return out;
+  EXPECT_TRUE(request->SetAccInfo(&account));
+  int wait = -1;
+  if (request->Call(tracker.GetNotifyParam()) == HVP_CALL_OK) EXPECT_TRUE(tracker.Wait(request, REQUEST_WAIT_LIMIT, &wait));
+  ITSResult* result = nullptr;
+  if (request->GetResult(&result)) {
+    out.code = result->GetResultCode();
+    ITSResultHolding* rows = nullptr;
+    BOOL typed = kind == TSRequestKind::QueryHolding     ? HVPResult_QueryMyHolding(result, &rows)
+                 : kind == TSRequestKind::HKQueryHolding ? HVPResult_QueryHKMyHolding(result, &rows)
+                                                         : HVPResult_TFXQueryMyOI(result, &rows);
+    // The typed view of another market's holdings is refused.
+    ITSResultHolding* other = nullptr;
+    EXPECT_FALSE(kind == TSRequestKind::HKQueryHolding ? HVPResult_QueryMyHolding(result, &other)
+                                                       : HVPResult_QueryHKMyHolding(result, &other));
+    EXPECT_EQ(typed != FALSE, out.code == 0);
+    for (int i = 0; typed && i < rows->GetRowCount(); ++i) {
+      HVP_HOLDING_ROW row{};
+      EXPECT_TRUE(rows->GetRow(i, &row));
+      std::string text = row.symbol;
+      if (row.symbol2[0] != '\0') text += "/" + std::string(row.symbol2);
+      out.symbols.push_back(text);
+    }
+    if (typed) rows->Release();
+    result->Release();
+  }
+  request->Release();
+  return out;
+}
+
+}  // namespace
+
+TEST_F(TradeQueryTest, TheHoldingsQueriesAnswerEachMarketsHeldSymbolsOfTheAskedAccountOnly) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=1101&p5=1&p6=L&p7=50");
+  Book("eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2317&p5=1&p6=L&p7=100");
+  sim_.MarketTrade("2330", 575, 2000);
+  sim_.MarketTrade("1101", 49, 1000);
+  sim_.MarketTrade("2317", 99, 1000);
+  sim_.SetMarketPrice("00700", 300);
+  Book("eHKOrder.aspx", "u0=H001&p0=00700&p1=310&p2=100&p3=B");
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=MXF&p3=B&p4=L&p5=17000&p6=1&p8=R&p9=TXF&p10=S");
+  sim_.FutureTrade("TXF", 16990, 5);
+  sim_.FutureTrade("MXF", 16990, 5);
+
+  const struct {
+    TSRequestKind kind;
+    const char* account;
+    const char* page;
+    std::vector<std::string> symbols;
+  } kCases[] = {
+      {TSRequestKind::QueryHolding, "A001", "trade/eRtPosition.aspx", {"1101", "2330"}},
+      {TSRequestKind::QueryHolding, "B002", "trade/eRtPosition.aspx", {"2317"}},
+      {TSRequestKind::QueryHolding, "Z999", "trade/eRtPosition.aspx", {}},
+      {TSRequestKind::HKQueryHolding, "H001", "trade/eHKRtPosition.aspx", {"00700"}},
+      {TSRequestKind::TfxQueryOI, "F001", "trade/efPosition.aspx", {"MXF/TXF", "TXF"}},
+  };
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.account);
+    const int before = sim_.RequestCount(c.page);
+    Held held = QueryHeld(object, tracker_, c.kind, Account(c.account));
+    EXPECT_EQ(held.code, 0);
+    EXPECT_EQ(held.symbols, c.symbols);
+    ASSERT_EQ(sim_.RequestCount(c.page), before + 1);
+    EXPECT_EQ(sim_.LastRequest(c.page).Field("u0"), c.account);
+  }
+  // A refused query completes with the server's code and no rows.
+  sim_.SetFailure("trade/eRtPosition.aspx", CSimBroker::Failure::ErrorElement);
+  Held refused = QueryHeld(object, tracker_, TSRequestKind::QueryHolding, Account("A001"));
+  EXPECT_NE(refused.code, 0);
+  EXPECT_TRUE(refused.symbols.empty());
+  object->Release();
+}
+
+TEST_F(TradeQueryTest, TheTradeCentresDayQueryKeepsTheLoggedInAccountsOrdersAndFillsWhereTheChartReadsThem) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=S&p4=2317&p5=1&p6=L&p7=120");
+  sim_.MarketTrade("2330", 575, 1000);  // one of the two lots
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF00&p3=S&p4=L&p5=17000&p6=1&p8=R");
+  sim_.FutureTrade("TXF00", 17010, 1);
+
+  ITSObject* object = Object(kQueryTsid);
+  ASSERT_NE(object, nullptr);
+  const struct {
+    int kind;
+    const char* id;
+  } kAccounts[] = {{HVP_MARKET_STOCK, "A001"}, {HVP_MARKET_FUTURES, "F001"}, {HVP_MARKET_HK, "H001"}};
+  for (const auto& a : kAccounts) {
+    AccInfo account{};
+    account.kind = a.kind;
+    CopyText(account.tradeId, sizeof account.tradeId, a.id);
+    CopyText(account.tradeKey, sizeof account.tradeKey, "KEY-7");
+    ASSERT_TRUE(object->AddAccount(&account));
+  }
+  CTradeCenter* centre = StartDealMgr()->GetTradeCenter();
+
+  // Not logged in: nobody is asked.
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(sim_.RequestCount(kStockPage) + sim_.RequestCount(kFuturesPage), 0);
+
+  ASSERT_TRUE(object->SetState(HVP_STATE_CONNECTED));
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(sim_.RequestCount(kStockPage), 1);
+  EXPECT_EQ(sim_.RequestCount(kFuturesPage), 1);
+
+  std::vector<std::unique_ptr<COrder>> records;
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "2330.TW", records), 1);
+  EXPECT_EQ(records[0]->account, "A001");
+  EXPECT_EQ(records[0]->side, 'B');
+  EXPECT_DOUBLE_EQ(records[0]->price, 580);
+  EXPECT_EQ(records[0]->quantity, 2);
+  EXPECT_EQ(records[0]->filled, 1);
+  EXPECT_EQ(records[0]->status, kOrderStatusWorking);
+  EXPECT_GT(records[0]->time, 0);
+  const std::string orderNo = records[0]->orderNo;
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "2330.TW", records), 1);
+  EXPECT_EQ(records[0]->orderNo, orderNo) << "a fill names its order";
+  EXPECT_EQ(records[0]->quantity, 1);
+  EXPECT_DOUBLE_EQ(records[0]->price, 575);
+  ASSERT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "2317.TW", records), 1);
+  EXPECT_EQ(records[0]->side, 'S');
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "2317.TW", records), 0);
+  ASSERT_EQ(centre->GetQueryData("F001", kDealTypeFutures, kTradeQueryOrders, "TXF00.TF", records), 1);
+  EXPECT_EQ(records[0]->status, kOrderStatusFilled);
+  ASSERT_EQ(centre->GetQueryData("F001", kDealTypeFutures, kTradeQueryFills, "TXF00.TF", records), 1);
+  EXPECT_EQ(records[0]->side, 'S');
+
+  // A second pass replaces what the first kept: nothing doubles.
+  centre->SetQueryData(1);
+  ASSERT_TRUE(centre->WaitQueryData(10000));
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "", records), 2);
+  EXPECT_EQ(centre->GetQueryData("", kDealTypeStock, kTradeQueryFills, "", records), 1);
+  StopDealMgr();
+  object->Release();
+}
+
+TEST(DealLotSizeTest, TheTradeLibrarysLotSizesComeFromTheMarketsSymbolsByTheirTradeIds) {
+  CDealMgr* deal = StartDealMgr();
+  IHVLotSize* lots = deal->GetLotSizeIF();
+  const struct {
+    const char* tradeId;
+    const char* quoteId;  // the symbol whose lot it is; empty: none
+  } kCases[] = {{"2330", "2330.TW"}, {"TXF00", "TXF00.TF"}, {"NOPE", ""}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.tradeId);
+    int expected = 0;
+    if (c.quoteId[0] != '\0') {
+      HQBaseAttr* attrs = nullptr;
+      int count = 0;
+      ASSERT_TRUE(HQGetBaseAttrs(c.quoteId, &attrs, &count, 0));
+      ASSERT_EQ(count, 1);
+      expected = attrs[0].lotSize;
+      delete[] attrs;
+      EXPECT_GT(expected, 0);
+    }
+    EXPECT_EQ(lots->GetLotSize(c.tradeId), expected);
+  }
+  // Handed to the proxy, the plug-in's requests ask it.
+  SetIHVLotSize(lots);
+  EXPECT_EQ(HVGetIHVLotSize(), lots);
+  SetIHVLotSize(nullptr);
+  StopDealMgr();
 }

@@ -411,3 +411,142 @@ TEST_F(TAChartRangeTest, DataNotificationsOfTheSymbol) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pane that keeps plain keys still gets a chart: the window reads the symbol through a key of its own.
+TEST_F(TAChartRangeTest, PaneWithPlainKeyShowsTheChart) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CStockKey plain;
+  ASSERT_TRUE(plain.Setup(kTAObjStock, 0, nullptr, "", 1, 0));
+  pane.key = &plain;
+  CreateChart(900);
+  LoadWithRoom(100);
+  EXPECT_GT(chart->GetTAObj()->GetBarCount(), 1000);
+  Trade(5000);
+  plain.UpdateQuote();
+  plain.UpdateTick(1, 0, 0);
+  ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+  EXPECT_EQ(NewestBar().close, plain.GetField(kRangeTestPrice));
+  chart->DestroyWindow();
+  chart = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+// A minute chart at the end fills its empty slots bar by bar (the range stays, the margin shrinks) and, once
+// they are used up, takes the stored margin again with the view moved to the end.
+TEST_F(TAChartRangeTest, MinuteChartUsesUpItsMarginThenStartsAgain) {
+  constexpr int kMargin = 3;
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kRangeTestMinute, kMargin);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const CTAObj* object = chart->GetTAObj();
+  ASSERT_EQ(object->m_rightMarginBars, kMargin);
+  int shrunk = 0, restarted = 0;
+  for (int minute = 0; minute < 2 * (kMargin + 1) + 1; ++minute) {
+    const int margin = object->m_rightMarginBars;
+    const int bars = object->GetBarCount();
+    const int last = chart->GetLastVisible();
+    Trade(60000);
+    Refresh();
+    ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+    const int added = object->GetBarCount() - bars;
+    // The empty slots right of the newest bar are always the margin, and the view ends with them.
+    EXPECT_EQ(chart->GetTotalSlots(), object->GetBarCount() + object->m_rightMarginBars);
+    EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+    if (added != 1) continue;
+    if (margin > 0) {
+      EXPECT_EQ(object->m_rightMarginBars, margin - 1);
+      EXPECT_EQ(chart->GetLastVisible(), last);
+      ++shrunk;
+    } else {
+      EXPECT_EQ(object->m_rightMarginBars, kMargin);
+      EXPECT_EQ(chart->GetLastVisible(), last + 1 + kMargin);
+      ++restarted;
+    }
+  }
+  EXPECT_GT(shrunk, 0);
+  EXPECT_GT(restarted, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Settings applied from the sheet: a sub chart fewer rebuilds the indicators over the same bars, another
+// frequency loads its own bars; both show the newest slot.
+TEST_F(TAChartRangeTest, AppliedSettingsRebuildTheChart) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const int dailyBars = chart->GetTAObj()->GetBarCount();
+  ASSERT_EQ(chart->GetChartCount(), 4);
+  ASSERT_EQ(chart->GetTAObj()->m_subIndicators.size(), 3U);
+
+  CKChartModeData fewer(modeData);
+  fewer.GetSubParam(kTAObjDaily, 2)->SetShown(FALSE);
+  chart->OnModeDataApplied(modeData, fewer, FALSE);
+  EXPECT_EQ(chart->GetChartCount(), 3);
+  EXPECT_EQ(chart->GetTAObj()->m_subIndicators.size(), 2U);
+  EXPECT_EQ(chart->GetTAObj()->GetBarCount(), dailyBars);
+  EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+
+  constexpr int kWeekly = 9;
+  CKChartModeData weekly(modeData);
+  weekly.SetFreq(kWeekly);
+  chart->OnModeDataApplied(modeData, weekly, FALSE);
+  const int weeklyBars = chart->GetTAObj()->GetBarCount();
+  EXPECT_GT(weeklyBars, dailyBars / 6);
+  EXPECT_LT(weeklyBars, dailyBars / 4);
+  EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Every reload shows the newest bars again, wherever the view was; a login state other than 0 keeps the view.
+TEST_F(TAChartRangeTest, ReloadsShowTheNewestBars) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  struct Row {
+    const char* name;
+    void (*reload)(CTAChartWnd&);
+    bool toEnd;
+  };
+  const Row kRows[] = {
+      {"OnReload", [](CTAChartWnd& c) { c.OnReload(); }, true},
+      {"RecalcAll", [](CTAChartWnd& c) { c.RecalcAll(); }, true},
+      {"OnLoginState 0", [](CTAChartWnd& c) { c.OnLoginState(0); }, true},
+      {"OnLoginState 1", [](CTAChartWnd& c) { c.OnLoginState(1); }, false},
+      {"OnSymbolChanged", [](CTAChartWnd& c) { c.OnSymbolChanged(); }, true},
+      {"OnFrequencyChanged", [](CTAChartWnd& c) { c.OnFrequencyChanged(); }, true},
+  };
+  for (const Row& r : kRows) {
+    SCOPED_TRACE(r.name);
+    ASSERT_TRUE(chart->Scroll(-300));
+    const int first = chart->GetFirstVisible();
+    r.reload(*chart);
+    if (r.toEnd) {
+      EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
+      EXPECT_EQ(pane.scroll.nPos, chart->GetFirstVisible());
+    } else {
+      EXPECT_EQ(chart->GetFirstVisible(), first);
+    }
+    if (!r.toEnd) chart->OnReload();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// The order round trip: CDealMgr::SendOrder of one securities order, through the proxy's channel and the
+// trade-service plug-in (its M1-encrypted request) to the simulated broker over https on loopback, the broker
+// booking it and answering M1-encrypted, and the answer written back into the order. Reports the median of
+// the round trips and the orders a second it allows.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/MessageBox.h"
+#include "sim/broker/SimBroker.h"
+
+namespace {
+
+constexpr const char* kBenchTsid = "BENCH";
+
+// The program folder, the broker and the logged-in server of the run.
+class OrderRoad {
+ public:
+  bool Open() {
+    namespace fs = std::filesystem;
+    fs::copy_file(VK_BENCH_TS_PLUGIN, dir_.path() + "/libtsVELT.so");
+    fs::copy_file(VK_BENCH_TS_SECRETS, dir_.path() + "/tsVELT.secrets");
+    fs::permissions(dir_.path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+    if (!sim_.Start(true, VK_BENCH_CERT, VK_BENCH_KEY)) return false;
+    sim_.SetAnswerMode(CSimBroker::AnswerMode::M1);
+    sim_.AddAccount("A001", "pw");
+    dir_.Write(HVP_SERVER_FILE,
+               StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"b\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
+                         "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value></Server>"
+                         "</TradeServers>",
+                         kBenchTsid, sim_.Port(), VK_BENCH_CERT));
+    HVSetProgramFolder(dir_.path());
+    if (!HVInit(nullptr, "trade", "trade proxy", nullptr) ||
+        !HVInitData("Software\\Veska\\VK", "1.0,TW,VK", "127.0.0.1", "VK", "a", "b") ||
+        !HVPInit(nullptr, "trade proxy", 1)) {
+      return false;
+    }
+    deal_ = StartDealMgr();
+    if (!deal_->SetActService(0)) return false;
+    ITSObject* object = CDealMgr::GetTSObject(kBenchTsid);
+    if (object == nullptr) return false;
+    AccInfo account{};
+    account.kind = kAccountKindStock;
+    std::strcpy(account.tradeId, "A001");
+    std::strcpy(account.password, "pw");
+    const bool ready = object->AddAccount(&account) && object->SetState(HVP_STATE_CONNECTED);
+    object->Release();
+    // The answer box of each send is answered at once.
+    SetModalResponder([](const ModalRequest&) { return IDOK; });
+    return ready;
+  }
+  ~OrderRoad() {
+    SetModalResponder(nullptr);
+    StopDealMgr();
+    HVFini();
+    sim_.Stop();
+    HVSetProgramFolder(std::string());
+  }
+  CDealMgr* Deal() { return deal_; }
+
+ private:
+  TempDir dir_;
+  CSimBroker sim_{VK_BENCH_TS_SECRETS};
+  CDealMgr* deal_ = nullptr;
+};
+
+void BM_OrderRoundTrip(benchmark::State& state) {
+  OrderRoad road;
+  if (!road.Open()) {
+    state.SkipWithError("the order road cannot be opened");
+    return;
+  }
+  std::vector<double> trips;
+  for (auto _ : state) {
+    COrder order;
+    order.account = "A001";
+    order.symbolId = "2330.TW";
+    order.side = kOrderSideBuy;
+    order.quantity = 1000;
+    order.price = 500;
+    std::vector<COrder*> orders = {&order};
+    const auto start = std::chrono::steady_clock::now();
+    const int sent = road.Deal()->SendOrder(orders, kOrderActionNew, nullptr, nullptr, nullptr, TRUE, 0);
+    trips.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    if (sent == 0 || order.orderNo.empty()) {
+      state.SkipWithError("the broker did not book the order");
+      return;
+    }
+  }
+  std::sort(trips.begin(), trips.end());
+  const double median = trips[trips.size() / 2];
+  state.counters["median_ms"] = median;
+  state.counters["orders_per_s"] = median > 0 ? 1000.0 / median : 0;
+}
+BENCHMARK(BM_OrderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+
+}  // namespace

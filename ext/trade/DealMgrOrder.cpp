@@ -1,0 +1,249 @@
+// The deal manager's order sending: confirmation, one proxy order request per order, the broker's answers
+// written back into the orders and shown to the user.
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "ext/base/KVLog.h"
+#include "ext/base/KvMessage.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/core/Event.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+constexpr const char* kDealLog = "Trade";
+// Shares in one trading unit of securities orders in whole units.
+constexpr int kStockLotShares = 1000;
+
+bool IsFuturesDeal(int dealType) {
+  return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == 3 ||
+         dealType == kDealTypeFuturesCombo;
+}
+
+bool IsStockDeal(int dealType) { return dealType == kDealTypeStock || dealType == kDealTypeEmerging; }
+
+// Whether a securities order is counted in whole trading units.
+bool InWholeLots(const COrder& order) {
+  return IsStockDeal(order.dealType) && order.tradeType != kOrderTradeOdd;
+}
+
+// The broker's id of a quote id: the quote library's trade id, else the code before the market part.
+std::string TradeSymbol(const std::string& quoteId) {
+  if (quoteId.empty()) return std::string();
+  std::string id = HQGetTradeID(quoteId);
+  if (id.empty()) id = quoteId.substr(0, quoteId.find('.'));
+  return id;
+}
+
+std::string PriceText(double price, int decimals) {
+  return StrFormat("%.*f", decimals < 0 ? 0 : decimals, price);
+}
+
+bool PutField(char* field, std::size_t size, const std::string& text) {
+  if (text.size() >= size) return false;
+  std::memcpy(field, text.data(), text.size());
+  field[text.size()] = '\0';
+  return true;
+}
+
+std::string OrderLine(const COrder& order) {
+  const char* side = order.side == kOrderSideSell ? kDealTextSell : kDealTextBuy;
+  const std::string price =
+      order.priceKind == kOrderPriceMarket ? kDealTextMarketPrice : PriceText(order.price, order.decimals);
+  return StrFormat(kDealTextOrderLine, order.account.c_str(), side, order.symbolId.c_str(), order.quantity,
+                   price.c_str());
+}
+
+int Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+// The proxy's date kinds: securities, futures and options, Hong Kong.
+int DateKindOf(int dealType) {
+  if (IsFuturesDeal(dealType)) return 1;
+  return dealType == kDealTypeHongKong ? 2 : 0;
+}
+
+}  // namespace
+
+BOOL CDealMgr::Confirm(const std::vector<COrder*>& orders, HWND owner) const {
+  if (m_confirm) return m_confirm(orders, owner);
+  std::string text = kDealTextConfirm;
+  for (const COrder* order : orders) text += "\n" + OrderLine(*order);
+  return kvShowMessageStr(owner, text, MB_YESNO | MB_ICONQUESTION) == IDYES ? TRUE : FALSE;
+}
+
+void CDealMgr::GetOrderTDate(COrder* order) const {
+  if (order == nullptr) return;
+  const std::string tsid = order->tsid.empty() ? m_actTSID : order->tsid;
+  const int kind = DateKindOf(order->dealType);
+  const std::string tradeId = TradeSymbol(order->symbolId);
+  int subType = 0;
+  HVGetID2SubTT(tsid.c_str(), tradeId.c_str(), kind, &subType);
+  HVP_TDATE date{};
+  int tdate = 0;
+  if (!tsid.empty() && HVGetTDate(tsid.c_str(), kind, subType, &date) && date.date > 0) {
+    std::time_t midnight = static_cast<std::time_t>(date.date);
+    std::tm local{};
+    if (localtime_r(&midnight, &local) != nullptr) {
+      tdate = (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+    }
+  }
+  const int today = Today();
+  if (tdate == 0) tdate = today;
+  order->tdate = tdate;
+  if (tdate > today) order->flag |= kOrderFlagPreOrder;
+  else order->flag &= ~kOrderFlagPreOrder;
+}
+
+int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrders, HWND owner, HWND,
+                        BOOL noConfirm, int) {
+  if (showOrders != nullptr) *showOrders = FALSE;
+  std::vector<COrder*> toSend;
+  for (COrder* order : orders) {
+    if (order != nullptr && (order->flag & kOrderFlagStopped) == 0) toSend.push_back(order);
+  }
+  if (toSend.empty()) return 0;
+  if (action != kOrderActionNew) {
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: action %d is not available, only new orders are", action);
+    return 0;
+  }
+  for (COrder* order : toSend) {
+    if (order->tsid.empty()) order->tsid = m_actTSID;
+    const int state = TradeConnState(order->tsid);
+    if (state != kTradeStateLoggedIn && state != kTradeStateOnline) {
+      KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder: the trade service %s is not logged in", order->tsid.c_str());
+      kvShowMessageStr(owner, kDealTextNotLoggedIn, MB_OK | MB_ICONEXCLAMATION);
+      return 0;
+    }
+  }
+  if (!noConfirm && !Confirm(toSend, owner)) return 0;
+  std::string report;
+  int booked = 0;
+  for (COrder* order : toSend) {
+    if (!report.empty()) report += "\n";
+    booked += SendOneOrder(order, owner, &report);
+  }
+  const bool all = booked == static_cast<int>(toSend.size());
+  kvShowMessageStr(owner, report, MB_OK | (all ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+  if (showOrders != nullptr && booked > 0) *showOrders = TRUE;
+  return all ? 1 : 0;
+}
+
+// Sends one order and waits for its answer; 1 when the broker booked it. The answer (or the reason it was
+// not sent) is added to the report.
+int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
+  order->bookNo.clear();
+  const bool futures = IsFuturesDeal(order->dealType);
+  auto refuse = [&](const std::string& reason) {
+    order->message = reason;
+    *report += StrFormat(kDealTextRefused, order->symbolId.c_str(), reason.c_str());
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder %s %s: %s", order->account.c_str(), order->symbolId.c_str(),
+              reason.c_str());
+    return 0;
+  };
+  if (!futures && !IsStockDeal(order->dealType)) return refuse(kDealTextNotSupported);
+  if (InWholeLots(*order) && (order->quantity <= 0 || order->quantity % kStockLotShares != 0)) {
+    return refuse(kDealTextBadQuantity);
+  }
+  ITSObject* service = GetTSObject(order->tsid);
+  if (service == nullptr) return refuse(kDealTextNotSupported);
+  HVP_ORDER_INFO record{};
+  const int accountKind = futures ? kAccountKindFutures : kAccountKindStock;
+  bool built = BuildRequestAccInfo(service, &record.account, order->account.c_str(), order->account2.c_str(), '\0',
+                                   accountKind) != FALSE;
+  record.dealType = order->dealType;
+  built = built && PutField(record.symbol, sizeof(record.symbol), TradeSymbol(order->symbolId)) &&
+          PutField(record.symbol2, sizeof(record.symbol2), TradeSymbol(order->symbolId2)) &&
+          PutField(record.price, sizeof(record.price), PriceText(order->price, order->decimals)) &&
+          PutField(record.price2, sizeof(record.price2), PriceText(order->price2, order->decimals)) &&
+          PutField(record.clientId, sizeof(record.clientId), StrFormat("VK%08d", m_nextClientId++));
+  record.side = order->side;
+  record.side2 = order->side2 == kOrderSideNone ? '\0' : order->side2;
+  record.condition = order->condition;
+  record.priceType = order->priceKind;
+  record.quantity = InWholeLots(*order) ? order->quantity / kStockLotShares : order->quantity;
+  record.tradeType = futures ? (order->dealType == kDealTypeFutures || order->dealType == kDealTypeFuturesCombo ? 0 : 1)
+                             : (order->tradeType == kOrderTradeUnchosen ? kOrderTradeRegular : order->tradeType);
+  record.orderType = futures ? order->openClose : order->orderType;
+  ITSRequest* request = nullptr;
+  if (!built || !(futures ? HVPRequest_TFX_Order(service, &request, &record) : HVPRequest_Order(service, &request, &record))) {
+    service->Release();
+    return refuse(kDealTextNotSupported);
+  }
+  service->Release();
+  CEvent done(FALSE, TRUE);
+  HVP_NOTIFYPARAM notify;
+  notify.event = &done;
+  if (request->Call(&notify) != HVP_CALL_OK) {
+    const std::string why = request->GetErrorText();
+    request->Release();
+    return refuse(why.empty() ? kDealTextNoAnswer : why);
+  }
+  {
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    m_pending.push_back({request, &done});
+  }
+  const bool answered = done.Wait(kOrderAnswerWaitMs) == WAIT_OBJECT_0;
+  {
+    std::lock_guard<std::mutex> lock(m_pendingMutex);
+    std::erase_if(m_pending, [&](const PendingOrder& p) { return p.request == request; });
+  }
+  ITSResult* result = nullptr;
+  if (!answered || !request->GetResult(&result)) {
+    request->Cancel();
+    request->Release();
+    return refuse(kDealTextNoAnswer);
+  }
+  request->Release();
+  int bookedOk = 0;
+  std::string reason;
+  if (result->GetResultCode() != 0) {
+    reason = result->GetDescription();
+    if (reason.empty()) reason = result->GetErrorCode();
+  } else {
+    ITSResultOrder* answers = nullptr;
+    BOOL booked = FALSE;
+    std::string orderNo, tdate, oid, code, message;
+    if (HVPResult_Order(result, &answers) && answers->GetAnswer(0, &booked, &orderNo, &tdate, &oid, &code, &message)) {
+      order->message = message;
+      if (booked) {
+        order->orderNo = orderNo;
+        order->bookNo = orderNo;
+        order->oid = oid;
+        if (std::atoi(tdate.c_str()) > 0) order->tdate = std::atoi(tdate.c_str());
+        order->flag |= kOrderFlagAccepted;
+        order->status = kOrderStatusWorking;
+        *report += StrFormat(kDealTextBooked, order->symbolId.c_str(), message.c_str(), orderNo.c_str());
+        bookedOk = 1;
+      } else {
+        reason = message.empty() ? code : message;
+      }
+    } else {
+      reason = kDealTextNoAnswer;
+    }
+    if (answers != nullptr) answers->Release();
+  }
+  result->Release();
+  if (bookedOk) return 1;
+  return refuse(reason);
+}
+
+void CDealMgr::CancelRequest() {
+  // The broker may still book a cancelled order; its answer reaches nobody, and the send reports no answer.
+  std::lock_guard<std::mutex> lock(m_pendingMutex);
+  for (const PendingOrder& pending : m_pending) {
+    pending.request->Cancel();
+    pending.done->SetEvent();
+  }
+  m_pending.clear();
+}

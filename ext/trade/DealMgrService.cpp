@@ -1,0 +1,155 @@
+// The deal manager's view of the trade services: their objects, states, data, business masks and markets,
+// the trade settings' confirmation words, and the views' footers.
+
+#include <cstring>
+#include <string>
+
+#include <openssl/crypto.h>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxy.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+// The market codes of the symbols each business trades.
+struct MarketOfMask {
+  int mask;
+  const char* market;
+};
+constexpr MarketOfMask kMarketsOfMasks[] = {
+    {HV_SERVICE_SECURITIES | HV_SERVICE_EMERGING, "TW"},
+    {HV_SERVICE_FUTURES | HV_SERVICE_OPTIONS | HV_SERVICE_OPTION_SPREADS, "TF"},
+    {HV_SERVICE_OVERSEAS, "HK"},
+};
+
+// The business a symbol type needs.
+struct MaskOfSymbolType {
+  int symbolType;
+  int mask;
+};
+constexpr MaskOfSymbolType kMasksOfSymbolTypes[] = {
+    {kDealSymbolTypeStock, HV_SERVICE_SECURITIES},
+    {kDealSymbolTypeFutures, HV_SERVICE_FUTURES | HV_SERVICE_OPTION_SPREADS},
+    {kDealSymbolTypeOption, HV_SERVICE_OPTIONS | HV_SERVICE_OPTION_SPREADS},
+    {kDealSymbolTypeEmerging, HV_SERVICE_EMERGING},
+    {kDealSymbolTypeHongKong, HV_SERVICE_OVERSEAS},
+};
+
+// The configuration value naming a footer's address, by footer id.
+constexpr const char* kFooterValue = "Footer%d";
+constexpr int kFooterHeight = 24;
+
+std::string NameOf(ITSObject* object) {
+  ITSConfig* config = nullptr;
+  if (object == nullptr || !object->GetConfig(&config)) return std::string();
+  HVP_CONFIGTEXT text{};
+  text.kind = HVP_CONFIG_TEXT_NAME;
+  std::string name;
+  if (config->GetText(&text)) name.assign(text.text, strnlen(text.text, sizeof(text.text)));
+  config->Release();
+  return name;
+}
+
+}  // namespace
+
+int CTradePriceSetting::ConfirmGroupOf(int dealType) {
+  switch (dealType) {
+    case kDealTypeStock:
+    case kDealTypeEmerging: return kConfirmStock;
+    case kDealTypeFutures:
+    case kDealTypeFuturesCombo: return kConfirmFutures;
+    case kDealTypeOption:
+    case 3: return kConfirmOptions;
+    case kDealTypeHongKong: return kConfirmHongKong;
+    default: return -1;
+  }
+}
+
+bool CTradePriceSetting::SkipsConfirmation(int dealType) const {
+  const int group = ConfirmGroupOf(dealType);
+  return group >= 0 && (confirm[group] & kConfirmSkipBits) != 0;
+}
+
+ITSObject* CDealMgr::GetTSObject(const std::string& tsid) {
+  std::string id = tsid;
+  if (id.empty() && DealMgr() != nullptr) id = DealMgr()->GetActServiceTSID();
+  ITSObject* object = nullptr;
+  if (id.empty() || !HVPGetTSObject(id.c_str(), &object, nullptr)) return nullptr;
+  return object;
+}
+
+int CDealMgr::TradeConnState(const std::string& tsid) {
+  ITSObject* object = GetTSObject(tsid);
+  if (object == nullptr) return kTradeStateLoggedOut;
+  int state = kTradeStateLoggedOut;
+  if (!object->GetState(&state)) state = kTradeStateLoggedOut;
+  object->Release();
+  return state;
+}
+
+const TradeServiceData* CDealMgr::GetTradeService(const std::string& tsid) {
+  ITSObject* object = tsid.empty() ? nullptr : GetTSObject(tsid);
+  if (object == nullptr) {
+    m_services.erase(tsid);
+    return nullptr;
+  }
+  TradeServiceData& service = m_services[tsid];
+  service.tsid = tsid;
+  service.name = NameOf(object);
+  service.serviceMask = GetSupportMask(tsid);
+  service.accounts.clear();
+  const int count = object->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    AccInfo account{};
+    if (!object->GetAccount(i, &account)) continue;
+    // The views never need an account's password: the proxy adds it to the requests itself.
+    OPENSSL_cleanse(account.password, sizeof(account.password));
+    service.accounts.push_back(account);
+  }
+  object->Release();
+  return &service;
+}
+
+int CDealMgr::GetSupportMask(const std::string& tsid) {
+  int mask = 0;
+  if (!HVGetTSServiceType(tsid.c_str(), &mask)) return 0;
+  return mask;
+}
+
+std::vector<std::string> CDealMgr::GetSupportMarket(const std::string& tsid) {
+  const int mask = GetSupportMask(tsid);
+  std::vector<std::string> markets;
+  for (const MarketOfMask& entry : kMarketsOfMasks) {
+    if ((mask & entry.mask) != 0) markets.emplace_back(entry.market);
+  }
+  return markets;
+}
+
+BOOL CDealMgr::IsSupportedTradeSymbolType(const std::string& tsid, int symbolType) {
+  const int mask = GetSupportMask(tsid);
+  for (const MaskOfSymbolType& entry : kMasksOfSymbolTypes) {
+    if (entry.symbolType == symbolType) return (mask & entry.mask) != 0 ? TRUE : FALSE;
+  }
+  return FALSE;
+}
+
+BOOL CDealMgr::GetFooter(const std::string& tsid, int footerId, std::string* address, std::string* html) const {
+  if (address != nullptr) address->clear();
+  if (html != nullptr) html->clear();
+  if (footerId == 0) return FALSE;
+  ITSObject* object = GetTSObject(tsid);
+  ITSConfig* config = nullptr;
+  if (object == nullptr || !object->GetConfig(&config)) {
+    if (object != nullptr) object->Release();
+    return FALSE;
+  }
+  std::string value;
+  const BOOL found = config->GetValue(StrFormat(kFooterValue, footerId).c_str(), &value) && !value.empty();
+  config->Release();
+  object->Release();
+  if (found && address != nullptr) *address = value;
+  return found;
+}
+
+int CDealMgr::GetFooterHeight(int footerId) const { return footerId == 0 ? 0 : kFooterHeight; }

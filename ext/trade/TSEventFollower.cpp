@@ -1,0 +1,183 @@
+#include "ext/trade/TSEventFollower.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+
+#include <pugixml.hpp>
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TSWebChannel.h"
+#include "platform/core/StrFormat.h"
+
+namespace {
+
+constexpr const char* kFollowerLog = "TS";
+// How long one wait of the poll loop lasts before it looks at the stop flag again (Stop also wakes it).
+constexpr int kPollSliceMs = 1000;
+// Extra time the client gives a held poll beyond the server's wait.
+constexpr long kPollSlackMs = 10000;
+constexpr char kEventOrder = 'O';
+constexpr char kEventMatch = 'M';
+
+size_t OnEventAnswer(char* data, size_t size, size_t count, void* user) {
+  auto* sink = static_cast<std::string*>(user);
+  const size_t n = size * count;
+  if (sink->size() + n > HVP_ANSWER_LIMIT) return 0;
+  sink->append(data, n);
+  return n;
+}
+
+std::string FormEscape(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) {
+    if (std::isalnum(c) || c == '-' || c == '_' || c == '.') out += static_cast<char>(c);
+    else out += StrFormat("%%%02X", c);
+  }
+  return out;
+}
+
+void PutText(char* field, std::size_t size, const char* text) {
+  std::strncpy(field, text, size - 1);
+  field[size - 1] = '\0';
+}
+
+}  // namespace
+
+CTSEventFollower::CTSEventFollower(ITSObject* service, std::string tsid, Sink sink)
+    : service_(service), tsid_(std::move(tsid)), sink_(std::move(sink)) {
+  if (service_ != nullptr) service_->AddRef();
+  static const CURLcode once = curl_global_init(CURL_GLOBAL_DEFAULT);
+  (void)once;
+  multi_ = curl_multi_init();
+}
+
+CTSEventFollower::~CTSEventFollower() {
+  Stop();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  if (service_ != nullptr) service_->Release();
+}
+
+void CTSEventFollower::Start() {
+  if (thread_.joinable() || service_ == nullptr || multi_ == nullptr) return;
+  stopping_.store(false);
+  thread_ = std::thread([this] { Run(); });
+}
+
+void CTSEventFollower::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_.store(true);
+  }
+  wake_.notify_all();
+  if (multi_ != nullptr) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+  if (thread_.joinable()) thread_.join();
+}
+
+std::string CTSEventFollower::AccountList() const {
+  std::string list;
+  const int count = service_->GetAccountCount();
+  for (int i = 0; i < count; ++i) {
+    AccInfo account{};
+    if (!service_->GetAccount(i, &account)) continue;
+    std::memset(account.password, 0, sizeof(account.password));
+    const std::string id(account.tradeId, strnlen(account.tradeId, sizeof(account.tradeId)));
+    if (id.empty()) continue;
+    if (!list.empty()) list += ',';
+    list += id;
+  }
+  return list;
+}
+
+void CTSEventFollower::Run() {
+  long long since = 0;
+  bool first = true;
+  bool failing = false;
+  while (!stopping_.load()) {
+    if (Poll(first, &since)) {
+      first = false;
+      failing = false;
+      continue;
+    }
+    if (stopping_.load()) break;
+    if (!failing) KVLogLine(kFollowerLog, KVLOG_FAILURE, "HV events of %s: the poll failed", tsid_.c_str());
+    failing = true;
+    std::unique_lock<std::mutex> lock(mutex_);
+    wake_.wait_for(lock, std::chrono::milliseconds(HVP_EVENT_RETRY_MS), [this] { return stopping_.load(); });
+  }
+}
+
+BOOL CTSEventFollower::Poll(bool first, long long* since) {
+  HVP_SERVERINFO info{};
+  std::string caFile;
+  std::string reason;
+  if (!CTSWebChannel::ReadEndpoint(service_, &info, &caFile)) return FALSE;
+  const std::string url = CTSWebChannel::DeskAddress(info, HVP_PAGE_EVENTS, &reason);
+  if (url.empty()) return FALSE;
+  std::string form = "u0=" + FormEscape(AccountList());
+  if (!first) form += StrFormat("&Since=%lld&Wait=%ld", *since, HVP_EVENT_POLL_MS);
+
+  CURLM* multi = static_cast<CURLM*>(multi_);
+  CURL* curl = curl_easy_init();
+  std::string answer;
+  CTSWebChannel::SetHttpsPost(curl, url, caFile, form, HVP_EVENT_POLL_MS + kPollSlackMs);
+  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnEventAnswer);
+  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &answer);
+  curl_multi_add_handle(multi, curl);
+  int running = 1;
+  while (running > 0 && !stopping_.load()) {
+    if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+    if (running > 0) curl_multi_poll(multi, nullptr, 0, kPollSliceMs, nullptr);
+  }
+  CURLcode done = CURLE_ABORTED_BY_CALLBACK;
+  int left = 0;
+  while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE && message->easy_handle == curl) done = message->data.result;
+  }
+  long status = 0;
+  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  curl_multi_remove_handle(multi, curl);
+  curl_easy_cleanup(curl);
+  if (stopping_.load() || done != CURLE_OK || status != 200) return FALSE;
+  long long last = -1;
+  ReadEvents(tsid_, answer, &last, sink_);
+  if (last < 0) return FALSE;
+  *since = last;
+  ++polls_;
+  return TRUE;
+}
+
+void CTSEventFollower::ReadEvents(const std::string& tsid, const std::string& answer, long long* last,
+                                  const Sink& sink) {
+  pugi::xml_document doc;
+  if (!doc.load_buffer(answer.data(), answer.size(), pugi::parse_default, pugi::encoding_utf8)) return;
+  const pugi::xml_node events = doc.child("Result").child("Events");
+  if (!events || !events.attribute("Last")) return;
+  *last = events.attribute("Last").as_llong();
+  for (const pugi::xml_node event : events.children("Event")) {
+    const char kind = event.attribute("Kind").as_string()[0];
+    HVP_NOTIFY payload{};
+    PutText(payload.tsid, sizeof(payload.tsid), tsid.c_str());
+    PutText(payload.account, sizeof(payload.account), event.attribute("Account").as_string());
+    payload.market = event.attribute("Market").as_int();
+    const long long seq = event.attribute("Seq").as_llong();
+    if (kind == kEventOrder) {
+      payload.order.count = 1;
+      payload.order.marketKind[0] = payload.market;
+      PutText(payload.order.orderId[0], sizeof(payload.order.orderId[0]), event.attribute("OrderNo").as_string());
+      payload.order.value = static_cast<int>(seq);
+      if (sink) sink(HVP_NOTIFY_ORDER, payload);
+    } else if (kind == kEventMatch) {
+      payload.match.marketKind = payload.market;
+      PutText(payload.match.id1, sizeof(payload.match.id1), event.attribute("MatchID").as_string());
+      PutText(payload.match.id2, sizeof(payload.match.id2), event.attribute("OID").as_string());
+      PutText(payload.match.orderNo, sizeof(payload.match.orderNo), event.attribute("OrderNo").as_string());
+      payload.match.value = static_cast<int>(seq);
+      if (sink) sink(HVP_NOTIFY_MATCH, payload);
+    }
+  }
+}

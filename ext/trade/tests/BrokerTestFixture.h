@@ -1,0 +1,67 @@
+#pragma once
+// The fixture of the tests that trade with the simulated broker over real https on loopback: the trade-service
+// plug-in and its test-only secrets in the program folder, the broker started with its test certificate, one
+// trade server entry naming both, and the deal manager with that server active.
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/tests/TradeTestFixture.h"
+#include "platform/core/StrFormat.h"
+#include "sim/broker/SimBroker.h"
+
+class BrokerTradeTest : public TradeTest {
+ public:
+  static constexpr const char* kBrokerTsid = "SIMO";
+
+  void SetUp() override {
+    TradeTest::SetUp();
+    namespace fs = std::filesystem;
+    fs::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
+    fs::copy_file(VK_TEST_TS_SECRETS, dir.path() + "/tsVELT.secrets");
+    fs::permissions(dir.path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
+    WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"o\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
+                           "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value>"
+                           "<Value Name=\"ServiceType\">0x7</Value></Server></TradeServers>",
+                           kBrokerTsid, sim.Port(), VK_TEST_CERT));
+    deal = StartDealMgr();
+  }
+  void TearDown() override {
+    StopDealMgr();
+    HVPFini();
+    sim.Stop();
+    TradeTest::TearDown();
+  }
+
+  // The proxy started for window, the server made active, its accounts added and the server logged in.
+  void LogIn(HWND window = nullptr) {
+    Start(window);
+    ASSERT_TRUE(deal->SetActService(0));
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    AddAccount(object, 1, "A001", "pw");
+    AddAccount(object, 2, "F001", "fpw");
+    ASSERT_TRUE(object->SetState(HVP_STATE_CONNECTED));
+    object->Release();
+  }
+  void SetState(int state) {
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    ASSERT_TRUE(object->SetState(state));
+    object->Release();
+  }
+  void AddAccount(ITSObject* object, int kind, const char* id, const char* password) {
+    sim.AddAccount(id, password);
+    AccInfo account{};
+    account.kind = kind;
+    std::strcpy(account.tradeId, id);
+    std::strcpy(account.password, password);
+    ASSERT_TRUE(object->AddAccount(&account));
+  }
+
+  CSimBroker sim{VK_TEST_TS_SECRETS};
+  CDealMgr* deal = nullptr;
+};

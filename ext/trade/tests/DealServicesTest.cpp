@@ -1,0 +1,189 @@
+// The deal manager's services to the trade views: the trade settings and their confirmation words, the
+// services' markets and data, the orders' trading dates, and the stock manager's shared quote keys.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeColors.h"
+#include "ext/trade/tests/TradeTestFixture.h"
+
+namespace {
+
+int Today() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+// Local midnight of a day some days from today.
+std::int64_t MidnightIn(int days) {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  local.tm_mday += days;
+  local.tm_hour = local.tm_min = local.tm_sec = 0;
+  local.tm_isdst = -1;
+  return static_cast<std::int64_t>(std::mktime(&local));
+}
+
+class DealServicesTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    WriteServers(R"(<TradeServers>
+  <Server TSID="SEC" Name="Securities" Server="127.0.0.1:1" Path="t"><Value Name="ServiceType">0x21</Value>
+    <Value Name="Footer3">https://broker.example/f3</Value></Server>
+  <Server TSID="FUT" Name="Futures" Server="127.0.0.1:1" Path="t"><Value Name="ServiceType">0x6</Value></Server>
+  <Server TSID="ALL" Name="All" Server="127.0.0.1:1" Path="t"><Value Name="ServiceType">0x3f</Value></Server>
+</TradeServers>)");
+    Start();
+    deal = StartDealMgr();
+  }
+  void TearDown() override {
+    StopDealMgr();
+    TradeTest::TearDown();
+  }
+  CDealMgr* deal = nullptr;
+};
+
+}  // namespace
+
+TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
+  // Without the user's file the defaults stand, and every order is confirmed.
+  EXPECT_FALSE(deal->LoadSetting(dir.path()));
+  ASSERT_NE(deal->GetTradeSetting(), nullptr);
+  for (int dealType = 0; dealType <= 7; ++dealType) EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmation(dealType));
+  EXPECT_EQ(deal->GetTradeSetting()->loginNotice, 1);
+
+  dir.Write(CDealMgr::kSettingFile,
+            "<TradeSetting StockConfirm='2' FuturesConfirm='1' OptionsConfirm='0x10' HKConfirm='1024' OpenOrderMode='3'/>");
+  ASSERT_TRUE(deal->LoadSetting(dir.path()));
+  const struct {
+    int dealType;
+    bool skips;
+  } kWords[] = {{0, false}, {5, false}, {1, true}, {6, true}, {2, false}, {3, false}, {4, true}, {7, false}};
+  for (const auto& w : kWords) EXPECT_EQ(deal->GetTradeSetting()->SkipsConfirmation(w.dealType), w.skips) << w.dealType;
+  EXPECT_EQ(deal->GetTradeSetting()->openOrderMode, 3);
+
+  // A copy edited and assigned back.
+  CTradePriceSetting copy = *deal->GetTradeSetting();
+  copy.confirm[CTradePriceSetting::kConfirmStock] = 0x400;
+  deal->SetTradeSetting(copy);
+  EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeEmerging));
+}
+
+TEST_F(DealServicesTest, MarketsSymbolTypesAndServiceData) {
+  EXPECT_EQ(CDealMgr::GetSupportMarket("SEC"), (std::vector<std::string>{"TW"}));
+  EXPECT_EQ(CDealMgr::GetSupportMarket("FUT"), (std::vector<std::string>{"TF"}));
+  EXPECT_EQ(CDealMgr::GetSupportMarket("ALL"), (std::vector<std::string>{"TW", "TF", "HK"}));
+  EXPECT_TRUE(CDealMgr::GetSupportMarket("NONE").empty());
+  const struct {
+    const char* tsid;
+    int symbolType;
+    bool supported;
+  } kTypes[] = {{"SEC", 1, true},  {"SEC", 12, true}, {"SEC", 6, false}, {"FUT", 6, true},  {"FUT", 9, true}, {"FUT", 1, false},
+                {"ALL", 6, true},  {"ALL", 16, true}, {"ALL", 3, false}, {"NONE", 1, false}};
+  for (const auto& t : kTypes) {
+    EXPECT_EQ(CDealMgr::IsSupportedTradeSymbolType(t.tsid, t.symbolType) != FALSE, t.supported)
+        << t.tsid << " " << t.symbolType;
+  }
+
+  // The service's data: its accounts without their passwords.
+  ITSObject* object = Object("SEC");
+  ASSERT_NE(object, nullptr);
+  AccInfo account{};
+  account.kind = kAccountKindStock;
+  std::strcpy(account.tradeId, "A001");
+  std::strcpy(account.name, "王大明");
+  std::strcpy(account.password, "secret");
+  ASSERT_TRUE(object->AddAccount(&account));
+  ASSERT_TRUE(object->SetState(HVP_STATE_CONNECTED));
+  object->Release();
+  const TradeServiceData* data = deal->GetTradeService("SEC");
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->name, "Securities");
+  EXPECT_EQ(data->serviceMask, 0x21);
+  ASSERT_EQ(data->accounts.size(), 1u);
+  EXPECT_STREQ(data->accounts[0].tradeId, "A001");
+  EXPECT_STREQ(data->accounts[0].name, "王大明");
+  EXPECT_STREQ(data->accounts[0].password, "");
+  EXPECT_EQ(deal->GetTradeService("NONE"), nullptr);
+  EXPECT_EQ(CDealMgr::TradeConnState("SEC"), kTradeStateLoggedIn);
+  EXPECT_EQ(CDealMgr::TradeConnState("FUT"), kTradeStateLoggedOut);
+
+  // Footers: the service's address of a footer id; none for 0 or an id it does not name.
+  std::string address, html;
+  EXPECT_TRUE(deal->GetFooter("SEC", 3, &address, &html));
+  EXPECT_EQ(address, "https://broker.example/f3");
+  EXPECT_FALSE(deal->GetFooter("SEC", 4, &address, &html));
+  EXPECT_EQ(address, "");
+  EXPECT_FALSE(deal->GetFooter("SEC", 0, &address, &html));
+  EXPECT_EQ(deal->GetFooterHeight(0), 0);
+  EXPECT_GT(deal->GetFooterHeight(3), 0);
+}
+
+TEST_F(DealServicesTest, AnOrdersTradingDateComesFromItsService) {
+  ASSERT_TRUE(deal->SetActService(0));
+  COrder order;
+  order.symbolId = "2330.TW";
+  order.flag = kOrderFlagPreOrder;
+  deal->GetOrderTDate(&order);
+  EXPECT_EQ(order.tdate, Today()) << "no date of the service: today";
+  EXPECT_EQ(order.flag & kOrderFlagPreOrder, 0);
+
+  // The service's securities date is the next day: the order is booked ahead.
+  HVP_TDATE next{};
+  next.date = MidnightIn(1);
+  ASSERT_TRUE(HVSetTDate("SEC", 0, &next));
+  deal->GetOrderTDate(&order);
+  EXPECT_GT(order.tdate, Today());
+  EXPECT_EQ(order.flag & kOrderFlagPreOrder, kOrderFlagPreOrder);
+  // A futures order asks the futures date, which the service does not have.
+  COrder futures;
+  futures.dealType = kDealTypeFutures;
+  futures.symbolId = "TXF00.TF";
+  deal->GetOrderTDate(&futures);
+  EXPECT_EQ(futures.tdate, Today());
+}
+
+TEST(StockMgr2PoolTest, SharedKeysAreCountedAndGoWithTheLastReference) {
+  CQuoteStore::Clear();
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330.TW", "2330.TW", 1), CStockAttr("2330.TW", 1, 1));
+  CQuoteStore::SetField("2330.TW", kFieldReference, 57000, "570.00");
+  CStockMgr2 mgr;
+  EXPECT_EQ(mgr.AddPoolStockKey("NOPE.TW", 0), nullptr);
+  EXPECT_EQ(mgr.GetPoolRefCount("NOPE.TW"), 0);
+  CStockKey* key = mgr.AddPoolStockKey("2330.TW", 0);
+  ASSERT_NE(key, nullptr);
+  EXPECT_TRUE(CQuoteStore::IsSubscribed("2330.TW"));
+  EXPECT_EQ(mgr.AddPoolStockKey("2330.TW", 0), key) << "one key per symbol";
+  EXPECT_EQ(mgr.GetPoolRefCount("2330.TW"), 2);
+  EXPECT_DOUBLE_EQ(mgr.GetPriceNow("2330.TW"), 570.0) << "the reference price before a trade";
+  CQuoteStore::SetField("2330.TW", kFieldLast, 57500, "575.00");
+  EXPECT_DOUBLE_EQ(mgr.GetPriceNow("2330.TW"), 575.0);
+
+  EXPECT_TRUE(mgr.DelPoolStockKey("2330.TW"));
+  EXPECT_EQ(mgr.GetPoolStockKey("2330.TW"), key);
+  EXPECT_TRUE(mgr.DelPoolStockKey("2330.TW"));
+  EXPECT_EQ(mgr.GetPoolStockKey("2330.TW"), nullptr);
+  EXPECT_FALSE(CQuoteStore::IsSubscribed("2330.TW"));
+  EXPECT_FALSE(mgr.DelPoolStockKey("2330.TW"));
+  EXPECT_EQ(mgr.GetPriceNow("2330.TW"), 0);
+  CQuoteStore::Clear();
+}
+
+TEST(TradeColorsTest, EveryIndexOfTheTableHasItsColourAndOthersAreBlack) {
+  EXPECT_NE(GetColor(4), GetColor(6)) << "the views' gradient has two ends";
+  EXPECT_NE(GetColor(8), GetColor(9)) << "buys and sells differ";
+  for (int index : {-1, kTradeColorCount, 1000}) EXPECT_EQ(GetColor(index), 0u) << index;
+  for (int index = 0; index < kTradeColorCount; ++index) EXPECT_EQ(GetColor(index) & 0xFF000000u, 0u) << index;
+}

@@ -1,0 +1,172 @@
+// Orders sent by the deal manager through the proxy and the trade-service plug-in to the simulated broker over
+// real https: booked orders come back with their numbers, refusals are reported, and nothing goes without the
+// user's yes or a logged-in server.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr const char* kStockOrderPage = "trade/eOrder.aspx";
+constexpr const char* kFuturesOrderPage = "trade/efOrder.aspx";
+
+COrder StockOrder(char side, int shares, double price) {
+  COrder order;
+  order.dealType = kDealTypeStock;
+  order.account = "A001";
+  order.symbolId = "2330.TW";
+  order.side = side;
+  order.quantity = shares;
+  order.price = price;
+  order.tradeType = kOrderTradeRegular;
+  return order;
+}
+
+class OrderSendTest : public BrokerTradeTest {
+ public:
+  void SetUp() override {
+    BrokerTradeTest::SetUp();
+    SetModalResponder([this](const ModalRequest& request) {
+      boxes.push_back(request);
+      if ((request.type & MB_YESNO) == MB_YESNO) return answer;
+      return IDOK;
+    });
+  }
+  void TearDown() override {
+    SetModalResponder(nullptr);
+    BrokerTradeTest::TearDown();
+  }
+  int Send(COrder& order, BOOL noConfirm = FALSE, BOOL* show = nullptr) {
+    std::vector<COrder*> orders = {&order};
+    return deal->SendOrder(orders, kOrderActionNew, show, nullptr, nullptr, noConfirm, 0);
+  }
+  int Questions() const {
+    int n = 0;
+    for (const ModalRequest& box : boxes) n += (box.type & MB_YESNO) == MB_YESNO;
+    return n;
+  }
+  std::string LastText() const { return boxes.empty() ? std::string() : boxes.back().text; }
+
+  std::vector<ModalRequest> boxes;
+  int answer = IDYES;
+};
+
+}  // namespace
+
+TEST_F(OrderSendTest, ABookedOrderComesBackWithItsNumberAndTheBrokerHoldsIt) {
+  LogIn();
+  COrder order = StockOrder(kOrderSideBuy, 2000, 580);
+  BOOL show = FALSE;
+  ASSERT_EQ(Send(order, FALSE, &show), 1) << LastText();
+  EXPECT_TRUE(show);
+  EXPECT_FALSE(order.orderNo.empty());
+  EXPECT_EQ(order.flag & kOrderFlagAccepted, kOrderFlagAccepted);
+  EXPECT_EQ(order.status, kOrderStatusWorking);
+  EXPECT_EQ(order.tsid, kBrokerTsid);
+  EXPECT_GT(order.tdate, 20000000);
+
+  const std::vector<CSimStockBook::Order> book = sim.StockOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].orderNo, order.orderNo);
+  EXPECT_EQ(book[0].oid, order.oid);
+  EXPECT_EQ(book[0].account, "A001");
+  EXPECT_EQ(book[0].stock, "2330");
+  EXPECT_EQ(book[0].side, "B");
+  EXPECT_EQ(book[0].qty, 2);  // whole lots of 1000 shares
+  EXPECT_DOUBLE_EQ(book[0].price, 580);
+  // The proxy added the account's trade password, which the broker checked.
+  const CSimBroker::Recorded posted = sim.LastRequest(kStockOrderPage);
+  EXPECT_TRUE(posted.passwordChecked);
+  EXPECT_TRUE(posted.passwordOk);
+
+  // Asked once, then told the broker's answer with the number.
+  EXPECT_EQ(Questions(), 1);
+  EXPECT_NE(boxes.front().text.find("2330.TW"), std::string::npos) << boxes.front().text;
+  EXPECT_NE(LastText().find(order.orderNo), std::string::npos) << LastText();
+  EXPECT_EQ(order.message, "委託成功");
+}
+
+TEST_F(OrderSendTest, AFuturesOrderGoesToTheFuturesPage) {
+  LogIn();
+  COrder order;
+  order.dealType = kDealTypeFutures;
+  order.account = "F001";
+  order.symbolId = "TXF00.TF";
+  order.side = kOrderSideSell;
+  order.quantity = 3;
+  order.price = 17000;
+  order.decimals = 0;
+  ASSERT_EQ(Send(order, TRUE), 1) << LastText();
+  EXPECT_EQ(Questions(), 0) << "told not to confirm";
+  const std::vector<CSimFutureBook::Order> book = sim.FutureOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].orderNo, order.orderNo);
+  EXPECT_EQ(book[0].account, "F001");
+  EXPECT_EQ(book[0].comm, "TXF00");
+  EXPECT_EQ(book[0].side, "S");
+  EXPECT_EQ(book[0].qty, 3);
+  EXPECT_EQ(sim.RequestCount(kStockOrderPage), 0);
+  EXPECT_EQ(sim.RequestCount(kFuturesOrderPage), 1);
+}
+
+TEST_F(OrderSendTest, RefusedAndUnsentOrdersAreReportedAndKeepNoNumber) {
+  const struct {
+    const char* name;
+    std::function<void(OrderSendTest&, COrder&)> prepare;
+    const char* reported;  // nullptr: no report at all
+    bool reachesBroker;
+  } kCases[] = {
+      {"the broker refuses the order", [](OrderSendTest&, COrder& o) { o.side = kOrderSideNone; }, "買賣別錯誤", true},
+      {"the order page answers an error",
+       [](OrderSendTest& t, COrder&) { t.sim.SetFailure(kStockOrderPage, CSimBroker::Failure::ErrorElement); },
+       "帳號錯誤 & 停用", true},
+      {"a quantity that is no whole lot", [](OrderSendTest&, COrder& o) { o.quantity = 1500; },
+       kDealTextBadQuantity, false},
+      {"the server is not logged in", [](OrderSendTest& t, COrder&) { t.SetState(HVP_STATE_DISCONNECTED); },
+       kDealTextNotLoggedIn, false},
+      {"the user says no", [](OrderSendTest& t, COrder&) { t.answer = IDNO; }, nullptr, false},
+      {"a stopped order", [](OrderSendTest&, COrder& o) { o.flag |= kOrderFlagStopped; }, nullptr, false},
+  };
+  LogIn();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    boxes.clear();
+    answer = IDYES;
+    sim.ClearRequests();
+    SetState(HVP_STATE_CONNECTED);
+    COrder order = StockOrder(kOrderSideBuy, 1000, 100);
+    c.prepare(*this, order);
+    EXPECT_EQ(Send(order), 0);
+    EXPECT_TRUE(order.orderNo.empty());
+    EXPECT_EQ(order.flag & kOrderFlagAccepted, 0);
+    EXPECT_EQ(sim.RequestCount(kStockOrderPage), c.reachesBroker ? 1 : 0);
+    if (c.reported != nullptr) {
+      EXPECT_NE(LastText().find(c.reported), std::string::npos) << LastText();
+      EXPECT_EQ((boxes.back().type & MB_YESNO) == MB_YESNO, false);
+    } else {
+      EXPECT_LE(boxes.size(), 1u) << "at most the question";
+    }
+    sim.SetFailure(kStockOrderPage, CSimBroker::Failure::None);
+  }
+  EXPECT_TRUE(sim.StockOrders().empty());
+}
+
+TEST_F(OrderSendTest, TheConfirmationHookAnswersInsteadOfTheQuestion) {
+  LogIn();
+  std::vector<std::string> asked;
+  deal->SetConfirmHook([&](const std::vector<COrder*>& orders, HWND) {
+    for (const COrder* o : orders) asked.push_back(o->symbolId);
+    return asked.size() > 1 ? TRUE : FALSE;
+  });
+  COrder first = StockOrder(kOrderSideBuy, 1000, 100);
+  EXPECT_EQ(Send(first), 0);
+  COrder second = StockOrder(kOrderSideBuy, 1000, 100);
+  EXPECT_EQ(Send(second), 1);
+  EXPECT_EQ(asked, (std::vector<std::string>{"2330.TW", "2330.TW"}));
+  EXPECT_EQ(Questions(), 0);
+  EXPECT_EQ(sim.StockOrders().size(), 1u);
+}

@@ -1,0 +1,87 @@
+// The K-chart pane's settings commands open the K-chart sheet over a copy of the pane's settings: a cancelled
+// sheet leaves them as they were, OK stores the edited copy; the sixth button opens the sheet on the indicator
+// pages.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "config/Config.h"
+#include "config/SysParam.h"
+#include "data/StockMgr.h"
+#include "ext/symbols/ListID.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockAttr.h"
+#include "modes/ModeConstants.h"
+#include "modes/ModePS_K.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/panes/ModeSettingsSheets.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/tests/PageWindowFixture.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Registry.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+#include "ta/chartwnd/KChartPaneWnd.h"
+#include "ta/chartwnd/tests/KChartPageFixture.h"
+#include "ta/kchart/KChartModeData.h"
+
+namespace {
+
+class KChartPaneSheetTest : public KChartPageTestBase {
+ protected:
+  void SetUp() override {
+    KChartPageTestBase::SetUp();
+    m_before = SetModePagedSettingsSheet(PM_KCHART, &CModePS_K::Make);
+    OpenKChartPage();
+    Data()->SetShowHighLowPrice(FALSE);
+  }
+  void TearDown() override {
+    SetModePagedSettingsSheet(PM_KCHART, m_before);
+    KChartPageTestBase::TearDown();
+  }
+  // Runs a settings command; in the sheet the high/low switch is clicked on, then the sheet ends with `end`.
+  // Returns the pages the sheet showed.
+  int RunSheet(UINT command, UINT end) {
+    int pages = -1;
+    SetModalResponder([&](const ModalRequest& request) {
+      auto* sheet = dynamic_cast<CModePS_K*>(request.dialog);
+      if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return IDCANCEL;
+      pages = sheet->GetPageCount();
+      EXPECT_NE(sheet->GetKData(), Pane()->GetKModeData()) << "the sheet edits a copy";
+      if (pages > 0) {
+        CPropertyPage* general = sheet->GetActivePage();
+        general->CheckDlgButton(IDC_K_SHOW_HIGH_LOW, 1);
+        general->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_SHOW_HIGH_LOW, BN_CLICKED), 0);
+        EXPECT_TRUE(sheet->GetKData()->GetShowHighLowPrice());
+        EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice()) << "nothing reaches the pane before OK";
+      }
+      sheet->SendMessage(WM_COMMAND, end, 0);
+      return IDCANCEL;
+    });
+    Pane()->SendMessage(WM_COMMAND, command, 0);
+    SetModalResponder(nullptr);
+    return pages;
+  }
+
+  PagedSheetFactory m_before;
+};
+
+TEST_F(KChartPaneSheetTest, CancelKeepsTheSettingsAndOkStoresTheCopy) {
+  EXPECT_EQ(RunSheet(6115, IDCANCEL), 2);
+  EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
+  EXPECT_EQ(RunSheet(6115, IDOK), 2);
+  EXPECT_TRUE(Pane()->GetKModeData()->GetShowHighLowPrice());
+}
+
+TEST_F(KChartPaneSheetTest, TheSixthButtonOpensTheIndicatorPages) {
+  // The indicator pages are not in the terminal yet: the sheet opens without pages and changes nothing.
+  EXPECT_EQ(RunSheet(8555, IDOK), 0);
+  EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "sim/broker/SimOrderDesk.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "sim/broker/SimXml.h"
+
+namespace {
+
+using simxml::Element;
+
+std::string EventElement(const CSimOrderDesk::Event& e) {
+  return Element("Event", {{"Seq", StrFormat("%lld", e.seq)},
+                           {"Kind", std::string(1, e.kind)},
+                           {"Account", e.account},
+                           {"Market", simxml::D(e.market)},
+                           {"OrderNo", e.orderNo},
+                           {"OID", e.oid},
+                           {"MatchID", e.matchId},
+                           {"Symbol", e.symbol},
+                           {"State", simxml::D(e.state)},
+                           {"Qty", simxml::D(e.quantity)},
+                           {"Price", simxml::P(e.price)}});
+}
+
+}  // namespace
+
+void CSimOrderDesk::Record(Event event) {
+  event.seq = ++m_last;
+  m_events.push_back(std::move(event));
+}
+
+template <class Order>
+void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol, std::size_t fills) {
+  auto found = m_seen.find(o.oid);
+  const bool isNew = found == m_seen.end();
+  Seen before = isNew ? Seen{} : found->second;
+  Event base;
+  base.account = o.account;
+  base.market = market;
+  base.orderNo = o.orderNo;
+  base.oid = o.oid;
+  base.symbol = symbol;
+  base.state = o.state;
+  if (o.matched > before.matched) {
+    // A fill: one match event for what was filled since last seen, at the price of the order's last fill.
+    Event match = base;
+    match.kind = 'M';
+    match.quantity = o.matched - before.matched;
+    match.matchId = StrFormat("%s-%zu", o.oid.c_str(), fills);
+    match.price = o.matched > 0 ? o.amount / o.matched : o.price;
+    Record(match);
+  } else if (isNew || o.state != before.state || o.current != before.current) {
+    Event order = base;
+    order.kind = 'O';
+    order.quantity = o.current;
+    order.price = o.price;
+    Record(order);
+  }
+  m_seen[o.oid] = Seen{o.state, o.current, o.matched};
+}
+
+void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
+                            const std::vector<CSimFutureBook::Order>& futures) {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const long long before = m_last;
+    for (const CSimStockBook::Order& o : stock) {
+      std::size_t fills = std::count_if(o.actions.begin(), o.actions.end(),
+                                        [](const CSimStockBook::Action& a) { return a.qmatched > 0; });
+      ObserveOne(o, kMarketStock, o.stock, fills);
+    }
+    for (const CSimFutureBook::Order& o : futures) ObserveOne(o, kMarketFutures, o.comm, o.fills.size());
+    if (m_last == before) return;
+  }
+  m_changed.notify_all();
+}
+
+std::string CSimOrderDesk::Answer(const std::vector<std::pair<std::string, std::string>>& form) {
+  const std::string since = simxml::Get(form, "Since");
+  const int wait = std::clamp(std::atoi(simxml::Get(form, "Wait").c_str()), 0, kLongestWaitMs);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  if (since.empty()) return Element("Events", {{"Last", StrFormat("%lld", m_last)}});
+  const long long from = std::atoll(since.c_str());
+  auto pending = [&] {
+    std::string inner;
+    for (const Event& e : m_events) {
+      if (e.seq > from && simxml::Mine(form, e.account)) inner += EventElement(e);
+    }
+    return inner;
+  };
+  std::string inner = pending();
+  // Other accounts' events do not end the wait.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+  ++m_waiting;
+  while (inner.empty() && !m_stopping) {
+    const long long seen = m_last;
+    if (!m_changed.wait_until(lock, deadline, [&] { return m_stopping || m_last != seen; })) break;
+    inner = pending();
+  }
+  --m_waiting;
+  return Element("Events", {{"Last", StrFormat("%lld", m_last)}}, inner);
+}
+
+std::vector<CSimOrderDesk::Event> CSimOrderDesk::Events() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_events;
+}
+
+int CSimOrderDesk::Waiting() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_waiting;
+}
+
+void CSimOrderDesk::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = true;
+  }
+  m_changed.notify_all();
+}
+
+void CSimOrderDesk::Start() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_stopping = false;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The broker's order and fill events, and the event page a terminal follows by long poll: every change the
+// order books make to an order (booked, changed, cancelled) is an order event, every fill a match event,
+// numbered in the order they happened. The page answers the events of the asked accounts after the number the
+// terminal last saw, waiting a bounded time for one to come; asked without a number it answers only the last
+// number, so a terminal that starts following never replays the day.
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "sim/broker/SimFutureBook.h"
+#include "sim/broker/SimStockBook.h"
+
+class CSimOrderDesk {
+ public:
+  static constexpr const char* kPage = "TradeEvents.aspx";
+  // The longest a poll is held, whatever it asks.
+  static constexpr int kLongestWaitMs = 30000;
+  // Markets of the events: securities, futures and options.
+  static constexpr int kMarketStock = 1;
+  static constexpr int kMarketFutures = 2;
+
+  struct Event {
+    long long seq = 0;
+    char kind = 'O';  // 'O' an order event, 'M' a match (fill)
+    std::string account, orderNo, oid, matchId, symbol;
+    int market = kMarketStock;
+    int state = 0;
+    int quantity = 0;  // a match: the quantity filled; an order: its current quantity
+    double price = 0;
+  };
+
+  // Records an event for every change since the books were last observed.
+  void Observe(const std::vector<CSimStockBook::Order>& stock, const std::vector<CSimFutureBook::Order>& futures);
+  // The event page's answer (a /Result document's inner XML) for the form: u0 the accounts (comma-separated),
+  // Since the last number seen (absent: none yet), Wait how long to hold the poll in milliseconds.
+  std::string Answer(const std::vector<std::pair<std::string, std::string>>& form);
+  std::vector<Event> Events() const;
+  // Polls held now.
+  int Waiting() const;
+  // Lets every held poll answer at once and holds no more until Start.
+  void Stop();
+  void Start();
+
+ private:
+  struct Seen {
+    int state = 0, current = 0, matched = 0;
+  };
+  void Record(Event event);
+  template <class Order>
+  void ObserveOne(const Order& o, int market, const std::string& symbol, std::size_t fills);
+
+  mutable std::mutex m_mutex;
+  std::condition_variable m_changed;
+  std::vector<Event> m_events;
+  std::map<std::string, Seen> m_seen;  // by the book's order id
+  long long m_last = 0;
+  int m_waiting = 0;
+  bool m_stopping = false;
+};
