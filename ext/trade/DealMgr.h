@@ -149,6 +149,11 @@ class CDealMgr {
   // How long SendOrder waits for the broker's answer to one order.
   static constexpr DWORD kOrderAnswerWaitMs = 30000;
 
+  // ---- trade layouts ----
+  // The broker's home group of a service: one "GroupDoc" element as the root, whose "DefaultHome" says whether it
+  // opens first. Empty when the service's plug-in has none.
+  static std::string GetHomeLayout(const std::string& tsid);
+
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
 

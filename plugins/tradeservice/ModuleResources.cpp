@@ -58,45 +58,71 @@ const char* const kColorSet = R"(<?xml version='1.0' encoding='big5' ?>
 </colorset>
 )";
 
-// The trade window layout of the edition: the global trade bar and one group document per trade area.
+// The trade layout of the edition: the trade bar, one group of trade views per business (securities, futures
+// and options, overseas) and the trade menus. Group ids 500 to 512; a location is "group id,view index", and
+// "-1,-1" says the group has no such view.
 const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
-  <GroupDocs Compact='0' InitGroupDoc='500' IconSize='16' ButtonSize='24' ToolBarStyle='1' ColorBase='0'
-             TradeBarLayout='CTradeBarLayout' TradeSupport='31'>
-    <TradeBar View-0='CTradeBarView' />
-    <GroupDoc ID='500' Type='1' Name='Stock'>
-      <View-0 Class='CStockOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
-      <View-1 Class='CStockReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+  <GroupDocs CompactMode='1' InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout' IconSize='16' ButtonSize='24'
+             DisableIndicator='0' ColorBase='0' SupportTrade='23'>
+    <TradeBar />
+    <GroupDoc ID='500' type='1' Description='證券' Tips='證券下單' InitView='0' ViewCount='1'
+              OrderView='500,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+      <View-0 Class='CVierEvoru' Description='證券下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='501' Type='6' Name='Futures'>
-      <View-0 Class='CFutureOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
-      <View-1 Class='CFutureReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+    <GroupDoc ID='501' type='6' Description='期貨選擇權' Tips='期貨選擇權下單' InitView='0' ViewCount='1'
+              OrderView='501,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+      <View-0 Class='CVierEvoruFutOpt' Description='期貨選擇權下單' Footer='0' IconIndex='-1' NoTitle='0'
+              ViewData='0' />
     </GroupDoc>
-    <GroupDoc ID='502' Type='16' Name='HK'>
-      <View-0 Class='CHKOrderView' Description='Order' NoTitle='0' ViewData='' Footer='0' />
-      <View-1 Class='CHKReportView' Description='Report' NoTitle='0' ViewData='' Footer='1' />
+    <GroupDoc ID='502' type='16' Description='海外' Tips='海外證券下單' InitView='0' ViewCount='1'
+              OrderView='502,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+              OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+      <View-0 Class='CVierEvoru' Description='海外下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
     </GroupDoc>
   </GroupDocs>
+  <TradeMenu2007>
+    <MenuItem Text='下單' Tips='開啟下單畫面'>
+      <MenuItem Text='證券下單' Tips='證券下單' Url='500,0' Param='' type='1' />
+      <MenuItem Text='期貨選擇權下單' Tips='期貨選擇權下單' Url='501,0' Param='' type='6' />
+      <MenuItem Text='海外下單' Tips='海外證券下單' Url='502,0' Param='' type='16' />
+    </MenuItem>
+  </TradeMenu2007>
+  <TradeMenu>
+    <Trade Text='下單'>
+      <PopupMenu Text='證券' type='1'>
+        <MenuItem Text='證券下單' Url='500,0' type='1' />
+      </PopupMenu>
+      <PopupMenu Text='期貨選擇權' type='6'>
+        <MenuItem Text='期貨選擇權下單' Url='501,0' type='6' />
+      </PopupMenu>
+      <PopupMenu Text='海外' type='16'>
+        <MenuItem Text='海外下單' Url='502,0' type='16' />
+      </PopupMenu>
+    </Trade>
+    <Query Text='查詢' />
+    <Book Text='帳務' />
+  </TradeMenu>
 </YVConfig>
 )";
 
-// One account-report group document.
-const char* const kAccountReport = R"(<?xml version='1.0' encoding='big5' ?>
-<YVConfig>
-  <GroupDocs>
-    <GroupDoc ID='510' Type='1' Name='AccountReport'>
-      <View-0 Class='CAccountReportView' Description='Account' NoTitle='0' ViewData='' Footer='0' />
-    </GroupDoc>
-  </GroupDocs>
-</YVConfig>
+// The broker's home group: the securities order entry, opened first.
+const char* const kHomeGroup = R"(<?xml version='1.0' encoding='big5' ?>
+<GroupDoc ID='508' type='1' DefaultHome='1' Description='首頁' Tips='券商首頁' InitView='0' ViewCount='1'
+          OrderView='508,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
+          OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
+  <View-0 Class='CVierEvoru' Description='證券下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />
+</GroupDoc>
 )";
 
-// The trade-bar settings with their group documents.
+// The trade view sets: a quote window's own trade bar with its group of views.
 const char* const kTradeViewSet = R"(<?xml version='1.0' encoding='big5' ?>
 <YVConfig>
-  <TradeViewSet TradeBar='1' Compact='0'>
-    <GroupDoc ID='520' Type='1' Name='QuickOrder'>
-      <View-0 Class='CQuickOrderView' Description='Quick order' NoTitle='1' ViewData='' Footer='0' />
+  <TradeViewSet ID='0' TradeBar='1' TradeBarType='0' TradeBarLayout='CTradeBarLayout'>
+    <GroupDoc ID='520' type='1' Description='快速下單' InitView='0' ViewCount='1' OrderView='520,0'>
+      <View-0 Class='CVierEvoru' Description='快速下單' Footer='0' IconIndex='-1' NoTitle='1' ViewData='0' />
     </GroupDoc>
   </TradeViewSet>
 </YVConfig>
@@ -111,7 +137,7 @@ std::string ConfigTextResource(int id) {
   switch (id) {
     case ts::kTextColorSet: text = kColorSet; break;
     case ts::kTextLayout: text = kLayout; break;
-    case ts::kTextAccountReport: text = kAccountReport; break;
+    case ts::kTextHomeGroup: text = kHomeGroup; break;
     case ts::kTextTradeViewSet: text = kTradeViewSet; break;
     default: return std::string();
   }

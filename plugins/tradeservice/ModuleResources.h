@@ -1,5 +1,5 @@
 #pragma once
-// The module's own resources: the four configuration texts it hands to the trade library and the logo.
+// The module's own resources: the four configuration texts (layout, colours, home group, view sets) it hands to the trade library and the logo.
 
 #include <memory>
 #include <string>

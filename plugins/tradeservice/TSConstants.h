@@ -34,7 +34,7 @@ constexpr int kStrUndefined = 4008;      // E009
 // Configuration text resources (index 0 to 3 of GetConfigText) and the logo picture.
 constexpr int kTextLayout = 3001;
 constexpr int kTextColorSet = 3000;
-constexpr int kTextAccountReport = 3002;
+constexpr int kTextHomeGroup = 3002;  // the broker's home group of trade views
 constexpr int kTextTradeViewSet = 3003;
 constexpr int kBitmapLogo = 2500;
 

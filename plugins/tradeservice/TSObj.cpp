@@ -107,7 +107,7 @@ void ZIVObj::SetRequestLists(const TSTextList* first, const TSTextList* second, 
 }
 
 int ZIVObj::LoadConfigTexts() {
-  const int ids[4] = {ts::kTextLayout, ts::kTextColorSet, ts::kTextAccountReport, ts::kTextTradeViewSet};
+  const int ids[4] = {ts::kTextLayout, ts::kTextColorSet, ts::kTextHomeGroup, ts::kTextTradeViewSet};
   for (int i = 0; i < 4; ++i) {
     std::string text = ConfigTextResource(ids[i]);
     m_configTexts[i] = text.empty() ? nullptr : std::make_unique<std::string>(std::move(text));

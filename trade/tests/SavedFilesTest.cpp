@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/SysParam.h"
 #include "ext/login/KvsServiceFile.h"
+#include "ext/trade/KvtAppProp.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "frame/CommonPageList.h"
 #include "platform/core/FileSystem.h"
@@ -87,6 +89,18 @@ const std::vector<SavedFile>& SavedFiles() {
          CKVSymbolListMgr lists;
          lists.AddSymbolList("L1", kListUser, "Mine", "2330.TW,:" + text, 0);
          return lists.SaveFile(path) != FALSE;
+       },
+       false},
+      {"trade layout", "TradeLayout.xml",
+       [](const std::string&, const std::string& path, const std::string& text) {
+         CKvtAppProp document(TRUE);
+         if (!document.InitAppDataFromText(1, "VESKA", "<YVConfig><GroupDocs><GroupDoc ID='500' type='1'/>"
+                                                       "</GroupDocs></YVConfig>")) {
+           return false;
+         }
+         std::unique_ptr<CXTPPropExchangeXMLNode> group = document.FindGroupDoc(500, FALSE);
+         std::string state = text;
+         return group && PX_String(group.get(), "State", state) && document.SaveToFile(path);
        },
        false},
       {"login accounts", CKvsServiceFile::kFileName,
