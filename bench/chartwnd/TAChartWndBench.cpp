@@ -58,26 +58,6 @@ class WndBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame 
   KChartBenchMarket& m_market;
 };
 
-void SetWndBenchSettings(CKChartModeData& modeData) {
-  modeData.Validate();
-  CKChartMainParam* main = modeData.GetMainParam(kKChartBenchDaily);
-  for (int i = 0; i < static_cast<int>(kchart::kMACount); ++i) main->SetMA(i, FALSE);
-  const int periods[] = {5, 10, 20};
-  for (int i = 0; i < 3; ++i) {
-    main->SetMA(i, TRUE);
-    main->SetMAParam(i, periods[i]);
-  }
-  const int groups[] = {kchart::kGroupVolume, kchart::kGroupOscillator, kchart::kGroupOscillator};
-  const int ids[] = {2001, 1004, 1002};
-  for (int i = 0; i < kchart::kSubChartCount; ++i) {
-    CKChartSubParam* sub = modeData.GetSubParam(kKChartBenchDaily, i);
-    sub->SetShown(i < 3 ? TRUE : FALSE);
-    if (i >= 3) continue;
-    sub->SetID(0, groups[i]);
-    sub->SetID(1, ids[i]);
-    modeData.SetSubParamDefaults(kKChartBenchDaily, *sub);
-  }
-}
 
 // Runs body over a chart window on a pane of the market; false when it could not be made.
 template <typename Body>
@@ -87,7 +67,8 @@ void RunWndBench(benchmark::State& state, Body body) {
     state.SkipWithError("the simulated market did not start");
     return;
   }
-  SetWndBenchSettings(market.modeData);
+  market.modeData.Validate();
+  SetKChartBenchSettings(market.modeData, {5, 10, 20});
   {
     WndBenchPane pane(market);
     WndBenchChart* chart = nullptr;

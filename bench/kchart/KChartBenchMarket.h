@@ -4,6 +4,7 @@
 // scheme, a quote-library key bound to the symbol after a minute of trading, and the chart object handed them
 // as the chart window hands them.
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "config/ColorSet.h"
@@ -18,6 +19,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/TAStockKey.h"
 #include "platform/ui/WinApp.h"
+#include "ta/kchart/KChartConstants.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/TAObj.h"
 
@@ -26,6 +28,29 @@ inline constexpr const char* kKChartBenchStock = "2330.TW";
 inline constexpr int kKChartBenchDaily = 8;
 inline constexpr int kKChartBenchColorResource = 141;
 inline constexpr int kKChartBenchFirstTrading = 60000;  // milliseconds of trading before the chart opens
+
+// The benchmarks' daily chart: the given moving averages on the main chart; volume, MACD and KD below, with the
+// frequency's defaults.
+inline void SetKChartBenchSettings(CKChartModeData& modeData, std::initializer_list<int> maPeriods) {
+  CKChartMainParam* main = modeData.GetMainParam(kKChartBenchDaily);
+  for (int i = 0; i < static_cast<int>(kchart::kMACount); ++i) main->SetMA(i, FALSE);
+  int slot = 0;
+  for (int period : maPeriods) {
+    main->SetMA(slot, TRUE);
+    main->SetMAParam(slot, period);
+    ++slot;
+  }
+  const int groups[] = {kchart::kGroupVolume, kchart::kGroupOscillator, kchart::kGroupOscillator};
+  const int ids[] = {2001, 1004, 1002};
+  for (int i = 0; i < kchart::kSubChartCount; ++i) {
+    CKChartSubParam* sub = modeData.GetSubParam(kKChartBenchDaily, i);
+    sub->SetShown(i < 3 ? TRUE : FALSE);
+    if (i >= 3) continue;
+    sub->SetID(0, groups[i]);
+    sub->SetID(1, ids[i]);
+    modeData.SetSubParamDefaults(kKChartBenchDaily, *sub);
+  }
+}
 
 class KChartBenchMarket {
  public:

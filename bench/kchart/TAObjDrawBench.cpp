@@ -23,25 +23,6 @@ constexpr int kDrawBenchHeight = 800;
 constexpr int kDrawBenchScale = 70;
 constexpr int kDrawBenchAreaHeight = 120;
 
-// MA 5 and MA 20 on the main chart; volume, MACD and KD below, with the frequency's defaults.
-void SetDrawBenchSettings(CKChartModeData& modeData) {
-  CKChartMainParam* main = modeData.GetMainParam(kKChartBenchDaily);
-  for (int i = 0; i < static_cast<int>(kchart::kMACount); ++i) main->SetMA(i, FALSE);
-  main->SetMA(0, TRUE);
-  main->SetMAParam(0, 5);
-  main->SetMA(1, TRUE);
-  main->SetMAParam(1, 20);
-  const int groups[] = {kchart::kGroupVolume, kchart::kGroupOscillator, kchart::kGroupOscillator};
-  const int ids[] = {2001, 1004, 1002};
-  for (int i = 0; i < kchart::kSubChartCount; ++i) {
-    CKChartSubParam* sub = modeData.GetSubParam(kKChartBenchDaily, i);
-    sub->SetShown(i < 3 ? TRUE : FALSE);
-    if (i >= 3) continue;
-    sub->SetID(0, groups[i]);
-    sub->SetID(1, ids[i]);
-    modeData.SetSubParamDefaults(kKChartBenchDaily, *sub);
-  }
-}
 
 // One frame of the chart into the DC: the main chart with its scale, the three areas and the time axis, each
 // drawn where it meets the clip.
@@ -110,7 +91,7 @@ void RunDrawBench(benchmark::State& state, Frame frame, const char* target) {
   {
     CTAObj obj;
     market.Attach(obj);
-    SetDrawBenchSettings(market.modeData);
+    SetKChartBenchSettings(market.modeData, {5, 20});
     const BarWindowNumbers numbers{kDrawBenchShown, kDrawBenchShown, kDrawBenchLead, 0, 0};
     DrawBenchCanvas canvas;
     CDC& dc = canvas.dc;
@@ -163,7 +144,7 @@ void BM_KChartOpenAndDrawFirstFrame(benchmark::State& state) {
     state.SkipWithError("the simulated market did not start");
     return;
   }
-  SetDrawBenchSettings(market.modeData);
+  SetKChartBenchSettings(market.modeData, {5, 20});
   DrawBenchCanvas canvas;
   CDC& dc = canvas.dc;
   CFont& font = canvas.font;

@@ -19,7 +19,7 @@
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/ToolTip.h"
-#include "ta/chartwnd/InspectWnd.h"
+#include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartAreaInfo.h"
 #include "ta/chartwnd/TABaseWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"

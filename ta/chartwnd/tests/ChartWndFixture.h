@@ -14,7 +14,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
-#include "ta/chartwnd/InspectWnd.h"
+#include "ta/chartwnd/InspWnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"

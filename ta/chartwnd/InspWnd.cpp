@@ -1,4 +1,4 @@
-#include "ta/chartwnd/InspectWnd.h"
+#include "ta/chartwnd/InspWnd.h"
 
 #include <algorithm>
 
