@@ -15,7 +15,6 @@ constexpr UINT WM_HQ_CALLBACK = WM_USER + 103;
 constexpr UINT WM_HQ_SYSTEM_MSG = WM_USER + 121;
 constexpr UINT WM_HQ_PUSH_MSG = WM_USER + 122;
 constexpr UINT WM_HQ_ALERT_REFRESH = WM_USER + 123;
-constexpr UINT WM_TRADE_RESULT = WM_USER + 400;
 
 // Type of a data notification (wParam of WM_HQ_DATA_NOTIFY).
 enum NotifyType : int {

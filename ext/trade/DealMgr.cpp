@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/TradeProxy.h"
 
 namespace {
@@ -18,6 +19,31 @@ std::unique_ptr<CDealMgr>& TheDealMgr() {
 }  // namespace
 
 int CDealMgr::bDelayQuery = 0;
+std::string CDealMgr::strViewAccLastTradeID;
+std::string CDealMgr::strViewAccLastTradeIDFutOpt;
+std::string CDealMgr::strViewAccLastTradeIDHK;
+
+void CDealMgr::SetGrobalAccLastTradeID(const AccInfo* account) {
+  if (account == nullptr) return;
+  switch (account->kind) {
+    case kAccountKindFutures:
+      strViewAccLastTradeIDFutOpt = account->tradeId;
+      break;
+    case kAccountKindOverseas:
+      strViewAccLastTradeIDHK = account->tradeId;
+      break;
+    default:
+      strViewAccLastTradeID = account->tradeId;
+      break;
+  }
+}
+
+BOOL CDealMgr::XferErrorCode(const std::string&, std::string* text) {
+  if (text != nullptr) text->clear();
+  return FALSE;
+}
+
+IActReportConfig* GetActReportConfig(const std::string&) { return nullptr; }
 
 BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting = CTradePriceSetting();

@@ -18,6 +18,23 @@
 
 class CEvent;
 
+// The settings a trade service's configuration keeps for its report views and notifications: integer fields of
+// an entry (by a 16-bit entry id) and (key, value) pairs of an entry. The trade views read it through the
+// pointer their container hands them.
+class IActReportConfig {
+ public:
+  // Integer field 0, 1, 3 or 5 of the entry; -1 without the entry or for another field number.
+  virtual int GetActReportInfoInt(int entryId, int field) const = 0;
+  // The value of the entry's first pair with that key; 0 when the entry or the key is absent.
+  virtual int GetActReportInfoValue(int entryId, int key) const = 0;
+
+ protected:
+  ~IActReportConfig() = default;
+};
+
+// The report configuration of a trade service. No service's configuration is loaded in this program yet: none.
+IActReportConfig* GetActReportConfig(const std::string& tsid);
+
 // The user's trade settings the trade library keeps (file TradeSetting.xml of the user's data folder); the
 // defaults stand when the user has none. Callers that edit them work on a copy and assign it back.
 class CTradePriceSetting {
@@ -156,6 +173,17 @@ class CDealMgr {
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
+
+  // ---- the accounts last used in the trade views, per market ----
+  // Securities (and any other account kind), futures and options, Hong Kong.
+  static std::string strViewAccLastTradeID;
+  static std::string strViewAccLastTradeIDFutOpt;
+  static std::string strViewAccLastTradeIDHK;
+  // Makes the account the last one used in its market (by its account kind); null changes nothing.
+  static void SetGrobalAccLastTradeID(const AccInfo* account);
+  // The library's own text for a broker's result code; FALSE when it has none. The library keeps no table of
+  // the brokers' codes, so callers show the broker's code and message themselves.
+  static BOOL XferErrorCode(const std::string& code, std::string* text);
 
   static constexpr const char* kSettingFile = "TradeSetting.xml";
 

@@ -11,6 +11,19 @@
 
 class ICAPlugin;
 
+// The parameter set of a request: the names of the fields its record carries, for diagnostics.
+class ITSParam {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetCount() = 0;
+  // The field name at index; empty outside the set.
+  virtual std::string GetField(int index) = 0;
+
+ protected:
+  virtual ~ITSParam() = default;
+};
+
 class ITSRequest {
  public:
   virtual ULONG AddRef() = 0;
@@ -31,6 +44,13 @@ class ITSRequest {
   // The account a trade query asks about, set before it starts; FALSE for other kinds of request
   // or once started.
   virtual BOOL SetAccInfo(const HVP_ACCOUNT_INFO* account) = 0;
+  // The pair of ids that names the request among all requests of the run: its kind and a serial number.
+  virtual void GetIDPair(int* first, int* second) = 0;
+  // The accounts the request asks about (0 or 1) and the record of one; FALSE outside the range.
+  virtual int GetAccountCount() = 0;
+  virtual BOOL GetAccount(int index, HVP_ACCOUNT_INFO* out) = 0;
+  // A new reference to the request's parameter set; FALSE for a request whose record has no fields.
+  virtual BOOL GetParam(ITSParam** out) = 0;
 
  protected:
   virtual ~ITSRequest() = default;

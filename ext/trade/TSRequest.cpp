@@ -23,8 +23,49 @@ bool IsAccountQuery(TSRequestKind kind) {
   }
 }
 
+namespace {
+// Serial numbers of the requests of the run: with the kind they name a request, so a completion that comes
+// back after its request was dropped is never taken for a newer one.
+std::atomic<int> g_requestSerial{0};
+
+// The field names of the records that carry parameters; none for the others.
+std::vector<std::string> ParamFieldsOf(TSRequestKind kind) {
+  switch (kind) {
+    case TSRequestKind::TDate:
+      return {"DateKind"};
+    case TSRequestKind::QueryHolding:
+    case TSRequestKind::HKQueryHolding:
+      return {"Date", "Quiet"};
+    case TSRequestKind::TfxQueryOI:
+      return {"Date", "Value1", "Value2", "Value3", "Value4", "Value5"};
+    default:
+      return {};
+  }
+}
+
+class CTSParam final : public ITSParam {
+ public:
+  explicit CTSParam(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+  ULONG AddRef() override { return ++refs_; }
+  ULONG Release() override {
+    ULONG left = --refs_;
+    if (left == 0) delete this;
+    return left;
+  }
+  int GetCount() override { return static_cast<int>(fields_.size()); }
+  std::string GetField(int index) override {
+    return index >= 0 && index < GetCount() ? fields_[static_cast<std::size_t>(index)] : std::string();
+  }
+
+ private:
+  ~CTSParam() override = default;
+  std::atomic<ULONG> refs_{1};
+  std::vector<std::string> fields_;
+};
+}  // namespace
+
 CTSRequest::CTSRequest(TSRequestKind kind, ITSObject* service, const void* record, std::size_t size)
-    : kind_(kind), service_(service), record_(static_cast<const BYTE*>(record), static_cast<const BYTE*>(record) + size) {
+    : kind_(kind), serial_(++g_requestSerial), service_(service), record_(static_cast<const BYTE*>(record), static_cast<const BYTE*>(record) + size) {
   if (service_ != nullptr) service_->AddRef();
 }
 
@@ -207,5 +248,31 @@ BOOL CTSRequest::SetAccInfo(const HVP_ACCOUNT_INFO* account) {
   const BYTE* bytes = reinterpret_cast<const BYTE*>(account);
   if (!account_.empty()) OPENSSL_cleanse(account_.data(), account_.size());
   account_.assign(bytes, bytes + sizeof(HVP_ACCOUNT_INFO));
+  return TRUE;
+}
+
+void CTSRequest::GetIDPair(int* first, int* second) {
+  if (first != nullptr) *first = static_cast<int>(kind_);
+  if (second != nullptr) *second = serial_;
+}
+
+int CTSRequest::GetAccountCount() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return account_.empty() ? 0 : 1;
+}
+
+BOOL CTSRequest::GetAccount(int index, HVP_ACCOUNT_INFO* out) {
+  if (out == nullptr) return FALSE;
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (index != 0 || account_.size() != sizeof(HVP_ACCOUNT_INFO)) return FALSE;
+  std::memcpy(out, account_.data(), sizeof(HVP_ACCOUNT_INFO));
+  return TRUE;
+}
+
+BOOL CTSRequest::GetParam(ITSParam** out) {
+  if (out == nullptr) return FALSE;
+  std::vector<std::string> fields = ParamFieldsOf(kind_);
+  if (fields.empty()) return FALSE;
+  *out = new CTSParam(std::move(fields));
   return TRUE;
 }

@@ -45,6 +45,10 @@ class CTSRequest final : public ITSRequest {
   std::string GetErrorText() override;
   int GetErrorCode() override;
   BOOL SetAccInfo(const HVP_ACCOUNT_INFO* account) override;
+  void GetIDPair(int* first, int* second) override;
+  int GetAccountCount() override;
+  BOOL GetAccount(int index, HVP_ACCOUNT_INFO* out) override;
+  BOOL GetParam(ITSParam** out) override;
 
   TSRequestKind GetKind() const { return kind_; }
   // The caller's record, as given to HVPRequest_*.
@@ -72,6 +76,7 @@ class CTSRequest final : public ITSRequest {
 
   std::atomic<ULONG> refs_{1};
   const TSRequestKind kind_;
+  const int serial_;
   ITSObject* service_;
   std::vector<BYTE> record_;
   std::vector<BYTE> account_;

@@ -13,6 +13,9 @@ constexpr UINT WM_TRADE_NOTIFY = WM_USER + 150;
 // Posted to the window of a request's notify parameter when the request completed :
 // lParam the notify parameter's tag.
 constexpr UINT WM_TRADE_REQUEST_DONE = WM_USER + 313;
+// Posted by a request's caller to itself once a completion was matched to its request: the result is read
+// there, outside the completion message. wParam and lParam: the request's id pair.
+constexpr UINT WM_TRADE_RESULT = WM_USER + 400;
 
 // Notification types.
 constexpr int HVP_NOTIFY_STATUS = 0;

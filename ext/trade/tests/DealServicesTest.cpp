@@ -10,6 +10,7 @@
 
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeColors.h"
@@ -186,4 +187,29 @@ TEST(TradeColorsTest, EveryIndexOfTheTableHasItsColourAndOthersAreBlack) {
   EXPECT_NE(GetColor(8), GetColor(9)) << "buys and sells differ";
   for (int index : {-1, kTradeColorCount, 1000}) EXPECT_EQ(GetColor(index), 0u) << index;
   for (int index = 0; index < kTradeColorCount; ++index) EXPECT_EQ(GetColor(index) & 0xFF000000u, 0u) << index;
+}
+
+TEST(DealLastAccountTest, EachMarketKeepsTheAccountLastUsedInIt) {
+  CDealMgr::strViewAccLastTradeID.clear();
+  CDealMgr::strViewAccLastTradeIDFutOpt.clear();
+  CDealMgr::strViewAccLastTradeIDHK.clear();
+  const struct {
+    int kind;
+    const char* id;
+  } kUsed[] = {{kAccountKindStock, "S01"}, {kAccountKindFutures, "F01"}, {kAccountKindOverseas, "H01"},
+               {kAccountKindStock, "S02"}, {7, "X01"}};
+  for (const auto& used : kUsed) {
+    AccInfo account{};
+    account.kind = used.kind;
+    std::strcpy(account.tradeId, used.id);
+    CDealMgr::SetGrobalAccLastTradeID(&account);
+  }
+  CDealMgr::SetGrobalAccLastTradeID(nullptr);
+  // A kind of its own counts as securities, as the views read it.
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeID, "X01");
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeIDFutOpt, "F01");
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeIDHK, "H01");
+  CDealMgr::strViewAccLastTradeID.clear();
+  CDealMgr::strViewAccLastTradeIDFutOpt.clear();
+  CDealMgr::strViewAccLastTradeIDHK.clear();
 }

@@ -311,3 +311,45 @@ TEST_F(TSRequestTest, TypedViewsOfPasswordChangeAndSignCheck) {
 }
 
 }  // namespace
+
+TEST_F(TSRequestTest, ARequestNamesItselfListsItsAccountAndItsParameterFields) {
+  LoopbackServer server;
+  HVPSetTransport(&server);
+  HVP_QUERY_INFO2 holding{20261218, 1};
+  ITSRequest* first = nullptr;
+  ITSRequest* second = nullptr;
+  ASSERT_TRUE(HVPRequest_QueryMyHolding(service, &first, &holding));
+  ASSERT_TRUE(HVPRequest_QueryTrade(service, &second));
+  int a1 = 0, a2 = 0, b1 = 0, b2 = 0;
+  first->GetIDPair(&a1, &a2);
+  second->GetIDPair(&b1, &b2);
+  EXPECT_NE(std::make_pair(a1, a2), std::make_pair(b1, b2)) << "two requests never share a name";
+  int again1 = 0, again2 = 0;
+  first->GetIDPair(&again1, &again2);
+  EXPECT_EQ(std::make_pair(a1, a2), std::make_pair(again1, again2));
+
+  // No account until one is set; then that one, the password included (the caller decides what to show).
+  HVP_ACCOUNT_INFO read{};
+  EXPECT_EQ(first->GetAccountCount(), 0);
+  EXPECT_FALSE(first->GetAccount(0, &read));
+  HVP_ACCOUNT_INFO account{};
+  std::strcpy(account.tradeId, "A001");
+  std::strcpy(account.password, "pw");
+  ASSERT_TRUE(first->SetAccInfo(&account));
+  EXPECT_EQ(first->GetAccountCount(), 1);
+  ASSERT_TRUE(first->GetAccount(0, &read));
+  EXPECT_STREQ(read.tradeId, "A001");
+  EXPECT_FALSE(first->GetAccount(1, &read));
+
+  // The holdings query's record has two fields; the trade query has none.
+  ITSParam* param = nullptr;
+  ASSERT_TRUE(first->GetParam(&param));
+  ASSERT_EQ(param->GetCount(), 2);
+  EXPECT_EQ(param->GetField(0), "Date");
+  EXPECT_EQ(param->GetField(1), "Quiet");
+  EXPECT_EQ(param->GetField(2), "");
+  param->Release();
+  EXPECT_FALSE(second->GetParam(&param));
+  first->Release();
+  second->Release();
+}
