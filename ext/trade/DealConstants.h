@@ -29,6 +29,7 @@ constexpr int kTradeQueryFills = 1;
 constexpr int kDealTypeStock = 0;
 constexpr int kDealTypeFutures = 1;
 constexpr int kDealTypeOption = 2;
+constexpr int kDealTypeOptionCombo = 3;
 constexpr int kDealTypeHongKong = 4;
 constexpr int kDealTypeEmerging = 5;
 constexpr int kDealTypeFuturesCombo = 6;

@@ -42,6 +42,8 @@ constexpr UINT TCN_SELCHANGING = 0u - 552u;  // answer TRUE to keep the current 
 
 // Date-time picker.
 constexpr UINT DTN_DATETIMECHANGE = 0u - 759u;
+// The picker is about to show its calendar.
+constexpr UINT DTN_DROPDOWN = 0u - 754u;
 
 // Check list box: WM_COMMAND code when the user changed an item's check.
 constexpr WORD CLBN_CHKCHANGE = 40;
@@ -87,6 +89,9 @@ constexpr DWORD DTS_UPDOWN = 0x0001;
 constexpr DWORD DTS_TIMEFORMAT = 0x0009;
 constexpr DWORD GDT_VALID = 0;
 constexpr DWORD GDT_ERROR = 0xFFFFFFFF;
+// The ends of a date-time picker's range (DTM_GETRANGE).
+constexpr DWORD GDTR_MIN = 0x0001;
+constexpr DWORD GDTR_MAX = 0x0002;
 
 // The list view's record of an item change, a click, a column click or an activation.
 struct NMLISTVIEW {

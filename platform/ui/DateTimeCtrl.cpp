@@ -45,6 +45,24 @@ struct CDateTimeCtrl::Impl {
   std::time_t value = 0;
   std::string format = kDateFormat;
   QPointer<QDateTimeEdit> edit;
+  bool hasMin = false;
+  bool hasMax = false;
+  std::time_t minValue = 0;
+  std::time_t maxValue = 0;
+
+  std::time_t Clamp(std::time_t t) const {
+    if (hasMin && t < minValue) t = minValue;
+    if (hasMax && t > maxValue) t = maxValue;
+    return t;
+  }
+  void ApplyRange() {
+    if (!edit) return;
+    const QSignalBlocker block(edit);
+    edit->clearMinimumDateTime();
+    edit->clearMaximumDateTime();
+    if (hasMin) edit->setMinimumDateTime(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(minValue)));
+    if (hasMax) edit->setMaximumDateTime(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(maxValue)));
+  }
 
   QDateTime Value() const { return QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value)); }
   void Show() {
@@ -128,11 +146,12 @@ std::string CDateTimeCtrl::GetShownText() const {
 
 BOOL CDateTimeCtrl::SetTimeAsUser(const CTime& time) {
   if (!IsWindowEnabled()) return FALSE;
+  const std::time_t value = m_impl->Clamp(time.GetTime());
   if (m_impl->edit) {
-    m_impl->edit->setDateTime(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(time.GetTime())));
+    m_impl->edit->setDateTime(QDateTime::fromSecsSinceEpoch(static_cast<qint64>(value)));
     return TRUE;  // the edit's change tells the parent
   }
-  m_impl->value = time.GetTime();
+  m_impl->value = value;
   NotifyParent();
   return TRUE;
 }
@@ -142,4 +161,26 @@ void CDateTimeCtrl::NotifyParent() {
   nm.dwFlags = GDT_VALID;
   GetTime(&nm.st);
   SendNotifyToParent(this, DTN_DATETIMECHANGE, &nm.hdr);
+}
+
+BOOL CDateTimeCtrl::SetRange(const CTime* earliest, const CTime* latest) {
+  m_impl->hasMin = earliest != nullptr;
+  m_impl->hasMax = latest != nullptr;
+  m_impl->minValue = earliest != nullptr ? earliest->GetTime() : 0;
+  m_impl->maxValue = latest != nullptr ? latest->GetTime() : 0;
+  m_impl->ApplyRange();
+  return TRUE;
+}
+
+DWORD CDateTimeCtrl::GetRange(CTime* earliest, CTime* latest) const {
+  DWORD ends = 0;
+  if (m_impl->hasMin) {
+    ends |= GDTR_MIN;
+    if (earliest != nullptr) *earliest = CTime(m_impl->minValue);
+  }
+  if (m_impl->hasMax) {
+    ends |= GDTR_MAX;
+    if (latest != nullptr) *latest = CTime(m_impl->maxValue);
+  }
+  return ends;
 }

@@ -32,8 +32,14 @@ class CDateTimeCtrl : public CWnd {
   // The text the picker shows.
   std::string GetShownText() const;
 
-  // A user's change of the value (the picker's edit or its spin), told to the parent.
+  // A user's change of the value (the picker's edit or its spin), told to the parent. A value outside the
+  // range is taken as its nearest end, as the picker lets the user choose no other.
   BOOL SetTimeAsUser(const CTime& time);
+
+  // The range the user may choose from (DTM_SETRANGE with both ends); a null end leaves that side open.
+  BOOL SetRange(const CTime* earliest, const CTime* latest);
+  // The ends of the range: GDTR_MIN and GDTR_MAX bits for the ends that are set.
+  DWORD GetRange(CTime* earliest, CTime* latest) const;
 
  private:
   struct Impl;

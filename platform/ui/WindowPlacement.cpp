@@ -79,3 +79,12 @@ BOOL BringWindowToTop(HWND hwnd) {
   widget->window()->raise();
   return TRUE;
 }
+
+std::vector<HWND> GetChildWindows(HWND hwnd) {
+  std::vector<HWND> kids;
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  if (wnd == nullptr) return kids;
+  for (CWnd* child : WndImpl::Of(wnd)->children)
+    if (child->GetSafeHwnd() != nullptr) kids.push_back(child->GetSafeHwnd());
+  return kids;
+}

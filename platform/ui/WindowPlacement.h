@@ -2,6 +2,8 @@
 // Where a window is: its show state and normal rectangle (GetWindowPlacement), and the mapping between screen
 // and client coordinates, with the Win32 names. For windows of the calling (user-interface) thread.
 
+#include <vector>
+
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Rect.h"
 
@@ -29,3 +31,7 @@ BOOL SetWindowTopMost(HWND hwnd, BOOL topMost);
 BOOL IsWindowTopMost(HWND hwnd);
 // Raises a top-level window above its siblings; FALSE for a gone or message-only window.
 BOOL BringWindowToTop(HWND hwnd);
+
+// The direct child windows of a window, in the order they were created or moved under it (GW_CHILD, then
+// GW_HWNDNEXT); empty for a gone window.
+std::vector<HWND> GetChildWindows(HWND hwnd);

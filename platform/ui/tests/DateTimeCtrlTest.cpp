@@ -92,3 +92,37 @@ TEST(DateTimeCtrlTest, TheUsersChangeKeepsTheHiddenPartsAndReachesTheParent) {
 }
 
 }  // namespace
+
+TEST(DateTimeCtrlTest, TheUserChoosesOnlyInsideTheRange) {
+  TimesDlg dlg;
+  RunDriven(dlg, [&](CDialog& d) {
+    auto* picker = d.GetDlgItemAs<CDateTimeCtrl>(kIdFrom);
+    ASSERT_NE(picker, nullptr);
+    CTime earliest, latest;
+    EXPECT_EQ(picker->GetRange(&earliest, &latest), 0u);
+    const CTime low(2024, 1, 10, 0, 0, 0);
+    const CTime high(2024, 3, 10, 12, 0, 0);
+    ASSERT_TRUE(picker->SetRange(&low, &high));
+    EXPECT_EQ(picker->GetRange(&earliest, &latest), GDTR_MIN | GDTR_MAX);
+    EXPECT_EQ(earliest.GetTime(), low.GetTime());
+    EXPECT_EQ(latest.GetTime(), high.GetTime());
+    const struct {
+      CTime chosen;
+      CTime kept;
+    } kChoices[] = {{CTime(2023, 12, 1, 8, 0, 0), low}, {CTime(2024, 2, 1, 8, 0, 0), CTime(2024, 2, 1, 8, 0, 0)},
+                    {CTime(2024, 5, 1, 8, 0, 0), high}};
+    for (const auto& c : kChoices) {
+      ASSERT_TRUE(picker->SetTimeAsUser(c.chosen));
+      CTime now;
+      picker->GetTime(now);
+      EXPECT_EQ(now.GetTime(), c.kept.GetTime());
+    }
+    // An open end lets every value through on that side.
+    ASSERT_TRUE(picker->SetRange(nullptr, &high));
+    EXPECT_EQ(picker->GetRange(nullptr, nullptr), GDTR_MAX);
+    ASSERT_TRUE(picker->SetTimeAsUser(CTime(2020, 1, 1, 0, 0, 0)));
+    CTime now;
+    picker->GetTime(now);
+    EXPECT_EQ(now.GetTime(), CTime(2020, 1, 1, 0, 0, 0).GetTime());
+  });
+}

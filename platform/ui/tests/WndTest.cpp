@@ -199,8 +199,11 @@ TEST(WndTest, ChildrenOfMessageOnlyParentAreMessageOnlyAndDieWithIt) {
   EXPECT_EQ(FindWindowA("VESKAFrameMgrTEST", "other title"), nullptr);
   EXPECT_EQ(FindWindowA("VESKAFrameMgrNONE", nullptr), nullptr);
   const HWND c1 = child1.GetSafeHwnd();
+  EXPECT_EQ(GetChildWindows(parent.GetSafeHwnd()), (std::vector<HWND>{c1, child2.GetSafeHwnd()}));
+  EXPECT_TRUE(GetChildWindows(c1).empty());
   ASSERT_TRUE(parent.DestroyWindow());
   EXPECT_FALSE(IsWindow(c1));
+  EXPECT_TRUE(GetChildWindows(c1).empty());
   EXPECT_EQ(child1.destroyed.load(), 1);
   EXPECT_EQ(child2.destroyed.load(), 1);
   EXPECT_EQ(child2.GetSafeHwnd(), nullptr);
