@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,7 @@
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/CommCtrl.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
@@ -45,6 +48,8 @@ class HoldingsView : public CViewStrategyTitleBase {
   BOOL allAccounts = FALSE;
 
   CComboBox& Accounts() { return m_accountCombo; }
+  CDateTimeCtrl& DateFrom() { return m_dateFrom; }
+  CDateTimeCtrl& DateTo() { return m_dateTo; }
   CWnd& AccountsWnd() { return m_accountCombo; }
   std::vector<std::string> Items() const {
     std::vector<std::string> items;
@@ -97,8 +102,22 @@ class HoldingsView : public CViewStrategyTitleBase {
     if (!m_accountLabel.Create(this, 1001, "", CRect(10, 10, 200, 30))) return -1;
     if (!m_messageLabel.Create(this, 1002, "", CRect(10, 70, 200, 90))) return -1;
     if (!m_titleLabel.Create(this, 1003, "", CRect(210, 0, 400, kTitleHeight))) return -1;
+    if (!m_dateFrom.Create(0, CRect(10, 100, 120, 124), this, kDateFromId)) return -1;
+    if (!m_dateTo.Create(0, CRect(130, 100, 240, 124), this, kDateToId)) return -1;
     return 0;
   }
+};
+
+// A trade service's report settings as its configuration holds them: the months a view's queries may reach back,
+// by the view's entry.
+class MonthsConfig : public IActReportConfig {
+ public:
+  std::map<int, int> months;
+  int GetActReportInfoInt(int entryId, int field) const override {
+    auto found = months.find(entryId);
+    return field == 1 && found != months.end() ? found->second : -1;
+  }
+  int GetActReportInfoValue(int, int) const override { return 0; }
 };
 
 class TitleBaseTest : public BrokerTradeTest {
@@ -251,23 +270,27 @@ TEST_F(TitleBaseTest, HidingTheViewDuringAQueryCancelsItAndANewQueryLetsTheOldRe
   EXPECT_TRUE(boxes.empty());
 }
 
-// Stands for a line to the broker that loses every answer: each request completes without a result.
+// Stands for a line to the broker that loses every answer: each request completes without a result. The
+// proxy's own line is back when it goes.
 class LostAnswerLine : public ITSTransport {
  public:
+  LostAnswerLine() : proxyLine_(HVPGetTransport()) { HVPSetTransport(this); }
+  ~LostAnswerLine() { HVPSetTransport(proxyLine_); }
   int Send(CTSRequest* request) override {
     request->Complete(nullptr, "the line dropped the answer");
     return 0;
   }
   void Cancel(CTSRequest*) override {}
+
+ private:
+  ITSTransport* proxyLine_;
 };
 
 TEST_F(TitleBaseTest, ARequestWithoutResultIsReportedAndRecordsItsAccountButNeverThePassword) {
-  ITSTransport* proxyLine = HVPGetTransport();
-  LostAnswerLine lost;
-  HVPSetTransport(&lost);
-  const bool ended = RunQuery();
-  HVPSetTransport(proxyLine);
-  ASSERT_TRUE(ended);
+  {
+    LostAnswerLine lost;
+    ASSERT_TRUE(RunQuery());
+  }
   EXPECT_EQ(boxes, (std::vector<std::string>{LoadString(CViewStrategyTitleBase::kStrNoResult)}));
   EXPECT_EQ(view.calls, (std::vector<std::string>{"make"}));
 
@@ -372,6 +395,47 @@ TEST_F(TitleBaseTest, HidingTheTitleAreaMovesEveryChildUpAndShowingItMovesThemBa
   view.ShowTitleArea(TRUE);
   EXPECT_EQ(view.GetTitleShift(), kTitleHeight);
   EXPECT_EQ(top(view.AccountsWnd()), before);
+}
+
+TEST_F(TitleBaseTest, TheConfigurationLimitsHowFarBackTheDatePickersReach) {
+  constexpr int kEntry = 41;
+  MonthsConfig config;
+  view.SetActiveConfigFace(&config);
+  view.SetFooterID(kEntry);
+  // The expected earliest date: that many calendar months back, the day kept or the month's last day.
+  const auto monthsBack = [](int months) {
+    const CTime now = CTime::GetCurrentTime();
+    int year = now.GetYear();
+    int month = now.GetMonth() - months;
+    for (; month < 1; month += 12) --year;
+    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    const int last = month == 2 && leap ? 29 : kDays[month - 1];
+    return CTime(year, month, std::min(now.GetDay(), last), 0, 0, 0);
+  };
+  const struct {
+    const char* name;
+    int months;  // none: the entry is missing
+    bool limited;
+  } kCases[] = {{"no limit", -1, false}, {"two months", 2, true}, {"fourteen months", 14, true}};
+  for (const auto& c : kCases) {
+    config.months[kEntry] = c.months;
+    view.DateFrom().SetRange(nullptr, nullptr);
+    view.DateTo().SetRange(nullptr, nullptr);
+    view.LimitDateRange();
+    for (CDateTimeCtrl* picker : {&view.DateFrom(), &view.DateTo()}) {
+      CTime earliest, latest;
+      const DWORD ends = picker->GetRange(&earliest, &latest);
+      if (!c.limited) {
+        EXPECT_EQ(ends, 0u) << c.name;
+        continue;
+      }
+      EXPECT_EQ(ends, GDTR_MIN | GDTR_MAX) << c.name;
+      EXPECT_EQ(earliest.GetTime(), monthsBack(c.months).GetTime()) << c.name;
+      EXPECT_LE(std::abs(static_cast<long long>(latest.GetTime() - CTime::GetCurrentTime().GetTime())), 5) << c.name;
+    }
+  }
+  view.SetActiveConfigFace(nullptr);
 }
 
 }  // namespace

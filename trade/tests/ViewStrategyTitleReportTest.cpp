@@ -138,6 +138,14 @@ TEST_F(TitleReportTest, AQuoteReachesTheRowsOfItsSymbolAndBadArgumentsTouchNothi
   EXPECT_DOUBLE_EQ(view.ShownPrice(0), 102.5);
   EXPECT_DOUBLE_EQ(static_cast<CStockTradeRec*>(view.GetReport()->GetRecord(0))->GetOrder()->currentPrice, 102.5);
   EXPECT_EQ(view.ShownPrice(1), 0.0) << "another symbol's row keeps its price";
+  // A pooled symbol in no row still redraws: every row with an order may answer for it. No price moves.
+  ASSERT_NE(stocks->AddPoolStockKey("2454.TW", 0), nullptr);
+  changed = FALSE;
+  EXPECT_TRUE(view.UpdateReportQuotes("2454.TW", kPriceItem, view.GetReport(), &changed));
+  EXPECT_TRUE(changed);
+  EXPECT_DOUBLE_EQ(view.ShownPrice(0), 102.5);
+  EXPECT_EQ(view.ShownPrice(1), 0.0);
+  stocks->DelPoolStockKey("2454.TW");
   stocks->DelPoolStockKey("2330.TW");
   stocks->DelPoolStockKey("2317.TW");
 }
@@ -157,6 +165,29 @@ TEST_F(TitleReportTest, TheReportTakesThePlaceTheFormMarksAndKeepsTheRestOfTheVi
   view.GetReport()->GetWindowRect(&placed);
   ::ScreenToClient(view.GetSafeHwnd(), &placed);
   EXPECT_EQ(placed, CRect(8, kPlaceholderTop, 8 + 300, 250));
+}
+
+TEST_F(TitleReportTest, TheReportsMessagesGetTheBasesAnswers) {
+  OrderRowsView view(0);
+  ASSERT_TRUE(view.CreateView(&frame, CRect(0, 0, 400, 300), 0xE901));
+  view.SendMessage(WM_INITIALUPDATE);
+  view.AddRow(kDealTypeStock, "2330.TW", "");
+  CRect heading;
+  ASSERT_TRUE(view.GetReport()->GetHeaderItemRect(0, &heading));
+  const CPoint onRow(heading.left + 5, heading.bottom + 5);
+  ASSERT_EQ(view.GetReport()->HitTestRow(onRow), 0);
+  const struct {
+    const char* name;
+    LRESULT answer;
+    LRESULT expected;
+  } kAnswers[] = {
+      {"row command on a row", view.GetReport()->SendRowCommand(3, onRow), 0},
+      {"row command off the rows", view.GetReport()->SendRowCommand(3, CPoint(5, 290)), 0},
+      {"report command 0", view.GetReport()->SendReportCommand(0), 0},
+      {"report command 7", view.GetReport()->SendReportCommand(7), -1},
+  };
+  for (const auto& a : kAnswers) EXPECT_EQ(a.answer, a.expected) << a.name;
+  EXPECT_EQ(view.GetReport()->QueryToolTip(onRow), "") << "the base keeps no number-and-order records";
 }
 
 }  // namespace
