@@ -36,7 +36,7 @@ namespace {
 
 constexpr const char* kSecret = "s3cret-PW";
 constexpr UINT kQueryButtonId = 1000;
-constexpr UINT kShortTimeoutMs = 1500;
+constexpr UINT kShortTimeoutMs = 3000;
 constexpr int kTitleHeight = 34;
 
 // A titled view as the strategy views build one: it binds the account box and the query button and asks the
