@@ -198,6 +198,12 @@ class CTAChartWnd : public CTABaseWnd {
   void ApplySettingsRange();
   int LatestSeriesCount(CStockKey* key) const;
   void WriteTimedLine(const char* format, int milliseconds) const;
+  // A tick chart's list notification: the ticks from `first` on are converted into bars again and the chart is
+  // calculated afresh over the range.
+  BOOL UpdateListTicks(CTAStockKey* key, int first);
+  // Server indicator data arrived (payload: symbol, data type, frequency, parameter text): the shown sub charts
+  // of that data type and text load it again; TRUE when one did.
+  BOOL ReloadServerData(const void* payload);
 
   int m_totalSlots = 0;
   int m_visibleBars = 0;
