@@ -1,4 +1,5 @@
 #include "pages/tools/ToolData.h"
+#include "pages/tools/ToolRecordText.h"
 
 #include <vector>
 
@@ -66,5 +67,14 @@ bool ToolData::Parse(const std::string& text, ToolData& record) {
   parsed.areaKey = head[5];
   parsed.points = text.substr(from);
   record = parsed;
+  return true;
+}
+
+bool SplitToolRecordText(const std::string& text, std::string& head, std::string& points) {
+  ToolData record;
+  if (!ToolData::Parse(text, record)) return false;
+  const size_t pointsAt = text.size() - record.points.size();
+  head = text.substr(0, pointsAt);
+  points = record.points;
   return true;
 }

@@ -51,6 +51,8 @@ constexpr size_t kLiveTADataTextRoom = HQ_NOTIFY_SIZE - HQ_OFS_TA_TEXT;
 constexpr int kLiveStepMs = 2;
 constexpr int kLiveCalcMs = 5;
 constexpr int kLiveTickMs = 6;
+// The horizontal-line drawing tool.
+constexpr int kLiveHorizontalLineTool = 11;
 
 bool LiveIsIntraday(int freq) { return CFrequencyUtility::IsTick(freq) || CFrequencyUtility::IsMin(freq); }
 
@@ -267,6 +269,7 @@ BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
     logStep("[%s]TAChartWnd DoUpdateTick(UpdateToolInfo) over elapse([%d]millisecs)!");
   }
 
+  RepaintHorizontalLines();
   if (data->GetShowHighLowPrice() && !m_areaRects[0].IsRectEmpty()) InvalidateRect(&m_areaRects[0], FALSE);
   // The title line shows the newest bar.
   if (!m_titleRect.IsRectEmpty()) InvalidateRect(&m_titleRect, FALSE);
@@ -285,6 +288,14 @@ void CTAChartWnd::ToolsAfterReload(int viewEnd) {
     if (viewEnd != m_lastVisible && IsToolCapture()) ResetToolAfterReload();
   }
   SetAtLatest(TRUE);
+  RepaintHorizontalLines();
+}
+
+void CTAChartWnd::RepaintHorizontalLines() {
+  // A horizontal line being drawn follows the newest price.
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr != nullptr && mgr->GetCurToolType() == kLiveHorizontalLineTool && IsToolCapture()) Invalidate(FALSE);
+  InvalidateMainChartFigures();
 }
 
 void CTAChartWnd::RecalcAll() {
@@ -296,6 +307,7 @@ void CTAChartWnd::RecalcAll() {
   PrepareChart(key, freq, FALSE);
   RefreshNews(TRUE);
   UpdateScrollBar();
+  SyncToolAnchors(TRUE);
   const SCROLLINFO info = GetChartScrollInfo();
   ToolsAfterReload(info.nPos + static_cast<int>(info.nPage) - 1);
   if (IsRepaintDeferred()) return;
@@ -398,6 +410,7 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
       PrepareChart(key, freq, FALSE);
       RefreshNews(TRUE);
       UpdateScrollBar();
+      SyncToolAnchors(TRUE);
       ToolsAfterReload(viewEnd);
       repaint(FALSE);
       break;

@@ -150,6 +150,15 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL DoUpdateTick(BOOL forced);
   // After a reload: the view's end as the scroll bar had it decides whether a tool holding the mouse lets go.
   void ToolsAfterReload(int viewEnd);
+  // Re-anchors the pane's stored figures of the frequency in use after the data changed. After a shift (new
+  // bars, a reload) a figure changed since the page was loaded finds its points' bars again by date and time; a
+  // point whose bar is not in the data moves by the history bars. Otherwise only points without a bar index are
+  // looked up, and figures whose points all have one get their dates from them.
+  void SyncToolAnchors(BOOL afterShift);
+  // The stored horizontal-line figures (type 11) of the main chart at the frequency in use repaint the main chart.
+  void InvalidateMainChartFigures();
+  // After ticks and reloads: a horizontal line being drawn, and the stored ones of the main chart, repaint.
+  void RepaintHorizontalLines();
   // The chart titles' rectangles of every area, the previous ones kept for the tick repaint.
   void CalcTATitleRect();
   // The time axis labels of the range; relabel chooses the kind of label afresh.

@@ -20,6 +20,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "config/ColorIndex.h"
