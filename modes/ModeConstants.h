@@ -244,3 +244,49 @@ constexpr int kKChartCoordLinear = 1;
 constexpr int kKChartMainTypeNone = 5;
 constexpr int kKChartCheckedSubCharts = 5;
 constexpr UINT IDS_K_NOTHING_SHOWN = 43520;
+// Pages 3 and 4 (moving averages, overlays): per-frequency pages with their frequency list, the copy to other
+// frequencies and their ShowPan entries 2 and 3.
+constexpr UINT IDD_MODE_K_3 = 321;
+constexpr UINT IDD_MODE_K_4 = 322;
+constexpr UINT IDD_APPLY_MAIN_FREQ = 246;
+constexpr int IDC_K_FREQ_LIST = 1275;
+constexpr int IDC_K_APPLY_FREQS = 1101;
+constexpr int IDC_K_FREQ_SHOW_PAN = 1215;
+constexpr int kKChartAveragesShowPan = 2;
+constexpr int kKChartOverlaysShowPan = 3;
+// The copy dialog's boxes, one per frequency in table order.
+constexpr int IDC_K_APPLY_FREQ_FIRST = 1198;
+// Page 3: line i's switch, period, calculation type and basis.
+constexpr int kKChartMALines = 8;
+constexpr int IDC_K_MA_SHOWN = 1198;
+constexpr int IDC_K_MA_PERIOD = 1121;
+constexpr int IDC_K_MA_CALC = 1276;
+constexpr int IDC_K_MA_BASIS = 1284;
+constexpr UINT IDS_K_MA_CALC_FIRST = 44090;
+constexpr int kKChartMACalcTypes = 3;
+constexpr UINT IDS_K_MA_BASIS_FIRST = 44093;
+constexpr int kKChartMABasisTypes = 6;
+// Page 4: the overlays' switches, parameter boxes and lists.
+constexpr int IDC_K_ALLIGATOR = 1206;
+constexpr int IDC_K_MA_CHANNEL = 1207;
+constexpr int IDC_K_MA_CHANNEL_PARAM = 1129;
+constexpr int IDC_K_BBAND = 1208;
+constexpr int IDC_K_BBAND_PARAM = 1133;
+constexpr int IDC_K_SAR = 1209;
+constexpr int IDC_K_SAR_PARAM = 1137;
+constexpr int IDC_K_CDP = 1210;
+constexpr int IDC_K_IKH = 1211;
+constexpr int IDC_K_IKH_PARAM = 1140;
+constexpr int IDC_K_PVH = 1212;
+constexpr int IDC_K_PVH_PARAM = 1143;
+constexpr int IDC_K_PV_DISPLAY = 1292;
+constexpr int IDC_K_ZIGZAG = 1213;
+constexpr int IDC_K_ZIGZAG_PARAM = 1144;
+constexpr int IDC_K_ZIGZAG_TYPE = 1293;
+constexpr int IDC_K_ZIGZAG_BASIS = 1294;
+constexpr UINT IDS_K_PV_DISPLAY_FIRST = 44082;
+constexpr int kKChartPVDisplayTypes = 4;
+constexpr UINT IDS_K_ZIGZAG_TYPES[] = {44084, 40050};
+constexpr UINT IDS_K_ZIGZAG_BASIS_FIRST = 41225;
+constexpr int kKChartZigZagBases = 4;
+constexpr UINT IDS_K_SAR_ORDER = 43517;

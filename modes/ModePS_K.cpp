@@ -213,8 +213,10 @@ CKChartModeData* CModePS_K::GetKData() const { return dynamic_cast<CKChartModeDa
 void CModePS_K::AddKPage(int page) {
   if (page == 1) AddPage(&m_page1);
   if (page == 2) AddPage(&m_page2);
-  // Pages 3 to 5 (averages, overlays, sub charts) are not built: they are never present.
-  if (page == 1 || page == 2) m_bPagePresent[page - 1] = true;
+  if (page == 3) AddPage(&m_page3);
+  if (page == 4) AddPage(&m_page4);
+  // The sub-chart page is not built: it is never present.
+  if (page >= 1 && page <= 4) m_bPagePresent[page - 1] = true;
 }
 
 BOOL CModePS_K::IsPagePresent(int page) const {

@@ -1,13 +1,15 @@
 #pragma once
 // CModePS_K: the K-chart mode's settings sheet over its own copy of the pane's CKChartModeData. The caller fills
 // the copy, runs the sheet modally and, on IDOK, takes the copy back. Of its five pages, the general page (the
-// symbol lock and the display switches) and the main-chart page (chart type, price coordinate, tick signal) are
-// here; the indicator pages 3 to 5 are not, so a page set that asks only for them shows no page.
+// symbol lock and the display switches), the main-chart page (chart type, price coordinate, tick signal), the
+// moving-average page and the overlay page are built; the sub-chart page 5 is not, so it is never present.
 
 #include <array>
 #include <memory>
 
 #include "modes/ModeApplyPage.h"
+#include "modes/ModePP_K_3.h"
+#include "modes/ModePP_K_4.h"
 #include "modes/ModePropertySheet.h"
 
 class CKChartModeData;
@@ -62,6 +64,8 @@ class CModePS_K : public CModePropertySheet {
 
   CModePP_K_1 m_page1;
   CModePP_K_2 m_page2;
+  CModePP_K_3 m_page3;
+  CModePP_K_4 m_page4;
 
  private:
   // Adds page n (1 to 5) when it is built, marking it present.

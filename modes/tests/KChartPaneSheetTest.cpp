@@ -17,6 +17,8 @@
 #include "modes/ModeConstants.h"
 #include "modes/ModePS_K.h"
 #include "pages/model/PageData.h"
+#include "platform/ui/KVSpinBox.h"
+#include "ta/kchart/KChartMainParam.h"
 #include "pages/model/PaneData.h"
 #include "pages/panes/ModeSettingsSheets.h"
 #include "pages/panes/PaneWndClass.h"
@@ -53,7 +55,7 @@ class KChartPaneSheetTest : public KChartPageTestBase {
       if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return IDCANCEL;
       pages = sheet->GetPageCount();
       EXPECT_NE(sheet->GetKData(), Pane()->GetKModeData()) << "the sheet edits a copy";
-      if (pages > 0) {
+      if (sheet->IsPagePresent(1)) {
         CPropertyPage* general = sheet->GetActivePage();
         general->CheckDlgButton(IDC_K_SHOW_HIGH_LOW, 1);
         general->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_SHOW_HIGH_LOW, BN_CLICKED), 0);
@@ -72,16 +74,32 @@ class KChartPaneSheetTest : public KChartPageTestBase {
 };
 
 TEST_F(KChartPaneSheetTest, CancelKeepsTheSettingsAndOkStoresTheCopy) {
-  EXPECT_EQ(RunSheet(6115, IDCANCEL), 2);
+  EXPECT_EQ(RunSheet(6115, IDCANCEL), 4) << "the sub-chart page is not built";
   EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
-  EXPECT_EQ(RunSheet(6115, IDOK), 2);
+  EXPECT_EQ(RunSheet(6115, IDOK), 4);
   EXPECT_TRUE(Pane()->GetKModeData()->GetShowHighLowPrice());
 }
 
 TEST_F(KChartPaneSheetTest, TheSixthButtonOpensTheIndicatorPages) {
-  // The indicator pages are not in the terminal yet: the sheet opens without pages and changes nothing.
-  EXPECT_EQ(RunSheet(8555, IDOK), 0);
+  // The averages and overlays pages (the sub-chart page is not built); the general page is not among them.
+  EXPECT_EQ(RunSheet(8555, IDOK), 2);
   EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
+  // A period typed on the averages page reaches the pane's settings of its frequency at OK.
+  const int freq = Pane()->GetKModeData()->GetFreqType();
+  SetModalResponder([&](const ModalRequest& request) {
+    auto* sheet = dynamic_cast<CModePS_K*>(request.dialog);
+    if (request.kind != ModalRequest::Kind::Dialog || sheet == nullptr) return IDCANCEL;
+    CPropertyPage* averages = sheet->GetActivePage();
+    averages->CheckDlgButton(IDC_K_MA_SHOWN, BST_CHECKED);
+    averages->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_MA_SHOWN, BN_CLICKED), 0);
+    dynamic_cast<CKVSpinBox*>(averages->GetDlgItem(IDC_K_MA_PERIOD))->TypeAsUser("13");
+    sheet->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  Pane()->SendMessage(WM_COMMAND, 8555, 0);
+  SetModalResponder(nullptr);
+  EXPECT_EQ(Pane()->GetKModeData()->GetMainParam(freq)->GetMAParam(0), 13);
+  EXPECT_TRUE(Pane()->GetKModeData()->GetMainParam(freq)->IsMA(0));
 }
 
 }  // namespace

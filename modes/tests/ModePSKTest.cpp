@@ -10,6 +10,11 @@
 #include "modes/ModePS_K.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/base/RcFile.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/KVSpinBox.h"
+#include "ta/kchart/KChartMainParam.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartSubParam.h"
 
@@ -27,10 +32,13 @@ TEST_F(ModePSKTest, PageSetsAddTheBuiltPagesTheyName) {
   } rows[] = {{1, true, true}, {0, true, true}, {7, true, true}, {2, false, false}, {3, false, false}};
   for (const auto& row : rows) {
     CModePS_K sheet(nullptr, std::make_unique<CKChartModeData>(), row.pageSet);
-    EXPECT_EQ(sheet.GetPageCount(), (row.page1 ? 1 : 0) + (row.page2 ? 1 : 0)) << row.pageSet;
+    // Pages 3 and 4 are in every set; the sub-chart page 5 is not built.
+    EXPECT_EQ(sheet.GetPageCount(), (row.page1 ? 1 : 0) + (row.page2 ? 1 : 0) + 2) << row.pageSet;
     EXPECT_EQ(sheet.IsPagePresent(1) != FALSE, row.page1) << row.pageSet;
     EXPECT_EQ(sheet.IsPagePresent(2) != FALSE, row.page2) << row.pageSet;
-    for (int page : {0, 3, 4, 5, 6}) EXPECT_FALSE(sheet.IsPagePresent(page)) << row.pageSet << " page " << page;
+    EXPECT_TRUE(sheet.IsPagePresent(3)) << row.pageSet;
+    EXPECT_TRUE(sheet.IsPagePresent(4)) << row.pageSet;
+    for (int page : {0, 5, 6}) EXPECT_FALSE(sheet.IsPagePresent(page)) << row.pageSet << " page " << page;
   }
 }
 
@@ -52,6 +60,7 @@ TEST_F(ModePSKTest, AddPagesByShowPanFollowsTheEntriesOfTheCopy) {
     auto copy = std::make_unique<CKChartModeData>();
     copy->SetShowPan(0, row.showPan0);
     copy->SetShowPan(1, row.showPan1);
+    for (int entry : {2, 3, 4}) copy->SetShowPan(entry, 0);  // the rows are about the first two pages
     CModePS_K sheet(nullptr, std::move(copy));
     ASSERT_EQ(sheet.GetPageCount(), 0);
     EXPECT_EQ(sheet.AddPagesByShowPan(row.kind), row.result) << row.kind;
@@ -114,6 +123,158 @@ TEST_F(ModePSKTest, NoMainChartAndNoSubChartIsRefused) {
   });
   EXPECT_EQ(result, IDOK);
   EXPECT_EQ(sheet.GetKData()->GetMainChartType(freq), 0);
+}
+
+// ---- The per-frequency pages 3 and 4 ------------------------------------------------------------------------
+
+constexpr int kDaily = 8;
+constexpr int kWeekly = 9;
+
+// The page of a page set's sheet at an index, made current.
+CPropertyPage* ShowPage(CModePS_K& sheet, int index) {
+  sheet.SetActivePage(index);
+  return sheet.GetActivePage();
+}
+CKVSpinBox* SpinOf(CPropertyPage* page, int id) { return dynamic_cast<CKVSpinBox*>(page->GetDlgItem(id)); }
+CComboBox* ListOf(CPropertyPage* page, int id) { return page->GetDlgItemAs<CComboBox>(id); }
+void ChooseFreq(CPropertyPage* page, int freq) {
+  CComboBox* list = ListOf(page, IDC_K_FREQ_LIST);
+  for (int i = 0; i < list->GetCount(); ++i)
+    if (static_cast<int>(list->GetItemData(i)) == freq) list->SelectAsUser(i);
+}
+int ShownListFreq(CPropertyPage* page) {
+  CComboBox* list = ListOf(page, IDC_K_FREQ_LIST);
+  return static_cast<int>(list->GetItemData(list->GetCurSel()));
+}
+
+// Stored periods outside 1..2160 load as the line's default; each frequency keeps its own values while the
+// list switches; a drawn line out of range keeps the list on its frequency; OK writes drawn lines only.
+TEST_F(ModePSKTest, TheAveragesPageKeepsEachFrequencysLinesUntilOK) {
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetFreq(kDaily);
+  copy->GetMainParam(kDaily)->SetMAParam(0, 0);
+  copy->GetMainParam(kDaily)->SetMAParam(1, 3000);
+  copy->GetMainParam(kDaily)->SetMA(0, TRUE);
+  copy->GetMainParam(kWeekly)->SetMA(2, FALSE);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAverages);
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CPropertyPage* page = ShowPage(sheet, 0);
+    EXPECT_EQ(ShownListFreq(page), kDaily);
+    EXPECT_EQ(ListOf(page, IDC_K_FREQ_LIST)->GetCount(), 21) << "every frequency but ticks";
+    EXPECT_EQ(SpinOf(page, IDC_K_MA_PERIOD)->GetPos(), 5) << "0 is no period";
+    EXPECT_EQ(SpinOf(page, IDC_K_MA_PERIOD + 1)->GetPos(), 10) << "3000 is over the limit";
+    EXPECT_EQ(ListOf(page, IDC_K_MA_CALC)->GetCount(), 3);
+    EXPECT_EQ(ListOf(page, IDC_K_MA_BASIS)->GetCount(), 6);
+    SpinOf(page, IDC_K_MA_PERIOD)->TypeAsUser("7");
+    ListOf(page, IDC_K_MA_CALC)->SelectAsUser(2);
+    ChooseFreq(page, kWeekly);
+    EXPECT_EQ(ShownListFreq(page), kWeekly);
+    EXPECT_FALSE(page->IsDlgButtonChecked(IDC_K_MA_SHOWN + 2));
+    page->CheckDlgButton(IDC_K_MA_SHOWN + 2, BST_CHECKED);
+    Click(page, IDC_K_MA_SHOWN + 2);
+    SpinOf(page, IDC_K_MA_PERIOD + 2)->TypeAsUser("2161");
+    ChooseFreq(page, kDaily);
+    EXPECT_EQ(boxes.size(), 1u) << "the spin box's range message";
+    EXPECT_EQ(ShownListFreq(page), kWeekly) << "the list stays on the frequency that failed";
+    SpinOf(page, IDC_K_MA_PERIOD + 2)->TypeAsUser("44");
+    ChooseFreq(page, kDaily);
+    EXPECT_EQ(SpinOf(page, IDC_K_MA_PERIOD)->GetPos(), 7) << "the daily record kept what was typed";
+    EXPECT_EQ(sheet.GetKData()->GetMainParam(kDaily)->GetMAParam(0), 0) << "nothing reaches the copy before OK";
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  CKChartModeData* data = sheet.GetKData();
+  EXPECT_EQ(data->GetMainParam(kDaily)->GetMAParam(0), 7);
+  EXPECT_EQ(data->GetMainParam(kDaily)->GetMACalcType(0), 2);
+  EXPECT_TRUE(data->GetMainParam(kWeekly)->IsMA(2));
+  EXPECT_EQ(data->GetMainParam(kWeekly)->GetMAParam(2), 44);
+}
+
+// The stored ZigZag parameter is judged by its stored type; the Bollinger multipliers show their decimals; the
+// SAR limit must pass its start; a group switched off is not checked.
+TEST_F(ModePSKTest, TheOverlayPageReadsAndChecksItsParameters) {
+  const struct {
+    const char* name;
+    int zigzagType;
+    int zigzagStored;
+    int zigzagShown;
+    const char* sar[3];
+    bool accepted;
+  } rows[] = {
+      {"percent type keeps 1..99", 0, 150, 5, {"0.02", "0.02", "0.2"}, true},
+      {"the other type reaches 200", 1, 150, 150, {"0.10", "0.02", "0.1"}, false},
+  };
+  for (const auto& row : rows) {
+    auto copy = std::make_unique<CKChartModeData>();
+    copy->SetFreq(kDaily);
+    CKChartMainParam* daily = copy->GetMainParam(kDaily);
+    daily->SetZGParamType(row.zigzagType);
+    daily->SetZGParam(row.zigzagStored);
+    daily->SetBBandParam(1, 200);
+    daily->SetSAR(TRUE);
+    daily->SetMAChannel(FALSE);
+    CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAverages);
+    std::vector<std::string> boxes;
+    bool stillOpen = false;
+    const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      CPropertyPage* page = ShowPage(sheet, 1);
+      EXPECT_EQ(SpinOf(page, IDC_K_ZIGZAG_PARAM)->GetPos(), row.zigzagShown) << row.name;
+      EXPECT_EQ(SpinOf(page, IDC_K_BBAND_PARAM + 1)->GetEdit()->GetText(), "2.00") << row.name;
+      for (int i = 0; i < 3; ++i) SpinOf(page, IDC_K_SAR_PARAM + i)->TypeAsUser(row.sar[i]);
+      SpinOf(page, IDC_K_MA_CHANNEL_PARAM)->TypeAsUser("999");  // switched off: not checked
+      sheet.SendMessage(WM_COMMAND, IDOK, 0);
+      stillOpen = sheet.GetSafeHwnd() != nullptr && sheet.IsModalRunning();
+      return IDCANCEL;
+    });
+    EXPECT_EQ(result, row.accepted ? IDOK : IDCANCEL) << row.name;
+    EXPECT_EQ(stillOpen, !row.accepted) << row.name;
+    if (row.accepted) {
+      EXPECT_TRUE(boxes.empty()) << row.name;
+      EXPECT_EQ(sheet.GetKData()->GetMainParam(kDaily)->GetSARParam(2), 2) << row.name;
+      EXPECT_NE(sheet.GetKData()->GetMainParam(kDaily)->GetMAChannelParam(0), 999) << row.name;
+    } else {
+      ASSERT_EQ(boxes.size(), 1u) << row.name;
+      EXPECT_EQ(boxes[0], LoadString(IDS_K_SAR_ORDER)) << row.name;
+    }
+  }
+}
+
+// The copy dialog offers every frequency but 1, ticks the shown one unchangeably; OK copies the shown record
+// over the frequencies left ticked, and those only.
+TEST_F(ModePSKTest, TheShownFrequencysLinesAreCopiedToTheTickedFrequencies) {
+  auto copy = std::make_unique<CKChartModeData>();
+  copy->SetFreq(kDaily);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAverages);
+  const int before = sheet.GetKData()->GetMainParam(kWeekly + 1)->GetMAParam(0);
+  SetModalResponder([&](const ModalRequest& request) {
+    if (request.dialog == &sheet) {
+      CPropertyPage* page = ShowPage(sheet, 0);
+      SpinOf(page, IDC_K_MA_PERIOD)->TypeAsUser("77");
+      page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_APPLY_FREQS, BN_CLICKED), 0);
+      sheet.SendMessage(WM_COMMAND, IDOK, 0);
+      return IDCANCEL;
+    }
+    auto* dlg = dynamic_cast<CDialog*>(request.dialog);
+    if (dlg == nullptr) return IDCANCEL;
+    const int dailyBox = IDC_K_APPLY_FREQ_FIRST + CFrequencyUtility::GetPosition(kDaily);
+    EXPECT_FALSE(dlg->GetDlgItem(dailyBox)->IsWindowEnabled()) << "the shown frequency";
+    EXPECT_TRUE(dlg->IsDlgButtonChecked(dailyBox));
+    EXPECT_FALSE(dlg->GetDlgItem(IDC_K_APPLY_FREQ_FIRST)->IsWindowVisible()) << "frequency 1";
+    EXPECT_FALSE(dlg->IsDlgButtonChecked(IDC_K_APPLY_FREQ_FIRST));
+    // Only the weekly frequency stays ticked.
+    for (int i = 1; i < CFrequencyUtility::size(); ++i)
+      if (CFrequencyUtility::GetAt(i) != kWeekly) dlg->CheckDlgButton(IDC_K_APPLY_FREQ_FIRST + i, BST_UNCHECKED);
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  EXPECT_EQ(sheet.DoModal(), IDOK);
+  SetModalResponder(nullptr);
+  CKChartModeData* data = sheet.GetKData();
+  EXPECT_EQ(data->GetMainParam(kDaily)->GetMAParam(0), 77);
+  EXPECT_EQ(data->GetMainParam(kWeekly)->GetMAParam(0), 77) << "ticked";
+  EXPECT_EQ(data->GetMainParam(kWeekly + 1)->GetMAParam(0), before) << "not ticked";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
@@ -14,13 +15,48 @@ namespace {
 constexpr UINT kKVSpinEditId = 1;
 constexpr int kKVSpinWheelDelta = 120;
 
+constexpr int kKVSpinMaxDecimals = 6;
+
+// The integer form of a number shown with decimals: 200 with two decimals is "2.00".
+std::string FormatSpinNumber(int value, int decimals) {
+  if (decimals <= 0) return std::to_string(value);
+  int scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  std::string fraction = std::to_string(magnitude % scale);
+  fraction.insert(0, static_cast<size_t>(decimals) - fraction.size(), '0');
+  return (value < 0 ? "-" : "") + std::to_string(magnitude / scale) + "." + fraction;
+}
+
+// Reads a number with at most `decimals` decimals into its integer form; false for any other text.
+bool ParseSpinNumber(const std::string& text, int decimals, int& value) {
+  const size_t point = text.find('.');
+  const std::string whole = text.substr(0, point);
+  std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
+  if (whole.empty() && fraction.empty()) return false;
+  if (point != std::string::npos && (decimals == 0 || fraction.size() > static_cast<size_t>(decimals))) return false;
+  for (char c : fraction)
+    if (c < '0' || c > '9') return false;
+  fraction.append(static_cast<size_t>(decimals) - fraction.size(), '0');
+  const bool negative = !whole.empty() && whole[0] == '-';
+  std::string digits = (negative ? whole.substr(1) : whole) + fraction;
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return false;
+  long long number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size()) return false;
+  number = negative ? -number : number;
+  if (number < INT_MIN || number > INT_MAX) return false;
+  value = static_cast<int>(number);
+  return true;
+}
+
 // Replaces the first two "%d" of a text with the numbers; the text itself is never a format.
-std::string FillSpinRange(const std::string& text, int lower, int upper) {
+std::string FillSpinRange(const std::string& text, int lower, int upper, int decimals) {
   std::string out = text;
   for (int value : {lower, upper}) {
     const size_t at = out.find("%d");
     if (at == std::string::npos) break;
-    out.replace(at, 2, std::to_string(value));
+    out.replace(at, 2, FormatSpinNumber(value, decimals));
   }
   return out;
 }
@@ -57,8 +93,15 @@ void CKVSpinBox::SetRange(int lower, int upper) {
   if (valid) SetPos(pos);
 }
 
+void CKVSpinBox::SetDecimals(int decimals) {
+  BOOL valid = FALSE;
+  const int pos = GetPos(&valid);
+  m_decimals = std::clamp(decimals, 0, kKVSpinMaxDecimals);
+  if (valid) SetPos(pos);
+}
+
 void CKVSpinBox::SetPos(int pos) {
-  if (m_edit) m_edit->SetText(std::to_string(std::clamp(pos, m_lower, m_upper)));
+  if (m_edit) m_edit->SetText(FormatSpinNumber(std::clamp(pos, m_lower, m_upper), m_decimals));
 }
 
 int CKVSpinBox::GetPos(BOOL* valid) const {
@@ -67,8 +110,7 @@ int CKVSpinBox::GetPos(BOOL* valid) const {
   const size_t last = text.find_last_not_of(' ');
   text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
   int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  const bool ok = !text.empty() && error == std::errc() && end == text.data() + text.size();
+  const bool ok = ParseSpinNumber(text, m_decimals, value);
   if (valid != nullptr) *valid = ok ? TRUE : FALSE;
   return ok ? value : 0;
 }
@@ -78,7 +120,7 @@ BOOL CKVSpinBox::CheckRange() {
   const int pos = GetPos(&valid);
   if (valid && pos >= m_lower && pos <= m_upper) return TRUE;
   CWnd* owner = GetParent();
-  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillSpinRange(m_rangeMessage, m_lower, m_upper),
+  MessageBoxA(owner != nullptr ? owner->GetSafeHwnd() : nullptr, FillSpinRange(m_rangeMessage, m_lower, m_upper, m_decimals),
               owner != nullptr ? owner->GetWindowText() : std::string(), MB_OK | MB_ICONEXCLAMATION);
   if (m_edit) {
     m_edit->SetFocus();

@@ -34,6 +34,10 @@ class CKVSpinBox : public CWnd {
   // ends) is shown, the focus goes to the box and FALSE is returned.
   BOOL CheckRange();
   void SetRangeMessage(const std::string& text) { m_rangeMessage = text; }
+  // Precision: the number is held as an integer and shown with this many decimals (200 with two shows
+  // "2.00"); typed text may give fewer decimals, never more. The range ends in the message are shown so too.
+  void SetDecimals(int decimals);
+  int GetDecimals() const { return m_decimals; }
   CEdit* GetEdit() const { return m_edit.get(); }
 
   // A user's actions: a click on the up (+1) or down (-1) arrow, a number chosen (clamped to the range) and
@@ -54,5 +58,6 @@ class CKVSpinBox : public CWnd {
   std::unique_ptr<CEdit> m_edit;
   int m_lower = 0;
   int m_upper = 100;
+  int m_decimals = 0;
   std::string m_rangeMessage = "請輸入 %d 到 %d 之間的整數。";
 };

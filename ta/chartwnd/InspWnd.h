@@ -29,9 +29,17 @@ class CInspectWnd : public CWnd {
   // The chart's non-empty areas in order (chart client coordinates): each block of rows starts level with one.
   void SetItems(const std::vector<CRect>& areas);
   const std::vector<CRect>& GetItems() const { return m_items; }
-  // The rows to show; the window repaints.
+  // The rows to show, as one block; the window repaints.
   void UpdateValues(const KReadoutRows& rows);
+  // The cursor's rows by group (the bar, the overlays, one group per sub chart): with a main chart the bar and
+  // the overlays form the main chart's block, and each sub chart's group its own block, level with its area.
+  void UpdateValueGroups(const KReadoutGroups& groups, BOOL hasMainChart);
+  // Every row shown, blocks in order.
   const KReadoutRows& GetValues() const { return m_rows; }
+  const std::vector<KReadoutRows>& GetBlocks() const { return m_blocks; }
+  // Where each block's first row goes in a column of the given place, rows of the given height: level with its
+  // area, never over the rows of the block before it.
+  std::vector<int> LayoutBlocks(const CRect& place, int rowHeight, int scale) const;
   // No rows; the window repaints.
   void ClearValues();
   // Draws the column into a device context at the given scale (printing); the rectangle is the column's place.
@@ -44,4 +52,5 @@ class CInspectWnd : public CWnd {
   BOOL m_showHeader = TRUE;
   std::vector<CRect> m_items;
   KReadoutRows m_rows;
+  std::vector<KReadoutRows> m_blocks;
 };

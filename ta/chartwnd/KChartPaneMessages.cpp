@@ -279,6 +279,10 @@ LRESULT CKChartPaneWnd::OnDataNotify(int type, const void* payload) {
   const int ticksBefore = key->GetTickCurrentIndex(kKPaneTradeSeries);
   const int minutesBefore = key->GetTickCurrentIndex(kKPaneMinuteSeries);
   LRESULT result = key->OnHQSDataNotify(type, payload);
+  // The key judges quote and trade notifications only; server indicator data and history name their symbol at
+  // the start of the payload as those do.
+  if (result == 0 && (type == HQ_NOTIFY_TA_DATA || type == kKPaneNotifyHistory) && payload != nullptr)
+    result = EqualsNoCase(static_cast<const char*>(payload), key->GetSymbolID()) ? 1 : 0;
   if (type == HQ_NOTIFY_QUOTE && payload != nullptr)
     KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "Pane10 Surise %s%d", static_cast<const char*>(payload), static_cast<int>(result));
   if (result == 0 && (type == HQ_NOTIFY_QUOTE || type == kKPaneNotifyTick) &&

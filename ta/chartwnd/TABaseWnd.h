@@ -106,8 +106,14 @@ class CTABaseWnd : public CToolPaneBase {
   BOOL IsEditBarPlaced() const { return m_editBarPlaced; }
   const CRect& GetEditBarRect() const { return m_editBarRect; }
 
+  // The drawing-property commands (colour 25153, line 25154) on the drawing the modify tool has selected in this
+  // chart: the dialog edits its style, OK writes it into the pane's tools and repaints. Nothing while a drawing
+  // tool is active, without a selection here, or while another settings dialog is open.
+  void EditSelectedDrawing(UINT command);
+
  protected:
   void PostNcDestroy() override;
+  BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
   BOOL m_editBarPlaced = FALSE;

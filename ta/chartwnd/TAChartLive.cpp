@@ -3,10 +3,12 @@
 // pane relays.
 #include <algorithm>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TAStockKey.h"
 #include "news/TANewsWnd.h"
@@ -14,7 +16,10 @@
 #include "platform/ui/Messages.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/TAFactory.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KChartParamText.h"
+#include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/TAObj.h"
 #include "util/ChartPerf.h"
 
@@ -39,10 +44,15 @@ constexpr int kLiveNewsFirst = 12;
 constexpr int kLiveNewsSecond = 16;
 constexpr int kLiveNewsThird = 17;
 constexpr size_t kLiveNewsDateOffset = 7;
+// Server indicator data arrived: its parameter text has the rest of the notification's buffer.
+constexpr int kLiveNotifyTAData = HQ_NOTIFY_TA_DATA;
+constexpr size_t kLiveTADataTextRoom = HQ_NOTIFY_SIZE - HQ_OFS_TA_TEXT;
 // Steps of the tick path slower than these are logged.
 constexpr int kLiveStepMs = 2;
 constexpr int kLiveCalcMs = 5;
 constexpr int kLiveTickMs = 6;
+// The horizontal-line drawing tool.
+constexpr int kLiveHorizontalLineTool = 11;
 
 bool LiveIsIntraday(int freq) { return CFrequencyUtility::IsTick(freq) || CFrequencyUtility::IsMin(freq); }
 
@@ -78,6 +88,48 @@ BOOL CTAChartWnd::HasNewTrades(CStockKey* key) {
   m_seenTrades = count;
   m_seenTradeRevision = revision;
   return moved;
+}
+
+BOOL CTAChartWnd::UpdateListTicks(CTAStockKey* key, int first) {
+  if (key == nullptr) return FALSE;
+  const int count = key->GetTickCurrentIndex(kLiveTradeSeries) - first;
+  if (count <= 0 || !m_taObj->UpdateTickBars(key, kLiveTradeSeries, first, count)) return FALSE;
+  if (!RequestChartTAData(key) || !m_taObj->UpdateDataSets(key) || !CalcCurrentTA(m_firstVisible, m_lastVisible) ||
+      !CalcKChartInfo(TRUE, nullptr))
+    return FALSE;
+  BuildTimeLabels(FALSE);
+  MoveNewsAndToolLabels();
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr != nullptr && mgr->GetCurTool() != nullptr) UpdateToolLabels();
+  return TRUE;
+}
+
+BOOL CTAChartWnd::ReloadServerData(const void* payload) {
+  CKChartModeData* data = GetKModeData();
+  CTAStockKey* key = GetTAKey();
+  if (data == nullptr || key == nullptr) return FALSE;
+  const char* bytes = static_cast<const char*>(payload);
+  std::int32_t type = 0;
+  std::memcpy(&type, bytes + HQ_OFS_TA_TYPE, sizeof type);
+  const char* textStart = bytes + HQ_OFS_TA_TEXT;
+  const std::string text(textStart, strnlen(textStart, kLiveTADataTextRoom));
+  const int freq = CurrentFreq();
+  bool matched = false;
+  for (int i = 0; i < kchart::kSubChartCount; ++i) {
+    if (!data->IsSubChartShown(freq, i)) continue;
+    const CKChartSubParam* sub = data->GetSubParam(freq, i);
+    const int id = sub->GetID(1);
+    const std::string param = BuildParamText(sub, key);
+    if (GetTADataType(id) != type || param != text) continue;
+    matched = true;
+    if (!m_taObj->LoadTAData(key, id, param)) return FALSE;
+  }
+  if (!matched) return FALSE;
+  if (!m_taObj->UpdateDataSets(key) || !CalcCurrentTA(m_firstVisible, m_lastVisible) ||
+      !CalcKChartInfo(TRUE, nullptr))
+    return FALSE;
+  BuildTimeLabels(FALSE);
+  return TRUE;
 }
 
 BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
@@ -217,6 +269,7 @@ BOOL CTAChartWnd::DoUpdateTick(BOOL /*forced*/) {
     logStep("[%s]TAChartWnd DoUpdateTick(UpdateToolInfo) over elapse([%d]millisecs)!");
   }
 
+  RepaintHorizontalLines();
   if (data->GetShowHighLowPrice() && !m_areaRects[0].IsRectEmpty()) InvalidateRect(&m_areaRects[0], FALSE);
   // The title line shows the newest bar.
   if (!m_titleRect.IsRectEmpty()) InvalidateRect(&m_titleRect, FALSE);
@@ -235,6 +288,14 @@ void CTAChartWnd::ToolsAfterReload(int viewEnd) {
     if (viewEnd != m_lastVisible && IsToolCapture()) ResetToolAfterReload();
   }
   SetAtLatest(TRUE);
+  RepaintHorizontalLines();
+}
+
+void CTAChartWnd::RepaintHorizontalLines() {
+  // A horizontal line being drawn follows the newest price.
+  CToolMgr* mgr = GetToolMgr();
+  if (mgr != nullptr && mgr->GetCurToolType() == kLiveHorizontalLineTool && IsToolCapture()) Invalidate(FALSE);
+  InvalidateMainChartFigures();
 }
 
 void CTAChartWnd::RecalcAll() {
@@ -246,6 +307,7 @@ void CTAChartWnd::RecalcAll() {
   PrepareChart(key, freq, FALSE);
   RefreshNews(TRUE);
   UpdateScrollBar();
+  SyncToolAnchors(TRUE);
   const SCROLLINFO info = GetChartScrollInfo();
   ToolsAfterReload(info.nPos + static_cast<int>(info.nPage) - 1);
   if (IsRepaintDeferred()) return;
@@ -312,19 +374,32 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
       break;
     }
     case kHqsListQuote: {
+      const int seenBefore = m_seenTrades;
+      const unsigned long long revisionBefore = m_seenTradeRevision;
       if (!isSymbol() || !HasNewTrades(key)) return;
-      const int oldEnd = before.nPos + static_cast<int>(before.nPage) - 1;
-      const bool atEnd = oldEnd >= before.nMax;
-      reload();
-      if (!atEnd) {
-        // The reload shows the newest bars; a view that was scrolled back goes back by whole pages.
-        int back = -(m_lastVisible - oldEnd);
-        if (back < 0) ScrollByPages(back, before);
+      if (CFrequencyUtility::IsTick(freq)) {
+        // The trades since the last ones followed, with the last of those again (a trade may be amended); a
+        // series that shrank or was replaced is converted whole.
+        const bool grew = seenBefore >= 0 && m_seenTrades >= seenBefore && revisionBefore == m_seenTradeRevision;
+        UpdateListTicks(GetTAKey(), grew ? std::max(seenBefore - 1, 0) : 0);
+      } else {
+        const int oldEnd = before.nPos + static_cast<int>(before.nPage) - 1;
+        const bool atEnd = oldEnd >= before.nMax;
+        reload();
+        if (!atEnd) {
+          // The reload shows the newest bars; a view that was scrolled back goes back by whole pages.
+          int back = -(m_lastVisible - oldEnd);
+          if (back < 0) ScrollByPages(back, before);
+        }
       }
       UpdateScrollBar();
       repaint(FALSE);
       break;
     }
+    case kLiveNotifyTAData:
+      if (payload == nullptr || !ReloadServerData(payload)) return;
+      repaint(TRUE);
+      break;
     case kLiveNotifyDBData:
       if (data->GetShowDRForFreq() || data->IsTickSignalShown()) repaint(TRUE);
       break;
@@ -335,6 +410,7 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
       PrepareChart(key, freq, FALSE);
       RefreshNews(TRUE);
       UpdateScrollBar();
+      SyncToolAnchors(TRUE);
       ToolsAfterReload(viewEnd);
       repaint(FALSE);
       break;

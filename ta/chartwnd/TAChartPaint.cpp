@@ -447,12 +447,12 @@ void CTAChartWnd::UpdateInspector() {
     CKChartModeData* data = GetKModeData();
     m_taObj->GetCursorInfo(&attr, point, groups, data != nullptr ? data->GetMainChartType(freq) : 0);
   }
-  KReadoutRows rows;
-  for (const KReadoutRows& group : groups) rows.insert(rows.end(), group.begin(), group.end());
-  if (blank || rows.empty() || HitTestToolPane() < 0)
+  size_t rows = 0;
+  for (const KReadoutRows& group : groups) rows += group.size();
+  if (blank || rows == 0 || HitTestToolPane() < 0)
     inspector->ClearValues();
   else
-    inspector->UpdateValues(rows);
+    inspector->UpdateValueGroups(groups, !m_areaRects[0].IsRectEmpty());
 }
 
 void CTAChartWnd::MoveNewsAndToolLabels() {

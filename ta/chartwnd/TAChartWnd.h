@@ -150,6 +150,15 @@ class CTAChartWnd : public CTABaseWnd {
   BOOL DoUpdateTick(BOOL forced);
   // After a reload: the view's end as the scroll bar had it decides whether a tool holding the mouse lets go.
   void ToolsAfterReload(int viewEnd);
+  // Re-anchors the pane's stored figures of the frequency in use after the data changed. After a shift (new
+  // bars, a reload) a figure changed since the page was loaded finds its points' bars again by date and time; a
+  // point whose bar is not in the data moves by the history bars. Otherwise only points without a bar index are
+  // looked up, and figures whose points all have one get their dates from them.
+  void SyncToolAnchors(BOOL afterShift);
+  // The stored horizontal-line figures (type 11) of the main chart at the frequency in use repaint the main chart.
+  void InvalidateMainChartFigures();
+  // After ticks and reloads: a horizontal line being drawn, and the stored ones of the main chart, repaint.
+  void RepaintHorizontalLines();
   // The chart titles' rectangles of every area, the previous ones kept for the tick repaint.
   void CalcTATitleRect();
   // The time axis labels of the range; relabel chooses the kind of label afresh.
@@ -198,6 +207,12 @@ class CTAChartWnd : public CTABaseWnd {
   void ApplySettingsRange();
   int LatestSeriesCount(CStockKey* key) const;
   void WriteTimedLine(const char* format, int milliseconds) const;
+  // A tick chart's list notification: the ticks from `first` on are converted into bars again and the chart is
+  // calculated afresh over the range.
+  BOOL UpdateListTicks(CTAStockKey* key, int first);
+  // Server indicator data arrived (payload: symbol, data type, frequency, parameter text): the shown sub charts
+  // of that data type and text load it again; TRUE when one did.
+  BOOL ReloadServerData(const void* payload);
 
   int m_totalSlots = 0;
   int m_visibleBars = 0;

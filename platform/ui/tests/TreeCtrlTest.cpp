@@ -348,6 +348,45 @@ TEST_F(TreeCtrlTest, SpinBoxKeepsToItsRangeAndTellsTheParentOfTheUsersChanges) {
   spin.DestroyWindow();
 }
 
+TEST_F(TreeCtrlTest, SpinBoxWithDecimalsShowsAndReadsItsIntegerForm) {
+  CKVSpinBox spin;
+  ASSERT_TRUE(spin.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 80, 24), &host, 1124));
+  spin.SetRange(1, 1000);
+  spin.SetPos(200);
+  spin.SetDecimals(2);
+  EXPECT_EQ(spin.GetEdit()->GetText(), "2.00") << "the shown number follows the precision";
+  const struct {
+    const char* typed;
+    bool valid;
+    int pos;
+  } rows[] = {{"2.5", true, 250}, {"0.07", true, 7}, {"3", true, 300}, {" 10.00 ", true, 1000},
+              {"1.234", false, 0}, {"1.x", false, 0}, {".", false, 0},      {"-0.50", true, -50}};
+  for (const auto& row : rows) {
+    spin.TypeAsUser(row.typed);
+    BOOL valid = FALSE;
+    const int pos = spin.GetPos(&valid);
+    EXPECT_EQ(valid != FALSE, row.valid) << row.typed;
+    if (row.valid) EXPECT_EQ(pos, row.pos) << row.typed;
+  }
+  spin.TypeAsUser("10.01");
+  std::string said;
+  {
+    ResponderScope scope([&](const ModalRequest& request) {
+      said = request.text;
+      return IDOK;
+    });
+    EXPECT_FALSE(spin.CheckRange());
+  }
+  EXPECT_NE(said.find("0.01"), std::string::npos) << said;
+  EXPECT_NE(said.find("10.00"), std::string::npos) << said;
+  spin.SetDecimals(0);
+  spin.TypeAsUser("2.5");
+  BOOL valid = TRUE;
+  spin.GetPos(&valid);
+  EXPECT_FALSE(valid) << "whole numbers only without decimals";
+  spin.DestroyWindow();
+}
+
 TEST(ImageListTest, CutsTheStripIntoImagesAndDrawsWithoutTheMaskColour) {
   CImageList images;
   EXPECT_FALSE(images.Create(std::string(VK_RES_DIR) + "/bitmaps/none.png", 16, RGB(192, 192, 192)));

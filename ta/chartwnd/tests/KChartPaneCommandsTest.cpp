@@ -20,6 +20,7 @@
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockAttr.h"
+#include "ext/symbols/StockKey.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "config/ColorIndex.h"
@@ -39,6 +40,13 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/Spin.h"
+#include "ext/base/SingleDBChecker.h"
+#include "pages/tools/ModifyTool.h"
+#include "pages/tools/ToolConstants.h"
+#include "pages/tools/ToolMgr.h"
+#include "pages/tools/ToolStyleDlgs.h"
+#include "platform/ui/DlgControls.h"
+#include "ta/chartwnd/ChartWndConstants.h"
 #include "ta/chartwnd/KChartCmdConstants.h"
 #include "ta/chartwnd/KChartKBCmds.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
@@ -447,6 +455,71 @@ TEST_F(KChartPaneCommandsTest, PrintingDrawsTheWholePaneWithItsChartBarsAndButto
   dc.FillSolidRect(client, kUnprinted);
   pane->PrintContent(&dc, 1);
   EXPECT_EQ(KPrintColours(dc, client), std::set<COLORREF>{kUnprinted});
+}
+
+}  // namespace
+
+namespace {
+
+// The drawing-property commands reach the chart window's selected drawing: the line dialog's pen is stored in
+// the pane's tools; nothing opens while a drawing tool is active, without a selection in this chart, or while
+// another settings dialog holds the guard.
+TEST_F(KChartPaneCommandsTest, DrawingPropertyCommandsEditTheSelectedDrawingOfThisChartOnly) {
+  CTABaseWnd* chart = Pane()->GetChartWnd();
+  ASSERT_NE(chart, nullptr);
+  CToolMgr* mgr = chart->GetToolMgr();
+  ASSERT_NE(mgr, nullptr);
+  auto modify = std::make_shared<CModifyTool>();
+  mgr->RegisterTool(modify);
+  mgr->RegisterTool(std::make_shared<CTool>(1));
+  CPaneData* data = chart->GetPaneData();
+  ASSERT_NE(data, nullptr);
+  ToolData record;
+  record.type = kToolTypeRectangle;
+  record.areaKey = "2";
+  record.points = "p";
+  data->AddToolData(record.Format());
+  const int position = data->GetToolDataCount() - 1;
+  modify->Select(chart, position);
+
+  int dialogs = 0;
+  std::vector<std::string> boxes;
+  Answer(boxes, [&dialogs](CWnd* wnd) {
+    ++dialogs;
+    auto* dlg = dynamic_cast<CToolLineDlg*>(wnd);
+    if (dlg == nullptr) return IDCANCEL;
+    dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_STYLE)->SelectAsUser(2);
+    dlg->GetDlgItemAs<CComboBox>(IDC_TOOL_LINE_WIDTH)->SelectAsUser(3);
+    dlg->SendMessage(WM_COMMAND, IDOK, 0);
+    return IDOK;
+  });
+  const auto stored = [&] {
+    ToolData back;
+    EXPECT_TRUE(ToolData::Parse(data->GetToolDataList()[static_cast<size_t>(position)], back));
+    return back;
+  };
+
+  mgr->SetCurToolType(1);
+  chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolLine, 0);
+  EXPECT_EQ(dialogs, 0) << "a drawing tool is active";
+  mgr->SetCurToolType(kToolTypeNone);
+  {
+    CSingleDBChecker other;
+    ASSERT_TRUE(other.Check());
+    chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolLine, 0);
+    EXPECT_EQ(dialogs, 0) << "another settings dialog is open";
+  }
+  chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolLine, 0);
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_EQ(stored().lineStyle, 2);
+  EXPECT_EQ(stored().lineWidth, 4);
+  EXPECT_NE(data->GetToolDataCommand().find(stored().Format()), std::string::npos) << "the tools were stored";
+
+  chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolColor, 0);
+  EXPECT_EQ(dialogs, 2) << "the colour dialog opens on the same selection";
+  modify->ClearSelection();
+  chart->SendMessage(WM_COMMAND, chartwnd::kCmdToolColor, 0);
+  EXPECT_EQ(dialogs, 2) << "nothing selected";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and by the scroll bar; then the market goes on and the newest bar follows every trade while the title line's
 // live bars agree with it, and a view scrolled back stays where it is. The same on a minute code. A picture of the
 // pane is written for a person to look at.
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,8 @@
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "data/MarketFeed.h"
+#include "data/SSSymbolFile.h"
+#include "data/ToolData.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/symbols/HistStore.h"
@@ -31,6 +34,7 @@
 #include "platform/ui/ImageList.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Screenshot.h"
+#include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/chartwnd/TAChartWnd.h"
 #include "ta/kchart/KChartConstants.h"
@@ -282,6 +286,105 @@ TEST_F(KChartPaneMarketTest, MinuteChartFollowsTheMarket) {
   ExpectScrolledBackViewStays();
   const std::filesystem::path path = KmPictureFolder() / "k-chart-pane-minute.png";
   EXPECT_TRUE(RenderToPng(Pane(), path.string())) << path;
+}
+
+}  // namespace
+
+namespace {
+
+// A stored record of the pane whose points hold the chart's figure, as the K charts keep their drawings.
+std::string KmStoredFigure(int type, const std::string& areaKey, int freq, const std::array<ToolPoint, 3>& points) {
+  ToolData figure;
+  figure.nType = type;
+  figure.strAreaKey = areaKey;
+  figure.nFreq = freq;
+  figure.points = points;
+  return std::to_string(type) + ";0;0;-1;-1;" + areaKey + ";" + CSSSymbolFile::FormatToolRecord(std::string(), figure);
+}
+
+ToolData KmFigureOf(const std::string& record) {
+  ToolData figure;
+  // The figure follows the record's six head fields.
+  size_t at = 0;
+  for (int field = 0; field < 6; ++field) at = record.find(';', at) + 1;
+  CSSSymbolFile::ParseToolRecord(std::string(), record.substr(at), figure);
+  return figure;
+}
+
+ToolPoint KmPoint(int date, int index) {
+  ToolPoint point;
+  point.nDate = date;
+  point.nBarIndex = index;
+  point.dPrice = 100.0;
+  return point;
+}
+
+// After the data changed, the figures of the frequency in use find their bars again by date; a point whose bar is
+// not in the data moves by the history bars while that stays inside the data; figures of other frequencies stay.
+// Without a shift only points without a bar are looked up, and placed points get their dates.
+TEST_F(KChartPaneMarketTest, StoredFiguresFollowTheirBarsWhenTheDataChange) {
+  OpenChart(kKmDaily);
+  CTAChartWnd* chart = Chart();
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  const int bars = chart->GetTAObj()->GetBarCount();
+  const int history = bars - chart->GetTAObj()->GetRealtimeBarCount();
+  const std::shared_ptr<CHistData> main = chart->GetTAObj()->GetMainDataSet();
+  const auto* window = static_cast<const KBar*>(main->GetDataArray());
+  const int newestAt = main->GetStart() + main->GetCount() - 1;
+  const int newest = window[newestAt].date;
+  const int earlier = window[newestAt - 10].date;
+  constexpr int kNoSuchDate = 19000101;
+  constexpr int kWeekly = 9;
+
+  const std::string weekly = KmStoredFigure(1, "2", kWeekly, {KmPoint(newest, 0), KmPoint(newest, 0), KmPoint(newest, 0)});
+  paneData->AddToolData(KmStoredFigure(1, "2", kKmDaily, {KmPoint(newest, 0), KmPoint(earlier, 0), KmPoint(kNoSuchDate, 0)}));
+  paneData->AddToolData(KmStoredFigure(1, "2", kKmDaily, {KmPoint(kNoSuchDate, bars - history), KmPoint(newest, 3), KmPoint(newest, 3)}));
+  paneData->AddToolData(weekly);
+  chart->SyncToolAnchors(TRUE);
+  const std::vector<std::string> after = paneData->GetToolDataList();
+  ASSERT_EQ(after.size(), 3u);
+  const ToolData first = KmFigureOf(after[0]);
+  EXPECT_EQ(first.points[0].nBarIndex, bars - 1) << "the newest bar";
+  EXPECT_EQ(first.points[1].nBarIndex, bars - 11);
+  EXPECT_EQ(first.points[2].nBarIndex, history > 0 && history < bars ? history : 0) << "moved by the history bars";
+  EXPECT_EQ(KmFigureOf(after[1]).points[0].nBarIndex, bars - history) << "a move that would leave the data is not made";
+  EXPECT_EQ(after[2], weekly) << "another frequency";
+  EXPECT_NE(paneData->GetToolDataCommand().find(after[0]), std::string::npos) << "the list was stored";
+
+  paneData->RemoveToolData({});
+  paneData->AddToolData(KmStoredFigure(1, "2", kKmDaily, {KmPoint(newest, -1), KmPoint(0, 5), KmPoint(0, 5)}));
+  paneData->AddToolData(KmStoredFigure(1, "2", kKmDaily, {KmPoint(0, bars - 11), KmPoint(0, bars - 11), KmPoint(0, bars - 11)}));
+  chart->SyncToolAnchors(FALSE);
+  const ToolData unplaced = KmFigureOf(paneData->GetToolDataList()[0]);
+  EXPECT_EQ(unplaced.points[0].nBarIndex, bars - 1) << "a point without a bar is looked up";
+  EXPECT_EQ(unplaced.points[1].nBarIndex, 5);
+  EXPECT_EQ(unplaced.points[1].nDate, 0) << "dates are filled only when every point has a bar";
+  const ToolData placed = KmFigureOf(paneData->GetToolDataList()[1]);
+  for (const ToolPoint& point : placed.points) EXPECT_EQ(point.nDate, earlier);
+}
+
+// Every trade repaints the main chart under a stored horizontal line of the main chart at this frequency, and
+// not under one of another frequency.
+TEST_F(KChartPaneMarketTest, AStoredHorizontalLineRepaintsTheMainChartOnEveryTrade) {
+  OpenChart(kKmDaily);
+  Data()->SetShowHighLowPrice(FALSE);
+  CTAChartWnd* chart = Chart();
+  CPaneData* paneData = chart->GetPaneData();
+  ASSERT_NE(paneData, nullptr);
+  const CRect mainArea = chart->GetAreaRects()[0];
+  const HWND hwnd = chart->GetSafeHwnd();
+  const ToolPoint point = KmPoint(0, 0);
+  for (int freq : {9, kKmDaily}) {
+    SCOPED_TRACE(freq);
+    paneData->RemoveToolData({});
+    paneData->AddToolData(KmStoredFigure(11, "2", freq, {point, point, point}));
+    bool repainted = false;
+    CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) { repainted = repainted || (target == hwnd && rect == mainArea); });
+    Trade(3000);
+    CWnd::SetInvalidateObserver(nullptr);
+    EXPECT_EQ(repainted, freq == kKmDaily);
+  }
 }
 
 }  // namespace

@@ -1,21 +1,29 @@
 // The chart window's range over the simulated market: the slots a load shows for a number of bars, a margin and
 // the room of the chart; a new daily bar at the end; scrolling at the first slot; a client without width; zoom in,
 // out and reset; the newest bar following trades on a daily and a minute chart, a view scrolled back staying, and
-// a trade repainting only the newest bars.
+// a trade repainting only the newest bars; the data notifications of server data and of a tick chart's trades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include <cstdint>
+#include <cstring>
+
 #include "data/MarketFeed.h"
+#include "ext/base/FrequencyUtility.h"
+#include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Wnd.h"
 #include "ta/chartwnd/KChartPaneHost.h"
 #include "ta/chartwnd/TAChartWnd.h"
+#include "ta/TAFactory.h"
 #include "ta/kchart/KChartConstants.h"
+#include "ta/kchart/KChartParamText.h"
+#include "ta/kchart/KChartSubParam.h"
 #include "ta/kchart/tests/TAObjFixture.h"
 
 namespace {
@@ -563,6 +571,93 @@ TEST_F(TAChartRangeTest, ReloadsShowTheNewestBars) {
       EXPECT_EQ(chart->GetFirstVisible(), first);
     }
     if (!r.toEnd) chart->OnReload();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A notification buffer of server indicator data as the market library posts it: symbol, data type, text.
+std::vector<char> TADataPayload(const std::string& symbol, int type, const std::string& text) {
+  std::vector<char> buffer(HQ_NOTIFY_SIZE, 0);
+  std::memcpy(buffer.data(), symbol.c_str(), symbol.size());
+  const std::int32_t value = type;
+  std::memcpy(buffer.data() + HQ_OFS_TA_TYPE, &value, sizeof value);
+  std::memcpy(buffer.data() + HQ_OFS_TA_TEXT, text.c_str(), text.size());
+  return buffer;
+}
+
+// Server data of a shown sub chart's data type and parameter text repaints the whole chart at once; data of
+// another type or text changes nothing.
+TEST_F(TAChartRangeTest, ServerDataOfAShownSubChartIsLoadedAgain) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(kTAObjDaily, 3);
+  constexpr int kServerIndicator = 1;
+  CKChartSubParam* sub = modeData.GetSubParam(kTAObjDaily, 1);
+  sub->SetID(0, kchart::kGroupOther);
+  sub->SetID(1, kServerIndicator);
+  modeData.SetSubParamDefaults(kTAObjDaily, *sub);
+  Bind(60000);
+  CreateChart(900);
+  LoadWithRoom(100);
+  const int type = GetTADataType(kServerIndicator);
+  const std::string text = BuildParamText(sub, &key);
+  CRect client;
+  chart->GetClientRect(&client);
+  const HWND hwnd = chart->GetSafeHwnd();
+  const struct {
+    const char* name;
+    int type;
+    std::string text;
+    bool repainted;
+  } kRows[] = {
+      {"its type and text", type, text, true},
+      {"another text", type, text + "x", false},
+      {"another type", type + 1, text, false},
+  };
+  for (const auto& row : kRows) {
+    bool whole = false;
+    CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) { whole = whole || (target == hwnd && rect == client); });
+    const std::vector<char> payload = TADataPayload(kTAObjStock, row.type, row.text);
+    chart->OnDataNotify(HQ_NOTIFY_TA_DATA, payload.data(), TRUE);
+    CWnd::SetInvalidateObserver(nullptr);
+    EXPECT_EQ(whole, row.repainted) << row.name;
+  }
+}
+
+// On a tick chart the list notification converts the trades again in place: the range is not reloaded (a view
+// scrolled back keeps its slots) and the chart is repainted; another symbol's notification is passed over.
+TEST_F(TAChartRangeTest, ListNotificationOfATickChartKeepsItsRange) {
+  KeepHistory(kRangeTestAllHistory);
+  Configure(CFrequencyUtility::kTick, 3);
+  Bind(60000);
+  for (int i = 0; i < 5; ++i) Trade(4000);
+  Refresh();
+  CreateChart(900);
+  LoadWithRoom(30);
+  ASSERT_GT(chart->GetTAObj()->GetBarCount(), 1);
+  chart->Scroll(-1);
+  const KBar newest = NewestBar();
+  const int first = chart->GetFirstVisible(), last = chart->GetLastVisible(), bars = chart->GetTAObj()->GetBarCount();
+  CRect client;
+  chart->GetClientRect(&client);
+  const HWND hwnd = chart->GetSafeHwnd();
+  const std::string other = "2317.TW";
+  for (const char* symbol : {other.c_str(), kTAObjStock}) {
+    SCOPED_TRACE(symbol);
+    const bool ours = symbol == std::string(kTAObjStock);
+    Trade(4000);
+    Refresh();
+    bool whole = false;
+    CWnd::SetInvalidateObserver([&](HWND target, const CRect& rect) { whole = whole || (target == hwnd && rect == client); });
+    chart->OnDataNotify(kHqsListQuote, symbol, TRUE);
+    CWnd::SetInvalidateObserver(nullptr);
+    EXPECT_EQ(whole, ours);
+    EXPECT_EQ(chart->GetFirstVisible(), first);
+    EXPECT_EQ(chart->GetLastVisible(), last);
+    EXPECT_EQ(chart->GetTAObj()->GetBarCount(), bars) << "no reload, no new bar";
+    EXPECT_EQ(NewestBar().close, newest.close) << "the converted trades are the same";
   }
 }
 

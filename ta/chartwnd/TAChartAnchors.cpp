@@ -1,0 +1,107 @@
+// The chart window keeping the pane's stored drawing figures on their bars when the data change, and repainting
+// the main chart under the figures that follow every trade.
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/SSSymbolFile.h"
+#include "data/ToolData.h"
+#include "ext/base/KVLog.h"
+#include "ext/symbols/StockKey.h"
+#include "pages/model/PaneData.h"
+#include "pages/tools/ToolRecordText.h"
+#include "ta/chartwnd/TAChartWnd.h"
+#include "ta/kchart/TAObj.h"
+
+namespace {
+
+// Figures changed since the page was loaded are compared with at most this many stored copies.
+constexpr size_t kAnchorStoredCopies = 10;
+// The horizontal line: drawn across the main chart at a price, it follows every repaint of the main chart.
+constexpr int kAnchorHorizontalLine = 11;
+constexpr const char* kAnchorMainChartKey = "2";
+// A point not yet placed on a bar.
+constexpr int kAnchorNoIndex = -1;
+
+// The figure a stored record carries in its points; FALSE for a record that holds none.
+bool ReadFigure(const std::string& text, std::string& head, ToolData& figure) {
+  std::string points;
+  if (!SplitToolRecordText(text, head, points) || points.empty()) return false;
+  try {
+    CSSSymbolFile::ParseToolRecord(std::string(), points, figure);
+  } catch (const std::invalid_argument&) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTAChartWnd::SyncToolAnchors unreadable figure %s", points.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void CTAChartWnd::SyncToolAnchors(BOOL afterShift) {
+  CPaneData* paneData = GetPaneData();
+  CStockKey* key = GetStockKey();
+  if (paneData == nullptr || key == nullptr || GetKModeData() == nullptr) return;
+  const CStockAttr* attr = &key->GetAttr();
+  std::vector<std::string> stored;
+  CPaneData::ParseToolSection(paneData->GetToolKey(), paneData->GetLoadedToolDataCommand(), stored);
+  if (stored.size() > kAnchorStoredCopies) stored.resize(kAnchorStoredCopies);
+  const int freq = CurrentFreq();
+  const int bars = m_taObj->GetBarCount();
+  const int historyBars = std::max(0, bars - m_taObj->GetRealtimeBarCount());
+  // The bar of a point by its date and time; TRUE with the point's index set.
+  const auto findBar = [&](ToolPoint& point) {
+    ToolPoint found;
+    int status = 0;
+    m_taObj->MakeToolPoint(attr, TRUE, point.nDate, point.nTimeKey, point.dPrice, found, status);
+    if (status != 1) return false;
+    point.nBarIndex = m_totalSlots == -1 ? m_firstVisible + found.nBarIndex
+                                         : std::min(m_firstVisible + found.nBarIndex, m_totalSlots);
+    return true;
+  };
+  const std::vector<std::string> records = paneData->GetToolDataList();
+  bool anyChanged = false;
+  for (size_t i = 0; i < records.size(); ++i) {
+    std::string head;
+    ToolData figure;
+    if (!ReadFigure(records[i], head, figure) || figure.nFreq != freq) continue;
+    const ToolData before = figure;
+    if (afterShift) {
+      // A figure as the page stored it is where the page put it.
+      const bool asStored = std::any_of(stored.begin(), stored.end(),
+                                        [&](const std::string& copy) { return CompareToolData(copy, records[i]) == 0; });
+      if (asStored) continue;
+      for (ToolPoint& point : figure.points)
+        if (!findBar(point) && point.nBarIndex + historyBars < bars) point.nBarIndex += historyBars;
+    } else {
+      bool allPlaced = true;
+      for (ToolPoint& point : figure.points) {
+        if (point.nBarIndex != kAnchorNoIndex) continue;
+        allPlaced = false;
+        findBar(point);
+      }
+      if (allPlaced)
+        for (ToolPoint& point : figure.points) m_taObj->ResolveAnchorDate(attr, m_firstVisible, point);
+    }
+    if (figure == before) continue;
+    paneData->SetToolData(static_cast<int>(i), head + CSSSymbolFile::FormatToolRecord(std::string(), figure));
+    anyChanged = true;
+  }
+  if (anyChanged) paneData->SaveToolData();
+}
+
+void CTAChartWnd::InvalidateMainChartFigures() {
+  CPaneData* paneData = GetPaneData();
+  if (paneData == nullptr || m_areaRects[0].IsRectEmpty()) return;
+  const int freq = CurrentFreq();
+  for (const std::string& text : paneData->GetToolDataList()) {
+    std::string head;
+    ToolData figure;
+    if (!ReadFigure(text, head, figure)) continue;
+    if (figure.nType == kAnchorHorizontalLine && figure.nFreq == freq && figure.strAreaKey == kAnchorMainChartKey) {
+      InvalidateRect(&m_areaRects[0], FALSE);
+      return;
+    }
+  }
+}
