@@ -19,6 +19,7 @@
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
@@ -145,6 +146,17 @@ TEST_F(VierEvoruTest, AStoppedOrderIsNeverSentAndSaysSoOnce) {
   // Without an order nothing happens at all.
   EXPECT_EQ(view->SendSingleOrder(nullptr, nullptr), 0);
   EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(VierEvoruTest, ABookedOrderOfAGridLeftWithoutRowsStillCountsAsSent) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  CKvtReportCtrl grid;
+  ASSERT_TRUE(grid.Create(WS_BORDER, CRect(0, 60, 400, 200), view, CKvtReportCtrl::kControlId));
+  COrder order = StockOrder();
+  EXPECT_EQ(view->SendSingleOrder(&order, &grid), 1);
+  ASSERT_EQ(sim.StockOrders().size(), 1u);
+  EXPECT_EQ(order.orderNo, sim.StockOrders()[0].orderNo);
 }
 
 TEST_F(VierEvoruTest, EachMarketTakesItsOwnConfirmationWord) {

@@ -249,7 +249,13 @@ LRESULT CVierEvoru::SendSingleOrder(COrder* order, CKvtReportCtrl* grid) {
   // grid row's order when there is a grid.
   *order = *copies.front();
   copies.clear();
-  if (grid != nullptr && grid->GetRecordCount() == 0) return 0;
+  // A grid left without rows (its list was emptied while the order went) opens no view; the send's result still
+  // stands, so the list never takes a booked order for a refused one and offers it again.
+  if (grid != nullptr && grid->GetRecordCount() == 0) {
+    KVLogLine(kOrderEntryLog, KVLOG_NOTICE, "CVierEvoru::SendSingleOrder the grid has no rows after sending %s",
+              order->symbolId.c_str());
+    return result;
+  }
   if (result != 0 && showOrders) OpenResultView(*order);
   return result;
 }
