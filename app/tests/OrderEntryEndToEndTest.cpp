@@ -2,12 +2,16 @@
 // itself (https on loopback): the demo trade user logs in, types an order into the order-entry view's trade bar
 // and sends it; the broker books it and the number reaches the order and the bar; the simulated market trades
 // through the price and the broker fills it; the broker's order and fill events reach the trade windows through
-// the trade library's stock manager, the trade centre answers the order and then its fill and tells its windows.
-// A picture of the view with the order in its bar is written for a look by eye.
+// the trade library's stock manager, the trade centre answers the order and then its fill and tells its windows,
+// and the intraday chart of the symbol, open on a page of the main frame, takes the order and its fill as its
+// trade marks. Pictures of the view with the order in its bar and of the chart are written for a look by eye.
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +21,28 @@
 #include "app/kvApp.h"
 #include "app/AppConstants.h"
 #include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DistFolder.h"
+#include "config/ColorSet.h"
+#include "config/Config.h"
+#include "config/SysParam.h"
+#include "frame/MainFrame.h"
+#include "frame/Monitor.h"
+#include "pages/ModeNames.h"
+#include "pages/PageNoList.h"
+#include "pages/document/kvDoc.h"
+#include "pages/document/kvView.h"
+#include "pages/model/MultiPageData.h"
+#include "pages/model/PageData.h"
+#include "pages/model/PaneData.h"
+#include "pages/modules/NullViewWnd.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/window/PageViewWnd.h"
+#include "ext/symbols/QuoteStore.h"
+#include "tick/TickChartWnd.h"
+#include "tick/TickConstants.h"
+#include "tick/TickModeData.h"
+#include "tick/TickPaneWnd.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/trade/DealHelper.h"
@@ -35,7 +61,9 @@
 #include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
+#include "services/MgrHq.h"
 #include "services/MgrKvs.h"
+#include "services/ServiceConstants.h"
 #include "services/TradeConfigUpdateDlg.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/views/VierEvoru.h"
@@ -68,6 +96,53 @@ class TradeEventWindow : public CWnd {
   }
 };
 
+namespace fs = std::filesystem;
+
+// A page of one frame whose tick pane shows the symbol's intraday chart in its chart place.
+fs::path WriteTickPage(const fs::path& folder) {
+  CMultiPageData pageSet;
+  auto page = std::make_unique<CPageData>();
+  page->SetName("Entry");
+  page->SetSize(CSize(1000, 1000));
+  auto pane = std::make_unique<CPaneData>();
+  pane->ResetAll();
+  pane->SetModeNo(PM_TICK);
+  pane->SetRect(CRect(0, 0, 1000, 1000));
+  auto* tick = dynamic_cast<CTickModeData*>(pane->GetModeData(PM_TICK));
+  EXPECT_NE(tick, nullptr);
+  if (tick == nullptr) return {};
+  tick->SetInit(1);
+  tick->SetSymbolID(kEntrySymbol, TRUE, 0);
+  tick->SetLayout(2);
+  tick->SetRotatePaneID(std::vector<UINT>{3});
+  tick->SetSubchart(3);
+  tick->SetShowMOPrice(1);  // the user's orders and fills on the chart
+  tick->Validate();
+  page->InsertFrame(std::move(pane));
+  page->GetFrame(0)->SetActive(0);
+  pageSet.InsertPage(-1, std::move(page));
+  std::string text;
+  EXPECT_TRUE(CkvDoc::WritePageSetText(pageSet, text));
+  fs::create_directories(folder);
+  const fs::path file = folder / "Entry.kvp";
+  std::ofstream(file, std::ios::binary) << text;
+  return file;
+}
+
+// The chart's groups of a query kind.
+int MarkGroups(const CTickChartWnd& chart, int kind) {
+  int groups = 0;
+  for (const auto& [key, records] : chart.GetTradeMarks()) groups += key.kind == kind && !records.empty();
+  return groups;
+}
+
+// Whether the trade centre told its windows of a change of the query kind.
+bool Told(const std::vector<WPARAM>& notices, int kind) {
+  for (WPARAM n : notices)
+    if (n == static_cast<WPARAM>(kind)) return true;
+  return false;
+}
+
 bool Has(const std::vector<int>& notices, int type) {
   for (int n : notices)
     if (n == type) return true;
@@ -75,12 +150,35 @@ bool Has(const std::vector<int>& notices, int type) {
 }
 
 TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheTradeCentre) {
-  TempDir dir;
+  // A private copy of the demo installation, so nothing the frame saves lands in the build's tree.
+  const fs::path root = fs::temp_directory_path() / ("order-entry-" + std::to_string(::getpid()));
+  fs::remove_all(root);
+  const fs::path install = root / "install";
+  fs::create_directories(install);
+  fs::copy(DistFolder(), install, fs::copy_options::recursive);
+  for (const char* leftover : {"Log", "Config", "CommLog", "MsgRec"}) fs::remove_all(install / leftover);
   std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
+  PrepareDemoLogin((root / "reg").string(), password);
   if (::testing::Test::HasFatalFailure()) return;
-  PrepareDemoTrade(dir.path());
+  PrepareDemoTrade(install.string());
+  // What start-up readies before the frame manager: the installation's folders, the page numbers, the modes'
+  // names, the colour sets and the windows the pages make by class name.
+  ASSERT_TRUE(CConfig::SetBaseFolder(install.string()));
+  CConfig::SetModuleFileName("veskavelt");
+  CConfig::SetLanguage("TW");
+  ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
+  g_pSysParam->SetFolder(CConfig::GetUserDataPath());
+  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+  LoadModeNames(kIdsModeTitleFirst);
+  CColorSet::SetResourceFolder((install / "res" / "colors").string());
+  ASSERT_TRUE(CColorSet::LoadFromResource(141));
+  REGISTER_RUNTIME_CLASS(CPageViewWnd);
+  REGISTER_RUNTIME_CLASS(CNullViewWnd);
+  ASSERT_TRUE(CTickPaneWnd::Register());
+  ASSERT_TRUE(RegisterTickModeDataClass());
   RegisterOrderEntryViews();
+  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 860)}; });
+  ASSERT_TRUE(CMonitor::Init());
 
   CFrameMgr frameMgr;
   std::vector<std::string> boxes;
@@ -134,6 +232,32 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   const std::string tsid = deal->GetActServiceTSID();
   ASSERT_EQ(tsid, bridge->GetTSID(0));
 
+  // The data service connects and the market's symbols are known; then the intraday chart of the symbol opens
+  // on a page of the main frame.
+  CMgrHq* hq = KvcMgr().GetMgrHq();
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        HQTestAdvance(100);
+        return hq->GetConnState() == kConnConnected;
+      },
+      kDemoWaitMs));
+  ASSERT_TRUE(frameMgr.CreateMainFrames(0, nullptr));
+  CMainFrame* frame = frameMgr.GetMainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  const fs::path pageFile = WriteTickPage(root / "pages");
+  ASSERT_FALSE(pageFile.empty());
+  ASSERT_NE(frame->OpenPageURL("page://" + pageFile.string()), nullptr);
+  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
+  ASSERT_NE(page, nullptr);
+  auto* tickPane = dynamic_cast<CTickPaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  ASSERT_NE(tickPane, nullptr);
+  auto* chart = dynamic_cast<CTickChartWnd*>(tickPane->GetChild(kTickKindChart));
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(CQuoteStore::Find(kEntrySymbol).has_value());
+  ASSERT_NE(tickPane->GetTickModeData(), nullptr);
+  EXPECT_EQ(tickPane->GetTickModeData()->GetSymbol(), kEntrySymbol);
+  ASSERT_NE(tickPane->GetStockKey(), nullptr);
+
   // The trade windows: registered with the trade library's stock manager and with the trade centre.
   TradeEventWindow events;
   ASSERT_TRUE(events.CreateHidden("OrderEntryEvents"));
@@ -182,9 +306,9 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
 
   WindowPicture picture(&host);
   EXPECT_TRUE(picture.ok);
-  const std::string png = (std::filesystem::current_path() / "order-entry-view.png").string();
+  const std::string png = (fs::current_path() / "order-entry-view.png").string();
   EXPECT_TRUE(picture.bitmap.SaveToFile(png));
-  EXPECT_GT(std::filesystem::file_size(png), 0u);
+  EXPECT_GT(fs::file_size(png), 0u);
 
   // The market trades through the price: the broker fills the order, its events come as notifications 4 and
   // 5 through the stock manager, and the trade centre answers the order and then its fill.
@@ -194,7 +318,8 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
         HQTestAdvance(200);
         deal->GetTradeCenter()->GetQueryData(std::string(), kDealTypeStock, kTradeQueryOrders, kEntrySymbol, orders);
         deal->GetTradeCenter()->GetQueryData(std::string(), kDealTypeStock, kTradeQueryFills, kEntrySymbol, fills);
-        return !fills.empty() && Has(events.tradeNotices, 5);
+        return !fills.empty() && Has(events.tradeNotices, 5) && Told(events.centreNotices, kTradeQueryOrders) &&
+               Told(events.centreNotices, kTradeQueryFills);
       },
       kDemoWaitMs);
   ASSERT_TRUE(filled) << "orders " << orders.size() << " fills " << fills.size();
@@ -204,13 +329,21 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_EQ(fills[0]->orderNo, sent.orderNo);
   EXPECT_EQ(fills[0]->side, kOrderSideBuy);
   EXPECT_LE(fills[0]->price, 1100);
-  bool toldOrders = false, toldFills = false;
-  for (WPARAM kind : events.centreNotices) {
-    toldOrders = toldOrders || kind == kTradeQueryOrders;
-    toldFills = toldFills || kind == kTradeQueryFills;
-  }
-  EXPECT_TRUE(toldOrders);
-  EXPECT_TRUE(toldFills);
+  EXPECT_TRUE(Told(events.centreNotices, kTradeQueryOrders));
+  EXPECT_TRUE(Told(events.centreNotices, kTradeQueryFills));
+
+  // The chart heard the trade centre too: it holds a mark group of the order and one of the fill.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] { return MarkGroups(*chart, kTradeQueryOrders) > 0 && MarkGroups(*chart, kTradeQueryFills) > 0; },
+      kDemoWaitMs))
+      << chart->GetTradeMarks().size();
+  chart->Invalidate();
+  chart->UpdateWindow();
+  WindowPicture chartPicture(chart);
+  EXPECT_TRUE(chartPicture.ok);
+  const std::string chartPng = (fs::current_path() / "order-entry-chart-marks.png").string();
+  EXPECT_TRUE(chartPicture.bitmap.SaveToFile(chartPng));
+  EXPECT_GT(fs::file_size(chartPng), 0u);
 
   deal->GetTradeCenter()->RemoveNotifyWnd(events.GetSafeHwnd());
   StockMgr()->RemoveNotifyWnd(events.GetSafeHwnd());
@@ -220,8 +353,13 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   frameMgr.SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
   frameMgr.DestroyWindow();
   SetModalResponder(previous);
+  CMonitor::SetSource({});
+  kvRCFileFini();
+  LoadModeNames(kIdsModeTitleFirst);
   EndDemoTrade();
   EndDemoLogin();
+  g_pSysParam->SetFolder("");
+  fs::remove_all(root);
 }
 
 }  // namespace
