@@ -8,6 +8,20 @@
 // Sent to every window registered with the trade centre when the user's orders or fills changed: wParam the
 // query kind that changed, lParam 0.
 constexpr UINT WM_TRADECENTER_NOTIFY = WM_USER + 312;
+// The command message of trade views, containers and the main frame: wParam a negative code, lParam its
+// argument.
+constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
+// WM_TRADE_VIEW_COMMAND code: send this one order now (lParam a COrder*, the sender's; the answer is written
+// back into it); the result is the send's.
+constexpr WPARAM kTradeViewCmdSendOrder = static_cast<WPARAM>(-1);
+// WM_TRADE_VIEW_COMMAND code: the trade connection changed (lParam non-zero; 0 asks for nothing).
+constexpr WPARAM kTradeViewCmdConnChanged = static_cast<WPARAM>(-5);
+// WM_TRADE_VIEW_COMMAND code: show the footer at an offset from the view's own (lParam a TradeFooterChange*,
+// the sender's).
+constexpr WPARAM kTradeViewCmdFooterChange = static_cast<WPARAM>(-7);
+struct TradeFooterChange {
+  int offset = 0;  // added to the view's footer id
+};
 
 // Connection states of a trade service (CDealMgr::TradeConnState): logged out, changing, logged in,
 // connected; orders and queries go ahead on the last two.
@@ -29,7 +43,7 @@ constexpr int kTradeQueryFills = 1;
 constexpr int kDealTypeStock = 0;
 constexpr int kDealTypeFutures = 1;
 constexpr int kDealTypeOption = 2;
-constexpr int kDealTypeOptionCombo = 3;
+constexpr int kDealTypeOptionPair = 3;  // two-leg options
 constexpr int kDealTypeHongKong = 4;
 constexpr int kDealTypeEmerging = 5;
 constexpr int kDealTypeFuturesCombo = 6;

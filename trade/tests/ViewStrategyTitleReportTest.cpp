@@ -103,7 +103,7 @@ TEST_F(TitleReportTest, EmptyingReleasesTheRowsPooledKeysOnlyWhenTheViewPooledTh
       OrderRowsView view(c.pooled);
       ASSERT_TRUE(view.CreateView(&frame, CRect(0, 0, 400, 300), 0xE901));
       view.AddRow(kDealTypeStock, "2330.TW", "");
-      view.AddRow(kDealTypeOptionCombo, "2317.TW", "2454.TW");
+      view.AddRow(kDealTypeOptionPair, "2317.TW", "2454.TW");
       view.AddRow(kDealTypeFuturesCombo, "2330.TW", "2454.TW");
       ASSERT_EQ(view.GetReport()->GetRecordCount(), 3);
       view.ResetView();

@@ -102,7 +102,7 @@ void CViewStrategyTitleReport::ClearReport(CKvtReportCtrl* report) {
     if (m_poolKeyFlag != 0 && stocks != nullptr) {
       stocks->DelPoolStockKey(order->symbolId);
       // A two-leg option order pooled its second leg too.
-      if (order->dealType == kDealTypeOptionCombo) stocks->DelPoolStockKey(order->symbolId2);
+      if (order->dealType == kDealTypeOptionPair) stocks->DelPoolStockKey(order->symbolId2);
     }
     row->SetOrder(nullptr);
   }
@@ -143,7 +143,7 @@ BOOL CViewStrategyTitleReport::UpdateReportQuotes(const std::string& symbolId, i
     }
     COrder* order = row->GetOrder();
     if (order == nullptr) continue;
-    if (order->dealType == kDealTypeOptionCombo || order->dealType == kDealTypeFuturesCombo) {
+    if (order->dealType == kDealTypeOptionPair || order->dealType == kDealTypeFuturesCombo) {
       if (OnQuoteComboOrder(key, symbolId)) changed = TRUE;
     } else if (order->symbolId == symbolId) {
       const double price = stocks->GetPriceNow(symbolId);
