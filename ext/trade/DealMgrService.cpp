@@ -12,6 +12,9 @@
 
 namespace {
 
+// The trade-server value naming the broker's external trade program.
+constexpr const char* kTradeExeValue = "TradeExe";
+
 // The market codes of the symbols each business trades.
 struct MarketOfMask {
   int mask;
@@ -153,3 +156,16 @@ BOOL CDealMgr::GetFooter(const std::string& tsid, int footerId, std::string* add
 }
 
 int CDealMgr::GetFooterHeight(int footerId) const { return footerId == 0 ? 0 : kFooterHeight; }
+
+std::string CDealMgr::GetTradeExe(const std::string& tsid) const {
+  ITSObject* object = GetTSObject(tsid.empty() ? m_actTSID : tsid);
+  if (object == nullptr) return std::string();
+  std::string name;
+  ITSConfig* config = nullptr;
+  if (object->GetConfig(&config) && config != nullptr) {
+    if (!config->GetValue(kTradeExeValue, &name)) name.clear();
+    config->Release();
+  }
+  object->Release();
+  return name;
+}

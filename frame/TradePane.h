@@ -1,0 +1,73 @@
+#pragma once
+// One docking trade pane of a main frame: it belongs to one trade service and shows, by its kind, the trade
+// library's order-entry bar, the keyboard trade bar or the broker's web trade page; the report pane (6703) holds
+// the trade report pane. A pane also owns its service's trade layout document and the command maps its trade
+// menus were built with.
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/DockingPane.h"
+
+class CKvtAppProp;
+class CTradeReportPane;
+class CWnd;
+
+// What a trade menu command runs: a frame command by footer id, or a menu handler class by name.
+struct TradeMenuHandlerRecord {
+  int footer = 0;
+  std::string handlerClass;  // empty: none
+};
+
+class CTradePane : public CDockingPane {
+ public:
+  CTradePane();
+  ~CTradePane() override;
+
+  const std::string& GetTSID() const { return m_tsid; }
+  void SetTSID(const std::string& tsid) { m_tsid = tsid; }
+  int GetKind() const { return m_kind; }
+  void SetKind(int kind) { m_kind = kind; }
+
+  // The content windows by kind; null until built.
+  CWnd* GetTradeBar() const { return m_tradeBar.get(); }
+  CWnd* GetWebPage() const { return m_webPage.get(); }
+  CWnd* GetKBTradeBar() const { return m_kbTradeBar.get(); }
+  void SetTradeBar(std::unique_ptr<CWnd> bar) { m_tradeBar = std::move(bar); }
+  void SetWebPage(std::unique_ptr<CWnd> page) { m_webPage = std::move(page); }
+  void SetKBTradeBar(std::unique_ptr<CWnd> bar) { m_kbTradeBar = std::move(bar); }
+  // The content window of the pane's kind (null for the report pane's or when not built).
+  CWnd* GetContent() const;
+
+  // The report pane of pane 6703 (shared with the frame).
+  const std::shared_ptr<CTradeReportPane>& GetReportPane() const { return m_reportPane; }
+  void SetReportPane(std::shared_ptr<CTradeReportPane> pane) { m_reportPane = std::move(pane); }
+
+  // The trade layout document of the pane's service; null until the pane was first activated.
+  CKvtAppProp* GetLayoutDocument() const { return m_layout.get(); }
+  void SetLayoutDocument(std::unique_ptr<CKvtAppProp> layout);
+
+  // The trade menus' command maps: command id -> MAKELONG(group id, view index), command id -> handler, footer
+  // id -> parameter text.
+  std::map<UINT, DWORD>& MenuLocations() { return m_menuLocations; }
+  std::map<UINT, TradeMenuHandlerRecord>& MenuHandlers() { return m_menuHandlers; }
+  std::map<int, std::string>& FooterParams() { return m_footerParams; }
+
+  // The keyboard trade bar's last choices: futures (0) or two-leg futures (1), options (0) or two-leg options (1).
+  int m_lastFuturesChoice = 0;
+  int m_lastOptionsChoice = 0;
+
+ private:
+  std::unique_ptr<CWnd> m_tradeBar;
+  std::shared_ptr<CTradeReportPane> m_reportPane;
+  std::unique_ptr<CWnd> m_webPage;
+  std::unique_ptr<CWnd> m_kbTradeBar;
+  std::map<UINT, DWORD> m_menuLocations;
+  std::map<UINT, TradeMenuHandlerRecord> m_menuHandlers;
+  std::map<int, std::string> m_footerParams;
+  std::unique_ptr<CKvtAppProp> m_layout;
+  std::string m_tsid;
+  int m_kind = 1;
+};
