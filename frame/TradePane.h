@@ -12,6 +12,7 @@
 #include "platform/ui/DockingPane.h"
 
 class CKvtAppProp;
+class CTradeBar;
 class CTradeReportPane;
 class CWnd;
 
@@ -32,10 +33,10 @@ class CTradePane : public CDockingPane {
   void SetKind(int kind) { m_kind = kind; }
 
   // The content windows by kind; null until built.
-  CWnd* GetTradeBar() const { return m_tradeBar.get(); }
+  CTradeBar* GetTradeBar() const { return m_tradeBar.get(); }
   CWnd* GetWebPage() const { return m_webPage.get(); }
   CWnd* GetKBTradeBar() const { return m_kbTradeBar.get(); }
-  void SetTradeBar(std::unique_ptr<CWnd> bar) { m_tradeBar = std::move(bar); }
+  void SetTradeBar(std::unique_ptr<CTradeBar> bar);
   void SetWebPage(std::unique_ptr<CWnd> page) { m_webPage = std::move(page); }
   void SetKBTradeBar(std::unique_ptr<CWnd> bar) { m_kbTradeBar = std::move(bar); }
   // The content window of the pane's kind (null for the report pane's or when not built).
@@ -60,7 +61,7 @@ class CTradePane : public CDockingPane {
   int m_lastOptionsChoice = 0;
 
  private:
-  std::unique_ptr<CWnd> m_tradeBar;
+  std::unique_ptr<CTradeBar> m_tradeBar;
   std::shared_ptr<CTradeReportPane> m_reportPane;
   std::unique_ptr<CWnd> m_webPage;
   std::unique_ptr<CWnd> m_kbTradeBar;

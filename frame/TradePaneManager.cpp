@@ -8,6 +8,10 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/KvtAppProp.h"
+#include "ext/trade/DealHelper.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/TradeReportPane.h"
 #include "platform/core/StrFormat.h"
@@ -236,8 +240,12 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
   if (pane == nullptr) return FALSE;
   if (pane->GetContent() == nullptr) BuildPaneContent(pane, GetSite(), TRUE);
   CDealMgr* deal = DealMgr();
+  CDealHelper* helper = pane->GetTradeBar() != nullptr && pane->GetTradeBar()->GetSafeHwnd() != nullptr
+                            ? pane->GetTradeBar()->GetActiveTradeDlgDealHelper()
+                            : nullptr;
   if (state == kTradeStateLoggedIn) {
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, TRUE, flag);
+    if (helper != nullptr) helper->EnableDeal(tsid, TRUE, flag);
     // A logged-in service trades from its order-entry bar whatever kind the pane had.
     if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != kKindOrder) {
       pane->SetKind(kKindOrder);
@@ -245,6 +253,7 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
     }
   } else if (state == kTradeStateLoggedOut) {
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, FALSE, flag);
+    if (helper != nullptr) helper->EnableDeal(tsid, FALSE, flag);
   }
   return TRUE;
 }
@@ -254,15 +263,20 @@ BOOL CTradePaneManager::BuildPaneContent(CTradePane* pane, CWnd* parent, BOOL in
   CWnd* host = pane->GetPaneWnd() != nullptr ? pane->GetPaneWnd() : parent;
   switch (pane->GetKind()) {
     case kKindOrder:
-      if (pane->GetTradeBar() == nullptr) {
-        std::unique_ptr<CWnd> bar = m_hooks.createTradeBar ? m_hooks.createTradeBar(host, pane->GetTSID()) : nullptr;
-        if (!bar) {
+      if (pane->GetTradeBar() == nullptr || pane->GetTradeBar()->GetSafeHwnd() == nullptr) {
+        auto bar = std::make_unique<CTradeBar>(host);
+        bar->SetOwnerKind(kTradeBarOwnerPane);
+        bar->EnableQuote(FALSE);
+        bar->SetOwner(GetSite());  // the frame sends what the bar hands on
+        if (!bar->SetupMarketInfo(DealMgr(), pane->GetTSID()) || !bar->TradeBarCreate(host)) {
           KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::BuildPaneContent() no trade bar for %s",
                     pane->GetTSID().c_str());
           return FALSE;
         }
         pane->SetTradeBar(std::move(bar));
       }
+      // The pane is as high as the bar needs.
+      pane->SetDockSize(pane->GetTradeBar()->GetMinMaxSize().cy + kCaptionHeight);
       break;
     case kKindWebPage:
     case kKindKBBar:
@@ -283,7 +297,7 @@ BOOL CTradePaneManager::ShowPaneContent(CTradePane* pane, int kind) {
   const struct {
     CWnd* wnd;
     int kind;
-  } contents[] = {{pane->GetTradeBar(), kKindOrder}, {pane->GetWebPage(), kKindWebPage}, {pane->GetKBTradeBar(), kKindKBBar}};
+  } contents[] = {{static_cast<CWnd*>(pane->GetTradeBar()), kKindOrder}, {pane->GetWebPage(), kKindWebPage}, {pane->GetKBTradeBar(), kKindKBBar}};
   for (const auto& c : contents)
     if (c.wnd != nullptr && c.wnd->GetSafeHwnd() != nullptr) c.wnd->ShowWindow(c.kind == kind ? SW_SHOW : SW_HIDE);
   return TRUE;

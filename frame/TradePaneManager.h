@@ -15,6 +15,7 @@
 #include "platform/ui/DockingPane.h"
 
 class COrder;
+class CTradeDlg;
 class CKvtAppProp;
 
 // Pane ids and kinds, docking sides and the order commands of the trade panes.
@@ -72,12 +73,6 @@ struct TradePaneHooks {
   std::function<bool()> hasTradeView;
   std::function<void(int groupIndex)> switchTradeGroup;
   std::function<void(const std::string& tsid, BOOL loggedIn, int flag)> notifyTradeLogin;
-  // The trade bar of a pane for its service (owner kind 2, quotes off); null when it cannot be made.
-  std::function<std::unique_ptr<CWnd>(CWnd* parent, const std::string& tsid)> createTradeBar;
-  // The order-entry bar's current order (FALSE when it holds none) and putting an order into it (FALSE when the
-  // bar cannot take it).
-  std::function<BOOL(CWnd* bar, COrder* out)> tradeBarOrder;
-  std::function<BOOL(CWnd* bar, const COrder& order)> putOrderInTradeBar;
   // The report pane window for pane 6703 (template 339, the frame as parent); null when it cannot be made.
   std::function<std::shared_ptr<CTradeReportPane>()> createReportPane;
   // An order for the mini trade dialog (mode 1); whether that dialog exists (the sending owner of tag 1002).
@@ -193,6 +188,12 @@ class CTradePaneManager : public CDockingPaneManager {
   // On a pane: the "letter:tsid:text" command, to the broker's external trade program when the trade library
   // names one, else to the frame.
   void ExecTradeCommand(CTradePane* pane, const std::string& letter, const std::string& text);
+  // On a pane: "F" with the order-entry bar's market (and the trade type of its form's order).
+  void ExecStateCommand(CTradePane* pane);
+  // On a pane: flag 1 moves its order-entry bar to market 520; other flags do nothing.
+  void ResetTradeBar(CTradePane* pane, int flag);
+  // The trade dialog of the current pane's bar moved to the order's market; null without one.
+  CTradeDlg* GetTradeDlgForOrder(CTradePane* pane, const COrder& order);
 
   // The price-order symbol the user picked last.
   const std::string& GetOrderSymbol1() const { return m_symbol1; }

@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeDlg.h"
 #include "ext/ui/ViewConstants.h"
 #include "frame/TradePaneManager.h"
 #include "platform/core/StrFormat.h"
@@ -26,6 +30,9 @@ bool IsBuyField(int field) {
          field == 228;
 }
 bool IsSellField(int field) { return (field >= 27 && field <= 31) || field == 50 || field == 227; }
+
+// The market a reset of the order-entry bar moves it to.
+constexpr int kTradeBarResetTrade = 520;
 
 std::string MarketOf(const std::string& symbol) {
   const size_t dot = symbol.rfind('.');
@@ -156,10 +163,9 @@ BOOL CTradePaneManager::PrepareOrderQuantity(UINT, COrder* order, int mode) {
     return TRUE;
   }
   // The quantity the pane's order-entry bar holds for the same symbol and side is taken over.
-  const CTradePane* pane = FindPane(-1);
-  if (pane == nullptr || !m_hooks.tradeBarOrder) return FALSE;
-  COrder current;
-  if (!m_hooks.tradeBarOrder(pane->GetTradeBar(), &current)) return FALSE;
+  CTradeDlg* dialog = GetTradeDlgForOrder(FindPane(-1), *order);
+  if (dialog == nullptr) return FALSE;
+  const COrder& current = *dialog->GetCurrentOrder();
   if (strcasecmp(current.symbolId.c_str(), order->symbolId.c_str()) == 0 &&
       strcasecmp(current.symbolId2.c_str(), order->symbolId2.c_str()) == 0 && current.side == order->side &&
       current.quantity > 0)
@@ -209,14 +215,30 @@ int CTradePaneManager::OpenInPane(const COrder& order) {
   if (pane == nullptr) return 0;
   if (!pane->IsShown()) DockTradePane(pane, -1);
   switch (pane->GetKind()) {
-    case kKindOrder:
-      if (!m_hooks.putOrderInTradeBar || pane->GetTradeBar() == nullptr) return 0;
-      return m_hooks.putOrderInTradeBar(pane->GetTradeBar(), order) ? 1 : 0;
+    case kKindOrder: {
+      CTradeDlg* dialog = GetTradeDlgForOrder(pane, order);
+      return dialog != nullptr && dialog->SetOrder(&order, 0, 0) ? 1 : 0;
+    }
     default:
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradePaneManager::OpenOrderInTradeBar() pane kind %d takes no orders yet",
                 pane->GetKind());
       return 0;
   }
+}
+
+CTradeDlg* CTradePaneManager::GetTradeDlgForOrder(CTradePane* pane, const COrder& order) {
+  CDealMgr* deal = DealMgr();
+  if (pane == nullptr || deal == nullptr || pane->GetTradeBar() == nullptr ||
+      pane->GetTradeBar()->GetSafeHwnd() == nullptr)
+    return nullptr;
+  // The pane's service must hold an account of the order's market family.
+  const TradeServiceData* service = deal->GetTradeService(pane->GetTSID());
+  const int family = CDealHelper::AccountKindOf(order.dealType);
+  if (service == nullptr || std::none_of(service->accounts.begin(), service->accounts.end(),
+                                         [family](const AccInfo& account) { return account.kind == family; }))
+    return nullptr;
+  pane->GetTradeBar()->ChangeTrade(order.dealType, pane->GetTSID());
+  return pane->GetTradeBar()->GetActiveTradeDlgInterface();
 }
 
 int CTradePaneManager::SendOrders(std::vector<COrder*>* orders) {
@@ -271,12 +293,41 @@ int CTradePaneManager::HandleTradeCommand(int code, LPARAM lParam) {
     }
     case kTradeCmdSendOrders:
       return SendOrders(reinterpret_cast<std::vector<COrder*>*>(lParam));
+    case kTradeCmdState:
+      ExecStateCommand(FindPaneByTradeBar(reinterpret_cast<HWND>(lParam)));
+      return 1;
+    case kTradeCmdEnableDeal: {
+      CTradePane* pane = FindPane(-1);
+      const std::string tsid = GetPaneTSID(pane);
+      const int state = CDealMgr::TradeConnState(tsid);
+      if (pane != nullptr && state != kTradeStateChanging && pane->GetTradeBar() != nullptr &&
+          pane->GetTradeBar()->GetSafeHwnd() != nullptr) {
+        if (CDealHelper* helper = pane->GetTradeBar()->GetActiveTradeDlgDealHelper())
+          helper->EnableDeal(tsid, state != kTradeStateLoggedOut ? TRUE : FALSE, 0);
+      }
+      return 1;
+    }
     case kTradeCmdHidePane:
       ShowPane(lParam == 0 ? kTradePaneFirstId : static_cast<int>(lParam), FALSE);
       return 1;
     default:
       return 1;
   }
+}
+
+void CTradePaneManager::ExecStateCommand(CTradePane* pane) {
+  if (pane == nullptr || pane->GetTradeBar() == nullptr) return;
+  CTradeDlg* dialog = pane->GetTradeBar()->GetSafeHwnd() != nullptr ? pane->GetTradeBar()->GetActiveTradeDlgInterface()
+                                                                    : nullptr;
+  const std::string text = dialog != nullptr ? StrFormat("%d:%d", dialog->GetCurrentOrder()->dealType,
+                                                         dialog->GetCurrentOrder()->tradeType)
+                                             : StrFormat("%d", pane->GetTradeBar()->GetTrade());
+  ExecTradeCommand(pane, "F", text);
+}
+
+void CTradePaneManager::ResetTradeBar(CTradePane* pane, int flag) {
+  if (pane != nullptr && flag == 1 && pane->GetTradeBar() != nullptr)
+    pane->GetTradeBar()->ChangeTrade(kTradeBarResetTrade, FALSE);
 }
 
 void CTradePaneManager::ExecTradeCommand(CTradePane* pane, const std::string& letter, const std::string& text) {

@@ -55,11 +55,6 @@ class TradePaneManagerTest : public ::testing::Test {
     hooks.saveBarProp = [this](int type, int visible, int direction) { saved_[type] = {visible, direction}; };
     hooks.programFolder = [this] { return std::string(dir_.path()); };
     hooks.execFrameTradeCommand = [this](const std::string& command) { frameCommands_.push_back(command); };
-    hooks.createTradeBar = [](CWnd* parent, const std::string&) {
-      auto bar = std::make_unique<CWnd>();
-      if (!bar->Create("TradeBarStandIn", "", WS_CHILD, CRect(0, 0, 10, 10), parent, 0)) return std::unique_ptr<CWnd>();
-      return bar;
-    };
     manager_.SetHooks(std::move(hooks));
   }
   void TearDown() override {
