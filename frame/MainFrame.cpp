@@ -15,6 +15,7 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
+#include "ext/trade/DealConstants.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "data/DataConstants.h"
@@ -27,6 +28,8 @@
 #include "frame/FrameServiceIds.h"
 #include "frame/FrameTitle.h"
 #include "frame/KVToolBar.h"
+#include "frame/TradePaneManager.h"
+#include "frame/TradeReportDlg.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
@@ -664,6 +667,7 @@ void CMainFrame::RecalcLayout() {
     bar->MoveWindow(right, top, width, bottom - top);
   }
   CRect rest(left, top, std::max(left, right), bottom);
+  if (tradePanes_) rest = tradePanes_->Layout(rest);
   if (paneManager_) rest = paneManager_->Layout(rest);
   if (mdiClient_) mdiClient_->MoveWindow(rest);
 }
@@ -777,6 +781,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (refocus) box->SelectAll();
     return TRUE;
   }
+  if (OnTradeCommand(id)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
@@ -828,6 +833,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeMsgNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
       return OnTradeBarState(wParam);
+    case WM_TRADE_VIEW_COMMAND:
+      return OnTradeViewRequest(wParam, lParam);
     case WM_MAINFRAME_ACTION:
       return OnMainFrameAction(wParam, lParam);
     case WM_OPEN_EXTERNAL_LINK:
@@ -1173,6 +1180,7 @@ void CMainFrame::OnDestroy() {
   childFrames_.clear();
   workspaceChildren_.clear();
   if (mdiClient_) mdiClient_->DestroyWindow();
+  DestroyTradePanes();
   if (statusBar_) statusBar_->DestroyWindow();
   if (paneManager_) {
     paneManager_->DestroyAll();

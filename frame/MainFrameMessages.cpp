@@ -460,6 +460,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
 
 bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
+  if (UpdateTradeCommand(cmdUI)) return true;
   if (id == kStatusBarId) {
     cmdUI.SetCheck(statusBarShown_ ? 1 : 0);
     return false;  // enabled by the gate
