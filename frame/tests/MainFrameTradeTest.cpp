@@ -16,6 +16,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradePaneManager.h"
+#include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
 #include "frame/tests/FrameTestSupport.h"
@@ -40,15 +41,12 @@ class MainFrameTradeTest : public ::testing::Test {
     services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
-    trade_.Write(HVP_SERVER_FILE,
+    ASSERT_TRUE(StartTradeServices(trade_,
                  "<TradeServers>"
                  "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
                  "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
                  "<Server TSID=\"OVS\" Name=\"Overseas\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
-                 "</TradeServers>");
-    HVSetProgramFolder(trade_.path());
-    ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr) && HVInitData("r", "i", "127.0.0.1", "VK", "a", "b") &&
-                HVPInit(nullptr, "trade proxy", 1) && StartDealMgr()->SetActService(0));
+                 "</TradeServers>"));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kTradeFrameKey);
     ASSERT_NE(frame_, nullptr);
   }
@@ -56,9 +54,7 @@ class MainFrameTradeTest : public ::testing::Test {
     if (frame_ != nullptr) frame_->DestroyWindow();
     SetModalResponderRequired(false);
     SetMainFrameServices({});
-    StopDealMgr();
-    HVFini();
-    HVSetProgramFolder(std::string());
+    StopTradeServices();
   }
   bool Enabled(UINT id) const {
     CCmdUI ui;

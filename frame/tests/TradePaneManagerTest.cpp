@@ -16,6 +16,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/TradePaneManager.h"
+#include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportPane.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
@@ -28,8 +29,7 @@ class TradePaneManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetModalResponderRequired(true);
-    std::filesystem::create_directories(std::string(dir_.path()) + "/System");
-    dir_.Write(HVP_SERVER_FILE,
+    ASSERT_TRUE(StartTradeServices(dir_,
                "<TradeServers>"
                "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\">"
                "<Value Name=\"ServiceType\">1</Value><Text Kind=\"6\">https://broker.example/config</Text></Server>"
@@ -38,10 +38,7 @@ class TradePaneManagerTest : public ::testing::Test {
                "<Text Kind=\"6\">javascript:alert(1)</Text></Server>"
                "<Server TSID=\"OVS\" Name=\"Overseas\" Server=\"127.0.0.1:1\" Path=\"t\">"
                "<Value Name=\"ServiceType\">4</Value><Value Name=\"TradeExe\">../notify.sh</Value></Server>"
-               "</TradeServers>");
-    HVSetProgramFolder(dir_.path());
-    ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr) && HVInitData("r", "i", "127.0.0.1", "VK", "a", "b") &&
-                HVPInit(nullptr, "trade proxy", 1) && StartDealMgr()->SetActService(0));
+               "</TradeServers>"));
     ASSERT_TRUE(frame_.Create("TradePaneHost", "frame", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 900, 600),
                               nullptr, 0));
     TradePaneHooks hooks;
@@ -62,9 +59,7 @@ class TradePaneManagerTest : public ::testing::Test {
     frame_.DestroyWindow();
     SetModalResponder({});
     SetModalResponderRequired(false);
-    StopDealMgr();
-    HVFini();
-    HVSetProgramFolder(std::string());
+    StopTradeServices();
   }
 
   TempDir dir_;
