@@ -16,6 +16,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "data/DataConstants.h"
@@ -222,6 +223,9 @@ BOOL CMainFrame::SetupCommandBars() {
   paneManager_->SetStringLoader([this](UINT id) { return LoadText(id); });
   paneManager_->InstallHelpPane(this, IDS_ZR_HELP_PANE_TITLE);
   paneManager_->EnableDocking(CBRS_ALIGN_ANY);
+  // The trade panes, once the trade library runs (it starts before the first frame).
+  if (DealMgr() != nullptr && !CreateTradePanes())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() trade panes fail");
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
   // The layout store keeps bar ids, never bars: the custom bars are made again when the user changes them.
@@ -1051,7 +1055,9 @@ void CMainFrame::SaveWorkspacePages() {
 void CMainFrame::ApplyMenuVisibilityRules(CMenu& bar) {
   const MainFrameServices& services = Services();
   MenuVisibilityInputs in;
-  const std::string title = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
+  const std::string title = tradePanes_                ? tradePanes_->GetCurrentPaneTSID()
+                            : services.tradePaneTitle ? services.tradePaneTitle(this)
+                                                      : std::string();
   in.tradeMenuSwitch = services.tradeMenuSwitch && services.tradeMenuSwitch(title) ? TRUE : FALSE;
   in.fillsReportEnabled = IsModuleEnabled(kModuleFillsReport);
   in.fillsReportPath = {LoadText(IDS_FILLS_REPORT_MENU_PATH_1), LoadText(IDS_FILLS_REPORT_MENU_PATH_2)};

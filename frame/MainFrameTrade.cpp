@@ -112,7 +112,7 @@ void CMainFrame::DestroyTradePanes() {
     tradeReportDlg_.reset();
   }
   if (!tradePanes_) return;
-  if (statusBar_ && statusBar_->GetTradePaneManager() == tradePanes_.get()) statusBar_->SetTradePaneManager(nullptr);
+  if (statusBar_ && statusBar_->GetTradePaneManager() == tradePanes_.get()) statusBar_->DetachTradePanes();
   tradePanes_->SavePaneStateAndDestroy();
   tradePanes_.reset();
 }

@@ -15,6 +15,7 @@
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
+#include "frame/RIZavirPane.h"
 #include "frame/TradePaneManager.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportDlg.h"
@@ -113,6 +114,8 @@ TEST_F(MainFrameTradeTest, ReportPlacementCommandsDockOrFloatTheReportAndTheSide
   // A new manager reads what the old one saved: the report pane shown at the left.
   ASSERT_TRUE(frame_->CreateTradePanes());
   manager = frame_->GetTradePaneManager();
+  EXPECT_EQ(frame_->GetStatusBar()->GetTradePaneManager(), manager) << "the status bar's buttons follow";
+  EXPECT_EQ(frame_->GetStatusBar()->GetTradeButtons()->GetManager(), manager);
   EXPECT_EQ(manager->GetReportPaneDirection(), 0);
   EXPECT_TRUE(manager->IsTradePaneShown(6703));
   int visible = -1;
