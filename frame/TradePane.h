@@ -13,6 +13,8 @@
 
 class CKvtAppProp;
 class CTradeBar;
+class CHtmlPaneWnd;
+class CKBTradeBar;
 class CTradeReportPane;
 class CWnd;
 
@@ -34,11 +36,11 @@ class CTradePane : public CDockingPane {
 
   // The content windows by kind; null until built.
   CTradeBar* GetTradeBar() const { return m_tradeBar.get(); }
-  CWnd* GetWebPage() const { return m_webPage.get(); }
-  CWnd* GetKBTradeBar() const { return m_kbTradeBar.get(); }
+  CHtmlPaneWnd* GetWebPage() const { return m_webPage.get(); }
+  CKBTradeBar* GetKBTradeBar() const { return m_kbTradeBar.get(); }
   void SetTradeBar(std::unique_ptr<CTradeBar> bar);
-  void SetWebPage(std::unique_ptr<CWnd> page) { m_webPage = std::move(page); }
-  void SetKBTradeBar(std::unique_ptr<CWnd> bar) { m_kbTradeBar = std::move(bar); }
+  void SetWebPage(std::unique_ptr<CHtmlPaneWnd> page);
+  void SetKBTradeBar(std::unique_ptr<CKBTradeBar> bar);
   // The content window of the pane's kind (null for the report pane's or when not built).
   CWnd* GetContent() const;
 
@@ -63,8 +65,8 @@ class CTradePane : public CDockingPane {
  private:
   std::unique_ptr<CTradeBar> m_tradeBar;
   std::shared_ptr<CTradeReportPane> m_reportPane;
-  std::unique_ptr<CWnd> m_webPage;
-  std::unique_ptr<CWnd> m_kbTradeBar;
+  std::unique_ptr<CHtmlPaneWnd> m_webPage;
+  std::unique_ptr<CKBTradeBar> m_kbTradeBar;
   std::map<UINT, DWORD> m_menuLocations;
   std::map<UINT, TradeMenuHandlerRecord> m_menuHandlers;
   std::map<int, std::string> m_footerParams;

@@ -9,10 +9,12 @@
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/DealHelper.h"
+#include "ext/trade/KBTradeBar.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxy.h"
+#include "frame/HtmlPaneWnd.h"
 #include "frame/TradeReportPane.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DesktopBrowser.h"
@@ -246,6 +248,9 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
   if (state == kTradeStateLoggedIn) {
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, TRUE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, TRUE, flag);
+    if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr) pane->GetWebPage()->LoadPage();
+    if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
+      pane->GetKBTradeBar()->EnableDeal(tsid, TRUE, flag);
     // A logged-in service trades from its order-entry bar whatever kind the pane had.
     if (deal != nullptr && deal->HasTradeSetting() && pane->GetKind() != kKindOrder) {
       pane->SetKind(kKindOrder);
@@ -254,6 +259,10 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
   } else if (state == kTradeStateLoggedOut) {
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, FALSE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, FALSE, flag);
+    if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr)
+      pane->GetWebPage()->ShowLoggedOut();
+    if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
+      pane->GetKBTradeBar()->EnableDeal(tsid, FALSE, flag);
   }
   return TRUE;
 }
@@ -279,11 +288,32 @@ BOOL CTradePaneManager::BuildPaneContent(CTradePane* pane, CWnd* parent, BOOL in
       pane->SetDockSize(pane->GetTradeBar()->GetMinMaxSize().cy + kCaptionHeight);
       break;
     case kKindWebPage:
+      if (pane->GetWebPage() == nullptr || pane->GetWebPage()->GetSafeHwnd() == nullptr) {
+        auto page = std::make_unique<CHtmlPaneWnd>();
+        page->SetTSID(pane->GetTSID());
+        if (!page->CreatePage(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), host, kTradePaneWebPageId)) {
+          KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::BuildPaneContent() no web trade page");
+          return FALSE;
+        }
+        pane->SetWebPage(std::move(page));
+        if (!initial) pane->GetWebPage()->LoadPage();
+      }
+      pane->SetDockSize(std::max(pane->GetDockSize(), kTradePaneWebMinHeight + kCaptionHeight));
+      break;
     case kKindKBBar:
-      // The web trade page and the keyboard trade bar come with their own windows later.
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradePaneManager::BuildPaneContent() pane kind %d not available",
-                pane->GetKind());
-      return FALSE;
+      if (pane->GetKBTradeBar() == nullptr || pane->GetKBTradeBar()->GetSafeHwnd() == nullptr) {
+        auto bar = std::make_unique<CKBTradeBar>();
+        if (!bar->CreateBar(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, CRect(), host, kTradePaneKBBarId)) {
+          KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradePaneManager::BuildPaneContent() no keyboard trade bar");
+          return FALSE;
+        }
+        bar->Init();
+        bar->SetNotifyWnd(parent);
+        if (!initial) bar->EnableDeal(GetCurrentPaneTSID(), TRUE, 0);
+        pane->SetKBTradeBar(std::move(bar));
+      }
+      pane->SetDockSize(kTradePaneKBBarHeight + kCaptionHeight);
+      break;
     default:
       return TRUE;
   }
@@ -297,7 +327,9 @@ BOOL CTradePaneManager::ShowPaneContent(CTradePane* pane, int kind) {
   const struct {
     CWnd* wnd;
     int kind;
-  } contents[] = {{static_cast<CWnd*>(pane->GetTradeBar()), kKindOrder}, {pane->GetWebPage(), kKindWebPage}, {pane->GetKBTradeBar(), kKindKBBar}};
+  } contents[] = {{static_cast<CWnd*>(pane->GetTradeBar()), kKindOrder},
+                  {static_cast<CWnd*>(pane->GetWebPage()), kKindWebPage},
+                  {static_cast<CWnd*>(pane->GetKBTradeBar()), kKindKBBar}};
   for (const auto& c : contents)
     if (c.wnd != nullptr && c.wnd->GetSafeHwnd() != nullptr) c.wnd->ShowWindow(c.kind == kind ? SW_SHOW : SW_HIDE);
   return TRUE;

@@ -210,6 +210,7 @@ class CTradePaneManager : public CDockingPaneManager {
   BOOL HasTradeId(const std::string& symbol) const;
   std::string Text(UINT id) const;
   int OpenInPane(const COrder& order);
+  int PutOrderInKBTradeBar(CTradePane* pane, const COrder& order);
 
   TradePaneHooks m_hooks;
   // The price-order symbol: leg ids, symbol type and sub-type, price, trade type.

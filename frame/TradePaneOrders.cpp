@@ -13,10 +13,12 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/KBTradeBar.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/ui/ViewConstants.h"
+#include "frame/HtmlPaneWnd.h"
 #include "frame/TradePaneManager.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Wnd.h"
@@ -180,7 +182,7 @@ int CTradePaneManager::OpenOrderInTradeBar(UINT command, const COrder* given, in
   } else {
     BuildOrderForCommand(command, &order, mode);  // an order that could not be completed opens as far as built
   }
-  if (order.dealType == kDealTypeFutures || order.dealType == kDealTypeOption || order.dealType == 3 ||
+  if (order.dealType == kDealTypeFutures || order.dealType == kDealTypeOption || order.dealType == kDealTypeOptionPair ||
       order.dealType == kDealTypeFuturesCombo) {
     for (std::string* leg : {&order.symbolId, &order.symbolId2}) {
       if (leg->empty()) continue;
@@ -219,11 +221,27 @@ int CTradePaneManager::OpenInPane(const COrder& order) {
       CTradeDlg* dialog = GetTradeDlgForOrder(pane, order);
       return dialog != nullptr && dialog->SetOrder(&order, 0, 0) ? 1 : 0;
     }
+    case kKindWebPage:
+      if (pane->GetWebPage() != nullptr) pane->GetWebPage()->OpenOrder(order);
+      return TRUE;
+    case kKindKBBar:
+      return PutOrderInKBTradeBar(pane, order);
     default:
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CTradePaneManager::OpenOrderInTradeBar() pane kind %d takes no orders yet",
-                pane->GetKind());
       return 0;
   }
+}
+
+int CTradePaneManager::PutOrderInKBTradeBar(CTradePane* pane, const COrder& order) {
+  CKBTradeBar* bar = pane->GetKBTradeBar();
+  if (bar == nullptr || bar->GetSafeHwnd() == nullptr || !CKBTradeBar::IsSupportedTradeDealType(order.dealType))
+    return 0;
+  // The bar's last futures and options choices: one leg (0) or two (1).
+  if (order.dealType == kDealTypeFutures || order.dealType == kDealTypeFuturesCombo)
+    pane->m_lastFuturesChoice = order.dealType == kDealTypeFuturesCombo ? 1 : 0;
+  if (order.dealType == kDealTypeOption || order.dealType == kDealTypeOptionPair)
+    pane->m_lastOptionsChoice = order.dealType == kDealTypeOptionPair ? 1 : 0;
+  bar->ChangeTrade(order.dealType);
+  return bar->Order2Ui(&order, 0, 0) ? 1 : 0;
 }
 
 CTradeDlg* CTradePaneManager::GetTradeDlgForOrder(CTradePane* pane, const COrder& order) {

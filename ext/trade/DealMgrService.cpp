@@ -166,15 +166,17 @@ BOOL CDealMgr::GetFooter(const std::string& tsid, int footerId, std::string* add
 
 int CDealMgr::GetFooterHeight(int footerId) const { return footerId == 0 ? 0 : kFooterHeight; }
 
-std::string CDealMgr::GetTradeExe(const std::string& tsid) const {
+std::string CDealMgr::GetTradeExe(const std::string& tsid) const { return GetConfigValue(tsid, kTradeExeValue); }
+
+std::string CDealMgr::GetConfigValue(const std::string& tsid, const char* name) const {
   ITSObject* object = GetTSObject(tsid.empty() ? m_actTSID : tsid);
   if (object == nullptr) return std::string();
-  std::string name;
+  std::string value;
   ITSConfig* config = nullptr;
   if (object->GetConfig(&config) && config != nullptr) {
-    if (!config->GetValue(kTradeExeValue, &name)) name.clear();
+    if (!config->GetValue(name, &value)) value.clear();
     config->Release();
   }
   object->Release();
-  return name;
+  return value;
 }

@@ -18,6 +18,9 @@
 #include "frame/TradePaneManager.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportPane.h"
+#include "frame/HtmlPaneWnd.h"
+#include "ext/trade/KBTradeBar.h"
+#include "ext/trade/TradeBar.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/DesktopBrowser.h"
@@ -53,6 +56,12 @@ class TradePaneManagerTest : public ::testing::Test {
     hooks.programFolder = [this] { return std::string(dir_.path()); };
     hooks.execFrameTradeCommand = [this](const std::string& command) { frameCommands_.push_back(command); };
     manager_.SetHooks(std::move(hooks));
+    // As the frame does: its layout places the panes.
+    manager_.SetRecalcHandler([this] {
+      CRect client;
+      frame_.GetClientRect(&client);
+      manager_.Layout(client);
+    });
   }
   void TearDown() override {
     manager_.SavePaneStateAndDestroy();
@@ -277,6 +286,81 @@ TEST_F(TradePaneManagerTest, TheExternalTradeProgramRunsFromTheProgramFolderWith
   ASSERT_TRUE(manager_.BuildPaneContent(manager_.FindPane(6600), &frame_, TRUE));
   manager_.ExecTradeCommand(manager_.FindPane(6600), "F", "0");
   EXPECT_EQ(frameCommands_, (std::vector<std::string>{"F:SEC:0"}));
+}
+
+TEST_F(TradePaneManagerTest, APaneShowsOnlyTheContentOfItsKindAndOrdersGoToIt) {
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  manager_.ActivatePane(6600);
+  CTradePane* pane = manager_.FindPane(6600);
+  ASSERT_NE(pane->GetTradeBar(), nullptr) << "activating a pane builds its order-entry bar";
+  manager_.SetPaneKind(pane, CTradePaneManager::kKindKBBar);
+  ASSERT_TRUE(manager_.BuildPaneContent(pane, &frame_, FALSE));
+  ASSERT_NE(pane->GetKBTradeBar(), nullptr);
+  EXPECT_TRUE(pane->GetKBTradeBar()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetTradeBar()->IsWindowVisible());
+  EXPECT_EQ(pane->GetChild(), pane->GetKBTradeBar());
+  EXPECT_EQ(pane->GetDockSize(), kTradePaneKBBarHeight + CDockingPaneManager::kCaptionHeight);
+
+  COrder order;
+  order.dealType = kDealTypeFuturesCombo;
+  order.symbolId = "TXF";
+  order.side = kOrderSideSell;
+  EXPECT_EQ(manager_.OpenOrderInTradeBar(kCmdOpenOrderInPane, &order, kOpenOrderFrameWindow), 1)
+      << "command 7126 opens in the pane whatever the mode";
+  EXPECT_EQ(pane->GetKBTradeBar()->GetOrder().symbolId, "TXF");
+  EXPECT_EQ(pane->GetKBTradeBar()->GetUiBS(), kOrderSideSell);
+  EXPECT_EQ(pane->m_lastFuturesChoice, 1);
+  EXPECT_TRUE(manager_.IsTradePaneShown(6600)) << "a closed pane is docked again for the order";
+
+  EXPECT_FALSE(manager_.ShowPaneContent(pane, CTradePaneManager::kKindReport));
+  EXPECT_TRUE(manager_.ShowPaneContent(pane, CTradePaneManager::kKindOrder));
+  EXPECT_TRUE(pane->GetTradeBar()->IsWindowVisible());
+  EXPECT_FALSE(pane->GetKBTradeBar()->IsWindowVisible());
+}
+
+// With the user's trade settings a logged-in service trades from its order-entry bar; without them a web trade
+// page pane stays what it is.
+TEST_F(TradePaneManagerTest, ALoginTurnsAWebPagePaneIntoAnOrderBarPaneOnlyWithTradeSettings) {
+  dir_.Write("Data/TradeSetting.xml", "<TradeSetting TradeBarType=\"1\"/>");
+  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.path()) + "/Data"));
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  CTradePane* web = manager_.FindPane(6601);
+  ASSERT_TRUE(manager_.ShowPane(6601, TRUE));
+  EXPECT_EQ(web->GetKind(), CTradePaneManager::kKindWebPage) << "trade-bar type 1 makes web trade page panes";
+  EXPECT_EQ(manager_.CountPanes(CTradePaneManager::kKindWebPage), 3);
+  EXPECT_TRUE(manager_.OnTradeLoginChange("FUT", kTradeStateChanging, 0)) << "a changing state changes nothing";
+  EXPECT_EQ(web->GetContent(), nullptr);
+  ASSERT_TRUE(manager_.OnTradeLoginChange("FUT", kTradeStateLoggedOut, 0));
+  ASSERT_NE(web->GetWebPage(), nullptr);
+  EXPECT_TRUE(web->GetWebPage()->IsShowingLoggedOut());
+  EXPECT_FALSE(web->GetWebPage()->HasBrowser()) << "logged out, no browser is started";
+  ASSERT_TRUE(manager_.OnTradeLoginChange("fut", kTradeStateLoggedIn, 0));
+  EXPECT_EQ(web->GetKind(), CTradePaneManager::kKindOrder);
+  ASSERT_NE(web->GetTradeBar(), nullptr);
+  EXPECT_TRUE(web->GetTradeBar()->IsWindowVisible());
+  EXPECT_FALSE(web->GetWebPage()->IsWindowVisible());
+  EXPECT_FALSE(manager_.OnTradeLoginChange("NONE", kTradeStateLoggedIn, 0));
+  EXPECT_FALSE(manager_.OnTradeLoginChange("", kTradeStateLoggedIn, 0));
+
+  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.path()) + "/none") == FALSE);
+  CTradePane* other = manager_.FindPane(6602);
+  ASSERT_TRUE(manager_.OnTradeLoginChange("OVS", kTradeStateLoggedIn, 0));
+  EXPECT_EQ(other->GetKind(), CTradePaneManager::kKindWebPage) << "without trade settings the kind stays";
+}
+
+TEST(HtmlPaneWndTest, AnOrderOpensThePageWithItsSymbol) {
+  const struct {
+    const char* page;
+    const char* symbol;
+    const char* address;
+  } cases[] = {
+      {"https://broker.example/trade", "2330.TW", "https://broker.example/trade?symbol=2330.TW"},
+      {"https://broker.example/trade?a=1", "TXF 1&2", "https://broker.example/trade?a=1&symbol=TXF%201%262"},
+      {"https://broker.example/trade#top", "2330.TW", "https://broker.example/trade?symbol=2330.TW#top"},
+      {"", "2330.TW", ""},
+      {"https://broker.example/trade", "", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CHtmlPaneWnd::OrderAddress(c.page, c.symbol), c.address) << c.page;
 }
 
 }  // namespace
