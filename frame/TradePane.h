@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/WinTypes.h"
+#include "frame/TradeMenuMaps.h"
 #include "platform/ui/DockingPane.h"
 
 class CKvtAppProp;
@@ -17,12 +18,6 @@ class CHtmlPaneWnd;
 class CKBTradeBar;
 class CTradeReportPane;
 class CWnd;
-
-// What a trade menu command runs: a frame command by footer id, or a menu handler class by name.
-struct TradeMenuHandlerRecord {
-  int footer = 0;
-  std::string handlerClass;  // empty: none
-};
 
 class CTradePane : public CDockingPane {
  public:
@@ -52,11 +47,9 @@ class CTradePane : public CDockingPane {
   CKvtAppProp* GetLayoutDocument() const { return m_layout.get(); }
   void SetLayoutDocument(std::unique_ptr<CKvtAppProp> layout);
 
-  // The trade menus' command maps: command id -> MAKELONG(group id, view index), command id -> handler, footer
-  // id -> parameter text.
-  std::map<UINT, DWORD>& MenuLocations() { return m_menuLocations; }
-  std::map<UINT, TradeMenuHandlerRecord>& MenuHandlers() { return m_menuHandlers; }
-  std::map<int, std::string>& FooterParams() { return m_footerParams; }
+  // The command maps of the pane's trade menus, rebuilt at every menu build.
+  CTradeMenuMaps& GetMenuMaps() { return m_menuMaps; }
+  const CTradeMenuMaps& GetMenuMaps() const { return m_menuMaps; }
 
   // The keyboard trade bar's last choices: futures (0) or two-leg futures (1), options (0) or two-leg options (1).
   int m_lastFuturesChoice = 0;
@@ -67,9 +60,7 @@ class CTradePane : public CDockingPane {
   std::shared_ptr<CTradeReportPane> m_reportPane;
   std::unique_ptr<CHtmlPaneWnd> m_webPage;
   std::unique_ptr<CKBTradeBar> m_kbTradeBar;
-  std::map<UINT, DWORD> m_menuLocations;
-  std::map<UINT, TradeMenuHandlerRecord> m_menuHandlers;
-  std::map<int, std::string> m_footerParams;
+  CTradeMenuMaps m_menuMaps;
   std::unique_ptr<CKvtAppProp> m_layout;
   std::string m_tsid;
   int m_kind = 1;
