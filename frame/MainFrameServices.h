@@ -13,6 +13,7 @@
 
 class CBaseXMLInfo;
 class CKVMap;
+class CKvtAppProp;
 class CKVSymbolListMgr;
 class CKVTitleMgr;
 class CMainFrame;
@@ -112,6 +113,9 @@ struct MainFrameServices {
   std::function<long long()> serverTime;
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
   std::function<std::string(const CMainFrame* frame)> tradePaneTitle;
+  // The trade layout document of the frame's active trade pane (the trade-pane manager keeps one per pane);
+  // null when there is none: the trade workspace then finds no group documents.
+  std::function<CKvtAppProp*(const CMainFrame* frame)> tradeLayoutDocument;
   // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
   std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
   // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame

@@ -1,0 +1,142 @@
+#pragma once
+// CKvtView: the view of the main frame's trade workspace. It shows the trade views of one trade group of the
+// active trade service's layout as tabs (or a group's one view without tabs in HTML mode), creates each view
+// when its tab is first shown, keeps the views' states in the layout document, answers the views' questions as
+// their container and is the frame's group window. Made by run-time class for the trade workspace's document.
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/base/PropExchangeXMLNode.h"
+#include "ext/trade/Order.h"
+#include "ext/ui/KvtMainTab.h"
+#include "ext/ui/KvtViewInterface.h"
+#include "frame/TradeGroupWindow.h"
+#include "pages/document/kvView.h"
+#include "trade/KvtViewCache.h"
+
+class CMainFrame;
+class CTradeGroupItem;
+class CViewBase;
+
+class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWindow {
+  DECLARE_DYNCREATE(CKvtView, CkvView)
+  CKvtView();
+  ~CKvtView() override;
+
+  // 0: the frame's trade view (a view-set window answers 1).
+  virtual int GetContainerKind() const { return 0; }
+
+  // The trade kind of a group's trade bar: 0 stocks (groups 0, 4, 5, 6, 12), the last futures and options deal
+  // kind (groups 1 and 7; 1 while there is none), 4 overseas (9, 10), 5 emerging (11); 99 no trade bar.
+  static int GroupTradeKind(int group, int lastFutOptDealKind);
+  // The group a view of a group index lives in when the container shows another: 1 and 7 futures and options,
+  // 11 emerging, any other the stock group 0.
+  static int TradingGroupOf(int group);
+
+  // ---- operations of the frame and the pane manager ----
+  // Shows group index (0-12); FALSE for 13 and above or when the group cannot be loaded.
+  BOOL SwitchGroup(int index) override;
+  // A first build of a group: its views states are read again and the initial tab selected.
+  void InitGroup(int groupId);
+  // The views' states to (loading FALSE) or from the layout document, of every tab or only the selected one.
+  void ExchangeViewStates(BOOL loading, BOOL all);
+  // Tells every view (and the cache) of a trade login or logout of a service.
+  void NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag);
+  // The caption the main frame shows for the trade workspace: the selected tab's.
+  std::string GetActiveTabTitle();
+  void SetInitialTab(int tab) { m_initialTab = tab; }
+  void SetOpeningLocation(int flag) { m_openingLocation = flag; }
+  int GetCurrentGroupId() const { return m_groupId; }
+  BOOL IsHtmlMode() const { return m_htmlMode; }
+
+  // ---- ITradeGroupWindow ----
+  int GetGroupIndex() override { return m_group; }
+  int GetLastGroup() override { return m_lastGroup; }
+  void SetLastGroup(int index) override { m_lastGroup = index; }
+  int GetTabCount() override;
+  int GetSelectedTab() override;
+  BOOL SelectTab(int tab) override;
+  void SetBusy(BOOL busy) override { m_busy = busy != FALSE; }
+  BOOL IsBusy() override { return m_busy ? TRUE : FALSE; }
+  BOOL GiveOrderToActiveView(const COrder& order) override;
+  BOOL GiveOrdersToActiveView(const std::vector<COrder*>& orders) override;
+  void OnWorkspaceChanged() override {}
+
+  // ---- CKvtViewInterface ----
+  CTradeBar* GetTradeBar() override;
+  CKvtMainTab* GetMainTab() override { return &m_tab; }
+  TradeViewLocation GetViewLocation(int kind) override;
+  HWND GetActiveViewWnd() override;
+  bool AddCacheItem(CKvtCacheItem* item) override;
+  std::vector<CKvtCacheItem*> FindCacheItems(const std::string& name) override;
+  CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override;
+  std::string GetTabCaption(int tab) override;
+  CViewBase* GetView(int tab) override;
+  BOOL ShowQueryView(int dealKind) override;
+  BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
+  BOOL IsTradeWorkspace() override;
+  void SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders) override;
+  int IsOpeningLocation() override { return m_openingLocation; }
+  std::string GetUserDataPath() override;
+  CWnd* GetOwnerMainFrame(CWnd* wnd) override;
+  CFrameMgr* GetFrameMgr() override { return nullptr; }
+  CBucketOrderMgr* GetBucketOrderMgr() override { return nullptr; }
+  CKvtAppProp* GetTradeAppProp(CWnd* wnd) override;
+  std::string GetActiveTSID(CWnd* wnd) override;
+  std::string GetSourceName(const std::string& tsid, int listId, int sourceCode) override;
+  BOOL SearchSymbol(CWnd* edit, CWnd* owner, const std::string& text, std::string* symbolId,
+                    std::string* description) override;
+  void RunMenuHandler(int value, const std::string& parameter, const std::string& handlerClass) override;
+  BOOL BuildEncryptedTimePwd(std::string* block, const std::string& tsid) override;
+  void SignalTradeServer(const std::string& tsid, int action) override;
+  BOOL SendToLocatedView(int, LPARAM) override { return FALSE; }
+  void ShorEvoruGroup(int groupIndex, int viewIndex, int subTab, std::unique_ptr<COrder> order) override;
+  std::string GetMainUID() override;
+
+  // The page view's initial update makes page content; the trade view has its own.
+  void OnInitialUpdate() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
+
+ protected:
+  int OnCreate(LPCREATESTRUCT createStruct) override;
+  void OnDestroy() override;
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  CMainFrame* OwnerFrame() const;
+  CKvtAppProp* LayoutDocument() const;
+  CTradeGroupItem* FindGroupRecord(int groupId) const;
+  BOOL LoadGroup(int groupId);
+  CViewBase* AddView(int groupId, int index);
+  CViewBase* DoAddView(std::unique_ptr<CViewBase> view, int index, int icon, DWORD viewData, DWORD footer,
+                       BOOL noTitle, BOOL single);
+  void ActivateSelectedView();
+  void SaveAndDestroyViews();
+  void ExchangeViewState(CXTPPropExchangeXMLNode& group, int tab, BOOL loading);
+  void RecalcLayout(int cx, int cy);
+  void GivePendingOrders(CViewBase* view);
+  void SelectTabAndActivate(int tab);
+
+  CKvtMainTab m_tab;
+  // The views the container made, by tab (null until a tab's view is made), and the single view of an HTML
+  // mode group.
+  std::vector<std::unique_ptr<CViewBase>> m_views;
+  std::unique_ptr<CViewBase> m_single;
+  std::array<TradeViewLocation, kLocationKinds> m_locations;
+  std::vector<std::unique_ptr<COrder>> m_pending;
+  int m_openingLocation = 0;
+  int m_group = kTradeGroupNone;
+  int m_lastGroup = kTradeGroupNone;
+  CKvtViewCache m_cache;
+  int m_lastDealKind = 99;
+  BOOL m_htmlMode = FALSE;
+  int m_groupId = 0;
+  int m_initialTab = -1;
+  bool m_busy = false;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// Messages and ids of the trade view containers (the frame's trade view and the view-set windows).
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Messages.h"
+
+// Activates the selected tab's view (posted by a container to itself after a group switch).
+constexpr UINT WM_TRADEVIEW_ACTIVATE = WM_USER + 350;
+
+// The view windows' control ids: 0xE900 + the view's index in its group.
+constexpr UINT kTradeViewFirstControlId = 0xE900;
+
+// The deal kind a container keeps while none was chosen, and the trade kind of a group without a trade bar.
+constexpr int kNoDealKind = 99;  // kDealTypeNone
+constexpr int kNoTradeBarKind = 99;
