@@ -134,10 +134,11 @@ BOOL CMainFrame::SelectGroupView(int group, int tab) {
     return TRUE;
   }
   // The group opens on its InitView: the layout's copy in memory is changed so that it opens on that tab.
+  if (group < 0 || group >= kTradeGroupCount) return FALSE;
   if (std::unique_ptr<CXTPPropExchangeXMLNode> section = FindGroupSection(GetTradeLayoutDocument(), group, FALSE))
     PX_Int(section.get(), kInitView, tab, -1);
-  OnGroupDocument(kCmdGroupDocFirst + static_cast<UINT>(group));
-  return TRUE;
+  // A group the window cannot show is no selection: an order meant for it must not reach the view shown now.
+  return OnGroupDocument(kCmdGroupDocFirst + static_cast<UINT>(group));
 }
 
 BOOL CMainFrame::SelectGroupViewByKind(int group, int kind) {

@@ -199,12 +199,19 @@ CTradeGroupItem* CKvtView::FindGroupRecord(int groupId) const {
 
 BOOL CKvtView::SwitchGroup(int index) {
   if (index < 0 || index >= kTradeGroupNone) return FALSE;
+  const int groupId = index + kTradeGroupIdBase;
+  CKvtAppProp* layout = LayoutDocument();
+  // A group neither the layout document nor the layout library has leaves the views as they are.
+  if ((layout == nullptr || layout->GetGroupXML(groupId).empty()) && FindGroupRecord(groupId) == nullptr) {
+    LogViewFailure("SwitchGroup", StrFormat("no group %d", groupId));
+    return FALSE;
+  }
   SaveAndDestroyViews();
   m_group = index;
-  m_groupId = index + kTradeGroupIdBase;
-  // The layout document holds the views' saved states: the layout library's record of the group is taken from
-  // it afresh, so that the views read them when they are made.
-  if (CKvtAppProp* layout = LayoutDocument()) {
+  m_groupId = groupId;
+  // The layout document holds the views' saved states (those just saved too): the layout library's record of
+  // the group is taken from it afresh, so that the views read them when they are made.
+  if (layout != nullptr) {
     const std::string xml = layout->GetGroupXML(m_groupId);
     if (!xml.empty()) ConfigXmlMgr().GetTradeLayoutMgr().LoadGroupFromString(xml, m_groupId, 0);
   }
@@ -422,17 +429,20 @@ BOOL CKvtView::SelectTab(int tab) {
 }
 
 BOOL CKvtView::GiveOrderToActiveView(const COrder& order) {
-  auto* view = dynamic_cast<CViewBase*>(CWnd::FromHandle(GetActiveViewWnd()));
-  if (view == nullptr) return FALSE;
   COrder copy = order;
-  view->SetOrder({&copy});
-  return TRUE;
+  return GiveOrdersToActiveView({&copy});
 }
 
 BOOL CKvtView::GiveOrdersToActiveView(const std::vector<COrder*>& orders) {
-  auto* view = dynamic_cast<CViewBase*>(CWnd::FromHandle(GetActiveViewWnd()));
-  if (view == nullptr) return FALSE;
-  view->SetOrder(orders);
+  if (GetSafeHwnd() == nullptr) return FALSE;
+  if (auto* view = dynamic_cast<CViewBase*>(CWnd::FromHandle(GetActiveViewWnd()))) {
+    view->SetOrder(orders);
+    return TRUE;
+  }
+  // A group just switched to makes its view at the activation it posted: the orders wait for that view.
+  if (GetActiveViewWnd() != nullptr || GetSelectedTab() < 0) return FALSE;
+  for (const COrder* order : orders)
+    if (order != nullptr) m_pending.push_back(std::make_unique<COrder>(*order));
   return TRUE;
 }
 

@@ -19,19 +19,7 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/KvtViewConstants.h"
-
-// A trade view that keeps what its container hands it.
-class CKeepingTradeView : public CViewBase {
-  DECLARE_DYNCREATE(CKeepingTradeView, CViewBase)
-  std::vector<std::string> orderNumbers;
-  int initialUpdates = 0;
-  void SetOrder(const std::vector<COrder*>& orders) override {
-    for (const COrder* order : orders) orderNumbers.push_back(order->orderNo);
-  }
-
- protected:
-  void OnInitialUpdate() override { ++initialUpdates; }
-};
+#include "trade/tests/KeepingTradeView.h"
 
 namespace {
 
@@ -132,11 +120,13 @@ TEST_F(KvtViewTest, ControlWithTabAndPageKeysCyclesTheTabs) {
 TEST_F(KvtViewTest, OnlyGroupsZeroToTwelveThatTheLayoutHasCanBeShown) {
   ASSERT_TRUE(Show(0));
   ASSERT_TRUE(view_->SelectTab(2));
-  for (int group : {13, 14, -1, 6}) {
+  ASSERT_NE(Kept(2), nullptr);
+  CKeepingTradeView* shown = Kept(2);
+  for (int group : {13, 14, -1, 6}) {  // 6: a group the layout lacks
     EXPECT_FALSE(view_->SwitchGroup(group)) << group;
-    if (group == 6) continue;  // a group the layout lacks: its views are already put away
     EXPECT_EQ(view_->GetGroupIndex(), 0) << group;
     EXPECT_EQ(view_->GetSelectedTab(), 2) << "nothing changed by " << group;
+    EXPECT_EQ(Kept(2), shown) << "the views stay";
   }
   EXPECT_TRUE(Show(1));
   EXPECT_EQ(view_->GetGroupIndex(), 1);

@@ -1,0 +1,21 @@
+#pragma once
+// The trade tests' trade view: a view of the view base that keeps the orders its container hands it and counts
+// its first updates, registered by name as the program registers its views.
+
+#include <string>
+#include <vector>
+
+#include "ext/trade/Order.h"
+#include "ext/ui/ViewBase.h"
+
+class CKeepingTradeView : public CViewBase {
+  DECLARE_DYNCREATE(CKeepingTradeView, CViewBase)
+  std::vector<std::string> orderNumbers;
+  int initialUpdates = 0;
+  void SetOrder(const std::vector<COrder*>& orders) override {
+    for (const COrder* order : orders) orderNumbers.push_back(order->orderNo);
+  }
+
+ protected:
+  void OnInitialUpdate() override { ++initialUpdates; }
+};
