@@ -20,35 +20,15 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
-#include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewConstants.h"
 
 namespace {
 
 constexpr const char* kLogName = "CKvtView";
-constexpr const char* kViewSection = "View-";
-// The element a view's own text is read below (the record keeps each View element on its own).
-constexpr const char* kViewHolder = "Group";
-constexpr DWORD kTabStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
 constexpr int kFirstTab = 0;
 constexpr int kStockGroup = 0;
 constexpr int kFutOptGroup = 1;
 constexpr int kEmergingGroup = 11;
-
-std::string ViewSectionName(int index) { return StrFormat("%s%d", kViewSection, index); }
-
-// The locations in the kind order of the view interface, from the group record.
-std::array<TradeViewLocation, kLocationKinds> LocationsOf(const CTradeGroupItem& group) {
-  auto at = [](const TradeViewPoint& point) { return TradeViewLocation{point.x, point.y}; };
-  std::array<TradeViewLocation, kLocationKinds> locations;
-  locations[kLocationQueryView] = at(group.queryView);
-  locations[kLocationMatchView] = at(group.matchView);
-  locations[kLocationOrderBucket] = at(group.orderBucket);
-  locations[kLocationOrderView] = at(group.orderView);
-  locations[kLocationTrackView] = at(group.trackView);
-  locations[kLocationPreOrderView] = at(group.preOrderView);
-  return locations;
-}
 
 void LogViewFailure(const char* action, const std::string& text) {
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::%s() %s", kLogName, action, text.c_str());
@@ -58,10 +38,7 @@ void LogViewFailure(const char* action, const std::string& text) {
 
 CKvtView::CKvtView() = default;
 
-CKvtView::~CKvtView() {
-  m_views.clear();
-  m_single.reset();
-}
+CKvtView::~CKvtView() = default;
 
 int CKvtView::GroupTradeKind(int group, int lastFutOptDealKind) {
   switch (group) {
@@ -89,7 +66,7 @@ int CKvtView::TradingGroupOf(int group) {
 int CKvtView::OnCreate(LPCREATESTRUCT createStruct) {
   if (CkvView::OnCreate(createStruct) == -1) return -1;
   if (CMainFrame* frame = OwnerFrame()) frame->SetTradeGroupWindow(this);
-  if (!m_tab.Create(kTabStyle, CRect(), this, CKvtMainTab::kControlId)) return -1;
+  if (!m_tabs.Create()) return -1;
   return 0;
 }
 
@@ -120,21 +97,13 @@ void CKvtView::OnInitialUpdate() {
 
 void CKvtView::RecalcLayout(int cx, int cy) {
   // No trade bar yet: the tabs (or the single view) fill the view.
-  const CRect area(0, 0, cx, cy);
-  if (m_tab.GetSafeHwnd() != nullptr) {
-    m_tab.MoveWindow(area);
-    m_tab.ShowWindow(m_htmlMode ? SW_HIDE : SW_SHOW);
-  }
-  if (m_single && m_single->GetSafeHwnd() != nullptr) {
-    m_single->MoveWindow(area);
-    m_single->ShowWindow(m_htmlMode ? SW_SHOW : SW_HIDE);
-  }
+  m_tabs.Place(CRect(0, 0, cx, cy));
 }
 
 BOOL CKvtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
   const auto* header = reinterpret_cast<const NMHDR*>(lParam);
   if (header != nullptr && header->idFrom == CKvtMainTab::kControlId && header->code == TCN_SELCHANGE) {
-    m_tab.Invalidate();
+    m_tabs.Tab().Invalidate();
     if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
     ActivateSelectedView();
     return TRUE;
@@ -157,8 +126,8 @@ LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CKvtView::PreTranslateMessage(MSG* msg) {
   if (CkvView::PreTranslateMessage(msg)) return TRUE;
-  if (msg->message != WM_KEYDOWN || GetSafeHwnd() == nullptr || m_tab.GetSafeHwnd() == nullptr ||
-      m_tab.GetItemCount() == 0 || GetKeyState(VK_CONTROL) >= 0)
+  if (msg->message != WM_KEYDOWN || GetSafeHwnd() == nullptr || m_tabs.Tab().GetSafeHwnd() == nullptr ||
+      m_tabs.Tab().GetItemCount() == 0 || GetKeyState(VK_CONTROL) >= 0)
     return FALSE;
   int step = 0;
   switch (static_cast<UINT>(msg->wParam)) {
@@ -168,7 +137,7 @@ BOOL CKvtView::PreTranslateMessage(MSG* msg) {
     default: return FALSE;
   }
   // As the user's click: the container hears TCN_SELCHANGE and activates the tab's view.
-  m_tab.SelectCyclic(step);
+  m_tabs.Tab().SelectCyclic(step);
   return TRUE;
 }
 
@@ -224,11 +193,11 @@ BOOL CKvtView::SwitchGroup(int index) {
   CRect client;
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());
-  if (!m_htmlMode) {
-    if (initView < 0 || initView >= m_tab.GetItemCount()) {
-      m_tab.SetCurSel(kFirstTab);
-    } else if (m_tab.GetCurSel() != initView) {
-      m_tab.SetCurSel(initView);
+  if (!m_tabs.IsHtmlMode()) {
+    if (initView < 0 || initView >= m_tabs.Tab().GetItemCount()) {
+      m_tabs.Tab().SetCurSel(kFirstTab);
+    } else if (m_tabs.Tab().GetCurSel() != initView) {
+      m_tabs.Tab().SetCurSel(initView);
     }
   }
   PostMessage(WM_TRADEVIEW_ACTIVATE);
@@ -244,99 +213,15 @@ void CKvtView::InitGroup(int groupId) {
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());
   NotifyTradeLogin(GetActiveTSID(this), TRUE, 0);
-  const int tab = m_initialTab >= 0 && m_initialTab < m_tab.GetItemCount() ? m_initialTab : kFirstTab;
+  const int tab = m_initialTab >= 0 && m_initialTab < m_tabs.Tab().GetItemCount() ? m_initialTab : kFirstTab;
   SelectTabAndActivate(tab);
 }
 
 BOOL CKvtView::LoadGroup(int groupId) {
   const CTradeGroupItem* group = FindGroupRecord(groupId);
   if (group == nullptr) return FALSE;
-  m_htmlMode = group->htmlMode;
-  m_locations = LocationsOf(*group);
-  m_views.clear();
-  m_views.resize(static_cast<size_t>(std::max(group->viewCount, 0)));
-  if (m_htmlMode) {
-    if (group->viewCount > 0) {
-      m_tab.InsertView(0, group->GetViewDescription(0), nullptr, -1);
-      AddView(groupId, 0);
-    }
-    return TRUE;
-  }
-  for (int i = 0; i < group->viewCount; ++i) m_tab.InsertView(i, group->GetViewDescription(i), nullptr, -1);
-  if (group->preCreate) {
-    for (int i = 0; i < group->viewCount; ++i) AddView(groupId, i);
-  }
+  m_tabs.LoadGroup(*group, TRUE);
   return TRUE;
-}
-
-CViewBase* CKvtView::AddView(int groupId, int index) {
-  const CTradeGroupItem* group = FindGroupRecord(groupId);
-  const std::string xml = group != nullptr ? group->GetViewDocument(index) : std::string();
-  if (xml.empty()) return nullptr;
-  CXTPPropExchangeXMLNode holder(TRUE, kViewHolder);
-  if (!holder.LoadFromString(StrFormat("<%s>%s</%s>", kViewHolder, xml.c_str(), kViewHolder))) {
-    LogViewFailure("AddView", "Exception! ErrMsg: the view's layout does not parse.");
-    return nullptr;
-  }
-  CKvtPropExchangeXMLNode node(TRUE, holder, ViewSectionName(index));
-  std::string className, description;
-  int footer = 0, icon = -1, noTitle = 0, viewData = 0;
-  PX_String(&node, "Class", className);
-  PX_Int(&node, "Footer", footer, 0);
-  PX_String(&node, "Description", description);
-  PX_Int(&node, "IconIndex", icon, -1);
-  PX_Int(&node, "NoTitle", noTitle, 0);
-  PX_Int(&node, "ViewData", viewData, 0);
-  auto describe = [&](const std::string& message) {
-    return StrFormat("%s%s %s%s, %s%u, %s%s, %s%d, %s%d, %s%u", "Exception! ErrMsg:", message.c_str(),
-                     "ClassName:", className.c_str(), "FooterID:", static_cast<unsigned>(footer), "TabText:",
-                     description.c_str(), "IdxIcon:", icon, "DisableIndicator:", noTitle, "ViewData:",
-                     static_cast<unsigned>(viewData));
-  };
-  // Only trade views of classes registered at start-up can be made.
-  const CRuntimeClass* cls = className.empty() ? nullptr : CRuntimeClass::FromName(className);
-  std::unique_ptr<CObject> object(cls != nullptr ? cls->CreateObject() : nullptr);
-  std::unique_ptr<CViewBase> view(dynamic_cast<CViewBase*>(object.get()));
-  if (!view) {
-    LogViewFailure("AddView", describe("PX_RuntimeClass failed, pClass is NULL."));
-    return nullptr;
-  }
-  object.release();
-  CViewBase* made = DoAddView(std::move(view), index, icon, static_cast<DWORD>(viewData),
-                              static_cast<DWORD>(footer), noTitle == 1 ? TRUE : FALSE, m_htmlMode);
-  if (made == nullptr) {
-    LogViewFailure("AddView", describe("DoAddView failed, pView is NULL."));
-    return nullptr;
-  }
-  made->SetKvtViewFace(this);
-  // The trade service's report configuration: none is offered yet.
-  made->SetActiveConfigFace(nullptr);
-  made->DoPropExchange(&node);
-  return made;
-}
-
-CViewBase* CKvtView::DoAddView(std::unique_ptr<CViewBase> view, int index, int /*icon*/, DWORD viewData,
-                               DWORD footer, BOOL noTitle, BOOL single) {
-  view->SetFooterID(footer);
-  view->EnableIndicator(noTitle ? FALSE : TRUE);
-  CWnd* parent = single ? static_cast<CWnd*>(this) : static_cast<CWnd*>(&m_tab);
-  if (!view->CreateView(parent, CRect(), kTradeViewFirstControlId + static_cast<UINT>(index))) {
-    LogViewFailure("DoAddView", "Exception! ErrMsg:couldn't create client tab for view.");
-    return nullptr;
-  }
-  view->SetViewData(viewData);
-  if (!single && !m_tab.SetHandle(index, view.get())) {
-    LogViewFailure("DoAddView", "Exception! ErrMsg:m_wndTabControl GetItem failed.");
-    return nullptr;
-  }
-  CViewBase* made = view.get();
-  if (single) {
-    m_single = std::move(view);
-  } else {
-    if (static_cast<size_t>(index) >= m_views.size()) m_views.resize(static_cast<size_t>(index) + 1);
-    m_views[static_cast<size_t>(index)] = std::move(view);
-  }
-  return made;
 }
 
 void CKvtView::GivePendingOrders(CViewBase* view) {
@@ -352,13 +237,14 @@ void CKvtView::ActivateSelectedView() {
   HWND active = GetActiveViewWnd();
   CViewBase* view = nullptr;
   if (active == nullptr) {
-    const int tab = m_tab.GetCurSel();
+    const int tab = m_tabs.Tab().GetCurSel();
     if (tab < 0) return;
-    view = AddView(m_groupId, tab);
+    const CTradeGroupItem* group = FindGroupRecord(m_groupId);
+    view = group != nullptr ? m_tabs.AddView(*group, tab) : nullptr;
     // A view that cannot be made leaves its tab empty; the next activation tries again.
     if (view == nullptr) return;
     // Selecting the tab again shows the window just attached to it.
-    m_tab.SetCurSel(tab);
+    m_tabs.Tab().SetCurSel(tab);
   } else {
     view = dynamic_cast<CViewBase*>(CWnd::FromHandle(active));
   }
@@ -374,18 +260,11 @@ void CKvtView::ActivateSelectedView() {
 }
 
 void CKvtView::SelectTabAndActivate(int tab) {
-  if (tab < 0 || tab >= m_tab.GetItemCount()) return;
-  m_tab.SetCurSel(tab);
-  m_tab.Invalidate();
+  if (tab < 0 || tab >= m_tabs.Tab().GetItemCount()) return;
+  m_tabs.Tab().SetCurSel(tab);
+  m_tabs.Tab().Invalidate();
   if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
   ActivateSelectedView();
-}
-
-void CKvtView::ExchangeViewState(CXTPPropExchangeXMLNode& group, int tab, BOOL loading) {
-  auto* view = dynamic_cast<CViewBase*>(m_tab.GetItemWnd(tab));
-  if (view == nullptr) return;
-  CKvtPropExchangeXMLNode node(loading, group, ViewSectionName(tab));
-  view->DoPropExchange(&node);
 }
 
 void CKvtView::ExchangeViewStates(BOOL loading, BOOL all) {
@@ -394,9 +273,9 @@ void CKvtView::ExchangeViewStates(BOOL loading, BOOL all) {
   std::unique_ptr<CXTPPropExchangeXMLNode> group = layout != nullptr ? layout->FindGroupDoc(m_groupId, loading) : nullptr;
   if (!group) return;
   if (all) {
-    for (int tab = 0; tab < m_tab.GetItemCount(); ++tab) ExchangeViewState(*group, tab, loading);
-  } else if (m_tab.GetCurSel() >= 0) {
-    ExchangeViewState(*group, m_tab.GetCurSel(), loading);
+    for (int tab = 0; tab < m_tabs.Tab().GetItemCount(); ++tab) m_tabs.ExchangeViewState(*group, tab, loading);
+  } else if (m_tabs.Tab().GetCurSel() >= 0) {
+    m_tabs.ExchangeViewState(*group, m_tabs.Tab().GetCurSel(), loading);
   }
   if (loading) InitGroup(m_groupId);
 }
@@ -406,24 +285,17 @@ void CKvtView::SaveAndDestroyViews() {
   if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
   CKvtAppProp* layout = LayoutDocument();
   if (std::unique_ptr<CXTPPropExchangeXMLNode> group = layout != nullptr ? layout->FindGroupDoc(m_groupId, FALSE) : nullptr) {
-    int selected = m_tab.GetCurSel();
+    int selected = m_tabs.Tab().GetCurSel();
     PX_Int(group.get(), "InitView", selected, -1);
-    for (int tab = 0; tab < m_tab.GetItemCount(); ++tab) ExchangeViewState(*group, tab, FALSE);
+    for (int tab = 0; tab < m_tabs.Tab().GetItemCount(); ++tab) m_tabs.ExchangeViewState(*group, tab, FALSE);
   }
-  // The tabs go before their views, so no tab is left holding a window that is gone.
-  if (m_tab.GetSafeHwnd() != nullptr) m_tab.DeleteAllItems();
-  m_views.clear();
-  m_single.reset();
+  m_tabs.DestroyViews();
 }
 
 // ---- what the frame and the views ask ----
 
-int CKvtView::GetTabCount() { return m_tab.GetSafeHwnd() != nullptr ? m_tab.GetItemCount() : 0; }
-
-int CKvtView::GetSelectedTab() { return m_tab.GetSafeHwnd() != nullptr ? m_tab.GetCurSel() : -1; }
-
 BOOL CKvtView::SelectTab(int tab) {
-  if (m_tab.GetSafeHwnd() == nullptr || tab < 0 || tab >= m_tab.GetItemCount()) return FALSE;
+  if (m_tabs.Tab().GetSafeHwnd() == nullptr || tab < 0 || tab >= m_tabs.Tab().GetItemCount()) return FALSE;
   SelectTabAndActivate(tab);
   return TRUE;
 }
@@ -449,45 +321,6 @@ BOOL CKvtView::GiveOrdersToActiveView(const std::vector<COrder*>& orders) {
 CTradeBar* CKvtView::GetTradeBar() {
   // The trade bar of the trade library is not part of this container yet.
   return nullptr;
-}
-
-TradeViewLocation CKvtView::GetViewLocation(int kind) {
-  if (kind < 0 || kind >= kLocationKinds) return TradeViewLocation{};
-  return m_locations[static_cast<size_t>(kind)];
-}
-
-HWND CKvtView::GetActiveViewWnd() {
-  if (m_htmlMode) return m_single ? m_single->GetSafeHwnd() : nullptr;
-  if (m_tab.GetSafeHwnd() == nullptr) return nullptr;
-  const int tab = m_tab.GetCurSel();
-  CWnd* page = tab >= 0 ? m_tab.GetItemWnd(tab) : nullptr;
-  return page != nullptr ? page->GetSafeHwnd() : nullptr;
-}
-
-bool CKvtView::AddCacheItem(CKvtCacheItem* item) {
-  // A refused item stays the caller's.
-  if (item == nullptr || m_cache.Find(item->GetKey())) return false;
-  return m_cache.Add(std::shared_ptr<CKvtCacheItem>(item));
-}
-
-std::vector<CKvtCacheItem*> CKvtView::FindCacheItems(const std::string& name) {
-  std::vector<CKvtCacheItem*> items;
-  for (const auto& item : m_cache.FindAll(name)) items.push_back(item.get());
-  return items;
-}
-
-CKvtCacheItem* CKvtView::FindCacheItem(const std::string& name, int key1, int key2) {
-  return m_cache.Find(KvtCacheKey{name, key1, key2}).get();
-}
-
-std::string CKvtView::GetTabCaption(int tab) {
-  if (m_tab.GetSafeHwnd() == nullptr || tab < 0 || tab >= m_tab.GetItemCount()) return std::string();
-  return m_tab.GetItemText(tab);
-}
-
-CViewBase* CKvtView::GetView(int tab) {
-  if (m_tab.GetSafeHwnd() == nullptr || tab < 0 || tab >= m_tab.GetItemCount()) return nullptr;
-  return dynamic_cast<CViewBase*>(m_tab.GetItemWnd(tab));
 }
 
 BOOL CKvtView::ShowQueryView(int /*dealKind*/) {
@@ -557,18 +390,11 @@ void CKvtView::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std
 }
 
 void CKvtView::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int /*flag*/) {
-  if (m_htmlMode) {
-    if (m_single && m_single->GetSafeHwnd() != nullptr) m_single->EnableDeal(tsid, loggedIn);
-  } else {
-    for (int tab = 0; tab < GetTabCount(); ++tab) {
-      CViewBase* view = GetView(tab);
-      if (view != nullptr && view->GetSafeHwnd() != nullptr) view->EnableDeal(tsid, loggedIn);
-    }
-  }
-  if (!loggedIn) m_cache.Clear();
+  m_tabs.EnableDeal(tsid, loggedIn);
+  if (!loggedIn) m_tabs.ClearCache();
 }
 
 std::string CKvtView::GetActiveTabTitle() {
-  if (m_htmlMode) return GetTabCaption(0);
+  if (m_tabs.IsHtmlMode()) return GetTabCaption(0);
   return GetTabCaption(GetSelectedTab());
 }

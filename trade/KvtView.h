@@ -15,7 +15,7 @@
 #include "ext/ui/KvtViewInterface.h"
 #include "frame/TradeGroupWindow.h"
 #include "pages/document/kvView.h"
-#include "trade/KvtViewCache.h"
+#include "trade/KvtViewTabs.h"
 
 class CMainFrame;
 class CTradeGroupItem;
@@ -50,14 +50,14 @@ class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWin
   void SetInitialTab(int tab) { m_initialTab = tab; }
   void SetOpeningLocation(int flag) { m_openingLocation = flag; }
   int GetCurrentGroupId() const { return m_groupId; }
-  BOOL IsHtmlMode() const { return m_htmlMode; }
+  BOOL IsHtmlMode() const { return m_tabs.IsHtmlMode(); }
 
   // ---- ITradeGroupWindow ----
   int GetGroupIndex() override { return m_group; }
   int GetLastGroup() override { return m_lastGroup; }
   void SetLastGroup(int index) override { m_lastGroup = index; }
-  int GetTabCount() override;
-  int GetSelectedTab() override;
+  int GetTabCount() override { return m_tabs.GetTabCount(); }
+  int GetSelectedTab() override { return m_tabs.GetSelectedTab(); }
   BOOL SelectTab(int tab) override;
   void SetBusy(BOOL busy) override { m_busy = busy != FALSE; }
   BOOL IsBusy() override { return m_busy ? TRUE : FALSE; }
@@ -67,14 +67,16 @@ class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWin
 
   // ---- CKvtViewInterface ----
   CTradeBar* GetTradeBar() override;
-  CKvtMainTab* GetMainTab() override { return &m_tab; }
-  TradeViewLocation GetViewLocation(int kind) override;
-  HWND GetActiveViewWnd() override;
-  bool AddCacheItem(CKvtCacheItem* item) override;
-  std::vector<CKvtCacheItem*> FindCacheItems(const std::string& name) override;
-  CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override;
-  std::string GetTabCaption(int tab) override;
-  CViewBase* GetView(int tab) override;
+  CKvtMainTab* GetMainTab() override { return &m_tabs.Tab(); }
+  TradeViewLocation GetViewLocation(int kind) override { return m_tabs.GetLocation(kind); }
+  HWND GetActiveViewWnd() override { return m_tabs.GetActiveViewWnd(); }
+  bool AddCacheItem(CKvtCacheItem* item) override { return m_tabs.AddCacheItem(item); }
+  std::vector<CKvtCacheItem*> FindCacheItems(const std::string& name) override { return m_tabs.FindCacheItems(name); }
+  CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override {
+    return m_tabs.FindCacheItem(name, key1, key2);
+  }
+  std::string GetTabCaption(int tab) override { return m_tabs.GetTabCaption(tab); }
+  CViewBase* GetView(int tab) override { return m_tabs.GetView(tab); }
   BOOL ShowQueryView(int dealKind) override;
   BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
   BOOL IsTradeWorkspace() override;
@@ -113,29 +115,17 @@ class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWin
   CKvtAppProp* LayoutDocument() const;
   CTradeGroupItem* FindGroupRecord(int groupId) const;
   BOOL LoadGroup(int groupId);
-  CViewBase* AddView(int groupId, int index);
-  CViewBase* DoAddView(std::unique_ptr<CViewBase> view, int index, int icon, DWORD viewData, DWORD footer,
-                       BOOL noTitle, BOOL single);
   void ActivateSelectedView();
   void SaveAndDestroyViews();
-  void ExchangeViewState(CXTPPropExchangeXMLNode& group, int tab, BOOL loading);
   void RecalcLayout(int cx, int cy);
   void GivePendingOrders(CViewBase* view);
   void SelectTabAndActivate(int tab);
 
-  CKvtMainTab m_tab;
-  // The views the container made, by tab (null until a tab's view is made), and the single view of an HTML
-  // mode group.
-  std::vector<std::unique_ptr<CViewBase>> m_views;
-  std::unique_ptr<CViewBase> m_single;
-  std::array<TradeViewLocation, kLocationKinds> m_locations;
+  CKvtViewTabs m_tabs{this, this, "CKvtView"};
   std::vector<std::unique_ptr<COrder>> m_pending;
   int m_openingLocation = 0;
   int m_group = kTradeGroupNone;
   int m_lastGroup = kTradeGroupNone;
-  CKvtViewCache m_cache;
-  int m_lastDealKind = 99;
-  BOOL m_htmlMode = FALSE;
   int m_groupId = 0;
   int m_initialTab = -1;
   bool m_busy = false;
