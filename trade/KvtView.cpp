@@ -1,8 +1,6 @@
 #include "trade/KvtView.h"
 
-#include <pugixml.hpp>
 
-#include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/TradeGroupItem.h"
 #include "config/TradeLayoutMgr.h"
@@ -14,8 +12,6 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeWorkspaceIds.h"
-#include "pages/modules/ChildFrame.h"
-#include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
@@ -143,25 +139,6 @@ BOOL CKvtView::PreTranslateMessage(MSG* msg) {
 
 // ---- groups ----
 
-CMainFrame* CKvtView::OwnerFrame() const {
-  return dynamic_cast<CMainFrame*>(const_cast<CKvtView*>(this)->GetOwnerMainFrame(const_cast<CKvtView*>(this)));
-}
-
-CWnd* CKvtView::GetOwnerMainFrame(CWnd* wnd) {
-  for (CWnd* at = wnd; at != nullptr; at = at->GetParent()) {
-    if (auto* frame = dynamic_cast<CMainFrame*>(at)) return frame;
-    if (auto* child = dynamic_cast<CChildFrame*>(at)) {
-      if (auto* frame = dynamic_cast<CMainFrame*>(child->GetHost())) return frame;
-    }
-  }
-  return nullptr;
-}
-
-CKvtAppProp* CKvtView::LayoutDocument() const {
-  CMainFrame* frame = OwnerFrame();
-  return frame != nullptr ? frame->GetTradeLayoutDocument() : nullptr;
-}
-
 CTradeGroupItem* CKvtView::FindGroupRecord(int groupId) const {
   return ConfigXmlMgr().GetTradeLayoutMgr().FindGroup(groupId);
 }
@@ -212,7 +189,7 @@ void CKvtView::InitGroup(int groupId) {
   CRect client;
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());
-  NotifyTradeLogin(GetActiveTSID(this), TRUE, 0);
+  NotifyTradeLogin(ActiveTSID(), TRUE, 0);
   const int tab = m_initialTab >= 0 && m_initialTab < m_tabs.Tab().GetItemCount() ? m_initialTab : kFirstTab;
   SelectTabAndActivate(tab);
 }
@@ -330,55 +307,7 @@ BOOL CKvtView::ShowQueryView(int /*dealKind*/) {
       MAKELONG(static_cast<WORD>(query.groupId - kTradeGroupIdBase), static_cast<WORD>(query.viewIndex)), 0);
 }
 
-BOOL CKvtView::PostLocationRequest(WPARAM wParam, LPARAM lParam) {
-  CMainFrame* frame = OwnerFrame();
-  return frame != nullptr ? frame->PostMessage(WM_TRADE_OPEN_ORDER, wParam, lParam) : FALSE;
-}
-
-BOOL CKvtView::IsTradeWorkspace() {
-  CMainFrame* frame = OwnerFrame();
-  if (frame == nullptr) return TRUE;
-  return frame->GetTabKind(frame->GetCurWorkspace()) == kWorkspaceKindTrade ? TRUE : FALSE;
-}
-
 void CKvtView::SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders) { m_pending = std::move(orders); }
-
-std::string CKvtView::GetUserDataPath() { return CConfig::GetUserDataPath(); }
-
-CKvtAppProp* CKvtView::GetTradeAppProp(CWnd* wnd) {
-  auto* frame = dynamic_cast<CMainFrame*>(GetOwnerMainFrame(wnd));
-  return frame != nullptr ? frame->GetTradeLayoutDocument() : nullptr;
-}
-
-std::string CKvtView::GetActiveTSID(CWnd* wnd) {
-  CKvtAppProp* layout = GetTradeAppProp(wnd);
-  return layout != nullptr ? layout->GetTSID() : std::string();
-}
-
-std::string CKvtView::GetSourceName(const std::string&, int, int) {
-  // The trade services offer no report configuration yet, so no source has a name.
-  return std::string();
-}
-
-BOOL CKvtView::SearchSymbol(CWnd*, CWnd*, const std::string& text, std::string*, std::string*) {
-  LogViewFailure("SearchSymbol", "no symbol search for " + text);
-  return FALSE;
-}
-
-void CKvtView::RunMenuHandler(int, const std::string&, const std::string& handlerClass) {
-  LogViewFailure("RunMenuHandler", "no menu handler " + handlerClass);
-}
-
-BOOL CKvtView::BuildEncryptedTimePwd(std::string*, const std::string& tsid) {
-  LogViewFailure("BuildEncryptedTimePwd", "not available for " + tsid);
-  return FALSE;
-}
-
-void CKvtView::SignalTradeServer(const std::string& tsid, int action) {
-  LogViewFailure("SignalTradeServer", StrFormat("not available for %s (%d)", tsid.c_str(), action));
-}
-
-std::string CKvtView::GetMainUID() { return std::string(); }
 
 void CKvtView::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std::unique_ptr<COrder> /*order*/) {
   // The order would go to the trade bar, which this container does not have yet: it is dropped.

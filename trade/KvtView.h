@@ -15,13 +15,14 @@
 #include "ext/ui/KvtViewInterface.h"
 #include "frame/TradeGroupWindow.h"
 #include "pages/document/kvView.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/KvtViewTabs.h"
 
 class CMainFrame;
 class CTradeGroupItem;
 class CViewBase;
 
-class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWindow {
+class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWindow {
   DECLARE_DYNCREATE(CKvtView, CkvView)
   CKvtView();
   ~CKvtView() override;
@@ -78,31 +79,17 @@ class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWin
   std::string GetTabCaption(int tab) override { return m_tabs.GetTabCaption(tab); }
   CViewBase* GetView(int tab) override { return m_tabs.GetView(tab); }
   BOOL ShowQueryView(int dealKind) override;
-  BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
-  BOOL IsTradeWorkspace() override;
   void SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders) override;
   int IsOpeningLocation() override { return m_openingLocation; }
-  std::string GetUserDataPath() override;
-  CWnd* GetOwnerMainFrame(CWnd* wnd) override;
-  CFrameMgr* GetFrameMgr() override { return nullptr; }
-  CBucketOrderMgr* GetBucketOrderMgr() override { return nullptr; }
-  CKvtAppProp* GetTradeAppProp(CWnd* wnd) override;
-  std::string GetActiveTSID(CWnd* wnd) override;
-  std::string GetSourceName(const std::string& tsid, int listId, int sourceCode) override;
-  BOOL SearchSymbol(CWnd* edit, CWnd* owner, const std::string& text, std::string* symbolId,
-                    std::string* description) override;
-  void RunMenuHandler(int value, const std::string& parameter, const std::string& handlerClass) override;
-  BOOL BuildEncryptedTimePwd(std::string* block, const std::string& tsid) override;
-  void SignalTradeServer(const std::string& tsid, int action) override;
   BOOL SendToLocatedView(int, LPARAM) override { return FALSE; }
   void ShorEvoruGroup(int groupIndex, int viewIndex, int subTab, std::unique_ptr<COrder> order) override;
-  std::string GetMainUID() override;
 
   // The page view's initial update makes page content; the trade view has its own.
   void OnInitialUpdate() override;
   BOOL PreTranslateMessage(MSG* msg) override;
 
  protected:
+  CWnd* ContainerWnd() override { return this; }
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;
@@ -111,8 +98,6 @@ class CKvtView : public CkvView, public CKvtViewInterface, public ITradeGroupWin
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
-  CMainFrame* OwnerFrame() const;
-  CKvtAppProp* LayoutDocument() const;
   CTradeGroupItem* FindGroupRecord(int groupId) const;
   BOOL LoadGroup(int groupId);
   void ActivateSelectedView();
