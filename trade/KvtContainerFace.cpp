@@ -8,6 +8,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "pages/modules/ChildFrame.h"
+#include "trade/KvtViewTabs.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
@@ -27,6 +28,19 @@ CMainFrame* CKvtContainerFace::FrameOf(CWnd* wnd) {
 }
 
 CWnd* CKvtContainerFace::GetOwnerMainFrame(CWnd* wnd) { return FrameOf(wnd); }
+
+CKvtMainTab* CKvtContainerFace::GetMainTab() { return &Tabs().Tab(); }
+TradeViewLocation CKvtContainerFace::GetViewLocation(int kind) { return Tabs().GetLocation(kind); }
+HWND CKvtContainerFace::GetActiveViewWnd() { return Tabs().GetActiveViewWnd(); }
+bool CKvtContainerFace::AddCacheItem(CKvtCacheItem* item) { return Tabs().AddCacheItem(item); }
+std::vector<CKvtCacheItem*> CKvtContainerFace::FindCacheItems(const std::string& name) {
+  return Tabs().FindCacheItems(name);
+}
+CKvtCacheItem* CKvtContainerFace::FindCacheItem(const std::string& name, int key1, int key2) {
+  return Tabs().FindCacheItem(name, key1, key2);
+}
+std::string CKvtContainerFace::GetTabCaption(int tab) { return Tabs().GetTabCaption(tab); }
+CViewBase* CKvtContainerFace::GetView(int tab) { return Tabs().GetView(tab); }
 
 BOOL CKvtContainerFace::PostLocationRequest(WPARAM wParam, LPARAM lParam) {
   CMainFrame* frame = OwnerFrame();

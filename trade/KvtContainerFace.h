@@ -1,12 +1,14 @@
 #pragma once
-// CKvtContainerFace: the answers both trade view containers give their views alike, those that lie outside the
-// container: its main frame and the frame's trade layout document, the active trade service, the user's data
+// CKvtContainerFace: the answers both trade view containers give their views alike: what their tabs hold, and
+// what lies outside the container: its main frame and the frame's trade layout document, the active trade service, the user's data
 // folder, the location requests posted to the frame, and the services not offered yet.
 
 #include <string>
+#include <vector>
 
 #include "ext/ui/KvtViewInterface.h"
 
+class CKvtViewTabs;
 class CMainFrame;
 class CWnd;
 
@@ -15,6 +17,16 @@ class CKvtContainerFace : public CKvtViewInterface {
   // The main frame a window lives in: the window itself, or the frame of the child frame it sits in; null when
   // none.
   static CMainFrame* FrameOf(CWnd* wnd);
+
+  // What the container's tabs answer.
+  CKvtMainTab* GetMainTab() override;
+  TradeViewLocation GetViewLocation(int kind) override;
+  HWND GetActiveViewWnd() override;
+  bool AddCacheItem(CKvtCacheItem* item) override;
+  std::vector<CKvtCacheItem*> FindCacheItems(const std::string& name) override;
+  CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override;
+  std::string GetTabCaption(int tab) override;
+  CViewBase* GetView(int tab) override;
 
   BOOL PostLocationRequest(WPARAM wParam, LPARAM lParam) override;
   BOOL IsTradeWorkspace() override;
@@ -33,8 +45,9 @@ class CKvtContainerFace : public CKvtViewInterface {
   std::string GetMainUID() override { return std::string(); }
 
  protected:
-  // The container's own window.
+  // The container's own window and its tabs.
   virtual CWnd* ContainerWnd() = 0;
+  virtual CKvtViewTabs& Tabs() = 0;
   CMainFrame* OwnerFrame() { return FrameOf(ContainerWnd()); }
   // The frame's trade layout document (null without one) and its trade service (empty without one).
   CKvtAppProp* LayoutDocument() { return GetTradeAppProp(ContainerWnd()); }

@@ -97,14 +97,9 @@ void CKvtView::RecalcLayout(int cx, int cy) {
 }
 
 BOOL CKvtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
-  const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-  if (header != nullptr && header->idFrom == CKvtMainTab::kControlId && header->code == TCN_SELCHANGE) {
-    m_tabs.Tab().Invalidate();
-    if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
-    ActivateSelectedView();
-    return TRUE;
-  }
-  return CkvView::OnNotify(wParam, lParam, result);
+  if (!m_tabs.TakeSelChange(lParam)) return CkvView::OnNotify(wParam, lParam, result);
+  ActivateSelectedView();
+  return TRUE;
 }
 
 LRESULT CKvtView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -237,11 +232,7 @@ void CKvtView::ActivateSelectedView() {
 }
 
 void CKvtView::SelectTabAndActivate(int tab) {
-  if (tab < 0 || tab >= m_tabs.Tab().GetItemCount()) return;
-  m_tabs.Tab().SetCurSel(tab);
-  m_tabs.Tab().Invalidate();
-  if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
-  ActivateSelectedView();
+  if (m_tabs.SelectTab(tab)) ActivateSelectedView();
 }
 
 void CKvtView::ExchangeViewStates(BOOL loading, BOOL all) {

@@ -65,19 +65,11 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   BOOL GiveOrderToActiveView(const COrder& order) override;
   BOOL GiveOrdersToActiveView(const std::vector<COrder*>& orders) override;
   void OnWorkspaceChanged() override {}
+  // The frame and the views ask the same.
+  HWND GetActiveViewWnd() override { return m_tabs.GetActiveViewWnd(); }
 
   // ---- CKvtViewInterface ----
   CTradeBar* GetTradeBar() override;
-  CKvtMainTab* GetMainTab() override { return &m_tabs.Tab(); }
-  TradeViewLocation GetViewLocation(int kind) override { return m_tabs.GetLocation(kind); }
-  HWND GetActiveViewWnd() override { return m_tabs.GetActiveViewWnd(); }
-  bool AddCacheItem(CKvtCacheItem* item) override { return m_tabs.AddCacheItem(item); }
-  std::vector<CKvtCacheItem*> FindCacheItems(const std::string& name) override { return m_tabs.FindCacheItems(name); }
-  CKvtCacheItem* FindCacheItem(const std::string& name, int key1, int key2) override {
-    return m_tabs.FindCacheItem(name, key1, key2);
-  }
-  std::string GetTabCaption(int tab) override { return m_tabs.GetTabCaption(tab); }
-  CViewBase* GetView(int tab) override { return m_tabs.GetView(tab); }
   BOOL ShowQueryView(int dealKind) override;
   void SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders) override;
   int IsOpeningLocation() override { return m_openingLocation; }
@@ -90,6 +82,7 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
 
  protected:
   CWnd* ContainerWnd() override { return this; }
+  CKvtViewTabs& Tabs() override { return m_tabs; }
   int OnCreate(LPCREATESTRUCT createStruct) override;
   void OnDestroy() override;
   void OnSize(UINT type, int cx, int cy) override;

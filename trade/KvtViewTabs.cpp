@@ -5,7 +5,9 @@
 #include "config/TradeGroupItem.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/ui/ViewBase.h"
+#include "platform/ui/CommCtrl.h"
 #include "platform/core/Object.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Wnd.h"
@@ -183,6 +185,22 @@ void CKvtViewTabs::EnableDeal(const std::string& tsid, BOOL loggedIn) const {
     CViewBase* view = GetView(tab);
     if (view != nullptr && view->GetSafeHwnd() != nullptr) view->EnableDeal(tsid, loggedIn);
   }
+}
+
+BOOL CKvtViewTabs::TakeSelChange(LPARAM notification) {
+  const auto* header = reinterpret_cast<const NMHDR*>(notification);
+  if (header == nullptr || header->idFrom != CKvtMainTab::kControlId || header->code != TCN_SELCHANGE) return FALSE;
+  m_tab.Invalidate();
+  if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
+  return TRUE;
+}
+
+BOOL CKvtViewTabs::SelectTab(int tab) {
+  if (tab < 0 || tab >= GetTabCount()) return FALSE;
+  m_tab.SetCurSel(tab);
+  m_tab.Invalidate();
+  if (CDealMgr* deals = DealMgr()) deals->CancelRequest();
+  return TRUE;
 }
 
 void CKvtViewTabs::Place(const CRect& area) {

@@ -53,6 +53,11 @@ class CKvtViewTabs {
   void ExchangeViewState(CXTPPropExchangeXMLNode& group, int tab, BOOL loading) const;
   // Tells every view that has a window of a trade login or logout.
   void EnableDeal(const std::string& tsid, BOOL loggedIn) const;
+  // Whether a notification is the user's change of tab; when it is, the tabs are repainted and the pending trade
+  // request is dropped (its answer is for a view no longer shown). The container then activates the view.
+  BOOL TakeSelChange(LPARAM notification);
+  // Selects the tab as the program does, repainted, the pending trade request dropped; FALSE outside the tabs.
+  BOOL SelectTab(int tab);
   // Lays the tabs (or the single view) over the area: the other one hidden.
   void Place(const CRect& area);
 

@@ -7,15 +7,22 @@
 
 #include "ext/trade/Order.h"
 #include "ext/ui/ViewBase.h"
+#include "ext/ui/ViewConstants.h"
 
 class CKeepingTradeView : public CViewBase {
   DECLARE_DYNCREATE(CKeepingTradeView, CViewBase)
   std::vector<std::string> orderNumbers;
   int initialUpdates = 0;
+  // The codes of the trade view commands it was sent.
+  std::vector<WPARAM> commands;
   void SetOrder(const std::vector<COrder*>& orders) override {
     for (const COrder* order : orders) orderNumbers.push_back(order->orderNo);
   }
 
  protected:
   void OnInitialUpdate() override { ++initialUpdates; }
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_TRADE_VIEW_COMMAND) commands.push_back(wParam);
+    return CViewBase::WindowProc(message, wParam, lParam);
+  }
 };
