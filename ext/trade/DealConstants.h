@@ -8,6 +8,12 @@
 // Sent to every window registered with the trade centre when the user's orders or fills changed: wParam the
 // query kind that changed, lParam 0.
 constexpr UINT WM_TRADECENTER_NOTIFY = WM_USER + 312;
+// The command message of trade views, containers and the main frame: wParam a negative code, lParam its
+// argument.
+constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
+// WM_TRADE_VIEW_COMMAND code: send this one order now (lParam a COrder*, the sender's; the answer is written
+// back into it); the result is the send's.
+constexpr WPARAM kTradeViewCmdSendOrder = static_cast<WPARAM>(-1);
 
 // Connection states of a trade service (CDealMgr::TradeConnState): logged out, changing, logged in,
 // connected; orders and queries go ahead on the last two.
@@ -29,6 +35,7 @@ constexpr int kTradeQueryFills = 1;
 constexpr int kDealTypeStock = 0;
 constexpr int kDealTypeFutures = 1;
 constexpr int kDealTypeOption = 2;
+constexpr int kDealTypeOptionPair = 3;  // two-leg options
 constexpr int kDealTypeHongKong = 4;
 constexpr int kDealTypeEmerging = 5;
 constexpr int kDealTypeFuturesCombo = 6;

@@ -118,6 +118,9 @@ class CDealMgr {
   // The service's data, read afresh from its trade-service object; null for an unknown id. Valid until the
   // next call for the same service.
   const TradeServiceData* GetTradeService(const std::string& tsid);
+  // The credit type of the active service's account the order entry starts on (its first securities
+  // account): 0 (cash) without one.
+  int GetCreditType();
   // The service's business mask (HV_SERVICE_* bits); 0 for an unknown service.
   static int GetSupportMask(const std::string& tsid);
   // The market codes ("TW", "TF", "HK") of the symbols the service trades.

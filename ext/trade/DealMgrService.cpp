@@ -111,6 +111,15 @@ const TradeServiceData* CDealMgr::GetTradeService(const std::string& tsid) {
   return &service;
 }
 
+int CDealMgr::GetCreditType() {
+  const TradeServiceData* service = GetTradeService(m_actTSID);
+  if (service == nullptr) return 0;
+  for (const AccInfo& account : service->accounts) {
+    if (account.kind == kAccountKindStock) return account.credit;
+  }
+  return 0;
+}
+
 int CDealMgr::GetSupportMask(const std::string& tsid) {
   int mask = 0;
   if (!HVGetTSServiceType(tsid.c_str(), &mask)) return 0;

@@ -5,6 +5,8 @@
 
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "platform/core/StrFormat.h"
 
 namespace {
 
@@ -63,5 +65,20 @@ char COrderUtil::GetTradeSetBS(int dealType, char clicked) {
     case CTradePriceSetting::kClickSideOpposite: return clicked == kOrderSideBuy ? kOrderSideSell : kOrderSideBuy;
     case CTradePriceSetting::kClickSideNone: return kOrderSideNone;
     default: return clicked;
+  }
+}
+
+std::string COrderUtil::OrderCheckErrorString(int result, const std::string& symbol, int /*reserved*/) {
+  switch (result) {
+    case kOrderCheckNoSymbol: return kOrderCheckTextNoSymbol;
+    case kOrderCheckNoQuote: return StrFormat(kOrderCheckTextNoQuote, symbol.c_str());
+    case kOrderCheckNoSide: return kOrderCheckTextNoSide;
+    case kOrderCheckNoQuantity: return kOrderCheckTextNoQuantity;
+    case kOrderCheckNoPrice: return kOrderCheckTextNoPrice;
+    case kOrderCheckAboveLimit: return kOrderCheckTextAboveLimit;
+    case kOrderCheckBelowLimit: return kOrderCheckTextBelowLimit;
+    case kOrderCheckNoAccount: return kOrderCheckTextNoAccount;
+    case kOrderCheckNoLeg2: return kOrderCheckTextNoLeg2;
+    default: return StrFormat(kOrderCheckTextOther, result);
   }
 }

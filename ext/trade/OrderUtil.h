@@ -14,6 +14,9 @@ class COrderUtil {
   // The side an order takes for a click on a buy ('B') or sell ('S') quote field of a deal type, as the user's
   // trade settings say: as clicked, the other side, or none ('N'). Without settings, as clicked.
   static char GetTradeSetBS(int dealType, char clicked);
+  // The library's text for a result of COrder::IsValid that is not valid; symbol names the symbol where the
+  // text mentions one (an empty one is left out). reserved is unused.
+  static std::string OrderCheckErrorString(int result, const std::string& symbol, int reserved);
 
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.

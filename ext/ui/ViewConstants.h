@@ -1,13 +1,14 @@
 #pragma once
 // Messages of the trade views and their containers that the view library owns.
 
+#include "ext/trade/DealConstants.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // A titled view asks itself to run its query again (posted, no arguments).
 constexpr UINT WM_VIEW_REQUERY = WM_USER + 355;
-// The command message of trade views, containers and the main frame: wParam a negative code, lParam its argument.
-constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
+// WM_TRADE_VIEW_COMMAND, the command message of trade views, containers and the main frame, is the trade
+// library's (DealConstants.h): its order-entry bar hands its orders on with it.
 // WM_TRADE_VIEW_COMMAND code: add an array of orders to an order list (the array stays the sender's).
 constexpr WPARAM kTradeViewCmdAddOrders = static_cast<WPARAM>(-14);
 

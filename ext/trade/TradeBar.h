@@ -1,0 +1,94 @@
+#pragma once
+// CTradeBar: the trade library's order-entry bar, hosted across the top of the order-entry views, in the main
+// frame's trade view and in the trade panes. It holds one trade dialog (the form) for the market (deal type) it
+// is on and hands every order the user sends to its owner as WM_TRADE_VIEW_COMMAND with code -1 and the order,
+// so the owner decides how it is sent (the owner writes the broker's answer back into the order).
+
+#include <memory>
+#include <string>
+
+#include "ext/trade/DealConstants.h"
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Size.h"
+#include "platform/ui/Wnd.h"
+
+class CDealHelper;
+class CDealMgr;
+class COrder;
+class CTradeBarLayout;
+class CTradeDlg;
+class CXTPPropExchangeXMLNode;
+
+class CTradeBar : public CWnd {
+ public:
+  // The bar's own window id under its parent.
+  static constexpr UINT kTradeBarWndId = 7600;
+
+  // parent becomes the owner until SetOwner names another; dealType is the market the bar starts on.
+  explicit CTradeBar(CWnd* parent = nullptr, int dealType = kDealTypeStock);
+  ~CTradeBar() override;
+
+  // ---- set-up, before TradeBarCreate ----
+  // The deal manager and trade service the bar deals with. FALSE without a deal manager.
+  BOOL SetupMarketInfo(CDealMgr* deal, const std::string& tsid);
+  // The class that lays the form out (none: the library's own), and the service it is for.
+  void SetLayoutHandler(std::unique_ptr<CTradeBarLayout> handler, const std::string& tsid);
+  const CTradeBarLayout* GetLayoutHandler() const { return m_layout.get(); }
+  // The service's business mask (HV_SERVICE_* bits) the bar may trade in.
+  void SetSupportTrade(int mask) { m_supportMask = mask; }
+  int GetSupportTrade() const { return m_supportMask; }
+  // Who hosts the bar (kTradeBarOwner*).
+  void SetOwnerKind(int kind) { m_ownerKind = kind; }
+  int GetOwnerKind() const { return m_ownerKind; }
+  // Quotes on: a symbol typed without a price takes the symbol's last price.
+  void EnableQuote(BOOL enable) { m_quote = enable != FALSE; }
+  BOOL IsQuoteEnabled() const { return m_quote ? TRUE : FALSE; }
+  void EnableIndicator(BOOL enable) { m_indicator = enable != FALSE; }
+  BOOL IsIndicatorEnabled() const { return m_indicator ? TRUE : FALSE; }
+  // The market the bar is on (a deal type); before the window exists, the one it starts on.
+  void SetTrade(int dealType);
+  int GetTrade() const { return m_dealType; }
+  const std::string& GetTSID() const { return m_tsid; }
+
+  // Creates the bar's window and its trade dialog as a child of parent, at the top-left corner in the
+  // layout's size, shown. FALSE when either cannot be made.
+  BOOL TradeBarCreate(CWnd* parent);
+  // Moves the bar to another market. changed says the host switched to another group (the form starts
+  // empty); TRUE when the bar is on that market afterwards.
+  BOOL ChangeTrade(int dealType, BOOL changed);
+  // Moves the bar to another market of a service (an empty id keeps the bar's).
+  BOOL ChangeTrade(int dealType, const std::string& tsid);
+  // The size the bar needs: its minimum and its maximum.
+  CSize GetMinMaxSize() const;
+
+  // The window the bar hands its orders to: the one given, else its parent.
+  void SetOwner(CWnd* owner) { m_owner = owner != nullptr ? owner->GetSafeHwnd() : nullptr; }
+  HWND GetOwnerHwnd() const;
+
+  // The active trade dialog and its helper; null before the window exists.
+  CTradeDlg* GetActiveTradeDlgInterface();
+  CDealHelper* GetActiveTradeDlgDealHelper();
+
+  // Reads or writes the bar's settings (the market it is on) in the section it is given.
+  void DoPropExchange(CXTPPropExchangeXMLNode* px);
+
+  // Hands an order to the owner (WM_TRADE_VIEW_COMMAND, -1); the owner's result, 0 without an owner.
+  LRESULT HandOrder(COrder* order);
+
+ protected:
+  void OnSize(UINT type, int cx, int cy) override;
+  void OnPaint(CDC& dc) override;
+  void OnDestroy() override;
+
+ private:
+  std::unique_ptr<CTradeBarLayout> m_layout;
+  std::unique_ptr<CTradeDlg> m_dlg;
+  CDealMgr* m_deal = nullptr;
+  std::string m_tsid;
+  HWND m_owner = nullptr;
+  int m_dealType;
+  int m_supportMask = 0;
+  int m_ownerKind = 0;
+  bool m_quote = false;
+  bool m_indicator = false;
+};
