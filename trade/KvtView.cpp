@@ -7,7 +7,10 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/DealHelper.h"
 #include "ext/trade/KvtAppProp.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
 #include "ext/ui/ViewBase.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -16,6 +19,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
+#include "trade/ContainerTradeBar.h"
 #include "trade/KvtViewConstants.h"
 
 namespace {
@@ -25,6 +29,8 @@ constexpr int kFirstTab = 0;
 constexpr int kStockGroup = 0;
 constexpr int kFutOptGroup = 1;
 constexpr int kEmergingGroup = 11;
+// The order-list group, whose trade bar the bar's owner kind names apart.
+constexpr int kOrderListGroup = 12;
 
 void LogViewFailure(const char* action, const std::string& text) {
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "%s::%s() %s", kLogName, action, text.c_str());
@@ -68,6 +74,7 @@ int CKvtView::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CKvtView::OnDestroy() {
   SaveAndDestroyViews();
+  DestroyTradeBar();
   if (CMainFrame* frame = OwnerFrame(); frame != nullptr && frame->GetTradeGroupWindow() == this)
     frame->SetTradeGroupWindow(nullptr);
   CkvView::OnDestroy();
@@ -85,15 +92,67 @@ void CKvtView::OnPaint(CDC& dc) {
 }
 
 void CKvtView::OnInitialUpdate() {
-  // The trade view shows no page content: its tabs come with the group the frame chooses.
+  // The trade view shows no page content: its tabs come with the group the frame chooses, its trade bar with
+  // the active trade pane's layout.
+  if (!LayoutHasTradeBar(LayoutDocument())) {
+    DestroyTradeBar();
+  } else if (!m_tradeBar) {
+    BuildTradeBar();
+  }
   CRect client;
   GetClientRect(&client);
   RecalcLayout(client.Width(), client.Height());
 }
 
+void CKvtView::RecreateTradeBar() {
+  DestroyTradeBar();
+  if (LayoutHasTradeBar(LayoutDocument())) BuildTradeBar();
+  if (m_group < kTradeGroupNone) ApplyGroupToTradeBar(m_group);
+  CRect client;
+  GetClientRect(&client);
+  RecalcLayout(client.Width(), client.Height());
+}
+
+void CKvtView::BuildTradeBar() {
+  auto bar = std::make_unique<CTradeBar>(this);
+  if (!SetupContainerTradeBar(bar.get(), ActiveTSID(), this, TradeBarLayoutClass(LayoutDocument()),
+                              kTradeBarOwnerTradeView, TRUE)) {
+    LogViewFailure("BuildTradeBar", "no trade bar for " + ActiveTSID());
+    return;
+  }
+  // The main frame sends the orders the bar hands on.
+  if (CMainFrame* frame = OwnerFrame()) bar->SetOwner(frame);
+  bar->ShowWindow(SW_SHOW);
+  bar->Invalidate();
+  m_tradeBar = std::move(bar);
+}
+
+void CKvtView::DestroyTradeBar() { ::DestroyTradeBar(m_tradeBar); }
+
+void CKvtView::ApplyGroupToTradeBar(int index) {
+  if (!m_tradeBar || m_tradeBar->GetSafeHwnd() == nullptr) return;
+  const int kind = GroupTradeKind(index, m_lastDealKind);
+  if (kind == kNoTradeBarKind) {
+    m_tradeBar->EnableWindow(FALSE);
+    m_tradeBar->ShowWindow(SW_HIDE);
+  } else {
+    m_tradeBar->EnableWindow(TRUE);
+    m_tradeBar->ShowWindow(SW_SHOW);
+    m_tradeBar->SetOwnerKind(index == kOrderListGroup ? kTradeBarOwnerListGroup : kTradeBarOwnerTradeView);
+    const BOOL changed = m_group != kTradeGroupNone && m_group != index ? TRUE : FALSE;
+    m_tradeBar->ChangeTrade(kind, changed);
+  }
+  if (CDealHelper* helper = m_tradeBar->GetActiveTradeDlgDealHelper()) {
+    const std::string tsid = ActiveTSID();
+    const int state = CDealMgr::TradeConnState(tsid);
+    helper->EnableDeal(tsid, state == kTradeStateLoggedIn || state == kTradeStateOnline ? TRUE : FALSE, 0);
+  }
+}
+
 void CKvtView::RecalcLayout(int cx, int cy) {
-  // No trade bar yet: the tabs (or the single view) fill the view.
-  m_tabs.Place(CRect(0, 0, cx, cy));
+  // An enabled trade bar keeps its own height at the top; the tabs (or the single view) fill the rest.
+  const int top = PlaceTradeBar(m_tradeBar.get(), cx);
+  m_tabs.Place(CRect(0, top, cx, cy));
 }
 
 BOOL CKvtView::OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* result) {
@@ -147,7 +206,13 @@ BOOL CKvtView::SwitchGroup(int index) {
     LogViewFailure("SwitchGroup", StrFormat("no group %d", groupId));
     return FALSE;
   }
+  if (m_tradeBar) {
+    const int trade = m_tradeBar->GetTrade();
+    if (trade == kDealTypeFutures || trade == kDealTypeOption || trade == 3 || trade == kDealTypeFuturesCombo)
+      m_lastDealKind = trade;
+  }
   SaveAndDestroyViews();
+  ApplyGroupToTradeBar(index);
   m_group = index;
   m_groupId = groupId;
   // The layout document holds the views' saved states (those just saved too): the layout library's record of
@@ -286,10 +351,7 @@ BOOL CKvtView::GiveOrdersToActiveView(const std::vector<COrder*>& orders) {
   return TRUE;
 }
 
-CTradeBar* CKvtView::GetTradeBar() {
-  // The trade bar of the trade library is not part of this container yet.
-  return nullptr;
-}
+CTradeBar* CKvtView::GetTradeBar() { return m_tradeBar.get(); }
 
 BOOL CKvtView::ShowQueryView(int /*dealKind*/) {
   const TradeViewLocation query = GetViewLocation(kLocationQueryView);
@@ -300,18 +362,20 @@ BOOL CKvtView::ShowQueryView(int /*dealKind*/) {
 
 void CKvtView::SetPendingOrders(std::vector<std::unique_ptr<COrder>> orders) { m_pending = std::move(orders); }
 
-void CKvtView::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std::unique_ptr<COrder> /*order*/) {
-  // The order would go to the trade bar, which this container does not have yet: it is dropped.
+void CKvtView::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std::unique_ptr<COrder> order) {
   if (groupIndex != kTradeGroupNone) {
     const int trading = TradingGroupOf(groupIndex);
     if (trading != m_group) SwitchGroup(trading);
   }
   if (viewIndex != -1) SendMessage(WM_TRADEVIEW_SELECT_TAB, static_cast<WPARAM>(TradingGroupOf(groupIndex)), viewIndex);
+  // The order goes into the trade bar's form (the form copies it); it is the container's to delete either way.
+  if (order) PutOrderIntoTradeBar(m_tradeBar.get(), *order, ActiveTSID());
 }
 
-void CKvtView::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int /*flag*/) {
+void CKvtView::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag) {
   m_tabs.EnableDeal(tsid, loggedIn);
   if (!loggedIn) m_tabs.ClearCache();
+  TellTradeBarOfLogin(m_tradeBar.get(), tsid, loggedIn, flag);
 }
 
 std::string CKvtView::GetActiveTabTitle() {

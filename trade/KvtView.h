@@ -19,6 +19,7 @@
 #include "trade/KvtViewTabs.h"
 
 class CMainFrame;
+class CTradeBar;
 class CTradeGroupItem;
 class CViewBase;
 
@@ -40,6 +41,8 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   // ---- operations of the frame and the pane manager ----
   // Shows group index (0-12); FALSE for 13 and above or when the group cannot be loaded.
   BOOL SwitchGroup(int index) override;
+  // A fresh trade bar for the active trade pane's service, when its layout asks for one.
+  void RecreateTradeBar();
   // A first build of a group: its views states are read again and the initial tab selected.
   void InitGroup(int groupId);
   // The views' states to (loading FALSE) or from the layout document, of every tab or only the selected one.
@@ -98,8 +101,14 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   void RecalcLayout(int cx, int cy);
   void GivePendingOrders(CViewBase* view);
   void SelectTabAndActivate(int tab);
+  void BuildTradeBar();
+  void DestroyTradeBar();
+  // The bar follows the group shown: its market, its owner kind, or hidden for a group without one.
+  void ApplyGroupToTradeBar(int index);
 
   CKvtViewTabs m_tabs{this, this, "CKvtView"};
+  std::unique_ptr<CTradeBar> m_tradeBar;
+  int m_lastDealKind = 99;
   std::vector<std::unique_ptr<COrder>> m_pending;
   int m_openingLocation = 0;
   int m_group = kTradeGroupNone;

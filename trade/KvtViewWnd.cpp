@@ -10,6 +10,8 @@
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/LayoutBuilder.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
 #include "ext/ui/ViewBase.h"
 #include "ext/ui/ViewConstants.h"
 #include "frame/MainFrame.h"
@@ -17,6 +19,7 @@
 #include "frame/TradeWorkspaceIds.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Messages.h"
+#include "trade/ContainerTradeBar.h"
 #include "trade/KvtViewConstants.h"
 
 namespace {
@@ -58,6 +61,7 @@ int CKvtViewWnd::OnCreate(LPCREATESTRUCT createStruct) {
 
 void CKvtViewWnd::OnDestroy() {
   SaveAndDestroyViews();
+  DestroyTradeBar(m_tradeBar);
   if (CStockMgr2* stocks = StockMgr()) stocks->RemoveNotifyWnd(GetSafeHwnd());
   CWnd::OnDestroy();
 }
@@ -70,6 +74,7 @@ void CKvtViewWnd::OnSize(UINT type, int cx, int cy) {
 void CKvtViewWnd::RecalcLayout() {
   CRect client;
   GetClientRect(&client);
+  client.top = PlaceTradeBar(m_tradeBar.get(), client.Width());
   m_tabs.Place(client);
 }
 
@@ -141,6 +146,7 @@ void CKvtViewWnd::LoadViewSet(int id) {
   m_viewSet = id;
   if (set == nullptr || !set->group) return;
   SaveAndDestroyViews();
+  ApplySetTradeBar(*set);
   m_group = set->group->id - kTradeGroupIdBase;
   m_tabs.LoadGroup(*set->group, FALSE);
   ExchangeViewStates(TRUE, TRUE);
@@ -150,6 +156,22 @@ void CKvtViewWnd::LoadViewSet(int id) {
   NotifyTradeLogin(tsid, state == kTradeStateLoggedIn || state == kTradeStateOnline ? TRUE : FALSE, 0);
   const int count = m_tabs.GetTabCount();
   SelectTabAndActivate(m_initialTab >= 0 && m_initialTab < count ? m_initialTab : kFirstSetTab);
+}
+
+void CKvtViewWnd::ApplySetTradeBar(const CTradeViewSetItem& set) {
+  if (!set.tradeBar) {
+    DestroyTradeBar(m_tradeBar);
+    return;
+  }
+  if (m_tradeBar) return;
+  auto bar = std::make_unique<CTradeBar>(this);
+  if (!SetupContainerTradeBar(bar.get(), ActiveTSID(), this, set.tradeBarLayout, kTradeBarOwnerTradeView, TRUE)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewWnd: no trade bar for view set %d", set.id);
+    return;
+  }
+  bar->ShowWindow(SW_SHOW);
+  bar->Invalidate();
+  m_tradeBar = std::move(bar);
 }
 
 void CKvtViewWnd::ExchangeViewStates(BOOL loading, BOOL all) {
@@ -172,9 +194,10 @@ void CKvtViewWnd::SaveAndDestroyViews() {
   m_tabs.DestroyViews();
 }
 
-void CKvtViewWnd::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int /*flag*/) {
+void CKvtViewWnd::NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag) {
   m_tabs.EnableDeal(tsid, loggedIn);
   if (!loggedIn) m_tabs.ClearCache();
+  TellTradeBarOfLogin(m_tradeBar.get(), tsid, loggedIn, flag);
 }
 
 void CKvtViewWnd::ActivateSelectedView() {
@@ -197,10 +220,7 @@ void CKvtViewWnd::SelectTabAndActivate(int tab) {
 
 // ---- what the views ask ----
 
-CTradeBar* CKvtViewWnd::GetTradeBar() {
-  // The trade bar of the trade library is not part of this container yet.
-  return nullptr;
-}
+CTradeBar* CKvtViewWnd::GetTradeBar() { return m_tradeBar.get(); }
 
 BOOL CKvtViewWnd::ShowQueryView(int dealKind) {
   const TradeViewLocation own = GetViewLocation(kLocationQueryView);
@@ -226,14 +246,17 @@ BOOL CKvtViewWnd::SendToLocatedView(int kind, LPARAM lParam) {
   return TRUE;
 }
 
-void CKvtViewWnd::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std::unique_ptr<COrder> /*order*/) {
-  // The order would go to the trade bar, which this window does not have yet: it is dropped.
-  if (m_tabs.Tab().GetSafeHwnd() == nullptr || groupIndex == kTradeGroupNone) return;
-  const int set = ViewSetOfGroup(groupIndex);
-  m_initialTab = viewIndex;
-  if (set == m_viewSet) {
-    SelectTabAndActivate(viewIndex);
-  } else {
-    LoadViewSet(set);
+void CKvtViewWnd::ShorEvoruGroup(int groupIndex, int viewIndex, int /*subTab*/, std::unique_ptr<COrder> order) {
+  if (m_tabs.Tab().GetSafeHwnd() == nullptr) return;
+  if (groupIndex != kTradeGroupNone) {
+    const int set = ViewSetOfGroup(groupIndex);
+    m_initialTab = viewIndex;
+    if (set == m_viewSet) {
+      SelectTabAndActivate(viewIndex);
+    } else {
+      LoadViewSet(set);
+    }
   }
+  // The order goes into the trade bar's form (the form copies it); it is the window's to delete either way.
+  if (order) PutOrderIntoTradeBar(m_tradeBar.get(), *order, ActiveTSID());
 }

@@ -13,6 +13,7 @@
 #include "trade/KvtContainerFace.h"
 #include "trade/KvtViewTabs.h"
 
+class CTradeBar;
 class CTradeGroupItem;
 class CTradeViewSetItem;
 
@@ -66,8 +67,11 @@ class CKvtViewWnd : public CWnd, public CKvtContainerFace {
   void SelectTabAndActivate(int tab);
   void RecalcLayout();
   LRESULT OnTradeViewCommand(WPARAM code, LPARAM lParam);
+  // The set's trade bar: made when it asks for one and there is none, gone when it asks for none.
+  void ApplySetTradeBar(const CTradeViewSetItem& set);
 
   CKvtViewTabs m_tabs{this, this, nullptr};
+  std::unique_ptr<CTradeBar> m_tradeBar;
   int m_viewSet = -1;
   int m_initialTab = -1;
   int m_group = kTradeGroupNone;

@@ -13,15 +13,19 @@
 #include "config/TradeLayoutMgr.h"
 #include "ext/base/KvtCacheItem.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarLayout.h"
+#include "ext/trade/TradeDlg.h"
 #include "ext/ui/ViewConstants.h"
 #include "platform/core/Object.h"
 #include "trade/KvtViewConstants.h"
 #include "trade/tests/KeepingTradeView.h"
+#include "trade/tests/OneTradeService.h"
 
 namespace {
 
 const char* const kViewSets = R"(<YVConfig>
-  <TradeViewSet ID='1' TradeBar='0'>
+  <TradeViewSet ID='1' TradeBar='1' TradeBarLayout='CTradeBarLayout'>
     <GroupDoc ID='500' ViewCount='3' QueryView='500,1' OrderBucket='501,1'>
       <View-0 Class='CKeepingTradeView' Description='下單'/>
       <View-1 Class='CKeepingTradeView' Description='委託'/>
@@ -130,6 +134,31 @@ TEST_F(KvtViewWndTest, ALogoutEmptiesTheCacheAndALoginLoadsTheSetAgain) {
   wnd_.SendMessage(WM_KVS_NOTIFY, kKvsNotifyTradeLogin, reinterpret_cast<LPARAM>(&change));
   EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 1) << "reloaded on its initial tab";
   EXPECT_NE(Kept(1), nullptr);
+}
+
+TEST_F(KvtViewWndTest, ASetThatAsksForATradeBarHasOneAndAnOrderGoesIntoItsForm) {
+  OneTradeService service;
+  ASSERT_TRUE(service.Start("VESKA", 1 | 2));
+  REGISTER_RUNTIME_CLASS(CTradeBarLayout);
+  wnd_.LoadViewSet(1);
+  CTradeBar* bar = wnd_.GetTradeBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NE(bar->GetLayoutHandler(), nullptr);
+  CRect barRect, tabRect;
+  bar->GetWindowRect(&barRect);
+  wnd_.GetMainTab()->GetWindowRect(&tabRect);
+  EXPECT_EQ(tabRect.top, barRect.bottom) << "the tabs start below the bar";
+
+  auto order = std::make_unique<COrder>();
+  order->symbolId = "2330.TW";
+  order->quantity = 3;
+  wnd_.ShorEvoruGroup(0, 1, -1, std::move(order));
+  ASSERT_NE(bar->GetActiveTradeDlgInterface(), nullptr);
+  EXPECT_EQ(bar->GetActiveTradeDlgInterface()->GetCurrentOrder()->symbolId, "2330.TW");
+  EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 1);
+
+  wnd_.LoadViewSet(2);
+  EXPECT_EQ(wnd_.GetTradeBar(), nullptr) << "set 2 asks for none";
 }
 
 }  // namespace

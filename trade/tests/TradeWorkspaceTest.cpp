@@ -9,6 +9,9 @@
 
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeBarLayout.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -26,7 +29,8 @@ namespace {
 constexpr const char* kFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
 constexpr const char* kTSID = "VESKA";
 
-const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500'>
+const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout'>
+  <TradeBar/>
   <GroupDoc ID='500' type='1' ViewCount='3' QueryView='500,2' OrderView='500,0'>
     <View-0 Class='CKeepingTradeView' Description='下單'/>
     <View-1 Class='CKeepingTradeView' Description='委託'/>
@@ -37,6 +41,10 @@ const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500'>
     <View-1 Class='CKeepingTradeView' Description='期貨委託'/>
     <View-2 Class='CKeepingTradeView' Description='期貨成交'/>
   </GroupDoc>
+  <GroupDoc ID='502' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='503' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='508' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='512' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
 </GroupDocs></YVConfig>)";
 
 class TradeWorkspaceTest : public ::testing::Test {
@@ -44,8 +52,9 @@ class TradeWorkspaceTest : public ::testing::Test {
   void SetUp() override {
     REGISTER_RUNTIME_CLASS(CKvtView);
     REGISTER_RUNTIME_CLASS(CKeepingTradeView);
-    ASSERT_TRUE(service_.Start(kTSID, 1 | 2));
-    ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2, kTSID, kLayout));
+    REGISTER_RUNTIME_CLASS(CTradeBarLayout);
+    ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
+    ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
     services.appInitDone = [] { return false; };
@@ -134,6 +143,49 @@ TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroup
   send(6, 0, "LOST");  // the layout has no group 6: the order is dropped (deleted by the frame)
   EXPECT_EQ(Place(), std::make_pair(1, 2));
   EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"F1"}));
+}
+
+TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHaveNone) {
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  ASSERT_NE(TradeView(), nullptr);
+  CTradeBar* bar = TradeView()->GetTradeBar();
+  ASSERT_NE(bar, nullptr) << "the layout has a TradeBar section";
+  ASSERT_NE(bar->GetLayoutHandler(), nullptr) << "laid out by the class the layout names";
+  EXPECT_EQ(bar->GetOwnerHwnd(), frame_->GetSafeHwnd()) << "the frame sends its orders";
+  struct Row {
+    int group;
+    bool shown;
+    int ownerKind;
+    int trade;
+  };
+  const Row rows[] = {
+      {2, false, 0, 0},
+      {1, true, kTradeBarOwnerTradeView, kDealTypeFutures},
+      {3, false, 0, 0},
+      {12, true, kTradeBarOwnerListGroup, kDealTypeStock},
+      {8, false, 0, 0},
+      {0, true, kTradeBarOwnerTradeView, kDealTypeStock},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(TradeView()->SwitchGroup(row.group)) << row.group;
+    SpinFor(20);
+    EXPECT_EQ(bar->IsWindowVisible() != FALSE, row.shown) << row.group;
+    EXPECT_EQ(bar->IsWindowEnabled() != FALSE, row.shown) << row.group;
+    if (!row.shown) continue;
+    EXPECT_EQ(bar->GetOwnerKind(), row.ownerKind) << row.group;
+    EXPECT_EQ(bar->GetTrade(), row.trade) << row.group;
+    CRect barRect, tabRect;
+    bar->GetWindowRect(&barRect);
+    TradeView()->GetMainTab()->GetWindowRect(&tabRect);
+    EXPECT_EQ(tabRect.top, barRect.bottom) << "the tabs start below the bar";
+  }
+  // The futures group comes back on the futures market the bar was last on.
+  ASSERT_TRUE(TradeView()->SwitchGroup(1));
+  ASSERT_TRUE(bar->ChangeTrade(kDealTypeOption, FALSE));
+  ASSERT_TRUE(TradeView()->SwitchGroup(0));
+  EXPECT_EQ(bar->GetTrade(), kDealTypeStock);
+  ASSERT_TRUE(TradeView()->SwitchGroup(1));
+  EXPECT_EQ(bar->GetTrade(), kDealTypeOption);
 }
 
 }  // namespace
