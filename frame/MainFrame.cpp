@@ -883,6 +883,7 @@ std::string CMainFrame::GetWindowTitle() const {
   parts.workspaceKey = curWorkspace_;
   parts.tabKind = GetTabKind(curWorkspace_);
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
+  if (tradeGroupWindow_ != nullptr) parts.tradeViewCaption = tradeGroupWindow_->GetActiveTabTitle();
   parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
 }

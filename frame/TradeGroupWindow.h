@@ -3,6 +3,7 @@
 // trade views that the trade library makes by run-time class and registers with its frame when its window is
 // made. The frame sits below the trade library, so it knows the window only through this interface.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -26,6 +27,8 @@ class ITradeGroupWindow {
   virtual int GetSelectedTab() = 0;
   virtual BOOL SelectTab(int tab) = 0;
   virtual HWND GetActiveViewWnd() = 0;
+  // The caption the frame's title shows for the trade workspace: the selected tab's.
+  virtual std::string GetActiveTabTitle() = 0;
 
   // Set around a selection the frame runs for a command, so the views know the user did not ask for it.
   virtual void SetBusy(BOOL busy) = 0;
@@ -38,4 +41,11 @@ class ITradeGroupWindow {
 
   // The trade workspace was entered or left: the trade bar is told.
   virtual void OnWorkspaceChanged() = 0;
+
+  // A trade login or logout of a service: the views, their shared cache and the trade bar are told.
+  virtual void NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag) = 0;
+  // The views' states to (loading FALSE) or from the trade layout document, of every tab or the selected one.
+  virtual void ExchangeViewStates(BOOL loading, BOOL all) = 0;
+  // A fresh trade bar for the active trade pane's service, as its layout asks (after the pane changed).
+  virtual void RecreateTradeBar() = 0;
 };

@@ -42,15 +42,15 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   // Shows group index (0-12); FALSE for 13 and above or when the group cannot be loaded.
   BOOL SwitchGroup(int index) override;
   // A fresh trade bar for the active trade pane's service, when its layout asks for one.
-  void RecreateTradeBar();
+  void RecreateTradeBar() override;
   // A first build of a group: its views states are read again and the initial tab selected.
   void InitGroup(int groupId);
   // The views' states to (loading FALSE) or from the layout document, of every tab or only the selected one.
-  void ExchangeViewStates(BOOL loading, BOOL all);
+  void ExchangeViewStates(BOOL loading, BOOL all) override;
   // Tells every view (and the cache) of a trade login or logout of a service.
-  void NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag);
+  void NotifyTradeLogin(const std::string& tsid, BOOL loggedIn, int flag) override;
   // The caption the main frame shows for the trade workspace: the selected tab's.
-  std::string GetActiveTabTitle();
+  std::string GetActiveTabTitle() override;
   void SetInitialTab(int tab) { m_initialTab = tab; }
   void SetOpeningLocation(int flag) { m_openingLocation = flag; }
   int GetCurrentGroupId() const { return m_groupId; }

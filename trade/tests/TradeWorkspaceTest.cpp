@@ -95,6 +95,7 @@ TEST_F(TradeWorkspaceTest, TheTradeTabShowsTheTradeViewOnTheLayoutsFirstGroup) {
   EXPECT_EQ(Place(), std::make_pair(0, 0));
   EXPECT_TRUE(TradeView()->IsTradeWorkspace());
   EXPECT_NE(TradeView()->GetActiveViewWnd(), nullptr);
+  EXPECT_NE(frame_->GetWindowTitle().find("[下單]"), std::string::npos) << "the title names the tab shown";
 
   // Back to a page workspace and again: the same view, still on its group.
   frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + 0, 0);
