@@ -97,6 +97,7 @@
 #include "tick/TickModeData.h"
 #include "trade/KvtView.h"
 #include "trade/TradeSymbolHelper.h"
+#include "trade/views/VierEvoru.h"
 #include "news/NewsModeData.h"
 #include "ta/kchart/MultiChartModeData.h"
 #include "web/UserPaneModeData.h"
@@ -562,6 +563,8 @@ void CkvApp::InstallModelHooks() {
   CTickPaneWnd::Register();
   // The K-chart pane takes mode 10's row from the placeholder pane.
   CKChartPaneWnd::Register();
+  // The order-entry views, which the trade layouts name by class, and the trade bar's layout handler.
+  RegisterOrderEntryViews();
   // The modes' settings sheets: the tick pane's command 6115 runs the tick sheet; the sheets read the frame
   // manager's trade-bar state and whether system pages may be edited.
   CTickPaneWnd::SetSettingsSheetFactory(&CModePS_Tick::Make);

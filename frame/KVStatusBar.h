@@ -113,6 +113,8 @@ class CKVStatusBar : public CStatusBar {
   // before the login indicator, once the frame's trade panes exist; FALSE when the group cannot be created
   // (a button that cannot be created only leaves its pane empty).
   BOOL AddTradePanes(CTradePaneManager* manager);
+  // The frame's manager goes: the trade-pane buttons no longer reach it.
+  void DetachTradePanes();
   CRIZavirPane* GetTradeButtons() const { return m_tradeGroup.get(); }
   CKVIconButton* GetTradeBookButton() const { return m_tradeBook.get(); }
   CKVIconButton* GetActReportButton() const { return m_actReport.get(); }

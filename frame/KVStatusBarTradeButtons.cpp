@@ -32,8 +32,22 @@ std::unique_ptr<CKVIconButton> AddButtonPane(CKVStatusBar& bar, UINT pane, int b
 }  // namespace
 
 BOOL CKVStatusBar::AddTradePanes(CTradePaneManager* manager) {
-  if (m_tradeGroup) return TRUE;  // once per bar
+  if (m_tradeGroup && m_tradePanes == manager) return TRUE;  // once per manager
   m_tradePanes = manager;
+  if (m_tradeGroup) {
+    // The frame made its panes anew: a group of buttons for the new manager takes the old one's place.
+    auto group = std::make_unique<CRIZavirPane>(manager);
+    if (!group->Create(this, kPaneTradeButtons, [this](UINT id) { return Text(id); })) {
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVStatusBar::AddTradePanes() trade-pane buttons not created");
+      return FALSE;
+    }
+    const int index = CommandToIndex(kPaneTradeButtons);
+    SetPaneControl(index, group.get());
+    SetPaneWidth(index, m_tradePanesShown ? group->GetEnabledWidth() : 0);
+    m_tradeGroup->DestroyWindow();
+    m_tradeGroup = std::move(group);
+    return TRUE;
+  }
   const int login = CommandToIndex(kPaneLogin);
   if (login < 0) return FALSE;
   m_tradeBook = AddButtonPane(*this, kPaneTradeBook, login, kTradeBookWidthText, Text(kPaneTradeBook),
@@ -52,6 +66,11 @@ BOOL CKVStatusBar::AddTradePanes(CTradePaneManager* manager) {
   m_actReport = AddButtonPane(*this, kPaneActReport, CommandToIndex(kPaneLogin), kActReportWidthText,
                               Text(kPaneActReport), Text(kPaneActReport));
   return TRUE;
+}
+
+void CKVStatusBar::DetachTradePanes() {
+  m_tradePanes = nullptr;
+  if (m_tradeGroup) m_tradeGroup->SetManager(nullptr);
 }
 
 BOOL CKVStatusBar::OnCommand(WPARAM wParam, LPARAM lParam) {

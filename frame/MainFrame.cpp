@@ -17,6 +17,8 @@
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "frame/AppExistDlg.h"
 #include "frame/AcceleratorTables.h"
 #include "data/DataConstants.h"
@@ -29,6 +31,8 @@
 #include "frame/FrameServiceIds.h"
 #include "frame/FrameTitle.h"
 #include "frame/KVToolBar.h"
+#include "frame/TradePaneManager.h"
+#include "frame/TradeReportDlg.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
@@ -221,6 +225,9 @@ BOOL CMainFrame::SetupCommandBars() {
   paneManager_->SetStringLoader([this](UINT id) { return LoadText(id); });
   paneManager_->InstallHelpPane(this, IDS_ZR_HELP_PANE_TITLE);
   paneManager_->EnableDocking(CBRS_ALIGN_ANY);
+  // The trade panes, once the trade library runs (it starts before the first frame).
+  if (DealMgr() != nullptr && !CreateTradePanes())
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::SetupCommandBars() trade panes fail");
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
   // The layout store keeps bar ids, never bars: the custom bars are made again when the user changes them.
@@ -668,6 +675,7 @@ void CMainFrame::RecalcLayout() {
     bar->MoveWindow(right, top, width, bottom - top);
   }
   CRect rest(left, top, std::max(left, right), bottom);
+  if (tradePanes_) rest = tradePanes_->Layout(rest);
   if (paneManager_) rest = paneManager_->Layout(rest);
   if (mdiClient_) mdiClient_->MoveWindow(rest);
 }
@@ -785,6 +793,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (refocus) box->SelectAll();
     return TRUE;
   }
+  if (OnTradeCommand(id)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;
   // What the frame does not run goes down the command road: the active document's own commands (save, save
@@ -842,6 +851,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeMsgNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
       return OnTradeBarState(wParam);
+    case WM_TRADE_VIEW_COMMAND:
+      return OnTradeViewRequest(wParam, lParam);
     case WM_MAINFRAME_ACTION:
       return OnMainFrameAction(wParam, lParam);
     case WM_OPEN_EXTERNAL_LINK:
@@ -1059,7 +1070,9 @@ void CMainFrame::SaveWorkspacePages() {
 void CMainFrame::ApplyMenuVisibilityRules(CMenu& bar) {
   const MainFrameServices& services = Services();
   MenuVisibilityInputs in;
-  const std::string title = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
+  const std::string title = tradePanes_                ? tradePanes_->GetCurrentPaneTSID()
+                            : services.tradePaneTitle ? services.tradePaneTitle(this)
+                                                      : std::string();
   in.tradeMenuSwitch = services.tradeMenuSwitch && services.tradeMenuSwitch(title) ? TRUE : FALSE;
   in.fillsReportEnabled = IsModuleEnabled(kModuleFillsReport);
   in.fillsReportPath = {LoadText(IDS_FILLS_REPORT_MENU_PATH_1), LoadText(IDS_FILLS_REPORT_MENU_PATH_2)};
@@ -1188,6 +1201,7 @@ void CMainFrame::OnDestroy() {
   childFrames_.clear();
   workspaceChildren_.clear();
   if (mdiClient_) mdiClient_->DestroyWindow();
+  DestroyTradePanes();
   if (statusBar_) statusBar_->DestroyWindow();
   if (paneManager_) {
     paneManager_->DestroyAll();

@@ -41,6 +41,8 @@
 #include "platform/ui/Wnd.h"
 
 class CChildFrame;
+class CTradePaneManager;
+class CTradeReportDlg;
 class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
@@ -348,6 +350,19 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // else the tip part of the command's string (after its line break; the whole string without one).
   std::string GetCommandTip(UINT id) const;
   BOOL IsStatusBarShown() const { return statusBarShown_ ? TRUE : FALSE; }
+  // ---- trading ----
+  // (Re)creates the trade-pane manager with its panes (pane 6600 activated, the report pane's window made) and the
+  // floating trade report window, and hands the manager to the status bar. FALSE without a trade library.
+  BOOL CreateTradePanes();
+  CTradePaneManager* GetTradePaneManager() const { return tradePanes_.get(); }
+  CTradeReportDlg* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
+  BOOL IsTradeReportFloating() const { return tradeReportFloats_ ? TRUE : FALSE; }
+  // The trade-bar settings of the frame's registry section: type 0 "OrderBarProp", 1 "ReportBarProp", 2
+  // "ReportBarTradeModeProp"; visible is left as it is when the value is absent; other types do nothing.
+  void LoadTradeBarProp(int type, int* visible, int* direction);
+  void SaveTradeBarProp(int type, int visible, int direction);
+  // The requests of the trade library and the trade views (WM_TRADE_VIEW_COMMAND with a negative code).
+  LRESULT OnTradeViewRequest(WPARAM code, LPARAM payload);
   // The docking-pane manager (the help pane 6704) and its panes; null / FALSE without the manager or pane.
   CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }
   CDockingPane* FindDockingPane(int id) const;
@@ -536,6 +551,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void ReopenLastPages();
   BOOL ResolveDocumentLink(const std::string& text, std::string& link) const;
   bool UpdateFrameCommand(CCmdUI& cmdUI) const;
+  BOOL OnTradeCommand(UINT id);
+  bool UpdateTradeCommand(CCmdUI& cmdUI) const;
+  void DestroyTradePanes();
   void RunMenuLink(UINT id, int registry);
   void RunSymbolMenuItem(UINT id);
   void OpenUrlItem(int number, const std::string& symbol, int flags);
@@ -610,6 +628,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CWorkspaceValueStore workspaceValues_;
   std::unique_ptr<CZRPaneManager> paneManager_;
   ITradeGroupWindow* tradeGroupWindow_ = nullptr;
+  std::unique_ptr<CTradePaneManager> tradePanes_;
+  std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
+  bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
   int tradeBarState_ = 0;
   // The keyboard accelerators of this frame: table 15, or 16 for keyboard type 1.

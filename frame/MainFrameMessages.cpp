@@ -20,6 +20,9 @@
 #include "frame/MainFrame.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
+#include "frame/TradePaneManager.h"
+#include "frame/TradeReportDlg.h"
+#include "ext/trade/DealMgr.h"
 #include "pages/document/kvView.h"
 #include "pages/modules/ChildFrame.h"
 #include "frame/MainFrameIds.h"
@@ -465,6 +468,7 @@ BOOL CMainFrame::OnFrameCommand(UINT id, LPARAM lParam) {
 
 bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   const UINT id = cmdUI.m_nID;
+  if (UpdateTradeCommand(cmdUI)) return true;
   if (id == kStatusBarId) {
     cmdUI.SetCheck(statusBarShown_ ? 1 : 0);
     return false;  // enabled by the gate
@@ -667,6 +671,13 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
     int loggedIn = 0;
     std::memcpy(&loggedIn, record, sizeof(loggedIn));
     if (services.tradeLoginChanged) services.tradeLoginChanged(this, loggedIn != 0 ? kLoginStateLoggedIn : 0);
+    // The active service's pane follows the login: its order-entry bar deals while the service is logged in.
+    if (tradePanes_ && DealMgr() != nullptr) {
+      const std::string tsid = DealMgr()->GetActServiceTSID();
+      tradePanes_->OnTradeLoginChange(tsid, loggedIn != 0 ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0);
+      if (tradeReportDlg_) tradeReportDlg_->Init(tsid, CDealMgr::TradeConnState(tsid));
+      tradePanes_->CreateReportPaneContent();
+    }
   }
   return 0;
 }

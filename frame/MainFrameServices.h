@@ -113,9 +113,17 @@ struct MainFrameServices {
   std::function<long long()> serverTime;
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
   std::function<std::string(const CMainFrame* frame)> tradePaneTitle;
-  // The trade layout document of the frame's active trade pane (the trade-pane manager keeps one per pane);
-  // null when there is none: the trade workspace then finds no group documents.
+  // The trade layout document the frame's trade workspace reads; empty: the current trade pane's (the trade-pane
+  // manager keeps one per pane). Null: the trade workspace finds no group documents.
   std::function<CKvtAppProp*(const CMainFrame* frame)> tradeLayoutDocument;
+  // The frame's trade view (the trade workspace's group window) as the trade panes need it: whether the frame
+  // has one; a switch to a group index (the view's initial update, SwitchGroup and current group); the trade
+  // login notice (logged in: NotifyTradeLogin, then the views' states loaded; logged out: the states stored first).
+  std::function<bool(CMainFrame* frame)> hasTradeView;
+  std::function<void(CMainFrame* frame, int groupIndex)> tradeViewSwitchGroup;
+  std::function<void(CMainFrame* frame, const std::string& tsid, BOOL loggedIn, int flag)> tradeViewLogin;
+  // The frame's trade command ("Q:..." after a send, "F:..." with a bar's state) to the trade view.
+  std::function<void(CMainFrame* frame, const std::string& command)> execTradeCommand;
   // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
   std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
   // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame

@@ -16,6 +16,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/TradeCommand.h"
 #include "frame/TradeGroupWindow.h"
+#include "frame/TradePaneManager.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "pages/modules/ChildFrame.h"
 
@@ -56,7 +57,9 @@ BOOL ActivateTradeService(const std::string& tsid) {
 
 CKvtAppProp* CMainFrame::GetTradeLayoutDocument() const {
   const MainFrameServices& services = GetMainFrameServices();
-  return services.tradeLayoutDocument ? services.tradeLayoutDocument(this) : nullptr;
+  if (services.tradeLayoutDocument) return services.tradeLayoutDocument(this);
+  // The current trade pane's document: the trade service the frame deals with.
+  return tradePanes_ ? tradePanes_->GetLayoutDocument(tradePanes_->GetCurrentPaneTSID()) : nullptr;
 }
 
 std::string CMainFrame::GetWorkspaceViewClass(int key) const {

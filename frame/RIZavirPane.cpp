@@ -32,7 +32,7 @@ BOOL CRIZavirPane::Create(CWnd* bar, UINT id, const std::function<std::string(UI
   m_toggleWidth = TextWidth(kTradeToggleWidthText);
   m_chooserWidth = TextWidth(kTradeChooserWidthText);
   const int orderPanes = m_manager != nullptr ? m_manager->CountPanes(CTradePaneManager::kKindOrder) +
-                                                    m_manager->CountPanes(CTradePaneManager::kKindStrategy)
+                                                    m_manager->CountPanes(CTradePaneManager::kKindWebPage)
                                               : 0;
   const int reportPanes = m_manager != nullptr ? m_manager->CountPanes(CTradePaneManager::kKindReport) : 0;
   if (orderPanes > 1) {

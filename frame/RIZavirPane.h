@@ -21,6 +21,8 @@ class CRIZavirPane : public CWnd {
   // created. Texts come from loadString.
   BOOL Create(CWnd* bar, UINT id, const std::function<std::string(UINT)>& loadString);
   CTradePaneManager* GetManager() const { return m_manager; }
+  // The frame's manager went (null) before the group: the buttons stay and act on nothing.
+  void SetManager(CTradePaneManager* manager) { m_manager = manager; }
   // The buttons (null when not created).
   CCoolBtn* GetChooser() const { return m_chooser.get(); }
   CKVIconButton* GetToggle() const { return m_toggle.get(); }

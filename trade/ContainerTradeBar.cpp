@@ -15,8 +15,8 @@
 #include "platform/ui/Wnd.h"
 
 namespace {
-constexpr const char* kLayoutHandlerName = "ClassBarLayoutHandler";
-constexpr const char* kTradeBarSection = "TradeBar";
+constexpr const char* kContainerBarLayoutName = "ClassBarLayoutHandler";
+constexpr const char* kContainerBarSection = "TradeBar";
 
 // The trade-bar layout of a class name; none when the name is no registered trade-bar layout.
 std::unique_ptr<CTradeBarLayout> LayoutHandlerOf(const std::string& name) {
@@ -33,7 +33,7 @@ std::string TradeBarLayoutClass(const CKvtAppProp* layout) {
   std::string name;
   if (!groups) return name;
   groups->SetLoading(TRUE);
-  PX_String(groups.get(), kLayoutHandlerName, name);
+  PX_String(groups.get(), kContainerBarLayoutName, name);
   return name;
 }
 
@@ -41,7 +41,7 @@ BOOL LayoutHasTradeBar(const CKvtAppProp* layout) {
   std::unique_ptr<CXTPPropExchangeXMLNode> groups = layout != nullptr ? layout->GetGroupDocs() : nullptr;
   if (!groups) return FALSE;
   groups->SetLoading(TRUE);
-  std::unique_ptr<CXTPPropExchangeXMLNode> bar = groups->GetSection(kTradeBarSection);
+  std::unique_ptr<CXTPPropExchangeXMLNode> bar = groups->GetSection(kContainerBarSection);
   return bar && bar->OnBeforeExchange() ? TRUE : FALSE;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/SysColor.h"
 #include "trade/ContainerTradeBar.h"
 #include "trade/KvtViewConstants.h"
+#include "trade/views/VierEvoru.h"
 
 namespace {
 
@@ -288,6 +289,7 @@ void CKvtView::ActivateSelectedView() {
   if (view != nullptr && view->GetSafeHwnd() != nullptr) {
     view->SendMessage(WM_INITIALUPDATE, 0, 0);
     GivePendingOrders(view);
+    if (std::unique_ptr<COrder> order = std::move(m_pendingEntry)) HandOrderToView(view, *order);
     view->Invalidate();
   }
   if (CMainFrame* frame = OwnerFrame()) {
@@ -333,9 +335,25 @@ BOOL CKvtView::SelectTab(int tab) {
   return TRUE;
 }
 
+void CKvtView::HandOrderToView(CViewBase* view, COrder& order) {
+  if (auto* entry = dynamic_cast<CVierEvoru*>(view)) {
+    entry->TakeOrderToTradeBar(&order);
+  } else {
+    view->SetOrder({&order});
+  }
+}
+
 BOOL CKvtView::GiveOrderToActiveView(const COrder& order) {
+  if (GetSafeHwnd() == nullptr) return FALSE;
   COrder copy = order;
-  return GiveOrdersToActiveView({&copy});
+  if (auto* view = dynamic_cast<CViewBase*>(CWnd::FromHandle(GetActiveViewWnd()))) {
+    HandOrderToView(view, copy);
+    return TRUE;
+  }
+  // A group just switched to makes its view at the activation it posted: the order waits for that view.
+  if (GetActiveViewWnd() != nullptr || GetSelectedTab() < 0) return FALSE;
+  m_pendingEntry = std::make_unique<COrder>(order);
+  return TRUE;
 }
 
 BOOL CKvtView::GiveOrdersToActiveView(const std::vector<COrder*>& orders) {

@@ -100,6 +100,8 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   void SaveAndDestroyViews();
   void RecalcLayout(int cx, int cy);
   void GivePendingOrders(CViewBase* view);
+  // An order for a view: an order-entry view takes it into its trade bar's form, any other view as set-order.
+  static void HandOrderToView(CViewBase* view, COrder& order);
   void SelectTabAndActivate(int tab);
   void BuildTradeBar();
   void DestroyTradeBar();
@@ -110,6 +112,8 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   std::unique_ptr<CTradeBar> m_tradeBar;
   int m_lastDealKind = 99;
   std::vector<std::unique_ptr<COrder>> m_pending;
+  // An order the frame handed to a view not made yet (the group was just switched to).
+  std::unique_ptr<COrder> m_pendingEntry;
   int m_openingLocation = 0;
   int m_group = kTradeGroupNone;
   int m_lastGroup = kTradeGroupNone;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kMenuLogName = "trade";
-constexpr const char* kCmdParameter = "CMD";
 
 DWORD ReadUrlTag(const pugi::xml_node& item) {
   int x = -1, y = -1;
@@ -114,32 +113,6 @@ void BuildMenuSections(const pugi::xml_node& menu, bool tradeGroupsApart, std::v
 }
 
 }  // namespace
-
-BOOL CTradeMenuMaps::GetMenuLocation(UINT id, DWORD* value) const {
-  auto it = m_locations.find(id);
-  if (it == m_locations.end()) return FALSE;
-  if (value) *value = it->second;
-  return TRUE;
-}
-
-BOOL CTradeMenuMaps::GetFooterParam(int footer, std::string* param) const {
-  auto it = m_footerParams.find(footer);
-  if (it == m_footerParams.end()) return FALSE;
-  if (param) *param = it->second;
-  return TRUE;
-}
-
-BOOL CTradeMenuMaps::GetCmdItemCommand(UINT id, const std::string& parameter, int* command) const {
-  const TradeMenuHandler* handler = FindHandler(id);
-  if (parameter != kCmdParameter || handler == nullptr) return FALSE;
-  if (command) *command = handler->footer;
-  return TRUE;
-}
-
-const TradeMenuHandler* CTradeMenuMaps::FindHandler(UINT id) const {
-  auto it = m_handlers.find(id);
-  return it == m_handlers.end() ? nullptr : &it->second;
-}
 
 int CommandBarMenuMask(int serviceMask, int accountMask) {
   return (accountMask & kTradeMenuOverseasBit) ? serviceMask : serviceMask & ~kTradeMenuOverseasBit;

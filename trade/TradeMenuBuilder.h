@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/TradeMenuMaps.h"
 #include "platform/core/WinTypes.h"
 
 // Command ids of menu items restart here at every build.
@@ -36,34 +37,6 @@ struct TradeMenuEntry {
   UINT id = 0;
   std::string text;
   std::vector<TradeMenuEntry> entries;
-};
-
-struct TradeMenuHandler {
-  int footer = -1;
-  std::string className;
-};
-
-// What a pane keeps to run its menu commands.
-class CTradeMenuMaps {
- public:
-  // The location (MAKELONG(group id, view index)) of a classic item; FALSE for an id without one.
-  BOOL GetMenuLocation(UINT id, DWORD* value) const;
-  // The parameter of a handler's footer id; FALSE when none was read.
-  BOOL GetFooterParam(int footer, std::string* param) const;
-  // The frame command a "CMD" item stands for (its footer); FALSE unless the parameter is exactly "CMD" and the
-  // id has a handler record.
-  BOOL GetCmdItemCommand(UINT id, const std::string& parameter, int* command) const;
-  // The handler record of an id, or null.
-  const TradeMenuHandler* FindHandler(UINT id) const;
-  void ClearLocations() { m_locations.clear(); }
-  void ClearMenuHandlers() {
-    m_handlers.clear();
-    m_footerParams.clear();
-  }
-
-  std::map<UINT, DWORD> m_locations;
-  std::map<UINT, TradeMenuHandler> m_handlers;
-  std::map<int, std::string> m_footerParams;
 };
 
 // The business mask of a command-bar build: the service's mask without the overseas bit when the account lacks it.

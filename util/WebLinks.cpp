@@ -34,8 +34,9 @@ bool IsWebLink(const std::string& url) {
   return true;
 }
 
-// Starts the program with its arguments, no shell; the child is reaped in the background.
-bool Spawn(const std::vector<std::string>& args) {
+}  // namespace
+
+bool SpawnProgram(const std::vector<std::string>& args) {
   std::vector<char*> argv;
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -47,8 +48,6 @@ bool Spawn(const std::vector<std::string>& args) {
   }).detach();
   return true;
 }
-
-}  // namespace
 
 BOOL IsValidUrl(const std::string& text) {
   if (text.empty()) return FALSE;
@@ -79,7 +78,7 @@ BOOL OpenUrlWithDefaultBrowser(const std::string& url) {
     std::lock_guard lock(g_mutex);
     opener = g_defaultOpener;
   }
-  if (Spawn({opener, url})) return TRUE;
+  if (SpawnProgram({opener, url})) return TRUE;
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "OpenUrlWithDefaultBrowser cannot start %s", opener.c_str());
   return FALSE;
 }
@@ -91,6 +90,6 @@ BOOL OpenUrlInChrome(const std::string& url) {
     std::lock_guard lock(g_mutex);
     chrome = g_chrome;
   }
-  if (!chrome.empty() && Spawn({chrome, "--", url})) return TRUE;
+  if (!chrome.empty() && SpawnProgram({chrome, "--", url})) return TRUE;
   return OpenUrlWithDefaultBrowser(url);
 }

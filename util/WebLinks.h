@@ -3,6 +3,7 @@
 // address handed over as one argument (never through a shell) and only for http and https addresses.
 
 #include <string>
+#include <vector>
 
 #include "platform/core/WinTypes.h"
 
@@ -14,3 +15,6 @@ BOOL OpenUrlWithDefaultBrowser(const std::string& url);
 BOOL OpenUrlInChrome(const std::string& url);
 // The programs used (default "xdg-open" and "google-chrome"); the installation or a test may name others.
 void SetUrlOpeners(const std::string& defaultOpener, const std::string& chrome);
+// Starts a program (args[0], a path or a name looked up on PATH) with its arguments, never through a shell; the
+// child is reaped in the background. false when it could not be started.
+bool SpawnProgram(const std::vector<std::string>& args);

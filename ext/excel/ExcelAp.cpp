@@ -144,3 +144,28 @@ bool DDETA(const std::string& title, const std::string& name, const ExcelTable& 
 const std::vector<DDETARequest>& GetDDETARequests() { return Requests(); }
 
 void ClearDDETARequests() { Requests().clear(); }
+
+namespace {
+
+bool ExportRequest(const char* kind, const std::string& title, const std::string& caption, const std::string& folder) {
+  const ExcelTable table{{"export", "title", "caption", "folder"}, {kind, title, caption, folder}};
+  return DDETA(title, kind, table, 2, 4);
+}
+
+}  // namespace
+
+bool DDEQuote(const std::string& ddeFolder, const std::string& title, const std::string& caption) {
+  return ExportRequest("DDEQuote", title, caption, ddeFolder);
+}
+
+bool DDEKLine(const std::string& title, const std::string& caption) {
+  return ExportRequest("DDEKLine", title, caption, std::string());
+}
+
+bool DDEHist(const std::string& title, const std::string& caption) {
+  return ExportRequest("DDEHist", title, caption, std::string());
+}
+
+bool DDEMacroIndustry(const std::string& title, const std::string& caption) {
+  return ExportRequest("DDEMacroIndustry", title, caption, std::string());
+}

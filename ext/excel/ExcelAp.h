@@ -24,6 +24,15 @@ struct DDETARequest {
 // is recorded and logged.
 bool DDETA(const std::string& title, const std::string& name, const ExcelTable& table, int rows, int columns);
 
+// The frame's spreadsheet exports of quotes, K-lines, history and the industry macro. Here no spreadsheet can
+// take live links, so each is a DDETA request named after the export ("DDEQuote", "DDEKLine", "DDEHist",
+// "DDEMacroIndustry") whose CSV holds what was asked: the export, the title, the caption and (for quotes) the
+// program's DDE folder. True when the file was written.
+bool DDEQuote(const std::string& ddeFolder, const std::string& title, const std::string& caption);
+bool DDEKLine(const std::string& title, const std::string& caption);
+bool DDEHist(const std::string& title, const std::string& caption);
+bool DDEMacroIndustry(const std::string& title, const std::string& caption);
+
 // The requests so far, oldest first (user-interface thread only).
 const std::vector<DDETARequest>& GetDDETARequests();
 void ClearDDETARequests();

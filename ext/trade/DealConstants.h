@@ -14,6 +14,14 @@ constexpr UINT WM_TRADE_VIEW_COMMAND = WM_USER + 311;
 // WM_TRADE_VIEW_COMMAND code: send this one order now (lParam a COrder*, the sender's; the answer is written
 // back into it); the result is the send's.
 constexpr WPARAM kTradeViewCmdSendOrder = static_cast<WPARAM>(-1);
+// WM_TRADE_VIEW_COMMAND code: the trade connection changed (lParam non-zero; 0 asks for nothing).
+constexpr WPARAM kTradeViewCmdConnChanged = static_cast<WPARAM>(-5);
+// WM_TRADE_VIEW_COMMAND code: show the footer at an offset from the view's own (lParam a TradeFooterChange*,
+// the sender's).
+constexpr WPARAM kTradeViewCmdFooterChange = static_cast<WPARAM>(-7);
+struct TradeFooterChange {
+  int offset = 0;  // added to the view's footer id
+};
 
 // Connection states of a trade service (CDealMgr::TradeConnState): logged out, changing, logged in,
 // connected; orders and queries go ahead on the last two.

@@ -127,6 +127,12 @@ class CDealMgr {
   static std::vector<std::string> GetSupportMarket(const std::string& tsid);
   // Whether the service trades symbols of the symbol type.
   static BOOL IsSupportedTradeSymbolType(const std::string& tsid, int symbolType);
+  // The broker's external trade program of a service (an empty id: the active one): the file name its
+  // trade-server entry gives as value "TradeExe"; empty when it names none. Callers run it only from the
+  // program's own folder.
+  std::string GetTradeExe(const std::string& tsid) const;
+  // A named value of a service's trade-server entry (an empty id: the active service); empty when it has none.
+  std::string GetConfigValue(const std::string& tsid, const char* name) const;
   // The footer of a trade view: the address and HTML text of the service's footer id; FALSE when it has none.
   BOOL GetFooter(const std::string& tsid, int footerId, std::string* address, std::string* html) const;
   int GetFooterHeight(int footerId) const;

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The trade-server value naming the broker's external trade program.
+constexpr const char* kTradeExeValue = "TradeExe";
+
 // The market codes of the symbols each business trades.
 struct MarketOfMask {
   int mask;
@@ -162,3 +165,18 @@ BOOL CDealMgr::GetFooter(const std::string& tsid, int footerId, std::string* add
 }
 
 int CDealMgr::GetFooterHeight(int footerId) const { return footerId == 0 ? 0 : kFooterHeight; }
+
+std::string CDealMgr::GetTradeExe(const std::string& tsid) const { return GetConfigValue(tsid, kTradeExeValue); }
+
+std::string CDealMgr::GetConfigValue(const std::string& tsid, const char* name) const {
+  ITSObject* object = GetTSObject(tsid.empty() ? m_actTSID : tsid);
+  if (object == nullptr) return std::string();
+  std::string value;
+  ITSConfig* config = nullptr;
+  if (object->GetConfig(&config) && config != nullptr) {
+    if (!config->GetValue(name, &value)) value.clear();
+    config->Release();
+  }
+  object->Release();
+  return value;
+}

@@ -71,7 +71,8 @@ char COrderUtil::GetTradeSetBS(int dealType, char clicked) {
 std::string COrderUtil::OrderCheckErrorString(int result, const std::string& symbol, int /*reserved*/) {
   switch (result) {
     case kOrderCheckNoSymbol: return kOrderCheckTextNoSymbol;
-    case kOrderCheckNoQuote: return StrFormat(kOrderCheckTextNoQuote, symbol.c_str());
+    case kOrderCheckNoQuote:
+      return symbol.empty() ? std::string(kOrderCheckTextNoQuoteAny) : StrFormat(kOrderCheckTextNoQuote, symbol.c_str());
     case kOrderCheckNoSide: return kOrderCheckTextNoSide;
     case kOrderCheckNoQuantity: return kOrderCheckTextNoQuantity;
     case kOrderCheckNoPrice: return kOrderCheckTextNoPrice;

@@ -55,6 +55,7 @@ inline constexpr const char* kTradeBarTextDisabled = "尚未登入交易主機";
 // Texts of the order check results (COrderUtil::OrderCheckErrorString).
 inline constexpr const char* kOrderCheckTextNoSymbol = "請輸入商品代碼";
 inline constexpr const char* kOrderCheckTextNoQuote = "查無商品 %s 的報價資料";
+inline constexpr const char* kOrderCheckTextNoQuoteAny = "查無商品的報價資料";
 inline constexpr const char* kOrderCheckTextNoSide = "請選擇買賣別";
 inline constexpr const char* kOrderCheckTextNoQuantity = "請輸入委託數量";
 inline constexpr const char* kOrderCheckTextNoPrice = "請輸入委託價格";

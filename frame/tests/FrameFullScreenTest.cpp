@@ -286,6 +286,7 @@ TEST_F(FrameFullScreenTest, LayoutsLeaveFullScreenAndAPreviewRemembersTheTradePa
 TEST_F(FrameFullScreenTest, HidingTheTradeDockPaneHidesAShownPaneAndLeavesAHiddenOneHidden) {
   ASSERT_NE(Open(), nullptr);
   CTradePaneManager panes;
+  ASSERT_TRUE(panes.InstallDockingPanes(frame_));
   ASSERT_TRUE(panes.AddPane(101, CTradePaneManager::kKindOrder, "Futures"));
   ASSERT_TRUE(frame_->GetStatusBar()->AddTradePanes(&panes));
   panes.ShowPane(101, TRUE);

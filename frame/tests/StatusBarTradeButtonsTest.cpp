@@ -31,6 +31,7 @@ class TradeButtonsTest : public ::testing::Test {
     bar_.SetSources(std::move(sources));
     ASSERT_TRUE(bar_.Create(&host_, 2, WS_CHILD | WS_VISIBLE, kStatusBarId));
     bar_.MoveWindow(0, 270, 1200, 24);
+    ASSERT_TRUE(manager_.InstallDockingPanes(&host_));
   }
   void TearDown() override {
     CMenu::SetTrackResponder({});
@@ -69,6 +70,7 @@ TEST_F(TradeButtonsTest, TheManagersPaneKindsDecideWhichButtonsExistAndAreEnable
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     CTradePaneManager manager;
+    ASSERT_TRUE(manager.InstallDockingPanes(&host_));
     for (size_t i = 0; i < c.kinds.size(); ++i)
       ASSERT_TRUE(manager.AddPane(c.kinds[i] == 2 ? CTradePaneManager::kReportPaneId : 100 + static_cast<int>(i),
                                   c.kinds[i], StrFormat("Svc%zu", i)));
@@ -89,7 +91,7 @@ TEST_F(TradeButtonsTest, TheManagersPaneKindsDecideWhichButtonsExistAndAreEnable
 
 TEST_F(TradeButtonsTest, ThePanesComeBeforeTheLoginIndicatorAndTheWindowButtonsTellTheFrameManager) {
   ASSERT_TRUE(manager_.AddPane(101, CTradePaneManager::kKindOrder, "Futures"));
-  ASSERT_TRUE(manager_.AddPane(102, CTradePaneManager::kKindStrategy, "Stocks"));
+  ASSERT_TRUE(manager_.AddPane(102, CTradePaneManager::kKindWebPage, "Stocks"));
   ASSERT_TRUE(manager_.AddPane(CTradePaneManager::kReportPaneId, CTradePaneManager::kKindReport, "Reports"));
   const int loginBefore = bar_.CommandToIndex(kPaneLogin);
   ASSERT_TRUE(bar_.AddTradePanes(&manager_));
@@ -139,7 +141,7 @@ TEST_F(TradeButtonsTest, TheIdleUpdateEnablesTheGroupWithItsManagerAndTheReportB
 
 TEST_F(TradeButtonsTest, TheChooserMakesAnotherPaneCurrentAndTheTogglesShowAndHideThePanes) {
   ASSERT_TRUE(manager_.AddPane(101, CTradePaneManager::kKindOrder, "Futures"));
-  ASSERT_TRUE(manager_.AddPane(102, CTradePaneManager::kKindStrategy, "Stocks"));
+  ASSERT_TRUE(manager_.AddPane(102, CTradePaneManager::kKindWebPage, "Stocks"));
   ASSERT_TRUE(manager_.AddPane(CTradePaneManager::kReportPaneId, CTradePaneManager::kKindReport, "Reports"));
   ASSERT_TRUE(bar_.AddTradePanes(&manager_));
   CRIZavirPane* group = bar_.GetTradeButtons();

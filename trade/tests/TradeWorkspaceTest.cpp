@@ -12,6 +12,7 @@
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
+#include "ext/trade/TradeDlg.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -23,6 +24,7 @@
 #include "trade/KvtView.h"
 #include "trade/tests/KeepingTradeView.h"
 #include "trade/tests/OneTradeService.h"
+#include "trade/views/VierEvoru.h"
 
 namespace {
 
@@ -45,6 +47,7 @@ const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayout
   <GroupDoc ID='503' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
   <GroupDoc ID='508' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
   <GroupDoc ID='512' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='511' type='1' ViewCount='1'><View-0 Class='CVierEvoru' Description='下單'/></GroupDoc>
 </GroupDocs></YVConfig>)";
 
 class TradeWorkspaceTest : public ::testing::Test {
@@ -53,6 +56,7 @@ class TradeWorkspaceTest : public ::testing::Test {
     REGISTER_RUNTIME_CLASS(CKvtView);
     REGISTER_RUNTIME_CLASS(CKeepingTradeView);
     REGISTER_RUNTIME_CLASS(CTradeBarLayout);
+    RegisterOrderEntryViews();
     ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
     ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
     MainFrameServices services;
@@ -144,6 +148,18 @@ TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroup
   send(6, 0, "LOST");  // the layout has no group 6: the order is dropped (deleted by the frame)
   EXPECT_EQ(Place(), std::make_pair(1, 2));
   EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"F1"}));
+
+  // An order-entry view takes the order into its trade bar's form.
+  auto* order = new COrder();
+  order->symbolId = "2330.TW";
+  order->quantity = 2;
+  frame_->SendMessage(WM_TRADE_OPEN_ORDER, MAKELONG(11, 0), reinterpret_cast<LPARAM>(order));
+  ASSERT_EQ(Place(), std::make_pair(11, 0));
+  auto* entry = dynamic_cast<CVierEvoru*>(TradeView()->GetView(0));
+  ASSERT_NE(entry, nullptr);
+  CTradeDlg* form = entry->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->GetCurrentOrder()->symbolId, "2330.TW");
 }
 
 TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHaveNone) {

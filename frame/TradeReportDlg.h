@@ -1,0 +1,34 @@
+#pragma once
+// The frame's floating trade report window: the trade report pane's content in a window of its own, used while
+// the user has the report float instead of docking it. So far it shows the active trade service and whether it is
+// connected; the report grids come with the trade reports.
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Dialog.h"
+
+constexpr UINT IDD_TRADE_REPORT_DLG = 350;
+constexpr UINT IDS_TRADE_REPORT_DLG_CAPTION = 37173;
+
+class CTradeReportDlg : public CDialog {
+ public:
+  CTradeReportDlg();
+  // Creates the window hidden, owned by the frame, with its caption.
+  BOOL CreateDlg(CWnd* frame, const std::string& caption);
+  // The trade service reported on and its connection state.
+  void Init(const std::string& tsid, int state);
+  const std::string& GetTSID() const { return m_tsid; }
+  int GetConnState() const { return m_state; }
+  void SetFloating(BOOL floating) { m_floating = floating != FALSE; }
+  BOOL IsFloating() const { return m_floating ? TRUE : FALSE; }
+
+ protected:
+  void BuildTemplate(CDialogTemplate& tpl) override;
+
+ private:
+  std::string m_caption;
+  std::string m_tsid;
+  int m_state = 0;
+  bool m_floating = false;
+};

@@ -1,0 +1,53 @@
+#include "frame/TradeReportPane.h"
+
+#include "ext/base/KVLog.h"
+#include "ext/trade/DealConstants.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/DC.h"
+
+namespace {
+
+constexpr int kReportStatusId = 1001;
+constexpr int kReportPaneWidth = 230;
+constexpr int kReportPaneHeight = 115;
+
+const char* StateText(int state) {
+  switch (state) {
+    case kTradeStateLoggedIn:
+    case kTradeStateOnline: return "已連線";
+    case kTradeStateChanging: return "連線中";
+    default: return "未連線";
+  }
+}
+
+}  // namespace
+
+CTradeReportPane::CTradeReportPane() : CDialog(IDD_TRADE_REPORT_PANE) {}
+
+BOOL CTradeReportPane::CreatePane(CWnd* frame) {
+  if (frame == nullptr || frame->GetSafeHwnd() == nullptr) return FALSE;
+  if (!Create(IDD_TRADE_REPORT_PANE, frame)) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTradeReportPane::CreatePane() window not created");
+    return FALSE;
+  }
+  return TRUE;
+}
+
+void CTradeReportPane::BuildTemplate(CDialogTemplate& tpl) {
+  tpl.Style(WS_CHILD).Size(kReportPaneWidth, kReportPaneHeight);
+  tpl.Static(kReportStatusId, std::string(), CRect(4, 4, kReportPaneWidth - 4, 24));
+}
+
+std::string CTradeReportPane::GetStatusText() const {
+  return StrFormat("%s %s", m_title.c_str(), StateText(m_state));
+}
+
+void CTradeReportPane::SetConnState(const std::string& title, int state) {
+  m_title = title;
+  m_state = state;
+  if (GetSafeHwnd() != nullptr) SetDlgItemText(kReportStatusId, GetStatusText());
+}
+
+void CTradeReportPane::RelayoutForDockSide(int side) {
+  m_layout = side == 0 || side == 1 ? kTradeReportLayoutSide : kTradeReportLayoutBand;
+}

@@ -1,0 +1,168 @@
+// The main frame's trading part on a real offscreen frame over the trade library started with three trade
+// servers: the trade panes it makes and hands to the status bar, the report window, the report placement
+// commands and their settings, the commands and requests whose windows do not exist yet, and the spreadsheet
+// exports written as CSV files.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "ext/excel/ExcelAp.h"
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/TradeProxy.h"
+#include "frame/KVStatusBar.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameServices.h"
+#include "frame/RIZavirPane.h"
+#include "frame/TradePaneManager.h"
+#include "frame/tests/TradeServiceSupport.h"
+#include "frame/TradeReportDlg.h"
+#include "frame/TradeReportPane.h"
+#include "frame/tests/FrameTestSupport.h"
+#include "frame/tests/PageTestSupport.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/tests/TempDir.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/MessageBox.h"
+
+namespace {
+
+constexpr const char* kTradeFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
+
+class MainFrameTradeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MainFrameServices services;
+    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.appInitDone = [] { return false; };
+    services.isServiceConnected = [] { return true; };
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+    ASSERT_TRUE(StartTradeServices(trade_,
+                 "<TradeServers>"
+                 "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
+                 "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
+                 "<Server TSID=\"OVS\" Name=\"Overseas\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
+                 "</TradeServers>"));
+    frame_ = ShowTestMainFrame(new CMainFrame(), 1, kTradeFrameKey);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    if (frame_ != nullptr) frame_->DestroyWindow();
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+    StopTradeServices();
+  }
+  bool Enabled(UINT id) const {
+    CCmdUI ui;
+    ui.m_nID = id;
+    frame_->UpdateCommand(ui);
+    return ui.m_enabled != FALSE;
+  }
+  bool Checked(UINT id) const {
+    CCmdUI ui;
+    ui.m_nID = id;
+    frame_->UpdateCommand(ui);
+    return ui.m_checked != FALSE;
+  }
+
+  MainFrameTestWorld world_{"frame-trade-"};
+  TempDir trade_;
+  CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerToTheStatusBar) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  CTradePaneManager* manager = frame_->GetTradePaneManager();
+  ASSERT_NE(manager, nullptr);
+  std::vector<int> ids;
+  for (const CTradePane* pane : manager->GetTradePanes()) ids.push_back(pane->GetID());
+  EXPECT_EQ(ids, (std::vector<int>{6600, 6601, 6602, 6703}));
+  EXPECT_EQ(manager->GetCurrentPaneId(), 6600);
+  EXPECT_EQ(frame_->GetStatusBar()->GetTradePaneManager(), manager);
+  EXPECT_TRUE(manager->IsTradePaneShown(6600)) << "the trade pane shows by default";
+  EXPECT_FALSE(manager->IsTradePaneShown(6703)) << "the report pane does not";
+  ASSERT_NE(manager->FindPane(6703)->GetReportPane(), nullptr);
+  EXPECT_EQ(manager->FindPane(6703)->GetReportPane()->GetTitle(), "Securities");
+  CTradeReportDlg* report = frame_->GetTradeReportDlg();
+  ASSERT_NE(report, nullptr);
+  EXPECT_FALSE(report->IsWindowVisible());
+  EXPECT_EQ(report->GetWindowText(), "<37173>");
+  EXPECT_EQ(report->GetTSID(), "SEC");
+  EXPECT_EQ(report->GetConnState(), 0);
+}
+
+TEST_F(MainFrameTradeTest, ReportPlacementCommandsDockOrFloatTheReportAndTheSidesOutliveTheManager) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  EXPECT_TRUE(frame_->IsTradeReportFloating());
+  EXPECT_TRUE(frame_->GetTradeReportDlg()->IsWindowVisible());
+  EXPECT_TRUE(Checked(5091));
+  frame_->SendMessage(WM_COMMAND, 5087, 0);
+  EXPECT_FALSE(frame_->IsTradeReportFloating());
+  EXPECT_FALSE(frame_->GetTradeReportDlg()->IsWindowVisible()) << "docked again, the window hides";
+  CTradePaneManager* manager = frame_->GetTradePaneManager();
+  EXPECT_EQ(manager->GetReportPaneDirection(), 0);
+  EXPECT_TRUE(manager->IsTradePaneShown(6703));
+  EXPECT_EQ(manager->FindPane(6703)->GetReportPane()->GetLayout(), kTradeReportLayoutSide);
+  EXPECT_TRUE(Checked(5087));
+  EXPECT_FALSE(Checked(5090));
+  // A new manager reads what the old one saved: the report pane shown at the left.
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  manager = frame_->GetTradePaneManager();
+  EXPECT_EQ(frame_->GetStatusBar()->GetTradePaneManager(), manager) << "the status bar's buttons follow";
+  EXPECT_EQ(frame_->GetStatusBar()->GetTradeButtons()->GetManager(), manager);
+  EXPECT_EQ(manager->GetReportPaneDirection(), 0);
+  EXPECT_TRUE(manager->IsTradePaneShown(6703));
+  int visible = -1;
+  int direction = -1;
+  frame_->LoadTradeBarProp(kTradeBarPropReport, &visible, &direction);
+  EXPECT_EQ(visible, 1);
+  EXPECT_EQ(direction, 0);
+}
+
+TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  for (UINT id : {6423u, 6424u, 11075u, 6265u, 6274u, 6293u, 9763u, 25178u}) {
+    EXPECT_FALSE(Enabled(id)) << id;
+    frame_->SendMessage(WM_COMMAND, id, 0);  // an unexpected dialog would fail the test
+  }
+  EXPECT_TRUE(Enabled(5087));
+  // Requests for windows that do not exist answer 0; the order handed over is the frame's to free.
+  for (int code : {-9, -24}) EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(code), 0), 0);
+  auto* order = new COrder();
+  order->symbolId = "2330.TW";
+  EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-22), reinterpret_cast<LPARAM>(order)), 0);
+  // Request -8 hides a trade pane through the manager.
+  frame_->GetTradePaneManager()->ShowPane(6601, TRUE);
+  EXPECT_EQ(frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-8), 6601), 1);
+  EXPECT_FALSE(frame_->GetTradePaneManager()->IsTradePaneShown(6601));
+}
+
+TEST_F(MainFrameTradeTest, SpreadsheetExportsAreRecordedAndWrittenAsCsvFiles) {
+  const std::string downloads = (world_.dir() / "Downloads").string();
+  const char* old = std::getenv("XDG_DOWNLOAD_DIR");
+  const std::string saved = old != nullptr ? old : "";
+  setenv("XDG_DOWNLOAD_DIR", downloads.c_str(), 1);
+  ClearDDETARequests();
+  for (UINT id : {6427u, 6428u, 6429u, 26047u}) frame_->SendMessage(WM_COMMAND, id, 0);
+  if (old != nullptr) setenv("XDG_DOWNLOAD_DIR", saved.c_str(), 1);
+  else unsetenv("XDG_DOWNLOAD_DIR");
+  const std::vector<DDETARequest>& requests = GetDDETARequests();
+  ASSERT_EQ(requests.size(), 4u);
+  const char* names[] = {"DDEQuote", "DDEKLine", "DDEHist", "DDEMacroIndustry"};
+  for (size_t i = 0; i < requests.size(); ++i) {
+    EXPECT_EQ(requests[i].name, names[i]);
+    EXPECT_EQ(requests[i].title, "<47300>");
+    ASSERT_FALSE(requests[i].file.empty()) << names[i];
+    EXPECT_EQ(ReadBytes(requests[i].file).substr(0, 29), "export,title,caption,folder\r\n");
+  }
+  EXPECT_NE(ReadBytes(requests[0].file).find("DDEQuote,<47300>,<10022>,"), std::string::npos);
+  ClearDDETARequests();
+}
+
+}  // namespace

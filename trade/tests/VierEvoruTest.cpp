@@ -1,0 +1,325 @@
+// The order-entry view on the offscreen platform, trading with the simulated broker over https: an order typed
+// into the view's trade bar is sent by the view and booked; a stopped order never goes; each market takes its
+// own confirmation word; orders from elsewhere get their accounts and checks; a pane that keeps one shared
+// trade bar gives the view none.
+
+#include "trade/views/VierEvoru.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ext/base/RcFile.h"
+#include "ext/trade/DealHelper.h"
+#include "ext/trade/KvtAppProp.h"
+#include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeBarLayout.h"
+#include "ext/trade/TradeDlg.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/ui/ViewConstants.h"
+#include "platform/ui/DlgControls.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/Messages.h"
+
+namespace {
+
+constexpr UINT kStoppedText = 37021;
+
+// A layout whose pane keeps one trade bar for all its views.
+const char* const kSharedBarLayout = R"(<YVConfig>
+  <GroupDocs InitDoc='500'>
+    <TradeBar/>
+    <GroupDoc ID='500' type='1' Description='s' ViewCount='1'><View-0 Class='CVierEvoru'/></GroupDoc>
+  </GroupDocs>
+</YVConfig>)";
+
+class VierEvoruTest : public BrokerTradeTest {
+ public:
+  void SetUp() override {
+    BrokerTradeTest::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    RegisterOrderEntryViews();
+    SetModalResponder([this](const ModalRequest& request) {
+      boxes.push_back(request);
+      return (request.type & MB_YESNO) == MB_YESNO ? answer : IDOK;
+    });
+    ASSERT_TRUE(host.CreateEx(0, "ViewHost", "host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1100, 300),
+                              nullptr, 0));
+  }
+  void TearDown() override {
+    views.clear();
+    host.DestroyWindow();
+    CVierEvoru::SetTradePaneSource(nullptr);
+    SetModalResponder(nullptr);
+    kvRCFileFini();
+    BrokerTradeTest::TearDown();
+  }
+
+  // Logged in, with a Hong Kong account besides the securities and futures ones.
+  void LogInWithHongKong() {
+    LogIn();
+    ITSObject* object = Object(kBrokerTsid);
+    ASSERT_NE(object, nullptr);
+    AddAccount(object, 3, "H001", "hpw");
+    object->Release();
+  }
+  CVierEvoru* MakeView(std::unique_ptr<CVierEvoru> view) {
+    EXPECT_TRUE(view->CreateView(&host, CRect(0, 0, 1000, 240), 0xE900));
+    views.push_back(std::move(view));
+    return views.back().get();
+  }
+  CVierEvoru* MakeView() { return MakeView(std::make_unique<CVierEvoru>()); }
+  int Count(const char* text) const {
+    int n = 0;
+    for (const ModalRequest& box : boxes) n += box.text == text;
+    return n;
+  }
+  static COrder StockOrder() {
+    COrder order;
+    order.dealType = kDealTypeStock;
+    order.account = "A001";
+    order.symbolId = "2330.TW";
+    order.side = kOrderSideBuy;
+    order.quantity = 1000;
+    order.price = 580;
+    return order;
+  }
+
+  CWnd host;
+  std::vector<std::unique_ptr<CVierEvoru>> views;
+  std::vector<ModalRequest> boxes;
+  int answer = IDYES;
+};
+
+}  // namespace
+
+TEST_F(VierEvoruTest, AnOrderTypedIntoTheBarIsSentByTheViewAndBooked) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  ASSERT_TRUE(view->HasTradeBarWindow());
+  CTradeDlg* dlg = view->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(dlg, nullptr);
+  view->SendMessage(WM_INITIALUPDATE);
+  ASSERT_TRUE(dlg->GetDealHelper()->IsDealEnabled());
+  // The bar spans the view's width at the top.
+  CRect bar;
+  view->GetTradeBar()->GetWindowRect(&bar);
+  EXPECT_EQ(bar.Width(), 1000);
+
+  dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SelectAsUser(1);
+  dlg->GetDlgItemAs<CEdit>(kTradeBarSymbolId)->TypeText("2330");
+  dlg->GetDlgItemAs<CEdit>(kTradeBarPriceId)->TypeText("590");
+  dlg->GetDlgItemAs<CEdit>(kTradeBarQuantityId)->TypeText("3000");
+  dlg->GetDlgItemAs<CButton>(kTradeBarSendId)->Click();
+
+  const std::vector<CSimStockBook::Order> book = sim.StockOrders();
+  ASSERT_EQ(book.size(), 1u);
+  EXPECT_EQ(book[0].side, "S");
+  EXPECT_EQ(book[0].qty, 3);
+  EXPECT_DOUBLE_EQ(book[0].price, 590);
+  const COrder& sent = dlg->GetDealHelper()->GetLastSent();
+  EXPECT_EQ(sent.orderNo, book[0].orderNo);
+  EXPECT_EQ(sent.flag & kOrderFlagAccepted, kOrderFlagAccepted);
+  EXPECT_GT(sent.tdate, 20000000);
+  EXPECT_NE(dlg->GetAnswerText().find(book[0].orderNo), std::string::npos);
+  // Confirmed once (no word skips it by default), then told the answer.
+  int questions = 0;
+  for (const ModalRequest& box : boxes) questions += (box.type & MB_YESNO) == MB_YESNO;
+  EXPECT_EQ(questions, 1);
+}
+
+TEST_F(VierEvoruTest, AStoppedOrderIsNeverSentAndSaysSoOnce) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  COrder order = StockOrder();
+  order.flag = kOrderFlagStopped;
+  EXPECT_EQ(view->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdSendOrder, reinterpret_cast<LPARAM>(&order)), 0);
+  EXPECT_TRUE(sim.StockOrders().empty());
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "此筆委託已設定停止，不會送出。");
+  EXPECT_EQ(boxes[0].text, LoadString(kStoppedText));
+  EXPECT_TRUE(order.orderNo.empty());
+  // Without an order nothing happens at all.
+  EXPECT_EQ(view->SendSingleOrder(nullptr, nullptr), 0);
+  EXPECT_EQ(boxes.size(), 1u);
+}
+
+TEST_F(VierEvoruTest, EachMarketTakesItsOwnConfirmationWord) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  int asked = 0;
+  deal->SetConfirmHook([&](const std::vector<COrder*>&, HWND) {
+    ++asked;
+    return FALSE;  // declined: nothing goes
+  });
+  struct Case {
+    int dealType;
+    int words[4];  // securities, futures, options, Hong Kong
+    bool asked;
+  };
+  const Case cases[] = {
+      {kDealTypeHongKong, {0, 0, 0, 0x400}, false},
+      {kDealTypeHongKong, {0x401, 0x401, 0x401, 0}, true},
+      {kDealTypeHongKong, {0, 0, 0, 0x001}, false},
+      {kDealTypeStock, {0x400, 0, 0, 0}, false},
+      {kDealTypeEmerging, {0x001, 0, 0, 0}, false},
+      {kDealTypeStock, {0x002, 0x400, 0x400, 0x400}, true},
+      {kDealTypeFutures, {0, 0, 0x400, 0}, true},
+      {kDealTypeFuturesCombo, {0, 0x400, 0, 0}, false},
+      {kDealTypeOption, {0, 0, 0x400, 0}, false},
+      {kDealTypeOptionPair, {0, 0x400, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    CTradePriceSetting setting = *deal->GetTradeSetting();
+    for (int i = 0; i < 4; ++i) setting.confirm[i] = c.words[i];
+    deal->SetTradeSetting(setting);
+    COrder order = StockOrder();
+    order.dealType = c.dealType;
+    order.quantity = 1000;
+    const int before = asked;
+    view->SendSingleOrder(&order, nullptr);
+    EXPECT_EQ(asked - before, c.asked ? 1 : 0) << "deal type " << c.dealType;
+  }
+}
+
+TEST_F(VierEvoruTest, OrdersFromElsewhereGetTheirMarketsAccount) {
+  LogInWithHongKong();
+  CVierEvoru* view = MakeView();
+  struct Case {
+    int dealType;
+    const char* given;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {kDealTypeStock, "", "A001"},          {kDealTypeEmerging, "", "A001"},
+      {kDealTypeFutures, "", "F001"},        {kDealTypeOptionPair, "", "F001"},
+      {kDealTypeFuturesCombo, "", "F001"},   {kDealTypeHongKong, "", "H001"},
+      {kDealTypeHongKong, "KEEP1", "KEEP1"}, {kDealTypeFutures, "KEEP2", "KEEP2"},
+  };
+  for (const Case& c : cases) {
+    COrder order;
+    order.dealType = c.dealType;
+    order.account = c.given;
+    order.flag = kOrderFlagAccepted | kOrderFlagStopped;
+    ASSERT_TRUE(view->PrepareOrderForList(&order)) << c.dealType;
+    EXPECT_EQ(order.account, c.expected) << c.dealType;
+    EXPECT_EQ(order.flag, kOrderFlagListed);
+    EXPECT_GT(order.tdate, 20000000);
+  }
+  // No account of the kind: the preparation fails and the order keeps its empty account.
+  SetState(HVP_STATE_DISCONNECTED);
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(object->ClearAccount());
+  object->Release();
+  COrder order;
+  order.dealType = kDealTypeHongKong;
+  EXPECT_FALSE(view->PrepareOrderForList(&order));
+  EXPECT_TRUE(order.account.empty());
+  EXPECT_FALSE(view->FillOrderAccount(nullptr, CVierEvoru::kFillAccountStock));
+}
+
+TEST_F(VierEvoruTest, AnOrderFailingItsCheckIsAddedOnlyWhenTheUserSaysYes) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  // No quote key for either leg of a two-leg futures order: the check fails with "no quote" and asks.
+  struct Case {
+    int dealType;
+    const char* leg1;
+    const char* leg2;
+    int answer;
+    int expected;
+  };
+  const Case cases[] = {
+      {kDealTypeOptionPair, "TXO20000C4.TF", "TXO21000C4.TF", IDNO, 0},
+      {kDealTypeOptionPair, "TXO20000C4.TF", "TXO21000C4.TF", IDYES, 1},
+      {kDealTypeStock, "NOSUCH.TW", "", IDNO, 0},
+      {kDealTypeFuturesCombo, "TXF00.TF", "TXF01.TF", IDYES, 1},
+  };
+  for (const Case& c : cases) {
+    boxes.clear();
+    answer = c.answer;
+    COrder order;
+    order.dealType = c.dealType;
+    order.symbolId = c.leg1;
+    order.symbolId2 = c.leg2;
+    order.side = kOrderSideBuy;
+    order.quantity = 1;
+    EXPECT_EQ(view->CheckOrderBeforeAdd(&order), c.expected) << c.leg1;
+    ASSERT_EQ(boxes.size(), 1u) << c.leg1;
+    EXPECT_EQ(boxes[0].type & MB_YESNO, MB_YESNO);
+    EXPECT_EQ(boxes[0].text.rfind(COrderUtil::OrderCheckErrorString(kOrderCheckNoQuote, c.dealType == kDealTypeStock ? c.leg1 : "", 0), 0), 0u)
+        << boxes[0].text;
+    EXPECT_NE(boxes[0].text.find("\n\n仍要將此筆委託加入清單嗎？"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(order.flag, kOrderFlagListed);
+  }
+  // Another market is not checked here.
+  COrder other;
+  other.dealType = 7;
+  boxes.clear();
+  EXPECT_EQ(view->CheckOrderBeforeAdd(&other), 1);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(view->CheckOrderBeforeAdd(nullptr), 0);
+}
+
+TEST_F(VierEvoruTest, APaneWithASharedBarGivesTheViewNoneAndTheBarOperationsTouchNothing) {
+  LogIn();
+  CKvtAppProp layout(TRUE);
+  ASSERT_TRUE(layout.InitAppDataFromText(1, kBrokerTsid, kSharedBarLayout));
+  CVierEvoru::SetTradePaneSource([&](CWnd*) { return CVierEvoru::TradePaneInfo{kBrokerTsid, &layout}; });
+  CVierEvoru* view = MakeView();
+  EXPECT_FALSE(view->HasTradeBarWindow());
+  COrder order = StockOrder();
+  EXPECT_EQ(view->TakeOrderToTradeBar(&order), 0);
+  view->SetViewData(2);
+  EXPECT_EQ(view->GetViewData(), 2u);
+  view->EnableDeal(kBrokerTsid, 1);
+  EXPECT_EQ(view->GetTradeBar()->GetActiveTradeDlgInterface(), nullptr);
+}
+
+TEST_F(VierEvoruTest, TheViewsBarTakesOrdersViewDataAndConnectionChanges) {
+  LogIn();
+  CVierEvoru* view = MakeView();
+  CTradeDlg* dlg = view->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(dlg, nullptr);
+  view->SetViewData(static_cast<DWORD>(-1));
+  EXPECT_EQ(view->GetViewData(), static_cast<DWORD>(-1));
+  EXPECT_EQ(dlg->GetViewData(), 0u);
+  view->SetViewData(2);
+  EXPECT_EQ(dlg->GetViewData(), 2u);
+
+  COrder order;
+  order.dealType = kDealTypeFutures;
+  order.symbolId = "TXF00.TF";
+  order.side = kOrderSideSell;
+  order.quantity = 2;
+  order.price = 23010;
+  EXPECT_EQ(view->TakeOrderToTradeBar(nullptr), 0);
+  EXPECT_EQ(view->TakeOrderToTradeBar(&order), 1);
+  EXPECT_EQ(view->GetTradeBar()->GetTrade(), kDealTypeFutures);
+  EXPECT_EQ(dlg->GetCurrentOrder()->symbolId, "TXF00.TF");
+  EXPECT_EQ(dlg->GetCurrentOrder()->account, "F001");
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarQuantityId), "2");
+
+  // A connection change with no argument changes nothing; with one, dealing follows the service's state.
+  view->EnableDeal(kBrokerTsid, 0);
+  ASSERT_FALSE(dlg->GetDealHelper()->IsDealEnabled());
+  EXPECT_EQ(view->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdConnChanged, 0), 0);
+  EXPECT_FALSE(dlg->GetDealHelper()->IsDealEnabled());
+  view->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdConnChanged, 1);
+  EXPECT_TRUE(dlg->GetDealHelper()->IsDealEnabled());
+  SetState(HVP_STATE_DISCONNECTED);
+  view->SendMessage(WM_TRADE_VIEW_COMMAND, kTradeViewCmdConnChanged, 1);
+  EXPECT_FALSE(dlg->GetDealHelper()->IsDealEnabled());
+  // Codes the view does not handle answer 0.
+  EXPECT_EQ(view->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(-3), 1), 0);
+
+  // The futures view starts its bar on futures and options.
+  CVierEvoru* futures = MakeView(std::make_unique<CVierEvoruFutOpt>());
+  EXPECT_EQ(futures->GetTradeBar()->GetTrade(), kDealTypeFutures);
+  EXPECT_TRUE(futures->IsOrderEntryView());
+  EXPECT_EQ(futures->GetListFlag(), 0);
+}
