@@ -25,6 +25,7 @@
 #include "app/SymbolPageLink.h"
 #include "app/TimerWatchdog.h"
 #include "app/TrayMenu.h"
+#include "app/TradeViewLink.h"
 #include "app/TrayNotices.h"
 #include "app/UrlMacros.h"
 #include "app/WebCookies.h"
@@ -445,6 +446,7 @@ void CFrameMgr::LinkMainFrames() {
     return tradeConnState_;
   };
   LinkPageSide(services);
+  LinkTradeView(services);
   SetMainFrameServices(std::move(services));
   // The picture is taken again once the user is in, so it shows the frame as a logged-in user sees it.
   AddConnStateListener([this](int state, const std::string& /*toolTip*/, const std::string& /*notice*/) {

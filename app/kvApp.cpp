@@ -95,6 +95,7 @@
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
 #include "tick/TickModeData.h"
+#include "trade/KvtView.h"
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
 #include "news/NewsModeData.h"
@@ -551,6 +552,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPaneSplitWnd);
   REGISTER_RUNTIME_CLASS(CScrollContainerWnd);
   REGISTER_RUNTIME_CLASS(CPaneChildWnd);
+  // The trade workspace's document shows in the trade view.
+  REGISTER_RUNTIME_CLASS(CKvtView);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

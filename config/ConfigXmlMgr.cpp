@@ -46,6 +46,8 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_Refresh", 1932},       {"sz_Map_HistSchedule", 1933},
     {"sz_Map_CommLog", 1924},       {"sz_Map_TradeCommLog", 1925},
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
+    // The trade workspace (its status-bar tab's key, 3).
+    {"sz_Map_TradeWorkspace", 6463},
     // The page and view commands: the active page set's document (save, save as, layout export, navigation, the
     // workspace's start page), its view (picture), the page window and its frames (zoom, splits, merge, undo of
     // a drag, copy, pane set, lock), the help pane and the pop-up message switch of the frame manager.

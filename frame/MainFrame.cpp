@@ -1,4 +1,6 @@
 #include "frame/MainFrame.h"
+#include "frame/TradeGroupWindow.h"
+#include "frame/TradeWorkspaceIds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -406,7 +408,9 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
 }
 
 BOOL CMainFrame::CreateWorkspace(int key) {
-  if (key < 0 || key >= kPageWorkspaceCount || !mdiClient_) return FALSE;
+  if (key < 0 || !mdiClient_) return FALSE;
+  // The page workspaces and the trade workspace have documents; the trade one shows in the trade view class.
+  if (key >= kPageWorkspaceCount && GetTabKind(key) != kWorkspaceKindTrade) return FALSE;
   const std::string link = CPageURL::Format(kSchemeModule, kEmptyModuleTarget, std::string());
   return pageTemplate_.OpenInWorkspaceHidden(link, key, kOpenNoRecent) != nullptr ? TRUE : FALSE;
 }
@@ -755,6 +759,10 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     return TRUE;
   }
   if (!IsCommandAllowed(id)) return TRUE;  // swallowed while not connected
+  if (id >= kCmdGroupDocFirst && id <= kCmdGroupDocLast) {
+    OnGroupDocument(id);
+    return TRUE;
+  }
   if (IsFrameManagerCommand(id)) {
     const MainFrameServices& services = Services();
     HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr;
@@ -833,6 +841,12 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KVS_NOTIFY:
       return OnKvsNotify(wParam, lParam);
+    case WM_TRADE_OPEN_ORDER:
+      return OnTradeOpenOrder(wParam, lParam);
+    case WM_TRADE_OPEN_ORDERS:
+      return OnTradeOpenOrders(wParam, lParam);
+    case WM_TRADE_SELECT_GROUP:
+      return OnTradeSelectGroup(wParam, lParam);
     case WM_TRADE_MSG_NOTIFY:
       return OnTradeMsgNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
@@ -880,6 +894,7 @@ std::string CMainFrame::GetWindowTitle() const {
   parts.workspaceKey = curWorkspace_;
   parts.tabKind = GetTabKind(curWorkspace_);
   if (CkvDoc* document = GetActiveDocument()) parts.documentTitle = document->GetTitle();
+  if (tradeGroupWindow_ != nullptr) parts.tradeViewCaption = tradeGroupWindow_->GetActiveTabTitle();
   parts.extraTitle = services.extraTitle ? services.extraTitle() : std::string();
   return BuildFrameTitle(parts, [this](UINT id) { return LoadText(id); });
 }

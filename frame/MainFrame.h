@@ -49,6 +49,8 @@ class CMDIClientWnd;
 class CDockingPane;
 class CKVSymbolListMgr;
 class CKVToolBar;
+class CKvtAppProp;
+class ITradeGroupWindow;
 class CKVSymbolEditToolBar;
 class CZRPaneManager;
 class CListID;
@@ -284,6 +286,30 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
     return it != rememberedPages_.end() ? it->second : std::string();
   }
 
+  // --- The trade workspace (MainFrameTradeWorkspace.cpp) ---
+  // The group window of the trade workspace registers itself while its window lives (null: none).
+  void SetTradeGroupWindow(ITradeGroupWindow* window) { tradeGroupWindow_ = window; }
+  ITradeGroupWindow* GetTradeGroupWindow() const { return tradeGroupWindow_; }
+  // The trade layout document of the active trade pane; null when none.
+  CKvtAppProp* GetTradeLayoutDocument() const;
+  // Gives the trade workspace its document, shown in the trade view class; FALSE when it cannot be made.
+  BOOL OpenTradeWorkspaceDocument();
+  // Enters the trade workspace when the key's tab is the trade tab (its document made when needed, a first
+  // group chosen): TRUE. For another key it only leaves the trade workspace and answers FALSE, so that the
+  // caller switches the workspace itself.
+  BOOL SwitchToTradeWorkspace(int key, BOOL redraw, BOOL freeze);
+  // Group document command 500 + index: the group window shows that group. FALSE without a group window or for
+  // the group shown already.
+  BOOL OnGroupDocument(UINT id);
+  // Shows tab `tab` of group `group`: in the group shown at once; for another group the layout's first view of
+  // the group becomes that tab, then the group is shown. FALSE without a group window.
+  BOOL SelectGroupView(int group, int tab);
+  // Shows the group's view of a kind (CTradeCommand::kView*) where the group's layout places it; FALSE when the
+  // layout has no such group.
+  BOOL SelectGroupViewByKind(int group, int kind);
+  // Runs a trade-window command string (CTradeCommand): the trade workspace first, then the view it names.
+  void ExecTradeCommand(const std::string& text);
+
   // --- Commands and messages (MainFrameMessages.cpp) ---
   // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
   // with string 47601 and control 7006 by the login state and the order-return account type).
@@ -384,6 +410,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   CkvDoc* GetWorkspaceDocument(int key) const override;
   BOOL SwitchWorkspace(int key) override { return SwitchWorkspace(key, FALSE, TRUE); }
   BOOL CreateWorkspaceFrame(int key, std::unique_ptr<CkvDoc> document) override;
+  // The trade workspace's document shows in the trade view class; the page workspaces in the page view.
+  std::string GetWorkspaceViewClass(int key) const override;
   void DestroyWorkspaceFrame(int key) override;
   void InitialUpdateFrame(CkvDoc* document, BOOL visible) override;
   void UpdateFrameTitles(CkvDoc* document) override;
@@ -540,6 +568,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL RunCommandLink(const std::string& link);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
+  // The trade messages: an order (or none) or a list of orders for a group's view, a group document chosen.
+  LRESULT OnTradeOpenOrder(WPARAM place, LPARAM order);
+  LRESULT OnTradeOpenOrders(WPARAM place, LPARAM orders);
+  LRESULT OnTradeSelectGroup(WPARAM id, LPARAM value);
+  // The first group the trade workspace shows: the frame's last one when the layout has it, else the layout's
+  // first group document, else its first group; 13 without groups.
+  int InitialTradeGroup() const;
   LRESULT OnTradeMsgNotify(WPARAM type, LPARAM code);
   LRESULT OnTradeBarState(WPARAM code);
   LRESULT OnMainFrameAction(WPARAM action, LPARAM lParam);
@@ -592,6 +627,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CSetWSDocDlg> lastPagesDlg_;
   CWorkspaceValueStore workspaceValues_;
   std::unique_ptr<CZRPaneManager> paneManager_;
+  ITradeGroupWindow* tradeGroupWindow_ = nullptr;
   std::unique_ptr<CTradePaneManager> tradePanes_;
   std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
   bool tradeReportFloats_ = false;

@@ -18,6 +18,8 @@
 #include "frame/KVToolBar.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrame.h"
+#include "frame/TradeGroupWindow.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
 #include "ext/trade/DealMgr.h"
@@ -273,7 +275,10 @@ void CMainFrame::OpenCompanyPage(UINT id) {
 
 void CMainFrame::SelectTabByKey(int key) {
   // The frame's workspaces are its tabs: selecting a tab activates its workspace, nothing for a missing one.
-  if (key == curWorkspace_ || GetWorkspaceWindow(key) == nullptr) return;
+  // The trade tab makes its workspace's document the first time; leaving it tells the trade bar.
+  if (key == curWorkspace_) return;
+  if (SwitchToTradeWorkspace(key, TRUE, TRUE)) return;
+  if (GetWorkspaceWindow(key) == nullptr) return;
   ActivateWorkspace(key, TRUE, TRUE);
 }
 
@@ -470,6 +475,11 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
   }
   if (InRange(id, kCmdFirstWorkspace, kCmdLastWorkspace)) {
     cmdUI.SetCheck(static_cast<int>(id - kCmdFirstWorkspace) == curWorkspace_ ? 1 : 0);
+    return false;
+  }
+  if (InRange(id, kCmdGroupDocFirst, kCmdGroupDocLast)) {
+    const int group = tradeGroupWindow_ != nullptr ? tradeGroupWindow_->GetGroupIndex() : kNoTradeGroup;
+    cmdUI.SetCheck(static_cast<int>(id - kCmdGroupDocFirst) == group ? 1 : 0);
     return false;
   }
   if (InRange(id, kCmdColorSchemeFirst, kCmdColorSchemeLast)) {

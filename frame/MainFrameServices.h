@@ -13,6 +13,7 @@
 
 class CBaseXMLInfo;
 class CKVMap;
+class CKvtAppProp;
 class CKVSymbolListMgr;
 class CKVTitleMgr;
 class CMainFrame;
@@ -112,6 +113,9 @@ struct MainFrameServices {
   std::function<long long()> serverTime;
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.
   std::function<std::string(const CMainFrame* frame)> tradePaneTitle;
+  // The trade layout document the frame's trade workspace reads; empty: the current trade pane's (the trade-pane
+  // manager keeps one per pane). Null: the trade workspace finds no group documents.
+  std::function<CKvtAppProp*(const CMainFrame* frame)> tradeLayoutDocument;
   // The frame's trade view (the trade workspace's group window) as the trade panes need it: whether the frame
   // has one; a switch to a group index (the view's initial update, SwitchGroup and current group); the trade
   // login notice (logged in: NotifyTradeLogin, then the views' states loaded; logged out: the states stored first).

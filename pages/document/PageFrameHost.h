@@ -34,6 +34,9 @@ class IPageFrameHost {
   // Makes the child frame of a workspace, which owns the document from then on; FALSE (the document gone)
   // when the frame cannot be made.
   virtual BOOL CreateWorkspaceFrame(int /*workspace*/, std::unique_ptr<CkvDoc> /*document*/) { return FALSE; }
+  // The run-time class name of the view a workspace's child frame shows its document in (registered at
+  // start-up, a CkvView); empty: the page view itself.
+  virtual std::string GetWorkspaceViewClass(int /*workspace*/) const { return std::string(); }
   // Destroys the child frame of a workspace with its document (after a failed first open).
   virtual void DestroyWorkspaceFrame(int /*workspace*/) {}
   // Shows the document's frame, made visible or not, and runs the view's initial update.

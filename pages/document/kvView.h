@@ -41,7 +41,7 @@ class CkvView : public CWnd, public IModuleView {
 
   // Makes the content window again for the document as it now is; without a class for it, or when the
   // window cannot be made, the view stays empty (logged).
-  void OnInitialUpdate();
+  virtual void OnInitialUpdate();
   // Shows (the page re-binds its panes) or hides (they release their data) the content window.
   virtual void ShowContent(BOOL show);
 

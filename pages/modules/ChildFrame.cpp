@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ext/base/KVLog.h"
 #include "ext/base/RcFile.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/PageFrameHost.h"
@@ -13,6 +14,7 @@
 #include "pages/model/PaneData.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/panes/PaneConstants.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Messages.h"
 
 namespace {
@@ -53,13 +55,28 @@ int CChildFrame::OnCreate(LPCREATESTRUCT createStruct) {
   if (CMDIChildWnd::OnCreate(createStruct) == -1) return -1;
   CRect client;
   GetClientRect(&client);
-  m_view = std::make_unique<CkvView>();
-  if (!m_view->Create(m_doc.get(), client, this, kViewControlId)) {
+  m_view = MakeView();
+  if (!m_view || !m_view->Create(m_doc.get(), client, this, kViewControlId)) {
     m_view.reset();
     return -1;
   }
   if (m_host != nullptr) m_host->AddWorkspaceChild(this);
   return 0;
+}
+
+std::unique_ptr<CkvView> CChildFrame::MakeView() const {
+  const std::string name = m_host != nullptr ? m_host->GetWorkspaceViewClass(m_workspace) : std::string();
+  if (name.empty()) return std::make_unique<CkvView>();
+  // A workspace of another kind (the trade workspace) shows its document in a view class of a higher library,
+  // made by the name its start-up registered.
+  std::unique_ptr<CObject> object(CRuntimeClass::CreateObject(name));
+  auto* view = dynamic_cast<CkvView*>(object.get());
+  if (view == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CChildFrame::OnCreate() view class %s cannot be made", name.c_str());
+    return nullptr;
+  }
+  object.release();
+  return std::unique_ptr<CkvView>(view);
 }
 
 void CChildFrame::OnDestroy() {

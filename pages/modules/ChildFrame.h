@@ -46,6 +46,9 @@ class CChildFrame : public CMDIChildWnd {
   void OnMDIActivate(BOOL activate, CWnd* activated, CWnd* deactivated) override;
 
  private:
+  // The view the host names for the workspace, else the page view; null when the named class cannot be made.
+  std::unique_ptr<CkvView> MakeView() const;
+
   IPageFrameHost* m_host = nullptr;
   int m_workspace = -1;
   bool m_active = false;

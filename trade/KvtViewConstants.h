@@ -1,0 +1,28 @@
+#pragma once
+// Messages and ids of the trade view containers (the frame's trade view and the view-set windows).
+
+#include <string>
+
+#include "platform/core/WinTypes.h"
+#include "platform/ui/Messages.h"
+
+// Activates the selected tab's view (posted by a container to itself after a group switch).
+constexpr UINT WM_TRADEVIEW_ACTIVATE = WM_USER + 350;
+
+// The view windows' control ids: 0xE900 + the view's index in its group.
+constexpr UINT kTradeViewFirstControlId = 0xE900;
+
+// The deal kind a container keeps while none was chosen, and the trade kind of a group without a trade bar.
+constexpr int kNoDealKind = 99;  // kDealTypeNone
+constexpr int kNoTradeBarKind = 99;
+
+// The payload of WM_KVS_NOTIFY type 8 (a trade login changed) sent to the view-set windows: the service and
+// whether it is now logged in.
+struct TradeLoginChange {
+  std::string tsid;
+  BOOL loggedIn = FALSE;
+};
+constexpr WPARAM kKvsNotifyTradeLogin = 8;
+
+// The order commands a view-set window hands to its order-bucket view (WM_TRADE_VIEW_COMMAND wParam).
+constexpr WPARAM kTradeViewCmdToBucket = static_cast<WPARAM>(-2);

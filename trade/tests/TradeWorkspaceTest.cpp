@@ -1,0 +1,208 @@
+// A real main frame's trade workspace (offscreen) with its trade view: the trade tab makes the workspace's
+// document, shown in the trade view, on the layout's first group; trade-window command strings select groups
+// and tabs; an order for a group the layout lacks changes nothing.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "ext/trade/KvtAppProp.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeBarLayout.h"
+#include "ext/trade/TradeDlg.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "frame/TradeWorkspaceIds.h"
+#include "frame/tests/PageTestSupport.h"
+#include "platform/core/StrFormat.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
+#include "trade/KvtView.h"
+#include "trade/tests/KeepingTradeView.h"
+#include "trade/tests/OneTradeService.h"
+#include "trade/views/VierEvoru.h"
+
+namespace {
+
+constexpr const char* kFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
+constexpr const char* kTSID = "VESKA";
+
+const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout'>
+  <TradeBar/>
+  <GroupDoc ID='500' type='1' ViewCount='3' QueryView='500,2' OrderView='500,0'>
+    <View-0 Class='CKeepingTradeView' Description='下單'/>
+    <View-1 Class='CKeepingTradeView' Description='委託'/>
+    <View-2 Class='CKeepingTradeView' Description='成交'/>
+  </GroupDoc>
+  <GroupDoc ID='501' type='2' ViewCount='3' QueryView='501,1'>
+    <View-0 Class='CKeepingTradeView' Description='期貨下單'/>
+    <View-1 Class='CKeepingTradeView' Description='期貨委託'/>
+    <View-2 Class='CKeepingTradeView' Description='期貨成交'/>
+  </GroupDoc>
+  <GroupDoc ID='502' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='503' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='508' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='512' type='1' ViewCount='1'><View-0 Class='CKeepingTradeView'/></GroupDoc>
+  <GroupDoc ID='511' type='1' ViewCount='1'><View-0 Class='CVierEvoru' Description='下單'/></GroupDoc>
+</GroupDocs></YVConfig>)";
+
+class TradeWorkspaceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    REGISTER_RUNTIME_CLASS(CKvtView);
+    REGISTER_RUNTIME_CLASS(CKeepingTradeView);
+    REGISTER_RUNTIME_CLASS(CTradeBarLayout);
+    RegisterOrderEntryViews();
+    ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
+    ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
+    MainFrameServices services;
+    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+    services.appInitDone = [] { return false; };
+    services.isServiceConnected = [] { return true; };
+    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+    services.tradeLayoutDocument = [this](const CMainFrame*) { return &layout_; };
+    SetMainFrameServices(std::move(services));
+    SetModalResponderRequired(true);
+    frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
+    ASSERT_NE(frame_, nullptr);
+  }
+  void TearDown() override {
+    if (frame_ != nullptr) frame_->DestroyWindow();
+    SetModalResponderRequired(false);
+    SetMainFrameServices({});
+  }
+  CKvtView* TradeView() const { return dynamic_cast<CKvtView*>(frame_->GetTradeGroupWindow()); }
+  // Where the trade view stands once the posted activations ran: group, selected tab.
+  std::pair<int, int> Place() {
+    SpinFor(20);
+    CKvtView* view = TradeView();
+    return view != nullptr ? std::make_pair(view->GetGroupIndex(), view->GetSelectedTab()) : std::make_pair(-1, -1);
+  }
+
+  MainFrameTestWorld world_{"trade-workspace-"};
+  OneTradeService service_;
+  CKvtAppProp layout_{TRUE};
+  CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(TradeWorkspaceTest, TheTradeTabShowsTheTradeViewOnTheLayoutsFirstGroup) {
+  EXPECT_EQ(TradeView(), nullptr) << "made with the workspace's document, when the tab is first chosen";
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  ASSERT_NE(TradeView(), nullptr);
+  EXPECT_EQ(frame_->GetCurWorkspace(), kTradeWorkspaceKey);
+  EXPECT_EQ(frame_->GetCurrentTabKind(), kWorkspaceKindTrade);
+  EXPECT_EQ(Place(), std::make_pair(0, 0));
+  EXPECT_TRUE(TradeView()->IsTradeWorkspace());
+  EXPECT_NE(TradeView()->GetActiveViewWnd(), nullptr);
+  EXPECT_NE(frame_->GetWindowTitle().find("[下單]"), std::string::npos) << "the title names the tab shown";
+
+  // Back to a page workspace and again: the same view, still on its group.
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + 0, 0);
+  EXPECT_EQ(frame_->GetCurWorkspace(), 0);
+  EXPECT_FALSE(TradeView()->IsTradeWorkspace());
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  EXPECT_EQ(frame_->GetCurWorkspace(), kTradeWorkspaceKey);
+  EXPECT_EQ(Place(), std::make_pair(0, 0));
+}
+
+TEST_F(TradeWorkspaceTest, CommandStringsSelectTheGroupAndTabTheyName) {
+  struct Row {
+    const char* command;
+    std::pair<int, int> place;
+  };
+  const Row rows[] = {
+      {"M:VESKA:501,2", {1, 2}},
+      {"M:VESKA:500,1", {0, 1}},
+      {"Q:VESKA:1", {1, 1}},           // the futures group's query view
+      {"Q:VESKA:0:1", {0, 2}},         // no odd-lot group 5: the stock group's query view
+      {"F:VESKA:0", {0, 0}},           // the order view
+      {"M:NOSUCH:501,2", {0, 0}},      // a service that is none: nothing
+      {"M:VESKA:501", {0, 0}},         // no tab: nothing
+  };
+  for (const Row& row : rows) {
+    frame_->ExecTradeCommand(row.command);
+    EXPECT_EQ(frame_->GetCurWorkspace(), kTradeWorkspaceKey) << row.command;
+    EXPECT_EQ(Place(), row.place) << row.command;
+    EXPECT_FALSE(TradeView()->IsBusy()) << row.command;
+  }
+}
+
+TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroupChangesNothing) {
+  auto send = [&](int group, int tab, const char* number) {
+    auto* order = new COrder();
+    order->orderNo = number;
+    frame_->SendMessage(WM_TRADE_OPEN_ORDER, MAKELONG(static_cast<WORD>(group), static_cast<WORD>(tab)),
+                        reinterpret_cast<LPARAM>(order));
+  };
+  send(1, 2, "F1");
+  ASSERT_EQ(Place(), std::make_pair(1, 2));
+  auto* view = dynamic_cast<CKeepingTradeView*>(TradeView()->GetView(2));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"F1"}));
+
+  send(6, 0, "LOST");  // the layout has no group 6: the order is dropped (deleted by the frame)
+  EXPECT_EQ(Place(), std::make_pair(1, 2));
+  EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"F1"}));
+
+  // An order-entry view takes the order into its trade bar's form.
+  auto* order = new COrder();
+  order->symbolId = "2330.TW";
+  order->quantity = 2;
+  frame_->SendMessage(WM_TRADE_OPEN_ORDER, MAKELONG(11, 0), reinterpret_cast<LPARAM>(order));
+  ASSERT_EQ(Place(), std::make_pair(11, 0));
+  auto* entry = dynamic_cast<CVierEvoru*>(TradeView()->GetView(0));
+  ASSERT_NE(entry, nullptr);
+  CTradeDlg* form = entry->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->GetCurrentOrder()->symbolId, "2330.TW");
+}
+
+TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHaveNone) {
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  ASSERT_NE(TradeView(), nullptr);
+  CTradeBar* bar = TradeView()->GetTradeBar();
+  ASSERT_NE(bar, nullptr) << "the layout has a TradeBar section";
+  ASSERT_NE(bar->GetLayoutHandler(), nullptr) << "laid out by the class the layout names";
+  EXPECT_EQ(bar->GetOwnerHwnd(), frame_->GetSafeHwnd()) << "the frame sends its orders";
+  struct Row {
+    int group;
+    bool shown;
+    int ownerKind;
+    int trade;
+  };
+  const Row rows[] = {
+      {2, false, 0, 0},
+      {1, true, kTradeBarOwnerTradeView, kDealTypeFutures},
+      {3, false, 0, 0},
+      {12, true, kTradeBarOwnerListGroup, kDealTypeStock},
+      {8, false, 0, 0},
+      {0, true, kTradeBarOwnerTradeView, kDealTypeStock},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(TradeView()->SwitchGroup(row.group)) << row.group;
+    SpinFor(20);
+    EXPECT_EQ(bar->IsWindowVisible() != FALSE, row.shown) << row.group;
+    EXPECT_EQ(bar->IsWindowEnabled() != FALSE, row.shown) << row.group;
+    if (!row.shown) continue;
+    EXPECT_EQ(bar->GetOwnerKind(), row.ownerKind) << row.group;
+    EXPECT_EQ(bar->GetTrade(), row.trade) << row.group;
+    CRect barRect, tabRect;
+    bar->GetWindowRect(&barRect);
+    TradeView()->GetMainTab()->GetWindowRect(&tabRect);
+    EXPECT_EQ(tabRect.top, barRect.bottom) << "the tabs start below the bar";
+  }
+  // The futures group comes back on the futures market the bar was last on.
+  ASSERT_TRUE(TradeView()->SwitchGroup(1));
+  ASSERT_TRUE(bar->ChangeTrade(kDealTypeOption, FALSE));
+  ASSERT_TRUE(TradeView()->SwitchGroup(0));
+  EXPECT_EQ(bar->GetTrade(), kDealTypeStock);
+  ASSERT_TRUE(TradeView()->SwitchGroup(1));
+  EXPECT_EQ(bar->GetTrade(), kDealTypeOption);
+}
+
+}  // namespace
