@@ -324,7 +324,11 @@ BOOL CModePP_K_5::StoreFrequency(int freq) {
   KSubEditRecord& record = Record(freq);
   for (int i = 0; i < kKChartEditedSubCharts; ++i) {
     const size_t s = static_cast<size_t>(i);
-    if (record.shown[s] != 0 && SelectedIndicator(i) == kSubCompare && !ResolveCompareSymbol(i)) return FALSE;
+    if (record.shown[s] == 0 || SelectedIndicator(i) != kSubCompare) continue;
+    m_bBusy = TRUE;
+    const BOOL resolved = ResolveCompareSymbol(i);
+    m_bBusy = FALSE;
+    if (!resolved) return FALSE;
   }
   for (int i = 0; i < kKChartEditedSubCharts; ++i) {
     const size_t s = static_cast<size_t>(i);
@@ -387,10 +391,49 @@ void CModePP_K_5::OnSearch(int sub) {
   SetDlgItemText(IDC_K_SUB_SYMBOL + sub, GetInfoNameOfType(code, table));
 }
 
+int CModePP_K_5::CompareEditOf(HWND hwnd) const {
+  for (int i = 0; i < kKChartEditedSubCharts; ++i) {
+    const CWnd* edit = GetDlgItem(IDC_K_SUB_SYMBOL + i);
+    if (edit != nullptr && hwnd != nullptr && edit->GetSafeHwnd() == hwnd)
+      return SelectedIndicator(i) == kSubCompare ? i : -1;
+  }
+  return -1;
+}
+
+void CModePP_K_5::OnSymbolLeft(int sub) {
+  if (m_bBusy || SelectedIndicator(sub) != kSubCompare || !ShouldResolveOnLeave()) return;
+  if (GetDlgItemText(IDC_K_SUB_SYMBOL + sub).empty()) return;
+  m_bBusy = TRUE;
+  ResolveCompareSymbol(sub);
+  m_bBusy = FALSE;
+}
+
+void CModePP_K_5::OnCancel() {
+  m_bBusy = TRUE;
+  CModeKFreqPage::OnCancel();
+}
+
+BOOL CModePP_K_5::PreTranslateMessage(MSG* msg) {
+  if (msg != nullptr && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN) {
+    const int sub = CompareEditOf(msg->hwnd);
+    if (sub >= 0) {
+      m_bBusy = TRUE;
+      ResolveCompareSymbol(sub);
+      m_bBusy = FALSE;
+      return TRUE;
+    }
+  }
+  return CModeKFreqPage::PreTranslateMessage(msg);
+}
+
 BOOL CModePP_K_5::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
   const int freq = GetShownFreq();
+  if (code == EN_KILLFOCUS && id >= IDC_K_SUB_SYMBOL && id < IDC_K_SUB_SYMBOL + kKChartEditedSubCharts) {
+    OnSymbolLeft(id - IDC_K_SUB_SYMBOL);
+    return TRUE;
+  }
   if (code == BN_CLICKED && id >= IDC_K_SUB_SHOWN && id < IDC_K_SUB_SHOWN + kKChartSubChartsPage) {
     Record(freq).shown[static_cast<size_t>(id - IDC_K_SUB_SHOWN)] = IsChecked(id) ? 1 : 0;
     return TRUE;

@@ -51,6 +51,9 @@ class CModePP_K_5 : public CModeKFreqPage {
   void BuildPage(CDialogTemplate& tpl) override;
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+  void OnCancel() override;
+  // Enter in a compare-symbol edit resolves its text (an empty text opens the symbol search).
+  BOOL PreTranslateMessage(MSG* msg) override;
   void ResetRecords() override;
   void LoadAllFrequencies() override;
   void ShowFrequency(int freq) override;
@@ -70,6 +73,10 @@ class CModePP_K_5 : public CModeKFreqPage {
   // The compare symbol typed for sub chart i resolved to a symbol; FALSE with the focus in the edit.
   BOOL ResolveCompareSymbol(int sub);
   void OnSearch(int sub);
+  // A compare symbol typed by hand, resolved when its edit loses the focus (an empty text is accepted).
+  void OnSymbolLeft(int sub);
+  // The sub chart whose compare-symbol edit a window is; -1 for any other window or indicator.
+  int CompareEditOf(HWND hwnd) const;
   void OnTypeChange(int sub);
   void WriteSub(int freq, int sub, const KSubEditRecord& record);
 
@@ -91,4 +98,6 @@ class CModePP_K_5 : public CModeKFreqPage {
   std::array<std::string, kKChartEditedSubCharts> m_text;
   std::array<int, kKChartEditedSubCharts> m_labelShowType{};
   std::array<int, kKChartSubTypes> m_familySizes{};
+  // Set while the page is cancelled or a symbol is being resolved: the edits' focus loss then resolves nothing.
+  BOOL m_bBusy = FALSE;
 };

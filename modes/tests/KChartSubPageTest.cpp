@@ -12,7 +12,9 @@
 #include "modes/ModePS_K.h"
 #include "modes/tests/ModeSheetFixture.h"
 #include "modes/tests/ModeSheetRun.h"
+#include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/KVSpinBox.h"
 #include "ta/kchart/KChartMainParam.h"
@@ -275,6 +277,52 @@ TEST_F(KChartSubPageTest, CancelLeavesTheCopyAsItWas) {
   EXPECT_EQ(result, IDCANCEL);
   EXPECT_TRUE(*sheet.GetKData()->GetSubParam(kSubDaily, 0) == first);
   EXPECT_TRUE(*sheet.GetKData()->GetSubParam(kSubDaily, 4) == fifth);
+}
+
+// The compare indicator's symbol, typed into its edit, is resolved before OK writes it with the chosen mode; a
+// text that names no symbol keeps the sheet open.
+class KChartCompareSymbolTest : public KChartSubPageTest {
+ protected:
+  void SetUp() override {
+    KChartSubPageTest::SetUp();
+    AddPageSymbol("2317.TW", 1, 1);
+    ASSERT_TRUE(stockMgr.Init());
+    stockMgr.GetSymbolTableMgr()->AddSymbol("2317.TW", "Hon Hai");
+    stockMgr.GetSymbolTableMgr()->SetDefaultExchange("TW");
+  }
+};
+
+TEST_F(KChartCompareSymbolTest, TheTypedSymbolIsResolvedBeforeOK) {
+  const struct {
+    const char* typed;
+    bool accepted;
+  } rows[] = {{"2317.TW", true}, {"nosuchsymbol", false}};
+  for (const auto& row : rows) {
+    CModePS_K sheet(nullptr, DailyCopy(), kKChartPageSetIndicators);
+    std::vector<std::string> boxes;
+    bool stillOpen = false;
+    const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+      CPropertyPage* page = SubPage(sheet);
+      ChooseIndicator(page, 0, 2, 24);
+      page->CheckDlgButton(IDC_K_SUB_MODE + 1, BST_CHECKED);
+      page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_SUB_MODE + 1, BN_CLICKED), 0);
+      page->SetDlgItemText(IDC_K_SUB_SYMBOL, row.typed);
+      sheet.SendMessage(WM_COMMAND, IDOK, 0);
+      stillOpen = sheet.GetSafeHwnd() != nullptr && sheet.IsModalRunning();
+      return IDCANCEL;
+    });
+    EXPECT_EQ(result, row.accepted ? IDOK : IDCANCEL) << row.typed;
+    EXPECT_EQ(stillOpen, !row.accepted) << row.typed;
+    const CKChartSubParam* sub = sheet.GetKData()->GetSubParam(kSubDaily, 0);
+    if (!row.accepted) {
+      EXPECT_NE(sub->GetID(1), 37) << "nothing written";
+      continue;
+    }
+    EXPECT_EQ(sub->GetID(0), 0);
+    EXPECT_EQ(sub->GetID(1), 37);
+    EXPECT_EQ(sub->GetParam(), "2317.TW");
+    EXPECT_EQ(sub->GetNParam(0), 2) << "the second mode";
+  }
 }
 
 }  // namespace
