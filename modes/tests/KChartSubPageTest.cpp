@@ -90,6 +90,28 @@ TEST_F(KChartSubPageTest, PageFiveIsInTheSheetsThatNameIt) {
   EXPECT_FALSE(averages.IsPagePresent(5));
 }
 
+// Each type lists its family's entries by name, and the type list names the five types.
+TEST_F(KChartSubPageTest, TheListsNameEveryTypeAndIndicator) {
+  const int sizes[kKChartSubTypes] = {33, 17, 34, 14, 39};
+  CModePS_K sheet(nullptr, DailyCopy(), kKChartPageSetIndicators);
+  std::vector<std::string> boxes;
+  RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    CPropertyPage* page = SubPage(sheet);
+    CComboBox* types = SubList(page, IDC_K_SUB_TYPE + 1);
+    EXPECT_EQ(types->GetCount(), kKChartSubTypes);
+    for (int type = 0; type < kKChartSubTypes; ++type) {
+      EXPECT_FALSE(types->GetLBText(type).empty()) << type;
+      types->SelectAsUser(type);
+      CComboBox* entries = SubList(page, IDC_K_SUB_INDICATOR + 1);
+      EXPECT_EQ(entries->GetCount(), sizes[type]) << type;
+      EXPECT_EQ(entries->GetCurSel(), 0) << "a new type starts on its first entry";
+      for (int entry = 0; entry < entries->GetCount(); ++entry)
+        EXPECT_FALSE(entries->GetLBText(entry).empty()) << type << " entry " << entry;
+    }
+    return IDCANCEL;
+  });
+}
+
 // Each editor lays out its rows: how many, the option pair of 1030, the mode pair and editable symbol row of 37,
 // the read-only symbol row of the other symbol indicators, the line boxes of 1002 and 2001.
 TEST_F(KChartSubPageTest, ChoosingAnIndicatorRunsItsEditor) {
