@@ -148,8 +148,9 @@ TEST_F(KChartSubPageTest, ChoosingAnIndicatorRunsItsEditor) {
       EXPECT_EQ(Visible(page, IDC_K_SUB_MODE), c.mode) << c.name;
       EXPECT_EQ(Visible(page, IDC_K_SUB_SYMBOL), c.symbol) << c.name;
       EXPECT_EQ(Visible(page, IDC_K_SUB_SEARCH), c.symbol) << c.name;
-      if (c.symbol)
+      if (c.symbol) {
         EXPECT_EQ(page->GetDlgItemAs<CEdit>(IDC_K_SUB_SYMBOL)->IsReadOnly() == FALSE, c.editable) << c.name;
+      }
       int lines = 0;
       for (int r = 0; r < kKChartSubRows; ++r) lines += Visible(page, IDC_K_SUB_LINE + r) ? 1 : 0;
       EXPECT_EQ(lines, c.lineBoxes) << c.name;
@@ -259,7 +260,9 @@ TEST_F(KChartSubPageTest, RangeChecksRefuseBadRows) {
     EXPECT_EQ(result, row.accepted ? IDOK : IDCANCEL) << row.name;
     EXPECT_EQ(stillOpen, !row.accepted) << row.name;
     EXPECT_EQ(boxes.size(), row.accepted ? 0u : 1u) << row.name;
-    if (row.shown && row.accepted) EXPECT_EQ(sheet.GetKData()->GetSubParam(kSubDaily, 0)->GetNParam(1), 30);
+    if (row.shown && row.accepted) {
+      EXPECT_EQ(sheet.GetKData()->GetSubParam(kSubDaily, 0)->GetNParam(1), 30) << row.name;
+    }
   }
 }
 
