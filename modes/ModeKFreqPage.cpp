@@ -17,8 +17,8 @@ inline constexpr const char* kTextKFreqShowPan = "顯示此頁";
 inline constexpr const char* kTextKApplyFreqs = "套用至其他週期…";
 }  // namespace
 
-CModeKFreqPage::CModeKFreqPage(UINT templateId, int showPanEntry)
-    : CModeApplyPage(templateId), m_showPanEntry(showPanEntry) {}
+CModeKFreqPage::CModeKFreqPage(UINT templateId, int showPanEntry, int freqListId, int showPanId)
+    : CModeApplyPage(templateId), m_showPanEntry(showPanEntry), m_freqListId(freqListId), m_showPanId(showPanId) {}
 
 CKChartModeData* CModeKFreqPage::Data() const {
   auto* sheet = dynamic_cast<CModePS_K*>(GetSheet());
@@ -41,9 +41,9 @@ std::vector<int> CModeKFreqPage::ListedFrequencies() {
 }
 
 void CModeKFreqPage::BuildFreqControls(CDialogTemplate& tpl, int top) {
-  tpl.ComboBox(IDC_K_FREQ_LIST, CRect(12, top, 150, top + 24), CBS_DROPDOWNLIST);
+  tpl.ComboBox(m_freqListId, CRect(12, top, 150, top + 24), CBS_DROPDOWNLIST);
   tpl.Button(IDC_K_APPLY_FREQS, kTextKApplyFreqs, CRect(160, top, 300, top + 24));
-  tpl.CheckBox(IDC_K_FREQ_SHOW_PAN, kTextKFreqShowPan, CRect(310, top + 2, 420, top + 22));
+  tpl.CheckBox(m_showPanId, kTextKFreqShowPan, CRect(310, top + 2, 420, top + 22));
 }
 
 BOOL CModeKFreqPage::OnInitDialog() {
@@ -60,14 +60,14 @@ int CModeKFreqPage::CopyFreq() const {
 }
 
 void CModeKFreqPage::SelectFreq(int freq) {
-  auto* list = GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST);
+  auto* list = GetDlgItemAs<CComboBox>(m_freqListId);
   if (list == nullptr) return;
   for (int i = 0; i < list->GetCount(); ++i)
     if (static_cast<int>(list->GetItemData(i)) == freq) list->SetCurSel(i);
 }
 
 int CModeKFreqPage::ListFreq() const {
-  auto* list = GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST);
+  auto* list = GetDlgItemAs<CComboBox>(m_freqListId);
   const int at = list != nullptr ? list->GetCurSel() : -1;
   return at >= 0 ? static_cast<int>(list->GetItemData(at)) : m_shownFreq;
 }
@@ -75,7 +75,7 @@ int CModeKFreqPage::ListFreq() const {
 void CModeKFreqPage::LoadData() {
   if (GetSafeHwnd() == nullptr || Data() == nullptr) return;
   ResetRecords();
-  if (auto* list = GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST)) {
+  if (auto* list = GetDlgItemAs<CComboBox>(m_freqListId)) {
     list->ResetContent();
     for (int freq : ListedFrequencies()) {
       const int at = list->AddString(CFrequencyUtility::GetDlgString(freq));
@@ -86,7 +86,7 @@ void CModeKFreqPage::LoadData() {
   m_shownFreq = CopyFreq();
   SelectFreq(m_shownFreq);
   ShowFrequency(m_shownFreq);
-  SetCheck(IDC_K_FREQ_SHOW_PAN, Data()->GetShowPan(m_showPanEntry) != 0);
+  SetCheck(m_showPanId, Data()->GetShowPan(m_showPanEntry) != 0);
 }
 
 BOOL CModeKFreqPage::OnSetActive() {
@@ -111,7 +111,7 @@ BOOL CModeKFreqPage::SaveData() {
 BOOL CModeKFreqPage::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const UINT code = HIWORD(wParam);
-  if (id == IDC_K_FREQ_LIST && code == CBN_SELCHANGE) {
+  if (id == m_freqListId && code == CBN_SELCHANGE) {
     OnFrequencyChange();
     return TRUE;
   }
@@ -119,7 +119,7 @@ BOOL CModeKFreqPage::OnCommand(WPARAM wParam, LPARAM lParam) {
     ApplyToFrequencies();
     return TRUE;
   }
-  if (id == IDC_K_FREQ_SHOW_PAN && code == BN_CLICKED && Data() != nullptr) {
+  if (id == m_showPanId && code == BN_CLICKED && Data() != nullptr) {
     Data()->SetShowPan(m_showPanEntry, IsChecked(id) ? 1 : 0);
     return TRUE;
   }
@@ -139,7 +139,7 @@ void CModeKFreqPage::OnFrequencyChange() {
 }
 
 void CModeKFreqPage::ApplyToFrequencies() {
-  auto* list = GetDlgItemAs<CComboBox>(IDC_K_FREQ_LIST);
+  auto* list = GetDlgItemAs<CComboBox>(m_freqListId);
   std::vector<char> flags(static_cast<size_t>(CFrequencyUtility::size()), 0);
   CModeApplyMainFreq dlg(this, list != nullptr ? list->GetCurSel() : 0, &flags);
   if (dlg.DoModal() != IDOK) return;

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "modes/ModeApplyPage.h"
+#include "modes/ModeConstants.h"
 
 class CKChartMainParam;
 class CKChartModeData;
 
 class CModeKFreqPage : public CModeApplyPage {
  public:
-  CModeKFreqPage(UINT templateId, int showPanEntry);
+  // freqListId, showPanId: the page's frequency list and ShowPan box (the sub-chart page has its own ids).
+  CModeKFreqPage(UINT templateId, int showPanEntry, int freqListId = IDC_K_FREQ_LIST, int showPanId = IDC_K_FREQ_SHOW_PAN);
 
   void LoadData() override;
   BOOL SaveData() override;
@@ -56,6 +58,8 @@ class CModeKFreqPage : public CModeApplyPage {
   void ApplyToFrequencies();
 
   int m_showPanEntry;
+  int m_freqListId;
+  int m_showPanId;
   int m_shownFreq = 0;
 };
 

@@ -215,8 +215,8 @@ void CModePS_K::AddKPage(int page) {
   if (page == 2) AddPage(&m_page2);
   if (page == 3) AddPage(&m_page3);
   if (page == 4) AddPage(&m_page4);
-  // The sub-chart page is not built: it is never present.
-  if (page >= 1 && page <= 4) m_bPagePresent[page - 1] = true;
+  if (page == 5) AddPage(&m_page5);
+  if (page >= 1 && page <= kKChartPageCount) m_bPagePresent[page - 1] = true;
 }
 
 BOOL CModePS_K::IsPagePresent(int page) const {

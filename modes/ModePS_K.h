@@ -1,8 +1,8 @@
 #pragma once
 // CModePS_K: the K-chart mode's settings sheet over its own copy of the pane's CKChartModeData. The caller fills
-// the copy, runs the sheet modally and, on IDOK, takes the copy back. Of its five pages, the general page (the
+// the copy, runs the sheet modally and, on IDOK, takes the copy back. Its five pages: the general page (the
 // symbol lock and the display switches), the main-chart page (chart type, price coordinate, tick signal), the
-// moving-average page and the overlay page are built; the sub-chart page 5 is not, so it is never present.
+// moving-average page, the overlay page and the sub-chart page.
 
 #include <array>
 #include <memory>
@@ -10,6 +10,7 @@
 #include "modes/ModeApplyPage.h"
 #include "modes/ModePP_K_3.h"
 #include "modes/ModePP_K_4.h"
+#include "modes/ModePP_K_5.h"
 #include "modes/ModePropertySheet.h"
 
 class CKChartModeData;
@@ -66,9 +67,10 @@ class CModePS_K : public CModePropertySheet {
   CModePP_K_2 m_page2;
   CModePP_K_3 m_page3;
   CModePP_K_4 m_page4;
+  CModePP_K_5 m_page5;
 
  private:
-  // Adds page n (1 to 5) when it is built, marking it present.
+  // Adds page n (1 to 5), marking it present.
   void AddKPage(int page);
 
   std::array<bool, 5> m_bPagePresent{};

@@ -74,15 +74,15 @@ class KChartPaneSheetTest : public KChartPageTestBase {
 };
 
 TEST_F(KChartPaneSheetTest, CancelKeepsTheSettingsAndOkStoresTheCopy) {
-  EXPECT_EQ(RunSheet(6115, IDCANCEL), 4) << "the sub-chart page is not built";
+  EXPECT_EQ(RunSheet(6115, IDCANCEL), 5) << "every page";
   EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
-  EXPECT_EQ(RunSheet(6115, IDOK), 4);
+  EXPECT_EQ(RunSheet(6115, IDOK), 5);
   EXPECT_TRUE(Pane()->GetKModeData()->GetShowHighLowPrice());
 }
 
 TEST_F(KChartPaneSheetTest, TheSixthButtonOpensTheIndicatorPages) {
-  // The averages and overlays pages (the sub-chart page is not built); the general page is not among them.
-  EXPECT_EQ(RunSheet(8555, IDOK), 2);
+  // The averages, overlays and sub-chart pages; the general page is not among them.
+  EXPECT_EQ(RunSheet(8555, IDOK), 3);
   EXPECT_FALSE(Pane()->GetKModeData()->GetShowHighLowPrice());
   // A period typed on the averages page reaches the pane's settings of its frequency at OK.
   const int freq = Pane()->GetKModeData()->GetFreqType();

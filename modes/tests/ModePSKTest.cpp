@@ -29,16 +29,23 @@ TEST_F(ModePSKTest, PageSetsAddTheBuiltPagesTheyName) {
     int pageSet;
     bool page1;
     bool page2;
-  } rows[] = {{1, true, true}, {0, true, true}, {7, true, true}, {2, false, false}, {3, false, false}};
+    bool page5;
+  } rows[] = {{1, true, true, true},
+              {0, true, true, true},
+              {7, true, true, true},
+              {2, false, false, true},
+              {3, false, false, false}};
   for (const auto& row : rows) {
     CModePS_K sheet(nullptr, std::make_unique<CKChartModeData>(), row.pageSet);
-    // Pages 3 and 4 are in every set; the sub-chart page 5 is not built.
-    EXPECT_EQ(sheet.GetPageCount(), (row.page1 ? 1 : 0) + (row.page2 ? 1 : 0) + 2) << row.pageSet;
+    // Pages 3 and 4 are in every set.
+    EXPECT_EQ(sheet.GetPageCount(), (row.page1 ? 1 : 0) + (row.page2 ? 1 : 0) + 2 + (row.page5 ? 1 : 0))
+        << row.pageSet;
     EXPECT_EQ(sheet.IsPagePresent(1) != FALSE, row.page1) << row.pageSet;
     EXPECT_EQ(sheet.IsPagePresent(2) != FALSE, row.page2) << row.pageSet;
     EXPECT_TRUE(sheet.IsPagePresent(3)) << row.pageSet;
     EXPECT_TRUE(sheet.IsPagePresent(4)) << row.pageSet;
-    for (int page : {0, 5, 6}) EXPECT_FALSE(sheet.IsPagePresent(page)) << row.pageSet << " page " << page;
+    EXPECT_EQ(sheet.IsPagePresent(5) != FALSE, row.page5) << row.pageSet;
+    for (int page : {0, 6}) EXPECT_FALSE(sheet.IsPagePresent(page)) << row.pageSet << " page " << page;
   }
 }
 

@@ -272,6 +272,11 @@ void CEdit::SetReadOnly(BOOL readOnly) {
   if (m_ctl->text) m_ctl->text->setReadOnly(readOnly != FALSE);
 }
 
+BOOL CEdit::IsReadOnly() const {
+  if (m_ctl->line) return m_ctl->line->isReadOnly() ? TRUE : FALSE;
+  return m_ctl->text && m_ctl->text->isReadOnly() ? TRUE : FALSE;
+}
+
 void CEdit::SetSel(int start, int end) {
   if (!m_ctl->line) return;
   const int length = static_cast<int>(m_ctl->line->text().size());

@@ -70,6 +70,7 @@ class CButton : public CDlgControl {
 class CEdit : public CDlgControl {
  public:
   void SetReadOnly(BOOL readOnly = TRUE);
+  BOOL IsReadOnly() const;
   // Selects characters from start to end (-1: to the end).
   void SetSel(int start, int end);
   // Acts as the user's typing: replaces the text and the parent hears EN_CHANGE.
