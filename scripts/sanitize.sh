@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the tree with sanitizers into a folder of its own and runs the tests there.
 #   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
-#   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/, services/ and tick/ (the
-#                                intraday chart's seconds worker)
+#   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/, services/, tick/ (the
+#                                intraday chart's seconds worker) and the K chart's (ta/, modes/, news/)
 # VK_JOBS=n limits the build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -27,6 +27,11 @@ case "$mode" in
     build=${VK_SANITIZE_BUILD_DIR:-build-tsan}
     flags="thread"
     labels="^vk_platform_ui_tests$|^vk_ext_.*_tests$|^vk_services_tests$|^vk_tick_tests$"
+    labels+="|^vk_kchart_tests$|^vk_ta_tests$|^vk_ta_chartwnd_tests$|^vk_modes_tests$|^vk_news_tests$"
+    # The browser engine is built without the checker, starts its own threads and even calls the program's own
+    # copies of the standard library's templates, so its races show up in frames of ours and cannot be left out
+    # by its frames: the tests that load it (the HTML message window's) run under the address checker only.
+    excluded='^HtmlMessageWndTest\.'
     export TSAN_OPTIONS="suppressions=$supp/tsan.supp:halt_on_error=1:second_deadlock_stack=1"
     ;;
   *)
@@ -39,7 +44,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVK_SANITIZE=
 cmake --build "$build" -j "$jobs"
 # Sanitized code runs several times slower: the time-outs grow with it.
 if [ -n "$labels" ]; then
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay -E "$excluded"
 else
   # The browser engine's own library frees some objects through a base of another size, which the address
   # checker reports inside the engine: the tests that load the engine (the browser control's, the page-number
