@@ -5,6 +5,7 @@
 
 #include "ext/base/KvMessage.h"
 #include "modes/ModeConstants.h"
+#include "modes/ModePP_K_5.h"
 #include "modes/ModeSheetCopy.h"
 #include "platform/ui/DialogTemplate.h"
 #include "platform/ui/DlgControls.h"
@@ -181,6 +182,14 @@ BOOL CModePP_K_2::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CModePP_K_2::SaveData() {
   CKChartModeData* data = Data();
   if (data == nullptr) return TRUE;
+  // A sub-chart page the user opened writes its shown boxes after this page is saved and checks the same rule
+  // on what it wrote: judged here on the copy, a sub chart just ticked there would still count as hidden.
+  if (CPropertySheet* sheet = GetSheet()) {
+    for (int i = 0; i < sheet->GetPageCount(); ++i) {
+      const auto* subPage = dynamic_cast<const CModePP_K_5*>(sheet->GetPage(i));
+      if (subPage != nullptr && subPage->IsInitialized()) return TRUE;
+    }
+  }
   const int freq = data->GetFreqType();
   // The stored type: the mode data reads "none" without a shown sub chart as its default type.
   if (data->GetMainParam(freq)->GetChartType() != kKChartMainTypeNone) return TRUE;

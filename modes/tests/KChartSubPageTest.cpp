@@ -285,6 +285,27 @@ TEST_F(KChartSubPageTest, NoSubChartUnderNoMainChartIsRefused) {
   EXPECT_TRUE(sheet.GetKData()->GetSubParam(kSubDaily, 2)->IsShown());
 }
 
+TEST_F(KChartSubPageTest, ASubChartTickedUnderNoMainChartIsAcceptedWhenTheMainChartPageWasOpenedToo) {
+  auto copy = DailyCopy();
+  for (int i = 0; i < kKChartSubChartsPage; ++i) copy->GetSubParam(kSubDaily, i)->SetShown(FALSE);
+  copy->GetMainParam(kSubDaily)->SetChartType(kKChartMainTypeNone);
+  CModePS_K sheet(nullptr, std::move(copy), kKChartPageSetAll);
+  std::vector<std::string> boxes;
+  const INT_PTR result = RunSettingsSheet(sheet, boxes, IDOK, [&] {
+    // Every page is opened once, the main-chart page among them, then a sub chart is ticked on the last one.
+    for (int i = 0; i < sheet.GetPageCount(); ++i) sheet.SetActivePage(i);
+    CPropertyPage* page = sheet.GetActivePage();
+    EXPECT_NE(dynamic_cast<CModePP_K_5*>(page), nullptr);
+    page->CheckDlgButton(IDC_K_SUB_SHOWN + 1, BST_CHECKED);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_K_SUB_SHOWN + 1, BN_CLICKED), 0);
+    sheet.SendMessage(WM_COMMAND, IDOK, 0);
+    return IDCANCEL;
+  });
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(sheet.GetKData()->GetSubParam(kSubDaily, 1)->IsShown());
+}
+
 TEST_F(KChartSubPageTest, CancelLeavesTheCopyAsItWas) {
   CModePS_K sheet(nullptr, DailyCopy(), kKChartPageSetIndicators);
   const CKChartSubParam first = *sheet.GetKData()->GetSubParam(kSubDaily, 0);
