@@ -13,8 +13,8 @@ void CDemoMarketFeed::OnMarketTrade(const HQMarketTrade& trade) {
   const int quantity = trade.quantity > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max()
                                                                        : static_cast<int>(trade.quantity);
   if (trade.derivative) {
-    broker_->FutureTrade(trade.tradeId, trade.price, quantity);
+    broker_->FutureTrade(trade.tradeId, trade.price, quantity, trade.time);
   } else {
-    broker_->MarketTrade(trade.tradeId, trade.price, quantity);
+    broker_->MarketTrade(trade.tradeId, trade.price, quantity, trade.time);
   }
 }

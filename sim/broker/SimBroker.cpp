@@ -253,11 +253,17 @@ std::vector<CSimBroker::Order> CSimBroker::Orders() const {
   return m_orders;
 }
 
-void CSimBroker::MarketTrade(const std::string& stock, double price, int volume) {
+void CSimBroker::BookToday(std::string& tdate, std::string& stamp) const {
   int d, k;
-  std::string tdate, stamp;
   Today(d, k, tdate, stamp);
+  if (m_marketTime >= 0) stamp = tdate + StrFormat(" %06d", m_marketTime);
+}
+
+void CSimBroker::MarketTrade(const std::string& stock, double price, int volume, int marketTime) {
+  std::string tdate, stamp;
   std::lock_guard<std::mutex> guard(m_lock);
+  if (marketTime >= 0) m_marketTime = marketTime;
+  BookToday(tdate, stamp);
   m_stock.Trade(stock, price, volume, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
@@ -267,11 +273,11 @@ std::vector<CSimStockBook::Order> CSimBroker::StockOrders() const {
   return m_stock.Orders();
 }
 
-void CSimBroker::FutureTrade(const std::string& contract, double price, int volume) {
-  int d, k;
+void CSimBroker::FutureTrade(const std::string& contract, double price, int volume, int marketTime) {
   std::string tdate, stamp;
-  Today(d, k, tdate, stamp);
   std::lock_guard<std::mutex> guard(m_lock);
+  if (marketTime >= 0) m_marketTime = marketTime;
+  BookToday(tdate, stamp);
   m_future.Trade(contract, price, volume, stamp);
   m_events.Observe(m_stock.Orders(), m_future.Orders());
 }
@@ -453,9 +459,8 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   if (p == "eXMultiCancelOrder.aspx") return AnswerMixed(rec, true);
   std::lock_guard<std::mutex> guard(m_lock);
   {
-    int d, k;
     std::string tdate, stamp;
-    Today(d, k, tdate, stamp);
+    BookToday(tdate, stamp);
     std::string inner;
     if (m_stock.Answer(p, rec.form, tdate, stamp, inner) || m_future.Answer(p, rec.form, tdate, stamp, inner)) {
       m_events.Observe(m_stock.Orders(), m_future.Orders());

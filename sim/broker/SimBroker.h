@@ -85,11 +85,13 @@ class CSimBroker {
   int RequestCount(const std::string& page) const;
   std::vector<Order> Orders() const;
   // The securities book: the simulated market trades volume shares of a symbol at price, filling resting
-  // orders it reaches; the orders as the book holds them.
-  void MarketTrade(const std::string& stock, double price, int volume);
+  // orders it reaches; the orders as the book holds them. marketTime (HHMMSS, market-local) is the trade's time
+  // on the market's clock: from then on the broker's fills and orders carry the market's time of day, not the
+  // wall clock's, so a simulated session's orders and fills fall inside that session. -1: the wall clock.
+  void MarketTrade(const std::string& stock, double price, int volume, int marketTime = -1);
   std::vector<CSimStockBook::Order> StockOrders() const;
   // The futures and options book: the market trades volume contracts of a contract at price.
-  void FutureTrade(const std::string& contract, double price, int volume);
+  void FutureTrade(const std::string& contract, double price, int volume, int marketTime = -1);
   std::vector<CSimFutureBook::Order> FutureOrders() const;
   std::vector<CSimFutureBook::Position> FuturePositions() const;
   void ClearRequests();
@@ -121,6 +123,8 @@ class CSimBroker {
   Order* PlaceOrder(const std::string& account, const std::string& stock, const std::string& side,
                     const std::string& price, const std::string& qty, std::string& error);
   std::string ResultOf(const std::string& dataXml) const;
+  // Today's date and the books' time stamp ("YYYYMMDD HHMMSS"): on the market's clock once it has traded.
+  void BookToday(std::string& tdate, std::string& stamp) const;
 
   CBrokerCrypto m_crypto;
   std::unique_ptr<httplib::Server> m_server;
@@ -139,6 +143,7 @@ class CSimBroker {
   CSimStockBook m_stock;
   CSimFutureBook m_future;
   int m_nextOrder = 1;
+  int m_marketTime = -1;  // HHMMSS of the market's latest trade; -1 while the wall clock dates the books
   int m_balanceDelay = 0;
   int m_cookieSerial = 0;
   std::string m_lastCookie;

@@ -141,3 +141,27 @@ TEST_F(SimBrokerTest, MarketableHongKongOrdersFillAtOnce) {
   EXPECT_NE(res->body.find("E_ORDER"), std::string::npos);
   EXPECT_EQ(m_sim.Orders().size(), 4u);
 }
+
+// A simulated session runs on the market's clock, not the wall clock: once the market has traded, fills and the
+// orders placed after them carry the market's time of day, so they fall inside that session.
+TEST_F(SimBrokerTest, BooksTakeTheMarketsTimeOfDayOnceItTrades) {
+  const std::string order = "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600";
+  ASSERT_TRUE(Post("eOrder.aspx", order));
+  m_sim.MarketTrade("2330", 590, 1000, 91502);  // one lot of three
+  m_sim.MarketTrade("2330", 590, 1000, 91731);  // the second lot
+  ASSERT_TRUE(Post("eOrder.aspx", order));
+  m_sim.MarketTrade("2330", 590, 1000);  // without a time the market's latest time stands
+  const std::vector<CSimStockBook::Order> book = m_sim.StockOrders();
+  ASSERT_EQ(book.size(), 2u);
+  ASSERT_EQ(book[0].actions.size(), 4u);  // placed, then three fills
+  EXPECT_EQ(book[0].state, CSimStockBook::kStateFilled);
+  const char* const matchTimes[] = {"091502", "091731", "091731"};
+  for (size_t i = 0; i < 3; ++i) {
+    const CSimStockBook::Action& fill = book[0].actions[i + 1];
+    EXPECT_EQ(fill.matchTime.substr(0, 6), matchTimes[i]) << i;
+    EXPECT_EQ(fill.time.substr(9, 6), matchTimes[i]) << i;
+  }
+  EXPECT_EQ(book[1].createTime.substr(9, 6), "091731");
+  EXPECT_EQ(book[1].createTime.substr(0, 8), book[1].tdate);
+  EXPECT_EQ(book[1].matched, 0);
+}
