@@ -72,9 +72,13 @@ namespace {
 
 constexpr const char* kEntrySymbol = "2330.TW";
 constexpr const char* kEntryStock = "2330";
-// Well above the market's price of the day, inside the day's limit: the market's next trade goes through it.
-constexpr const char* kEntryPrice = "1100";
-constexpr int kEntryShares = 1000;
+// Above the market's price of the day and inside the chart's price range: the market's next trade goes through it.
+constexpr const char* kEntryPrice = "1050";
+// Far more than the market's trades of a moment: the order fills in part and keeps working.
+constexpr int kEntryShares = 999000;
+// The Taiwan session in seconds of the day: the chart's time axis.
+constexpr int kSessionOpen = 9 * 3600;
+constexpr int kSessionClose = 13 * 3600 + 30 * 60;
 
 // A trade window of the program in miniature: what the stock manager relays and what the trade centre tells.
 class TradeEventWindow : public CWnd {
@@ -295,7 +299,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_EQ(book[0].stock, kEntryStock);
   EXPECT_EQ(book[0].account, account);
   EXPECT_EQ(book[0].side, "B");
-  EXPECT_EQ(book[0].qty, 1);
+  EXPECT_EQ(book[0].qty, kEntryShares / 1000);  // lots
   const COrder& sent = helper->GetLastSent();
   EXPECT_EQ(helper->GetLastResult(), 1);
   EXPECT_EQ(sent.orderNo, book[0].orderNo);
@@ -315,7 +319,9 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   std::vector<std::unique_ptr<COrder>> orders, fills;
   const bool filled = PumpMessagesUntil(
       [&] {
-        HQTestAdvance(200);
+        // The market moves only until the order's first fill: an order this large then stays working, and
+        // the chart shows it beside its fill.
+        if (broker->StockOrders()[0].matched == 0) HQTestAdvance(200);
         deal->GetTradeCenter()->GetQueryData(std::string(), kDealTypeStock, kTradeQueryOrders, kEntrySymbol, orders);
         deal->GetTradeCenter()->GetQueryData(std::string(), kDealTypeStock, kTradeQueryFills, kEntrySymbol, fills);
         return !fills.empty() && Has(events.tradeNotices, 5) && Told(events.centreNotices, kTradeQueryOrders) &&
@@ -328,7 +334,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_EQ(orders[0]->orderNo, sent.orderNo);
   EXPECT_EQ(fills[0]->orderNo, sent.orderNo);
   EXPECT_EQ(fills[0]->side, kOrderSideBuy);
-  EXPECT_LE(fills[0]->price, 1100);
+  EXPECT_LE(fills[0]->price, std::stod(kEntryPrice));
   EXPECT_TRUE(Told(events.centreNotices, kTradeQueryOrders));
   EXPECT_TRUE(Told(events.centreNotices, kTradeQueryFills));
 
@@ -337,6 +343,20 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
       [&] { return MarkGroups(*chart, kTradeQueryOrders) > 0 && MarkGroups(*chart, kTradeQueryFills) > 0; },
       kDemoWaitMs))
       << chart->GetTradeMarks().size();
+  // What the chart paints: the order still working beside its fill, both on the market's session clock (the
+  // broker dates them by the market's time of day, not the wall clock's).
+  bool working = false, filledMark = false;
+  for (const auto& [key, records] : chart->GetTradeMarks()) {
+    EXPECT_GE(key.minute, kSessionOpen) << key.kind;
+    EXPECT_LT(key.minute, kSessionClose) << key.kind;
+    for (const COrder* record : records) {
+      if (key.kind == kTradeQueryOrders)
+        working |= record->status == kOrderStatusWorking && record->IsWorking() && record->filled > 0;
+      if (key.kind == kTradeQueryFills) filledMark |= record->status == kOrderStatusFilled;
+    }
+  }
+  EXPECT_TRUE(working) << "the partly filled order keeps a working mark";
+  EXPECT_TRUE(filledMark);
   chart->Invalidate();
   chart->UpdateWindow();
   WindowPicture chartPicture(chart);
