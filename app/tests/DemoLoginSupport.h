@@ -16,12 +16,18 @@
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/FileSystem.h"
+#include "services/LoginAlertDlg.h"
+#include "services/LoginBLTTradeDlg.h"
+#include "services/MgrHq.h"
+#include "services/TradeConfigUpdateDlg.h"
 #include "services/TradeSvcAccountVector.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "frame/RefreshSysFirstDlg.h"
 #include "platform/core/Profile.h"
 #include "platform/core/Registry.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
@@ -102,4 +108,36 @@ inline void EndDemoLogin() {
   KVSSetServiceFolder(std::string());
   HQTestReset(1);
   SetRegistryFolder(std::string());
+}
+
+// Answers the dialogs a trade edition's start and login open: the trade configuration runs to its end, the trade
+// login dialog is sent as the demo fills it, the first refresh runs to its end and the login alert is confirmed;
+// any other dialog is cancelled.
+inline int AnswerDemoTradeDialogs(const ModalRequest& request) {
+  if (auto* config = dynamic_cast<CTradeConfigUpdateDlg*>(request.dialog)) {
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !config->IsModalRunning(); }, kDemoWaitMs));
+    return config->GetEndResult();
+  }
+  if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog)) {
+    login->GetDlgItemAs<CButton>(IDOK)->Click();
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !login->IsModalRunning(); }, kDemoWaitMs));
+    return login->IsModalRunning() ? IDCANCEL : login->GetEndResult();
+  }
+  if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
+    EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, kDemoWaitMs));
+    return refresh->GetEndResult();
+  }
+  if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) return IDOK;
+  return IDCANCEL;
+}
+
+// Lets the market run until the data service is connected; false when it was not within the demo's wait.
+inline bool WaitForDataService() {
+  CMgrHq* hq = KvcMgr().GetMgrHq();
+  return PumpMessagesUntil(
+      [&] {
+        HQTestAdvance(100);
+        return hq->GetConnState() == kConnConnected;
+      },
+      kDemoWaitMs);
 }

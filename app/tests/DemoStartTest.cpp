@@ -87,13 +87,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
   EXPECT_FALSE(frameMgr.IsCommandEnabled(1940));
   EXPECT_TRUE(frameMgr.IsCommandEnabled(1941));
 
-  CMgrHq* hq = KvcMgr().GetMgrHq();
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        HQTestAdvance(100);
-        return hq->GetConnState() == kConnConnected;
-      },
-      kDemoWaitMs));
+  ASSERT_TRUE(WaitForDataService());
   EXPECT_FALSE(HQTestExchanges().empty());
 
   // The logged-in state went to both communication logs as today's records.

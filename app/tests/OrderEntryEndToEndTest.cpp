@@ -196,21 +196,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
       }
       return IDOK;
     }
-    if (auto* config = dynamic_cast<CTradeConfigUpdateDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !config->IsModalRunning(); }, kDemoWaitMs));
-      return config->GetEndResult();
-    }
-    if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog)) {
-      login->GetDlgItemAs<CButton>(IDOK)->Click();
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !login->IsModalRunning(); }, kDemoWaitMs));
-      return login->IsModalRunning() ? IDCANCEL : login->GetEndResult();
-    }
-    if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, kDemoWaitMs));
-      return refresh->GetEndResult();
-    }
-    if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) return IDOK;
-    return IDCANCEL;
+    return AnswerDemoTradeDialogs(request);
   });
 
   StartDemoManagers(TradeEditionVersionModule());
@@ -238,13 +224,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
 
   // The data service connects and the market's symbols are known; then the intraday chart of the symbol opens
   // on a page of the main frame.
-  CMgrHq* hq = KvcMgr().GetMgrHq();
-  ASSERT_TRUE(PumpMessagesUntil(
-      [&] {
-        HQTestAdvance(100);
-        return hq->GetConnState() == kConnConnected;
-      },
-      kDemoWaitMs));
+  ASSERT_TRUE(WaitForDataService());
   ASSERT_TRUE(frameMgr.CreateMainFrames(0, nullptr));
   CMainFrame* frame = frameMgr.GetMainFrame(0);
   ASSERT_NE(frame, nullptr);

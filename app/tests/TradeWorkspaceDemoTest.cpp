@@ -42,21 +42,7 @@ TEST(TradeWorkspaceDemoTest, TheTradeTabShowsTheLayoutsFirstGroupWithItsOrderEnt
   CFrameMgr frameMgr;
   ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
-    if (auto* config = dynamic_cast<CTradeConfigUpdateDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !config->IsModalRunning(); }, kDemoWaitMs));
-      return config->GetEndResult();
-    }
-    if (auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog)) {
-      login->GetDlgItemAs<CButton>(IDOK)->Click();
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !login->IsModalRunning(); }, kDemoWaitMs));
-      return login->IsModalRunning() ? IDCANCEL : login->GetEndResult();
-    }
-    if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, kDemoWaitMs));
-      return refresh->GetEndResult();
-    }
-    if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) return IDOK;
-    return IDCANCEL;
+    return AnswerDemoTradeDialogs(request);
   });
 
   StartDemoManagers(TradeEditionVersionModule());
