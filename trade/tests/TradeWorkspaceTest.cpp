@@ -4,17 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
+#include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -273,6 +277,39 @@ TEST_F(TradeWorkspaceTest, AGroupTheServiceNoLongerTradesGivesWayToTheFirstOffer
   EXPECT_FALSE(frame_->GetGroupViewBar()->IsButtonVisible(500));
   EXPECT_EQ(Place().first, 1) << "the stock group is left for the futures group";
   EXPECT_EQ(TradeView()->GetLastGroup(), 1);
+}
+
+TEST_F(TradeWorkspaceTest, TheFirstGroupIsOneTheAccountsMayTrade) {
+  struct Row {
+    std::vector<int> accountKinds;
+    int group;
+  };
+  // The frame last showed the futures group; the layout opens on the stock group (InitDoc 500).
+  const Row rows[] = {
+      {{kAccountKindStock}, 0},                       // the last group is not the account's: the layout's
+      {{kAccountKindStock, kAccountKindFutures}, 1},  // both the account's: the last one
+      {{kAccountKindFutures}, 0},                     // the layout's is not the account's: the first offered
+  };
+  for (const Row& row : rows) {
+    // A new frame each time: only a group window without a group chooses.
+    frame_->DestroyWindow();
+    frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(frame_->GetFrameSettings().SaveTradeViewInit(1));
+    ITSObject* service = CDealMgr::GetTSObject(kTSID);
+    ASSERT_NE(service, nullptr);
+    service->ClearAccount();
+    for (int kind : row.accountKinds) {
+      AccInfo account{};
+      account.kind = kind;
+      std::snprintf(account.tradeId, sizeof(account.tradeId), "A%d", kind);
+      EXPECT_TRUE(service->AddAccount(&account));
+    }
+    service->Release();
+    frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+    ASSERT_NE(TradeView(), nullptr);
+    EXPECT_EQ(Place().first, row.group) << row.accountKinds.size() << " accounts, first " << row.accountKinds[0];
+  }
 }
 
 }  // namespace
