@@ -5,6 +5,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradeGroupWindow.h"
+#include "trade/TradeFunctions.h"
 
 void LinkTradeView(MainFrameServices& services) {
   services.hasTradeView = [](CMainFrame* frame) { return frame != nullptr && frame->GetTradeGroupWindow() != nullptr; };
@@ -23,6 +24,7 @@ void LinkTradeView(MainFrameServices& services) {
       window->NotifyTradeLogin(tsid, FALSE, flag);
     }
   };
+  services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
   services.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
   };

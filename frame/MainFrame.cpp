@@ -231,11 +231,7 @@ BOOL CMainFrame::SetupCommandBars() {
   LoadCustomBars();
   if (!CreateToolBars()) return FALSE;
   // The layout store keeps bar ids, never bars: the custom bars are made again when the user changes them.
-  barState_.SetToolBarSource([this] {
-    std::vector<CToolBar*> bars;
-    for (auto& bar : toolBars_) bars.push_back(bar.get());
-    return bars;
-  });
+  barState_.SetToolBarSource([this] { return AllToolBars(); });
   barState_.SetMenuBar(menuBar_.get());
   barState_.SetPaneManager(paneManager_.get());
   barState_.SetStringLoader([this](UINT id) { return LoadText(id); });
@@ -639,9 +635,9 @@ void CMainFrame::RecalcLayout() {
   for (UINT id : barState_.GetBarsAt(kBarPositionTop)) {
     if (CToolBar* bar = BarWithId(id)) topBars.push_back(bar);
   }
-  for (const auto& bar : toolBars_) {
-    if (bar && bar->GetSafeHwnd() != nullptr && barState_.GetBarPosition(static_cast<UINT>(bar->GetDlgCtrlID())) < 0)
-      topBars.push_back(bar.get());
+  for (CToolBar* bar : AllToolBars()) {
+    if (bar->GetSafeHwnd() != nullptr && barState_.GetBarPosition(static_cast<UINT>(bar->GetDlgCtrlID())) < 0)
+      topBars.push_back(bar);
   }
   for (CToolBar* bar : topBars) {
     if (!bar->IsWindowVisible()) continue;
@@ -681,10 +677,20 @@ void CMainFrame::RecalcLayout() {
 }
 
 CToolBar* CMainFrame::BarWithId(UINT id) const {
-  for (const auto& bar : toolBars_) {
-    if (bar && bar->GetSafeHwnd() != nullptr && static_cast<UINT>(bar->GetDlgCtrlID()) == id) return bar.get();
+  for (CToolBar* bar : AllToolBars()) {
+    if (bar->GetSafeHwnd() != nullptr && static_cast<UINT>(bar->GetDlgCtrlID()) == id) return bar;
   }
   return nullptr;
+}
+
+std::vector<CToolBar*> CMainFrame::AllToolBars() const {
+  std::vector<CToolBar*> bars;
+  for (const auto& bar : toolBars_) {
+    if (bar) bars.push_back(bar.get());
+  }
+  // The group-view bar is laid out and stored with the tool bars.
+  if (groupViewBar_) bars.push_back(groupViewBar_.get());
+  return bars;
 }
 
 void CMainFrame::OnPaint(CDC& dc) {
@@ -1111,9 +1117,7 @@ BOOL CMainFrame::GetModuleName(int /*moduleId*/, std::string& name) const {
 BOOL CMainFrame::OnIdleUpdate(BOOL flag) {
   IdleUpdateTargets targets;
   targets.frame = this;
-  for (auto& bar : toolBars_) {
-    if (bar) targets.toolBars.push_back(bar.get());
-  }
+  targets.toolBars = AllToolBars();
   targets.sendToDescendants = [this](UINT message, WPARAM wParam, LPARAM lParam) {
     SendToDescendants(message, wParam, lParam);
   };
@@ -1191,9 +1195,7 @@ void CMainFrame::OnDestroy() {
   // A minimised frame would come back at the minimised place: keep the place it had before.
   if (!IsIconic()) SaveWindowRect();
   if (menuBar_) menuBar_->Detach();
-  for (auto& bar : toolBars_) {
-    if (bar) bar->DestroyWindow();
-  }
+  for (CToolBar* bar : AllToolBars()) bar->DestroyWindow();
   // The child frames go with their documents before the client area that holds them.
   for (auto& child : childFrames_) {
     if (child->GetSafeHwnd() != nullptr) child->DestroyWindow();

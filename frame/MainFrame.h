@@ -50,6 +50,8 @@ class CDockingPane;
 class CKVSymbolListMgr;
 class CKVToolBar;
 class CKvtAppProp;
+class CToolBar;
+class CXTPPropExchangeXMLNode;
 class ITradeGroupWindow;
 class CKVSymbolEditToolBar;
 class CZRPaneManager;
@@ -310,6 +312,20 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Runs a trade-window command string (CTradeCommand): the trade workspace first, then the view it names.
   void ExecTradeCommand(const std::string& text);
 
+  // --- The group-view bar of the trade workspace (MainFrameGroupBar.cpp) ---
+  // (Re)builds bar 1013 with one button per group document of the trade layout, in the layout's order (empty
+  // without a layout); a rebuilt bar keeps the old one's visibility, a first one starts hidden. Then the buttons
+  // are fitted to the service.
+  BOOL BuildGroupViewBar();
+  // Shows only the buttons of the groups the active trade service (Hong Kong only with an account for it) may
+  // trade, and moves the group window off a group that is no longer offered. Nothing while not connected.
+  BOOL UpdateGroupViewButtons();
+  // Every button whose group has market bits is shown exactly when they meet the mask; FALSE without the bar.
+  BOOL ShowGroupButtons(int marketMask);
+  // The group of the bar's first shown button; -1 when none.
+  int GetFirstVisibleGroup() const;
+  CToolBar* GetGroupViewBar() const { return groupViewBar_.get(); }
+
   // --- Commands and messages (MainFrameMessages.cpp) ---
   // The application menu (control 7009 becomes pop-up 24001 of module map 1877) and the service menu (captions
   // with string 47601 and control 7006 by the login state and the order-return account type).
@@ -520,6 +536,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SaveWorkspacePages();
   void RefreshTabCaption(CChildFrame* child);
   CToolBar* BarWithId(UINT id) const;
+  // The tool bars of the slots that exist and the group-view bar.
+  std::vector<CToolBar*> AllToolBars() const;
   int ConfirmExit();
   void CloseFrame();
   void RunCustomizeSheet();
@@ -552,6 +570,13 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL ResolveDocumentLink(const std::string& text, std::string& link) const;
   bool UpdateFrameCommand(CCmdUI& cmdUI) const;
   BOOL OnTradeCommand(UINT id);
+  void AddGroupButton(CXTPPropExchangeXMLNode& section, int bmpBar);
+  // The market bits a group needs (0: none known); the service's market bits for the group buttons.
+  int TradeGroupMask(int group) const;
+  int TradeServiceMarketMask() const;
+  // Shown when the group window's group changes; shown with the trade workspace, hidden outside it.
+  void RepaintGroupViewBar();
+  void ShowGroupViewBar(BOOL show);
   bool UpdateTradeCommand(CCmdUI& cmdUI) const;
   void DestroyTradePanes();
   void RunMenuLink(UINT id, int registry);
@@ -572,9 +597,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   LRESULT OnTradeOpenOrder(WPARAM place, LPARAM order);
   LRESULT OnTradeOpenOrders(WPARAM place, LPARAM orders);
   LRESULT OnTradeSelectGroup(WPARAM id, LPARAM value);
-  // The first group the trade workspace shows: the frame's last one when the layout has it, else the layout's
-  // first group document, else its first group; 13 without groups.
+  // The first group the trade workspace shows: the layout's first group document (InitDoc), or the frame's last
+  // one when the account may trade both; else the group of the group-view bar's first shown button; 13 without.
   int InitialTradeGroup() const;
+  // Whether the layout has the group and the active service's accounts may trade one of its markets.
+  bool IsGroupTradable(const CKvtAppProp* layout, int group) const;
   LRESULT OnTradeMsgNotify(WPARAM type, LPARAM code);
   LRESULT OnTradeBarState(WPARAM code);
   LRESULT OnMainFrameAction(WPARAM action, LPARAM lParam);
@@ -629,6 +656,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CZRPaneManager> paneManager_;
   ITradeGroupWindow* tradeGroupWindow_ = nullptr;
   std::unique_ptr<CTradePaneManager> tradePanes_;
+  std::unique_ptr<CToolBar> groupViewBar_;
   std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
   bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};

@@ -677,6 +677,8 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
       tradePanes_->OnTradeLoginChange(tsid, loggedIn != 0 ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0);
       if (tradeReportDlg_) tradeReportDlg_->Init(tsid, CDealMgr::TradeConnState(tsid));
       tradePanes_->CreateReportPaneContent();
+      // The login brings the service's layout and accounts: the group buttons follow them.
+      BuildGroupViewBar();
     }
   }
   return 0;

@@ -122,6 +122,9 @@ struct MainFrameServices {
   std::function<bool(CMainFrame* frame)> hasTradeView;
   std::function<void(CMainFrame* frame, int groupIndex)> tradeViewSwitchGroup;
   std::function<void(CMainFrame* frame, const std::string& tsid, BOOL loggedIn, int flag)> tradeViewLogin;
+  // The market bits a trade group index needs (the trade library's group masks); 0 for a group without any.
+  // Empty: no group is known to need any, so the group-view bar shows every group.
+  std::function<int(int groupIndex)> tradeGroupMask;
   // The frame's trade command ("Q:..." after a send, "F:..." with a bar's state) to the trade view.
   std::function<void(CMainFrame* frame, const std::string& command)> execTradeCommand;
   // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).

@@ -102,7 +102,7 @@ BOOL CMainFrame::CreateTradePanes() {
     tradeReportDlg_ = std::move(report);
   }
   if (statusBar_) statusBar_->AddTradePanes(tradePanes_.get());
-  RecalcLayout();
+  BuildGroupViewBar();
   return TRUE;
 }
 

@@ -81,18 +81,23 @@ int CMainFrame::InitialTradeGroup() const {
   groups->SetLoading(TRUE);
   int initDoc = 0;
   PX_Int(groups.get(), kInitDoc, initDoc, 0);
+  // The layout's first group, or the frame's last one, only when the account may trade that group's markets.
   const int first = initDoc - static_cast<int>(kCmdGroupDocFirst);
-  const int last = settings_.LoadTradeViewInit(first);
-  if (last >= 0 && last < kTradeGroupCount && FindGroupSection(layout, last, TRUE)) return last;
-  if (first >= 0 && first < kTradeGroupCount && FindGroupSection(layout, first, TRUE)) return first;
-  // Neither is a group of this service: its first group document.
-  for (const auto& section : groups->GetSections(CKvtAppProp::kGroupDocSection)) {
-    int id = 0;
-    PX_Int(section.get(), kGroupId, id, 0);
-    const int group = id - static_cast<int>(kCmdGroupDocFirst);
-    if (group >= 0 && group < kTradeGroupCount) return group;
+  if (IsGroupTradable(layout, first)) {
+    const int last = settings_.LoadTradeViewInit(first);
+    return IsGroupTradable(layout, last) ? last : first;
   }
-  return kNoTradeGroup;
+  const int visible = GetFirstVisibleGroup();
+  return visible >= 0 && visible < kTradeGroupCount ? visible : kNoTradeGroup;
+}
+
+bool CMainFrame::IsGroupTradable(const CKvtAppProp* layout, int group) const {
+  if (group < 0 || group >= kTradeGroupCount || !FindGroupSection(layout, group, TRUE)) return false;
+  // A group without market bits is no market's: any account may open it.
+  const int mask = TradeGroupMask(group);
+  if (mask == 0) return true;
+  CDealMgr* deals = DealMgr();
+  return deals != nullptr && (deals->GetAccountSupportTrade(deals->GetActServiceTSID()) & mask) != 0;
 }
 
 BOOL CMainFrame::SwitchToTradeWorkspace(int key, BOOL redraw, BOOL freeze) {
@@ -101,6 +106,7 @@ BOOL CMainFrame::SwitchToTradeWorkspace(int key, BOOL redraw, BOOL freeze) {
     // Leaving: the trade bar hears of it; the caller switches to the other workspace itself.
     if (GetTabKind(curWorkspace_) == kWorkspaceKindTrade && tradeGroupWindow_ != nullptr)
       tradeGroupWindow_->OnWorkspaceChanged();
+    ShowGroupViewBar(FALSE);
     return FALSE;
   }
   if (fullScreenState_ != 0) SetFullScreen(0);
@@ -113,6 +119,7 @@ BOOL CMainFrame::SwitchToTradeWorkspace(int key, BOOL redraw, BOOL freeze) {
     const int group = InitialTradeGroup();
     if (group < kNoTradeGroup) OnGroupDocument(kCmdGroupDocFirst + static_cast<UINT>(group));
   }
+  ShowGroupViewBar(TRUE);
   EndAutoPlay();
   if (previous != key) prevWorkspace_ = previous;
   if (!SwitchWorkspace(key, redraw, freeze)) return FALSE;
@@ -126,6 +133,7 @@ BOOL CMainFrame::OnGroupDocument(UINT id) {
   if (group == tradeGroupWindow_->GetGroupIndex()) return FALSE;
   if (!tradeGroupWindow_->SwitchGroup(group)) return FALSE;
   tradeGroupWindow_->SetLastGroup(group);
+  RepaintGroupViewBar();
   if (HWND view = tradeGroupWindow_->GetActiveViewWnd()) ::PostMessage(view, WM_TRADE_GROUP_SHOWN, id, 0);
   return TRUE;
 }

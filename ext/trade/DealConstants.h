@@ -33,6 +33,11 @@ constexpr int kTradeStateOnline = 3;
 constexpr int kAccountKindStock = 1;
 constexpr int kAccountKindFutures = 2;
 constexpr int kAccountKindOverseas = 3;
+// Bits of what a service's accounts may trade (CDealMgr::GetAccountSupportTrade).
+constexpr int kAccountTradesSecurities = 0x01;
+constexpr int kAccountTradesFutures = 0x02;
+constexpr int kAccountTradesOptions = 0x04;
+constexpr int kAccountTradesHongKong = 0x10;
 
 // Query kinds of CTradeCenter::GetQueryData: the day's orders, the day's fills.
 constexpr int kTradeQueryOrders = 0;

@@ -140,6 +140,9 @@ class CDealMgr {
   int GetCreditType();
   // The service's business mask (HV_SERVICE_* bits); 0 for an unknown service.
   static int GetSupportMask(const std::string& tsid);
+  // What the accounts of the service may trade: 0x01 securities (a securities account), 0x02 | 0x04 futures and
+  // options (a futures account), 0x10 Hong Kong (an overseas account); 0 for an unknown service or no account.
+  int GetAccountSupportTrade(const std::string& tsid);
   // The market codes ("TW", "TF", "HK") of the symbols the service trades.
   static std::vector<std::string> GetSupportMarket(const std::string& tsid);
   // Whether the service trades symbols of the symbol type.

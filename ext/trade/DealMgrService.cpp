@@ -6,6 +6,7 @@
 
 #include <openssl/crypto.h>
 
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
@@ -126,6 +127,21 @@ int CDealMgr::GetCreditType() {
 int CDealMgr::GetSupportMask(const std::string& tsid) {
   int mask = 0;
   if (!HVGetTSServiceType(tsid.c_str(), &mask)) return 0;
+  return mask;
+}
+
+int CDealMgr::GetAccountSupportTrade(const std::string& tsid) {
+  const TradeServiceData* service = GetTradeService(tsid);
+  if (service == nullptr) return 0;
+  int mask = 0;
+  for (const AccInfo& account : service->accounts) {
+    switch (account.kind) {
+      case kAccountKindStock: mask |= kAccountTradesSecurities; break;
+      case kAccountKindFutures: mask |= kAccountTradesFutures | kAccountTradesOptions; break;
+      case kAccountKindOverseas: mask |= kAccountTradesHongKong; break;
+      default: break;
+    }
+  }
   return mask;
 }
 

@@ -4,15 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/DealConstants.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeProxyConstants.h"
+#include "frame/FrameSettings.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
@@ -20,8 +26,10 @@
 #include "frame/tests/PageTestSupport.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
 #include "trade/KvtView.h"
+#include "trade/TradeFunctions.h"
 #include "trade/tests/KeepingTradeView.h"
 #include "trade/tests/OneTradeService.h"
 #include "trade/views/VierEvoru.h"
@@ -33,7 +41,7 @@ constexpr const char* kTSID = "VESKA";
 
 const char* const kLayout = R"(<YVConfig><GroupDocs InitDoc='500' ClassBarLayoutHandler='CTradeBarLayout'>
   <TradeBar/>
-  <GroupDoc ID='500' type='1' ViewCount='3' QueryView='500,2' OrderView='500,0'>
+  <GroupDoc ID='500' type='1' ViewCount='3' QueryView='500,2' OrderView='500,0' Description='證券' Tips='證券交易'>
     <View-0 Class='CKeepingTradeView' Description='下單'/>
     <View-1 Class='CKeepingTradeView' Description='委託'/>
     <View-2 Class='CKeepingTradeView' Description='成交'/>
@@ -66,6 +74,7 @@ class TradeWorkspaceTest : public ::testing::Test {
     services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
     services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     services.tradeLayoutDocument = [this](const CMainFrame*) { return &layout_; };
+    services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
@@ -203,6 +212,104 @@ TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHa
   EXPECT_EQ(bar->GetTrade(), kDealTypeStock);
   ASSERT_TRUE(TradeView()->SwitchGroup(1));
   EXPECT_EQ(bar->GetTrade(), kDealTypeOption);
+}
+
+TEST_F(TradeWorkspaceTest, TheGroupBarHasAButtonPerGroupDocumentAndShowsWithTheTradeWorkspace) {
+  CToolBar* bar = frame_->GetGroupViewBar();
+  ASSERT_NE(bar, nullptr) << "made with the trade panes";
+  EXPECT_EQ(bar->GetDlgCtrlID(), 1013);
+  EXPECT_EQ(bar->GetCommandIds(), (std::vector<UINT>{500, 501, 502, 503, 508, 512, 511})) << "the layout's order";
+  EXPECT_EQ(bar->GetButtonText(500), "證券");
+  EXPECT_EQ(bar->GetButtonTip(500), "證券交易");
+  EXPECT_FALSE(bar->IsWindowVisible()) << "hidden until the trade workspace";
+
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  bar = frame_->GetGroupViewBar();
+  EXPECT_TRUE(bar->IsWindowVisible());
+  // A click on a button shows its group, and the bar checks it.
+  ASSERT_TRUE(bar->ClickButton(501));
+  EXPECT_EQ(Place().first, 1);
+  bar->UpdateCommandUI();
+  EXPECT_TRUE(bar->IsButtonChecked(501));
+  EXPECT_FALSE(bar->IsButtonChecked(500));
+
+  // A rebuilt bar keeps the visibility the old one had, shown or hidden.
+  ASSERT_TRUE(frame_->BuildGroupViewBar());
+  EXPECT_TRUE(frame_->GetGroupViewBar()->IsWindowVisible());
+  EXPECT_EQ(frame_->GetGroupViewBar()->GetButtonCount(), 7);
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + 0, 0);
+  EXPECT_FALSE(frame_->GetGroupViewBar()->IsWindowVisible()) << "left with the trade workspace";
+  ASSERT_TRUE(frame_->BuildGroupViewBar());
+  EXPECT_FALSE(frame_->GetGroupViewBar()->IsWindowVisible());
+}
+
+TEST_F(TradeWorkspaceTest, AMarketMaskHidesTheGroupsOfOtherMarkets) {
+  struct Row {
+    int mask;
+    std::vector<UINT> shown;
+    int first;
+  };
+  // Groups 3 and 8 need no market and stay; 11 needs emerging-market stocks, 12 its own bit.
+  const Row rows[] = {
+      {HV_SERVICE_SECURITIES | HV_SERVICE_FUTURES, {500, 501, 502, 503, 508}, 0},
+      {HV_SERVICE_FUTURES, {501, 502, 503, 508}, 1},
+      {HV_SERVICE_OPTIONS | HV_SERVICE_EMERGING, {501, 502, 503, 508, 511}, 1},
+      {0, {503, 508}, 3},
+      {0x7f, {500, 501, 502, 503, 508, 512, 511}, 0},
+  };
+  for (const Row& row : rows) {
+    ASSERT_TRUE(frame_->ShowGroupButtons(row.mask));
+    std::vector<UINT> shown;
+    for (UINT id : frame_->GetGroupViewBar()->GetCommandIds())
+      if (frame_->GetGroupViewBar()->IsButtonVisible(id)) shown.push_back(id);
+    EXPECT_EQ(shown, row.shown) << row.mask;
+    EXPECT_EQ(frame_->GetFirstVisibleGroup(), row.first) << row.mask;
+  }
+}
+
+TEST_F(TradeWorkspaceTest, AGroupTheServiceNoLongerTradesGivesWayToTheFirstOffered) {
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  ASSERT_EQ(Place().first, 0);
+  EXPECT_FALSE(frame_->GetGroupViewBar()->IsButtonVisible(511)) << "the service trades no emerging-market stocks";
+
+  ASSERT_TRUE(HVSetTSServiceType(kTSID, HV_SERVICE_FUTURES | HV_SERVICE_OVERSEAS));
+  EXPECT_TRUE(frame_->UpdateGroupViewButtons());
+  EXPECT_FALSE(frame_->GetGroupViewBar()->IsButtonVisible(500));
+  EXPECT_EQ(Place().first, 1) << "the stock group is left for the futures group";
+  EXPECT_EQ(TradeView()->GetLastGroup(), 1);
+}
+
+TEST_F(TradeWorkspaceTest, TheFirstGroupIsOneTheAccountsMayTrade) {
+  struct Row {
+    std::vector<int> accountKinds;
+    int group;
+  };
+  // The frame last showed the futures group; the layout opens on the stock group (InitDoc 500).
+  const Row rows[] = {
+      {{kAccountKindStock}, 0},                       // the last group is not the account's: the layout's
+      {{kAccountKindStock, kAccountKindFutures}, 1},  // both the account's: the last one
+      {{kAccountKindFutures}, 0},                     // the layout's is not the account's: the first offered
+  };
+  for (const Row& row : rows) {
+    // A new frame each time: only a group window without a group chooses.
+    frame_->DestroyWindow();
+    frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
+    ASSERT_NE(frame_, nullptr);
+    ASSERT_TRUE(frame_->GetFrameSettings().SaveTradeViewInit(1));
+    ITSObject* service = CDealMgr::GetTSObject(kTSID);
+    ASSERT_NE(service, nullptr);
+    service->ClearAccount();
+    for (int kind : row.accountKinds) {
+      AccInfo account{};
+      account.kind = kind;
+      std::snprintf(account.tradeId, sizeof(account.tradeId), "A%d", kind);
+      EXPECT_TRUE(service->AddAccount(&account));
+    }
+    service->Release();
+    frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+    ASSERT_NE(TradeView(), nullptr);
+    EXPECT_EQ(Place().first, row.group) << row.accountKinds.size() << " accounts, first " << row.accountKinds[0];
+  }
 }
 
 }  // namespace

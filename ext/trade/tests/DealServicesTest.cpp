@@ -118,6 +118,21 @@ TEST_F(DealServicesTest, MarketsSymbolTypesAndServiceData) {
   EXPECT_STREQ(data->accounts[0].name, "王大明");
   EXPECT_STREQ(data->accounts[0].password, "");
   EXPECT_EQ(deal->GetTradeService("NONE"), nullptr);
+
+  // What the accounts may trade follows their kinds, whatever the service's own mask.
+  EXPECT_EQ(deal->GetAccountSupportTrade("SEC"), kAccountTradesSecurities);
+  EXPECT_EQ(deal->GetAccountSupportTrade("FUT"), 0) << "no account";
+  EXPECT_EQ(deal->GetAccountSupportTrade("NONE"), 0);
+  ITSObject* all = Object("ALL");
+  ASSERT_NE(all, nullptr);
+  for (int kind : {kAccountKindFutures, kAccountKindOverseas}) {
+    AccInfo other{};
+    other.kind = kind;
+    std::strcpy(other.tradeId, "B002");
+    ASSERT_TRUE(all->AddAccount(&other));
+  }
+  all->Release();
+  EXPECT_EQ(deal->GetAccountSupportTrade("ALL"), kAccountTradesFutures | kAccountTradesOptions | kAccountTradesHongKong);
   EXPECT_EQ(CDealMgr::TradeConnState("SEC"), kTradeStateLoggedIn);
   EXPECT_EQ(CDealMgr::TradeConnState("FUT"), kTradeStateLoggedOut);
 
