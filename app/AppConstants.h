@@ -5,6 +5,7 @@
 #include "platform/core/MessageBase.h"
 #include "modes/ModeConstants.h"  // IDS_MODE_NAME_FIRST: the mode names 36001..36018, in pane-mode order
 #include "platform/core/WinTypes.h"
+#include "frame/TradeWorkspaceIds.h"  // WM_STATUSBAR_CMD, which main frames post
 #include "services/MgrKvsConstants.h"  // WM_OFFLINE_LOGOUT, which the login-service manager posts
 
 // Messages of the frame manager.
@@ -21,7 +22,6 @@ constexpr UINT WM_OPEN_ADDON_TRADE = WM_USER + 315;
 constexpr UINT WM_SETUP_ALERT = WM_USER + 421;
 constexpr UINT WM_NETTEST_DONE = WM_USER + 422;
 constexpr UINT WM_FRAME_CLOSED = WM_USER + 437;
-constexpr UINT WM_STATUSBAR_CMD = WM_USER + 452;
 constexpr UINT WM_STATUSBAR_ACTIVATE = WM_USER + 455;
 constexpr UINT WM_STATUSBAR_TOPMOST = WM_USER + 458;
 constexpr UINT WM_ACTREPORT_NOTIFY = WM_USER + 459;

@@ -53,6 +53,8 @@ class CKvtAppProp;
 class CToolBar;
 class CXTPPropExchangeXMLNode;
 class ITradeGroupWindow;
+class COrder;
+struct TradeViewShowRequest;
 class CKVSymbolEditToolBar;
 class CZRPaneManager;
 class CListID;
@@ -379,6 +381,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void SaveTradeBarProp(int type, int visible, int direction);
   // The requests of the trade library and the trade views (WM_TRADE_VIEW_COMMAND with a negative code).
   LRESULT OnTradeViewRequest(WPARAM code, LPARAM payload);
+  // Parts of it: an order to the order entry (-11), a view of the trade workspace (-10), the trade view's
+  // remembered selection made again (-14, -2; FALSE when it has none).
+  void OpenOrderInOrderEntry(const COrder& order);
+  void ShowTradeWorkspaceView(const TradeViewShowRequest& request);
+  BOOL ReselectTradeView(int code, LPARAM payload);
   // The docking-pane manager (the help pane 6704) and its panes; null / FALSE without the manager or pane.
   CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }
   CDockingPane* FindDockingPane(int id) const;

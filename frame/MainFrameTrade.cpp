@@ -11,11 +11,15 @@
 #include "ext/base/KVLog.h"
 #include "ext/excel/ExcelAp.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
+#include "frame/TradeCommand.h"
+#include "frame/TradeGroupWindow.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "platform/ui/Menu.h"
 
 namespace {
@@ -36,6 +40,9 @@ constexpr UINT kCmdExportIndustryMacro = 26047;
 constexpr UINT kCmdExportQuote = 6427;
 constexpr UINT kCmdExportKLine = 6428;
 constexpr UINT kCmdExportHistory = 6429;
+constexpr UINT kCmdBarModeFirst = 5085;
+constexpr UINT kCmdBarModeSecond = 5086;
+constexpr UINT kCmdMaintenanceAccount = 1937;
 // The texts the spreadsheet exports are given: the workbook's title and the sheet's caption.
 constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
@@ -43,15 +50,40 @@ constexpr UINT IDS_EXPORT_CAPTION = 10022;
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
 constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,       kCmdTradeSafety,     kCmdMultiAccount,
                                          kCmdMiniTrade,           kCmdAccountWebEntry, kCmdTransferSymbolLists,
-                                         kCmdEnvironmentTest,     kCmdAddressInfo};
+                                         kCmdEnvironmentTest,     kCmdAddressInfo,     kCmdBarModeFirst,
+                                         kCmdBarModeSecond,       kCmdMaintenanceAccount};
 
 // Requests of the trade library and the trade views.
 constexpr int kReqMultiAccount = -28;
 constexpr int kReqTradeSettings = -19;
+constexpr int kReqOpenOrderGroup = -26;
 constexpr int kReqQuotaDetail = -24;
 constexpr int kReqOrderToEntryPane = -22;
+constexpr int kReqSymbolToBox = -18;
+constexpr int kReqTradeRelogin = -15;
+constexpr int kReqReselectView = -14;
+constexpr int kReqOrderEntry = -11;
+constexpr int kReqShowTradeView = -10;
 constexpr int kReqQuickTrade = -9;
 constexpr int kReqHidePane = -8;
+constexpr int kReqReselectViewToo = -2;
+
+// Groups of the trade workspace by deal kind (0-6), one table per request; -1: the kind has no group there.
+using DealKindGroups = int[7];
+constexpr DealKindGroups kOpenOrderGroups = {0, 1, 1, 1, 9, -1, 1};
+constexpr DealKindGroups kShowViewGroups = {0, 1, 1, 1, 9, 0, 1};
+constexpr DealKindGroups kOrderEntryGroups = {0, 1, 1, 1, 9, 11, 1};
+
+int GroupOfDealKind(const DealKindGroups& groups, int kind, int other) {
+  return kind >= 0 && kind < static_cast<int>(std::size(groups)) ? groups[kind] : other;
+}
+
+// The symbol box's mode for a symbol handed over with an order: 1 marks a market symbol; the order record
+// carries no market flag, so symbols of orders are entered as plain symbols.
+constexpr int kSymbolBoxPlainSymbol = 2;
+// The match view of a request -10 record (0 is the query view).
+constexpr int kShowMatchView = 1;
+constexpr int kShowTradeBook = 2;
 
 const char* const kTradeBarPropSections[] = {kOrderBarPropKey, kReportBarPropKey, kReportBarTradeModePropKey};
 constexpr const char* kVisibleValue = "Visible";
@@ -210,6 +242,13 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
     case kReqTradeSettings:
       OnTradeCommand(payload != 0 ? kCmdTradeSettings : kCmdTradeSafety);
       break;
+    case kReqOpenOrderGroup: {
+      // The payload's high word (the view) is kept; its low word, the deal kind, becomes the group.
+      const int group = GroupOfDealKind(kOpenOrderGroups, LOWORD(payload), -1);
+      if (group >= 0)
+        PostMessage(WM_TRADE_OPEN_ORDER, (static_cast<WPARAM>(payload) & 0xFFFF0000u) | static_cast<WPARAM>(group), 0);
+      break;
+    }
     case kReqQuotaDetail:
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: the quota detail window is not available");
       return 0;
@@ -217,6 +256,31 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       // The order is the frame's: without a trade-entry pane it would go to the mini trade window.
       std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: no trade-entry pane and the mini trade window is not available");
+      return 0;
+    }
+    case kReqSymbolToBox: {
+      std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));
+      if (order && !order->symbolId.empty()) {
+        BroadcastSymbol(order->symbolId, kBroadcastToPage);
+        ShowInSymbolEdit(order->symbolId, FALSE, FALSE, kSymbolBoxPlainSymbol);
+      }
+      return 0;
+    }
+    case kReqTradeRelogin:
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: logging in with another trade account is not available");
+      break;
+    case kReqReselectView:
+    case kReqReselectViewToo:
+      if (!ReselectTradeView(code, payload)) return 0;
+      break;
+    case kReqOrderEntry: {
+      std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));
+      if (order) OpenOrderInOrderEntry(*order);
+      return 0;
+    }
+    case kReqShowTradeView: {
+      std::unique_ptr<TradeViewShowRequest> request(reinterpret_cast<TradeViewShowRequest*>(payload));
+      if (request) ShowTradeWorkspaceView(*request);
       return 0;
     }
     case kReqQuickTrade:
@@ -232,4 +296,46 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
       break;
   }
   return tradePanes_ ? tradePanes_->HandleTradeCommand(code, payload) : 0;
+}
+
+void CMainFrame::OpenOrderInOrderEntry(const COrder& order) {
+  const MainFrameServices& services = GetMainFrameServices();
+  if (!tradePanes_ || !services.isServiceConnected || !services.isServiceConnected()) return;
+  if (CTradePane* pane = order.tsid.empty() ? nullptr : tradePanes_->FindPaneByTSID(order.tsid))
+    tradePanes_->ActivatePane(pane->GetID());
+  const bool inTradeWorkspace = statusBar_ && curWorkspace_ >= 0 && curWorkspace_ == statusBar_->FindTradeTabKey();
+  if (!inTradeWorkspace) {
+    tradePanes_->OpenOrderInTradeBar(kCmdOpenGivenOrder, &order, -1);
+    return;
+  }
+  if (tradeGroupWindow_ == nullptr) return;
+  // The order opens in the order view of its deal kind's group.
+  tradeGroupWindow_->SetBusy(TRUE);
+  const BOOL selected = SelectGroupViewByKind(GroupOfDealKind(kOrderEntryGroups, order.dealType, 0),
+                                              CTradeCommand::kViewOrder);
+  if (tradeGroupWindow_ != nullptr) tradeGroupWindow_->SetBusy(FALSE);
+  if (selected && tradeGroupWindow_ != nullptr) tradeGroupWindow_->GiveOrderToActiveView(order);
+}
+
+void CMainFrame::ShowTradeWorkspaceView(const TradeViewShowRequest& request) {
+  if (request.view == kShowTradeBook) {
+    const MainFrameServices& services = GetMainFrameServices();
+    if (HWND manager = services.frameManagerWindow ? services.frameManagerWindow() : nullptr)
+      ::PostMessage(manager, WM_STATUSBAR_CMD, 0, 0);
+    return;
+  }
+  const int group = GroupOfDealKind(kShowViewGroups, request.dealKind, -1);
+  if (group < 0 || !statusBar_) return;
+  SwitchToTradeWorkspace(statusBar_->FindTradeTabKey(), TRUE, TRUE);
+  SelectGroupViewByKind(group, request.view == kShowMatchView ? CTradeCommand::kViewMatch : CTradeCommand::kViewQuery);
+}
+
+BOOL CMainFrame::ReselectTradeView(int code, LPARAM payload) {
+  if (tradeGroupWindow_ == nullptr) return FALSE;
+  const int group = tradeGroupWindow_->GetLastGroup();
+  const int tab = tradeGroupWindow_->GetSelectedTab();
+  if (group < 0 || group >= kNoTradeGroup || tab < 0 || !SelectGroupView(group, tab)) return FALSE;
+  HWND view = tradeGroupWindow_ != nullptr ? tradeGroupWindow_->GetActiveViewWnd() : nullptr;
+  if (view != nullptr) ::SendMessage(view, WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(static_cast<INT_PTR>(code)), payload);
+  return TRUE;
 }

@@ -19,6 +19,15 @@ constexpr UINT WM_TRADE_GROUP_SHOWN = WM_USER + 499;
 // Posted to the group window after WM_TRADE_SELECT_GROUP switched it (wParam and lParam passed on).
 constexpr UINT WM_TRADEVIEW_SELECT_TAB = WM_USER + 451;
 
+// The record of the trade-view request -10 (WM_TRADE_VIEW_COMMAND): show a view of the trade workspace for a
+// deal kind. The frame deletes it.
+struct TradeViewShowRequest {
+  int dealKind = 0;
+  int view = 0;  // 0: the group's query view, 1: its match view, 2: the frame manager's trade book window
+};
+// Posted to the frame manager's window: open the trade book window (wParam 0; lParam the asking frame or 0).
+constexpr UINT WM_STATUSBAR_CMD = WM_USER + 452;
+
 // Group documents: command id = 500 + group index; index 13 means no group.
 constexpr UINT kCmdGroupDocFirst = 500;
 constexpr UINT kCmdGroupDocLast = 514;

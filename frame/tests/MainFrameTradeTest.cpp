@@ -20,16 +20,41 @@
 #include "frame/tests/TradeServiceSupport.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
+#include "frame/TradeWorkspaceIds.h"
 #include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
 
 namespace {
 
 constexpr const char* kTradeFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
+
+// The frame manager's window as far as the trade requests reach it: the messages posted to it.
+class TradeRequestFrameMgr : public CWnd {
+ public:
+  std::vector<UINT> messages;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message >= WM_USER) messages.push_back(message);
+    return CWnd::WindowProc(message, wParam, lParam);
+  }
+};
+
+LRESULT SendTradeRequest(CMainFrame* frame, int code, LPARAM payload) {
+  return frame->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(static_cast<INT_PTR>(code)), payload);
+}
+
+COrder* NewOrder(const char* symbol, const char* tsid) {
+  auto* order = new COrder();
+  order->symbolId = symbol;
+  order->tsid = tsid;
+  return order;
+}
 
 class MainFrameTradeTest : public ::testing::Test {
  protected:
@@ -37,7 +62,8 @@ class MainFrameTradeTest : public ::testing::Test {
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
     services.appInitDone = [] { return false; };
-    services.isServiceConnected = [] { return true; };
+    services.isServiceConnected = [this] { return connected_; };
+    services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
     services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
     services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
@@ -48,11 +74,13 @@ class MainFrameTradeTest : public ::testing::Test {
                  "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
                  "<Server TSID=\"OVS\" Name=\"Overseas\" Server=\"127.0.0.1:1\" Path=\"t\"/>"
                  "</TradeServers>"));
+    ASSERT_TRUE(frameMgr_.CreateHidden("TradeRequestFrameMgr"));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kTradeFrameKey);
     ASSERT_NE(frame_, nullptr);
   }
   void TearDown() override {
     if (frame_ != nullptr) frame_->DestroyWindow();
+    frameMgr_.DestroyWindow();
     SetModalResponderRequired(false);
     SetMainFrameServices({});
     StopTradeServices();
@@ -73,6 +101,8 @@ class MainFrameTradeTest : public ::testing::Test {
   MainFrameTestWorld world_{"frame-trade-"};
   TempDir trade_;
   CMainFrame* frame_ = nullptr;
+  TradeRequestFrameMgr frameMgr_;
+  bool connected_ = true;
 };
 
 TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerToTheStatusBar) {
@@ -127,7 +157,7 @@ TEST_F(MainFrameTradeTest, ReportPlacementCommandsDockOrFloatTheReportAndTheSide
 
 TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
   ASSERT_TRUE(frame_->CreateTradePanes());
-  for (UINT id : {6423u, 6424u, 11075u, 6265u, 6274u, 6293u, 9763u, 25178u}) {
+  for (UINT id : {6423u, 6424u, 11075u, 6265u, 6274u, 6293u, 9763u, 25178u, 5085u, 5086u, 1937u}) {
     EXPECT_FALSE(Enabled(id)) << id;
     frame_->SendMessage(WM_COMMAND, id, 0);  // an unexpected dialog would fail the test
   }
@@ -163,6 +193,50 @@ TEST_F(MainFrameTradeTest, SpreadsheetExportsAreRecordedAndWrittenAsCsvFiles) {
   }
   EXPECT_NE(ReadBytes(requests[0].file).find("DDEQuote,<47300>,<10022>,"), std::string::npos);
   ClearDDETARequests();
+}
+
+// Requests without a trade view: what each does here, whether it goes on to the trade-pane manager (which
+// answers 1), and that the orders and records they carry are the frame's to free (the sanitizer build finds a
+// payload left behind).
+TEST_F(MainFrameTradeTest, TradeRequestsActOrPassOnAndFreeWhatTheyCarry) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  struct Row {
+    int code;
+    LPARAM payload;
+    LRESULT result;
+  };
+  const Row rows[] = {
+      {-28, 0, 1},                     // the multi-account dialog is greyed; then the manager
+      {-19, 1, 1},                     // the trade settings, greyed; then the manager
+      {-19, 0, 1},                     // the safety settings, greyed; then the manager
+      {-15, 0, 1},                     // logging in again is not available; then the manager
+      {-26, MAKELONG(5, 2), 1},        // a deal kind without a group posts nothing; then the manager
+      {-14, 0, 0},                     // no trade view has a selection to make again: nothing
+      {-2, 0, 0},
+      {-18, 0, 0},                     // carrying nothing
+      {-11, 0, 0},
+      {-10, 0, 0},
+  };
+  for (const Row& row : rows) EXPECT_EQ(SendTradeRequest(frame_, row.code, row.payload), row.result) << row.code;
+
+  // -18: the order's symbol goes into the symbol box.
+  EXPECT_EQ(SendTradeRequest(frame_, -18, reinterpret_cast<LPARAM>(NewOrder("2330.TW", "SEC"))), 0);
+  EXPECT_EQ(frame_->GetSymbolBoxText(), "2330.TW");
+
+  // -11: outside the trade workspace the manager turns to the order's service; only while data flows.
+  CTradePaneManager* manager = frame_->GetTradePaneManager();
+  connected_ = false;
+  SendTradeRequest(frame_, -11, reinterpret_cast<LPARAM>(NewOrder("TXFA7", "FUT")));
+  EXPECT_EQ(manager->GetCurrentPaneId(), 6600) << "no data service: nothing";
+  connected_ = true;
+  SendTradeRequest(frame_, -11, reinterpret_cast<LPARAM>(NewOrder("TXFA7", "FUT")));
+  EXPECT_EQ(manager->GetCurrentPaneId(), 6601);
+
+  // -10: view 2 asks the frame manager for its trade book window; a deal kind without a group does nothing.
+  SendTradeRequest(frame_, -10, reinterpret_cast<LPARAM>(new TradeViewShowRequest{99, 0}));
+  SendTradeRequest(frame_, -10, reinterpret_cast<LPARAM>(new TradeViewShowRequest{1, 2}));
+  ASSERT_TRUE(SpinUntil([&] { return !frameMgr_.messages.empty(); }));
+  EXPECT_EQ(frameMgr_.messages, std::vector<UINT>{WM_STATUSBAR_CMD});
 }
 
 }  // namespace

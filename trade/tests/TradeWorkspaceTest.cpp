@@ -312,4 +312,55 @@ TEST_F(TradeWorkspaceTest, TheFirstGroupIsOneTheAccountsMayTrade) {
   }
 }
 
+// The requests of the trade library that lead into the trade workspace: a view for a deal kind (-10), an
+// order posted for a group (-26), an order to the order entry (-11) and the trade view's selection made again
+// with the request handed to the active view (-14).
+TEST_F(TradeWorkspaceTest, TradeRequestsOpenTheGroupAndViewOfTheirDealKind) {
+  auto request = [&](int code, LPARAM payload) {
+    return frame_->SendMessage(WM_TRADE_VIEW_COMMAND, static_cast<WPARAM>(static_cast<INT_PTR>(code)), payload);
+  };
+  EXPECT_EQ(request(-14, 0), 0) << "no trade view yet: nothing";
+  struct Row {
+    int dealKind;
+    int view;
+    std::pair<int, int> place;
+  };
+  const Row rows[] = {
+      {1, 0, {1, 1}},  // futures: the futures group's query view
+      {5, 0, {0, 2}},  // emerging stocks: the stock group's query view
+      {0, 1, {0, 2}},  // the layout names no match view: the view stays
+      {7, 0, {0, 2}},  // a deal kind without a group: nothing
+  };
+  for (const Row& row : rows) {
+    request(-10, reinterpret_cast<LPARAM>(new TradeViewShowRequest{row.dealKind, row.view}));
+    EXPECT_EQ(frame_->GetCurWorkspace(), kTradeWorkspaceKey) << row.dealKind;
+    EXPECT_EQ(Place(), row.place) << row.dealKind << "," << row.view;
+  }
+
+  // -26: the deal kind in the low word picks the group, the high word the tab.
+  request(-26, MAKELONG(2, 2));
+  EXPECT_EQ(Place(), std::make_pair(1, 2));
+
+  // -11 in the trade workspace: the order view of the order's group takes it.
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  auto* order = new COrder();
+  order->orderNo = "E1";
+  order->tsid = kTSID;
+  order->dealType = kDealTypeStock;
+  request(-11, reinterpret_cast<LPARAM>(order));
+  ASSERT_EQ(Place(), std::make_pair(0, 0));
+  auto* view = dynamic_cast<CKeepingTradeView*>(TradeView()->GetView(0));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"E1"}));
+
+  // -14: the selection is made again and the active view hears the request.
+  TradeView()->SelectTab(1);
+  SpinFor(20);
+  EXPECT_EQ(request(-14, 0), 1) << "then on to the trade-pane manager";
+  EXPECT_EQ(Place(), std::make_pair(0, 1));
+  auto* active = dynamic_cast<CKeepingTradeView*>(TradeView()->GetView(1));
+  ASSERT_NE(active, nullptr);
+  EXPECT_EQ(active->commands, std::vector<WPARAM>{static_cast<WPARAM>(-14)});
+}
+
 }  // namespace
