@@ -243,5 +243,6 @@ PoolQuoteService MarketQuoteService() {
   service.subscribe = [](const std::string& ids) { return HQAddQuote(ids, HQ_SUB_QUOTE, 1); };
   service.update = [](int handle, const std::string& ids) { HQUpdateQuote(handle, ids, HQ_SUB_QUOTE, 1); };
   service.unsubscribe = [](int handle) { HQRemoveQuote(handle, HQ_SUB_QUOTE, 1); };
+  service.subscribeKey = [](const std::string& id) { return HQAddQuote(id, HQ_SUB_QUOTE | HQ_SUB_TICK, 1); };
   return service;
 }

@@ -130,12 +130,12 @@ BOOL CTickPaneWnd::OnDataNotify(int type, const void* payload) {
       case kHqsQuoteOrTick:
       case kHqsTick:
       case kHqsListQuote: {
-        // The key takes what the feed holds now; the title shows it when something it shows (or the trades)
-        // changed.
+        // The key takes what the feed holds now, its minutes too (a trade may open or grow a minute, and the
+        // chart draws the minutes); the title shows it when something it shows (or the trades) changed.
         const TitleSnapshot before = TakeTitleSnapshot();
         m_key->UpdateQuote();
         m_key->UpdateTick(kTickFreqTrade, 0, 0);
-        if (type != kHqsTick) m_key->UpdateTick(kTickFreqMinute, 0, 0);
+        m_key->UpdateTick(kTickFreqMinute, 0, 0);
         if (data == nullptr) return concerned;
         const TitleSnapshot after = TakeTitleSnapshot();
         if (after.ticks == before.ticks && after.fields == before.fields &&

@@ -39,12 +39,14 @@
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
 #include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/StockKey.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/TickPaneWnd.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -76,6 +78,11 @@ constexpr const char* kEntryStock = "2330";
 constexpr const char* kEntryPrice = "1050";
 // Far more than the market's trades of a moment: the order fills in part and keeps working.
 constexpr int kEntryShares = 999000;
+// The Taiwan exchange, whose trades the data service pushes.
+constexpr int kEntryExchange = 1;
+// The market's morning before the order, in simulated milliseconds: the chart has a price line to mark.
+constexpr int kMorningMs = 20 * 60 * 1000;
+constexpr int kMorningStepMs = 60 * 1000;
 // The Taiwan session in seconds of the day: the chart's time axis.
 constexpr int kSessionOpen = 9 * 3600;
 constexpr int kSessionClose = 13 * 3600 + 30 * 60;
@@ -242,6 +249,20 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_EQ(tickPane->GetTickModeData()->GetSymbol(), kEntrySymbol);
   ASSERT_NE(tickPane->GetStockKey(), nullptr);
 
+  // The data service pushes the exchange's trades. The trade edition's login does not yet hand the data service
+  // the exchanges the login service names for the user (the quote edition's login does), so the test asks for
+  // the exchange as that login would.
+  ASSERT_TRUE(HQAddExchange(kEntryExchange));
+  // The market trades a while before the order; the chart follows it as a user would see it, minute by minute.
+  for (int ms = 0; ms < kMorningMs; ms += kMorningStepMs) {
+    HQTestAdvance(kMorningStepMs);
+    PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kDemoWaitMs);
+  }
+  const CStockKey* chartKey = tickPane->GetStockKey();
+  ASSERT_NE(chartKey, nullptr);
+  EXPECT_GT(chartKey->GetTickCurrentIndex(kTickFreqTrade), 0) << "the chart's symbol follows the market";
+  EXPECT_GT(chartKey->GetTickCurrentIndex(kTickFreqMinute), 0) << "the chart has minutes to draw";
+
   // The trade windows: registered with the trade library's stock manager and with the trade centre.
   TradeEventWindow events;
   ASSERT_TRUE(events.CreateHidden("OrderEntryEvents"));
@@ -337,6 +358,16 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   }
   EXPECT_TRUE(working) << "the partly filled order keeps a working mark";
   EXPECT_TRUE(filledMark);
+  // The chart paints a mark only over a minute it holds and inside its price scale: every mark has its point.
+  CRect priceArea;
+  ASSERT_TRUE(chart->GetPriceAreaRect(nullptr, priceArea));
+  for (const auto& [key, records] : chart->GetTradeMarks()) {
+    for (const COrder* record : records) {
+      CPoint point;
+      EXPECT_TRUE(chart->TradeMarkPoint(*record, priceArea, point)) << key.kind << " at " << key.minute;
+      EXPECT_TRUE(priceArea.PtInRect(point)) << key.kind << " at " << key.minute;
+    }
+  }
   chart->Invalidate();
   chart->UpdateWindow();
   WindowPicture chartPicture(chart);

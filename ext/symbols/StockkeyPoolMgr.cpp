@@ -42,6 +42,7 @@ void CStockkeyPoolMgr::SetQuoteService(PoolQuoteService service) {
 }
 
 CStockkeyPoolMgr::~CStockkeyPoolMgr() {
+  ClearPoolStockKey();
   while (!m_lists.empty()) RemoveQuoteListWithData(m_lists.begin()->first);
 }
 
@@ -63,7 +64,39 @@ void CStockkeyPoolMgr::AddPoolStockKey(const std::string& id, std::unique_ptr<CS
   if (key) m_keys[id] = std::move(key);
 }
 
-CStockKey* CStockkeyPoolMgr::AddPoolStockKey(const std::string& id, int, int, int, int) { return GetPoolStockKey(id); }
+CStockKey* CStockkeyPoolMgr::AddPoolStockKey(const std::string& id, int, int, int, int) {
+  CStockKey* key = GetPoolStockKey(id);
+  // Without a subscription the service never tells of the symbol's trades and the key's windows stand still.
+  if (key != nullptr && m_keySubscriptions.count(id) == 0) SubscribeKey(id);
+  return key;
+}
+
+void CStockkeyPoolMgr::SubscribeKey(const std::string& id) {
+  const PoolQuoteService service = CurrentPoolService();
+  KeySubscription& subscription = m_keySubscriptions[id];
+  subscription.storeHandle = CQuoteStore::AddSubscription(id, 0);
+  if (service.subscribeKey) subscription.serviceHandle = service.subscribeKey(id);
+}
+
+void CStockkeyPoolMgr::EndKeySubscription(const KeySubscription& subscription) {
+  if (subscription.storeHandle != 0) CQuoteStore::RemoveSubscription(subscription.storeHandle);
+  const PoolQuoteService service = CurrentPoolService();
+  if (subscription.serviceHandle != 0 && service.unsubscribe) service.unsubscribe(subscription.serviceHandle);
+}
+
+BOOL CStockkeyPoolMgr::RemovePoolStockKey(const std::string& id) {
+  if (auto it = m_keySubscriptions.find(id); it != m_keySubscriptions.end()) {
+    EndKeySubscription(it->second);
+    m_keySubscriptions.erase(it);
+  }
+  return m_keys.erase(id) != 0 ? TRUE : FALSE;
+}
+
+void CStockkeyPoolMgr::ClearPoolStockKey() {
+  for (const auto& [id, subscription] : m_keySubscriptions) EndKeySubscription(subscription);
+  m_keySubscriptions.clear();
+  m_keys.clear();
+}
 
 void CStockkeyPoolMgr::TakeKeys(const std::vector<std::string>& ids) {
   for (const std::string& id : ids) {

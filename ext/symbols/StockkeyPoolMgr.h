@@ -17,6 +17,8 @@ struct PoolQuoteService {
   std::function<int(const std::string& ids)> subscribe;                     // a service handle, 0 on failure
   std::function<void(int handle, const std::string& ids)> update;
   std::function<void(int handle)> unsubscribe;
+  // A pooled key's symbol: its quote and its trades, so that a window showing the key follows the market.
+  std::function<int(const std::string& id)> subscribeKey;  // a service handle, 0 on failure
 };
 
 class CStockkeyPoolMgr {
@@ -34,14 +36,18 @@ class CStockkeyPoolMgr {
   CStockKey* FindPoolStockKey(const std::string& id) const;
   // Puts a key made elsewhere into the pool (replacing one of the same ID).
   void AddPoolStockKey(const std::string& id, std::unique_ptr<CStockKey> key);
-  // The key of an ID set up and kept (the library's flags go unused); null when the store does not know it.
+  // The key of an ID set up, kept and subscribed until it leaves the pool (the library's flags go unused); null
+  // when the store does not know it.
   CStockKey* AddPoolStockKey(const std::string& id, int kind, int flag1, int flag2, int flag3);
-  // Drops one symbol's key (a quote list that names it makes it again on its next change); FALSE when the pool
-  // holds none.
-  BOOL RemovePoolStockKey(const std::string& id) { return m_keys.erase(id) != 0 ? TRUE : FALSE; }
-  void RemoveAll() { m_keys.clear(); }
-  // Empties the pool's keys; its quote lists stay subscribed and make their keys again on the next change.
-  void ClearPoolStockKey() { m_keys.clear(); }
+  // Drops one symbol's key and its subscription (a quote list that names it makes the key again on its next
+  // change); FALSE when the pool holds none.
+  BOOL RemovePoolStockKey(const std::string& id);
+  void RemoveAll() { ClearPoolStockKey(); }
+  // Empties the pool's keys and ends their subscriptions; its quote lists stay subscribed and make their keys
+  // again on the next change.
+  void ClearPoolStockKey();
+  // Whether the pool holds a subscription of the key of an ID.
+  BOOL IsPoolKeySubscribed(const std::string& id) const { return m_keySubscriptions.count(id) != 0 ? TRUE : FALSE; }
   int GetCount() const { return static_cast<int>(m_keys.size()); }
 
   // ---- quote lists ----
@@ -64,10 +70,17 @@ class CStockkeyPoolMgr {
     int storeHandle = 0;
     int serviceHandle = 0;
   };
+  struct KeySubscription {
+    int storeHandle = 0;
+    int serviceHandle = 0;
+  };
   void Subscribe(QuoteList& list, const std::string& joined);
   void TakeKeys(const std::vector<std::string>& ids);
+  void SubscribeKey(const std::string& id);
+  static void EndKeySubscription(const KeySubscription& subscription);
 
   std::map<std::string, std::unique_ptr<CStockKey>> m_keys;
+  std::map<std::string, KeySubscription> m_keySubscriptions;
   std::map<int, QuoteList> m_lists;
   int m_nextList = 1;
 };

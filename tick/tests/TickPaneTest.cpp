@@ -394,6 +394,34 @@ TEST_F(TickPaneTest, HidingEmptiesThePoolAndShowingRebinds) {
   EXPECT_EQ(pane->GetStockKey()->GetSymbolID(), kTickListed);
 }
 
+// The pane's symbol is subscribed while it is bound (else the market never tells of its trades), and a tick
+// notice brings the key both the new trades and the minutes the chart draws.
+TEST_F(TickPaneTest, TheBoundSymbolIsSubscribedAndATickBringsItsTradesAndMinutes) {
+  AllKindsShow();
+  OpenTickPage(kTickListed, 2, {3, 5}, 3);
+  CTickPaneWnd* pane = Pane();
+  ASSERT_NE(pane->GetStockKey(), nullptr);
+  EXPECT_TRUE(CQuoteStore::IsSubscribed(kTickListed));
+  pane->SendMessage(WM_PANE_SYMBOL, reinterpret_cast<WPARAM>(kTickOther), 0);
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(kTickListed)) << "the previous symbol's subscription ends";
+  EXPECT_TRUE(CQuoteStore::IsSubscribed(kTickOther));
+
+  const int before = pane->GetStockKey()->GetTickCurrentIndex(kTickFreqMinute);
+  QuoteFields trade;
+  trade[47].number = 9 * 3600 + 60;
+  trade[48].number = 61000;
+  CQuoteStore::AddTick(kTickOther, kTickFreqTrade, trade);
+  CQuoteStore::AddTick(kTickOther, kTickFreqMinute, trade);
+  pane->SendMessage(WM_HQ_DATA_NOTIFY, kHqsTick, reinterpret_cast<LPARAM>(kTickOther));
+  EXPECT_EQ(pane->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade), 1);
+  EXPECT_EQ(pane->GetStockKey()->GetTickCurrentIndex(kTickFreqMinute), before + 1);
+
+  pane->ActivateData(FALSE);
+  EXPECT_FALSE(CQuoteStore::IsSubscribed(kTickOther)) << "a hidden pane keeps no subscription";
+  pane->ActivateData(TRUE);
+  EXPECT_TRUE(CQuoteStore::IsSubscribed(kTickOther));
+}
+
 TEST_F(TickPaneTest, ALockedSymbolStaysUnlessForced) {
   AllKindsShow();
   OpenTickPage(kTickListed, 1, {3}, 3);

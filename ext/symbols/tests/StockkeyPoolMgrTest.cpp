@@ -42,6 +42,10 @@ class StockkeyPoolMgrTest : public ::testing::Test {
     };
     service.update = [this](int handle, const std::string& ids) { log_.subscribed[handle] = ids; };
     service.unsubscribe = [this](int handle) { log_.subscribed.erase(handle); };
+    service.subscribeKey = [this](const std::string& id) {
+      log_.subscribed[log_.next] = "key " + id;
+      return log_.next++;
+    };
     CStockkeyPoolMgr::SetQuoteService(service);
   }
   void TearDown() override {
@@ -84,6 +88,36 @@ TEST_F(StockkeyPoolMgrTest, AQuoteListSubscribesItsIdsAndChangesInPlace) {
   EXPECT_FALSE(pool.UpdateQuoteListWithData(list, "1101.TW", 1, 0));
   EXPECT_FALSE(CQuoteStore::IsSubscribed("1101.TW"));
   EXPECT_TRUE(log_.subscribed.empty());
+}
+
+// A key added to the pool is subscribed once, at the store and at the service, until it leaves the pool (by
+// itself, with the pool emptied, or with the pool gone); a key a quote list made carries no subscription of its own.
+TEST_F(StockkeyPoolMgrTest, AnAddedKeyIsSubscribedUntilItLeavesThePool) {
+  {
+    CStockkeyPoolMgr pool;
+    EXPECT_EQ(pool.AddPoolStockKey("NOPE.TW", 0, 1, 1, 0), nullptr);
+    EXPECT_TRUE(log_.subscribed.empty()) << "an unknown symbol subscribes nothing";
+    ASSERT_NE(pool.AddPoolStockKey("2330.TW", 0, 1, 1, 0), nullptr);
+    ASSERT_NE(pool.AddPoolStockKey("2330.TW", 0, 1, 1, 0), nullptr);
+    ASSERT_NE(pool.AddPoolStockKey("1101.TW", 0, 1, 1, 0), nullptr);
+    ASSERT_EQ(log_.subscribed.size(), 2u) << "one subscription a key";
+    EXPECT_TRUE(CQuoteStore::IsSubscribed("2330.TW"));
+    EXPECT_TRUE(pool.IsPoolKeySubscribed("2330.TW"));
+    ASSERT_NE(pool.GetPoolStockKey("2454.TW"), nullptr);
+    EXPECT_FALSE(pool.IsPoolKeySubscribed("2454.TW"));
+
+    EXPECT_TRUE(pool.RemovePoolStockKey("2330.TW"));
+    EXPECT_FALSE(CQuoteStore::IsSubscribed("2330.TW"));
+    ASSERT_EQ(log_.subscribed.size(), 1u);
+    EXPECT_EQ(log_.subscribed.begin()->second, "key 1101.TW");
+    pool.ClearPoolStockKey();
+    EXPECT_TRUE(log_.subscribed.empty());
+    EXPECT_FALSE(CQuoteStore::IsSubscribed("1101.TW"));
+    ASSERT_NE(pool.AddPoolStockKey("2454.TW", 0, 1, 1, 0), nullptr);
+    EXPECT_EQ(log_.subscribed.size(), 1u);
+  }
+  EXPECT_TRUE(log_.subscribed.empty()) << "the pool's end ends its keys' subscriptions";
+  EXPECT_FALSE(CQuoteStore::IsSubscribed("2454.TW"));
 }
 
 TEST_F(StockkeyPoolMgrTest, NotificationsAndRefreshesUpdateOnlyTheKeysTheyName) {
