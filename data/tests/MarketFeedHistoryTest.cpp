@@ -156,11 +156,12 @@ TEST_F(MarketFeedHistoryTest, MinuteHistoryAgreesWithTheDaysAndServedLengthsAreD
   ASSERT_EQ(byDay.size(), 20u);
   for (size_t i = days.size() - 20; i < days.size(); ++i) {
     const KBar& m = byDay[days[i].date];
-    EXPECT_EQ(m.open, days[i].open) << days[i].date;
-    EXPECT_EQ(m.high, days[i].high) << days[i].date;
-    EXPECT_EQ(m.low, days[i].low) << days[i].date;
-    EXPECT_EQ(m.close, days[i].close) << days[i].date;
-    EXPECT_EQ(m.volume, days[i].volume) << days[i].date;
+    // The day records are packed: their fields are read by value, never bound to a reference.
+    EXPECT_EQ(+m.open, +days[i].open) << days[i].date;
+    EXPECT_EQ(+m.high, +days[i].high) << days[i].date;
+    EXPECT_EQ(+m.low, +days[i].low) << days[i].date;
+    EXPECT_EQ(+m.close, +days[i].close) << days[i].date;
+    EXPECT_EQ(+m.volume, +days[i].volume) << days[i].date;
   }
   EXPECT_TRUE(key.IsServerSupport(2));
   EXPECT_TRUE(key.IsServerSupport(8));
