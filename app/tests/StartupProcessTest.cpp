@@ -55,6 +55,10 @@ class StartupProcessTest : public ::testing::Test {
   pid_t Start(const std::vector<std::string>& args) {
     std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime_.string(),
                                     "HOME=" + root_.string(), "PATH=/usr/bin:/bin"};
+    // A sanitizer build's program runs with the checks the test runs with (the browser engine it loads needs one
+    // of them off).
+    for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+      if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
