@@ -16,6 +16,7 @@
 #include "services/AccountMgr.h"
 #include "services/AccountPermits.h"
 #include "services/MgrKvs.h"
+#include "services/MgrKvsConstants.h"
 #include "services/ProxyRef.h"
 #include "services/RecordField.h"
 #include "services/TradeLogoCtrl.h"
@@ -376,6 +377,21 @@ void CLoginBLTTradeDlg::OnLoginServiceFailed() {
   bridge_.Host().ShowTopMessage(LoadString(kIdsLoginServiceFailed), MB_OK | MB_ICONEXCLAMATION);
 }
 
+// The login information ended the login: the user's data set changed (a restart is needed, its message was shown)
+// or the identity has no exchanges and the login service logged it out. The trade server goes with it, as after
+// a refusal, and the status says why.
+void CLoginBLTTradeDlg::OnLoginInfoEnded(int taken) {
+  const bool restart = taken == kKvsLoginRestart;
+  if (restart) kvs_->Connect(FALSE, TRUE);
+  EnableLoginControls(true);
+  bridge_.Connect(serverIndex_, FALSE, TRUE);
+  const UINT id =
+      restart ? IDS_KVS_RESTART_NEEDED : static_cast<UINT>(kvs_->GetKvsNotifyMessageID(kKvsState98, nullptr));
+  ShowStatus(LoadString(id));
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CLoginBLTTradeDlg: the login information ended the login (%s)",
+            restart ? "restart needed" : "no exchanges");
+}
+
 LRESULT CLoginBLTTradeDlg::OnKvsNotify(int type, int code) {
   if (type != kKvsNotifyLoginState) return 0;
   if (skipKvsNotify_) return 1;
@@ -383,6 +399,13 @@ LRESULT CLoginBLTTradeDlg::OnKvsNotify(int type, int code) {
   kvs_->RelayLoginState(code);
   if (code == kKvsLoggedIn) {
     kvs_->ChangeServerGroup(TRUE, std::string());
+    // The login service's login information (the exchanges it entitles and pushes, the data key, the detect
+    // time ...) goes to the user settings and the data service as after any login to it.
+    const int taken = kvs_->TakeLogin(this);
+    if (taken != kKvsLoginTaken) {
+      OnLoginInfoEnded(taken);
+      return 1;
+    }
     ShowStatus(LoadString(kIdsLoginDone));
     LoginOtherUID();
     LoadPermitConfig();

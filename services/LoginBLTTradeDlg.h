@@ -85,6 +85,8 @@ class CLoginBLTTradeDlg : public CDialog, public ILoginDialogMark {
   BOOL LoginServiceWithTrade();
   void OnLoginServiceFailed();
   LRESULT OnKvsNotify(int type, int code);
+  // A login the login service accepted but its login information ended (a CMgrKvs::TakeLogin answer).
+  void OnLoginInfoEnded(int taken);
   void LoginOtherUID();
   void LoadPermitConfig();
   void CheckAccountPermits();

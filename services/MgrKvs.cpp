@@ -486,6 +486,11 @@ int CMgrKvs::LoginInfo(CWnd* messageOwner, BOOL skip) {
   return 1;
 }
 
+int CMgrKvs::TakeLogin(CWnd* messageOwner) {
+  const int result = LoginInfo(messageOwner, FALSE);
+  return KVSIsLogin() ? result : kKvsLoginDropped;
+}
+
 LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
   if (IsTerminated()) return 0;
   const int type = static_cast<int>(wParam);
@@ -495,10 +500,9 @@ LRESULT CMgrKvs::OnNotify(WPARAM wParam, LPARAM lParam) {
       const int code = static_cast<int>(lParam);
       std::memcpy(payload, &code, sizeof(code));
       if (code == kKvsCodeLoggedIn) {
-        LoginInfo(nullptr, FALSE);
         // The post-login steps may have logged the user out (no exchange entitlement): then the user is not
         // shown as logged in and the data service stays down.
-        if (!KVSIsLogin()) {
+        if (TakeLogin(nullptr) == kKvsLoginDropped) {
           Relay(wParam, payload);
           return 0;
         }

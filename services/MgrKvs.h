@@ -60,6 +60,9 @@ class CMgrKvs : public CMgrObj, public ILoginServiceLink {
   // Post-login steps: 1 done (at once with skip), 2 a restart is needed.
   int LoginInfo(CWnd* messageOwner, BOOL skip);
   int AfterLogin(CWnd* owner, int flag) override { return LoginInfo(owner, flag != 0); }
+  // After the login service accepted the user (whichever window it answered): the post-login steps, and whether
+  // the session survived them. kKvsLoginTaken, kKvsLoginRestart or kKvsLoginDropped.
+  int TakeLogin(CWnd* messageOwner);
   BOOL GetServerText(std::string& server, std::string& path) override;
   // Makes the n-th backup entry (from 1, in list order) current; FALSE with nothing changed when none.
   BOOL SelectBackupServer(int n) override;

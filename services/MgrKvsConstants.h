@@ -49,6 +49,12 @@ constexpr int kKvsCodeServiceText = 10;
 constexpr int kKvsCodeNeedsNewVersion = 17;
 constexpr int kKvsCodeNoChange = 999;
 
+// Answers of CMgrKvs::TakeLogin: the login information taken, a restart needed (the user's data set changed),
+// or the session ended by the post-login rule that logs an account without exchanges out.
+constexpr int kKvsLoginDropped = 0;
+constexpr int kKvsLoginTaken = 1;
+constexpr int kKvsLoginRestart = 2;
+
 // Buffers of the login information.
 constexpr int kKvsLoginInfoBuffer = 2047;
 constexpr int kKvsDetectTimeBuffer = 1023;

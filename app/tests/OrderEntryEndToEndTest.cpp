@@ -249,10 +249,6 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_EQ(tickPane->GetTickModeData()->GetSymbol(), kEntrySymbol);
   ASSERT_NE(tickPane->GetStockKey(), nullptr);
 
-  // The data service pushes the exchange's trades. The trade edition's login does not yet hand the data service
-  // the exchanges the login service names for the user (the quote edition's login does), so the test asks for
-  // the exchange as that login would.
-  ASSERT_TRUE(HQAddExchange(kEntryExchange));
   // The market trades a while before the order; the chart follows it as a user would see it, minute by minute.
   for (int ms = 0; ms < kMorningMs; ms += kMorningStepMs) {
     HQTestAdvance(kMorningStepMs);

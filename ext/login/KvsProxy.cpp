@@ -238,6 +238,9 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
     if (!tradeAccepted) {
       code = KVS_STATE_BAD_PASSWORD;
       error = StrFormat("no trade login of %s at %s has succeeded", user.c_str(), tsid.c_str());
+    } else {
+      // Its entitlements, when the file gives the identity any; without them it is let in entitled to nothing.
+      account = file.FindTradeIdentity(tsid, user);
     }
   } else {
     account = file.FindAccount(user);

@@ -29,6 +29,39 @@ KVS_AUTHINFO ReadAuth(const pugi::xml_node& node) {
   return auth;
 }
 
+// What an account or a trade identity is entitled to: its full id, login and user information, extra values,
+// order-return server and authorisations.
+void ReadEntitlements(const pugi::xml_node& node, KvsAccount& account) {
+  account.fullId = node.attribute("FullID").as_string();
+  for (pugi::xml_node info : node.children("Info")) {
+    // An item with a key (item 28 per exchange) is kept apart from the plain items.
+    if (pugi::xml_attribute key = info.attribute("Key")) {
+      account.keyedInfo[{info.attribute("Item").as_int(-1), key.as_string()}] = info.text().as_string();
+    } else {
+      account.info[info.attribute("Item").as_int(-1)] = info.text().as_string();
+    }
+  }
+  for (pugi::xml_node info : node.children("UserInfo")) {
+    account.userInfo[{info.attribute("Item").as_int(-1), info.attribute("Key").as_string()}] =
+        info.text().as_string();
+  }
+  for (pugi::xml_node extra : node.children("Extra")) {
+    account.extra[extra.attribute("Key").as_string()] = extra.text().as_string();
+  }
+  if (pugi::xml_node neb = node.child("NEB")) {
+    account.nebName = neb.attribute("Name").as_string();
+    account.nebType = neb.attribute("Type").as_int(0);
+    account.nebServer = neb.attribute("Server").as_string();
+    account.nebAccounts = neb.attribute("Accounts").as_string();
+    for (pugi::xml_node entry : neb.children("Entry"))
+      account.nebEntries.emplace_back(entry.attribute("Key").as_int(0), entry.attribute("Text").as_string());
+  }
+  for (pugi::xml_node auth : node.children("Auth")) {
+    int kind = auth.attribute("Kind").as_int(-1);
+    if (kind >= 0 && kind < 3) account.auth[kind].push_back(ReadAuth(auth));
+  }
+}
+
 // Holds an exclusive lock on "<file>.lock" while a writer reads, changes and replaces the file.
 class CFileLock {
  public:
@@ -55,6 +88,7 @@ class CFileLock {
 
 BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
   accounts_.clear();
+  tradeIdentities_.clear();
   dataServers_.clear();
   updates_.clear();
   messages_.clear();
@@ -87,37 +121,19 @@ BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
     account.salt = node.attribute("Salt").as_string();
     account.hash = node.attribute("Hash").as_string();
     account.iterations = node.attribute("Iterations").as_int(0);
-    account.fullId = node.attribute("FullID").as_string();
     account.disabled = node.attribute("Disabled").as_int(0) != 0;
     account.endDate = node.attribute("EndDate").as_string();
-    for (pugi::xml_node info : node.children("Info")) {
-      // An item with a key (item 28 per exchange) is kept apart from the plain items.
-      if (pugi::xml_attribute key = info.attribute("Key")) {
-        account.keyedInfo[{info.attribute("Item").as_int(-1), key.as_string()}] = info.text().as_string();
-      } else {
-        account.info[info.attribute("Item").as_int(-1)] = info.text().as_string();
-      }
-    }
-    for (pugi::xml_node info : node.children("UserInfo")) {
-      account.userInfo[{info.attribute("Item").as_int(-1), info.attribute("Key").as_string()}] =
-          info.text().as_string();
-    }
-    for (pugi::xml_node extra : node.children("Extra")) {
-      account.extra[extra.attribute("Key").as_string()] = extra.text().as_string();
-    }
-    if (pugi::xml_node neb = node.child("NEB")) {
-      account.nebName = neb.attribute("Name").as_string();
-      account.nebType = neb.attribute("Type").as_int(0);
-      account.nebServer = neb.attribute("Server").as_string();
-      account.nebAccounts = neb.attribute("Accounts").as_string();
-      for (pugi::xml_node entry : neb.children("Entry"))
-        account.nebEntries.emplace_back(entry.attribute("Key").as_int(0), entry.attribute("Text").as_string());
-    }
-    for (pugi::xml_node auth : node.children("Auth")) {
-      int kind = auth.attribute("Kind").as_int(-1);
-      if (kind >= 0 && kind < 3) account.auth[kind].push_back(ReadAuth(auth));
-    }
+    ReadEntitlements(node, account);
     accounts_.push_back(std::move(account));
+  }
+  // A trade identity has no password here: its trade login checked it. It has the entitlements of an account.
+  for (pugi::xml_node node : root.children("TradeIdentity")) {
+    KvsTradeIdentity identity;
+    identity.tsid = node.attribute("TSID").as_string();
+    identity.entitlements.name = node.attribute("UID").as_string();
+    if (identity.tsid.empty() || identity.entitlements.name.empty()) continue;
+    ReadEntitlements(node, identity.entitlements);
+    tradeIdentities_.push_back(std::move(identity));
   }
   for (pugi::xml_node node : root.children("Update")) {
     KvsUpdate update;
@@ -140,6 +156,13 @@ BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
 const KvsAccount* CKvsServiceFile::FindAccount(const std::string& name) const {
   for (const KvsAccount& account : accounts_) {
     if (account.name == name) return &account;
+  }
+  return nullptr;
+}
+
+const KvsAccount* CKvsServiceFile::FindTradeIdentity(const std::string& tsid, const std::string& uid) const {
+  for (const KvsTradeIdentity& identity : tradeIdentities_) {
+    if (identity.tsid == tsid && identity.entitlements.name == uid) return &identity.entitlements;
   }
   return nullptr;
 }

@@ -16,6 +16,9 @@
 //     <Extra Key="RTVer">2</Extra>                      extra value (KVSGetUserExtraValue)
 //     <Auth Kind="0" ID="TW" StartDate="20200101" EndDate="20991231" Valid="1" Substitute="" ExchTitle=""/>
 //   </Account>
+//   <TradeIdentity TSID="trade service" UID="trade identity" FullID="...">   a trade identity, let in on its
+//     <Info Item="0">TW,HK</Info>                       trade login (no password here), with the same
+//   </TradeIdentity>                                    entitlement children as an account
 //   <Update Name="app key" Kind="Config"><Entry Path="" Version="" Url="" Extra=""/></Update>
 //   <Message Seq="1" Time="20260101093000" Title="" Detail=""/>
 //   <NoMessage Detail="text shown when there is no message"/>
@@ -50,6 +53,12 @@ struct KvsAccount {
   std::string nebAccounts;                    // ","-separated order-return accounts
 };
 
+// The entitlements of a trade identity of one trade service (its name is the identity).
+struct KvsTradeIdentity {
+  std::string tsid;
+  KvsAccount entitlements;
+};
+
 struct KvsDataServers {
   std::string group;
   KVS_HQSINFO block{};
@@ -79,6 +88,8 @@ class CKvsServiceFile {
   BOOL Load(const std::string& path, std::string* error);
 
   const KvsAccount* FindAccount(const std::string& name) const;
+  // The entitlements of a trade identity of a trade service; null when the file has none for it.
+  const KvsAccount* FindTradeIdentity(const std::string& tsid, const std::string& uid) const;
   const std::vector<KvsDataServers>& GetDataServers() const { return dataServers_; }
   const std::vector<KvsUpdate>& GetUpdates() const { return updates_; }
   const std::vector<KvsMessage>& GetMessages() const { return messages_; }
@@ -92,6 +103,7 @@ class CKvsServiceFile {
 
  private:
   std::vector<KvsAccount> accounts_;
+  std::vector<KvsTradeIdentity> tradeIdentities_;
   std::vector<KvsDataServers> dataServers_;
   std::vector<KvsUpdate> updates_;
   std::vector<KvsMessage> messages_;

@@ -23,6 +23,11 @@ const char* const kService = R"(<?xml version="1.0"?>
   </Account>
   <Account Name="bob" Disabled="1"/>
   <Account Name="old" EndDate="20000101"/>
+  <TradeIdentity TSID="SIMB" UID="T300400" FullID="T300400@VK">
+    <Info Item="0">TW</Info>
+    <Info Item="7">1,3</Info>
+    <Extra Key="RTVer">3</Extra>
+  </TradeIdentity>
 </KvsService>
 )";
 
@@ -252,6 +257,44 @@ TEST_F(KvsLoginTest, ATradeIdentityIsAcceptedOnlyAfterItsTradeLoginSucceeded) {
   ASSERT_TRUE(Login("T100200", "any"));
   EXPECT_FALSE(KVSIsLogin());
   KVSTradeReset();
+}
+
+// A trade identity let in on its trade login takes the entitlements the file gives it at that trade service, and
+// only there; one the file does not name is let in entitled to nothing. Its record is no account to log in to.
+TEST_F(KvsLoginTest, ATradeIdentityTakesTheEntitlementsOfItsRecordAtItsTradeService) {
+  struct Case {
+    const char* name;
+    const char* uid;
+    const char* tsid;
+    const char* exchanges;  // login item 0
+    const char* push;       // login item 7
+    const char* fullId;     // login item 9
+  };
+  const Case cases[] = {
+      {"its record", "T300400", "SIMB", "TW", "1,3", "T300400@VK"},
+      {"the same identity at another trade service", "T300400", "OTHER", "<none>", "<none>", "T300400"},
+      {"an identity without a record", "T100200", "SIMB", "<none>", "<none>", "T100200"},
+  };
+  for (const Case& c : cases) {
+    KVSTradeReset();
+    KVSLogout(nullptr);
+    ASSERT_TRUE(KVSSetTSStatus(c.tsid, KVS_TS_STATUS_LOGGED_IN));
+    KVS_ACCOUNTINFO info{};
+    info.kind = 1;
+    std::snprintf(info.tradeId, sizeof info.tradeId, "%s", "98001");
+    std::snprintf(info.uid, sizeof info.uid, "%s", c.uid);
+    ASSERT_TRUE(KVSAddTSAccount(c.tsid, &info));
+    ASSERT_TRUE(KVSLogin(nullptr, c.uid, "any", "10.1.1.1:80", "kvssvr", c.tsid, "")) << c.name;
+    ASSERT_TRUE(WaitLoginEnded()) << c.name;
+    ASSERT_TRUE(KVSIsLogin()) << c.name;
+    EXPECT_EQ(Info(0), c.exchanges) << c.name;
+    EXPECT_EQ(Info(7), c.push) << c.name;
+    EXPECT_EQ(Info(9), c.fullId) << c.name;
+  }
+  KVSLogout(nullptr);
+  KVSTradeReset();
+  ASSERT_TRUE(Login("T300400", "any"));
+  EXPECT_FALSE(KVSIsLogin());
 }
 
 }  // namespace
