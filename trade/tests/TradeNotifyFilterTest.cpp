@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,33 @@ HVP_NOTIFY NotifyStatus(const char* tsid, int code, int flag) {
   HVP_NOTIFY notify = NotifyOf(tsid, "", 0);
   notify.status.code = code;
   notify.status.flag = flag;
+  return notify;
+}
+
+// The notification entries a trade service's configuration lists: entry (kind number) -> code -> bits.
+class NotifyEntriesConfig : public IActReportConfig {
+ public:
+  std::map<int, std::map<int, int>> entries;
+  int GetActReportInfoInt(int, int) const override { return -1; }
+  int GetActReportInfoValue(int entryId, int key) const override {
+    const auto entry = entries.find(entryId);
+    if (entry == entries.end()) return 0;
+    const auto value = entry->second.find(key);
+    return value != entry->second.end() ? value->second : 0;
+  }
+};
+
+// An account notice with its two-digit code where the status word lies.
+HVP_NOTIFY NotifyWithCode(const char* account, int kind, const char* code) {
+  HVP_NOTIFY notify = NotifyOf(kNotifyTsid, account, kind);
+  std::memcpy(&notify.status, code, std::strlen(code));
+  return notify;
+}
+
+// A fill notice of the sub-state kind: the sub-state word follows the status word and its flag.
+HVP_NOTIFY NotifySubState(int subState) {
+  HVP_NOTIFY notify = NotifyOf(kNotifyTsid, "", 0);
+  std::memcpy(notify.raw + 2 * sizeof(int), &subState, sizeof(subState));
   return notify;
 }
 
@@ -183,6 +211,35 @@ TEST_F(TradeNotifyFilterTest, EachNotificationPicksItsHookByServiceAccountAndMas
       {"an unknown type", 7, &selected, 1, ""},
   };
   for (const Row& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
+}
+
+TEST_F(TradeNotifyFilterTest, AnAccountNoticeCountsWhenTheServicesConfigurationListsItsCodeForTheMask) {
+  NotifyEntriesConfig config;
+  config.entries[kNotifyStockKind][12] = 0x4;
+  view_->SetActiveConfigFace(&config);
+  const HVP_NOTIFY listed = NotifyWithCode("A001", kNotifyStockKind, "12");
+  const HVP_NOTIFY unlisted = NotifyWithCode("A001", kNotifyStockKind, "13");
+  const HVP_NOTIFY otherAccount = NotifyWithCode("F001", kNotifyFuturesKind, "12");
+  const HVP_NOTIFY fill = NotifySubState(1);
+  const HVP_NOTIFY otherFill = NotifySubState(3);
+  const HVP_NOTIFY noFill = NotifySubState(2);
+  const struct {
+    const char* name;
+    int type;
+    const HVP_NOTIFY* notify;
+    int mask;
+    const char* hook;
+  } rows[] = {
+      {"listed for the mask", HVP_NOTIFY_ACCOUNT, &listed, 0x4 | 0x1, "requery"},
+      {"listed for other bits", HVP_NOTIFY_ACCOUNT, &listed, 0x2, ""},
+      {"a code not listed", HVP_NOTIFY_ACCOUNT, &unlisted, 0x4, ""},
+      {"listed but of another account", HVP_NOTIFY_ACCOUNT, &otherAccount, 0x4, ""},
+      {"sub-state 1", 6, &fill, 0, "match"},
+      {"sub-state 3", 6, &otherFill, 0, "match"},
+      {"sub-state 2", 6, &noFill, 0, ""},
+  };
+  for (const auto& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
+  view_->SetActiveConfigFace(nullptr);
 }
 
 TEST_F(TradeNotifyFilterTest, OnlyTheTabItsContainerShowsAnswersAndAnEmptyAccountBoxIgnoresAll) {
