@@ -95,6 +95,15 @@ HVP_NOTIFY NotifyStatus(const char* tsid, int code, int flag) {
   return notify;
 }
 
+// One notification, the mask it comes with, and the hook it must pick ("" when the view ignores it).
+struct FilterRow {
+  const char* name;
+  int type;
+  const HVP_NOTIFY* notify;
+  int mask;
+  const char* hook;
+};
+
 // The notification entries a trade service's configuration lists: entry (kind number) -> code -> bits.
 class NotifyEntriesConfig : public IActReportConfig {
  public:
@@ -183,13 +192,7 @@ TEST_F(TradeNotifyFilterTest, EachNotificationPicksItsHookByServiceAccountAndMas
   const HVP_NOTIFY notSelected = NotifyOf(kNotifyTsid, "F001", kNotifyFuturesKind);
   const HVP_NOTIFY noAccount = NotifyOf(kNotifyTsid, "", kNotifyStockKind);
   const HVP_NOTIFY selectedOfOtherService = NotifyOf("OTHER", "A001", kNotifyStockKind);
-  struct Row {
-    const char* name;
-    int type;
-    const HVP_NOTIFY* notify;
-    int mask;
-    const char* hook;
-  } rows[] = {
+  const FilterRow rows[] = {
       {"no payload", HVP_NOTIFY_ORDER, nullptr, 0, "requery"},
       {"a refresh", HVP_NOTIFY_STATUS, &refresh, 0, "requery"},
       {"a state with its detail flag", HVP_NOTIFY_STATUS, &stateChanged, 0, "requery"},
@@ -210,7 +213,7 @@ TEST_F(TradeNotifyFilterTest, EachNotificationPicksItsHookByServiceAccountAndMas
       {"a fill of another account", HVP_NOTIFY_MATCH, &notSelected, 1, ""},
       {"an unknown type", 7, &selected, 1, ""},
   };
-  for (const Row& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
+  for (const FilterRow& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
 }
 
 TEST_F(TradeNotifyFilterTest, AnAccountNoticeCountsWhenTheServicesConfigurationListsItsCodeForTheMask) {
@@ -223,13 +226,7 @@ TEST_F(TradeNotifyFilterTest, AnAccountNoticeCountsWhenTheServicesConfigurationL
   const HVP_NOTIFY fill = NotifySubState(1);
   const HVP_NOTIFY otherFill = NotifySubState(3);
   const HVP_NOTIFY noFill = NotifySubState(2);
-  const struct {
-    const char* name;
-    int type;
-    const HVP_NOTIFY* notify;
-    int mask;
-    const char* hook;
-  } rows[] = {
+  const FilterRow rows[] = {
       {"listed for the mask", HVP_NOTIFY_ACCOUNT, &listed, 0x4 | 0x1, "requery"},
       {"listed for other bits", HVP_NOTIFY_ACCOUNT, &listed, 0x2, ""},
       {"a code not listed", HVP_NOTIFY_ACCOUNT, &unlisted, 0x4, ""},
@@ -238,7 +235,7 @@ TEST_F(TradeNotifyFilterTest, AnAccountNoticeCountsWhenTheServicesConfigurationL
       {"sub-state 3", 6, &otherFill, 0, "match"},
       {"sub-state 2", 6, &noFill, 0, ""},
   };
-  for (const auto& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
+  for (const FilterRow& r : rows) EXPECT_EQ(view_->Handle(r.type, r.notify, r.mask), r.hook) << r.name;
   view_->SetActiveConfigFace(nullptr);
 }
 
