@@ -1,5 +1,7 @@
 #include "app/TradeViewLink.h"
 
+#include "app/TradeContainerLink.h"
+
 #include <string>
 
 #include "frame/MainFrame.h"
@@ -28,4 +30,6 @@ void LinkTradeView(MainFrameServices& services) {
   services.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
   };
+  // The containers' own services are linked with the views.
+  LinkTradeContainers();
 }

@@ -4,21 +4,9 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/trade/DealMgr.h"
-#include "ext/trade/TradeUtility.h"
-#include "platform/core/StrFormat.h"
+#include "ext/trade/TimePwdBlock.h"
 #include "platform/core/WebAddress.h"
-#include "services/SecretWipe.h"
 #include "services/TradeSvcAccountVector.h"
-
-namespace {
-
-std::string TrimBlanks(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return std::string();
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-}  // namespace
 
 std::optional<std::string> BuildEncryptedTimePwd(const std::string& url, const std::vector<std::string>& trustedHosts,
                                                  std::string& headers, const std::string& stockId) {
@@ -33,22 +21,8 @@ std::optional<std::string> BuildEncryptedTimePwd(const std::string& url, const s
     return std::nullopt;
   }
   std::string header = service->GetHttpHeaders(std::string(), stockId);
-  std::string timeText;
-  std::string credential;
-  if (!CTradeUtility::EncryptMessage(GetUserSettings().LoginName(), timeText, credential, std::string())) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "BuildEncryptedTimePwd: no credential (no web keys or no login name)");
-    return std::nullopt;
-  }
-  std::string plain = StrFormat("time=%s&pwd=%s", TrimBlanks(timeText).c_str(), TrimBlanks(credential).c_str());
   std::string block;
-  int length = 0;
-  const BOOL sealed = CTradeUtility::EncryptData(plain, header, block, length);
-  WipeString(plain);
-  WipeString(credential);
-  if (!sealed) {
-    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "BuildEncryptedTimePwd: the block cannot be sealed");
-    return std::nullopt;
-  }
+  if (!SealTimePwdBlock(GetUserSettings().LoginName(), header, block)) return std::nullopt;
   headers = header;
   return block;
 }

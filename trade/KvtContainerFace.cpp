@@ -1,9 +1,15 @@
 #include "trade/KvtContainerFace.h"
 
+#include <utility>
+
 #include "config/Config.h"
+#include "config/UserSettings.h"
+#include "data/SymbolUtil.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
+#include "ext/trade/TimePwdBlock.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeWorkspaceIds.h"
@@ -15,7 +21,23 @@ namespace {
 void LogNotOffered(const char* operation, const std::string& what) {
   KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewInterface::%s() not available: %s", operation, what.c_str());
 }
+
+KvtContainerServices& ContainerServices() {
+  static KvtContainerServices services;
+  return services;
+}
 }  // namespace
+
+void CKvtContainerFace::SetServices(KvtContainerServices services) { ContainerServices() = std::move(services); }
+const KvtContainerServices& CKvtContainerFace::Services() { return ContainerServices(); }
+
+CFrameMgr* CKvtContainerFace::GetFrameMgr() {
+  return Services().frameMgr ? Services().frameMgr() : nullptr;
+}
+
+std::string CKvtContainerFace::GetMainUID() {
+  return Services().mainUID ? Services().mainUID() : std::string();
+}
 
 CMainFrame* CKvtContainerFace::FrameOf(CWnd* wnd) {
   for (CWnd* at = wnd; at != nullptr; at = at->GetParent()) {
@@ -70,20 +92,41 @@ std::string CKvtContainerFace::GetSourceName(const std::string&, int, int) {
   return std::string();
 }
 
-BOOL CKvtContainerFace::SearchSymbol(CWnd*, CWnd*, const std::string& text, std::string*, std::string*) {
-  LogNotOffered("SearchSymbol", text);
-  return FALSE;
+BOOL CKvtContainerFace::SearchSymbol(CWnd* edit, CWnd* owner, const std::string& text, std::string* symbolId,
+                                     std::string* description) {
+  std::string id;
+  std::string display;
+  if (!ResolveSymbolInWindow(edit, owner, text, id, display)) return FALSE;
+  if (symbolId != nullptr) *symbolId = id;
+  if (description != nullptr) *description = display;
+  return TRUE;
 }
 
 void CKvtContainerFace::RunMenuHandler(int, const std::string&, const std::string& handlerClass) {
   LogNotOffered("RunMenuHandler", handlerClass);
 }
 
-BOOL CKvtContainerFace::BuildEncryptedTimePwd(std::string*, const std::string& tsid) {
-  LogNotOffered("BuildEncryptedTimePwd", tsid);
-  return FALSE;
+BOOL CKvtContainerFace::BuildEncryptedTimePwd(std::string* block, const std::string& tsid) {
+  if (block == nullptr) return FALSE;
+  const std::string service = tsid.empty() ? ActiveTSID() : tsid;
+  CDealMgr* deal = DealMgr();
+  // Only the user logged in to that service is vouched for: no account list, no block.
+  const TradeServiceData* data = service.empty() || deal == nullptr ? nullptr : deal->GetTradeService(service);
+  if (data == nullptr || data->accounts.empty()) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewInterface::BuildEncryptedTimePwd() no accounts of service %s",
+              service.c_str());
+    return FALSE;
+  }
+  std::string headers;
+  return SealTimePwdBlock(GetUserSettings().LoginName(), headers, *block);
 }
 
 void CKvtContainerFace::SignalTradeServer(const std::string& tsid, int action) {
-  LogNotOffered("SignalTradeServer", StrFormat("%s %d", tsid.c_str(), action));
+  if (!Services().signalTradeServer) {
+    LogNotOffered("SignalTradeServer", StrFormat("%s %d", tsid.c_str(), action));
+    return;
+  }
+  if (!Services().signalTradeServer(tsid, action))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKvtViewInterface::SignalTradeServer() no trade server %s for action %d",
+              tsid.c_str(), action);
 }

@@ -3,12 +3,26 @@
 // what lies outside the container: its main frame and the frame's trade layout document, the active trade service, the user's data
 // folder, the location requests posted to the frame, and the services not offered yet.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ext/ui/KvtViewInterface.h"
 
 class CKvtViewTabs;
+
+// What the containers reach of the program above the trade library, installed once at start-up. An empty
+// function means the service is not there: the container answers none (no frame manager, the action not handed
+// on, no main user id).
+struct KvtContainerServices {
+  // The frame manager, the hidden main window of the program; null before it exists.
+  std::function<CFrameMgr*()> frameMgr;
+  // Hands an action code to the worker of the trade server of the service (every server for an empty id);
+  // FALSE when no server has that id.
+  std::function<BOOL(const std::string& tsid, int action)> signalTradeServer;
+  // The main user id of the active trade service's account list; empty without one.
+  std::function<std::string()> mainUID;
+};
 class CMainFrame;
 class CWnd;
 
@@ -17,6 +31,8 @@ class CKvtContainerFace : public CKvtViewInterface {
   // The main frame a window lives in: the window itself, or the frame of the child frame it sits in; null when
   // none.
   static CMainFrame* FrameOf(CWnd* wnd);
+  static void SetServices(KvtContainerServices services);
+  static const KvtContainerServices& Services();
 
   // What the container's tabs answer.
   CKvtMainTab* GetMainTab() override;
@@ -32,7 +48,8 @@ class CKvtContainerFace : public CKvtViewInterface {
   BOOL IsTradeWorkspace() override;
   std::string GetUserDataPath() override;
   CWnd* GetOwnerMainFrame(CWnd* wnd) override;
-  CFrameMgr* GetFrameMgr() override { return nullptr; }
+  CFrameMgr* GetFrameMgr() override;
+  // The order-bucket store comes with the frame manager's bucket windows; until then there is none.
   CBucketOrderMgr* GetBucketOrderMgr() override { return nullptr; }
   CKvtAppProp* GetTradeAppProp(CWnd* wnd) override;
   std::string GetActiveTSID(CWnd* wnd) override;
@@ -42,7 +59,7 @@ class CKvtContainerFace : public CKvtViewInterface {
   void RunMenuHandler(int value, const std::string& parameter, const std::string& handlerClass) override;
   BOOL BuildEncryptedTimePwd(std::string* block, const std::string& tsid) override;
   void SignalTradeServer(const std::string& tsid, int action) override;
-  std::string GetMainUID() override { return std::string(); }
+  std::string GetMainUID() override;
 
  protected:
   // The container's own window and its tabs.

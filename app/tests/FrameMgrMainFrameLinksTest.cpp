@@ -24,6 +24,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/Spin.h"
+#include "trade/KvtView.h"
 #include "util/ThreadPool.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
@@ -155,6 +156,12 @@ TEST_F(FrameMgrMainFrameLinksTest, AFrameClosedByTheExitCountsDownTheFramesToClo
   EXPECT_TRUE(PumpMessagesUntil([this] { return frameMgr_->GetFramesToClose() < 2; }, 3000))
       << "the closed frame's report never reached the frame manager";
   EXPECT_TRUE(PumpMessagesUntil([manager] { return !::IsWindow(manager); }, 5000));
+}
+
+TEST_F(FrameMgrMainFrameLinksTest, TradeViewContainersReachTheLiveFrameManager) {
+  CKvtView container;
+  EXPECT_EQ(container.GetFrameMgr(), frameMgr_);
+  EXPECT_EQ(container.GetMainUID(), "") << "no trade service is active";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "trade/TradeFunctions.h"
 #include "trade/tests/KeepingTradeView.h"
 #include "trade/tests/OneTradeService.h"
+#include "trade/tests/TradeFrameServices.h"
 #include "trade/views/VierEvoru.h"
 
 namespace {
@@ -67,15 +68,7 @@ class TradeWorkspaceTest : public ::testing::Test {
     RegisterOrderEntryViews();
     ASSERT_TRUE(service_.Start(kTSID, 1 | 2 | 4));
     ASSERT_TRUE(layout_.InitAppDataFromText(1 | 2 | 4, kTSID, kLayout));
-    MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
-    services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
-    services.tradeLayoutDocument = [this](const CMainFrame*) { return &layout_; };
-    services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
-    SetMainFrameServices(std::move(services));
+    SetMainFrameServices(TradeFrameServices(&layout_));
     SetModalResponderRequired(true);
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kFrameKey);
     ASSERT_NE(frame_, nullptr);

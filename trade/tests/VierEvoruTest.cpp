@@ -277,6 +277,55 @@ TEST_F(VierEvoruTest, AnOrderFailingItsCheckIsAddedOnlyWhenTheUserSaysYes) {
   EXPECT_EQ(view->CheckOrderBeforeAdd(nullptr), 0);
 }
 
+TEST_F(VierEvoruTest, AHongKongOrderFromElsewhereIsCheckedOnTheHongKongAccount) {
+  LogIn();  // securities and futures accounts only
+  CVierEvoru* view = MakeView();
+  auto hongKongOrder = [](const char* account) {
+    COrder order;
+    order.dealType = kDealTypeHongKong;
+    order.account = account;
+    order.symbolId = "0700.HK";
+    order.side = kOrderSideBuy;
+    order.quantity = 100;
+    return order;
+  };
+  // Without a Hong Kong account the order is dropped silently, even with a securities account at hand.
+  COrder order = hongKongOrder("");
+  EXPECT_EQ(view->CheckOrderBeforeAdd(&order), 0);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_TRUE(order.account.empty());
+
+  ITSObject* object = Object(kBrokerTsid);
+  ASSERT_NE(object, nullptr);
+  AddAccount(object, 3, "H001", "hpw");
+  object->Release();
+  const struct {
+    const char* given;
+    double price;
+    int answer;
+    int expected;
+    const char* account;
+    bool asked;
+  } cases[] = {
+      {"", 350, IDNO, 1, "H001", false},      // the first account of kind 3; a valid order asks nothing
+      {"KEEP", 350, IDNO, 1, "KEEP", false},  // an account it carries stays
+      {"", 0, IDYES, 1, "H001", true},        // no price: the check fails and the user decides
+      {"", 0, IDNO, 0, "H001", true},
+  };
+  for (const auto& c : cases) {
+    boxes.clear();
+    answer = c.answer;
+    order = hongKongOrder(c.given);
+    order.price = c.price;
+    EXPECT_EQ(view->CheckOrderBeforeAdd(&order), c.expected) << c.given << " " << c.price;
+    EXPECT_EQ(order.account, c.account);
+    EXPECT_EQ(order.flag, kOrderFlagListed);
+    EXPECT_GT(order.tdate, 20000000);
+    ASSERT_EQ(boxes.size(), c.asked ? 1u : 0u) << c.given << " " << c.price;
+    if (c.asked) EXPECT_EQ(boxes[0].type & MB_YESNO, MB_YESNO);
+  }
+}
+
 TEST_F(VierEvoruTest, APaneWithASharedBarGivesTheViewNoneAndTheBarOperationsTouchNothing) {
   LogIn();
   CKvtAppProp layout(TRUE);

@@ -23,6 +23,8 @@
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowPlacement.h"
+#include "trade/KvtView.h"
+#include "trade/KvtViewWnd.h"
 
 namespace {
 
@@ -525,8 +527,11 @@ void CViewStrategyTitleBase::OnQueryTimeout() {
 // ---- trade notifications -----------------------------------------------------------------------------------
 
 int CViewStrategyTitleBase::FilterTradeNotify(int type, const HVP_NOTIFY* notify, int mask) {
+  // Only the view its trade view container shows answers: the frame's trade view or a view-set window (the
+  // trade book and bucket windows keep their own views current).
   CKvtViewInterface* face = GetKvtViewFace();
-  if (face == nullptr || face->GetActiveViewWnd() != GetSafeHwnd()) return 0;
+  const bool inContainer = dynamic_cast<CKvtView*>(face) != nullptr || dynamic_cast<CKvtViewWnd*>(face) != nullptr;
+  if (!inContainer || GetSafeHwnd() == nullptr || face->GetActiveViewWnd() != GetSafeHwnd()) return 0;
   if (notify == nullptr) return 1;
   if (m_accountCombo.GetSafeHwnd() != nullptr && m_accountCombo.GetCount() == 0) return 0;
   CDealMgr* deal = DealMgr();
