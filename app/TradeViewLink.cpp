@@ -1,11 +1,22 @@
 #include "app/TradeViewLink.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "config/UserSettings.h"
+#include "ext/login/KvsProxy.h"
 
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradeGroupWindow.h"
 #include "trade/TradeFunctions.h"
+
+namespace {
+
+// The automatic-trade flag comes as decimal text.
+constexpr int kAutoTradeInfoSize = 32;
+
+}  // namespace
 
 void LinkTradeView(MainFrameServices& services) {
   services.hasTradeView = [](CMainFrame* frame) { return frame != nullptr && frame->GetTradeGroupWindow() != nullptr; };
@@ -27,5 +38,15 @@ void LinkTradeView(MainFrameServices& services) {
   services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
   services.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
+  };
+  services.autoTradeInfo = [] {
+    char value[kAutoTradeInfoSize] = {};
+    if (!KVSGetUserInfo(kUserInfoAutoTrade, value, sizeof value, "")) return 0;
+    return std::atoi(value);
+  };
+  services.saveAutoTrade = [](int value) {
+    CUserSettings& settings = GetUserSettings();
+    settings.SetLoginInfoInt(kUserInfoAutoTrade, value);
+    settings.ExchangeAutoTrade(FALSE);
   };
 }
