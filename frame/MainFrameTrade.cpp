@@ -244,9 +244,8 @@ void CMainFrame::ChangeTradeBarPaneType() {
   if (!tradePanes_ || deal == nullptr) return;
   CTradePane* pane = tradePanes_->FindPaneByTSID(deal->GetActServiceTSID());
   if (pane == nullptr || deal->GetActServiceTSID().empty()) return;
-  const int kind = deal->GetTradeSetting()->tradeBarPaneType == CTradePriceSetting::kTradeBarPaneKeyboard
-                       ? CTradePaneManager::kKindKBBar
-                                                                                       : CTradePaneManager::kKindOrder;
+  const bool keyboard = deal->GetTradeSetting()->tradeBarPaneType == CTradePriceSetting::kTradeBarPaneKeyboard;
+  const int kind = keyboard ? CTradePaneManager::kKindKBBar : CTradePaneManager::kKindOrder;
   if (pane->GetKind() != kind) {
     tradePanes_->SetPaneKind(pane, kind);
     tradePanes_->BuildPaneContent(pane, this, FALSE);
