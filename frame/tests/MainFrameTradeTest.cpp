@@ -21,6 +21,7 @@
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/ModuleLink.h"
 #include "frame/MainFrameServices.h"
 #include "frame/RIZavirPane.h"
 #include "frame/TradePaneManager.h"
@@ -199,6 +200,17 @@ TEST_F(MainFrameTradeTest, BarModeCommandsPlaceTheCurrentTradePaneAndKeepTheRepo
   EXPECT_TRUE(manager->IsTradePaneShown(6703));
   EXPECT_EQ(manager->GetReportPaneDirection(), 0);
   EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockBottom) << "the report's side is not the bar mode";
+
+  // While the active document is module map 23 the bar modes are greyed and do nothing.
+  ASSERT_TRUE(frame_->OpenPageURL(FormatModuleLink(23), 0));
+  EXPECT_FALSE(Enabled(5085));
+  EXPECT_FALSE(Enabled(5086));
+  frame_->SendMessage(WM_COMMAND, 5085, 0);
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockBottom);
+  ASSERT_TRUE(frame_->OpenPageURL(FormatModuleLink(24), 0));
+  EXPECT_TRUE(Enabled(5085));
+  frame_->SendMessage(WM_COMMAND, 5085, 0);
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockTop);
 }
 
 TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
