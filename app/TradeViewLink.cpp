@@ -1,13 +1,23 @@
 #include "app/TradeViewLink.h"
 
-#include "app/TradeContainerLink.h"
-
+#include <cstdlib>
 #include <string>
+
+#include "app/TradeContainerLink.h"
+#include "config/UserSettings.h"
+#include "ext/login/KvsProxy.h"
 
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradeGroupWindow.h"
 #include "trade/TradeFunctions.h"
+
+namespace {
+
+// The automatic-trade flag comes as decimal text.
+constexpr int kAutoTradeInfoSize = 32;
+
+}  // namespace
 
 void LinkTradeView(MainFrameServices& services) {
   services.hasTradeView = [](CMainFrame* frame) { return frame != nullptr && frame->GetTradeGroupWindow() != nullptr; };
@@ -32,4 +42,14 @@ void LinkTradeView(MainFrameServices& services) {
   };
   // The containers' own services are linked with the views.
   LinkTradeContainers();
+  services.autoTradeInfo = [] {
+    char value[kAutoTradeInfoSize] = {};
+    if (!KVSGetUserInfo(kUserInfoAutoTrade, value, sizeof value, "")) return 0;
+    return std::atoi(value);
+  };
+  services.saveAutoTrade = [](int value) {
+    CUserSettings& settings = GetUserSettings();
+    settings.SetLoginInfoInt(kUserInfoAutoTrade, value);
+    settings.ExchangeAutoTrade(FALSE);
+  };
 }

@@ -165,6 +165,15 @@ void CUserSettings::GetExtraValues(std::map<std::string, std::string>& out) cons
     if (!key.empty() && !value.empty()) out[key] = value;
 }
 
+void CUserSettings::ExchangeAutoTrade(BOOL load) {
+  CSettingsValues values;
+  if (!load) {
+    values.WriteDword("AutoTrade", static_cast<DWORD>(GetLoginInfoInt(kAutoTradeItem)));
+    return;
+  }
+  if (auto autoTrade = values.ReadDword("AutoTrade")) SetLoginInfoInt(kAutoTradeItem, static_cast<int>(*autoTrade));
+}
+
 std::string CUserSettings::ForceLogout(const std::string& text) {
   CSettingsValues values;
   if (!text.empty()) {

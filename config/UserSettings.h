@@ -91,6 +91,9 @@ class CUserSettings {
   // The login-service items 18 to 33 (act-report settings, automatic trade).
   int GetLoginInfoInt(int item) const;
   void SetLoginInfoInt(int item, int value);
+  // The automatic-trade item 18 alone: load FALSE writes it to "AutoTrade" of the settings section, TRUE reads it
+  // back (kept when the value is absent).
+  void ExchangeAutoTrade(BOOL load);
   BOOL GetRTOverHttp() const { return m_rtOverHttp; }
   const std::string& GetUserIDFullCopy() const { return m_userIDFullCopy; }
 

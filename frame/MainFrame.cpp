@@ -857,6 +857,9 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeMsgNotify(wParam, lParam);
     case WM_TRADEBAR_STATE:
       return OnTradeBarState(wParam);
+    case WM_SET_TRADE_ACCOUNT:
+    case WM_SWITCH_TRADE_ACCOUNT:
+      return OnTradeAccountMessage(message, lParam);
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewRequest(wParam, lParam);
     case WM_MAINFRAME_ACTION:

@@ -379,6 +379,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // "ReportBarTradeModeProp"; visible is left as it is when the value is absent; other types do nothing.
   void LoadTradeBarProp(int type, int* visible, int* direction);
   void SaveTradeBarProp(int type, int visible, int direction);
+  // The active trade service's trade pane shows the keyboard trade bar when the trade settings' pane type says
+  // so, else the order-entry bar; the frame is laid out again.
+  void ChangeTradeBarPaneType();
   // The requests of the trade library and the trade views (WM_TRADE_VIEW_COMMAND with a negative code).
   LRESULT OnTradeViewRequest(WPARAM code, LPARAM payload);
   // Parts of it: an order to the order entry (-11), a view of the trade workspace (-10), the trade view's
@@ -585,6 +588,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RepaintGroupViewBar();
   void ShowGroupViewBar(BOOL show);
   bool UpdateTradeCommand(CCmdUI& cmdUI) const;
+  // The trade-bar placement commands 5085-5091: the current trade pane's bar mode, the report's side or floating.
+  void PlaceTradeBars(UINT id);
+  bool ActiveDocumentIsModuleMap(int mapId) const;
+  // WM_SET_TRADE_ACCOUNT and WM_SWITCH_TRADE_ACCOUNT (lParam a TradeAccountPair); always 1.
+  LRESULT OnTradeAccountMessage(UINT message, LPARAM pair);
   void DestroyTradePanes();
   void RunMenuLink(UINT id, int registry);
   void RunSymbolMenuItem(UINT id);

@@ -3,6 +3,7 @@
 // messages and limits, named once here.
 
 #include <cstddef>
+#include <string>
 
 #include "controls/SymbolBoxIds.h"
 #include "pages/PageListConstants.h"
@@ -136,6 +137,14 @@ constexpr int kErrBuildMenus = 35021;
 constexpr UINT WM_MAINFRAME_ACTION = WM_USER + 12;
 constexpr UINT WM_OPEN_EXTERNAL_LINK = WM_USER + 305;
 constexpr UINT WM_TRADEBAR_STATE = WM_USER + 433;
+// A trade service's account is about to change (WM_SET_TRADE_ACCOUNT) or has changed (WM_SWITCH_TRADE_ACCOUNT);
+// lParam is a TradeAccountPair that lives only during the send. Each frame answers 1.
+constexpr UINT WM_SET_TRADE_ACCOUNT = WM_USER + 434;
+constexpr UINT WM_SWITCH_TRADE_ACCOUNT = WM_USER + 435;
+struct TradeAccountPair {
+  std::string tsid;
+  std::string account;
+};
 // The view asks for it after a resize; the page model defines it.
 constexpr UINT WM_MAINFRAME_RELAYOUT = WM_VIEW_RESIZED;
 constexpr UINT kMsgGetMinMaxInfo = 0x0024;          // Win32 WM_GETMINMAXINFO

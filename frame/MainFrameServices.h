@@ -127,6 +127,10 @@ struct MainFrameServices {
   std::function<int(int groupIndex)> tradeGroupMask;
   // The frame's trade command ("Q:..." after a send, "F:..." with a bar's state) to the trade view.
   std::function<void(CMainFrame* frame, const std::string& command)> execTradeCommand;
+  // After orders were sent: the login service's automatic-trade flag (user information item 18, 0 when
+  // unavailable) and keeping it as the user's "AutoTrade" setting.
+  std::function<int()> autoTradeInfo;
+  std::function<void(int value)> saveAutoTrade;
   // Trade login (WM_KVS_NOTIFY type 8): the frame manager takes the state (2 logged in, else 0).
   std::function<void(CMainFrame* frame, int state)> tradeLoginChanged;
   // The trade connection indicator's refresh: its state and text (WM_TRADE_MSG_NOTIFY type 7); the frame

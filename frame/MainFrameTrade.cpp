@@ -14,6 +14,8 @@
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
+#include "frame/ModuleLink.h"
+#include "pages/document/kvDoc.h"
 #include "frame/TradePaneManager.h"
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
@@ -48,10 +50,14 @@ constexpr UINT IDS_EXPORT_TITLE = 47300;
 constexpr UINT IDS_EXPORT_CAPTION = 10022;
 
 // Commands whose dialogs and windows come with later parts of the program: greyed, and logged when run anyway.
-constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,       kCmdTradeSafety,     kCmdMultiAccount,
-                                         kCmdMiniTrade,           kCmdAccountWebEntry, kCmdTransferSymbolLists,
-                                         kCmdEnvironmentTest,     kCmdAddressInfo,     kCmdBarModeFirst,
-                                         kCmdBarModeSecond,       kCmdMaintenanceAccount};
+constexpr UINT kUnavailableCommands[] = {kCmdTradeSettings,   kCmdTradeSafety,         kCmdMultiAccount,
+                                         kCmdMiniTrade,       kCmdAccountWebEntry,     kCmdTransferSymbolLists,
+                                         kCmdEnvironmentTest, kCmdAddressInfo,         kCmdMaintenanceAccount};
+// The bar modes 5085 and 5086 give the current trade pane (its docking side: top, bottom), and the module map
+// whose document keeps the trade bar where it is.
+constexpr int kBarModeFirst = CTradePaneManager::kDockTop;
+constexpr int kBarModeSecond = CTradePaneManager::kDockBottom;
+constexpr int kBarFixedModuleMap = 23;
 
 // Requests of the trade library and the trade views.
 constexpr int kReqMultiAccount = -28;
@@ -119,6 +125,8 @@ BOOL CMainFrame::CreateTradePanes() {
     hooks.switchTradeGroup = [this](int group) { GetMainFrameServices().tradeViewSwitchGroup(this, group); };
   if (services.execTradeCommand)
     hooks.execFrameTradeCommand = [this](const std::string& command) { GetMainFrameServices().execTradeCommand(this, command); };
+  hooks.autoTradeInfo = services.autoTradeInfo;
+  hooks.saveAutoTrade = services.saveAutoTrade;
   manager->SetHooks(std::move(hooks));
   if (!manager->InstallPanes(this)) return FALSE;
   tradePanes_ = std::move(manager);
@@ -175,15 +183,6 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     case kCmdTradeSell:
       if (tradePanes_) tradePanes_->OpenOrderInTradeBar(id, nullptr, -1);
       return TRUE;
-    case kCmdReportFloat:
-      if (!tradePanes_) return TRUE;
-      tradeReportFloats_ = true;
-      if (tradeReportDlg_) {
-        tradeReportDlg_->SetFloating(TRUE);
-        tradeReportDlg_->ShowWindow(SW_SHOW);
-      }
-      tradePanes_->ShowPane(CTradePaneManager::kReportPaneId, FALSE);
-      return TRUE;
     case kCmdExportIndustryMacro:
       DDEMacroIndustry(LoadText(IDS_EXPORT_TITLE), LoadText(IDS_EXPORT_CAPTION));
       return TRUE;
@@ -199,20 +198,77 @@ BOOL CMainFrame::OnTradeCommand(UINT id) {
     default:
       break;
   }
-  if (id >= kCmdReportDockLeft && id <= kCmdReportDockBottom) {
-    if (!tradePanes_) return TRUE;
-    tradeReportFloats_ = false;
-    if (tradeReportDlg_) {
-      tradeReportDlg_->SetFloating(FALSE);
-      tradeReportDlg_->ShowWindow(SW_HIDE);
-    }
-    const int side = static_cast<int>(id - kCmdReportDockLeft);
-    tradePanes_->DockPaneCommand(side, TRUE);
-    if (CTradePane* pane = tradePanes_->FindPane(CTradePaneManager::kReportPaneId); pane && pane->GetReportPane())
-      pane->GetReportPane()->RelayoutForDockSide(side);
+  if (id >= kCmdBarModeFirst && id <= kCmdReportFloat) {
+    PlaceTradeBars(id);
     return TRUE;
   }
   return FALSE;
+}
+
+bool CMainFrame::ActiveDocumentIsModuleMap(int mapId) const {
+  CkvDoc* document = GetActiveDocument();
+  int id = -1;
+  return document != nullptr && ParseModuleLink(document->GetPageURL().GetText(), &id) && id == mapId;
+}
+
+void CMainFrame::PlaceTradeBars(UINT id) {
+  if (!tradePanes_) return;
+  const bool barMode = id == kCmdBarModeFirst || id == kCmdBarModeSecond;
+  if (barMode && ActiveDocumentIsModuleMap(kBarFixedModuleMap)) return;
+  int value = 0;
+  if (barMode) {
+    value = id == kCmdBarModeFirst ? kBarModeFirst : kBarModeSecond;  // the report keeps floating or not
+    tradePanes_->SetBarMode(value);
+  } else if (id == kCmdReportFloat) {
+    tradeReportFloats_ = true;
+  } else {
+    value = static_cast<int>(id - kCmdReportDockLeft);
+    tradeReportFloats_ = false;
+  }
+  if (tradeReportDlg_ && tradeReportDlg_->GetSafeHwnd() != nullptr) {
+    tradeReportDlg_->SetFloating(tradeReportFloats_ ? TRUE : FALSE);
+    tradeReportDlg_->ShowWindow(tradeReportFloats_ ? SW_SHOW : SW_HIDE);
+  }
+  if (tradeReportFloats_) {
+    tradePanes_->ShowPane(CTradePaneManager::kReportPaneId, FALSE);
+    return;
+  }
+  tradePanes_->PlaceTradeBar(value, barMode ? FALSE : TRUE);
+  if (barMode) return;
+  if (CTradePane* pane = tradePanes_->FindPane(CTradePaneManager::kReportPaneId); pane && pane->GetReportPane())
+    pane->GetReportPane()->RelayoutForDockSide(value);
+}
+
+void CMainFrame::ChangeTradeBarPaneType() {
+  CDealMgr* deal = DealMgr();
+  if (!tradePanes_ || deal == nullptr) return;
+  CTradePane* pane = tradePanes_->FindPaneByTSID(deal->GetActServiceTSID());
+  if (pane == nullptr || deal->GetActServiceTSID().empty()) return;
+  const bool keyboard = deal->GetTradeSetting()->tradeBarPaneType == CTradePriceSetting::kTradeBarPaneKeyboard;
+  const int kind = keyboard ? CTradePaneManager::kKindKBBar : CTradePaneManager::kKindOrder;
+  if (pane->GetKind() != kind) {
+    tradePanes_->SetPaneKind(pane, kind);
+    tradePanes_->BuildPaneContent(pane, this, FALSE);
+  }
+  RecalcLayout();
+}
+
+LRESULT CMainFrame::OnTradeAccountMessage(UINT message, LPARAM pair) {
+  const auto* request = reinterpret_cast<const TradeAccountPair*>(pair);
+  CDealMgr* deal = DealMgr();
+  // Only the frame whose current trade pane belongs to the service follows its account.
+  if (request == nullptr || !tradePanes_ || deal == nullptr || request->tsid.empty() ||
+      tradePanes_->GetCurrentPaneTSID() != request->tsid)
+    return 1;
+  if (message == WM_SET_TRADE_ACCOUNT) {
+    tradePanes_->SwitchAccountPanes(request->tsid, CTradePaneManager::kSwitchAccountSet, TRUE);
+    deal->UpdateAccount(request->tsid, kUpdateAccountAnnounced);
+  } else {
+    deal->UpdateAccount(request->tsid, kUpdateAccountChanged);
+    UpdateGroupViewButtons();
+    tradePanes_->SwitchAccountPanes(request->tsid, CTradePaneManager::kSwitchAccountChanged, TRUE);
+  }
+  return 1;
 }
 
 bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
@@ -224,6 +280,12 @@ bool CMainFrame::UpdateTradeCommand(CCmdUI& cmdUI) const {
   if (id == kCmdReportFloat) {
     cmdUI.SetCheck(tradeReportFloats_ ? 1 : 0);
     return false;
+  }
+  if (id == kCmdBarModeFirst || id == kCmdBarModeSecond) {
+    cmdUI.Enable(tradePanes_ && !ActiveDocumentIsModuleMap(kBarFixedModuleMap) ? TRUE : FALSE);
+    const int mode = id == kCmdBarModeFirst ? kBarModeFirst : kBarModeSecond;
+    cmdUI.SetCheck(tradePanes_ && tradePanes_->GetBarMode() == mode ? 1 : 0);
+    return true;
   }
   if (id >= kCmdReportDockLeft && id <= kCmdReportDockBottom) {
     const int side = static_cast<int>(id - kCmdReportDockLeft);

@@ -246,6 +246,8 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
                             ? pane->GetTradeBar()->GetActiveTradeDlgDealHelper()
                             : nullptr;
   if (state == kTradeStateLoggedIn) {
+    CDealMgr::dwResetFlag = kDealResetLoggedIn;
+    CDealMgr::EnableDeal(TRUE);
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, TRUE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, TRUE, flag);
     if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr) pane->GetWebPage()->LoadPage();
@@ -257,6 +259,8 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
       BuildPaneContent(pane, GetSite(), FALSE);
     }
   } else if (state == kTradeStateLoggedOut) {
+    CDealMgr::dwResetFlag = kDealResetLoggedOut;
+    CDealMgr::EnableDeal(FALSE);
     if (m_hooks.notifyTradeLogin) m_hooks.notifyTradeLogin(tsid, FALSE, flag);
     if (helper != nullptr) helper->EnableDeal(tsid, FALSE, flag);
     if (pane->GetWebPage() != nullptr && pane->GetWebPage()->GetSafeHwnd() != nullptr)
@@ -264,6 +268,29 @@ BOOL CTradePaneManager::OnTradeLoginChange(const std::string& tsid, int state, i
     if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
       pane->GetKBTradeBar()->EnableDeal(tsid, FALSE, flag);
   }
+  CDealMgr::dwResetFlag = kDealResetNone;
+  return TRUE;
+}
+
+BOOL CTradePaneManager::SwitchAccountPanes(const std::string& tsid, int mode, BOOL refresh) {
+  CTradePane* pane = tsid.empty() ? nullptr : FindPaneByTSID(tsid);
+  if (pane == nullptr || (mode != kSwitchAccountSet && mode != kSwitchAccountChanged)) return FALSE;
+  if (mode == kSwitchAccountSet) {
+    if (pane->GetID() != m_currentPaneId) ActivatePane(pane->GetID());
+    if (pane->GetContent() == nullptr) BuildPaneContent(pane, GetSite(), FALSE);
+    if (!pane->IsShown()) DockTradePane(pane, -1);
+  } else {
+    const int state = CDealMgr::TradeConnState(pane->GetTSID());
+    const BOOL dealing = state == kTradeStateLoggedIn || state == kTradeStateOnline ? TRUE : FALSE;
+    CTradeBar* bar = pane->GetTradeBar();
+    if (CDealHelper* helper = bar != nullptr && bar->GetSafeHwnd() != nullptr ? bar->GetActiveTradeDlgDealHelper()
+                                                                                 : nullptr)
+      helper->EnableDeal(pane->GetTSID(), dealing, 0);
+    if (pane->GetKBTradeBar() != nullptr && pane->GetKBTradeBar()->GetSafeHwnd() != nullptr)
+      pane->GetKBTradeBar()->EnableDeal(pane->GetTSID(), dealing, 0);
+    if (pane->GetID() == m_currentPaneId) CreateReportPaneContent();
+  }
+  if (refresh) RecalcFrameLayout();
   return TRUE;
 }
 
@@ -365,6 +392,15 @@ void CTradePaneManager::DockTradePane(CTradePane* pane, int direction) {
   }
   DockPane(pane->GetID(), ToDirection(side));
   RecalcFrameLayout();
+}
+
+void CTradePaneManager::SetBarMode(int mode) { m_tradeDirection = ValidTradeSide(mode); }
+
+BOOL CTradePaneManager::PlaceTradeBar(int value, BOOL report) {
+  CTradePane* pane = report ? FindPane(kReportPaneId) : FindPane(-1);
+  if (pane == nullptr) return FALSE;
+  DockTradePane(pane, value);
+  return TRUE;
 }
 
 void CTradePaneManager::DockPaneCommand(int direction, BOOL report) {

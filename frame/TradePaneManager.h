@@ -139,6 +139,13 @@ class CTradePaneManager : public CDockingPaneManager {
 
   // ---- activation and login ----
   void ActivatePane(int id);
+  // A trade service's account change reaches the panes: kSwitchAccountSet (the change is announced) makes the
+  // service's pane current and shows it, its content built when missing; kSwitchAccountChanged (the change is
+  // made) has the pane's order-entry bar, keyboard trade bar and the report pane take the service's accounts
+  // and state again. refresh lays the frame out again. FALSE without a pane of the service or for another mode.
+  static constexpr int kSwitchAccountSet = 0;
+  static constexpr int kSwitchAccountChanged = 2;
+  BOOL SwitchAccountPanes(const std::string& tsid, int mode, BOOL refresh);
   BOOL OnTradeLoginChange(const std::string& tsid, int state, int flag);
   BOOL EnsureLayoutDocument(const std::string& tsid);
   BOOL ApplyHomeLayout(const std::string& tsid);
@@ -161,6 +168,13 @@ class CTradePaneManager : public CDockingPaneManager {
   void SetStoredDockSide(BOOL secondPane, int side) { (secondPane ? m_secondSide : m_currentSide) = side; }
   BOOL GetSecondPaneRemembered() const { return m_secondShown ? TRUE : FALSE; }
   void SetSecondPaneRemembered(BOOL shown) { m_secondShown = shown != FALSE; }
+  // The trade-bar placement commands: with report FALSE the current trade pane is laid out again in a bar mode
+  // (its docking side: 2 top, 3 bottom; others read as 3), with report TRUE the report pane 6703 on a side
+  // (0-3). FALSE without that pane.
+  BOOL PlaceTradeBar(int value, BOOL report);
+  // The bar mode alone, for the next placement (2 top, others read as 3).
+  void SetBarMode(int mode);
+  int GetBarMode() const { return m_tradeDirection; }
   // Whether a drag of a trade pane over a docking sticker (1 left, 2 right, 4 top, 8 bottom, 16 centre) may
   // dock there, and at which side (2 or 3; -1 refused).
   static int StickerDockSide(int sticker);

@@ -15,6 +15,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KBTradeBar.h"
 #include "ext/trade/OrderUtil.h"
+#include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/ui/ViewConstants.h"
@@ -33,8 +34,8 @@ bool IsBuyField(int field) {
 }
 bool IsSellField(int field) { return (field >= 27 && field <= 31) || field == 50 || field == 227; }
 
-// The market a reset of the order-entry bar moves it to.
-constexpr int kTradeBarResetTrade = 520;
+// The lookup of HQGetZRID that turns a futures or options trade id into the symbol's id.
+constexpr int kZRIDDerivative = kZRIDLookupDerivative;
 
 std::string MarketOf(const std::string& symbol) {
   const size_t dot = symbol.rfind('.');
@@ -152,6 +153,10 @@ BOOL CTradePaneManager::BuildOrderForCommand(UINT command, COrder* order, int mo
   m_tradeType = kTradeTypeNone;  // a trade type picked from a field holds for one order
   order->orderType = kOrderTypeNone;
   order->condition = kOrderConditionROD;
+  if (CDealMgr* deal = DealMgr()) {
+    const int preset = deal->GetTradeSetting()->PresetOpenClose();
+    if (preset >= 0) order->openClose = preset;
+  }
   return PrepareOrderQuantity(command, order, mode);
 }
 
@@ -184,10 +189,11 @@ int CTradePaneManager::OpenOrderInTradeBar(UINT command, const COrder* given, in
   }
   if (order.dealType == kDealTypeFutures || order.dealType == kDealTypeOption || order.dealType == kDealTypeOptionPair ||
       order.dealType == kDealTypeFuturesCombo) {
+    // Each leg on its own becomes the id of the symbol its trade id names; a leg that converts to nothing stays.
     for (std::string* leg : {&order.symbolId, &order.symbolId2}) {
       if (leg->empty()) continue;
-      const std::string tradeId = HQGetTradeID(*leg);
-      if (!tradeId.empty()) *leg = tradeId;
+      const std::string symbolId = HQGetZRID(kZRIDDerivative, HQGetTradeID(*leg));
+      if (!symbolId.empty()) *leg = symbolId;
     }
   }
   CDealMgr* deal = DealMgr();
@@ -345,7 +351,7 @@ void CTradePaneManager::ExecStateCommand(CTradePane* pane) {
 
 void CTradePaneManager::ResetTradeBar(CTradePane* pane, int flag) {
   if (pane != nullptr && flag == 1 && pane->GetTradeBar() != nullptr)
-    pane->GetTradeBar()->ChangeTrade(kTradeBarResetTrade, FALSE);
+    pane->GetTradeBar()->ChangeTrade(kTradeBarCmdReset);
 }
 
 void CTradePaneManager::ExecTradeCommand(CTradePane* pane, const std::string& letter, const std::string& text) {

@@ -427,6 +427,19 @@ std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative) 
   return {};
 }
 
+std::string HQGetZRID(int kind, const std::string& code) {
+  switch (kind) {
+    case kZRIDLookupDerivative:
+      return HQGetSymbolIDByTradeID(code, TRUE);
+    case kZRIDLookupAny: {
+      std::string id = HQGetSymbolIDByTradeID(code, TRUE);
+      return id.empty() ? HQGetSymbolIDByTradeID(code, FALSE) : id;
+    }
+    default:
+      return {};
+  }
+}
+
 BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote) {
   const SimSymbol* s = Lib().Universe().Find(Trim(id));
   if (s == nullptr || quote == nullptr || Fails(HQOp::GetQuote)) return FALSE;

@@ -76,6 +76,11 @@ std::string HQGetTradeID(const std::string& id);
 // The other way: the id of the symbol whose trade id that is, among the futures and options (derivative) or the
 // other tradable symbols; empty when none is.
 std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative);
+// A trade symbol code to the id of the symbol it names, by lookup kind: 3 among the futures and options, -1
+// among all tradable symbols (futures and options first); empty for an unknown code or another kind.
+constexpr int kZRIDLookupAny = -1;
+constexpr int kZRIDLookupDerivative = 3;
+std::string HQGetZRID(int kind, const std::string& code);
 
 // Quote reads of the current trading day.
 BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote);

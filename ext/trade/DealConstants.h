@@ -29,6 +29,13 @@ constexpr int kTradeStateLoggedOut = 0;
 constexpr int kTradeStateChanging = 1;
 constexpr int kTradeStateLoggedIn = 2;
 constexpr int kTradeStateOnline = 3;
+// CDealMgr::dwResetFlag while the windows are told of a trade login change: logged in, logged out, no change.
+constexpr int kDealResetLoggedIn = 4;
+constexpr int kDealResetLoggedOut = 3;
+constexpr int kDealResetNone = 0;
+// CDealMgr::UpdateAccount: the service's account is about to change (announced), or it has changed.
+constexpr int kUpdateAccountChanged = 0;
+constexpr int kUpdateAccountAnnounced = 1;
 // Account kinds of a service's accounts: securities, futures and options, overseas.
 constexpr int kAccountKindStock = 1;
 constexpr int kAccountKindFutures = 2;
@@ -91,6 +98,8 @@ constexpr int kOrderTradeFixed = 2;
 constexpr int kOrderTradeUnchosen = 999;
 // The open/close flag of futures orders: let the broker decide.
 constexpr int kOrderOpenCloseAuto = 2;
+// The other open/close value the trade settings' preset can give.
+constexpr int kOrderOpenClosePresetOther = 3;
 // What SendOrder is asked to do with the orders: send them as new orders.
 constexpr int kOrderActionNew = 0;
 // Results of COrder::IsValid: valid, or the reason it is not.

@@ -19,6 +19,8 @@ std::unique_ptr<CDealMgr>& TheDealMgr() {
 }  // namespace
 
 int CDealMgr::bDelayQuery = 0;
+int CDealMgr::dwResetFlag = kDealResetNone;
+BOOL CDealMgr::bEnableDeal = FALSE;
 std::string CDealMgr::strViewAccLastTradeID;
 std::string CDealMgr::strViewAccLastTradeIDFutOpt;
 std::string CDealMgr::strViewAccLastTradeIDHK;
@@ -56,6 +58,9 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.tradeBarType = root.attribute("TradeBarType").as_int(m_setting.tradeBarType);
   m_setting.simType = root.attribute("SimType").as_int(m_setting.simType);
   m_setting.openOrderMode = root.attribute("OpenOrderMode").as_int(m_setting.openOrderMode);
+  m_setting.tradeBarPaneType = root.attribute("TradeBarPaneType").as_int(m_setting.tradeBarPaneType);
+  m_setting.openCloseFlags = root.attribute("OpenCloseFlags").as_int(m_setting.openCloseFlags);
+  m_setting.openCloseOption = root.attribute("OpenCloseOption").as_int(m_setting.openCloseOption);
   static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
                                                                                  "OptionsConfirm", "HKConfirm"};
   static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",

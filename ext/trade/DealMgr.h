@@ -54,11 +54,23 @@ class CTradePriceSetting {
   // the other side (a click on the bid sells to it), or none.
   enum ClickSide { kClickSideAsClicked = 0, kClickSideOpposite = 1, kClickSideNone = 2 };
   int clickSide[kConfirmGroups] = {0, 0, 0, 0};
+  // The pane the active service's trade pane shows: 1 the keyboard trade bar, otherwise the order-entry bar.
+  static constexpr int kTradeBarPaneKeyboard = 1;
+  int tradeBarPaneType = 0;
+  // The open/close preset of futures and options orders: only with kOpenClosePresetOn in its flag word; then
+  // option bit 0x1 presets open/close 2, else option bit 0x2 presets 3.
+  static constexpr int kOpenClosePresetOn = 0x4;
+  static constexpr int kOpenCloseOptionAuto = 0x1;
+  static constexpr int kOpenCloseOptionOther = 0x2;
+  int openCloseFlags = 0;
+  int openCloseOption = 0;
 
   // The confirmation group of a deal type; -1 for a deal type that has none.
   static int ConfirmGroupOf(int dealType);
   // Whether an order of the deal type goes without the library's confirmation.
   bool SkipsConfirmation(int dealType) const;
+  // The open/close value an order built from a quote starts with; -1 when the settings preset none.
+  int PresetOpenClose() const;
 };
 using TradeSetting = CTradePriceSetting;
 
@@ -185,6 +197,20 @@ class CDealMgr {
 
   // Set while a login dialog holds the trade queries back; a connect clears it.
   static int bDelayQuery;
+
+  // ---- the trade login of the current trade pane's service ----
+  // What the windows are being told while a trade login change goes round (kDealReset*): the library's
+  // dialogs read it to tell a login from a logout; kDealResetNone outside.
+  static int dwResetFlag;
+  // Whether the library deals: on while the current trade pane's service is logged in.
+  static void EnableDeal(BOOL enable) { bEnableDeal = enable != FALSE ? TRUE : FALSE; }
+  static BOOL bEnableDeal;
+  // The service's current account (and accounts) taken again from its trade-service object after the trade
+  // bridge announced (kUpdateAccountAnnounced) or made (kUpdateAccountChanged) an account change. Announced:
+  // a day's query of the trade centre under way is stopped, since its answers would belong to the account
+  // being left. Changed: the centre forgets the orders and fills it kept and, while the service is logged in,
+  // asks the servers for the day's orders and fills again. FALSE (nothing changed) for an unknown service.
+  BOOL UpdateAccount(const std::string& tsid, int flag);
 
   // ---- the accounts last used in the trade views, per market ----
   // Securities (and any other account kind), futures and options, Hong Kong.

@@ -6,6 +6,7 @@
 
 #include <openssl/crypto.h>
 
+#include "ext/base/KVLog.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
@@ -73,6 +74,29 @@ int CTradePriceSetting::ConfirmGroupOf(int dealType) {
 bool CTradePriceSetting::SkipsConfirmation(int dealType) const {
   const int group = ConfirmGroupOf(dealType);
   return group >= 0 && (confirm[group] & kConfirmSkipBits) != 0;
+}
+
+int CTradePriceSetting::PresetOpenClose() const {
+  if ((openCloseFlags & kOpenClosePresetOn) == 0) return -1;
+  if ((openCloseOption & kOpenCloseOptionAuto) != 0) return kOrderOpenCloseAuto;
+  if ((openCloseOption & kOpenCloseOptionOther) != 0) return kOrderOpenClosePresetOther;
+  return -1;
+}
+
+BOOL CDealMgr::UpdateAccount(const std::string& tsid, int flag) {
+  if (GetTradeService(tsid) == nullptr) {
+    KVLogLine("Trade", KVLOG_FAILURE, "UpdateAccount: no trade service %s", tsid.c_str());
+    return FALSE;
+  }
+  if (flag == kUpdateAccountAnnounced) {
+    m_tradeCenter.SetQueryData(0);
+    return TRUE;
+  }
+  // The orders and fills kept were those of the accounts before the change.
+  m_tradeCenter.ClearQueryData();
+  const int state = TradeConnState(tsid);
+  if (state == kTradeStateLoggedIn || state == kTradeStateOnline) m_tradeCenter.SetQueryData(1);
+  return TRUE;
 }
 
 ITSObject* CDealMgr::GetTSObject(const std::string& tsid) {

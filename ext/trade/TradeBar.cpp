@@ -7,6 +7,7 @@
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
+#include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
 #include "platform/ui/DC.h"
@@ -82,6 +83,13 @@ BOOL CTradeBar::ChangeTrade(int dealType, BOOL changed) {
   }
   SetTrade(dealType);
   return TRUE;
+}
+
+BOOL CTradeBar::ChangeTrade(UINT command) {
+  if (command != kTradeBarCmdReset || m_dlg == nullptr) return FALSE;
+  COrder empty;
+  empty.dealType = m_dealType;
+  return m_dlg->GetDealHelper()->TakeOrder(0, &empty);
 }
 
 BOOL CTradeBar::ChangeTrade(int dealType, const std::string& tsid) {

@@ -58,6 +58,9 @@ class CTradeBar : public CWnd {
   BOOL ChangeTrade(int dealType, BOOL changed);
   // Moves the bar to another market of a service (an empty id keeps the bar's).
   BOOL ChangeTrade(int dealType, const std::string& tsid);
+  // A command to the bar (kTradeBarCmd*): kTradeBarCmdReset empties the form, keeping the market, the account
+  // chosen and the dealing state. FALSE for another command or before the form exists.
+  BOOL ChangeTrade(UINT command);
   // The size the bar needs: its minimum and its maximum.
   CSize GetMinMaxSize() const;
 

@@ -25,6 +25,9 @@ constexpr int kTradeBarOwnerTradeView = 3;
 constexpr int kTradeBarOwnerListGroup = 4;
 constexpr int kTradeBarOwnerViewSet = 5;
 
+// The bar's command of the unsigned ChangeTrade: the form starts again empty on the market it is on.
+constexpr UINT kTradeBarCmdReset = 520;
+
 // The dialog's mode the container set-up gives it: order entry inside a container.
 constexpr int kTradeDlgModeContainer = 4;
 

@@ -5,15 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ext/excel/ExcelAp.h"
+#include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
+#include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/ModuleLink.h"
 #include "frame/MainFrameServices.h"
 #include "frame/RIZavirPane.h"
 #include "frame/TradePaneManager.h"
@@ -155,9 +163,59 @@ TEST_F(MainFrameTradeTest, ReportPlacementCommandsDockOrFloatTheReportAndTheSide
   EXPECT_EQ(direction, 0);
 }
 
+// 5085 and 5086 put the current trade pane at the top or the bottom (its bar mode); while the report floats they
+// set the mode, lay nothing out and keep pane 6703 hidden. Then 5087 docks the report again and hides its window.
+TEST_F(MainFrameTradeTest, BarModeCommandsPlaceTheCurrentTradePaneAndKeepTheReportFloating) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  CTradePaneManager* manager = frame_->GetTradePaneManager();
+  CTradePane* current = manager->FindPane(-1);
+  ASSERT_NE(current, nullptr);
+  const struct {
+    UINT id;
+    int mode;
+  } kModes[] = {{5085, CTradePaneManager::kDockTop}, {5086, CTradePaneManager::kDockBottom},
+                {5085, CTradePaneManager::kDockTop}};
+  for (const auto& c : kModes) {
+    EXPECT_TRUE(Enabled(c.id)) << c.id;
+    frame_->SendMessage(WM_COMMAND, c.id, 0);
+    EXPECT_EQ(manager->GetBarMode(), c.mode) << c.id;
+    EXPECT_EQ(static_cast<int>(current->GetDirection()), c.mode) << c.id;
+    EXPECT_TRUE(manager->IsTradePaneShown(current->GetID()));
+    EXPECT_TRUE(Checked(c.id));
+    EXPECT_FALSE(Checked(c.id == 5085 ? 5086 : 5085));
+  }
+  EXPECT_FALSE(manager->IsTradePaneShown(6703)) << "the bar mode leaves the report pane as it was";
+
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  frame_->SendMessage(WM_COMMAND, 5086, 0);
+  EXPECT_TRUE(frame_->IsTradeReportFloating()) << "the bar mode keeps the report floating";
+  EXPECT_TRUE(frame_->GetTradeReportDlg()->IsWindowVisible());
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockBottom);
+  EXPECT_EQ(static_cast<int>(current->GetDirection()), CTradePaneManager::kDockTop) << "not laid out while floating";
+  EXPECT_FALSE(manager->IsTradePaneShown(6703));
+
+  frame_->SendMessage(WM_COMMAND, 5087, 0);
+  EXPECT_FALSE(frame_->IsTradeReportFloating());
+  EXPECT_FALSE(frame_->GetTradeReportDlg()->IsWindowVisible());
+  EXPECT_TRUE(manager->IsTradePaneShown(6703));
+  EXPECT_EQ(manager->GetReportPaneDirection(), 0);
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockBottom) << "the report's side is not the bar mode";
+
+  // While the active document is module map 23 the bar modes are greyed and do nothing.
+  ASSERT_TRUE(frame_->OpenPageURL(FormatModuleLink(23), 0));
+  EXPECT_FALSE(Enabled(5085));
+  EXPECT_FALSE(Enabled(5086));
+  frame_->SendMessage(WM_COMMAND, 5085, 0);
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockBottom);
+  ASSERT_TRUE(frame_->OpenPageURL(FormatModuleLink(24), 0));
+  EXPECT_TRUE(Enabled(5085));
+  frame_->SendMessage(WM_COMMAND, 5085, 0);
+  EXPECT_EQ(manager->GetBarMode(), CTradePaneManager::kDockTop);
+}
+
 TEST_F(MainFrameTradeTest, CommandsWhoseWindowsComeLaterAreGreyedAndDoNothing) {
   ASSERT_TRUE(frame_->CreateTradePanes());
-  for (UINT id : {6423u, 6424u, 11075u, 6265u, 6274u, 6293u, 9763u, 25178u, 5085u, 5086u, 1937u}) {
+  for (UINT id : {6423u, 6424u, 11075u, 6265u, 6274u, 6293u, 9763u, 25178u, 1937u}) {
     EXPECT_FALSE(Enabled(id)) << id;
     frame_->SendMessage(WM_COMMAND, id, 0);  // an unexpected dialog would fail the test
   }
@@ -240,3 +298,82 @@ TEST_F(MainFrameTradeTest, TradeRequestsActOrPassOnAndFreeWhatTheyCarry) {
 }
 
 }  // namespace
+
+// The account messages act only in a frame whose current trade pane belongs to the service. Announced: the pane
+// shows and the orders kept stay. Made: the orders of the accounts left go, and the pane's order-entry bar offers
+// the service's accounts as they are now.
+TEST_F(MainFrameTradeTest, AccountMessagesActOnlyForTheCurrentPanesService) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  CTradePaneManager* manager = frame_->GetTradePaneManager();
+  CTradePane* pane = manager->FindPane(6600);
+  ASSERT_NE(pane->GetTradeBar(), nullptr);
+  CDealHelper* helper = pane->GetTradeBar()->GetActiveTradeDlgDealHelper();
+  ASSERT_NE(helper, nullptr);
+  CTradeCenter* centre = DealMgr()->GetTradeCenter();
+  COrder order;
+  order.dealType = kDealTypeStock;
+  order.account = "A001";
+  order.orderNo = "N1";
+  order.tsid = "SEC";
+  centre->UpdateOrder(order);
+  auto kept = [centre] {
+    std::vector<std::unique_ptr<COrder>> out;
+    return centre->GetQueryData("", kDealTypeStock, kTradeQueryOrders, "", out);
+  };
+  manager->ShowPane(6600, FALSE);
+
+  const struct {
+    UINT message;
+    const char* tsid;
+  } kOthers[] = {{WM_SET_TRADE_ACCOUNT, "FUT"}, {WM_SWITCH_TRADE_ACCOUNT, "FUT"}, {WM_SWITCH_TRADE_ACCOUNT, "sec"},
+                 {WM_SET_TRADE_ACCOUNT, ""}};
+  for (const auto& c : kOthers) {
+    TradeAccountPair pair{c.tsid, "U2"};
+    EXPECT_EQ(frame_->SendMessage(c.message, 0, reinterpret_cast<LPARAM>(&pair)), 1) << c.tsid;
+    EXPECT_FALSE(manager->IsTradePaneShown(6600)) << c.tsid;
+    EXPECT_EQ(kept(), 1) << c.tsid;
+  }
+  EXPECT_EQ(frame_->SendMessage(WM_SWITCH_TRADE_ACCOUNT, 0, 0), 1);
+  EXPECT_EQ(kept(), 1);
+
+  TradeAccountPair pair{"SEC", "U2"};
+  EXPECT_EQ(frame_->SendMessage(WM_SET_TRADE_ACCOUNT, 0, reinterpret_cast<LPARAM>(&pair)), 1);
+  EXPECT_TRUE(manager->IsTradePaneShown(6600));
+  EXPECT_EQ(kept(), 1) << "announced only";
+  EXPECT_TRUE(helper->GetAccounts().empty());
+
+  // The bridge gave the service the new identity's account.
+  ITSObject* object = CDealMgr::GetTSObject("SEC");
+  ASSERT_NE(object, nullptr);
+  AccInfo account{};
+  account.kind = kAccountKindStock;
+  std::strcpy(account.tradeId, "B002");
+  ASSERT_TRUE(object->AddAccount(&account));
+  object->Release();
+  EXPECT_EQ(frame_->SendMessage(WM_SWITCH_TRADE_ACCOUNT, 0, reinterpret_cast<LPARAM>(&pair)), 1);
+  EXPECT_EQ(kept(), 0);
+  ASSERT_EQ(helper->GetAccounts().size(), 1u);
+  EXPECT_EQ(helper->GetAccounts()[0].id, "B002");
+}
+
+// The active service's trade pane shows the keyboard trade bar when the settings' pane type is 1, else the
+// order-entry bar.
+TEST_F(MainFrameTradeTest, TheTradeBarPaneTypeChoosesTheActiveServicesPaneContent) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  CTradePane* pane = frame_->GetTradePaneManager()->FindPane(6600);
+  const struct {
+    const char* paneType;
+    int kind;
+  } kCases[] = {{"1", CTradePaneManager::kKindKBBar}, {"2", CTradePaneManager::kKindOrder},
+                {"1", CTradePaneManager::kKindKBBar}, {"0", CTradePaneManager::kKindOrder}};
+  for (const auto& c : kCases) {
+    trade_.Write("Data/TradeSetting.xml", std::string("<TradeSetting TradeBarPaneType='") + c.paneType + "'/>");
+    ASSERT_TRUE(DealMgr()->LoadSetting(std::string(trade_.path()) + "/Data"));
+    frame_->ChangeTradeBarPaneType();
+    EXPECT_EQ(pane->GetKind(), c.kind) << c.paneType;
+    CWnd* shown = c.kind == CTradePaneManager::kKindKBBar ? static_cast<CWnd*>(pane->GetKBTradeBar())
+                                                          : static_cast<CWnd*>(pane->GetTradeBar());
+    ASSERT_NE(shown, nullptr) << c.paneType;
+    EXPECT_TRUE(shown->IsWindowVisible()) << c.paneType;
+  }
+}

@@ -21,6 +21,7 @@
 #include "frame/HtmlPaneWnd.h"
 #include "ext/trade/KBTradeBar.h"
 #include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeDlg.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/DesktopBrowser.h"
@@ -364,3 +365,129 @@ TEST(HtmlPaneWndTest, AnOrderOpensThePageWithItsSymbol) {
 }
 
 }  // namespace
+
+// While a login change goes round the windows, the library's reset flag says which it is (4 logged in, 3 logged
+// out) and dealing follows the login; the flag is 0 again afterwards. Changing and connected states change
+// neither.
+TEST_F(TradePaneManagerTest, ALoginChangeSetsTheLibrarysResetFlagWhileTheWindowsAreTold) {
+  std::vector<int> seen;
+  TradePaneHooks hooks = manager_.GetHooks();
+  hooks.notifyTradeLogin = [&seen](const std::string&, BOOL, int) { seen.push_back(CDealMgr::dwResetFlag); };
+  manager_.SetHooks(std::move(hooks));
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  CDealMgr::EnableDeal(FALSE);
+  const struct {
+    int state;
+    int flagSeen;  // -1: the windows are not told
+    BOOL dealing;
+  } kCases[] = {{kTradeStateLoggedIn, kDealResetLoggedIn, TRUE},   {kTradeStateChanging, -1, TRUE},
+                {kTradeStateOnline, -1, TRUE},                     {kTradeStateLoggedOut, kDealResetLoggedOut, FALSE},
+                {kTradeStateChanging, -1, FALSE},                  {kTradeStateLoggedIn, kDealResetLoggedIn, TRUE}};
+  for (const auto& c : kCases) {
+    seen.clear();
+    EXPECT_TRUE(manager_.OnTradeLoginChange("SEC", c.state, 0)) << c.state;
+    EXPECT_EQ(seen, c.flagSeen < 0 ? std::vector<int>{} : std::vector<int>{c.flagSeen}) << c.state;
+    EXPECT_EQ(CDealMgr::bEnableDeal, c.dealing) << c.state;
+    EXPECT_EQ(CDealMgr::dwResetFlag, kDealResetNone) << c.state;
+  }
+  CDealMgr::EnableDeal(FALSE);
+}
+
+// A reset of a pane's order-entry bar empties its form on the market it is on; other flags do nothing.
+TEST_F(TradePaneManagerTest, ResettingAPanesBarEmptiesItsFormOnItsMarket) {
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  manager_.ActivatePane(6601);
+  CTradePane* pane = manager_.FindPane(6601);
+  ASSERT_NE(pane->GetTradeBar(), nullptr);
+  CTradeBar* bar = pane->GetTradeBar();
+  ASSERT_TRUE(bar->ChangeTrade(kDealTypeFutures, FALSE));
+  CTradeDlg* dialog = bar->GetActiveTradeDlgInterface();
+  ASSERT_NE(dialog, nullptr);
+  COrder order;
+  order.dealType = kDealTypeFutures;
+  order.symbolId = "TXF00.TF";
+  order.quantity = 2;
+  ASSERT_TRUE(dialog->SetOrder(&order, 0, 0));
+  for (int flag : {0, 2, -1}) {
+    manager_.ResetTradeBar(pane, flag);
+    EXPECT_EQ(dialog->GetCurrentOrder()->symbolId, "TXF00.TF") << flag;
+  }
+  manager_.ResetTradeBar(pane, 1);
+  EXPECT_EQ(bar->GetTrade(), kDealTypeFutures);
+  EXPECT_EQ(dialog->GetCurrentOrder()->symbolId, "");
+  EXPECT_EQ(dialog->GetCurrentOrder()->quantity, 0);
+  manager_.ResetTradeBar(nullptr, 1);  // no pane: nothing
+}
+
+// Futures and options legs opened in a pane are turned, each on its own, into the id of the symbol their trade id
+// names; a leg that converts to nothing stays, and other markets' orders keep their ids.
+TEST_F(TradePaneManagerTest, OrderLegsBecomeTheIdsOfTheSymbolsTheirTradeIdsName) {
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  manager_.ActivatePane(6600);
+  CTradePane* pane = manager_.FindPane(6600);
+  manager_.SetPaneKind(pane, CTradePaneManager::kKindKBBar);
+  ASSERT_TRUE(manager_.BuildPaneContent(pane, &frame_, FALSE));
+  const struct {
+    int dealType;
+    const char* leg1;
+    const char* leg2;
+    const char* want1;
+    const char* want2;
+  } kCases[] = {
+      {kDealTypeFutures, "txf00.tf", "", "TXF00.TF", ""},
+      {kDealTypeFuturesCombo, "NOPE", "txf00.tf", "NOPE", "TXF00.TF"},
+      {kDealTypeOption, "TXF00", "", "TXF00", ""},
+      {kDealTypeStock, "2330.tw", "", "2330.tw", ""},
+  };
+  for (const auto& c : kCases) {
+    COrder order;
+    order.dealType = c.dealType;
+    order.symbolId = c.leg1;
+    order.symbolId2 = c.leg2;
+    ASSERT_EQ(manager_.OpenOrderInTradeBar(kCmdOpenOrderInPane, &order, -1), 1) << c.leg1;
+    EXPECT_EQ(pane->GetKBTradeBar()->GetOrder().symbolId, c.want1) << c.leg1;
+    EXPECT_EQ(pane->GetKBTradeBar()->GetOrder().symbolId2, c.want2) << c.leg1;
+  }
+}
+
+// The trade settings' open/close preset reaches orders built from a picked quote field; without it the order keeps
+// letting the broker decide.
+TEST_F(TradePaneManagerTest, AnOrderBuiltFromAFieldTakesTheOpenClosePreset) {
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  manager_.ActivatePane(6601);
+  const struct {
+    const char* setting;  // null: no settings file
+    int openClose;
+  } kCases[] = {{nullptr, kOrderOpenCloseAuto},
+                {"<TradeSetting OpenCloseFlags='4' OpenCloseOption='2'/>", kOrderOpenClosePresetOther},
+                {"<TradeSetting OpenCloseFlags='0' OpenCloseOption='2'/>", kOrderOpenCloseAuto}};
+  for (const auto& c : kCases) {
+    if (c.setting != nullptr) dir_.Write("Data/TradeSetting.xml", c.setting);
+    DealMgr()->LoadSetting(std::string(dir_.path()) + (c.setting != nullptr ? "/Data" : "/none"));
+    ASSERT_TRUE(manager_.SetPriceOrderSymbol(6, 0, "TXF00.TF", 17000));
+    COrder order;
+    manager_.BuildOrderForCommand(kCmdTradeBuy, &order, kOpenOrderFrameWindow);
+    EXPECT_EQ(order.dealType, kDealTypeFutures);
+    EXPECT_EQ(order.openClose, c.openClose) << (c.setting ? c.setting : "none");
+  }
+}
+
+// After orders were sent, the automatic-trade flag the hooks read is handed to the hook that keeps it.
+TEST_F(TradePaneManagerTest, SendingOrdersKeepsTheAutomaticTradeFlag) {
+  std::vector<int> kept;
+  TradePaneHooks hooks = manager_.GetHooks();
+  hooks.autoTradeInfo = [] { return 7; };
+  hooks.saveAutoTrade = [&kept](int value) { kept.push_back(value); };
+  manager_.SetHooks(std::move(hooks));
+  ASSERT_TRUE(manager_.InstallPanes(&frame_));
+  SetModalResponder([](const ModalRequest&) { return IDOK; });
+  COrder order;
+  order.symbolId = "2330.TW";
+  order.quantity = 1;
+  std::vector<COrder*> orders{&order};
+  manager_.SendOrders(&orders);
+  EXPECT_EQ(kept, std::vector<int>{7});
+  order.flag = kOrderFlagStopped;
+  manager_.SendOrders(&orders);
+  EXPECT_EQ(kept, std::vector<int>{7}) << "a stopped array sends nothing and keeps nothing";
+}

@@ -183,6 +183,15 @@ TEST_F(SymbolCallsTest, RelationsAndBenchmarks) {
   } kBack[] = {{"2330", FALSE, "2330.TW"}, {"TXF00", TRUE, "TXF00.TF"}, {"2330", TRUE, ""}, {"TXF00", FALSE, ""},
                {"", FALSE, ""}};
   for (const auto& row : kBack) EXPECT_EQ(HQGetSymbolIDByTradeID(row.tradeId, row.derivative), row.id) << row.tradeId;
+  // The trade code lookups by kind: 3 the derivatives, -1 any, other kinds none.
+  const struct {
+    int kind;
+    const char* code;
+    const char* id;
+  } kLookups[] = {{kZRIDLookupDerivative, "TXF00", "TXF00.TF"}, {kZRIDLookupDerivative, "2330", ""},
+                  {kZRIDLookupAny, "2330", "2330.TW"},           {kZRIDLookupAny, "TXF00", "TXF00.TF"},
+                  {kZRIDLookupAny, "NOPE", ""},                  {0, "2330", ""}};
+  for (const auto& row : kLookups) EXPECT_EQ(HQGetZRID(row.kind, row.code), row.id) << row.kind << " " << row.code;
 }
 
 TEST_F(SymbolCallsTest, QuotesTicksAndBarsAgreeWithEachOther) {

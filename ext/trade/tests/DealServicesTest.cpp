@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeColors.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 
@@ -145,6 +147,57 @@ TEST_F(DealServicesTest, MarketsSymbolTypesAndServiceData) {
   EXPECT_FALSE(deal->GetFooter("SEC", 0, &address, &html));
   EXPECT_EQ(deal->GetFooterHeight(0), 0);
   EXPECT_GT(deal->GetFooterHeight(3), 0);
+}
+
+// The pane-type and open/close preset values of the user's settings: the preset needs its flag bit, and its
+// first option bit wins over the second.
+TEST_F(DealServicesTest, TheOpenClosePresetFollowsItsFlagAndOptionBits) {
+  const struct {
+    const char* attributes;
+    int preset;
+    int paneType;
+  } kCases[] = {
+      {"", -1, 0},
+      {"OpenCloseOption='1'", -1, 0},
+      {"OpenCloseFlags='4' OpenCloseOption='1'", kOrderOpenCloseAuto, 0},
+      {"OpenCloseFlags='0x5' OpenCloseOption='3' TradeBarPaneType='1'", kOrderOpenCloseAuto, 1},
+      {"OpenCloseFlags='4' OpenCloseOption='2'", kOrderOpenClosePresetOther, 0},
+      {"OpenCloseFlags='4' OpenCloseOption='8'", -1, 0},
+      {"OpenCloseFlags='3' OpenCloseOption='2' TradeBarPaneType='2'", -1, 2},
+  };
+  for (const auto& c : kCases) {
+    dir.Write(CDealMgr::kSettingFile, std::string("<TradeSetting ") + c.attributes + "/>");
+    ASSERT_TRUE(deal->LoadSetting(dir.path()));
+    EXPECT_EQ(deal->GetTradeSetting()->PresetOpenClose(), c.preset) << c.attributes;
+    EXPECT_EQ(deal->GetTradeSetting()->tradeBarPaneType, c.paneType) << c.attributes;
+  }
+}
+
+// An account change announced stops nothing the centre keeps; the change made drops the orders and fills of the
+// accounts left. An unknown service changes nothing.
+TEST_F(DealServicesTest, AnAccountChangeDropsTheOrdersAndFillsOfTheAccountsLeft) {
+  CTradeCenter* centre = deal->GetTradeCenter();
+  COrder order;
+  order.dealType = kDealTypeStock;
+  order.account = "A001";
+  order.orderNo = "N1";
+  order.tsid = "SEC";
+  centre->UpdateOrder(order);
+  centre->AddFill(order);
+  auto kept = [&](int kind) {
+    std::vector<std::unique_ptr<COrder>> out;
+    return centre->GetQueryData("", kDealTypeStock, kind, "", out);
+  };
+  ASSERT_EQ(kept(kTradeQueryOrders), 1);
+  EXPECT_FALSE(deal->UpdateAccount("NONE", kUpdateAccountChanged));
+  EXPECT_EQ(kept(kTradeQueryOrders), 1);
+  EXPECT_TRUE(deal->UpdateAccount("SEC", kUpdateAccountAnnounced));
+  EXPECT_EQ(kept(kTradeQueryOrders), 1) << "announced only: the records stay until the change is made";
+  EXPECT_EQ(kept(kTradeQueryFills), 1);
+  EXPECT_TRUE(deal->UpdateAccount("SEC", kUpdateAccountChanged));
+  EXPECT_EQ(kept(kTradeQueryOrders), 0);
+  EXPECT_EQ(kept(kTradeQueryFills), 0);
+  EXPECT_TRUE(centre->WaitQueryData(5000)) << "a logged-out service asks nothing again";
 }
 
 TEST_F(DealServicesTest, AnOrdersTradingDateComesFromItsService) {

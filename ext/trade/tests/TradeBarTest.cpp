@@ -216,3 +216,32 @@ TEST_F(TradeBarTest, ChangingTheMarketOffersThatMarketsAccountsAndKeepsItsSettin
   other.DoPropExchange(&load);
   EXPECT_EQ(other.GetTrade(), kDealTypeHongKong);
 }
+
+// The reset command empties the form on the market the bar is on and keeps the account and the dealing state;
+// any other unsigned command changes nothing.
+TEST_F(TradeBarTest, TheResetCommandEmptiesTheFormOnItsMarket) {
+  LogIn();
+  MakeBar(kDealTypeFutures);
+  EXPECT_FALSE(CTradeBar(nullptr, kDealTypeFutures).ChangeTrade(kTradeBarCmdReset)) << "no form before the window";
+  COrder taken;
+  taken.dealType = kDealTypeFutures;
+  taken.symbolId = "TXF00.TF";
+  taken.side = kOrderSideBuy;
+  taken.quantity = 2;
+  taken.price = 17000;
+  ASSERT_TRUE(dlg->SetOrder(&taken, 0, 0));
+  const std::string account = dlg->GetCurrentOrder()->account;
+  ASSERT_FALSE(account.empty());
+  const BOOL dealing = bar->GetActiveTradeDlgDealHelper()->IsDealEnabled();
+
+  EXPECT_FALSE(bar->ChangeTrade(kTradeBarCmdReset + 1));
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarSymbolId), "TXF00.TF");
+  ASSERT_TRUE(bar->ChangeTrade(kTradeBarCmdReset));
+  EXPECT_EQ(bar->GetTrade(), kDealTypeFutures) << "the market is kept, not set to the command's number";
+  EXPECT_EQ(dlg->GetCurrentOrder()->dealType, kDealTypeFutures);
+  EXPECT_EQ(dlg->GetCurrentOrder()->account, account);
+  EXPECT_EQ(dlg->GetCurrentOrder()->quantity, 0);
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarSymbolId), "");
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarMarketId), kTradeBarTextFutures);
+  EXPECT_EQ(bar->GetActiveTradeDlgDealHelper()->IsDealEnabled(), dealing);
+}
