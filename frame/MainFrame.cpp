@@ -477,7 +477,11 @@ BOOL CMainFrame::SwitchWorkspace(int key, BOOL redraw, BOOL /*freeze*/) {
 }
 
 void CMainFrame::ActivateWorkspace(int key, BOOL redraw, BOOL freeze) {
-  if (key == curWorkspace_ || GetWorkspaceWindow(key) == nullptr) return;
+  if (key == curWorkspace_) return;
+  // The trade workspace's switch takes the trade tab over: its document is made the first time and its group
+  // shown; leaving it tells the trade bar and hides the group bar.
+  if (SwitchToTradeWorkspace(key, redraw, freeze)) return;
+  if (GetWorkspaceWindow(key) == nullptr) return;
   prevWorkspace_ = curWorkspace_;
   if (!SwitchWorkspace(key, redraw, freeze)) return;
   // A page workspace still on its empty module opens its start page when it is first shown.

@@ -337,10 +337,17 @@ BOOL CKvtView::SelectTab(int tab) {
 
 void CKvtView::HandOrderToView(CViewBase* view, COrder& order) {
   if (auto* entry = dynamic_cast<CVierEvoru*>(view)) {
-    entry->TakeOrderToTradeBar(&order);
+    // Under the bar the group's views share, the view has no form of its own: the shared bar takes the order.
+    if (entry->TakeOrderToTradeBar(&order) == 0) TakeOrderToSharedBar(order);
   } else {
     view->SetOrder({&order});
   }
+}
+
+void CKvtView::TakeOrderToSharedBar(COrder& order) {
+  if (!m_tradeBar || m_tradeBar->GetSafeHwnd() == nullptr || !m_tradeBar->IsWindowVisible()) return;
+  m_tradeBar->ChangeTrade(order.dealType, FALSE);
+  if (CDealHelper* helper = m_tradeBar->GetActiveTradeDlgDealHelper()) helper->TakeOrder(1, &order);
 }
 
 BOOL CKvtView::GiveOrderToActiveView(const COrder& order) {

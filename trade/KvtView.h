@@ -100,8 +100,11 @@ class CKvtView : public CkvView, public CKvtContainerFace, public ITradeGroupWin
   void SaveAndDestroyViews();
   void RecalcLayout(int cx, int cy);
   void GivePendingOrders(CViewBase* view);
-  // An order for a view: an order-entry view takes it into its trade bar's form, any other view as set-order.
-  static void HandOrderToView(CViewBase* view, COrder& order);
+  // An order for a view: an order-entry view takes it into its trade bar's form (the shared bar's when the view
+  // has none of its own), any other view as set-order.
+  void HandOrderToView(CViewBase* view, COrder& order);
+  // The shared trade bar, when shown, takes an order into its form on the order's market.
+  void TakeOrderToSharedBar(COrder& order);
   void SelectTabAndActivate(int tab);
   void BuildTradeBar();
   void DestroyTradeBar();

@@ -1,10 +1,12 @@
 // The order entry's whole road in one run, on the offscreen platform with the broker the program starts inside
-// itself (https on loopback): the demo trade user logs in, types an order into the order-entry view's trade bar
-// and sends it; the broker books it and the number reaches the order and the bar; the simulated market trades
-// through the price and the broker fills it; the broker's order and fill events reach the trade windows through
-// the trade library's stock manager, the trade centre answers the order and then its fill and tells its windows,
-// and the intraday chart of the symbol, open on a page of the main frame, takes the order and its fill as its
-// trade marks. Pictures of the view with the order in its bar and of the chart are written for a look by eye.
+// itself (https on loopback): the demo trade user logs in, opens the intraday chart of the symbol on a page of the
+// main frame, enters the trade workspace by its tab on the status bar, types an order into the bar above the
+// workspace's order-entry view and sends it; the broker books it and the number reaches the order and the bar;
+// the simulated market trades through the price and the broker fills it; the broker's order and fill events
+// reach the trade windows through the trade library's stock manager, the trade centre answers the order and then
+// its fill and tells its windows; back on the page workspace the chart follows the market again and shows the
+// order and its fill as its trade marks. Pictures of the trade workspace with the order in its bar and of the
+// chart are written for a look by eye.
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,11 @@
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "frame/Monitor.h"
+#include "frame/tests/StatusBarClick.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
 #include "pages/document/kvDoc.h"
@@ -51,6 +56,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
 #include "ext/trade/StockMgr2.h"
+#include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxyConstants.h"
@@ -68,6 +74,7 @@
 #include "services/ServiceConstants.h"
 #include "services/TradeConfigUpdateDlg.h"
 #include "sim/broker/SimBroker.h"
+#include "trade/KvtView.h"
 #include "trade/views/VierEvoru.h"
 
 namespace {
@@ -86,6 +93,8 @@ constexpr int kMorningStepMs = 60 * 1000;
 // The Taiwan session in seconds of the day: the chart's time axis.
 constexpr int kSessionOpen = 9 * 3600;
 constexpr int kSessionClose = 13 * 3600 + 30 * 60;
+// The broker layout's first group: securities, whose one view is the order-entry view.
+constexpr int kFirstGroup = 0;
 
 // A trade window of the program in miniature: what the stock manager relays and what the trade centre tells.
 class TradeEventWindow : public CWnd {
@@ -187,6 +196,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   REGISTER_RUNTIME_CLASS(CNullViewWnd);
   ASSERT_TRUE(CTickPaneWnd::Register());
   ASSERT_TRUE(RegisterTickModeDataClass());
+  REGISTER_RUNTIME_CLASS(CKvtView);
   RegisterOrderEntryViews();
   CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 860)}; });
   ASSERT_TRUE(CMonitor::Init());
@@ -266,16 +276,27 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   StockMgr()->AddNotifyWnd(events.GetSafeHwnd());
   ASSERT_TRUE(deal->GetTradeCenter()->AddNotifyWnd(events.GetSafeHwnd()));
 
-  // The order-entry view, made by its class name as the trade layouts name it, on a host window.
-  CWnd host;
-  ASSERT_TRUE(host.CreateEx(0, "OrderEntryHost", "order entry", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                            CRect(0, 0, 1060, 260), nullptr, 0));
-  std::unique_ptr<CObject> made(CRuntimeClass::CreateObject("CVierEvoru"));
-  auto* view = dynamic_cast<CVierEvoru*>(made.get());
-  ASSERT_NE(view, nullptr);
-  ASSERT_TRUE(view->CreateView(&host, CRect(0, 0, 1040, 220), 0xE900));
-  view->SendMessage(WM_INITIALUPDATE);
-  CTradeDlg* dlg = view->GetTradeBar()->GetActiveTradeDlgInterface();
+  // The user enters the trade workspace by its tab on the status bar: the workspace's group window shows the
+  // broker layout's first group, whose active view is the order-entry view under the trade bar its views share.
+  CKVStatusBar* statusBar = frame->GetStatusBar();
+  ASSERT_NE(statusBar, nullptr);
+  ASSERT_GE(statusBar->FindTradeTabKey(), 0) << "the status bar has the trade tab";
+  ClickStatusBarTab(*statusBar, statusBar->FindTradeTabKey());
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
+  auto* workspace = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(workspace, nullptr) << "the trade workspace shows the trade view";
+  EXPECT_TRUE(workspace->IsWindowVisible());
+  EXPECT_EQ(workspace->GetGroupIndex(), kFirstGroup);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return workspace->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  auto* view = dynamic_cast<CVierEvoru*>(CWnd::FromHandle(workspace->GetActiveViewWnd()));
+  ASSERT_NE(view, nullptr) << "the first group's view is the order-entry view";
+  EXPECT_TRUE(view->IsWindowVisible());
+  EXPECT_FALSE(view->HasTradeBarWindow()) << "the group's views share the workspace's bar";
+  CTradeBar* bar = workspace->GetTradeBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->IsWindowVisible());
+  CTradeDlg* dlg = bar->GetActiveTradeDlgInterface();
   ASSERT_NE(dlg, nullptr);
   CDealHelper* helper = dlg->GetDealHelper();
   ASSERT_TRUE(helper->IsDealEnabled());
@@ -305,7 +326,7 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_NE(boxes.back().find(book[0].orderNo), std::string::npos) << boxes.back();
   EXPECT_NE(dlg->GetAnswerText().find(book[0].orderNo), std::string::npos) << dlg->GetAnswerText();
 
-  WindowPicture picture(&host);
+  WindowPicture picture(workspace);
   EXPECT_TRUE(picture.ok);
   const std::string png = (fs::current_path() / "order-entry-view.png").string();
   EXPECT_TRUE(picture.bitmap.SaveToFile(png));
@@ -335,7 +356,16 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   EXPECT_TRUE(Told(events.centreNotices, kTradeQueryOrders));
   EXPECT_TRUE(Told(events.centreNotices, kTradeQueryFills));
 
-  // The chart heard the trade centre too: it holds a mark group of the order and one of the fill.
+  // The user goes back to the page workspace by its tab. A hidden workspace's panes let their symbols go; shown
+  // again, the chart binds its symbol afresh, follows the market and reads the trade centre's order and fill.
+  ClickStatusBarTab(*statusBar, 0);
+  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_EQ(frame->GetCurWorkspace(), 0);
+  EXPECT_FALSE(workspace->IsWindowVisible());
+  EXPECT_TRUE(chart->IsWindowVisible());
+  ASSERT_NE(tickPane->GetStockKey(), nullptr);
+  EXPECT_GT(tickPane->GetStockKey()->GetTickCurrentIndex(kTickFreqTrade), 0) << "the chart follows the market again";
+  // The chart holds a mark group of the order and one of the fill.
   ASSERT_TRUE(PumpMessagesUntil(
       [&] { return MarkGroups(*chart, kTradeQueryOrders) > 0 && MarkGroups(*chart, kTradeQueryFills) > 0; },
       kDemoWaitMs))
@@ -374,8 +404,6 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
 
   deal->GetTradeCenter()->RemoveNotifyWnd(events.GetSafeHwnd());
   StockMgr()->RemoveNotifyWnd(events.GetSafeHwnd());
-  made.reset();
-  host.DestroyWindow();
   events.DestroyWindow();
   frameMgr.SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
   frameMgr.DestroyWindow();

@@ -108,9 +108,11 @@ const char* const kLayout = R"(<?xml version='1.0' encoding='big5' ?>
 </YVConfig>
 )";
 
-// The broker's home group: the securities order entry, opened first.
+// The broker's home group: the securities order entry. It is not the group opened first: the home group shows
+// no trade bar, and the layout's views share one bar, so its view would have no form to type an order into;
+// the securities group, which shows the bar, opens first.
 const char* const kHomeGroup = R"(<?xml version='1.0' encoding='big5' ?>
-<GroupDoc ID='508' type='1' DefaultHome='1' Description='首頁' Tips='券商首頁' InitView='0' ViewCount='1'
+<GroupDoc ID='508' type='1' DefaultHome='0' Description='首頁' Tips='券商首頁' InitView='0' ViewCount='1'
           OrderView='508,0' TrackView='-1,-1' QueryView='-1,-1' PreOrderView='-1,-1' MatchView='-1,-1'
           OrderBucket='-1,-1' HtmlMode='0' PreCreate='0'>
   <View-0 Class='CVierEvoru' Description='證券下單' Footer='0' IconIndex='-1' NoTitle='0' ViewData='0' />

@@ -19,11 +19,13 @@
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/FrameSettings.h"
+#include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/tests/PageTestSupport.h"
+#include "frame/tests/StatusBarClick.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
@@ -151,7 +153,8 @@ TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroup
   EXPECT_EQ(Place(), std::make_pair(1, 2));
   EXPECT_EQ(view->orderNumbers, (std::vector<std::string>{"F1"}));
 
-  // An order-entry view takes the order into its trade bar's form.
+  // An order-entry view under the bar the layout's views share has no bar of its own: the order goes into the
+  // shared bar's form, the one the user sees.
   auto* order = new COrder();
   order->symbolId = "2330.TW";
   order->quantity = 2;
@@ -159,9 +162,31 @@ TEST_F(TradeWorkspaceTest, AnOrderGoesToTheViewItNamesAndAnOrderForAMissingGroup
   ASSERT_EQ(Place(), std::make_pair(11, 0));
   auto* entry = dynamic_cast<CVierEvoru*>(TradeView()->GetView(0));
   ASSERT_NE(entry, nullptr);
-  CTradeDlg* form = entry->GetTradeBar()->GetActiveTradeDlgInterface();
+  EXPECT_FALSE(entry->HasTradeBarWindow()) << "one order-entry form in the workspace, not two";
+  ASSERT_NE(TradeView()->GetTradeBar(), nullptr);
+  CTradeDlg* form = TradeView()->GetTradeBar()->GetActiveTradeDlgInterface();
   ASSERT_NE(form, nullptr);
   EXPECT_EQ(form->GetCurrentOrder()->symbolId, "2330.TW");
+}
+
+TEST_F(TradeWorkspaceTest, TheStatusBarsTabsEnterAndLeaveTheTradeWorkspaceAsItsCommandDoes) {
+  CKVStatusBar* status = frame_->GetStatusBar();
+  ASSERT_NE(status, nullptr);
+  struct Step {
+    int key;
+    bool trade;
+  };
+  // The first click on the trade tab makes the workspace's document; later ones come back to it.
+  const Step steps[] = {{kTradeWorkspaceKey, true}, {0, false}, {kTradeWorkspaceKey, true}, {0, false}};
+  for (const Step& step : steps) {
+    ClickStatusBarTab(*status, step.key);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(frame_->GetCurWorkspace(), step.key);
+    ASSERT_NE(TradeView(), nullptr) << step.key;
+    EXPECT_EQ(TradeView()->IsTradeWorkspace() != FALSE, step.trade) << step.key;
+    EXPECT_EQ(frame_->GetGroupViewBar()->IsWindowVisible() != FALSE, step.trade) << step.key;
+    if (step.trade) EXPECT_EQ(Place(), std::make_pair(0, 0)) << "the layout's first group";
+  }
 }
 
 TEST_F(TradeWorkspaceTest, TheTradeBarFollowsTheGroupAndGroupsTwoThreeAndEightHaveNone) {

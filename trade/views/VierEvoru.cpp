@@ -23,11 +23,13 @@
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/KvtViewInterface.h"
 #include "ext/ui/ViewConstants.h"
+#include "frame/MainFrame.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WindowPlacement.h"
+#include "trade/KvtContainerFace.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 
 namespace {
@@ -99,8 +101,16 @@ CVierEvoru::TradePaneInfo CVierEvoru::CurrentTradePane() {
   if (CKvtViewInterface* face = GetKvtViewFace()) {
     pane.tsid = face->GetActiveTSID(this);
     pane.layout = face->GetTradeAppProp(this);
-  } else if (CDealMgr* deal = DealMgr()) {
-    pane.tsid = deal->GetActServiceTSID();
+    return pane;
+  }
+  // A container hands a view its interface only once the view's window is made, so while the window is being
+  // made the main frame holding it answers: its current trade pane's layout decides whether the view has a bar.
+  if (CMainFrame* frame = CKvtContainerFace::FrameOf(this)) {
+    pane.layout = frame->GetTradeLayoutDocument();
+    if (pane.layout != nullptr) pane.tsid = pane.layout->GetTSID();
+  }
+  if (pane.tsid.empty()) {
+    if (CDealMgr* deal = DealMgr()) pane.tsid = deal->GetActServiceTSID();
   }
   return pane;
 }

@@ -2,12 +2,14 @@
 // that exist, every group's views counted and located; the menus are cut to the service's business mask.
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "ext/base/PropExchangeXMLNode.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/LayoutBuilder.h"
@@ -161,7 +163,8 @@ TEST_F(PluginLayoutTest, TheLayoutNamesOnlyViewsThatExist) {
   ASSERT_TRUE(home.load_string(CDealMgr::GetHomeLayout("VESKA").c_str()));
   ASSERT_TRUE(home.child("GroupDoc"));
   ExpectReadableGroup(home.child("GroupDoc"));
-  EXPECT_EQ(home.child("GroupDoc").attribute("DefaultHome").as_int(), 1);
+  // The home group shows no trade bar: it must not take the securities group's place as the group shown first.
+  EXPECT_EQ(home.child("GroupDoc").attribute("DefaultHome").as_int(), 0);
 
   pugi::xml_document sets;
   ASSERT_TRUE(sets.load_string(CLayoutBuilder::GetTradeViewSetXML("VESKA").c_str()));
@@ -192,6 +195,12 @@ TEST_F(PluginLayoutTest, MenusAndDocumentsFollowTheServiceMask) {
   EXPECT_EQ(document.GetGroupXML(502), "") << "overseas is not supported";
   EXPECT_TRUE(document.ApplyHomeGroup(CDealMgr::GetHomeLayout("VESKA")));
   EXPECT_NE(document.GetGroupXML(CKvtAppProp::kHomeGroupId).find("CVierEvoru"), std::string::npos);
+  std::unique_ptr<CXTPPropExchangeXMLNode> groups = document.GetGroupDocs();
+  ASSERT_TRUE(groups);
+  groups->SetLoading(TRUE);
+  int initDoc = 0;
+  PX_Int(groups.get(), "InitDoc", initDoc, 0);
+  EXPECT_EQ(initDoc, 500) << "the securities group, whose views share the trade bar, opens first";
 
   EXPECT_EQ(CLayoutBuilder::GetLayoutXML("BARE"), "") << "a service without a plug-in";
   EXPECT_EQ(CLayoutBuilder::GetMenuXML(1, "NOSUCH"), "");
