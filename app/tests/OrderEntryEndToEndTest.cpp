@@ -85,8 +85,6 @@ constexpr const char* kEntryStock = "2330";
 constexpr const char* kEntryPrice = "1050";
 // Far more than the market's trades of a moment: the order fills in part and keeps working.
 constexpr int kEntryShares = 999000;
-// The Taiwan exchange, whose trades the data service pushes.
-constexpr int kEntryExchange = 1;
 // The market's morning before the order, in simulated milliseconds: the chart has a price line to mark.
 constexpr int kMorningMs = 20 * 60 * 1000;
 constexpr int kMorningStepMs = 60 * 1000;
