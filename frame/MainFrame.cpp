@@ -1294,6 +1294,7 @@ LRESULT CMainFrame::SendPaneSymbol(const std::string& symbol) {
 }
 void CMainFrame::Beep() { MessageBeep(MB_OK); }
 void CMainFrame::BroadcastSymbol(const std::string& id, int flags) {
+  if ((flags & kBroadcastToOrderPane) != 0) SendSymbolToOrderPane(id);
   // Bit 1: the page window of the active view hears the symbol for its linked panes.
   if ((flags & kBroadcastToPage) == 0) return;
   CkvView* view = GetActiveView();

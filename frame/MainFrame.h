@@ -515,6 +515,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   bool AskUseDefaultPage() override;
   void ShowPageOpenFailed(int kind) override;
   void SaveSettings() override;
+  BOOL SendSymbolToOrderPane(const std::string& symbol);
 
  protected:
   int OnCreate(LPCREATESTRUCT createStruct) override;

@@ -284,7 +284,9 @@ constexpr int kOpenPageNoMessage = 2;
 constexpr int kListTypeGroup = 2;
 constexpr int kListTypeSpecial = 3;
 constexpr int kListTypeGroup2 = 7;
-// Flags of the symbol broadcast: bit 1 hands the symbol to the active page window.
+// Flags of the symbol broadcast: bit 0 hands the symbol to the current trade pane (when the trade settings ask
+// for it), bit 1 to the active page window.
+constexpr int kBroadcastToOrderPane = 1;
 constexpr int kBroadcastToPage = 2;
 // --- The status bar (CKVStatusBar) ---
 // Panes beyond the frame's first four: the trade-message connections indicator, the trade book and active

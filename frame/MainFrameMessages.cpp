@@ -165,6 +165,7 @@ std::unique_ptr<CMenu> CMainFrame::CreateSymbolMenu(int symbolType, int subType,
     if (!services.symbolExtAttr(symbolId, kExtAttrCompanyPage2).empty())
       menu->AppendMenu(MF_STRING, kCmdCompanyPage2, LoadText(IDS_SYMBOL_MENU_COMPANY2));
   }
+  if (tradePanes_) tradePanes_->AddSymbolTradeItems(symbolType, subType, symbolId, menu.get());
   menuSymbol_ = symbolId;
   return menu;
 }

@@ -216,6 +216,7 @@ class CTradePaneManager : public CDockingPaneManager {
   int GetOrderSubType() const { return m_subType; }
   double GetOrderPrice() const { return m_price; }
   int GetOrderTradeType() const { return m_tradeType; }
+  BOOL AddSymbolTradeItems(int symbolType, int subType, const std::string& symbol, class CMenu* menu);
 
  protected:
   std::unique_ptr<CDockingPane> OnCreatePane() override;

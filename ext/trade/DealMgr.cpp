@@ -61,6 +61,7 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.tradeBarPaneType = root.attribute("TradeBarPaneType").as_int(m_setting.tradeBarPaneType);
   m_setting.openCloseFlags = root.attribute("OpenCloseFlags").as_int(m_setting.openCloseFlags);
   m_setting.openCloseOption = root.attribute("OpenCloseOption").as_int(m_setting.openCloseOption);
+  m_setting.priceToOrder = root.attribute("PriceToOrder").as_int(m_setting.priceToOrder);
   static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
                                                                                  "OptionsConfirm", "HKConfirm"};
   static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",

@@ -64,6 +64,10 @@ class CTradePriceSetting {
   static constexpr int kOpenCloseOptionOther = 0x2;
   int openCloseFlags = 0;
   int openCloseOption = 0;
+  // Whether the symbol the user picks in the quote windows goes to the trade pane as a new order (0 or 1).
+  int priceToOrder = 0;
+  int GetPriceToOrder() const { return priceToOrder; }
+  void SetPriceToOrder(int value) { priceToOrder = value; }
 
   // The confirmation group of a deal type; -1 for a deal type that has none.
   static int ConfirmGroupOf(int dealType);
