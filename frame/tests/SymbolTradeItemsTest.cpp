@@ -20,6 +20,7 @@
 #include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "frame/tests/TradeServiceSupport.h"
+#include "pages/panes/PaneWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/Menu.h"
@@ -149,8 +150,9 @@ TEST_F(SymbolTradeItemsTest, ASymbolsMenuOffersBuyAndSellOnlyWhenTheCurrentPaneT
   EXPECT_FALSE(manager->AddSymbolTradeItems(kDealSymbolTypeStock, 0, "2330.TW", nullptr));
 }
 
-// Choosing an item of the menu opens the symbol's order on that side in the current pane.
-TEST_F(SymbolTradeItemsTest, TheChosenItemOpensTheSymbolsOrderInTheCurrentPane) {
+// A right click on a symbol in a quote pane: the pane's menu comes from its main frame, and the item chosen there
+// opens the symbol's order on that side in the current trade pane.
+TEST_F(SymbolTradeItemsTest, TheItemChosenInAQuotePaneOpensTheSymbolsOrderInTheCurrentTradePane) {
   CTradePaneManager* manager = CreatePanesWithKeyboardBars();
   ASSERT_NE(manager, nullptr);
   for (UINT id : {kCmdTradeBuy, kCmdTradeSell}) {
@@ -159,6 +161,8 @@ TEST_F(SymbolTradeItemsTest, TheChosenItemOpensTheSymbolsOrderInTheCurrentPane) 
     frame_->UpdateCommand(ui);
     EXPECT_TRUE(ui.m_enabled) << id;
   }
+  CPaneWnd quotePane;
+  ASSERT_TRUE(quotePane.Create(std::string(), std::string(), WS_CHILD, CRect(0, 0, 50, 50), frame_, 1));
   const struct {
     int pane;
     int type;
@@ -177,14 +181,17 @@ TEST_F(SymbolTradeItemsTest, TheChosenItemOpensTheSymbolsOrderInTheCurrentPane) 
   };
   for (const auto& c : kCases) {
     manager->ActivatePane(c.pane);
-    ASSERT_NE(frame_->CreateSymbolMenu(c.type, c.subType, c.symbol), nullptr) << c.symbol;
-    frame_->SendMessage(WM_COMMAND, c.command, 0);
+    std::unique_ptr<CMenu> menu = quotePane.CreateSymbolMenuOfType(c.type, c.subType, c.symbol);
+    ASSERT_NE(menu, nullptr) << c.symbol;
+    ASSERT_TRUE(menu->ContainsCommand(c.command)) << c.symbol;
+    quotePane.OnPopupCommand(c.command, nullptr);
     const COrder& order = manager->FindPane(c.pane)->GetKBTradeBar()->GetOrder();
     EXPECT_EQ(order.dealType, c.dealType) << c.symbol;
     EXPECT_EQ(order.symbolId, c.leg1) << c.symbol;
     EXPECT_EQ(order.symbolId2, c.leg2) << c.symbol;
     EXPECT_EQ(order.side, c.side) << c.symbol;
   }
+  quotePane.DestroyWindow();
 }
 
 TEST_F(SymbolTradeItemsTest, APickedSymbolGoesToTheCurrentPaneOnlyWhenTheSettingsAskForIt) {
