@@ -23,6 +23,13 @@
 #include "frame/TradePaneManager.h"
 #include "frame/tests/PageTestSupport.h"
 #include "frame/tests/TradeServiceSupport.h"
+#include "pages/document/kvView.h"
+#include "pages/panes/PaneConstants.h"
+#include "pages/panes/PaneFrame.h"
+#include "pages/panes/PaneMessages.h"
+#include "pages/panes/PaneWndClass.h"
+#include "pages/panes/PlaceholderPaneWnd.h"
+#include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
@@ -48,6 +55,16 @@ std::unique_ptr<CStockKey> MakeKey(const std::string& id, int type, const std::v
   for (const QuoteValue& v : values) key->SetField(v.field, v.value, v.text);
   return key;
 }
+
+// A pane that keeps the symbols its page broadcast to it.
+class CBroadcastPane : public CPlaceholderPaneWnd {
+  DECLARE_DYNCREATE(CBroadcastPane, CPlaceholderPaneWnd)
+  std::vector<std::string> broadcast;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message == WM_PAGE_BROADCAST_SYMBOL && wParam != 0) broadcast.emplace_back(reinterpret_cast<const char*>(wParam));
+    return CPlaceholderPaneWnd::WindowProc(message, wParam, lParam);
+  }
+};
 
 class MainFrameTradePriceTest : public ::testing::Test {
  protected:
@@ -249,6 +266,26 @@ TEST_F(MainFrameTradePriceTest, TheActiveServicesPaneBecomesCurrentAndShown) {
   EXPECT_TRUE(manager_->IsTradePaneShown(kTradePaneFirstId + 1));
 
   EXPECT_EQ(frame_->GetGroupWindowEntry(0), std::make_pair(-1, -1)) << "no trade view";
+}
+
+// A symbol broadcast to the page goes through the frame, which hands it to the page view of its active child.
+TEST_F(MainFrameTradePriceTest, APageBroadcastGoesThroughTheFrameToTheActivePagesPanes) {
+  frame_->SendPageBroadcastSymbol("2317.TW");  // no page yet: nothing to reach
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CBroadcastPane)));
+  const std::string address =
+      WriteTestPageFile((world_.dir() / "broadcast.kvp").string(), "broadcast", {PM_TICK, PM_TICK});
+  const bool opened = frame_->OpenPageURL(address) != nullptr;
+  ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
+  ASSERT_TRUE(opened);
+  CkvView* view = frame_->GetActiveView();
+  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
+  ASSERT_NE(page, nullptr);
+  frame_->SendPageBroadcastSymbol("2317.TW");
+  for (int i = 0; i < page->GetPaneFrameCount(); ++i) {
+    auto* pane = dynamic_cast<CBroadcastPane*>(page->GetPaneFrame(i)->GetCurPane());
+    ASSERT_NE(pane, nullptr) << i;
+    EXPECT_EQ(pane->broadcast, std::vector<std::string>{"2317.TW"}) << i;
+  }
 }
 
 }  // namespace
