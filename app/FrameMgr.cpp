@@ -305,6 +305,7 @@ void CFrameMgr::LinkMainFrames() {
   MainFrameServices services;
   services.loadString = [](UINT id) { return LoadString(id); };
   services.isServiceConnected = [] { return IsServiceConnected() != FALSE; };
+  services.serviceConnState = [] { return GetServiceConnState(); };
   services.loginState = [] { return KvcMgr().GetMgrKvs()->GetConnState(); };
   services.loginName = [] { return GetUserSettings().LoginName(); };
   services.appInitDone = [] { return theApp.IsAppInitDone() != FALSE; };

@@ -866,6 +866,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeAccountMessage(message, lParam);
     case WM_TRADE_VIEW_COMMAND:
       return OnTradeViewRequest(wParam, lParam);
+    case WM_PAGE_BROADCAST_SYMBOL:
+      return OnPageBroadcastSymbol(wParam, lParam);
     case WM_MAINFRAME_ACTION:
       return OnMainFrameAction(wParam, lParam);
     case WM_OPEN_EXTERNAL_LINK:

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/BarStateStore.h"
@@ -54,6 +55,7 @@ class CToolBar;
 class CXTPPropExchangeXMLNode;
 class ITradeGroupWindow;
 class COrder;
+class CStockKey;
 struct TradeViewShowRequest;
 class CKVSymbolEditToolBar;
 class CZRPaneManager;
@@ -389,6 +391,27 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void OpenOrderInOrderEntry(const COrder& order);
   void ShowTradeWorkspaceView(const TradeViewShowRequest& request);
   BOOL ReselectTradeView(int code, LPARAM payload);
+  // --- Prices and quotes to the order panes (MainFrameTradePrice.cpp) ---
+  // A quote cell's price (the key's field; "--" falls back to field 48, then 6, then the missing value) to the
+  // current trade pane's order form, opened for the field's command in open-order mode `mode` (-1: the trade
+  // settings'). checkOnly only asks whether the pane would take it. Nothing while the data service is not
+  // online (state 2 or 3) or for a symbol the trade-pane manager refuses.
+  BOOL SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int mode) override;
+  // The same for a given price (0 or the missing value: the key's field 48, then 6) and a given command.
+  BOOL SendPriceAtToOrderPane(CStockKey* key, double price, BOOL checkOnly, UINT command, int mode);
+  // A quote field's orders to the order view of the trade workspace ("Q" command, then group 1 view 2); the
+  // text stands for fields 1001 and 1003. Orders not handed over are freed.
+  BOOL OrderFromQuote(CStockKey* key, int field, const std::string& text, BOOL checkOnly,
+                      std::vector<std::unique_ptr<COrder>> orders);
+  // The active trade service's trade pane becomes the current one and is shown.
+  void ShowActiveTradePane();
+  // The trade-pane manager's handling of a request with a text payload; FALSE without a manager.
+  BOOL TradePaneRequest(int code, const std::string& text);
+  // The trade view's location of view kind n (group id, view index); (-1, -1) without a trade view.
+  std::pair<int, int> GetGroupWindowEntry(int n) const;
+  // WM_PAGE_BROADCAST_SYMBOL (symbol, 1) to the frame itself, which passes it on to its active page view.
+  void SendPageBroadcastSymbol(const std::string& symbol);
+  LRESULT OnPageBroadcastSymbol(WPARAM symbol, LPARAM flag);
   // The docking-pane manager (the help pane 6704) and its panes; null / FALSE without the manager or pane.
   CZRPaneManager* GetDockingPaneManager() const { return paneManager_.get(); }
   CDockingPane* FindDockingPane(int id) const;

@@ -25,6 +25,8 @@ struct MainFrameServices {
   std::function<std::string(UINT)> loadString;
   // The connection state of the trade bridge (trade editions) or of the login-service manager is not 0.
   std::function<bool()> isServiceConnected;
+  // The data service's connection state itself (the trade bridge's or the login-service manager's; 0 when none).
+  std::function<int()> serviceConnState;
   // The login-service manager's connection state (2: logged in), the login name and the frame manager's login
   // text, whether the application is initialised, and the user settings' extra caption text.
   std::function<int()> loginState;

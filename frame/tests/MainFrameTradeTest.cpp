@@ -67,13 +67,9 @@ COrder* NewOrder(const char* symbol, const char* tsid) {
 class MainFrameTradeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
+    MainFrameServices services = TradeTestFrameServices();
     services.isServiceConnected = [this] { return connected_; };
     services.frameManagerWindow = [this] { return frameMgr_.GetSafeHwnd(); };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
     ASSERT_TRUE(StartTradeServices(trade_,
@@ -343,13 +339,7 @@ TEST_F(MainFrameTradeTest, AccountMessagesActOnlyForTheCurrentPanesService) {
   EXPECT_TRUE(helper->GetAccounts().empty());
 
   // The bridge gave the service the new identity's account.
-  ITSObject* object = CDealMgr::GetTSObject("SEC");
-  ASSERT_NE(object, nullptr);
-  AccInfo account{};
-  account.kind = kAccountKindStock;
-  std::strcpy(account.tradeId, "B002");
-  ASSERT_TRUE(object->AddAccount(&account));
-  object->Release();
+  ASSERT_TRUE(AddServiceAccount("SEC", kAccountKindStock, "B002"));
   EXPECT_EQ(frame_->SendMessage(WM_SWITCH_TRADE_ACCOUNT, 0, reinterpret_cast<LPARAM>(&pair)), 1);
   EXPECT_EQ(kept(), 0);
   ASSERT_EQ(helper->GetAccounts().size(), 1u);

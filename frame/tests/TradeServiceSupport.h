@@ -2,10 +2,16 @@
 // The frame tests' trade library: the trade proxy started on a program folder whose server list the test
 // gives, and the deal manager with the first server active; stopped again by StopTradeServices.
 
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "ext/trade/DealMgr.h"
+#include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
+#include "frame/MainFrameServices.h"
+#include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 
 inline bool StartTradeServices(TempDir& folder, const std::string& serversXml) {
@@ -19,4 +25,27 @@ inline void StopTradeServices() {
   StopDealMgr();
   HVFini();
   HVSetProgramFolder(std::string());
+}
+
+// What a trade test's main frame asks of the program: texts shown as their ids, a start-up not done yet and a
+// symbol box that finds nothing; the test adds the connection states it plays.
+inline MainFrameServices TradeTestFrameServices() {
+  MainFrameServices services;
+  services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
+  services.appInitDone = [] { return false; };
+  services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
+  services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
+  return services;
+}
+
+// The bridge gives a started service an account of a kind (as a login would); FALSE without that service.
+inline bool AddServiceAccount(const std::string& tsid, int kind, const char* tradeId) {
+  ITSObject* object = CDealMgr::GetTSObject(tsid);
+  if (object == nullptr) return false;
+  AccInfo account{};
+  account.kind = kind;
+  std::strncpy(account.tradeId, tradeId, sizeof(account.tradeId) - 1);
+  const bool added = object->AddAccount(&account) != FALSE;
+  object->Release();
+  return added;
 }
