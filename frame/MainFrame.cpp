@@ -1298,10 +1298,7 @@ void CMainFrame::Beep() { MessageBeep(MB_OK); }
 void CMainFrame::BroadcastSymbol(const std::string& id, int flags) {
   if ((flags & kBroadcastToOrderPane) != 0) SendSymbolToOrderPane(id);
   // Bit 1: the page window of the active view hears the symbol for its linked panes.
-  if ((flags & kBroadcastToPage) == 0) return;
-  CkvView* view = GetActiveView();
-  auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr;
-  if (page != nullptr) page->SendMessage(WM_PAGE_BROADCAST_SYMBOL, reinterpret_cast<WPARAM>(id.c_str()), 1);
+  if ((flags & kBroadcastToPage) != 0) SendPageBroadcastSymbol(id);
 }
 bool CMainFrame::QualifySymbolWithList(std::string& id) {
   CkvView* view = GetActiveView();
