@@ -21,6 +21,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
+#include "platform/ui/DlgConstants.h"
 #include "platform/ui/Wnd.h"
 
 namespace {
