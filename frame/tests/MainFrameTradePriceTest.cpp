@@ -74,13 +74,7 @@ class MainFrameTradePriceTest : public ::testing::Test {
     services.serviceConnState = [this] { return dataState_; };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
-    ASSERT_TRUE(StartTradeServices(trade_,
-                 "<TradeServers>"
-                 "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                 "<Value Name=\"ServiceType\">1</Value></Server>"
-                 "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                 "<Value Name=\"ServiceType\">2</Value></Server>"
-                 "</TradeServers>"));
+    ASSERT_TRUE(StartTradeServices(trade_, kSecuritiesAndFuturesServers));
     // The securities service holds a stock account, so its order-entry bar has a form for stock orders.
     ASSERT_TRUE(AddServiceAccount("SEC", kAccountKindStock, "A001"));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kPriceFrameKey);

@@ -57,13 +57,7 @@ class SymbolTradeItemsTest : public ::testing::Test {
     };
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
-    ASSERT_TRUE(StartTradeServices(trade_,
-                 "<TradeServers>"
-                 "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                 "<Value Name=\"ServiceType\">1</Value></Server>"
-                 "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\">"
-                 "<Value Name=\"ServiceType\">2</Value></Server>"
-                 "</TradeServers>"));
+    ASSERT_TRUE(StartTradeServices(trade_, kSecuritiesAndFuturesServers));
     frame_ = ShowTestMainFrame(new CMainFrame(), 1, kSymbolTradeFrameKey);
     ASSERT_NE(frame_, nullptr);
   }

@@ -14,6 +14,15 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
 
+// A securities and a futures server, neither reachable: enough for panes, accounts and forms.
+inline constexpr const char* kSecuritiesAndFuturesServers =
+    "<TradeServers>"
+    "<Server TSID=\"SEC\" Name=\"Securities\" Server=\"127.0.0.1:1\" Path=\"t\">"
+    "<Value Name=\"ServiceType\">1</Value></Server>"
+    "<Server TSID=\"FUT\" Name=\"Futures\" Server=\"127.0.0.1:1\" Path=\"t\">"
+    "<Value Name=\"ServiceType\">2</Value></Server>"
+    "</TradeServers>";
+
 inline bool StartTradeServices(TempDir& folder, const std::string& serversXml) {
   folder.Write(HVP_SERVER_FILE, serversXml);
   HVSetProgramFolder(folder.path());
