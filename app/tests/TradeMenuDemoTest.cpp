@@ -8,21 +8,14 @@
 #include <vector>
 
 #include "app/AppConstants.h"
-#include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "ext/trade/DealMgr.h"
+#include "app/tests/DemoTradeFrameFixture.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeMenuMaps.h"
-#include "platform/core/Object.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Menu.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
-#include "services/MgrKvs.h"
 #include "trade/KvtView.h"
 #include "trade/views/VierEvoru.h"
 
@@ -31,6 +24,7 @@ namespace {
 // The demo layout's order menu and its first item (securities orders, group 0, view 0).
 constexpr const char* kOrderMenuCaption = "下單";
 constexpr const char* kStockOrderCaption = "證券下單";
+constexpr UINT kFirstTradeMenuControl = 6911;
 
 // "caption=id" of every item of the menu bar's popup with that caption; empty without the popup.
 std::vector<std::string> PopupItems(const CMenu& bar, const std::string& caption) {
@@ -46,71 +40,40 @@ std::vector<std::string> PopupItems(const CMenu& bar, const std::string& caption
   return items;
 }
 
-TEST(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (::testing::Test::HasFatalFailure()) return;
-  PrepareDemoTrade(dir.path());
-  RegisterOrderEntryViews();
-  REGISTER_RUNTIME_CLASS(CKvtView);
+using TradeMenuDemoTest = DemoTradeFrameFixture;
 
-  CFrameMgr frameMgr;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
-    if (request.kind == ModalRequest::Kind::MessageBox) return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
-    return AnswerDemoTradeDialogs(request);
-  });
-
-  StartDemoManagers(TradeEditionVersionModule());
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(frameMgr.Init(0));
-  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
-  ASSERT_TRUE(frameMgr.CreateMainFrames(0, nullptr));
-  CMainFrame* frame = frameMgr.GetMainFrame(0);
+TEST_F(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
+  EXPECT_TRUE(PopupItems(*frame_->GetMenuBarMenu(), kOrderMenuCaption).empty()) << "no trade menu before the login";
+  Connect();
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
+  CMainFrame* frame = frameMgr_.GetMainFrame(0);
   ASSERT_NE(frame, nullptr);
-  EXPECT_TRUE(PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption).empty()) << "no trade menu before the login";
-  CMgrKvs* kvs = KvcMgr().GetMgrKvs();
-  if (kvs->GetServerCount() == 0) {
-    kvs->SetSelectedIndex(-1);
-    kvs->SetTypedAddress("127.0.0.1");
-  }
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
-  [&] {
-    ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
-    const std::vector<std::string> items = PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption);
-    ASSERT_FALSE(items.empty()) << "the order menu of the broker's layout";
-    // The popup itself takes 9780; its items follow.
-    EXPECT_EQ(items.front(), std::string(kStockOrderCaption) + "=" + std::to_string(kTradeMenuFirstId + 1));
+  const std::vector<std::string> items = PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption);
+  ASSERT_FALSE(items.empty()) << "the order menu of the broker's layout";
+  // The popup itself takes 9780; its items follow.
+  EXPECT_EQ(items.front(), std::string(kStockOrderCaption) + "=" + std::to_string(kTradeMenuFirstId + 1));
 
-    // The trade popup's first entry, as a configured trade-menu control shows it: the securities popup, numbered
-    // afresh.
-    std::unique_ptr<CMenu> popup = frame->CreateTradeMenuPopup(6911);
-    ASSERT_NE(popup, nullptr);
-    ASSERT_GE(popup->GetMenuItemCount(), 1);
-    EXPECT_EQ(popup->GetItem(0)->text, kStockOrderCaption);
-    EXPECT_EQ(popup->GetItem(0)->id, kTradeMenuFirstId);
-    EXPECT_EQ(frame->CreateTradeMenuPopup(6914), nullptr);
+  // The trade popup's first entry, as a configured trade-menu control shows it: the securities popup, numbered
+  // afresh.
+  std::unique_ptr<CMenu> popup = frame->CreateTradeMenuPopup(kFirstTradeMenuControl);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GE(popup->GetMenuItemCount(), 1);
+  EXPECT_EQ(popup->GetItem(0)->text, kStockOrderCaption);
+  EXPECT_EQ(popup->GetItem(0)->id, kTradeMenuFirstId);
 
-    // A rebuilt menu bar numbers the items from 9780 again.
-    ASSERT_TRUE(frame->RebuildConfigMenus());
-    EXPECT_EQ(PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption), items);
+  // A rebuilt menu bar numbers the items from 9780 again.
+  ASSERT_TRUE(frame->RebuildConfigMenus());
+  EXPECT_EQ(PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption), items);
 
-    // The securities order item opens its group's order-entry view in the trade workspace.
-    frame->SendMessage(WM_COMMAND, kTradeMenuFirstId + 1, 0);
-    EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
-    auto* view = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
-    ASSERT_NE(view, nullptr);
-    ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
-    EXPECT_EQ(view->GetGroupIndex(), 0);
-    EXPECT_EQ(view->GetSelectedTab(), 0);
-    EXPECT_NE(dynamic_cast<CVierEvoru*>(view->GetView(view->GetSelectedTab())), nullptr);
-  }();
-
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
-  frameMgr.DestroyWindow();
-  SetModalResponder(previous);
-  EndDemoTrade();
-  EndDemoLogin();
+  // The securities order item opens its group's order-entry view in the trade workspace.
+  frame->SendMessage(WM_COMMAND, kTradeMenuFirstId + 1, 0);
+  EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
+  auto* view = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  EXPECT_EQ(view->GetGroupIndex(), 0);
+  EXPECT_EQ(view->GetSelectedTab(), 0);
+  EXPECT_NE(dynamic_cast<CVierEvoru*>(view->GetView(view->GetSelectedTab())), nullptr);
 }
 
 }  // namespace

@@ -179,6 +179,30 @@ TEST_F(TradeMenuCommandTest, ALocationOpensItsGroupAndViewInTheTradeWorkspace) {
   EXPECT_EQ(Place(), std::make_pair(0, 1));
 }
 
+TEST_F(TradeMenuCommandTest, TheTradeViewsRunTheirMenuHandlersAsTheMenusDo) {
+  frame_->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
+  auto* view = dynamic_cast<CKvtView*>(frame_->GetTradeGroupWindow());
+  ASSERT_NE(view, nullptr);
+  struct Row {
+    const char* className;
+    const char* text;
+    bool browsed;
+  };
+  const Row rows[] = {
+      {"", "https://broker.example/a", true},                  // no name: the purchase handler
+      {"CNoSuchHandler", "https://broker.example/b", true},    // unknown: the purchase handler
+      {"CMenuPurchaseHandler", "http://broker.example/c", true},
+      {"CMenuPurchaseHandler", "file:///etc/passwd", false},
+      {"CKeepingTradeView", "https://broker.example/d", false},  // not a menu handler: nothing runs
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.className);
+    browsed_.clear();
+    view->RunMenuHandler(21, row.text, row.className);
+    EXPECT_EQ(browsed_, row.browsed ? std::vector<std::string>{row.text} : std::vector<std::string>());
+  }
+}
+
 TEST_F(TradeMenuCommandTest, TheTradeServerEntryOpensTheBridgesWebEntryWhenItGivesOne) {
   frame_->SendMessage(WM_COMMAND, kTradeServerMenuId, 0);
   EXPECT_TRUE(opened_.empty()) << "no link, nothing opened";
