@@ -11,6 +11,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/TradeGroupWindow.h"
 #include "trade/TradeFunctions.h"
+#include "trade/TradeMenuBuilder.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ void LinkTradeView(MainFrameServices& services) {
     }
   };
   services.tradeGroupMask = [](int group) { return GetTradeGroupMask(group); };
+  services.tradeMenuBuilders.commandBar = BuildCommandBarControls;
+  services.tradeMenuBuilders.classic = BuildClassicMenuEntries;
+  services.tradeMenuBuilders.popup = BuildPopupMenuEntries;
   services.execTradeCommand = [](CMainFrame* frame, const std::string& command) {
     if (frame != nullptr) frame->ExecTradeCommand(command);
   };

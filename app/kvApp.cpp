@@ -73,6 +73,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeUtility.h"
+#include "frame/MenuCustomHandler.h"
 #include "frame/Monitor.h"
 #include "pages/ModeNames.h"
 #include "pages/PageNoList.h"
@@ -554,6 +555,8 @@ void CkvApp::InstallModelHooks() {
   REGISTER_RUNTIME_CLASS(CPaneChildWnd);
   // The trade workspace's document shows in the trade view.
   REGISTER_RUNTIME_CLASS(CKvtView);
+  // The menu handler a broker's trade layout names for its web-page items.
+  REGISTER_RUNTIME_CLASS(CMenuPurchaseHandler);
   // The quote table takes mode 4's row of the pane classes from the placeholder pane.
   CQuotePaneWnd::Register();
   // The tick pane takes mode 1's row; it reads the user's entitlements and features through the application.

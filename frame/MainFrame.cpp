@@ -287,6 +287,7 @@ BOOL CMainFrame::BuildMenuBar() {
   menuBarMenu_.AppendPopup(std::move(serviceMenu), LoadText(IDS_SERVICE_MODE_MENU), MF_STRING, kServiceMenuControl);
   BuildAppMenu();
   BuildServiceMenu();
+  SetUpTradeMenus();
   // The pop-ups the rules hid belonged to the menu just destroyed.
   menuState_.Reset();
   ApplyMenuVisibilityRules(menuBarMenu_);
@@ -739,6 +740,10 @@ BOOL CMainFrame::IsCommandAllowed(UINT id) const {
 }
 
 void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
+  if (IsTradeMenuCommand(cmdUI.m_nID)) {
+    cmdUI.Enable(TRUE);
+    return;
+  }
   if (IsServiceConnected()) {
     cmdUI.Enable(TRUE);
     // As commands run, an item the frame does not rule is ruled by the page window of the active view.
@@ -803,6 +808,7 @@ BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (refocus) box->SelectAll();
     return TRUE;
   }
+  if (OnTradeMenuCommand(id)) return TRUE;
   if (OnTradeCommand(id)) return TRUE;
   if (OnFrameCommand(id, lParam)) return TRUE;
   if (OnFullScreenCommand(id)) return TRUE;

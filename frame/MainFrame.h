@@ -316,6 +316,26 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // Runs a trade-window command string (CTradeCommand): the trade workspace first, then the view it names.
   void ExecTradeCommand(const std::string& text);
 
+  // --- The trade menus (MainFrameTradeMenus.cpp) ---
+  // What a trade menu item of the menu bar carries: its location (0: a handler item) and its parameter.
+  struct TradeMenuControlRecord {
+    DWORD tag = 0;
+    std::string parameter;
+  };
+  // The trade menu commands 9780-9980 and the trade menu controls 6911-6913: always enabled.
+  static BOOL IsTradeMenuCommand(UINT id);
+  // Puts the current trade pane's command-bar menus into the menu bar before the service menu (at its end
+  // without one), and fills configured trade-menu controls 6911-6913 only when none were put there; the number
+  // of command-bar entries put there, 0 without trade menus.
+  int SetUpTradeMenus();
+  // The popup of trade-menu control 6911, 6912 or 6913: entry 0, 1 or 2 of the trade popup; null otherwise.
+  std::unique_ptr<CMenu> CreateTradeMenuPopup(UINT id);
+  // A trade menu command (9780-9980): 9980 opens the trade bridge's web entry, an item with a location opens it,
+  // other items run the trade-pane manager's handlers. FALSE for another command.
+  BOOL OnTradeMenuCommand(UINT id);
+  // Opens a trade menu location (MAKELONG(group id, view index)) in the trade workspace.
+  void OpenTradeMenuLocation(DWORD tag);
+
   // --- The group-view bar of the trade workspace (MainFrameGroupBar.cpp) ---
   // (Re)builds bar 1013 with one button per group document of the trade layout, in the layout's order (empty
   // without a layout); a rebuilt bar keeps the old one's visibility, a first one starts hidden. Then the buttons
@@ -612,6 +632,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   void RepaintGroupViewBar();
   void ShowGroupViewBar(BOOL show);
   bool UpdateTradeCommand(CCmdUI& cmdUI) const;
+  // The current trade pane's command-bar menus put before the service menu; how many entries.
+  int InsertCommandBarTradeMenus();
   // The trade-bar placement commands 5085-5091: the current trade pane's bar mode, the report's side or floating.
   void PlaceTradeBars(UINT id);
   bool ActiveDocumentIsModuleMap(int mapId) const;
@@ -695,6 +717,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::unique_ptr<CZRPaneManager> paneManager_;
   ITradeGroupWindow* tradeGroupWindow_ = nullptr;
   std::unique_ptr<CTradePaneManager> tradePanes_;
+  // The location and parameter of each trade menu item of the menu bar, by command id.
+  std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
   std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
   bool tradeReportFloats_ = false;

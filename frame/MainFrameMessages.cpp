@@ -678,8 +678,9 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
       tradePanes_->OnTradeLoginChange(tsid, loggedIn != 0 ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0);
       if (tradeReportDlg_) tradeReportDlg_->Init(tsid, CDealMgr::TradeConnState(tsid));
       tradePanes_->CreateReportPaneContent();
-      // The login brings the service's layout and accounts: the group buttons follow them.
+      // The login brings the service's layout and accounts: the group buttons and the trade menus follow them.
       BuildGroupViewBar();
+      if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
     }
   }
   return 0;

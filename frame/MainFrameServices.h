@@ -9,6 +9,7 @@
 
 #include "controls/SymbolBoxSearch.h"
 #include "frame/ConfigMenuBuilder.h"
+#include "frame/TradeMenuMaps.h"
 #include "platform/core/WinTypes.h"
 
 class CBaseXMLInfo;
@@ -127,6 +128,10 @@ struct MainFrameServices {
   // The market bits a trade group index needs (the trade library's group masks); 0 for a group without any.
   // Empty: no group is known to need any, so the group-view bar shows every group.
   std::function<int(int groupIndex)> tradeGroupMask;
+  // The trade menus' builder of the trade views' library; empty: the frame shows no trade menus.
+  TradeMenuBuilders tradeMenuBuilders;
+  // The link of the trade bridge's web entry (trade menu command 9980); false when the bridge has none.
+  std::function<bool(std::string& link)> tradeWebEntryLink;
   // The frame's trade command ("Q:..." after a send, "F:..." with a bar's state) to the trade view.
   std::function<void(CMainFrame* frame, const std::string& command)> execTradeCommand;
   // After orders were sent: the login service's automatic-trade flag (user information item 18, 0 when

@@ -126,6 +126,7 @@ BOOL CMainFrame::CreateTradePanes() {
   if (services.execTradeCommand)
     hooks.execFrameTradeCommand = [this](const std::string& command) { GetMainFrameServices().execTradeCommand(this, command); };
   hooks.autoTradeInfo = services.autoTradeInfo;
+  hooks.menuBuilders = services.tradeMenuBuilders;
   hooks.saveAutoTrade = services.saveAutoTrade;
   manager->SetHooks(std::move(hooks));
   if (!manager->InstallPanes(this)) return FALSE;

@@ -7,6 +7,10 @@ constexpr const char* kMenuCmdParameter = "CMD";
 
 }  // namespace
 
+int CommandBarMenuMask(int serviceMask, int accountMask) {
+  return (accountMask & kTradeMenuOverseasBit) ? serviceMask : serviceMask & ~kTradeMenuOverseasBit;
+}
+
 BOOL CTradeMenuMaps::GetMenuLocation(UINT id, DWORD* value) const {
   auto it = m_locations.find(id);
   if (it == m_locations.end()) return FALSE;

@@ -14,6 +14,7 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/DockingPane.h"
 
+class CMenu;
 class COrder;
 class CTradeDlg;
 class CKvtAppProp;
@@ -41,6 +42,8 @@ constexpr double kPriceMarket = 999999999.0;
 constexpr int kOrderSourcePane = 1;
 constexpr int kOrderSourceMiniTrade = 1002;
 constexpr UINT IDS_ORDER_NO_TRADE_DATE = 37021;
+// The trade popup's last item: this caption pattern with the trade panes' title.
+constexpr UINT IDS_TRADE_MENU_PANE_ITEM = 37022;
 // Open-order modes of the trade settings: the trade pane, the mini trade dialog, the frame's order window.
 constexpr int kOpenOrderPane = 0;
 constexpr int kOpenOrderMiniTrade = 1;
@@ -86,6 +89,8 @@ struct TradePaneHooks {
   std::function<void(int value)> saveAutoTrade;
   // The program folder, where the broker's external trade program must lie.
   std::function<std::string()> programFolder;
+  // The trade menus' builder (empty: no trade menus).
+  TradeMenuBuilders menuBuilders;
 };
 
 class CTradePaneManager : public CDockingPaneManager {
@@ -209,6 +214,25 @@ class CTradePaneManager : public CDockingPaneManager {
   // The trade dialog of the current pane's bar moved to the order's market; null without one.
   CTradeDlg* GetTradeDlgForOrder(CTradePane* pane, const COrder& order);
 
+  // ---- trade menus (TradePaneMenus.cpp) ----
+  // The command-bar menus of the pane's service (null: the current pane) into controls, ids from 9780; the pane's
+  // maps are rebuilt. FALSE, nothing changed, without a pane, a builder or a readable menu text.
+  BOOL BuildCommandBarMenu(CTradePane* pane, std::vector<TradeMenuControl>* controls);
+  // The classic menus of the current pane's service appended to a menu bar (Trade, Query, Book), or the trade
+  // popup's entries appended to a menu; only the location map is rebuilt. FALSE as above.
+  BOOL BuildClassicMenu(CMenu* bar);
+  BOOL BuildPopupMenu(CMenu* menu);
+  // The current pane's location of a menu id (MAKELONG(group id, view index)) and parameter of a footer.
+  BOOL GetMenuLocation(UINT id, DWORD* value) const;
+  BOOL GetFooterParam(int footer, std::string* param) const;
+  // A "CMD" item of the current pane: its footer posted to the frame as a command. FALSE for another item.
+  BOOL RunCmdItem(UINT id, const std::string& parameter);
+  // A handler item of the current pane: its handler class made and run with the parameter and the pane's service.
+  // FALSE for an id without a handler record or a record without a class.
+  BOOL RunHandlerItem(UINT id, const std::string& parameter);
+  // Forgets the pane's handler records (null: the current pane).
+  void ClearMenuHandlers(CTradePane* pane);
+
   // The price-order symbol the user picked last.
   const std::string& GetOrderSymbol1() const { return m_symbol1; }
   const std::string& GetOrderSymbol2() const { return m_symbol2; }
@@ -224,6 +248,9 @@ class CTradePaneManager : public CDockingPaneManager {
  private:
   BOOL HasTradeId(const std::string& symbol) const;
   std::string Text(UINT id) const;
+  // The filtered menu text of the pane's service for a build (command bar: the overseas bit only with an account
+  // for it); empty when there is none.
+  std::string MenuXmlOf(const CTradePane* pane, BOOL commandBar) const;
   int OpenInPane(const COrder& order);
   int PutOrderInKBTradeBar(CTradePane* pane, const COrder& order);
 

@@ -12,6 +12,7 @@
 #include "ext/trade/TimePwdBlock.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
+#include "frame/MenuCustomHandler.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "pages/modules/ChildFrame.h"
 #include "trade/KvtViewTabs.h"
@@ -102,8 +103,10 @@ BOOL CKvtContainerFace::SearchSymbol(CWnd* edit, CWnd* owner, const std::string&
   return TRUE;
 }
 
-void CKvtContainerFace::RunMenuHandler(int, const std::string&, const std::string& handlerClass) {
-  LogNotOffered("RunMenuHandler", handlerClass);
+void CKvtContainerFace::RunMenuHandler(int value, const std::string& parameter, const std::string& handlerClass) {
+  MenuHandlerRecord record;
+  record.value = value;
+  RunMenuHandlerByClass(handlerClass, parameter, ActiveTSID(), record);
 }
 
 BOOL CKvtContainerFace::BuildEncryptedTimePwd(std::string* block, const std::string& tsid) {

@@ -114,10 +114,6 @@ void BuildMenuSections(const pugi::xml_node& menu, bool tradeGroupsApart, std::v
 
 }  // namespace
 
-int CommandBarMenuMask(int serviceMask, int accountMask) {
-  return (accountMask & kTradeMenuOverseasBit) ? serviceMask : serviceMask & ~kTradeMenuOverseasBit;
-}
-
 BOOL BuildCommandBarControls(const std::string& menuXml, std::vector<TradeMenuControl>* controls,
                              CTradeMenuMaps* maps) {
   if (controls == nullptr || maps == nullptr) return FALSE;

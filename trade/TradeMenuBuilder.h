@@ -10,37 +10,9 @@
 #include "frame/TradeMenuMaps.h"
 #include "platform/core/WinTypes.h"
 
-// Command ids of menu items restart here at every build.
-constexpr UINT kTradeMenuFirstId = 9780;
-// The trade popup's last item.
-constexpr UINT kTradeMenuLastItemId = 5069;
 // The order items of the symbol menu.
 constexpr UINT kSymbolBuyItemId = 6621;
 constexpr UINT kSymbolSellItemId = 6622;
-// The overseas business bit, kept in the command-bar mask only when the account supports it.
-constexpr int kTradeMenuOverseasBit = 0x10;
-
-// One control of a command-bar menu: a button, or a popup holding further controls.
-struct TradeMenuControl {
-  int id = -1;  // nested popups have none
-  bool popup = false;
-  std::string caption;
-  DWORD tag = 0;  // MAKELONG of the item's location; 0 runs a handler
-  std::string parameter;
-  std::vector<TradeMenuControl> controls;
-};
-
-// One entry of a classic menu: a string item, a separator or a popup.
-struct TradeMenuEntry {
-  enum class Kind { Item, Separator, Popup };
-  Kind kind = Kind::Item;
-  UINT id = 0;
-  std::string text;
-  std::vector<TradeMenuEntry> entries;
-};
-
-// The business mask of a command-bar build: the service's mask without the overseas bit when the account lacks it.
-int CommandBarMenuMask(int serviceMask, int accountMask);
 
 // The command-bar controls of section "TradeMenu2007" (ids from 9780; every map of the pane rebuilt). FALSE, with
 // controls and maps unchanged, for an empty text or one without the section.

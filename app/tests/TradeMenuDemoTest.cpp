@@ -1,0 +1,79 @@
+// The demo's trade menus: after the demo trade user logs in, the frame's menu bar holds the broker layout's
+// order menu; its items open their groups of the trade workspace, and a rebuilt menu numbers its items the same.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppConstants.h"
+#include "app/KvcMgr.h"
+#include "app/tests/DemoTradeFrameFixture.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/TradeMenuMaps.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/Wait.h"
+#include "services/MgrHV2.h"
+#include "trade/KvtView.h"
+#include "trade/views/VierEvoru.h"
+
+namespace {
+
+// The demo layout's order menu and its first item (securities orders, group 0, view 0).
+constexpr const char* kOrderMenuCaption = "下單";
+constexpr const char* kStockOrderCaption = "證券下單";
+constexpr UINT kFirstTradeMenuControl = 6911;
+
+// "caption=id" of every item of the menu bar's popup with that caption; empty without the popup.
+std::vector<std::string> PopupItems(const CMenu& bar, const std::string& caption) {
+  std::vector<std::string> items;
+  for (int i = 0; i < bar.GetMenuItemCount(); ++i) {
+    const CMenu::Item* item = bar.GetItem(i);
+    if (item == nullptr || item->text != caption || !item->popup) continue;
+    for (int j = 0; j < item->popup->GetMenuItemCount(); ++j) {
+      const CMenu::Item* entry = item->popup->GetItem(j);
+      if (entry != nullptr) items.push_back(entry->text + "=" + std::to_string(entry->id));
+    }
+  }
+  return items;
+}
+
+using TradeMenuDemoTest = DemoTradeFrameFixture;
+
+TEST_F(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
+  EXPECT_TRUE(PopupItems(*frame_->GetMenuBarMenu(), kOrderMenuCaption).empty()) << "no trade menu before the login";
+  Connect();
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
+  CMainFrame* frame = frameMgr_.GetMainFrame(0);
+  ASSERT_NE(frame, nullptr);
+  const std::vector<std::string> items = PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption);
+  ASSERT_FALSE(items.empty()) << "the order menu of the broker's layout";
+  // The popup itself takes 9780; its items follow.
+  EXPECT_EQ(items.front(), std::string(kStockOrderCaption) + "=" + std::to_string(kTradeMenuFirstId + 1));
+
+  // The trade popup's first entry, as a configured trade-menu control shows it: the securities popup, numbered
+  // afresh.
+  std::unique_ptr<CMenu> popup = frame->CreateTradeMenuPopup(kFirstTradeMenuControl);
+  ASSERT_NE(popup, nullptr);
+  ASSERT_GE(popup->GetMenuItemCount(), 1);
+  EXPECT_EQ(popup->GetItem(0)->text, kStockOrderCaption);
+  EXPECT_EQ(popup->GetItem(0)->id, kTradeMenuFirstId);
+
+  // A rebuilt menu bar numbers the items from 9780 again.
+  ASSERT_TRUE(frame->RebuildConfigMenus());
+  EXPECT_EQ(PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption), items);
+
+  // The securities order item opens its group's order-entry view in the trade workspace.
+  frame->SendMessage(WM_COMMAND, kTradeMenuFirstId + 1, 0);
+  EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
+  auto* view = dynamic_cast<CKvtView*>(frame->GetTradeGroupWindow());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(PumpMessagesUntil([&] { return view->GetActiveViewWnd() != nullptr; }, kDemoWaitMs));
+  EXPECT_EQ(view->GetGroupIndex(), 0);
+  EXPECT_EQ(view->GetSelectedTab(), 0);
+  EXPECT_NE(dynamic_cast<CVierEvoru*>(view->GetView(view->GetSelectedTab())), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "frame/MenuCustomHandler.h"
+
+#include <memory>
+
+#include "ext/base/KVLog.h"
+#include "platform/ui/DesktopBrowser.h"
+
+BOOL CMenuPurchaseHandler::Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) {
+  const DesktopBrowserResult result = OpenInDesktopBrowser(text);
+  if (result == DesktopBrowserResult::kRefused) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMenuPurchaseHandler::Execute(%d) not a web address: %s", record.value,
+              text.c_str());
+    return FALSE;
+  }
+  if (result != DesktopBrowserResult::kOpened) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMenuPurchaseHandler::Execute(%d) the desktop browser did not open %s",
+              record.value, text.c_str());
+    return FALSE;
+  }
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO,
+            "CMenuPurchaseHandler::Execute(%d) opened for service %s without the time-and-password block",
+            record.value, tsid.c_str());
+  return TRUE;
+}
+
+BOOL RunMenuHandlerByClass(const std::string& className, const std::string& text, const std::string& tsid,
+                           const MenuHandlerRecord& record) {
+  const CRuntimeClass* cls = className.empty() ? nullptr : CRuntimeClass::FromName(className);
+  if (cls == nullptr) cls = RUNTIME_CLASS(CMenuPurchaseHandler);
+  std::unique_ptr<CObject> object(cls->CreateObject());
+  auto* handler = dynamic_cast<CMenuCustomHandler*>(object.get());
+  if (handler == nullptr) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "RunMenuHandlerByClass(%s) is no menu handler", className.c_str());
+    return FALSE;
+  }
+  return handler->Execute(text, tsid, record);
+}

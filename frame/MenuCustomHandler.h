@@ -1,0 +1,37 @@
+#pragma once
+// The menu handlers: objects made by run-time class name that run a trade menu item of the broker's layout (a
+// web page, a command). A layout names its handler class; the program runs the same creation for the trade
+// menus and for the trade views' containers.
+
+#include <string>
+
+#include "platform/core/Object.h"
+#include "platform/core/WinTypes.h"
+
+// What the caller hands a handler besides the text: its own value (a footer or view-setting id) and a second,
+// so far always 0.
+struct MenuHandlerRecord {
+  int value = 0;
+  int extra = 0;
+};
+
+class CMenuCustomHandler : public CObject {
+  DECLARE_DYNAMIC(CMenuCustomHandler, CObject)
+  // Runs the item: text (an address or a command text), the trade-service id it runs for, the caller's record.
+  // TRUE when it ran.
+  virtual BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) = 0;
+};
+
+// Opens the text as a web address in the desktop browser (http and https only). The broker's pages would get
+// the account's enciphered time-and-password block as post data; a desktop browser cannot be handed post data,
+// and the block never goes into an address, so the page opens without it (logged).
+class CMenuPurchaseHandler : public CMenuCustomHandler {
+  DECLARE_DYNCREATE(CMenuPurchaseHandler, CMenuCustomHandler)
+  BOOL Execute(const std::string& text, const std::string& tsid, const MenuHandlerRecord& record) override;
+};
+
+// Makes the handler of a run-time class name (an empty or unregistered name makes a CMenuPurchaseHandler), runs
+// it with the text, service and record, and deletes it. A class that is no CMenuCustomHandler runs nothing:
+// FALSE, as when the handler did not run.
+BOOL RunMenuHandlerByClass(const std::string& className, const std::string& text, const std::string& tsid,
+                           const MenuHandlerRecord& record);
