@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -575,6 +576,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
 
  private:
   BOOL LoadAccelerators();
+  // A quote's price to the current trade pane and the command's order form; no price: the field's own.
+  BOOL HandPriceToOrderPane(CStockKey* key, int field, std::optional<double> price, BOOL checkOnly, UINT command,
+                            int mode);
   CRect DefaultRect() const;
   std::string LoadText(UINT id) const;
   std::string SectionKey() const;

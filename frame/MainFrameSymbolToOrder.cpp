@@ -3,7 +3,6 @@
 #include <string>
 
 #include "ext/base/KVLog.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
@@ -32,8 +31,7 @@ BOOL CMainFrame::SendSymbolToOrderPane(const std::string& symbol) {
     // A futures combination is ordered by its two legs, each of which the broker must know.
     std::string leg1;
     std::string leg2;
-    if (!COrderUtil::FutureMID2TwoID(symbol, &leg1, &leg2) || HQGetTradeID(leg1).empty() ||
-        HQGetTradeID(leg2).empty()) {
+    if (!COrderUtil::TradedComboLegs(symbol, &leg1, &leg2)) {
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame::SendSymbolToOrderPane() %s has no traded legs", symbol.c_str());
       return FALSE;
     }

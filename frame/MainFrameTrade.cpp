@@ -59,19 +59,17 @@ constexpr int kBarModeFirst = CTradePaneManager::kDockTop;
 constexpr int kBarModeSecond = CTradePaneManager::kDockBottom;
 constexpr int kBarFixedModuleMap = 23;
 
-// Requests of the trade library and the trade views.
+// Requests of the trade library and the trade views (those the trade panes send too are the pane manager's).
 constexpr int kReqMultiAccount = -28;
 constexpr int kReqTradeSettings = -19;
 constexpr int kReqOpenOrderGroup = -26;
 constexpr int kReqQuotaDetail = -24;
-constexpr int kReqOrderToEntryPane = -22;
 constexpr int kReqSymbolToBox = -18;
 constexpr int kReqTradeRelogin = -15;
 constexpr int kReqReselectView = -14;
 constexpr int kReqOrderEntry = -11;
 constexpr int kReqShowTradeView = -10;
 constexpr int kReqQuickTrade = -9;
-constexpr int kReqHidePane = -8;
 constexpr int kReqReselectViewToo = -2;
 
 // Groups of the trade workspace by deal kind (0-6), one table per request; -1: the kind has no group there.
@@ -315,7 +313,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
     case kReqQuotaDetail:
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: the quota detail window is not available");
       return 0;
-    case kReqOrderToEntryPane: {
+    case kTradeCmdOrderWindow: {
       // The order is the frame's: without a trade-entry pane it would go to the mini trade window.
       std::unique_ptr<COrder> order(reinterpret_cast<COrder*>(payload));
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: no trade-entry pane and the mini trade window is not available");
@@ -349,7 +347,7 @@ LRESULT CMainFrame::OnTradeViewRequest(WPARAM wParam, LPARAM payload) {
     case kReqQuickTrade:
       KVLogLine(KVLOG_MAIN, KVLOG_INFO, "CMainFrame: the quick-trade window is not available");
       return 0;
-    case kReqHidePane:
+    case kTradeCmdHidePane:
       if (payload == CTradePaneManager::kReportPaneId && tradeReportFloats_ && tradeReportDlg_) {
         tradeReportDlg_->ShowWindow(SW_HIDE);
         return 1;

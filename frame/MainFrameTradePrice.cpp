@@ -2,6 +2,7 @@
 // quote field's orders reach the current trade pane (or the trade workspace's order view), and the frame's
 // remaining trade accessors.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,30 +77,29 @@ double QuotePrice(const CStockKey& key, int field) {
 
 }  // namespace
 
-BOOL CMainFrame::SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int mode) {
+BOOL CMainFrame::HandPriceToOrderPane(CStockKey* key, int field, std::optional<double> price, BOOL checkOnly,
+                                      UINT command, int mode) {
   if (key == nullptr || !DataServiceOnline() || !tradePanes_) return FALSE;
   const std::string symbol = SymbolOfKey(*key);
   if (!tradePanes_->IsMarketSupported(symbol)) return FALSE;
   const CStockAttr& attr = key->GetAttr();
   if (checkOnly) return tradePanes_->CanDropSymbol(attr.GetSymbolType(), symbol, field);
-  if (!CTradePaneManager::IsTradeField(field)) return FALSE;
-  if (!tradePanes_->SetPriceOrderSymbol(attr.GetSymbolType(), attr.GetSubType(), symbol, QuotePrice(*key, field)))
-    return FALSE;
+  const double taken = price ? *price : QuotePrice(*key, field);
+  if (!tradePanes_->SetPriceOrderSymbol(attr.GetSymbolType(), attr.GetSubType(), symbol, taken)) return FALSE;
   tradePanes_->SetTradeTypeForField(field);
-  return tradePanes_->OpenOrderInTradeBar(CTradePaneManager::CommandForField(field), nullptr, mode) != 0 ? TRUE
-                                                                                                         : FALSE;
+  return tradePanes_->OpenOrderInTradeBar(command, nullptr, mode) != 0 ? TRUE : FALSE;
+}
+
+BOOL CMainFrame::SendPriceToOrderPane(CStockKey* key, int field, BOOL checkOnly, int mode) {
+  if (!checkOnly && !CTradePaneManager::IsTradeField(field)) return FALSE;
+  return HandPriceToOrderPane(key, field, std::nullopt, checkOnly, CTradePaneManager::CommandForField(field), mode);
 }
 
 BOOL CMainFrame::SendPriceAtToOrderPane(CStockKey* key, double price, BOOL checkOnly, UINT command, int mode) {
-  if (key == nullptr || !DataServiceOnline() || !tradePanes_) return FALSE;
-  const std::string symbol = SymbolOfKey(*key);
-  if (!tradePanes_->IsMarketSupported(symbol)) return FALSE;
-  const CStockAttr& attr = key->GetAttr();
-  if (checkOnly) return tradePanes_->CanDropSymbol(attr.GetSymbolType(), symbol, kFieldLast);
-  if (price == 0 || price == kMissingDoubleValue) price = QuotePrice(*key, kFieldLast);
-  if (!tradePanes_->SetPriceOrderSymbol(attr.GetSymbolType(), attr.GetSubType(), symbol, price)) return FALSE;
-  tradePanes_->SetTradeTypeForField(kFieldLast);
-  return tradePanes_->OpenOrderInTradeBar(command, nullptr, mode) != 0 ? TRUE : FALSE;
+  // No price, or the missing one: the last price, as a clicked last price would give.
+  std::optional<double> given;
+  if (price != 0 && price != kMissingDoubleValue) given = price;
+  return HandPriceToOrderPane(key, kFieldLast, given, checkOnly, command, mode);
 }
 
 BOOL CMainFrame::OrderFromQuote(CStockKey* key, int field, const std::string& text, BOOL checkOnly,

@@ -42,22 +42,6 @@ std::string MarketOf(const std::string& symbol) {
   return dot == std::string::npos ? symbol : symbol.substr(dot + 1);
 }
 
-// A one-leg symbol with a trade id, or a two-leg futures id whose legs both have one.
-bool SplitTradeSymbol(const std::string& symbol, std::string* leg1, std::string* leg2) {
-  leg1->clear();
-  leg2->clear();
-  if (!HQGetTradeID(symbol).empty()) {
-    *leg1 = symbol;
-    return true;
-  }
-  std::string a;
-  std::string b;
-  if (!COrderUtil::FutureMID2TwoID(symbol, &a, &b) || HQGetTradeID(a).empty() || HQGetTradeID(b).empty()) return false;
-  *leg1 = a;
-  *leg2 = b;
-  return true;
-}
-
 // The external trade program, only a plain file name of the program folder that is an executable regular file.
 std::string TradeProgramPath(const std::string& folder, const std::string& name) {
   if (folder.empty() || name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
@@ -101,7 +85,7 @@ BOOL CTradePaneManager::IsMarketSupported(const std::string& symbol) const {
 BOOL CTradePaneManager::HasTradeId(const std::string& symbol) const {
   std::string leg1;
   std::string leg2;
-  return SplitTradeSymbol(symbol, &leg1, &leg2) ? TRUE : FALSE;
+  return COrderUtil::TradedLegs(symbol, &leg1, &leg2) ? TRUE : FALSE;
 }
 
 BOOL CTradePaneManager::SetPriceOrderSymbol(int symbolType, int subType, const std::string& symbol, double price) {
@@ -110,7 +94,7 @@ BOOL CTradePaneManager::SetPriceOrderSymbol(int symbolType, int subType, const s
   if (DealMgr() != nullptr && !IsMarketSupported(symbol)) return FALSE;
   std::string leg1;
   std::string leg2;
-  if (!SplitTradeSymbol(symbol, &leg1, &leg2)) return FALSE;
+  if (!COrderUtil::TradedLegs(symbol, &leg1, &leg2)) return FALSE;
   const CTradePane* pane = FindPane(-1);
   if (pane == nullptr || !CDealMgr::IsSupportedTradeSymbolType(pane->GetTSID(), symbolType)) return FALSE;
   m_symbol1 = leg1;

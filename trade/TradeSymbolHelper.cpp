@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "ext/marketdata/RUZiziz.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
@@ -48,18 +47,6 @@ bool InRanges(const int (&ranges)[N][2], int field) {
 
 bool IsFuturesKind(int dealKind) { return dealKind == 1 || dealKind == 2 || dealKind == 3 || dealKind == 6; }
 
-// The quote ids an order of the symbol carries: the legs of a two-leg id, else the id alone. FALSE when the
-// ids have no trade ids (the symbol cannot be traded).
-bool TradeIds(const std::string& id, std::string* leg1, std::string* leg2) {
-  if (!HQGetTradeID(id).empty()) {
-    *leg1 = id;
-    leg2->clear();
-    return true;
-  }
-  return COrderUtil::FutureMID2TwoID(id, leg1, leg2) && !HQGetTradeID(*leg1).empty() &&
-         !HQGetTradeID(*leg2).empty();
-}
-
 // A field's value as a price: the field, else the last price, else the reference price; kNoPrice without any.
 double FieldPrice(const CStockKey& key, int field) {
   std::string text;
@@ -87,7 +74,7 @@ BOOL CTradeSymbolHelper::SendSymbolToTrade(const CStockKey* symbol, int field, i
   if (target_ == nullptr || id.empty() || !target_->IsSupportedSymbol(id)) return FALSE;
   if (checkOnly) {
     std::string leg1, leg2;
-    if (!InRanges(kTradeFields, field) || !TradeIds(id, &leg1, &leg2) || DealMgr() == nullptr ||
+    if (!InRanges(kTradeFields, field) || !COrderUtil::TradedLegs(id, &leg1, &leg2) || DealMgr() == nullptr ||
         !CDealMgr::IsSupportedTradeSymbolType(target_->GetActiveTSID(), symbol->GetAttr().GetSymbolType())) {
       return FALSE;
     }
@@ -103,7 +90,7 @@ BOOL CTradeSymbolHelper::SendSymbolToTrade(const CStockKey* symbol, int field, i
 BOOL CTradeSymbolHelper::BuildOrder(const CStockKey& symbol, int field, COrder* order) {
   const CStockAttr& attr = symbol.GetAttr();
   std::string leg1, leg2;
-  if (target_ == nullptr || !InRanges(kTradeFields, field) || !TradeIds(attr.GetID(), &leg1, &leg2)) return FALSE;
+  if (target_ == nullptr || !InRanges(kTradeFields, field) || !COrderUtil::TradedLegs(attr.GetID(), &leg1, &leg2)) return FALSE;
   const int dealKind = GetTradeSymbolType(attr.GetSymbolType(), attr.GetSubType());
   if (dealKind == kDealTypeNone) return FALSE;
   char side = static_cast<char>(target_->GetDefaultSide());

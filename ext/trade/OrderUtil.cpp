@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBarConstants.h"
@@ -82,4 +83,20 @@ std::string COrderUtil::OrderCheckErrorString(int result, const std::string& sym
     case kOrderCheckNoLeg2: return kOrderCheckTextNoLeg2;
     default: return StrFormat(kOrderCheckTextOther, result);
   }
+}
+
+bool COrderUtil::TradedComboLegs(const std::string& id, std::string* leg1, std::string* leg2) {
+  if (FutureMID2TwoID(id, leg1, leg2) && !HQGetTradeID(*leg1).empty() && !HQGetTradeID(*leg2).empty()) return true;
+  leg1->clear();
+  leg2->clear();
+  return false;
+}
+
+bool COrderUtil::TradedLegs(const std::string& id, std::string* leg1, std::string* leg2) {
+  if (!HQGetTradeID(id).empty()) {
+    *leg1 = id;
+    leg2->clear();
+    return true;
+  }
+  return TradedComboLegs(id, leg1, leg2);
 }

@@ -9,6 +9,11 @@ class COrderUtil {
   // ("TXFL4/TXFM4.TF"). Splits one into its legs' ids ("TXFL4.TF", "TXFM4.TF"); FALSE (legs cleared) for an id
   // that is not one.
   static bool FutureMID2TwoID(const std::string& id, std::string* leg1, std::string* leg2);
+  // The two legs of a futures combination id when the broker trades both; FALSE (legs cleared) otherwise.
+  static bool TradedComboLegs(const std::string& id, std::string* leg1, std::string* leg2);
+  // The quote ids an order of the symbol carries: the id alone when the broker trades it, else the traded legs
+  // of a combination id; FALSE (legs cleared) when the symbol cannot be traded.
+  static bool TradedLegs(const std::string& id, std::string* leg1, std::string* leg2);
   // Joins two legs of one market into their product id; FALSE (out cleared) when they are not of one market.
   static bool MakeFutureMProdID(const std::string& leg1, const std::string& leg2, std::string* out);
   // The side an order takes for a click on a buy ('B') or sell ('S') quote field of a deal type, as the user's
