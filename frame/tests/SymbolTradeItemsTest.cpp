@@ -41,12 +41,8 @@ class SymbolTradeItemsTest : public ::testing::Test {
     definition_ = std::make_unique<CBaseXMLInfo>();
     definition_->SetText("Symbol");
     definition_->AddChild(CBaseXMLInfo::CreateItem("Chart", "page://chart.kvp?[VESKA.SYMBOL]", ""));
-    MainFrameServices services;
-    services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
-    services.appInitDone = [] { return false; };
+    MainFrameServices services = TradeTestFrameServices();
     services.isServiceConnected = [] { return true; };
-    services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
-    services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     services.symbolMenuDefinition = [this](int, int, const std::string&) { return definition_.get(); };
     services.symbolType = [this](const std::string& id, int* type, int* subType) {
       auto it = known_.find(id);
