@@ -223,19 +223,10 @@ void RunDemoTradeLogin(bool tradeEdition) {
                                   .string();
       EXPECT_TRUE(picture.bitmap.SaveToFile(png));
       EXPECT_GT(std::filesystem::file_size(png), 0u);
-      login->GetDlgItemAs<CButton>(IDOK)->Click();
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !login->IsModalRunning(); }, kDemoWaitMs));
-      return login->IsModalRunning() ? IDCANCEL : login->GetEndResult();
     }
-    if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
-      EXPECT_TRUE(PumpMessagesUntil([&] { return !refresh->IsModalRunning(); }, kDemoWaitMs));
-      return refresh->GetEndResult();
-    }
-    if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) {
-      ++alertDialogs;
-      return IDOK;
-    }
-    return IDCANCEL;
+    if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) ++alertDialogs;
+    // Sent as the demo filled it, the first refresh run, the alert confirmed: as in every demo login.
+    return AnswerDemoTradeDialogs(request);
   });
 
   StartDemoManagers(tradeEdition ? TradeEditionVersionModule() : QuoteEditionVersionModule());
