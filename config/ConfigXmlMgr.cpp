@@ -48,6 +48,10 @@ constexpr CommandName kCommandMap[] = {
     {"sz_Map_NewFrame", 6491},      {"sz_Map_Workspace1", 6460},  {"sz_Map_Workspace2", 6461},
     // The trade workspace (its status-bar tab's key, 3).
     {"sz_Map_TradeWorkspace", 6463},
+    // The trade-bar placement: the order pane at the top or the bottom, the trade report docked at a side or floating.
+    {"sz_Map_TradeBarTop", 5085},   {"sz_Map_TradeBarBottom", 5086},
+    {"sz_Map_TradeReportLeft", 5087}, {"sz_Map_TradeReportRight", 5088}, {"sz_Map_TradeReportTop", 5089},
+    {"sz_Map_TradeReportBottom", 5090}, {"sz_Map_TradeReportFloat", 5091},
     // The page and view commands: the active page set's document (save, save as, layout export, navigation, the
     // workspace's start page), its view (picture), the page window and its frames (zoom, splits, merge, undo of
     // a drag, copy, pane set, lock), the help pane and the pop-up message switch of the frame manager.

@@ -300,6 +300,13 @@ constexpr int kStatusBarWorkspaceCount = 2;
 constexpr int kWorkspaceKindServiceFirst = 4;
 constexpr int kWorkspaceKindServiceLast = 6;
 constexpr int kTradeWorkspaceKey = 3;
+// The trade-bar placement commands: the current trade pane at the top or the bottom (its bar mode), the trade
+// report docked left, right, top or bottom, or floating in its own window.
+constexpr UINT kCmdBarModeFirst = 5085;
+constexpr UINT kCmdBarModeSecond = 5086;
+constexpr UINT kCmdReportDockLeft = 5087;
+constexpr UINT kCmdReportDockBottom = 5090;
+constexpr UINT kCmdReportFloat = 5091;
 constexpr int kOrderReturnWorkspaceKey = 2;
 // A tab caption set later is cut to this many Big5 bytes.
 constexpr size_t kTabCaptionMaxBytes = 16;

@@ -13,6 +13,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/ModuleLink.h"
 #include "pages/document/kvDoc.h"
@@ -35,15 +36,10 @@ constexpr UINT kCmdAccountWebEntry = 6274;
 constexpr UINT kCmdTransferSymbolLists = 6293;
 constexpr UINT kCmdEnvironmentTest = 9763;
 constexpr UINT kCmdAddressInfo = 25178;
-constexpr UINT kCmdReportDockLeft = 5087;
-constexpr UINT kCmdReportDockBottom = 5090;
-constexpr UINT kCmdReportFloat = 5091;
 constexpr UINT kCmdExportIndustryMacro = 26047;
 constexpr UINT kCmdExportQuote = 6427;
 constexpr UINT kCmdExportKLine = 6428;
 constexpr UINT kCmdExportHistory = 6429;
-constexpr UINT kCmdBarModeFirst = 5085;
-constexpr UINT kCmdBarModeSecond = 5086;
 constexpr UINT kCmdMaintenanceAccount = 1937;
 // The texts the spreadsheet exports are given: the workbook's title and the sheet's caption.
 constexpr UINT IDS_EXPORT_TITLE = 47300;

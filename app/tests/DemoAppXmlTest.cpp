@@ -146,6 +146,7 @@ TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTe
       kCmdPageLink,       kCmdPageUnlink,        kCmdPageShowLinks,  kCmdPageSyncSymbol,
       kCmdPageRotation,   ID_TAB_ROTATION};
   for (UINT scheme = kCmdColorSchemeFirst; scheme <= kCmdColorSchemeLast; ++scheme) expected.insert(scheme);
+  for (UINT place = kCmdBarModeFirst; place <= kCmdReportFloat; ++place) expected.insert(place);
   EXPECT_EQ(ids, expected);
 
   // Where the string table has a text for a command, the menu shows that text, in the language's own script.
