@@ -8,6 +8,7 @@
 
 #include <pugixml.hpp>
 
+#include "config/ColorSet.h"
 #include "config/ConfigConstants.h"
 #include "config/RcData.h"
 #include "config/XmlText.h"
@@ -229,6 +230,11 @@ BOOL CConfig::LoadXmlResource(pugi::xml_document& doc, const std::string& name) 
   std::string bytes;
   if (!LoadRcData(GetResourceModule(), name, bytes)) return FALSE;
   return ParseXmlText(doc, bytes) ? TRUE : FALSE;
+}
+
+BOOL CConfig::LoadColorSet(CColorSet* colorSet) {
+  if (colorSet == nullptr) return FALSE;
+  return CColorSet::LoadFromResource(IDR_COLORSET);
 }
 
 // ---- def.xml and MatchReport.xml ------------------------------------------------------------------------

@@ -19,6 +19,8 @@ class xml_node;
 constexpr int kRegRootMachine = -2;
 constexpr int kRegRootUser = -1;
 
+class CColorSet;
+
 class CConfig {
  public:
   // Takes the install folder (the program's folder) and decides where the writable folders lie; creates the
@@ -81,6 +83,10 @@ class CConfig {
   // Parses the file when it exists; a file that does not parse is deleted. FALSE without a file.
   static BOOL LoadXmlIfExists(pugi::xml_document& doc, const std::string& path);
   static BOOL LoadXmlResource(pugi::xml_document& doc, const std::string& name);
+
+  // Fills the store of built-in colour schemes that every colour set copies from, from the colour resource of
+  // the language resource module. FALSE without a colour set or when the resource cannot be read.
+  static BOOL LoadColorSet(CColorSet* colorSet);
 
   // ---- def.xml and MatchReport.xml ----------------------------------------------------------------------
   // The XML declaration line the program's configuration files begin with (handed down by the start-up).

@@ -17,6 +17,9 @@ inline constexpr const char* kFrameSettingSection = "Setting";
 inline constexpr const char* kFrameWindowRectValue = "WindowRect";
 
 // Size of a frame that has no saved place yet, and its offset from the monitor's corner per frame number.
+// The error recorded when a main frame cannot be created (its colour schemes did not load).
+constexpr DWORD kErrFrameCreate = 35001;
+
 constexpr int kFrameDefaultWidth = 1024;
 constexpr int kFrameDefaultHeight = 720;
 constexpr int kFrameCascadeStep = 32;

@@ -8,11 +8,13 @@
 #include <optional>
 
 #include "config/BaseXMLInfo.h"
+#include "config/Config.h"
 #include "controls/KVSymbolEditToolBar.h"
 #include "config/FontMgr2.h"
 #include "config/SysParam.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "controls/SymbolSearchRun.h"
+#include "ext/base/ErrorSlot.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
@@ -155,6 +157,11 @@ BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
 int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
   if (CWnd::OnCreate(createStruct) == -1) {
     kvShowMessageStr(nullptr, LoadText(IDS_FRAME_CREATE_FAILED), MB_OK);
+    return -1;
+  }
+  // The built-in schemes every colour set copies from; without them every pane would draw in black.
+  if (!CConfig::LoadColorSet(&colorSet_)) {
+    _kvSetErrCode(kErrFrameCreate, 0, 0);
     return -1;
   }
   if (!SetupCommandBars()) {
