@@ -15,6 +15,11 @@ packages=(
   qt6-webengine-dev
   # Numbered headers and footers laid over printed pages (libqpdf), read back by the browser's test (poppler).
   libqpdf-dev libpoppler-cpp-dev
+  # Qt's own texts (message-box buttons, standard dialogs) in the program's language.
+  qt6-translations-l10n
+  # The tests of the installed program as a process: a virtual X server, a small window manager that gives
+  # windows their title bars as a desktop does, real X input, and a picture of the screen.
+  xvfb openbox xdotool x11-utils imagemagick
 )
 
 missing=()

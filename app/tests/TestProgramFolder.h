@@ -1,7 +1,8 @@
 #pragma once
 // The program's surroundings for a frame-manager test: a fresh folder of its own under the system's temporary
 // folder (named after the test), the registry store and the writable folders in it, the test program key and the
-// Traditional Chinese string table of the source tree.
+// Traditional Chinese string table and the colour resource of the source tree. The frame-manager tests are unit
+// tests of the frame manager: they have no installation, so these stand in for the installation's copies.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "config/ColorSet.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "platform/core/FileSystem.h"
@@ -25,5 +27,6 @@ inline std::filesystem::path PrepareTestProgramFolder(const std::string& prefix)
   SetDataFolder(dir.string());
   CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
   EXPECT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   return dir;
 }

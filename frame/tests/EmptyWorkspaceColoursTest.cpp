@@ -43,8 +43,6 @@ class EmptyWorkspaceColoursTest : public ::testing::Test {
     SetRegistryFolder(dir_.string());
     CRegConfig::SetProgramKey("Veska", "Terminal", "EMPTYVIEW");
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    ASSERT_TRUE(CColorSet::LoadFromResource(141));
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
     ASSERT_TRUE(CMonitor::Init());
     RegisterPageViewClasses();

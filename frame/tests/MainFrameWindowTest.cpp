@@ -847,8 +847,6 @@ TEST_F(MainFrameWindowTest, APageFileOpensInTheCurrentWorkspaceAndItsFrameShowsW
 
 TEST_F(MainFrameWindowTest, PanesOfTwoFramesDrawWithTheirOwnFramesColourSet) {
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-  ASSERT_TRUE(CColorSet::LoadFromResource(141));
   // Frame 1 keeps scheme 0, frame 2 scheme 1 (its ColorSet setting).
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   ASSERT_NE(store, nullptr);
@@ -931,8 +929,6 @@ int CountStandingOut(const CDC& dc, const CRect& r, COLORREF under) {
 // placeholder pane its mode name, in pixels a reader can see; the picture is for a person to look at.
 TEST_F(MainFrameWindowTest, TheDemoPageSetShowsItsTabNamesAndPaneTextsAndRendersToAPicture) {
   ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-  ASSERT_TRUE(CColorSet::LoadFromResource(141));
   LoadModeNames(kIdsModeTitleFirst);  // as start-up does
   // Its first page has four frames, three of them with two tabs; its second one frame.
   const fs::path file = dir_ / "Demo.kvp";
