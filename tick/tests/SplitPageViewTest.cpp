@@ -202,6 +202,8 @@ TEST_F(SplitPageViewTest, TheShippedSplitPageOpensOnTheList) {
   CMultiPageData set;
   ASSERT_TRUE(LoadShippedPageSet("User/Page/Split.kvp", set)) << "its check sum holds";
   ASSERT_NE(set.GetActivePage(), nullptr);
+  // The set keeps a page whose own load failed; only a page that loaded in full has a frame.
+  EXPECT_GE(set.GetActivePage()->GetPaneCount(), 1) << "the page itself loads";
   EXPECT_EQ(set.GetActivePage()->GetContent(), kSplitPageContent);
   OpenPageSet(set);
   ASSERT_EQ(view->GetPaneFrameCount(), 6);
