@@ -658,6 +658,11 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL RunCommandLink(const std::string& link);
   BOOL OnMessageNotify(UINT controlId, LRESULT* result);
   LRESULT OnKvsNotify(WPARAM type, LPARAM lParam);
+  // A trade service logged in or out (the login service's trade-login record): its trade pane, the report
+  // window, the group-view buttons and the trade menus follow it, and the frame manager hears of it.
+  void OnTradeLoginNotify(const BYTE* record);
+  // Whether a trade-service id (a login state's server text) is the service of the frame's current trade pane.
+  bool IsCurrentTradeService(const std::string& tsid) const;
   // The trade messages: an order (or none) or a list of orders for a group's view, a group document chosen.
   LRESULT OnTradeOpenOrder(WPARAM place, LPARAM order);
   LRESULT OnTradeOpenOrders(WPARAM place, LPARAM orders);

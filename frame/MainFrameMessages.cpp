@@ -571,8 +571,7 @@ void CMainFrame::OnLoginStateChanged(int state, const std::string& serverText) {
   if (!statusBar_) return;
   const MainFrameServices& services = Svc();
   // A state of another trade service than the one this frame shows leaves the indicators alone.
-  const std::string tradeTitle = services.tradePaneTitle ? services.tradePaneTitle(this) : std::string();
-  if (!serverText.empty() && serverText != tradeTitle) return;
+  if (!serverText.empty() && !IsCurrentTradeService(serverText)) return;
   const IndicatorStates states = IndicatorsForLoginState(state);
   statusBar_->SetLoginState(states.login);
   if (states.login == 1) SetIndicatorPane(kPaneLogin, LoadText(IDS_LOGIN_ON));
@@ -629,7 +628,6 @@ void CMainFrame::OnLoginStateSteps(int state) {
 LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
   const BYTE* record = reinterpret_cast<const BYTE*>(lParam);
   if (record == nullptr) return 0;
-  const MainFrameServices& services = Svc();
   if (static_cast<int>(type) == kKvsTypeCommand) {
     int kind = 0;
     std::memcpy(&kind, record + kKvsRecordKindOffset, sizeof(kind));
@@ -669,19 +667,7 @@ LRESULT CMainFrame::OnKvsNotify(WPARAM type, LPARAM lParam) {
         break;
     }
   } else if (static_cast<int>(type) == kKvsTypeTradeLogin) {
-    int loggedIn = 0;
-    std::memcpy(&loggedIn, record, sizeof(loggedIn));
-    if (services.tradeLoginChanged) services.tradeLoginChanged(this, loggedIn != 0 ? kLoginStateLoggedIn : 0);
-    // The active service's pane follows the login: its order-entry bar deals while the service is logged in.
-    if (tradePanes_ && DealMgr() != nullptr) {
-      const std::string tsid = DealMgr()->GetActServiceTSID();
-      tradePanes_->OnTradeLoginChange(tsid, loggedIn != 0 ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0);
-      if (tradeReportDlg_) tradeReportDlg_->Init(tsid, CDealMgr::TradeConnState(tsid));
-      tradePanes_->CreateReportPaneContent();
-      // The login brings the service's layout and accounts: the group buttons and the trade menus follow them.
-      BuildGroupViewBar();
-      if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
-    }
+    OnTradeLoginNotify(record);
   }
   return 0;
 }

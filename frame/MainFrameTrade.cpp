@@ -2,14 +2,19 @@
 // keeps their settings in its registry section, runs the trade commands of its menus and answers the requests
 // the trade library and the trade views send it. Commands and requests whose windows the program does not have
 // yet are greyed or say so in the log.
+#include <strings.h>
+
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <string>
 
 #include "config/AppRegConfig.h"
 #include "config/Config.h"
 #include "ext/base/KVLog.h"
 #include "ext/excel/ExcelAp.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/Order.h"
 #include "frame/MainFrame.h"
@@ -150,6 +155,34 @@ void CMainFrame::DestroyTradePanes() {
   if (statusBar_ && statusBar_->GetTradePaneManager() == tradePanes_.get()) statusBar_->DetachTradePanes();
   tradePanes_->SavePaneStateAndDestroy();
   tradePanes_.reset();
+}
+
+void CMainFrame::OnTradeLoginNotify(const BYTE* record) {
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::memcpy(&notice, record, sizeof notice);
+  const std::string tsid(notice.tsid, strnlen(notice.tsid, sizeof notice.tsid));
+  const bool loggedIn = notice.loggedIn != 0;
+  const MainFrameServices& services = GetMainFrameServices();
+  if (services.tradeLoginChanged) services.tradeLoginChanged(this, loggedIn ? kLoginStateLoggedIn : 0);
+  CDealMgr* deal = DealMgr();
+  if (!tradePanes_ || deal == nullptr) return;
+  // The pane of the service the record names deals while that service is logged in: its order-entry bar lists
+  // the accounts the login brought and sends. A record without a service is the active one's.
+  const std::string service = tsid.empty() ? deal->GetActServiceTSID() : tsid;
+  if (!tradePanes_->OnTradeLoginChange(service, loggedIn ? kTradeStateLoggedIn : kTradeStateLoggedOut, 0))
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::OnTradeLoginNotify() no trade pane of %s", service.c_str());
+  const std::string active = deal->GetActServiceTSID();
+  if (tradeReportDlg_) tradeReportDlg_->Init(active, CDealMgr::TradeConnState(active));
+  tradePanes_->CreateReportPaneContent();
+  // The login brings the service's layout and accounts: the group buttons and the trade menus follow them.
+  BuildGroupViewBar();
+  if (!RebuildConfigMenus()) KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::RebuildConfigMenus() fail!");
+}
+
+bool CMainFrame::IsCurrentTradeService(const std::string& tsid) const {
+  if (tradePanes_) return strcasecmp(tradePanes_->GetCurrentPaneTSID().c_str(), tsid.c_str()) == 0;
+  const MainFrameServices& services = GetMainFrameServices();
+  return services.tradePaneTitle && services.tradePaneTitle(this) == tsid;
 }
 
 void CMainFrame::LoadTradeBarProp(int type, int* visible, int* direction) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "ext/login/KvsConstants.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/Messages.h"
 
@@ -16,13 +17,8 @@ constexpr UINT kTradeViewFirstControlId = 0xE900;
 constexpr int kNoDealKind = 99;  // kDealTypeNone
 constexpr int kNoTradeBarKind = 99;
 
-// The payload of WM_KVS_NOTIFY type 8 (a trade login changed) sent to the view-set windows: the service and
-// whether it is now logged in.
-struct TradeLoginChange {
-  std::string tsid;
-  BOOL loggedIn = FALSE;
-};
-constexpr WPARAM kKvsNotifyTradeLogin = 8;
+// WM_KVS_NOTIFY type 8: a trade login changed; the payload is the login service's KVS_TSLOGIN_NOTIFY record.
+constexpr WPARAM kKvsNotifyTradeLogin = KVS_NOTIFY_TRADE_LOGIN;
 
 // The order commands a view-set window hands to its order-bucket view (WM_TRADE_VIEW_COMMAND wParam).
 constexpr WPARAM kTradeViewCmdToBucket = static_cast<WPARAM>(-2);

@@ -1,11 +1,14 @@
 #include "trade/KvtViewWnd.h"
 
+#include <cstring>
+#include <string>
+
 #include "config/ConfigXmlMgr.h"
 #include "config/TradeGroupItem.h"
 #include "config/TradeLayoutMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
-#include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/KvtAppProp.h"
 #include "ext/trade/LayoutBuilder.h"
@@ -96,11 +99,12 @@ LRESULT CKvtViewWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return OnTradeViewCommand(wParam, lParam);
     case WM_KVS_NOTIFY:
       if (wParam == kKvsNotifyTradeLogin && lParam != 0) {
-        const auto* change = reinterpret_cast<const TradeLoginChange*>(lParam);
-        if (change->loggedIn) {
+        KVS_TSLOGIN_NOTIFY change{};
+        std::memcpy(&change, reinterpret_cast<const void*>(lParam), sizeof change);
+        if (change.loggedIn != 0) {
           LoadViewSet(m_viewSet);
         } else {
-          NotifyTradeLogin(change->tsid, FALSE, 0);
+          NotifyTradeLogin(std::string(change.tsid, strnlen(change.tsid, sizeof change.tsid)), FALSE, 0);
         }
       }
       return 0;

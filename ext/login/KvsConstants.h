@@ -18,6 +18,7 @@ constexpr int KVS_NOTIFY_CONFIG = 4;         // a configuration file changed: pu
 constexpr int KVS_NOTIFY_VERSION = 5;        // answer of KVSVersionCheck: pull KVSGetUpdateInfo
 constexpr int KVS_NOTIFY_MESSAGE = 6;        // answer of KVSMessageCheck: pull KVSGetUpdateInfo
 constexpr int KVS_NOTIFY_HQKEYERROR = 7;     // the data key was refused
+constexpr int KVS_NOTIFY_TRADE_LOGIN = 8;    // a trade service logged in or out (KVSSetTSStatus); KVS_TSLOGIN_NOTIFY
 constexpr int KVS_NOTIFY_OFFLINE = 11;       // the service went off line
 constexpr int KVS_NOTIFY_TYPE_MAX = 11;
 

@@ -505,6 +505,16 @@ BOOL KVSGetNotify(LPARAM handle, BYTE* buffer, int* type) {
   return S().notifies.Pull(handle, buffer, type);
 }
 
+BOOL KVSPostNotify(int type, const void* payload, std::size_t size) {
+  HWND window;
+  {
+    std::lock_guard<std::mutex> lock(S().mutex);
+    window = S().notifyWindow;
+  }
+  if (window == nullptr) return FALSE;
+  return S().notifies.Post(window, WM_KVS_NOTIFY, type, payload, size);
+}
+
 // ---- Login --------------------------------------------------------------------------------------------------
 
 BOOL KVSLogin(HWND window, const char* user, const char* password, const char* server, const char* path,

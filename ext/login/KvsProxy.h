@@ -8,6 +8,7 @@
 // salted PBKDF2-HMAC-SHA256 hashes), their entitlements and extra values, the data-server groups, the update
 // entries and the service messages.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,9 @@ void KVSSetServiceFolder(const std::string& folder);
 // Copies the payload of a posted notification into a KVS_NOTIFY_SIZE-byte buffer and frees the handle: a
 // handle is pulled once; FALSE for an unknown or already pulled handle.
 BOOL KVSGetNotify(LPARAM handle, BYTE* buffer, int* type);
+// Posts a notification of the service's own that carries a payload (cut or zero-filled to KVS_NOTIFY_SIZE) to
+// the KVSSetNotify window; FALSE without a window or when the post fails.
+BOOL KVSPostNotify(int type, const void* payload, std::size_t size);
 
 // ---- Login --------------------------------------------------------------------------------------------------
 // Starts a login and returns at once; the state code arrives as a type-0 notification posted to window (the

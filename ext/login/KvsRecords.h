@@ -52,6 +52,14 @@ struct KVS_TSINFO {
 };
 static_assert(sizeof(KVS_TSINFO) == KVS_TSINFO_SIZE);
 
+// The payload of a trade-login notification (KVS_NOTIFY_TRADE_LOGIN): the trade service and whether it is now
+// logged in, at the start of the notification's payload.
+struct KVS_TSLOGIN_NOTIFY {
+  char tsid[32];  // TSID, NUL-terminated
+  int loggedIn;   // non-zero: the service's trade login succeeded; 0: it logged out
+};
+static_assert(offsetof(KVS_TSLOGIN_NOTIFY, loggedIn) == 32 && sizeof(KVS_TSLOGIN_NOTIFY) <= KVS_NOTIFY_SIZE);
+
 // The payload of a notification pulled with KVSGetNotify.
 struct KVS_NOTIFY {
   BYTE data[KVS_NOTIFY_SIZE];

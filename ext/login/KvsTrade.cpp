@@ -3,6 +3,10 @@
 #include <cstring>
 #include <mutex>
 
+#include "ext/base/KVLog.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/login/KvsRecords.h"
+
 namespace {
 
 struct TradeSide {
@@ -83,10 +87,19 @@ BOOL KVSClearTSAccount(const char* tsid) {
 }
 
 BOOL KVSSetTSStatus(const char* tsid, int status) {
-  std::lock_guard<std::mutex> lock(T().mutex);
-  KVSTradeServiceState* service = Service(tsid);
-  if (service == nullptr) return FALSE;
-  service->status = status;
+  {
+    std::lock_guard<std::mutex> lock(T().mutex);
+    KVSTradeServiceState* service = Service(tsid);
+    if (service == nullptr) return FALSE;
+    service->status = status;
+  }
+  // The programs of the service hear of every trade login and logout: their trade windows deal, or stop
+  // dealing, on that service's accounts.
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::strncpy(notice.tsid, tsid, sizeof notice.tsid - 1);
+  notice.loggedIn = status != 0 ? 1 : 0;
+  if (!KVSPostNotify(KVS_NOTIFY_TRADE_LOGIN, &notice, sizeof notice))
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVSSetTSStatus(%s, %d) no window hears of it", tsid, status);
   return TRUE;
 }
 

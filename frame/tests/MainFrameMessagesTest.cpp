@@ -18,6 +18,7 @@
 #include "data/StockMgr.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RegConfig.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockAttr.h"
 #include "platform/ui/ChildFrame.h"
@@ -569,11 +570,16 @@ TEST_F(MainFrameMessagesTest, MenuKindRebuildsOnlyWithAText) {
   EXPECT_EQ(mainMenuCalls_, before + 1);
   EXPECT_EQ(frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeCommand, 0), 0);  // no record: nothing
 
-  int loggedIn = 1;
+  // The login service's trade-login record: the service first, the logged-in flag after it; a logout's record
+  // still names its service, which is no flag.
   std::vector<BYTE> trade(kKvsRecordSize, 0);
-  std::memcpy(trade.data(), &loggedIn, sizeof(loggedIn));
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::strcpy(notice.tsid, "VELT");
+  notice.loggedIn = 1;
+  std::memcpy(trade.data(), &notice, sizeof notice);
   frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
-  std::memset(trade.data(), 0, trade.size());
+  notice.loggedIn = 0;
+  std::memcpy(trade.data(), &notice, sizeof notice);
   frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(trade.data()));
   EXPECT_EQ(tradeStates_, (std::vector<int>{2, 0}));
   frame->DestroyWindow();

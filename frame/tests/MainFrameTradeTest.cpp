@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "ext/excel/ExcelAp.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeBar.h"
+#include "ext/trade/TradeBarConstants.h"
+#include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeProxy.h"
 #include "frame/KVStatusBar.h"
@@ -33,6 +36,7 @@
 #include "frame/tests/PageTestSupport.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/tests/TempDir.h"
+#include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
@@ -367,3 +371,80 @@ TEST_F(MainFrameTradeTest, TheTradeBarPaneTypeChoosesTheActiveServicesPaneConten
     EXPECT_TRUE(shown->IsWindowVisible()) << c.paneType;
   }
 }
+
+namespace {
+
+// What the login service tells every frame of a trade service: its trade-login notice (KVS_TSLOGIN_NOTIFY), and
+// the login state with the service's id as server text.
+std::vector<BYTE> TradeLoginNotice(const char* tsid, int loggedIn) {
+  std::vector<BYTE> record(kKvsRecordSize, 0);
+  KVS_TSLOGIN_NOTIFY notice{};
+  std::strncpy(notice.tsid, tsid, sizeof notice.tsid - 1);
+  notice.loggedIn = loggedIn;
+  std::memcpy(record.data(), &notice, sizeof notice);
+  return record;
+}
+
+std::vector<BYTE> LoginStateNotice(const std::string& text) {
+  std::vector<BYTE> record(kKvsRecordSize, 0);
+  const int kind = kKvsKindLoginState;
+  std::memcpy(record.data() + kKvsRecordKindOffset, &kind, sizeof kind);
+  std::memcpy(record.data() + kKvsRecordTextOffset, text.data(), text.size());
+  return record;
+}
+
+}  // namespace
+
+// The pane made when the frame opened, before any trade login, deals once its service's login is told: its form
+// lists the account the login brought and enables sending; a logout takes sending away again. The login state of
+// the pane's own service, not another's, shows in the status bar's login indicator. (The trade library is started
+// by the fixture and the notices are sent to the frame as the stock manager relays them: a unit test of the frame.)
+TEST_F(MainFrameTradeTest, TheTradePaneAndTheLoginIndicatorFollowTheTradeLoginOfTheirService) {
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  CTradePane* pane = frame_->GetTradePaneManager()->FindPane(6600);
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetTSID(), "SEC");
+  CTradeDlg* form = pane->GetTradeBar()->GetActiveTradeDlgInterface();
+  ASSERT_NE(form, nullptr);
+  auto* accounts = form->GetDlgItemAs<CComboBox>(kTradeBarAccountId);
+  CWnd* send = form->GetDlgItem(kTradeBarSendId);
+  ASSERT_NE(accounts, nullptr);
+  ASSERT_NE(send, nullptr);
+  EXPECT_EQ(accounts->GetCount(), 0);
+  EXPECT_FALSE(send->IsWindowEnabled());
+  CKVStatusBar* bar = frame_->GetStatusBar();
+  auto loginPane = [bar] { return bar->GetPaneText(bar->CommandToIndex(kPaneLogin)); };
+  EXPECT_EQ(loginPane(), "<43782>");
+
+  // The bridge logged the service in with one securities account.
+  ASSERT_TRUE(AddServiceAccount("SEC", kAccountKindStock, "9801234"));
+  ITSObject* object = CDealMgr::GetTSObject("SEC");
+  ASSERT_NE(object, nullptr);
+  ASSERT_TRUE(object->SetState(kTradeStateLoggedIn));
+  const struct {
+    std::string text;
+    const char* expected;
+  } kStates[] = {{"2 FUT", "<43782>"}, {"2 sec", "<43781>"}, {"0 SEC", "<43782>"}, {"2 SEC", "<43781>"}};
+  for (const auto& c : kStates) {
+    std::vector<BYTE> record = LoginStateNotice(c.text);
+    frame_->SendMessage(WM_KVS_NOTIFY, kKvsTypeCommand, reinterpret_cast<LPARAM>(record.data()));
+    EXPECT_EQ(loginPane(), c.expected) << c.text;
+  }
+
+  std::vector<BYTE> notice = TradeLoginNotice("FUT", 1);
+  frame_->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(notice.data()));
+  EXPECT_EQ(accounts->GetCount(), 0) << "another service's login";
+  notice = TradeLoginNotice("SEC", 1);
+  frame_->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(notice.data()));
+  ASSERT_EQ(accounts->GetCount(), 1);
+  EXPECT_EQ(accounts->GetCurSel(), 0);
+  EXPECT_NE(accounts->GetLBText(0).find("9801234"), std::string::npos) << accounts->GetLBText(0);
+  EXPECT_TRUE(send->IsWindowEnabled());
+
+  ASSERT_TRUE(object->SetState(kTradeStateLoggedOut));
+  object->Release();
+  notice = TradeLoginNotice("SEC", 0);
+  frame_->SendMessage(WM_KVS_NOTIFY, kKvsTypeTradeLogin, reinterpret_cast<LPARAM>(notice.data()));
+  EXPECT_FALSE(send->IsWindowEnabled());
+}
+

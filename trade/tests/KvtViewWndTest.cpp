@@ -6,13 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "config/ConfigXmlMgr.h"
 #include "config/TradeLayoutMgr.h"
 #include "ext/base/KvtCacheItem.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/login/KvsRecords.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarLayout.h"
 #include "ext/trade/TradeDlg.h"
@@ -126,12 +129,17 @@ TEST_F(KvtViewWndTest, ALogoutEmptiesTheCacheAndALoginLoadsTheSetAgain) {
   wnd_.LoadViewSet(1);
   ASSERT_TRUE(wnd_.AddCacheItem(new CKvtCacheItem("Accounts", 0, 0)));
   wnd_.GetMainTab()->SetCurSel(2);
-  TradeLoginChange change{"VESKA", FALSE};
-  wnd_.SendMessage(WM_KVS_NOTIFY, kKvsNotifyTradeLogin, reinterpret_cast<LPARAM>(&change));
+  // The login service's whole notification payload, its trade-login record at the start.
+  std::vector<BYTE> payload(KVS_NOTIFY_SIZE, 0);
+  KVS_TSLOGIN_NOTIFY change{};
+  std::strcpy(change.tsid, "VESKA");
+  std::memcpy(payload.data(), &change, sizeof change);
+  wnd_.SendMessage(WM_KVS_NOTIFY, kKvsNotifyTradeLogin, reinterpret_cast<LPARAM>(payload.data()));
   EXPECT_EQ(wnd_.FindCacheItem("Accounts", 0, 0), nullptr);
   EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 2);
-  change.loggedIn = TRUE;
-  wnd_.SendMessage(WM_KVS_NOTIFY, kKvsNotifyTradeLogin, reinterpret_cast<LPARAM>(&change));
+  change.loggedIn = 1;
+  std::memcpy(payload.data(), &change, sizeof change);
+  wnd_.SendMessage(WM_KVS_NOTIFY, kKvsNotifyTradeLogin, reinterpret_cast<LPARAM>(payload.data()));
   EXPECT_EQ(wnd_.GetMainTab()->GetCurSel(), 1) << "reloaded on its initial tab";
   EXPECT_NE(Kept(1), nullptr);
 }

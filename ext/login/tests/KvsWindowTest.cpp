@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ext/login/KvsRecords.h"
+#include "ext/login/KvsTrade.h"
 #include "ext/login/tests/KvsTestFixture.h"
 #include "ext/login/tests/WindowRun.h"
 
@@ -235,6 +237,45 @@ TEST_F(KvsWindowTest, PayloadsNotPulledAreFreed) {
   EXPECT_EQ(pendingAfterPost, 1u);
   EXPECT_EQ(pendingAfterDestroy, 0u);
   EXPECT_EQ(pendingAfterFini, 0u);
+}
+
+// A trade service's login and logout reach the window as trade-login notices that name the service, in the
+// order they were set.
+TEST_F(KvsWindowTest, TradeLoginsAndLogoutsArriveAsTradeNoticesNamingTheService) {
+  struct Notice {
+    std::string tsid;
+    int loggedIn;
+  };
+  std::vector<Notice> got;
+  KVSTradeReset();
+  bool ran = RunWithWindow(
+      [&](CRecordingWnd& wnd) {
+        wnd.onMessage = [&](UINT message, WPARAM type, LPARAM handle) {
+          if (message != WM_KVS_NOTIFY || type != KVS_NOTIFY_TRADE_LOGIN) return;
+          BYTE payload[KVS_NOTIFY_SIZE];
+          int pulled = -1;
+          ASSERT_TRUE(KVSGetNotify(handle, payload, &pulled));
+          EXPECT_EQ(pulled, KVS_NOTIFY_TRADE_LOGIN);
+          KVS_TSLOGIN_NOTIFY notice{};
+          std::memcpy(&notice, payload, sizeof notice);
+          const std::string tsid(notice.tsid, strnlen(notice.tsid, sizeof notice.tsid));
+          got.push_back({tsid, notice.loggedIn});
+        };
+        Start(wnd.GetSafeHwnd());
+        ASSERT_TRUE(KVSSetTSStatus("VELT", KVS_TS_STATUS_LOGGED_IN));
+        ASSERT_TRUE(KVSSetTSStatus(std::string(40, 'T').c_str(), KVS_TS_STATUS_LOGGED_IN));
+        ASSERT_TRUE(KVSSetTSStatus("VELT", 0));
+        EXPECT_FALSE(KVSSetTSStatus("", KVS_TS_STATUS_LOGGED_IN)) << "no service, no notice";
+      },
+      [&](CRecordingWnd&) { return got.size() >= 3; });
+  ASSERT_TRUE(ran);
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0].tsid, "VELT");
+  EXPECT_EQ(got[0].loggedIn, 1);
+  EXPECT_EQ(got[1].tsid, std::string(31, 'T')) << "a long id is cut inside the record, still ended";
+  EXPECT_EQ(got[2].tsid, "VELT");
+  EXPECT_EQ(got[2].loggedIn, 0);
+  KVSTradeReset();
 }
 
 }  // namespace
