@@ -54,6 +54,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
+#include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/marketdata/HQCmdSvc.h"
 #include "ext/marketdata/HQObj.h"
@@ -66,6 +67,7 @@
 #include "pages/PageNoDlg.h"
 #include "pages/PageNoList.h"
 #include "pages/PlayList.h"
+#include "pages/SubAutoDlg.h"
 #include "pages/dialogs/EditFavDlg.h"
 #include "pages/dialogs/PageDialogs.h"
 #include "pages/document/NavMgr.h"
@@ -135,9 +137,19 @@ std::vector<std::string> SplitList(const std::string& text) {
   return parts;
 }
 
+// The lists of a symbol-list group of the stock manager, as the configured menus and the play lists' page chooser
+// offer them: one per sub-group, its name both the list's identifier and its caption.
+std::vector<std::pair<std::string, std::string>> SymbolGroupLists(const std::string& group) {
+  std::vector<std::pair<std::string, std::string>> lists;
+  CKVSymbolListMgr* manager = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+  if (manager == nullptr || group.empty()) return lists;
+  for (const std::string& sub : manager->GetSubGroups(kGroupNormal, group)) lists.emplace_back(sub, sub);
+  return lists;
+}
+
 // What building the configured menus asks of the program: the user's features and menu functions of the login,
-// the text of the trade-only item and the configuration's link descriptions. The news providers come with the
-// news subsystem.
+// the text of the trade-only item, the configuration's link descriptions, the lists of the symbol-list groups and
+// the page numbers the menu entries carry. The news entries wait for their texts in the string tables.
 MenuBuildContext BuildMenuContext() {
   MenuBuildContext context;
   context.tradeOnlyText = LoadString(IDS_MENU_TRADE_ONLY);
@@ -146,6 +158,19 @@ MenuBuildContext BuildMenuContext() {
     context.uiFunc = SplitList(cookies->GetUserExtraValue(kUserExtraUIFunc));
   }
   context.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
+  context.groupEntries = [](int type, const std::string& group, std::string* caption,
+                            std::vector<std::pair<std::string, std::string>>* entries) {
+    if (type != kGroupNormal || entries == nullptr) return false;
+    *entries = SymbolGroupLists(group);
+    if (caption != nullptr) *caption = group;
+    return !entries->empty();
+  };
+  // A menu entry's page number goes to the page-number table's menu numbers (below 500), so the number typed
+  // into the symbol box opens the entry's page.
+  context.acceptPageNumber = [](int number) { return CPageNoList::IsSystemNumber(number) != FALSE; };
+  context.setPageNumber = [](int number, const std::string& link, const std::string& desc) {
+    CPageNoList::SetSystem(number, link, desc);
+  };
   return context;
 }
 
@@ -221,6 +246,11 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   // The module maps are read with the configuration's menus (and read again with them after a login). The
   // configuration outlives the frame manager, so it asks whichever frame manager is live.
   ConfigXmlServices configServices;
+  // The home document's page number is the page-number table's, emptied with the menu numbers at each load.
+  configServices.clearConfiguredPages = [] { CPageNoList::ClearSystem(); };
+  configServices.setConfiguredPage = [](int number, const std::string& link, const std::string& desc) {
+    CPageNoList::SetSystem(number, link, desc);
+  };
   configServices.loadModuleMaps = [](const pugi::xml_document& doc) {
     CFrameMgr* live = CFrameMgr::GetLive();
     return live != nullptr && live->LoadModuleMaps(doc) != FALSE;
@@ -329,6 +359,14 @@ void CFrameMgr::LinkMainFrames() {
   services.symbolSources.table = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolTableMgr() : nullptr;
   services.symbolSources.finder = symbolFinder_.get();
   services.symbolSources.recentSymbols = [] { return RecentSymbolMgr().GetSymbols(); };
+  // Before each search the user's exchange order of the system parameters decides which exchanges come first.
+  services.symbolSources.loadExchangeOrder = [] {
+    CKVSymbolListMgr* lists = g_pStockMgr != nullptr ? g_pStockMgr->GetSymbolListMgr() : nullptr;
+    if (lists == nullptr || g_pSysParam == nullptr) return;
+    std::vector<UINT> order;
+    g_pSysParam->GetUserDefExchOrder(order);
+    lists->LoadDefExchOrder(order);
+  };
   services.symbolSources.lookupName = [](const std::string& symbol, const std::string& exchange) {
     std::string name;
     if (g_pStockMgr == nullptr || !g_pStockMgr->LookUpSymbolGetString(kLookupName, symbol, exchange, name))
@@ -502,6 +540,8 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
     PostMessage(pane == kPaneTradeBook ? WM_STATUSBAR_CMD : WM_STATUSBAR_TOPMOST, 0, reinterpret_cast<LPARAM>(frame));
   };
   CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
+  // The play lists' page chooser lists the symbol-list groups its menu entries name.
+  CSubAutoDlg::SetGroupListsSource(SymbolGroupLists);
   CEditFavDlg::SetPageNumbersDialog([] {
     CPageNoDlg dialog;
     kvDoModal(&dialog);
@@ -517,6 +557,7 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
 void CFrameMgr::UnlinkPageSide() {
   SetFrameDialogs({});
   CPageNoDlg::SetPageAsker({});
+  CSubAutoDlg::SetGroupListsSource({});
   CEditFavDlg::SetPageNumbersDialog({});
   CNavMgr::SetContentLocator({});
 }
