@@ -18,6 +18,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/Module.h"
 
 namespace {
 
@@ -164,7 +165,7 @@ std::string CConfig::GetAppXmlName() {
     std::lock_guard lock(State().mutex);
     file = State().moduleFileName;
   }
-  if (file.empty()) file = GetModulePathOf(reinterpret_cast<const void*>(&CConfig::GetAppXmlName));
+  if (file.empty()) file = GetModuleFileName(nullptr);
   size_t slash = file.find_last_of("/\\");
   if (slash != std::string::npos) file = file.substr(slash + 1);
   std::string base = file.substr(0, file.find('.'));

@@ -62,7 +62,8 @@ inline void SubmitDemoLogin(CLoginDlg* dlg, const std::string& password) {
   // The test program's folder has no login server list: the server is typed, as a user without one would.
   if (!dlg->GetDlgItem(IDC_LOGIN_SERVER)->IsWindowVisible()) dlg->SetDlgItemText(IDC_LOGIN_TYPED_SERVER, "127.0.0.1");
   dlg->GetDlgItemAs<CButton>(IDOK)->Click();
-  EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, kDemoWaitMs));
+  EXPECT_TRUE(PumpMessagesUntil([&] { return !dlg->IsModalRunning(); }, kDemoWaitMs))
+      << "the login dialog still says: " << dlg->GetDlgItemText(IDC_LOGIN_STATUS);
 }
 
 // The version modules of the installation's two editions: the demo's own (a trade edition, its login through the

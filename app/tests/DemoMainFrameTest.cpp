@@ -21,6 +21,7 @@
 #include "app/UrlMacros.h"
 #include "app/kvApp.h"
 #include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DemoProgram.h"
 #include "app/tests/DistFolder.h"
 #include "config/ColorSet.h"
 #include "config/Config.h"
@@ -55,11 +56,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The first string of the mode names in the language resources, as start-up loads them.
-constexpr UINT kModeNameFirst = 36001;
-// The demo page set's file in the installation.
-constexpr const char* kDemoPageFile = "User/Page/Demo.kvp";
 
 // The menu walk runs the page-number list, whose browser control starts the engine: no sandbox (tests may run as
 // root) and no GPU, set before it starts.
@@ -112,91 +108,9 @@ class PostedMarkWnd : public CWnd {
 
 class DemoMainFrameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // A private copy of the demo installation, so nothing the frame saves lands in the build's tree.
-    root_ = fs::temp_directory_path() / ("demo-mainframe-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    install_ = root_ / "install";
-    fs::create_directories(install_);
-    fs::copy(DistFolder(), install_, fs::copy_options::recursive);
-    for (const char* leftover : {"Log", "Config", "CommLog", "MsgRec"}) fs::remove_all(install_ / leftover);
-    SetDataFolder(install_.string());
-    std::string password;
-    PrepareDemoLogin((root_ / "reg").string(), password);
-    if (HasFatalFailure()) return;
-    password_ = password;
-
-    // What start-up readies before the frame manager: the installation's folders and configuration, the page
-    // numbers, the pane modes' names, the colour sets, the content windows and the installation's macros.
-    ASSERT_TRUE(CConfig::SetBaseFolder(install_.string()));
-    CConfig::SetModuleFileName("veskavelt");
-    CConfig::SetLanguage("TW");
-    ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
-    // The system parameters are kept in the user's data folder, as start-up places them: the colour dialogs of
-    // the menu walk save them there, inside the temporary installation.
-    g_pSysParam->SetFolder(CConfig::GetUserDataPath());
-    LoadModeNames(kModeNameFirst);
-    CColorSet::SetResourceFolder((install_ / "res" / "colors").string());
-    ASSERT_TRUE(CColorSet::LoadFromResource(141));
-    REGISTER_RUNTIME_CLASS(CPageViewWnd);
-    REGISTER_RUNTIME_CLASS(CNullViewWnd);
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 860)}; });
-    ASSERT_TRUE(CMonitor::Init());
-    UrlMacroSources sources;
-    sources.installFolder = [this] { return install_.string(); };
-    macros_ = std::make_unique<CUrlMacros>(std::move(sources), UrlMacroSettings{});
-
-    StartDemoManagers();
-    if (HasFatalFailure()) return;
-    frameMgr_ = std::make_unique<CFrameMgr>();
-    ASSERT_TRUE(frameMgr_->Init(0));
-    ASSERT_GT(ConfigXmlMgr().GetMenuCount(), 0) << "the demo's application XML is loaded";
-    ASSERT_TRUE(theApp.KvcInitPos(frameMgr_.get()));
-    // The installation's folder macros, as the application's URL services expand them.
-    MainFrameServices services = GetMainFrameServices();
-    services.expandUrlMacros = [this](const std::string& text, const char* symbol) {
-      return macros_->ExpandUrlMacros(text, symbol);
-    };
-    SetMainFrameServices(std::move(services));
-  }
-
-  void TearDown() override {
-    if (frameMgr_ && frameMgr_->GetSafeHwnd() != nullptr) frameMgr_->DestroyWindow();
-    frameMgr_.reset();
-    SetModalResponder(nullptr);
-    CMonitor::SetSource({});
-    kvRCFileFini();
-    LoadModeNames(kModeNameFirst);
-    EndDemoLogin();
-    g_pSysParam->SetFolder("");
-    SetDataFolder("");
-    fs::remove_all(root_);
-  }
-
-  // Opens the main frame as start-up does, then logs the demo user in through the login dialog and waits for the
-  // market data.
-  CMainFrame* OpenFrameAndLogIn() {
-    if (!frameMgr_->CreateMainFrames(0, nullptr)) return nullptr;
-    ResponderScope answer([this](const ModalRequest& request) {
-      if (auto* dlg = dynamic_cast<CLoginDlg*>(request.dialog)) SubmitDemoLogin(dlg, password_);
-      return request.kind == ModalRequest::Kind::MessageBox ? IDOK : IDCANCEL;
-    });
-    if (!KVSCall("", -1, 3, "")) return nullptr;
-    if (!PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs)) return nullptr;
-    CMgrHq* hq = KvcMgr().GetMgrHq();
-    const bool connected = PumpMessagesUntil(
-        [&] {
-          HQTestAdvance(100);
-          return hq->GetConnState() == kConnConnected;
-        },
-        kDemoWaitMs);
-    return connected ? frameMgr_->GetMainFrame(0) : nullptr;
-  }
-
-  fs::path root_, install_;
-  std::string password_;
-  std::unique_ptr<CUrlMacros> macros_;
-  std::unique_ptr<CFrameMgr> frameMgr_;
+  // The demo installation as an edition whose login goes to the login service: the start-up opens its login
+  // dialog, which the demo user answers.
+  DemoProgram program_{"demo-mainframe", DemoEdition::Quote};
 };
 
 // The walk, on the same logged-in frame (one login per process: the service managers start once).
@@ -257,7 +171,7 @@ void WalkEveryMenuItem(CMainFrame* frame) {
 
 
 TEST_F(DemoMainFrameTest, TheLoggedInFrameRendersItsMenusBarsAndStartPageAndEveryMenuItemRunsOrIsGreyed) {
-  CMainFrame* frame = OpenFrameAndLogIn();
+  CMainFrame* frame = program_.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
   // Workspace 0 shows its start page: the demo page set with its page tabs.
   CkvDoc* document = frame->GetWorkspaceDocument(0);

@@ -118,14 +118,37 @@ std::string SpellComponent(const std::string& folder, const std::string& compone
 
 }  // namespace
 
-std::string GetInstallFolder() {
-  static const std::string folder = [] {
+namespace {
+
+std::mutex g_programFileMutex;
+std::string g_programFileOverride;
+
+}  // namespace
+
+std::string GetProgramFile() {
+  static const std::string file = [] {
     char buffer[PATH_MAX];
     ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    if (n <= 0) return std::string(".");
-    return ParentOf(std::string(buffer, static_cast<size_t>(n)));
+    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
   }();
-  return folder;
+  std::lock_guard<std::mutex> lock(g_programFileMutex);
+  return g_programFileOverride.empty() ? file : g_programFileOverride;
+}
+
+void SetProgramFile(const std::string& path) {
+  {
+    std::lock_guard<std::mutex> lock(g_programFileMutex);
+    g_programFileOverride = path;
+  }
+  // The writable folders are reckoned from the install folder: decided again at the next use. (Not under the
+  // program file's lock: the data folder's decision takes that lock inside its own.)
+  std::lock_guard<std::mutex> dataLock(g_dataFolderMutex);
+  g_dataFolderDecided = false;
+}
+
+std::string GetInstallFolder() {
+  const std::string file = GetProgramFile();
+  return file.empty() ? std::string(".") : ParentOf(file);
 }
 
 std::string GetModulePathOf(const void* address) {

@@ -9,8 +9,13 @@
 #include <string>
 #include <vector>
 
-// The folder of the running executable (from /proc/self/exe), without a trailing slash.
+// The running program's file (from /proc/self/exe) and its folder, the install folder, without a trailing slash.
+std::string GetProgramFile();
 std::string GetInstallFolder();
+// Runs the program as if started from another file: the end-to-end tests run the program's own start-up inside
+// the test process over a copy of the demo installation (its "veskavelt"). Empty returns to the running
+// executable. Set before the first start-up step; the data folder decision follows it.
+void SetProgramFile(const std::string& path);
 // The full path of the executable or shared module that contains the given code or data address (dladdr);
 // empty when the address belongs to no module.
 std::string GetModulePathOf(const void* address);

@@ -97,11 +97,7 @@ BOOL FreeLibrary(HMODULE module) {
 }
 
 std::string GetModuleFileName(HMODULE module) {
-  if (module == nullptr) {
-    char buffer[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
-    return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
-  }
+  if (module == nullptr) return GetProgramFile();
   link_map* map = nullptr;
   if (dlinfo(reinterpret_cast<void*>(module), RTLD_DI_LINKMAP, &map) != 0 || map == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);

@@ -1,4 +1,5 @@
 #include "platform/core/FileSystem.h"
+#include "platform/core/Module.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,6 +33,21 @@ TEST(FileSystem, InstallFolderIsTheExecutablesFolder) {
   std::string exePath(exe, static_cast<size_t>(n));
   EXPECT_EQ(folder + "/" + std::filesystem::path(exePath).filename().string(), exePath);
   EXPECT_TRUE(FolderExists(folder));
+}
+
+TEST(FileSystem, AProgramFileStandsForTheExecutableUntilItIsCleared) {
+  const std::string running = GetProgramFile();
+  const std::string dataBefore = GetDataFolder();
+  TempDir dir;
+  // A writable installation elsewhere: the program, its folder and the writable folders are reckoned from it.
+  SetProgramFile(dir.path() + "/veskavelt");
+  EXPECT_EQ(GetProgramFile(), dir.path() + "/veskavelt");
+  EXPECT_EQ(GetInstallFolder(), dir.path());
+  EXPECT_EQ(GetModuleFileName(nullptr), dir.path() + "/veskavelt");
+  EXPECT_EQ(GetDataFolder(), dir.path());
+  SetProgramFile(std::string());
+  EXPECT_EQ(GetProgramFile(), running);
+  EXPECT_EQ(GetDataFolder(), dataBefore);
 }
 
 TEST(FileSystem, ModulePathOfAnAddress) {
