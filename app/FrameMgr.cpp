@@ -70,6 +70,7 @@
 #include "pages/SubAutoDlg.h"
 #include "pages/dialogs/EditFavDlg.h"
 #include "pages/dialogs/PageDialogs.h"
+#include "pages/modules/KeyBoardMap.h"
 #include "pages/document/NavMgr.h"
 #include "frame/MapMgr.h"
 #include "frame/MarketSymbolFinder.h"
@@ -251,6 +252,13 @@ BOOL CFrameMgr::Init(int addOnFrames) {
   configServices.setConfiguredPage = [](int number, const std::string& link, const std::string& desc) {
     CPageNoList::SetSystem(number, link, desc);
   };
+  // A symbol's context menu keeps the items of the login's HTML keys, and the full menu key only for a symbol
+  // whose exchange the user is entitled to.
+  configServices.htmlKeys = [](const std::string& /*symbol*/) {
+    const CWebCookies* cookies = theApp.GetWebCookies();
+    return cookies != nullptr ? SplitList(cookies->GetHtmlKey(false)) : std::vector<std::string>();
+  };
+  configServices.isSymbolEntitled = [](const std::string& symbol) { return IsSymbolEntitled(symbol) != FALSE; };
   configServices.loadModuleMaps = [](const pugi::xml_document& doc) {
     CFrameMgr* live = CFrameMgr::GetLive();
     return live != nullptr && live->LoadModuleMaps(doc) != FALSE;
@@ -542,6 +550,9 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
   CPageNoDlg::SetPageAsker([](CWnd* owner, std::string& path) { return RunPageOpenDialog(owner, &path); });
   // The play lists' page chooser lists the symbol-list groups its menu entries name.
   CSubAutoDlg::SetGroupListsSource(SymbolGroupLists);
+  // The page numbers, their lists and the page key map read the order-return class of the login, which
+  // OnConnStateChanged keeps in the application.
+  CKeyBoardMap::SetOrderReturnClassSource([] { return theApp.GetOrderReturnAccountType(); });
   CEditFavDlg::SetPageNumbersDialog([] {
     CPageNoDlg dialog;
     kvDoModal(&dialog);
@@ -558,6 +569,7 @@ void CFrameMgr::UnlinkPageSide() {
   SetFrameDialogs({});
   CPageNoDlg::SetPageAsker({});
   CSubAutoDlg::SetGroupListsSource({});
+  CKeyBoardMap::SetOrderReturnClassSource({});
   CEditFavDlg::SetPageNumbersDialog({});
   CNavMgr::SetContentLocator({});
 }

@@ -50,6 +50,7 @@
 #include "controls/Grid.h"
 #include "data/AppHooks.h"
 #include "data/MarketFeed.h"
+#include "data/SymbolUtil.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/document/kvDoc.h"
@@ -505,6 +506,8 @@ void CkvApp::CreateUrlServices() {
   };
   cookieSources.fullVersion = [this] { return version_.fullVersion; };
   cookieSources.dataSetSetting = [] { return RegConfigCU().RegConfigLoadString(kRegSectionSettings, kRegDataSet, ""); };
+  // An exchange's real-time id is the number the login keeps under the exchange (login item 28).
+  cookieSources.realTimeId = [](const std::string& id) { return GetLoginInfoIntByKey(id, nullptr); };
   webCookies_ = std::make_unique<CWebCookies>(*urlMacros_, std::move(cookieSources));
 
   // Saved pages and links carry macros instead of this installation's folders and servers.
@@ -541,7 +544,8 @@ void CkvApp::InstallModelHooks() {
       frameMgr->SendMessage(WM_SETUP_ALERT, 0, reinterpret_cast<LPARAM>(&record));
   };
   SetPaneServices(std::move(paneServices));
-  // No trade login exists in this edition: the match-report pane stays unavailable.
+  // The match-report pane (mode 14) is offered by the login's order-return account type; the pane is not built,
+  // so the mode stays unavailable whatever the login holds.
   SetTradeLoginStateSource([] { return 0; });
   // The content windows the page view makes by class name: the page window and the empty module's window.
   REGISTER_RUNTIME_CLASS(CPageViewWnd);

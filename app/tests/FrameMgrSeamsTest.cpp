@@ -1,17 +1,22 @@
 // What the frame manager's start hands the configuration, the configured menus and the page side from the
 // program's own tables: page numbers of the home document and of menu entries into the page-number table, the
-// lists of a symbol-list group into the menus and into the play lists' page chooser, and the user's exchange
-// order into the symbol box's searches. A unit test of the frame manager: the test program folder stands in for
-// an installation (TestProgramFolder.h), with a configuration of its own.
+// lists of a symbol-list group into the menus and into the play lists' page chooser, the user's exchange order
+// into the symbol box's searches, the login's HTML keys and the symbol's entitlement into the symbol menus, and
+// the login's order-return class into the page key map. A unit test of the frame manager: the test program
+// folder stands in for an installation (TestProgramFolder.h), with a configuration of its own; the login is the
+// login service's stored data, and the URL services are made as the start-up makes them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
+#include "app/SymbolPageLink.h"
+#include "app/kvApp.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/SysParam.h"
@@ -19,6 +24,8 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVSymbolListMgr.h"
+#include "ext/symbols/StockAttr.h"
+#include "ext/symbols/SymbolTableMgr.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
@@ -26,7 +33,10 @@
 #include "pages/PageListConstants.h"
 #include "pages/PageNoList.h"
 #include "pages/SubAutoDlg.h"
+#include "pages/modules/KeyBoardMap.h"
+#include "pages/modules/ModuleConstants.h"
 #include "platform/core/Registry.h"
+#include "platform/core/StrFormat.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/PropertySheet.h"
@@ -47,7 +57,17 @@ constexpr const char* kSeamsAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
     <MenuItem Text="Plain" Url="page://Plain.kvp" Desc="Plain page"/>
   </Menu></TopMenu>
   <HomeDoc HomeDocModule="page://Home.kvp" Desc="Home pages" Code="3"/>
+  <SymbolMenu><Menu SymbolType="1">
+    <MenuItem Text="Shenzhen page" Url="page://SZ?[VESKA.SYMBOL];HtmlKey=SZ"/>
+    <MenuItem Text="Taipei page" Url="page://TW?[VESKA.SYMBOL];HtmlKey=TW"/>
+    <MenuItem Text="Symbol page" Url="page://S?[VESKA.SYMBOL]"/>
+  </Menu></SymbolMenu>
+  <Full><SymbolMenu><Menu SymbolType="1"><MenuItem Text="Full page" Url="page://F?[VESKA.SYMBOL]"/></Menu></SymbolMenu></Full>
 </Configuration>)";
+
+// The stored login: HTML key CN (Shenzhen and Shanghai) and the full menu key naming the section above.
+constexpr const char* kSeamsLogin =
+    "<Result><Data Code=\"0\"><HtmlKey>CN</HtmlKey><FullMenuKey>Full</FullMenuKey></Data></Result>";
 
 class FrameMgrSeamsTest : public ::testing::Test {
  protected:
@@ -79,12 +99,14 @@ class FrameMgrSeamsTest : public ::testing::Test {
   }
   void TearDown() override {
     CloseFrameManager(frameMgr_);
+    theApp.SetOrderReturnAccountType(0);
     if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr) g_pStockMgr->GetSymbolListMgr()->ClearGroups();
     CPageNoList::ClearSystem();
     g_pSysParam->SetUserDefExchOrder(previousOrder_);
     SetModalResponder(previousModal_);
     CMonitor::SetSource({});
     KVSSetConnState(0);
+    KVSFini();
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);
     SetRegistryFolder("");
@@ -172,6 +194,57 @@ TEST_F(FrameMgrSeamsTest, ASymbolSearchLoadsTheUsersExchangeOrderFirst) {
   ASSERT_TRUE(services.symbolSources.loadExchangeOrder);
   services.symbolSources.loadExchangeOrder();
   EXPECT_EQ(g_pStockMgr->GetSymbolListMgr()->GetDefExchOrder(), order);
+}
+
+TEST_F(FrameMgrSeamsTest, ASymbolsMenuFollowsTheLoginsHtmlKeysAndTheSymbolsEntitlement) {
+  ASSERT_TRUE(KVSDefaultLogin(kSeamsLogin));
+  theApp.CreateUrlServices();
+  CSymbolTableMgr* table = g_pStockMgr->GetSymbolTableMgr();
+  ASSERT_NE(table, nullptr);
+  table->SetAuthorizedExch("TW", TRUE);
+  table->SetAuthorizedExch("ZZ", FALSE);
+  struct Row {
+    const char* id;
+    const char* exchange;
+    std::vector<std::string> shown;
+    std::vector<std::string> left;
+  };
+  const std::vector<Row> rows = {
+      // Entitled: the menu of the login's full menu key.
+      {"1111.TW", "TW", {"Full page"}, {"Symbol page"}},
+      // Not entitled: the plain menu, with the items of the HTML keys the login holds (CN stands for SZ and SH).
+      {"2222.ZZ", "ZZ", {"Shenzhen page", "Symbol page"}, {"Taipei page", "Full page"}},
+  };
+  for (const Row& row : rows) {
+    table->AddSymbol(row.id, row.id);
+    table->SetString(row.id, kSymAttrExchange, row.exchange);
+    table->SetValue(row.id, kSymbolFieldType, 1);
+    std::unique_ptr<CMenu> menu = frame_->CreateSymbolMenuFor(CStockAttr(row.id, 0, 1));
+    ASSERT_NE(menu, nullptr) << row.id;
+    const std::vector<std::string> captions = Captions(*menu);
+    for (const std::string& caption : row.shown)
+      EXPECT_NE(std::find(captions.begin(), captions.end(), caption), captions.end()) << row.id << " " << caption;
+    for (const std::string& caption : row.left)
+      EXPECT_EQ(std::find(captions.begin(), captions.end(), caption), captions.end()) << row.id << " " << caption;
+  }
+}
+
+TEST_F(FrameMgrSeamsTest, ThePageKeyMapReadsTheLoginsOrderReturnClass) {
+  struct Row {
+    int accountType;
+    bool orderReturnKey;  // "*34" is taken
+  };
+  const Row rows[] = {{0, false}, {1, true}, {2, true}, {4, false}};
+  const std::string key = StrFormat("%c%d", kKeyMapPrefix, kKeyMapOrderReturnCode);
+  CKeyBoardMap map;
+  ASSERT_TRUE(map.LoadKeyMap(kKeyMapKindPage, 0));
+  for (const Row& row : rows) {
+    // As the frame manager keeps it at a login.
+    theApp.SetOrderReturnAccountType(row.accountType);
+    EXPECT_EQ(CKeyBoardMap::GetOrderReturnClass(), row.accountType);
+    int number = -1;
+    EXPECT_EQ(map.Lookup(key, number) != FALSE, row.orderReturnKey) << row.accountType;
+  }
 }
 
 }  // namespace

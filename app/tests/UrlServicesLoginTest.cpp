@@ -1,0 +1,54 @@
+// The user values of the program's URL services over a login of the demo user: the real-time entitlements carry
+// the numbers the login keeps per exchange. A unit test of the URL services the start-up makes
+// (CkvApp::CreateUrlServices), over the login service with a copy of the demo installation's account file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/kvApp.h"
+#include "ext/login/tests/KvsTestFixture.h"
+#include "platform/core/Profile.h"
+
+namespace {
+
+class UrlServicesLoginTest : public KvsTest {
+ protected:
+  // The demo installation's account file, the login service's start as the program runs it, and the demo
+  // user's login with the stored password.
+  void LogInAsDemoUser() {
+    std::ifstream in(std::string(VK_SOURCE_DIR) + "/install/System/KvsService.xml");
+    std::stringstream accounts;
+    accounts << in.rdbuf();
+    WriteService(accounts.str());
+    const std::string password =
+        GetPrivateProfileStringA("Login", "Password", "", std::string(VK_SOURCE_DIR) + "/install/DemoLogin.ini");
+    ASSERT_FALSE(password.empty());
+    Start();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(KVSLogin(nullptr, "demo", password.c_str(), "10.1.1.1:80", "kvssvr", "", ""));
+    ASSERT_TRUE(WaitLoginEnded());
+    ASSERT_TRUE(KVSIsLogin()) << KVSLastError();
+  }
+};
+
+TEST_F(UrlServicesLoginTest, TheRealTimeEntitlementsCarryTheLoginsExchangeNumbers) {
+  LogInAsDemoUser();
+  if (HasFatalFailure()) return;
+  theApp.CreateUrlServices();
+  // The demo user is entitled to exchanges 1 to 9; the login keeps the number 1 under exchanges 1, 3 and 7.
+  struct Row {
+    const char* key;
+    const char* value;
+  };
+  const Row rows[] = {
+      {"EXCHAUTH", "1,2,3,4,5,6,7,8,9"},
+      {"RTEXCHAUTH", "1,2,1,4,5,6,1,8,9"},  // each exchange with a number is listed as it
+      {"REALTIMEEXCHAUTH", "2,4,5,6,8,9"},  // the exchanges without one
+  };
+  for (const Row& row : rows) EXPECT_EQ(theApp.GetUserValue(row.key), row.value) << row.key;
+}
+
+}  // namespace
