@@ -1,4 +1,4 @@
-// The frame manager's main frame on a copy of the demo installation's user folders, its page commands running
+// The program's main frame, started from the demo installation and logged in as the demo, its page commands running
 // the real page dialogs (answered as a user would): open picks the demo page, save-as writes it under a new name,
 // new starts an untitled set of the blank layout, and a play list of two pages opens them in turn as the
 // frame's play timer ticks. Also what the settings move asks of the page numbers and play lists.
@@ -8,13 +8,14 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/FrameMgr.h"
 #include "app/tests/DistFolder.h"
-#include "app/tests/FrameMgrTestSupport.h"
-#include "app/tests/TestProgramFolder.h"
+#include "app/tests/DemoProgram.h"
+#include "platform/ui/testing/ResponderScope.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
@@ -59,21 +60,10 @@ std::string ReadPageFile(const fs::path& path) {
 class DemoPageCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("demopagecmds");
-    previousBase_ = CConfig::GetBaseFolder();
-    // The demo user's pages and page numbers, copied so that saving never touches the build's tree.
-    fs::copy(DistFolder() / "User", dir_ / "User", fs::copy_options::recursive);
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
-    kvRcSetSysFilePath(std::string(VK_SOURCE_DIR) + "/install/System");
-    ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
-    // Page files become page addresses through the program's URL services; the page windows are registered.
-    theApp.CreateUrlServices();
-    RegisterPageViewClasses();
-    GetPlayListSet().Clear();
-    // The page commands run only while the user is logged in.
-    KVSTestReset();
-    KVSSetConnState(2);
-    SetModalResponder([this](const ModalRequest& request) -> int {
+    frame_ = program_.StartLoggedIn();
+    ASSERT_NE(frame_, nullptr);
+    // From here the test answers the page dialogs its commands open.
+    answers_.emplace([this](const ModalRequest& request) -> int {
       if (request.kind != ModalRequest::Kind::Dialog) {
         boxes_.push_back(request.text);
         return IDOK;
@@ -81,27 +71,8 @@ class DemoPageCommandsTest : public ::testing::Test {
       ++dialogRuns_;
       return onDialog_ ? onDialog_(request.dialog) : IDCANCEL;
     });
-    CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000)}; });
-    ASSERT_TRUE(CMonitor::Init());
-    OpenFrameManager(frameMgr_, 1);
-    if (HasFatalFailure()) return;
-    frame_ = frameMgr_->GetMainFrame(0);
-    ASSERT_NE(frame_, nullptr);
   }
-  void TearDown() override {
-    CloseFrameManager(frameMgr_);
-    KVSSetConnState(0);
-    KVSTestReset();
-    SetModalResponder({});
-    CMonitor::SetSource({});
-    GetPlayListSet().Clear();
-    for (int n = CPageNoList::kFirstUserNumber; n < CPageNoList::kNumbers; ++n) CPageNoList::SetUser(n, "");
-    kvRcSetSysFilePath(std::string());
-    CConfig::SetBaseFolder(previousBase_);
-    SetRegistryFolder("");
-    SetDataFolder("");
-    fs::remove_all(dir_);
-  }
+  void TearDown() override { answers_.reset(); }
   static void Press(CDialog* dialog, int id) {
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<WORD>(id), BN_CLICKED), 0);
   }
@@ -113,9 +84,8 @@ class DemoPageCommandsTest : public ::testing::Test {
   }
   std::string PagesFolder() const { return CConfig::GetPagePath(); }
 
-  fs::path dir_;
-  std::string previousBase_;
-  CFrameMgr* frameMgr_ = nullptr;
+  DemoProgram program_{"demo-page-commands"};
+  std::optional<ResponderScope> answers_;
   CMainFrame* frame_ = nullptr;
   std::function<int(CWnd*)> onDialog_;
   std::vector<std::string> boxes_;

@@ -12,7 +12,6 @@
 
 #include "app/UrlMacros.h"
 #include "app/tests/DemoPageFixture.h"
-#include "app/tests/DemoUserSetup.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RcFile.h"
@@ -48,21 +47,16 @@ namespace {
 class DemoPagePrintTest : public DemoPageFixture {
  protected:
   void SetUp() override {
-    SetUpDemoPages("DEMOPRINT");
-    if (HasFatalFailure()) return;
     savedPrinter_ = AppPrinterDefaults();
-    AppPrinterDefaults().outputFile = (fs::path(dir_.path()) / "demo-page.pdf").string();
+    AppPrinterDefaults().outputFile = (program_.Root() / "demo-page.pdf").string();
   }
-  void TearDown() override {
-    AppPrinterDefaults() = savedPrinter_;
-    DemoPageFixture::TearDown();
-  }
+  void TearDown() override { AppPrinterDefaults() = savedPrinter_; }
 
   PrinterDefaults savedPrinter_;
 };
 
 TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
-  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\DEMOPRINT\\1");
+  CMainFrame* frame = Open();
   ASSERT_NE(frame, nullptr);
   frame->MoveWindow(20, 20, 1000, 700);
   CNUXSymbolComboBox* box = frame->GetSymbolBox();
@@ -80,7 +74,7 @@ TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   EXPECT_EQ(preview->GetComboItem(), 1);
   EXPECT_EQ(preview->GetZoomState(), kPreviewPageMode);
   EXPECT_FALSE(frame->GetMenuBar()->IsVisible());
-  const std::string png = (fs::path(dir_.path()) / "print-preview.png").string();
+  const std::string png = (program_.Root() / "print-preview.png").string();
   ASSERT_TRUE(frame->WriteScreenshot(png));
   EXPECT_GT(fs::file_size(png), 0u);
   fs::copy_file(png, fs::current_path() / "print-preview.png", fs::copy_options::overwrite_existing);
@@ -120,7 +114,6 @@ TEST_F(DemoPagePrintTest, PreviewPrintAndFullScreenOfTheDemoPage) {
   EXPECT_NE(frame->GetStyle() & WS_CAPTION, 0u);
   EXPECT_EQ(frame->GetMenuBar()->IsVisible() != FALSE, menuBefore);
   EXPECT_EQ(frame->GetStatusBar() != nullptr && frame->GetStatusBar()->IsWindowVisible(), statusBefore);
-  frame->DestroyWindow();
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The demo installation's page set in a real main frame, on a copy of the demo user's folders: typing 500
+// The demo installation's page set in the program's own main frame, started and logged in as the demo: typing 500
 // opens it with its page tabs and frames, the second page is built once, activating another frame stars the
 // child frame's caption, and the save command writes a file that reopens to the same text.
 
@@ -14,7 +14,6 @@
 
 #include "app/UrlMacros.h"
 #include "app/tests/DemoPageFixture.h"
-#include "app/tests/DemoUserSetup.h"
 #include "app/tests/DistFolder.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -54,11 +53,7 @@ std::string ReadWholeFile(const fs::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-class DemoPageWindowTest : public DemoPageFixture {
- protected:
-  void SetUp() override { SetUpDemoPages("DEMOPAGE"); }
-  CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\DEMOPAGE\\1"); }
-};
+class DemoPageWindowTest : public DemoPageFixture {};
 
 TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAndSavesToTheSameText) {
   CMainFrame* frame = Open();
@@ -106,7 +101,7 @@ TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAn
   EXPECT_EQ(child->GetWindowText(), caption + "*");
 
   // The save command writes the page file; a document opened from it writes the same text.
-  const fs::path file = fs::path(dir_.path()) / "User" / "Page" / "Demo.kvp";
+  const fs::path file = program_.Install() / "User" / "Page" / "Demo.kvp";
   const std::string before = ReadWholeFile(file);
   frame->SendMessage(WM_COMMAND, ID_PAGE_SAVE, 0);
   const std::string saved = ReadWholeFile(file);
@@ -120,7 +115,6 @@ TEST_F(DemoPageWindowTest, Typing500OpensThePageSetWhichBuildsOnceMarksChangesAn
   ASSERT_TRUE(CkvDoc::WritePageSetText(*reopened.GetMultiPageData(), again));
   EXPECT_EQ(again, saved);
   EXPECT_EQ(reopened.GetMultiPageData()->GetPage(0)->GetActive(), other);
-  frame->DestroyWindow();
 }
 
 }  // namespace

@@ -317,7 +317,8 @@ TEST_F(FrameMgrServicesTest, SymbolPageLinksComeFromTheUsersPagesOrTheConfigurat
   g_pSysParam->SetCustomPage1(ownPage1);
 }
 
-// The application's style sheet: around the pane's size, else the user's default size.
+// The application's style sheet: around the pane's size, else the user's default size. A unit test of the
+// style macros: it loads the source tree's colour resource itself, as a main frame loads the installation's.
 TEST(AppStyleSheetTest, StyleMacrosUseThePaneSizeOrTheUsersDefaultSize) {
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(141));

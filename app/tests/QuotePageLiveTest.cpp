@@ -1,7 +1,7 @@
-// A page file with a quote table opened in a real main frame while the simulated market trades: the quotes
-// travel the program's own road (the data service posts, the data-service manager pulls and relays to the stock
-// manager, which writes the store and relays to the panes), and the pane's visible price cells show the store's
-// newest prices. A picture of the page is written for a look by eye.
+// The demo's quote page (501) in the program's own main frame, started through the program's start-up and logged
+// in as the demo, while the simulated market trades: the quotes travel the program's own road (the data service
+// posts, the data-service manager pulls and relays to the stock manager, which writes the store and relays to the
+// panes), and the pane's visible price cells show the store's newest prices.
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/DemoUserSetup.h"
-#include "app/tests/DistFolder.h"
+#include "app/tests/DemoProgram.h"
+#include "controls/NUXSymbolComboBox.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "config/FontMgr2.h"
@@ -61,107 +61,50 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLiveTradesPerSecond = 5000;
 constexpr int kLiveWaitMs = 10000;
 constexpr int kLiveLastField = 48;
 constexpr int kLiveNameField = 2;
 constexpr int kLiveBidField = 49;
 constexpr int kLiveAskField = 50;
 constexpr int kLiveChangeField = 78;
-constexpr int kLiveExchange = 1;
-constexpr int kLiveColorResource = 141;  // the demo list's exchange
+// The demo's quote page: a quote table of two grids over the demo user's list.
+constexpr const char* kQuotePageNumber = "501";
+// The alert test lets the simulated exchange trade faster, so that a minute's alerts come within seconds.
+constexpr int kAlertTradesPerSecond = 5000;
 
 class QuotePageLiveTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    PrepareDemoUserFolder(dir_.path(), "QUOTELIVE");
-    if (HasFatalFailure()) return;
-    // The colour schemes the main frame draws its panes with.
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    ASSERT_TRUE(CColorSet::LoadFromResource(kLiveColorResource));
-    RegisterPageViewClasses();
-    ASSERT_TRUE(CQuotePaneWnd::Register());
-    if (g_pSysParam != nullptr) g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-
-    // The market and the data service, on a clock the test drives.
-    HQTestReset(7);
-    HQServerOK();
-    HQTestSetRate(kLiveTradesPerSecond);
-    CQuoteStore::Clear();
-
-    // The stock manager with the demo user's lists and column sets, feeding the store from the market.
-    ASSERT_TRUE(stockMgr_.CreateHidden("QuoteLiveStockMgr"));
-    g_pStockMgr = &stockMgr_;
-    ASSERT_TRUE(stockMgr_.Init((fs::path(dir_.path()) / "User" / "Data").string()));
-    stockMgr_.SetMarketFeed(TRUE);
-
-    ASSERT_TRUE(hqParent_.CreateHidden("QuoteLiveFrameMgr"));
-    ASSERT_TRUE(hq_.InitPos(&hqParent_));
-    const HWND relay = stockMgr_.GetSafeHwnd();
-    hq_.SetRelayTargets([relay] { return std::vector<HWND>{relay}; });
-    HQRTConnectInfo info;
-    info.pushServer = "rt.demo.local";
-    ASSERT_TRUE(HQRTConnect(info));
-    ASSERT_TRUE(LoadMarketSymbols(stockMgr_));
-
-    // Name cells read the stock manager's symbol table, as the frame manager wires it at start-up.
-    SetColorSymbolTableSource([this]() -> const CSymbolTableMgr* { return stockMgr_.GetSymbolTableMgr(); });
-    CStockkeyPoolMgr::SetQuoteService(MarketQuoteService());
-    MainFrameServices services = LoggedInFrameServices();
-    SetMainFrameServices(std::move(services));
-    SetModalResponderRequired(true);
-  }
-  void TearDown() override {
-    SetModalResponderRequired(false);
-    SetMainFrameServices({});
-    CStockkeyPoolMgr::SetQuoteService({});
-    SetColorSymbolTableSource(nullptr);
-    hqParent_.DestroyWindow();
-    g_pStockMgr = nullptr;
-    stockMgr_.DestroyWindow();
-    CQuoteStore::Clear();
-    HQTestReset(1);
-    ReleaseDemoUserFolder();
+  // The program's first frame after the demo's start and login, with page 501 typed into its symbol box; the
+  // page's quote pane, laid out (its frame lays its tabs out on a posted command), or null.
+  CQuotePaneWnd* OpenQuotePage() {
+    frame_ = program_.StartLoggedIn();
+    if (frame_ == nullptr) return nullptr;
+    CNUXSymbolComboBox* box = frame_->GetSymbolBox();
+    if (box == nullptr) return nullptr;
+    box->SetEditText(kQuotePageNumber);
+    box->PressKey(VK_RETURN);
+    auto* page = dynamic_cast<CPageViewWnd*>(frame_->GetActiveView()->GetContentWnd());
+    if (page == nullptr || page->GetPaneFrameCount() != 1) return nullptr;
+    auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+    if (pane == nullptr || !PumpMessagesUntil([pane] { return pane->GetRowsPerGrid() > 0; }, kLiveWaitMs))
+      return nullptr;
+    return pane;
   }
 
-  // Writes a page file of one frame holding a quote table of two grids side by side over the demo user's list.
-  fs::path WriteQuotePage() {
-    CMultiPageData pageSet;
-    auto page = std::make_unique<CPageData>();
-    page->SetName("Quotes");
-    page->SetSize(CSize(1000, 1000));
-    auto pane = std::make_unique<CPaneData>();
-    pane->ResetAll();
-    pane->SetModeNo(PM_QUOTE);
-    pane->SetRect(CRect(0, 0, 1000, 1000));
-    auto* quote = dynamic_cast<CQuoteModeData*>(pane->GetModeData(PM_QUOTE));
-    EXPECT_NE(quote, nullptr);
-    if (quote == nullptr) return {};
-    quote->SetInit(1);
-    quote->SetListID(CListID(kListUser, "DEMO1"));
-    quote->SetTitleListID("DEMOQ");
-    quote->SetRow(1);
-    quote->SetColumn(2);
-    page->InsertFrame(std::move(pane));
-    page->GetFrame(0)->SetActive(0);
-    pageSet.InsertPage(-1, std::move(page));
-    std::string text;
-    EXPECT_TRUE(CkvDoc::WritePageSetText(pageSet, text));
-    const fs::path file = fs::path(dir_.path()) / "User" / "Page" / "Quotes.kvp";
-    std::ofstream(file, std::ios::binary) << text;
-    return file;
-  }
+  // Lets the market trade for a second of real time while the program handles what it raised.
+  static void TradeOneSecond() { PumpMessagesUntil([] { return false; }, 1000); }
 
-  // Lets the market trade for a simulated second and delivers every notification it raised.
-  void TradeOneSecond() {
-    ASSERT_GT(HQTestAdvance(1000), 0);
-    ASSERT_TRUE(PumpMessagesUntil([] { return HQTestPendingNotifies().empty(); }, kLiveWaitMs));
-  }
-
-  // The name, bid, ask and change cells of a symbol row show what the store holds for the symbol.
+  // The name, bid, ask and change cells of a symbol row show what the store holds for the symbol (those of the
+  // columns the grid's width shows whole: the demo's column set is wider than a small screen's frame).
   static void ExpectQuoteColumns(CQuoteGrid& grid, int line, const std::string& id, const QuoteSymbol& stored) {
+    int shown = 0;
+    CRect client;
+    grid.GetClientRect(&client);
     for (int c = 0; c < grid.GetColumnCount(); ++c) {
+      CRect cell;
+      if (!grid.GetCellRect(line, c, &cell) || cell.IsRectEmpty() || cell.right > client.right) continue;
       const int field = grid.GetColumnField(c);
+      if (field == kLiveNameField || field == kLiveBidField) ++shown;
       const auto value = stored.fields.find(field);
       const std::string drawn = grid.GetCellText(line, c);
       if (field == kLiveNameField) {
@@ -178,28 +121,17 @@ class QuotePageLiveTest : public ::testing::Test {
         EXPECT_FALSE(drawn.empty() || drawn == "--") << "the change column";
       }
     }
+    EXPECT_EQ(shown, 2) << "the name and bid columns are on screen";
   }
 
-  TempDir dir_;
-  CStockMgr stockMgr_;
-  CWnd hqParent_;
-  CMgrHq hq_;
+  DemoProgram program_{"quote-live"};
+  CMainFrame* frame_ = nullptr;
 };
 
-TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhileTheMarketTrades) {
-  const fs::path file = WriteQuotePage();
-  ASSERT_FALSE(file.empty());
-  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->OpenPageURL("page://" + file.string()), nullptr);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  ASSERT_EQ(page->GetPaneFrameCount(), 1);
-  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
-  ASSERT_NE(pane, nullptr) << "mode 4 opens the quote table";
+TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrades) {
+  CQuotePaneWnd* pane = OpenQuotePage();
+  ASSERT_NE(pane, nullptr) << "page 501 opens a quote table";
   ASSERT_EQ(pane->GetGridCount(), 2);
-  // The pane frame lays its tabs out on a posted command.
-  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetRowsPerGrid() > 0; }, kLiveWaitMs));
 
   const int visible = std::min(static_cast<int>(pane->GetRows().size()), 2 * pane->GetRowsPerGrid());
   std::vector<std::string> ids;
@@ -218,8 +150,18 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
     EXPECT_TRUE(CQuoteStore::IsSubscribed(id)) << id;
     EXPECT_NE(subscribed.find("," + id + ","), std::string::npos) << id;
   }
-  ASSERT_TRUE(HQAddExchange(kLiveExchange));
   ASSERT_NE(pane->GetQuoteDataBuffer(), nullptr) << "the visible rows have a quote buffer";
+  // The login's exchanges are pushed from the first refresh on: every visible symbol gets its quote.
+  ASSERT_TRUE(PumpMessagesUntil(
+      [&] {
+        for (const std::string& id : ids) {
+          const auto stored = CQuoteStore::Find(id);
+          if (!stored || !stored->fields.count(kLiveLastField)) return false;
+        }
+        return true;
+      },
+      kLiveWaitMs))
+      << "the visible symbols' quotes arrive after the login";
 
   // Several seconds of trading; after each, the price cell every grid draws for a visible symbol row holds the
   // store's newest last price.
@@ -268,29 +210,10 @@ TEST_F(QuotePageLiveTest, APageFileWithAQuoteTableShowsTheStoresNewestPricesWhil
   EXPECT_GT(changed, 0) << "the prices moved while the pane was open";
   EXPECT_GT(marked, 0) << "a price that changed carries its change mark";
 
-  for (int g = 0; g < pane->GetGridCount(); ++g) pane->GetGrid(g)->UpdateWindow();
-  const std::string png = (fs::path(dir_.path()) / "quote-page.png").string();
-  ASSERT_TRUE(frame->WriteScreenshot(png));
-  EXPECT_GT(fs::file_size(png), 0u);
-  fs::copy_file(png, fs::current_path() / "quote-page.png", fs::copy_options::overwrite_existing);
-  frame->DestroyWindow();
 }
 
 TEST_F(QuotePageLiveTest, TheDemosPage501IsAQuoteTableOverTheListWithHeadings) {
-  ASSERT_TRUE(CPageNoList::Load((fs::path(dir_.path()) / "User" / "Data").string()));
-  std::string address;
-  std::string name;
-  ASSERT_TRUE(CPageNoList::Get(501, address, name));
-  const std::string macro = "[VESKA.INSTALLFOLDER]";
-  const size_t at = address.find(macro);
-  ASSERT_NE(at, std::string::npos) << address;
-  address.replace(at, macro.size(), dir_.path());
-  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->OpenPageURL(address), nullptr) << address;
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  CQuotePaneWnd* pane = OpenQuotePage();
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetStockList(), nullptr);
   int headings = 0;
@@ -302,24 +225,16 @@ TEST_F(QuotePageLiveTest, TheDemosPage501IsAQuoteTableOverTheListWithHeadings) {
   EXPECT_EQ(headings, 5) << "the demo list's five headings";
   EXPECT_EQ(symbols, 17);
   ASSERT_NE(pane->GetTitleList(), nullptr) << "the demo column set";
-  frame->DestroyWindow();
 }
 
 // The alert texts' clock stands still, so that no minute turns while the market trades.
 std::int64_t LiveAlertClock() { return 1797505170; }
 
 TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed) {
-  const fs::path file = WriteQuotePage();
-  ASSERT_FALSE(file.empty());
   CQuotePaneCues::SetDefaultClock(&LiveAlertClock);
-  CMainFrame* frame = ShowTestMainFrame(new CMainFrame(), 1, "Software\\Veska\\Terminal\\QUOTELIVE\\1");
-  ASSERT_NE(frame, nullptr);
-  ASSERT_NE(frame->OpenPageURL("page://" + file.string()), nullptr);
-  auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
-  ASSERT_NE(page, nullptr);
-  auto* pane = dynamic_cast<CQuotePaneWnd*>(page->GetPaneFrame(0)->GetCurPane());
+  CQuotePaneWnd* pane = OpenQuotePage();
   ASSERT_NE(pane, nullptr);
-  ASSERT_TRUE(PumpMessagesUntil([&] { return pane->GetRowsPerGrid() > 0; }, kLiveWaitMs));
+  HQTestSetPumpRate(kAlertTradesPerSecond);
   // The alert column over Taiwan's rise and large-trade alerts, every alert above a threshold of 0.
   CQuoteModeData* data = pane->GetQuoteModeData();
   ASSERT_NE(data, nullptr);
@@ -332,7 +247,6 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
   AlertConditionItem volume = rise;
   volume.Kind = kAlertConditionVolume;
   data->SetAlertConditions({rise, volume});
-  ASSERT_TRUE(HQAddExchange(kLiveExchange));
 
   const int visible = std::min(static_cast<int>(pane->GetRows().size()), 2 * pane->GetRowsPerGrid());
   std::map<int, std::string> shown;  // entry -> alert text
@@ -362,7 +276,6 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
     }
     EXPECT_TRUE(named);
   }
-  frame->DestroyWindow();
   CQuotePaneCues::SetDefaultClock(nullptr);
 }
 

@@ -287,7 +287,8 @@ TEST(UrlMacros, PageFilesGiveTheirLinks) {
 namespace {
 
 // The style sheet of HTML pages: the loaded scheme's style text of the shipped colour resource, with the
-// font-size macros around the pane's size or the current size.
+// font-size macros around the pane's size or the current size. A unit test of the macros: it loads the source
+// tree's colour resource itself, as a main frame loads the installation's when it is created.
 TEST(UrlMacros, StyleMacrosFillTheColourSetsOwnStyleText) {
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(141));

@@ -1,5 +1,6 @@
 #pragma once
-// Window tests that answer modal dialogs: the responder answers every modal run while the scope lives.
+// Window tests that answer modal dialogs: the responder answers every modal run while the scope lives; the one
+// before it (a started program's, for instance) answers again afterwards.
 
 #include <utility>
 
@@ -7,6 +8,11 @@
 
 class ResponderScope {
  public:
-  explicit ResponderScope(ModalResponder responder) { SetModalResponder(std::move(responder)); }
-  ~ResponderScope() { SetModalResponder(nullptr); }
+  explicit ResponderScope(ModalResponder responder) : previous_(SetModalResponder(std::move(responder))) {}
+  ~ResponderScope() { SetModalResponder(std::move(previous_)); }
+  ResponderScope(const ResponderScope&) = delete;
+  ResponderScope& operator=(const ResponderScope&) = delete;
+
+ private:
+  ModalResponder previous_;
 };
