@@ -195,9 +195,12 @@ BOOL CHistScheduleDlg::OnInitDialog() {
   const int spare = kListRect.Width() - (total + 4);
   if (spare > 0) {
     m_list.MoveWindow(CRect(kListRect.left, kListRect.top, kListRect.left + total + 4, kListRect.bottom));
+    // Narrowed where it is: the window's place is its frame's corner, its size its client area's.
     CRect window;
+    CRect client;
     GetWindowRect(&window);
-    MoveWindow(CRect(window.left, window.top, window.right - spare, window.bottom));
+    GetClientRect(&client);
+    MoveWindow(CRect(window.left, window.top, window.left + client.Width() - spare, window.top + client.Height()));
     for (int id : {IDC_HIST_DEFAULT_BUTTON, static_cast<int>(IDCANCEL)}) {
       if (CWnd* button = GetDlgItem(id)) {
         CRect rect;

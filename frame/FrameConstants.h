@@ -13,8 +13,11 @@ constexpr DWORD FWS_ADDTOTITLE = 0x00008000;
 // trade-bar state 0, "<n>-Simple" in state 1.
 inline constexpr const char* kFrameKeySimple = "Simple";
 inline constexpr const char* kFrameSettingSection = "Setting";
-// The frame's window rectangle, "left,top,right,bottom" in desktop coordinates.
+// The frame's place, "left,top,right,bottom" in desktop coordinates: left and top are its frame's top-left
+// corner, right and bottom add its client area's width and height.
 inline constexpr const char* kFrameWindowRectValue = "WindowRect";
+// The window class of every main frame.
+inline constexpr const char* kMainFrameClass = "VESKAMainWnd";
 
 // Size of a frame that has no saved place yet, and its offset from the monitor's corner per frame number.
 // The error recorded when a main frame cannot be created (its colour schemes did not load).

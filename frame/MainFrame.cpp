@@ -149,8 +149,7 @@ BOOL CMainFrame::LoadFrame(UINT /*resourceId*/, DWORD style) {
   CRect rect;
   if (!LoadWindowRect(&rect)) rect = DefaultRect();
   // The frame is created hidden; RestoreFrame shows it once its contents are in place.
-  if (!CreateEx(0, "VESKAMainWnd", title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0)) return FALSE;
-  createRect_ = rect;
+  if (!CreateEx(0, kMainFrameClass, title_, (style & ~WS_VISIBLE) | WS_CLIPCHILDREN, rect, nullptr, 0)) return FALSE;
   return TRUE;
 }
 
@@ -400,13 +399,8 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
   const MainFrameServices& services = Services();
   if (services.appInitDone && services.appInitDone()) OpenWorkspaceStartPage(TRUE);
+  KeepPlaceOnMonitor();
   ShowWindow(SW_SHOW);
-  // A shown window's rectangle may include a border the creation rectangle did not: the place is saved in the
-  // creation's terms, so a frame reopened at its saved place does not move or grow by the border each time.
-  CRect outer;
-  GetWindowRect(&outer);
-  border_ = CRect(outer.left - createRect_.left, outer.top - createRect_.top, outer.right - createRect_.right,
-                  outer.bottom - createRect_.bottom);
   RecalcLayout();
   OnUpdateFrameTitle();
 }
@@ -1173,6 +1167,30 @@ CRect CMainFrame::DefaultRect() const {
   return CRect(left, top, left + kFrameDefaultWidth, top + kFrameDefaultHeight);
 }
 
+void CMainFrame::KeepPlaceOnMonitor() {
+  // The place it was created at, fitted into the work area of the monitor it meets most among those no other
+  // frame lies on (the first free one when it meets none): a place kept from a screen that is gone, or left
+  // partly off its screen, comes back with its title bar where the user reaches it.
+  const CRect place = PlaceOf(*this);
+  CMonitor::ScanFrames(kMainFrameClass, [](HWND hwnd) {
+    auto* frame = dynamic_cast<CMainFrame*>(CWnd::FromHandle(hwnd));
+    return frame != nullptr ? frame->GetFrameNumber() : 0;
+  });
+  const int monitor = CMonitor::ChooseMonitorFor(frameNumber_, place);
+  if (monitor < 0) return;
+  CRect fitted = place;
+  CMonitor::FitRect(monitor, place, fitted);
+  if (!(fitted == place)) MoveWindow(fitted);
+}
+
+CRect CMainFrame::PlaceOf(const CWnd& window) {
+  CRect outer;
+  CRect client;
+  window.GetWindowRect(&outer);
+  window.GetClientRect(&client);
+  return FramePlace(outer, client.Size());
+}
+
 BOOL CMainFrame::LoadWindowRect(CRect* rect) const {
   if (rect == nullptr || settingsKey_.empty()) return FALSE;
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
@@ -1194,10 +1212,7 @@ BOOL CMainFrame::SaveWindowRect() const {
   if (GetSafeHwnd() == nullptr || settingsKey_.empty()) return FALSE;
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   if (store == nullptr) return FALSE;
-  CRect rect;
-  GetWindowRect(&rect);
-  rect = CRect(rect.left - border_.left, rect.top - border_.top, rect.right - border_.right,
-               rect.bottom - border_.bottom);
+  const CRect rect = PlaceOf(*this);
   std::string text = StrFormat("%d,%d,%d,%d", rect.left, rect.top, rect.right, rect.bottom);
   if (!store->SetValue(SectionKey(), kFrameWindowRectValue, RegValue::Text(text))) return FALSE;
   return store->Save() ? TRUE : FALSE;

@@ -112,9 +112,12 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL LoadFrame(UINT resourceId, DWORD style);
   // Opens the workspaces, restores the bars and shows the frame.
   void RestoreFrame(int mode, CWnd* param);
-  // The place the frame saved last time, when there is one (in creation terms: without the window border).
+  // The place the frame saved last time, when there is one, and saving the place it has: its frame's top-left
+  // corner and its client area's size (FramePlace, MonitorPlacement.h), as its window is created with.
   BOOL LoadWindowRect(CRect* rect) const;
   BOOL SaveWindowRect() const;
+  // A window's place in those terms.
+  static CRect PlaceOf(const CWnd& window);
 
   // Called once the window is destroyed, before the object deletes itself.
   using DestroyedHandler = std::function<void(CMainFrame*)>;
@@ -580,6 +583,8 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   BOOL HandPriceToOrderPane(CStockKey* key, int field, std::optional<double> price, BOOL checkOnly, UINT command,
                             int mode);
   CRect DefaultRect() const;
+  // Moves the frame, before it shows, onto the monitor it belongs on (RestoreFrame's positioning).
+  void KeepPlaceOnMonitor();
   std::string LoadText(UINT id) const;
   std::string SectionKey() const;
   BOOL SetupCommandBars();
@@ -686,8 +691,6 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   int frameNumber_ = 0;
   std::string settingsKey_;
   std::string title_;
-  CRect createRect_;
-  CRect border_;  // the shown window's rectangle less the creation rectangle, per side
   DestroyedHandler destroyed_;
 
   std::array<CCmdMgr, kRegistryCount> cmdMgrs_;

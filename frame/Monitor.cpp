@@ -2,6 +2,8 @@
 
 #include "frame/MonitorPlacement.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Wnd.h"
 
 namespace {
 std::vector<CRect>& Monitors() {
@@ -11,6 +13,10 @@ std::vector<CRect>& Monitors() {
 std::vector<CRect>& WorkAreas() {
   static std::vector<CRect> works;
   return works;
+}
+std::vector<MonitorFrame>& Frames() {
+  static std::vector<MonitorFrame> frames;
+  return frames;
 }
 CMonitor::Source& MonitorSource() {
   static CMonitor::Source source;
@@ -55,3 +61,29 @@ void CMonitor::FitRect(int index, const CRect& reference, CRect& rect) {
 }
 
 void CMonitor::SetSource(Source source) { MonitorSource() = std::move(source); }
+
+std::vector<CRect> CMonitor::GetWorkRects() { return WorkAreas(); }
+
+int CMonitor::MonitorFromWindow(HWND hwnd) {
+  CWnd* wnd = CWnd::FromHandle(hwnd);
+  if (wnd == nullptr) return -1;
+  CRect rect;
+  wnd->GetWindowRect(&rect);
+  return MonitorFromWindowRect(WorkAreas(), rect, wnd->IsIconic() != FALSE);
+}
+
+int CMonitor::ScanFrames(const std::string& className, const std::function<int(HWND)>& frameNumberOf) {
+  Frames().clear();
+  for (HWND hwnd : FindWindowsOfClass(className)) {
+    const int number = frameNumberOf ? frameNumberOf(hwnd) : 0;
+    if (number < 1 || number > kMaxFrameNumber || Frames().size() >= static_cast<size_t>(kMaxFrameNumber)) continue;
+    Frames().push_back({number, MonitorFromWindow(hwnd)});
+  }
+  return static_cast<int>(Frames().size());
+}
+
+const std::vector<MonitorFrame>& CMonitor::GetFrames() { return Frames(); }
+
+int CMonitor::ChooseMonitorFor(int frameNumber, const CRect& rect) {
+  return ::ChooseMonitorFor(WorkAreas(), Frames(), frameNumber, rect);
+}

@@ -75,3 +75,5 @@ void FitRect(const CRect& work, const CRect& reference, CRect& rect) {
   if (r.IsRectEmpty()) r = work;
   rect = r;
 }
+
+CRect FramePlace(const CRect& windowRect, const CSize& clientSize) { return CRect(windowRect.TopLeft(), clientSize); }

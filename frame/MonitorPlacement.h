@@ -30,6 +30,12 @@ int ChooseMonitorFor(const std::vector<CRect>& workRects, const std::vector<Moni
 // else the work area (same size) or the intersection; an empty result becomes the work area.
 void FitRect(const CRect& work, const CRect& reference, CRect& rect);
 
+// The place a main frame keeps: its frame's top-left corner (from its window rectangle, frame included) and its
+// client area's size. The window layer creates a top-level window's frame at a rectangle's corner with the
+// rectangle's size as its client area, so a frame created at its kept place comes back exactly, whatever frame
+// the window manager draws and whenever it tells its extents.
+CRect FramePlace(const CRect& windowRect, const CSize& clientSize);
+
 template <class T>
 std::vector<T> CapMonitorList(const std::vector<T>& all) {
   constexpr size_t kCap = 16;

@@ -86,6 +86,65 @@ TEST_F(MainFrameTest, AFrameComesBackWhereItWasLeft) {
   EXPECT_EQ(destroyed_, (std::vector<int>{1, 1}));
 }
 
+TEST_F(MainFrameTest, AFrameKeepsItsPlaceAndSizeOverRestarts) {
+  const CRect placed(200, 150, 1000, 750);
+  CMainFrame* frame = Open(1, kSimpleFrameKey);
+  ASSERT_NE(frame, nullptr);
+  frame->MoveWindow(placed);
+  for (int restart = 0; restart < 4; ++restart) {
+    SCOPED_TRACE(restart);
+    frame->DestroyWindow();
+    frame = Open(1, kSimpleFrameKey);
+    ASSERT_NE(frame, nullptr);
+    const CRect outer = RectOf(frame);
+    CRect client;
+    frame->GetClientRect(&client);
+    // The frame's corner, not its client area's, is where it was placed; the window manager's frame (the
+    // offscreen platform draws one too) adds to the client area instead of eating into it or moving it.
+    EXPECT_EQ(outer.TopLeft(), placed.TopLeft());
+    EXPECT_EQ(client.Size(), placed.Size());
+    EXPECT_GT(outer.Height(), placed.Height());
+  }
+  frame->DestroyWindow();
+}
+
+TEST_F(MainFrameTest, AKeptPlaceOffItsScreenComesBackInsideAFreeMonitor) {
+  struct Case {
+    const char* stored;
+    CRect place;
+  };
+  const Case cases[] = {
+      {"5000,5000,5800,5600", CRect(1120, 480, 1920, 1080)},  // on no screen: into the primary one's corner
+      {"-300,-200,500,400", CRect(0, 0, 800, 600)},           // partly above and left of the screen
+      {"100,-8,1124,737", CRect(100, 0, 1124, 745)},          // its title bar above the screen
+      {"2000,40,2900,740", CRect(2000, 40, 2900, 740)},       // inside the second monitor: kept
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    WriteStored(c.stored);
+    CMainFrame* frame = Open(1, kSimpleFrameKey);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(CMainFrame::PlaceOf(*frame), c.place);
+    frame->SetSettingsKey("");
+    frame->DestroyWindow();
+  }
+  // With frame 1 on the primary monitor, frame 2's place on no screen comes back on the second one.
+  const char* secondKey = "Software\\Veska\\Terminal\\TEST\\2-Simple";
+  WriteStored("100,100,900,700");
+  CMainFrame* one = Open(1, kSimpleFrameKey);
+  ASSERT_NE(one, nullptr);
+  CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
+  ASSERT_NE(store, nullptr);
+  store->SetValue(std::string(secondKey) + "\\" + kFrameSettingSection, kFrameWindowRectValue,
+                  RegValue::Text("-5000,100,-4200,700"));
+  ASSERT_TRUE(store->Save());
+  CMainFrame* two = Open(2, secondKey);
+  ASSERT_NE(two, nullptr);
+  EXPECT_EQ(CMainFrame::PlaceOf(*two), CRect(1920, 100, 2720, 700));
+  two->DestroyWindow();
+  one->DestroyWindow();
+}
+
 TEST_F(MainFrameTest, FramesOfOtherKeysKeepTheirOwnPlaces) {
   CMainFrame* one = Open(1, kSimpleFrameKey);
   CMainFrame* two = Open(2, "Software\\Veska\\Terminal\\TEST\\2-Simple");

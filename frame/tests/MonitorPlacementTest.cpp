@@ -54,3 +54,28 @@ TEST(MonitorPlacementTest, FreeMonitorsAndTheMonitorOfAWindow) {
   EXPECT_EQ(ChooseMonitorFor(works, {{1, 0}}, 2, {9000, 0, 9100, 100}), 1) << "no intersection: first free";
   EXPECT_EQ(ChooseMonitorFor(works, {{1, 0}, {2, 1}, {3, 2}}, 4, {0, 0, 10, 10}), -1);
 }
+
+TEST(MonitorPlacementTest, AKeptPlaceComesBackUnmovedWhateverFrameTheWindowManagerDraws) {
+  // What the window system makes of a place: the frame's corner at the place's corner, the client area of the
+  // place's size, and the frame's extents around it (left, top with the title bar, right, bottom).
+  struct Frame {
+    const char* name;
+    int left, top, right, bottom;
+  };
+  const Frame frames[] = {
+      {"no window manager", 0, 0, 0, 0},
+      {"a thin border all round", 2, 2, 2, 2},
+      {"a title bar and a thicker bottom edge", 1, 20, 1, 5},
+  };
+  for (const Frame& f : frames) {
+    const CRect first(33, 52, 1057, 772);
+    CRect place = first;
+    for (int restart = 0; restart < 5; ++restart) {
+      const CRect windowRect(place.left, place.top, place.left + f.left + place.Width() + f.right,
+                             place.top + f.top + place.Height() + f.bottom);
+      const CSize client = place.Size();
+      place = FramePlace(windowRect, client);
+    }
+    EXPECT_EQ(place, first) << f.name;
+  }
+}

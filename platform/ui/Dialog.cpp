@@ -159,6 +159,8 @@ bool CDialog::CreateDialogWindow(CWnd* parent, DWORD style, const CDialogTemplat
                 parent, 0)) {
     return false;
   }
+  // A dialog window nobody places opens centred on its owner.
+  if ((style & WS_CHILD) == 0) wndlayer::CentreOnFirstShow(this);
   controls_.clear();
   for (const DlgItemTemplate& item : tpl.GetItems()) {
     std::unique_ptr<CDlgControl> control;
@@ -207,7 +209,6 @@ INT_PTR CDialog::DoModal() {
   wndlayer::PushModalFilter(&loop_->offer);
   OnInitDialog();
   if (running_) {
-    CenterWindow(parent);
     ShowWindow(SW_SHOW);
     ModalRequest request;
     request.kind = ModalRequest::Kind::Dialog;

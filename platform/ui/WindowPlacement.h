@@ -2,6 +2,7 @@
 // Where a window is: its show state and normal rectangle (GetWindowPlacement), and the mapping between screen
 // and client coordinates, with the Win32 names. For windows of the calling (user-interface) thread.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/WinTypes.h"
@@ -31,6 +32,10 @@ BOOL SetWindowTopMost(HWND hwnd, BOOL topMost);
 BOOL IsWindowTopMost(HWND hwnd);
 // Raises a top-level window above its siblings; FALSE for a gone or message-only window.
 BOOL BringWindowToTop(HWND hwnd);
+
+// This program's windows of a window class (compared without regard to case), oldest first, as EnumWindows
+// and GetClassName would find them.
+std::vector<HWND> FindWindowsOfClass(const std::string& className);
 
 // The direct child windows of a window, in the order they were created or moved under it (GW_CHILD, then
 // GW_HWNDNEXT); empty for a gone window.

@@ -2,6 +2,7 @@
 #include "platform/ui/KeyState.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <cstdio>
 #include <deque>
@@ -16,7 +17,6 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QThread>
 #include <QTimerEvent>
 #include <QWheelEvent>
@@ -26,6 +26,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WindowPlacement.h"
 #include "platform/ui/WndInternal.h"
 
 #if defined(__SANITIZE_THREAD__)
@@ -545,6 +546,9 @@ bool WndWidget::event(QEvent* e) {
   } else {
     r = QWidget::event(e);
     if (e->type() == QEvent::Leave && owner_) wndlayer::NotifyMouseLeave(owner_);
+    const QEvent::Type type = e->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && owner_ && isWindow())
+      wndlayer::NoteTopLevelGeometry(owner_);
   }
   --busy_;
   return r;
@@ -778,7 +782,7 @@ BOOL CWnd::CreateInternal(DWORD exStyle, const std::string& className, const std
       if (exStyle & WS_EX_TOOLWINDOW) flags |= Qt::Tool;
     }
     d->widget = new WndWidget(this, parentWidget, flags);
-    d->widget->setGeometry(rect.left, rect.top, std::max(rect.Width(), 0), std::max(rect.Height(), 0));
+    wndlayer::PlaceWindow(this, rect);
     d->widget->setWindowTitle(QString::fromStdString(windowName));
     d->widget->setEnabled(!(style & WS_DISABLED));
     d->widget->setFocusPolicy(Qt::StrongFocus);
@@ -1071,6 +1075,7 @@ BOOL CWnd::ShowWindow(int cmd) {
   const bool show = cmd != SW_HIDE;
   if (show == d->widget->isHidden()) SendMessage(WM_SHOWWINDOW, static_cast<WPARAM>(show ? TRUE : FALSE), 0);
   if (!m_hWnd) return was;
+  if (show) wndlayer::BeforeShow(this);
   switch (cmd) {
     case SW_HIDE: d->widget->hide(); break;
     case SW_SHOWMINIMIZED:
@@ -1102,35 +1107,6 @@ void CWnd::SetWindowText(const std::string& text) {
 }
 
 std::string CWnd::GetWindowText() const { return m_impl->title; }
-
-void CWnd::MoveWindow(int x, int y, int width, int height, BOOL) {
-  m_impl->rect = CRect(x, y, x + width, y + height);
-  if (m_impl->widget) m_impl->widget->setGeometry(x, y, std::max(width, 0), std::max(height, 0));
-}
-
-void CWnd::MoveWindow(const CRect& rect, BOOL repaint) {
-  MoveWindow(rect.left, rect.top, rect.Width(), rect.Height(), repaint);
-}
-
-void CWnd::GetClientRect(CRect* rect) const {
-  if (!rect) return;
-  if (m_impl->widget) {
-    *rect = CRect(0, 0, m_impl->widget->width(), m_impl->widget->height());
-  } else {
-    *rect = CRect(0, 0, m_impl->rect.Width(), m_impl->rect.Height());
-  }
-}
-
-void CWnd::GetWindowRect(CRect* rect) const {
-  if (!rect) return;
-  if (m_impl->widget) {
-    const QRect g = m_impl->widget->frameGeometry();
-    const QPoint topLeft = m_impl->widget->isWindow() ? g.topLeft() : m_impl->widget->mapToGlobal(QPoint(0, 0));
-    *rect = CRect(topLeft.x(), topLeft.y(), topLeft.x() + g.width(), topLeft.y() + g.height());
-  } else {
-    *rect = m_impl->rect;
-  }
-}
 
 namespace {
 CWnd::InvalidateObserver& InvalidateObserverSlot() {
@@ -1196,24 +1172,6 @@ BOOL CWnd::SetForegroundWindow() {
   // expects the window to be the active one, with the keyboard focus, when the call returns.
   QApplication::setActiveWindow(top);
   return TRUE;
-}
-
-void CWnd::CenterWindow(CWnd* alternateOwner) {
-  QWidget* w = m_impl->widget;
-  if (!w) return;
-  QRect area;
-  QWidget* over = wndlayer::WidgetOf(alternateOwner ? alternateOwner : m_impl->parent);
-  if (over && w->isWindow()) {
-    area = QRect(over->mapToGlobal(QPoint(0, 0)), over->size());
-  } else if (over) {
-    area = QRect(QPoint(0, 0), over->size());
-  } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    area = screen->availableGeometry();
-  } else {
-    return;
-  }
-  const QSize size = w->frameGeometry().size();
-  w->move(area.x() + (area.width() - size.width()) / 2, area.y() + (area.height() - size.height()) / 2);
 }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
@@ -1353,6 +1311,26 @@ HWND FindLocalWindow(const char* className, const char* windowName) {
 HWND FindWindowA(const char* className, const char* windowName) {
   if (HWND local = wndlayer::FindLocalWindow(className, windowName)) return local;
   return wndlayer::RemoteFind(className, windowName);
+}
+
+std::vector<HWND> FindWindowsOfClass(const std::string& className) {
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::string wanted = lower(className);
+  std::vector<std::uintptr_t> keys;
+  {
+    Table& t = TheTable();
+    std::lock_guard<std::recursive_mutex> lock(t.mu);
+    for (const auto& [key, e] : t.rows)
+      if (lower(e.className) == wanted) keys.push_back(key);
+  }
+  // Handles grow with each window made: sorted, the oldest comes first.
+  std::sort(keys.begin(), keys.end());
+  std::vector<HWND> found;
+  for (std::uintptr_t key : keys) found.push_back(reinterpret_cast<HWND>(key));
+  return found;
 }
 
 UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapseMs, void*) {

@@ -178,6 +178,9 @@ struct WndImpl {
   bool enabled = true;
   std::map<UINT_PTR, int> timers;  // Windows id -> Qt timer id
   bool trackLeave = false;         // TrackMouseEvent(TME_LEAVE): one WM_MOUSELEAVE when the mouse leaves
+  bool centreOnShow = false;       // a dialog nobody placed: centred on its owner when it first shows
+  bool recentre = false;           // centred before its frame was known: centred again once it is ...
+  HWND recentreOver = nullptr;     // ... over this window (null: its owner)
   static WndImpl* Of(CWnd* w) { return w->m_impl.get(); }
 };
 
@@ -243,4 +246,16 @@ void SetQuitting(bool quitting);
 void PostQuitAction(std::function<void()> action);
 // A window of this process only (never asks the first instance).
 HWND FindLocalWindow(const char* className, const char* windowName);
+
+// Window geometry (WndGeometry.cpp). Places a window: a top-level window's frame goes to the rectangle's
+// top-left corner and its client area takes the rectangle's size; a child window takes the rectangle in its
+// parent's client area.
+void PlaceWindow(CWnd* wnd, const CRect& rect);
+// A window nobody placed yet is centred on its owner when it first shows (a dialog built from a template).
+void CentreOnFirstShow(CWnd* wnd);
+// Called by ShowWindow before the window shows.
+void BeforeShow(CWnd* wnd);
+// Called after the widget of a top-level window moved, was resized or shown: the frame the window system drew
+// becomes known there.
+void NoteTopLevelGeometry(CWnd* wnd);
 }  // namespace wndlayer
