@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "platform/ui/WinApp.h"
@@ -56,18 +57,21 @@ int ShowRealBox(HWND owner, const std::string& text, const std::string& caption,
   if (CWnd* wnd = CWnd::FromHandle(owner)) {
     if (QWidget* w = wndlayer::WidgetOf(wnd)) parent = w->window();
   }
-  QMessageBox box(IconOf(type), QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::NoButton, parent);
+  // On the heap and watched: the owner may be destroyed while the box runs (the program ended from outside), and
+  // it deletes its child windows with it.
+  QPointer<QMessageBox> box = new QMessageBox(IconOf(type), QString::fromStdString(caption),
+                                              QString::fromStdString(text), QMessageBox::NoButton, parent);
   const std::vector<BoxButton> buttons = ButtonsOf(type);
-  for (const BoxButton& b : buttons) box.addButton(b.button);
+  for (const BoxButton& b : buttons) box->addButton(b.button);
   const size_t def = (type & MB_DEFMASK) == MB_DEFBUTTON3 ? 2 : (type & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
-  if (def < buttons.size()) box.setDefaultButton(buttons[def].button);
+  if (def < buttons.size()) box->setDefaultButton(buttons[def].button);
   if (type & (MB_TOPMOST | MB_SYSTEMMODAL)) {
     // Modality first: setting it afterwards would drop the stays-on-top flag again.
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setWindowFlags(box.windowFlags() | Qt::WindowStaysOnTopHint);
+    box->setWindowModality(Qt::ApplicationModal);
+    box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
   }
-  const int pressed = box.exec();
+  const int pressed = box->exec();
+  delete box.data();
   for (const BoxButton& b : buttons) {
     if (pressed == b.button) return b.id;
   }

@@ -117,6 +117,32 @@ TEST(MessageBoxTest, TheRealBoxMapsItsButtonsToTheWin32Results) {
   SetModalResponderRequired(true);
 }
 
+// The program ended from outside while a box is open destroys the box's owner under it: the box goes with its
+// owner and reads as closed without a button.
+TEST(MessageBoxTest, AnOwnerDestroyedUnderItsOpenBoxTakesTheBoxAlong) {
+  SetModalResponderRequired(false);
+  struct Row {
+    UINT type;
+    int expected;
+  };
+  const std::vector<Row> rows = {{MB_OKCANCEL, IDCANCEL}, {MB_YESNO | MB_ICONQUESTION, IDCANCEL}, {MB_OK, IDOK}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.type);
+    CWnd owner;
+    ASSERT_TRUE(owner.CreateEx(0, "Owner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 200, 100), nullptr,
+                               0));
+    bool open = false;
+    QTimer::singleShot(20, [&] {
+      open = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
+      owner.DestroyWindow();
+    });
+    EXPECT_EQ(MessageBoxA(owner.GetSafeHwnd(), "question", "caption", row.type), row.expected);
+    EXPECT_TRUE(open);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+  SetModalResponderRequired(true);
+}
+
 TEST(MessageBoxDeathTest, AnUnexpectedModalEndsTheTestAtOnce) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   SetModalResponder({});
