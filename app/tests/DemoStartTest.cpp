@@ -1,7 +1,8 @@
-// The program's own road from start-up to a logged-in demo user: the start-up's second phase (tray icon, the
-// connection state, the timer events), then the login flow the start-up asks the login service for, which
-// comes back as the frame manager's connect command and opens the login dialog through the modal runner. The
-// demo user logs in there, the data service connects, and the connection notices reach both communication logs.
+// The program's own road from start-up to a logged-in demo user, through the program's start-up over the demo
+// installation: the start-up's second phase (tray icon, the connection state, the timer events), then the login
+// flow the start-up asks the login service for, which comes back as the frame manager's connect command and
+// opens the login dialog through the modal runner. The stored demo login logs in there, the data service
+// connects, and the connection notices reach both communication logs.
 
 #include <gtest/gtest.h>
 
@@ -37,47 +38,39 @@
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
 #include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DemoProgram.h"
 
 namespace {
 
 TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) {
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (HasFatalFailure()) return;
-
-  CFrameMgr frameMgr;
+  // The demo installation as an edition whose login goes to the login service.
+  DemoProgram program("demo-start", DemoEdition::Quote);
   std::vector<std::string> boxes;
   int loginDialogs = 0;
   bool markerWasDialog = false;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+  const bool started = program.Start([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
       return IDOK;
     }
-    auto* dlg = dynamic_cast<CLoginDlg*>(request.dialog);
-    if (dlg == nullptr) return IDCANCEL;
+    if (dynamic_cast<CLoginDlg*>(request.dialog) == nullptr) return IDCANCEL;
     ++loginDialogs;
     // The dialog runs through the frame manager's modal runner, which marks it for the close and tray handlers.
-    markerWasDialog = frameMgr.GetModalDialog() == request.dialog && frameMgr.IsLoginDialogUp(FALSE);
-    SubmitDemoLogin(dlg, password);
-    return IDCANCEL;
+    CFrameMgr* frameMgr = theApp.GetFrameMgr();
+    markerWasDialog = frameMgr != nullptr && frameMgr->GetModalDialog() == request.dialog &&
+                      frameMgr->IsLoginDialogUp(FALSE);
+    return AnswerDemoStart(request);
   });
-
-  // The start-up's phases as InitInstance runs them.
-  StartDemoManagers();
-  if (HasFatalFailure()) return;
-  ASSERT_TRUE(frameMgr.Init(0));
-  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
+  ASSERT_TRUE(started);
+  CFrameMgr& frameMgr = *program.FrameMgr();
   ASSERT_NE(frameMgr.GetTrayNotices(), nullptr);
   ASSERT_NE(frameMgr.GetCommLog(), nullptr);
   ASSERT_NE(frameMgr.GetZRApp(), nullptr);
-  // The server clock exists from now on: without a data service it reads the local time.
+  // The server clock exists from the start-up's second phase on: without a data service it reads the local time.
   EXPECT_GT(frameMgr.GetServerTime(TRUE), 0);
-  EXPECT_EQ(loginDialogs, 0);
 
-  // The start-up asks the login service for its login flow; the connect comes back to the frame manager.
-  ASSERT_TRUE(KVSCall("", -1, 3, ""));
+  // The start-up asked the login service for its login flow; the connect came back to the frame manager, whose
+  // dialog logs the stored demo login in.
   ASSERT_TRUE(PumpMessagesUntil([&] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
   EXPECT_EQ(loginDialogs, 1);
   EXPECT_TRUE(markerWasDialog);
@@ -87,7 +80,7 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
   EXPECT_FALSE(frameMgr.IsCommandEnabled(1940));
   EXPECT_TRUE(frameMgr.IsCommandEnabled(1941));
 
-  ASSERT_TRUE(WaitForDataService());
+  ASSERT_TRUE(program.WaitForLogin());
   EXPECT_FALSE(HQTestExchanges().empty());
 
   // The logged-in state went to both communication logs as today's records.
@@ -105,14 +98,9 @@ TEST(DemoStartTest, TheStartUpsLoginFlowOpensTheDialogAndReachesTheDataService) 
   PumpMessagesUntil([] { return false; }, 300);
   EXPECT_EQ(loginDialogs, 1);
 
-  std::string commLogFolder = frameMgr.GetCommLog()->Folder();
   frameMgr.DestroyWindow();
   EXPECT_TRUE(KvcMgr().GetMgrKvs()->IsTerminated());
   EXPECT_EQ(frameMgr.GetServerTime(FALSE), 0);  // the clock went with the timer events
-  RemoveFolderTree(commLogFolder);
-
-  SetModalResponder(previous);
-  EndDemoLogin();
 }
 
 }  // namespace

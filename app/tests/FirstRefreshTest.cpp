@@ -1,4 +1,4 @@
-// The first refresh after a login through the program's own start-up objects: the demo user logs in, the first
+// The first refresh after a login through the program's own start-up: the stored demo login logs in, the first
 // refresh dialog runs on the data service, and what the frame manager handed down around it marks the user
 // settings, tells the login service the init state and connects the data service again.
 
@@ -25,23 +25,20 @@
 #include "services/MgrKvs.h"
 #include "services/ServiceConstants.h"
 #include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DemoProgram.h"
+#include "platform/ui/testing/ResponderScope.h"
 
 namespace {
 
 TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnectsTheData) {
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (HasFatalFailure()) return;
+  // The demo installation as an edition whose login goes to the login service, started and logged in.
+  DemoProgram program("first-refresh", DemoEdition::Quote);
+  ASSERT_NE(program.StartLoggedIn(), nullptr);
   std::vector<std::string> boxes;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+  ResponderScope answers([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
       return IDOK;
-    }
-    if (auto* login = dynamic_cast<CLoginDlg*>(request.dialog)) {
-      SubmitDemoLogin(login, password);
-      return IDCANCEL;
     }
     // The first refresh dialog ends by itself.
     if (auto* refresh = dynamic_cast<CRefreshSysFirstDlg*>(request.dialog)) {
@@ -49,24 +46,9 @@ TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnec
     }
     return IDCANCEL;
   });
-
-  StartDemoManagers();
-  if (HasFatalFailure()) return;
   {
-    CFrameMgr frameMgr;
-    ASSERT_TRUE(frameMgr.Init(0));
     CMgrHq* hq = KvcMgr().GetMgrHq();
-    ASSERT_TRUE(KvcMgr().GetMgrKvs()->Connect(TRUE, 0));
-    ASSERT_TRUE(KVSIsLogin());
-    auto dataUp = [&] {
-      return PumpMessagesUntil(
-          [&] {
-            HQTestAdvance(100);
-            return hq->GetConnState() == kConnConnected;
-          },
-          kDemoWaitMs);
-    };
-    ASSERT_TRUE(dataUp());
+    auto dataUp = [&] { return PumpMessagesUntil([&] { return hq->GetConnState() == kConnConnected; }, kDemoWaitMs); };
     CUserSettings& settings = GetUserSettings();
     if (settings.Key().empty()) settings.Key("demo-data-key");
     const RefreshHooks hooks = GetRefreshHooks();
@@ -106,11 +88,7 @@ TEST(FirstRefreshTest, TheFirstRefreshMarksTheSettingsReportsItsStateAndReconnec
       EXPECT_TRUE(dataUp());
     }
     EXPECT_TRUE(boxes.empty());
-    Disconnect(1);
-    frameMgr.DestroyWindow();
   }
-  SetModalResponder(previous);
-  EndDemoLogin();
 }
 
 }  // namespace
