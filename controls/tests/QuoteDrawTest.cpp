@@ -39,6 +39,7 @@ class LastPriceGrid : public CQuoteDraw {
 };
 
 TEST(QuoteDrawTest, CellsShowTheirFieldInTheGridsColours) {
+  // A unit test of the quote cell drawing without an installation: it loads the source tree's colour resource itself.
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
   CColorSet colors;

@@ -54,6 +54,7 @@ class PictureGrid : public CGrid {
 };
 
 TEST(QuoteGridPictureTest, TwentyQuoteRowsInTheDefaultColourSet) {
+  // A unit test of the quote grid without an installation: it loads the source tree's colour resource itself.
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
   CColorSet colors;

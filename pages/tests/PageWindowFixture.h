@@ -247,6 +247,7 @@ class PageWindowTestBase : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     LoadModeNames(kIdsModeTitleFirst);
+    // A unit test of the page window without an installation: it loads the source tree's colour resource itself.
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
     ASSERT_TRUE(main.colors.LoadScheme(0));

@@ -39,6 +39,7 @@ class GridPaneFixture : public ::testing::Test, public IQuoteGridOwner {
  protected:
   void SetUp() override {
     EnsureApplicationInstance();
+    // A unit test of the quote grid without an installation: it loads the source tree's colour resource itself.
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
     ASSERT_TRUE(colours.LoadScheme(0));

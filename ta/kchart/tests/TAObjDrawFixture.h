@@ -41,6 +41,7 @@ class TAObjDrawTest : public ::testing::Test {
   void SetUp() override {
     EnsureApplicationInstance();
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // A unit test of the chart drawing without an installation: it loads the source tree's colour resource itself.
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromXmlText(DistinctColours()));
     ASSERT_TRUE(colors.LoadScheme(0));

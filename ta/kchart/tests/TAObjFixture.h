@@ -35,6 +35,7 @@ class TAObjFixture : public MarketFeedFixture<Seed> {
     EnsureApplicationInstance();
     MarketFeedFixture<Seed>::SetUp();
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // A unit test of the chart objects without an installation: it loads the source tree's colour resource itself.
     CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
     ASSERT_TRUE(CColorSet::LoadFromResource(kTAObjColorResource));
     ASSERT_TRUE(colors.LoadScheme(0));
