@@ -1,13 +1,13 @@
-// The whole road of a login in one run: the program's managers start, the demo user logs in through the login
-// dialog (driven by control ids on the offscreen platform), the data service connects and syncs the user's
-// exchanges, a subscribed symbol's quotes reach a registered window, the user logs out and everything shuts
-// down in order. The login service reads the demo installation's own account file and stored login.
+// The whole road of a login in one run: the demo installation starts through the program's own start-up, the
+// demo user logs in through the login dialog the start opens (the stored login fills it on the offscreen
+// platform), the data service connects and syncs the user's exchanges, a subscribed symbol's quotes reach a
+// registered window, the user logs out and everything shuts down as the program ends. The login service reads
+// the installation's own account file and stored login.
 // The trade login the same way in both editions: the demo's trade user logs in to the broker the program starts
 // inside itself (https on loopback) through the trade login dialog, and the disconnect's logout reaches it.
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,18 +19,12 @@
 #include "app/kvApp.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
-#include "ext/base/RcFile.h"
-#include "ext/base/RegConfig.h"
 #include "ext/login/KvsProxy.h"
-#include "ext/login/KvsTestSwitch.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/core/Profile.h"
-#include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHq.h"
@@ -39,7 +33,7 @@
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
 #include "app/AppConstants.h"
-#include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DemoProgram.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/login/KvsTrade.h"
 #include "ext/trade/DemoBroker.h"
@@ -47,7 +41,6 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "ext/ui/HtmlMessageWnd.h"
-#include "frame/RefreshSysFirstDlg.h"
 #include "services/LoginAlertDlg.h"
 #include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
@@ -80,30 +73,16 @@ class QuoteWindow : public CWnd {
 };
 
 TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (HasFatalFailure()) return;
-
+  // The demo installation as an edition whose login goes to the login service.
+  DemoProgram program{"login-end-to-end", DemoEdition::Quote};
   std::vector<std::string> boxes;
   bool dialogSeen = false;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
-    if (request.kind == ModalRequest::Kind::MessageBox) {
-      boxes.push_back(request.text);
-      return IDOK;
-    }
-    auto* dlg = dynamic_cast<CLoginDlg*>(request.dialog);
-    if (dlg == nullptr) return IDCANCEL;
-    dialogSeen = true;
-    SubmitDemoLogin(dlg, password);
-    return IDCANCEL;
-  });
-
-  // Start: the managers' first phase on the service thread, the frame manager and every second phase.
-  StartDemoManagers();
-  if (HasFatalFailure()) return;
-  CFrameMgr frameMgr;
-  ASSERT_TRUE(frameMgr.Init(0));
+  // The start asks for the login, which runs once the start has returned: the pane registers before it.
+  ASSERT_TRUE(program.Start([&](const ModalRequest& request) {
+    if (request.kind == ModalRequest::Kind::MessageBox) boxes.push_back(request.text);
+    dialogSeen |= dynamic_cast<CLoginDlg*>(request.dialog) != nullptr;
+    return AnswerDemoStart(request);
+  }));
   ASSERT_NE(g_pStockMgr, nullptr);
   CMgrKvs* kvs = KvcMgr().GetMgrKvs();
   CMgrHq* hq = KvcMgr().GetMgrHq();
@@ -111,10 +90,9 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   ASSERT_TRUE(pane.CreateHidden("TestQuotePane"));
   ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(pane.GetSafeHwnd()));
 
-  // Log in through the dialog.
-  ASSERT_TRUE(kvs->Connect(TRUE, 0));
+  // The login through the dialog the start opened.
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
   EXPECT_TRUE(dialogSeen);
-  EXPECT_TRUE(KVSIsLogin());
   EXPECT_EQ(GetServiceConnState(), kConnLoggedIn);
   EXPECT_EQ(GetUserSettings().LoginName(), "demo");
   EXPECT_GT(pane.loginStates, 0);  // the stock manager passed the login state on
@@ -146,17 +124,15 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   EXPECT_EQ(hq->GetConnState(), kConnDisconnected);
   EXPECT_FALSE(HQTestIsRTConnected());
 
-  // Shut down in order: the frame manager's end stops every manager; the stock manager goes with it.
+  // Shut down as the program ends: the frame manager's end stops every manager; the stock manager goes with it.
   g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
   pane.DestroyWindow();
-  frameMgr.DestroyWindow();
+  program.Stop();
   EXPECT_TRUE(kvs->IsTerminated());
   EXPECT_TRUE(hq->IsTerminated());
   EXPECT_EQ(KVSApCount(""), 0);  // the program is no longer registered with the login service
   EXPECT_EQ(g_pStockMgr, nullptr);
-
-  SetModalResponder(previous);
-  EndDemoLogin();
+  EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
 // ---- The trade login ------------------------------------------------------------------------------------
@@ -171,19 +147,15 @@ int ObjectAccounts(CMgrHV2* bridge) {
 // Both editions: the trade user of the demo settings logs in through the trade login dialog, which the settings
 // filled; the server reaches state 2 with its accounts and trading dates everywhere the program keeps them; the
 // disconnect's logout reaches the broker and clears them all. A trade edition starts with its configuration
-// dialog, connects through the connection switch and takes the trade identity at the login service; another
-// edition connects the server through its menu command alone.
+// dialog and its start's login takes the trade identity at the login service; another edition logs its quote
+// user in at the start and connects the server through its menu command alone.
 void RunDemoTradeLogin(bool tradeEdition) {
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (::testing::Test::HasFatalFailure()) return;
-  PrepareDemoTrade(dir.path());
-  const std::string settings = std::string(VK_BINARY_DIR) + "/dist/" + HVP_DEMO_SETTINGS_FILE;
+  DemoProgram program{tradeEdition ? "trade-login-trade-edition" : "trade-login-quote-edition",
+                      tradeEdition ? DemoEdition::Trade : DemoEdition::Quote};
+  const std::string settings = (program.Install() / HVP_DEMO_SETTINGS_FILE).string();
   const std::string demoId = GetPrivateProfileStringA(HVP_DEMO_SETTINGS_SECTION, "LoginID", "", settings);
   ASSERT_FALSE(demoId.empty());
 
-  CFrameMgr frameMgr;
   std::vector<std::string> boxes;
   int configResult = -1;
   int loginDialogs = 0;
@@ -191,7 +163,7 @@ void RunDemoTradeLogin(bool tradeEdition) {
   std::string typedId;
   bool logoShown = false;
   std::string noticeShown;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+  auto answer = [&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
       return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
@@ -226,14 +198,11 @@ void RunDemoTradeLogin(bool tradeEdition) {
     }
     if (dynamic_cast<LoginAlertDlg*>(request.dialog) != nullptr) ++alertDialogs;
     // Sent as the demo filled it, the first refresh run, the alert confirmed: as in every demo login.
-    return AnswerDemoTradeDialogs(request);
-  });
+    return AnswerDemoStart(request);
+  };
 
-  StartDemoManagers(tradeEdition ? TradeEditionVersionModule() : QuoteEditionVersionModule());
-  if (::testing::Test::HasFatalFailure()) return;
+  ASSERT_TRUE(program.Start(answer));
   ASSERT_EQ(IsTradeEdition(), tradeEdition);
-  ASSERT_TRUE(frameMgr.Init(0));
-  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
   // A trade edition's start sets every trade server up in its configuration dialog, which ends with 6.
   EXPECT_EQ(configResult, tradeEdition ? 6 : -1);
   CMgrHV2* bridge = KvcMgr().GetMgrHV2();
@@ -242,17 +211,14 @@ void RunDemoTradeLogin(bool tradeEdition) {
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
 
-  // The login: the connection switch of a trade edition, the server's menu command elsewhere.
-  if (tradeEdition) {
-    // The login service is reached by the address a user types when the installation lists none.
-    CMgrKvs* kvs = KvcMgr().GetMgrKvs();
-    if (kvs->GetServerCount() == 0) {
-      kvs->SetSelectedIndex(-1);
-      kvs->SetTypedAddress("127.0.0.1");
-    }
-    frameMgr.SendMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
-  } else {
-    frameMgr.SendMessage(WM_COMMAND, ID_CMD_TRADE_CONNECT_FIRST, 0);
+  // The login: the start's own in a trade edition; elsewhere the start logs the quote user in and the user
+  // connects the trade server by its menu command.
+  ASSERT_TRUE(program.WaitForLogin());
+  if (!tradeEdition) {
+    EXPECT_EQ(loginDialogs, 0) << "the quote login does not log in to the broker";
+    CFrameMgr* frameMgr = program.FrameMgr();
+    ASSERT_NE(frameMgr, nullptr);
+    frameMgr->SendMessage(WM_COMMAND, ID_CMD_TRADE_CONNECT_FIRST, 0);
   }
   EXPECT_EQ(loginDialogs, 1);
   EXPECT_EQ(typedId, demoId);
@@ -274,10 +240,10 @@ void RunDemoTradeLogin(bool tradeEdition) {
   EXPECT_EQ(state.status, KVS_TS_STATUS_LOGGED_IN);
   EXPECT_EQ(state.accounts.size(), 2u);
   EXPECT_FALSE(state.tdates.empty());  // the trading dates
-  // A trade edition's login service took the trade identity; another edition's was not asked.
-  EXPECT_EQ(KVSIsLogin() != FALSE, tradeEdition);
+  // A trade edition's login service took the trade identity; another edition's keeps its quote user.
+  EXPECT_TRUE(KVSIsLogin());
+  EXPECT_EQ(GetUserSettings().LoginName(), tradeEdition ? uid : std::string("demo"));
   if (tradeEdition) {
-    EXPECT_EQ(GetUserSettings().LoginName(), uid);
     EXPECT_EQ(GetServiceConnState(), HVP_STATE_CONNECTED);
   }
   EXPECT_EQ(broker->LoginDesk().LoggedIn(), std::vector<std::string>{demoId});
@@ -295,24 +261,21 @@ void RunDemoTradeLogin(bool tradeEdition) {
       kDemoWaitMs);
   EXPECT_EQ(held, heldAccounts);
 
-  // The disconnect: its question answered yes, the broker records the logout and everything is cleared.
-  frameMgr.SendMessage(WM_COMMAND, tradeEdition ? ID_CMD_DISCONNECT : ID_CMD_TRADE_DISCONNECT_FIRST, 0);
+  // The disconnect: its question answered yes, the broker records the logout and everything is cleared. A trade
+  // edition's disconnect logs the trade identity out of the login service; another edition's trade disconnect
+  // leaves its quote user logged in.
+  program.FrameMgr()->SendMessage(WM_COMMAND, tradeEdition ? ID_CMD_DISCONNECT : ID_CMD_TRADE_DISCONNECT_FIRST, 0);
   EXPECT_EQ(boxes.size(), 1u);
   EXPECT_EQ(bridge->TradeConnState(0), HVP_STATE_DISCONNECTED);
   EXPECT_EQ(ObjectAccounts(bridge), 0);
   EXPECT_EQ(g_pTradeSvcAccounts->GetUserCount(kDemoTSID), 0);
   EXPECT_EQ(bridge->GetLoginAccount(0), nullptr);
   EXPECT_TRUE(KVSGetTradeServiceState(kDemoTSID).accounts.empty());
-  EXPECT_FALSE(KVSIsLogin());
+  EXPECT_EQ(KVSIsLogin() != FALSE, !tradeEdition);
   ASSERT_TRUE(HVTestWaitChannelIdle(10000));
   std::vector<CSimLoginDesk::Logout> logouts = broker->LoginDesk().Logouts();
   ASSERT_EQ(logouts.size(), 1u);
   EXPECT_EQ(logouts[0].loginId, demoId);
-
-  frameMgr.DestroyWindow();
-  SetModalResponder(previous);
-  EndDemoTrade();
-  EndDemoLogin();
 }
 
 TEST(LoginEndToEndTest, ATradeEditionLogsInThroughTheTradeLoginDialogAndTheLoginServiceTakesTheTradeIdentity) {

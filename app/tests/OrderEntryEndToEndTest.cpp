@@ -1,16 +1,15 @@
 // The order entry's whole road in one run, on the offscreen platform with the broker the program starts inside
-// itself (https on loopback): the demo trade user logs in, opens the intraday chart of the symbol on a page of the
-// main frame, enters the trade workspace by its tab on the status bar, types an order into the bar above the
-// workspace's order-entry view and sends it; the broker books it and the number reaches the order and the bar;
-// the simulated market trades through the price and the broker fills it; the broker's order and fill events
-// reach the trade windows through the trade library's stock manager, the trade centre answers the order and then
-// its fill and tells its windows; back on the page workspace the chart follows the market again and shows the
-// order and its fill as its trade marks. Pictures of the trade workspace with the order in its bar and of the
-// chart are written for a look by eye.
+// itself (https on loopback): the demo installation starts through the program's own start-up and the demo
+// trade user logs in, opens the intraday chart of the symbol on a page of the main frame, enters the trade
+// workspace by its tab on the status bar, types an order into the bar above the workspace's order-entry view and
+// sends it; the broker books it and the number reaches the order and the bar; the simulated market trades
+// through the price and the broker fills it; the broker's order and fill events reach the trade windows through
+// the trade library's stock manager, the trade centre answers the order and then its fill and tells its windows;
+// back on the page workspace the chart follows the market again and shows the order and its fill as its trade
+// marks. Pictures of the trade workspace with the order in its bar and of the chart are written for a look by
+// eye.
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -18,28 +17,19 @@
 #include <string>
 #include <vector>
 
-#include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
-#include "app/AppConstants.h"
 #include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DistFolder.h"
-#include "config/ColorSet.h"
-#include "config/Config.h"
-#include "config/SysParam.h"
+#include "app/tests/DemoProgram.h"
+#include "ext/login/KvsProxy.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
-#include "frame/Monitor.h"
 #include "frame/tests/StatusBarClick.h"
-#include "pages/ModeNames.h"
-#include "pages/PageNoList.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
-#include "pages/modules/NullViewWnd.h"
 #include "pages/panes/PaneConstants.h"
 #include "pages/panes/PaneFrame.h"
 #include "pages/window/PageViewWnd.h"
@@ -51,7 +41,6 @@
 #include "tick/TickPaneWnd.h"
 #include "controls/tests/WindowPicture.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -61,18 +50,12 @@
 #include "ext/trade/TradeDlg.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
-#include "frame/RefreshSysFirstDlg.h"
-#include "services/LoginAlertDlg.h"
-#include "services/LoginBLTTradeDlg.h"
 #include "services/MgrHV2.h"
 #include "services/MgrHq.h"
-#include "services/MgrKvs.h"
 #include "services/ServiceConstants.h"
-#include "services/TradeConfigUpdateDlg.h"
 #include "sim/broker/SimBroker.h"
 #include "trade/KvtView.h"
 #include "trade/views/VierEvoru.h"
@@ -93,6 +76,8 @@ constexpr int kSessionOpen = 9 * 3600;
 constexpr int kSessionClose = 13 * 3600 + 30 * 60;
 // The broker layout's first group: securities, whose one view is the order-entry view.
 constexpr int kFirstGroup = 0;
+// The simulated market's seed: the symbol's price of the day lies below the order's price.
+constexpr int kEntryMarketSeed = 7;
 
 // A trade window of the program in miniature: what the stock manager relays and what the trade centre tells.
 class TradeEventWindow : public CWnd {
@@ -168,69 +153,26 @@ bool Has(const std::vector<int>& notices, int type) {
 }
 
 TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheTradeCentre) {
-  // A private copy of the demo installation, so nothing the frame saves lands in the build's tree.
-  const fs::path root = fs::temp_directory_path() / ("order-entry-" + std::to_string(::getpid()));
-  fs::remove_all(root);
-  const fs::path install = root / "install";
-  fs::create_directories(install);
-  fs::copy(DistFolder(), install, fs::copy_options::recursive);
-  for (const char* leftover : {"Log", "Config", "CommLog", "MsgRec"}) fs::remove_all(install / leftover);
-  std::string password;
-  PrepareDemoLogin((root / "reg").string(), password);
-  if (::testing::Test::HasFatalFailure()) return;
-  PrepareDemoTrade(install.string());
-  // What start-up readies before the frame manager: the installation's folders, the page numbers, the modes'
-  // names, the colour sets and the windows the pages make by class name.
-  ASSERT_TRUE(CConfig::SetBaseFolder(install.string()));
-  CConfig::SetModuleFileName("veskavelt");
-  CConfig::SetLanguage("TW");
-  ASSERT_TRUE(CPageNoList::Load(CConfig::GetUserDataPath()));
-  g_pSysParam->SetFolder(CConfig::GetUserDataPath());
-  g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-  LoadModeNames(kIdsModeTitleFirst);
-  CColorSet::SetResourceFolder((install / "res" / "colors").string());
-  ASSERT_TRUE(CColorSet::LoadFromResource(141));
-  REGISTER_RUNTIME_CLASS(CPageViewWnd);
-  REGISTER_RUNTIME_CLASS(CNullViewWnd);
-  ASSERT_TRUE(CTickPaneWnd::Register());
-  ASSERT_TRUE(RegisterTickModeDataClass());
-  REGISTER_RUNTIME_CLASS(CKvtView);
-  RegisterOrderEntryViews();
-  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 860)}; });
-  ASSERT_TRUE(CMonitor::Init());
-
-  CFrameMgr frameMgr;
+  // The simulated exchange on a clock the test drives, from a fixed day's open: the morning, the order and its
+  // fill fall inside the session whatever the hour the test runs.
+  HQTestReset(kEntryMarketSeed);
+  // The demo installation through the program's own start-up: a trade edition, whose start logs the demo trade
+  // user in through the trade login dialog the demo fills. Every box is counted from the start on.
+  DemoProgram program{"order-entry"};
   std::vector<std::string> boxes;
   int questions = 0;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
+  ASSERT_TRUE(program.Start([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {
       boxes.push_back(request.text);
-      if ((request.type & MB_YESNO) == MB_YESNO) {
-        ++questions;
-        return IDYES;
-      }
-      return IDOK;
+      questions += (request.type & MB_YESNO) == MB_YESNO ? 1 : 0;
     }
-    return AnswerDemoTradeDialogs(request);
-  });
-
-  StartDemoManagers(TradeEditionVersionModule());
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(frameMgr.Init(0));
-  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
+    return AnswerDemoStart(request);
+  }));
   CMgrHV2* bridge = KvcMgr().GetMgrHV2();
   ASSERT_NE(bridge, nullptr);
   CSimBroker* broker = CDemoBroker::Get();
   ASSERT_NE(broker, nullptr);
-
-  // Log in through the connection switch and the trade login dialog (the login service is reached by the
-  // address a user types when the installation lists none).
-  CMgrKvs* kvs = KvcMgr().GetMgrKvs();
-  if (kvs->GetServerCount() == 0) {
-    kvs->SetSelectedIndex(-1);
-    kvs->SetTypedAddress("127.0.0.1");
-  }
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
   ASSERT_EQ(bridge->TradeConnState(0), HVP_STATE_CONNECTED);
   CDealMgr* deal = DealMgr();
   ASSERT_NE(deal, nullptr);
@@ -240,10 +182,9 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   // The data service connects and the market's symbols are known; then the intraday chart of the symbol opens
   // on a page of the main frame.
   ASSERT_TRUE(WaitForDataService());
-  ASSERT_TRUE(frameMgr.CreateMainFrames(0, nullptr));
-  CMainFrame* frame = frameMgr.GetMainFrame(0);
+  CMainFrame* frame = program.MainFrame(0);
   ASSERT_NE(frame, nullptr);
-  const fs::path pageFile = WriteTickPage(root / "pages");
+  const fs::path pageFile = WriteTickPage(program.Root() / "pages");
   ASSERT_FALSE(pageFile.empty());
   ASSERT_NE(frame->OpenPageURL("page://" + pageFile.string()), nullptr);
   auto* page = dynamic_cast<CPageViewWnd*>(frame->GetActiveView()->GetContentWnd());
@@ -403,16 +344,6 @@ TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheT
   deal->GetTradeCenter()->RemoveNotifyWnd(events.GetSafeHwnd());
   StockMgr()->RemoveNotifyWnd(events.GetSafeHwnd());
   events.DestroyWindow();
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
-  frameMgr.DestroyWindow();
-  SetModalResponder(previous);
-  CMonitor::SetSource({});
-  kvRCFileFini();
-  LoadModeNames(kIdsModeTitleFirst);
-  EndDemoTrade();
-  EndDemoLogin();
-  g_pSysParam->SetFolder("");
-  fs::remove_all(root);
 }
 
 }  // namespace

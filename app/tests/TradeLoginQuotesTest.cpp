@@ -1,34 +1,32 @@
-// The demo's trade-edition login ends with quotes: the login service's login information for the trade identity
-// reaches the user settings as after the quote login, the data service adds the exchanges it pushes, and a
-// subscribed symbol's quotes reach a window registered with the stock manager. A trade identity the login
-// service entitles to nothing is logged out as a quote user would be, and its trade server goes with it.
+// The demo's trade-edition login, started through the program's own start-up, ends with quotes: the login
+// service's login information for the trade identity reaches the user settings as after the quote login, the
+// data service adds the exchanges it pushes, and a subscribed symbol's quotes reach a window registered with the
+// stock manager. A trade identity the login service entitles to nothing is logged out as a quote user would be,
+// and its trade server goes with it.
 
 #include <gtest/gtest.h>
 
 #include <pugixml.hpp>
 
 #include <cstdlib>
-#include <functional>
+#include <filesystem>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "app/AppConstants.h"
-#include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
-#include "app/kvApp.h"
 #include "app/tests/DemoLoginSupport.h"
+#include "app/tests/DemoProgram.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
-#include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
+#include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "ext/trade/DemoBroker.h"
@@ -39,7 +37,6 @@
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
 #include "sim/broker/SimBroker.h"
-#include "services/MgrKvs.h"
 
 namespace {
 
@@ -60,52 +57,17 @@ class TradeQuoteWindow : public CWnd {
   }
 };
 
-// The demo's trade edition over the login service of `serviceFolder`: the connection switch runs the trade login,
-// whose dialog `answerLogin` answers (the demo's answers when empty); then `check` runs and the program is torn
-// down in order.
-void RunDemoTradeEditionLogin(const std::string& serviceFolder,
-                              const std::function<int(CLoginBLTTradeDlg&)>& answerLogin,
-                              const std::function<void()>& check) {
-  // A fresh user: nothing a test before this one left in the settings counts.
-  GetUserSettings() = CUserSettings();
-  TempDir dir;
-  std::string password;
-  PrepareDemoLogin(dir.path() + "/reg", password);
-  if (::testing::Test::HasFatalFailure()) return;
-  KVSSetServiceFolder(serviceFolder);
-  PrepareDemoTrade(dir.path());
-  CFrameMgr frameMgr;
-  ModalResponder previous = SetModalResponder([&](const ModalRequest& request) {
-    if (request.kind == ModalRequest::Kind::MessageBox) return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
-    auto* login = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog);
-    if (login != nullptr && answerLogin) return answerLogin(*login);
-    return AnswerDemoTradeDialogs(request);
-  });
-  StartDemoManagers(TradeEditionVersionModule());
-  if (::testing::Test::HasFatalFailure()) return;
-  ASSERT_TRUE(frameMgr.Init(0));
-  ASSERT_TRUE(theApp.KvcInitPos(&frameMgr));
-  CMgrKvs* kvs = KvcMgr().GetMgrKvs();
-  if (kvs->GetServerCount() == 0) {
-    kvs->SetSelectedIndex(-1);
-    kvs->SetTypedAddress("127.0.0.1");
-  }
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_CONNECT, 0);
-  check();
-  frameMgr.SendMessage(WM_COMMAND, ID_CMD_DISCONNECT, 0);
-  frameMgr.DestroyWindow();
-  SetModalResponder(previous);
-  EndDemoTrade();
-  EndDemoLogin();
+// The login service's account file in the demo installation's copy.
+std::filesystem::path DemoServiceFile(const DemoProgram& program) {
+  return program.Install() / "System" / CKvsServiceFile::kFileName;
 }
 
-std::string DemoServiceFolder() { return std::string(VK_SOURCE_DIR) + "/install/System"; }
-
 TEST(TradeLoginQuotesTest, TheDemoTradeLoginTakesTheLoginServicesPushExchangesAndQuotesArrive) {
+  DemoProgram program{"trade-login-quotes"};
   // The demo's trade identity is entitled as its quote user: the same exchanges pushed.
   CKvsServiceFile service;
   std::string error;
-  ASSERT_TRUE(service.Load(DemoServiceFolder() + "/" + CKvsServiceFile::kFileName, &error)) << error;
+  ASSERT_TRUE(service.Load(DemoServiceFile(program).string(), &error)) << error;
   const KvsAccount* quoteUser = service.FindAccount("demo");
   ASSERT_NE(quoteUser, nullptr);
   ASSERT_EQ(quoteUser->info.count(KVS_INFO_DEF_EXCH_PUSH), 1u);
@@ -115,37 +77,41 @@ TEST(TradeLoginQuotesTest, TheDemoTradeLoginTakesTheLoginServicesPushExchangesAn
   for (std::string token; std::getline(tokens, token, ',');) exchanges.push_back(std::atoi(token.c_str()));
   ASSERT_FALSE(exchanges.empty());
 
+  // The start's own trade login, the demo's dialogs answered as a user of the demo answers them.
+  ASSERT_TRUE(program.Start());
+  ASSERT_TRUE(PumpMessagesUntil([] { return KVSIsLogin() != FALSE; }, kDemoWaitMs));
   TradeQuoteWindow pane;
-  RunDemoTradeEditionLogin(DemoServiceFolder(), nullptr, [&] {
-    ASSERT_TRUE(pane.CreateHidden("TestTradeQuotePane"));
-    ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(pane.GetSafeHwnd()));
-    // The checks run in their own scope, so that a failed one still leaves the pane unregistered.
-    [&] {
-      ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
-      ASSERT_TRUE(KVSIsLogin());
-      EXPECT_EQ(GetUserSettings().DefExchPush(), pushed);
-      ASSERT_TRUE(WaitForDataService());
-      EXPECT_EQ(HQTestExchanges(), exchanges);
-      ASSERT_NE(HQAddQuote(kQuotedSymbol, HQ_SUB_QUOTE, 0), 0);
-      EXPECT_TRUE(PumpMessagesUntil(
-          [&] {
-            HQTestAdvance(500);
-            return pane.quoted.count(kQuotedSymbol) != 0;
-          },
-          kDemoWaitMs));
-    }();
-    g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
-    pane.DestroyWindow();
-  });
+  ASSERT_TRUE(pane.CreateHidden("TestTradeQuotePane"));
+  ASSERT_TRUE(g_pStockMgr->AddNotifyWnd(pane.GetSafeHwnd()));
+  // The checks run in their own scope, so that a failed one still leaves the pane unregistered.
+  [&] {
+    ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
+    ASSERT_TRUE(KVSIsLogin());
+    EXPECT_EQ(GetUserSettings().DefExchPush(), pushed);
+    ASSERT_TRUE(WaitForDataService());
+    EXPECT_EQ(HQTestExchanges(), exchanges);
+    ASSERT_NE(HQAddQuote(kQuotedSymbol, HQ_SUB_QUOTE, 0), 0);
+    EXPECT_TRUE(PumpMessagesUntil(
+        [&] {
+          HQTestAdvance(500);
+          return pane.quoted.count(kQuotedSymbol) != 0;
+        },
+        kDemoWaitMs));
+  }();
+  g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
+  pane.DestroyWindow();
 }
 
 // A trade identity entitled to no exchange whose further login text ends in "/" and one character is logged out
 // by the login information's rule, as a quote user is: the trade login does not go on half done. The server is
-// disconnected, the dialog idle with the reason in its status box, and the data service is not connected.
+// disconnected, the dialog idle with the reason in its status box, and the data service is not connected. The
+// login service's account file of the installation's copy says so; the login dialog is answered by the test,
+// which looks at it before it ends.
 TEST(TradeLoginQuotesTest, ATradeIdentityWithoutExchangesIsLoggedOutAndItsServerDisconnected) {
-  TempDir folder;
+  DemoProgram program{"trade-login-no-exchanges"};
+  const std::string serviceFile = DemoServiceFile(program).string();
   pugi::xml_document doc;
-  ASSERT_TRUE(doc.load_file((DemoServiceFolder() + "/" + CKvsServiceFile::kFileName).c_str()));
+  ASSERT_TRUE(doc.load_file(serviceFile.c_str()));
   pugi::xml_node identity = doc.child("KvsService").child("TradeIdentity");
   ASSERT_TRUE(identity);
   for (pugi::xml_node info = identity.child("Info"); info;) {
@@ -155,40 +121,41 @@ TEST(TradeLoginQuotesTest, ATradeIdentityWithoutExchangesIsLoggedOutAndItsServer
     if (item == KVS_INFO_FURTHER) info.text().set("VK/T");
     info = next;
   }
-  ASSERT_TRUE(doc.save_file((folder / CKvsServiceFile::kFileName).c_str()));
+  ASSERT_TRUE(doc.save_file(serviceFile.c_str()));
 
   std::string reason;
   std::string status;
   bool idle = false;
   int tradeState = -1;
   bool serviceLoggedIn = true;
-  RunDemoTradeEditionLogin(
-      folder.path(),
-      [&](CLoginBLTTradeDlg& dlg) {
-        reason = LoadString(37026);  // the string table the start loaded
-        dlg.GetDlgItemAs<CButton>(IDOK)->Click();
-        PumpMessagesUntil([&] { return dlg.GetDlgItemText(CLoginBLTTradeDlg::kStatusId).find(reason) !=
-                                       std::string::npos; },
-                          kDemoWaitMs);
-        status = dlg.GetDlgItemText(CLoginBLTTradeDlg::kStatusId);
-        idle = dlg.GetDlgItem(IDCANCEL)->IsWindowEnabled() != FALSE;
-        tradeState = KvcMgr().GetMgrHV2()->TradeConnState(0);
-        serviceLoggedIn = KVSIsLogin() != FALSE;
-        return dlg.IsModalRunning() ? IDCANCEL : dlg.GetEndResult();
-      },
-      [&] {
-        ASSERT_FALSE(reason.empty());
-        EXPECT_NE(status.find(reason), std::string::npos) << status;
-        EXPECT_TRUE(idle);
-        EXPECT_EQ(tradeState, HVP_STATE_DISCONNECTED);
-        EXPECT_FALSE(serviceLoggedIn);
-        EXPECT_NE(KvcMgr().GetMgrHq()->GetConnState(), kConnConnected);
-        EXPECT_TRUE(HQTestExchanges().empty());
-        // The broker was told of the logout.
-        ASSERT_TRUE(HVTestWaitChannelIdle(10000));
-        ASSERT_NE(CDemoBroker::Get(), nullptr);
-        EXPECT_EQ(CDemoBroker::Get()->LoginDesk().Logouts().size(), 1u);
-      });
+  bool answered = false;
+  ASSERT_TRUE(program.Start([&](const ModalRequest& request) {
+    auto* dlg = dynamic_cast<CLoginBLTTradeDlg*>(request.dialog);
+    if (dlg == nullptr) return AnswerDemoStart(request);
+    reason = LoadString(37026);  // the string table the start loaded
+    dlg->GetDlgItemAs<CButton>(IDOK)->Click();
+    PumpMessagesUntil(
+        [&] { return dlg->GetDlgItemText(CLoginBLTTradeDlg::kStatusId).find(reason) != std::string::npos; },
+        kDemoWaitMs);
+    status = dlg->GetDlgItemText(CLoginBLTTradeDlg::kStatusId);
+    idle = dlg->GetDlgItem(IDCANCEL)->IsWindowEnabled() != FALSE;
+    tradeState = KvcMgr().GetMgrHV2()->TradeConnState(0);
+    serviceLoggedIn = KVSIsLogin() != FALSE;
+    answered = true;
+    return dlg->IsModalRunning() ? IDCANCEL : dlg->GetEndResult();
+  }));
+  ASSERT_TRUE(PumpMessagesUntil([&] { return answered; }, kDemoWaitMs)) << "the start opens the trade login";
+  ASSERT_FALSE(reason.empty());
+  EXPECT_NE(status.find(reason), std::string::npos) << status;
+  EXPECT_TRUE(idle);
+  EXPECT_EQ(tradeState, HVP_STATE_DISCONNECTED);
+  EXPECT_FALSE(serviceLoggedIn);
+  EXPECT_NE(KvcMgr().GetMgrHq()->GetConnState(), kConnConnected);
+  EXPECT_TRUE(HQTestExchanges().empty());
+  // The broker was told of the logout.
+  ASSERT_TRUE(HVTestWaitChannelIdle(10000));
+  ASSERT_NE(CDemoBroker::Get(), nullptr);
+  EXPECT_EQ(CDemoBroker::Get()->LoginDesk().Logouts().size(), 1u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The demo's trade menus: after the demo trade user logs in, the frame's menu bar holds the broker layout's
-// order menu; its items open their groups of the trade workspace, and a rebuilt menu numbers its items the same.
+// The demo's trade menus: the demo installation starts through the program's own start-up; after the demo trade
+// user logs in, the frame's menu bar holds the broker layout's order menu; its items open their groups of the
+// trade workspace, and a rebuilt menu numbers its items the same.
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConstants.h"
 #include "app/KvcMgr.h"
-#include "app/tests/DemoTradeFrameFixture.h"
+#include "app/tests/DemoProgram.h"
+#include "ext/login/KvsProxy.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/TradeMenuMaps.h"
@@ -40,13 +42,17 @@ std::vector<std::string> PopupItems(const CMenu& bar, const std::string& caption
   return items;
 }
 
-using TradeMenuDemoTest = DemoTradeFrameFixture;
-
-TEST_F(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
-  EXPECT_TRUE(PopupItems(*frame_->GetMenuBarMenu(), kOrderMenuCaption).empty()) << "no trade menu before the login";
-  Connect();
+TEST(TradeMenuDemoTest, TheBrokerLayoutsMenuIsInTheMenuBarAfterTheTradeLogin) {
+  DemoProgram program{"trade-menu-demo"};
+  // The start-up ends with its main frame and asks for the login, which runs once the start has returned.
+  ASSERT_TRUE(program.Start());
+  CMainFrame* first = program.MainFrame(0);
+  ASSERT_NE(first, nullptr);
+  ASSERT_FALSE(KVSIsLogin());
+  EXPECT_TRUE(PopupItems(*first->GetMenuBarMenu(), kOrderMenuCaption).empty()) << "no trade menu before the login";
+  ASSERT_TRUE(program.WaitForLogin());
   ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
-  CMainFrame* frame = frameMgr_.GetMainFrame(0);
+  CMainFrame* frame = program.MainFrame(0);
   ASSERT_NE(frame, nullptr);
   const std::vector<std::string> items = PopupItems(*frame->GetMenuBarMenu(), kOrderMenuCaption);
   ASSERT_FALSE(items.empty()) << "the order menu of the broker's layout";

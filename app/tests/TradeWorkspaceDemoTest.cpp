@@ -1,15 +1,14 @@
 // The demo's trade workspace: after the demo trade user logs in, the frame's trade tab shows the trade view on
 // the group the broker's layout opens first, its tab an order-entry view made by class name, and the frame's
-// title names that tab.
+// title names that tab. The demo installation starts through the program's own start-up.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/AppConstants.h"
 #include "app/KvcMgr.h"
-#include "app/tests/DemoTradeFrameFixture.h"
-#include "ext/trade/DealMgr.h"
+#include "app/tests/DemoProgram.h"
+#include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/Wait.h"
@@ -19,13 +18,11 @@
 
 namespace {
 
-using TradeWorkspaceDemoTest = DemoTradeFrameFixture;
-
-TEST_F(TradeWorkspaceDemoTest, TheTradeTabShowsTheLayoutsFirstGroupWithItsOrderEntryView) {
-  Connect();
-  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
-  CMainFrame* frame = frameMgr_.GetMainFrame(0);
+TEST(TradeWorkspaceDemoTest, TheTradeTabShowsTheLayoutsFirstGroupWithItsOrderEntryView) {
+  DemoProgram program{"trade-workspace-demo"};
+  CMainFrame* frame = program.StartLoggedIn();
   ASSERT_NE(frame, nullptr);
+  ASSERT_EQ(KvcMgr().GetMgrHV2()->TradeConnState(0), HVP_STATE_CONNECTED);
   // The demo menu's trade workspace command.
   frame->SendMessage(WM_COMMAND, kCmdFirstWorkspace + kTradeWorkspaceKey, 0);
   EXPECT_EQ(frame->GetCurWorkspace(), kTradeWorkspaceKey);
