@@ -482,6 +482,8 @@ void CFrameMgr::LinkMainFrames() {
     return g_pStockMgr != nullptr ? g_pStockMgr->GetSafeHwnd() : nullptr;
   };
   services.refreshClocks = [this] { UpdateClock(FALSE); };
+  services.openPendingLink = [this] { OpenPendingLink(); };
+  services.dropPendingLink = [] { TakePendingLink(); };
   // Seconds of the data service's clock; 0 while it has told none.
   services.serverTime = [this]() -> long long { return clock_ != nullptr ? clock_->ServerTime() : 0; };
   services.recordTradeConnState = [this](int state, const std::string& text) {
@@ -1472,8 +1474,29 @@ LRESULT CFrameMgr::OnShellCommand(WPARAM wParam) {
 
 void CFrameMgr::OpenLinkInActiveFrame(const LinkRecord* link) {
   if (link == nullptr) return;
-  // Without a main frame the link waits in the store, to be opened by the first frame that shows pages.
-  StorePendingLink(*link);
+  CMainFrame* frame = GetActiveMainFrame();
+  // Without a frame that shows pages the link waits in the store, for the first frame that hears of the login.
+  if (frame == nullptr || frame->GetWorkspaceWindow(0) == nullptr) {
+    StorePendingLink(*link);
+    return;
+  }
+  if (link->symbol.empty()) return;
+  switch (link->view) {
+    case kLinkViewTick:
+      frame->OpenLink(link->symbol, TRUE, 0);
+      return;
+    case kLinkViewK:
+      frame->OpenLink(link->symbol, FALSE, 0);
+      return;
+    default:
+      // The company's information and industry web pages open in the HTML pages, which are not built yet.
+      MainLog()(kLogNotice).Write("CFrameMgr link view %d of %s is not available", link->view, link->symbol.c_str());
+      return;
+  }
+}
+
+void CFrameMgr::OpenPendingLink() {
+  if (std::optional<LinkRecord> link = TakePendingLink()) OpenLinkInActiveFrame(&*link);
 }
 
 LRESULT CFrameMgr::OnOpenMainFrame() { return CreateMainFrames(1, nullptr) ? 1 : 0; }

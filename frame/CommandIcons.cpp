@@ -34,6 +34,8 @@ constexpr CommandIcon kCommandIcons[] = {
     {kCmdFrameMgrForward1, "view-list-text"},
     {kCmdFrameMgrForward2, "view-list-text"},
     // Pages and documents.
+    {kCmdNewPage, "document-new"},
+    {kCmdOpenPage, "document-open"},
     {ID_PAGE_SAVE, "document-save"},
     {ID_PAGE_SAVE_AS, "document-save-as"},
     {ID_PAGE_EXPORT_LAYOUT, "document-export"},

@@ -50,8 +50,10 @@ std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id) {
   const size_t newline = text.find('\n');
   std::string caption = newline == std::string::npos ? text : text.substr(newline + 1);
   if (caption.empty() && newline != std::string::npos) caption = text.substr(0, newline);
-  // A button is never blank: without a text of its own it shows its command's number.
-  return caption.empty() ? std::to_string(id) : caption;
+  if (!caption.empty()) return caption;
+  // A button is never blank: without a text of its own it shows its command's number, and the log says so.
+  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar command %u has no caption in the string table", id);
+  return std::to_string(id);
 }
 
 BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadContext& context, bool showCaptions) {
