@@ -240,7 +240,10 @@ class CFrameMgr : public CWnd {
   LRESULT OnShellCommand(WPARAM wParam);
   LRESULT OnOpenMainFrame();
   // Hands a view link to the active main frame's link dispatcher, or keeps it until the pages exist.
+  // Opens a view link in the active main frame; without a frame that shows pages it waits in the link store.
   void OpenLinkInActiveFrame(const struct LinkRecord* link);
+  // The link that waited for the login (command line, second start), opened once; nothing when none waits.
+  void OpenPendingLink();
   void RunSwitchConnectionCommand();
   void LinkLoginService();
   void WriteSettingsAtDestroy();

@@ -93,6 +93,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/InstanceLock.h"
 #include "platform/ui/Monitors.h"
+#include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
@@ -188,6 +189,9 @@ BOOL CkvApp::InitInstance() {
   // The registry store lives in the configuration folder; its own troubles, and the window layer's queue highs,
   // go to the main log.
   RouteLibraryLogLines();
+  // Qt's own buttons and dialogs in the program's language; a missing translation is logged.
+  InstallToolkitTranslations(GetLang(),
+                             [](const std::string& line) { MainLog()(kLogFailure).Write("%s", line.c_str()); });
   SetRegistryFolder(CKvcUtil::GetConfigFolder());
 
   // 4. The version record names the installation.

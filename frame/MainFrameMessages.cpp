@@ -622,6 +622,9 @@ void CMainFrame::OnLoginStateSteps(int state) {
       ::SendMessage(stockMgr, WM_HQ_DATA_NOTIFY, kHqNotifySymbol, reinterpret_cast<LPARAM>(id.c_str()));
     }
     if (g_pSysParam != nullptr && !g_pSysParam->GetLastPage()) PostMessage(WM_TRADEBAR_STATE, kTradeBarHelp, 0);
+    if (services.openPendingLink) services.openPendingLink();
+  } else if (state == kLoginStateLoggedOut) {
+    if (services.dropPendingLink) services.dropPendingLink();
   }
 }
 

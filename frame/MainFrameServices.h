@@ -112,6 +112,10 @@ struct MainFrameServices {
   std::function<std::string()> takePendingReloginSymbols;
   // After a login the frame manager refreshes the clock of every frame.
   std::function<void()> refreshClocks;
+  // A link command that waits for the login (from the command line or a second start): the first frame that
+  // hears of the login opens it in the active frame; a logout drops it.
+  std::function<void()> openPendingLink;
+  std::function<void()> dropPendingLink;
   // The server time (seconds since the epoch, UTC) of the frame manager's clock; 0 when unknown.
   std::function<long long()> serverTime;
   // The title of the frame's current trade pane (the trade service it shows); empty when there is none.

@@ -30,8 +30,11 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
+#include "platform/ui/WinApp.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
+#include "trade/login/LoginConstants.h"
+#include "trade/login/LoginDlg.h"
 
 enum class DemoEdition { Trade, Quote };
 
@@ -78,6 +81,9 @@ class DemoProgram {
   const std::filesystem::path& Install() const { return install_; }
   const std::filesystem::path& Root() const { return root_; }
 
+  // The arguments after the program's name that the start gets, as typed after `veskavelt`.
+  void SetArguments(std::vector<std::string> args) { arguments_ = std::move(args); }
+
   // Runs the program's start-up over the copy as `veskavelt` started in its folder does; the responder answers
   // every modal window from here until Stop (by default as AnswerDemoStart). False when the start-up failed.
   bool Start(ModalResponder answers = {}) {
@@ -87,6 +93,9 @@ class DemoProgram {
     SetEnvironment("XDG_CONFIG_HOME", root_ / "config");
     SetEnvironment("XDG_DATA_HOME", root_ / "data");
     SetProgramFile((install_ / "veskavelt").string());
+    std::vector<std::string> commandLine = {(install_ / "veskavelt").string()};
+    commandLine.insert(commandLine.end(), arguments_.begin(), arguments_.end());
+    SetCommandLine(commandLine);
     if (!answers) answers = AnswerDemoStart;
     previous_ = SetModalResponder(std::move(answers));
     responderSet_ = true;
@@ -127,6 +136,7 @@ class DemoProgram {
     if (responderSet_) SetModalResponder(previous_);
     responderSet_ = false;
     SetProgramFile(std::string());
+    SetCommandLine({});
     for (auto& [name, value] : savedEnvironment_) {
       if (value) setenv(name.c_str(), value->c_str(), 1);
       else unsetenv(name.c_str());
@@ -159,6 +169,7 @@ class DemoProgram {
   }
 
   std::filesystem::path root_, install_;
+  std::vector<std::string> arguments_;
   std::map<std::string, std::optional<std::string>> savedEnvironment_;
   ModalResponder previous_;
   bool responderSet_ = false;

@@ -126,6 +126,7 @@ CWnd* AfxGetMainWnd() {
 }
 
 const std::vector<std::string>& AfxGetCommandLine() { return CommandLine(); }
+void SetCommandLine(const std::vector<std::string>& args) { CommandLine() = args; }
 
 bool HasDisplay() { return g_hasDisplay; }
 

@@ -45,6 +45,9 @@ CWinApp* AfxGetApp();
 CWnd* AfxGetMainWnd();
 // The command line as main received it (the program path first).
 const std::vector<std::string>& AfxGetCommandLine();
+// Sets that command line: main does it; the end-to-end tests that run the program's start-up in the test process
+// give it the arguments a person would type.
+void SetCommandLine(const std::vector<std::string>& args);
 // Whether windows can be shown somewhere (a display or an explicitly chosen Qt platform such as offscreen).
 bool HasDisplay();
 
