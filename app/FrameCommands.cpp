@@ -29,8 +29,10 @@ FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state) {
     return Rule(state.tradeServerConnected && state.tradeServerConnected(server));
   }
   switch (id) {
-    case ID_CMD_SHOW_POPUP:
     case ID_CMD_NETWORK_SETTINGS:
+      // Its dialogs (the proxy and the real-time connection) are not part of the program yet: greyed, never dead.
+      return FrameCommandRule::kDisabled;
+    case ID_CMD_SHOW_POPUP:
     case ID_CMD_COMM_STATUS:
     case ID_CMD_COMM_LOG_0:
     case ID_CMD_COMM_LOG_1:

@@ -538,7 +538,7 @@ void CFrameMgr::LinkPageSide(MainFrameServices& services) {
     return RunPageSaveDialog(owner, proposed, theApp.IsEditSystemPage(), &path, &saveAsSystem);
   };
   dialogs.askLayoutSaveName = [](CWnd* owner, std::string& path) { return RunLayoutSaveDialog(owner, &path); };
-  dialogs.editColors = KeepColorEntries;
+  // The symbol and field colour dialogs are not built: without an editor their commands are greyed.
   SetFrameDialogs(std::move(dialogs));
   services.commonPageFile = [] { return ResolveWinPath(CConfig::GetUserPath(TRUE), kCommonPageFile); };
   services.titleMgr = []() -> CKVTitleMgr* { return g_pStockMgr != nullptr ? g_pStockMgr->GetTitleMgr() : nullptr; };

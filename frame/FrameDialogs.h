@@ -33,7 +33,8 @@ struct FrameDialogs {
   ColorEditor editColors;
 };
 
-// The colour dialogs until their editors are built: OK with every entry as it came.
+// An editor that answers OK with every entry as it came (no dialog: the program installs none until the
+// colour dialogs are built, and their commands stay greyed).
 BOOL KeepColorEntries(CWnd* owner, UINT command, const CColorSet& colors, std::vector<ColorEntry>& entries);
 
 void SetFrameDialogs(FrameDialogs dialogs);

@@ -39,6 +39,7 @@
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
 #include "frame/CommandIcons.h"
+#include "frame/CommandWindowRules.h"
 #include "frame/MenuBarRules.h"
 #include "frame/UnknownCommands.h"
 #include "frame/MenuPathRules.h"
@@ -753,16 +754,21 @@ void CMainFrame::UpdateCommand(CCmdUI& cmdUI) const {
       if (auto* page = view != nullptr ? dynamic_cast<CPageViewWnd*>(view->GetContentWnd()) : nullptr)
         page->UpdateCommand(cmdUI);
     }
-    // The frame manager answers for its own commands.
-    const MainFrameServices& services = Services();
-    if (IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)
-      cmdUI.Enable(services.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
-    return;
+  } else {
+    UpdateFrameCommand(cmdUI);
+    const bool kept = std::find(std::begin(kDisconnectedMenuCommands), std::end(kDisconnectedMenuCommands),
+                                cmdUI.m_nID) != std::end(kDisconnectedMenuCommands);
+    cmdUI.Enable(kept ? TRUE : FALSE);
   }
-  UpdateFrameCommand(cmdUI);
-  const bool kept = std::find(std::begin(kDisconnectedMenuCommands), std::end(kDisconnectedMenuCommands),
-                              cmdUI.m_nID) != std::end(kDisconnectedMenuCommands);
-  cmdUI.Enable(kept ? TRUE : FALSE);
+  // The frame manager answers for its own commands, connected or not (the network settings stay enabled while
+  // not connected only when its rule allows them).
+  const MainFrameServices& services = Services();
+  if (cmdUI.m_enabled && IsFrameManagerCommand(cmdUI.m_nID) && services.frameManagerCommandEnabled)
+    cmdUI.Enable(services.frameManagerCommandEnabled(cmdUI.m_nID) ? TRUE : FALSE);
+  // Last: a command whose window the program lacks is greyed, whatever else enabled it.
+  BOOL available = TRUE;
+  if (GetCommandWindowRule(cmdUI.m_nID, GetFrameCommandWindows(*this), &available) && !available)
+    cmdUI.Enable(FALSE);
 }
 
 BOOL CMainFrame::OnCommand(WPARAM wParam, LPARAM lParam) {

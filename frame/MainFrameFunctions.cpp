@@ -112,8 +112,9 @@ void CMainFrame::RunEscape() {
 void CMainFrame::OnTimer(UINT_PTR id) {
   switch (id) {
     case kFrameIdleTimer:
-      // While a guarded dialog holds up the idle loop, the command states are kept current from here.
-      if (IsWindowEnabled() && CSingleDBChecker::GetRefCount() > 0) OnIdleUpdate(TRUE);
+      // The bars' command states are kept current from here: the idle loop of this platform gives the frames
+      // no command update of their bars, and a guarded dialog would hold the idle loop up anyway.
+      if (IsWindowEnabled()) OnIdleUpdate(TRUE);
       return;
     case kAutoPlayTimer:
       PostMessage(WM_AUTOPLAY_TICK, 0, 0);

@@ -33,6 +33,14 @@ constexpr int kConfigMenuCount = 10;
 constexpr UINT kMenuBarPopupFirstId = 6450;
 constexpr int kMenuBarPopupCount = 9;
 constexpr UINT kMenuButtonFirstId = 5031;
+constexpr UINT kMenuButtonLastId = 5040;
+// The bars' other pop-up controls, whose work is the drop-down menu they open: the colour schemes (5041),
+// menus 12, 17, 19, 20, 22 and 23 (6257-6260, 6269, 6270), the report menus (6286, 6290), the pane-mode menus
+// (7101, 7102) and the module map's pop-ups (7130-7145).
+constexpr UINT kColorSchemeButtonId = 5041;
+constexpr UINT kBarPopupIds[] = {6257, 6258, 6259, 6260, 6269, 6270, 6286, 6290, 7101, 7102};
+constexpr UINT kModulePopupFirstId = 7130;
+constexpr UINT kModulePopupLastId = 7145;
 
 // Tool-bar group placeholders and the symbol box controls.
 constexpr UINT kSymbolGroupPlaceholder = 5001;

@@ -65,12 +65,14 @@ TEST(FrameCommandRuleTest, EachCommandFollowsItsRule) {
       // Always there, connected or not.
       {ID_CMD_EXIT, false, false, 0, R::kEnabled},
       {ID_CMD_SHOW_POPUP, false, false, 0, R::kEnabled},
-      {ID_CMD_NETWORK_SETTINGS, false, false, 0, R::kEnabled},
       {ID_CMD_COMM_STATUS, false, false, 0, R::kEnabled},
       {ID_CMD_COMM_LOG_0, false, false, 0, R::kEnabled},
       {ID_CMD_COMM_LOG_1, false, false, 0, R::kEnabled},
       {1800, false, false, 0, R::kEnabled},
       {1809, false, false, 0, R::kEnabled},
+      // Greyed until its dialogs are built.
+      {ID_CMD_NETWORK_SETTINGS, false, false, 0, R::kDisabled},
+      {ID_CMD_NETWORK_SETTINGS, true, false, 0, R::kDisabled},
       // Only while connected.
       {ID_CMD_USER_INFO, false, false, 0, R::kDisabled},
       {ID_CMD_USER_INFO, true, false, 0, R::kEnabled},

@@ -121,6 +121,8 @@ class MainFrameWindowTest : public ::testing::Test {
     services.symbolSources.submit = [](std::function<void()>) { return TRUE; };
     services.symbolSources.recentSymbols = [] { return std::vector<std::string>(); };
     services.firstPainted = [this](CMainFrame*) { ++paints_; };
+    // The frame manager's display-mode switch: with it every item of the frame's own menu has its work.
+    services.setDisplayMode = [](int) {};
     SetMainFrameServices(std::move(services));
     SetModalResponderRequired(true);
   }

@@ -57,6 +57,14 @@ inline CMainFrame* ShowTestMainFrame(CMainFrame* frame, int number, const std::s
   return frame;
 }
 
+// The frame's update rule for a command: whether a menu item or button of it is enabled now.
+inline bool IsFrameCommandEnabled(const CMainFrame& frame, UINT id) {
+  CCmdUI ui;
+  ui.m_nID = id;
+  frame.UpdateCommand(ui);
+  return ui.m_enabled != FALSE;
+}
+
 inline void RegisterPageViewClasses() {
   REGISTER_RUNTIME_CLASS(CPageViewWnd);
   REGISTER_RUNTIME_CLASS(CNullViewWnd);

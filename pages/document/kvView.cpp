@@ -278,7 +278,8 @@ BOOL CkvView::IsPaneMaximized() const {
 }
 
 BOOL CkvView::IsSavePictureEnabled(const CkvDoc* document) {
-  if (document == nullptr) return FALSE;
+  // Without a picture dialog nothing asks where the picture goes, and the command would do nothing.
+  if (document == nullptr || !PictureDialog()) return FALSE;
   switch (document->GetPageURL().GetSchemeIndex()) {
     case kSchemeHttp:
     case kSchemeHttp2:

@@ -61,7 +61,7 @@ class CkvView : public CWnd, public IModuleView {
   static std::string PicturePath(const std::string& chosen);
   // The folder the next picture dialog starts in: the chosen file's folder (with its trailing separator).
   static std::string PictureFolder(const std::string& path);
-  // Whether command 6009 is enabled for the document.
+  // Whether command 6009 is enabled for the document: one that can be pictured, while a picture dialog is set.
   static BOOL IsSavePictureEnabled(const CkvDoc* document);
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

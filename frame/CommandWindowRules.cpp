@@ -1,0 +1,54 @@
+#include "frame/CommandWindowRules.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "frame/FrameDialogs.h"
+#include "frame/MainFrame.h"
+#include "frame/MainFrameIds.h"
+#include "frame/MainFrameServices.h"
+#include "pages/document/kvView.h"
+#include "pages/modules/ModuleConstants.h"
+
+namespace {
+
+bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
+
+// A pop-up control of a bar opens its menu as a drop-down of the button; the platform's tool bars have
+// buttons only, so a click would send a command that nothing takes.
+bool IsBarPopup(UINT id) {
+  return InRange(id, kMenuButtonFirstId, kMenuButtonLastId) || id == kColorSchemeButtonId ||
+         InRange(id, kModulePopupFirstId, kModulePopupLastId) ||
+         std::find(std::begin(kBarPopupIds), std::end(kBarPopupIds), id) != std::end(kBarPopupIds);
+}
+
+}  // namespace
+
+BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* available) {
+  bool has = false;
+  if (id == ID_VIEW_SAVE_PICTURE) {
+    has = windows.pictureSave;
+  } else if (id == kCmdSymbolColors || id == kCmdFieldColors) {
+    has = windows.colourDialogs;
+  } else if (id == kCmdDisplayMode1 || id == kCmdDisplayMode2) {
+    has = windows.displayModes;
+  } else if (id == kCmdSysParams) {
+    // The system parameter sheet has none of its pages yet (the general settings, the start and home pages,
+    // the exchanges): it would open with OK and Cancel alone.
+    has = false;
+  } else if (IsBarPopup(id)) {
+    has = false;
+  } else {
+    return FALSE;
+  }
+  if (available != nullptr) *available = has ? TRUE : FALSE;
+  return TRUE;
+}
+
+CommandWindows GetFrameCommandWindows(const CMainFrame& frame) {
+  CommandWindows windows;
+  windows.pictureSave = CkvView::IsSavePictureEnabled(frame.GetActiveDocument()) != FALSE;
+  windows.colourDialogs = static_cast<bool>(GetFrameDialogs().editColors);
+  windows.displayModes = static_cast<bool>(GetMainFrameServices().setDisplayMode);
+  return windows;
+}
