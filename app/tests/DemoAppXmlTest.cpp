@@ -12,6 +12,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -213,15 +214,21 @@ TEST_P(DemoAppXmlTest, EveryPartLoadsWithTheDemosValues) {
   }
   EXPECT_EQ(ConfigXmlMgr().CreateSymbolMenu(99, 0, "X.XX"), nullptr) << "no menu for a type the demo lacks";
 
-  // URL items: the numbered functions' first items open the page set.
-  for (int type : {0, 1}) {
+  // URL items: a symbol's pages of the first and second kind (the symbol box's two page buttons) are its
+  // intraday chart and its K-line chart, each opened with the symbol.
+  const std::pair<int, const char*> urlItems[] = {
+      {0, "page://[VESKA.INSTALLFOLDER]/User/Page/Ticks.kvp?[VESKA.SYMBOL]"},
+      {1, "page://[VESKA.INSTALLFOLDER]/User/Page/KChart.kvp?[VESKA.SYMBOL]"}};
+  for (const auto& [type, expected] : urlItems) {
     std::string url;
     ASSERT_TRUE(ConfigXmlMgr().GetUrlItem(type, url)) << type;
-    EXPECT_EQ(url, kDemoPageSet);
+    EXPECT_EQ(url, expected);
+    // The description is kept for the page file, whatever symbol the link gets.
+    const std::string target = url.substr(url.find("://") + 3);
+    std::string desc;
+    EXPECT_TRUE(ConfigXmlMgr().GetUrlDesc(target.substr(0, target.find('?')), desc)) << url;
+    EXPECT_FALSE(desc.empty());
   }
-  std::string desc;
-  EXPECT_TRUE(ConfigXmlMgr().GetUrlDesc(kDemoPageSet, desc));
-  EXPECT_FALSE(desc.empty());
 
   // Replacement texts: the broker's site only over HTTPS.
   std::string link = "http://www.veskavelt.example/news";
