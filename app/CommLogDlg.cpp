@@ -48,7 +48,7 @@ void CCommLogDlg::BuildTemplate(CDialogTemplate& tpl) {
       .Style(WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME);
   // The unused button's command does nothing; it stays hidden and disabled.
   tpl.Button(IDC_COMM_LOG_UNUSED, std::string(), kUnusedRect, WS_DISABLED);
-  tpl.Button(IDOK, "OK", kOkRect, BS_DEFPUSHBUTTON);
+  tpl.Button(IDOK, LoadString(IDS_COMM_LOG_OK), kOkRect, BS_DEFPUSHBUTTON);
 }
 
 BOOL CCommLogDlg::OnInitDialog() {

@@ -121,6 +121,8 @@ constexpr UINT IDS_COMM_LOG_NAME_ACT = 37173;
 constexpr UINT IDS_COMM_LOG_COLUMN_TIME = 38988;
 constexpr UINT IDS_COMM_LOG_COLUMN_LOG = 38989;
 constexpr UINT IDS_COMM_LOG_COLUMN_TEXT = 38990;
+// The window's OK button.
+constexpr UINT IDS_COMM_LOG_OK = 37148;
 // Column widths in pixels (time, log, text); the time column keeps its width, the others share what is left.
 constexpr int kCommLogTimeWidth = 140;
 constexpr int kCommLogNameWidth = 120;

@@ -256,6 +256,7 @@ void CMainFrame::PlaceTradeBars(UINT id) {
   if (tradeReportDlg_ && tradeReportDlg_->GetSafeHwnd() != nullptr) {
     tradeReportDlg_->SetFloating(tradeReportFloats_ ? TRUE : FALSE);
     tradeReportDlg_->ShowWindow(tradeReportFloats_ ? SW_SHOW : SW_HIDE);
+    if (tradeReportFloats_) tradeReportDlg_->PlaceOnDesktop();
   }
   if (tradeReportFloats_) {
     tradePanes_->ShowPane(CTradePaneManager::kReportPaneId, FALSE);

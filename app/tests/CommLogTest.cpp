@@ -30,6 +30,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Monitors.h"
 #include "platform/ui/Wnd.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
@@ -421,6 +422,16 @@ TEST_F(CommLogWindowTest, TheFrameManagersCommandsShowTheWindowOfEachLog) {
     frameMgr_->SendMessage(WM_COMMAND, command, 0);
     ASSERT_NE(window->GetSafeHwnd(), nullptr) << command;
     EXPECT_TRUE(window->IsWindowVisible());
+    EXPECT_EQ(window->GetWindowText(),
+              LoadString(kind == 1 ? IDS_COMM_LOG_NAME_ACT : IDS_COMM_LOG_NAME_RT) + LoadString(IDS_COMM_LOG_CAPTION));
+    EXPECT_EQ(window->GetDlgItemText(IDOK), LoadString(IDS_COMM_LOG_OK));
+    // The frame manager, its owner, has no window to centre on: it opens in the middle of the screen.
+    const std::vector<CRect> work = EnumDisplayMonitorWorkAreas();
+    ASSERT_FALSE(work.empty());
+    CRect outer;
+    window->GetWindowRect(&outer);
+    EXPECT_NEAR(outer.CenterPoint().x, work[0].CenterPoint().x, 1);
+    EXPECT_NEAR(outer.CenterPoint().y, work[0].CenterPoint().y, 1);
     EXPECT_EQ(static_cast<size_t>(window->GetReport().GetRowCount()), log->Read(kind, today).size());
   }
   CCommLogDlg* window = frameMgr_->GetCommLogWindow(1);

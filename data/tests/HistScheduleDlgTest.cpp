@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <thread>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "platform/ui/testing/Spin.h"
+#include "platform/ui/WindowPlacement.h"
+#include "platform/ui/Monitors.h"
 
 namespace {
 
@@ -197,6 +201,35 @@ TEST_F(HistDialogsTest, TheWindowListsTheTypesGroupsAndRunsTheRowMenu) {
   EXPECT_EQ(UserDword(kRegHistPolicy, "1,3,2"), 0u);
   EXPECT_EQ(list.GetItemText(0, kHistColWindow), "  ");
   EXPECT_EQ(list.GetItemText(0, kHistColState), LoadString(IDS_HIST_STATE_FIRST + kHistStateManual));
+}
+
+TEST_F(HistDialogsTest, TheWindowHasItsCaptionAndOpensInTheMiddleOfTheScreen) {
+  Load(Config("", "<SchGroup ID=\"2\" Time=\"23:00-06:00\"><TA ID=\"5\" FreqType=\"1\"/></SchGroup>"));
+  ASSERT_NE(dlg_.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(dlg_.GetWindowText(), "歷史資料下載排程");
+  dlg_.ShowWindow(SW_SHOW);
+  SpinFor(30);
+  // Nobody placed it and its owner has no window: centred on the screen's work area, kept inside it.
+  const std::vector<CRect> work = EnumDisplayMonitorWorkAreas();
+  ASSERT_FALSE(work.empty());
+  CRect outer;
+  dlg_.GetWindowRect(&outer);
+  for (const auto& [start, end, size, low, high] :
+       {std::tuple{outer.left, outer.right, outer.Width(), work[0].left, work[0].right},
+        std::tuple{outer.top, outer.bottom, outer.Height(), work[0].top, work[0].bottom}}) {
+    if (size <= high - low) {
+      EXPECT_NEAR((start + end) / 2, (low + high) / 2, 1);
+    } else {
+      EXPECT_EQ(start, low) << "wider than the screen: its left or top edge stays on it";
+    }
+  }
+  // Narrowed to its columns while it started, it keeps the size its contents gave it.
+  CRect client;
+  dlg_.GetClientRect(&client);
+  CRect list;
+  dlg_.GetList().GetWindowRect(&list);
+  ScreenToClient(dlg_.GetSafeHwnd(), &list);
+  EXPECT_EQ(client.right - list.right, 12);
 }
 
 // The window, drawn to a picture when the first item of a running group has come in.

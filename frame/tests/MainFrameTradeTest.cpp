@@ -13,6 +13,7 @@
 
 #include "ext/excel/ExcelAp.h"
 #include "ext/login/KvsRecords.h"
+#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealHelper.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/ITSObject.h"
@@ -25,6 +26,7 @@
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ModuleLink.h"
+#include "frame/Monitor.h"
 #include "frame/MainFrameServices.h"
 #include "frame/RIZavirPane.h"
 #include "frame/TradePaneManager.h"
@@ -132,6 +134,47 @@ TEST_F(MainFrameTradeTest, TheFrameDocksOnePanePerTradeServerAndHandsTheManagerT
   EXPECT_EQ(report->GetWindowText(), "<37173>");
   EXPECT_EQ(report->GetTSID(), "SEC");
   EXPECT_EQ(report->GetConnState(), 0);
+  // It names the service and says its state in words, never as a number.
+  const struct {
+    const char* tsid;
+    int state;
+    const char* text;
+  } kLines[] = {
+      {"SEC", kTradeStateLoggedOut, "Securities <60110>"},
+      {"FUT", kTradeStateChanging, "Futures <37375>"},
+      {"OVS", kTradeStateLoggedIn, "Overseas <38993>"},
+      {"OVS", kTradeStateOnline, "Overseas <38993>"},
+      {"NONE", kTradeStateLoggedIn, "NONE <38993>"},
+  };
+  for (const auto& line : kLines) {
+    report->Init(line.tsid, line.state);
+    EXPECT_EQ(report->GetStatusText(), line.text) << line.tsid << " " << line.state;
+    EXPECT_EQ(report->GetDlgItemText(1001), line.text);
+  }
+}
+
+// Floating, the report window sits on the desktop: centred 50 pixels above its bottom, or in the vertical layout
+// centred 50 pixels from its right edge.
+TEST_F(MainFrameTradeTest, TheFloatingReportWindowPlacesItselfOnTheDesktop) {
+  CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1600, 1000), CRect(1600, 0, 3200, 1000)}; });
+  ASSERT_TRUE(CMonitor::Init());
+  ASSERT_TRUE(frame_->CreateTradePanes());
+  frame_->SendMessage(WM_COMMAND, 5091, 0);
+  CTradeReportDlg* report = frame_->GetTradeReportDlg();
+  ASSERT_TRUE(report->IsWindowVisible());
+  CRect outer;
+  report->GetWindowRect(&outer);
+  EXPECT_EQ(outer.bottom, 1000 - kTradeReportDesktopMargin);
+  EXPECT_NEAR(outer.CenterPoint().x, 800, 1);
+  report->PlaceOnDesktop(TRUE);
+  report->GetWindowRect(&outer);
+  EXPECT_EQ(outer.right, 1600 - kTradeReportDesktopMargin);
+  EXPECT_NEAR(outer.CenterPoint().y, 500, 1);
+  CRect client;
+  report->GetClientRect(&client);
+  EXPECT_EQ(client.Size(), CSize(420, 160)) << "placing does not resize it";
+  CMonitor::SetSource({});
+  CMonitor::Init();
 }
 
 TEST_F(MainFrameTradeTest, ReportPlacementCommandsDockOrFloatTheReportAndTheSidesOutliveTheManager) {
