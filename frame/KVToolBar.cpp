@@ -44,15 +44,17 @@ CKVToolBar::~CKVToolBar() {
   }
 }
 
-std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id) {
+std::string CKVToolBar::Caption(const ToolBarLoadContext& context, UINT id, bool placeholder) {
   const std::string text = context.loadString ? context.loadString(id) : std::string();
   // A command string holds the prompt, then the tool tip after a line break.
   const size_t newline = text.find('\n');
   std::string caption = newline == std::string::npos ? text : text.substr(newline + 1);
   if (caption.empty() && newline != std::string::npos) caption = text.substr(0, newline);
   if (!caption.empty()) return caption;
-  // A button is never blank: without a text of its own it shows its command's number, and the log says so.
-  KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar command %u has no caption in the string table", id);
+  // A button is never blank: without a text of its own it shows its command's number, and the log says so (a
+  // group's placeholder, which its controls replace, needs none).
+  if (!placeholder)
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar command %u has no caption in the string table", id);
   return std::to_string(id);
 }
 
@@ -77,7 +79,7 @@ BOOL CKVToolBar::LoadButtons(const std::vector<UINT>& ids, const ToolBarLoadCont
     const BOOL own = m_commands.CreateControl(id, showCaptions, &created, &buttonStyle);
     if (own && created) {
       // The placeholder button stands in the bar until RemovePlaceholders takes it off for a created group.
-      AddButton(id, Caption(context, id), style);
+      AddButton(id, Caption(context, id, true), style);
       if (!CreateGroup(id, context, style)) {
         m_commands.CancelGroup(id);
         KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CKVToolBar::CreateControl group %u not created", id);

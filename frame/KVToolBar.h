@@ -80,7 +80,9 @@ class CKVToolBar : public CToolBar {
   int OnToolHitTest(CPoint point, CRect* toolRect) const override;
 
  protected:
-  static std::string Caption(const ToolBarLoadContext& context, UINT id);
+  // The caption after the line break of the command's string; its number (logged, unless it is a group's
+  // placeholder) when the string table has none.
+  static std::string Caption(const ToolBarLoadContext& context, UINT id, bool placeholder = false);
   // The group controls tell the frame of the user's choices as the kit's execute notification (WM_NOTIFY
   // code 100 with the control id).
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
