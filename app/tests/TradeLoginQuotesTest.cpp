@@ -20,6 +20,7 @@
 #include "app/tests/DemoProgram.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
+#include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsServiceFile.h"
