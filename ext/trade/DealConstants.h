@@ -113,6 +113,11 @@ constexpr int kOrderCheckAboveLimit = -6;
 constexpr int kOrderCheckBelowLimit = -7;
 constexpr int kOrderCheckNoAccount = -8;
 constexpr int kOrderCheckNoLeg2 = -9;
+constexpr int kOrderCheckBadVolume = -10;  // the quantity is no whole number of the symbol's trading units
+// The program's text of a quantity that is no whole number of trading units (the language resource module's).
+constexpr UINT IDS_ORDER_BAD_VOLUME = 59590;
+// Shares in one trading unit of a listed security the market data does not know.
+constexpr int kStockLotDefault = 1000;
 // How an order is priced: at its price, at the limit-up, the limit-down or the reference price.
 constexpr int kOrderPriceLimit = 0;
 constexpr int kOrderPriceLimitUp = 1;
@@ -131,7 +136,6 @@ inline constexpr const char* kDealTextRefused = "%s：委託失敗，%s";
 inline constexpr const char* kDealTextNotLoggedIn = "尚未登入交易主機，無法送出委託";
 inline constexpr const char* kDealTextNoAnswer = "交易主機沒有回應";
 inline constexpr const char* kDealTextNotSupported = "此交易服務不提供這類委託";
-inline constexpr const char* kDealTextBadQuantity = "委託數量不是整數交易單位";
 inline constexpr const char* kDealTextBuy = "買進";
 inline constexpr const char* kDealTextSell = "賣出";
 inline constexpr const char* kDealTextMarketPrice = "市價";

@@ -98,7 +98,9 @@ BOOL CDealHelper::TakeOrder(int mode, const COrder* order) {
 }
 
 int CDealHelper::CheckOrder() const {
-  return m_order.IsValid(nullptr, nullptr, kOrderActionNew);
+  const int valid = m_order.IsValid(nullptr, nullptr, kOrderActionNew);
+  if (valid != kOrderValid) return valid;
+  return m_order.CheckVolValid(nullptr) ? kOrderValid : kOrderCheckBadVolume;
 }
 
 void CDealHelper::SetLastSent(const COrder& order, LRESULT result) {

@@ -54,7 +54,8 @@ class CDealHelper {
   BOOL SelectAccount(int index);
 
   // Whether the order as entered can be handed on: kOrderValid, else the COrder::IsValid code of what is
-  // missing (the price limits are the broker's to check).
+  // missing (the price limits are the broker's to check), or kOrderCheckBadVolume for a quantity that is no
+  // whole number of the symbol's trading units.
   int CheckOrder() const;
 
   // The answer to the last hand-over: the order as it came back and the send's result.

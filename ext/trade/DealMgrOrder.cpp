@@ -8,6 +8,7 @@
 
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
@@ -18,8 +19,6 @@
 namespace {
 
 constexpr const char* kDealLog = "Trade";
-// Shares in one trading unit of securities orders in whole units.
-constexpr int kStockLotShares = 1000;
 
 bool IsFuturesDeal(int dealType) {
   return dealType == kDealTypeFutures || dealType == kDealTypeOption || dealType == 3 ||
@@ -28,9 +27,12 @@ bool IsFuturesDeal(int dealType) {
 
 bool IsStockDeal(int dealType) { return dealType == kDealTypeStock || dealType == kDealTypeEmerging; }
 
-// Whether a securities order is counted in whole trading units.
-bool InWholeLots(const COrder& order) {
-  return IsStockDeal(order.dealType) && order.tradeType != kOrderTradeOdd;
+// The trading units a securities order in whole units goes to the broker as; 0 for an order counted in shares
+// (odd shares, an emerging-market order below one unit) or contracts.
+int WholeLots(const COrder& order) {
+  if (!IsStockDeal(order.dealType) || order.tradeType == kOrderTradeOdd) return 0;
+  const int unit = order.GetVolUnit(nullptr);
+  return order.quantity >= unit && order.quantity % unit == 0 ? order.quantity / unit : 0;
 }
 
 // The broker's id of a quote id: the quote library's trade id, else the code before the market part.
@@ -126,6 +128,15 @@ int CDealMgr::SendOrder(std::vector<COrder*>& orders, int action, BOOL* showOrde
       return 0;
     }
   }
+  // A quantity the market does not take is refused before the user is asked to confirm anything.
+  for (COrder* order : toSend) {
+    if (order->CheckVolValid(nullptr)) continue;
+    order->message = LoadString(IDS_ORDER_BAD_VOLUME);
+    KVLogLine(kDealLog, KVLOG_FAILURE, "SendOrder CHECK_VOL %s %s quantity %d is no whole number of %d", order->account.c_str(),
+              order->symbolId.c_str(), order->quantity, order->GetVolUnit(nullptr));
+    kvShowMessageStr(owner, order->message, MB_OK | MB_ICONEXCLAMATION);
+    return 0;
+  }
   if (!noConfirm && !Confirm(toSend, owner)) return 0;
   std::string report;
   int booked = 0;
@@ -152,9 +163,6 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
     return 0;
   };
   if (!futures && !IsStockDeal(order->dealType)) return refuse(kDealTextNotSupported);
-  if (InWholeLots(*order) && (order->quantity <= 0 || order->quantity % kStockLotShares != 0)) {
-    return refuse(kDealTextBadQuantity);
-  }
   ITSObject* service = GetTSObject(order->tsid);
   if (service == nullptr) return refuse(kDealTextNotSupported);
   HVP_ORDER_INFO record{};
@@ -171,9 +179,12 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
   record.side2 = order->side2 == kOrderSideNone ? '\0' : order->side2;
   record.condition = order->condition;
   record.priceType = order->priceKind;
-  record.quantity = InWholeLots(*order) ? order->quantity / kStockLotShares : order->quantity;
+  const int lots = WholeLots(*order);
+  record.quantity = lots > 0 ? lots : order->quantity;
+  // A securities order in shares is an odd-share order, whatever trade type it came with.
+  const int stockTradeType = order->tradeType == kOrderTradeUnchosen ? kOrderTradeRegular : order->tradeType;
   record.tradeType = futures ? (order->dealType == kDealTypeFutures || order->dealType == kDealTypeFuturesCombo ? 0 : 1)
-                             : (order->tradeType == kOrderTradeUnchosen ? kOrderTradeRegular : order->tradeType);
+                             : (lots > 0 ? stockTradeType : kOrderTradeOdd);
   record.orderType = futures ? order->openClose : order->orderType;
   ITSRequest* request = nullptr;
   if (!built || !(futures ? HVPRequest_TFX_Order(service, &request, &record) : HVPRequest_Order(service, &request, &record))) {

@@ -6,30 +6,35 @@
 #include <pugixml.hpp>
 
 #include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
+#include "ext/trade/OrderUtil.h"
 
 namespace {
 
-// The quote fields of the day's price limits, in 1/10000 of the price.
+// The quote fields of the day's price limits, as whole units of the symbol's last decimal (the quote store
+// keeps every price of a symbol at its decimals).
 constexpr int kFieldLimitUp = 10;
 constexpr int kFieldLimitDown = 11;
-constexpr double kQuotePriceScale = 10000.0;
 constexpr const char* kOrderElement = "Order";
+
+// The size of one unit of the key's last decimal: 0.01 for a price with two decimals.
+double DecimalUnit(const CStockKey& key) { return std::pow(10.0, -key.GetAttr().GetDecimalPt()); }
 
 // A limit the key knows, in the order's price units; 0 when it has none.
 double KeyLimit(const CStockKey* key, int field) {
   if (key == nullptr) return 0;
   const int value = key->GetField(field);
-  return value == kMissingInt || value <= 0 ? 0 : value / kQuotePriceScale;
+  return value == kMissingInt || value <= 0 ? 0 : value * DecimalUnit(*key);
 }
 
 // A price outside the day's limits of its leg's key: the check code, else kOrderValid.
 int CheckLimits(const CStockKey* key, double price) {
   const double up = KeyLimit(key, kFieldLimitUp);
   const double down = KeyLimit(key, kFieldLimitDown);
-  // Half a ten-thousandth of slack: the limits come as whole ten-thousandths.
-  constexpr double kSlack = 0.5 / kQuotePriceScale;
-  if (up > 0 && price > up + kSlack) return kOrderCheckAboveLimit;
-  if (down > 0 && price < down - kSlack) return kOrderCheckBelowLimit;
+  // Half a unit of the last decimal of slack: the limits come as whole units of it.
+  const double slack = key != nullptr ? DecimalUnit(*key) / 2 : 0;
+  if (up > 0 && price > up + slack) return kOrderCheckAboveLimit;
+  if (down > 0 && price < down - slack) return kOrderCheckBelowLimit;
   return kOrderValid;
 }
 
@@ -65,6 +70,20 @@ int COrder::IsValid(const CStockKey* key, const CStockKey* key2, int action) con
   const int leg1 = CheckLimits(key, price);
   if (leg1 != kOrderValid) return leg1;
   return dealType == 3 ? CheckLimits(key2, price2) : kOrderValid;
+}
+
+int COrder::GetVolUnit(const CStockKey* key) const {
+  const int unit = COrderUtil::GetVolUnit(dealType, tradeType, symbolId);
+  if (unit == 1 || key == nullptr) return unit;
+  const int keyUnit = key->GetField(kFieldTradeUnit);
+  return keyUnit != kMissingInt && keyUnit > 0 ? keyUnit : unit;
+}
+
+BOOL COrder::CheckVolValid(const CStockKey* key) const {
+  if (quantity <= 0) return FALSE;
+  const int unit = GetVolUnit(key);
+  if (dealType == kDealTypeEmerging && quantity < unit) return TRUE;
+  return quantity % unit == 0 ? TRUE : FALSE;
 }
 
 namespace {

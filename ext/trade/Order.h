@@ -58,6 +58,12 @@ class COrder {
   // COrderUtil::OrderCheckErrorString gives. key and key2 are the quote keys of the legs (none: the price
   // limits are not checked); action is kOrderActionNew for a new order.
   int IsValid(const CStockKey* key, const CStockKey* key2, int action) const;
+  // Whether the quantity is one the market takes: a whole number of the symbol's trading units (the key's trade
+  // unit when a key is given, else COrderUtil::GetVolUnit); an emerging-market order below one unit is an odd
+  // lot and passes. FALSE for no quantity.
+  BOOL CheckVolValid(const CStockKey* key) const;
+  // The shares (contracts) of one trading unit of this order, as CheckVolValid counts them.
+  int GetVolUnit(const CStockKey* key) const;
 
   // The whole record as one element <Order .../>; ReadXML takes such an element (and only such: FALSE, the
   // order unchanged, for other text). A field the element lacks keeps the value of a new order.

@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "ext/base/RcFile.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "ext/trade/DealConstants.h"
+#include "ext/trade/DealLotSize.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "platform/core/StrFormat.h"
@@ -69,8 +71,16 @@ char COrderUtil::GetTradeSetBS(int dealType, char clicked) {
   }
 }
 
+int COrderUtil::GetVolUnit(int dealType, int tradeType, const std::string& symbol) {
+  const bool listed = dealType == kDealTypeStock || dealType == kDealTypeEmerging || dealType == kDealTypeHongKong;
+  if (!listed || tradeType == kOrderTradeOdd) return 1;
+  const int lot = QuoteLotSize(symbol);
+  return lot > 0 ? lot : kStockLotDefault;
+}
+
 std::string COrderUtil::OrderCheckErrorString(int result, const std::string& symbol, int /*reserved*/) {
   switch (result) {
+    case kOrderCheckBadVolume: return LoadString(IDS_ORDER_BAD_VOLUME);
     case kOrderCheckNoSymbol: return kOrderCheckTextNoSymbol;
     case kOrderCheckNoQuote:
       return symbol.empty() ? std::string(kOrderCheckTextNoQuoteAny) : StrFormat(kOrderCheckTextNoQuote, symbol.c_str());

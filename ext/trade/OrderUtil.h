@@ -22,6 +22,10 @@ class COrderUtil {
   // The library's text for a result of COrder::IsValid that is not valid; symbol names the symbol where the
   // text mentions one (an empty one is left out). reserved is unused.
   static std::string OrderCheckErrorString(int result, const std::string& symbol, int reserved);
+  // The shares (contracts) one trading unit of an order of the deal type and trade type in the symbol holds:
+  // the symbol's lot in the market data for securities in whole units (kStockLotDefault when the market data
+  // does not know it), 1 for odd shares, futures and options.
+  static int GetVolUnit(int dealType, int tradeType, const std::string& symbol);
 
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.

@@ -40,7 +40,9 @@ class CTradeBar : public CWnd {
   // Who hosts the bar (kTradeBarOwner*).
   void SetOwnerKind(int kind) { m_ownerKind = kind; }
   int GetOwnerKind() const { return m_ownerKind; }
-  // Quotes on: a symbol typed without a price takes the symbol's last price.
+  // The form's quote line follows the market while a symbol stays in it, and an empty limit price takes the
+  // last price. Quotes on: that price keeps following the last price until the user types one; off: it is
+  // taken once.
   void EnableQuote(BOOL enable) { m_quote = enable != FALSE; }
   BOOL IsQuoteEnabled() const { return m_quote ? TRUE : FALSE; }
   void EnableIndicator(BOOL enable) { m_indicator = enable != FALSE; }

@@ -16,6 +16,7 @@ constexpr int kTradeBarQuantityId = 7616;      // edit: the quantity
 constexpr int kTradeBarConditionId = 7617;     // combo: ROD, IOC, FOK
 constexpr int kTradeBarSendId = 7618;          // button: send
 constexpr int kTradeBarAnswerId = 7619;        // static: the answer to the last send
+constexpr int kTradeBarQuoteId = 7620;         // static: the entered symbol's name and quote
 constexpr int kTradeBarLabelBase = 7630;       // statics: the captions above the fields, in field order
 
 // Owner kinds a host gives the bar: a trade pane, the main frame's trade view, the order-list group of the
@@ -31,8 +32,11 @@ constexpr UINT kTradeBarCmdReset = 520;
 // The dialog's mode the container set-up gives it: order entry inside a container.
 constexpr int kTradeDlgModeContainer = 4;
 
-// The bar's size: one row of captions over one row of fields.
-constexpr int kTradeBarHeight = 48;
+// The bar's size: one row of captions over one row of fields, and the symbol's quote line under them.
+constexpr int kTradeBarHeight = 66;
+// The form reads the entered symbol's quote again each second while it shows it.
+constexpr UINT_PTR kTradeBarQuoteTimer = 1;
+constexpr UINT kTradeBarQuoteMs = 1000;
 constexpr int kTradeBarMinWidth = 760;
 
 inline constexpr const char* kTradeBarTextStock = "證券";
@@ -55,6 +59,10 @@ inline constexpr const char* kTradeBarTextBooked = "委託成功，委託書號 
 inline constexpr const char* kTradeBarTextNotSent = "委託未成功：%s";
 inline constexpr const char* kTradeBarTextNoOwner = "無法送出委託";
 inline constexpr const char* kTradeBarTextDisabled = "尚未登入交易主機";
+// The quote line: name, last, bid and ask; the day's limits when the quote has them; the shares of one unit.
+inline constexpr const char* kTradeBarTextQuote = "%s　成交 %s　買進 %s　賣出 %s";
+inline constexpr const char* kTradeBarTextLimits = "　漲停 %s　跌停 %s";
+inline constexpr const char* kTradeBarTextUnit = "　每單位 %d 股";
 // Texts of the order check results (COrderUtil::OrderCheckErrorString).
 inline constexpr const char* kOrderCheckTextNoSymbol = "請輸入商品代碼";
 inline constexpr const char* kOrderCheckTextNoQuote = "查無商品 %s 的報價資料";

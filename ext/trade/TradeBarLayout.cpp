@@ -11,6 +11,7 @@ constexpr int kBarMargin = 4;
 constexpr int kBarGap = 6;
 constexpr int kBarCaptionHeight = 16;
 constexpr int kBarFieldHeight = 24;
+constexpr int kBarQuoteHeight = 18;
 constexpr int kBarMarketWidth = 64;
 constexpr int kBarAnswerWidth = 220;
 
@@ -73,6 +74,9 @@ void CTradeBarLayout::BuildTemplate(CDialogTemplate& tpl, int dealType) const {
   tpl.Button(kTradeBarSendId, kTradeBarTextSend, CRect(x, fieldTop, x + kBarSendWidth, fieldTop + kBarFieldHeight));
   x += kBarSendWidth + kBarGap;
   tpl.Static(kTradeBarAnswerId, std::string(), CRect(x, fieldTop, x + kBarAnswerWidth, fieldTop + kBarFieldHeight));
+  const int quoteTop = fieldTop + kBarFieldHeight + kBarMargin / 2;
+  tpl.Static(kTradeBarQuoteId, std::string(),
+             CRect(kBarMargin, quoteTop, size.cx - kBarMargin, quoteTop + kBarQuoteHeight));
 }
 
 CSize CTradeBarLayout::GetBarSize() const {

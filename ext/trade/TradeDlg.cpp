@@ -7,6 +7,8 @@
 #include <string>
 
 #include "ext/base/KVLog.h"
+#include "ext/symbols/StockKey.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/OrderUtil.h"
 #include "ext/trade/StockMgr2.h"
@@ -102,6 +104,23 @@ std::string PriceText(const COrder& order) {
   return StrFormat("%.*f", order.decimals < 0 ? 0 : order.decimals, order.price);
 }
 
+// The quote library's text of a value it does not have.
+constexpr const char* kQuoteNoValue = "--";
+
+// A quote field's text; "--" when the key has no value.
+std::string QuoteText(const CStockKey& key, int field) {
+  std::string text;
+  if (key.GetField(field) == kMissingInt) return kQuoteNoValue;
+  key.GetFieldString(field, text, 0);
+  return text.empty() ? std::string(kQuoteNoValue) : text;
+}
+
+// The quote fields of the line: bid, ask and the day's limits.
+constexpr int kQuoteFieldBid = 49;
+constexpr int kQuoteFieldAsk = 50;
+constexpr int kQuoteFieldLimitUp = 10;
+constexpr int kQuoteFieldLimitDown = 11;
+
 }  // namespace
 
 CTradeDlg::CTradeDlg(CTradeBar* bar, const CTradeBarLayout* layout)
@@ -112,6 +131,7 @@ CTradeDlg::CTradeDlg(CTradeBar* bar, const CTradeBarLayout* layout)
 CTradeDlg::~CTradeDlg() {
   m_helper.SetChangeListener(nullptr);
   DestroyWindow();
+  ReleaseQuoteSymbol();
 }
 
 BOOL CTradeDlg::CreateDlg(CWnd* parent) { return Create(kTradeBarDlgId, parent); }
@@ -166,10 +186,14 @@ void CTradeDlg::ShowState() {
   SelectChoice(GetDlgItemAs<CComboBox>(kTradeBarPriceKindId), kPriceKindChoices, order.priceKind);
   SelectChoice(GetDlgItemAs<CComboBox>(kTradeBarConditionId), kConditionChoices, order.condition);
   SetDlgItemText(kTradeBarSymbolId, order.symbolId);
-  SetDlgItemText(kTradeBarPriceId, order.priceKind == kOrderPriceMarket ? std::string() : PriceText(order));
+  const std::string price = order.priceKind == kOrderPriceMarket ? std::string() : PriceText(order);
+  // A price the form took from the quote stays the form's only while the order still holds it.
+  if (price != m_filledPrice) m_filledPrice.clear();
+  SetDlgItemText(kTradeBarPriceId, price);
   SetDlgItemText(kTradeBarQuantityId, order.quantity > 0 ? StrFormat("%d", order.quantity) : std::string());
   if (CWnd* price = GetDlgItem(kTradeBarPriceId)) price->EnableWindow(order.priceKind != kOrderPriceMarket);
   if (CWnd* send = GetDlgItem(kTradeBarSendId)) send->EnableWindow(m_helper.IsDealEnabled());
+  FollowSymbol(order.symbolId);
   m_showing = false;
 }
 
@@ -191,15 +215,87 @@ void CTradeDlg::ReadFields() {
   if (order.tsid.empty()) order.tsid = m_helper.GetTSID();
 }
 
-void CTradeDlg::FillQuotePrice() {
-  if (m_bar == nullptr || !m_bar->IsQuoteEnabled()) return;
-  COrder& order = m_helper.EditOrder();
-  const std::string symbol = SymbolOf(GetDlgItemText(kTradeBarSymbolId), order.dealType);
-  if (symbol.empty() || !Trimmed(GetDlgItemText(kTradeBarPriceId)).empty()) return;
+void CTradeDlg::FollowSymbol(const std::string& symbol) {
+  if (symbol == m_quoteSymbol) return;
+  ReleaseQuoteSymbol();
+  // The price the form filled in was the previous symbol's: it goes with it. A price the user typed stays.
+  if (GetSafeHwnd() != nullptr && !m_filledPrice.empty() &&
+      Trimmed(GetDlgItemText(kTradeBarPriceId)) == m_filledPrice) {
+    m_helper.EditOrder().price = 0;
+    SetDlgItemText(kTradeBarPriceId, std::string());
+  }
+  m_filledPrice.clear();
+  m_quoteSymbol = symbol;
   CStockMgr2* stocks = StockMgr();
-  if (stocks == nullptr) return;
-  const double price = stocks->GetPriceNow(symbol);
-  if (price > 0) SetDlgItemText(kTradeBarPriceId, StrFormat("%.*f", order.decimals < 0 ? 0 : order.decimals, price));
+  if (!symbol.empty() && stocks != nullptr) m_quoteHeld = stocks->AddPoolStockKey(symbol, 0) != nullptr;
+  if (m_quoteHeld && GetSafeHwnd() != nullptr) SetTimer(kTradeBarQuoteTimer, kTradeBarQuoteMs);
+  RefreshQuote();
+}
+
+void CTradeDlg::ReleaseQuoteSymbol() {
+  if (GetSafeHwnd() != nullptr) KillTimer(kTradeBarQuoteTimer);
+  CStockMgr2* stocks = StockMgr();
+  if (m_quoteHeld && stocks != nullptr) stocks->DelPoolStockKey(m_quoteSymbol);
+  m_quoteHeld = false;
+  m_quoteSymbol.clear();
+}
+
+void CTradeDlg::RefreshQuote() {
+  if (GetSafeHwnd() == nullptr) return;
+  CStockMgr2* stocks = StockMgr();
+  CStockKey* key = m_quoteHeld && stocks != nullptr ? stocks->GetPoolStockKey(m_quoteSymbol) : nullptr;
+  if (key == nullptr) {
+    // A symbol the quote store does not know: the form says so where the quote would be.
+    SetDlgItemText(kTradeBarQuoteId, m_quoteSymbol.empty() ? std::string()
+                                                           : COrderUtil::OrderCheckErrorString(kOrderCheckNoQuote,
+                                                                                               m_quoteSymbol, 0));
+    return;
+  }
+  key->UpdateQuote();
+  std::string name = QuoteText(*key, kFieldName);
+  if (name == kQuoteNoValue) name = m_quoteSymbol;
+  const std::string last = QuoteText(*key, kFieldLast);
+  std::string line = StrFormat(kTradeBarTextQuote, name.c_str(), last == kQuoteNoValue ? QuoteText(*key, kFieldReference).c_str() : last.c_str(),
+                               QuoteText(*key, kQuoteFieldBid).c_str(), QuoteText(*key, kQuoteFieldAsk).c_str());
+  const std::string up = QuoteText(*key, kQuoteFieldLimitUp);
+  const std::string down = QuoteText(*key, kQuoteFieldLimitDown);
+  if (up != kQuoteNoValue && down != kQuoteNoValue) line += StrFormat(kTradeBarTextLimits, up.c_str(), down.c_str());
+  COrder& order = m_helper.EditOrder();
+  const int unit = order.GetVolUnit(key);
+  if (unit > 1) line += StrFormat(kTradeBarTextUnit, unit);
+  SetDlgItemText(kTradeBarQuoteId, line);
+  if (order.symbolId == m_quoteSymbol) {
+    order.symbolName = name;
+    order.decimals = key->GetAttr().GetDecimalPt();
+  }
+  // An empty limit price takes the symbol's last price; with quotes on it keeps following the last price until
+  // the user types one. A price in the box that the form did not put there (typed, or an order's) stays.
+  const double price = stocks->GetPriceNow(m_quoteSymbol);
+  if (price <= 0 || order.priceKind != kOrderPriceLimit || order.symbolId != m_quoteSymbol) return;
+  const std::string entered = Trimmed(GetDlgItemText(kTradeBarPriceId));
+  const bool follows = m_bar != nullptr && m_bar->IsQuoteEnabled();
+  if (!(entered.empty() && m_filledPrice.empty()) && !(follows && !m_filledPrice.empty() && entered == m_filledPrice))
+    return;
+  order.price = price;
+  m_filledPrice = PriceText(order);
+  if (entered != m_filledPrice) SetDlgItemText(kTradeBarPriceId, m_filledPrice);
+}
+
+std::string CTradeDlg::GetQuoteText() const {
+  return GetSafeHwnd() != nullptr ? GetDlgItemText(kTradeBarQuoteId) : std::string();
+}
+
+void CTradeDlg::OnTimer(UINT_PTR id) {
+  if (id == kTradeBarQuoteTimer) {
+    RefreshQuote();
+    return;
+  }
+  CDialog::OnTimer(id);
+}
+
+void CTradeDlg::OnDestroy() {
+  ReleaseQuoteSymbol();
+  CDialog::OnDestroy();
 }
 
 LRESULT CTradeDlg::SendEnteredOrder() {
@@ -240,8 +336,10 @@ BOOL CTradeDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     SendEnteredOrder();
     return TRUE;
   }
-  if (id == kTradeBarSymbolId && code == EN_KILLFOCUS) {
-    FillQuotePrice();
+  // The form follows the symbol as soon as the typed code names one.
+  if (id == kTradeBarSymbolId && (code == EN_CHANGE || code == EN_KILLFOCUS) && !m_showing) {
+    ReadFields();
+    FollowSymbol(m_helper.GetOrder().symbolId);
     return TRUE;
   }
   if (id == kTradeBarPriceKindId && code == CBN_SELCHANGE) {

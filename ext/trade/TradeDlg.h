@@ -2,7 +2,8 @@
 // CTradeDlg: the order-entry bar's active trade dialog, the form the user types an order into (account, side,
 // symbol, price type and price, quantity, condition) and sends. The form's state lives in its CDealHelper; the
 // dialog shows it, reads the fields back when the user sends, checks the order and lets its bar hand it to the
-// bar's owner, then shows the answer.
+// bar's owner, then shows the answer. A symbol typed or put into the form shows its name and quote under the
+// fields, and an empty limit price takes the symbol's last price.
 
 #include <string>
 
@@ -45,6 +46,12 @@ class CTradeDlg : public CDialog {
 
   // The market caption and the choices of a deal type (the bar changed its market).
   void ShowMarket(int dealType);
+  // The quote line as the form shows it: the symbol's name and prices; empty without a symbol.
+  std::string GetQuoteText() const;
+  // The symbol whose quote the form follows (it holds the symbol's key in the trade library's pool meanwhile).
+  const std::string& GetQuoteSymbol() const { return m_quoteSymbol; }
+  // Reads the quote of the symbol the form follows again and shows it (what the form's timer does each second).
+  void RefreshQuote();
 
  protected:
   void BuildTemplate(CDialogTemplate& tpl) override;
@@ -53,11 +60,16 @@ class CTradeDlg : public CDialog {
   // Enter in a field sends, as the send button; Esc leaves the form as it is.
   void OnOK() override;
   void OnCancel() override;
+  void OnTimer(UINT_PTR id) override;
+  void OnDestroy() override;
 
  private:
   void ShowState();
   void ReadFields();
-  void FillQuotePrice();
+  // Follows the symbol: its key is held in the pool (the previous one given back), its quote shown, and the
+  // price box filled once when empty.
+  void FollowSymbol(const std::string& symbol);
+  void ReleaseQuoteSymbol();
   void ShowAnswer(const std::string& text);
 
   CTradeBar* m_bar;
@@ -67,4 +79,7 @@ class CTradeDlg : public CDialog {
   int m_creditType = 0;
   int m_mode = 0;
   bool m_showing = false;
+  std::string m_quoteSymbol;
+  bool m_quoteHeld = false;   // the pool holds the key of m_quoteSymbol for the form
+  std::string m_filledPrice;  // the price text the form took from the quote, while the box holds it
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/base/RcFile.h"
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "platform/ui/MessageBox.h"
 
@@ -28,8 +29,11 @@ COrder StockOrder(char side, int shares, double price) {
 
 class OrderSendTest : public BrokerTradeTest {
  public:
+  // The deal manager shows the program's texts of its checks: the tests read the source tree's string table, as
+  // the program's start-up loads the installed one (a unit test of the deal manager).
   void SetUp() override {
     BrokerTradeTest::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     SetModalResponder([this](const ModalRequest& request) {
       boxes.push_back(request);
       if ((request.type & MB_YESNO) == MB_YESNO) return answer;
@@ -38,6 +42,7 @@ class OrderSendTest : public BrokerTradeTest {
   }
   void TearDown() override {
     SetModalResponder(nullptr);
+    kvRCFileFini();
     BrokerTradeTest::TearDown();
   }
   int Send(COrder& order, BOOL noConfirm = FALSE, BOOL* show = nullptr) {
@@ -114,22 +119,27 @@ TEST_F(OrderSendTest, AFuturesOrderGoesToTheFuturesPage) {
 }
 
 TEST_F(OrderSendTest, RefusedAndUnsentOrdersAreReportedAndKeepNoNumber) {
+  const std::string badVolume = LoadString(IDS_ORDER_BAD_VOLUME);
+  ASSERT_FALSE(badVolume.empty());
   const struct {
     const char* name;
     std::function<void(OrderSendTest&, COrder&)> prepare;
     const char* reported;  // nullptr: no report at all
     bool reachesBroker;
+    int questions;  // the confirmations asked
   } kCases[] = {
-      {"the broker refuses the order", [](OrderSendTest&, COrder& o) { o.side = kOrderSideNone; }, "買賣別錯誤", true},
+      {"the broker refuses the order", [](OrderSendTest&, COrder& o) { o.side = kOrderSideNone; }, "買賣別錯誤", true, 1},
       {"the order page answers an error",
        [](OrderSendTest& t, COrder&) { t.sim.SetFailure(kStockOrderPage, CSimBroker::Failure::ErrorElement); },
-       "帳號錯誤 & 停用", true},
-      {"a quantity that is no whole lot", [](OrderSendTest&, COrder& o) { o.quantity = 1500; },
-       kDealTextBadQuantity, false},
+       "帳號錯誤 & 停用", true, 1},
+      {"a quantity that is no whole lot", [](OrderSendTest&, COrder& o) { o.quantity = 1500; }, badVolume.c_str(),
+       false, 0},
+      {"more than a lot and no whole lot", [](OrderSendTest&, COrder& o) { o.quantity = 2999; }, badVolume.c_str(),
+       false, 0},
       {"the server is not logged in", [](OrderSendTest& t, COrder&) { t.SetState(HVP_STATE_DISCONNECTED); },
-       kDealTextNotLoggedIn, false},
-      {"the user says no", [](OrderSendTest& t, COrder&) { t.answer = IDNO; }, nullptr, false},
-      {"a stopped order", [](OrderSendTest&, COrder& o) { o.flag |= kOrderFlagStopped; }, nullptr, false},
+       kDealTextNotLoggedIn, false, 0},
+      {"the user says no", [](OrderSendTest& t, COrder&) { t.answer = IDNO; }, nullptr, false, 1},
+      {"a stopped order", [](OrderSendTest&, COrder& o) { o.flag |= kOrderFlagStopped; }, nullptr, false, 0},
   };
   LogIn();
   for (const auto& c : kCases) {
@@ -144,11 +154,12 @@ TEST_F(OrderSendTest, RefusedAndUnsentOrdersAreReportedAndKeepNoNumber) {
     EXPECT_TRUE(order.orderNo.empty());
     EXPECT_EQ(order.flag & kOrderFlagAccepted, 0);
     EXPECT_EQ(sim.RequestCount(kStockOrderPage), c.reachesBroker ? 1 : 0);
+    EXPECT_EQ(Questions(), c.questions) << "a quantity the market does not take is refused before the question";
     if (c.reported != nullptr) {
       EXPECT_NE(LastText().find(c.reported), std::string::npos) << LastText();
       EXPECT_EQ((boxes.back().type & MB_YESNO) == MB_YESNO, false);
     } else {
-      EXPECT_LE(boxes.size(), 1u) << "at most the question";
+      EXPECT_EQ(boxes.size(), static_cast<size_t>(c.questions)) << "at most the question";
     }
     sim.SetFailure(kStockOrderPage, CSimBroker::Failure::None);
   }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/trade/Order.h"
 
@@ -90,9 +91,10 @@ TEST(OrderTest, OnlyAnOrderElementIsRead) {
 }
 
 TEST(OrderTest, TheChecksBeforeASend) {
+  // The limits as the quote store keeps them: whole units of the symbol's last decimal (two here).
   CStockKey key;
-  key.SetField(10, 6380000);  // limit-up 638.00
-  key.SetField(11, 5220000);  // limit-down 522.00
+  key.SetField(10, 63800, "638.00");  // limit-up
+  key.SetField(11, 52200, "522.00");  // limit-down
   auto base = [] {
     COrder o;
     o.account = "A001";
@@ -125,5 +127,53 @@ TEST(OrderTest, TheChecksBeforeASend) {
     COrder order = base();
     c.change(order);
     EXPECT_EQ(order.IsValid(c.withKey ? &key : nullptr, nullptr, kOrderActionNew), c.expected) << c.name;
+  }
+  // A contract priced without decimals keeps its limits in whole points.
+  CStockAttr points("TXF00.TF", 2, 3);
+  points.SetDecimalPt(0);
+  CStockKey contract(points);
+  contract.SetField(10, 18700, "18700");
+  COrder futures = base();
+  futures.dealType = kDealTypeFutures;
+  futures.price = 18700;
+  EXPECT_EQ(futures.IsValid(&contract, nullptr, kOrderActionNew), kOrderValid);
+  futures.price = 18701;
+  EXPECT_EQ(futures.IsValid(&contract, nullptr, kOrderActionNew), kOrderCheckAboveLimit);
+}
+
+// The quantities the market takes: whole trading units of the symbol (its lot in the market data, or the key's
+// trade unit), shares for odd-share orders, contracts for futures; an emerging-market order below one unit.
+TEST(OrderTest, TheQuantityIsAWholeNumberOfTradingUnits) {
+  CStockKey boardLot;
+  boardLot.SetField(128, 100);
+  const struct {
+    const char* name;
+    int dealType;
+    int tradeType;
+    const char* symbol;
+    int quantity;
+    bool withKey;
+    bool valid;
+  } kCases[] = {
+      {"two lots", kDealTypeStock, kOrderTradeRegular, "2330.TW", 2000, false, true},
+      {"a lot and a half", kDealTypeStock, kOrderTradeRegular, "2330.TW", 1500, false, false},
+      {"below a lot", kDealTypeStock, kOrderTradeRegular, "2330.TW", 999, false, false},
+      {"nothing", kDealTypeStock, kOrderTradeRegular, "2330.TW", 0, false, false},
+      {"the fixed-price session counts lots", kDealTypeStock, kOrderTradeFixed, "2330.TW", 1500, false, false},
+      {"odd shares", kDealTypeStock, kOrderTradeOdd, "2330.TW", 1500, false, true},
+      {"a symbol the market data lacks", kDealTypeStock, kOrderTradeRegular, "NOPE.TW", 1500, false, false},
+      {"emerging below a unit", kDealTypeEmerging, kOrderTradeRegular, "NOPE.TW", 500, false, true},
+      {"emerging above a unit", kDealTypeEmerging, kOrderTradeRegular, "NOPE.TW", 1500, false, false},
+      {"contracts", kDealTypeFutures, kOrderTradeRegular, "TXF00.TF", 3, false, true},
+      {"the key's board lot", kDealTypeHongKong, kOrderTradeRegular, "0700.HK", 300, true, true},
+      {"not the key's board lot", kDealTypeHongKong, kOrderTradeRegular, "0700.HK", 350, true, false},
+  };
+  for (const auto& c : kCases) {
+    COrder order;
+    order.dealType = c.dealType;
+    order.tradeType = c.tradeType;
+    order.symbolId = c.symbol;
+    order.quantity = c.quantity;
+    EXPECT_EQ(order.CheckVolValid(c.withKey ? &boardLot : nullptr) != FALSE, c.valid) << c.name;
   }
 }

@@ -3,12 +3,18 @@
 // over real https with its number shown in the bar; incomplete entries never reach the owner.
 
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ext/base/PropExchangeXMLNode.h"
+#include "ext/base/RcFile.h"
+#include "ext/symbols/QuoteStore.h"
+#include "ext/symbols/SymbolConstants.h"
 #include "ext/trade/DealHelper.h"
+#include "ext/trade/OrderUtil.h"
+#include "ext/trade/StockMgr2.h"
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeBarConstants.h"
 #include "ext/trade/TradeBarLayout.h"
@@ -16,6 +22,7 @@
 #include "ext/trade/tests/BrokerTestFixture.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/testing/Spin.h"
 
 namespace {
 
@@ -38,8 +45,11 @@ class CBarHostWnd : public CWnd {
 
 class TradeBarTest : public BrokerTradeTest {
  public:
+  // The form shows the program's texts of its checks: the tests read the source tree's string table, as the
+  // program's start-up loads the installed one (a unit test of the bar).
   void SetUp() override {
     BrokerTradeTest::SetUp();
+    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     SetModalResponder([this](const ModalRequest& request) {
       boxes.push_back(request);
       return (request.type & MB_YESNO) == MB_YESNO ? IDYES : IDOK;
@@ -51,6 +61,7 @@ class TradeBarTest : public BrokerTradeTest {
     bar.reset();
     host.DestroyWindow();
     SetModalResponder(nullptr);
+    kvRCFileFini();
     BrokerTradeTest::TearDown();
   }
 
@@ -131,7 +142,13 @@ TEST_F(TradeBarTest, IncompleteOrWrongEntriesNeverReachTheOwner) {
       {"2330", 1, "5x0", "1000", kOrderCheckTextNoPrice},
       {"2330", 1, "", "1000", kOrderCheckTextNoPrice},
   };
-  for (const Case& c : cases) {
+  const std::string badVolume = LoadString(IDS_ORDER_BAD_VOLUME);
+  ASSERT_FALSE(badVolume.empty());
+  const std::vector<Case> wholeLots = {{"2330", 1, "580", "1500", badVolume.c_str()},
+                                       {"2330", 0, "580", "999", badVolume.c_str()}};
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  all.insert(all.end(), wholeLots.begin(), wholeLots.end());
+  for (const Case& c : all) {
     Type(kTradeBarSymbolId, c.symbol);
     dlg->GetDlgItemAs<CComboBox>(kTradeBarSideId)->SetCurSel(c.side);
     Type(kTradeBarPriceId, c.price);
@@ -244,4 +261,102 @@ TEST_F(TradeBarTest, TheResetCommandEmptiesTheFormOnItsMarket) {
   EXPECT_EQ(dlg->GetDlgItemText(kTradeBarSymbolId), "");
   EXPECT_EQ(dlg->GetDlgItemText(kTradeBarMarketId), kTradeBarTextFutures);
   EXPECT_EQ(bar->GetActiveTradeDlgDealHelper()->IsDealEnabled(), dealing);
+}
+
+namespace {
+
+// The symbol's quote in the quote store, as the market feed writes it: name, reference, last, bid and ask, the
+// day's limits and the shares of a trading unit.
+void PutQuote(const char* id, const char* name, double last, double bid, double ask) {
+  auto price = [](double value) { return std::make_pair(static_cast<int>(value * 100 + 0.5), StrFormat("%.2f", value)); };
+  CQuoteStore::SetField(id, kFieldName, 0, name);
+  for (const auto& [field, value] : {std::make_pair(kFieldLast, last), std::make_pair(49, bid), std::make_pair(50, ask),
+                                     std::make_pair(kFieldReference, last), std::make_pair(10, last * 1.1),
+                                     std::make_pair(11, last * 0.9)}) {
+    const auto [scaled, text] = price(value);
+    CQuoteStore::SetField(id, field, scaled, text);
+  }
+  CQuoteStore::SetField(id, kFieldTradeUnit, 1000);
+}
+
+}  // namespace
+
+// A symbol typed into the form shows its name and quote under the fields and fills an empty limit price with its
+// last price; the line follows the market, and with quotes on so does the price the form took. A price the user
+// typed, or one an order brought, stays; the form's own price goes with its symbol. The form holds the symbol's
+// key in the trade library's pool only while it shows the symbol.
+TEST_F(TradeBarTest, ATypedSymbolShowsItsNameAndQuoteAndFillsAnEmptyPrice) {
+  CQuoteStore::Clear();
+  for (const char* id : {"2330.TW", "2303.TW"})
+    CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, std::string(id, 4), id, 1), CStockAttr(id, 1, 1));
+  CStockMgr2* stocks = StartStockMgr2();
+  LogIn();
+  for (const BOOL quotes : {FALSE, TRUE}) {
+    SCOPED_TRACE(quotes ? "quotes on" : "quotes off");
+    PutQuote("2330.TW", "台積電", 1040, 1040, 1045);
+    PutQuote("2303.TW", "聯電", 48.65, 48.6, 48.65);
+    bar = std::make_unique<CTradeBar>(nullptr, kDealTypeStock);
+    ASSERT_TRUE(bar->SetupMarketInfo(deal, kBrokerTsid));
+    bar->EnableQuote(quotes);
+    ASSERT_TRUE(bar->TradeBarCreate(&host));
+    dlg = bar->GetActiveTradeDlgInterface();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->GetQuoteText(), "");
+
+    Type(kTradeBarSymbolId, "2330");
+    EXPECT_EQ(dlg->GetQuoteSymbol(), "2330.TW");
+    EXPECT_EQ(stocks->GetPoolRefCount("2330.TW"), 1);
+    const std::string line = dlg->GetQuoteText();
+    for (const char* part : {"台積電", "成交 1040.00", "買進 1040.00", "賣出 1045.00", "漲停 1144.00", "跌停 936.00",
+                             "每單位 1000 股"})
+      EXPECT_NE(line.find(part), std::string::npos) << part << " in " << line;
+    EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), "1040.00");
+    EXPECT_DOUBLE_EQ(dlg->GetCurrentOrder()->price, 1040);
+    EXPECT_EQ(dlg->GetCurrentOrder()->symbolName, "台積電");
+
+    // The market moves: the line follows within the form's second.
+    PutQuote("2330.TW", "台積電", 1050, 1045, 1050);
+    EXPECT_TRUE(SpinUntil([&] { return dlg->GetQuoteText().find("成交 1050.00") != std::string::npos; }, 3000))
+        << dlg->GetQuoteText();
+    EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), quotes ? "1050.00" : "1040.00");
+    EXPECT_DOUBLE_EQ(dlg->GetCurrentOrder()->price, quotes ? 1050 : 1040);
+    if (!quotes) bar.reset();
+  }
+  EXPECT_EQ(stocks->GetPoolRefCount("2330.TW"), 1) << "only the form that is left holds the key";
+
+  // Another symbol: the form's price goes with the old one and the new one's comes in; the old key is given back.
+  Type(kTradeBarSymbolId, "2303");
+  EXPECT_EQ(stocks->GetPoolRefCount("2330.TW"), 0);
+  EXPECT_EQ(stocks->GetPoolRefCount("2303.TW"), 1);
+  EXPECT_NE(dlg->GetQuoteText().find("聯電"), std::string::npos) << dlg->GetQuoteText();
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), "48.65");
+
+  // A price the user typed stays through a change of symbol.
+  Type(kTradeBarPriceId, "47.5");
+  Type(kTradeBarSymbolId, "2330");
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), "47.5");
+  EXPECT_NE(dlg->GetQuoteText().find("台積電"), std::string::npos);
+
+  // A symbol the quote store does not know says so and holds nothing.
+  Type(kTradeBarPriceId, "");
+  Type(kTradeBarSymbolId, "9999");
+  EXPECT_EQ(dlg->GetQuoteText(), COrderUtil::OrderCheckErrorString(kOrderCheckNoQuote, "9999.TW", 0));
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), "");
+  EXPECT_EQ(stocks->GetPoolRefCount("2330.TW"), 0);
+
+  // An order put in with its price keeps it; its symbol's quote shows.
+  COrder picked;
+  picked.dealType = kDealTypeStock;
+  picked.symbolId = "2303.TW";
+  picked.side = kOrderSideBuy;
+  picked.price = 48.6;
+  ASSERT_TRUE(dlg->SetOrder(&picked, 0, 0));
+  EXPECT_EQ(dlg->GetDlgItemText(kTradeBarPriceId), "48.60");
+  EXPECT_NE(dlg->GetQuoteText().find("聯電"), std::string::npos) << dlg->GetQuoteText();
+  EXPECT_EQ(stocks->GetPoolRefCount("2303.TW"), 1);
+
+  bar.reset();
+  EXPECT_EQ(stocks->GetPoolRefCount("2303.TW"), 0) << "a gone form holds no key";
+  StopStockMgr2();
+  CQuoteStore::Clear();
 }
