@@ -581,6 +581,10 @@ BOOL CFrameMgr::LoadModuleMaps(const pugi::xml_document& doc) {
   moduleMaps_->RemoveAll();
   MapLoadHooks hooks;
   hooks.setText = [](const std::string& link, const std::string& desc) { ConfigXmlMgr().SetText(link, desc); };
+  // A map node's page number is the page-number table's second choice, after the menus' and the user's own.
+  hooks.setPageNumber = [](int number, const std::string& link, const std::string& desc) {
+    CPageNoList::SetFallback(number, link, desc);
+  };
   if (!moduleMaps_->Load(doc, GetFullMenuKey(), hooks)) {
     MainLog()(kLogInfo).Write("CFrameMgr the application XML has no module maps");
     return FALSE;

@@ -47,8 +47,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A menu entry that lists the lists of the symbol-list group "Tech", one with a page number, and a home document
-// with one.
+// A menu entry that lists the lists of the symbol-list group "Tech", one with a page number, a home document and
+// a module map node with one each.
 constexpr const char* kSeamsAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
 <Configuration>
   <TopMenu><Menu ID="0" name="Lists">
@@ -57,6 +57,7 @@ constexpr const char* kSeamsAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
     <MenuItem Text="Plain" Url="page://Plain.kvp" Desc="Plain page"/>
   </Menu></TopMenu>
   <HomeDoc HomeDocModule="page://Home.kvp" Desc="Home pages" Code="3"/>
+  <Module><Map ID="1877" Name="Apps" Col="2"><Node Name="Board" Url="page://Board.kvp" Desc="Board page" Code="9"/></Map></Module>
   <SymbolMenu><Menu SymbolType="1">
     <MenuItem Text="Shenzhen page" Url="page://SZ?[VESKA.SYMBOL];HtmlKey=SZ"/>
     <MenuItem Text="Taipei page" Url="page://TW?[VESKA.SYMBOL];HtmlKey=TW"/>
@@ -102,6 +103,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     theApp.SetOrderReturnAccountType(0);
     if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr) g_pStockMgr->GetSymbolListMgr()->ClearGroups();
     CPageNoList::ClearSystem();
+    CPageNoList::ClearFallback();
     g_pSysParam->SetUserDefExchOrder(previousOrder_);
     SetModalResponder(previousModal_);
     CMonitor::SetSource({});
@@ -138,6 +140,7 @@ TEST_F(FrameMgrSeamsTest, TheConfigurationsPageNumbersReachThePageNumberTable) {
   const Row rows[] = {
       {3, true, "page://Home.kvp", "Home pages"},         // the home document's Code
       {7, true, "page://Numbered.kvp", "Numbered page"},  // the menu entry's Code, from the frame's menu build
+      {9, true, "page://Board.kvp", "Board page"},        // a module map node's Code
       {8, false, "", ""},                                 // a number nothing configures
   };
   for (const Row& row : rows) {
