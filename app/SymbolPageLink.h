@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "data/DataConstants.h"
 #include "platform/core/WinTypes.h"
 
 class CConfigXmlMgr;
@@ -13,9 +14,9 @@ class CStockMgrUtil;
 class CSysParam;
 class CUrlMacros;
 
-// Symbol-table fields of a symbol's type and sub-type.
-constexpr int kSymbolFieldType = 110;
-constexpr int kSymbolFieldSubType = 111;
+// Symbol-table fields of a symbol's type and sub-type (the stock manager's table fills them).
+constexpr int kSymbolFieldType = kLookupSymbolType;
+constexpr int kSymbolFieldSubType = kLookupSubType;
 // The user's own symbol page opened for the symbol.
 inline constexpr const char* kSymbolPageLinkFormat = "page://%s?[VESKA.SYMBOL]";
 

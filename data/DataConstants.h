@@ -66,6 +66,9 @@ constexpr UINT_PTR kStockMgrTimer2 = 172;
 
 // Symbol lookups.
 constexpr int kLookupExchangeCode = 112;
+// The symbol's type and sub-type: symbol menus and the default pages of a symbol are chosen by them.
+constexpr int kLookupSymbolType = 110;
+constexpr int kLookupSubType = 111;
 constexpr int kLookupName = 2;
 constexpr int kLookupID = 1;
 // The symbol the program falls back to when no list gives one.

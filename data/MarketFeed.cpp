@@ -84,6 +84,8 @@ int AddSymbols(CStockMgr& mgr, const std::string& joined, const std::map<int, st
     SetPrice(id, kFieldReference, a.prevClose / std::pow(10.0, a.decimals), a.decimals);
     if (table != nullptr) {
       table->AddSymbol(id, name);
+      table->SetValue(id, kLookupSymbolType, a.symbolType);
+      table->SetValue(id, kLookupSubType, a.subType);
       auto code = codes.find(a.info.exchange);
       if (code != codes.end()) table->SetString(id, kLookupExchangeCode, code->second);
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -36,6 +38,28 @@ TEST_F(MarketFeedTest, TheUniverseReachesTheStoreTheTableAndTheGroups) {
   mgr.GetFirstSymbol(first, nullptr);
   EXPECT_NE(first, "TSE.TW");  // the first exchange group gives a symbol
   EXPECT_TRUE(CQuoteStore::IsKnown(first));
+}
+
+// The symbol menus and a symbol's default pages are chosen by the type and sub-type the table answers.
+TEST_F(MarketFeedTest, TheTableAnswersEachSymbolsTypeAndSubTypeAsTheServiceGivesThem) {
+  HQBaseAttr* attrs = nullptr;
+  int count = 0;
+  ASSERT_TRUE(HQGetBaseAttrs("2330.TW,0050.TW,TXF00.TF", &attrs, &count, 1));
+  ASSERT_EQ(count, 3);
+  std::set<int> types;
+  for (int i = 0; i < count; ++i) {
+    const std::string id = attrs[i].info.id;
+    SCOPED_TRACE(id);
+    int type = -1;
+    int subType = -1;
+    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kLookupSymbolType, id, "", &type));
+    ASSERT_TRUE(mgr.LookUpSymbolGetInt(kLookupSubType, id, "", &subType));
+    EXPECT_EQ(type, attrs[i].symbolType);
+    EXPECT_EQ(subType, attrs[i].subType);
+    types.insert(type);
+  }
+  delete[] attrs;
+  EXPECT_EQ(types.size(), 2u) << "a stock and a future differ in type";
 }
 
 TEST_F(MarketFeedTest, AQuoteNotificationUpdatesTheStoreBeforeThePanesSeeIt) {
