@@ -1,0 +1,244 @@
+#include "app/tests/installed/InstalledProgramTest.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Bounds of what a person waits for; the first start on a loaded two-core machine is the slowest.
+constexpr auto kFrameWait = 60s;
+constexpr auto kLoginDialogWait = 60s;
+constexpr auto kNoticeWait = 15s;
+constexpr auto kDialogGoneWait = 30s;
+constexpr auto kStopWait = 30s;
+constexpr auto kPageTitleWait = 8s;
+// What the panes need after a page opens or the login ends before a first look: their symbols' quotes and
+// history arrive.
+constexpr auto kPageSettle = 2s;
+constexpr auto kLoginSettle = 3s;
+constexpr auto kRecaptureStep = 1s;
+constexpr auto kPollStep = 200ms;
+// A main frame is at least this large; the login dialog and the message boxes are smaller.
+constexpr int kFrameMinWidth = 600;
+constexpr int kFrameMinHeight = 400;
+constexpr int kSymbolBoxMinWidth = 60;
+// Where in a field a click lands: a little inside its left edge, half way down.
+constexpr int kFieldClickInset = 10;
+constexpr int kLogTailLines = 40;
+
+std::string TestName() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  return std::string(info->test_suite_name()) + "." + info->name();
+}
+
+fs::path OutputBase() {
+  const char* env = std::getenv("VK_TEST_OUTPUT");
+  return env != nullptr && *env != '\0' ? fs::path(env) : fs::current_path() / "test-output";
+}
+
+}  // namespace
+
+void InstalledProgramTest::SetUp() {
+  root_ = fs::temp_directory_path() / ("veskavelt-installed-" + std::to_string(::getpid()) + "-" + TestName());
+  output_ = OutputBase() / TestName();
+  fs::remove_all(root_);
+  fs::remove_all(output_);
+  fs::create_directories(root_ / "desktop");
+  fs::create_directories(output_);
+  ASSERT_TRUE(desktop_.Start(root_ / "desktop")) << "Xvfb and openbox did not start (scripts/deps.sh installs them)";
+  ASSERT_TRUE(program_.Prepare(root_)) << "no demo installation at " << VK_BINARY_DIR << "/dist";
+}
+
+void InstalledProgramTest::TearDown() {
+  // A test that stopped early leaves the program running.
+  program_.Kill();
+  std::error_code ignored;
+  for (const fs::path& log : program_.MainLogs())
+    fs::copy_file(log, output_ / log.filename(), fs::copy_options::overwrite_existing, ignored);
+  fs::copy_file(program_.OutputFile(), output_ / program_.OutputFile().filename(),
+                fs::copy_options::overwrite_existing, ignored);
+  if (HasFailure()) std::cout << "The program's main log ends with:\n" << program_.LogTail(kLogTailLines) << std::flush;
+  const char* docs = std::getenv("VK_DOC_PICTURES");
+  if (docs != nullptr && *docs != '\0') {
+    fs::create_directories(docs, ignored);
+    for (const DocsPicture& picture : docs_)
+      EXPECT_TRUE(SavePictureCrop(PicturePath(picture.name).string(), picture.part,
+                                  (fs::path(docs) / picture.docsName).string()))
+          << picture.docsName;
+  }
+  desktop_.Stop();
+  fs::remove_all(root_, ignored);
+}
+
+void InstalledProgramTest::Pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }
+
+bool InstalledProgramTest::WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pause(kPollStep);
+  }
+  return true;
+}
+
+bool InstalledProgramTest::StartProgram(const std::vector<std::string>& args) {
+  if (!program_.Start(desktop_, args)) {
+    ADD_FAILURE() << "the program did not start";
+    return false;
+  }
+  if (!WaitUntil([&] { return FindFrame(&frame_) || !program_.Running(); }, kFrameWait) || !program_.Running()) {
+    ADD_FAILURE() << "no main frame on the screen";
+    return false;
+  }
+  return true;
+}
+
+void InstalledProgramTest::StopProgram() {
+  EXPECT_EQ(program_.Stop(kStopWait), 0) << "SIGTERM ends the program with exit code 0 within "
+                                         << std::chrono::seconds(kStopWait).count() << " s";
+  program_.Kill();
+}
+
+bool InstalledProgramTest::FindFrame(XWindow* frame) const {
+  for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
+    if (window.client.Width() >= kFrameMinWidth && window.client.Height() >= kFrameMinHeight) {
+      *frame = window;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::vector<XWindow> InstalledProgramTest::Dialogs() const {
+  std::vector<XWindow> dialogs;
+  for (const XWindow& window : desktop_.WindowsOf(program_.Pid())) {
+    const bool frame = window.client.Width() >= kFrameMinWidth && window.client.Height() >= kFrameMinHeight;
+    // A window the window manager framed: pop-ups and tool tips get no title bar.
+    const bool managed = window.outer.top < window.client.top;
+    if (!frame && managed) dialogs.push_back(window);
+  }
+  return dialogs;
+}
+
+bool InstalledProgramTest::WaitForDialog(std::chrono::milliseconds limit, XWindow* dialog) const {
+  return WaitUntil(
+      [&] {
+        const std::vector<XWindow> dialogs = Dialogs();
+        if (dialogs.empty()) return false;
+        *dialog = dialogs.front();
+        return true;
+      },
+      limit);
+}
+
+bool InstalledProgramTest::WaitForDialogGone(const XWindow& dialog, std::chrono::milliseconds limit) const {
+  return WaitUntil(
+      [&] {
+        for (const XWindow& window : Dialogs())
+          if (window.id == dialog.id) return false;
+        return true;
+      },
+      limit);
+}
+
+bool InstalledProgramTest::AnswerDialog(const XWindow& dialog) {
+  desktop_.Activate(dialog);
+  desktop_.Key("Return");
+  return WaitForDialogGone(dialog, kDialogGoneWait);
+}
+
+void InstalledProgramTest::CloseDialogs() {
+  for (const XWindow& dialog : Dialogs())
+    if (!AnswerDialog(dialog)) ADD_FAILURE() << "the dialog " << dialog.title << " does not close with Enter";
+}
+
+bool InstalledProgramTest::LogIn() {
+  XWindow dialog;
+  if (!WaitForDialog(kLoginDialogWait, &dialog)) {
+    ADD_FAILURE() << "no trade login dialog";
+    return false;
+  }
+  Capture("login-dialog");
+  if (!AnswerDialog(dialog)) {
+    ADD_FAILURE() << "Enter on the trade login dialog did not close it";
+    return false;
+  }
+  // The login notice comes next (saying so when there is none to show).
+  if (WaitForDialog(kNoticeWait, &dialog) && !AnswerDialog(dialog)) {
+    ADD_FAILURE() << "Enter on the dialog after the login (" << dialog.title << ") did not close it";
+    return false;
+  }
+  Pause(kLoginSettle);
+  if (!FindFrame(&frame_)) {
+    ADD_FAILURE() << "no main frame after the login";
+    return false;
+  }
+  return true;
+}
+
+ScreenPicture InstalledProgramTest::Capture(const std::string& name) {
+  ScreenPicture picture;
+  const fs::path path = PicturePath(name);
+  EXPECT_TRUE(desktop_.Capture(path) && picture.Load(path.string())) << "no picture of the screen in " << path;
+  return picture;
+}
+
+ScreenPicture InstalledProgramTest::CaptureWhen(const std::string& name,
+                                                const std::function<bool(const ScreenPicture&)>& ready,
+                                                std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  ScreenPicture picture = Capture(name);
+  while (!picture.IsEmpty() && !ready(picture) && std::chrono::steady_clock::now() < end) {
+    Pause(kRecaptureStep);
+    picture = Capture(name);
+  }
+  return picture;
+}
+
+void InstalledProgramTest::TypeIntoSymbolBox(const std::string& text) {
+  ASSERT_TRUE(FindFrame(&frame_)) << "no main frame";
+  desktop_.Activate(frame_);
+  const ScreenPicture picture = Capture("screen");
+  const std::vector<CRect> box =
+      FieldRowBelow(FindWhiteFields(picture, frame_.client, kSymbolBoxMinWidth, kFieldMinHeight), frame_.client.top);
+  ASSERT_FALSE(box.empty()) << "no symbol box in the frame's tool bar (" << PicturePath("screen") << ")";
+  ClickField(box.front());
+  desktop_.Key("ctrl+a");
+  desktop_.Type(text);
+  desktop_.Key("Return");
+}
+
+void InstalledProgramTest::ClickField(const CRect& field) {
+  desktop_.Click(CPoint(field.left + kFieldClickInset, field.CenterPoint().y));
+}
+
+void InstalledProgramTest::OpenPage(const std::string& number) {
+  const std::string before = frame_.title;
+  TypeIntoSymbolBox(number);
+  WaitUntil([&] { return FindFrame(&frame_) && frame_.title != before; }, kPageTitleWait);
+  Pause(kPageSettle);
+}
+
+CRect InstalledProgramTest::PageArea(const ScreenPicture& picture) {
+  const CRect page = FindPageArea(picture, frame_.client);
+  EXPECT_FALSE(page.IsRectEmpty()) << "no page area (the dark part of the frame) inside "
+                                   << Describe(frame_.client);
+  return page;
+}
+
+int InstalledProgramTest::FailureCount() {
+  return ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+}
+
+void InstalledProgramTest::KeepForDocs(const std::string& name, const std::string& docsName) {
+  // The frame with its title bar, as a person sees it on the desktop.
+  CRect part;
+  part.IntersectRect(frame_.outer, desktop_.Screen());
+  docs_.push_back({name, docsName, part});
+}

@@ -1,0 +1,91 @@
+#pragma once
+// What every test of the installed program shares: its own desktop and a private copy of the demo installation,
+// the program started there and ended with SIGTERM, a person's steps (the trade login, a page number typed into
+// the symbol box) and the pictures of the screen, kept with the program's main log in the test's output folder
+// ($VK_TEST_OUTPUT when set, else test-output in the test's build folder). With VK_DOC_PICTURES=<folder> set, the
+// pictures the README shows are written into that folder too, each once the checks of what it shows passed.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tests/installed/InstalledProgram.h"
+#include "app/tests/installed/PictureRegions.h"
+#include "app/tests/installed/ScreenPicture.h"
+#include "app/tests/installed/XDesktop.h"
+
+// The README's pictures: the main frame after the login (the demo page set), the quote table, the intraday chart
+// and the K-line chart.
+inline constexpr const char* kDocsMainFrame = "main-frame.png";
+inline constexpr const char* kDocsQuotePage = "quote-page.png";
+inline constexpr const char* kDocsTickPage = "tick-page.png";
+inline constexpr const char* kDocsKChartPage = "kchart-page.png";
+
+// The fields of the program's forms (the symbol box, the order forms' edit boxes) are white boxes at least this
+// tall.
+constexpr int kFieldMinHeight = 12;
+
+class InstalledProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Starts the program and waits for its main frame on the screen.
+  bool StartProgram(const std::vector<std::string>& args = {});
+  // Ends it with SIGTERM; it exits 0 within the bound.
+  void StopProgram();
+  // Enter on the trade login dialog (the demo user is filled in), then on the login notice.
+  bool LogIn();
+
+  // The program's main frame (its largest window) and its other windows (dialogs) now.
+  bool FindFrame(XWindow* frame) const;
+  std::vector<XWindow> Dialogs() const;
+  bool WaitForDialog(std::chrono::milliseconds limit, XWindow* dialog) const;
+  bool WaitForDialogGone(const XWindow& dialog, std::chrono::milliseconds limit) const;
+  // Activates the dialog and presses Enter on it (its default button); true when it closed.
+  bool AnswerDialog(const XWindow& dialog);
+  // Answers every dialog still open (after a step that failed half way).
+  void CloseDialogs();
+
+  // A picture of the screen, kept as <name>.png in the output folder.
+  ScreenPicture Capture(const std::string& name);
+  // Pictures taken until one shows what `ready` looks for, or `limit` has passed: the last one. A person gives a
+  // page a few seconds to fill.
+  ScreenPicture CaptureWhen(const std::string& name, const std::function<bool(const ScreenPicture&)>& ready,
+                            std::chrono::milliseconds limit);
+  std::filesystem::path PicturePath(const std::string& name) const { return output_ / (name + ".png"); }
+  // Clicks into a white field of a form (an edit box) as a person does, by its text's start.
+  void ClickField(const CRect& field);
+  // Types into the tool bar's symbol box (the first white field under the menu bar) and presses Enter.
+  void TypeIntoSymbolBox(const std::string& text);
+  // Types the page's number into the symbol box and waits for the page to show and fill.
+  void OpenPage(const std::string& number);
+  // The frame's page area in a picture; a failure when it is not found.
+  CRect PageArea(const ScreenPicture& picture);
+  // How many failures the test has met so far: a picture goes to the README only when none came while it was
+  // judged.
+  static int FailureCount();
+  // Writes the frame's part of a kept picture under a README name when the test ends.
+  void KeepForDocs(const std::string& name, const std::string& docsName);
+
+  static void Pause(std::chrono::milliseconds time);
+  static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
+
+  std::filesystem::path root_;
+  std::filesystem::path output_;
+  XDesktop desktop_;
+  InstalledProgram program_;
+  XWindow frame_;
+
+ private:
+  struct DocsPicture {
+    std::string name;
+    std::string docsName;
+    CRect part;
+  };
+  std::vector<DocsPicture> docs_;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// Where the parts of the main frame lie in a picture of the screen, found from the picture itself rather than
+// from fixed positions, and the looks a person gives them: every pane of a page drawn, a chart's price line and
+// its bars, the white fields of a form.
+
+#include <vector>
+
+#include "app/tests/installed/ScreenPicture.h"
+
+// The page area inside the frame's client rectangle: the span of the rows and of the columns that run dark
+// without a break over at least half the client (the colour sets paint the pages on dark; the frame's menu,
+// tool bar, docked panes and status bar are light).
+CRect FindPageArea(const ScreenPicture& picture, const CRect& client);
+
+// The panes of a page area: the rectangles that its gutters of the frame colour cut it into. A gutter runs the
+// whole length of what it divides, so the page is cut in turn across and down until no gutter is left. In
+// reading order.
+std::vector<CRect> FindPanes(const ScreenPicture& picture, const CRect& page, COLORREF gutter);
+
+// The part of a pane that shows its content: without the caption band at its top and its outline.
+CRect PaneBody(const CRect& pane);
+
+// A pane draws its content when at least this share of its body differs from the body's main colour: a body
+// with only a caption line or a title word stays below it.
+constexpr double kDrawnInkShare = 0.02;
+
+// The plot of a chart inside a pane: the span of the colour that fills most of a rectangle there (the chart's
+// background) other than the pane's own background; empty when no such colour is found.
+CRect FindPlot(const ScreenPicture& picture, const CRect& pane);
+
+// A chart draws bars when they stand in at least this many columns, and a price line when it runs over at least
+// this part of the plot's width (a twentieth: the first quarter hour of a trading day).
+constexpr int kBarColumnsDrawn = 10;
+constexpr int kPriceLineWidthDivisor = 20;
+
+// The bars of a plot: how many columns hold an upright run of one colour that stands on a line across the plot
+// (its bottom edge or an axis) or hangs from one.
+int CountBarColumns(const ScreenPicture& picture, const CRect& plot);
+
+// The price line of a plot: the longest trace of one colour that starts at the plot's left edge (the session's
+// or the series' start) and runs right while it rises and falls. Straight lines across the plot (grid, axes,
+// reference prices) and text are no trace. Its length in columns.
+int PriceLineLength(const ScreenPicture& picture, const CRect& plot);
+
+// The white boxes (edit fields) inside `band`, left to right, each at least minWidth wide and minHeight tall.
+std::vector<CRect> FindWhiteFields(const ScreenPicture& picture, const CRect& band, int minWidth, int minHeight);
+
+// The fields of `fields` on the same row as the first one whose top lies at or below `from`, left to right.
+std::vector<CRect> FieldRowBelow(const std::vector<CRect>& fields, int from);
+
+// The tabs at the left end of the status bar (the bottom of the frame's client area): the boxes that one
+// outline colour draws there, left to right.
+std::vector<CRect> FindStatusBarTabs(const ScreenPicture& picture, const CRect& client);
+
+// The rightmost column of `band` that differs from the band's main colour; band.left - 1 when it is flat.
+int RightmostInk(const ScreenPicture& picture, const CRect& band);
+
+// Where the pixels of one colour lie in an area: their bounding box, empty when there are none.
+CRect ColourSpan(const ScreenPicture& picture, const CRect& area, COLORREF colour);

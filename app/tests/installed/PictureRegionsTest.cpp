@@ -1,0 +1,120 @@
+// The looks the installed-program tests give their pictures, on pictures drawn here: they find the panes a page's
+// gutters cut, tell a pane with content from one that shows only its caption, and tell a chart with a price line
+// and bars from an empty chart whose grid, reference line, cursor and watermark text they must not take for them.
+
+#include <gtest/gtest.h>
+
+#include "app/tests/installed/PictureRegions.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kGutter = RGB(40, 40, 40);
+constexpr COLORREF kCaption = RGB(239, 239, 239);
+constexpr COLORREF kPlotBack = RGB(32, 32, 48);
+constexpr COLORREF kGrid = RGB(100, 100, 100);
+constexpr COLORREF kLine = RGB(255, 160, 0);
+constexpr COLORREF kBar = RGB(60, 120, 255);
+
+// A page of four panes on the gutter colour, the first active (a white outline), each with a caption band;
+// `drawn` panes carry rows of text-like marks below it.
+ScreenPicture FourPanePage(const bool (&drawn)[4], std::vector<CRect>& panes) {
+  ScreenPicture picture(640, 420, kCaption);
+  const CRect page(20, 20, 620, 400);
+  picture.Fill(page, kGutter);
+  panes = {CRect(23, 23, 318, 208), CRect(322, 23, 617, 208), CRect(23, 212, 318, 397), CRect(322, 212, 617, 397)};
+  for (size_t i = 0; i < panes.size(); ++i) {
+    const CRect& pane = panes[i];
+    picture.Fill(pane, kBlack);
+    picture.Fill(CRect(pane.left, pane.top, pane.right, pane.top + 14), kCaption);
+    if (drawn[i])
+      for (int y = pane.top + 30; y + 8 < pane.bottom; y += 16)
+        for (int x = pane.left + 10; x + 6 < pane.right; x += 12) picture.Fill(CRect(x, y, x + 6, y + 8), kWhite);
+  }
+  const CRect& active = panes.front();
+  for (int x = active.left - 1; x <= active.right; ++x) {
+    picture.Set(x, active.top - 1, kWhite);
+    picture.Set(x, active.bottom, kWhite);
+  }
+  for (int y = active.top - 1; y <= active.bottom; ++y) {
+    picture.Set(active.left - 1, y, kWhite);
+    picture.Set(active.right, y, kWhite);
+  }
+  return picture;
+}
+
+TEST(PictureRegionsTest, ThePanesOfAPageAreFoundAndTheEmptyOnesToldApart) {
+  const bool drawn[4] = {true, false, true, false};
+  std::vector<CRect> panes;
+  const ScreenPicture picture = FourPanePage(drawn, panes);
+  const CRect page = FindPageArea(picture, picture.Bounds());
+  EXPECT_EQ(Describe(page), Describe(CRect(20, 20, 620, 400)));
+  const std::vector<CRect> found = FindPanes(picture, page, kGutter);
+  ASSERT_EQ(found.size(), 4u);
+  for (size_t i = 0; i < found.size(); ++i) {
+    // Each found pane lies over its pane (the active outline may belong to it).
+    CRect overlap;
+    ASSERT_TRUE(overlap.IntersectRect(found[i], panes[i])) << i;
+    EXPECT_GE(overlap.Width(), panes[i].Width() - 2) << i;
+    EXPECT_GE(overlap.Height(), panes[i].Height() - 2) << i;
+    EXPECT_EQ(InkShare(picture, PaneBody(found[i])) >= kDrawnInkShare, drawn[i]) << "pane " << i;
+  }
+}
+
+struct ChartCase {
+  const char* name;
+  bool line;
+  bool bars;
+};
+
+TEST(PictureRegionsTest, AChartShowsAPriceLineAndBarsOnlyWhenItDrawsThem) {
+  const ChartCase cases[] = {
+      {"an empty chart: grid, reference line, cursor and watermark", false, false},
+      {"a price line", true, false},
+      {"bars", false, true},
+      {"a price line over bars", true, true},
+  };
+  const CRect pane(0, 0, 520, 320);
+  const CRect plot(60, 40, 460, 280);
+  for (const ChartCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScreenPicture picture(pane.Width(), pane.Height(), kBlack);
+    picture.Fill(plot, kPlotBack);
+    // What an empty chart shows: dotted grid lines down and across, a dotted reference price across, the
+    // cursor's mark at the session's start and a word in the middle.
+    for (int x = plot.left + 80; x < plot.right; x += 80)
+      for (int y = plot.top; y < plot.bottom; y += 3) picture.Set(x, y, kGrid);
+    for (int y = plot.top + 60; y < plot.bottom; y += 60)
+      for (int x = plot.left; x < plot.right; x += 3) picture.Set(x, y, kGrid);
+    for (int x = plot.left; x < plot.right; x += 2) picture.Set(x, plot.top + 100, kWhite);
+    picture.Fill(CRect(plot.left, plot.top + 90, plot.left + 10, plot.top + 91), kWhite);
+    picture.Fill(CRect(plot.left + 10, plot.top + 80, plot.left + 11, plot.top + 120), kWhite);
+    for (int glyph = 0; glyph < 4; ++glyph) {
+      const int left = plot.left + 150 + glyph * 30;
+      picture.Fill(CRect(left, plot.top + 110, left + 24, plot.top + 112), kWhite);
+      picture.Fill(CRect(left + 11, plot.top + 100, left + 13, plot.top + 134), kWhite);
+      picture.Fill(CRect(left, plot.top + 132, left + 24, plot.top + 134), kWhite);
+    }
+    if (c.line) {
+      // A price that rises and falls from the session's start, a segment per column.
+      int y = plot.top + 90;
+      for (int x = plot.left; x < plot.left + 120; ++x) {
+        const int next = plot.top + 90 + ((x / 7) % 2 == 0 ? (x % 7) * 3 : (7 - x % 7) * 3);
+        for (int v = std::min(y, next); v <= std::max(y, next); ++v) picture.Set(x, v, kLine);
+        y = next;
+      }
+    }
+    if (c.bars) {
+      for (int x = plot.left + 2; x < plot.left + 100; x += 3)
+        picture.Fill(CRect(x, plot.bottom - 8 - (x % 17), x + 2, plot.bottom), kBar);
+    }
+    const CRect found = FindPlot(picture, pane);
+    EXPECT_EQ(Describe(found), Describe(plot));
+    EXPECT_EQ(PriceLineLength(picture, found) >= found.Width() / kPriceLineWidthDivisor, c.line)
+        << PriceLineLength(picture, found);
+    EXPECT_EQ(CountBarColumns(picture, found) >= kBarColumnsDrawn, c.bars) << CountBarColumns(picture, found);
+  }
+}
+
+}  // namespace
