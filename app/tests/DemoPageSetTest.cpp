@@ -34,7 +34,9 @@ namespace {
 class DemoPageSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    // The installation's own string table, as the start-up loads it (a test of the installation's files, without
+    // windows).
+    ASSERT_TRUE(kvRCFileInitFromFolder((DistFolder() / "res").string(), "TW"));
     SetDataFolder(dir_.path());
     CFontMgr2::SetUserDefaultSize(16);
     CMultiPageData::SetCheckSanity(TRUE);
