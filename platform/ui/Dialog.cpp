@@ -207,6 +207,8 @@ INT_PTR CDialog::DoModal() {
     return it != ModalFilters().end() && it->second(msg) != FALSE;
   };
   wndlayer::PushModalFilter(&loop_->offer);
+  const std::function<void()> cancel = [this] { EndDialog(IDCANCEL); };
+  wndlayer::PushModalRun(&cancel);
   OnInitDialog();
   if (running_) {
     ShowWindow(SW_SHOW);
@@ -226,6 +228,7 @@ INT_PTR CDialog::DoModal() {
       EndDialog(IDCANCEL);  // no user-interface application: nobody could answer
     }
   }
+  wndlayer::PopModalRun(&cancel);
   wndlayer::PopModalFilter(&loop_->offer);
   const int result = result_;
   DestroyWindow();
@@ -253,6 +256,9 @@ BOOL CDialog::Create(UINT templateId, CWnd* parent) {
 
 BOOL CDialog::DestroyWindow() {
   if (!m_hWnd) return FALSE;
+  // A modal run whose window goes from outside (its owner destroyed as the program ends) ends cancelled: its
+  // loop would otherwise go on without a window, and the program would never reach its end.
+  if (running_) EndDialog(IDCANCEL);
   loop_->keys.reset();  // a destroyed filter leaves the application's list by itself
   // Qt hands the focus from control to control as they go; Windows tells a dialog being destroyed nothing.
   if (QWidget* widget = wndlayer::WidgetOf(this)) widget->setProperty(wndlayer::kEditFocusSilent, true);

@@ -70,7 +70,13 @@ int ShowRealBox(HWND owner, const std::string& text, const std::string& caption,
     box->setWindowModality(Qt::ApplicationModal);
     box->setWindowFlags(box->windowFlags() | Qt::WindowStaysOnTopHint);
   }
+  // Ended from outside (the program asked to end) as Esc would end it.
+  const std::function<void()> cancel = [&box] {
+    if (box) box->done(QMessageBox::NoButton);
+  };
+  wndlayer::PushModalRun(&cancel);
   const int pressed = box->exec();
+  wndlayer::PopModalRun(&cancel);
   delete box.data();
   for (const BoxButton& b : buttons) {
     if (pressed == b.button) return b.id;

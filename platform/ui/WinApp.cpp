@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QThread>
 
 #include "platform/ui/Wnd.h"
@@ -56,7 +57,18 @@ void OnTerminationSignal(int signo) {
   errno = saved;
 }
 
+// How many times the end asked from outside waits for modal runs that open again as they are ended.
+constexpr int kModalEndRounds = 20;
+
 void HandleTerminationSignal() {
+  // The modal runs end first, and the close comes once their loops have unwound: a window closed under a running
+  // dialog would leave its handler on the stack with its object gone.
+  static int rounds = 0;
+  if (wndlayer::EndModalRuns() > 0 && ++rounds < kModalEndRounds) {
+    QTimer::singleShot(0, [] { HandleTerminationSignal(); });
+    return;
+  }
+  rounds = 0;
   CWinApp* app = AfxGetApp();
   CWnd* main = app ? app->m_pMainWnd : nullptr;
   if (main && IsWindow(main->m_hWnd)) {

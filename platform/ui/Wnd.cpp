@@ -1030,6 +1030,31 @@ void wndlayer::PopModalFilter(const std::function<bool(MSG*)>* filter) {
   if (it != t_modalFilters.rend()) t_modalFilters.erase(std::next(it).base());
 }
 
+namespace {
+thread_local std::vector<const std::function<void()>*> t_modalRuns;
+}  // namespace
+
+void wndlayer::PushModalRun(const std::function<void()>* cancel) { t_modalRuns.push_back(cancel); }
+
+void wndlayer::PopModalRun(const std::function<void()>* cancel) {
+  const auto it = std::find(t_modalRuns.rbegin(), t_modalRuns.rend(), cancel);
+  if (it != t_modalRuns.rend()) t_modalRuns.erase(std::next(it).base());
+}
+
+int wndlayer::EndModalRuns() {
+  // A cancel may pop its run (or others) at once: work on a copy, innermost first.
+  const std::vector<const std::function<void()>*> runs = t_modalRuns;
+  int ended = 0;
+  for (auto it = runs.rbegin(); it != runs.rend(); ++it) {
+    if (std::find(t_modalRuns.begin(), t_modalRuns.end(), *it) == t_modalRuns.end()) continue;
+    if (*it != nullptr && **it) {
+      (**it)();
+      ++ended;
+    }
+  }
+  return ended;
+}
+
 bool wndlayer::OfferModalFilter(MSG* msg) {
   if (t_modalFilters.empty() || msg == nullptr) return false;
   const std::function<bool(MSG*)>* filter = t_modalFilters.back();

@@ -50,6 +50,13 @@ void PushModalFilter(const std::function<bool(MSG*)>* filter);
 void PopModalFilter(const std::function<bool(MSG*)>* filter);
 bool OfferModalFilter(MSG* msg);
 
+// The modal runs of this thread (dialogs, message boxes), each with what ends it as its cancel would: the program
+// asked to end from outside ends them all, innermost first, before it closes its windows, so no run is left
+// with its windows gone under it. Push and pop pair around the run. EndModalRuns answers how many it ended.
+void PushModalRun(const std::function<void()>* cancel);
+void PopModalRun(const std::function<void()>* cancel);
+int EndModalRuns();
+
 // Wakes threads that sit in the restricted wait when a cross-thread call was queued for them or answered.
 void WakeWaiters();
 

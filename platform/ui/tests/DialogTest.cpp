@@ -31,7 +31,7 @@ constexpr int kIdNote = 105;
 // A dialog with one control of each kind that records the WM_COMMAND notifications it receives.
 class SampleDlg : public CDialog {
  public:
-  SampleDlg() : CDialog(900) {}
+  explicit SampleDlg(CWnd* owner = nullptr) : CDialog(900, owner) {}
   std::vector<std::pair<int, int>> commands;  // (id, code)
   bool postOkAtInit = false;
   bool endAtInit = false;
@@ -185,6 +185,35 @@ TEST(DialogTest, ClosingTheWindowCancels) {
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
 }
 
+
+// A window that destroys itself when told to, as a main frame goes when the program ends under an open dialog.
+class GoingOwnerWnd : public CWnd {
+ public:
+  static constexpr UINT kGo = WM_USER + 7;
+
+ protected:
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+    if (message != kGo) return CWnd::WindowProc(message, wParam, lParam);
+    DestroyWindow();
+    return 0;
+  }
+};
+
+TEST(DialogTest, AModalRunEndsCancelledWhenItsOwnerGoes) {
+  // The real nested loop: the owner goes while the dialog runs (the program ending under it), and the run ends
+  // instead of keeping the program in a loop whose windows are gone.
+  SetModalResponderRequired(false);
+  GoingOwnerWnd owner;
+  ASSERT_TRUE(owner.CreateEx(0, "GoingOwner", "owner", WS_OVERLAPPEDWINDOW, CRect(0, 0, 400, 300), nullptr, 0));
+  owner.ShowWindow(SW_SHOW);
+  SampleDlg dlg(&owner);
+  owner.PostMessage(GoingOwnerWnd::kGo, 0, 0);
+  const INT_PTR result = dlg.DoModal();
+  SetModalResponderRequired(true);
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(owner.GetSafeHwnd(), nullptr);
+  EXPECT_EQ(dlg.GetSafeHwnd(), nullptr);
+}
 
 // The keys of a Windows dialog, pressed on the real Qt controls of a running dialog.
 enum class KeyTarget { LineEdit, MultiLine, CheckBox, ApplyButton, OkButton, OwnWindow };
