@@ -36,6 +36,9 @@ constexpr const char* kAttrFileDate = "FileDate";
 constexpr const char* kAttrCheckSum = "CheckSum";
 constexpr const char* kElemPages = "Pages";
 
+// The program's text is multi-byte Big5 in memory in both languages; the check sum is taken over that form.
+constexpr CodePage kCheckSumCodePage = CodePage::Big5;
+
 std::atomic<BOOL> g_checkSanity{TRUE};
 std::atomic<CodePage> g_fileCodePage{CodePage::Big5};
 
@@ -169,7 +172,7 @@ std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
   // ASCII text is the same bytes in either code page: only other text needs converting.
   const bool ascii =
       std::all_of(utf8Xml.begin(), utf8Xml.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ComputeCheckSum(ascii ? utf8Xml : FromUtf8(utf8Xml, GetFileCodePage(), Unmappable::XmlReference));
+  return ComputeCheckSum(ascii ? utf8Xml : FromUtf8(utf8Xml, kCheckSumCodePage, Unmappable::XmlReference));
 }
 
 // ---- Loading ---------------------------------------------------------------------------------------------------

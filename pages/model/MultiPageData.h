@@ -44,15 +44,18 @@ class CMultiPageData {
   // Save with the day a system save writes as its FileDate.
   BOOL SaveOn(IAttrSet* root, const SYSTEMTIME& today);
 
-  // The check sum of an element's XML text, in the code-page bytes the file holds: everything after the first
-  // '>' except blanks and quotes, each byte sign-extended, shifted by 8 x (position mod 4) and XORed in.
+  // The check sum of an element's XML text in its multi-byte form: everything after the first '>' except
+  // blanks and quotes, each byte sign-extended, shifted by 8 x (position mod 4) and XORed in.
   static std::string ComputeCheckSum(std::string_view bytes);
-  // The check sum of an element's XML text (UTF-8) taken in the code page of page files.
+  // The check sum of an element's XML text (UTF-8) taken in Big5, the code page the program keeps its text in
+  // whatever the language: the file's own code page (Big5, or GB2312 in Simplified Chinese) does not enter it,
+  // so a page file written in either language loads in both.
   static std::string CheckSumOfXml(const std::string& utf8Xml);
   // kv.ini [App] CheckSanity, handed down at start-up (default 1): 0 loads files without the check.
   static void SetCheckSanity(BOOL check);
   static BOOL GetCheckSanity();
-  // The code page of page files (Big5, or GBK for the Simplified Chinese edition).
+  // The code page of page files (Big5, or GBK for the Simplified Chinese edition); the byte limits of texts
+  // shown from a page document follow it. The check sum does not.
   static void SetFileCodePage(CodePage cp);
   static CodePage GetFileCodePage();
 
