@@ -10,6 +10,14 @@
 
 namespace {
 
+// The fair-value walk: its spread per root second of market time as a share of the previous close (about one
+// and a half per cent an hour; indices calmer), the share of its distance to the previous close it recovers per
+// second (a pull of about three hours), and the longest gap counted at once (a quiet night is not a day's move).
+constexpr double kFairSpreadPerRootSecond = 0.00025;
+constexpr double kIndexSpreadPerRootSecond = 0.00012;
+constexpr double kFairPullPerSecond = 1.0 / (3 * 3600);
+constexpr double kFairGapLimitSeconds = 600;
+
 std::int64_t RoundToTick(std::int64_t price, std::int64_t tick) {
   if (tick <= 0) return price;
   std::int64_t r = (price + tick / 2) / tick * tick;
@@ -35,6 +43,8 @@ CSimMarket::CSimMarket(std::uint64_t seed, std::int64_t startUtcMs)
     State& st = states_[static_cast<size_t>(s.index)];
     st.quote.prevClose = s.basePrice;
     st.quote.last = s.basePrice;
+    st.fair = static_cast<double>(s.basePrice);
+    st.fairMs = startUtcMs;
   }
   nextNewsMs_ = (startUtcMs / kNewsPeriodMs + 1) * kNewsPeriodMs;
   nextMinuteMs_ = (startUtcMs / 60000 + 1) * 60000;
@@ -132,15 +142,23 @@ void CSimMarket::Trade(const SimSymbol& symbol, ISimMarketListener* listener) {
     st.minuteTrades.clear();
   }
   std::int64_t last = q.last;
-  std::int64_t tick = CSimUniverse::TickSize(symbol.rule, last);
-  // A walk of whole ticks, leaning back toward the previous close once the price strays far from it.
-  double drift = 0;
-  if (q.prevClose > 0) drift = -static_cast<double>(last - q.prevClose) / static_cast<double>(q.prevClose) * 4.0;
-  int steps = static_cast<int>(std::lround(random_.Normal() * 0.9 + drift));
-  if (symbol.kind == SimKind::Index) steps = static_cast<int>(std::lround(random_.Normal() * 40 + drift * 40));
-  std::int64_t price = RoundToTick(last + steps * tick, CSimUniverse::TickSize(symbol.rule, last + steps * tick));
-  price = std::clamp(price, Limit(symbol, q.prevClose, false), Limit(symbol, q.prevClose, true));
-  tick = CSimUniverse::TickSize(symbol.rule, price);
+  // The price follows the symbol's fair value, a walk in market time (not in trades) leaning back toward the
+  // previous close: a busy symbol and a quiet one draw the same kind of day, and most trades meet the last
+  // price or a tick beside it.
+  const double gapSeconds =
+      std::min(static_cast<double>(clock_.NowMs() - st.fairMs) / 1000.0, kFairGapLimitSeconds);
+  const double spread = symbol.kind == SimKind::Index ? kIndexSpreadPerRootSecond : kFairSpreadPerRootSecond;
+  const double reference = static_cast<double>(q.prevClose > 0 ? q.prevClose : symbol.basePrice);
+  st.fair += (reference - st.fair) * kFairPullPerSecond * gapSeconds +
+             reference * spread * std::sqrt(std::max(gapSeconds, 0.0)) * random_.Normal();
+  st.fairMs = clock_.NowMs();
+  const std::int64_t lower = Limit(symbol, q.prevClose, false);
+  const std::int64_t upper = Limit(symbol, q.prevClose, true);
+  st.fair = std::clamp(st.fair, static_cast<double>(lower), static_cast<double>(upper));
+  const std::int64_t fair = std::llround(st.fair);
+  std::int64_t price = RoundToTick(fair, CSimUniverse::TickSize(symbol.rule, fair));
+  price = std::clamp(price, lower, upper);
+  const std::int64_t tick = CSimUniverse::TickSize(symbol.rule, price);
 
   std::int64_t volume = symbol.kind == SimKind::Index ? random_.Range(1, 50) * 1000
                                                        : 1 + static_cast<std::int64_t>(random_.Exponential() * 4);

@@ -97,6 +97,8 @@ class CSimMarket {
     bool historyBuilt = false;
     std::vector<SimBar> days;     // finished simulated days
     int direction = 0;
+    double fair = 0;            // the walk the trades follow (1/10000), and the market time it was last moved
+    std::int64_t fairMs = 0;
     CKLineBuilder minutes{1};     // today's one-minute bars
     std::vector<std::int64_t> minuteTrades;
   };

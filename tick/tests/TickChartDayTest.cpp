@@ -273,7 +273,7 @@ TEST_F(TickChartDayTest, EachTradeRepaintsItsStripUnlessAScaleMoved) {
   Chart()->GetClientRect(&client);
   int strips = 0;
   int rescaled = 0;
-  for (int step = 0; step < 400 && strips < 20; ++step) {
+  for (int step = 0; step < 1200 && strips < 20; ++step) {
     const int before = Chart()->GetTickCount(Key(), kDayTradeSeries);
     HQTestAdvance(250);
     ASSERT_TRUE(ApplyMarketTicks(kDayStock));
