@@ -7,12 +7,15 @@
 
 #include "ext/marketdata/HQConstants.h"
 #include "platform/ui/Wnd.h"
+#include "sim/market/SimDemoDay.h"
 
 namespace {
 // Tests start on a fixed Wednesday at the Taiwan open, so every run sees the same market.
 constexpr int kTestStartDate = 20261216;
 constexpr int kTaiwanOpen = 90000;
 constexpr int kPumpPeriodMs = 50;
+// Market time traded per hold of the market lock while the demo's day catches up.
+constexpr std::int64_t kCatchUpSliceMs = 60 * 1000;
 
 std::string UpperId(std::string id) {
   std::transform(id.begin(), id.end(), id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
@@ -46,39 +49,129 @@ CHQLibrary& CHQLibrary::Get() {
   return library;
 }
 
-CHQLibrary::CHQLibrary()
-    : market_(std::make_unique<CSimMarket>(1, DemoStart())), alerts_(std::make_unique<CSimAlerts>(*market_)) {}
+namespace {
+std::int64_t WallClockMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
 
-CHQLibrary::~CHQLibrary() { StopPump(); }
+CHQLibrary::CHQLibrary() {
+  // The demo a person starts: its day opens now and is traded up to the start point once the screens connect
+  // (SimDemoDay.h), so nothing moves the market of a process that never connects.
+  const SimDemoDay day = SimDemoDayAt(WallClockMs());
+  market_ = std::make_unique<CSimMarket>(1, day.openMs);
+  alerts_ = std::make_unique<CSimAlerts>(*market_);
+  SetPendingDemoDay(day.readyMs);
+}
 
-std::int64_t CHQLibrary::DemoStart() {
-  // The demo runs today's market from now when Taiwan trades, else from the last weekday's open, so that a
-  // demo started at night or at the weekend still shows a moving market.
-  std::int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
-  int weekday = CSimClock::WeekdayOf(now);
-  int time = CSimClock::TimeOf(now);
-  if (weekday >= 1 && weekday <= 5 && time >= 90000 && time < 133000) return now;
-  std::int64_t day = CSimClock::DayNumber(CSimClock::DateOf(now));
-  if (time < 90000) --day;
-  for (;;) {
-    int wd = static_cast<int>(((day % 7) + 7 + 4) % 7);
-    if (wd >= 1 && wd <= 5) break;
-    --day;
+CHQLibrary::~CHQLibrary() {
+  StopCatchUp();
+  StopPump();
+}
+
+void CHQLibrary::StartDemoDay() {
+  std::int64_t until = 0;
+  {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    if (pendingReadyMs_ == 0) return;
+    until = pendingReadyMs_;
   }
-  return CSimClock::FromLocal(CSimClock::DateOfDay(day), 90000);
+  StopCatchUp();
+  std::lock_guard<std::mutex> lock(catchUpMutex_);
+  // Taken and started under one hold, so a waiter never sees the day neither pending nor being made.
+  if (pendingReadyMs_ != until) return;
+  pendingReadyMs_ = 0;
+  catchingUp_ = true;
+  catchUpStop_ = false;
+  catchUp_ = std::thread([this, until] { CatchUpLoop(until); });
+}
+
+void CHQLibrary::StopCatchUp() {
+  std::thread thread;
+  {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    catchUpStop_ = true;
+    thread = std::move(catchUp_);
+  }
+  if (thread.joinable()) thread.join();
+  {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    catchingUp_ = false;
+  }
+  catchUpDone_.notify_all();
+}
+
+void CHQLibrary::SetPendingDemoDay(std::int64_t readyMs) {
+  {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    pendingReadyMs_ = readyMs;
+  }
+  catchUpDone_.notify_all();
+}
+
+void CHQLibrary::CatchUpLoop(std::int64_t untilMs) {
+  // The morning's trades and news reach the screens as they would live; its minutes are no clock the screens
+  // follow, so the server clock is announced once, when the day stands at its start point.
+  struct MorningListener : ISimMarketListener {
+    explicit MorningListener(CHQLibrary& library) : library_(library) {}
+    void OnTrade(const SimSymbol& symbol, const SimTick& tick) override { library_.OnTrade(symbol, tick); }
+    void OnNews(const SimNews& news) override { library_.OnNews(news); }
+    CHQLibrary& library_;
+  } morning(*this);
+  bool done = false;
+  while (!catchUpStop_) {
+    std::lock_guard<std::mutex> lock(marketMutex_);
+    const std::int64_t left = untilMs - market_->Clock().NowMs();
+    if (left <= 0) {
+      done = true;
+      break;
+    }
+    const std::int64_t slice = std::min(left, kCatchUpSliceMs);
+    market_->Advance(slice, &morning);
+    // Catching up is no time passing: a server clock set from the login keeps telling the wall-clock time.
+    std::lock_guard<std::mutex> told(stateMutex_);
+    if (told_.serverTimeSet) told_.serverTimeOffsetMs -= slice;
+  }
+  if (done && rtConnected_) Post(HQ_NOTIFY_SERVER_TIME, nullptr, 0);
+  {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    catchingUp_ = false;
+  }
+  catchUpDone_.notify_all();
+}
+
+bool CHQLibrary::WaitDemoReady(int timeoutMs) {
+  std::unique_lock<std::mutex> lock(catchUpMutex_);
+  return catchUpDone_.wait_for(lock, std::chrono::milliseconds(std::max(timeoutMs, 0)),
+                               [this] { return !catchingUp_ && pendingReadyMs_ == 0; });
+}
+
+void CHQLibrary::ResetDemo(std::uint64_t seed, std::int64_t wallUtcMs) {
+  const SimDemoDay day = SimDemoDayAt(wallUtcMs);
+  ResetTo(seed, day.openMs, true);
+  SetPendingDemoDay(day.readyMs);
 }
 
 void CHQLibrary::Reset(std::uint64_t seed, bool live) {
+  if (live) {
+    ResetDemo(seed, WallClockMs());
+    return;
+  }
+  const int testDate = testStartDate_.load() > 0 ? testStartDate_.load() : kTestStartDate;
+  ResetTo(seed, CSimClock::FromLocal(testDate, kTaiwanOpen), false);
+}
+
+void CHQLibrary::ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live) {
+  SetPendingDemoDay(0);
+  StopCatchUp();
   StopPump();
   ++generation_;
   for (auto& f : fail_) f = false;
   {
     std::lock_guard<std::mutex> lock(marketMutex_);
     alerts_.reset();
-    const int testDate = testStartDate_.load() > 0 ? testStartDate_.load() : kTestStartDate;
-    market_ = std::make_unique<CSimMarket>(seed, live ? DemoStart() : CSimClock::FromLocal(testDate, kTaiwanOpen));
+    market_ = std::make_unique<CSimMarket>(seed, startUtcMs);
     alerts_ = std::make_unique<CSimAlerts>(*market_);
     alertsPosted_.clear();
   }
@@ -207,6 +300,8 @@ void CHQLibrary::SetRTConnected(bool connected) {
     ++told_.connects;
   }
   if (connected && live_) {
+    // The first connection of the demo trades its day up to the start point before the pump goes on live.
+    StartDemoDay();
     std::lock_guard<std::mutex> lock(pumpMutex_);
     if (!pump_.joinable()) {
       pumpStop_ = false;
@@ -469,6 +564,11 @@ void CHQLibrary::PumpLoop() {
       if (pumpWake_.wait_for(lock, std::chrono::milliseconds(kPumpPeriodMs), [this] { return pumpStop_; })) return;
     }
     auto now = std::chrono::steady_clock::now();
+    if (CatchingUp()) {
+      // The day is still being traded up to its start point; real time counts from there.
+      last = now;
+      continue;
+    }
     int elapsed = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count());
     if (elapsed <= 0) continue;
     last = now;

@@ -1,7 +1,8 @@
 #pragma once
 // The state behind the market-data calls: the simulated market the service runs on, the notification store
-// (posted handles pulled once), exchanges, subscriptions, callbacks, the failure switches and the pump thread
-// that moves the market in real time for the demo. Internal to the library.
+// (posted handles pulled once), exchanges, subscriptions, callbacks, the failure switches, the catch-up thread
+// that trades the demo's day up to its start point and the pump thread that then moves the market in real time.
+// Internal to the library.
 
 #include <array>
 #include <atomic>
@@ -40,6 +41,12 @@ class CHQLibrary : public ISimMarketListener {
   bool Fails(HQOp op) const { return fail_[static_cast<size_t>(op)].load(); }
   void SetFail(HQOp op, bool fail) { fail_[static_cast<size_t>(op)] = fail; }
   void Reset(std::uint64_t seed, bool live);
+  // Back to the start with the demo's market as a start at a wall-clock time makes it (SimDemoDay.h): the day
+  // opens and is traded up to the start point on its first connection, as the program's own market is.
+  void ResetDemo(std::uint64_t seed, std::int64_t wallUtcMs);
+  // Waits until the demo's day is traded up to its start point, which its first connection starts; FALSE when
+  // that took longer than timeoutMs (or nothing connected).
+  bool WaitDemoReady(int timeoutMs);
   // The market-local date the tests' market starts on at the Taiwan open (0: the fixed Wednesday).
   void SetTestStartDate(int date) { testStartDate_ = date; }
   // Counts the resets, so that what is held of a market is known to belong to the current one.
@@ -139,7 +146,18 @@ class CHQLibrary : public ISimMarketListener {
   // Called under the market lock.
   void PostNewAlerts();
   void StepBackProcs(int milliseconds);
-  static std::int64_t DemoStart();
+  // Trades the live market from its open up to the pending start point on a thread of its own, a slice of
+  // market time per market lock, so that readers and the start-up never wait for the whole morning; the pump
+  // waits for it. Nothing when no day is pending.
+  void StartDemoDay();
+  void StopCatchUp();
+  void SetPendingDemoDay(std::int64_t readyMs);
+  void CatchUpLoop(std::int64_t untilMs);
+  bool CatchingUp() {
+    std::lock_guard<std::mutex> lock(catchUpMutex_);
+    return catchingUp_;
+  }
+  void ResetTo(std::uint64_t seed, std::int64_t startUtcMs, bool live);
 
   std::array<std::atomic<bool>, static_cast<size_t>(HQOp::Count_)> fail_{};
 
@@ -197,6 +215,13 @@ class CHQLibrary : public ISimMarketListener {
   std::atomic<std::int64_t> frameTimeMs_{0};
   std::atomic<int> frames_{0};
   std::atomic<int> posted_{0};
+
+  std::mutex catchUpMutex_;
+  std::condition_variable catchUpDone_;
+  std::thread catchUp_;                 // under catchUpMutex_
+  std::atomic<bool> catchUpStop_{false};
+  bool catchingUp_ = false;             // under catchUpMutex_
+  std::int64_t pendingReadyMs_ = 0;     // under catchUpMutex_: the start point the first connection trades to
 
   std::mutex pumpMutex_;
   std::condition_variable pumpWake_;

@@ -194,9 +194,13 @@ void HQTestClearRefreshCalls() {
 }
 
 namespace {
+// The market clock and the offset are read under one hold of the market lock, so a catch-up of the demo's day
+// (which moves both) is never seen half done.
 std::int64_t ServerNowMs() {
-  std::int64_t market = Lib().WithMarket([](CSimMarket& m) { return m.Clock().NowMs(); });
-  return Lib().WithTold([&](CHQLibrary::Told& t) { return t.serverTimeSet ? market + t.serverTimeOffsetMs : market; });
+  return Lib().WithMarket([](CSimMarket& m) {
+    const std::int64_t market = m.Clock().NowMs();
+    return Lib().WithTold([&](CHQLibrary::Told& t) { return t.serverTimeSet ? market + t.serverTimeOffsetMs : market; });
+  });
 }
 }  // namespace
 
@@ -211,16 +215,18 @@ int HQGetServerTime() {
 }
 
 void HQSetServerTime(int date, int time) {
-  std::int64_t market = Lib().WithMarket([](CSimMarket& m) { return m.Clock().NowMs(); });
-  Lib().WithTold([&](CHQLibrary::Told& t) {
-    if (date <= 0 || time < 0) {
-      t.serverTimeSet = false;
-      t.serverTimeOffsetMs = 0;
-    } else {
-      t.serverTimeSet = true;
-      t.serverTimeOffsetMs = CSimClock::FromLocal(date, time) - market;
-    }
-    return 0;
+  Lib().WithMarket([&](CSimMarket& m) {
+    const std::int64_t market = m.Clock().NowMs();
+    return Lib().WithTold([&](CHQLibrary::Told& t) {
+      if (date <= 0 || time < 0) {
+        t.serverTimeSet = false;
+        t.serverTimeOffsetMs = 0;
+      } else {
+        t.serverTimeSet = true;
+        t.serverTimeOffsetMs = CSimClock::FromLocal(date, time) - market;
+      }
+      return 0;
+    });
   });
 }
 

@@ -8,12 +8,26 @@
 
 void HQTestSetFail(HQOp op, bool fail) { CHQLibrary::Get().SetFail(op, fail); }
 
-void HQTestReset(std::uint64_t seed) {
+namespace {
+// Around the library's own reset: the command service ended first, no refresh left running or recorded after.
+template <class F>
+void ResetService(F&& resetLibrary) {
   HQCmdSvr::hqCmdSvcFini();
-  CHQLibrary::Get().Reset(seed, false);
+  resetLibrary(CHQLibrary::Get());
   HQRefreshEnd();
   HQTestClearRefreshCalls();
 }
+}  // namespace
+
+void HQTestReset(std::uint64_t seed) {
+  ResetService([seed](CHQLibrary& library) { library.Reset(seed, false); });
+}
+
+void HQTestResetDemo(std::uint64_t seed, std::int64_t wallClockUtcMs) {
+  ResetService([&](CHQLibrary& library) { library.ResetDemo(seed, wallClockUtcMs); });
+}
+
+BOOL HQTestWaitDemoReady(int timeoutMs) { return CHQLibrary::Get().WaitDemoReady(timeoutMs) ? TRUE : FALSE; }
 
 int HQTestAdvance(int milliseconds) { return CHQLibrary::Get().Advance(milliseconds); }
 

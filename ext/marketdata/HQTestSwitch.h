@@ -25,6 +25,13 @@ void HQTestSetFail(HQOp op, bool fail);
 // Back to the start: no failures, no recorded calls, no pending notifications, a fresh market with the given seed
 // on a clock that only moves when driven (HQTestAdvance), no pump thread.
 void HQTestReset(std::uint64_t seed = 1);
+// As HQTestReset, but with the market a person's demo start at that wall-clock time (UTC ms) makes: the trading
+// day opens, and its first RT connection trades it from the open to the demo's start point on the market's own
+// thread (sim/market/SimDemoDay.h) before the pump moves it in real time.
+void HQTestResetDemo(std::uint64_t seed, std::int64_t wallClockUtcMs);
+// Waits until the demo market's day has been traded up to its start point; FALSE after timeoutMs or while no
+// connection started it.
+BOOL HQTestWaitDemoReady(int timeoutMs);
 
 // Runs the market for a number of simulated milliseconds on the calling thread; every trade raises the
 // notifications its subscriptions ask for (to the HQSInit window; one waits per symbol and kind until pulled).

@@ -1,0 +1,101 @@
+// The market a person's start of the demo makes: a trading day traded up to its start point at any hour once the
+// screens connect, against the tests' market, which starts at the open with no trade until a test drives it.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ext/marketdata/HQObj.h"
+#include "ext/marketdata/HQTestSwitch.h"
+#include "ext/marketdata/RUZiziz.h"
+#include "sim/market/SimClock.h"
+
+namespace {
+
+constexpr int kReadyTimeoutMs = 20000;
+
+class DemoMarketTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    HQRTDisconnect();
+    HQTestReset(1);
+  }
+  // The screens' connection, which trades the demo's day up to its start point; the pump that then moves the
+  // market in real time is stopped again at once, so the market stands (a few milliseconds past that point).
+  static void ConnectUntilReady() {
+    HQRTConnectInfo info;
+    info.pushServer = "sim";
+    ASSERT_TRUE(HQRTConnect(info));
+    ASSERT_TRUE(HQTestWaitDemoReady(kReadyTimeoutMs));
+    HQRTDisconnect();
+  }
+};
+
+std::vector<HQTickRecord> TicksOf(const char* id) {
+  std::vector<HQTickRecord> ticks;
+  EXPECT_TRUE(HQGetTicks(id, 0, &ticks));
+  return ticks;
+}
+
+struct StartRow {
+  const char* when;
+  int wallDate, wallTime;
+  int shownDate;     // the trading day the market holds
+  int minuteBefore;  // the minute before the start point (HHMMSS)
+  int startPoint;    // the clock stands there (HHMMSS), give or take the pump's few milliseconds
+};
+
+TEST_F(DemoMarketTest, AStartAtAnyHourHoldsTheDaysTradesUpToItsStartPoint) {
+  const StartRow rows[] = {
+      {"Saturday night", 20261219, 230000, 20261218, 105900, 110000},
+      {"Wednesday mid-morning", 20261216, 103000, 20261216, 102900, 103000},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.when);
+    HQTestResetDemo(1, CSimClock::FromLocal(row.wallDate, row.wallTime));
+    EXPECT_FALSE(HQTestWaitDemoReady(0)) << "nothing trades before the screens connect";
+    EXPECT_TRUE(TicksOf("2330.TW").empty());
+    ConnectUntilReady();
+    EXPECT_EQ(HQGetServerDate(), row.shownDate);
+    EXPECT_GE(HQGetServerTime(), row.startPoint);
+    EXPECT_LE(HQGetServerTime(), row.startPoint + 5);
+    const std::vector<HQTickRecord> ticks = TicksOf("2330.TW");
+    // A morning of trades of one stock, from the stocks' open to the start point.
+    ASSERT_GT(ticks.size(), 500u);
+    EXPECT_LT(ticks.front().time, 90500);
+    EXPECT_GE(ticks.back().time, row.minuteBefore);
+    EXPECT_LE(ticks.back().time, HQGetServerTime());
+    HQQuoteRecord quote;
+    ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+    EXPECT_EQ(quote.date, row.shownDate);
+    EXPECT_EQ(quote.tickCount, static_cast<int>(ticks.size()));
+    // Futures open a quarter of an hour before the stocks.
+    EXPECT_LT(TicksOf("TXF00.TF").front().time, 90000);
+  }
+}
+
+TEST_F(DemoMarketTest, AServerClockSetAtTheLoginKeepsItsTimeWhileTheDayIsTraded) {
+  HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
+  HQSetServerTime(20261219, 230000);
+  ConnectUntilReady();
+  EXPECT_EQ(HQGetServerDate(), 20261219);
+  EXPECT_GE(HQGetServerTime(), 230000);
+  EXPECT_LE(HQGetServerTime(), 230005);
+}
+
+TEST_F(DemoMarketTest, ATestResetStartsAtTheOpenWithoutTradesEvenWhileADemoDayIsBeingMade) {
+  // The reset stops the demo's catch-up first: nothing of it reaches the tests' market.
+  HQTestResetDemo(1, CSimClock::FromLocal(20261216, 132900));
+  HQRTConnectInfo info;
+  info.pushServer = "sim";
+  ASSERT_TRUE(HQRTConnect(info));
+  HQTestReset(1);
+  EXPECT_TRUE(HQTestWaitDemoReady(0)) << "a test market has no day to make";
+  EXPECT_TRUE(TicksOf("2330.TW").empty());
+  EXPECT_EQ(HQGetServerTime(), 90000);
+  HQRTConnect(info);
+  EXPECT_TRUE(TicksOf("2330.TW").empty()) << "connecting a test market trades nothing";
+  EXPECT_GT(HQTestAdvance(60000), 0);
+  EXPECT_FALSE(TicksOf("2330.TW").empty());
+}
+
+}  // namespace

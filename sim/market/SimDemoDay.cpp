@@ -1,0 +1,28 @@
+#include "sim/market/SimDemoDay.h"
+
+#include "sim/market/SimClock.h"
+
+namespace {
+bool IsWeekday(std::int64_t day) {
+  const int weekday = CSimClock::WeekdayOf(CSimClock::FromLocal(CSimClock::DateOfDay(day), 120000));
+  return weekday >= 1 && weekday <= 5;
+}
+}  // namespace
+
+SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs) {
+  const int time = CSimClock::TimeOf(wallUtcMs);
+  std::int64_t day = CSimClock::DayNumber(CSimClock::DateOf(wallUtcMs));
+  SimDemoDay out;
+  if (IsWeekday(day) && time >= kSimDemoOpenTime && time < kSimDemoCloseTime) {
+    out.openMs = CSimClock::FromLocal(CSimClock::DateOf(wallUtcMs), kSimDemoOpenTime);
+    out.readyMs = wallUtcMs;
+    return out;
+  }
+  // Before the open the last session is the previous weekday's; after the close it is today's when today trades.
+  if (time < kSimDemoOpenTime) --day;
+  while (!IsWeekday(day)) --day;
+  const int date = CSimClock::DateOfDay(day);
+  out.openMs = CSimClock::FromLocal(date, kSimDemoOpenTime);
+  out.readyMs = CSimClock::FromLocal(date, kSimDemoReadyTime);
+  return out;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// Where the demo's market starts when a person starts the demo at a wall-clock time: a trading day already
+// traded from its open up to a point, so that every chart shows a day's course at any hour. Inside Taiwan's
+// trading hours that point is now (the market then runs on live with the clock); outside them it is the last
+// weekday's session traded up to late morning.
+
+#include <cstdint>
+
+struct SimDemoDay {
+  std::int64_t openMs = 0;   // UTC ms the market starts at: the day's first open (Taiwan futures)
+  std::int64_t readyMs = 0;  // UTC ms the market is traded up to before it goes on live
+};
+
+// Market-local times of the demo's trading day (HHMMSS).
+constexpr int kSimDemoOpenTime = 84500;    // Taiwan futures open; stocks follow at 09:00
+constexpr int kSimDemoCloseTime = 133000;  // Taiwan stocks close
+constexpr int kSimDemoReadyTime = 110000;  // outside trading hours the session is shown traded up to here
+
+SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs);

@@ -1,0 +1,52 @@
+// Where the demo's market starts for a person starting the demo at any hour.
+#include <gtest/gtest.h>
+
+#include "sim/market/SimClock.h"
+#include "sim/market/SimDemoDay.h"
+#include "sim/market/SimMarket.h"
+
+namespace {
+
+struct DemoDayRow {
+  const char* when;
+  int wallDate, wallTime;    // market-local wall clock of the start
+  int openDate;              // the trading day shown, opening at 08:45
+  int readyDate, readyTime;  // traded up to here before going live
+};
+
+TEST(SimDemoDayTest, StartsOnTheLastSessionTradedUpToAPoint) {
+  const DemoDayRow rows[] = {
+      {"Saturday night", 20261219, 230000, 20261218, 20261218, 110000},
+      {"Sunday noon", 20261220, 120000, 20261218, 20261218, 110000},
+      {"Monday before the open", 20261221, 84459, 20261218, 20261218, 110000},
+      {"Monday at the open", 20261221, 84500, 20261221, 20261221, 84500},
+      {"Wednesday mid-morning", 20261216, 103012, 20261216, 20261216, 103012},
+      {"Wednesday one second before the close", 20261216, 132959, 20261216, 20261216, 132959},
+      {"Wednesday at the close", 20261216, 133000, 20261216, 20261216, 110000},
+      {"Friday evening", 20261218, 200000, 20261218, 20261218, 110000},
+      {"Thursday just after midnight", 20261217, 100, 20261216, 20261216, 110000},
+  };
+  for (const auto& row : rows) {
+    const SimDemoDay day = SimDemoDayAt(CSimClock::FromLocal(row.wallDate, row.wallTime));
+    EXPECT_EQ(day.openMs, CSimClock::FromLocal(row.openDate, kSimDemoOpenTime)) << row.when;
+    EXPECT_EQ(day.readyMs, CSimClock::FromLocal(row.readyDate, row.readyTime)) << row.when;
+  }
+}
+
+TEST(SimDemoDayTest, AMarketAdvancedToTheStartPointHoldsTheMorningsTrades) {
+  const SimDemoDay day = SimDemoDayAt(CSimClock::FromLocal(20261219, 230000));
+  CSimMarket market(1, day.openMs);
+  ASSERT_GT(market.Advance(day.readyMs - day.openMs, nullptr), 0);
+  const SimSymbol& tsmc = *market.Universe().Find("2330.TW");
+  const std::vector<SimTick>& ticks = market.Ticks(tsmc);
+  ASSERT_FALSE(ticks.empty());
+  // A morning's worth: stocks trade from 09:00, the last trade falls in the minute before 11:00.
+  EXPECT_GE(ticks.front().time, 90000);
+  EXPECT_LT(ticks.front().time, 90500);
+  EXPECT_GE(ticks.back().time, 105900);
+  EXPECT_LT(ticks.back().time, 110000);
+  EXPECT_EQ(market.OneMinuteBars(tsmc).size(), 120u);
+  EXPECT_EQ(market.Quote(tsmc).date, 20261218);
+}
+
+}  // namespace
