@@ -26,7 +26,7 @@ constexpr int kFeedBoardExtAttrs[] = {7, 8, 15};
 constexpr int kFieldOpen = 7;
 constexpr int kFieldHigh = 8;
 constexpr int kFieldLow = 9;
-constexpr int kFieldLastVolume = 47;
+constexpr int kFieldLastVolume = 51;
 constexpr int kFieldBid = 49;
 constexpr int kFieldAsk = 50;
 constexpr int kFieldDayVolume = 52;
@@ -188,7 +188,8 @@ BOOL LoadMarketSymbols(CStockMgr& mgr, int onlyExchange) {
 namespace {
 
 // The fields the single-symbol windows read beyond the plain quote: prices at the symbol's decimals, ratios in
-// 1/10000 shown as percentages, the rest as they stand; a value the symbol lacks yet is missing ("--").
+// 1/10000 shown as percentages, times and valuation ratios in the texts the service gives, the rest as they
+// stand; a value the symbol lacks yet is missing ("--").
 void ApplySymbolFields(const std::string& id, int decimals) {
   std::vector<HQFieldValue> fields;
   if (!HQGetSymbolFields(id, &fields)) return;
@@ -199,6 +200,8 @@ void ApplySymbolFields(const std::string& id, int decimals) {
       SetPrice(id, v.field, v.value, decimals);
     else if (v.ratio)
       CQuoteStore::SetField(id, v.field, static_cast<int>(v.value), StrFormat("%.2f%%", v.value / 100));
+    else if (!v.text.empty())
+      CQuoteStore::SetField(id, v.field, static_cast<int>(v.value), v.text);
     else
       CQuoteStore::SetField(id, v.field, static_cast<int>(v.value));
   }

@@ -5,7 +5,7 @@
 //
 // Quote fields written (prices as integers with the symbol's decimals, and their texts):
 //   1 ID, 2 name, 3 quote time (seconds since 1970, 0 before the first trade), 6 reference (previous close),
-//   7 open, 8 high, 9 low, 47 last trade's volume, 48 last, 49 bid, 50 ask, 52 day volume, 128 lot size, and
+//   7 open, 8 high, 9 low, 48 last, 49 bid, 50 ask, 51 last trade's volume, 52 day volume, 128 lot size, and
 //   for warrants and options 207 side ("C"/"P"), 208 underlying ID, 210 strike.
 // Each symbol's trading sections (HHMMhhmm, in the order of its trading day) go with its record; the keys' requests
 // for database items and information tables are answered from the service (MarketDataService).

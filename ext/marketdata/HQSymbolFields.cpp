@@ -1,17 +1,24 @@
 #include "ext/marketdata/HQSymbolFields.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "platform/core/StrFormat.h"
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
 
 // The fields of the table that are prices, and those that are ratios in 1/10000.
-constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 78, 82};
+constexpr int kHQPriceFields[] = {10, 11, 17, 18, 19, 20, 21, 27, 28, 29, 30, 31, 77, 78, 82};
 constexpr int kHQRatioFields[] = {79, 80, 81};
+constexpr int kHQTimeFields[] = {47};
+constexpr int kHQHundredthsFields[] = {206, 225};
+constexpr std::int64_t kHQSecondsPerHour = 3600;
+constexpr std::int64_t kHQSecondsPerMinute = 60;
+constexpr double kHQHundredths = 100;
 
 template <size_t N>
 bool Among(const int (&table)[N], int field) {
@@ -34,6 +41,11 @@ BOOL HQGetSymbolFields(const std::string& id, std::vector<HQFieldValue>* fields)
     v.ratio = Among(kHQRatioFields, field);
     v.missing = raw == kSimFieldMissing;
     v.value = v.missing ? 0 : v.price ? SimPriceToDouble(raw) : static_cast<double>(raw);
+    if (!v.missing && Among(kHQTimeFields, field))
+      v.text = StrFormat("%02lld:%02lld:%02lld", static_cast<long long>(raw / kHQSecondsPerHour),
+                         static_cast<long long>(raw / kHQSecondsPerMinute % kHQSecondsPerMinute),
+                         static_cast<long long>(raw % kHQSecondsPerMinute));
+    if (!v.missing && Among(kHQHundredthsFields, field)) v.text = StrFormat("%.2f", static_cast<double>(raw) / kHQHundredths);
     fields->push_back(v);
   }
   return TRUE;

@@ -1,7 +1,8 @@
 #pragma once
-// The fields of one symbol that the single-symbol windows read beyond the plain quote (limits, last side, outer
-// and inner volume, best five, change and ratios, average price, exchange authority): the simulated market's
-// table of them (sim/market/SimTickFields.h), prices turned into numbers of the symbol's currency.
+// The fields of one symbol that the single-symbol windows read beyond the plain quote (limits, notice, the last
+// trade's time, volume and side, day and previous-day volume, outer and inner volume, best five, change and
+// ratios, average price, turnover, valuation ratios, exchange authority): the simulated market's table of them
+// (sim/market/SimTickFields.h), prices turned into numbers of the symbol's currency.
 
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct HQFieldValue {
   bool ratio = false;
   // The symbol has no such value yet (before its first trade).
   bool missing = false;
+  // The text the value shows as, where it is not the plain number: a time of day ("HH:MM:SS" of its seconds),
+  // a valuation ratio ("%.2f" of its hundredths). Empty for the others.
+  std::string text;
 };
 
 // FALSE for an unknown id or while quote reads are switched to fail.

@@ -296,6 +296,14 @@ const std::vector<std::int64_t>& CSimMarket::OneMinuteTradeCounts(const SimSymbo
 
 int CSimMarket::TodayOf(const SimSymbol& symbol) const { return CSimUniverse::TradeDateOf(symbol, clock_.NowMs()); }
 
+std::int64_t CSimMarket::PrevDayVolume(const SimSymbol& symbol) {
+  State& st = states_[static_cast<size_t>(symbol.index)];
+  if (!st.historyBuilt) BuildHistory(symbol, st);
+  // A day simulated since the start is finished only once the next one traded; before it the history's last.
+  if (!st.days.empty()) return st.days.back().volume;
+  return st.history.empty() ? 0 : st.history.back().volume;
+}
+
 std::vector<SimBar> CSimMarket::PastDayBars(const SimSymbol& symbol) {
   std::vector<SimBar> days = DayBars(symbol);
   const int today = TodayOf(symbol);

@@ -62,6 +62,8 @@ class CSimMarket {
   // Today's trading date of the symbol, and its day bars of the trading days before it.
   int TodayOf(const SimSymbol& symbol) const;
   std::vector<SimBar> PastDayBars(const SimSymbol& symbol);
+  // The volume of the trading day before the one the symbol's quote is of.
+  std::int64_t PrevDayVolume(const SimSymbol& symbol);
   // The day a stock went ex-rights in its history (half of the stocks have one; date 0 for the others).
   SimExRights ExRightsOf(const SimSymbol& symbol);
   // Past bars of a period (Day to Year), adjusted for the ex-rights day when asked.

@@ -11,18 +11,29 @@ namespace {
 constexpr int kSimFieldStatus = 5;
 constexpr int kSimFieldLimitUp = 10;
 constexpr int kSimFieldLimitDown = 11;
-constexpr int kSimFieldLastSide = 12;
+constexpr int kSimFieldNotice = 12;
+constexpr int kSimFieldPrevDayVolume = 13;
 constexpr int kSimFieldOuterVolume = 14;
 constexpr int kSimFieldInnerVolume = 15;
 constexpr int kSimFieldBidFirst = 17;
 constexpr int kSimFieldBidVolumeFirst = 22;
 constexpr int kSimFieldAskFirst = 27;
 constexpr int kSimFieldAskVolumeFirst = 32;
+constexpr int kSimFieldLastTime = 47;
+constexpr int kSimFieldLastVolume = 51;
+constexpr int kSimFieldDayVolume = 52;
+constexpr int kSimFieldLastSide = 53;
+constexpr int kSimFieldAveragePrice = 77;
 constexpr int kSimFieldChange = 78;
 constexpr int kSimFieldChangeRatio = 79;
 constexpr int kSimFieldOuterShare = 80;
 constexpr int kSimFieldRange = 81;
 constexpr int kSimFieldAverage = 82;
+constexpr int kSimFieldTurnover = 96;
+constexpr int kSimFieldBidTotal = 106;
+constexpr int kSimFieldAskTotal = 107;
+constexpr int kSimFieldPriceToBook = 206;
+constexpr int kSimFieldPriceEarnings = 225;
 constexpr int kSimFieldExchAuth = 714;
 constexpr int kSimTickFieldTime = 47;
 constexpr int kSimTickFieldPrice = 48;
@@ -58,6 +69,27 @@ constexpr std::int64_t kSimStatusNormal = 48;
 // Field 12's codes: the character of the side ('2' outer, '1' inner, '0' none).
 constexpr std::int64_t kSimSideCodeBase = 48;
 constexpr std::int64_t kSimRatioUnit = 10000;
+// The turnover counts in ten thousands of the market's currency.
+constexpr double kSimTurnoverUnit = 10000;
+// A stock's price-earnings and price-to-book ratios at its first day's reference price, in hundredths: spread
+// over the universe by the symbol's position (from 10 to 30 times earnings, from 1 to 3.9 times book).
+// Neighbouring symbols land apart: each position moves a stock this many steps further round its scale.
+constexpr std::int64_t kSimEarningsStride = 7;
+constexpr std::int64_t kSimBookStride = 5;
+constexpr std::int64_t kSimEarningsBase = 1000;
+constexpr std::int64_t kSimEarningsSteps = 21;
+constexpr std::int64_t kSimEarningsStep = 100;
+constexpr std::int64_t kSimBookBase = 100;
+constexpr std::int64_t kSimBookSteps = 30;
+constexpr std::int64_t kSimBookStep = 10;
+
+// Whether a symbol is a company whose earnings and book value give it valuation ratios (not a fund).
+bool HasValuation(const SimSymbol& symbol) { return symbol.kind == SimKind::Stock && symbol.sector != "ETF"; }
+
+// A ratio of the price fixed at the first day's reference price, following the price since, in hundredths.
+std::int64_t Valuation(const SimSymbol& symbol, std::int64_t price, std::int64_t atBase) {
+  return symbol.basePrice > 0 ? price * atBase / symbol.basePrice : kSimFieldMissing;
+}
 
 std::int64_t Ratio(std::int64_t part, std::int64_t whole) {
   return whole != 0 ? part * kSimRatioUnit / whole : kSimFieldMissing;
@@ -144,13 +176,15 @@ int SimTradeSide(const SimTick& tick) {
   return kSimSideNone;
 }
 
-SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol) {
+SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   const SimQuote q = market.Quote(symbol);
   const std::vector<SimTick>& ticks = market.Ticks(symbol);
   SimFieldValues f;
   f[kSimFieldStatus] = kSimStatusNormal;
   f[kSimFieldLimitUp] = market.PriceLimit(symbol, true);
   f[kSimFieldLimitDown] = market.PriceLimit(symbol, false);
+  f[kSimFieldNotice] = kSimSideCodeBase + symbol.notice;
+  f[kSimFieldPrevDayVolume] = market.PrevDayVolume(symbol);
   std::int64_t outer = 0;
   std::int64_t inner = 0;
   std::int64_t volume = 0;
@@ -162,22 +196,40 @@ SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol)
     volume += t.volume;
     value += t.price * t.volume;
   }
-  f[kSimFieldLastSide] = kSimSideCodeBase + (ticks.empty() ? 0 : SimTradeSide(ticks.back()));
+  // The side's character: '2' the last trade met the ask (outer), '1' the bid (inner), '0' neither.
+  const int lastSide = ticks.empty() ? kSimSideNone : SimTradeSide(ticks.back());
+  f[kSimFieldLastSide] = kSimSideCodeBase + (lastSide == kSimSideOuter ? 2 : lastSide == kSimSideInner ? 1 : 0);
   f[kSimFieldOuterVolume] = outer;
   f[kSimFieldInnerVolume] = inner;
+  f[kSimFieldBidTotal] = 0;
+  f[kSimFieldAskTotal] = 0;
   for (int i = 0; i < 5; ++i) {
     f[kSimFieldBidFirst + i] = q.best5.bid[i];
     f[kSimFieldBidVolumeFirst + i] = q.best5.bidVolume[i];
     f[kSimFieldAskFirst + i] = q.best5.ask[i];
     f[kSimFieldAskVolumeFirst + i] = q.best5.askVolume[i];
+    f[kSimFieldBidTotal] += q.best5.bidVolume[i];
+    f[kSimFieldAskTotal] += q.best5.askVolume[i];
   }
   const bool traded = !ticks.empty();
   const std::int64_t change = traded ? q.last - q.prevClose : kSimFieldMissing;
+  f[kSimFieldLastTime] = traded ? SecondsOfDay(ticks.back().time) : kSimFieldMissing;
+  f[kSimFieldLastVolume] = traded ? ticks.back().volume : kSimFieldMissing;
+  f[kSimFieldDayVolume] = volume;
   f[kSimFieldChange] = change;
   f[kSimFieldChangeRatio] = traded ? Ratio(change, q.prevClose) : kSimFieldMissing;
   f[kSimFieldOuterShare] = Ratio(outer, outer + inner);
   f[kSimFieldRange] = traded ? Ratio(q.high - q.low, q.prevClose) : kSimFieldMissing;
   f[kSimFieldAverage] = volume > 0 ? value / volume : kSimFieldMissing;
+  f[kSimFieldAveragePrice] = f[kSimFieldAverage];
+  f[kSimFieldTurnover] = static_cast<std::int64_t>(q.amount / kSimTurnoverUnit);
+  if (HasValuation(symbol)) {
+    const std::int64_t price = traded ? q.last : q.prevClose;
+    const std::int64_t position = symbol.index;
+    f[kSimFieldPriceEarnings] =
+        Valuation(symbol, price, kSimEarningsBase + position * kSimEarningsStride % kSimEarningsSteps * kSimEarningsStep);
+    f[kSimFieldPriceToBook] = Valuation(symbol, price, kSimBookBase + position * kSimBookStride % kSimBookSteps * kSimBookStep);
+  }
   f[kSimFieldExchAuth] = symbol.exchange;
   return f;
 }

@@ -8,18 +8,30 @@
 // | 5     | trade status code                                | 48 ('0', normal trading): the market never halts  |
 // | 10    | limit-up price                                   | the day's upper limit                             |
 // | 11    | limit-down price                                 | the day's lower limit                             |
-// | 12    | side of the last trade                           | 50 at the ask (outer), 49 at the bid (inner), 48  |
+// | 12    | the exchange's notice on the stock               | 48 none, 49 attention stock, 50 disposition stock |
+// |       |                                                  | (the few the universe marks, SimSymbol::notice)   |
+// | 13    | volume of the previous trading day               | the day bar before today                          |
 // | 14    | cumulative outer volume                          | volume of the day's trades at the ask             |
 // | 15    | cumulative inner volume                          | volume of the day's trades at the bid             |
 // | 17-21 | bid prices 1 to 5                                | the best five                                     |
 // | 22-26 | bid volumes 1 to 5                               |                                                   |
 // | 27-31 | ask prices 1 to 5                                |                                                   |
 // | 32-36 | ask volumes 1 to 5                               |                                                   |
+// | 47    | time of the last trade                           | seconds of the day; missing before a trade        |
+// | 51    | volume of the last trade                         | missing before a trade                            |
+// | 52    | volume of the day                                | 0 before a trade                                  |
+// | 53    | side of the last trade                           | 50 at the ask (outer), 49 at the bid (inner), 48  |
+// | 77    | average price of the day                         | as 82                                             |
 // | 78    | change against the previous close                | last - previous close; missing before a trade     |
 // | 79    | change ratio in 1/10000                          | change * 10000 / previous close                   |
 // | 80    | outer share of the sided volume in 1/10000       | 14 * 10000 / (14 + 15); missing without sides     |
 // | 81    | day's range in 1/10000 of the previous close     | (high - low) * 10000 / previous close             |
 // | 82    | average price of the day                         | the trades' value / their volume                  |
+// | 96    | turnover of the day                              | in ten thousands of the currency                  |
+// | 106   | bid-side total                                   | the five bid volumes added                        |
+// | 107   | ask-side total                                   | the five ask volumes added                        |
+// | 206   | price-to-book ratio in 1/100                     | stocks but funds; follows the last price          |
+// | 225   | price-earnings ratio in 1/100                    | stocks but funds; follows the last price          |
 // | 714   | exchange authority code                          | the exchange id                                   |
 //
 // Tick series and their fields (prices in 1/10000, volumes in shares or contracts, times in seconds of the day):
@@ -67,7 +79,7 @@ int SimTradeSide(const SimTick& tick);
 using SimFieldValues = std::map<int, std::int64_t>;
 
 // The quote fields of the table above for the symbol's current day.
-SimFieldValues SimQuoteFields(const CSimMarket& market, const SimSymbol& symbol);
+SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol);
 // One entry per tick of a series (empty for a series not listed above), from index `from` on (the running totals
 // still count the earlier ticks).
 std::vector<SimFieldValues> SimTickSeries(const CSimMarket& market, const SimSymbol& symbol, int series,

@@ -44,6 +44,7 @@ struct SimSymbol {
   char side = 0;               // options and warrants: 'C' or 'P'
   int lifeDays = 0;            // options and warrants: calendar days from the market's first day to expiry
   int weight = 1;              // relative trade frequency
+  int notice = 0;              // Taiwan stocks the exchange warns of: 1 attention stock, 2 disposition stock
   std::vector<SimSession> sessions;
 };
 

@@ -51,6 +51,13 @@ const StockRow kTwOtc[] = {
     {"3293", "鈊象", 845.0, "文化創意業", 1}, {"5483", "中美晶", 118.5, "半導體業", 1},
     {"4966", "譜瑞-KY", 566.0, "半導體業", 1}, {"6274", "台燿", 236.5, "電子零組件業", 1},
 };
+// The Taiwan stocks the exchange has put on notice, by id: 1 attention stock, 2 disposition stock.
+struct NoticeRow {
+  const char* id;
+  int notice;
+};
+const NoticeRow kTwNotices[] = {{"4966.TW", 1}, {"3293.TW", 2}};
+
 const StockRow kHk[] = {
     {"0700", "騰訊控股", 418.6, "資訊科技業", 6},   {"0005", "滙豐控股", 78.35, "金融業", 5},
     {"0941", "中國移動", 76.1, "電訊業", 3},        {"1299", "友邦保險", 58.4, "金融業", 3},
@@ -95,6 +102,8 @@ CSimUniverse::CSimUniverse() {
     s.sector = row.sector;
     s.weight = row.weight;
     s.sessions = sessions;
+    for (const NoticeRow& notice : kTwNotices)
+      if (s.id == notice.id) s.notice = notice.notice;
     Add(std::move(s));
   };
   auto index = [&](const char* code, const char* suffix, const char* name, int exch, int type, int subType,

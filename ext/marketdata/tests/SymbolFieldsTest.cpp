@@ -2,6 +2,7 @@
 // quote record, missing values before a trade, and refusals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -46,6 +47,29 @@ TEST_F(SymbolFieldsTest, PricesAgreeWithTheQuoteRecordAndKindsAreMarked) {
   EXPECT_FALSE(f.at(14).price);
   EXPECT_LE(f.at(14).value + f.at(15).value, static_cast<double>(quote.volume));
   EXPECT_EQ(f.at(714).value, quote.exchange);
+}
+
+TEST_F(SymbolFieldsTest, TimesAndValuationRatiosComeWithTheirTextsOtherFieldsAsNumbers) {
+  EXPECT_TRUE(FieldsOf("2330.TW").at(47).missing) << "no trade yet";
+  HQTestSetRate(100);
+  HQTestAdvance(30 * 60 * 1000);
+  HQQuoteRecord quote;
+  ASSERT_TRUE(HQGetQuoteRecord("2330.TW", &quote));
+  std::map<int, HQFieldValue> f = FieldsOf("2330.TW");
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", quote.time / 10000, quote.time / 100 % 100, quote.time % 100);
+  EXPECT_EQ(f.at(47).text, time);
+  EXPECT_EQ(f.at(47).value, quote.time / 10000 * 3600 + quote.time / 100 % 100 * 60 + quote.time % 100);
+  char ratio[16];
+  std::snprintf(ratio, sizeof ratio, "%.2f", f.at(225).value / 100);
+  EXPECT_EQ(f.at(225).text, ratio);
+  EXPECT_FALSE(f.at(225).price);
+  EXPECT_FALSE(f.at(206).text.empty());
+  EXPECT_TRUE(f.at(77).price);
+  EXPECT_NEAR(f.at(77).value, f.at(82).value, 1e-9);
+  EXPECT_EQ(f.at(51).value, quote.lastVolume);
+  EXPECT_EQ(f.at(52).value, quote.volume);
+  for (int plain : {13, 51, 52, 53, 96}) EXPECT_TRUE(f.at(plain).text.empty()) << plain;
 }
 
 TEST_F(SymbolFieldsTest, UnknownSymbolsAndFailingReadsGiveNothing) {

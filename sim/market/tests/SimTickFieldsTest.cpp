@@ -49,7 +49,9 @@ TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
     EXPECT_GE(f[82], q.low);
     EXPECT_LE(f[82], q.high);
     EXPECT_EQ(f[714], s->exchange);
-    EXPECT_EQ(f[12], 48 + SimTradeSide(ticks.back()));
+    EXPECT_EQ(f[12], 48) << "no notice on these stocks";
+    const int side = SimTradeSide(ticks.back());
+    EXPECT_EQ(f[53], side == kSimSideOuter ? 50 : side == kSimSideInner ? 49 : 48);
     EXPECT_LE(f[14] + f[15], q.volume);
     if (f[14] + f[15] > 0) {
       EXPECT_EQ(f[80], f[14] * 10000 / (f[14] + f[15]));
@@ -59,6 +61,8 @@ TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
       EXPECT_LT(f[27 + i], f[27 + i + 1]) << "asks rise";
     }
     EXPECT_LT(f[17], f[27]);
+    EXPECT_EQ(f[106], f[22] + f[23] + f[24] + f[25] + f[26]) << "the bid side's total";
+    EXPECT_EQ(f[107], f[32] + f[33] + f[34] + f[35] + f[36]) << "the ask side's total";
 
     const std::vector<SimFieldValues> trades = SimTickSeries(market, *s, 1);
     const std::vector<SimFieldValues> sided = SimTickSeries(market, *s, 5);
@@ -76,6 +80,61 @@ TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
   }
   EXPECT_GE(checked, 3);
   EXPECT_TRUE(SimTickSeries(market, *market.Universe().Find("2330.TW"), 99).empty());
+}
+
+int SecondsOf(int hhmmss) { return hhmmss / 10000 * 3600 + hhmmss / 100 % 100 * 60 + hhmmss % 100; }
+
+TEST(SimTickFieldsTest, TheLastTradeTheDayAndTheDayBeforeAreInTheQuoteFields) {
+  CSimMarket& market = TradedMarket(11);
+  for (const char* id : {"2330.TW", "0700.HK", "TXF00.TF"}) {
+    const SimSymbol& s = *market.Universe().Find(id);
+    const SimQuote q = market.Quote(s);
+    const std::vector<SimTick>& ticks = market.Ticks(s);
+    ASSERT_FALSE(ticks.empty()) << id;
+    SimFieldValues f = SimQuoteFields(market, s);
+    SCOPED_TRACE(id);
+    EXPECT_EQ(f[47], SecondsOf(ticks.back().time));
+    EXPECT_EQ(f[51], ticks.back().volume);
+    EXPECT_EQ(f[52], q.volume);
+    EXPECT_EQ(f[13], market.PastDayBars(s).back().volume);
+    EXPECT_EQ(f[77], f[82]);
+    EXPECT_EQ(f[96], static_cast<std::int64_t>(q.amount / 10000));
+    EXPECT_GT(f[96], 0);
+  }
+}
+
+struct ValuationRow {
+  const char* id;
+  bool valued;  // a company: price-earnings and price-to-book ratios
+  int notice;   // field 12's character less '0'
+};
+
+TEST(SimTickFieldsTest, CompaniesHaveValuationRatiosAndOnlyMarkedStocksANotice) {
+  const ValuationRow rows[] = {
+      {"2330.TW", true, 0}, {"3293.TW", true, 2}, {"4966.TW", true, 1}, {"0050.TW", false, 0},
+      {"TSE.TW", false, 0}, {"TXF00.TF", false, 0}, {"600519.SH", true, 0},
+  };
+  CSimMarket& market = TradedMarket(11);
+  CSimMarket fresh(11, kTickFieldsOpen);
+  for (const auto& row : rows) {
+    const SimSymbol& s = *market.Universe().Find(row.id);
+    SimFieldValues f = SimQuoteFields(market, s);
+    SimFieldValues before = SimQuoteFields(fresh, s);
+    SCOPED_TRACE(row.id);
+    EXPECT_EQ(f[12], 48 + row.notice);
+    EXPECT_EQ(f.count(225), row.valued ? 1u : 0u);
+    EXPECT_EQ(f.count(206), row.valued ? 1u : 0u);
+    if (!row.valued) continue;
+    // From 10 to 30 times earnings and 1 to 4 times book at the reference price, following the price since.
+    EXPECT_GE(before[225], 1000);
+    EXPECT_LE(before[225], 3000);
+    EXPECT_GE(before[206], 100);
+    EXPECT_LT(before[206], 400);
+    const SimQuote q = market.Quote(s);
+    if (market.Ticks(s).empty()) continue;
+    EXPECT_EQ(f[225], q.last * before[225] / q.prevClose);
+    EXPECT_EQ(f[206], q.last * before[206] / q.prevClose);
+  }
 }
 
 TEST(SimTickFieldsTest, TheSameSeedAndAnyPiecesGiveTheSameFields) {
@@ -99,6 +158,12 @@ TEST(SimTickFieldsTest, BeforeTheFirstTradeTheDaysValuesAreMissing) {
   EXPECT_EQ(f[82], kSimFieldMissing);
   EXPECT_EQ(f[80], kSimFieldMissing);
   EXPECT_EQ(f[12], 48);
+  EXPECT_EQ(f[53], 48);
+  EXPECT_EQ(f[47], kSimFieldMissing);
+  EXPECT_EQ(f[51], kSimFieldMissing);
+  EXPECT_EQ(f[52], 0);
+  EXPECT_EQ(f[96], 0);
+  EXPECT_GT(f[13], 0) << "the day before has its volume before today's first trade";
   EXPECT_GT(f[10], f[11]);
   EXPECT_TRUE(SimTickSeries(market, s, 1).empty());
 }
