@@ -3,6 +3,7 @@
 #include <set>
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -238,6 +239,8 @@ TEST_F(MarketFeedTest, TheSingleSymbolFieldsAndTickStepsReachTheKey) {
   std::string text;
   key.GetFieldString(78, text, 0);
   EXPECT_EQ(text, "--") << "no trade yet";
+  key.GetFieldString(47, text, 0);
+  EXPECT_EQ(text, "--") << "no last trade's time yet";
   const int reference = key.GetField(kFieldReference);
   EXPECT_EQ(key.GetAttr().FindSpread(reference), 500) << "1045.00 steps by 5.00";
   EXPECT_EQ(key.GetAttr().FindUpperPrice(reference), reference + 500);
@@ -256,6 +259,15 @@ TEST_F(MarketFeedTest, TheSingleSymbolFieldsAndTickStepsReachTheKey) {
   EXPECT_EQ(key.GetField(714), quote.exchange);
   key.GetFieldString(80, text, 0);
   EXPECT_EQ(text.back(), '%');
+  // The last trade's time as the board shows it, its volume in field 51 (not in the time's 47).
+  char time[16];
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", quote.time / 10000, quote.time / 100 % 100, quote.time % 100);
+  key.GetFieldString(47, text, 0);
+  EXPECT_EQ(text, time);
+  EXPECT_EQ(key.GetField(51), quote.lastVolume);
+  EXPECT_EQ(key.GetField(52), quote.volume);
+  key.GetFieldString(225, text, 0);
+  EXPECT_NE(text.find('.'), std::string::npos) << "the price-earnings ratio with its decimals: " << text;
 }
 
 }  // namespace
