@@ -468,6 +468,7 @@ int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>&
   const CRect columns[2] = {CRect(part.left, part.top, middle, part.bottom),
                             CRect(middle + gap, part.top, part.right, part.bottom)};
   int bottom = part.top;
+  bool outgrown = false;
   for (int column = 0; column < 2; ++column) {
     const int first = column * rows;
     const int last = std::min(static_cast<int>(items.size()), first + rows);
@@ -496,23 +497,26 @@ int CTickQuoteWnd::DrawPairs(CDC* dc, const CRect& part, const std::vector<int>&
         dc->DrawText(m_items->GetItemCaption(key, items[i]), caption, kQuoteTextFormat | DT_LEFT);
       }
       const CRect value(caption.right + valueGap, top, valueRight, top + h);
-      if (!value.IsRectEmpty()) DrawItemValue(dc, value, items[i]);
+      if (!value.IsRectEmpty() && !DrawItemValue(dc, value, items[i])) outgrown = true;
       bottom = std::max(bottom, top + h);
     }
   }
+  // The market goes on after the widths were measured: a value grown past its column has them measured again at
+  // the next paint rather than staying cut short for the rest of the day.
+  if (outgrown) m_pairColumns.erase(items);
   return bottom;
 }
 
-void CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
+bool CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
   CStockKey* key = GetStockKey();
   CTickModeData* data = GetModeData();
   CColorSet* colours = GetColorSet();
-  if (key == nullptr || colours == nullptr) return;
+  if (key == nullptr || colours == nullptr) return true;
   if (item != kQuoteItemComposite) m_clickAreas.emplace_back(cell, item);
   std::string text;
   QuoteItemColors c;
   if (item == kQuoteItemComposite) {
-    if (key->GetAttr().GetSymbolType() != 2) return;
+    if (key->GetAttr().GetSymbolType() != 2) return true;
     std::string buy;
     std::string sell;
     m_items->GetItemValue(key, 40, buy);
@@ -534,7 +538,7 @@ void CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
       const bool glyph = mark.kind != QuoteStatusMark::kText;
       const int width = dc->GetTextExtent(glyph ? std::string("s") : std::string(1, mark.text)).cx;
       if (cell.Width() < width) {
-        if (glyph) return;
+        if (glyph) return false;
       } else {
         const CRect markBox(cell.right - width, cell.top, cell.right, cell.bottom);
         const COLORREF colour = colours->GetColor(mark.colour);
@@ -569,6 +573,7 @@ void CTickQuoteWnd::DrawItemValue(CDC* dc, const CRect& cell, int item) {
   dc->SetBkMode(TRANSPARENT);
   dc->SetTextColor(c.text);
   dc->DrawText(text, box, kQuoteTextFormat | DT_RIGHT);
+  return dc->GetTextExtent(text).cx <= box.Width();
 }
 
 void CTickQuoteWnd::DrawBarRow(CDC* dc, const CRect& row) {
@@ -701,9 +706,16 @@ void CTickQuoteWnd::DrawLevels(CDC* dc, const CRect& part, int levels) {
     cells[i] = CRect(x, part.top, x + table.widths[static_cast<size_t>(i)], part.top + h);
     x = cells[i].right + gapAfter[i];
   }
+  // The header row holds captions and is one row high; the level rows hold digits only and are as high as the
+  // digit font, as the board's preferred height (CalcTextMetrics) counts them, so every level fits in it.
+  const int digitRow = GetFontHeight(dc, 1, FALSE, TRUE);
+  const int levelHeight = digitRow > 1 ? std::min(digitRow, h) : h;
   const auto rowOf = [&](int column, int n) {
     CRect r = cells[column];
-    r.OffsetRect(0, n * h);
+    if (n > 0) {
+      r.top += h + (n - 1) * levelHeight;
+      r.bottom = r.top + levelHeight;
+    }
     return r;
   };
   const auto volumeCell = [&](int column, int n) {

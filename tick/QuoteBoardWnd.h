@@ -83,14 +83,15 @@ class CTickQuoteWnd : public CTickChildWnd {
   void OnDraw(CDC* dc) override;
 
   // The four widths of a two-column part for its items, measured once after each resize, symbol or settings
-  // change and fitted to the part's width.
+  // change (and again after a paint in which a value outgrew them) and fitted to the part's width.
   QuotePairColumns MeasurePairColumns(CDC* dc, int width, const std::vector<int>& items);
   // Draws the items as two-column rows from the top of the part; returns the bottom of the last row.
   int DrawPairs(CDC* dc, const CRect& part, const std::vector<int>& items);
   void DrawBarRow(CDC* dc, const CRect& row);
   // The five best levels of bid and ask (levels rows from the top of the part).
   void DrawLevels(CDC* dc, const CRect& part, int levels);
-  void DrawItemValue(CDC* dc, const CRect& cell, int item);
+  // FALSE when the value (with its mark) did not fit the cell and was cut short.
+  bool DrawItemValue(CDC* dc, const CRect& cell, int item);
   // The caption of the best bid (right-aligned, its direction arrow left of it) or the best ask (left-aligned,
   // the arrow right of it) over the five-level table; returns the width of caption and arrow.
   int DrawLevelCaption(CDC* dc, const CRect& cell, int item, bool measureOnly);

@@ -74,10 +74,13 @@ class QuoteBoardLevelsTest : public TickPageTestBase {
       CQuoteStore::SetField(id, 32 + n, 25 + n, std::to_string(25 + n));
     }
   }
-  void OpenBoard(const std::string& symbol) {
+  // faces: the pane's own text and digit font faces, when given (its settings in the page).
+  void OpenBoard(const std::string& symbol, const char* textFace = nullptr, const char* digitFace = nullptr) {
     Open({{PM_TICK}}, [&](CMultiPageData&, CPageData& pageData) {
       auto* data = dynamic_cast<CTickModeData*>(pageData.GetFrame(0)->GetPanes()[0]->GetModeData(PM_TICK));
       ASSERT_NE(data, nullptr);
+      if (textFace != nullptr) data->SetTextFontFace(textFace);
+      if (digitFace != nullptr) data->SetDigitFontFace(digitFace);
       data->SetSymbolID(symbol, TRUE, 0);
       data->SetLayout(4);
       data->SetRotatePaneID({3, 5, 6});
@@ -152,6 +155,43 @@ TEST_F(QuoteBoardLevelsTest, DisplayType6FollowsTheLevelsOfAttribute8) {
     EXPECT_EQ(Has(items, kQuoteItemBidHeader), row.tableLevels > 0);
     EXPECT_EQ(Has(items, 130), !row.extra.empty());
     EXPECT_EQ(Has(items, 225), row.upper == kType1Row);
+    page->DestroyWindow();
+  }
+}
+
+// A board given the height it asks of the pane shows all its levels: the level rows hold digits only and are
+// as high as the digit font, below a header row as high as the text font.
+TEST_F(QuoteBoardLevelsTest, ABoardOfTheHeightItAsksForShowsEveryLevel) {
+  struct Row {
+    const char* what;
+    const char* id;
+    int exchange, type, sub;
+    const char* levels;  // attribute 8
+  };
+  const Row rows[] = {
+      {"listed stock", "2330.TW", 1, 1, 0, nullptr},
+      {"Hong Kong security", kLevelsHkStock, kTickHongKongExchange, kTickHongKongSymbolType, 1, "V1=5"},
+      {"futures", kLevelsFutures, 3, 6, 1, nullptr},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    CQuoteStore::Clear();
+    AddLevelsSymbol(row.id, row.exchange, row.type, row.sub);
+    if (row.levels != nullptr) CQuoteStore::SetExtendAttr(row.id, kTickExtAttrLevels, row.levels);
+    // Faces of the installed program's kind: a Chinese text face taller than the digit face.
+    OpenBoard(row.id, "Noto Sans CJK TC", "DejaVu Sans Mono");
+    ASSERT_NE(Board(), nullptr);
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    const int h = std::max(Board()->GetFontHeight(&dc, 0, FALSE, TRUE), Board()->GetFontHeight(&dc, 1, FALSE, TRUE));
+    const int d = Board()->GetFontHeight(&dc, 1, FALSE, TRUE);
+    ASSERT_GT(h, d) << "the text font is the taller here, so the row heights tell apart";
+    const std::vector<int> items = PaintedItems(420, Board()->CalcTextMetrics(&dc));
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_TRUE(Has(items, 16 + n) && Has(items, 21 + n) && Has(items, 26 + n) && Has(items, 31 + n)) << n;
+      if (n > 1) EXPECT_EQ(AreaOf(16 + n).top - AreaOf(15 + n).top, d) << n;
+    }
+    EXPECT_EQ(AreaOf(17).top - AreaOf(kQuoteItemBidHeader).top, h);
     page->DestroyWindow();
   }
 }

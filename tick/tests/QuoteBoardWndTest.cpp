@@ -514,3 +514,30 @@ TEST_F(QuoteBoardWndTest, WidthsMeasuredBeforeTheQuoteArrivesAreMeasuredAgainOnc
 }
 
 }  // namespace
+
+namespace {
+
+// The market goes on after the widths were measured: a value grown past its column (the day's volume, the last
+// price with a mark it had not) widens the column at the next paint instead of staying cut short.
+TEST_F(QuoteBoardWndTest, AValueThatOutgrowsItsColumnWidensItAtTheNextPaint) {
+  OpenBoard(kBoardStock);
+  const auto outerVolumeWidth = [&] {
+    for (const auto& [rect, item] : Board()->GetClickAreas())
+      if (item == 14) return rect.Width();
+    return 0;
+  };
+  Paint("vk_quote_board_short.png");
+  const int before = outerVolumeWidth();
+  ASSERT_GT(before, 0);
+  CQuoteStore::SetField(kBoardStock, 14, 1234567890, "1234567890");
+  Pane()->SendMessage(WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(kBoardStock));
+  Paint("vk_quote_board_grown.png");
+  Paint("vk_quote_board_grown_again.png");
+  EXPECT_GT(outerVolumeWidth(), before);
+  // Painted again with nothing grown, the widths stay.
+  const int grown = outerVolumeWidth();
+  Paint("vk_quote_board_same.png");
+  EXPECT_EQ(outerVolumeWidth(), grown);
+}
+
+}  // namespace
