@@ -306,6 +306,13 @@ TEST_F(ColorSetTest, ShippedResourceHasSixSchemesAndThreePalettes) {
     ASSERT_TRUE(set.LoadScheme(s));
     EXPECT_NE(set.GetColor(CLR_BACKGROUND), set.GetColor(CLR_TEXT));
     EXPECT_NE(set.GetColor(CLR_UP), set.GetColor(CLR_DOWN));
+    // What the quote windows draw on the background shows on it: flat, rising and falling values and the bid
+    // and ask bars of the five levels.
+    constexpr int kFlatValue = 27;
+    constexpr int kBidBar = 307;
+    constexpr int kAskBar = 308;
+    for (int drawn : {kFlatValue, CLR_UP, CLR_DOWN, kBidBar, kAskBar})
+      EXPECT_NE(set.GetColor(drawn), set.GetColor(CLR_BACKGROUND)) << "colour " << drawn;
     std::string style;
     set.GetStyleText(style);
     EXPECT_NE(style.find("[FONTSIZE_NORMAL]"), std::string::npos);

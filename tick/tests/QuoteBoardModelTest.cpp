@@ -95,6 +95,12 @@ TEST(QuoteBoardModelTest, CaptionsAndValuesFollowTheSymbolType) {
   EXPECT_NE(model.GetItemCaption(&stock, 48), model.GetItemCaption(&index, 48));
   EXPECT_EQ(model.GetItemCaption(&stock, 1000), "");
   EXPECT_NE(model.GetItemCaption(&index, 1000), "");
+  // The day's prices and the two sides' volumes are captioned by what their fields hold.
+  const struct {
+    int item;
+    const char* caption;
+  } named[] = {{6, "參考"}, {7, "開盤"}, {8, "最高"}, {9, "最低"}, {14, "外盤"}, {15, "內盤"}, {47, "時間"}, {13, "昨量"}};
+  for (const auto& n : named) EXPECT_EQ(model.GetItemCaption(&stock, n.item), n.caption) << n.item;
   // The last price of type 17 is the best bid; a last price of 0 shows "--".
   CStockKey future = PricedKey(17);
   future.SetField(49, 5200, "52.00");
