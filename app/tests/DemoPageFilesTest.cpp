@@ -70,6 +70,8 @@ constexpr const char* kDemoColumnSet = "DEMOQ";
 // characters, the prices and changes their figures with the last price's mark and the change's triangle; the
 // bid still shows whole in each of the two grids of a frame 772 pixels wide.
 const std::vector<UINT> kQuoteWidths = {76, 62, 74, 74, 66, 66, 56, 40};
+// The font size those widths are measured for, the smallest a screen gets by default.
+constexpr int kPageFontSize = 14;
 
 fs::path ShippedPage(const std::string& name) { return fs::path(VK_SOURCE_DIR) / "install" / "User" / "Page" / name; }
 
@@ -123,6 +125,25 @@ CPaneData* PaneAt(CMultiPageData& set, int page, int frame, int tab) {
   CPageData* p = set.GetPage(page);
   CMultiPaneDataSet* f = p != nullptr ? p->GetFrame(frame) : nullptr;
   return f != nullptr ? f->GetPane(tab) : nullptr;
+}
+
+// The shipped pages' panes are laid out for one font size: the quote tables' column widths are pixels, and a
+// tick pane's board fits a quarter of the frame at it. The faces are left to the language (loading fills them in
+// from the running program).
+void ShippedFonts(CMultiPageData& set) {
+  for (int p = 0; p < set.GetPageCount(); ++p) {
+    CPageData* page = set.GetPage(p);
+    for (int f = 0; page != nullptr && f < page->GetPaneCount(); ++f) {
+      CMultiPaneDataSet* frame = page->GetFrame(f);
+      for (int t = 0; frame != nullptr && t < frame->GetPaneCount(); ++t) {
+        CModeData* data = frame->GetPane(t)->GetCurModeData();
+        if (data == nullptr) continue;
+        data->SetFontSize(kPageFontSize);
+        data->SetTextFontFace(std::string());
+        data->SetDigitFontFace(std::string());
+      }
+    }
+  }
 }
 
 // The start page set: the chart frame (intraday, K line) on the demo symbol, the quote frame on the demo list
@@ -189,6 +210,7 @@ TEST(DemoPageFilesTest, EveryShippedPageIsWhatThePageWriterWritesForItsSettings)
     ASSERT_NE(set, nullptr);
     row.settings(*set);
     if (HasFatalFailure()) return;
+    ShippedFonts(*set);
     std::string written;
     ASSERT_TRUE(CkvDoc::WritePageSetText(*set, written));
     if (written != ReadWholeFile(file)) {
