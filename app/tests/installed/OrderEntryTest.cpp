@@ -92,8 +92,9 @@ class OrderEntryTest : public InstalledProgramTest {
     desktop_.DoubleClick(CPoint(price.x + kFieldInset, price.y));
     Pause(kFormSettle);
     const ScreenPicture taken = Capture("order-pane-price");
-    // The docked order pane lies between the page area and the status bar.
-    const std::vector<CRect> form = FormBelow(taken, page.bottom);
+    // The docked order pane lies between the page area and the status bar. Its fields are found while they are
+    // still empty: a price as wide as "198.00" leaves too little white beside it in the price field.
+    const std::vector<CRect> form = FormBelow(quotes, page.bottom);
     ASSERT_EQ(form.size(), kFormFields) << "the order pane's symbol, price and quantity fields below the page";
     CRect symbol = form[kSymbolField], priceField = form[kPriceField];
     symbol.DeflateRect(kFieldInset, kFieldInset);
