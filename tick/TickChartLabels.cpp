@@ -105,34 +105,24 @@ void CTickChartWnd::DrawPriceLevels(CDC* dc, CStockKey* key, const CRect& upper,
 void CTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, int y, int price,
                                    const PriceScaleParams& /*scale*/) {
   CFontRefObject* font = GetChartFont(dc);
-  const CTickModeData* data = GetModeData();
   if (dc == nullptr || font == nullptr) return;
   const CColorSet* colours = GetColorSet();
   int text = kChartColorAxisText;
   int back = kChartColorLabelBack;
-  std::string label = "--";
   BOOL found = FALSE;
   const int reference = GetRefPrice(key, &found);
-  // The symbol's price text: listed stocks by their tick sizes, others by their decimal places.
-  auto format = [&](int value) {
-    std::string out;
-    if (key != nullptr && key->GetAttr().GetSymbolType() == kChartSymbolTypeListed) FormatPrice(key, value, out);
-    if ((out.empty() || out == "--") && key != nullptr) out = key->GetAttr().GetPriceString(value);
-    return out.empty() ? std::string("--") : out;
-  };
+  const std::string label = PriceLabelText(key, price);
+  // On the percent scale a chart without a reference has no change to show.
+  if (label.empty()) return;
   if (price == kChartMissing) {
     text = kChartColorUnchanged;
-  } else if (data != nullptr && data->GetYScale() == kChartYScalePercent) {
-    if (!found || reference == 0) return;
-    label = StrFormat("%.2f%%", (price - reference) * 100.0 / reference);
-  } else {
-    label = format(price);
+  } else if (!IsRangeMode4(key)) {
     const int limitUp = GetKeyField(key, kChartFieldLimitUp);
     const int limitDown = GetKeyField(key, kChartFieldLimitDown);
-    if (limitUp != kChartMissing && label == format(limitUp)) {
+    if (limitUp != kChartMissing && label == PriceLabelText(key, limitUp)) {
       text = kChartColorLimitUpText;
       back = kChartColorLimitUpBack;
-    } else if (limitDown != kChartMissing && label == format(limitDown)) {
+    } else if (limitDown != kChartMissing && label == PriceLabelText(key, limitDown)) {
       text = kChartColorLimitDownText;
       back = kChartColorLimitDownBack;
     } else if (found) {
@@ -270,8 +260,7 @@ void CTickChartWnd::DrawMaxMinVol(CDC* dc, const CRect& volumeArea) {
 void CTickChartWnd::PlaceMaxVolLabel(CDC* dc, const CRect& volumeArea) {
   CFontRefObject* font = GetChartFont(dc);
   if (dc == nullptr || font == nullptr) return;
-  std::string volume;
-  FormatFieldValue(GetStockKey(), m_nMaxVol, volume, FALSE);
+  const std::string volume = VolumeLabelText(GetStockKey(), m_nMaxVol);
   CFont* old = dc->SelectObject(&font->GetFont());
   std::string text = LoadString(kChartStrExtremeLead) + volume;
   CSize size = dc->GetTextExtent(text);
@@ -412,11 +401,7 @@ void CTickChartWnd::DrawVolumeLevels(CDC* dc, const CRect& volumeArea, const CRe
   const CColorSet* colours = GetColorSet();
   const int height = font->GetHeight();
   const bool leftAxis = strip.right <= volumeArea.left;
-  auto text = [&](int value) {
-    std::string out;
-    FormatFieldValue(key, value, out, FALSE);
-    return out;
-  };
+  auto text = [&](int value) { return VolumeLabelText(key, value); };
   const std::string first = text(m_arVolumeLabels[0]);
   const std::string second = text(m_arVolumeLabels[1]);
   CFont* old = dc->SelectObject(&font->GetFont());
@@ -459,16 +444,8 @@ void CTickChartWnd::DrawIndicatorLabels(CDC* dc, const CRect& indicatorArea, con
     const int y = IndValueToY(value, indicatorArea.top, indicatorArea.bottom);
     if (y - indicatorArea.top < height + 1) continue;
     if (previous != kChartMissing && std::abs(previous - y) < height) continue;
-    std::string label;
-    if (kind == kChartIndValueVolume) {
-      FormatFieldValue(key, static_cast<int>(value), label, FALSE);
-    } else if (kind == kChartIndValueUnit) {
-      std::string unit;
-      FormatValueWithUnit(value, FALSE, label, unit);
-      label += unit;
-    } else {
-      label = FormatScaledValue(value, kind, format);
-    }
+    // The text the strip's width was measured from.
+    const std::string label = FormatScaledValue(value, kind, format);
     const CSize size = dc->GetTextExtent(label);
     dc->TextOut(strip.right - size.cx, y - size.cy / 2, label);
     if (y != indicatorArea.top && y != indicatorArea.bottom - 1 && y != previous)

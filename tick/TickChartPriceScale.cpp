@@ -10,7 +10,6 @@
 
 #include "config/FontRef.h"
 #include "ext/symbols/StockKey.h"
-#include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartScaleMath.h"
@@ -665,24 +664,15 @@ bool CTickChartWnd::CalcPriceLabelWidth(CDC* dc) {
                          PriceScaleTextSize(font, dc, kPsSampleDigit).cx;
     return true;
   }
-  const BOOL percent = IsRangeMode4(key);
+  // The strip is as wide as the widest text the labels draw, measured from the very texts they draw.
   int widest = 0;
   bool any = false;
-  std::string text;
   for (int level : m_arPriceLabels) {
     if (level == kChartMissing) continue;
     any = true;
-    if (percent) {
-      text = StrFormat("%.2f%%", (static_cast<double>(level) - r) * 100.0 / r);
-    } else {
-      FormatFieldValue(key, level, text, FALSE);
-    }
-    widest = std::max(widest, static_cast<int>(PriceScaleTextSize(font, dc, text).cx));
+    widest = std::max(widest, static_cast<int>(PriceScaleTextSize(font, dc, PriceLabelText(key, level)).cx));
   }
-  if (!any) {
-    FormatFieldValue(key, r, text, FALSE);
-    widest = PriceScaleTextSize(font, dc, text).cx;
-  }
+  if (!any) widest = PriceScaleTextSize(font, dc, PriceLabelText(key, r)).cx;
   m_nPriceLabelWidth = widest;
   return true;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/StockValueFormat.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
 #include "tick/TickChartConstants.h"
@@ -325,6 +326,28 @@ void CTickChartWnd::FormatFieldValue(const CStockKey* key, int value, std::strin
     digits = k < n ? n - k : 0;
   }
   text = StrFormat("%.*f", digits, value / static_cast<double>(PowerOf10(n)));
+}
+
+std::string CTickChartWnd::PriceLabelText(const CStockKey* key, int price) const {
+  if (key == nullptr || price == kChartMissing) return "--";
+  if (IsRangeMode4(key)) {
+    BOOL found = FALSE;
+    const int reference = GetRefPrice(key, &found);
+    if (!found || reference == 0) return std::string();
+    return StrFormat("%.2f%%", (static_cast<double>(price) - reference) * 100.0 / reference);
+  }
+  std::string text;
+  if (key->GetAttr().GetSymbolType() == kValTypeListed) FormatPrice(key, price, text);
+  if (text.empty() || text == "--") text = key->GetAttr().GetPriceString(price);
+  return text.empty() ? std::string("--") : text;
+}
+
+std::string CTickChartWnd::VolumeLabelText(const CStockKey* key, double value, double* shown) const {
+  std::string text;
+  if (shown != nullptr) *shown = value;
+  if (key == nullptr) return text;
+  FormatStockField(key, text, value, kTickFieldVolume, shown, TRUE);
+  return text;
 }
 
 std::string CTickChartWnd::FormatKeySeriesValue(const CStockKey* key, double value, int kind,

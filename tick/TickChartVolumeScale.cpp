@@ -290,7 +290,7 @@ bool CTickChartWnd::CalcVolumeLabelWidth(CDC* dc) {
     const int y = VolumeToY(label, area, linear, top);
     if (y < area.top || y >= area.bottom) break;
     double shown = label;
-    FormatStockField(key, text, label, kTickFieldVolume, &shown, TRUE);
+    text = VolumeLabelText(key, label, &shown);
     if (i > 0 && shown == previous) {
       // The same figure again once rounded: it would only repeat the label below it.
       m_arVolumeLabels[i] = m_arVolumeLabels[0];

@@ -277,6 +277,13 @@ class CTickChartWnd : public CTickChildWnd {
   int GetRefPriceText(const CStockKey* key, std::string& text) const;
   void FormatPriceBySpread(const CStockKey* key, double price, std::string& text) const;
   void FormatFieldValue(const CStockKey* key, int value, std::string& text, BOOL oneMoreDigit) const;
+  // The text of a price-scale level, one text for its label and for the strip's width, so no label is cut: the
+  // change to the reference on the percent scale (empty without a reference: no label), listed stocks by the
+  // chart's price text, others by their decimals; "--" for a missing price.
+  std::string PriceLabelText(const CStockKey* key, int price) const;
+  // A volume-scale value as the symbol shows a trade's volume: the key counts in trade units (lots), the text in
+  // shares or contracts. shown receives the figure the text shows, back in the key's units.
+  std::string VolumeLabelText(const CStockKey* key, double value, double* shown = nullptr) const;
   std::vector<int> GetIndicatorDataKinds(const CStockKey* key, int indicator) const;
   BOOL EnsureIndicatorTicks();
   static BOOL IsAltIndicator(int id);
@@ -450,6 +457,9 @@ class CTickChartWnd : public CTickChildWnd {
   int GetVolumeMode() const { return m_nVolumeMode; }
   BOOL IsShowInd() const { return m_bShowInd; }
   int GetPriceTop() const { return m_nPriceTop; }
+  const std::array<int, 10>& GetPriceLabels() const { return m_arPriceLabels; }
+  int GetPriceLabelWidth() const { return m_nPriceLabelWidth; }
+  const std::array<int, 4>& GetVolumeLabels() const { return m_arVolumeLabels; }
   int GetPriceBottom() const { return m_nPriceBottom; }
   int GetVolumeMax() const { return m_nVolumeMax; }
   int GetTickFreq() const { return m_nTickFreq; }

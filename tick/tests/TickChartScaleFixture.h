@@ -11,13 +11,23 @@
 #include "ext/symbols/StockAttr.h"
 #include "tick/tests/TickChartFixture.h"
 
+// A minute of the time chart's minute series: its end, high, low and volume.
+inline std::map<int, int> MinuteBar(int time, int high, int low, int volume = 0) {
+  constexpr int kMinuteHigh = 512;
+  constexpr int kMinuteLow = 513;
+  constexpr int kMinuteVolume = 515;
+  return {{kTickFieldTime, time}, {kMinuteHigh, high}, {kMinuteLow, low}, {kMinuteVolume, volume}};
+}
+
 class TickChartScaleTest : public TickChartTest {
  protected:
   static constexpr const char* kScaleSymbol = "9901.TW";
-  // Opens the chart on a symbol of this type (and tick table) trading 09:00-13:30.
-  void OpenSymbol(int symbolType, int subType, int spreadTable, const std::function<void(CTickModeData&)>& settings) {
+  // Opens the chart on a symbol of this type (tick table and decimals) trading 09:00-13:30.
+  void OpenSymbol(int symbolType, int subType, int spreadTable, const std::function<void(CTickModeData&)>& settings,
+                  int decimals = 2) {
     CStockAttr attr(kScaleSymbol, 1, symbolType, subType);
     attr.SetSpreadTable(spreadTable);
+    attr.SetDecimalPt(decimals);
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, kScaleSymbol, "9901", kScaleSymbol), attr);
     CQuoteStore::SetTradeTimes(kScaleSymbol, {9001330});
     OpenWith(RUNTIME_CLASS(CTickChartWnd), kScaleSymbol);

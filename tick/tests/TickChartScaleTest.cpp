@@ -13,16 +13,9 @@
 
 namespace {
 
-constexpr int kMinuteHigh = 512;
-constexpr int kMinuteLow = 513;
-constexpr int kMinuteVolume = 515;
 constexpr int kYScaleDefault = 1;
 constexpr int kYScaleOpen = 3;
 constexpr int kYScalePercent = 4;
-
-std::map<int, int> MinuteBar(int time, int high, int low, int volume = 0) {
-  return {{kTickFieldTime, time}, {kMinuteHigh, high}, {kMinuteLow, low}, {kMinuteVolume, volume}};
-}
 
 TEST(TickChartScaleMath, BandKindsFollowTheReferencesPlaceInTheRange) {
   const struct {
