@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -6,6 +9,7 @@
 
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "config/ConfigConstants.h"
 #include "config/SysParam.h"
 #include "config/ValueTests.h"
 #include "ext/symbols/KVTitleMgr.h"
@@ -326,6 +330,103 @@ TEST_F(ColorSetTest, ShippedResourceHasSixSchemesAndThreePalettes) {
   }
   CColorSet::SetResourceFolder("/nonexistent");
   EXPECT_FALSE(CColorSet::LoadFromResource(IDR_COLORSET));
+}
+
+// The relative luminance of a colour and the contrast ratio of two (1 for equal colours, 21 for black on white),
+// as the readability rules of screens reckon them.
+double Luminance(COLORREF c) {
+  const auto channel = [](int v) {
+    const double x = v / 255.0;
+    return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(GetRValue(c)) + 0.7152 * channel(GetGValue(c)) + 0.0722 * channel(GetBValue(c));
+}
+
+double Contrast(COLORREF a, COLORREF b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(ColorSetTest, ShippedSchemesDrawEveryTextAndLineVisiblyOnWhatItIsDrawnOn) {
+  // Texts must be read (a ratio of 3), lines, bars and marks told from their ground (1.8); frame and grid lines
+  // may be subdued but never vanish.
+  constexpr double kText = 3.0, kLine = 1.8, kSubdued = 1.05;
+  std::vector<int> chartLines = {75,  76,  77,  78,  476, CLR_UP, CLR_DOWN, CLR_TEXT, 265, 266, 285, 283, 349,
+                                 423, 424, 425, 426, 441, 442, 443,   444,      445, 540, 541, 542, 543, 544,
+                                 548, 549, 152};
+  std::vector<int> multiLines;
+  for (int n = 0; n < 25; ++n) multiLines.push_back(n < 10 ? CLR_LINE_FIRST + n : CLR_LINE_SECOND_BASE + n);
+  std::vector<int> averagesAndIndicators;
+  for (int i = 215; i <= 261; ++i) averagesAndIndicators.push_back(i);
+  chartLines.insert(chartLines.end(), multiLines.begin(), multiLines.end());
+  chartLines.insert(chartLines.end(), averagesAndIndicators.begin(), averagesAndIndicators.end());
+  std::vector<int> groupsAndFrames = {1, 60, 307, 308};
+  for (int group = 0; group < 9; ++group) groupsAndFrames.push_back(3 + group);
+  groupsAndFrames.insert(groupsAndFrames.end(), multiLines.begin(), multiLines.end());
+  struct Row {
+    const char* what;
+    std::vector<int> drawn;
+    std::vector<int> on;
+    double minimum;
+  };
+  const std::vector<Row> rows = {
+      {"texts, values, captions, tab labels and marks on the window",
+       {CLR_TEXT, 22, 23, CLR_SYMBOL_NAME, CLR_SYMBOL_NOT_ENTITLED, 27, CLR_UP, CLR_DOWN, CLR_NEGATIVE, 42, 43, 56,
+        57, 74, 91, 92, 202, 464, 465, 467, 470, 474, 545, 546, 547, CLR_LIMIT_UP, CLR_LIMIT_DOWN},
+       {CLR_BACKGROUND},
+       kText},
+      {"values on row stripes and cues", {CLR_TEXT, CLR_SYMBOL_NAME, 27, CLR_UP, CLR_DOWN}, {58, 59, 35, 34}, kText},
+      {"text on selected rows, title bars and ladder boxes",
+       {CLR_TEXT},
+       {349, 203, 204, 205, 206, 365, 366, 367, 368, CLR_STATUS2_BACK, CLR_STATUS3_BACK, CLR_STATUS7_BACK},
+       kText},
+      {"limit-up price in its box", {CLR_LIMIT_UP}, {CLR_LIMIT_UP_BACK}, kText},
+      {"limit-down price in its box", {CLR_LIMIT_DOWN}, {CLR_LIMIT_DOWN_BACK}, kText},
+      {"heading text on the heading row and under the mouse", {56, 467}, {50, 51}, kText},
+      {"group sub-title", {62}, {66}, kText},
+      {"combo box text", {63}, {64}, kText},
+      {"value labels on boxes of their line's colour", {0}, averagesAndIndicators, kText},
+      {"lines, candles, bars, marks and captions on the chart area", chartLines, {41}, kLine},
+      {"frames, link groups, multi-symbol lines and bid/ask bars on the window",
+       groupsAndFrames,
+       {CLR_BACKGROUND},
+       kLine},
+      {"grid, reference line and frames on the chart area", {70, 73, 90}, {41}, kSubdued},
+      {"frame lines on the window", {0, 2, 70}, {CLR_BACKGROUND}, kSubdued},
+  };
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
+  for (int s = 0; s < kColorSchemeCount; ++s) {
+    ASSERT_TRUE(set.LoadScheme(s));
+    for (const Row& r : rows) {
+      for (int drawn : r.drawn) {
+        for (int on : r.on) {
+          EXPECT_GE(Contrast(C(drawn), C(on)), r.minimum)
+              << "scheme " << s << ", " << r.what << ": colour " << drawn << " on colour " << on;
+        }
+      }
+    }
+    // The badges of the quote states: each text on its own fill.
+    for (int i = 0; i < 5; ++i) EXPECT_GE(Contrast(C(kClrStatusTextCode2 + i), C(kClrStatusFillCode2 + i)), kText);
+  }
+}
+
+TEST_F(ColorSetTest, ShippedSchemesDrawCandlesByDirectionAndEveryLineInItsOwnColour) {
+  constexpr int kRisingCandle = 265, kFallingCandle = 285, kFirstAverage = 215, kAverages = 8;
+  CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+  ASSERT_TRUE(CColorSet::LoadFromResource(IDR_COLORSET));
+  for (int s = 0; s < kColorSchemeCount; ++s) {
+    SCOPED_TRACE(s);
+    ASSERT_TRUE(set.LoadScheme(s));
+    EXPECT_EQ(C(kRisingCandle), C(CLR_UP));
+    EXPECT_EQ(C(kFallingCandle), C(CLR_DOWN));
+    std::set<COLORREF> lines;
+    for (int n = 0; n < 25; ++n) lines.insert(set.GetLineColor(n));
+    EXPECT_EQ(lines.size(), 25u) << "the lines of a multi-symbol chart";
+    std::set<COLORREF> averages = {C(CLR_UP), C(CLR_DOWN), C(CLR_TEXT)};
+    for (int i = 0; i < kAverages; ++i) averages.insert(C(kFirstAverage + i));
+    EXPECT_EQ(averages.size(), 3u + kAverages) << "moving averages apart from each other, the candles and the text";
+  }
 }
 
 TEST_F(ColorSetTest, PaletteTextsAreParsedPerPosition) {
