@@ -533,7 +533,18 @@ class CTAObj : public CObject, public ITAOwner {
     bool logScale;
     int modeValue;
   };
-  void DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const;
+  // One line's value label: its text, its box's colour and the y of its value.
+  struct ValueLabel {
+    std::string text;
+    COLORREF colour;
+    int y;
+  };
+  // The labels of the line values of one overlay (or indicator) at the bar whose y lies on the scale.
+  void CollectValueLabels(const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place,
+                          std::vector<ValueLabel>& labels) const;
+  // Draws the labels of one area on its scale, stacked in the order of their values so that no label covers
+  // another's text, in boxes as wide as the widest of them.
+  void DrawValueLabels(CDC* dc, const std::vector<ValueLabel>& labels, const CRect& scale) const;
   // The moving-average back markers: a tent 8 pixels high on the main chart's bottom edge per marker, up to the
   // list's first empty entry, clipped to the main chart.
   void DrawMABackInfo(const KChartDrawArgs& args);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "ext/symbols/StockAttr.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Font.h"
 #include "ta/ChartOverlays.h"
 #include "ta/TAFactory.h"
+#include "ta/kchart/KValueTags.h"
 #include "ta/kchart/MABackInfo.h"
 #include "ta/kchart/TAObj.h"
 
@@ -145,8 +147,10 @@ void CTAObj::DrawIndicatorArea(const KIndicatorAreaArgs& args) {
     CTASubBase& indicator = *m_subIndicators[static_cast<size_t>(args.index)];
     const std::shared_ptr<CHistData> set = GetMainDataSet();
     const int lastLoaded = set ? std::min(set->GetEnd(), set->GetFilledCount()) - 1 : -1;
-    DrawValueLabels(dc, indicator, lastLoaded,
-                    {bars, args.scale, indicator.GetScaleMaximum(), indicator.GetScaleMinimum(), false, 0});
+    std::vector<ValueLabel> labels;
+    CollectValueLabels(indicator, lastLoaded,
+                       {bars, args.scale, indicator.GetScaleMaximum(), indicator.GetScaleMinimum(), false, 0}, labels);
+    DrawValueLabels(dc, labels, args.scale);
   }
   if (oldFont != nullptr) dc->SelectObject(oldFont);
 }
@@ -156,34 +160,53 @@ void CTAObj::DrawOverlayValueLabels(const KChartDrawArgs& args) {
   const std::shared_ptr<CHistData> set = GetMainDataSet();
   const int lastLoaded = std::min(set->GetEnd(), set->GetFilledCount()) - 1;
   CFont* oldFont = args.font != nullptr ? args.dc->SelectObject(args.font) : nullptr;
+  CRect inner;
+  GetBarInnerRect(args.main, args.gap, inner);
+  // Every overlay's labels share the price scale: they are placed together.
+  std::vector<ValueLabel> labels;
   for (const std::shared_ptr<CTASubBase>& overlay : m_mainIndicators) {
     const int id = overlay->GetIndexID();
     if (!args.allOverlayLabels && id >= kFirstMAId && id <= kLastMAId) continue;
-    CRect inner;
-    GetBarInnerRect(args.main, args.gap, inner);
-    DrawValueLabels(args.dc, *overlay, lastLoaded,
-                    {inner, args.scale, m_areaMax[0], m_areaMin[0], args.logScale, args.modeValue});
+    CollectValueLabels(*overlay, lastLoaded,
+                       {inner, args.scale, m_areaMax[0], m_areaMin[0], args.logScale, args.modeValue}, labels);
   }
+  DrawValueLabels(args.dc, labels, args.scale);
   if (oldFont != nullptr) args.dc->SelectObject(oldFont);
 }
 
-void CTAObj::DrawValueLabels(CDC* dc, const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place) const {
-  const int h = dc->GetTextExtent("9").cy;
-  const int oldMode = dc->SetBkMode(TRANSPARENT);
-  const COLORREF oldColour = dc->SetTextColor(GetColor(0));
+void CTAObj::CollectValueLabels(const CTASubBase& overlay, int barIndex, const ValueLabelPlace& place,
+                                std::vector<ValueLabel>& labels) const {
   for (int line = 0; line < overlay.GetLineCount(); ++line) {
     const double value = overlay.GetOutputAt(barIndex).GetValue(static_cast<unsigned>(line));
     if (!overlay.IsValidValue(value, line)) continue;
-    std::string text;
-    overlay.FormatValueText(&m_symbolInfo, place.modeValue, text, value, line, m_symbolInfo.decimals, true);
     const CRect& values = place.values;
     const int y = ValueToY(value, values.top, values.bottom, place.maximum, place.minimum, place.logScale);
     if (y < place.scale.top || y >= place.scale.bottom) continue;
-    const int width = dc->GetTextExtent(text).cx + 2 * kValueLabelPadding;
-    CRect box(place.scale.left, y - h / 2, std::min(place.scale.left + width, place.scale.right), y - h / 2 + h);
-    dc->FillSolidRect(box, overlay.GetLineColor(line));
+    std::string text;
+    overlay.FormatValueText(&m_symbolInfo, place.modeValue, text, value, line, m_symbolInfo.decimals, true);
+    labels.push_back({text, overlay.GetLineColor(line), y});
+  }
+}
+
+void CTAObj::DrawValueLabels(CDC* dc, const std::vector<ValueLabel>& labels, const CRect& scale) const {
+  if (labels.empty()) return;
+  const int h = dc->GetTextExtent("9").cy;
+  std::vector<int> wanted;
+  wanted.reserve(labels.size());
+  for (const ValueLabel& label : labels) wanted.push_back(label.y - h / 2);
+  const std::vector<int> tops = StackValueTags(wanted, h, scale.top, scale.bottom);
+  // One width for the stack: a short label's box still hides the whole scale text under it.
+  int width = 0;
+  for (const ValueLabel& label : labels) width = std::max(width, dc->GetTextExtent(label.text).cx);
+  width += 2 * kValueLabelPadding;
+  const int oldMode = dc->SetBkMode(TRANSPARENT);
+  const COLORREF oldColour = dc->SetTextColor(GetColor(0));
+  for (size_t i = 0; i < labels.size(); ++i) {
+    if (tops[i] == kValueTagNoRoom) continue;
+    CRect box(scale.left, tops[i], std::min(scale.left + width, static_cast<int>(scale.right)), tops[i] + h);
+    dc->FillSolidRect(box, labels[i].colour);
     box.left += kValueLabelPadding;
-    dc->DrawText(text, box, DT_SINGLELINE | DT_VCENTER);
+    dc->DrawText(labels[i].text, box, DT_SINGLELINE | DT_VCENTER);
   }
   dc->SetTextColor(oldColour);
   dc->SetBkMode(oldMode);

@@ -1,5 +1,7 @@
 // The layers over and under the main chart's bars and the indicator areas: the two overlay passes and their line
 // widths, the overlay value labels at the price scale, the band limits' y, and which indicator areas draw.
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -35,6 +37,25 @@ class TAObjOverlaysTest : public TAObjDrawTest {
     auto calc = CreateIndicator(id, 1, p1, p2, p3, p4, std::string(), {0, 0, 0, 0}, &obj);
     obj.m_mainIndicators.push_back(calc);
     return calc;
+  }
+  // The runs of one column, from top to bottom (exclusive), painted in one of the colours: a value label's box
+  // shows as a run of its colour in the scale's padding column.
+  struct Run {
+    COLORREF colour;
+    int top, height;
+  };
+  std::vector<Run> ColumnRuns(int x, int top, int bottom, const std::vector<COLORREF>& colours) const {
+    std::vector<Run> runs;
+    for (int row = top; row < bottom; ++row) {
+      const COLORREF pixel = dc.GetPixel(x, row);
+      if (std::find(colours.begin(), colours.end(), pixel) == colours.end()) continue;
+      if (!runs.empty() && runs.back().colour == pixel && runs.back().top + runs.back().height == row) {
+        ++runs.back().height;
+      } else {
+        runs.push_back({pixel, row, 1});
+      }
+    }
+    return runs;
   }
   void Load(const std::vector<KBar>& bars) {
     SetBars(bars);
@@ -80,16 +101,18 @@ TEST_F(TAObjOverlaysTest, OverlaysOverTheBarsAreOnePixelThinnerThanTheSetting) {
 }
 
 TEST_F(TAObjOverlaysTest, ValueLabelsLeaveOutTheMovingAveragesUnlessAllAreAsked) {
-  // The bands first, so that the average's label, drawn last, lies on top where they meet.
   const auto bands = Add(kOvBBandId, 20, 200, 200, 1);
   const auto ma = Add(kOvMAId, 5, 0);
   Load(OvDays(40, false));
+  // A range in which the average's label and the middle band's stand apart, so each sits at its own value.
+  obj.SetAreaMax(0, 11500);
+  obj.SetAreaMin(0, 8500);
   const CRect main(0, 0, 401, 201);
   KChartDrawArgs args = Args(main, 0, 39);
   // The left edge of a label is its padding, never text: it shows the colour of the label's box.
   const auto labelColour = [&](const CTASubBase& overlay, int line) {
     const double value = overlay.GetOutputAt(39).GetValue(static_cast<unsigned>(line));
-    return dc.GetPixel(args.scale.left, CTAObj::ValueToY(value, 0, 200, 14000, 6000, false));
+    return dc.GetPixel(args.scale.left, CTAObj::ValueToY(value, 0, 200, 11500, 8500, false));
   };
   obj.DrawOverlayValueLabels(args);
   ASSERT_EQ(bands->GetLineCount(), 3);
@@ -99,6 +122,37 @@ TEST_F(TAObjOverlaysTest, ValueLabelsLeaveOutTheMovingAveragesUnlessAllAreAsked)
   args.allOverlayLabels = true;
   obj.DrawOverlayValueLabels(args);
   EXPECT_EQ(labelColour(*ma, 0), ma->GetLineColor(0));
+}
+
+TEST_F(TAObjOverlaysTest, ValueLabelsThatWouldMeetStackWhole) {
+  // The middle band and the 5-day average end less than a text line apart on this range: the average's label,
+  // whose value lies just under the middle band's, moves down right under it instead of covering it.
+  const auto bands = Add(kOvBBandId, 20, 200, 200, 1);
+  const auto ma = Add(kOvMAId, 5, 0);
+  Load(OvDays(40, false));
+  const CRect main(0, 0, 401, 201);
+  KChartDrawArgs args = Args(main, 0, 39);
+  args.allOverlayLabels = true;
+  obj.DrawOverlayValueLabels(args);
+  const int h = dc.GetTextExtent("9").cy;
+  const auto y = [&](const CTASubBase& overlay, int line) {
+    return CTAObj::ValueToY(overlay.GetOutputAt(39).GetValue(static_cast<unsigned>(line)), 0, 200, 14000, 6000,
+                            false);
+  };
+  ASSERT_LT(y(*ma, 0) - y(*bands, 1), h);
+  // The boxes down the scale's padding column: each one of its label's colour and a whole text line high.
+  const std::vector<Run> runs =
+      ColumnRuns(args.scale.left, args.scale.top, args.scale.bottom,
+                 {bands->GetLineColor(0), bands->GetLineColor(1), bands->GetLineColor(2), ma->GetLineColor(0)});
+  ASSERT_EQ(runs.size(), 4u);
+  for (const Run& run : runs) EXPECT_EQ(run.height, h) << run.top;
+  // Top down: the upper band, the middle band at its own value, the average right under it, the lower band.
+  EXPECT_EQ(runs[0].colour, bands->GetLineColor(0));
+  EXPECT_EQ(runs[1].colour, bands->GetLineColor(1));
+  EXPECT_EQ(runs[1].top, y(*bands, 1) - h / 2);
+  EXPECT_EQ(runs[2].colour, ma->GetLineColor(0));
+  EXPECT_EQ(runs[2].top, runs[1].top + h);
+  EXPECT_EQ(runs[3].colour, bands->GetLineColor(2));
 }
 
 TEST_F(TAObjOverlaysTest, IndicatorAreasDrawByTheirListAndSymbol) {
@@ -229,16 +283,31 @@ TEST_F(TAObjOverlaysTest, SubChartValueLabelsSitAtTheIndicatorsOwnScale) {
   a.last = 59;
   a.valueLabels = true;
   obj.DrawIndicatorArea(a);
-  // The last line's label is drawn last: its box's padding shows its colour at the value's y.
-  const int line = macd.GetLineCount() - 1;
-  const double value = macd.GetOutputAt(59).GetValue(static_cast<unsigned>(line));
-  ASSERT_TRUE(macd.IsValidValue(value, line));
-  const int y = CTAObj::ValueToY(value, values.top, values.bottom, macd.GetScaleMaximum(), macd.GetScaleMinimum(),
-                                 false);
-  EXPECT_EQ(dc.GetPixel(401, y), macd.GetLineColor(line));
+  // The labels stack down the scale's padding column in the order of the values at the indicator's own scale,
+  // each a whole text line of its line's colour, none more than the stack's height from its value.
+  const int h = dc.GetTextExtent("9").cy;
+  std::vector<int> lines;
+  for (int i = 0; i < macd.GetLineCount(); ++i) {
+    if (macd.IsValidValue(macd.GetOutputAt(59).GetValue(static_cast<unsigned>(i)), i)) lines.push_back(i);
+  }
+  const auto y = [&](int i) {
+    return CTAObj::ValueToY(macd.GetOutputAt(59).GetValue(static_cast<unsigned>(i)), values.top, values.bottom,
+                            macd.GetScaleMaximum(), macd.GetScaleMinimum(), false);
+  };
+  std::stable_sort(lines.begin(), lines.end(), [&](int p, int q) { return y(p) < y(q); });
+  // The scale's own texts start in this column too: only the boxes' colours count.
+  std::vector<COLORREF> colours;
+  for (int i : lines) colours.push_back(macd.GetLineColor(i));
+  const std::vector<Run> runs = ColumnRuns(401, a.scale.top, a.scale.bottom, colours);
+  ASSERT_EQ(runs.size(), lines.size());
+  for (size_t k = 0; k < lines.size(); ++k) {
+    EXPECT_EQ(runs[k].colour, macd.GetLineColor(lines[k])) << k;
+    EXPECT_EQ(runs[k].height, h) << k;
+    EXPECT_LE(std::abs(runs[k].top + h / 2 - y(lines[k])), h * static_cast<int>(lines.size() - 1)) << k;
+  }
   // Without the switch the scale keeps no such box.
   Clear();
   a.valueLabels = false;
   obj.DrawIndicatorArea(a);
-  EXPECT_NE(dc.GetPixel(401, y), macd.GetLineColor(line));
+  EXPECT_TRUE(ColumnRuns(401, a.scale.top, a.scale.bottom, colours).empty());
 }
