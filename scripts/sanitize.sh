@@ -51,7 +51,12 @@ else
   # list's, the HTML message window's and the notice dialogs', and the program's, whose menu walk opens that
   # list) run with that one check off, every other test with all checks.
   engine='^vk_platform_web_tests$|^vk_pages_web_tests$|^vk_ext_ui_tests$|^vk_controls_notice_tests$|^vk_app_tests$'
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE "$engine"
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -LE "$engine|^installed$"
   ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
     ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$engine"
+  # The installed program on a real X display loads the engine too, and the X, GL and message-bus libraries it
+  # loads and unloads as plug-ins keep blocks of their own until the process ends (reported without a module):
+  # those runs check memory errors and undefined behaviour, not leaks.
+  ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0:detect_leaks=0" \
+    ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L '^installed$'
 fi
