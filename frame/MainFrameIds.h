@@ -124,6 +124,8 @@ constexpr UINT IDS_TITLE_TRADE_CONN2 = 37173;
 constexpr UINT IDS_TRADE_STATE_DOWN = 38991;
 constexpr UINT IDS_TRADE_STATE_PARTLY = 38992;
 constexpr UINT IDS_TRADE_STATE_UP = 38993;
+// A trade service logging in.
+constexpr UINT IDS_TRADE_STATE_CHANGING = 37375;
 constexpr UINT IDS_CONFIRM_EXIT = 230;
 constexpr UINT IDS_FRAME_CREATE_FAILED = 35021;
 // Workspace tab kinds.

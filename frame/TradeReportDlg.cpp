@@ -3,11 +3,9 @@
 #include <vector>
 
 #include "ext/base/KVLog.h"
-#include "ext/base/RcFile.h"
-#include "ext/trade/DealConstants.h"
 #include "ext/trade/DealMgr.h"
-#include "frame/MainFrameServices.h"
 #include "frame/Monitor.h"
+#include "frame/TradeStateWords.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/Monitors.h"
 
@@ -16,21 +14,6 @@ namespace {
 constexpr int kReportDlgStatusId = 1001;
 constexpr int kReportDlgWidth = 420;
 constexpr int kReportDlgHeight = 160;
-
-// Texts as the frame loads them (its services' loader, else the string tables).
-std::string Text(UINT id) {
-  const MainFrameServices& services = GetMainFrameServices();
-  return services.loadString ? services.loadString(id) : LoadString(id);
-}
-
-UINT StateTextId(int state) {
-  switch (state) {
-    case kTradeStateLoggedIn:
-    case kTradeStateOnline: return IDS_TRADE_REPORT_STATE_UP;
-    case kTradeStateChanging: return IDS_TRADE_REPORT_STATE_CHANGING;
-    default: return IDS_TRADE_REPORT_STATE_DOWN;
-  }
-}
 
 // The desktop's work area: the primary monitor's.
 CRect DesktopWorkArea() {
@@ -62,7 +45,7 @@ void CTradeReportDlg::BuildTemplate(CDialogTemplate& tpl) {
 std::string CTradeReportDlg::GetStatusText() const {
   const TradeServiceData* service = DealMgr() != nullptr ? DealMgr()->GetTradeService(m_tsid) : nullptr;
   const std::string name = service != nullptr && !service->name.empty() ? service->name : m_tsid;
-  return StrFormat("%s %s", name.c_str(), Text(StateTextId(m_state)).c_str());
+  return StrFormat("%s %s", name.c_str(), TradeStateWords(m_state).c_str());
 }
 
 void CTradeReportDlg::Init(const std::string& tsid, int state) {

@@ -10,10 +10,6 @@
 
 constexpr UINT IDD_TRADE_REPORT_DLG = 350;
 constexpr UINT IDS_TRADE_REPORT_DLG_CAPTION = 37173;
-// The words of the service's state: logged in (or online), logging in, not logged in.
-constexpr UINT IDS_TRADE_REPORT_STATE_UP = 38993;
-constexpr UINT IDS_TRADE_REPORT_STATE_CHANGING = 37375;
-constexpr UINT IDS_TRADE_REPORT_STATE_DOWN = 60110;
 // How far the floating window keeps from the desktop's bottom edge (horizontal layouts) or right edge (vertical).
 constexpr int kTradeReportDesktopMargin = 50;
 

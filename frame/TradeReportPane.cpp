@@ -1,7 +1,7 @@
 #include "frame/TradeReportPane.h"
 
 #include "ext/base/KVLog.h"
-#include "ext/trade/DealConstants.h"
+#include "frame/TradeStateWords.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/DC.h"
 
@@ -10,15 +10,6 @@ namespace {
 constexpr int kReportStatusId = 1001;
 constexpr int kReportPaneWidth = 230;
 constexpr int kReportPaneHeight = 115;
-
-const char* StateText(int state) {
-  switch (state) {
-    case kTradeStateLoggedIn:
-    case kTradeStateOnline: return "已連線";
-    case kTradeStateChanging: return "連線中";
-    default: return "未連線";
-  }
-}
 
 }  // namespace
 
@@ -39,7 +30,7 @@ void CTradeReportPane::BuildTemplate(CDialogTemplate& tpl) {
 }
 
 std::string CTradeReportPane::GetStatusText() const {
-  return StrFormat("%s %s", m_title.c_str(), StateText(m_state));
+  return StrFormat("%s %s", m_title.c_str(), TradeStateWords(m_state).c_str());
 }
 
 void CTradeReportPane::SetConnState(const std::string& title, int state) {
