@@ -27,8 +27,6 @@ constexpr int kFieldOpen = 7;
 constexpr int kFieldHigh = 8;
 constexpr int kFieldLow = 9;
 constexpr int kFieldLastVolume = 51;
-constexpr int kFieldBid = 49;
-constexpr int kFieldAsk = 50;
 constexpr int kFieldDayVolume = 52;
 
 std::map<std::string, int>& Decimals() {

@@ -11,16 +11,13 @@
 
 namespace {
 
-// The quote fields of the day's price limits, as whole units of the symbol's last decimal (the quote store
-// keeps every price of a symbol at its decimals).
-constexpr int kFieldLimitUp = 10;
-constexpr int kFieldLimitDown = 11;
 constexpr const char* kOrderElement = "Order";
 
 // The size of one unit of the key's last decimal: 0.01 for a price with two decimals.
 double DecimalUnit(const CStockKey& key) { return std::pow(10.0, -key.GetAttr().GetDecimalPt()); }
 
-// A limit the key knows, in the order's price units; 0 when it has none.
+// A limit the key knows, in the order's price units; 0 when it has none. The quote store keeps every price of a
+// symbol as whole units of its last decimal.
 double KeyLimit(const CStockKey* key, int field) {
   if (key == nullptr) return 0;
   const int value = key->GetField(field);

@@ -115,12 +115,6 @@ std::string QuoteText(const CStockKey& key, int field) {
   return text.empty() ? std::string(kQuoteNoValue) : text;
 }
 
-// The quote fields of the line: bid, ask and the day's limits.
-constexpr int kQuoteFieldBid = 49;
-constexpr int kQuoteFieldAsk = 50;
-constexpr int kQuoteFieldLimitUp = 10;
-constexpr int kQuoteFieldLimitDown = 11;
-
 }  // namespace
 
 CTradeDlg::CTradeDlg(CTradeBar* bar, const CTradeBarLayout* layout)
@@ -256,9 +250,9 @@ void CTradeDlg::RefreshQuote() {
   if (name == kQuoteNoValue) name = m_quoteSymbol;
   const std::string last = QuoteText(*key, kFieldLast);
   std::string line = StrFormat(kTradeBarTextQuote, name.c_str(), last == kQuoteNoValue ? QuoteText(*key, kFieldReference).c_str() : last.c_str(),
-                               QuoteText(*key, kQuoteFieldBid).c_str(), QuoteText(*key, kQuoteFieldAsk).c_str());
-  const std::string up = QuoteText(*key, kQuoteFieldLimitUp);
-  const std::string down = QuoteText(*key, kQuoteFieldLimitDown);
+                               QuoteText(*key, kFieldBid).c_str(), QuoteText(*key, kFieldAsk).c_str());
+  const std::string up = QuoteText(*key, kFieldLimitUp);
+  const std::string down = QuoteText(*key, kFieldLimitDown);
   if (up != kQuoteNoValue && down != kQuoteNoValue) line += StrFormat(kTradeBarTextLimits, up.c_str(), down.c_str());
   COrder& order = m_helper.EditOrder();
   const int unit = order.GetVolUnit(key);
