@@ -14,15 +14,13 @@ namespace {
 
 bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
-// A pop-up control of a bar opens its menu as a drop-down of the button; the platform's tool bars have
-// buttons only, so a click would send a command that nothing takes.
+}  // namespace
+
 bool IsBarPopup(UINT id) {
   return InRange(id, kMenuButtonFirstId, kMenuButtonLastId) || id == kColorSchemeButtonId ||
          InRange(id, kModulePopupFirstId, kModulePopupLastId) ||
          std::find(std::begin(kBarPopupIds), std::end(kBarPopupIds), id) != std::end(kBarPopupIds);
 }
-
-}  // namespace
 
 BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* available) {
   bool has = false;

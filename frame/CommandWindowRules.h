@@ -19,6 +19,10 @@ struct CommandWindows {
   bool displayModes = false;
 };
 
+// A pop-up control of a bar (a menu button, the colour schemes, the bars' other pop-ups, the module map's):
+// its work is the drop-down menu it opens.
+bool IsBarPopup(UINT id);
+
 // TRUE when the command's work is such a window or menu; *available then tells whether the program has it.
 BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* available);
 

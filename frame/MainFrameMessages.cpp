@@ -18,6 +18,7 @@
 #include "frame/KVToolBar.h"
 #include "frame/ListSelectorIds.h"
 #include "frame/MainFrame.h"
+#include "frame/CommandWindowRules.h"
 #include "frame/TradeGroupWindow.h"
 #include "frame/TradeWorkspaceIds.h"
 #include "frame/TradePaneManager.h"
@@ -67,12 +68,6 @@ const CMenu::Item* FindCommandItem(const CMenu* menu, UINT id) {
     }
   }
   return nullptr;
-}
-
-// Controls whose execute notification only closes their pop-up.
-bool ClosesPopupOnExecute(UINT id) {
-  return id == 5041 || InRange(id, 5031, 5040) || InRange(id, 6257, 6260) || id == 6269 || id == 6270 ||
-         id == 6286 || id == 6290 || id == 7101 || id == 7102 || InRange(id, 7130, 7145);
 }
 
 }  // namespace
@@ -514,7 +509,8 @@ bool CMainFrame::UpdateFrameCommand(CCmdUI& cmdUI) const {
 }
 
 BOOL CMainFrame::OnMessageNotify(UINT controlId, LRESULT* result) {
-  if (!ClosesPopupOnExecute(controlId)) return FALSE;
+  // A pop-up control's execute notification only closes its pop-up.
+  if (!IsBarPopup(controlId)) return FALSE;
   for (const auto& bar : toolBars_) {
     if (!bar) continue;
     // The control's pop-up closes as a cancelled mode does.
