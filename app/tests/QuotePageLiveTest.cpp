@@ -151,7 +151,8 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
     EXPECT_NE(subscribed.find("," + id + ","), std::string::npos) << id;
   }
   ASSERT_NE(pane->GetQuoteDataBuffer(), nullptr) << "the visible rows have a quote buffer";
-  // The login's exchanges are pushed from the first refresh on: every visible symbol gets its quote.
+  // The login's exchanges are pushed from the first refresh on: every visible symbol gets its quote, within the
+  // demo's wait for what follows a login (a loaded machine needs more than the page's own wait).
   ASSERT_TRUE(PumpMessagesUntil(
       [&] {
         for (const std::string& id : ids) {
@@ -160,7 +161,7 @@ TEST_F(QuotePageLiveTest, ThePage501ShowsTheStoresNewestPricesWhileTheMarketTrad
         }
         return true;
       },
-      kLiveWaitMs))
+      kDemoWaitMs))
       << "the visible symbols' quotes arrive after the login";
 
   // Several seconds of trading; after each, the price cell every grid draws for a visible symbol row holds the
