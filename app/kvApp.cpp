@@ -105,6 +105,7 @@
 #include "ta/kchart/MultiChartModeData.h"
 #include "web/UserPaneModeData.h"
 #include "util/RecentSymbolMgr.h"
+#include "util/Refresher.h"
 #include "util/ThreadPool.h"
 #include "web/LinkCommand.h"
 
@@ -708,6 +709,8 @@ int CkvApp::ExitInstance() {
   CFontMgr2::ReleaseFonts();
   KvcMgr().CloseSplash();
   KvcMgr().RunExitInstaller();
+  // A download or refresh worker its window let go may still be in the pool, the logs or the stores.
+  const bool workersEnded = CRefresher::WaitForLetGoWorkers(kRefresherStopWaitMs);
   CThreadPool::Term();
   CConfig::DeleteTempFiles();
   KVLogFini();
@@ -715,8 +718,8 @@ int CkvApp::ExitInstance() {
   delete frameMgr_;
   frameMgr_ = nullptr;
   int code = CWinApp::ExitInstance();
-  // A service thread that never ended may still use what static destructors would free: end here, without them.
-  if (CKvcMgr::ServiceThreadLeftRunning()) std::_Exit(code);
+  // A thread that never ended may still use what static destructors would free: end here, without them.
+  if (CKvcMgr::ServiceThreadLeftRunning() || !workersEnded) std::_Exit(code);
   return code;
 }
 

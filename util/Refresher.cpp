@@ -5,6 +5,29 @@
 #include "ext/base/KVLog.h"
 #include "platform/ui/Wnd.h"
 
+namespace {
+// The workers let go by their owners that have not returned yet.
+std::mutex g_letGoMutex;
+std::condition_variable g_letGoEnded;
+int g_letGoRunning = 0;
+
+void CountLetGo(int delta) {
+  std::lock_guard<std::mutex> lock(g_letGoMutex);
+  g_letGoRunning += delta;
+  if (g_letGoRunning == 0) g_letGoEnded.notify_all();
+}
+}  // namespace
+
+bool CRefresher::WaitForLetGoWorkers(DWORD timeoutMs) {
+  std::unique_lock<std::mutex> lock(g_letGoMutex);
+  const bool ended = g_letGoEnded.wait_for(lock, std::chrono::milliseconds(timeoutMs), [] { return g_letGoRunning == 0; });
+  if (!ended) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CRefresher::WaitForLetGoWorkers: %d worker(s) still running after %u ms",
+              g_letGoRunning, static_cast<unsigned>(timeoutMs));
+  }
+  return ended;
+}
+
 CRefresher::CRefresher(DWORD stopWaitMs) : stopWaitMs_(stopWaitMs) {}
 
 CRefresher::~CRefresher() { WaitForWorker(); }
@@ -49,7 +72,10 @@ BOOL CRefresher::Start(CWnd* target) {
         ended_.notify_all();
       }
       // The owner let the object go while this thread ran: nothing else holds it now.
-      if (selfDelete) delete this;
+      if (selfDelete) {
+        delete this;
+        CountLetGo(-1);
+      }
     });
   } catch (...) {
     std::lock_guard<std::mutex> lock(stateMutex_);
@@ -100,6 +126,8 @@ void CRefresher::Deleter::operator()(CRefresher* refresher) const {
   {
     std::lock_guard<std::mutex> lock(refresher->stateMutex_);
     if (refresher->running_) {
+      // Counted before the worker can see the flag, so its own count down never comes first.
+      CountLetGo(1);
       refresher->deleteWhenEnded_ = true;
       refresher->thread_.detach();
       letGo = true;

@@ -35,6 +35,11 @@ class CRefresher {
   template <class T>
   using Ptr = std::unique_ptr<T, Deleter>;
 
+  // Waits at most timeoutMs for every worker its owner let go to return. The program calls it at exit before the
+  // libraries such a worker uses end; FALSE when one still runs, and the process must then end without running
+  // the static destructors the worker may still reach.
+  static bool WaitForLetGoWorkers(DWORD timeoutMs);
+
   // Keeps the target's window (none without target) and starts the worker, which runs Run. FALSE when a worker
   // of this object is still running or the thread cannot start.
   virtual BOOL Start(CWnd* target);

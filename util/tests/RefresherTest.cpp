@@ -105,9 +105,12 @@ TEST(Refresher, AnOwnerLetsAWorkerThatIgnoresItsStopGo) {
     EXPECT_NE(text.find("CRefresher::Deleter: a worker still running is let go"), std::string::npos) << row.name;
     // The bound is waited out once: a Stop that waited it makes the deleter let go at once.
     EXPECT_EQ(text.find("did not end"), text.rfind("did not end")) << row.name << "\n" << text;
+    // The program's exit sees the worker that still runs, and sees it end.
+    EXPECT_FALSE(CRefresher::WaitForLetGoWorkers(10)) << row.name;
 
     gate.Open();
     ASSERT_TRUE(gate.WaitFreed()) << row.name;
+    EXPECT_TRUE(CRefresher::WaitForLetGoWorkers(5000)) << row.name;
     // Only a Stop reports the run; the worker's own end message, posted before it freed itself, is dropped.
     PumpMessagesUntil([] { return false; }, 0);
     EXPECT_EQ(wnd.received, row.stopFirst ? std::vector<WPARAM>{kRefreshStopped} : std::vector<WPARAM>{}) << row.name;
