@@ -216,9 +216,9 @@ std::string CGroupSchedule::GetRegEntry() const {
   return StrFormat("%d,%d,%d", GetExchangeId(), GetTypeId(), m_id);
 }
 
-CHistDataUpdater* CGroupSchedule::GetUpdater() const {
+std::shared_ptr<CHistDataUpdater> CGroupSchedule::GetUpdater() const {
   std::lock_guard<std::mutex> lock(m_updaterMutex);
-  return m_updater.get();
+  return m_updater;
 }
 
 bool CGroupSchedule::IsQueued() const {
@@ -239,7 +239,7 @@ std::int64_t CGroupSchedule::GetLastDuty() const {
 }
 
 int CGroupSchedule::GetState() const {
-  CHistDataUpdater* updater = GetUpdater();
+  const std::shared_ptr<CHistDataUpdater> updater = GetUpdater();
   if (updater != nullptr && updater->m_manual.Get() == 0) return kHistStateRunning;
   if (IsQueued()) return kHistStateQueued;
   if (m_policy.Get() == 0) return kHistStateManual;
@@ -251,7 +251,7 @@ int CGroupSchedule::GetState() const {
 }
 
 BOOL CGroupSchedule::IsManualRun() const {
-  CHistDataUpdater* updater = GetUpdater();
+  const std::shared_ptr<CHistDataUpdater> updater = GetUpdater();
   return updater != nullptr && updater->m_manual.Get() != 0 ? TRUE : FALSE;
 }
 
@@ -262,12 +262,12 @@ BOOL CGroupSchedule::StartUpdate(CWnd* notify, int manual) {
   updater->m_type = GetTypeId();
   updater->m_subType = m_parent->m_extraText;
   updater->m_manual.Set(manual);
-  CHistDataUpdater* started = updater.get();
-  CRefresher::Ptr<CHistDataUpdater> old;
+  const std::shared_ptr<CHistDataUpdater> started(std::move(updater));
+  std::shared_ptr<CHistDataUpdater> old;
   {
     std::lock_guard<std::mutex> lock(m_updaterMutex);
     old = std::move(m_updater);
-    m_updater = std::move(updater);
+    m_updater = started;
   }
   if (old) old->DetachGroup();
   old.reset();
@@ -275,11 +275,11 @@ BOOL CGroupSchedule::StartUpdate(CWnd* notify, int manual) {
 }
 
 void CGroupSchedule::StopUpdate() {
-  if (CHistDataUpdater* updater = GetUpdater()) updater->Stop();
+  if (const std::shared_ptr<CHistDataUpdater> updater = GetUpdater()) updater->Stop();
 }
 
 void CGroupSchedule::DeleteUpdater() {
-  CRefresher::Ptr<CHistDataUpdater> old;
+  std::shared_ptr<CHistDataUpdater> old;
   {
     std::lock_guard<std::mutex> lock(m_updaterMutex);
     old = std::move(m_updater);
@@ -339,7 +339,7 @@ void CGroupSchedule::Check(bool timed) {
   if (!HasHistViewHook()) return;
   IHistScheduleView* view = GetHistView();
   CScheduler* scheduler = view != nullptr ? view->GetScheduler() : nullptr;
-  CHistDataUpdater* updater = GetUpdater();
+  const std::shared_ptr<CHistDataUpdater> updater = GetUpdater();
   const bool scheduledRun = updater != nullptr && updater->m_manual.Get() == 0;
 
   if (!inWindow && start >= 0 && now > end && !scheduledRun) {

@@ -131,8 +131,9 @@ class CGroupSchedule {
   int GetState() const;
   std::int64_t GetLastDuty() const;
   BOOL IsManualRun() const;
-  // The group's worker (null when none); the pointer is set and cleared under the group's own lock.
-  CHistDataUpdater* GetUpdater() const;
+  // The group's worker (null when none). The checking thread reads it while the window's thread may let it go,
+  // so the caller shares it for as long as it holds the result.
+  std::shared_ptr<CHistDataUpdater> GetUpdater() const;
   BOOL StartUpdate(CWnd* notify, int manual);
   void StopUpdate();
   // Lets the worker go (after its end message was handled, or when the group goes): it is cut off the group,
@@ -156,7 +157,8 @@ class CGroupSchedule {
  private:
   friend class CScheduleExeQueue;
   mutable std::mutex m_updaterMutex;
-  CRefresher::Ptr<CHistDataUpdater> m_updater;
+  // Set and cleared under m_updaterMutex; the last holder lets it go through CRefresher::Deleter.
+  std::shared_ptr<CHistDataUpdater> m_updater;
   // Set under the queue's lock; read from any thread.
   std::atomic<CScheduleExeQueue*> m_queue{nullptr};
   std::list<CGroupSchedule*>::iterator m_queuePos;

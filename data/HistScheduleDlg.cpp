@@ -391,7 +391,7 @@ void CHistScheduleDlg::RunRowCommand(int row, UINT command) {
     case ID_HIST_CHANGE_TIME: {
       CHistTimeDlg dlg(group, command == ID_HIST_AUTO, this);
       if (dlg.DoModal() == IDOK) {
-        CHistDataUpdater* updater = group->GetUpdater();
+        const std::shared_ptr<CHistDataUpdater> updater = group->GetUpdater();
         if (updater != nullptr && updater->m_manual.Get() == 0) group->StopUpdate();
         UpdateRowTexts(row, group, true);
       }

@@ -2,7 +2,9 @@
 // the queue, the workers' runs and what they leave in the user registry.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/tests/HistScheduleFixture.h"
@@ -251,6 +253,31 @@ TEST_F(HistScheduleTest, ARebuiltTreeLetsAWorkerThatIgnoresItsStopGo) {
   EXPECT_EQ(rebuilt->GetLastDuty(), -1);
   SetHistUpdaterFactory(nullptr);
   KVLogFini();
+}
+
+// The checking thread asks a group's state while the window's thread starts and lets go its workers: each reader
+// holds the worker it read, so none reads one already freed (the address checker's run catches the old fault).
+TEST_F(HistScheduleTest, TheStateIsReadSafelyWhileWorkersComeAndGo) {
+  Load(Config("", kNightGroup));
+  CGroupSchedule* group = Group(1, 3, 2);
+  ASSERT_NE(group, nullptr);
+  std::atomic<bool> done{false};
+  std::atomic<int> reads{0};
+  std::thread checker([&] {
+    while (!done) {
+      const int state = group->GetState();
+      const BOOL manual = group->IsManualRun();
+      if (state >= 0 && manual >= 0) ++reads;
+    }
+  });
+  for (int i = 0; i < 200; ++i) {
+    ASSERT_TRUE(group->StartUpdate(nullptr, i % 2));
+    group->DeleteUpdater();
+  }
+  done = true;
+  checker.join();
+  EXPECT_GT(reads.load(), 0);
+  EXPECT_EQ(group->GetUpdater(), nullptr);
 }
 
 }  // namespace
