@@ -8,7 +8,11 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include "platform/core/FileSystem.h"
+
 namespace {
+
+constexpr unsigned kKeyFileMode = 0600;
 
 struct PkeyFree {
   void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
@@ -53,11 +57,17 @@ bool MakeSignerFiles(const SignerKeyRequest& request, const std::string& certifi
 
   std::unique_ptr<BIO, BioFree> certOut(BIO_new_file(certificatePath.c_str(), "wb"));
   if (!certOut || PEM_write_bio_X509(certOut.get(), cert.get()) != 1) return Fail(error, "writing " + certificatePath);
-  std::unique_ptr<BIO, BioFree> keyOut(BIO_new_file(keyPath.c_str(), "wb"));
+  // The private key is readable by its owner alone from the moment its file exists.
+  std::unique_ptr<BIO, BioFree> keyOut(BIO_new(BIO_s_mem()));
   if (!keyOut ||
       PEM_write_bio_PrivateKey(keyOut.get(), key.get(), EVP_aes_256_cbc(),
                                reinterpret_cast<const unsigned char*>(request.signerKey.data()),
                                static_cast<int>(request.signerKey.size()), nullptr, nullptr) != 1) {
+    return Fail(error, "writing " + keyPath);
+  }
+  char* pem = nullptr;
+  const long pemSize = BIO_get_mem_data(keyOut.get(), &pem);
+  if (pemSize <= 0 || !WriteFileAtomic(keyPath, std::string(pem, static_cast<size_t>(pemSize)), kKeyFileMode)) {
     return Fail(error, "writing " + keyPath);
   }
   return true;

@@ -158,6 +158,33 @@ TEST(SignedProgramTest, StartRunsTheCopyAndRemovesARefusedOne) {
   EXPECT_EQ(left, 1);
 }
 
+// The installation trusts the certificate of the signer the tests sign with, and holds only that certificate:
+// the signer's key stays in the build's test data, readable by its owner alone.
+TEST(SignedProgramTest, TheInstallationTrustsTheTestSignerButHoldsNoKeyOfIt) {
+  TempDir dir;
+  EXPECT_EQ(TempDir::Read(VK_UPDATE_SIGNER_SHIPPED), TempDir::Read(VK_UPDATE_SIGNER_CERT));
+  const std::string file = dir.Write("setup.bin", "program bytes");
+  ASSERT_TRUE(SignWithBuildSigner(file));
+  std::string reason;
+  EXPECT_TRUE(CSignedProgram(VK_UPDATE_SIGNER_SHIPPED).Verify(file, &reason)) << reason;
+
+  const std::filesystem::path shipped(VK_UPDATE_SIGNER_SHIPPED);
+  std::vector<std::string> beside;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped.parent_path()))
+    beside.push_back(entry.path().filename().string());
+  EXPECT_EQ(beside, std::vector<std::string>{shipped.filename().string()}) << "no key beside the certificate";
+  EXPECT_EQ(std::string(VK_UPDATE_SIGNER_KEY).find(std::string(VK_BINARY_DIR) + "/dist/"), std::string::npos);
+  for (const std::string& key : {std::string(VK_UPDATE_SIGNER_KEY), dir / "made.key.pem"}) {
+    if (key != VK_UPDATE_SIGNER_KEY) {
+      std::string error;
+      ASSERT_TRUE(MakeUpdateSigner(dir / "made.crt.pem", key, "Made", "pw", 30, &error)) << error;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(key.c_str(), &st), 0) << key;
+    EXPECT_EQ(st.st_mode & 0777, 0600u) << key << " is its owner's alone";
+  }
+}
+
 TEST(SignedProgramTest, SignerSettingAndSignatureAddress) {
   TempDir dir;
   const std::string ini = dir.Write("kv.ini", "[Update]\nSignerCertificate=Update/Signer.crt.pem\n");
