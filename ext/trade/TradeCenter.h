@@ -58,8 +58,9 @@ class CTradeCenter {
   // options) replace those the centre kept of it; the windows are told of both kinds.
   void TakeDayData(const std::string& account, bool futures, std::vector<COrder> orders, std::vector<COrder> fills);
   // Re-query on order and fill events: a trade notification of type 4 (an order changed) or 5 (a fill) makes
-  // the centre ask the servers for the day's orders and fills again; other types change nothing. TRUE when it
-  // asked.
+  // the centre ask the servers for the day's orders and fills again, without waiting: while a day's query runs
+  // one more is left to follow it (at most one, however many notifications come); other types change nothing.
+  // TRUE when it asked.
   BOOL OnTradeNotify(int type, const HVP_NOTIFY* payload);
 
  private:

@@ -1,8 +1,10 @@
 #include "ext/trade/TradeDayQuery.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstring>
 #include <ctime>
+#include <optional>
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
@@ -47,6 +49,23 @@ std::string TextOf(const CResultCache& row, int n) {
 }
 int IntOf(const CResultCache& row, int n) { return std::atoi(TextOf(row, n).c_str()); }
 
+// A quantity of an answer row: a whole number from 0 to the largest an int holds, in digits only (blanks around
+// it allowed); an empty or missing text is 0. Anything else (a sign, a fraction, letters, a number too large)
+// is no quantity: the answer is not one the broker can mean.
+std::optional<int> QuantityOf(const CResultCache& row, int n) {
+  const std::string text = TextOf(row, n);
+  std::size_t begin = text.find_first_not_of(' ');
+  if (begin == std::string::npos) return 0;
+  std::size_t end = text.find_last_not_of(' ') + 1;
+  const char* first = text.data() + begin;
+  const char* last = text.data() + end;
+  if (*first < '0' || *first > '9') return std::nullopt;
+  int value = 0;
+  const auto [stop, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || stop != last) return std::nullopt;
+  return value;
+}
+
 // yyyymmdd and hhmmss (or hh:mm:ss) as local time; 0 when the date is missing.
 std::int64_t LocalTime(const std::string& date, const std::string& time) {
   const int d = std::atoi(date.c_str());
@@ -85,17 +104,34 @@ COrder RecordOf(const CResultCache& row, const RowLayout& at, bool futures) {
   // Side codes 1 to 6 alternate buy and sell.
   r.side = IntOf(row, at.side) % 2 == 0 ? 'S' : 'B';
   r.price = std::atof(TextOf(row, at.price).c_str());
-  r.quantity = IntOf(row, at.quantity);
   const std::string date = TextOf(row, at.date);
   r.time = LocalTime(date, TextOf(row, at.time));
   return r;
 }
 
-COrder OrderOf(const CResultCache& row, const RowLayout& at, bool futures) {
+void LogBadRow(const CResultCache& row, const RowLayout& at, const char* what) {
+  KVLogLine(kDayQueryLog, KVLOG_FAILURE,
+            "Trade centre: the day's query answered %s %.32s of %.32s with quantities out of range (%.24s %.24s "
+            "%.24s), skipped",
+            what, TextOf(row, at.orderNo).c_str(), TextOf(row, at.account).c_str(), TextOf(row, at.quantity).c_str(),
+            TextOf(row, at.filled).c_str(), TextOf(row, at.current).c_str());
+}
+
+// An order row; none when its quantities are out of range. What was filled lies within what still stands
+// (the current quantity), and that within the order's quantity: the broker reduces an order down to what was
+// filled and no further, so a row outside this is no state an order can be in.
+std::optional<COrder> OrderOf(const CResultCache& row, const RowLayout& at, bool futures) {
+  const std::optional<int> quantity = QuantityOf(row, at.quantity);
+  const std::optional<int> filled = QuantityOf(row, at.filled);
+  const std::optional<int> current = QuantityOf(row, at.current);
+  if (!quantity || !filled || !current || *current > *quantity || *filled > *current) {
+    LogBadRow(row, at, "order");
+    return std::nullopt;
+  }
   COrder r = RecordOf(row, at, futures);
-  r.filled = IntOf(row, at.filled);
-  const int current = IntOf(row, at.current);
-  r.cancelled = current < r.quantity ? r.quantity - current : 0;
+  r.quantity = *quantity;
+  r.filled = *filled;
+  r.cancelled = *quantity - *current;
   const int state = IntOf(row, at.state);
   if (state >= kStateRefusedFrom) {
     r.status = kOrderStatusFailed;
@@ -110,8 +146,15 @@ COrder OrderOf(const CResultCache& row, const RowLayout& at, bool futures) {
   return r;
 }
 
-COrder FillOf(const CResultCache& row, const RowLayout& at, bool futures) {
+// A fill row; none when its quantity is out of range.
+std::optional<COrder> FillOf(const CResultCache& row, const RowLayout& at, bool futures) {
+  const std::optional<int> quantity = QuantityOf(row, at.quantity);
+  if (!quantity) {
+    LogBadRow(row, at, "fill");
+    return std::nullopt;
+  }
   COrder r = RecordOf(row, at, futures);
+  r.quantity = *quantity;
   r.status = kOrderStatusFilled;
   r.flag = kOrderFlagAccepted;
   r.filled = r.quantity;
@@ -130,26 +173,55 @@ void CTradeDayQuery::TakeRows(const TSResultData& rows, bool futures, std::vecto
     if (!row) continue;
     const std::string entry = TextOf(*row, 4);
     if (entry == kEntryOrder) {
-      orders->push_back(OrderOf(*row, futures ? kFuturesOrder : kStockOrder, futures));
+      if (auto order = OrderOf(*row, futures ? kFuturesOrder : kStockOrder, futures)) orders->push_back(*order);
     } else if (entry == kEntryFill) {
-      fills->push_back(FillOf(*row, futures ? kFuturesFill : kStockFill, futures));
+      if (auto fill = FillOf(*row, futures ? kFuturesFill : kStockFill, futures)) fills->push_back(*fill);
     }
   }
 }
 
 void CTradeDayQuery::Start() {
-  Stop();
-  stop_.store(false);
+  std::lock_guard<std::mutex> control(controlMutex_);
+  StopPass();
   {
     std::lock_guard<std::mutex> lock(idleMutex_);
     running_ = true;
+    pending_ = false;
   }
+  Launch();
+}
+
+BOOL CTradeDayQuery::Request() {
+  std::lock_guard<std::mutex> control(controlMutex_);
+  {
+    std::lock_guard<std::mutex> lock(idleMutex_);
+    if (running_) {
+      pending_ = true;
+      return FALSE;
+    }
+    running_ = true;
+  }
+  Launch();
+  return TRUE;
+}
+
+void CTradeDayQuery::Launch() {
+  // The thread of the last pass has finished (it cleared running_ last) or was never started.
+  if (thread_.joinable()) thread_.join();
+  stop_.store(false);
   thread_ = std::thread([this] { Run(); });
 }
 
 void CTradeDayQuery::Stop() {
+  std::lock_guard<std::mutex> control(controlMutex_);
+  StopPass();
+}
+
+void CTradeDayQuery::StopPass() {
   stop_.store(true);
   if (thread_.joinable()) thread_.join();
+  std::lock_guard<std::mutex> lock(idleMutex_);
+  pending_ = false;
 }
 
 BOOL CTradeDayQuery::WaitIdle(DWORD timeoutMs) {
@@ -157,12 +229,22 @@ BOOL CTradeDayQuery::WaitIdle(DWORD timeoutMs) {
   return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return !running_; }) ? TRUE : FALSE;
 }
 
+// Passes until none waits: the check of pending_ and the end of running_ are one step under the lock, so a
+// request either finds this pass running (and is taken up by the loop) or finds it ended and starts its own.
 void CTradeDayQuery::Run() {
-  const int count = HVPGetTSCount();
-  for (int i = 0; i < count && !stop_.load(); ++i) AskServer(i);
-  std::lock_guard<std::mutex> lock(idleMutex_);
-  running_ = false;
-  idle_.notify_all();
+  for (;;) {
+    const int count = HVPGetTSCount();
+    for (int i = 0; i < count && !stop_.load(); ++i) AskServer(i);
+    std::lock_guard<std::mutex> lock(idleMutex_);
+    if (pending_ && !stop_.load()) {
+      pending_ = false;
+      continue;
+    }
+    pending_ = false;
+    running_ = false;
+    idle_.notify_all();
+    return;
+  }
 }
 
 void CTradeDayQuery::AskServer(int index) {

@@ -26,10 +26,15 @@ class CTradeDayQuery {
 
   // Starts a pass over the logged-in accounts (a pass under way is stopped first).
   void Start();
+  // Asks for a pass without waiting: with none under way one starts; with one under way one more runs after it,
+  // so whatever changed meanwhile is asked about too. At most one pass waits, however many ask: a burst of
+  // notifications costs the pass under way and one more. TRUE when a pass started, FALSE when one was left
+  // waiting.
+  BOOL Request();
   // Stops the pass: no further account is asked about; the query under way ends with its answer or its
-  // transfer's time-out, and its answer is dropped.
+  // transfer's time-out, and its answer is dropped. A waiting pass is dropped too.
   void Stop();
-  // TRUE once no pass runs, FALSE after timeoutMs.
+  // TRUE once no pass runs (nor waits), FALSE after timeoutMs.
   BOOL WaitIdle(DWORD timeoutMs);
 
   // The orders (entry kind 0) and fills (entry kind 1) of one account trade query's typed rows, as the trade
@@ -40,11 +45,18 @@ class CTradeDayQuery {
  private:
   void Run();
   void AskServer(int index);
+  // Starts the thread of a pass; running_ is already set. Called with controlMutex_ held.
+  void Launch();
+  // Stops the pass under way and drops a waiting one. Called with controlMutex_ held.
+  void StopPass();
 
   CTradeCenter* centre_;
+  // Serialises Start, Request and Stop, which may come from different threads.
+  std::mutex controlMutex_;
   std::thread thread_;
   std::atomic<bool> stop_{false};
   std::mutex idleMutex_;
   std::condition_variable idle_;
-  bool running_ = false;
+  bool running_ = false;  // a pass runs (or is about to)
+  bool pending_ = false;  // one more pass follows the one under way
 };

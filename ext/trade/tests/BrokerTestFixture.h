@@ -12,16 +12,21 @@
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimBroker.h"
 
+// The trade-service plug-in and its test-only secrets (readable by their owner alone) in a program folder.
+inline void InstallTradePlugin(const std::string& programFolder) {
+  namespace fs = std::filesystem;
+  fs::copy_file(VK_TEST_TS_PLUGIN, programFolder + "/libtsVELT.so");
+  fs::copy_file(VK_TEST_TS_SECRETS, programFolder + "/tsVELT.secrets");
+  fs::permissions(programFolder + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+}
+
 class BrokerTradeTest : public TradeTest {
  public:
   static constexpr const char* kBrokerTsid = "SIMO";
 
   void SetUp() override {
     TradeTest::SetUp();
-    namespace fs = std::filesystem;
-    fs::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
-    fs::copy_file(VK_TEST_TS_SECRETS, dir.path() + "/tsVELT.secrets");
-    fs::permissions(dir.path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+    InstallTradePlugin(dir.path());
     ASSERT_TRUE(sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"o\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
                            "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value>"

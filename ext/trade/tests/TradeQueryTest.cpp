@@ -14,6 +14,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
@@ -31,10 +32,7 @@ class TradeQueryTest : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
-    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
-    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir.path() + "/tsVELT.secrets");
-    std::filesystem::permissions(dir.path() + "/tsVELT.secrets", std::filesystem::perms::owner_read |
-                                                                     std::filesystem::perms::owner_write);
+    InstallTradePlugin(dir.path());
     ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteEntry("<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">" + std::string(VK_TEST_CERT) +
                "</Value>");
