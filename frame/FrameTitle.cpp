@@ -1,24 +1,10 @@
 #include "frame/FrameTitle.h"
 
-#include <vector>
-
+#include "ext/base/LoginNameMask.h"
 #include "frame/MainFrameIds.h"
 #include "platform/core/StrFormat.h"
 
 namespace {
-
-constexpr size_t kMaskedTail = 5;
-constexpr const char* kMask = "*****";
-
-// Start offsets of the UTF-8 characters of a text (a stray continuation byte counts as a character).
-std::vector<size_t> CharStarts(const std::string& text) {
-  std::vector<size_t> starts;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    if ((byte & 0xC0) != 0x80 || starts.empty()) starts.push_back(i);
-  }
-  return starts;
-}
 
 std::string Text(const std::function<std::string(UINT)>& loadString, UINT id) {
   return loadString ? loadString(id) : std::string();
@@ -44,11 +30,7 @@ UINT TradeStateText2(int state) {
 
 }  // namespace
 
-std::string MaskLoginName(const std::string& name) {
-  const std::vector<size_t> starts = CharStarts(name);
-  if (starts.size() <= kMaskedTail) return std::string(kMask) + ":";
-  return name.substr(0, starts[starts.size() - kMaskedTail]) + kMask + ":";
-}
+std::string MaskLoginName(const std::string& name) { return HideLoginNameTail(name) + ":"; }
 
 std::string BuildFrameTitle(const FrameTitleParts& parts, const std::function<std::string(UINT)>& loadString) {
   const std::string label = Text(loadString, IDS_TITLE_LABEL);

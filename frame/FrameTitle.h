@@ -33,8 +33,8 @@ struct FrameTitleParts {
   std::string extraTitle;
 };
 
-// The login name with its last five characters replaced by "*****", then ":"; a name of five characters or
-// fewer shows only "*****:". Characters, not bytes: a Chinese name is cut between characters.
+// The login name with its tail hidden as the main log hides it (HideLoginNameTail: the last five characters
+// replaced by "*****"), then ":".
 std::string MaskLoginName(const std::string& name);
 // The caption; loadString gives the texts of the language resource module.
 std::string BuildFrameTitle(const FrameTitleParts& parts, const std::function<std::string(UINT)>& loadString);

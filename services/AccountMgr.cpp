@@ -12,6 +12,7 @@
 #include "config/ProtectedStore.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/XMLHelper.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
@@ -165,7 +166,7 @@ BOOL CAccountMgr::SaveFile(const std::string& path) {
 BOOL CAccountMgr::DeleteFile() { return !filePath_.empty() && RemoveFile(filePath_) ? TRUE : FALSE; }
 
 CUIDItem* CAccountMgr::AddUIDItem(const std::string& uid, const std::string& password) {
-  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "Multi Account - AddUIDItem(): Add UID %s", uid.c_str());
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "Multi Account - AddUIDItem(): Add UID %s", HideLoginNameTail(uid).c_str());
   for (const auto& item : items_) {
     if (EqualsNoCase(item->GetUID(), uid)) {
       item->SetPassword(password);
@@ -180,7 +181,8 @@ CUIDItem* CAccountMgr::AddUIDItem(const std::string& uid, const std::string& pas
 }
 
 BOOL CAccountMgr::DelUIDItem(const std::string& uid) {
-  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "Multi Account - DelUIDItem(): Delete UID %s", uid.c_str());
+  KVLogLine(KVLOG_MAIN, KVLOG_INFO, "Multi Account - DelUIDItem(): Delete UID %s",
+            HideLoginNameTail(uid).c_str());
   auto it = std::find_if(items_.begin(), items_.end(),
                          [&](const auto& item) { return EqualsNoCase(item->GetUID(), uid); });
   if (it == items_.end()) return FALSE;

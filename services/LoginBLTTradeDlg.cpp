@@ -26,6 +26,7 @@
 #include "util/HttpFetcher.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/DemoBroker.h"
@@ -466,16 +467,19 @@ void CLoginBLTTradeDlg::LoginOtherUID() {
     const std::string uid = item->GetUID();
     int needPwdChange = 0;
     if (bridge_.HandleConnUID(ServerTSID(), uid, item->GetPassword(), &needPwdChange, this, TRUE, FALSE)) {
-      const std::string text = StrFormat("%s %s", uid.c_str(), LoadString(kIdsOtherUIDLoggedIn).c_str());
-      ShowStatus(text);
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog, text.c_str());
+      // The user reads the whole identity; the log keeps it with its tail hidden.
+      const std::string done = LoadString(kIdsOtherUIDLoggedIn);
+      ShowStatus(StrFormat("%s %s", uid.c_str(), done.c_str()));
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog,
+                StrFormat("%s %s", HideLoginNameTail(uid).c_str(), done.c_str()).c_str());
       continue;
     }
-    const std::string text =
-        StrFormat("%s %s，%s。%s", uid.c_str(), LoadString(kIdsOtherUIDFailed).c_str(),
-                  LoadString(kIdsOtherUIDRemoved).c_str(), LoadString(kIdsOtherUIDAgain).c_str());
-    MessageBoxA(GetSafeHwnd(), text, LoadString(kIdsTradeLoginTitle), MB_OK | MB_ICONEXCLAMATION);
-    KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog, text.c_str());
+    const std::string why = StrFormat("%s，%s。%s", LoadString(kIdsOtherUIDFailed).c_str(),
+                                      LoadString(kIdsOtherUIDRemoved).c_str(), LoadString(kIdsOtherUIDAgain).c_str());
+    MessageBoxA(GetSafeHwnd(), StrFormat("%s %s", uid.c_str(), why.c_str()), LoadString(kIdsTradeLoginTitle),
+                MB_OK | MB_ICONEXCLAMATION);
+    KVLogLine(KVLOG_MAIN, KVLOG_INFO, kOtherUIDLog,
+              StrFormat("%s %s", HideLoginNameTail(uid).c_str(), why.c_str()).c_str());
     accountMgr_->DelUIDItem(uid);
     for (const char* market : kDefaultAccountMarkets) accountMgr_->SetDefaultAccount(market, std::string());
     failed = true;

@@ -10,6 +10,7 @@
 #include "config/UserSettings.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RegConfig.h"
 #include "ext/base/RequestTracker.h"
@@ -243,7 +244,7 @@ int CMgrHV2::HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd*
     FailStep(kFailOtherUID);
     return 0;
   }
-  MainLog()(KVLOG_INFO).Write("Trade UID: %s", uid.c_str());
+  MainLog()(KVLOG_INFO).Write("Trade UID: %s", HideLoginNameTail(uid).c_str());
   server->TradeUID(uid);
   extTradePermission_ = result->GetPermission() == kPermissionYes;
 
@@ -264,7 +265,7 @@ int CMgrHV2::HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd*
   const std::string& tsid = server->GetTSID();
   CTradeSvcAccount* service = g_pTradeSvcAccounts->Find(tsid);
   if (service != nullptr && service->UpdateMainUID().empty()) {
-    MainLog()(KVLOG_INFO).Write("Primary UID: %s", uid.c_str());
+    MainLog()(KVLOG_INFO).Write("Primary UID: %s", HideLoginNameTail(uid).c_str());
     service->UpdateMainUID(uid);
     service->SetUID(uid);
   }
@@ -295,7 +296,8 @@ int CMgrHV2::HandleConnResult(int index, ITSResultLogin* result, int flag, CWnd*
     MainLog()(KVLOG_INFO).Write(
         "[Account] UID:%s TradeID:%s ChangePwd:%d Credit:%d MsgServer:%s Port:%d MsgID:%s MsgServerName:%s "
         "Flag:%d Creator:%s",
-        RecordFieldText(account.uid, sizeof account.uid).c_str(), RecordFieldText(account.tradeId, sizeof account.tradeId).c_str(),
+        HideLoginNameTail(RecordFieldText(account.uid, sizeof account.uid)).c_str(),
+        RecordFieldText(account.tradeId, sizeof account.tradeId).c_str(),
         account.changePwd, account.credit, RecordFieldText(account.msgServer, sizeof account.msgServer).c_str(),
         account.msgPort, RecordFieldText(account.msgId, sizeof account.msgId).c_str(),
         RecordFieldText(account.msgServerName, sizeof account.msgServerName).c_str(), account.accountFlag,

@@ -10,6 +10,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQObj.h"
@@ -132,7 +133,8 @@ BOOL CMgrKvs::SeedDemoLogin(const std::string& file, CUserSettings& settings) {
   settings.Password(GetPrivateProfileStringA(kKvsDemoSection, "Password", "", file));
   settings.SetAutoLoginMode(GetPrivateProfileIntA(kKvsDemoSection, "AutoLogin", 0, file) != 0 ? kAutoLoginTicked
                                                                                               : kAutoLoginOff);
-  KVLogLine(KVLOG_MAIN, kLogInfo, "MgrKvs the demo login of %s is the stored login", user.c_str());
+  KVLogLine(KVLOG_MAIN, kLogInfo, "MgrKvs the demo login of %s is the stored login",
+            HideLoginNameTail(user).c_str());
   return TRUE;
 }
 

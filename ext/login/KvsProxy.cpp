@@ -20,6 +20,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/LoginNameMask.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/login/KvsTrade.h"
@@ -301,10 +302,11 @@ void RunLogin(HWND window, std::string user, std::string password, std::string s
       s.login = std::move(data);
       s.loggedIn = true;
       s.lastError.clear();
-      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS login of %s accepted", user.c_str());
+      KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS login of %s accepted", HideLoginNameTail(user).c_str());
     } else if (code != KVS_STATE_LOGGED_IN) {
       s.lastError = error;
-      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS login of %s refused: %d %s", user.c_str(), code, error.c_str());
+      KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS login of %s refused: %d %s", HideLoginNameTail(user).c_str(), code,
+                error.c_str());
     }
     s.loginRunning = false;
   }
@@ -593,7 +595,7 @@ BOOL KVSLogout(HWND) {
   StopLogin();
   std::lock_guard<std::mutex> lock(S().mutex);
   Service& s = S();
-  if (s.loggedIn) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS logout of %s", s.login.user.c_str());
+  if (s.loggedIn) KVLogLine(KVLOG_MAIN, KVLOG_INFO, "KVS logout of %s", HideLoginNameTail(s.login.user).c_str());
   s.loggedIn = false;
   s.login = LoginData();
   s.seeded = false;
