@@ -261,6 +261,14 @@ TEST_F(HistScheduleTest, TheStateIsReadSafelyWhileWorkersComeAndGo) {
   Load(Config("", kNightGroup));
   CGroupSchedule* group = Group(1, 3, 2);
   ASSERT_NE(group, nullptr);
+  {
+    ASSERT_TRUE(group->StartUpdate(nullptr, 1));
+    const auto held = group->GetUpdater();
+    ASSERT_NE(held, nullptr);
+    group->DeleteUpdater();
+    EXPECT_EQ(group->GetUpdater(), nullptr);
+    EXPECT_EQ(held->m_manual.Get(), 1);  // still the reader's to read
+  }
   std::atomic<bool> done{false};
   std::atomic<int> reads{0};
   std::thread checker([&] {
