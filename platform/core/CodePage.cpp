@@ -2,8 +2,11 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 namespace {
@@ -40,6 +43,31 @@ class Converter {
     iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
     out.append(buffer, static_cast<size_t>(dst - buffer));
     return true;
+  }
+
+  // Converts the longest prefix of `in` that converts, handing each buffer of output to sink as it fills;
+  // returns that prefix's length (in.size() when the whole input converted). The lock is not held while the
+  // sink runs, so a sink may convert text itself. The code pages are stateless: a conversion stopped at a
+  // full buffer starts afresh where it stopped.
+  size_t ConvertToSink(std::string_view in, const CodePageSink& sink) {
+    char* src = const_cast<char*>(in.data());
+    size_t srcLeft = in.size();
+    bool stopped = false;
+    while (srcLeft > 0 && !stopped) {
+      char buffer[8192];
+      char* dst = buffer;
+      size_t dstLeft = sizeof buffer;
+      {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (cd_ == reinterpret_cast<iconv_t>(-1)) break;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        size_t r = iconv(cd_, &src, &srcLeft, &dst, &dstLeft);
+        stopped = r == static_cast<size_t>(-1) && errno != E2BIG;
+        if (srcLeft == 0) iconv(cd_, nullptr, nullptr, &dst, &dstLeft);
+      }
+      if (dst != buffer) sink(std::string_view(buffer, static_cast<size_t>(dst - buffer)));
+    }
+    return in.size() - srcLeft;
   }
 
  private:
@@ -83,6 +111,14 @@ bool IsWholeUtf8(std::string_view s) {
   unsigned cp = DecodeUtf8(s);
   static const unsigned kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
   return cp >= kMinimum[s.size()] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+}
+
+// What FromUtf8 writes for a character that has no code-page form: its XML reference when asked for and it is
+// a character at all, otherwise '?'. `space` holds the reference.
+std::string_view Replacement(std::string_view ch, Unmappable mode, char (&space)[16]) {
+  if (mode != Unmappable::XmlReference || !IsWholeUtf8(ch)) return "?";
+  int n = std::snprintf(space, sizeof space, "&#%u;", DecodeUtf8(ch));
+  return std::string_view(space, static_cast<size_t>(n));
 }
 
 // Calls f(utf8Character, codePageBytesOrEmpty) for each character of the UTF-8 text.
@@ -175,17 +211,42 @@ std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode) {
   std::string direct;
   if (FromUtf8Converter(cp).Convert(utf8, direct)) return direct;
   ForEachCharacter(utf8, cp, [&](std::string_view ch, const std::string& bytes) {
-    if (!bytes.empty()) {
-      out += bytes;
-    } else if (mode == Unmappable::XmlReference && IsWholeUtf8(ch)) {
-      char ref[16];
-      std::snprintf(ref, sizeof ref, "&#%u;", DecodeUtf8(ch));
-      out += ref;
-    } else {
-      out += '?';
-    }
+    char space[16];
+    out += bytes.empty() ? Replacement(ch, mode, space) : std::string_view(bytes);
   });
   return out;
+}
+
+void FromUtf8ToSink(std::string_view utf8, CodePage cp, Unmappable mode, const CodePageSink& sink) {
+  auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  Converter& converter = FromUtf8Converter(cp);
+  size_t i = 0;
+  while (i < utf8.size()) {
+    // ASCII is the same bytes in both code pages: a run of it goes to the sink as it stands. Most of an XML
+    // file is ASCII, so the run's end is looked for eight bytes at a time.
+    size_t end = i;
+    for (std::uint64_t word = 0; end + sizeof word <= utf8.size(); end += sizeof word) {
+      std::memcpy(&word, utf8.data() + end, sizeof word);
+      if ((word & 0x8080808080808080ull) != 0) break;
+    }
+    while (end < utf8.size() && isAscii(utf8[end])) ++end;
+    if (end > i) {
+      sink(utf8.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    // A run of other bytes ends before an ASCII byte, which no whole character contains.
+    while (end < utf8.size() && !isAscii(utf8[end])) ++end;
+    i += converter.ConvertToSink(utf8.substr(i, end - i), sink);
+    if (i == end) continue;
+    // The character at i has no code-page form (one that converted alone would have converted in its run).
+    // It is cut as FromUtf8 cuts it, whose sequence length comes from the lead byte even where the sequence
+    // is broken by the ASCII that follows.
+    const size_t len = std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[i])), utf8.size() - i);
+    char space[16];
+    sink(Replacement(utf8.substr(i, len), mode, space));
+    i += len;
+  }
 }
 
 size_t CodePageByteLength(std::string_view utf8, CodePage cp) {

@@ -4,6 +4,7 @@
 // to the text's code-page form through these helpers, so no character is ever split.
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,11 @@ enum class Unmappable {
 std::string ToUtf8(std::string_view bytes, CodePage cp);
 // UTF-8 to bytes of the code page; invalid UTF-8 input bytes become '?'.
 std::string FromUtf8(std::string_view utf8, CodePage cp, Unmappable mode = Unmappable::Question);
+// The same bytes as FromUtf8, handed to sink piece by piece in order as they are produced, for a reader that
+// only walks the code-page form once (a check sum over a whole file): no copy of the converted text is made.
+// The sink may itself convert text.
+using CodePageSink = std::function<void(std::string_view)>;
+void FromUtf8ToSink(std::string_view utf8, CodePage cp, Unmappable mode, const CodePageSink& sink);
 
 // Length in bytes of the text's code-page form (an unmappable character counts as one byte, like its '?').
 size_t CodePageByteLength(std::string_view utf8, CodePage cp);

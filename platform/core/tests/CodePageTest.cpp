@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -174,6 +176,77 @@ TEST(CodePage, Utf8SequenceLengthByLeadByte) {
   const std::vector<std::pair<unsigned char, size_t>> cases = {
       {0x41, 1}, {0x7F, 1}, {0x80, 1}, {0xBF, 1}, {0xC3, 2}, {0xE4, 3}, {0xF0, 4}, {0xF8, 1}, {0xFF, 1}};
   for (const auto& [lead, len] : cases) EXPECT_EQ(Utf8SequenceLength(lead), len) << int(lead);
+}
+
+}  // namespace
+
+namespace {
+
+// The pieces a sink is handed, joined, and the largest of them.
+struct SinkPieces {
+  std::string joined;
+  size_t largest = 0;
+};
+
+SinkPieces ConvertToSink(const std::string& utf8, CodePage cp, Unmappable mode) {
+  SinkPieces pieces;
+  FromUtf8ToSink(utf8, cp, mode, [&pieces](std::string_view piece) {
+    pieces.joined.append(piece);
+    pieces.largest = std::max(pieces.largest, piece.size());
+  });
+  return pieces;
+}
+
+TEST(CodePage, ConvertingToASinkGivesTheBytesOfTheWholeConversion) {
+  std::string allAscii;
+  for (int c = 0; c < 0x80; ++c) allAscii += static_cast<char>(c);
+  // Longer than a conversion buffer, so pieces are cut inside runs of two-byte characters.
+  std::string longChinese;
+  for (int i = 0; i < 6000; ++i) longChinese += "台";
+  std::string longMixed;
+  for (int i = 0; i < 3000; ++i) longMixed += (i % 7 == 0) ? "简" : (i % 5 == 0 ? " Name=\"a\" " : "證券");
+  const std::vector<std::pair<const char*, std::string>> texts = {
+      {"empty", ""},
+      {"every ASCII byte", allAscii},
+      {"Chinese both code pages have", "股票2330台積電 TSMC 臺灣證券交易所"},
+      {"characters one code page lacks", "中简文 简体页 微软雅黑 é a🙂b"},
+      {"only characters Big5 lacks", "简页"},
+      {"bad byte", "a\xFF" "b中"},
+      {"stray continuation bytes", "\x80\xBF" "x"},
+      {"sequence cut at the end", "a\xE4\xB8"},
+      {"sequence cut by ASCII", "\xE4" "ab中cd"},
+      {"sequence cut by a character", "\xE4\xB8" "中文"},
+      {"overlong and surrogate", "a\xC0\x80 \xED\xA0\x80 \xF4\x90\x80\x80 z"},
+      {"long Chinese", longChinese},
+      {"long mixed", longMixed},
+  };
+  for (const auto& [name, utf8] : texts) {
+    for (CodePage cp : {CodePage::Big5, CodePage::Gbk}) {
+      for (Unmappable mode : {Unmappable::Question, Unmappable::XmlReference}) {
+        SCOPED_TRACE(std::string(name) + (cp == CodePage::Big5 ? " Big5" : " GBK") +
+                     (mode == Unmappable::Question ? " ?" : " &#"));
+        EXPECT_EQ(ConvertToSink(utf8, cp, mode).joined, FromUtf8(utf8, cp, mode));
+      }
+    }
+  }
+  // The converted text is handed out as it is made, never gathered whole first.
+  const SinkPieces pieces = ConvertToSink(longChinese, CodePage::Big5, Unmappable::XmlReference);
+  EXPECT_EQ(pieces.joined.size(), 12000u);
+  EXPECT_LT(pieces.largest, pieces.joined.size());
+}
+
+TEST(CodePage, ASinkMayConvertTextItself) {
+  // A sink that converts while it is handed a piece must neither wait for the conversion that called it nor
+  // disturb it.
+  const std::string text = "台積電 简 " + std::string(5000, 'x') + "證券";
+  std::string joined;
+  int innerWrong = 0;
+  FromUtf8ToSink(text, CodePage::Big5, Unmappable::XmlReference, [&](std::string_view piece) {
+    joined.append(piece);
+    if (FromUtf8("證", CodePage::Big5) != Hex("c3d2") || ToUtf8(piece, CodePage::Big5).empty()) ++innerWrong;
+  });
+  EXPECT_EQ(joined, FromUtf8(text, CodePage::Big5, Unmappable::XmlReference));
+  EXPECT_EQ(innerWrong, 0);
 }
 
 }  // namespace
