@@ -1,7 +1,9 @@
 // Parsing and serialising a page set of 20 pages of 8 panes each, and one of 8,000 pages: what opening and
 // saving a page document costs in the page model (the check sum included), and that the cost grows in step
-// with the number of pages.
+// with the number of pages. The parse is timed beside pugixml's own parse of the same bytes, in the same run,
+// and the share of it that the check sum takes is measured on the same bytes.
 
+#include <chrono>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,14 +14,33 @@
 #include "ext/base/XmlAttrSet.h"
 #include "pages/model/AdvModeData.h"
 #include "pages/model/BarModeData.h"
-#include "pages/model/KeptModeData.h"
 #include "pages/model/MultiPageData.h"
+#include "pages/model/QuoteModeData.h"
 
 namespace {
 
+using BenchClock = std::chrono::steady_clock;
+
 constexpr int kPanesPerPage = 8;
 
-std::unique_ptr<CModeData> MakeMode(int i) {
+double SecondsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// The texts a user's page set carries: page names and font faces, in the language its users write.
+struct Language {
+  const char* pageName;
+  const char* textFace;
+};
+// The second argument of the benches: plain ASCII, Traditional Chinese (all of it in Big5), and Simplified
+// Chinese names and faces of which some characters Big5 lacks (they enter the check sum as XML references).
+constexpr Language kLanguages[] = {
+    {"Page ", "Text"},
+    {"台股看盤 ", "新細明體"},
+    {"沪深行情 ", "微软雅黑"},
+};
+
+std::unique_ptr<CModeData> MakeMode(int i, const Language& language) {
   std::unique_ptr<CModeData> data;
   switch (i % 3) {
     case 0:
@@ -29,25 +50,25 @@ std::unique_ptr<CModeData> MakeMode(int i) {
       data = std::make_unique<CBarModeData>();
       break;
     default:
-      data = std::make_unique<CKeptModeData>(4);
+      data = std::make_unique<CQuoteModeData>();
   }
   data->SetInit(1);
   data->SetFontSize(16);
-  data->SetTextFontFace("Text");
-  data->SetDigitFontFace("Digit");
+  data->SetTextFontFace(language.textFace);
+  data->SetDigitFontFace("Arial");
   return data;
 }
 
-std::unique_ptr<CMultiPageData> BuildSet(int pages) {
+std::unique_ptr<CMultiPageData> BuildSet(int pages, const Language& language) {
   auto set = std::make_unique<CMultiPageData>();
   for (int p = 0; p < pages; ++p) {
     auto page = std::make_unique<CPageData>();
     page->SetSize(CSize(1000, 1000));
-    page->SetName("Page " + std::to_string(p));
+    page->SetName(language.pageName + std::to_string(p));
     for (int f = 0; f < kPanesPerPage; ++f) {
       auto pane = std::make_unique<CPaneData>();
       pane->SetRect(CRect(f * 125, 0, f * 125 + 125, 1000));
-      std::unique_ptr<CModeData> mode = MakeMode(f);
+      std::unique_ptr<CModeData> mode = MakeMode(f, language);
       int modeNo = mode->GetModeNo();
       pane->SetModeNo(modeNo);
       pane->AddModeData(std::move(mode), modeNo);
@@ -68,8 +89,10 @@ std::string Serialise(CMultiPageData& set) {
   return out.str();
 }
 
+const Language& LanguageOf(const benchmark::State& state) { return kLanguages[state.range(1)]; }
+
 void BM_SerialisePageSet(benchmark::State& state) {
-  std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)));
+  std::unique_ptr<CMultiPageData> set = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   size_t bytes = 0;
   for (auto _ : state) {
     std::string text = Serialise(*set);
@@ -78,21 +101,73 @@ void BM_SerialisePageSet(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
-BENCHMARK(BM_SerialisePageSet)->Arg(20)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SerialisePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
+// Opening a page set from its bytes (pugixml's parse, then the page model's load with its check sum) against
+// pugixml's parse alone (the anchor), the two alternated in every iteration with the one that goes first
+// changing each time. The check sum the load verifies (the element's XML text, then its sum) is timed apart on
+// another parse of the same bytes, outside the benchmark's time, to give its share of the load. The benchmark's
+// time is the page set's; the anchor's and the check sum's are counters.
 void BM_ParsePageSet(benchmark::State& state) {
-  std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)));
+  std::unique_ptr<CMultiPageData> built = BuildSet(static_cast<int>(state.range(0)), LanguageOf(state));
   const std::string text = Serialise(*built);
-  for (auto _ : state) {
-    pugi::xml_document doc;
-    doc.load_string(text.c_str());
-    AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
-    CMultiPageData set;
-    if (!set.LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
-    benchmark::DoNotOptimize(set.CountPaneData());
+  if (text.empty()) {
+    state.SkipWithError("the page set does not save");
+    return;
   }
+  double subjectSeconds = 0;
+  double anchorSeconds = 0;
+  double xmlSeconds = 0;
+  double sumSeconds = 0;
+  bool anchorFirst = false;
+  for (auto _ : state) {
+    auto anchor = [&] {
+      const auto start = BenchClock::now();
+      {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(text.data(), text.size())) state.SkipWithError("pugixml parse failed");
+        benchmark::DoNotOptimize(doc.first_child());
+      }
+      anchorSeconds += SecondsSince(start);
+    };
+    if (anchorFirst) anchor();
+    const auto start = BenchClock::now();
+    {
+      pugi::xml_document doc;
+      doc.load_buffer(text.data(), text.size());
+      AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+      CMultiPageData set;
+      if (!set.LoadFromRoot(root.get(), FALSE)) state.SkipWithError("the page set does not load");
+      benchmark::DoNotOptimize(set.CountPaneData());
+    }
+    const double seconds = SecondsSince(start);
+    if (!anchorFirst) anchor();
+    anchorFirst = !anchorFirst;
+    subjectSeconds += seconds;
+    state.SetIterationTime(seconds);
+
+    {
+      pugi::xml_document doc;
+      doc.load_buffer(text.data(), text.size());
+      AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);
+      const auto xmlStart = BenchClock::now();
+      const std::string xml = root->GetXml();
+      xmlSeconds += SecondsSince(xmlStart);
+      const auto sumStart = BenchClock::now();
+      benchmark::DoNotOptimize(CMultiPageData::CheckSumOfXml(xml));
+      sumSeconds += SecondsSince(sumStart);
+    }
+  }
+  state.counters["pugixml_ms"] = benchmark::Counter(anchorSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["checksum_ms"] =
+      benchmark::Counter((xmlSeconds + sumSeconds) * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
+  // Of the load: the whole check sum, and the part of it after the XML text was taken (the conversion to
+  // Big5 and the sum).
+  state.counters["checksum_share"] = subjectSeconds > 0 ? (xmlSeconds + sumSeconds) / subjectSeconds : 0;
+  state.counters["sum_share"] = subjectSeconds > 0 ? sumSeconds / subjectSeconds : 0;
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_ParsePageSet)->Arg(20)->Arg(8000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParsePageSet)->ArgsProduct({{20, 8000}, {0, 1, 2}})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

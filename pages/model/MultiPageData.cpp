@@ -1,6 +1,6 @@
 #include "pages/model/MultiPageData.h"
 
-#include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <exception>
@@ -152,27 +152,67 @@ BOOL CMultiPageData::CheckPaneLimit(int adding) const {
 
 // ---- Check sum -------------------------------------------------------------------------------------------------
 
-std::string CMultiPageData::ComputeCheckSum(std::string_view bytes) {
-  size_t start = bytes.find('>');
-  if (start == std::string_view::npos) return std::string();
-  std::uint32_t sum = 0;
-  unsigned counter = 0;
-  for (size_t i = start + 1; i < bytes.size(); ++i) {
-    char c = bytes[i];
-    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '"' || c == '\'') continue;
-    // The byte as a signed char, sign-extended: bytes from 0x80 up set the high bits.
-    std::uint32_t value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
-    sum ^= value << (8 * (counter % 4));
-    ++counter;
+namespace {
+
+// The bytes the check sum passes over: blanks and quotes, so re-indenting a file or changing its quotes keeps
+// its sum.
+constexpr std::array<bool, 256> kNotSummed = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : {'\t', '\n', '\r', ' ', '"', '\''}) table[c] = true;
+  return table;
+}();
+
+// The check sum read piece by piece: the bytes of an element's text may come in any cuts, and give the sum of
+// them whole.
+class CheckSumReader {
+ public:
+  void Read(std::string_view bytes) {
+    size_t i = 0;
+    if (!m_pastStartTag) {
+      i = bytes.find('>');
+      if (i == std::string_view::npos) return;
+      m_pastStartTag = true;
+      ++i;
+    }
+    // Without a branch per byte: a blank or quote contributes nothing and does not move the shift, and files
+    // hold so many of them that a branch on each would be mispredicted often.
+    std::uint32_t sum = m_sum;
+    unsigned shift = m_shift;
+    for (; i < bytes.size(); ++i) {
+      const unsigned char c = static_cast<unsigned char>(bytes[i]);
+      const std::uint32_t keep = kNotSummed[c] ? 0u : ~0u;
+      // The byte as a signed char, sign-extended: bytes from 0x80 up set the high bits.
+      const std::uint32_t value = static_cast<std::uint32_t>(static_cast<std::int32_t>(static_cast<signed char>(c)));
+      sum ^= (value & keep) << shift;
+      shift = (shift + (keep & 8u)) & 31u;
+    }
+    m_sum = sum;
+    m_shift = shift;
   }
-  return StrFormat("%04x", sum);
+  // Empty when no start tag ended.
+  std::string Result() const { return m_pastStartTag ? StrFormat("%04x", m_sum) : std::string(); }
+
+ private:
+  bool m_pastStartTag = false;
+  std::uint32_t m_sum = 0;
+  // 8 x (the position of the next summed byte mod 4).
+  unsigned m_shift = 0;
+};
+
+}  // namespace
+
+std::string CMultiPageData::ComputeCheckSum(std::string_view bytes) {
+  CheckSumReader reader;
+  reader.Read(bytes);
+  return reader.Result();
 }
 
 std::string CMultiPageData::CheckSumOfXml(const std::string& utf8Xml) {
-  // ASCII text is the same bytes in either code page: only other text needs converting.
-  const bool ascii =
-      std::all_of(utf8Xml.begin(), utf8Xml.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  return ComputeCheckSum(ascii ? utf8Xml : FromUtf8(utf8Xml, kCheckSumCodePage, Unmappable::XmlReference));
+  // The Big5 bytes are summed as the conversion makes them: a page file's text is not copied a second time.
+  CheckSumReader reader;
+  FromUtf8ToSink(utf8Xml, kCheckSumCodePage, Unmappable::XmlReference,
+                 [&reader](std::string_view bytes) { reader.Read(bytes); });
+  return reader.Result();
 }
 
 // ---- Loading ---------------------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "pages/model/UserListStore.h"
 #include "pages/tests/ListFixtures.h"
 #include "pages/tests/PageXml.h"
+#include "platform/core/CodePage.h"
 #include "platform/ui/MessageBox.h"
 
 namespace {
@@ -84,6 +85,42 @@ TEST_F(MultiPageDataTest, CheckSumOfTheTextAfterTheStartTag) {
       {"<P>\x01", "0001"},
   };
   for (const Row& row : kRows) EXPECT_EQ(CMultiPageData::ComputeCheckSum(row.bytes), row.expected) << row.bytes;
+}
+
+// The check sum reads the text's Big5 form as the conversion makes it; whatever the text holds, that must be
+// the sum of the whole Big5 copy of the text.
+TEST_F(MultiPageDataTest, CheckSumOfTheTextIsTheSumOfItsWholeBig5Form) {
+  auto named = [](const std::string& name, const std::string& face) {
+    std::string page = ReplaceAll(kOnePage, "PaneNo=\"1\"", "PaneNo=\"1\" Name=\"" + name + "\"");
+    page = ReplaceAll(page, "SyncID=\"-1\"/>", "SyncID=\"-1\"/><Mode Index=\"0\" TextFontFace=\"" + face + "\"/>");
+    return XmlDoc("<Page Version=\"116\" PageNo=\"1\" Active=\"0\">" + page + "</Page>").RawText();
+  };
+  std::string longName;
+  for (int i = 0; i < 5000; ++i) longName += i % 100 == 99 ? "简" : "台";
+  XmlDoc fixture(ReadFixture("PageSet.xml"));
+  ASSERT_TRUE(fixture.ok);
+  const std::string stored = fixture.doc.document_element().attribute("CheckSum").value();
+  struct Row {
+    const char* what;
+    std::string xml;
+  };
+  const Row kRows[] = {
+      {"empty text", ""},
+      {"start tag only", "<Page Version=\"116\">"},
+      {"ASCII only", named("Quotes", "Arial")},
+      {"Chinese Big5 has", named("台股看盤", "新細明體")},
+      {"characters Big5 lacks", named("简体页 é 🙂", "微软雅黑")},
+      {"a start tag with characters Big5 lacks", "<Page Name=\"简\">台ab简"},
+      {"a name longer than a conversion buffer", named(longName, "新細明體")},
+      {"a file with its stored CheckSum", fixture.RawText()},
+      {"broken UTF-8 of a file edited by hand", "<P>\xE4" "ab\xFF台\xE4\xB8"},
+  };
+  for (const Row& row : kRows)
+    EXPECT_EQ(CMultiPageData::CheckSumOfXml(row.xml),
+              CMultiPageData::ComputeCheckSum(FromUtf8(row.xml, CodePage::Big5, Unmappable::XmlReference)))
+        << row.what;
+  EXPECT_EQ(CMultiPageData::CheckSumOfXml(fixture.RawText()), stored);
+  EXPECT_EQ(stored, "f5976fd3");
 }
 
 TEST_F(MultiPageDataTest, FixturePageSetRoundTripsByteForByte) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/tests/DocTestSupport.h"
+#include "pages/tests/PageXml.h"
 #include "platform/core/CodePage.h"
 
 namespace {
@@ -63,6 +64,31 @@ TEST_F(PageFileLanguageTest, APageWrittenInOneLanguageOpensInTheOther) {
     CkvDoc reader;
     ASSERT_TRUE(reader.OnOpenDocument("page://" + path)) << _kvGetErrText();
     EXPECT_EQ(PageName(reader), row.name);
+  }
+}
+
+// Each language's file stores the check sum of its text's Big5 form, whatever code page the file is in: the sum
+// the saver made as it converted is the one the whole Big5 copy of the text gives, also for characters Big5
+// lacks.
+TEST_F(PageFileLanguageTest, TheStoredCheckSumIsTheSumOfTheTextsWholeBig5Form) {
+  for (const Language& language : {kTraditional, kSimplified}) {
+    SCOPED_TRACE(language.name);
+    Use(language);
+    const std::string path = dir_.path() + "/User/sum-" + language.name + ".kvp";
+    {
+      CkvDoc writer;
+      ASSERT_TRUE(writer.OnNewDocument());
+      writer.GetActivePageData()->SetName("台股看盤 简体页");
+      ASSERT_TRUE(writer.OnSaveDocument(path));
+    }
+    XmlDoc file(ToUtf8(ReadBytes(path), language.codePage));
+    ASSERT_TRUE(file.ok);
+    const std::string stored = file.doc.document_element().attribute("CheckSum").value();
+    ASSERT_FALSE(stored.empty());
+    const std::string text = file.RawText();
+    EXPECT_NE(text.find("简体页"), std::string::npos) << text;
+    EXPECT_EQ(CMultiPageData::ComputeCheckSum(FromUtf8(text, CodePage::Big5, Unmappable::XmlReference)), stored);
+    EXPECT_EQ(CMultiPageData::CheckSumOfXml(text), stored);
   }
 }
 
