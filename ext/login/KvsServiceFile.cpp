@@ -1,7 +1,10 @@
 #include "ext/login/KvsServiceFile.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <fcntl.h>
@@ -10,6 +13,8 @@
 
 #include <pugixml.hpp>
 
+#include "ext/base/BaseConstants.h"
+#include "ext/base/KVLog.h"
 #include "ext/login/PasswordHash.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
@@ -62,6 +67,72 @@ void ReadEntitlements(const pugi::xml_node& node, KvsAccount& account) {
   }
 }
 
+constexpr const char* kRootElement = "KvsService";
+
+// The file's bytes into text; FALSE with a reason when it cannot be read or holds more than the largest file
+// read (logged: the file was made or grown by someone other than the program).
+bool ReadServiceText(const std::string& path, std::string* text, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(path, ec);
+  if (!in || ec) {
+    *error = StrFormat("%s: the file cannot be read", path.c_str());
+    return false;
+  }
+  // Read by what the file holds, not by what it said it held: it may grow meanwhile.
+  const std::uintmax_t limit = CKvsServiceFile::kMaxFileBytes;
+  text->assign(static_cast<std::size_t>(std::min(size, limit)), '\0');
+  in.read(text->data(), static_cast<std::streamsize>(text->size()));
+  text->resize(static_cast<std::size_t>(in.gcount()));
+  if (size > limit || (text->size() == limit && in.peek() != std::char_traits<char>::eof())) {
+    *error = StrFormat("%s: larger than the %ju bytes a login service file may have", path.c_str(), limit);
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "KVS service file refused: %s", error->c_str());
+    text->clear();
+    text->shrink_to_fit();
+    return false;
+  }
+  return true;
+}
+
+template <class Range>
+std::size_t CountOf(const Range& range) {
+  return static_cast<std::size_t>(std::distance(range.begin(), range.end()));
+}
+
+KvsDataServers ReadDataServers(const pugi::xml_node& node) {
+  KvsDataServers servers;
+  servers.group = node.attribute("Group").as_string();
+  CopyText(servers.block.htmlServer, sizeof(servers.block.htmlServer), node.attribute("HTML").as_string());
+  CopyText(servers.block.dbServer, sizeof(servers.block.dbServer), node.attribute("DB").as_string());
+  CopyText(servers.block.rtServer, sizeof(servers.block.rtServer), node.attribute("RT").as_string());
+  CopyText(servers.block.rtServerPull, sizeof(servers.block.rtServerPull), node.attribute("RTPull").as_string());
+  servers.block.rtPort = static_cast<WORD>(node.attribute("RTPort").as_uint(0));
+  return servers;
+}
+
+KvsAccount ReadAccount(const pugi::xml_node& node) {
+  KvsAccount account;
+  account.name = node.attribute("Name").as_string();
+  account.salt = node.attribute("Salt").as_string();
+  account.hash = node.attribute("Hash").as_string();
+  account.iterations = node.attribute("Iterations").as_int(0);
+  account.disabled = node.attribute("Disabled").as_int(0) != 0;
+  account.endDate = node.attribute("EndDate").as_string();
+  ReadEntitlements(node, account);
+  return account;
+}
+
+KvsUpdate ReadUpdate(const pugi::xml_node& node) {
+  KvsUpdate update;
+  update.item.name = node.attribute("Name").as_string();
+  update.config = std::string(node.attribute("Kind").as_string()) == "Config";
+  for (pugi::xml_node entry : node.children("Entry")) {
+    update.item.entries.push_back({entry.attribute("Path").as_string(), entry.attribute("Version").as_string(),
+                                   entry.attribute("Url").as_string(), entry.attribute("Extra").as_string()});
+  }
+  return update;
+}
+
 // Holds an exclusive lock on "<file>.lock" while a writer reads, changes and replaces the file.
 class CFileLock {
  public:
@@ -86,85 +157,103 @@ class CFileLock {
 
 }  // namespace
 
+CKvsServiceFile::CKvsServiceFile() = default;
+CKvsServiceFile::~CKvsServiceFile() = default;
+
 BOOL CKvsServiceFile::Load(const std::string& path, std::string* error) {
+  std::string reason;
+  std::string* err = error ? error : &reason;
+  doc_.reset();
   accounts_.clear();
   tradeIdentities_.clear();
-  dataServers_.clear();
-  updates_.clear();
-  messages_.clear();
+  dataServers_.reset();
+  updates_.reset();
+  messages_.reset();
   noMessage_.clear();
-  pugi::xml_document doc;
-  pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+  text_.clear();
+  if (!ReadServiceText(path, &text_, err)) return FALSE;
+  auto doc = std::make_unique<pugi::xml_document>();
+  // Parsed in place: the document's texts point into the file's bytes, which stay with it.
+  pugi::xml_parse_result parsed = doc->load_buffer_inplace(text_.data(), text_.size());
   if (!parsed) {
-    if (error) *error = StrFormat("%s: %s", path.c_str(), parsed.description());
+    *err = StrFormat("%s: %s", path.c_str(), parsed.description());
+    text_.clear();
     return FALSE;
   }
-  pugi::xml_node root = doc.child("KvsService");
+  pugi::xml_node root = doc->child(kRootElement);
   if (!root) {
-    if (error) *error = StrFormat("%s: no KvsService element", path.c_str());
+    *err = StrFormat("%s: no KvsService element", path.c_str());
+    text_.clear();
     return FALSE;
-  }
-  for (pugi::xml_node node : root.children("DataServers")) {
-    KvsDataServers servers;
-    servers.group = node.attribute("Group").as_string();
-    CopyText(servers.block.htmlServer, sizeof(servers.block.htmlServer), node.attribute("HTML").as_string());
-    CopyText(servers.block.dbServer, sizeof(servers.block.dbServer), node.attribute("DB").as_string());
-    CopyText(servers.block.rtServer, sizeof(servers.block.rtServer), node.attribute("RT").as_string());
-    CopyText(servers.block.rtServerPull, sizeof(servers.block.rtServerPull), node.attribute("RTPull").as_string());
-    servers.block.rtPort = static_cast<WORD>(node.attribute("RTPort").as_uint(0));
-    dataServers_.push_back(servers);
-  }
-  for (pugi::xml_node node : root.children("Account")) {
-    KvsAccount account;
-    account.name = node.attribute("Name").as_string();
-    if (account.name.empty()) continue;
-    account.salt = node.attribute("Salt").as_string();
-    account.hash = node.attribute("Hash").as_string();
-    account.iterations = node.attribute("Iterations").as_int(0);
-    account.disabled = node.attribute("Disabled").as_int(0) != 0;
-    account.endDate = node.attribute("EndDate").as_string();
-    ReadEntitlements(node, account);
-    accounts_.push_back(std::move(account));
-  }
-  // A trade identity has no password here: its trade login checked it. It has the entitlements of an account.
-  for (pugi::xml_node node : root.children("TradeIdentity")) {
-    KvsTradeIdentity identity;
-    identity.tsid = node.attribute("TSID").as_string();
-    identity.entitlements.name = node.attribute("UID").as_string();
-    if (identity.tsid.empty() || identity.entitlements.name.empty()) continue;
-    ReadEntitlements(node, identity.entitlements);
-    tradeIdentities_.push_back(std::move(identity));
-  }
-  for (pugi::xml_node node : root.children("Update")) {
-    KvsUpdate update;
-    update.item.name = node.attribute("Name").as_string();
-    update.config = std::string(node.attribute("Kind").as_string()) == "Config";
-    for (pugi::xml_node entry : node.children("Entry")) {
-      update.item.entries.push_back({entry.attribute("Path").as_string(), entry.attribute("Version").as_string(),
-                                     entry.attribute("Url").as_string(), entry.attribute("Extra").as_string()});
-    }
-    updates_.push_back(std::move(update));
-  }
-  for (pugi::xml_node node : root.children("Message")) {
-    messages_.push_back({node.attribute("Seq").as_uint(0), node.attribute("Time").as_string(),
-                         node.attribute("Title").as_string(), node.attribute("Detail").as_string()});
   }
   noMessage_ = root.child("NoMessage").attribute("Detail").as_string();
+  doc_ = std::move(doc);
   return TRUE;
 }
 
 const KvsAccount* CKvsServiceFile::FindAccount(const std::string& name) const {
-  for (const KvsAccount& account : accounts_) {
-    if (account.name == name) return &account;
+  if (!doc_ || name.empty()) return nullptr;
+  auto kept = accounts_.find(name);
+  if (kept != accounts_.end()) return &kept->second;
+  for (pugi::xml_node node : doc_->child(kRootElement).children("Account")) {
+    if (name == node.attribute("Name").as_string()) return &accounts_.emplace(name, ReadAccount(node)).first->second;
   }
   return nullptr;
 }
 
+// A trade identity has no password here: its trade login checked it. It has the entitlements of an account.
 const KvsAccount* CKvsServiceFile::FindTradeIdentity(const std::string& tsid, const std::string& uid) const {
-  for (const KvsTradeIdentity& identity : tradeIdentities_) {
-    if (identity.tsid == tsid && identity.entitlements.name == uid) return &identity.entitlements;
+  if (!doc_ || tsid.empty() || uid.empty()) return nullptr;
+  const std::pair<std::string, std::string> key{tsid, uid};
+  auto kept = tradeIdentities_.find(key);
+  if (kept != tradeIdentities_.end()) return &kept->second;
+  for (pugi::xml_node node : doc_->child(kRootElement).children("TradeIdentity")) {
+    if (tsid != node.attribute("TSID").as_string() || uid != node.attribute("UID").as_string()) continue;
+    KvsAccount entitlements;
+    entitlements.name = uid;
+    ReadEntitlements(node, entitlements);
+    return &tradeIdentities_.emplace(key, std::move(entitlements)).first->second;
   }
   return nullptr;
+}
+
+const std::vector<KvsDataServers>& CKvsServiceFile::GetDataServers() const {
+  if (!dataServers_) {
+    dataServers_.emplace();
+    if (doc_) {
+      auto nodes = doc_->child(kRootElement).children("DataServers");
+      dataServers_->reserve(CountOf(nodes));
+      for (pugi::xml_node node : nodes) dataServers_->push_back(ReadDataServers(node));
+    }
+  }
+  return *dataServers_;
+}
+
+const std::vector<KvsUpdate>& CKvsServiceFile::GetUpdates() const {
+  if (!updates_) {
+    updates_.emplace();
+    if (doc_) {
+      auto nodes = doc_->child(kRootElement).children("Update");
+      updates_->reserve(CountOf(nodes));
+      for (pugi::xml_node node : nodes) updates_->push_back(ReadUpdate(node));
+    }
+  }
+  return *updates_;
+}
+
+const std::vector<KvsMessage>& CKvsServiceFile::GetMessages() const {
+  if (!messages_) {
+    messages_.emplace();
+    if (doc_) {
+      auto nodes = doc_->child(kRootElement).children("Message");
+      messages_->reserve(CountOf(nodes));
+      for (pugi::xml_node node : nodes) {
+        messages_->push_back({node.attribute("Seq").as_uint(0), node.attribute("Time").as_string(),
+                              node.attribute("Title").as_string(), node.attribute("Detail").as_string()});
+      }
+    }
+  }
+  return *messages_;
 }
 
 BOOL CKvsServiceFile::SetPassword(const std::string& path, const std::string& name, const std::string& password,
@@ -185,15 +274,18 @@ BOOL CKvsServiceFile::SetPassword(const std::string& path, const std::string& na
   }
   pugi::xml_document doc;
   if (std::filesystem::exists(path, ec)) {
-    pugi::xml_parse_result parsed = doc.load_file(path.c_str());
+    std::string text;
+    // A file too large to read is left as it is, as a damaged one is.
+    if (!ReadServiceText(path, &text, err)) return FALSE;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
     if (!parsed) {
       // A damaged file is never overwritten: its other accounts would be lost.
       *err = StrFormat("%s: %s", path.c_str(), parsed.description());
       return FALSE;
     }
   }
-  pugi::xml_node root = doc.child("KvsService");
-  if (!root) root = doc.append_child("KvsService");
+  pugi::xml_node root = doc.child(kRootElement);
+  if (!root) root = doc.append_child(kRootElement);
   pugi::xml_node account = root.find_child_by_attribute("Account", "Name", name.c_str());
   if (!account) {
     account = root.append_child("Account");

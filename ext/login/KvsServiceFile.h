@@ -2,6 +2,9 @@
 // The login service's file (KvsService.xml): the accounts with their salted password hashes, login
 // information, user information, extra values and entitlements; the data-server groups; the update entries
 // and the service messages. Read whole on each use, so an administrative change applies at the next login.
+// A file larger than kMaxFileBytes is refused; of a file that loads only the parsed document is kept, and a
+// record is read from it when it is first asked for, so a large file costs a few times its size, not a
+// record's worth of maps and lists per entry.
 //
 // <KvsService>
 //   <DataServers Group="A" HTML="host:port" DB="host:port" RT="host:port" RTPull="host:port" RTPort="9100"/>
@@ -24,7 +27,10 @@
 //   <NoMessage Detail="text shown when there is no message"/>
 // </KvsService>
 
+#include <cstdint>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,34 +84,52 @@ struct KvsMessage {
   std::string detail;
 };
 
+namespace pugi {
+class xml_document;
+}
+
+// Not for use by two threads at once: the records are read from the document on first use.
 class CKvsServiceFile {
  public:
   static constexpr const char* kFileName = "KvsService.xml";
   // The file holds password hashes: only its owner may read it.
   static constexpr unsigned kFileMode = 0600;
+  // The largest file read (8 MiB: some 40,000 accounts with their entitlements). A parsed document takes up to
+  // about seventeen times its file's size (a node per element), so a larger file is refused rather than read.
+  static constexpr std::uintmax_t kMaxFileBytes = 8u << 20;
 
-  // FALSE with a reason when the file is missing or malformed.
+  CKvsServiceFile();
+  ~CKvsServiceFile();
+  CKvsServiceFile(const CKvsServiceFile&) = delete;
+  CKvsServiceFile& operator=(const CKvsServiceFile&) = delete;
+
+  // FALSE with a reason when the file is missing, larger than kMaxFileBytes (logged) or malformed.
   BOOL Load(const std::string& path, std::string* error);
 
+  // The first account of that name; null when there is none. Valid as long as the object and its load.
   const KvsAccount* FindAccount(const std::string& name) const;
   // The entitlements of a trade identity of a trade service; null when the file has none for it.
   const KvsAccount* FindTradeIdentity(const std::string& tsid, const std::string& uid) const;
-  const std::vector<KvsDataServers>& GetDataServers() const { return dataServers_; }
-  const std::vector<KvsUpdate>& GetUpdates() const { return updates_; }
-  const std::vector<KvsMessage>& GetMessages() const { return messages_; }
+  const std::vector<KvsDataServers>& GetDataServers() const;
+  const std::vector<KvsUpdate>& GetUpdates() const;
+  const std::vector<KvsMessage>& GetMessages() const;
   const std::string& GetNoMessageText() const { return noMessage_; }
 
   // Sets the password of an account (created when missing) as a new salted hash, keeping the rest of the file
   // (which is created when missing); the file is replaced atomically under a lock and readable by its owner
   // only. FALSE with a reason when the name or password is empty or the file cannot be read or written.
+  // FALSE too, the file left as it is, when it is larger than kMaxFileBytes.
   static BOOL SetPassword(const std::string& path, const std::string& name, const std::string& password,
                           std::string* error, int iterations = 0);
 
  private:
-  std::vector<KvsAccount> accounts_;
-  std::vector<KvsTradeIdentity> tradeIdentities_;
-  std::vector<KvsDataServers> dataServers_;
-  std::vector<KvsUpdate> updates_;
-  std::vector<KvsMessage> messages_;
+  std::string text_;                         // the file's bytes, which the document is parsed in
+  std::unique_ptr<pugi::xml_document> doc_;  // the loaded file; null before a load succeeded
+  // The records read so far: accounts by name, trade identities by trade service and identity.
+  mutable std::map<std::string, KvsAccount> accounts_;
+  mutable std::map<std::pair<std::string, std::string>, KvsAccount> tradeIdentities_;
+  mutable std::optional<std::vector<KvsDataServers>> dataServers_;
+  mutable std::optional<std::vector<KvsUpdate>> updates_;
+  mutable std::optional<std::vector<KvsMessage>> messages_;
   std::string noMessage_;
 };
