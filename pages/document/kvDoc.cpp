@@ -556,6 +556,8 @@ BOOL CkvDoc::DoSave(const std::string& givenPath, BOOL replace) {
   if (!IsPageDocument() || !m_pageSet) return FALSE;
   std::string path = givenPath;
   const BOOL oldSystem = m_pageSet->GetSystem();
+  const BOOL oldLock = m_pageSet->GetLock();
+  const BOOL oldSaveAsSystem = m_pageSet->GetSaveAsSystem();
   if (path.empty()) {
     path = m_url.GetTarget();
     BOOL asSystem = FALSE;
@@ -569,8 +571,22 @@ BOOL CkvDoc::DoSave(const std::string& givenPath, BOOL replace) {
     }
   }
   _kvClearErr();
+  if (!replace) {
+    // A copy: the file is written and the document stays what it was (its address, title, modified level and
+    // whether it is a system set), so its own file can still be saved afterwards.
+    const CPageURL oldUrl = m_url;
+    const int oldLevel = m_modifiedLevel;
+    const BOOL saved = OnSaveDocument(path);
+    m_url = oldUrl;
+    m_modifiedLevel = oldLevel;
+    m_pageSet->SetSystem(oldSystem);
+    m_pageSet->SetLock(oldLock);
+    m_pageSet->SetSaveAsSystem(oldSaveAsSystem);
+    if (!saved && m_host != nullptr) m_host->ShowError(IDS_DOC_SAVE_FAILED, path);
+    return saved;
+  }
   if (OnSaveDocument(path)) {
-    if (replace) SetPathName(path, TRUE);
+    SetPathName(path, TRUE);
     return TRUE;
   }
   if (m_host != nullptr) m_host->ShowError(IDS_DOC_SAVE_FAILED, path);

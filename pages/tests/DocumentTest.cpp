@@ -229,6 +229,32 @@ TEST_F(DocumentTest, ADocumentReadAndWrittenBackIsTheSameText) {
   EXPECT_EQ(text, bytes);
 }
 
+// A copy (replace FALSE) writes the file and leaves the document as it was: its address, title and modified
+// level, so its own file is saved afterwards; saving with replace makes the saved file the document's own.
+TEST_F(DocumentTest, SavingACopyLeavesTheDocumentsAddressAndChangesAlone) {
+  const std::string own = PageFile("own");
+  CkvDoc doc;
+  Open(doc, "page://" + own);
+  const std::string title = doc.GetTitle();
+  doc.GetActivePageData()->SetName("changed");
+  doc.SetModifiedLevel(2, FALSE, FALSE);
+  const std::string copy = dir_.path() + "/User/copy.kvp";
+  ASSERT_TRUE(doc.DoSave(copy, FALSE)) << _kvGetErrText();
+  EXPECT_NE(ReadBytes(copy).find("Name=\"changed\""), std::string::npos) << "the copy holds the changes";
+  EXPECT_EQ(doc.GetTarget(), own);
+  EXPECT_EQ(doc.GetTitle(), title);
+  EXPECT_EQ(doc.GetModifiedLevel(), 2) << "the document's own file still lacks the changes";
+  EXPECT_TRUE(frame.recent.addresses.empty()) << "a copy is no recent file";
+
+  ASSERT_TRUE(doc.DoFileSave());
+  EXPECT_NE(ReadBytes(own).find("Name=\"changed\""), std::string::npos) << "the own file is saved after the copy";
+  EXPECT_EQ(doc.GetModifiedLevel(), 0);
+  const std::string moved = dir_.path() + "/User/moved.kvp";
+  ASSERT_TRUE(doc.DoSave(moved, TRUE));
+  EXPECT_EQ(doc.GetTarget(), moved);
+  EXPECT_EQ(doc.GetTitle(), "moved");
+}
+
 TEST_F(DocumentTest, AFailedWriteKeepsTheOldFile) {
   const std::string path = PageFile("old");
   const std::string before = ReadBytes(path);
