@@ -94,9 +94,19 @@ bool ReadServiceText(const std::string& path, std::string* text, std::string* er
   return true;
 }
 
-template <class Range>
-std::size_t CountOf(const Range& range) {
-  return static_cast<std::size_t>(std::distance(range.begin(), range.end()));
+// The records of the root's elements of one name, read from the document the first time they are asked for.
+template <class Record, class Read>
+const std::vector<Record>& ReadOnce(std::optional<std::vector<Record>>& kept, const pugi::xml_document* doc,
+                                    const char* element, Read read) {
+  if (!kept) {
+    kept.emplace();
+    if (doc != nullptr) {
+      auto nodes = doc->child(kRootElement).children(element);
+      kept->reserve(static_cast<std::size_t>(std::distance(nodes.begin(), nodes.end())));
+      for (pugi::xml_node node : nodes) kept->push_back(read(node));
+    }
+  }
+  return *kept;
 }
 
 KvsDataServers ReadDataServers(const pugi::xml_node& node) {
@@ -131,6 +141,11 @@ KvsUpdate ReadUpdate(const pugi::xml_node& node) {
                                    entry.attribute("Url").as_string(), entry.attribute("Extra").as_string()});
   }
   return update;
+}
+
+KvsMessage ReadMessage(const pugi::xml_node& node) {
+  return {node.attribute("Seq").as_uint(0), node.attribute("Time").as_string(), node.attribute("Title").as_string(),
+          node.attribute("Detail").as_string()};
 }
 
 // Holds an exclusive lock on "<file>.lock" while a writer reads, changes and replaces the file.
@@ -218,42 +233,15 @@ const KvsAccount* CKvsServiceFile::FindTradeIdentity(const std::string& tsid, co
 }
 
 const std::vector<KvsDataServers>& CKvsServiceFile::GetDataServers() const {
-  if (!dataServers_) {
-    dataServers_.emplace();
-    if (doc_) {
-      auto nodes = doc_->child(kRootElement).children("DataServers");
-      dataServers_->reserve(CountOf(nodes));
-      for (pugi::xml_node node : nodes) dataServers_->push_back(ReadDataServers(node));
-    }
-  }
-  return *dataServers_;
+  return ReadOnce(dataServers_, doc_.get(), "DataServers", ReadDataServers);
 }
 
 const std::vector<KvsUpdate>& CKvsServiceFile::GetUpdates() const {
-  if (!updates_) {
-    updates_.emplace();
-    if (doc_) {
-      auto nodes = doc_->child(kRootElement).children("Update");
-      updates_->reserve(CountOf(nodes));
-      for (pugi::xml_node node : nodes) updates_->push_back(ReadUpdate(node));
-    }
-  }
-  return *updates_;
+  return ReadOnce(updates_, doc_.get(), "Update", ReadUpdate);
 }
 
 const std::vector<KvsMessage>& CKvsServiceFile::GetMessages() const {
-  if (!messages_) {
-    messages_.emplace();
-    if (doc_) {
-      auto nodes = doc_->child(kRootElement).children("Message");
-      messages_->reserve(CountOf(nodes));
-      for (pugi::xml_node node : nodes) {
-        messages_->push_back({node.attribute("Seq").as_uint(0), node.attribute("Time").as_string(),
-                              node.attribute("Title").as_string(), node.attribute("Detail").as_string()});
-      }
-    }
-  }
-  return *messages_;
+  return ReadOnce(messages_, doc_.get(), "Message", ReadMessage);
 }
 
 BOOL CKvsServiceFile::SetPassword(const std::string& path, const std::string& name, const std::string& password,
