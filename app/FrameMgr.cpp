@@ -182,6 +182,8 @@ CFrameMgr::~CFrameMgr() {
   // Frames must not call back into a frame manager that is gone.
   if (!mainFrames_.empty()) DestroyRemainingFrames();
   if (g_liveFrameMgr == this) g_liveFrameMgr = nullptr;
+  // What the close and the application's end wrote goes to the registry files now, once.
+  exitSave_.reset();
 }
 
 void CFrameMgr::SetEditionCode(const std::string& editionCode) {
@@ -1507,6 +1509,9 @@ LRESULT CFrameMgr::OnOpenMainFrame() { return CreateMainFrames(1, nullptr) ? 1 :
 
 void CFrameMgr::OnClose() {
   CTickMeter meter(MainLog(), "CFrameMgr::OnClose");
+  // The end writes the user settings, the trade bars' and the frames' places and the application's last values
+  // one by one: the registry files are written once, when the frame manager itself ends, instead of per value.
+  if (exitSave_ == nullptr) exitSave_ = std::make_unique<CRegistrySaveBatch>();
   // A dialog of the modal runner ends as if cancelled, so its nested loop unwinds before the window goes.
   if (CWnd* dialog = GetModalDialog()) dialog->SendMessage(WM_COMMAND, IDCANCEL, 0);
   if (trayNotices_ != nullptr) trayNotices_->HideIcons();

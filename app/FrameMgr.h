@@ -22,6 +22,7 @@ class CHistScheduleDlg;
 class CKVMap;
 class CMainMenuInfo;
 class CMapMgr;
+class CRegistrySaveBatch;
 class ISymbolFinder;
 class CMainFrame;
 class COrder;
@@ -328,6 +329,8 @@ class CFrameMgr : public CWnd {
   bool relogin_ = false;
   std::string reloginSymbols_;
   std::unique_ptr<CMapMgr> moduleMaps_;
+  // From the close on, the registry's saves wait for the frame manager's end: the exit writes its files once.
+  std::unique_ptr<CRegistrySaveBatch> exitSave_;
   std::unique_ptr<CMainMenuInfo> symbolMenu_;
   // Long-lived, as the symbol boxes of every frame search through it.
   std::unique_ptr<ISymbolFinder> symbolFinder_;

@@ -26,6 +26,7 @@ struct RegistryState {
   std::map<std::uintptr_t, OpenKey> handles;
   std::uintptr_t nextHandle = 0x1000;  // never reused within a run
   bool warnedMemoryOnly = false;
+  int saveBatches = 0;  // CRegistrySaveBatch objects alive
 };
 
 RegistryState& State() {
@@ -92,9 +93,10 @@ LONG CopyOut(const RegValue& value, DWORD* type, BYTE* data, DWORD* dataSize) {
   return ERROR_SUCCESS;
 }
 
-// With saving at once on, changes still unsaved after a change mean the save failed (the hook has the reason).
+// With saving at once on and no batch holding the saves, changes still unsaved after a change mean the save failed
+// (the hook has the reason).
 LONG SaveResult(const CRegistryStore& store) {
-  return store.AutoSave() && store.HasUnsavedChanges() ? ERROR_WRITE_FAULT : ERROR_SUCCESS;
+  return store.AutoSave() && !store.SavesHeld() && store.HasUnsavedChanges() ? ERROR_WRITE_FAULT : ERROR_SUCCESS;
 }
 
 LONG CopyName(const std::string& name, char* out, DWORD* size) {
@@ -118,14 +120,38 @@ void SetRegistryFolder(const std::string& folder) {
     CRegistryStore::Log("Registry folder " + folder + " cannot be created");
   cu->Load();
   lm->Load();
-  cu->SetAutoSave(true);
-  lm->SetAutoSave(true);
   RegistryState& s = State();
   std::lock_guard<std::mutex> lock(s.mutex);
+  cu->SetAutoSave(true);
+  lm->SetAutoSave(true);
+  // Roots set up inside a batch wait for its end; the ones they replace write what they held now.
+  if (s.saveBatches > 0) {
+    cu->HoldSaves();
+    lm->HoldSaves();
+    s.currentUser->ReleaseSaves();
+    s.localMachine->ReleaseSaves();
+  }
   s.folder = folder;
   s.currentUser = cu;
   s.localMachine = lm;
   s.handles.clear();
+}
+
+CRegistrySaveBatch::CRegistrySaveBatch() {
+  RegistryState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (s.saveBatches++ > 0) return;
+  s.currentUser->HoldSaves();
+  s.localMachine->HoldSaves();
+}
+
+CRegistrySaveBatch::~CRegistrySaveBatch() {
+  RegistryState& s = State();
+  // Under the lock, so that a batch begun meanwhile holds the roots again only after this one let them go.
+  std::lock_guard<std::mutex> lock(s.mutex);
+  if (--s.saveBatches > 0) return;
+  s.currentUser->ReleaseSaves();
+  s.localMachine->ReleaseSaves();
 }
 
 std::string GetRegistryFolder() {

@@ -40,6 +40,18 @@ std::string GetRegistryFolder();
 // The store behind a root handle (HKEY_CURRENT_USER or HKEY_LOCAL_MACHINE); nullptr for anything else.
 CRegistryStore* GetRegistryStore(HKEY root);
 
+// While one lives, the changes of both roots are kept in memory instead of being saved at once; when the last
+// one ends, each root that changed is saved once. For a run of many changes at one moment (the program's exit
+// writes its settings value by value) that would otherwise rewrite the whole file per value. A failed save
+// logs through CRegistryStore's hook and keeps the changes for the next save, as any save does.
+class CRegistrySaveBatch {
+ public:
+  CRegistrySaveBatch();
+  ~CRegistrySaveBatch();
+  CRegistrySaveBatch(const CRegistrySaveBatch&) = delete;
+  CRegistrySaveBatch& operator=(const CRegistrySaveBatch&) = delete;
+};
+
 LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD reserved, char* keyClass, DWORD options, REGSAM access,
                      void* security, PHKEY result, DWORD* disposition);
 LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD options, REGSAM access, PHKEY result);

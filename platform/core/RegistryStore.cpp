@@ -313,7 +313,29 @@ void CRegistryStore::Refresh() {
 
 bool CRegistryStore::Save() {
   std::lock_guard<std::recursive_mutex> lock(mutex_);
+  if (held_) {
+    saveAsked_ = true;
+    return true;
+  }
   return SaveLocked();
+}
+
+void CRegistryStore::HoldSaves() {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  held_ = true;
+}
+
+bool CRegistryStore::ReleaseSaves() {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  held_ = false;
+  const bool due = saveAsked_ || (autoSave_ && !pending_.empty());
+  saveAsked_ = false;
+  return due ? SaveLocked() : true;
+}
+
+bool CRegistryStore::SavesHeld() const {
+  std::lock_guard<std::recursive_mutex> lock(mutex_);
+  return held_;
 }
 
 bool CRegistryStore::SaveLocked() {
@@ -361,7 +383,7 @@ bool CRegistryStore::HasUnsavedChanges() const {
 void CRegistryStore::Record(Change change) {
   Apply(tree_, change);
   pending_.push_back(std::move(change));
-  if (autoSave_) SaveLocked();
+  if (autoSave_ && !held_) SaveLocked();
 }
 
 bool CRegistryStore::KeyExists(const std::string& path) const {

@@ -73,6 +73,12 @@ class CRegistryStore {
   void SetAutoSave(bool on) { autoSave_ = on; }
   bool AutoSave() const { return autoSave_; }
   bool HasUnsavedChanges() const;
+  // While saves are held, neither a change nor Save writes the file (Save answers true: the changes wait);
+  // ReleaseSaves ends the hold with one save when one was asked for or saving at once left changes waiting, and
+  // answers as that save (true when none was due). CRegistrySaveBatch holds both roots this way.
+  void HoldSaves();
+  bool ReleaseSaves();
+  bool SavesHeld() const;
 
   bool KeyExists(const std::string& path) const;
   // Creates the key and every missing key above it; true when it existed already or was created.
@@ -136,4 +142,6 @@ class CRegistryStore {
   std::vector<Change> pending_;
   FileStamp stamp_;
   std::atomic<bool> autoSave_{false};
+  bool held_ = false;       // under mutex_
+  bool saveAsked_ = false;  // Save was called while held
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/tests/FileWriteCounter.h"
 #include "platform/core/tests/TempDir.h"
 
 namespace {
@@ -284,6 +285,52 @@ TEST_F(Registry, MemoryOnlyBeforeAFolderIsSet) {
   CRegistryStore::SetLogHook(nullptr);
   EXPECT_FALSE(PathExists(dir_ / "config/LocalMachine.reg"));  // nothing went to the folder set before
   EXPECT_EQ(GetRegistryFolder(), "");
+}
+
+// A run of changes inside save batches (nested, as the exit's steps nest them), saves asked for among them
+// included, writes each root's file once, when the outer batch ends; until then the file holds what was there,
+// and after it every change.
+TEST_F(Registry, ABatchOfChangesIsSavedOnceWhenItEnds) {
+  HKEY key = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, kSettings, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(SetDword(key, "before", 1), ERROR_SUCCESS);
+  const std::string file = dir_ / "config/CurrentUser.reg";
+  const std::string saved = TempDir::Read(file);
+  FileWriteCounter writes(dir_ / "config", "CurrentUser.reg");
+  FileWriteCounter machineWrites(dir_ / "config", "LocalMachine.reg");
+  ASSERT_TRUE(writes.Watching());
+  {
+    CRegistrySaveBatch outer;
+    for (DWORD i = 0; i < 40; ++i) EXPECT_EQ(SetDword(key, ("v" + std::to_string(i)).c_str(), i), ERROR_SUCCESS);
+    {
+      CRegistrySaveBatch inner;
+      EXPECT_EQ(SetText(key, "inner", "text"), ERROR_SUCCESS);
+      EXPECT_EQ(RegDeleteValueA(key, "before"), ERROR_SUCCESS);
+      // A save asked for inside the batch is the batch's.
+      EXPECT_TRUE(GetRegistryStore(HKEY_CURRENT_USER)->Save());
+    }
+    EXPECT_EQ(writes.Writes(), 0) << "the inner batch's end saves nothing";
+    EXPECT_EQ(TempDir::Read(file), saved);
+    DWORD value = 0;
+    DWORD size = sizeof value;
+    EXPECT_EQ(RegQueryValueExA(key, "v39", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);
+    EXPECT_EQ(value, 39u) << "reads see the changes meanwhile";
+  }
+  EXPECT_EQ(writes.Writes(), 1);
+  EXPECT_EQ(machineWrites.Writes(), 0) << "a root without changes is not written";
+  // Outside a batch every change is saved at once again.
+  EXPECT_EQ(SetDword(key, "after", 2), ERROR_SUCCESS);
+  EXPECT_EQ(writes.Writes(), 2);
+  RegCloseKey(key);
+
+  SetRegistryFolder(dir_ / "config");  // what the next run reads
+  HKEY read = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, kSettings, 0, KEY_READ, &read), ERROR_SUCCESS);
+  for (const char* name : {"v0", "v39", "inner", "after"})
+    EXPECT_EQ(RegQueryValueExA(read, name, nullptr, nullptr, nullptr, nullptr), ERROR_SUCCESS) << name;
+  EXPECT_EQ(RegQueryValueExA(read, "before", nullptr, nullptr, nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+  RegCloseKey(read);
 }
 
 }  // namespace
