@@ -1,16 +1,20 @@
-// Hot paths of the trade-service plug-in: turning a large answer into the result document, and one request's
-// round trip to the simulated broker on loopback.
+// Hot paths of the trade-service plug-in: turning a large answer into the result document (each against
+// pugixml's own parse of the same bytes, in the same run), and one request's round trip to the simulated broker
+// on loopback.
 
-#include <benchmark/benchmark.h>
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
 
 #include "platform/core/StrFormat.h"
 #include "plugins/tradeservice/ITSObj.h"
@@ -24,23 +28,83 @@
 #include "sim/broker/SimBroker.h"
 
 namespace {
+using BenchClock = std::chrono::steady_clock;
+
+double SecondsSince(BenchClock::time_point start) {
+  return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// Times parse(item) against pugixml's own parse of the same bytes, the two alternated in every iteration (the
+// one that goes first changes each time, so neither always finds the caches warm). Both include freeing what
+// they built; copying the answer into the request record is not timed. The benchmark's time is the subject's;
+// the anchor's time per iteration and the ratio are counters. Returns the subject's whole time in seconds.
+template <typename Parse>
+double TimeAgainstPugixml(benchmark::State& state, const std::string& answer, Parse&& parse) {
+  double subjectSeconds = 0;
+  double anchorSeconds = 0;
+  bool anchorFirst = false;
+  for (auto _ : state) {
+    CReqItem item;
+    item.answer = answer;
+    auto anchor = [&] {
+      const auto start = BenchClock::now();
+      {
+        pugi::xml_document doc;
+        if (!doc.load_buffer(answer.data(), answer.size(), pugi::parse_default, pugi::encoding_utf8)) {
+          state.SkipWithError("pugixml parse failed");
+        }
+        benchmark::DoNotOptimize(doc.first_child());
+      }
+      anchorSeconds += SecondsSince(start);
+    };
+    if (anchorFirst) anchor();
+    const auto start = BenchClock::now();
+    if (!parse(item)) state.SkipWithError("parse failed");
+    const double seconds = SecondsSince(start);
+    if (!anchorFirst) anchor();
+    anchorFirst = !anchorFirst;
+    subjectSeconds += seconds;
+    state.SetIterationTime(seconds);
+  }
+  state.counters["pugixml_ms"] = benchmark::Counter(anchorSeconds * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
+  return subjectSeconds;
+}
+
+// A request of the page parses the answer into the result document (and typed rows when withTyped), and the
+// document is written in its Big5 wire form, as the request flow hands it to the caller.
+template <typename Request>
+bool ParseIntoDocument(CReqItem& item, bool withTyped, bool writeDocument) {
+  Request request;
+  CTarvFmt fmt;
+  TSResultData data;
+  if (withTyped) fmt.SetResultData(&data);
+  if (!request.ProcessAnswer(&item, &fmt)) return false;
+  if (writeDocument) {
+    std::string doc = fmt.WriteBig5();
+    benchmark::DoNotOptimize(doc.data());
+  }
+  benchmark::DoNotOptimize(data.rows.data());
+  return true;
+}
+
+// Time per row of the answer, so answers of different sizes compare directly (a linear parse keeps it).
+void CountPerRow(benchmark::State& state, double subjectSeconds, int rows) {
+  const double parsedRows = static_cast<double>(rows) * static_cast<double>(state.iterations());
+  state.counters["us_per_row"] = parsedRows > 0 ? subjectSeconds * 1e6 / parsedRows : 0;
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * rows);
+}
+
 // About 10 MB of order-history rows.
 std::string LargeAnswer() { return large_answers::Answer(large_answers::HistoryRow, 10u * 1024 * 1024); }
 
 void BM_ParseLargeResult(benchmark::State& state) {
   const std::string answer = LargeAnswer();
-  for (auto _ : state) {
-    CHKQueryHisOrder request;
-    CTarvFmt fmt;
-    CReqItem item;
-    item.answer = answer;
-    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
-    std::string doc = fmt.WriteBig5();
-    benchmark::DoNotOptimize(doc.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
+  TimeAgainstPugixml(state, answer,
+                     [](CReqItem& item) { return ParseIntoDocument<CHKQueryHisOrder>(item, false, true); });
 }
-BENCHMARK(BM_ParseLargeResult)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseLargeResult)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The day's securities orders of a busy account: each order with three actions, into rows and typed entries.
 std::string LargeOrderQuery(int orders) {
@@ -48,22 +112,13 @@ std::string LargeOrderQuery(int orders) {
 }
 
 void BM_ParseOrderQuery(benchmark::State& state) {
-  const std::string answer = LargeOrderQuery(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    CXMLParser_QueryAll request;
-    CTarvFmt fmt;
-    TSResultData data;
-    fmt.SetResultData(&data);
-    CReqItem item;
-    item.answer = answer;
-    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
-    std::string doc = fmt.WriteBig5();
-    benchmark::DoNotOptimize(doc.data());
-    benchmark::DoNotOptimize(data.rows.data());
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * state.range(0));
+  const int orders = static_cast<int>(state.range(0));
+  const std::string answer = LargeOrderQuery(orders);
+  const double seconds = TimeAgainstPugixml(
+      state, answer, [](CReqItem& item) { return ParseIntoDocument<CXMLParser_QueryAll>(item, true, true); });
+  CountPerRow(state, seconds, orders);
 }
-BENCHMARK(BM_ParseOrderQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseOrderQuery)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The day's futures orders of a busy account, each with a new-order event and two fills, as the order query and
 // as the combined trade query (typed entries only) read them.
@@ -88,25 +143,19 @@ std::string LargeFutureOrders(int orders, bool typedOnly) {
   return text + "</Data></Result>";
 }
 
+// As the caller of these pages asks them: typed rows only, the document left unwritten.
 template <typename Request>
 void ParseFutureOrders(benchmark::State& state, bool typedOnly) {
-  const std::string answer = LargeFutureOrders(static_cast<int>(state.range(0)), typedOnly);
-  for (auto _ : state) {
-    Request request;
-    CTarvFmt fmt;
-    TSResultData data;
-    fmt.SetResultData(&data);
-    CReqItem item;
-    item.answer = answer;
-    if (!request.ProcessAnswer(&item, &fmt)) state.SkipWithError("parse failed");
-    benchmark::DoNotOptimize(data.rows.data());
-  }
-  state.SetItemsProcessed(state.iterations() * state.range(0));
+  const int orders = static_cast<int>(state.range(0));
+  const std::string answer = LargeFutureOrders(orders, typedOnly);
+  const double seconds =
+      TimeAgainstPugixml(state, answer, [](CReqItem& item) { return ParseIntoDocument<Request>(item, true, false); });
+  CountPerRow(state, seconds, orders);
 }
 void BM_ParseFutureOrderQuery(benchmark::State& state) { ParseFutureOrders<CXMLParser_TfxQueryAll>(state, false); }
 void BM_ParseFutureTradeQuery(benchmark::State& state) { ParseFutureOrders<CXMLParser_TfxQueryTrade>(state, true); }
-BENCHMARK(BM_ParseFutureOrderQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseFutureTradeQuery)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFutureOrderQuery)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseFutureTradeQuery)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_RoundTripToBroker(benchmark::State& state) {
   char pattern[] = "/tmp/vk-ts-bench-XXXXXX";
