@@ -392,6 +392,9 @@ void CTAChartWnd::DrawSubCharts(CDC* dc, const CRect& client) {
     args.font = FontOf(data->GetSmallerFontRef(kDigitFontKind));
     args.timeGrid = args.grid = data->GetShowGrid() != FALSE;
     args.valueLabels = data->GetShowPan(0) != 0;
+    // Every paint fills the whole picture afresh, so the scale texts are drawn every time, not only when they
+    // changed: else a repaint that moved no scale left the sub chart's scale empty.
+    args.scaleUpdate = client;
     m_taObj->DrawIndicatorArea(args);
     if (key != nullptr && data->GetShowIndexTitle()) {
       CRect titles;
