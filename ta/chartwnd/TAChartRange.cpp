@@ -107,7 +107,7 @@ void CTAChartWnd::SetTotalSlots(int margin, BOOL shrinkVisible) {
     m_totalSlots = t <= 0 ? 1 : t;
     if (shrinkVisible) m_visibleBars = m_totalSlots;
   }
-  m_taObj->EnsureScratchBars(m_totalSlots);
+  m_taObj->ReserveScratchBars(m_totalSlots);
 }
 
 BarWindowNumbers CTAChartWnd::CalcWindowParams(int first, int last) const {
@@ -413,7 +413,7 @@ BOOL CTAChartWnd::ApplyZoom(CTAStockKey* key) {
     m_lastVisible = m_visibleBars < 1 ? m_firstVisible : m_firstVisible + m_visibleBars - 1;
   } else {
     m_visibleBars = m_totalSlots = std::max(needed, 1);
-    m_taObj->EnsureScratchBars(m_totalSlots);
+    m_taObj->ReserveScratchBars(m_totalSlots);
     m_firstVisible = 0;
     m_lastVisible = m_totalSlots - 1;
   }

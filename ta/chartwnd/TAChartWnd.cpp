@@ -8,7 +8,7 @@
 #include "ta/kchart/TAObj.h"
 
 CTAChartWnd::CTAChartWnd() : m_taObj(std::make_unique<CTAObj>()) {
-  m_taObj->EnsureScratchBars(chartwnd::kScratchBars);
+  m_taObj->ReserveScratchBars(chartwnd::kScratchBars);
 }
 
 CTAChartWnd::~CTAChartWnd() = default;

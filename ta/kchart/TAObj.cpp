@@ -8,6 +8,7 @@
 #include "config/ColorSet.h"
 #include "config/FontRef.h"
 #include "data/SymbolUtil.h"
+#include "ext/base/KVLog.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
@@ -106,15 +107,26 @@ void CTAObj::UpdateSymbolInfo(const CStockKey* key) {
 
 COLORREF CTAObj::GetColor(int index) const { return m_colorSet != nullptr ? m_colorSet->GetColor(index) : 0; }
 
-KBar* CTAObj::EnsureScratchBars(int n) {
-  if (m_scratchCapacity < n) {
-    const int capacity = 2 * n;
-    std::shared_ptr<KBar[]> fresh(new (std::nothrow) KBar[static_cast<size_t>(capacity)]);
-    if (!fresh) return nullptr;
-    m_scratchBars = std::move(fresh);
-    m_scratchCapacity = capacity;
+BOOL CTAObj::ReserveScratchBars(int n) {
+  if (m_scratchCapacity >= n) return TRUE;
+  const int capacity = 2 * n;
+  // The records come zeroed from the allocation: a grown buffer is cleared this once.
+  std::shared_ptr<KBar[]> fresh(new (std::nothrow) KBar[static_cast<size_t>(capacity)]());
+  if (!fresh) {
+    KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CTAObj::ReserveScratchBars no memory for %d bars", capacity);
+    return FALSE;
   }
-  std::fill_n(m_scratchBars.get(), m_scratchCapacity, KBar{});
+  m_scratchBars = std::move(fresh);
+  m_scratchCapacity = capacity;
+  m_scratchHandedOut = 0;
+  return TRUE;
+}
+
+KBar* CTAObj::EnsureScratchBars(int n) {
+  if (!ReserveScratchBars(n)) return nullptr;
+  // A holder of an earlier hand-out may have written any record of it; nothing else writes the buffer.
+  std::fill_n(m_scratchBars.get(), m_scratchHandedOut, KBar{});
+  m_scratchHandedOut = m_scratchCapacity;
   return m_scratchBars.get();
 }
 

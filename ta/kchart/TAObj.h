@@ -145,8 +145,13 @@ class CTAObj : public CObject, public ITAOwner {
   int GetVolumeSource() const override { return m_hasVolume; }
 
   // ---- Helpers of the drawing ----
-  // A zeroed reusable buffer of at least n bars (grown to 2n when short); null when it cannot be allocated (the
-  // old buffer stays).
+  // Keeps the reusable bar buffer at least n bars long: grown to 2n when short, so a history that grows bar by
+  // bar seldom moves it, and a grown buffer starts zeroed. The window sizes it to its slot count at every trade;
+  // this hands nothing out and so clears nothing, and a trade's cost does not follow the history's length.
+  // FALSE when it cannot be grown (the old buffer stays).
+  BOOL ReserveScratchBars(int n);
+  // The buffer handed out to be written: at least n bars (grown as above), every record zeroed. Only the records
+  // of the earlier hand-outs are cleared again; null when it cannot be grown (the old buffer stays).
   KBar* EnsureScratchBars(int n);
   // Place the highest-price (lowest-price) label over (under) its bar inside the visible range and the area; 1
   // when placed (stored in m_highLabelRect / m_lowLabelRect), 0 for a chart type without such labels.
@@ -224,6 +229,8 @@ class CTAObj : public CObject, public ITAOwner {
   std::map<std::string, KSignalRecord> m_kSignals;
   std::shared_ptr<KBar[]> m_scratchBars;
   int m_scratchCapacity = 0;
+  // Records of m_scratchBars handed out (EnsureScratchBars) since they were last zeroed.
+  int m_scratchHandedOut = 0;
   std::shared_ptr<KBar[]> m_fullHistory;
   int m_fullHistoryCount = 0;
   std::string m_titleSymbol;

@@ -1,17 +1,20 @@
 // The chart window's range over the simulated market: the slots a load shows for a number of bars, a margin and
 // the room of the chart; a new daily bar at the end; scrolling at the first slot; a client without width; zoom in,
 // out and reset; the newest bar following trades on a daily and a minute chart, a view scrolled back staying, and
-// a trade repainting only the newest bars; the data notifications of server data and of a tick chart's trades.
+// a trade repainting only the newest bars; a window moved by new minutes or a scroll showing only its own bars;
+// the data notifications of server data and of a tick chart's trades.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <cstdint>
 #include <cstring>
 
 #include "data/MarketFeed.h"
+#include "controls/tests/WindowPicture.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQConstants.h"
 #include "ext/symbols/HistStore.h"
@@ -499,6 +502,98 @@ TEST_F(TAChartRangeTest, MinuteChartUsesUpItsMarginThenStartsAgain) {
   }
   EXPECT_GT(shrunk, 0);
   EXPECT_GT(restarted, 0);
+}
+
+// The first record in which two chart objects' bar windows differ, with both records ("" when none).
+std::string WindowDifference(const CTAObj& live, const CTAObj& fresh) {
+  const std::shared_ptr<CHistData> a = live.GetMainDataSet(), b = fresh.GetMainDataSet();
+  if (!a || !b) return "no bar window";
+  if (!(BarWindowNumbers::Of(*a) == BarWindowNumbers::Of(*b)) || a->GetCapacity() != b->GetCapacity())
+    return "other window numbers";
+  const auto* x = static_cast<const KBar*>(a->GetDataArray());
+  const auto* y = static_cast<const KBar*>(b->GetDataArray());
+  const auto fields = [](const KBar& k) {
+    return std::tie(k.date, k.tradingDate, k.time, k.volume, k.open, k.high, k.low, k.close);
+  };
+  const auto text = [](const KBar& k) {
+    return std::to_string(k.date) + " " + std::to_string(k.time) + " volume " + std::to_string(k.volume) + " " +
+           std::to_string(k.open) + "/" + std::to_string(k.high) + "/" + std::to_string(k.low) + "/" +
+           std::to_string(k.close);
+  };
+  for (int i = 0; i < a->GetCapacity(); ++i)
+    if (fields(x[i]) != fields(y[i]))
+      return "record " + std::to_string(i) + ": " + text(x[i]) + ", afresh " + text(y[i]);
+  return std::string();
+}
+
+// What a paint reads of the bars is the chart object's bar window. While the minutes add bars (using up the
+// margin and starting it again, or, without a margin, moving the full window on), the window holds exactly what
+// a chart opened afresh at that moment on the same margin holds; scrolled back and returned to the end, the chart
+// paints exactly what it painted before. A slot that kept a bar of an earlier window would show in either.
+TEST_F(TAChartRangeTest, AMovedWindowAndAGrowingHistoryShowOnlyTheirOwnBars) {
+  for (int margin : {3, 0}) {
+    SCOPED_TRACE("margin " + std::to_string(margin));
+    KeepHistory(kRangeTestAllHistory);
+    Configure(kRangeTestMinute, margin);
+    Bind(60000);
+    CreateChart(900);
+    LoadWithRoom(100);
+    const CTAObj* object = chart->GetTAObj();
+    int added = 0, restarted = 0;
+    // Steps of two thirds of a minute: the newest bar is met half-traded and grows after it was shown.
+    for (int step = 0; step < 3 * (margin + 1) + 2; ++step) {
+      SCOPED_TRACE("step " + std::to_string(step));
+      const int bars = object->GetBarCount();
+      const int left = object->m_rightMarginBars;
+      Trade(40000);
+      Refresh();
+      ASSERT_TRUE(chart->DoUpdateTick(FALSE));
+      added += object->GetBarCount() - bars;
+      restarted += object->m_rightMarginBars > left ? 1 : 0;
+      // A chart opened now with the margin the live one has left; the settings keep their own margin.
+      modeData.SetNullSize(kRangeTestMinute, object->m_rightMarginBars);
+      CRect client;
+      chart->GetClientRect(&client);
+      auto* fresh = new CTAChartWnd;  // deletes itself with its window
+      ASSERT_TRUE(fresh->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, client, &pane, 2));
+      fresh->SetNeedRecalc();
+      const BOOL loaded = fresh->PrepareChart(&key, kRangeTestMinute, FALSE);
+      modeData.SetNullSize(kRangeTestMinute, margin);
+      EXPECT_TRUE(loaded);
+      EXPECT_EQ(fresh->GetTotalSlots(), chart->GetTotalSlots());
+      EXPECT_EQ(fresh->GetLastVisible(), chart->GetLastVisible());
+      EXPECT_EQ(WindowDifference(*object, *fresh->GetTAObj()), "");
+      fresh->DestroyWindow();
+    }
+    EXPECT_GT(added, margin);
+    if (margin > 0) EXPECT_GT(restarted, 0);
+
+    const WindowPicture before(chart);
+    ASSERT_TRUE(before.ok);
+    const int first = chart->GetFirstVisible(), last = chart->GetLastVisible();
+    ASSERT_TRUE(chart->Scroll(-300));
+    ASSERT_EQ(chart->GetLastVisible(), last - 300);
+    const WindowPicture back(chart);  // the window scrolled back is painted
+    ASSERT_TRUE(back.ok);
+    ASSERT_TRUE(chart->Scroll(300));
+    ASSERT_EQ(chart->GetFirstVisible(), first);
+    ASSERT_EQ(chart->GetLastVisible(), last);
+    const WindowPicture after(chart);
+    ASSERT_TRUE(after.ok);
+    CRect client;
+    chart->GetClientRect(&client);
+    int differ = 0, moved = 0;
+    for (int y = client.top; y < client.bottom; ++y)
+      for (int x = client.left; x < client.right; ++x) {
+        differ += before.At(x, y) != after.At(x, y) ? 1 : 0;
+        moved += before.At(x, y) != back.At(x, y) ? 1 : 0;
+      }
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(moved, client.Width());  // the scrolled-back view showed other bars
+    chart->DestroyWindow();
+    chart = nullptr;
+    pane.DestroyWindow();
+  }
 }
 
 }  // namespace

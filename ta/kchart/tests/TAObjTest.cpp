@@ -125,6 +125,45 @@ TEST(TAObj, ScratchBarsGrowToTwiceTheRequestAndAreZeroedEveryTime) {
   EXPECT_EQ(obj.m_scratchCapacity, 42);
 }
 
+// The window sizes the buffer at every trade without taking it: that clears nothing and grows it only when short,
+// while every hand-out is still zeroed wherever an earlier hand-out was written, before and after a growth.
+TEST(TAObj, ScratchBarsSizedForTheWindowAreZeroedWhereverAHandOutWroteThem) {
+  constexpr int kWritten = 7;
+  struct Step {
+    bool handOut;  // EnsureScratchBars, else ReserveScratchBars
+    int n;
+    int capacity;     // afterwards
+    bool sameBuffer;  // as the step before
+    int holds;        // the close of every record on return
+  };
+  const std::vector<Step> steps = {
+      {true, 10, 20, false, 0},         {false, 15, 20, true, kWritten}, {false, 20, 20, true, kWritten},
+      {true, 12, 20, true, 0},          {false, 30, 60, false, 0},       {true, 25, 60, true, 0},
+      {false, 59, 60, true, kWritten},  {false, 1, 60, true, kWritten},  {true, 1, 60, true, 0},
+      {true, 61, 122, false, 0},        {true, 5, 122, true, 0},
+  };
+  CTAObj obj;
+  const KBar* previous = nullptr;
+  for (size_t s = 0; s < steps.size(); ++s) {
+    const Step& step = steps[s];
+    SCOPED_TRACE("step " + std::to_string(s));
+    const KBar* bars = nullptr;
+    if (step.handOut) {
+      bars = obj.EnsureScratchBars(step.n);
+    } else {
+      ASSERT_TRUE(obj.ReserveScratchBars(step.n));
+      bars = obj.m_scratchBars.get();
+    }
+    ASSERT_NE(bars, nullptr);
+    ASSERT_EQ(obj.m_scratchCapacity, step.capacity);
+    if (s > 0) EXPECT_EQ(bars == previous, step.sameBuffer);
+    for (int i = 0; i < step.capacity; ++i) ASSERT_EQ(bars[i].close, step.holds) << i;
+    // Whoever holds a hand-out writes every record of it, the ones past n as well.
+    for (int i = 0; step.handOut && i < step.capacity; ++i) obj.m_scratchBars[static_cast<size_t>(i)].close = kWritten;
+    previous = bars;
+  }
+}
+
 TEST(TAObj, BarInnerRectLeavesOnePixelAndSplitsTheGap) {
   struct Row {
     CRect slot;
