@@ -1,11 +1,18 @@
 // The K chart window over ten years of day bars on the simulated market: PrepareChart with the window's first
 // paint (the figure to reach: under 100 ms), and one trade through DoUpdateTick with the repaint it asks for
-// (under 16 ms). MA 5/10/20 over the candles, volume, MACD and KD below.
+// (under 16 ms). Then one trade on a daily chart of 100,000 bars beside the same trade on a chart of 10,000 bars,
+// the two charts side by side over one market and their trades timed in alternation: a trade is merged into the
+// newest bar and only that bar is calculated again, so its time should not follow the length of the history
+// (ratio_to_anchor about 1). MA 5/10/20 over the candles, volume, MACD and KD below.
+#include <chrono>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "bench/kchart/KChartBenchMarket.h"
+#include "data/MarketFeed.h"
 #include "pages/panes/PaneHost.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -23,6 +30,12 @@ constexpr int kWndBenchTradeMs = 1000;
 // Ten years hold well over this many day bars.
 constexpr int kWndBenchLeastBars = 2000;
 constexpr DWORD kWndBenchPaintWaitMs = 2000;
+// 400 years of 250 trading days: the long chart's 100,000 bars; the anchor's symbol keeps its newest 10,000.
+constexpr int kLiveBenchYears = 400;
+constexpr int kLiveBenchBars = 100000;
+constexpr int kLiveBenchAnchorBars = 10000;
+constexpr const char* kLiveBenchAnchorStock = "2317.TW";
+constexpr int kLiveBenchTicks = 400;
 
 // The chart window counting its paints, so that a figure counts only paints that happened.
 class WndBenchChart : public CTAChartWnd {
@@ -46,18 +59,30 @@ bool PaintNow(WndBenchChart& chart) {
 // The pane the chart window reads its settings, key and colours from.
 class WndBenchPane : public CWnd, public CKChartPaneHost, public IPaneMainFrame {
  public:
-  explicit WndBenchPane(KChartBenchMarket& market) : m_market(market) {}
-  CColorSet* GetFrameColorSet() const override { return &m_market.colors; }
-  CKChartModeData* GetKModeData() override { return &m_market.modeData; }
-  CStockKey* GetStockKey() override { return &m_market.key; }
+  WndBenchPane(CColorSet& colors, CKChartModeData& modeData, CStockKey& key)
+      : m_colors(colors), m_modeData(modeData), m_key(key) {}
+  CColorSet* GetFrameColorSet() const override { return &m_colors; }
+  CKChartModeData* GetKModeData() override { return &m_modeData; }
+  CStockKey* GetStockKey() override { return &m_key; }
   int GetDataFreq(CStockKey*, CKChartModeData* settings) override { return settings->GetFreqType(); }
   BOOL IsActiveKPane() const override { return FALSE; }
   BOOL IsMenuTracking() const override { return FALSE; }
 
- private:
-  KChartBenchMarket& m_market;
-};
+  // Makes the pane and a chart window filling it; null when either was not made.
+  WndBenchChart* CreateChart() {
+    const CRect rect(0, 0, kWndBenchWidth, kWndBenchHeight);
+    if (!Create(std::string(), "pane", WS_VISIBLE, rect, nullptr, 0)) return nullptr;
+    auto* chart = new WndBenchChart;  // deletes itself with its window
+    if (!chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE, rect, this, 1)) return nullptr;
+    chart->SetNeedRecalc();
+    return chart;
+  }
 
+ private:
+  CColorSet& m_colors;
+  CKChartModeData& m_modeData;
+  CStockKey& m_key;
+};
 
 // Runs body over a chart window on a pane of the market; false when it could not be made.
 template <typename Body>
@@ -70,18 +95,11 @@ void RunWndBench(benchmark::State& state, Body body) {
   market.modeData.Validate();
   SetKChartBenchSettings(market.modeData, {5, 10, 20});
   {
-    WndBenchPane pane(market);
-    WndBenchChart* chart = nullptr;
-    if (pane.Create(std::string(), "pane", WS_VISIBLE, CRect(0, 0, kWndBenchWidth, kWndBenchHeight), nullptr, 0)) {
-      chart = new WndBenchChart;  // deletes itself with its window
-      if (!chart->Create(std::string(), std::string(), WS_CHILD | WS_VISIBLE,
-                         CRect(0, 0, kWndBenchWidth, kWndBenchHeight), &pane, 1))
-        chart = nullptr;
-    }
+    WndBenchPane pane(market.colors, market.modeData, market.key);
+    WndBenchChart* chart = pane.CreateChart();
     if (chart == nullptr) {
       state.SkipWithError("the chart window was not made");
     } else {
-      chart->SetNeedRecalc();
       body(state, market, *chart);
       chart->DestroyWindow();
     }
@@ -133,5 +151,111 @@ void BM_ChartWndTradeMinimalRepaint(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_ChartWndTradeMinimalRepaint)->Unit(benchmark::kMillisecond);
+
+// A daily chart of one symbol on its own settings, key and pane, over the market the benchmark started.
+class LiveBenchChart {
+ public:
+  explicit LiveBenchChart(KChartBenchMarket& market) : m_market(market), m_pane(market.colors, m_modeData, m_key) {}
+  ~LiveBenchChart() {
+    if (m_chart != nullptr) m_chart->DestroyWindow();
+    m_pane.DestroyWindow();
+  }
+  // Binds the key to the symbol, opens the chart and paints it; false when any of it failed.
+  bool Open(const std::string& symbol) {
+    m_modeData.Validate();
+    SetKChartBenchSettings(m_modeData, {5, 10, 20});
+    m_modeData.SetSymbolID(symbol, TRUE, 0);
+    m_modeData.SetFreq(kKChartBenchDaily);
+    if (!m_key.Setup(symbol, 0, nullptr, "", 1, 0)) return false;
+    ::SendMessage(m_market.mgr.GetSafeHwnd(), WM_HQ_DATA_NOTIFY, kHqsQuote, reinterpret_cast<LPARAM>(symbol.c_str()));
+    m_key.UpdateQuote();
+    m_key.UpdateTick(1, 0, 0);
+    m_chart = m_pane.CreateChart();
+    if (m_chart == nullptr || !m_chart->PrepareChart(&m_key, kKChartBenchDaily, FALSE)) return false;
+    m_chart->UpdateScrollBar();
+    m_chart->Invalidate(FALSE);
+    return PaintNow(*m_chart);
+  }
+  int Bars() const { return m_chart != nullptr ? m_chart->GetTAObj()->GetBarCount() : 0; }
+  // The market's trade reaches the key, the chart merges it (timed into ms) and paints what it marked; false when
+  // either failed.
+  bool Tick(double& ms) {
+    m_key.UpdateQuote();
+    m_key.UpdateTick(1, 0, 0);
+    const auto start = std::chrono::steady_clock::now();
+    const BOOL merged = m_chart->DoUpdateTick(FALSE);
+    ms += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return merged != FALSE && PaintNow(*m_chart);
+  }
+
+ private:
+  KChartBenchMarket& m_market;
+  CKChartModeData m_modeData;
+  CTAStockKey m_key;
+  WndBenchPane m_pane;
+  WndBenchChart* m_chart = nullptr;
+};
+
+// The market's day history, the anchor's symbol cut to its newest bars.
+void CutAnchorHistory() {
+  HistDataService service = MarketHistService();
+  const auto bars = service.bars;
+  service.bars = [bars](const std::string& id, int freq, std::vector<KBar>& out) {
+    if (!bars(id, freq, out)) return FALSE;
+    if (id == kLiveBenchAnchorStock && static_cast<int>(out.size()) > kLiveBenchAnchorBars)
+      out.erase(out.begin(), out.end() - kLiveBenchAnchorBars);
+    return TRUE;
+  };
+  CHistStore::SetService(service);
+  CHistStore::Clear();
+}
+
+void BM_ChartWndLiveTickLongHistory(benchmark::State& state) {
+  KChartBenchMarket market;
+  if (!market.Start(kLiveBenchYears)) {
+    state.SkipWithError("the simulated market did not start");
+    return;
+  }
+  CutAnchorHistory();
+  {
+    LiveBenchChart subject(market), anchor(market);
+    const bool opened = subject.Open(kKChartBenchStock) && anchor.Open(kLiveBenchAnchorStock);
+    const int bars = subject.Bars(), anchorBars = anchor.Bars();
+    if (!opened) {
+      state.SkipWithError("the charts did not open");
+    } else if (bars < kLiveBenchBars || anchorBars < kLiveBenchAnchorBars || anchorBars >= kLiveBenchBars / 2) {
+      state.SkipWithError("the charts do not hold the histories asked for");
+    } else {
+      double subjectMs = 0, anchorMs = 0;
+      std::int64_t ticks = 0;
+      for (auto _ : state) {
+        HQTestAdvance(kWndBenchTradeMs);
+        // The order alternates, so neither chart always finds the caches as the other left them.
+        double subjectTick = 0, anchorTick = 0;
+        const bool ok = ticks % 2 == 0 ? subject.Tick(subjectTick) && anchor.Tick(anchorTick)
+                                       : anchor.Tick(anchorTick) && subject.Tick(subjectTick);
+        if (!ok) {
+          state.SkipWithError("a trade did not reach a chart or was not painted");
+          break;
+        }
+        state.SetIterationTime(subjectTick / 1000.0);
+        subjectMs += subjectTick;
+        anchorMs += anchorTick;
+        ++ticks;
+      }
+      if (ticks > 0) {
+        state.counters["bars"] = bars;
+        state.counters["anchor_bars"] = anchorBars;
+        state.counters["tick_ms"] = subjectMs / static_cast<double>(ticks);
+        state.counters["anchor_tick_ms"] = anchorMs / static_cast<double>(ticks);
+        state.counters["ratio_to_anchor"] = anchorMs > 0 ? subjectMs / anchorMs : 0;
+      }
+      state.SetLabel("one trade on a daily chart of 100,000 bars, anchor 10,000 bars: merge, incremental run, "
+                     "measuring (the repaint after it untimed); goal ratio about 1");
+    }
+  }
+  market.Stop();
+}
+BENCHMARK(BM_ChartWndLiveTickLongHistory)->UseManualTime()->Iterations(kLiveBenchTicks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
