@@ -9,9 +9,8 @@ FrameCommandRule Rule(bool enabled) { return enabled ? FrameCommandRule::kEnable
 
 bool InRange(UINT id, UINT first, UINT last) { return id >= first && id <= last; }
 
-}  // namespace
-
-FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state) {
+// The rule of a command before its window is asked about.
+FrameCommandRule GetStateRule(UINT id, const FrameCommandState& state) {
   const bool connected = state.serviceConnected;
   if (InRange(id, ID_CMD_APP_HELP_FIRST, ID_CMD_APP_HELP_LAST)) return FrameCommandRule::kEnabled;
   if (InRange(id, ID_CMD_APP_RUN_FIRST, ID_CMD_APP_RUN_LAST)) {
@@ -30,8 +29,6 @@ FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state) {
   }
   switch (id) {
     case ID_CMD_NETWORK_SETTINGS:
-      // Its dialogs (the proxy and the real-time connection) are not part of the program yet: greyed, never dead.
-      return FrameCommandRule::kDisabled;
     case ID_CMD_SHOW_POPUP:
     case ID_CMD_COMM_STATUS:
     case ID_CMD_COMM_LOG_0:
@@ -68,4 +65,15 @@ FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state) {
     default:
       return FrameCommandRule::kNotOurs;
   }
+}
+
+}  // namespace
+
+FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state) {
+  const FrameCommandRule rule = GetStateRule(id, state);
+  // Greyed, never dead: a command whose window the frame manager lacks does nothing a person could see.
+  BOOL available = TRUE;
+  if (rule == FrameCommandRule::kEnabled && GetManagerCommandWindowRule(id, state.windows, &available) && !available)
+    return FrameCommandRule::kDisabled;
+  return rule;
 }

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "frame/CommandWindowRules.h"
 #include "platform/core/WinTypes.h"
 
 // What a command's rule reads.
@@ -15,6 +16,9 @@ struct FrameCommandState {
   std::function<bool(int entry)> appMenuEntryAvailable;
   // Whether trade server k is connected; unset: none is.
   std::function<bool(int server)> tradeServerConnected;
+  // The frame manager's windows its commands open: a command whose window is missing is greyed, whatever its
+  // other rule says.
+  ManagerCommandWindows windows;
 };
 
 enum class FrameCommandRule {
@@ -24,7 +28,7 @@ enum class FrameCommandRule {
   kUnchanged,  // the frame manager leaves the item as it is (no update rule)
 };
 
-// The rule of a command id in the given state.
+// The rule of a command id in the given state (the window rule last).
 FrameCommandRule GetFrameCommandRule(UINT id, const FrameCommandState& state);
 // The check mark of command 1910 (the pop-up setting).
 inline bool IsShowPopupChecked(BOOL showPopup) { return showPopup != FALSE; }

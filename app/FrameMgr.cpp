@@ -977,7 +977,8 @@ FrameCommandState CFrameMgr::GetCommandState() const {
   state.tradeEdition = IsTradeEdition();
   state.autoLoginMode = GetUserSettings().GetAutoLoginMode();
   // Trade server k is connected while its state is not 0. The application menu (and so its entries) comes with
-  // its own window set-up; until then no entry is available.
+  // its own window set-up; until then no entry is available. None of the windows of state.windows is built yet:
+  // their commands stay greyed.
   state.tradeServerConnected = [](int server) {
     const CTradeSvcKvc2* trade = KvcMgr().GetMgrHV2()->GetServer(server);
     return trade != nullptr && trade->GetConnState() != 0;
@@ -991,7 +992,9 @@ BOOL CFrameMgr::IsCommandEnabled(UINT id) const {
 
 BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
   UINT id = LOWORD(wParam);
-  // A command its rule disables does not run, whichever way it arrived.
+  // A command its rule disables does not run, whichever way it arrived: among them those whose window the frame
+  // manager lacks (the notice and network settings, the status, user, message and log windows, the password
+  // change, the alerts, the help book, the account set-up, the futures password and the log sending).
   if (GetFrameCommandRule(id, GetCommandState()) == FrameCommandRule::kDisabled) {
     MainLog()(kLogInfo).Write("CFrameMgr command %u is disabled now", id);
     return TRUE;
@@ -1019,43 +1022,11 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CMD_BROADCAST_9253:
       BroadcastToMainFrames(WM_COMMAND, ID_CMD_BROADCAST_9253, 0, FALSE);
       return TRUE;
-    case ID_CMD_HELP:
-      // The help file is a Windows help book; this installation ships none.
-      MainLog()(kLogInfo).Write("CFrameMgr command %u: no help file is installed", id);
-      return TRUE;
-    case ID_CMD_ACT_REPORT_SETTINGS:
-      LogNotAvailable("order and fill notice settings", id);
-      return TRUE;
-    case ID_CMD_NETWORK_SETTINGS:
-      LogNotAvailable("network settings dialog", id);
-      return TRUE;
-    case ID_CMD_COMM_STATUS:
-      LogNotAvailable("communication status window", id);
-      return TRUE;
-    case ID_CMD_USER_INFO:
-      LogNotAvailable("user information window", id);
-      return TRUE;
-    case ID_CMD_MESSAGE_BOARD:
-      LogNotAvailable("message board", id);
-      return TRUE;
-    case ID_CMD_LOG_WATCHER:
-      LogNotAvailable("log watcher", id);
-      return TRUE;
     case ID_CMD_COMM_LOG_0:
       ShowCommLogWindow(kCommLogKind0);
       return TRUE;
     case ID_CMD_COMM_LOG_1:
       ShowCommLogWindow(kCommLogKind1);
-      return TRUE;
-    case ID_CMD_CHANGE_PASSWORD:
-      LogNotAvailable("password dialog", id);
-      return TRUE;
-    case ID_CMD_SETUP_ALERT:
-      LogNotAvailable("alert set-up", id);
-      return TRUE;
-    case ID_CMD_ALERT_HISTORY:
-    case ID_CMD_ALERT_HISTORY_ALT:
-      LogNotAvailable("alert history", id);
       return TRUE;
     case ID_CMD_REFRESH:
       ShowRefreshDialog(nullptr);
@@ -1063,21 +1034,8 @@ BOOL CFrameMgr::OnCommand(WPARAM wParam, LPARAM lParam) {
     case ID_CMD_HISTORY_SCHEDULE:
       ShowHistorySchedule();
       return TRUE;
-    case ID_CMD_ACCOUNT_SETUP:
-      LogNotAvailable("trade account set-up", id);
-      return TRUE;
-    case ID_CMD_FUTURES_PASSWORD:
-      LogNotAvailable("futures password page", id);
-      return TRUE;
-    case ID_CMD_LOG_SENDING:
-      LogNotAvailable("log sending", id);
-      return TRUE;
     default:
       if (id >= ID_CMD_IDLE_FIRST && id <= ID_CMD_IDLE_LAST) return TRUE;
-      if (id >= ID_CMD_APP_HELP_FIRST && id <= ID_CMD_APP_HELP_LAST) {
-        LogNotAvailable("application menu help", id);
-        return TRUE;
-      }
       if (id >= ID_CMD_APP_RUN_FIRST && id <= ID_CMD_APP_RUN_LAST) {
         LogNotAvailable("application menu entry", id);
         return TRUE;

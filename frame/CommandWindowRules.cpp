@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "frame/FrameConstants.h"
 #include "frame/FrameDialogs.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -38,6 +39,33 @@ BOOL GetCommandWindowRule(UINT id, const CommandWindows& windows, BOOL* availabl
     has = false;
   } else {
     return FALSE;
+  }
+  if (available != nullptr) *available = has ? TRUE : FALSE;
+  return TRUE;
+}
+
+BOOL GetManagerCommandWindowRule(UINT id, const ManagerCommandWindows& windows, BOOL* available) {
+  bool has = false;
+  if (InRange(id, kCmdManagerAppHelpFirst, kCmdManagerAppHelpLast)) {
+    has = windows.appMenuHelp;
+  } else {
+    switch (id) {
+      case kCmdManagerActReportSettings: has = windows.actReportSettings; break;
+      case kCmdManagerNetworkSettings: has = windows.networkSettings; break;
+      case kCmdManagerCommStatus: has = windows.commStatus; break;
+      case kCmdManagerUserInfo: has = windows.userInfo; break;
+      case kCmdManagerMessageBoard: has = windows.messageBoard; break;
+      case kCmdManagerLogWatcher: has = windows.logWatcher; break;
+      case kCmdManagerChangePassword: has = windows.passwordDialog; break;
+      case kCmdManagerSetupAlert: has = windows.alertSetup; break;
+      case kCmdManagerAlertHistory:
+      case kCmdManagerAlertHistoryAlt: has = windows.alertHistory; break;
+      case kCmdManagerHelp: has = windows.helpBook; break;
+      case kCmdManagerAccountSetup: has = windows.accountSetup; break;
+      case kCmdFrameMgrFuturesPassword: has = windows.futuresPassword; break;
+      case kCmdManagerLogSending: has = windows.logSending; break;
+      default: return FALSE;
+    }
   }
   if (available != nullptr) *available = has ? TRUE : FALSE;
   return TRUE;

@@ -20,6 +20,7 @@
 #include "app/KvcMgr.h"
 #include "app/UrlMacros.h"
 #include "app/kvApp.h"
+#include "app/tests/DemoCommandWalk.h"
 #include "app/tests/DemoLoginSupport.h"
 #include "app/tests/DemoProgram.h"
 #include "app/tests/DistFolder.h"
@@ -56,55 +57,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// The menu walk runs the page-number list, whose browser control starts the engine: no sandbox (tests may run as
-// root) and no GPU, set before it starts.
-const bool kDemoWalkEngineSettings = [] {
-  setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 1);
-  setenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu", 1);
-  return true;
-}();
-
-// A command item of a menu and the captions of the pop-ups above it.
-struct MenuCommand {
-  UINT id;
-  std::string path;
-};
-
-void CollectMenuCommands(const CMenu& menu, const std::string& path, std::vector<MenuCommand>& out) {
-  for (int i = 0; i < menu.GetMenuItemCount(); ++i) {
-    const CMenu::Item* item = menu.GetItem(i);
-    if ((item->flags & MF_SEPARATOR) != 0) continue;
-    if (item->popup) {
-      CollectMenuCommands(*item->popup, path + "/" + item->text, out);
-    } else if (item->id != 0) {
-      out.push_back({item->id, path + "/" + item->text});
-    }
-  }
-}
-
-// Handles what windows posted before a mark: posted messages run in order, so once the last of a few marks
-// posted one after another arrives, the follow-ups a command posted (and theirs) have run.
-class PostedMarkWnd : public CWnd {
- public:
-  static constexpr UINT kMark = WM_USER + 1;
-  static constexpr int kRounds = 3;
-  bool Drain() {
-    received_ = 0;
-    if (!PostMessage(kMark, 0, 0)) return false;
-    return PumpMessagesUntil([this] { return received_ >= kRounds; }, kDemoWaitMs) != FALSE;
-  }
-
- protected:
-  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-    if (message != kMark) return CWnd::WindowProc(message, wParam, lParam);
-    if (++received_ < kRounds) PostMessage(kMark, 0, 0);
-    return 0;
-  }
-
- private:
-  int received_ = 0;
-};
 
 class DemoMainFrameTest : public ::testing::Test {
  protected:
@@ -154,12 +106,7 @@ void WalkEveryMenuItem(CMainFrame* frame) {
     }
     // Posted follow-ups (command links, the frame manager's work) run before the next item.
     ASSERT_TRUE(marks.Drain()) << c.path;
-    // A print preview or a full screen the item opened ends before the next item, as the user would end it.
-    if (::IsWindow(frameWnd)) {
-      if (CkvView* view = frame->GetActiveView(); view != nullptr && view->GetPreviewWnd() != nullptr)
-        view->OnEndPrintPreview();
-      if (frame->GetFullScreenState() != 0) frame->SetFullScreen(0);
-    }
+    if (::IsWindow(frameWnd)) EndPreviewAndFullScreen(frame);
     EXPECT_EQ(GetUnknownCommands(), unknownBefore) << c.path << " (" << c.id << ") is unknown";
     EXPECT_EQ(GetUnknownCommandNames(), namesBefore) << c.path << " names an unknown command";
   }

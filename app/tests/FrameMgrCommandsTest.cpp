@@ -70,9 +70,7 @@ TEST(FrameCommandRuleTest, EachCommandFollowsItsRule) {
       {ID_CMD_COMM_LOG_1, false, false, 0, R::kEnabled},
       {1800, false, false, 0, R::kEnabled},
       {1809, false, false, 0, R::kEnabled},
-      // Greyed until its dialogs are built.
-      {ID_CMD_NETWORK_SETTINGS, false, false, 0, R::kDisabled},
-      {ID_CMD_NETWORK_SETTINGS, true, false, 0, R::kDisabled},
+      {ID_CMD_NETWORK_SETTINGS, false, false, 0, R::kEnabled},
       // Only while connected.
       {ID_CMD_USER_INFO, false, false, 0, R::kDisabled},
       {ID_CMD_USER_INFO, true, false, 0, R::kEnabled},
@@ -105,9 +103,56 @@ TEST(FrameCommandRuleTest, EachCommandFollowsItsRule) {
     state.serviceConnected = c.connected;
     state.tradeEdition = c.tradeEdition;
     state.autoLoginMode = c.autoLoginMode;
+    // The rules of the state, with every command's window there.
+    state.windows = AllManagerWindows();
     EXPECT_EQ(GetFrameCommandRule(c.id, state), c.expected)
         << "command " << c.id << (c.connected ? " connected" : " not connected") << " mode " << c.autoLoginMode;
   }
+}
+
+// A command whose work is a window of the frame manager is greyed while that window is missing, in a state its
+// other rule enables it in, and only its own window lights it up.
+TEST(FrameCommandRuleTest, ACommandWithoutItsWindowIsGreyed) {
+  struct WindowCase {
+    UINT id;
+    bool ManagerCommandWindows::*window;
+  };
+  using W = ManagerCommandWindows;
+  const WindowCase cases[] = {
+      {1800, &W::appMenuHelp},
+      {1809, &W::appMenuHelp},
+      {ID_CMD_ACT_REPORT_SETTINGS, &W::actReportSettings},
+      {ID_CMD_NETWORK_SETTINGS, &W::networkSettings},
+      {ID_CMD_COMM_STATUS, &W::commStatus},
+      {ID_CMD_USER_INFO, &W::userInfo},
+      {ID_CMD_MESSAGE_BOARD, &W::messageBoard},
+      {ID_CMD_LOG_WATCHER, &W::logWatcher},
+      {ID_CMD_CHANGE_PASSWORD, &W::passwordDialog},
+      {ID_CMD_SETUP_ALERT, &W::alertSetup},
+      {ID_CMD_ALERT_HISTORY, &W::alertHistory},
+      {ID_CMD_ALERT_HISTORY_ALT, &W::alertHistory},
+      {ID_CMD_HELP, &W::helpBook},
+      {ID_CMD_ACCOUNT_SETUP, &W::accountSetup},
+      {ID_CMD_FUTURES_PASSWORD, &W::futuresPassword},
+      {ID_CMD_LOG_SENDING, &W::logSending},
+  };
+  FrameCommandState state;
+  state.serviceConnected = true;
+  state.tradeEdition = true;
+  state.autoLoginMode = kAutoLoginOff;
+  for (const WindowCase& c : cases) {
+    state.windows = AllManagerWindows();
+    EXPECT_EQ(GetFrameCommandRule(c.id, state), FrameCommandRule::kEnabled) << "command " << c.id;
+    state.windows.*c.window = false;
+    EXPECT_EQ(GetFrameCommandRule(c.id, state), FrameCommandRule::kDisabled) << "command " << c.id;
+    state.windows = ManagerCommandWindows();
+    state.windows.*c.window = true;
+    EXPECT_EQ(GetFrameCommandRule(c.id, state), FrameCommandRule::kEnabled) << "command " << c.id << " alone";
+  }
+  // Commands with work of their own ask no window.
+  state.windows = ManagerCommandWindows();
+  for (UINT id : {ID_CMD_REFRESH, ID_CMD_HISTORY_SCHEDULE, ID_CMD_COMM_LOG_0, ID_CMD_DISCONNECT, ID_CMD_EXIT})
+    EXPECT_EQ(GetFrameCommandRule(id, state), FrameCommandRule::kEnabled) << "command " << id;
 }
 
 TEST(FrameCommandRuleTest, ApplicationEntriesAndTradeServersAskTheirState) {
@@ -276,7 +321,9 @@ TEST_F(FrameMgrCommandsTest, TheSwitchCommandsFollowTheConnection) {
   } cases[] = {
       {0, ID_CMD_CONNECT, TRUE},     {0, ID_CMD_DISCONNECT, FALSE}, {2, ID_CMD_CONNECT, FALSE},
       {2, ID_CMD_DISCONNECT, TRUE},  {3, ID_CMD_CONNECT, FALSE},    {3, ID_CMD_DISCONNECT, TRUE},
-      {0, ID_CMD_USER_INFO, FALSE},  {3, ID_CMD_USER_INFO, TRUE},   {0, ID_CMD_EXIT, TRUE},
+      {0, ID_CMD_REFRESH, FALSE},    {3, ID_CMD_REFRESH, TRUE},     {0, ID_CMD_EXIT, TRUE},
+      // The user information window is not built: greyed whatever the connection.
+      {0, ID_CMD_USER_INFO, FALSE},  {3, ID_CMD_USER_INFO, FALSE},
   };
   for (const Case& c : cases) {
     KVSSetConnState(c.connState);
@@ -284,11 +331,13 @@ TEST_F(FrameMgrCommandsTest, TheSwitchCommandsFollowTheConnection) {
   }
 }
 
-TEST_F(FrameMgrCommandsTest, PasswordChangeIsDisabledForTheAutomaticUser) {
+// The frame manager has no password dialog yet: its command is greyed for every user (the rule alone keeps it
+// from the installation's automatic user as well, FrameCommandRuleTest).
+TEST_F(FrameMgrCommandsTest, PasswordChangeIsGreyedWithoutItsDialog) {
   Start(1, 0, 0);
   KVSSetConnState(3);
   const int modes[] = {kAutoLoginOff, kAutoLoginTicked, kAutoLoginInstalled};
-  const BOOL expected[] = {TRUE, TRUE, FALSE};
+  const BOOL expected[] = {FALSE, FALSE, FALSE};
   for (size_t i = 0; i < std::size(modes); ++i) {
     GetUserSettings().SetAutoLoginMode(modes[i]);
     EXPECT_EQ(frameMgr_->IsCommandEnabled(ID_CMD_CHANGE_PASSWORD), expected[i]) << "mode " << modes[i];

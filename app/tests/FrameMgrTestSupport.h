@@ -3,8 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/FrameCommands.h"
 #include "app/FrameMgr.h"
 #include "data/StockMgr.h"
+
+// The frame manager's command windows as if every one were built, for the rules of the commands' other states.
+inline ManagerCommandWindows AllManagerWindows() {
+  ManagerCommandWindows windows;
+  for (bool* has : {&windows.appMenuHelp, &windows.actReportSettings, &windows.networkSettings, &windows.commStatus,
+                    &windows.userInfo, &windows.messageBoard, &windows.logWatcher, &windows.passwordDialog,
+                    &windows.alertSetup, &windows.alertHistory, &windows.helpBook, &windows.accountSetup,
+                    &windows.futuresPassword, &windows.logSending})
+    *has = true;
+  return windows;
+}
 
 // Starts a frame manager as the start-up does: the stock manager, Init with its add-on frames, the start cap
 // (0: none) and the start-up frames.

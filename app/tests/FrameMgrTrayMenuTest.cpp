@@ -143,6 +143,7 @@ struct StateCase {
   bool showPopup;
   UINT id;
   ItemState expected;
+  bool windows = true;  // the frame manager's command windows are all there
 };
 
 TEST(TrayMenuTest, ItemsFollowTheCommandRules) {
@@ -157,6 +158,11 @@ TEST(TrayMenuTest, ItemsFollowTheCommandRules) {
       {false, 0, false, ID_CMD_COMM_STATUS, {false, false}},
       {true, kAutoLoginInstalled, true, ID_CMD_CHANGE_PASSWORD, {true, false}},
       {true, kAutoLoginOff, true, ID_CMD_CHANGE_PASSWORD, {false, false}},
+      // Without their windows.
+      {true, 0, true, ID_CMD_USER_INFO, {true, false}, false},
+      {false, 0, false, ID_CMD_COMM_STATUS, {true, false}, false},
+      {true, kAutoLoginOff, true, ID_CMD_CHANGE_PASSWORD, {true, false}, false},
+      {true, 0, true, ID_CMD_REFRESH, {false, false}, false},
       {false, 0, true, ID_CMD_EXIT, {false, false}},
       // The pop-up setting's item is checked while the setting is on.
       {false, 0, true, ID_CMD_SHOW_POPUP, {false, true}},
@@ -168,6 +174,7 @@ TEST(TrayMenuTest, ItemsFollowTheCommandRules) {
     FrameCommandState state;
     state.serviceConnected = c.connected;
     state.autoLoginMode = c.autoLoginMode;
+    if (c.windows) state.windows = AllManagerWindows();
     // The same menu is updated over and over: every row must set what the previous one left.
     menu.UpdateStates(state, c.showPopup);
     ItemState got = StateOf(*menu.GetPopup(), c.id);
@@ -278,10 +285,12 @@ TEST_F(FrameMgrTrayMenuTest, ARightClickOpensTheMenuWithTheStatesOfNow) {
   EXPECT_EQ(Click(WM_RBUTTONUP, 3000), 1);
   ASSERT_EQ(tracked_, 1);
   ASSERT_NE(Seen(ID_CMD_CONNECT), nullptr);
-  // Connected: connecting is greyed, disconnecting is not; the pop-up setting is off, so no check mark.
+  // Connected: connecting is greyed, disconnecting is not (nor the refresh); the user information has no window
+  // yet; the pop-up setting is off, so no check mark.
   EXPECT_TRUE(Seen(ID_CMD_CONNECT)->grayed);
   EXPECT_FALSE(Seen(ID_CMD_DISCONNECT)->grayed);
-  EXPECT_FALSE(Seen(ID_CMD_USER_INFO)->grayed);
+  EXPECT_FALSE(Seen(ID_CMD_REFRESH)->grayed);
+  EXPECT_TRUE(Seen(ID_CMD_USER_INFO)->grayed);
   EXPECT_FALSE(Seen(ID_CMD_SHOW_POPUP)->checked);
 
   // Logged out again and the setting on: the next menu shows the change.
@@ -292,7 +301,7 @@ TEST_F(FrameMgrTrayMenuTest, ARightClickOpensTheMenuWithTheStatesOfNow) {
   ASSERT_EQ(tracked_, 2);
   EXPECT_FALSE(Seen(ID_CMD_CONNECT)->grayed);
   EXPECT_TRUE(Seen(ID_CMD_DISCONNECT)->grayed);
-  EXPECT_TRUE(Seen(ID_CMD_USER_INFO)->grayed);
+  EXPECT_TRUE(Seen(ID_CMD_REFRESH)->grayed);
   EXPECT_TRUE(Seen(ID_CMD_SHOW_POPUP)->checked);
 }
 

@@ -33,6 +33,41 @@ constexpr const char* kFrameKey = "Software\\Veska\\Terminal\\CMDWINDOWS\\1";
 constexpr UINT kNetworkSettings = 1912;
 constexpr UINT kQuickBarTradePopup = 6260;
 
+// The frame manager's part of the rule: each of its window commands waits for its own window, and the
+// commands next to them are not the rule's.
+TEST(CommandWindowRuleTest, EachFrameManagerWindowCommandWaitsForItsOwnWindow) {
+  struct Row {
+    UINT id;
+    bool ManagerCommandWindows::*window;  // nullptr: not a window command
+  };
+  using W = ManagerCommandWindows;
+  const Row rows[] = {
+      {kCmdManagerAppHelpFirst, &W::appMenuHelp}, {kCmdManagerAppHelpLast, &W::appMenuHelp},
+      {kCmdManagerActReportSettings, &W::actReportSettings}, {kCmdManagerNetworkSettings, &W::networkSettings},
+      {kCmdManagerCommStatus, &W::commStatus}, {kCmdManagerUserInfo, &W::userInfo},
+      {kCmdManagerMessageBoard, &W::messageBoard}, {kCmdManagerLogWatcher, &W::logWatcher},
+      {kCmdManagerChangePassword, &W::passwordDialog}, {kCmdManagerSetupAlert, &W::alertSetup},
+      {kCmdManagerAlertHistory, &W::alertHistory}, {kCmdManagerAlertHistoryAlt, &W::alertHistory},
+      {kCmdManagerHelp, &W::helpBook}, {kCmdManagerAccountSetup, &W::accountSetup},
+      {kCmdFrameMgrFuturesPassword, &W::futuresPassword}, {kCmdManagerLogSending, &W::logSending},
+      {kCmdManagerAppHelpLast + 1, nullptr}, {kCmdManagerHistorySchedule, nullptr}, {kCmdManagerConnect, nullptr},
+      {kCmdManagerCommStatus + 4, nullptr},  // the communication log: a window of its own that is built
+  };
+  for (const Row& row : rows) {
+    BOOL available = 2;
+    ManagerCommandWindows windows;
+    EXPECT_EQ(GetManagerCommandWindowRule(row.id, windows, &available) != FALSE, row.window != nullptr) << row.id;
+    if (row.window == nullptr) {
+      EXPECT_EQ(available, 2) << row.id << ": left alone";
+      continue;
+    }
+    EXPECT_FALSE(available) << row.id << " without its window";
+    windows.*row.window = true;
+    ASSERT_TRUE(GetManagerCommandWindowRule(row.id, windows, &available));
+    EXPECT_TRUE(available) << row.id << " with it";
+  }
+}
+
 // The rule alone: which commands it knows and what each needs.
 TEST(CommandWindowRuleTest, EachWindowCommandWaitsForItsOwnWindow) {
   struct Row {
