@@ -3,8 +3,18 @@
 #include <algorithm>
 #include <mutex>
 #include <set>
+#include <unordered_map>
+#include <utility>
 
 namespace {
+
+// A reader's watch over one field of a list of symbols: which of them got another value since it last asked.
+struct FieldWatch {
+  int field = 0;
+  std::vector<std::string> ids;
+  std::vector<char> changed;  // by index into the watched ids
+  std::vector<int> changedIndexes;
+};
 
 struct Store {
   std::mutex mutex;
@@ -17,6 +27,9 @@ struct Store {
   std::map<std::pair<std::string, int>, std::uint64_t> seriesRevisions;
   std::uint64_t nextRevision = 1;
   QuoteDataService dataService;
+  std::map<int, FieldWatch> watches;  // handle -> watch (a map's nodes stay put: watchers point at them)
+  std::map<int, int> watchedFields;   // field -> its number of watches, so a write of another field looks no further
+  std::unordered_map<std::string, std::vector<std::pair<FieldWatch*, int>>> watchers;  // id -> (watch, index)
 };
 
 Store& TheStore() {
@@ -42,7 +55,18 @@ void PutField(const std::string& id, int field, QuoteValue value) {
   std::lock_guard lock(s.mutex);
   auto it = s.symbols.find(id);
   if (it == s.symbols.end()) return;
-  it->second.fields[field] = std::move(value);
+  QuoteValue& held = it->second.fields[field];
+  // The watches of the field hear of a value that changed; the same value written again is no change.
+  if (s.watchedFields.count(field) != 0 && !(held == value)) {
+    auto watched = s.watchers.find(id);
+    if (watched != s.watchers.end())
+      for (auto& [watch, index] : watched->second)
+        if (watch->field == field && !watch->changed[static_cast<size_t>(index)]) {
+          watch->changed[static_cast<size_t>(index)] = 1;
+          watch->changedIndexes.push_back(index);
+        }
+  }
+  held = std::move(value);
   it->second.quoteValid = true;
 }
 
@@ -102,6 +126,9 @@ void CQuoteStore::Clear() {
   s.subscriptions.clear();
   s.symbolRevisions.clear();
   s.seriesRevisions.clear();
+  s.watchers.clear();
+  s.watches.clear();
+  s.watchedFields.clear();
 }
 
 std::optional<QuoteSymbol> CQuoteStore::Find(const std::string& id) {
@@ -119,6 +146,17 @@ BOOL CQuoteStore::GetQuote(const std::string& id, QuoteFields& fields, bool& val
   if (it == s.symbols.end()) return FALSE;
   fields = it->second.fields;
   valid = it->second.quoteValid;
+  return TRUE;
+}
+
+BOOL CQuoteStore::GetQuoteField(const std::string& id, int field, QuoteValue& value) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.symbols.find(id);
+  if (it == s.symbols.end()) return FALSE;
+  auto found = it->second.fields.find(field);
+  if (found == it->second.fields.end()) return FALSE;
+  value = found->second;
   return TRUE;
 }
 
@@ -222,6 +260,52 @@ BOOL CQuoteStore::RemoveSubscription(int handle) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   return s.subscriptions.erase(handle) > 0;
+}
+
+int CQuoteStore::AddFieldWatch(const std::vector<std::string>& ids, int field) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  if (ids.empty()) return 0;
+  const int handle = s.nextHandle++;
+  FieldWatch& watch = s.watches[handle];
+  watch.field = field;
+  ++s.watchedFields[field];
+  watch.ids = ids;
+  watch.changed.assign(ids.size(), 0);
+  for (size_t i = 0; i < ids.size(); ++i)
+    if (!ids[i].empty()) s.watchers[ids[i]].emplace_back(&watch, static_cast<int>(i));
+  return handle;
+}
+
+BOOL CQuoteStore::TakeFieldChanges(int handle, std::vector<int>& indexes) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  indexes.clear();
+  auto it = s.watches.find(handle);
+  if (it == s.watches.end()) return FALSE;
+  FieldWatch& watch = it->second;
+  indexes.swap(watch.changedIndexes);
+  for (int index : indexes) watch.changed[static_cast<size_t>(index)] = 0;
+  return TRUE;
+}
+
+BOOL CQuoteStore::RemoveFieldWatch(int handle) {
+  Store& s = TheStore();
+  std::lock_guard lock(s.mutex);
+  auto it = s.watches.find(handle);
+  if (it == s.watches.end()) return FALSE;
+  const FieldWatch* watch = &it->second;
+  for (const std::string& id : watch->ids) {
+    auto w = s.watchers.find(id);
+    if (w == s.watchers.end()) continue;
+    auto& held = w->second;
+    held.erase(std::remove_if(held.begin(), held.end(), [watch](const auto& entry) { return entry.first == watch; }),
+               held.end());
+    if (held.empty()) s.watchers.erase(w);
+  }
+  if (--s.watchedFields[watch->field] <= 0) s.watchedFields.erase(watch->field);
+  s.watches.erase(it);
+  return TRUE;
 }
 
 BOOL CQuoteStore::IsSubscribed(const std::string& id) {

@@ -79,6 +79,9 @@ class CQuoteStore {
   static std::optional<QuoteSymbol> Find(const std::string& id);
   // The current fields alone (no copy of the ticks): FALSE for an unknown symbol.
   static BOOL GetQuote(const std::string& id, QuoteFields& fields, bool& valid);
+  // One field of the current quote, without a copy of the others: FALSE for an unknown symbol or a field its
+  // quote does not hold.
+  static BOOL GetQuoteField(const std::string& id, int field, QuoteValue& value);
   // The ticks of one frequency; FALSE for an unknown symbol (an empty list when it has none).
   static BOOL GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks);
   // The ticks of a frequency past the knownCount a reader holds of revision knownRevision; all of them (from 0)
@@ -114,4 +117,14 @@ class CQuoteStore {
   // Whether any subscription holds the ID (the feed pushes quotes only for those).
   static BOOL IsSubscribed(const std::string& id);
   static int GetSubscriptionCount();
+
+  // ---- field watches: a reader that keeps one field of many symbols (a table sorted by a column) asks which
+  // of them changed instead of reading them all again ----
+  // A watch over the field of the IDs (an empty ID is not watched); their order gives the indexes the changes
+  // are told by. 0 for no IDs. Clearing the store ends every watch.
+  static int AddFieldWatch(const std::vector<std::string>& ids, int field);
+  // The indexes whose field took another value since the watch was made or last asked, each once, in no set
+  // order. FALSE for a watch the store does not hold (removed, or the store was cleared).
+  static BOOL TakeFieldChanges(int handle, std::vector<int>& indexes);
+  static BOOL RemoveFieldWatch(int handle);
 };

@@ -153,6 +153,14 @@ BOOL CStockKey::UpdateQuote() {
   return TRUE;
 }
 
+BOOL CStockKey::UpdateQuoteField(int field) {
+  if (m_symbolId.empty()) return FALSE;
+  QuoteValue value;
+  if (!CQuoteStore::GetQuoteField(m_symbolId, field, value)) return FALSE;
+  m_fields[field] = Value{value.number, std::move(value.text), value.hasText};
+  return TRUE;
+}
+
 BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
   if (m_symbolId.empty()) return FALSE;
   auto known = m_tickRevisions.find(frequency);

@@ -67,6 +67,9 @@ class CStockKey {
   const std::string& GetSymbolID() const { return m_symbolId; }
   // Copies the symbol's current fields from the store; FALSE for a key that is not bound.
   BOOL UpdateQuote();
+  // Takes one field of the symbol's current quote from the store and leaves the others as they are (a sort
+  // reads one field of every row of a long list); FALSE when the store holds no such field of the symbol.
+  BOOL UpdateQuoteField(int field);
   // Brings the key's ticks of a frequency up to the store's: only the ticks added since the last call are copied,
   // unless the store's series was replaced; FALSE for a key that is not bound.
   BOOL UpdateTick(int frequency, int from, int flag);

@@ -112,6 +112,42 @@ TEST(StockKeyTest, FieldsAreMissingUntilFedAndKeepTheirTexts) {
   EXPECT_LT(key.GetAttr().GetHeaderSize(), 0);
 }
 
+// One field taken from the store reads as a whole quote's update would give it, and leaves the others alone.
+TEST(StockKeyTest, OneFieldOfTheQuoteIsTakenAsTheWholeQuoteWouldGiveIt) {
+  CQuoteStore::Clear();
+  const std::string id = "2330.TW";
+  CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
+  CQuoteStore::SetField(id, 48, 5120, "512.00");
+  CQuoteStore::SetField(id, 49, 7);
+  CStockKey key;
+  ASSERT_TRUE(key.Setup(id, 0, nullptr, std::string(), 1, 0));
+  key.SetField(50, 3, "own");  // a field the store does not hold
+  CQuoteStore::SetField(id, 48, 5130, "513.00");
+  CQuoteStore::SetField(id, 49, 8);
+  struct Case {
+    int field;
+    BOOL taken;
+    int value;
+    const char* text;
+  };
+  const Case kCases[] = {{48, TRUE, 5130, "513.00"}, {49, TRUE, 8, "8"}, {50, FALSE, 3, "own"}};
+  CStockKey whole = key;
+  whole.UpdateQuote();
+  std::string text;
+  for (const Case& c : kCases) {
+    CStockKey one = key;
+    EXPECT_EQ(one.UpdateQuoteField(c.field), c.taken) << c.field;
+    EXPECT_EQ(one.GetFieldString(c.field, text, 0), c.value) << c.field;
+    EXPECT_EQ(text, c.text) << c.field;
+    EXPECT_EQ(whole.GetFieldString(c.field, text, 0), c.value) << "as the whole quote gives it: " << c.field;
+    const int other = c.field == 48 ? 49 : 48;
+    EXPECT_EQ(one.GetField(other), key.GetField(other)) << "field " << other << " is left as it was";
+  }
+  CStockKey unbound;
+  EXPECT_FALSE(unbound.UpdateQuoteField(48));
+  CQuoteStore::Clear();
+}
+
 TEST(StockKeyTest, TradeTimesOutsideTheFourSessionsAreMissing) {
   CStockKey key;
   key.SetTradeTime(0, 9001330);
