@@ -157,12 +157,16 @@ int CQuoteGrid::CalcColumnRects() {
 // ---- rows -----------------------------------------------------------------------------------------------------------
 
 void CQuoteGrid::SetRows(const std::vector<QuoteRow>& rows, int validRows) {
-  m_rows = rows;
-  m_nValidRows = std::clamp(validRows, 0, static_cast<int>(m_rows.size()));
+  SetRows(std::make_shared<const std::vector<QuoteRow>>(rows), validRows);
+}
+
+void CQuoteGrid::SetRows(std::shared_ptr<const std::vector<QuoteRow>> rows, int validRows) {
+  m_rows = std::move(rows);
+  m_nValidRows = m_rows ? std::clamp(validRows, 0, static_cast<int>(m_rows->size())) : 0;
 }
 
 void CQuoteGrid::ClearRows() {
-  m_rows.clear();
+  m_rows.reset();
   m_nValidRows = 0;
 }
 
@@ -193,7 +197,7 @@ int CQuoteGrid::RowIndex(int row) const {
 
 const QuoteRow* CQuoteGrid::RowAt(int row) const {
   const int index = RowIndex(row);
-  return index < 0 ? nullptr : &m_rows[static_cast<size_t>(index)];
+  return index < 0 ? nullptr : &(*m_rows)[static_cast<size_t>(index)];
 }
 
 bool CQuoteGrid::IsListEntry(int entry) const {

@@ -40,6 +40,8 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   // Re-reads the column titles of a field row; changed titles are repainted.
   void RefreshColumnTitles(int fieldRow);
   void SetRows(const std::vector<QuoteRow>& rows, int validRows);
+  // The same rows shared with the pane's other grids: a long list is held once, not once a grid.
+  void SetRows(std::shared_ptr<const std::vector<QuoteRow>> rows, int validRows);
   void ClearRows();
   BOOL SetRowCount(int count);
   int GetRowCount() const { return m_nRowCount; }
@@ -181,7 +183,7 @@ class CQuoteGrid : public CGrid, public IServerTimeNotify {
   int m_nRowCount = 0;
   int m_nTopRow = -1;
   CStockList* m_pList = nullptr;
-  std::vector<QuoteRow> m_rows;
+  std::shared_ptr<const std::vector<QuoteRow>> m_rows;
   int m_nValidRows = 0;
   int m_nCursorRow = -1;
   int m_nPrevCursorRow = -1;

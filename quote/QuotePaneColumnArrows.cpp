@@ -4,6 +4,7 @@
 #include <numeric>
 #include <vector>
 
+#include "config/ColorRules.h"
 #include "ext/base/RcFile.h"
 #include "pages/model/QuoteModeData.h"
 #include "pages/panes/PaneHost.h"

@@ -20,6 +20,7 @@
 #include "quote/QuotePaneRelated.h"
 #include "quote/QuotePaneWnd.h"
 #include "quote/QuoteRowOrder.h"
+#include "quote/QuoteSortKeys.h"
 #include "util/TitleList.h"
 
 void CQuotePaneWnd::GetSubscriptionWindow(int top, int perPage, int rowCount, int& start, int& count) {
@@ -241,6 +242,9 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
     const CRect area = GridArea();
     Relayout(area.Width(), area.Height(), TRUE);
   }
+  // A changed symbol table or changed symbols may give list entries other records and keys: the kept sort keys
+  // are read afresh.
+  if (type == kQuoteNotifySymbolTable || type == kQuoteNotifySymbolChange) m_sortKeys->Reset();
   std::vector<int> entries;
   const int result = m_pList->CheckNotify(type, payload, &entries, m_listTable.get());
   // The prices before the update, so the rows' cues can tell a rise from a fall.

@@ -34,6 +34,7 @@
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneRelated.h"
 #include "quote/QuoteRowOrder.h"
+#include "quote/QuoteSortKeys.h"
 #include "util/TitleList.h"
 
 namespace {
@@ -55,7 +56,8 @@ CQuotePaneWnd::CQuotePaneWnd()
     : m_cues(std::make_unique<CQuotePaneCues>()),
       m_mainPool(std::make_unique<CStockkeyPoolMgr>()),
       m_related(std::make_unique<QuoteRelatedState>()),
-      m_listTable(std::make_unique<CStockTable>()) {}
+      m_listTable(std::make_unique<CStockTable>()),
+      m_sortKeys(std::make_unique<CQuoteSortKeys>()) {}
 
 CQuotePaneWnd::~CQuotePaneWnd() {
   DestroyGrids();
@@ -148,6 +150,7 @@ void CQuotePaneWnd::ReleaseList() {
   m_pList->UpdateSubscription(std::string(), kQuoteSubscriptionKind);
   m_pList->Release();
   m_pList = nullptr;
+  m_sortKeys->Reset();
 }
 
 BOOL CQuotePaneWnd::LoadStockList() {
@@ -178,6 +181,7 @@ BOOL CQuotePaneWnd::LoadTitleList() {
 
 void CQuotePaneWnd::BuildRows() {
   m_nSubscribedTop = -1;
+  m_sortKeys->Reset();
   m_rows.clear();
   m_nSubTitleRows = 0;
   if (m_pList == nullptr) return;
@@ -236,12 +240,23 @@ void CQuotePaneWnd::InitialUpdate() {
 void CQuotePaneWnd::PushListToGrids(BOOL full) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr) return;
-  std::vector<QuoteRow> shown;
-  for (const QuoteRow& row : m_rows)
-    if (data->GetShowSubTitle() || !row.IsSubTitle()) shown.push_back(row);
+  // The grids share one copy of the shown rows, refilled in place: a long list is copied once a push, into
+  // the room the last push left.
+  if (!m_shownRows) m_shownRows = std::make_shared<std::vector<QuoteRow>>();
+  std::vector<QuoteRow>& shown = *m_shownRows;
+  size_t count = 0;
+  for (const QuoteRow& row : m_rows) {
+    if (!data->GetShowSubTitle() && row.IsSubTitle()) continue;
+    if (count < shown.size())
+      shown[count] = row;
+    else
+      shown.push_back(row);
+    ++count;
+  }
+  shown.resize(count);
   for (auto& grid : m_grids) {
     grid->SetList(m_pList);
-    grid->SetRows(shown, static_cast<int>(shown.size()));
+    grid->SetRows(m_shownRows, static_cast<int>(shown.size()));
     grid->ShowSubTitles(data->GetShowSubTitle() != 0);
     if (!full) continue;
     grid->ShowHeader(data->GetShowHeader());
@@ -533,27 +548,44 @@ void CQuotePaneWnd::RestoreRowOrder() {
 
 void CQuotePaneWnd::SetRowKeys(int field) {
   const bool textKeys = QuoteRowOrder::IsTextKeyField(field);
-  for (QuoteRow& row : m_rows) {
+  const bool related = field == kRelatedTextField || field == kRelatedValueField;
+  auto entryId = [this](int entry) {
+    std::string id;
+    m_pList->GetSymbolID(entry, id, FALSE);
+    return id;
+  };
+  auto read = [this, field, textKeys, related](QuoteRow& row, const std::string& id) -> std::string {
     row.sortKey = kNoSortValue;
     row.textKey = "--";
-    if (!row.IsSymbol()) continue;
-    CStockKey* key = GetEntryStockKey(row.entry);
-    if (key == nullptr) continue;
-    // Rows outside the subscribed window hear no quotes: each key reads the newest quote before it is ranked.
-    key->UpdateQuote();
+    if (!row.IsSymbol()) return std::string();
+    CStockKey* key = GetEntryStockKey(row.entry, id);
+    if (key == nullptr) return std::string();
+    // Rows outside the subscribed window hear no quotes: each key reads the newest value of the field before it
+    // is ranked. The ratio of fields 159 and 160 is computed from the key's whole quote, at every sort.
+    bool fromStore = false;
+    if (related) {
+      key->UpdateQuote();
+      StoreRelatedRatio(key);
+    } else {
+      fromStore = key->UpdateQuoteField(field) != FALSE;
+    }
     std::string text;
-    if (field == kRelatedTextField || field == kRelatedValueField) StoreRelatedRatio(key);
     const int value = key->GetFieldString(field, text, 0);
+    const std::string storeId = fromStore ? key->GetSymbolID() : std::string();
     if (textKeys) {
       if (!text.empty()) row.textKey = text;
-      continue;
+      return storeId;
     }
-    if (text.empty() || text == "--" || value == kQuoteMissingValue) continue;
+    if (text.empty() || text == "--" || value == kQuoteMissingValue) return storeId;
     char* end = nullptr;
     const double number = std::strtod(text.c_str(), &end);
     row.sortKey = end != text.c_str() ? number : static_cast<double>(value);
-  }
+    return storeId;
+  };
+  m_sortKeys->Fill(m_rows, field, m_pList->GetCount(), entryId, read);
 }
+
+int CQuotePaneWnd::GetLastSortReads() const { return m_sortKeys->GetLastReadCount(); }
 
 void CQuotePaneWnd::SortRows(int field) {
   CQuoteModeData* data = GetQuoteModeData();
@@ -562,13 +594,14 @@ void CQuotePaneWnd::SortRows(int field) {
   m_nSubscribedTop = -1;
   const int cursorPosition =
       m_nCurRow >= 0 && m_nCurRow < static_cast<int>(m_rows.size()) ? m_rows[static_cast<size_t>(m_nCurRow)].position : 0;
-  QuoteRowOrder::RestoreNaturalOrder(m_rows, data->GetShowSubTitle() && data->GetPartialSort());
+  const bool byPosition = data->GetShowSubTitle() && data->GetPartialSort();
   std::vector<UINT> positions;
   std::vector<UINT> entries;
   if (m_nSortDir != QuoteRowOrder::kSortOff) {
-    QuoteRowOrder::SortRanges(m_rows, static_cast<int>(m_rows.size()), m_nSortDir,
-                              QuoteRowOrder::IsTextKeyField(field));
+    QuoteRowOrder::SortFromNaturalOrder(m_rows, byPosition, m_nSortDir, QuoteRowOrder::IsTextKeyField(field));
     QuoteRowOrder::SaveRowOrder(m_rows, positions, entries);
+  } else {
+    QuoteRowOrder::RestoreNaturalOrder(m_rows, byPosition);
   }
   data->SetSortIdxInList(positions);
   data->SetSortIdx(entries);
@@ -599,9 +632,15 @@ void CQuotePaneWnd::OnSortColumn(int field, BOOL toggle) {
 
 CStockKey* CQuotePaneWnd::GetEntryStockKey(int entry) {
   if (m_pList == nullptr || entry < 0 || entry >= m_pList->GetCount()) return nullptr;
-  // A subscribed row reads the main pool's key, which the quotes keep up to date; any other row the list's.
   std::string id;
-  if (m_pList->GetSymbolID(entry, id, FALSE))
+  m_pList->GetSymbolID(entry, id, FALSE);
+  return GetEntryStockKey(entry, id);
+}
+
+CStockKey* CQuotePaneWnd::GetEntryStockKey(int entry, const std::string& id) {
+  if (m_pList == nullptr || entry < 0 || entry >= m_pList->GetCount()) return nullptr;
+  // A subscribed row reads the main pool's key, which the quotes keep up to date; any other row the list's.
+  if (!id.empty())
     if (CStockKey* pooled = m_mainPool->FindPoolStockKey(id)) return pooled;
   return m_pList->GetStockKey(entry);
 }

@@ -26,6 +26,7 @@ class IWarrantConditionView;
 class CQuoteGrid;
 class CQuoteModeData;
 class CQuotePaneCues;
+class CQuoteSortKeys;
 class CStockKey;
 struct AlertRow;
 struct QuoteRelatedState;
@@ -71,6 +72,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // Gives every row its key for the field and orders the rows; the order and the sort go into the settings.
   void SortRows(int field);
   int GetSortDir() const { return m_nSortDir; }
+  // The rows whose keys the last sort read afresh (the others kept theirs: their values had not changed).
+  int GetLastSortReads() const;
   // The cursor row (an index into the rows) and the grid that shows it (-1 when it is off the page).
   int GetCurRow() const { return m_nCurRow; }
   int GetCurGrid() const { return m_nCurGrid; }
@@ -365,7 +368,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   void FinishBackSort();
   // The rows in their saved order, or sorted again, or in the natural order, as the settings say.
   void RestoreRowOrder();
+  // Every row's key of the field; a row whose value the store holds is read again only once it changed.
   void SetRowKeys(int field);
+  // The key of a list entry whose symbol ID (as the list names it) is known already.
+  CStockKey* GetEntryStockKey(int entry, const std::string& id);
   int GridOfCurRow() const;
   // The cursor onto the row of the settings' active symbol.
   void SelectActiveSymbolRow();
@@ -485,6 +491,7 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   int m_nQuoteListId = 0;
   std::unique_ptr<CQuoteDataBuf> m_pQuoteData;
   std::unique_ptr<CStockTable> m_listTable;
+  std::unique_ptr<CQuoteSortKeys> m_sortKeys;
   // The top row the subscription was made for; -1 once the rows change.
   int m_nSubscribedTop = -1;
   BOOL m_bListReloaded = FALSE;
@@ -515,6 +522,8 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   CStockList* m_pList = nullptr;
   std::unique_ptr<CTitleList> m_pTitleList;
   std::vector<QuoteRow> m_rows;
+  // The rows the grids show (m_rows without the sub-titles when they are hidden), shared by every grid.
+  std::shared_ptr<std::vector<QuoteRow>> m_shownRows;
   int m_nSubTitleRows = 0;
   int m_nSortField = -1;
   int m_nSortDir = 0;

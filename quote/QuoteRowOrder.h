@@ -24,6 +24,8 @@ void RestoreNaturalOrder(std::vector<QuoteRow>& rows, bool byPosition);
 // Sorts every range of the first rowCount rows between sub-title rows by itself (one range without headings),
 // stably, so rows with equal keys keep their order. Rows without a value come first ascending, last descending.
 void SortRanges(std::vector<QuoteRow>& rows, int rowCount, int direction, bool textKeys);
+// RestoreNaturalOrder and then SortRanges over all rows, with every row moved once: what a sort does.
+void SortFromNaturalOrder(std::vector<QuoteRow>& rows, bool byPosition, int direction, bool textKeys);
 // The display order: the position and the entry of each row.
 void SaveRowOrder(const std::vector<QuoteRow>& rows, std::vector<UINT>& positions, std::vector<UINT>& entries);
 // Puts the rows in a saved display order. The order is taken only when it names each row's own (position, entry)

@@ -4,7 +4,11 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneWnd.h"
+#include "quote/QuoteRowOrder.h"
 #include "data/ProgressDlg.h"
 #include "data/StockList.h"
 #include "ext/login/KvsConstants.h"
@@ -241,6 +246,96 @@ TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysId
   EXPECT_EQ(pane->GetRows().front().name, DataSymbol(0));
   pane->StopAutoSort();
   EXPECT_EQ(pane->GetSortTimer(), 0u);
+}
+
+// A list whose rows tie and lack values, and its order as a plain stable sort of (id, value) pairs gives it.
+struct RankedList {
+  std::vector<std::string> ids;  // in list order
+  std::map<std::string, std::string> texts;  // the price texts the store holds
+  std::set<std::string> moved;                // the ids whose price text changed since the last sort
+  // Prices on five levels, so that many rows tie; a price of none reads "--".
+  void Price(const std::string& id, int level, bool none) {
+    const int price = 1000 + 100 * level;
+    const std::string text = none ? std::string("--") : StrFormat("%d.00", price / 100);
+    CQuoteStore::SetField(id, kDataPrice, price, text);
+    if (texts[id] != text) moved.insert(id);
+    texts[id] = text;
+  }
+  double Value(const std::string& id) const {
+    auto it = texts.find(id);
+    return it == texts.end() || it->second == "--" ? kNoSortValue : std::stod(it->second);
+  }
+  std::vector<std::string> Expected(bool descending) const {
+    std::vector<std::string> order = ids;
+    std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
+      return descending ? Value(a) > Value(b) : Value(a) < Value(b);
+    });
+    return order;
+  }
+  // The rows a re-sort reads afresh: those whose price changed and those the store holds no price of.
+  int TakeReads() {
+    int reads = static_cast<int>(moved.size());
+    for (const std::string& id : ids) reads += texts.count(id) == 0 ? 1 : 0;
+    moved.clear();
+    return reads;
+  }
+};
+
+std::vector<std::string> RankedRowNames(const CQuotePaneWnd& pane) {
+  std::vector<std::string> names;
+  for (const QuoteRow& row : pane.GetRows()) names.push_back(row.name);
+  return names;
+}
+
+TEST_F(QuotePaneDataTest, ASortRanksEveryRowByItsNewestValueWithTiesInListOrder) {
+  // The 200 priced symbols with 20 the store holds without a price in between them.
+  RankedList list;
+  std::string joined;
+  for (int i = 0, priced = 0, unpriced = 0; i < kDataSymbols + 20; ++i) {
+    std::string id;
+    if (i % 11 == 5) {
+      id = StrFormat("%04d.TW", 5000 + unpriced++);
+      CStockAttr attr(id, 1, 1);
+      attr.SetHeaderSize(0);
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), attr);
+    } else {
+      id = DataSymbol(priced);
+      list.Price(id, priced * 7 % 5, priced % 9 == 4);
+      ++priced;
+    }
+    list.ids.push_back(id);
+    joined += (joined.empty() ? "" : ",") + id;
+  }
+  stockMgr.GetSymbolListMgr()->AddSymbolList("MIX", kListUser, "Mixed", joined, 1);
+  CQuotePaneWnd* pane = OpenList(CListID(kListUser, "MIX"));
+  ASSERT_NE(pane, nullptr);
+  ASSERT_EQ(pane->GetRows().size(), list.ids.size());
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetSortDir(), QuoteRowOrder::kSortDescending);
+  EXPECT_EQ(RankedRowNames(*pane), list.Expected(true)) << "highest first, ties in list order, no value last";
+  EXPECT_EQ(pane->GetLastSortReads(), static_cast<int>(list.ids.size())) << "the first sort reads every row";
+  list.TakeReads();
+
+  // Prices move in the store with no notice, mostly on rows far below the subscribed ones (some to the price
+  // they had); symbols without a price get one and priced ones lose their value. Each re-sort reads every row's
+  // newest price, and reads afresh only the rows whose price changed.
+  std::mt19937 random(11);
+  for (int round = 0; round < 4; ++round) {
+    for (int k = 0; k < 30; ++k) list.Price(DataSymbol(static_cast<int>(random() % kDataSymbols)), random() % 5, false);
+    list.Price(list.ids[static_cast<size_t>(5 + 11 * round)], 4, false);
+    list.Price(DataSymbol(150 + round), 4, true);
+    pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
+    EXPECT_EQ(RankedRowNames(*pane), list.Expected(true)) << "re-sorted by the newest prices, round " << round;
+    EXPECT_EQ(pane->GetLastSortReads(), list.TakeReads()) << "round " << round;
+  }
+
+  SortAfterFetch(*pane, kDataPrice);
+  ASSERT_EQ(pane->GetSortDir(), QuoteRowOrder::kSortAscending);
+  EXPECT_EQ(RankedRowNames(*pane), list.Expected(false)) << "no value first, then lowest first, ties in list order";
+  // The saved display order is the one shown.
+  const std::vector<UINT>& entries = pane->GetQuoteModeData()->GetSortIdx();
+  ASSERT_EQ(entries.size(), pane->GetRows().size());
+  for (size_t r = 0; r < entries.size(); ++r) EXPECT_EQ(static_cast<int>(entries[r]), pane->GetRows()[r].entry) << r;
 }
 
 TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsThePreviousSort) {

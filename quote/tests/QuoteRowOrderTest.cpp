@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cctype>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,81 @@ TEST(QuoteRowOrderTest, RangesBetweenHeadingsSortByThemselves) {
   EXPECT_TRUE(QuoteRowOrder::IsTextKeyField(2));
   EXPECT_TRUE(QuoteRowOrder::IsTextKeyField(kQuoteFieldAlert));
   EXPECT_FALSE(QuoteRowOrder::IsTextKeyField(48));
+}
+
+// The order as a plain stable sort of whole rows gives it, range by range between headings: what the table's
+// sort must match row for row.
+std::vector<QuoteRow> ReferenceOrder(std::vector<QuoteRow> rows, bool byPosition, int direction, bool textKeys) {
+  std::stable_sort(rows.begin(), rows.end(), [byPosition](const QuoteRow& a, const QuoteRow& b) {
+    return byPosition ? a.position < b.position : a.entry < b.entry;
+  });
+  const bool descending = direction == QuoteRowOrder::kSortDescending;
+  auto lower = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+  };
+  auto less = [&](const QuoteRow& a, const QuoteRow& b) {
+    if (textKeys) return descending ? lower(a.textKey) > lower(b.textKey) : lower(a.textKey) < lower(b.textKey);
+    return descending ? a.sortKey > b.sortKey : a.sortKey < b.sortKey;
+  };
+  auto start = rows.begin();
+  for (auto it = rows.begin();; ++it) {
+    if (it != rows.end() && !it->IsSubTitle()) continue;
+    std::stable_sort(start, it, less);
+    if (it == rows.end()) break;
+    start = it + 1;
+  }
+  return rows;
+}
+
+TEST(QuoteRowOrderTest, ALongListSortsAsAStableSortOfItsRowsWithTiesAndRowsWithoutValue) {
+  // Few distinct keys, so most rows tie; a tenth of the rows have no value; text keys differ in case only.
+  const double kKeys[] = {kNoSortValue, 10.5, 10.5, 11, 9.25, 0, -3, 11};
+  const char* const kTexts[] = {"--", "abc", "ABC", "Abd", "b", "", "abc"};
+  std::mt19937 random(49);
+  struct Case {
+    int rows;
+    int headingEvery;  // 0: no headings
+    bool byPosition;
+  };
+  const Case kCases[] = {{1000, 0, false}, {1000, 97, true}, {1000, 97, false}, {2, 0, false}, {3, 1, true}};
+  for (const Case& c : kCases) {
+    std::vector<QuoteRow> list;
+    int entry = 0;
+    for (int i = 0; i < c.rows; ++i) {
+      QuoteRow row;
+      row.position = i;
+      if (c.headingEvery > 0 && i % c.headingEvery == c.headingEvery - 1) {
+        row.entry = kSubTitleEntryBase * (i / c.headingEvery + 1);
+        row.name = "#" + std::to_string(i);
+      } else {
+        row.entry = entry++;
+        row.name = std::to_string(row.entry);
+        row.sortKey = kKeys[random() % std::size(kKeys)];
+        row.textKey = kTexts[random() % std::size(kTexts)];
+      }
+      list.push_back(row);
+    }
+    // The rows come in some earlier sorted order, as a re-sort finds them.
+    std::shuffle(list.begin(), list.end(), random);
+    for (int direction : {QuoteRowOrder::kSortDescending, QuoteRowOrder::kSortAscending}) {
+      for (bool textKeys : {false, true}) {
+        std::vector<QuoteRow> rows = list;
+        QuoteRowOrder::RestoreNaturalOrder(rows, c.byPosition);
+        QuoteRowOrder::SortRanges(rows, static_cast<int>(rows.size()), direction, textKeys);
+        const std::vector<QuoteRow> expected = ReferenceOrder(list, c.byPosition, direction, textKeys);
+        EXPECT_EQ(rows, expected) << c.rows << " rows, headings every " << c.headingEvery << ", direction "
+                                  << direction << (textKeys ? ", text keys" : ", numeric keys");
+        std::vector<QuoteRow> once = list;
+        QuoteRowOrder::SortFromNaturalOrder(once, c.byPosition, direction, textKeys);
+        EXPECT_EQ(once, expected) << "in one move: " << c.rows << " rows, headings every " << c.headingEvery
+                                  << ", direction " << direction;
+      }
+    }
+    std::vector<QuoteRow> natural = list;
+    QuoteRowOrder::RestoreNaturalOrder(natural, true);
+    for (size_t i = 0; i < natural.size(); ++i) ASSERT_EQ(natural[i].position, static_cast<int>(i));
+  }
 }
 
 TEST(QuoteRowOrderTest, ASavedOrderIsTakenOnlyWhenItReordersTheRowsOwnPairs) {

@@ -1,0 +1,135 @@
+// The sort keys a quote table keeps between sorts: read again exactly when the store changed them.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ext/symbols/QuoteStore.h"
+#include "quote/QuoteSortKeys.h"
+
+namespace {
+
+constexpr int kKeysPrice = 48;
+constexpr int kKeysVolume = 49;
+
+// Four listed symbols (the last one unpriced) under a heading; the reader takes a row's value of the field
+// straight from the store, as a key would, and counts what it read.
+class QuoteSortKeysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CQuoteStore::Clear();
+    AddSymbols();
+    for (int entry = 0; entry < 4; ++entry) {
+      QuoteRow row;
+      row.entry = entry;
+      row.position = entry + 1;
+      row.name = ids[static_cast<size_t>(entry)];
+      rows.push_back(row);
+    }
+    QuoteRow heading;
+    heading.entry = kSubTitleEntryBase;
+    heading.position = 0;
+    heading.name = "Heading";
+    rows.insert(rows.begin(), heading);
+  }
+  void TearDown() override { CQuoteStore::Clear(); }
+  void AddSymbols() {
+    for (const std::string& id : ids)
+      CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, 1));
+    for (int i = 0; i < 3; ++i) {
+      CQuoteStore::SetField(ids[static_cast<size_t>(i)], kKeysPrice, 100 + i, std::to_string(100 + i));
+      CQuoteStore::SetField(ids[static_cast<size_t>(i)], kKeysVolume, 5, "5");
+    }
+  }
+  // A row's value as the store holds it now; the store's id when it holds one.
+  std::string Read(QuoteRow& row, int field) {
+    row.sortKey = kNoSortValue;
+    row.textKey = "--";
+    if (!row.IsSymbol()) return std::string();
+    ++reads;
+    QuoteValue value;
+    const std::string& id = ids[static_cast<size_t>(row.entry)];
+    if (!CQuoteStore::GetQuoteField(id, field, value)) return std::string();
+    row.sortKey = value.number;
+    row.textKey = value.text;
+    return readUnderOtherId ? id + " " : id;
+  }
+  int Fill(int field, int entries = 4) {
+    reads = 0;
+    keys.Fill(
+        rows, field, entries, [this](int entry) { return ids[static_cast<size_t>(entry)]; },
+        [this, field](QuoteRow& row, const std::string& id) {
+          if (row.IsSymbol()) EXPECT_EQ(id, ids[static_cast<size_t>(row.entry)]) << "the row's id as listed";
+          return Read(row, field);
+        });
+    EXPECT_EQ(keys.GetLastReadCount(), reads);
+    // Whatever was kept, the keys are the ones a fresh read gives.
+    std::vector<QuoteRow> fresh = rows;
+    for (QuoteRow& row : fresh) Read(row, field);
+    for (size_t r = 0; r < rows.size(); ++r) {
+      EXPECT_EQ(rows[r].sortKey, fresh[r].sortKey) << rows[r].name;
+      EXPECT_EQ(rows[r].textKey, fresh[r].textKey) << rows[r].name;
+    }
+    return keys.GetLastReadCount();
+  }
+
+  std::vector<std::string> ids = {"2330.TW", "2317.TW", "2454.TW", "2412.TW"};
+  std::vector<QuoteRow> rows;
+  CQuoteSortKeys keys;
+  int reads = 0;
+  bool readUnderOtherId = false;
+};
+
+TEST_F(QuoteSortKeysTest, ARowIsReadAgainOnlyWhenTheStoreChangedItsValue) {
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int field;
+    int reads;  // the unpriced symbol is read at every sort
+  };
+  const Step kSteps[] = {
+      {"the first sort reads every symbol row", [] {}, kKeysPrice, 4},
+      {"nothing changed", [] {}, kKeysPrice, 1},
+      {"one price moved",
+       [this] { CQuoteStore::SetField(ids[1], kKeysPrice, 90, "90"); }, kKeysPrice, 2},
+      {"the same price written again",
+       [this] { CQuoteStore::SetField(ids[1], kKeysPrice, 90, "90"); }, kKeysPrice, 1},
+      {"another field moved",
+       [this] { CQuoteStore::SetField(ids[0], kKeysVolume, 6, "6"); }, kKeysPrice, 1},
+      {"the unpriced symbol got a price",
+       [this] { CQuoteStore::SetField(ids[3], kKeysPrice, 120, "120"); }, kKeysPrice, 1},
+      {"and is kept from then on", [] {}, kKeysPrice, 0},
+      {"a sort by another field", [] {}, kKeysVolume, 4},
+      {"the rows were built again", [this] { keys.Reset(); }, kKeysVolume, 4},
+      {"the store started again",
+       [this] {
+         CQuoteStore::Clear();
+         AddSymbols();
+       },
+       kKeysVolume, 4},
+      {"values read under another id than the list's are never kept",
+       [this] {
+         readUnderOtherId = true;
+         keys.Reset();
+       },
+       kKeysVolume, 4},
+      {"and read at every sort", [] {}, kKeysVolume, 4},
+  };
+  for (const Step& step : kSteps) {
+    step.change();
+    EXPECT_EQ(Fill(step.field), step.reads) << step.what;
+    EXPECT_EQ(rows.front().sortKey, kNoSortValue) << "a heading has no value";
+  }
+}
+
+TEST_F(QuoteSortKeysTest, AListOfAnotherLengthIsReadWhole) {
+  EXPECT_EQ(Fill(kKeysPrice), 4);
+  EXPECT_EQ(Fill(kKeysPrice), 1);
+  rows.pop_back();
+  EXPECT_EQ(Fill(kKeysPrice, 3), 3);
+  EXPECT_EQ(Fill(kKeysPrice, 3), 0);
+}
+
+}  // namespace
