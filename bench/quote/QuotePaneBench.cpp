@@ -1,8 +1,11 @@
 // A quote pane over a list of 2,000 symbols in a page window, fed 10,000 quotes a second through the stock
 // manager's relay: one benchmark iteration is one 16 ms frame's share (160 quotes) plus the repaint of the
-// grids they invalidate, with the quotes spread over the whole list or all on the visible rows; and sorting the
-// 2,000 rows by the live price column. Each must stay under a frame (16 ms) on one core.
+// grids they invalidate, with the quotes spread over the whole list or all on the visible rows; each must stay
+// under a frame (16 ms) on one core. And sorting by the live price column and repainting: a table of 10,000 rows
+// beside the 2,000-row table, timed in alternation in one run, after every seventh row's price moved (a re-sort:
+// within a frame) and after every row's moved (every row is read again, as after a fetch of the whole list).
 
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -30,66 +33,41 @@ namespace {
 constexpr int kBenchSymbols = 2000;
 constexpr int kUpdatesPerFrame = 10000 * 16 / 1000;
 constexpr int kBenchPrice = 48;
+constexpr int kLargeSymbols = 10000;
+constexpr UINT kSmallTableId = 1;
+constexpr UINT kLargeTableId = 2;
+// Between two sorts the price of every seventh row moves (a re-sort after some of the list traded), or of every
+// row (the first sort after the whole list was fetched).
+constexpr int kMovedRowStep = 7;
+constexpr int kEveryRowMoves = 1;
 
 std::string BenchSymbol(int i) { return StrFormat("%04d.TW", 1000 + i); }
 
-// The page window with its quote pane, made once for all benchmarks.
-struct QuoteBenchWorld {
-  CStockMgr stockMgr;
-  TestMainFrame main;
+// One quote table: a page window with its quote pane over a user list, and the off-screen bitmap its grids
+// paint into.
+struct QuoteBenchTable {
   std::unique_ptr<TestPageWnd> page;
   CQuotePaneWnd* pane = nullptr;
-  std::mt19937 random{7};
-  std::vector<std::string> ids;
-  int tick = 0;
+  CDC surfaceDC;
+  CBitmap surface;
 
-  bool Make() {
-    EnsureApplicationInstance();
-    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
-    LoadModeNames(kIdsModeTitleFirst);
-    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
-    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
-    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
-    g_pStockMgr = &stockMgr;
-    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0)) return false;
-    if (!stockMgr.Init(std::string()) || !CQuotePaneWnd::Register()) return false;
-    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
-    std::string joined;
-    for (int i = 0; i < kBenchSymbols; ++i) {
-      ids.push_back(BenchSymbol(i));
-      CStockAttr attr(ids.back(), 1, 1);
-      attr.SetHeaderSize(0);
-      CQuoteStore::AddSymbol(SymbolRecord::Make(1, ids.back(), ids.back().substr(0, 4), ids.back()), attr);
-      SetPrice(i, 10000 + i);
-      joined += (joined.empty() ? "" : ",") + ids.back();
-    }
-    stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big", joined, 1);
-    CKVTitle set("T1", "Basic", 0);
-    for (int field : {1, 2, kBenchPrice, 78, 49, 50, 51}) set.AddColumn(field);
-    stockMgr.GetTitleMgr()->Add(set);
+  bool Make(TestMainFrame& main, UINT id) {
     page = std::make_unique<TestPageWnd>();
     page->pageSet.InsertPage(-1, MakePage({{PM_QUOTE}}));
     auto* data = dynamic_cast<CQuoteModeData*>(page->pageSet.GetActivePage()->GetFrame(0)->GetPanes()[0]->GetModeData(PM_QUOTE));
     if (data == nullptr) return false;
-    data->SetListID(CListID(kListUser, "BIG"));
+    data->SetListID(CListID(kListUser, ListName(id)));
     data->SetTitleListID("T1");
     data->SetRow(1);
     data->SetColumn(2);
     data->Validate();
-    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, 1) ||
+    if (!page->Create(std::string(), "page", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight), &main, id) ||
         !page->MakeFrames())
       return false;
     pane = dynamic_cast<CQuotePaneWnd*>(page->Frame(0)->GetCurPane());
     return pane != nullptr && pane->GetRowsPerGrid() > 0 && MakeSurface();
   }
-  void SetPrice(int i, int price) {
-    CQuoteStore::SetField(ids[static_cast<size_t>(i)], kBenchPrice, price, StrFormat("%d.%02d", price / 100, price % 100));
-  }
-  // One quote: the store takes the new price (the feed's part) and the stock manager relays the notice.
-  void Quote(int i) {
-    SetPrice(i, 10000 + static_cast<int>(random() % 5000));
-    stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(ids[static_cast<size_t>(i)].c_str()));
-  }
+  static std::string ListName(UINT id) { return StrFormat("BIG%u", id); }
   // Paints every grid whole into an off-screen bitmap through the grid's own paint code (the offscreen
   // platform leaves a widget repaint undone), an upper bound of painting only the invalidated cells.
   void Repaint() {
@@ -103,8 +81,69 @@ struct QuoteBenchWorld {
     surfaceDC.SelectObject(&surface);
     return true;
   }
-  CDC surfaceDC;
-  CBitmap surface;
+};
+
+// The stock manager, the main frame and the 2,000-row table, made once for all benchmarks; the 10,000-row
+// table only when the sort benchmark first asks for it, so the frame benchmarks relay their quotes to one pane.
+struct QuoteBenchWorld {
+  CStockMgr stockMgr;
+  TestMainFrame main;
+  QuoteBenchTable small;
+  std::unique_ptr<QuoteBenchTable> large;
+  CQuotePaneWnd* pane = nullptr;
+  std::mt19937 random{7};
+  std::vector<std::string> ids;
+
+  bool Make() {
+    EnsureApplicationInstance();
+    if (!kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW")) return false;
+    LoadModeNames(kIdsModeTitleFirst);
+    CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
+    if (!CColorSet::LoadFromResource(kColorResource) || !main.colors.LoadScheme(0)) return false;
+    if (!stockMgr.Create(nullptr, kStockMgrId)) return false;
+    g_pStockMgr = &stockMgr;
+    if (!main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0)) return false;
+    if (!stockMgr.Init(std::string()) || !CQuotePaneWnd::Register()) return false;
+    g_pSysParam->SetDefaultFontFaces("DejaVu Sans", "DejaVu Sans");
+    AddSymbols(kBenchSymbols, kSmallTableId);
+    CKVTitle set("T1", "Basic", 0);
+    for (int field : {1, 2, kBenchPrice, 78, 49, 50, 51}) set.AddColumn(field);
+    stockMgr.GetTitleMgr()->Add(set);
+    if (!small.Make(main, kSmallTableId)) return false;
+    pane = small.pane;
+    return true;
+  }
+  // The symbols up to `count` into the store, and a user list of the first `count` symbols.
+  void AddSymbols(int count, UINT listId) {
+    std::string joined;
+    for (int i = 0; i < count; ++i) {
+      if (i >= static_cast<int>(ids.size())) {
+        ids.push_back(BenchSymbol(i));
+        CStockAttr attr(ids.back(), 1, 1);
+        attr.SetHeaderSize(0);
+        CQuoteStore::AddSymbol(SymbolRecord::Make(1, ids.back(), ids.back().substr(0, 4), ids.back()), attr);
+        SetPrice(i, 10000 + i);
+      }
+      joined += (joined.empty() ? "" : ",") + ids[static_cast<size_t>(i)];
+    }
+    stockMgr.GetSymbolListMgr()->AddSymbolList(QuoteBenchTable::ListName(listId), kListUser, "Big", joined, 1);
+  }
+  QuoteBenchTable* Large() {
+    if (large) return large->pane != nullptr ? large.get() : nullptr;
+    AddSymbols(kLargeSymbols, kLargeTableId);
+    large = std::make_unique<QuoteBenchTable>();
+    if (!large->Make(main, kLargeTableId)) large->pane = nullptr;
+    return large->pane != nullptr ? large.get() : nullptr;
+  }
+  void SetPrice(int i, int price) {
+    CQuoteStore::SetField(ids[static_cast<size_t>(i)], kBenchPrice, price, StrFormat("%d.%02d", price / 100, price % 100));
+  }
+  // One quote: the store takes the new price (the feed's part) and the stock manager relays the notice.
+  void Quote(int i) {
+    SetPrice(i, 10000 + static_cast<int>(random() % 5000));
+    stockMgr.SendMessage(WM_HQ_DATA_NOTIFY, 3, reinterpret_cast<LPARAM>(ids[static_cast<size_t>(i)].c_str()));
+  }
+  void Repaint() { small.Repaint(); }
 };
 
 QuoteBenchWorld& World() {
@@ -150,22 +189,44 @@ void RunFrames(benchmark::State& state, bool visibleOnly) {
 void BM_QuoteFrameSpreadOverTheList(benchmark::State& state) { RunFrames(state, false); }
 void BM_QuoteFrameAllOnVisibleRows(benchmark::State& state) { RunFrames(state, true); }
 
-void BM_SortTwoThousandRowsByLivePrice(benchmark::State& state) {
+// Moves the prices of every `step`-th row of the table, then sorts it by the live price column and repaints its
+// grids; answers the seconds of the sort and the repaint.
+double SortAndRepaint(QuoteBenchWorld& w, QuoteBenchTable& table, int rows, int step) {
+  for (int i = 0; i < rows; i += step) w.SetPrice(i, 10000 + static_cast<int>(w.random() % 5000));
+  const auto start = std::chrono::steady_clock::now();
+  table.pane->SortRows(kBenchPrice);
+  table.Repaint();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The 10,000-row table sorted and repainted, alternated with the 2,000-row table in every iteration, with every
+// seventh row's price or every row's moved before each sort (the argument); the time shown is the 10,000-row
+// table's, the counters give both, their ratio and how many rows the sort read afresh.
+void BM_SortTenThousandRowsByLivePrice(benchmark::State& state) {
   QuoteBenchWorld& w = World();
-  if (w.pane == nullptr) {
-    state.SkipWithError("the quote pane could not be made");
+  QuoteBenchTable* large = w.pane != nullptr ? w.Large() : nullptr;
+  if (large == nullptr) {
+    state.SkipWithError("the quote panes could not be made");
     return;
   }
-  if (w.pane->GetSortDir() == 0) w.pane->OnSortColumn(kBenchPrice, TRUE);
+  for (QuoteBenchTable* table : {&w.small, large})
+    if (table->pane->GetSortDir() == 0) table->pane->OnSortColumn(kBenchPrice, TRUE);
+  const int step = static_cast<int>(state.range(0));
+  double anchorSeconds = 0;
+  double subjectSeconds = 0;
   for (auto _ : state) {
-    // The prices move between sorts, so every sort has a new order to find.
-    state.PauseTiming();
-    for (int i = 0; i < kBenchSymbols; i += 7) w.SetPrice(i, 10000 + static_cast<int>(w.random() % 5000));
-    state.ResumeTiming();
-    w.pane->SortRows(kBenchPrice);
-    w.Repaint();
+    anchorSeconds += SortAndRepaint(w, w.small, kBenchSymbols, step);
+    const double subject = SortAndRepaint(w, *large, kLargeSymbols, step);
+    subjectSeconds += subject;
+    state.SetIterationTime(subject);
   }
-  state.counters["rows"] = static_cast<double>(w.pane->GetRows().size());
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["rows"] = static_cast<double>(large->pane->GetRows().size());
+  state.counters["anchor_rows"] = static_cast<double>(w.small.pane->GetRows().size());
+  state.counters["ms"] = subjectSeconds * 1000 / iterations;
+  state.counters["anchor_ms"] = anchorSeconds * 1000 / iterations;
+  state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
+  state.counters["rows_read"] = large->pane->GetLastSortReads();
 }
 
 // The repaint of both grids whole, alone: what a frame pays at most for drawing.
@@ -196,6 +257,11 @@ BENCHMARK(BM_UnderlyingVolatilityFromDailyCloses)->Unit(benchmark::kMicrosecond)
 BENCHMARK(BM_RepaintBothGridsWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteFrameSpreadOverTheList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuoteFrameAllOnVisibleRows)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SortTwoThousandRowsByLivePrice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortTenThousandRowsByLivePrice)
+    ->ArgName("moved_every")
+    ->Arg(kMovedRowStep)
+    ->Arg(kEveryRowMoves)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
