@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <new>
 
 #include "app/AppConstants.h"
 #include "app/AppLogs.h"
@@ -52,6 +53,14 @@ CKvcMgr::~CKvcMgr() {
 }
 
 bool CKvcMgr::ServiceThreadLeftRunning() { return g_serviceThreadLeftRunning; }
+
+void CKvcMgr::Renew() {
+  if (g_serviceThreadLeftRunning) return;
+  // The object is made again where it stands: what holds the program's manager or one of its services keeps
+  // a valid address.
+  g_kvcMgr.~CKvcMgr();
+  new (&g_kvcMgr) CKvcMgr();
+}
 
 void CKvcMgr::NotifyPhase(const CMgrObj& mgr, MgrPhase phase) {
   static constexpr const char* kPhaseNames[] = {"InitPre", "InitPos", "TermPre", "TermPos"};

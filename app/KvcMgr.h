@@ -92,6 +92,9 @@ class CKvcMgr {
   // True when a service thread did not end in time and was left running: the process must then end without
   // running static destructors under it.
   static bool ServiceThreadLeftRunning();
+  // After the application's end: the program's managers begin again as a new process has them, so a later start
+  // in the same process (the tests') finds none of this run's state. Not while a service thread still runs.
+  static void Renew();
 
  private:
   void InitLoginInfo();

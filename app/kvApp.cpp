@@ -717,6 +717,10 @@ int CkvApp::ExitInstance() {
   scrollBarStyle_ = 0;
   delete frameMgr_;
   frameMgr_ = nullptr;
+  // What the run learnt of its user and its services goes with it: a later start in the same process (the
+  // tests') begins as a new process does.
+  GetUserSettings() = CUserSettings();
+  CKvcMgr::Renew();
   int code = CWinApp::ExitInstance();
   // A thread that never ended may still use what static destructors would free: end here, without them.
   if (CKvcMgr::ServiceThreadLeftRunning() || !workersEnded) std::_Exit(code);
