@@ -26,6 +26,7 @@
 #include "app/KvcLogin.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
+#include "modes/ModeDataClasses.h"
 #include "modes/ModePS_MultiChart.h"
 #include "modes/ModePS_News.h"
 #include "modes/ModePS_Tick.h"
@@ -57,7 +58,6 @@
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/ModeAvailability.h"
 #include "pages/model/MultiPageData.h"
-#include "pages/model/SeamModeData.h"
 #include "util/PageURL.h"
 #include "services/MgrHq.h"
 #include "services/TickMeter.h"
@@ -96,14 +96,9 @@
 #include "platform/ui/ToolkitTranslations.h"
 #include "platform/ui/WinApp.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
-#include "ta/kchart/KChartModeData.h"
-#include "tick/TickModeData.h"
 #include "trade/KvtView.h"
 #include "trade/TradeSymbolHelper.h"
 #include "trade/views/VierEvoru.h"
-#include "news/NewsModeData.h"
-#include "ta/kchart/MultiChartModeData.h"
-#include "web/UserPaneModeData.h"
 #include "util/RecentSymbolMgr.h"
 #include "util/Refresher.h"
 #include "util/ThreadPool.h"
@@ -206,12 +201,7 @@ BOOL CkvApp::InitInstance() {
   if (!SingleInstanceTest()) return FALSE;
 
   // The settings classes of the pane modes, before any page is read.
-  RegisterKChartModeDataClass();
-  RegisterTickModeDataClass();
-  RegisterSeamModeDataClasses();
-  RegisterNewsModeDataClass();
-  RegisterMultiChartModeDataClass();
-  RegisterUserPaneModeDataClass();
+  RegisterModeDataClasses();
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();

@@ -1,6 +1,8 @@
 // Page files from arbitrary bytes: a page set loaded with its check sum verified and as a system file (no
 // check), with the user titles it carries imported into a store of its own; a set that loads is saved and
-// loaded back, and must come back with as many pages.
+// loaded back, and must come back with as many pages. The settings classes of the pane modes are the ones the
+// program registers, so the panes' kept settings (the K chart's indicator records, the intraday chart, news,
+// the multi-chart and the user pane) are read and written by their own classes.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -11,6 +13,7 @@
 #include "ext/base/XmlAttrSet.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "fuzz/QuietLog.h"
+#include "modes/ModeDataClasses.h"
 #include "pages/model/MultiPageData.h"
 #include "pages/model/PageListStore.h"
 #include "pages/model/UserListStore.h"
@@ -22,7 +25,7 @@ namespace {
 bool Prepare() {
   QuietMainLog();
   SetModalResponder([](const ModalRequest&) { return IDOK; });
-  return true;
+  return RegisterModeDataClasses();
 }
 
 void LoadSaveAndReload(IAttrSet* root, BOOL fromSystemFile) {
@@ -40,7 +43,7 @@ void LoadSaveAndReload(IAttrSet* root, BOOL fromSystemFile) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const bool prepared = Prepare();
-  (void)prepared;
+  if (!prepared) std::abort();
   pugi::xml_document doc;
   if (!ParseXmlText(doc, std::string(reinterpret_cast<const char*>(data), size))) return 0;
   AttrSetPtr root = CXmlAttrSet::CreatePtr(doc.document_element(), false);

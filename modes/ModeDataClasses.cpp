@@ -1,0 +1,18 @@
+#include "modes/ModeDataClasses.h"
+
+#include "news/NewsModeData.h"
+#include "pages/model/SeamModeData.h"
+#include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/MultiChartModeData.h"
+#include "tick/TickModeData.h"
+#include "web/UserPaneModeData.h"
+
+bool RegisterModeDataClasses() {
+  bool ok = RegisterKChartModeDataClass();
+  ok = RegisterTickModeDataClass() && ok;
+  ok = RegisterSeamModeDataClasses() && ok;
+  ok = RegisterNewsModeDataClass() && ok;
+  ok = RegisterMultiChartModeDataClass() && ok;
+  ok = RegisterUserPaneModeDataClass() && ok;
+  return ok;
+}
