@@ -1,6 +1,9 @@
 #include "sim/broker/SimBroker.h"
 
+#include <dirent.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <zlib.h>
 
 #include <chrono>
@@ -25,6 +28,47 @@ constexpr int kStateFilled = 30;
 constexpr int kStateCancelled = 50;
 // The longest the login desk keeps a request unanswered.
 constexpr int kLongestHoldMs = 60000;
+// A kept connection serves as many requests as its client sends (the library's own default closes it after 5).
+constexpr size_t kKeepAliveRequests = 1000000;
+// Each open connection holds one server thread while it is kept: room for every worker of a busy terminal, the
+// desk's held requests and the event page's polls at once.
+constexpr size_t kServerThreads = 32;
+
+// The server's thread pool, counting the connections it is handed: each accepted connection is one task.
+class CountingThreadPool : public httplib::TaskQueue {
+ public:
+  CountingThreadPool(size_t threads, std::atomic<int>& accepted) : m_pool(threads), m_accepted(accepted) {}
+  void enqueue(std::function<void()> fn) override {
+    ++m_accepted;
+    m_pool.enqueue(std::move(fn));
+  }
+  void shutdown() override { m_pool.shutdown(); }
+
+ private:
+  httplib::ThreadPool m_pool;
+  std::atomic<int>& m_accepted;
+};
+
+// Shuts down the server's ends of the connections from its clients: the sockets whose own port is the
+// server's (the listening socket has no peer). With peerPort, only the connection from that client port.
+void ShutdownConnections(int port, int peerPort, int how) {
+  DIR* dir = opendir("/proc/self/fd");
+  if (!dir) return;
+  while (dirent* entry = readdir(dir)) {
+    if (entry->d_name[0] < '0' || entry->d_name[0] > '9') continue;
+    const int fd = std::atoi(entry->d_name);
+    sockaddr_in local{}, peer{};
+    socklen_t localSize = sizeof local, peerSize = sizeof peer;
+    if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &localSize) != 0 || local.sin_family != AF_INET ||
+        ntohs(local.sin_port) != port) {
+      continue;
+    }
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerSize) != 0) continue;
+    if (peerPort > 0 && ntohs(peer.sin_port) != peerPort) continue;
+    shutdown(fd, how);
+  }
+  closedir(dir);
+}
 
 
 std::string Row(const SimAttrs& attrs) {
@@ -128,6 +172,8 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
   if (!m_server->is_valid()) return false;
   // An answer goes out as it is written, not held back for the client's acknowledgement of the last packet.
   m_server->set_tcp_nodelay(true);
+  m_server->set_keep_alive_max_count(kKeepAliveRequests);
+  m_server->new_task_queue = [this] { return new CountingThreadPool(kServerThreads, m_accepted); };
   auto handler = [this](const httplib::Request& req, httplib::Response& res) {
     Recorded rec;
     rec.page = req.path.size() > 1 ? req.path.substr(1) : std::string();
@@ -137,6 +183,11 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     Handle(rec, status, headers, body);
+    if (TakeDrop(rec.page)) {
+      // No answer: the client's end sees the connection closed; what the library still writes goes nowhere.
+      ShutdownConnections(m_port, req.remote_port, SHUT_RDWR);
+      return;
+    }
     res.status = status;
     for (const auto& [name, value] : headers) res.set_header(name, value);
     res.set_content(body, kContentType);
@@ -185,6 +236,10 @@ void CSimBroker::Stop() {
   // Held polls answer now, so the server's threads can end.
   m_events.Stop();
   if (m_server) m_server->stop();
+  // The library ends a kept connection only when its keep-alive time runs out: a stop would wait that long for
+  // every client that keeps one open. Their ends closed for reading, the waits end at once, while an answer
+  // being written still goes out whole.
+  if (m_server && m_port > 0) ShutdownConnections(m_port, 0, SHUT_RD);
   if (m_thread.joinable()) m_thread.join();
   m_server.reset();
 }
@@ -211,6 +266,19 @@ void CSimBroker::SetRows(const std::string& page, const std::vector<SimAttrs>& r
 void CSimBroker::SetRawAnswer(const std::string& page, const std::string& xml) {
   std::lock_guard<std::mutex> guard(m_lock);
   m_raw[page] = xml;
+}
+
+void CSimBroker::DropAnswers(const std::string& page, int count) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  m_drops[page] = count;
+}
+
+bool CSimBroker::TakeDrop(const std::string& page) {
+  std::lock_guard<std::mutex> guard(m_lock);
+  auto it = m_drops.find(page);
+  if (it == m_drops.end() || it->second <= 0) return false;
+  --it->second;
+  return true;
 }
 
 void CSimBroker::AddAccount(const std::string& id, const std::string& password) {

@@ -4,8 +4,11 @@
 // signature and the password cipher, keeps Hong Kong, securities and futures order books, answers plain,
 // gzipped or "M1"-encrypted XML under /Result in Big5, and records every request so tests can assert the
 // fields that were posted. A test can make a page answer an Error element, non-XML,
-// 404 or 500. Its login desk serves the trade login and logout, trading dates and the permission query.
+// 404 or 500, or drop the connection after handling a request. Its login desk serves the trade login and
+// logout, trading dates and the permission query. Connections are kept alive between requests for as many
+// requests as a client sends, and the broker counts the connections it accepted.
 
+#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -75,6 +78,11 @@ class CSimBroker {
   void SetRows(const std::string& page, const std::vector<SimAttrs>& rows);
   // A whole answer text for a page, sent as it stands (before encoding).
   void SetRawAnswer(const std::string& page, const std::string& xml);
+  // The next count requests of the page are handled (an order is booked, the request recorded) and then their
+  // connection is closed without an answer, as when a server goes down or the network breaks in mid-request.
+  void DropAnswers(const std::string& page, int count);
+  // The connections the broker accepted since it was made (a restart goes on counting).
+  int AcceptedConnections() const { return m_accepted.load(); }
   void AddAccount(const std::string& id, const std::string& password);
   void SetMarketPrice(const std::string& stock, double price);
   // The bank balance answers with a cookie this many times before the balances come.
@@ -108,6 +116,8 @@ class CSimBroker {
 
  private:
   void HoldWhileNoAnswer();
+  // True when the request's connection is to be dropped unanswered (and counts the drop).
+  bool TakeDrop(const std::string& page);
   std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
                      std::string& body);
   std::string Answer(const Recorded& rec);
@@ -136,6 +146,8 @@ class CSimBroker {
   std::map<std::string, Failure> m_failures;
   std::map<std::string, std::vector<SimAttrs>> m_rows;
   std::map<std::string, std::string> m_raw;
+  std::map<std::string, int> m_drops;
+  std::atomic<int> m_accepted{0};
   std::map<std::string, std::string> m_passwords;
   std::map<std::string, double> m_prices;
   std::vector<Recorded> m_requests;
