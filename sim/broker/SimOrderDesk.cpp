@@ -24,6 +24,13 @@ std::string EventElement(const CSimOrderDesk::Event& e) {
                            {"Price", simxml::P(e.price)}});
 }
 
+// The fills an order had so far: a match event's id counts them.
+std::size_t FillCount(const CSimStockBook::Order& o) {
+  return static_cast<std::size_t>(
+      std::count_if(o.actions.begin(), o.actions.end(), [](const CSimStockBook::Action& a) { return a.qmatched > 0; }));
+}
+std::size_t FillCount(const CSimFutureBook::Order& o) { return o.fills.size(); }
+
 }  // namespace
 
 void CSimOrderDesk::Record(Event event) {
@@ -32,10 +39,12 @@ void CSimOrderDesk::Record(Event event) {
 }
 
 template <class Order>
-void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol, std::size_t fills) {
+void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& symbol) {
   auto found = m_seen.find(o.oid);
   const bool isNew = found == m_seen.end();
   Seen before = isNew ? Seen{} : found->second;
+  // Every order of the books passes here after each change of any: one that did not change costs a look-up.
+  if (!isNew && o.matched <= before.matched && o.state == before.state && o.current == before.current) return;
   Event base;
   base.account = o.account;
   base.market = market;
@@ -48,7 +57,7 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
     Event match = base;
     match.kind = 'M';
     match.quantity = o.matched - before.matched;
-    match.matchId = StrFormat("%s-%zu", o.oid.c_str(), fills);
+    match.matchId = StrFormat("%s-%zu", o.oid.c_str(), FillCount(o));
     match.price = o.matched > 0 ? o.amount / o.matched : o.price;
     Record(match);
   } else if (isNew || o.state != before.state || o.current != before.current) {
@@ -58,7 +67,11 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
     order.price = o.price;
     Record(order);
   }
-  m_seen[o.oid] = Seen{o.state, o.current, o.matched};
+  if (isNew) {
+    m_seen.emplace(o.oid, Seen{o.state, o.current, o.matched});
+  } else {
+    found->second = Seen{o.state, o.current, o.matched};
+  }
 }
 
 void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
@@ -66,12 +79,8 @@ void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,
   {
     std::lock_guard<std::mutex> lock(m_mutex);
     const long long before = m_last;
-    for (const CSimStockBook::Order& o : stock) {
-      std::size_t fills = std::count_if(o.actions.begin(), o.actions.end(),
-                                        [](const CSimStockBook::Action& a) { return a.qmatched > 0; });
-      ObserveOne(o, kMarketStock, o.stock, fills);
-    }
-    for (const CSimFutureBook::Order& o : futures) ObserveOne(o, kMarketFutures, o.comm, o.fills.size());
+    for (const CSimStockBook::Order& o : stock) ObserveOne(o, kMarketStock, o.stock);
+    for (const CSimFutureBook::Order& o : futures) ObserveOne(o, kMarketFutures, o.comm);
     if (m_last == before) return;
   }
   m_changed.notify_all();

@@ -6,9 +6,9 @@
 // number, so a terminal that starts following never replays the day.
 
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "sim/broker/SimFutureBook.h"
@@ -51,12 +51,12 @@ class CSimOrderDesk {
   };
   void Record(Event event);
   template <class Order>
-  void ObserveOne(const Order& o, int market, const std::string& symbol, std::size_t fills);
+  void ObserveOne(const Order& o, int market, const std::string& symbol);
 
   mutable std::mutex m_mutex;
   std::condition_variable m_changed;
   std::vector<Event> m_events;
-  std::map<std::string, Seen> m_seen;  // by the book's order id
+  std::unordered_map<std::string, Seen> m_seen;  // by the book's order id
   long long m_last = 0;
   int m_waiting = 0;
   bool m_stopping = false;
