@@ -4,15 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <mutex>
 
 #include "platform/core/StrFormat.h"
+#include "plugins/tradeservice/ConnectionPool.h"
 #include "plugins/tradeservice/KVLog.h"
 #include "plugins/tradeservice/TSConstants.h"
 
 namespace {
-std::once_flag g_curlInit;
-
 struct BodySink {
   std::vector<char>* data;
   size_t limit;
@@ -29,6 +27,21 @@ size_t OnData(char* ptr, size_t size, size_t count, void* user) {
   // Geometric growth of the vector keeps large answers linear.
   sink->data->insert(sink->data->end(), ptr, ptr + n);
   return n;
+}
+
+// How often a post may go out: libcurl sends a request again on a new connection when a kept one was found
+// closed with no answer read, even after the whole request went out on it. Each try passes here first.
+struct SendTries {
+  int made = 0;
+  int allowed = 1;
+  bool refused = false;
+};
+
+int OnBeforeSend(void* user, char*, char*, int, int) {
+  auto* tries = static_cast<SendTries*>(user);
+  if (++tries->made <= tries->allowed) return CURL_PREREQFUNC_OK;
+  tries->refused = true;
+  return CURL_PREREQFUNC_ABORT;
 }
 
 size_t OnHeader(char* ptr, size_t size, size_t count, void* user) {
@@ -70,17 +83,16 @@ std::string ForceTlsOn443(const std::string& url) {
 CHttpSession::~CHttpSession() {
   m_responseHeaders.clear();
   m_requestHeaders.clear();
-  if (m_curl) curl_easy_cleanup(static_cast<CURL*>(m_curl));
+  CConnectionPool::Instance().Give(m_curl);
 }
 
 bool CHttpSession::Open(const std::string& proxy, const std::string& bypass, const std::string& caFile,
                         CKVLog* log) {
-  std::call_once(g_curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   m_log = log;
   m_proxy = proxy;
   m_bypass = bypass;
   m_caFile = caFile;
-  m_curl = curl_easy_init();
+  m_curl = CConnectionPool::Instance().Take();
   if (!m_curl) {
     m_openError = "curl_easy_init failed";
     return false;
@@ -100,7 +112,8 @@ void CHttpSession::SetHeader(const std::string& name, const std::string& value) 
   m_requestHeaders.push_back(value);
 }
 
-long CHttpSession::Post(const std::string& urlIn, const char* body, size_t length, long timeoutMs) {
+long CHttpSession::Post(const std::string& urlIn, const char* body, size_t length, long timeoutMs,
+                        bool mayResend) {
   CURL* curl = static_cast<CURL*>(m_curl);
   if (!curl) return 0;
   m_status = 0;
@@ -141,6 +154,10 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
   curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
   curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
   curl_easy_setopt(curl, CURLOPT_HEADERDATA, &m_rawHeaders);
+  SendTries tries;
+  tries.allowed = mayResend ? 2 : 1;
+  curl_easy_setopt(curl, CURLOPT_PREREQFUNCTION, OnBeforeSend);
+  curl_easy_setopt(curl, CURLOPT_PREREQDATA, &tries);
 
   curl_slist* headers = nullptr;
   headers = curl_slist_append(headers, "Expect:");
@@ -156,7 +173,14 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
     if (m_log) m_log->Write(ts::kLogFailure, StrFormat("Answer over %zu bytes URL=%s", m_bodyLimit, url.c_str()));
     m_data = std::vector<char>();  // the memory goes back now, not when the session ends
   } else if (rc != CURLE_OK) {
+    // A request that went out on a connection the server then closed unanswered ends as what it was: nothing
+    // came back.
+    if (tries.refused) rc = CURLE_GOT_NOTHING;
     m_lastError = rc;
+    if (tries.refused && m_log) {
+      m_log->Write(ts::kLogFailure, StrFormat("Connection closed before the answer, not sent again URL=%s",
+                                              url.c_str()));
+    }
     if (m_log && (rc == CURLE_COULDNT_CONNECT || rc == CURLE_COULDNT_RESOLVE_HOST)) {
       char* host = nullptr;
       long port = 0;

@@ -13,6 +13,9 @@ struct CReqItem {
   std::string decodedParams;  // URL-decoded, UTF-8, for log lines
   int timeout = 0;            // seconds
   int canEncrypt = 0;
+  // A query, which changes nothing at the broker: the transport may send it again on a new connection when the
+  // kept one turns out closed. Never set for an order or anything else the broker may act on twice.
+  bool mayResend = false;
   std::string answer;         // the decoded answer text (UTF-8)
   const char* data = nullptr; // answer bytes handed in by the caller (FinishRequest only)
   int dataLength = 0;

@@ -79,7 +79,8 @@ int CReqMgr::Post(CHttpSession& session, CReqItem& item) {
   for (size_t i = 0; i + 1 < headers.size(); i += 2) session.SetHeader(headers[i], headers[i + 1]);
   session.SetHeader("Content-Type", "application/x-www-form-urlencoded");
   session.SetHeader("Content-Length", StrFormat("%d", static_cast<int>(body.size())));
-  long status = session.Post(item.url, body.data(), body.size(), static_cast<long>(item.timeout) * 1000);
+  long status =
+      session.Post(item.url, body.data(), body.size(), static_cast<long>(item.timeout) * 1000, item.mayResend);
   if (status == 0) return kFailNoStatus;
   if (status != 200) return kFailHttpStatus;
   if (session.TooLarge()) return kFailTooLarge;

@@ -41,6 +41,14 @@ bool IsMultiRequest(int market, int command) {
          (market == ts::kMarketMixed && (command == 1 || command == 2));
 }
 
+// A request that only reads may go out twice; an order, anything signed with the certificate and a withdrawal
+// or its cancel (Hong Kong 15 and 16, futures 13 and 14) may have been acted on by the broker and never may.
+bool MayResend(const CXMLParser& request, int market, int command) {
+  if (request.IsOrderRequest() || request.UsesCertificate()) return false;
+  return !((market == ts::kMarketHK && (command == 15 || command == 16)) ||
+           (market == ts::kMarketFuture && (command == 13 || command == 14)));
+}
+
 // The decoded parameter text of log lines, in UTF-8.
 std::string DecodeForLog(const std::string& params) { return ToUtf8(UrlDecode(params), CodePage::Big5); }
 
@@ -173,6 +181,7 @@ int ZIVObj::RunRequests(int market, int command, bool ex, const TSAccountList* a
         item.canEncrypt = request->CanEncrypt();
         item.request = request.get();
         item.timeout = GetHttpTimeout(*request, market, command);
+        item.mayResend = MayResend(*request, market, command);
         item.decodedParams = DecodeForLog(item.params);
         items.push_back(std::move(item));
       }
