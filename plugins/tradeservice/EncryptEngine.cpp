@@ -13,10 +13,14 @@
 namespace {
 constexpr size_t kRc4KeyBytes = 16;
 constexpr size_t kDerivedKeyBytes = 5;  // 40 bits
+// More seeds than a day's requests use (119 M1 key indexes and the field keys); past it the cache starts again.
+constexpr size_t kFoldedKeysKept = 512;
 }  // namespace
 
 CEncryptEngine::~CEncryptEngine() {
   if (m_rc4) EVP_CIPHER_free(m_rc4);
+  if (m_md5) EVP_MD_free(m_md5);
+  if (m_sha1) EVP_MD_free(m_sha1);
   if (m_legacy) OSSL_PROVIDER_unload(m_legacy);
   if (m_default) OSSL_PROVIDER_unload(m_default);
   if (m_ctx) OSSL_LIB_CTX_free(m_ctx);
@@ -31,7 +35,11 @@ int32_t CEncryptEngine::Open() {
   OSSL_PROVIDER* legacy = OSSL_PROVIDER_load(ctx, "legacy");
   OSSL_PROVIDER* base = OSSL_PROVIDER_load(ctx, "default");
   EVP_CIPHER* rc4 = legacy && base ? EVP_CIPHER_fetch(ctx, "RC4", nullptr) : nullptr;
-  if (!rc4) {
+  EVP_MD* md5 = rc4 ? EVP_MD_fetch(ctx, "MD5", nullptr) : nullptr;
+  EVP_MD* sha1 = md5 ? EVP_MD_fetch(ctx, "SHA1", nullptr) : nullptr;
+  if (!sha1) {
+    if (md5) EVP_MD_free(md5);
+    if (rc4) EVP_CIPHER_free(rc4);
     if (legacy) OSSL_PROVIDER_unload(legacy);
     if (base) OSSL_PROVIDER_unload(base);
     OSSL_LIB_CTX_free(ctx);
@@ -39,6 +47,8 @@ int32_t CEncryptEngine::Open() {
   }
   m_ctx = ctx;
   m_rc4 = rc4;
+  m_md5 = md5;
+  m_sha1 = sha1;
   m_legacy = legacy;
   m_default = base;
   return kEncOk;
@@ -58,10 +68,7 @@ int32_t CEncryptEngine::DeriveKey(const std::string& keyText, std::vector<unsign
   if (!m_ctx) return kEncFail;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestLength = 0;
-  EVP_MD* md5 = EVP_MD_fetch(m_ctx, "MD5", nullptr);
-  if (!md5) return kEncCryptoError;
-  int ok = EVP_Digest(keyText.data(), keyText.size(), digest, &digestLength, md5, nullptr);
-  EVP_MD_free(md5);
+  int ok = EVP_Digest(keyText.data(), keyText.size(), digest, &digestLength, m_md5, nullptr);
   if (!ok || digestLength < kDerivedKeyBytes) return kEncCryptoError;
   key.assign(kRc4KeyBytes, 0);
   std::copy(digest, digest + kDerivedKeyBytes, key.begin());
@@ -135,10 +142,7 @@ int32_t CEncryptEngine::HashToBase64(const std::string& text, std::string& out) 
   if (text.empty()) return kEncInvalidArg;
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int digestLength = 0;
-  EVP_MD* sha1 = EVP_MD_fetch(m_ctx, "SHA1", nullptr);
-  if (!sha1) return kEncCryptoError;
-  int ok = EVP_Digest(text.data(), text.size(), digest, &digestLength, sha1, nullptr);
-  EVP_MD_free(sha1);
+  int ok = EVP_Digest(text.data(), text.size(), digest, &digestLength, m_sha1, nullptr);
   if (!ok) return kEncCryptoError;
   std::string encoded;
   if (!Base64Encode(digest, digestLength, encoded)) return kEncOutOfMemory;
@@ -147,6 +151,14 @@ int32_t CEncryptEngine::HashToBase64(const std::string& text, std::string& out) 
 }
 
 int32_t CEncryptEngine::FoldKey(const std::string& seed, std::string& out) const {
+  {
+    std::lock_guard<std::mutex> guard(m_foldedLock);
+    auto known = m_folded.find(seed);
+    if (known != m_folded.end()) {
+      out = known->second;
+      return kEncOk;
+    }
+  }
   std::string a;
   int32_t rc = EncryptToBase64(seed, seed, a);
   if (rc != kEncOk) return rc;
@@ -158,6 +170,9 @@ int32_t CEncryptEngine::FoldKey(const std::string& seed, std::string& out) const
   long start = (static_cast<long>(b.size()) - ts::kDailyKeyLength) / 2;
   if (start < 0) start = 0;
   out = b.substr(static_cast<size_t>(start), ts::kDailyKeyLength);
+  std::lock_guard<std::mutex> guard(m_foldedLock);
+  if (m_folded.size() >= kFoldedKeysKept) m_folded.clear();
+  m_folded.emplace(seed, out);
   return kEncOk;
 }
 

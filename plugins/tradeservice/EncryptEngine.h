@@ -6,6 +6,7 @@
 // process's OpenSSL setup is untouched.
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ constexpr int32_t kEncCryptoError = static_cast<int32_t>(0x80090020);  // NTE_FA
 
 struct ossl_lib_ctx_st;
 struct evp_cipher_st;
+struct evp_md_st;
 struct ossl_provider_st;
 
 class CEncryptEngine {
@@ -51,7 +53,14 @@ class CEncryptEngine {
   mutable std::mutex m_lock;
   ossl_lib_ctx_st* m_ctx = nullptr;
   evp_cipher_st* m_rc4 = nullptr;
+  // Fetched once: a fetch per digest costs more than the digest of a short key text.
+  evp_md_st* m_md5 = nullptr;
+  evp_md_st* m_sha1 = nullptr;
   ossl_provider_st* m_legacy = nullptr;
   ossl_provider_st* m_default = nullptr;
   std::vector<std::string> m_lines;
+  // Folded keys by seed: every request folds the same few seeds (a field key, the day's M1 keys), each fold two
+  // RC4 passes.
+  mutable std::mutex m_foldedLock;
+  mutable std::map<std::string, std::string> m_folded;
 };

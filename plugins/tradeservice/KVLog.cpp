@@ -195,10 +195,10 @@ bool CKVLog::storage(const std::string& folder, const std::string& name, const s
     file += StrFormat("_%04d%02d%02d", tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday);
   }
   m_path = folder + "/" + file + ".log";
-  m_flushEach = flushEach;
-  std::FILE* f = std::fopen(m_path.c_str(), "a");
-  m_open = f != nullptr;
-  if (f) std::fclose(f);
+  (void)flushEach;
+  if (m_file) std::fclose(m_file);
+  m_file = std::fopen(m_path.c_str(), "a");
+  m_open = m_file != nullptr;
   return m_open;
 }
 
@@ -209,11 +209,14 @@ std::string CKVLog::Path() const {
 
 void CKVLog::Write(int level, const std::string& line) { Write(level, line, std::string()); }
 
+CKVLog::~CKVLog() {
+  if (m_file) std::fclose(m_file);
+}
+
 void CKVLog::Write(int level, const std::string& line, const std::string& block) {
   std::lock_guard<std::mutex> guard(m_lock);
-  if (!m_open) return;
-  std::FILE* f = std::fopen(m_path.c_str(), "a");
-  if (!f) return;
+  std::FILE* f = m_file;
+  if (!m_open || !f) return;
   auto now = std::chrono::system_clock::now();
   std::time_t secs = std::chrono::system_clock::to_time_t(now);
   int ms = static_cast<int>(
@@ -237,6 +240,6 @@ void CKVLog::Write(int level, const std::string& line, const std::string& block)
                      head + note + "\n";
   if (!body.empty()) text += body + "\n";
   std::fwrite(text.data(), 1, text.size(), f);
-  if (m_flushEach) std::fflush(f);
-  std::fclose(f);
+  // Each line reaches the file as it is written, as when the file was closed after every line.
+  std::fflush(f);
 }

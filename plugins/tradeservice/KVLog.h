@@ -4,6 +4,7 @@
 // certificate fields never reach the file; a line or its block (an answer) longer than 64 KB is cut after
 // masking, and the line says how long it was.
 
+#include <cstdio>
 #include <mutex>
 #include <string>
 
@@ -13,8 +14,13 @@ std::string MaskLogSecrets(const std::string& line);
 
 class CKVLog {
  public:
+  CKVLog() = default;
+  ~CKVLog();
+  CKVLog(const CKVLog&) = delete;
+  CKVLog& operator=(const CKVLog&) = delete;
+
   // Opens (creates) Log file <folder>/<name>_<brokerCode>_<yyyymmdd>.log. daily: one file per day, else
-  // <name>_<brokerCode>.log; flushEach: flush after every line.
+  // <name>_<brokerCode>.log; flushEach: flush after every line (every line is: none may wait in a buffer).
   bool storage(const std::string& folder, const std::string& name, const std::string& brokerCode, bool daily,
                bool flushEach);
   void Write(int level, const std::string& line);
@@ -24,6 +30,7 @@ class CKVLog {
  private:
   mutable std::mutex m_lock;
   std::string m_path;
+  // The file stays open from storage on (every request writes lines), not opened again for each line.
+  std::FILE* m_file = nullptr;
   bool m_open = false;
-  bool m_flushEach = true;
 };
