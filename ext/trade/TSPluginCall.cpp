@@ -1,6 +1,8 @@
 #include "ext/trade/TSPluginCall.h"
 
 #include <cstdlib>
+#include <ctime>
+#include <map>
 
 #include <pugixml.hpp>
 
@@ -23,6 +25,21 @@ constexpr int kPluginDone = 1;
 std::mutex& PluginMutex() {
   static std::mutex mutex;
   return mutex;
+}
+
+// What each plug-in object was last started with, and on which day: a call starts the plug-in again only when
+// its server, its certificate file or the day changed (the plug-in names its logs by the day it starts), not
+// for every request (which read its secrets and opened its logs each time). Guarded by the plug-in mutex.
+std::map<ITSObj*, std::string>& StartedWith() {
+  static std::map<ITSObj*, std::string> started;
+  return started;
+}
+
+std::string PluginStartDay() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return StrFormat("%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
 // The plug-in asks the trade library's lot sizes through this.
@@ -91,11 +108,18 @@ CTSPluginCall::CTSPluginCall(ITSObject* service, int mask, const char* what) : w
     return;
   }
   lock_ = std::unique_lock<std::mutex>(PluginMutex());
-  if (plugin->Init(InitText(base_, caFile).c_str()) != kPluginDone) {
-    KVLogLine(kPluginCallLog, KVLOG_FAILURE, "HV %s: the plug-in %s cannot start", what, module.c_str());
-    failure_ = NotSupported(HV_ERROR_MODULE);
-    lock_.unlock();
-    return;
+  const std::string init = InitText(base_, caFile);
+  const std::string started = PluginStartDay() + init;
+  auto known = StartedWith().find(plugin);
+  if (known == StartedWith().end() || known->second != started) {
+    StartedWith().erase(plugin);
+    if (plugin->Init(init.c_str()) != kPluginDone) {
+      KVLogLine(kPluginCallLog, KVLOG_FAILURE, "HV %s: the plug-in %s cannot start", what, module.c_str());
+      failure_ = NotSupported(HV_ERROR_MODULE);
+      lock_.unlock();
+      return;
+    }
+    StartedWith()[plugin] = started;
   }
   plugin->SetServiceMask(mask);
   static CLotSizeBridge lotSizes;

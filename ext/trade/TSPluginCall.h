@@ -1,8 +1,9 @@
 #pragma once
 // One call of a service's trade-service plug-in (the account queries, the orders): the plug-in the service's
 // entry names is loaded and started for the service's server over verified https (the server's certificate
-// file when the entry names one). The module's one plug-in object holds the server it was last started with,
-// so a call holds it alone from start to end.
+// file when the entry names one); a plug-in already started for that server that day is not started again.
+// The module's one plug-in object holds the server it was last started with, so a call holds it alone from
+// start to end.
 
 #include <mutex>
 #include <string>

@@ -485,12 +485,24 @@ BOOL HVPGetTSPlugin(const char* module, ITSObj** out) {
   if (out == nullptr) return FALSE;
   *out = nullptr;
   if (HVTestIsFailing(HvOp::GetTSPlugin)) return FALSE;
+  // Every order and account query asks for its service's plug-in: a module is found and loaded once per program
+  // folder (it is never unloaded, so its object stays), not resolved and opened again for each request.
+  static std::mutex loadedLock;
+  static std::map<std::pair<std::string, std::string>, ITSObj*> loaded;
+  const std::pair<std::string, std::string> key(HVGetProgramFolder(), Str(module));
+  std::lock_guard<std::mutex> guard(loadedLock);
+  auto found = loaded.find(key);
+  if (found != loaded.end()) {
+    *out = found->second;
+    return TRUE;
+  }
   std::string error;
-  if (!CTSPluginLoader::Load(HVGetProgramFolder(), Str(module), out, &error)) {
+  if (!CTSPluginLoader::Load(key.first, key.second, out, &error)) {
     KVLogLine(kTradeLogName, KVLOG_FAILURE, "HVPGetTSPlugin: %s", error.c_str());
     HVRecordLastError(HV_ERROR_MODULE, Str(module), error);
     return FALSE;
   }
+  loaded.emplace(key, *out);
   return TRUE;
 }
 
