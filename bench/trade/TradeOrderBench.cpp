@@ -1,16 +1,18 @@
 // The order round trip: CDealMgr::SendOrder of one securities order, through the proxy's channel and the
 // trade-service plug-in (its M1-encrypted request) to the simulated broker over https on loopback, the broker
-// booking it and answering M1-encrypted, and the answer written back into the order. Reports the median of
-// the round trips and the orders a second it allows.
+// booking it and answering M1-encrypted, and the answer written back into the order. Alternated in the same run
+// with a plain libcurl client posting the plug-in's order request to the same broker, on a kept and on a new
+// connection. Reports the medians, the ratio to libcurl on a kept connection, the orders a second and the
+// connections the broker accepted per 100 orders of the plug-in.
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <vector>
 
+#include "bench/trade/BrokerAnchor.h"
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
@@ -66,6 +68,21 @@ class OrderRoad {
     HVSetProgramFolder(std::string());
   }
   CDealMgr* Deal() { return deal_; }
+  CSimBroker& Sim() { return sim_; }
+  // Sends one new order; milliseconds, negative when the broker did not book it.
+  double SendOrder() {
+    COrder order;
+    order.account = "A001";
+    order.symbolId = "2330.TW";
+    order.side = kOrderSideBuy;
+    order.quantity = 1000;
+    order.price = 500;
+    std::vector<COrder*> orders = {&order};
+    const auto start = std::chrono::steady_clock::now();
+    const int sent = deal_->SendOrder(orders, kOrderActionNew, nullptr, nullptr, nullptr, TRUE, 0);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return sent != 0 && !order.orderNo.empty() ? ms : -1;
+  }
 
  private:
   TempDir dir_;
@@ -79,28 +96,29 @@ void BM_OrderRoundTrip(benchmark::State& state) {
     state.SkipWithError("the order road cannot be opened");
     return;
   }
-  std::vector<double> trips;
-  for (auto _ : state) {
-    COrder order;
-    order.account = "A001";
-    order.symbolId = "2330.TW";
-    order.side = kOrderSideBuy;
-    order.quantity = 1000;
-    order.price = 500;
-    std::vector<COrder*> orders = {&order};
-    const auto start = std::chrono::steady_clock::now();
-    const int sent = road.Deal()->SendOrder(orders, kOrderActionNew, nullptr, nullptr, nullptr, TRUE, 0);
-    trips.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    if (sent == 0 || order.orderNo.empty()) {
-      state.SkipWithError("the broker did not book the order");
-      return;
-    }
+  // The first order logs the service's plug-in in and gives the anchor the request to post.
+  if (road.SendOrder() < 0) {
+    state.SkipWithError("the broker did not book the order");
+    return;
   }
-  std::sort(trips.begin(), trips.end());
-  const double median = trips[trips.size() / 2];
-  state.counters["median_ms"] = median;
+  CSimBroker::Recorded request = road.Sim().LastRequest("trade/eOrder.aspx");
+  CBrokerAnchor anchor(road.Sim().BaseUrl() + request.page, request, VK_BENCH_CERT);
+  RoundTrips trips;
+  int connects = 0;
+  for (auto _ : state) {
+    const bool ok = RunAlternated(state, anchor, trips, [&] {
+      const int before = road.Sim().AcceptedConnections();
+      const double ms = road.SendOrder();
+      connects += road.Sim().AcceptedConnections() - before;
+      return ms;
+    });
+    if (!ok) return;
+  }
+  const double orders = static_cast<double>(trips.subject.size());
+  const double median = ReportRoundTrips(state, trips);
   state.counters["orders_per_s"] = median > 0 ? 1000.0 / median : 0;
+  state.counters["connects_per_100_orders"] = orders > 0 ? 100.0 * connects / orders : 0;
 }
-BENCHMARK(BM_OrderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(200)->UseRealTime();
+BENCHMARK(BM_OrderRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(200)->UseManualTime();
 
 }  // namespace

@@ -1,16 +1,8 @@
 // Hot paths of the trade-service plug-in: turning a large answer into the result document (each against
-// pugixml's own parse of the same bytes, in the same run), and one request's round trip to the simulated broker
-// on loopback.
-
-#include <dlfcn.h>
-#include <sys/stat.h>
-#include <unistd.h>
+// pugixml's own parse of the same bytes, in the same run).
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -25,7 +17,6 @@
 #include "plugins/tradeservice/hk/HKQueryHisOrder.h"
 #include "plugins/tradeservice/stock/QueryAll.h"
 #include "plugins/tradeservice/tests/LargeAnswers.h"
-#include "sim/broker/SimBroker.h"
 
 namespace {
 using BenchClock = std::chrono::steady_clock;
@@ -156,45 +147,4 @@ void BM_ParseFutureOrderQuery(benchmark::State& state) { ParseFutureOrders<CXMLP
 void BM_ParseFutureTradeQuery(benchmark::State& state) { ParseFutureOrders<CXMLParser_TfxQueryTrade>(state, true); }
 BENCHMARK(BM_ParseFutureOrderQuery)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseFutureTradeQuery)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void BM_RoundTripToBroker(benchmark::State& state) {
-  char pattern[] = "/tmp/vk-ts-bench-XXXXXX";
-  std::string dir = mkdtemp(pattern);
-  std::filesystem::create_directories(dir + "/Plugin");
-  std::filesystem::copy_file(TS_BENCH_MODULE, dir + "/Plugin/libtsVELT.so");
-  {
-    std::ifstream in(TS_BENCH_SECRETS);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    std::ofstream(dir + "/Plugin/tsVELT.secrets") << ss.str();
-    ::chmod((dir + "/Plugin/tsVELT.secrets").c_str(), 0600);
-  }
-  CSimBroker sim(TS_BENCH_SECRETS);
-  if (!sim.Start()) {
-    state.SkipWithError("broker did not start");
-    return;
-  }
-  sim.SetRows("eHKCurrencyRate.aspx", {{{"Currency", "HKD"}, {"RATE", "4.0"}}, {{"Currency", "USD"}, {"RATE", "31"}}});
-  void* handle = dlopen((dir + "/Plugin/libtsVELT.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-  auto get = handle ? reinterpret_cast<GetTSObjectFn>(dlsym(handle, "GetTSObject")) : nullptr;
-  ITSObj* obj = nullptr;
-  if (!get || !get(&obj)) {
-    state.SkipWithError("module did not load");
-    return;
-  }
-  std::string init = "<TSInitData><HKStockServer>" + sim.BaseUrl() + "</HKStockServer></TSInitData>";
-  obj->Init(init.c_str());
-  obj->SetServiceMask(0x10);
-  TSAccountList accounts = {{"", "HK0001", "B", "pw", "N", "", "", "X"}};
-  for (auto _ : state) {
-    std::string result;
-    if (obj->RequestAll(5, 26, &accounts, nullptr, nullptr, nullptr, &result, nullptr) != 1) {
-      state.SkipWithError("request failed");
-      break;
-    }
-  }
-  sim.Stop();
-  std::filesystem::remove_all(dir);
-}
-BENCHMARK(BM_RoundTripToBroker)->Unit(benchmark::kMicrosecond);
 }  // namespace
