@@ -8,6 +8,58 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 
+namespace {
+
+constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";  // U+FFFD
+
+// The length of the whole UTF-8 character at i, or 0 when the bytes there start none: a stray continuation
+// byte, a sequence cut short, an overlong form, a surrogate or a value past U+10FFFF.
+std::size_t WholeCharacterAt(const std::string& bytes, std::size_t i) {
+  const unsigned char lead = static_cast<unsigned char>(bytes[i]);
+  std::size_t len;
+  unsigned cp;
+  unsigned minimum;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    len = 2, cp = lead & 0x1Fu, minimum = 0x80;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    len = 3, cp = lead & 0x0Fu, minimum = 0x800;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    len = 4, cp = lead & 0x07u, minimum = 0x10000;
+  } else {
+    return 0;
+  }
+  if (i + len > bytes.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (next & 0x3Fu);
+  }
+  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return len;
+}
+
+// The bytes with every byte that starts no whole character replaced by U+FFFD. A file that declares no code
+// page of ours is taken as UTF-8, and the program's texts are UTF-8 throughout: a broken sequence kept in a text
+// would, once written back in a code page, swallow the bytes after it (a closing quote) and break the file.
+std::string WholeUtf8(const std::string& bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t len = WholeCharacterAt(bytes, i);
+    if (len == 0) {
+      out += kReplacementCharacter;
+      ++i;
+    } else {
+      out.append(bytes, i, len);
+      i += len;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 BOOL CXMLHelper::ParseXMLText(const std::string& bytes, pugi::xml_document& doc) {
   doc.reset();
   // Only the declaration decides the code page; everything after it is parsed as UTF-8.
@@ -21,7 +73,7 @@ BOOL CXMLHelper::ParseXMLText(const std::string& bytes, pugi::xml_document& doc)
            (head.find("gb2312") != std::string::npos || head.find("gbk") != std::string::npos))
     text = ToUtf8(bytes, CodePage::Gbk);
   else
-    text = bytes;
+    text = WholeUtf8(bytes);
   const pugi::xml_parse_result result =
       doc.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_declaration, pugi::encoding_utf8);
   if (!result || !doc.document_element()) {

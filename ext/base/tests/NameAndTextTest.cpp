@@ -93,6 +93,10 @@ TEST(XMLHelperTest, ReadsDeclaredCodePagesAndRefusesBrokenFiles) {
       {"utf8.xml", "<?xml version='1.0' encoding='utf-8'?><Configuration Name='台積電'/>", true, "台積電"},
       {"big5.xml", big5Text, true, "台積電"},
       {"bare.xml", "<Configuration Name='x'/>", true, "x"},
+      // Bytes that start no whole UTF-8 character become U+FFFD one by one, and what follows them stays.
+      {"cut.xml", "<Configuration Name='Thi\xf2" "d'/>", true, "Thi\xef\xbf\xbd" "d"},
+      {"nochar.xml", "<?xml version='1.0'?><Configuration Name='\xc0\xafx\xed\xa0\x80\xf4\x90\x80\x80'/>", true,
+       "\xef\xbf\xbd\xef\xbf\xbdx\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"},
       {"broken.xml", "<Configuration Name='x'>", false, ""},
       {"empty.xml", "", false, ""},
       {"declonly.xml", "<?xml version='1.0'?>", false, ""},
