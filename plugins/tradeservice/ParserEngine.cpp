@@ -22,28 +22,6 @@ void TableExtent(const ParseField* table, int& maxField, int& maxValue) {
   }
 }
 
-void StoreAt(TSTextList& list, int n, const char* value) {
-  if (n < 0) return;
-  if (static_cast<size_t>(n) >= list.size()) list.resize(static_cast<size_t>(n) + 1);
-  std::string& text = list[static_cast<size_t>(n)];
-  if (value && *value) {
-    text.assign(value);
-  } else {
-    text.clear();
-  }
-}
-
-const char* ReadAt(const TSTextList& list, int n) {
-  if (n < 0 || static_cast<size_t>(n) >= list.size()) return "";
-  return list[static_cast<size_t>(n)].c_str();
-}
-
-// Every text of the list emptied, its room kept for the next row.
-void ClearTexts(TSTextList& list, int last) {
-  list.resize(static_cast<size_t>(last + 1));
-  for (std::string& text : list) text.clear();
-}
-
 // Calls f for each child element of node with that name, in document order (what the XPath of the name
 // selects, without compiling one for every row).
 template <typename F>
@@ -53,68 +31,70 @@ void ForEachChildElement(pugi::xml_node node, const char* name, F&& f) {
   }
 }
 
+// Rows written before the records text is given room for all rows, and the share of that room added for rows
+// that come out longer than the first ones (1/16).
+constexpr size_t kRowsMeasured = 64;
+constexpr size_t kRoomSlackDivisor = 16;
+// Bytes of one block of the copies a list holds.
+constexpr size_t kCopyBlock = 4096;
 }  // namespace
 
-uint32_t CAttributeIndex::Hash(const char* name) {
-  uint32_t h = 2166136261u;  // FNV-1a
-  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) h = (h ^ *p) * 16777619u;
-  return h;
+void CParserEngine::CTexts::Reset(int last) {
+  m_block = 0;
+  m_blockUsed = 0;
+  m_longCopies.clear();
+  m_count = last + 1;
+  if (m_texts.size() < static_cast<size_t>(m_count)) m_texts.resize(static_cast<size_t>(m_count));
+  std::fill_n(m_texts.begin(), m_count, "");
 }
 
-void CAttributeIndex::Load(pugi::xml_node element) {
-  m_element = element;
-  m_overflow = false;
-  if (++m_stamp == 0) {  // the stamps wrapped: forget every slot once
-    for (Slot& slot : m_slots) slot.stamp = 0;
-    m_stamp = 1;
-  }
-  size_t count = 0;
-  for (pugi::xml_attribute a = element.first_attribute(); a; a = a.next_attribute()) {
-    if (++count > kMostIndexed) {
-      m_overflow = true;
-      return;
-    }
-    const uint32_t hash = Hash(a.name());
-    for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
-      Slot& slot = m_slots[i];
-      if (slot.stamp != m_stamp) {
-        slot = {m_stamp, hash, a};
-        break;
-      }
-      if (slot.hash == hash && std::strcmp(slot.attr.name(), a.name()) == 0) break;  // a later duplicate
-    }
-  }
+void CParserEngine::CTexts::Reach(int n) {
+  if (m_texts.size() <= static_cast<size_t>(n)) m_texts.resize(static_cast<size_t>(n) + 1);
+  std::fill(m_texts.begin() + m_count, m_texts.begin() + n + 1, "");
+  m_count = n + 1;
 }
 
-pugi::xml_attribute CAttributeIndex::Find(const char* name, uint32_t hash) const {
-  if (m_overflow) return m_element.attribute(name);
-  for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
-    const Slot& slot = m_slots[i];
-    if (slot.stamp != m_stamp) return pugi::xml_attribute();
-    if (slot.hash == hash && std::strcmp(slot.attr.name(), name) == 0) return slot.attr;
+char* CParserEngine::CTexts::CopyRoom(size_t bytes) {
+  if (bytes > kCopyBlock) return m_longCopies.emplace_back(new char[bytes]).get();
+  if (m_blocks.empty() || m_blockUsed + bytes > kCopyBlock) {
+    if (!m_blocks.empty()) ++m_block;
+    if (m_block == m_blocks.size()) m_blocks.emplace_back(new char[kCopyBlock]);
+    m_blockUsed = 0;
   }
+  char* room = m_blocks[m_block].get() + m_blockUsed;
+  m_blockUsed += bytes;
+  return room;
+}
+
+void CParserEngine::CTexts::SetCopy(int n, const char* text, size_t length) {
+  if (n >= m_count) Reach(n);
+  if (length == 0) {
+    m_texts[static_cast<size_t>(n)] = "";
+    return;
+  }
+  // A new place for every copy: a text the hook passed from this list (its own or another's) stays readable.
+  char* copy = CopyRoom(length + 1);
+  std::memcpy(copy, text, length);
+  copy[length] = '\0';
+  m_texts[static_cast<size_t>(n)] = copy;
 }
 
 CParserEngine::CParserEngine(int xml) : m_xml(xml) {}
 
-const std::vector<uint32_t>& CParserEngine::TableHashes(const ParseField* table, int slot) {
-  if (m_hashedTables[slot] != table) {
-    m_hashedTables[slot] = table;
-    m_tableHashes[slot].clear();
-    for (const ParseField* p = table; p->name && *p->name; ++p) m_tableHashes[slot].push_back(CAttributeIndex::Hash(p->name));
-  }
-  return m_tableHashes[slot];
+void CParserEngine::SetField(int n, const char* value) {
+  if (n < 0) return;
+  const char* text = value ? value : "";
+  // The piece is written first: it measures the value on the way, so the copy needs no second pass over it.
+  const size_t length = m_xml ? m_records.AppendPiece(n, text) : std::strlen(text);
+  m_rowFields.SetCopy(n, text, length);
 }
 
-void CParserEngine::AppendPiece(std::string& out, int n, std::string_view value) {
-  // The piece is appended whole: a long value is kept in the records text, never silently dropped.
-  char head[16] = {'F'};
-  char* end = std::to_chars(head + 1, head + sizeof head - 2, n).ptr;
-  *end++ = '=';
-  *end++ = '\'';
-  out.append(head, static_cast<size_t>(end - head));
-  AppendXmlEscaped(out, value);
-  out.append("' ", 2);
+void CParserEngine::SetDetailField(int n, const char* value) {
+  if (n < 0) return;
+  const char* text = value ? value : "";
+  // Outside a detail there is no detail text to write into: the piece is dropped.
+  const size_t length = m_xml && m_inDetail ? m_records.AppendPiece(n, text) : std::strlen(text);
+  m_detailFields.SetCopy(n, text, length);
 }
 
 void CParserEngine::SetSort(ISortCallback* callback, int on, int direction) {
@@ -123,23 +103,10 @@ void CParserEngine::SetSort(ISortCallback* callback, int on, int direction) {
   m_sortDirection = direction;
 }
 
-void CParserEngine::SetField(int n, const char* value) {
-  StoreAt(m_rowFields, n, value);
-  // Written from the stored text, whose length is known (the value is not measured twice).
-  if (m_xml && n >= 0) AppendPiece(m_records, n, m_rowFields[static_cast<size_t>(n)]);
-}
-
-const char* CParserEngine::GetField(int n) const { return ReadAt(m_rowFields, n); }
-const char* CParserEngine::GetValue(int n) const { return ReadAt(m_rowValues, n); }
-
-void CParserEngine::SetDetailField(int n, const char* value) {
-  StoreAt(m_detailFields, n, value);
-  // Outside a detail there is no detail text to write into: the piece is dropped.
-  if (m_xml && n >= 0 && m_inDetail) AppendPiece(m_records, n, m_detailFields[static_cast<size_t>(n)]);
-}
-
-const char* CParserEngine::GetDetailField(int n) const { return ReadAt(m_detailFields, n); }
-const char* CParserEngine::GetDetailValue(int n) const { return ReadAt(m_detailValues, n); }
+const char* CParserEngine::GetField(int n) const { return m_rowFields.Get(n); }
+const char* CParserEngine::GetValue(int n) const { return m_rowValues.Get(n); }
+const char* CParserEngine::GetDetailField(int n) const { return m_detailFields.Get(n); }
+const char* CParserEngine::GetDetailValue(int n) const { return m_detailValues.Get(n); }
 
 void CParserEngine::Log(int level, const char* format, ...) {
   char line[ts::kFormatPieceLimit + 1];
@@ -150,7 +117,9 @@ void CParserEngine::Log(int level, const char* format, ...) {
   theApp().TransportLog().Write(level, line);
 }
 
-void CParserEngine::CopyFields(TSTextList& out) const { out.insert(out.end(), m_rowFields.begin(), m_rowFields.end()); }
+void CParserEngine::CopyFields(TSTextList& out) const {
+  for (int n = 0; n < m_rowFields.Count(); ++n) out.emplace_back(m_rowFields.Get(n));
+}
 
 int CParserEngine::ParseResult(pugi::xml_node node, const ParseField* rows, IParserCallback* hooks, int mode,
                                const ParseField* details) {
@@ -167,30 +136,34 @@ bool CParserEngine::OverBudget() {
       if (data->rows[m_typedCounted]) m_typedBytes += data->rows[m_typedCounted]->Footprint();
     }
   }
-  return m_records.size() + m_typedBytes > m_fmt->ResultBudget();
+  return m_records.Size() + m_typedBytes > m_fmt->ResultBudget();
 }
 
 void CParserEngine::ResetRowLists() {
   // Cleared for every row, so no row inherits a field or value of the row before it.
-  ClearTexts(m_rowValues, m_maxValue);
-  ClearTexts(m_rowFields, m_maxField);
+  m_rowValues.Reset(m_maxValue);
+  m_rowFields.Reset(m_maxField);
 }
 
 int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParserCallback* hooks, int context,
                              int mode, const ParseField* details) {
   if (!data || !rows) return 0;
   TableExtent(rows, m_maxField, m_maxValue);
+  if (details != m_detailTable) {
+    m_detailTable = details;
+    TableExtent(details, m_maxDetailField, m_maxDetailValue);
+  }
   std::vector<pugi::xml_node> list;
   ForEachChildElement(data, "Row", [&](pugi::xml_node row) { list.push_back(row); });
   if (list.empty()) return 1;
-  if (m_sortOn && m_sort) SortNodes(list, 0, static_cast<int>(list.size()) - 1, &context);
+  if (m_sortOn && m_sort) SortNodes(list, &context);
   ResetRowLists();
-  if (m_xml) {
-    m_records.clear();
-    // Room for a records text about the answer's size at once, instead of growing through every size below.
-    if (m_fmt) m_records.reserve(std::min(m_fmt->AnswerSize(), m_fmt->ResultBudget()));
+  if (m_xml) m_records.Clear();
+  if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) {
+    m_typedCounted = m_typedStart = data->rows.size();
+    // A page's hook makes at most one typed row per row: room for them all at once.
+    if (mode == kParseRecords) data->rows.reserve(m_typedStart + list.size());
   }
-  if (TSResultData* data = m_fmt ? m_fmt->GetResultData() : nullptr) m_typedCounted = m_typedStart = data->rows.size();
   m_typedBytes = 0;
   switch (mode) {
     case kParseRecords: return WriteRecords(list, rows, hooks, context, details);
@@ -202,28 +175,36 @@ int CParserEngine::ParseRows(pugi::xml_node data, const ParseField* rows, IParse
 int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table,
                                 IParserCallback* hooks, int context, const ParseField* details) {
   try {
-    if (m_xml) m_records += "<Records>";
+    if (m_xml) m_records.Append("<Records>");
+    const size_t begin = m_records.Size();
     for (size_t i = 0; i < rows.size(); ++i) {
+      if (m_xml && i == kRowsMeasured) {
+        // Room for the whole records text at once, reckoned from the rows written so far.
+        const size_t perRow = (m_records.Size() - begin) / kRowsMeasured + 1;
+        size_t room = begin + perRow * rows.size() + perRow * rows.size() / kRoomSlackDivisor;
+        if (m_fmt) room = std::min(room, m_fmt->ResultBudget());
+        m_records.Reserve(room);
+      }
       pugi::xml_node element = rows[i];
       if (element.type() != pugi::node_element) continue;
       ResetRowLists();
       m_noDetails = 1;
       // The row is written in place; a row its hooks refuse is taken back out.
-      const size_t start = m_records.size();
-      if (m_xml) m_records += "<Record ";
+      const size_t start = m_records.Size();
+      if (m_xml) m_records.Append("<Record ");
       if (ParseRow(element, context, static_cast<int>(i), table, hooks, details)) {
-        if (m_xml) m_records += m_noDetails ? " />" : "</Record>";
+        if (m_xml) m_records.Append(m_noDetails ? " />" : "</Record>");
       } else if (m_xml) {
-        m_records.resize(start);
+        m_records.Truncate(start);
       }
       if (OverBudget()) {
         // Out of proportion to the answer: nothing of it is kept, and the request fails as unreadable.
-        m_records = std::string();
+        m_records.Release();
         if (TSResultData* data = m_fmt->GetResultData()) data->rows.resize(m_typedStart);
         return 0;
       }
     }
-    if (m_xml) m_records += "</Records>";
+    if (m_xml) m_records.Append("</Records>");
   } catch (const std::exception&) {
     return 0;
   }
@@ -233,40 +214,45 @@ int CParserEngine::WriteRecords(const std::vector<pugi::xml_node>& rows, const P
 int CParserEngine::WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table,
                                 IParserCallback* hooks) {
   if (rows.size() != 1) return 1;
-  const size_t start = m_records.size();
+  const size_t start = m_records.Size();
   try {
-    if (m_xml) m_records += "<Summary ";
+    if (m_xml) m_records.Append("<Summary ");
     if (ParseRow(rows[0], 0, 0, table, hooks, nullptr)) {
-      if (m_xml) m_records += " />";
+      if (m_xml) m_records.Append(" />");
       return 1;
     }
   } catch (const std::exception&) {
   }
-  if (m_xml) m_records.resize(start);
+  if (m_xml) m_records.Truncate(start);
   return 0;
 }
 
 int CParserEngine::ReadAttributes(pugi::xml_node element, const ParseField* table, bool detail, int context,
                                   int rowIndex, int detailIndex, IParserCallback* hooks) {
-  const std::vector<uint32_t>& hashes = TableHashes(table, detail ? 1 : 0);
-  m_attributes.Load(element);
+  CAttributeShapes& shapes = detail ? m_detailShapes : m_rowShapes;
+  shapes.SetTable(table);
+  shapes.Read(element);
+  CTexts& values = detail ? m_detailValues : m_rowValues;
+  CTexts& fields = detail ? m_detailFields : m_rowFields;
+  // A detail's pieces go to the records text only while a detail is open, as SetDetailField writes them.
+  const bool writes = m_xml && (!detail || m_inDetail);
   size_t k = 0;
   for (const ParseField* p = table; p->name && *p->name; ++p, ++k) {
-    pugi::xml_attribute attr = m_attributes.Find(p->name, hashes[k]);
-    if (!attr && !p->optional && hooks) {
-      int go = detail ? hooks->OnDetailMissing(element, p->name, context, rowIndex, detailIndex, this)
-                      : hooks->OnRowMissing(element, p->name, context, rowIndex, this);
-      if (!go) return 0;
-    }
-    const char* text = attr ? attr.value() : "";
-    if (p->field >= 0) {
-      if (detail) {
-        SetDetailField(p->field, text);
-      } else {
-        SetField(p->field, text);
+    const char* text = shapes.Value(k);
+    if (!text) {
+      if (!p->optional && hooks) {
+        int go = detail ? hooks->OnDetailMissing(element, p->name, context, rowIndex, detailIndex, this)
+                        : hooks->OnRowMissing(element, p->name, context, rowIndex, this);
+        if (!go) return 0;
       }
+      text = "";
+    }
+    // The texts are views of the answer document, which outlives the engine: nothing is copied.
+    if (p->field >= 0) {
+      fields.SetView(p->field, text);
+      if (writes) m_records.AppendPiece(p->field, text);
     } else if (p->value >= 0) {
-      StoreAt(detail ? m_detailValues : m_rowValues, p->value, text);
+      values.SetView(p->value, text);
     }
   }
   return 1;
@@ -284,9 +270,6 @@ int CParserEngine::ParseRow(pugi::xml_node element, int context, int rowIndex, c
 int CParserEngine::ParseDetails(pugi::xml_node row, int context, int rowIndex, const ParseField* details,
                                 IParserCallback* hooks) {
   if (!row || !details) return 0;
-  int maxField = -1;
-  int maxValue = -1;
-  TableExtent(details, maxField, maxValue);
   bool first = true;
   int j = 0;
   // The Subrow elements of every Detail element, in document order.
@@ -295,24 +278,24 @@ int CParserEngine::ParseDetails(pugi::xml_node row, int context, int rowIndex, c
       const int detailIndex = j++;
       // The detail is written in place at the end of the records text (after the row's " >" when it is the
       // first); a detail that is refused or cannot be read is taken back out, the row and its other details stay.
-      const size_t start = m_records.size();
+      const size_t start = m_records.Size();
       try {
-        ClearTexts(m_detailValues, maxValue);
-        ClearTexts(m_detailFields, maxField);
-        if (m_xml) m_records += first ? " ><Detail " : "<Detail ";
+        m_detailValues.Reset(m_maxDetailValue);
+        m_detailFields.Reset(m_maxDetailField);
+        if (m_xml) m_records.Append(first ? " ><Detail " : "<Detail ");
         m_inDetail = true;
         const int kept = ParseDetail(element, context, rowIndex, detailIndex, details, hooks);
         m_inDetail = false;
         if (kept && m_xml) {
           first = false;
-          m_records += " />";
+          m_records.Append(" />");
           m_noDetails = 0;
         } else if (m_xml) {
-          m_records.resize(start);
+          m_records.Truncate(start);
         }
       } catch (const std::exception&) {
         m_inDetail = false;
-        if (m_xml) m_records.resize(start);
+        if (m_xml) m_records.Truncate(start);
       }
     });
   });
@@ -327,26 +310,34 @@ int CParserEngine::ParseDetail(pugi::xml_node element, int context, int rowIndex
   return 1;
 }
 
-void CParserEngine::SortNodes(std::vector<pugi::xml_node>& list, int low, int high, const int* context) {
+void CParserEngine::SortNodes(std::vector<pugi::xml_node>& list, const int* context) {
   if (m_sortDirection != 1 && m_sortDirection != -1) return;
-  while (low < high) {
-    pugi::xml_node pivot = list[static_cast<size_t>(low)];
-    int i = low;
-    int j = high + 1;
-    for (;;) {
-      if (m_sortDirection == 1) {
-        do { ++i; } while (i < high && m_sort->Compare(context, list[static_cast<size_t>(i)], pivot) < 0);
-        do { --j; } while (j > low && m_sort->Compare(context, list[static_cast<size_t>(j)], pivot) > 0);
-      } else {
-        do { ++i; } while (i < high && m_sort->Compare(context, list[static_cast<size_t>(i)], pivot) > 0);
-        do { --j; } while (j > low && m_sort->Compare(context, list[static_cast<size_t>(j)], pivot) < 0);
-      }
-      if (i >= j) break;
-      std::swap(list[static_cast<size_t>(i)], list[static_cast<size_t>(j)]);
+  // A row goes before another when the callback orders it first in the direction asked; rows the callback
+  // finds equal keep the answer's order ascending and go latest first descending (the later of two orders
+  // made in the same second is the newer), so every input has one result.
+  const bool ascending = m_sortDirection == 1;
+  auto before = [&](pugi::xml_node a, pugi::xml_node b, bool aLater) {
+    const int order = m_sort->Compare(context, a, b);
+    if (order == 0) return !ascending && aLater;
+    return ascending ? order < 0 : order > 0;
+  };
+  // A merge sort: n log n comparisons whatever order the rows come in (the broker sends them in time order,
+  // which a quicksort with the first row as pivot takes n squared for), and every index checked, so a callback
+  // that does not order consistently only mixes rows.
+  const size_t n = list.size();
+  std::vector<pugi::xml_node> merged(n);
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t low = 0; low < n; low += 2 * width) {
+      const size_t middle = std::min(low + width, n);
+      const size_t high = std::min(low + 2 * width, n);
+      size_t i = low;
+      size_t j = middle;
+      size_t k = low;
+      // The right run's rows came later in the answer than the left run's.
+      while (i < middle && j < high) merged[k++] = before(list[j], list[i], true) ? list[j++] : list[i++];
+      while (i < middle) merged[k++] = list[i++];
+      while (j < high) merged[k++] = list[j++];
     }
-    list[static_cast<size_t>(low)] = list[static_cast<size_t>(j)];
-    list[static_cast<size_t>(j)] = pivot;
-    SortNodes(list, low, j - 1, context);
-    low = j + 1;
+    list.swap(merged);
   }
 }

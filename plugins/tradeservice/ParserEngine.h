@@ -5,40 +5,19 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
 #include <pugixml.hpp>
 
+#include "plugins/tradeservice/AttributeShapes.h"
 #include "plugins/tradeservice/ITSObj.h"
 #include "plugins/tradeservice/MemBuffer.h"
+#include "plugins/tradeservice/RecordsText.h"
 
 class CTarvFmt;
-
-// The attributes of one element by name, for the many look-ups a field table makes on it: filled in one pass
-// over the element, then each name found in constant time. The first attribute of a name is the one found,
-// as a search from the start finds it.
-class CAttributeIndex {
- public:
-  static uint32_t Hash(const char* name);
-  void Load(pugi::xml_node element);
-  pugi::xml_attribute Find(const char* name, uint32_t hash) const;
-
- private:
-  static constexpr size_t kSlots = 128;      // a power of two, twice the attributes indexed
-  static constexpr size_t kMostIndexed = 64;  // an element with more is searched the slow way
-  struct Slot {
-    uint32_t stamp = 0;
-    uint32_t hash = 0;
-    pugi::xml_attribute attr;
-  };
-  Slot m_slots[kSlots];
-  uint32_t m_stamp = 0;
-  bool m_overflow = false;
-  pugi::xml_node m_element;
-};
 
 // One entry of a field table; a table ends with an entry whose name is empty.
 struct ParseField {
@@ -105,9 +84,9 @@ class CParserEngine : public IParserContext {
                   const ParseField* details);
   int ParseRows(pugi::xml_node data, const ParseField* rows, IParserCallback* hooks, int context, int mode,
                 const ParseField* details);
-  std::string GetRecordsXml() const { return m_records; }
+  std::string GetRecordsXml() const { return m_records.Str(); }
   // The records text, handed over whole (the engine's own is then empty): no copy of a large document.
-  std::string TakeRecordsXml() { return std::move(m_records); }
+  std::string TakeRecordsXml() { return m_records.Take(); }
 
   void SetField(int n, const char* value) override;
   const char* GetField(int n) const override;
@@ -120,7 +99,39 @@ class CParserEngine : public IParserContext {
   void CopyFields(TSTextList& out) const override;
 
  private:
-  void AppendPiece(std::string& out, int n, std::string_view value);
+  // One numbered list of texts (row values, row fields, detail values or detail fields). A text the table read
+  // is a view of the answer document (no copy is made); a text a hook set is a copy the list holds. The length
+  // is what the hooks see: the table's extent, raised by a hook's text beyond it.
+  class CTexts {
+   public:
+    // Length last + 1, every text empty; the copies are let go, their room kept for the next row.
+    void Reset(int last);
+    // A view as text n (n not negative, text not null).
+    void SetView(int n, const char* text) {
+      if (n >= m_count) Reach(n);
+      m_texts[static_cast<size_t>(n)] = text;
+    }
+    // A copy of the text of that length as text n (n not negative).
+    void SetCopy(int n, const char* text, size_t length);
+    const char* Get(int n) const { return n < 0 || n >= m_count ? "" : m_texts[static_cast<size_t>(n)]; }
+    int Count() const { return m_count; }
+
+   private:
+    // Raises the length to n + 1, the texts added empty.
+    void Reach(int n);
+    // Room for a copy of bytes (its NUL included) that stays in place until the next Reset.
+    char* CopyRoom(size_t bytes);
+
+    std::vector<const char*> m_texts;
+    int m_count = 0;
+    // The copies, one after another in blocks kept from row to row (a row's hooks set a few dozen short texts);
+    // a text longer than a block is held on its own.
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    size_t m_block = 0;      // the block being filled
+    size_t m_blockUsed = 0;  // its bytes taken
+    std::vector<std::unique_ptr<char[]>> m_longCopies;
+  };
+
   int WriteRecords(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks,
                    int context, const ParseField* details);
   int WriteSummary(const std::vector<pugi::xml_node>& rows, const ParseField* table, IParserCallback* hooks);
@@ -130,22 +141,20 @@ class CParserEngine : public IParserContext {
                    IParserCallback* hooks);
   int ParseDetail(pugi::xml_node element, int context, int rowIndex, int detailIndex, const ParseField* details,
                   IParserCallback* hooks);
-  void SortNodes(std::vector<pugi::xml_node>& list, int low, int high, const int* context);
+  void SortNodes(std::vector<pugi::xml_node>& list, const int* context);
   void ResetRowLists();
   // True once the records text and the typed rows made so far pass the formatter's result budget.
   bool OverBudget();
-  // Reads the table's attributes of one element into the value and field lists (fields also into out).
+  // Reads the table's attributes of one element into the value and field lists (fields also into the records).
   int ReadAttributes(pugi::xml_node element, const ParseField* table, bool detail, int context, int rowIndex,
                      int detailIndex, IParserCallback* hooks);
-  // The name hashes of a table's entries, made once per table (slot 0 for the rows' table, 1 for the details').
-  const std::vector<uint32_t>& TableHashes(const ParseField* table, int slot);
 
-  TSTextList m_rowValues;
-  TSTextList m_rowFields;
-  TSTextList m_detailValues;
-  TSTextList m_detailFields;
+  CTexts m_rowValues;
+  CTexts m_rowFields;
+  CTexts m_detailValues;
+  CTexts m_detailFields;
   int m_xml;
-  std::string m_records;  // the records text; the current row is written at its end
+  CRecordsText m_records;  // the current row is written at its end
   bool m_inDetail = false;  // a detail is being read: its fields are written at the end of the records text
   CTarvFmt* m_fmt = nullptr;
   int m_noDetails = 1;
@@ -154,10 +163,12 @@ class CParserEngine : public IParserContext {
   ISortCallback* m_sort = nullptr;
   int m_maxField = -1;
   int m_maxValue = -1;
-  CAttributeIndex m_attributes;
+  const ParseField* m_detailTable = nullptr;  // the table the detail extent below was taken from
+  int m_maxDetailField = -1;
+  int m_maxDetailValue = -1;
+  CAttributeShapes m_rowShapes;
+  CAttributeShapes m_detailShapes;
   size_t m_typedBytes = 0;    // footprint of the typed rows counted so far
   size_t m_typedCounted = 0;  // how many of the caller's typed rows that covers
   size_t m_typedStart = 0;    // the caller's typed rows before this answer
-  const ParseField* m_hashedTables[2] = {nullptr, nullptr};
-  std::vector<uint32_t> m_tableHashes[2];
 };

@@ -1,0 +1,106 @@
+#include "plugins/tradeservice/AttributeShapes.h"
+
+#include <algorithm>
+
+#include "plugins/tradeservice/ParserEngine.h"
+
+namespace {
+constexpr size_t kRoomStep = 32;  // attributes of a row made room for at a time
+
+uint32_t NameHash(const char* name) {
+  uint32_t h = 2166136261u;  // FNV-1a
+  for (const unsigned char* p = reinterpret_cast<const unsigned char*>(name); *p; ++p) h = (h ^ *p) * 16777619u;
+  return h;
+}
+
+// Attribute names are a few letters: compared in place rather than through a library call per name.
+bool SameName(const char* a, const char* b) {
+  for (; *a == *b; ++a, ++b) {
+    if (*a == '\0') return true;
+  }
+  return false;
+}
+
+// Compares a name with the one at q in a shape's names and steps q past it; null when they differ.
+const char* StepPastName(const char* name, const char* q) {
+  for (; *name == *q; ++name, ++q) {
+    if (*name == '\0') return q + 1;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void CAttributeShapes::SetTable(const ParseField* table) {
+  if (table == m_table) return;
+  m_table = table;
+  m_entryNames.clear();
+  m_entryHashes.clear();
+  for (const ParseField* p = table; p && p->name && *p->name; ++p) {
+    m_entryNames.push_back(p->name);
+    m_entryHashes.push_back(NameHash(p->name));
+  }
+  m_shapes.clear();
+  m_current = nullptr;
+}
+
+bool CAttributeShapes::Matches(const Shape& shape) const {
+  if (shape.count != m_count) return false;
+  const char* q = shape.names.data();
+  for (size_t i = 0; q && i < m_count; ++i) q = StepPastName(m_names[i], q);
+  return q != nullptr;
+}
+
+void CAttributeShapes::Read(pugi::xml_node element) {
+  // The names are checked against the shape of the row before while they are read: one pass in the common case.
+  const Shape* last = m_shapes.empty() ? nullptr : &m_shapes.front();
+  const char* q = last ? last->names.data() : nullptr;
+  size_t n = 0;
+  for (pugi::xml_attribute a = element.first_attribute();; a = a.next_attribute()) {
+    const char* name = a.name();
+    if (*name == '\0') break;  // past the last attribute (a parsed attribute never has an empty name)
+    if (n == m_names.size()) {
+      m_names.resize(n + kRoomStep);
+      m_values.resize(n + kRoomStep);
+    }
+    if (q) q = n < last->count ? StepPastName(name, q) : nullptr;
+    m_names[n] = name;
+    m_values[n] = a.value();
+    ++n;
+  }
+  m_count = n;
+  if (q && n == last->count) {
+    m_current = last;
+    return;
+  }
+  for (size_t j = 1; j < m_shapes.size(); ++j) {
+    if (!Matches(m_shapes[j])) continue;
+    std::rotate(m_shapes.begin(), m_shapes.begin() + static_cast<std::ptrdiff_t>(j),
+                m_shapes.begin() + static_cast<std::ptrdiff_t>(j) + 1);
+    m_current = &m_shapes.front();
+    return;
+  }
+  Learn();
+}
+
+void CAttributeShapes::Learn() {
+  Shape shape;
+  std::vector<uint32_t> hashes(m_count);
+  for (size_t i = 0; i < m_count; ++i) {
+    shape.names.append(m_names[i]).push_back('\0');
+    hashes[i] = NameHash(m_names[i]);
+  }
+  shape.count = m_count;
+  shape.positions.assign(m_entryNames.size(), -1);
+  for (size_t k = 0; k < m_entryNames.size(); ++k) {
+    for (size_t i = 0; i < m_count; ++i) {
+      // The first attribute of the name, as a search of the element from its start finds it.
+      if (hashes[i] == m_entryHashes[k] && SameName(m_names[i], m_entryNames[k])) {
+        shape.positions[k] = static_cast<int>(i);
+        break;
+      }
+    }
+  }
+  if (m_shapes.size() == kMostShapes) m_shapes.pop_back();
+  m_shapes.insert(m_shapes.begin(), std::move(shape));
+  m_current = &m_shapes.front();
+}

@@ -1,0 +1,99 @@
+#include "plugins/tradeservice/RecordsText.h"
+
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+namespace {
+// Room a piece starts in: its head and a short value fit without a flush.
+constexpr size_t kPieceRoom = 256;
+constexpr size_t kLongestEntity = 6;  // "&apos;", "&quot;"
+constexpr size_t kPieceEnd = 2;       // "' "
+
+// The bytes a piece's value stops at: the end of the text and the five characters written as entities.
+struct PieceStops {
+  bool stop[256] = {};
+  constexpr PieceStops() {
+    for (unsigned char c : {'\0', '&', '<', '>', '\'', '"'}) stop[c] = true;
+  }
+};
+constexpr PieceStops kPieceStops;
+}  // namespace
+
+void CRecordsText::Flush() {
+  m_text.append(m_window, m_windowUsed);
+  m_windowUsed = 0;
+}
+
+void CRecordsText::Truncate(size_t size) {
+  if (size >= m_text.size()) {
+    if (size - m_text.size() < m_windowUsed) m_windowUsed = size - m_text.size();
+    return;
+  }
+  m_text.resize(size);
+  m_windowUsed = 0;
+}
+
+void CRecordsText::Append(std::string_view text) {
+  if (text.size() > kWindow) {
+    Flush();
+    m_text.append(text);
+    return;
+  }
+  std::memcpy(Room(text.size()), text.data(), text.size());
+  m_windowUsed += text.size();
+}
+
+namespace {
+// Writes the entity of one of the five reserved characters; kept out of the loop that copies plain bytes.
+__attribute__((noinline)) char* PutEntity(char* out, unsigned char c) {
+  const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\'' ? "&apos;" : "&quot;";
+  while (*entity) *out++ = *entity++;
+  return out;
+}
+}  // namespace
+
+size_t CRecordsText::AppendPiece(int n, const char* value) {
+  char* out = Room(kPieceRoom);
+  // Checked after every byte or entity: past this the window has no room for one more and the piece's end.
+  char* stop = m_window + kWindow - kLongestEntity - kPieceEnd;
+  *out++ = 'F';
+  // Field numbers are nearly always one or two digits.
+  if (static_cast<unsigned>(n) < 10) {
+    *out++ = static_cast<char>('0' + n);
+  } else if (static_cast<unsigned>(n) < 100) {
+    out[0] = static_cast<char>('0' + n / 10);
+    out[1] = static_cast<char>('0' + n % 10);
+    out += 2;
+  } else {
+    out = std::to_chars(out, stop, n).ptr;
+  }
+  out[0] = '=';
+  out[1] = '\'';
+  out += 2;
+  const char* p = value;
+  for (;; ++p) {
+    const unsigned char c = static_cast<unsigned char>(*p);
+    if (!kPieceStops.stop[c]) {
+      *out++ = static_cast<char>(c);
+    } else if (c == '\0') {
+      break;
+    } else {
+      out = PutEntity(out, c);
+    }
+    if (out >= stop) {
+      m_windowUsed = static_cast<size_t>(out - m_window);
+      Flush();
+      out = m_window;
+    }
+  }
+  out[0] = '\'';
+  out[1] = ' ';
+  m_windowUsed = static_cast<size_t>(out + kPieceEnd - m_window);
+  return static_cast<size_t>(p - value);
+}
+
+std::string CRecordsText::Take() {
+  Flush();
+  return std::move(m_text);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// The records text the parser engine builds from an answer: thousands of small pieces, written straight into a
+// window at the text's end (no append call per piece) that goes to the text a few kilobytes at a time, and the
+// text handed over whole at the end without a copy.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class CRecordsText {
+ public:
+  size_t Size() const { return m_text.size() + m_windowUsed; }
+  void Clear() {
+    m_text.clear();
+    m_windowUsed = 0;
+  }
+  // Empty, and its memory given back.
+  void Release() {
+    m_text = std::string();
+    m_windowUsed = 0;
+  }
+  // Takes the text back to an earlier size (a refused row or detail leaves no trace).
+  void Truncate(size_t size);
+  // Room for at least bytes in all, made at once.
+  void Reserve(size_t bytes) { m_text.reserve(bytes); }
+  void Append(std::string_view text);
+  // "F<n>='<value with the five reserved characters as entities>' ". However long the value, it is written
+  // whole. Returns the value's length.
+  size_t AppendPiece(int n, const char* value);
+  std::string Str() const { return m_text + std::string(m_window, m_windowUsed); }
+  // The text handed over; this one is empty afterwards.
+  std::string Take();
+
+ private:
+  static constexpr size_t kWindow = 8192;
+  // Room for bytes more in the window (bytes at most kWindow); returns where the text ends.
+  char* Room(size_t bytes) {
+    if (m_windowUsed + bytes > kWindow) Flush();
+    return m_window + m_windowUsed;
+  }
+  void Flush();
+
+  std::string m_text;  // the text up to the window
+  char m_window[kWindow];
+  size_t m_windowUsed = 0;
+};
