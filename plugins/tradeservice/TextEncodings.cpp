@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <charconv>
+#include <climits>
 #include <ctime>
 
 namespace {
@@ -67,6 +68,29 @@ std::string DecimalText(long value) {
   char text[24];
   const auto made = std::to_chars(text, text + sizeof text, value);
   return std::string(text, made.ptr);
+}
+
+long LeadingDecimal(std::string_view text) {
+  size_t i = 0;
+  // The blanks strtol skips in the C locale (the only bytes isspace takes for blanks in the others too).
+  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  // Accumulated as a magnitude up to what the sign allows (one more below zero than above).
+  const unsigned long limit = negative ? static_cast<unsigned long>(LONG_MAX) + 1 : LONG_MAX;
+  unsigned long value = 0;
+  bool over = false;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const unsigned long digit = static_cast<unsigned long>(text[i] - '0');
+    if (over || value > (limit - digit) / 10) {
+      over = true;
+      continue;
+    }
+    value = value * 10 + digit;
+  }
+  if (over) return negative ? LONG_MIN : LONG_MAX;
+  if (!negative) return static_cast<long>(value);
+  return value == limit ? LONG_MIN : -static_cast<long>(value);
 }
 
 bool Base64Encode(const unsigned char* bytes, size_t count, std::string& out) {

@@ -14,6 +14,10 @@ void UrlEncodeText(std::string& out, std::string_view bytes);
 std::string UrlDecode(std::string_view text);
 // The decimal text of a number, as "%ld" writes it.
 std::string DecimalText(long value);
+// The number the text starts with, as strtol reads it in base 10 (and so atol, and atoi after the cast to int):
+// blanks skipped, an optional sign, the digits up to the first other character; 0 when there are none; the
+// limits of long when it lies beyond them. The text need not end in a NUL.
+long LeadingDecimal(std::string_view text);
 // Standard Base64 with "=" padding and no line breaks.
 bool Base64Encode(const unsigned char* bytes, size_t count, std::string& out);
 // 0 when equal, -1 when pair A sorts first, 1 otherwise.

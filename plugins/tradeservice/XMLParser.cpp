@@ -20,9 +20,10 @@
 #include "plugins/tradeservice/XmlDoc.h"
 
 namespace {
-int Num(const std::string& s) { return std::atoi(s.c_str()); }
+// As atoi reads the text.
+int Num(std::string_view s) { return static_cast<int>(LeadingDecimal(s)); }
 std::string Dec(long v) { return DecimalText(v); }
-bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
+bool IsY(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
 bool OneOf(int n, std::initializer_list<int> set) { return std::find(set.begin(), set.end(), n) != set.end(); }
 
 // Page names a caller may give: letters, digits, "_" and "-" only, so a caller text can never reach another
@@ -306,50 +307,47 @@ std::string CXMLParser::GetBrokerCode() { return TheTSObj().GetBrokerCodeText();
 
 // ---- value conversions -----------------------------------------------------------------------------------
 
-std::string CXMLParser::FlagsToMask(const std::string& a, const std::string& b, const std::string& c,
-                                    const std::string& d) {
+std::string CXMLParser::FlagsToMask(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   int mask = (IsY(a) ? 1 : 0) | (IsY(b) ? 2 : 0) | (IsY(d) ? 4 : 0) | (IsY(c) ? 8 : 0);
   return Dec(mask);
 }
 
-std::string CXMLParser::FlagsToMask(const std::string& a, const std::string& b, const std::string& c) {
+std::string CXMLParser::FlagsToMask(std::string_view a, std::string_view b, std::string_view c) {
   return Dec((IsY(a) ? 1 : 0) | (IsY(b) ? 2 : 0) | (IsY(c) ? 4 : 0));
 }
 
 void CXMLParser::AddText(std::string& out, const std::string& a, const std::string& b) { out = a + b; }
 
-std::string CXMLParser::SubtractText(const std::string& a, const std::string& b) { return Dec(Num(a) - Num(b)); }
+std::string CXMLParser::SubtractText(std::string_view a, std::string_view b) { return Dec(Num(a) - Num(b)); }
 
-std::string CXMLParser::MultiplyText(const std::string& a, const std::string& b) {
-  return StrFormat("%.2f", std::atof(a.c_str()) * std::atof(b.c_str()));
+std::string CXMLParser::MultiplyText(std::string_view a, std::string_view b) {
+  return StrFormat("%.2f", std::atof(std::string(a).c_str()) * std::atof(std::string(b).c_str()));
 }
 
-std::string CXMLParser::RemainByStatus(const std::string& q, const std::string& a, const std::string& b,
-                                       const std::string& status) {
+std::string CXMLParser::RemainByStatus(std::string_view q, std::string_view a, std::string_view b,
+                                       std::string_view status) {
   int s = Num(status);
   if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(Num(q) - (s < 30 ? Num(a) : Num(b)));
   return "0";
 }
 
-std::string CXMLParser::RemainByStatus(const std::string& q, const std::string& a, const std::string& status) {
+std::string CXMLParser::RemainByStatus(std::string_view q, std::string_view a, std::string_view status) {
   int s = Num(status);
   if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(Num(q) - Num(a));
   return "0";
 }
 
-std::string CXMLParser::NetQty(const std::string& a, const std::string& b, const std::string& c,
-                               const std::string& d) {
+std::string CXMLParser::NetQty(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   int va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
   return Dec(vc - vd < 0 ? va - vb : va + vc - vd - vb);
 }
 
-std::string CXMLParser::NetQtyMin(const std::string& a, const std::string& b, const std::string& c,
-                                  const std::string& d) {
+std::string CXMLParser::NetQtyMin(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
   int va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
   return Dec(va + vb - std::min(vb, vd) - vc);
 }
 
-std::string CXMLParser::NetQty(const std::string& a, const std::string& b, const std::string& c) {
+std::string CXMLParser::NetQty(std::string_view a, std::string_view b, std::string_view c) {
   return Dec(Num(a) + Num(b) - Num(c));
 }
 
@@ -365,20 +363,20 @@ int CXMLParser::CheckMatchStatus(std::string& s) {
   return 0;
 }
 
-std::string CXMLParser::IsOpenState(const std::string& s) {
+std::string CXMLParser::IsOpenState(std::string_view s) {
   return OneOf(Num(s), {0, 10, 15, 20, 25, 30, 50}) ? "0" : "1";
 }
 
-std::string CXMLParser::IsOpenStateSA(const std::string& s) { return OneOf(Num(s), {0, 5, 10, 20, 90}) ? "0" : "1"; }
+std::string CXMLParser::IsOpenStateSA(std::string_view s) { return OneOf(Num(s), {0, 5, 10, 20, 90}) ? "0" : "1"; }
 
-std::string CXMLParser::IsErrorState(const std::string& s) {
+std::string CXMLParser::IsErrorState(std::string_view s) {
   if (!s.empty() && s[0] >= 'A' && s[0] <= 'Z') return "0";
   int n = Num(s);
   if (OneOf(n, {0, 5, 10, 30, 40, 45, 50, 55, 60, 70, 90, 97, 98, 99})) return "0";
   return n > 90 ? "1" : "0";
 }
 
-std::string CXMLParser::SideToText(const std::string& s) {
+std::string CXMLParser::SideToText(std::string_view s) {
   switch (Num(s)) {
     case 1: return "B";
     case 2: return "S";
@@ -390,7 +388,7 @@ std::string CXMLParser::SideToText(const std::string& s) {
   }
 }
 
-std::string CXMLParser::SideToCode(const std::string& s) {
+std::string CXMLParser::SideToCode(std::string_view s) {
   static const char* const kSides[] = {"B", "S", "MB", "MS", "OB", "OS"};
   for (int i = 0; i < 6; ++i) {
     if (s == kSides[i]) return Dec(i + 1);
@@ -398,7 +396,7 @@ std::string CXMLParser::SideToCode(const std::string& s) {
   return std::string();
 }
 
-std::string CXMLParser::CondToText(const std::string& s) {
+std::string CXMLParser::CondToText(std::string_view s) {
   switch (Num(s)) {
     case 0: return "R";
     case 1: return "F";
@@ -407,7 +405,7 @@ std::string CXMLParser::CondToText(const std::string& s) {
   }
 }
 
-std::string CXMLParser::CondToCode(const std::string& s) {
+std::string CXMLParser::CondToCode(std::string_view s) {
   if (s.empty()) return "99";
   switch (s[0]) {
     case 'F': return "1";
@@ -417,7 +415,7 @@ std::string CXMLParser::CondToCode(const std::string& s) {
   }
 }
 
-std::string CXMLParser::KindToText(const std::string& s) {
+std::string CXMLParser::KindToText(std::string_view s) {
   switch (Num(s)) {
     case 0: return "S";
     case 1: return "F";
@@ -425,26 +423,32 @@ std::string CXMLParser::KindToText(const std::string& s) {
   }
 }
 
-std::string CXMLParser::FlagToCode(const std::string& s) {
+std::string CXMLParser::FlagToCode(std::string_view s) {
   if (s == "0") return "0";
   if (s == "1") return "1";
   return "999";
 }
 
-int CXMLParser::SplitDateTime(const std::string& textIn, std::string& date, std::string& time) {
-  std::string text = textIn.size() == 18 ? textIn.substr(0, 15) : textIn;
+int CXMLParser::SplitDateTime(std::string_view textIn, std::string& date, std::string& time) {
+  const std::string_view text = textIn.size() == 18 ? textIn.substr(0, 15) : textIn;
   if (text.size() != 15 || text[8] != ' ') return 0;
-  date = text.substr(0, 8);
-  time = text.substr(9);
+  // Made apart first: the text may be a view of date or time itself.
+  std::string d(text.substr(0, 8));
+  std::string t(text.substr(9));
+  date = std::move(d);
+  time = std::move(t);
   return 1;
 }
 
-int CXMLParser::SplitDateTimeMs(const std::string& textIn, std::string& date, std::string& time) {
-  std::string text = textIn.size() == 15 ? textIn + "000" : textIn;
-  if (text.size() != 18 || text[8] != ' ') return 0;
-  date = text.substr(0, 8);
-  std::string t = text.substr(9);
-  time = t.substr(0, 6) + "." + t.substr(6);
+int CXMLParser::SplitDateTimeMs(std::string_view textIn, std::string& date, std::string& time) {
+  if ((textIn.size() != 15 && textIn.size() != 18) || textIn[8] != ' ') return 0;
+  // Made apart first: the text may be a view of date or time itself.
+  std::string d(textIn.substr(0, 8));
+  std::string t(textIn.substr(9, 6));
+  t += '.';
+  t.append(textIn.size() == 18 ? textIn.substr(15) : std::string_view("000"));
+  date = std::move(d);
+  time = std::move(t);
   return 1;
 }
 

@@ -5,6 +5,7 @@
 // page needs.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <pugixml.hpp>
@@ -73,34 +74,32 @@ class CXMLParser : public IParserCallback, public ISortCallback {
   const std::string& GetErrorMessage() const { return m_errMsg; }
   const std::string& GetServerTimeText() const { return m_serverTime; }
 
-  // Value conversions (numbers read as the C library's atoi/atof read them).
-  static std::string FlagsToMask(const std::string& a, const std::string& b, const std::string& c,
-                                 const std::string& d);
-  static std::string FlagsToMask(const std::string& a, const std::string& b, const std::string& c);
+  // Value conversions (numbers read as the C library's atoi/atof read them). The texts are views, so an answer's
+  // value is read where it lies.
+  static std::string FlagsToMask(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  static std::string FlagsToMask(std::string_view a, std::string_view b, std::string_view c);
   static void AddText(std::string& out, const std::string& a, const std::string& b);
-  static std::string SubtractText(const std::string& a, const std::string& b);
-  static std::string MultiplyText(const std::string& a, const std::string& b);
-  static std::string RemainByStatus(const std::string& q, const std::string& a, const std::string& b,
-                                    const std::string& status);
-  static std::string RemainByStatus(const std::string& q, const std::string& a, const std::string& status);
-  static std::string NetQty(const std::string& a, const std::string& b, const std::string& c,
-                            const std::string& d);
-  static std::string NetQtyMin(const std::string& a, const std::string& b, const std::string& c,
-                               const std::string& d);
-  static std::string NetQty(const std::string& a, const std::string& b, const std::string& c);
+  static std::string SubtractText(std::string_view a, std::string_view b);
+  static std::string MultiplyText(std::string_view a, std::string_view b);
+  static std::string RemainByStatus(std::string_view q, std::string_view a, std::string_view b,
+                                    std::string_view status);
+  static std::string RemainByStatus(std::string_view q, std::string_view a, std::string_view status);
+  static std::string NetQty(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  static std::string NetQtyMin(std::string_view a, std::string_view b, std::string_view c, std::string_view d);
+  static std::string NetQty(std::string_view a, std::string_view b, std::string_view c);
   static int CheckOrderStatus(std::string& s);
   static int CheckMatchStatus(std::string& s);
-  static std::string IsOpenState(const std::string& s);
-  static std::string IsOpenStateSA(const std::string& s);
-  static std::string IsErrorState(const std::string& s);
-  static std::string SideToText(const std::string& s);
-  static std::string SideToCode(const std::string& s);
-  static std::string CondToText(const std::string& s);
-  static std::string CondToCode(const std::string& s);
-  static std::string KindToText(const std::string& s);
-  static std::string FlagToCode(const std::string& s);
-  static int SplitDateTime(const std::string& text, std::string& date, std::string& time);
-  static int SplitDateTimeMs(const std::string& text, std::string& date, std::string& time);
+  static std::string IsOpenState(std::string_view s);
+  static std::string IsOpenStateSA(std::string_view s);
+  static std::string IsErrorState(std::string_view s);
+  static std::string SideToText(std::string_view s);
+  static std::string SideToCode(std::string_view s);
+  static std::string CondToText(std::string_view s);
+  static std::string CondToCode(std::string_view s);
+  static std::string KindToText(std::string_view s);
+  static std::string FlagToCode(std::string_view s);
+  static int SplitDateTime(std::string_view text, std::string& date, std::string& time);
+  static int SplitDateTimeMs(std::string_view text, std::string& date, std::string& time);
   static int ReadRowError(pugi::xml_node element, std::string& code, std::string& msg);
   static int GetLotSize(const std::string& symbol, void* context);
   static std::string GetBrokerCode();

@@ -3,6 +3,7 @@
 // securities helpers (numbers, record lengths, result-cache entries, date-time splits).
 
 #include <string>
+#include <string_view>
 
 #include "plugins/tradeservice/stock/StockCommon.h"
 
@@ -10,25 +11,25 @@ namespace future {
 using namespace stock;
 
 // "Y" in any case.
-inline bool IsYes(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
-inline std::string YesFlag(const std::string& s) { return IsYes(s) ? "1" : "0"; }
+inline bool IsYes(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
+inline std::string YesFlag(std::string_view s) { return IsYes(s) ? "1" : "0"; }
 // Side letters of the answer to the caller's side code ("B" 1 ... "OS" 6, case matters, else empty).
-inline std::string SideCode(const std::string& s) { return CXMLParser::SideToCode(s); }
+inline std::string SideCode(std::string_view s) { return CXMLParser::SideToCode(s); }
 // The caller's side code to the letters the pages want ("1" B ... "6" OS, anything else empty).
-inline std::string SideLetters(const std::string& s) { return CXMLParser::SideToText(s); }
+inline std::string SideLetters(std::string_view s) { return CXMLParser::SideToText(s); }
 // The caller's condition code to letters: "0" or empty R, "1" F, "2" I, anything else empty.
-inline std::string CondLetters(const std::string& s) { return CXMLParser::CondToText(s); }
+inline std::string CondLetters(std::string_view s) { return CXMLParser::CondToText(s); }
 // The caller's market code to the letter of the pages shared with the securities market: "0" or empty S,
 // "1" F, anything else empty.
-inline std::string MarketLetter(const std::string& s) { return CXMLParser::KindToText(s); }
+inline std::string MarketLetter(std::string_view s) { return CXMLParser::KindToText(s); }
 // Condition letters of the answer to a code: F 1, I 2, R 0, anything else 99.
-inline std::string CondCode(const std::string& s) { return CXMLParser::CondToCode(s); }
+inline std::string CondCode(std::string_view s) { return CXMLParser::CondToCode(s); }
 // Trading session: "0" 0, "1" 1, anything else 999.
-inline std::string SessionCode(const std::string& s) { return CXMLParser::FlagToCode(s); }
+inline std::string SessionCode(std::string_view s) { return CXMLParser::FlagToCode(s); }
 // "1" for an order the service refused (state above 90 but 97 to 99), "0" otherwise.
-inline std::string FailedFlag(const std::string& state) { return CXMLParser::IsErrorState(state); }
+inline std::string FailedFlag(std::string_view state) { return CXMLParser::IsErrorState(state); }
 // Original minus current quantity, 0 once the order failed.
-inline std::string Cancelled(const std::string& original, const std::string& current, const std::string& state) {
+inline std::string Cancelled(std::string_view original, std::string_view current, std::string_view state) {
   return CXMLParser::RemainByStatus(original, current, state);
 }
 // The state of a withdrawal application that is done.
@@ -36,5 +37,5 @@ constexpr long kWithdrawDone = 4;
 // Position order: futures and their spreads (product types 0 and 3) first, then options (1 and 2), each by
 // contract; rows of any other product type compare equal to everything.
 int ComparePositions(pugi::xml_node a, pugi::xml_node b);
-inline std::string Difference(const std::string& a, const std::string& b) { return Dec(Num(a) - Num(b)); }
+inline std::string Difference(std::string_view a, std::string_view b) { return Dec(Num(a) - Num(b)); }
 }  // namespace future

@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "plugins/tradeservice/ITSObj.h"
 #include "plugins/tradeservice/ParserEngine.h"
+#include "plugins/tradeservice/TextEncodings.h"
 #include "plugins/tradeservice/XMLParser.h"
 
 namespace hk {
@@ -32,7 +34,8 @@ inline void WriteRowStatus(IParserContext* engine) {
   engine->SetField(0, error ? "8200" : "0");
 }
 
-inline bool IsYes(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
-inline int ToInt(const std::string& s) { return std::atoi(s.c_str()); }
+inline bool IsYes(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
+// As atoi reads the text.
+inline int ToInt(std::string_view s) { return static_cast<int>(LeadingDecimal(s)); }
 
 }  // namespace hk

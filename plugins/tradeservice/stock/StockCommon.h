@@ -17,9 +17,9 @@
 namespace stock {
 
 // Integers are read by their leading decimal number (0 when none), as the broker's pages write them.
-inline long Num(const std::string& s) { return std::atol(s.c_str()); }
+inline long Num(std::string_view s) { return LeadingDecimal(s); }
 inline std::string Dec(long v) { return DecimalText(v); }
-inline bool IsY(const std::string& s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
+inline bool IsY(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
 inline std::string Or(const std::string& a, const char* b) { return a.empty() ? std::string(b) : a; }
 
 // A record shorter than its page needs is the caller's error; the request flow reports it as 8001.

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <string_view>
 
 #include "platform/core/CodePage.h"
 #include "plugins/tradeservice/TextEncodings.h"
@@ -44,6 +46,21 @@ TEST(CompareValuePairsTest, OrdersByFirstThenSecond) {
       {5, 9, 5, 10, -1}, {5, 10, 5, 9, 1}, {7, 7, 7, 7, 0}, {-3, 100, 2, 0, -1}, {20240102, 93000, 20240101, 235959, 1},
   };
   for (const auto& c : cases) EXPECT_EQ(CompareValuePairs(c.a1, c.a2, c.b1, c.b2), c.expected);
+}
+
+TEST(LeadingDecimalTest, ReadsAsStrtolDoes) {
+  // The request classes read every number of an answer with it, where they used atoi and atol: the C library's
+  // own reading is the reference, and a view that goes on past the number (no NUL after it) reads the same.
+  const char* const kTexts[] = {"", "0", "42", "00042", "-7", "+7", "- 7", "  12", "\t\n\v\f\r 3", "12abc", "abc",
+                                "1.25", "1e5", "20240102", "093015123", "-0", "--1", "+", "-",
+                                "9223372036854775807", "9223372036854775808", "-9223372036854775808",
+                                "-9223372036854775809", "99999999999999999999999", "4294967296", "2147483648"};
+  for (const char* text : kTexts) {
+    const long expected = std::strtol(text, nullptr, 10);
+    EXPECT_EQ(LeadingDecimal(text), expected) << "[" << text << "]";
+    const std::string longer = std::string(text) + "7";
+    EXPECT_EQ(LeadingDecimal(std::string_view(longer).substr(0, longer.size() - 1)), expected) << "[" << text << "]";
+  }
 }
 
 TEST(ServerClockTest, SubtractsTheOffset) {
