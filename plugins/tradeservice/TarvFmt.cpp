@@ -1,6 +1,5 @@
 #include "plugins/tradeservice/TarvFmt.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
@@ -111,23 +110,6 @@ void PutFields(Put& put, const TSTextList& fields, std::string& scratch) {
   }
 }
 
-// Appends the Big5 form of a UTF-8 text: ASCII as it stands, each stretch of other characters through the
-// code-page conversion (split only where a character starts, so the bytes are those of converting the whole).
-void AppendBig5(std::string& out, std::string_view utf8) {
-  size_t i = 0;
-  while (i < utf8.size()) {
-    size_t ascii = i;
-    while (ascii < utf8.size() && static_cast<unsigned char>(utf8[ascii]) < 0x80) ++ascii;
-    out.append(utf8.data() + i, ascii - i);
-    if (ascii == utf8.size()) return;
-    size_t end = ascii;
-    while (end < utf8.size() && static_cast<unsigned char>(utf8[end]) >= 0x80) {
-      end += std::min(Utf8SequenceLength(static_cast<unsigned char>(utf8[end])), utf8.size() - end);
-    }
-    out += FromUtf8(utf8.substr(ascii, end - ascii), CodePage::Big5, Unmappable::XmlReference);
-    i = end;
-  }
-}
 }  // namespace
 
 template <typename Put>
@@ -222,6 +204,9 @@ void CTarvFmt::Write(CMemBuffer& out) const {
 std::string CTarvFmt::WriteBig5() const {
   std::string out;
   out.reserve(m_recordsXml.size() + m_summaryXml.size() + m_infoXml.size() + ts::kBufferStep);
-  WriteTo([&](std::string_view piece) { AppendBig5(out, piece); });
+  // Each piece goes through the one streaming conversion straight into the document: its ASCII as it stands,
+  // the rest converted where it lies (characters Big5 lacks as XML references), no converted copy per piece.
+  const CodePageSink append = [&out](std::string_view bytes) { out.append(bytes); };
+  WriteTo([&](std::string_view piece) { FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, append); });
   return out;
 }

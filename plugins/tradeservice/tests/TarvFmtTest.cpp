@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/core/CodePage.h"
 #include "plugins/tradeservice/MemBuffer.h"
 #include "plugins/tradeservice/TarvFmt.h"
 
@@ -99,4 +100,23 @@ TEST(TarvFmtTest, Big5DocumentKeepsCharactersBig5Lacks) {
   std::string big5 = fmt.WriteBig5();
   EXPECT_NE(big5.find("&#128512;"), std::string::npos);
   EXPECT_EQ(big5.find("\xE8\x99\x95"), std::string::npos);  // no UTF-8 left in the Big5 text
+}
+
+TEST(TarvFmtTest, Big5DocumentIsTheBig5FormOfTheWholeDocument) {
+  // The document is converted piece by piece as it is written: the bytes must be those of converting the whole
+  // UTF-8 document at once, for Chinese in every record, characters Big5 lacks, ASCII between them and a long
+  // records text.
+  std::string records = "<Records>";
+  for (int i = 0; i < 3000; ++i) {
+    const std::string mixed = i % 7 ? "騰訊" : "😀";
+    records += "<Record F0='" + std::to_string(i) + "' F1='部分成交' F2='a" + mixed + "b' F3='" +
+               std::string(static_cast<size_t>(i % 40), 'x') + "'  />";
+  }
+  records += "</Records>";
+  CTarvFmt fmt;
+  fmt.SetServerTime("20240102 093000");
+  fmt.SetRecordsXml(records);
+  fmt.AddOrderBlock("B1", "S");
+  fmt.GetLastBlockRecords().push_back({"買進", "😀", "x"});
+  EXPECT_EQ(fmt.WriteBig5(), FromUtf8(Written(fmt), CodePage::Big5, Unmappable::XmlReference));
 }
