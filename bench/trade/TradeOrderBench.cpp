@@ -96,15 +96,17 @@ void BM_OrderRoundTrip(benchmark::State& state) {
     state.SkipWithError("the order road cannot be opened");
     return;
   }
-  // The first order logs the service's plug-in in and gives the anchor the request to post.
+  // The first order starts the service's plug-in and gives the anchor the request to post; the connections made
+  // meanwhile count with the others (the service's event follower may open its own then).
+  const int beforeFirst = road.Sim().AcceptedConnections();
   if (road.SendOrder() < 0) {
     state.SkipWithError("the broker did not book the order");
     return;
   }
+  int connects = road.Sim().AcceptedConnections() - beforeFirst;
   CSimBroker::Recorded request = road.Sim().LastRequest("trade/eOrder.aspx");
   CBrokerAnchor anchor(road.Sim().BaseUrl() + request.page, request, VK_BENCH_CERT);
   RoundTrips trips;
-  int connects = 0;
   for (auto _ : state) {
     const bool ok = RunAlternated(state, anchor, trips, [&] {
       const int before = road.Sim().AcceptedConnections();
@@ -114,7 +116,7 @@ void BM_OrderRoundTrip(benchmark::State& state) {
     });
     if (!ok) return;
   }
-  const double orders = static_cast<double>(trips.subject.size());
+  const double orders = static_cast<double>(trips.subject.size() + 1);
   const double median = ReportRoundTrips(state, trips);
   state.counters["orders_per_s"] = median > 0 ? 1000.0 / median : 0;
   state.counters["connects_per_100_orders"] = orders > 0 ? 100.0 * connects / orders : 0;
