@@ -127,7 +127,8 @@ long CHttpSession::Post(const std::string& urlIn, const char* body, size_t lengt
     m_lastError = CURLE_UNSUPPORTED_PROTOCOL;
     return 0;
   }
-  std::string url = ForceTlsOn443(urlIn);
+  // An https address is sent as it stands; only an http one is parsed for its port.
+  std::string url = scheme == "https" ? urlIn : ForceTlsOn443(urlIn);
 
   curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
   curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
