@@ -40,8 +40,9 @@ constexpr size_t kCopyBlock = 4096;
 }  // namespace
 
 void CParserEngine::CTexts::Reset(int last) {
-  m_block = 0;
-  m_blockUsed = 0;
+  m_nextBlock = 0;
+  m_room = nullptr;
+  m_roomLeft = 0;
   m_longCopies.clear();
   m_count = last + 1;
   if (m_texts.size() < static_cast<size_t>(m_count)) m_texts.resize(static_cast<size_t>(m_count));
@@ -54,29 +55,13 @@ void CParserEngine::CTexts::Reach(int n) {
   m_count = n + 1;
 }
 
-char* CParserEngine::CTexts::CopyRoom(size_t bytes) {
+char* CParserEngine::CTexts::NewCopyRoom(size_t bytes) {
   if (bytes > kCopyBlock) return m_longCopies.emplace_back(new char[bytes]).get();
-  if (m_blocks.empty() || m_blockUsed + bytes > kCopyBlock) {
-    if (!m_blocks.empty()) ++m_block;
-    if (m_block == m_blocks.size()) m_blocks.emplace_back(new char[kCopyBlock]);
-    m_blockUsed = 0;
-  }
-  char* room = m_blocks[m_block].get() + m_blockUsed;
-  m_blockUsed += bytes;
-  return room;
-}
-
-void CParserEngine::CTexts::SetCopy(int n, const char* text, size_t length) {
-  if (n >= m_count) Reach(n);
-  if (length == 0) {
-    m_texts[static_cast<size_t>(n)] = "";
-    return;
-  }
-  // A new place for every copy: a text the hook passed from this list (its own or another's) stays readable.
-  char* copy = CopyRoom(length + 1);
-  std::memcpy(copy, text, length);
-  copy[length] = '\0';
-  m_texts[static_cast<size_t>(n)] = copy;
+  if (m_nextBlock == m_blocks.size()) m_blocks.emplace_back(new char[kCopyBlock]);
+  char* block = m_blocks[m_nextBlock++].get();
+  m_room = block + bytes;
+  m_roomLeft = kCopyBlock - bytes;
+  return block;
 }
 
 CParserEngine::CParserEngine(int xml) : m_xml(xml) {}

@@ -5,6 +5,7 @@
 
 #include <cstdarg>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -111,8 +112,19 @@ class CParserEngine : public IParserContext {
       if (n >= m_count) Reach(n);
       m_texts[static_cast<size_t>(n)] = text;
     }
-    // A copy of the text of that length as text n (n not negative).
-    void SetCopy(int n, const char* text, size_t length);
+    // A copy of the text of that length as text n (n not negative). Every copy gets a new place, so a text the
+    // hook passed from this list (its own or another's) stays readable.
+    void SetCopy(int n, const char* text, size_t length) {
+      if (n >= m_count) Reach(n);
+      if (length == 0) {
+        m_texts[static_cast<size_t>(n)] = "";
+        return;
+      }
+      char* copy = CopyRoom(length + 1);
+      std::memcpy(copy, text, length);
+      copy[length] = '\0';
+      m_texts[static_cast<size_t>(n)] = copy;
+    }
     const char* Get(int n) const { return n < 0 || n >= m_count ? "" : m_texts[static_cast<size_t>(n)]; }
     int Count() const { return m_count; }
 
@@ -120,15 +132,23 @@ class CParserEngine : public IParserContext {
     // Raises the length to n + 1, the texts added empty.
     void Reach(int n);
     // Room for a copy of bytes (its NUL included) that stays in place until the next Reset.
-    char* CopyRoom(size_t bytes);
+    char* CopyRoom(size_t bytes) {
+      if (bytes > m_roomLeft) return NewCopyRoom(bytes);
+      char* room = m_room;
+      m_room += bytes;
+      m_roomLeft -= bytes;
+      return room;
+    }
+    char* NewCopyRoom(size_t bytes);
 
     std::vector<const char*> m_texts;
     int m_count = 0;
     // The copies, one after another in blocks kept from row to row (a row's hooks set a few dozen short texts);
     // a text longer than a block is held on its own.
     std::vector<std::unique_ptr<char[]>> m_blocks;
-    size_t m_block = 0;      // the block being filled
-    size_t m_blockUsed = 0;  // its bytes taken
+    size_t m_nextBlock = 0;     // the block to fill when this one is full
+    char* m_room = nullptr;     // the free part of the block being filled
+    size_t m_roomLeft = 0;
     std::vector<std::unique_ptr<char[]>> m_longCopies;
   };
 

@@ -20,7 +20,8 @@ struct PieceStops {
 constexpr PieceStops kPieceStops;
 }  // namespace
 
-void CRecordsText::Flush() {
+// Kept out of line: the piece writer calls it once in thousands of pieces and stays small without it.
+__attribute__((noinline)) void CRecordsText::Flush() {
   m_text.append(m_window, m_windowUsed);
   m_windowUsed = 0;
 }
