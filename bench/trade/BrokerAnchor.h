@@ -4,7 +4,6 @@
 // new connection each time. A bench times its subject and this client alternately in one run, so the ratio is
 // between what the whole road costs and what the transport alone costs on the same machine at the same moment.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
