@@ -72,6 +72,11 @@ std::string XmlAttrText(pugi::xml_node element, const char* name, const std::str
   return XmlGetAttrText(element, name, text) ? text : defaultText;
 }
 
+std::string_view XmlAttrView(pugi::xml_node element, const char* name) {
+  if (!element) throw std::invalid_argument("null element");
+  return element.attribute(name).value();
+}
+
 bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc) {
   return static_cast<bool>(doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
 }

@@ -29,6 +29,9 @@ bool XmlGetUInt(pugi::xml_node node, const char* path, unsigned long& out);
 bool XmlGetAttrText(pugi::xml_node node, const char* name, std::string& out);
 // The attribute's text or the default when absent; a null element throws std::invalid_argument.
 std::string XmlAttrText(pugi::xml_node element, const char* name, const std::string& defaultText);
+// The attribute's text read where it lies in the document (valid while the document is), empty when absent; a
+// null element throws std::invalid_argument. For the comparisons a sort makes n log n times.
+std::string_view XmlAttrView(pugi::xml_node element, const char* name);
 // Loads an answer text into doc; false when it is not well-formed.
 bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc);
 // Selects the first node of an XPath, a null node when the path is invalid or matches nothing.

@@ -12,10 +12,10 @@ int ProductGroup(long type) {
 }  // namespace
 
 int ComparePositions(pugi::xml_node a, pugi::xml_node b) {
-  int groupA = ProductGroup(Num(XmlAttrText(a, "ProductType", "0")));
+  int groupA = ProductGroup(Num(XmlAttrView(a, "ProductType")));
   if (groupA < 0) return 0;
-  int groupB = ProductGroup(Num(XmlAttrText(b, "ProductType", "0")));
+  int groupB = ProductGroup(Num(XmlAttrView(b, "ProductType")));
   if (groupA != groupB) return groupA == 0 ? -1 : 1;
-  return XmlAttrText(a, "CommID", "").compare(XmlAttrText(b, "CommID", ""));
+  return XmlAttrView(a, "CommID").compare(XmlAttrView(b, "CommID"));
 }
 }  // namespace future

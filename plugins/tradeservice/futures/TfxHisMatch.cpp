@@ -19,10 +19,10 @@ constexpr int kNewestFirst = -1;
 }  // namespace
 
 int CXMLParser_TfxHisMatch::Compare(const int*, pugi::xml_node a, pugi::xml_node b) {
-  return CompareValuePairs(static_cast<int32_t>(Num(XmlAttrText(a, "TDate", ""))),
-                           static_cast<int32_t>(Num(XmlAttrText(a, "MatchTime", ""))),
-                           static_cast<int32_t>(Num(XmlAttrText(b, "TDate", ""))),
-                           static_cast<int32_t>(Num(XmlAttrText(b, "MatchTime", ""))));
+  return CompareValuePairs(static_cast<int32_t>(Num(XmlAttrView(a, "TDate"))),
+                           static_cast<int32_t>(Num(XmlAttrView(a, "MatchTime"))),
+                           static_cast<int32_t>(Num(XmlAttrView(b, "TDate"))),
+                           static_cast<int32_t>(Num(XmlAttrView(b, "MatchTime"))));
 }
 
 int CXMLParser_TfxHisMatch::OnRowEnd(pugi::xml_node, int, int, IParserContext* engine) {

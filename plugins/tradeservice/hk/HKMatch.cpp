@@ -24,8 +24,8 @@ std::string CHKMatch::FillTime(const std::string& matchTime) {
 }
 
 int CHKMatch::CompareFills(pugi::xml_node a, pugi::xml_node b) {
-  return CompareValuePairs(hk::ToInt(XmlAttrText(a, "TDate", "")), hk::ToInt(XmlAttrText(a, "MatchTime", "")),
-                           hk::ToInt(XmlAttrText(b, "TDate", "")), hk::ToInt(XmlAttrText(b, "MatchTime", "")));
+  return CompareValuePairs(hk::ToInt(XmlAttrView(a, "TDate")), hk::ToInt(XmlAttrView(a, "MatchTime")),
+                           hk::ToInt(XmlAttrView(b, "TDate")), hk::ToInt(XmlAttrView(b, "MatchTime")));
 }
 
 int CHKMatch::OnRowEnd(pugi::xml_node, int, int, IParserContext* engine) {

@@ -22,7 +22,7 @@ const ParseField kRows[] = {
 
 void CreationKey(pugi::xml_node row, int& date, int& time) {
   std::string d, t;
-  if (CXMLParser::SplitDateTime(XmlAttrText(row, "CreateTime", ""), d, t)) {
+  if (CXMLParser::SplitDateTime(XmlAttrView(row, "CreateTime"), d, t)) {
     date = hk::ToInt(d);
     time = hk::ToInt(t);
   } else {

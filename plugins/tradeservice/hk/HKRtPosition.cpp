@@ -69,7 +69,7 @@ void CHKRtPosition::AddShortResultRow(IParserContext* engine) {
 }
 
 int CHKRtPosition::Compare(const int*, pugi::xml_node a, pugi::xml_node b) {
-  return XmlAttrText(a, "StockID", "").compare(XmlAttrText(b, "StockID", ""));
+  return XmlAttrView(a, "StockID").compare(XmlAttrView(b, "StockID"));
 }
 
 int CHKRtPosition::ParseData(pugi::xml_node result, CTarvFmt* fmt) {

@@ -11,8 +11,8 @@ int LotSize(const CXMLParser& request, const std::string& symbol, int orderIndex
 }
 
 int CompareCreateTime(pugi::xml_node a, pugi::xml_node b) {
-  TimeParts pa = SplitShort(XmlAttrText(a, "CreateTime", ""));
-  TimeParts pb = SplitShort(XmlAttrText(b, "CreateTime", ""));
+  TimeParts pa = SplitShort(XmlAttrView(a, "CreateTime"));
+  TimeParts pb = SplitShort(XmlAttrView(b, "CreateTime"));
   return CompareValuePairs(static_cast<int32_t>(Num(pa.date)), static_cast<int32_t>(Num(pa.time)),
                            static_cast<int32_t>(Num(pb.date)), static_cast<int32_t>(Num(pb.time)));
 }

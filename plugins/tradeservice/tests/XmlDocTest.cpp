@@ -42,3 +42,15 @@ TEST(XmlDocTest, MalformedTextKeepsThePreviousRoot) {
   EXPECT_FALSE(doc.LoadXml(nullptr));
   EXPECT_STREQ(doc.Root().name(), "First");
 }
+
+TEST(XmlDocTest, AttributeViewsReadTheDocumentInPlace) {
+  CXmlDoc doc;
+  ASSERT_TRUE(doc.LoadXml("<R><Row A='' B='x &amp; y' C='20240102 093015'/></R>"));
+  pugi::xml_node row = XmlSelectNode(doc.Root(), "/R/Row");
+  EXPECT_EQ(XmlAttrView(row, "A"), "");
+  EXPECT_EQ(XmlAttrView(row, "B"), "x & y");
+  EXPECT_EQ(XmlAttrView(row, "Missing"), "");
+  // The view is the document's own text, not a copy.
+  EXPECT_EQ(XmlAttrView(row, "C").data(), row.attribute("C").value());
+  EXPECT_THROW(XmlAttrView(pugi::xml_node(), "A"), std::invalid_argument);
+}
