@@ -101,8 +101,11 @@ TEST(KvsServiceFileTest, AFileOfManyAccountsLoadsInAFewTimesItsSize) {
     std::string error;
     return service.Load(file, &error) && service.FindAccount(last) != nullptr && service.GetMessages().empty();
   });
+  // Against what holding the file's bytes takes in the same build (a checker's shadow memory grows both alike).
+  const long bytes = PeakBytesOf([&] { return ReadAll(file).size() == text.size(); });
   ASSERT_GT(peak, 0) << "the load in the child failed";
-  // The parsed document is a node and an attribute per entry, some four times the entry's bytes, and the file
-  // itself; a record's maps and lists per entry were twenty-five times and more.
-  EXPECT_LT(peak, static_cast<long>(8 * text.size())) << peak << " bytes for a file of " << text.size();
+  ASSERT_GT(bytes, 0) << "the read in the child failed";
+  // The parsed document is a node and an attribute per entry, some four times the entry's bytes, beside the
+  // file's bytes; a record's maps and lists per entry took twenty-five times and more.
+  EXPECT_LT(peak, 8 * bytes) << peak << " bytes for a file of " << text.size() << " (" << bytes << " to hold it)";
 }
