@@ -28,17 +28,6 @@ void CKLineBuilder::Add(const SimTick& tick) {
   bar.volume += tick.volume;
 }
 
-void CKLineBuilder::Add(const std::vector<SimTick>& ticks, size_t from, size_t count) {
-  size_t end = std::min(ticks.size(), from + count);
-  for (size_t i = from; i < end; ++i) Add(ticks[i]);
-}
-
-std::vector<SimBar> CKLineBuilder::Build(const std::vector<SimTick>& ticks, int minutes) {
-  CKLineBuilder builder(minutes);
-  builder.Add(ticks, 0, ticks.size());
-  return builder.Bars();
-}
-
 std::vector<SimBar> CKLineBuilder::Aggregate(const std::vector<SimBar>& days, char kind) {
   return CSimHistory::AggregateBy(days, [kind](int date) -> long long {
     if (kind == 'M') return date / 100;

@@ -2,6 +2,7 @@
 // Builds K-line bars from a symbol's trades as they come: minute bars of a given width (by the bar's end time)
 // or day bars. Feeding the trades in pieces gives exactly the bars of feeding them at once.
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -14,10 +15,20 @@ class CKLineBuilder {
 
   // Trades in time order.
   void Add(const SimTick& tick);
-  void Add(const std::vector<SimTick>& ticks, size_t from, size_t count);
+  // Trades from..from + count of a sequence (a vector, the market's log of the day).
+  template <class Ticks>
+  void Add(const Ticks& ticks, size_t from, size_t count) {
+    const size_t end = std::min(ticks.size(), from + count);
+    for (size_t i = from; i < end; ++i) Add(ticks[i]);
+  }
   const std::vector<SimBar>& Bars() const { return bars_; }
 
-  static std::vector<SimBar> Build(const std::vector<SimTick>& ticks, int minutes);
+  template <class Ticks>
+  static std::vector<SimBar> Build(const Ticks& ticks, int minutes) {
+    CKLineBuilder builder(minutes);
+    builder.Add(ticks, 0, ticks.size());
+    return builder.Bars();
+  }
   // Week (kind 'W', Monday to Sunday) or month (kind 'M') bars of day bars, dated by their last day.
   static std::vector<SimBar> Aggregate(const std::vector<SimBar>& days, char kind);
 

@@ -28,7 +28,7 @@ const char* const kSimBrokerNameTails[] = {"證券", "亞洲", "國際", "香港
 bool IsTaiwanIndex(const SimSymbol& s) { return s.exchange == kSimBoardTaiwanStockExchange && s.type == kSimBoardTaiwanIndexType; }
 
 // The index's counts after the first n of its trades (all of them for n past the end).
-SimFieldValues IndexCounts(const std::vector<SimTick>& ticks, size_t n) {
+SimFieldValues IndexCounts(const CSimTickLog& ticks, size_t n) {
   std::int64_t outer = 0;
   std::int64_t inner = 0;
   std::int64_t trades = 0;
@@ -54,7 +54,7 @@ SimFieldValues Difference(const SimFieldValues& now, const SimFieldValues& base,
 
 SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& symbol) {
   if (!IsTaiwanIndex(symbol)) return {};
-  const std::vector<SimTick>& ticks = market.Ticks(symbol);
+  const CSimTickLog& ticks = market.Ticks(symbol);
   SimFieldValues f = IndexCounts(ticks, ticks.size());
   f.erase(14);
   f.erase(15);
@@ -64,7 +64,7 @@ SimFieldValues SimIndexBoardFields(const CSimMarket& market, const SimSymbol& sy
 
 std::vector<SimFieldValues> SimBoardSeries(const CSimMarket& market, const SimSymbol& symbol, int series) {
   std::vector<SimFieldValues> out;
-  const std::vector<SimTick>& ticks = market.Ticks(symbol);
+  const CSimTickLog& ticks = market.Ticks(symbol);
   if (series == kSimSeriesExcluded) {
     if (symbol.exchange == kSimBoardTaiwanStockExchange && symbol.kind == SimKind::Stock && !ticks.empty())
       out.push_back({{kSimBoardTrialMark, kSimTrialMatchCode}, {kSimBoardTrialIndex, 0}});

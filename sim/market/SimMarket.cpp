@@ -228,7 +228,7 @@ void CSimMarket::MakeNews(ISimMarketListener* listener) {
 
 SimQuote CSimMarket::Quote(const SimSymbol& symbol) const { return states_[static_cast<size_t>(symbol.index)].quote; }
 
-const std::vector<SimTick>& CSimMarket::Ticks(const SimSymbol& symbol) const {
+const CSimTickLog& CSimMarket::Ticks(const SimSymbol& symbol) const {
   return states_[static_cast<size_t>(symbol.index)].ticks;
 }
 

@@ -14,6 +14,7 @@
 #include "sim/market/SimClock.h"
 #include "sim/market/SimHistory.h"
 #include "sim/market/SimRandom.h"
+#include "sim/market/SimTickLog.h"
 #include "sim/market/SimTypes.h"
 #include "sim/market/SimUniverse.h"
 
@@ -53,7 +54,7 @@ class CSimMarket {
 
   SimQuote Quote(const SimSymbol& symbol) const;
   // The trades of the symbol's current day.
-  const std::vector<SimTick>& Ticks(const SimSymbol& symbol) const;
+  const CSimTickLog& Ticks(const SimSymbol& symbol) const;
   // Day bars: the history before the first day, the days simulated since and today's forming bar, oldest first.
   std::vector<SimBar> DayBars(const SimSymbol& symbol);
   // Years of day history made when a symbol's history is first asked for (set before that; at least one).
@@ -94,7 +95,7 @@ class CSimMarket {
  private:
   struct State {
     SimQuote quote;
-    std::vector<SimTick> ticks;
+    CSimTickLog ticks;
     std::vector<SimBar> history;  // generated on first use
     bool historyBuilt = false;
     std::vector<SimBar> days;     // finished simulated days

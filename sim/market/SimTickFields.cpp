@@ -106,17 +106,17 @@ const SimSymbol* BasisUnderlying(const CSimMarket& market, const SimSymbol& symb
 // The underlying's value at a time: its last trade at or before it, else (before its day's first trade) its
 // previous close.
 std::int64_t ValueAt(const CSimMarket& market, const SimSymbol& underlying, std::int64_t timeMs) {
-  const std::vector<SimTick>& ticks = market.Ticks(underlying);
+  const CSimTickLog& ticks = market.Ticks(underlying);
   auto after = std::upper_bound(ticks.begin(), ticks.end(), timeMs,
                                 [](std::int64_t t, const SimTick& tick) { return t < tick.timeMs; });
-  return after == ticks.begin() ? market.Quote(underlying).prevClose : std::prev(after)->price;
+  return after == ticks.begin() ? market.Quote(underlying).prevClose : (*std::prev(after)).price;
 }
 
 std::vector<SimFieldValues> MinuteSeries(const CSimMarket& market, const SimSymbol& symbol, size_t from) {
   std::vector<SimFieldValues> out;
   const std::vector<SimBar>& bars = market.OneMinuteBars(symbol);
   const std::vector<std::int64_t>& trades = market.OneMinuteTradeCounts(symbol);
-  const std::vector<SimTick>& ticks = market.Ticks(symbol);
+  const CSimTickLog& ticks = market.Ticks(symbol);
   const SimSymbol* underlying = BasisUnderlying(market, symbol);
   std::int64_t total = 0;
   std::int64_t tradesSoFar = 0;
@@ -178,7 +178,7 @@ int SimTradeSide(const SimTick& tick) {
 
 SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   const SimQuote q = market.Quote(symbol);
-  const std::vector<SimTick>& ticks = market.Ticks(symbol);
+  const CSimTickLog& ticks = market.Ticks(symbol);
   SimFieldValues f;
   f[kSimFieldStatus] = kSimStatusNormal;
   f[kSimFieldLimitUp] = market.PriceLimit(symbol, true);

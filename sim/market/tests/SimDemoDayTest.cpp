@@ -38,7 +38,7 @@ TEST(SimDemoDayTest, AMarketAdvancedToTheStartPointHoldsTheMorningsTrades) {
   CSimMarket market(1, day.openMs);
   ASSERT_GT(market.Advance(day.readyMs - day.openMs, nullptr), 0);
   const SimSymbol& tsmc = *market.Universe().Find("2330.TW");
-  const std::vector<SimTick>& ticks = market.Ticks(tsmc);
+  const CSimTickLog& ticks = market.Ticks(tsmc);
   ASSERT_FALSE(ticks.empty());
   // A morning's worth: stocks trade from 09:00, the last trade falls in the minute before 11:00.
   EXPECT_GE(ticks.front().time, 90000);

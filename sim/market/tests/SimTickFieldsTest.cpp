@@ -36,7 +36,7 @@ TEST(SimTickFieldsTest, FieldsAgreeWithTheQuoteTradesAndBarsOfTheDay) {
     const SimSymbol* s = market.Universe().Find(id);
     ASSERT_NE(s, nullptr) << id;
     const SimQuote q = market.Quote(*s);
-    const std::vector<SimTick>& ticks = market.Ticks(*s);
+    const CSimTickLog& ticks = market.Ticks(*s);
     if (ticks.empty()) continue;
     ++checked;
     SimFieldValues f = SimQuoteFields(market, *s);
@@ -89,7 +89,7 @@ TEST(SimTickFieldsTest, TheLastTradeTheDayAndTheDayBeforeAreInTheQuoteFields) {
   for (const char* id : {"2330.TW", "0700.HK", "TXF00.TF"}) {
     const SimSymbol& s = *market.Universe().Find(id);
     const SimQuote q = market.Quote(s);
-    const std::vector<SimTick>& ticks = market.Ticks(s);
+    const CSimTickLog& ticks = market.Ticks(s);
     ASSERT_FALSE(ticks.empty()) << id;
     SimFieldValues f = SimQuoteFields(market, s);
     SCOPED_TRACE(id);
@@ -172,7 +172,7 @@ TEST(SimTickFieldsTest, MinutesAgreeWithBarsBuiltFromTheTradesAndComeInPieces) {
   CSimMarket& market = TradedMarket(11);
   for (const char* id : {"2330.TW", "TXF00.TF", "TSE.TW"}) {
     const SimSymbol& s = *market.Universe().Find(id);
-    const std::vector<SimTick>& ticks = market.Ticks(s);
+    const CSimTickLog& ticks = market.Ticks(s);
     const std::vector<SimBar> bars = CKLineBuilder::Build(ticks, 1);
     const std::vector<SimFieldValues> minutes = SimTickSeries(market, s, kSimSeriesMinutes);
     SCOPED_TRACE(id);
@@ -204,7 +204,7 @@ TEST(SimTickFieldsTest, MinutesAgreeWithBarsBuiltFromTheTradesAndComeInPieces) {
 TEST(SimTickFieldsTest, OrderTotalsGrowWithEveryTradeOnBothSides) {
   CSimMarket& market = TradedMarket(11);
   const SimSymbol& s = *market.Universe().Find("2330.TW");
-  const std::vector<SimTick>& ticks = market.Ticks(s);
+  const CSimTickLog& ticks = market.Ticks(s);
   const std::vector<SimFieldValues> totals = SimTickSeries(market, s, kSimSeriesOrderTotals);
   const std::vector<SimFieldValues> trades = SimTickSeries(market, s, kSimSeriesTrades);
   ASSERT_EQ(totals.size(), ticks.size());
@@ -230,8 +230,8 @@ TEST(SimTickFieldsTest, FuturesCarryTheirBasisAgainstTheUnderlying) {
   CSimMarket& market = TradedMarket(11);
   const SimSymbol& futures = *market.Universe().Find("TXF00.TF");
   const SimSymbol& index = *market.Universe().Find(futures.underlying);
-  const std::vector<SimTick>& ticks = market.Ticks(futures);
-  const std::vector<SimTick>& indexTicks = market.Ticks(index);
+  const CSimTickLog& ticks = market.Ticks(futures);
+  const CSimTickLog& indexTicks = market.Ticks(index);
   ASSERT_FALSE(ticks.empty());
   ASSERT_FALSE(indexTicks.empty());
   // The underlying's value at a time, by a plain walk: its last trade at or before, else its previous close.

@@ -64,7 +64,7 @@ TEST(SimTradeDayTest, AFuturesDayRunsFromTheEveningBeforeThroughItsDaySession) {
   ASSERT_EQ(wednesday.date, 20261216);
   m.Advance(23 * 60 * 60 * 1000, nullptr);
 
-  const std::vector<SimTick>& ticks = m.Ticks(futures);
+  const CSimTickLog& ticks = m.Ticks(futures);
   ASSERT_GT(ticks.size(), 100u);
   EXPECT_EQ(m.Quote(futures).date, 20261217);
   EXPECT_EQ(m.Quote(futures).prevClose, wednesday.last);
