@@ -14,6 +14,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/KvcUtil.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/marketdata/HQObj.h"
@@ -113,7 +114,8 @@ BOOL CMgrHq::InitPre(int* keepRunning) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() strings %u and %u must not be empty.", IDS_HQ_INIT_1, IDS_HQ_INIT_2);
     return FALSE;
   }
-  if (!HQInit(nullptr, CConfig::GetBaseFolder(), init1, init2)) {
+  // The program folder itself: this first phase runs before the start-up decides the base folder.
+  if (!HQInit(nullptr, CKvcUtil::GetModulePath(nullptr), init1, init2)) {
     MainLog()(KVLOG_FAILURE).Write("CMgrHq::InitPre() HQInit fails.");
     return FALSE;
   }

@@ -4,9 +4,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <tuple>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "sim/market/SimDemoDay.h"
+#include "sim/market/SimMarket.h"
 
 namespace {
 using hqlib::Lib;
@@ -26,8 +29,14 @@ void HQServerOK() { Lib().SetServerOK(true); }
 BOOL HQIsServerOK() { return Lib().IsServerOK() ? TRUE : FALSE; }
 void HQServerReset() { Lib().SetServerOK(false); }
 
-BOOL HQInit(void*, const std::string&, const std::string& classId, const std::string& progId) {
+BOOL HQInit(void*, const std::string& programFolder, const std::string& classId, const std::string& progId) {
   if (Fails(HQOp::Init) || classId.empty() || progId.empty()) return FALSE;
+  // The demo's settings beside the program may set the simulated market's rate (a load test raises it).
+  if (const std::optional<double> rate = SimDemoRateOf(programFolder + "/" + kSimDemoSettingsFile))
+    Lib().WithMarket([&](CSimMarket& market) {
+      market.SetRate(*rate);
+      return 0;
+    });
   return TRUE;
 }
 

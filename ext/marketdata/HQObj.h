@@ -16,6 +16,7 @@ BOOL HQIsServerOK();
 void HQServerReset();
 
 // Start (service thread): instance handle, program folder and the two identity texts; FALSE when a text is empty.
+// The demo settings file of the program folder may set the simulated market's rate (sim/market/SimDemoDay.h).
 BOOL HQInit(void* instance, const std::string& programFolder, const std::string& classId, const std::string& progId);
 // Returns 0 when the library handled the command line itself (the program then ends, *keepRunning 0); otherwise
 // non-zero with *keepRunning 1. *out receives the library's own value (0).

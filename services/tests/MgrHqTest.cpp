@@ -17,6 +17,7 @@
 #include "ext/marketdata/HQService.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
@@ -24,6 +25,7 @@
 #include "services/MgrHq.h"
 #include "services/MgrHqQuote.h"
 #include "services/tests/TestServiceHost.h"
+#include "sim/market/SimClock.h"
 
 namespace {
 
@@ -146,6 +148,36 @@ TEST_F(MgrHqTest, TheFirstPhaseNeedsItsTextsAndEveryLibraryStep) {
     int keepRunning = -1;
     EXPECT_EQ(mgr.InitPre(&keepRunning), row.result) << row.what;
     EXPECT_EQ(keepRunning, row.keepRunning) << row.what;
+    EXPECT_TRUE(mgr.TermPos());
+  }
+}
+
+// The first phase runs before the start-up decides its folders: the data service is still told the program
+// folder, whose demo settings set the simulated market's rate (no trade at all at rate 0).
+TEST_F(MgrHqTest, TheFirstPhaseHandsTheServiceTheProgramFolderWithItsDemoSettings) {
+  struct Row {
+    const char* settings;
+    bool trades;
+  };
+  const Row rows[] = {{"[Market]\nRate=0\n", false}, {"[Market]\nRate=20\n", true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.settings);
+    TempDir program;
+    program.Write("DemoLogin.ini", row.settings);
+    SetProgramFile(program / "veskavelt");
+    HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
+    CMgrHq mgr;
+    int keepRunning = -1;
+    EXPECT_TRUE(mgr.InitPre(&keepRunning));
+    SetProgramFile(std::string());
+    HQRTConnectInfo info;
+    info.pushServer = "sim";
+    ASSERT_TRUE(HQRTConnect(info));
+    ASSERT_TRUE(HQTestWaitDemoReady(20000));
+    HQRTDisconnect();
+    std::vector<HQTickRecord> ticks;
+    EXPECT_TRUE(HQGetTicks("2330.TW", 0, &ticks));
+    EXPECT_EQ(!ticks.empty(), row.trades) << ticks.size() << " trades of the morning";
     EXPECT_TRUE(mgr.TermPos());
   }
 }

@@ -1,5 +1,8 @@
 #include "sim/market/SimDemoDay.h"
 
+#include <charconv>
+
+#include "platform/core/Profile.h"
 #include "sim/market/SimClock.h"
 
 namespace {
@@ -25,4 +28,14 @@ SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs) {
   out.openMs = CSimClock::FromLocal(date, kSimDemoOpenTime);
   out.readyMs = CSimClock::FromLocal(date, kSimDemoReadyTime);
   return out;
+}
+
+std::optional<double> SimDemoRateOf(const std::string& settingsFile) {
+  const std::string text = GetPrivateProfileStringA(kSimDemoMarketSection, kSimDemoRateKey, "", settingsFile);
+  int rate = -1;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, rate);
+  // Windows would read "20x" as 20 and "x" as 0: a rate is taken only when the whole value is one.
+  if (text.empty() || error != std::errc() || stop != end || rate < 0 || rate > kSimDemoMaxRate) return std::nullopt;
+  return static_cast<double>(rate);
 }

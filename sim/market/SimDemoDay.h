@@ -5,6 +5,8 @@
 // weekday's session traded up to late morning.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 struct SimDemoDay {
   std::int64_t openMs = 0;   // UTC ms the market starts at: the day's first open (Taiwan futures)
@@ -17,3 +19,15 @@ constexpr int kSimDemoCloseTime = 133000;  // Taiwan stocks close
 constexpr int kSimDemoReadyTime = 110000;  // outside trading hours the session is shown traded up to here
 
 SimDemoDay SimDemoDayAt(std::int64_t wallUtcMs);
+
+// The demo's own settings file beside the program (the demo login and the market): a real installation has none.
+inline constexpr const char* kSimDemoSettingsFile = "DemoLogin.ini";
+// Its market section: Rate is the demo market's average trades a second over the open symbols, a whole number
+// from 0 (no trading) to kSimDemoMaxRate; load tests raise it.
+inline constexpr const char* kSimDemoMarketSection = "Market";
+inline constexpr const char* kSimDemoRateKey = "Rate";
+constexpr int kSimDemoMaxRate = 20000;
+
+// The rate the settings file sets; nothing when the file, the section or the key is missing or the value is not
+// such a number (the market then keeps its own).
+std::optional<double> SimDemoRateOf(const std::string& settingsFile);

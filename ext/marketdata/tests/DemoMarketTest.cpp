@@ -2,12 +2,15 @@
 // screens connect, against the tests' market, which starts at the open with no trade until a test drives it.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
+#include "platform/core/tests/TempDir.h"
 #include "sim/market/SimClock.h"
+#include "sim/market/SimDemoDay.h"
 
 namespace {
 
@@ -96,6 +99,27 @@ TEST_F(DemoMarketTest, ATestResetStartsAtTheOpenWithoutTradesEvenWhileADemoDayIs
   EXPECT_TRUE(TicksOf("2330.TW").empty()) << "connecting a test market trades nothing";
   EXPECT_GT(HQTestAdvance(60000), 0);
   EXPECT_FALSE(TicksOf("2330.TW").empty());
+}
+
+// The start-up hands the service the program folder, whose demo settings set the market's rate: the morning the
+// first connection trades is traded at it.
+TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
+  struct RateRow {
+    const char* settings;
+    size_t ticks = 0;
+  } rows[] = {{"[Market]\nRate=20\n"}, {"[Market]\nRate=200\n"}};
+  for (RateRow& row : rows) {
+    SCOPED_TRACE(row.settings);
+    TempDir program;
+    program.Write(kSimDemoSettingsFile, row.settings);
+    HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
+    ASSERT_TRUE(HQInit(nullptr, program.path(), "a", "b"));
+    ConnectUntilReady();
+    row.ticks = TicksOf("2330.TW").size();
+  }
+  // Random trade times: ten times the rate gives about ten times the trades, never less than five times.
+  EXPECT_GT(rows[1].ticks, 5 * rows[0].ticks);
+  EXPECT_LT(rows[1].ticks, 15 * rows[0].ticks);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // Where the demo's market starts for a person starting the demo at any hour.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "platform/core/tests/TempDir.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimMarket.h"
@@ -47,6 +51,36 @@ TEST(SimDemoDayTest, AMarketAdvancedToTheStartPointHoldsTheMorningsTrades) {
   EXPECT_LT(ticks.back().time, 110000);
   EXPECT_EQ(market.OneMinuteBars(tsmc).size(), 120u);
   EXPECT_EQ(market.Quote(tsmc).date, 20261218);
+}
+
+struct DemoRateRow {
+  const char* settings;  // the demo settings file's text; null: no file
+  std::optional<double> rate;
+};
+
+// The demo settings may set the market's rate; a value that is not a whole number in range sets none, where the
+// Windows reading would take "200x" as 200 and "fast" as a market that never trades.
+TEST(SimDemoDayTest, TheDemoSettingsSetTheMarketsRateOnlyWithAWholeNumberInRange) {
+  const DemoRateRow rows[] = {
+      {nullptr, std::nullopt},
+      {"[Login]\nUser=demo\n", std::nullopt},
+      {"[Market]\nRate=200\n", 200},
+      {"[market]\nrate = 200 \n", 200},
+      {"[Market]\nRate=0\n", 0},
+      {"[Market]\nRate=20000\n", 20000},
+      {"[Market]\nRate=20001\n", std::nullopt},
+      {"[Market]\nRate=-5\n", std::nullopt},
+      {"[Market]\nRate=200x\n", std::nullopt},
+      {"[Market]\nRate=fast\n", std::nullopt},
+      {"[Market]\nRate=\n", std::nullopt},
+      {"[Market]\nRate=99999999999999999999\n", std::nullopt},
+  };
+  for (const DemoRateRow& row : rows) {
+    TempDir dir;
+    const std::string file = dir / kSimDemoSettingsFile;
+    if (row.settings != nullptr) dir.Write(kSimDemoSettingsFile, row.settings);
+    EXPECT_EQ(SimDemoRateOf(file), row.rate) << (row.settings ? row.settings : "no file");
+  }
 }
 
 }  // namespace
