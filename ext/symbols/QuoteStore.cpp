@@ -19,10 +19,13 @@ struct FieldWatch {
 struct Store {
   std::mutex mutex;
   std::map<std::string, QuoteSymbol> symbols;
+  // The symbols' tick series by frequency, apart from their records so that a look at a record copies no tick.
+  std::map<std::string, std::map<int, CQuoteTickSeries>> ticks;
   std::map<int, std::pair<std::set<std::string>, int>> subscriptions;  // handle -> (ids, kind)
   int nextHandle = 1;
-  // Tick series revisions: a symbol's when it was added, a series' own once it was cleared. The counter never
-  // goes back, so no revision is given twice.
+  // Tick series revisions: a symbol's when it was added, a series' own once it was cleared, replaced, cut at its
+  // bound or let go with the symbol's last subscription. The counter never goes back, so no revision is given
+  // twice.
   std::map<std::string, std::uint64_t> symbolRevisions;
   std::map<std::pair<std::string, int>, std::uint64_t> seriesRevisions;
   std::uint64_t nextRevision = 1;
@@ -48,6 +51,38 @@ std::vector<std::string> SplitIds(const std::string& joined) {
     start = comma + 1;
   }
   return ids;
+}
+
+// A new revision for a series whose ticks a reader may hold no longer as they are.
+void Revise(Store& s, const std::string& id, int frequency) { s.seriesRevisions[{id, frequency}] = s.nextRevision++; }
+
+// Keeps a series within its bound: the oldest ticks go, and readers holding them start again.
+void Bound(Store& s, const std::string& id, int frequency, CQuoteTickSeries& series) {
+  if (series.size() > kQuoteSeriesTickLimit && series.DropOldest(kQuoteSeriesTickLimit) > 0) Revise(s, id, frequency);
+}
+
+bool IsSubscribedLocked(const Store& s, const std::string& id) {
+  for (const auto& [handle, entry] : s.subscriptions)
+    if (entry.first.count(id)) return true;
+  return false;
+}
+
+// The ticks of the symbols a subscription no longer holds and no other holds either go.
+void ReleaseUnused(Store& s, const std::set<std::string>& before) {
+  for (const std::string& id : before) {
+    if (IsSubscribedLocked(s, id)) continue;
+    auto held = s.ticks.find(id);
+    if (held == s.ticks.end()) continue;
+    for (const auto& [frequency, series] : held->second) Revise(s, id, frequency);
+    s.ticks.erase(held);
+  }
+}
+
+const CQuoteTickSeries* SeriesOf(const Store& s, const std::string& id, int frequency) {
+  auto symbol = s.ticks.find(id);
+  if (symbol == s.ticks.end()) return nullptr;
+  auto series = symbol->second.find(frequency);
+  return series == symbol->second.end() ? nullptr : &series->second;
 }
 
 void PutField(const std::string& id, int field, QuoteValue value) {
@@ -90,8 +125,10 @@ void CQuoteStore::SetField(const std::string& id, int field, int value, const st
 void CQuoteStore::AddTick(const std::string& id, int frequency, const QuoteFields& tick) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it != s.symbols.end()) it->second.ticks[frequency].push_back(tick);
+  if (!s.symbols.count(id)) return;
+  CQuoteTickSeries& series = s.ticks[id][frequency];
+  series.push_back(tick);
+  Bound(s, id, frequency, series);
 }
 
 void CQuoteStore::SetExtAttr(const std::string& id, const std::string& text, double stockValue) {
@@ -113,16 +150,17 @@ void CQuoteStore::SetExtendAttr(const std::string& id, int number, const std::st
 void CQuoteStore::ClearTicks(const std::string& id, int frequency) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it == s.symbols.end()) return;
-  it->second.ticks.erase(frequency);
-  s.seriesRevisions[{id, frequency}] = s.nextRevision++;
+  if (!s.symbols.count(id)) return;
+  auto held = s.ticks.find(id);
+  if (held != s.ticks.end()) held->second.erase(frequency);
+  Revise(s, id, frequency);
 }
 
 void CQuoteStore::Clear() {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   s.symbols.clear();
+  s.ticks.clear();
   s.subscriptions.clear();
   s.symbolRevisions.clear();
   s.seriesRevisions.clear();
@@ -163,13 +201,12 @@ BOOL CQuoteStore::GetQuoteField(const std::string& id, int field, QuoteValue& va
 BOOL CQuoteStore::GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it == s.symbols.end()) return FALSE;
-  auto frame = it->second.ticks.find(frequency);
-  if (frame == it->second.ticks.end())
-    ticks.clear();
-  else
-    ticks = frame->second;
+  if (!s.symbols.count(id)) return FALSE;
+  ticks.clear();
+  if (const CQuoteTickSeries* series = SeriesOf(s, id, frequency)) {
+    ticks.reserve(static_cast<size_t>(series->size()));
+    for (int i = 0; i < series->size(); ++i) ticks.push_back(series->Fields(i));
+  }
   return TRUE;
 }
 
@@ -177,25 +214,22 @@ BOOL CQuoteStore::GetTickTail(const std::string& id, int frequency, std::uint64_
                               QuoteTickTail& tail) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it == s.symbols.end()) return FALSE;
+  if (!s.symbols.count(id)) return FALSE;
   auto own = s.seriesRevisions.find({id, frequency});
   tail.revision = own != s.seriesRevisions.end() ? own->second : s.symbolRevisions[id];
-  tail.ticks.clear();
-  auto frame = it->second.ticks.find(frequency);
-  const int size = frame == it->second.ticks.end() ? 0 : static_cast<int>(frame->second.size());
+  const CQuoteTickSeries* series = SeriesOf(s, id, frequency);
+  tail.ticks = series != nullptr ? *series : CQuoteTickSeries();
+  const int size = tail.ticks.size();
   tail.from = knownRevision == tail.revision && knownCount >= 0 && knownCount <= size ? knownCount : 0;
-  if (size > tail.from) tail.ticks.assign(frame->second.begin() + tail.from, frame->second.end());
   return TRUE;
 }
 
 BOOL CQuoteStore::GetTickCount(const std::string& id, int frequency, int& count) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it == s.symbols.end()) return FALSE;
-  auto frame = it->second.ticks.find(frequency);
-  count = frame == it->second.ticks.end() ? 0 : static_cast<int>(frame->second.size());
+  if (!s.symbols.count(id)) return FALSE;
+  const CQuoteTickSeries* series = SeriesOf(s, id, frequency);
+  count = series != nullptr ? series->size() : 0;
   return TRUE;
 }
 
@@ -252,14 +286,21 @@ BOOL CQuoteStore::UpdateSubscription(int handle, const std::string& joinedIds, i
   auto it = s.subscriptions.find(handle);
   if (it == s.subscriptions.end()) return FALSE;
   const std::vector<std::string> ids = SplitIds(joinedIds);
+  const std::set<std::string> before = std::move(it->second.first);
   it->second = {std::set<std::string>(ids.begin(), ids.end()), kind};
+  ReleaseUnused(s, before);
   return TRUE;
 }
 
 BOOL CQuoteStore::RemoveSubscription(int handle) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  return s.subscriptions.erase(handle) > 0;
+  auto it = s.subscriptions.find(handle);
+  if (it == s.subscriptions.end()) return FALSE;
+  const std::set<std::string> before = std::move(it->second.first);
+  s.subscriptions.erase(it);
+  ReleaseUnused(s, before);
+  return TRUE;
 }
 
 int CQuoteStore::AddFieldWatch(const std::vector<std::string>& ids, int field) {
@@ -311,9 +352,7 @@ BOOL CQuoteStore::RemoveFieldWatch(int handle) {
 BOOL CQuoteStore::IsSubscribed(const std::string& id) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  for (const auto& [handle, entry] : s.subscriptions)
-    if (entry.first.count(id)) return TRUE;
-  return FALSE;
+  return IsSubscribedLocked(s, id) ? TRUE : FALSE;
 }
 
 int CQuoteStore::GetSubscriptionCount() {
@@ -326,17 +365,17 @@ void CQuoteStore::ReplaceTicksFrom(const std::string& id, int frequency, int fro
                                    const std::vector<QuoteFields>& ticks) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  auto it = s.symbols.find(id);
-  if (it == s.symbols.end()) return;
-  std::vector<QuoteFields>& held = it->second.ticks[frequency];
-  const size_t start = static_cast<size_t>(std::clamp(from, 0, static_cast<int>(held.size())));
+  if (!s.symbols.count(id)) return;
+  CQuoteTickSeries& held = s.ticks[id][frequency];
+  const int start = std::clamp(from, 0, held.size());
   bool changed = false;
-  for (size_t i = start; i < held.size() && !changed; ++i)
-    changed = i - start >= ticks.size() || !(held[i] == ticks[i - start]);
-  held.resize(start);
-  held.insert(held.end(), ticks.begin(), ticks.end());
+  for (int i = start; i < held.size() && !changed; ++i)
+    changed = static_cast<size_t>(i - start) >= ticks.size() || !(held.Fields(i) == ticks[static_cast<size_t>(i - start)]);
+  held.Truncate(start);
+  for (const QuoteFields& tick : ticks) held.push_back(tick);
   // Readers holding the old ticks must start again; pure growth lets them take the tail only.
-  if (changed) s.seriesRevisions[{id, frequency}] = s.nextRevision++;
+  if (changed) Revise(s, id, frequency);
+  Bound(s, id, frequency, held);
 }
 
 void CQuoteStore::SetTradeTimes(const std::string& id, const std::vector<int>& hhmmhhmm) {

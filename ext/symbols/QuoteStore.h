@@ -10,25 +10,18 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/QuoteFields.h"
+#include "ext/symbols/QuoteTickSeries.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/SymbolRecord.h"
 #include "platform/core/WinTypes.h"
 
-// One field value: its integer and, when the feed gave one, its text.
-struct QuoteValue {
-  int number = static_cast<int>(0x80000000u);
-  std::string text;
-  bool hasText = false;
-  bool operator==(const QuoteValue&) const = default;
-};
-using QuoteFields = std::map<int, QuoteValue>;
-
+// A symbol as the store knows it; its ticks the store keeps apart (CQuoteStore::GetTicks and the others).
 struct QuoteSymbol {
   SymbolRecord info;
   CStockAttr attr;
   QuoteFields fields;
   bool quoteValid = false;
-  std::map<int, std::vector<QuoteFields>> ticks;  // frequency -> ticks in order
   std::string extAttr;    // the extended attribute text ("V1=id,id": the related symbols)
   double stockValue = 0;  // the units issued (0: not reported)
   std::map<int, std::string> extendAttrs;  // the extended attributes by number ("V1=5")
@@ -44,14 +37,18 @@ struct QuoteDataService {
   std::function<void(int kind)> infoData;
 };
 
-// What a reader lacks of one tick series. A series only grows until it is cleared; each clearing (and each new
-// symbol) gives it a revision never used before, so a reader that remembers the revision and how many ticks it
-// holds can take only the new ones.
+// What a reader lacks of one tick series. A series only grows until it is cleared, replaced or cut at its bound;
+// each of those (and each new symbol) gives it a revision never used before, so a reader that remembers the
+// revision and how many ticks it holds knows whether the series only grew.
 struct QuoteTickTail {
   std::uint64_t revision = 0;  // the series' current revision
-  int from = 0;                // the index of ticks[0]: the reader's count, or 0 when it must start again
-  std::vector<QuoteFields> ticks;
+  int from = 0;                // the ticks of the series the reader holds already: its count, or 0 to start again
+  CQuoteTickSeries ticks;      // the whole series, sharing the store's full blocks
 };
+
+// The most ticks a series keeps: a trading day of the demo market's busiest symbol at ten times the market's
+// default rate fits. Past it the oldest let go, a block at a time.
+constexpr int kQuoteSeriesTickLimit = 256 * CQuoteTickSeries::kBlockTicks;
 
 class CQuoteStore {
  public:
@@ -60,6 +57,7 @@ class CQuoteStore {
   // Sets one field and marks the quote valid.
   static void SetField(const std::string& id, int field, int value);
   static void SetField(const std::string& id, int field, int value, const std::string& text);
+  // Appends a tick to the series of a frequency, which keeps at most kQuoteSeriesTickLimit of them.
   static void AddTick(const std::string& id, int frequency, const QuoteFields& tick);
   // The symbol's extended attribute text, which its keys take as their extended attribute field.
   static void SetExtAttr(const std::string& id, const std::string& text, double stockValue);
@@ -84,8 +82,8 @@ class CQuoteStore {
   static BOOL GetQuoteField(const std::string& id, int field, QuoteValue& value);
   // The ticks of one frequency; FALSE for an unknown symbol (an empty list when it has none).
   static BOOL GetTicks(const std::string& id, int frequency, std::vector<QuoteFields>& ticks);
-  // The ticks of a frequency past the knownCount a reader holds of revision knownRevision; all of them (from 0)
-  // when the series has another revision or fewer ticks. FALSE for an unknown symbol.
+  // The series of a frequency, and how many of its ticks a reader holding knownCount of revision knownRevision
+  // holds already (0 when the series has another revision or fewer ticks). FALSE for an unknown symbol.
   static BOOL GetTickTail(const std::string& id, int frequency, std::uint64_t knownRevision, int knownCount,
                           QuoteTickTail& tail);
   // The number of ticks of a frequency, without copying them; FALSE for an unknown symbol.
@@ -111,6 +109,8 @@ class CQuoteStore {
   static BOOL RequestInfoData(int kind);
 
   // ---- quote subscriptions: one handle per subscriber, holding a comma-separated ID text ----
+  // The store keeps the ticks of the symbols in use: a symbol whose last subscription goes lets its ticks go
+  // (its series take new revisions; the feed reads the day again when it is subscribed again).
   static int AddSubscription(const std::string& joinedIds, int kind);
   static BOOL UpdateSubscription(int handle, const std::string& joinedIds, int kind);
   static BOOL RemoveSubscription(int handle);

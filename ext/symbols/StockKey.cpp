@@ -169,38 +169,31 @@ BOOL CStockKey::UpdateTick(int frequency, int /*from*/, int /*flag*/) {
                                 GetTickCurrentIndex(frequency), tail))
     return FALSE;
   m_tickRevisions[frequency] = tail.revision;
-  if (tail.from == 0) {
-    if (tail.ticks.empty())
-      m_ticks.erase(frequency);
-    else
-      m_ticks[frequency] = std::move(tail.ticks);
-  } else if (!tail.ticks.empty()) {
-    std::vector<QuoteFields>& held = m_ticks[frequency];
-    held.insert(held.end(), std::make_move_iterator(tail.ticks.begin()), std::make_move_iterator(tail.ticks.end()));
-  }
+  // The store's series as it stands: its full blocks are shared, not copied, whether the key held part of it or not.
+  if (tail.ticks.empty())
+    m_ticks.erase(frequency);
+  else
+    m_ticks[frequency] = std::move(tail.ticks);
   return TRUE;
 }
 
 int CStockKey::GetTickCurrentIndex(int frequency) const {
   auto it = m_ticks.find(frequency);
-  return it == m_ticks.end() ? 0 : static_cast<int>(it->second.size());
+  return it == m_ticks.end() ? 0 : it->second.size();
 }
 
 int CStockKey::GetTickFieldString(int frequency, int index, int field, std::string& text) const {
   text.clear();
   auto it = m_ticks.find(frequency);
-  if (it == m_ticks.end() || index < 0 || index >= static_cast<int>(it->second.size())) return kMissingInt;
-  auto f = it->second[index].find(field);
-  if (f == it->second[index].end()) return kMissingInt;
-  text = f->second.hasText ? f->second.text : StrFormat("%d", f->second.number);
-  return f->second.number;
+  QuoteValue value;
+  if (it == m_ticks.end() || !it->second.Get(index, field, value)) return kMissingInt;
+  text = value.hasText ? value.text : StrFormat("%d", value.number);
+  return value.number;
 }
 
 int CStockKey::GetTickField(int frequency, int index, int field) const {
   auto it = m_ticks.find(frequency);
-  if (it == m_ticks.end() || index < 0 || index >= static_cast<int>(it->second.size())) return kMissingInt;
-  auto f = it->second[static_cast<size_t>(index)].find(field);
-  return f == it->second[static_cast<size_t>(index)].end() ? kMissingInt : f->second.number;
+  return it == m_ticks.end() ? kMissingInt : it->second.Number(index, field);
 }
 
 int CStockKey::GetFundFlowTickField(int index) const {

@@ -70,8 +70,8 @@ class CStockKey {
   // Takes one field of the symbol's current quote from the store and leaves the others as they are (a sort
   // reads one field of every row of a long list); FALSE when the store holds no such field of the symbol.
   BOOL UpdateQuoteField(int field);
-  // Brings the key's ticks of a frequency up to the store's: only the ticks added since the last call are copied,
-  // unless the store's series was replaced; FALSE for a key that is not bound.
+  // Brings the key's ticks of a frequency up to the store's, sharing the store's full blocks of them (no day of
+  // ticks is copied); FALSE for a key that is not bound.
   BOOL UpdateTick(int frequency, int from, int flag);
   // The store's revision of the series the key's ticks of a frequency hold (0 when they are not the store's):
   // while it stays the same, the series has only grown.
@@ -249,7 +249,7 @@ class CStockKey {
   mutable std::set<int> m_histFrequencies;                       // frequencies whose bars the key asked for
   std::set<std::tuple<int, int, std::string>> m_taSeries;         // registered analysis series
   std::map<int, Value> m_fields;
-  std::map<int, std::vector<QuoteFields>> m_ticks;
+  std::map<int, CQuoteTickSeries> m_ticks;
   std::map<int, std::uint64_t> m_tickRevisions;  // frequency -> the store's revision m_ticks holds
   std::vector<int> m_fundFlowTicks;
   std::vector<QuoteFields> m_innerValueTicks;

@@ -1,0 +1,209 @@
+#include "ext/symbols/QuoteTickSeries.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+constexpr int kMissingNumber = static_cast<int>(0x80000000u);
+// The mark of a tick with fields kept whole beside its record.
+constexpr std::uint32_t kWholeMark = 1u << CQuoteTickSeries::kMaxColumns;
+
+std::string DecimalText(int number) {
+  char buffer[16];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, number);
+  return std::string(buffer, result.ptr);
+}
+
+// The feed gives some fields a text that only spells their number (the trade side): a mark stands for it.
+bool IsDecimalText(const QuoteValue& value) { return value.text == DecimalText(value.number); }
+
+}  // namespace
+
+struct CQuoteTickSeries::Block {
+  struct Marks {
+    std::uint32_t present = 0;      // the columns the tick has, and kWholeMark
+    std::uint32_t decimalText = 0;  // the columns whose text is their number's decimal form
+  };
+
+  std::vector<int> columns;          // field numbers
+  std::vector<std::int32_t> values;  // a row of columns.size() values per tick
+  std::vector<Marks> marks;          // one per tick
+  std::map<int, QuoteFields> whole;  // row -> the fields kept whole
+
+  int Rows() const { return static_cast<int>(marks.size()); }
+
+  int ColumnOf(int field) const {
+    const auto it = std::find(columns.begin(), columns.end(), field);
+    return it == columns.end() ? -1 : static_cast<int>(it - columns.begin());
+  }
+
+  // A new column at the end: the rows held so far get the missing value there.
+  int AddColumn(int field) {
+    const size_t stride = columns.size();
+    std::vector<std::int32_t> wider;
+    wider.reserve(values.capacity() / std::max<size_t>(stride, 1) * (stride + 1));
+    for (size_t row = 0; row < marks.size(); ++row) {
+      wider.insert(wider.end(), values.begin() + static_cast<std::ptrdiff_t>(row * stride),
+                   values.begin() + static_cast<std::ptrdiff_t>((row + 1) * stride));
+      wider.push_back(kMissingNumber);
+    }
+    values = std::move(wider);
+    columns.push_back(field);
+    return static_cast<int>(stride);
+  }
+};
+
+void CQuoteTickSeries::clear() {
+  blocks_.clear();
+  count_ = 0;
+}
+
+CQuoteTickSeries::Block& CQuoteTickSeries::OwnLast() {
+  std::shared_ptr<Block>& last = blocks_.back();
+  if (last.use_count() > 1) last = std::make_shared<Block>(*last);
+  return *last;
+}
+
+CQuoteTickSeries::Block& CQuoteTickSeries::WritableLast() {
+  if (!blocks_.empty() && blocks_.back()->Rows() < kBlockTicks) return OwnLast();
+  auto block = std::make_shared<Block>();
+  if (!blocks_.empty()) {
+    // A full block takes no more ticks: its spare room goes (unless a copy reads it), and a series busy enough
+    // to fill one fills the next in the same columns, so that one is made to size at once.
+    Block& full = *blocks_.back();
+    if (blocks_.back().use_count() == 1) {
+      full.values.shrink_to_fit();
+      full.marks.shrink_to_fit();
+    }
+    block->columns = full.columns;
+    block->values.reserve(static_cast<size_t>(kBlockTicks) * block->columns.size());
+    block->marks.reserve(kBlockTicks);
+  }
+  blocks_.push_back(std::move(block));
+  return *blocks_.back();
+}
+
+void CQuoteTickSeries::push_back(const QuoteFields& tick) {
+  Block& block = WritableLast();
+  QuoteFields whole;
+  std::vector<std::pair<int, const QuoteValue*>> placed;
+  for (const auto& [field, value] : tick) {
+    // A record holds a number, and at most the mark that its text spells it.
+    const bool recorded = value.hasText ? IsDecimalText(value) : value.text.empty();
+    int column = recorded ? block.ColumnOf(field) : -1;
+    if (recorded && column < 0 && static_cast<int>(block.columns.size()) < kMaxColumns)
+      column = block.AddColumn(field);
+    if (column < 0)
+      whole.emplace(field, value);
+    else
+      placed.emplace_back(column, &value);
+  }
+  Block::Marks marks;
+  const size_t start = block.values.size();
+  block.values.resize(start + block.columns.size(), kMissingNumber);
+  for (const auto& [column, value] : placed) {
+    block.values[start + static_cast<size_t>(column)] = value->number;
+    marks.present |= 1u << column;
+    if (value->hasText) marks.decimalText |= 1u << column;
+  }
+  if (!whole.empty()) {
+    marks.present |= kWholeMark;
+    block.whole.emplace(block.Rows(), std::move(whole));
+  }
+  block.marks.push_back(marks);
+  ++count_;
+}
+
+void CQuoteTickSeries::Truncate(int count) {
+  if (count >= count_) return;
+  if (count <= 0) {
+    clear();
+    return;
+  }
+  blocks_.resize(static_cast<size_t>((count + kBlockTicks - 1) / kBlockTicks));
+  const int rows = count - (static_cast<int>(blocks_.size()) - 1) * kBlockTicks;
+  if (blocks_.back()->Rows() > rows) {
+    Block& last = OwnLast();
+    last.values.resize(static_cast<size_t>(rows) * last.columns.size());
+    last.marks.resize(static_cast<size_t>(rows));
+    last.whole.erase(last.whole.lower_bound(rows), last.whole.end());
+  }
+  count_ = count;
+}
+
+const CQuoteTickSeries::Block* CQuoteTickSeries::Locate(int index, int& row) const {
+  if (index < 0 || index >= count_) return nullptr;
+  row = index % kBlockTicks;
+  return blocks_[static_cast<size_t>(index / kBlockTicks)].get();
+}
+
+CQuoteTickSeries::Place CQuoteTickSeries::Find(int index, int field) const {
+  Place place;
+  int row = 0;
+  const Block* block = Locate(index, row);
+  if (block == nullptr) return place;
+  const Block::Marks marks = block->marks[static_cast<size_t>(row)];
+  if (marks.present & kWholeMark) {
+    const QuoteFields& whole = block->whole.at(row);
+    const auto it = whole.find(field);
+    if (it != whole.end()) {
+      place.whole = &it->second;
+      return place;
+    }
+  }
+  const int column = block->ColumnOf(field);
+  if (column < 0 || !(marks.present & (1u << column))) return place;
+  place.value = &block->values[static_cast<size_t>(row) * block->columns.size() + static_cast<size_t>(column)];
+  place.decimalText = (marks.decimalText & (1u << column)) != 0;
+  return place;
+}
+
+bool CQuoteTickSeries::Get(int index, int field, QuoteValue& value) const {
+  const Place place = Find(index, field);
+  if (place.whole != nullptr) {
+    value = *place.whole;
+    return true;
+  }
+  if (place.value == nullptr) return false;
+  value.number = *place.value;
+  value.hasText = place.decimalText;
+  value.text = value.hasText ? DecimalText(value.number) : std::string();
+  return true;
+}
+
+int CQuoteTickSeries::Number(int index, int field) const {
+  const Place place = Find(index, field);
+  if (place.whole != nullptr) return place.whole->number;
+  return place.value != nullptr ? *place.value : kMissingNumber;
+}
+
+QuoteFields CQuoteTickSeries::Fields(int index) const {
+  QuoteFields fields;
+  int row = 0;
+  const Block* block = Locate(index, row);
+  if (block == nullptr) return fields;
+  const Block::Marks marks = block->marks[static_cast<size_t>(row)];
+  for (size_t column = 0; column < block->columns.size(); ++column) {
+    if (!(marks.present & (1u << column))) continue;
+    QuoteValue& value = fields[block->columns[column]];
+    value.number = block->values[static_cast<size_t>(row) * block->columns.size() + column];
+    value.hasText = (marks.decimalText & (1u << column)) != 0;
+    if (value.hasText) value.text = DecimalText(value.number);
+  }
+  if (marks.present & kWholeMark)
+    for (const auto& [field, value] : block->whole.at(row)) fields[field] = value;
+  return fields;
+}
+
+int CQuoteTickSeries::DropOldest(int limit) {
+  size_t blocks = 0;
+  while (count_ - static_cast<int>(blocks) * kBlockTicks > std::max(limit, 0) && blocks + 1 < blocks_.size())
+    ++blocks;
+  blocks_.erase(blocks_.begin(), blocks_.begin() + static_cast<std::ptrdiff_t>(blocks));
+  const int dropped = static_cast<int>(blocks) * kBlockTicks;
+  count_ -= dropped;
+  return dropped;
+}
