@@ -46,8 +46,9 @@ struct QuoteTickTail {
   CQuoteTickSeries ticks;      // the whole series, sharing the store's full blocks
 };
 
-// The most ticks a series keeps: a trading day of the demo market's busiest symbol at ten times the market's
-// default rate fits. Past it the oldest let go, a block at a time.
+// The most ticks a series keeps (some 7 MB of trades): a trading day of every demo symbol at the market's default
+// rate fits (the index future's day and night, the busiest, about 110,000 trades), and of every stock and index
+// at ten times it. Past it the oldest let go, a block at a time.
 constexpr int kQuoteSeriesTickLimit = 256 * CQuoteTickSeries::kBlockTicks;
 
 class CQuoteStore {
