@@ -64,7 +64,7 @@ double TimeAgainstPugixml(benchmark::State& state, const std::string& answer, Pa
 }
 
 // A request of the page parses the answer into the result document (and typed rows when withTyped), and the
-// document is written in its Big5 wire form, as the request flow hands it to the caller.
+// document is taken in its Big5 wire form, as the request flow hands it to the caller.
 template <typename Request>
 bool ParseIntoDocument(CReqItem& item, bool withTyped, bool writeDocument) {
   Request request;
@@ -73,7 +73,7 @@ bool ParseIntoDocument(CReqItem& item, bool withTyped, bool writeDocument) {
   if (withTyped) fmt.SetResultData(&data);
   if (!request.ProcessAnswer(&item, &fmt)) return false;
   if (writeDocument) {
-    std::string doc = fmt.WriteBig5();
+    std::string doc = fmt.TakeBig5();
     benchmark::DoNotOptimize(doc.data());
   }
   benchmark::DoNotOptimize(data.rows.data());

@@ -103,7 +103,7 @@ class ZIVObj : public ITSObj {
   int Prepare(int market, int command, bool ex, const TSAccountList* accounts, const TSTextList* certificate,
               const TSParamSets* sets, const TSOrderList* orders, const char* callerText,
               const TSGroupMap* groups, TSRequestData* request, std::string* result, TSResultData* resultData);
-  void WriteResult(const CTarvFmt& fmt, std::string* result) const;
+  void WriteResult(CTarvFmt& fmt, std::string* result) const;
   bool ReadInitKeys(const std::string& text, bool& resetInvalid);
   void FreeConfigTexts();
 

@@ -121,8 +121,9 @@ void ZIVObj::GiveContext(CXMLParser& request, const TSOrderList* orders, const c
   }
 }
 
-void ZIVObj::WriteResult(const CTarvFmt& fmt, std::string* result) const {
-  if (result) *result = fmt.WriteBig5();
+void ZIVObj::WriteResult(CTarvFmt& fmt, std::string* result) const {
+  // The last use of the document: its records text becomes the result instead of being copied.
+  if (result) *result = fmt.TakeBig5();
 }
 
 int ZIVObj::RequestAll(int market, int command, const TSAccountList* accounts, const TSTextList* certificate,

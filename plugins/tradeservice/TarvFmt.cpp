@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <new>
 
@@ -95,6 +96,9 @@ TSResultBlock* CTarvFmt::GetResultBlock(int index) {
 }
 
 namespace {
+// Records texts from this size on become the Big5 document where they lie (smaller ones are copied).
+constexpr size_t kRecordsTakenOver = 64 * 1024;
+
 // Field pieces are written whole, however long: a long value is kept, never silently dropped.
 template <typename Put>
 void PutFields(Put& put, const TSTextList& fields, std::string& scratch) {
@@ -110,6 +114,42 @@ void PutFields(Put& put, const TSTextList& fields, std::string& scratch) {
   }
 }
 
+// Turns a UTF-8 text into its Big5 form where it lies: ASCII stays where it is, and each stretch of other bytes
+// is converted and written back over itself, since Big5 is shorter than UTF-8 for every character it has. A
+// stretch whose form is longer (a character Big5 lacks, written as an XML reference) ends the work in place: the
+// rest is converted into a new text after what was done. A stretch ends at an ASCII byte, which no character
+// contains, so the bytes are those of converting the whole text at once.
+void ToBig5InPlace(std::string& text) {
+  auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  const std::string_view all(text);
+  std::string converted;
+  const CodePageSink collect = [&converted](std::string_view bytes) { converted.append(bytes); };
+  size_t read = 0;
+  size_t write = 0;
+  while (read < all.size()) {
+    size_t end = read;
+    while (end < all.size() && isAscii(all[end])) ++end;
+    if (write != read) std::memmove(text.data() + write, text.data() + read, end - read);
+    write += end - read;
+    read = end;
+    while (end < all.size() && !isAscii(all[end])) ++end;
+    if (end == read) break;
+    converted.clear();
+    FromUtf8ToSink(all.substr(read, end - read), CodePage::Big5, Unmappable::XmlReference, collect);
+    if (converted.size() > end - read) {
+      std::string out(text, 0, write);
+      out += converted;
+      FromUtf8ToSink(all.substr(end), CodePage::Big5, Unmappable::XmlReference,
+                     [&out](std::string_view bytes) { out.append(bytes); });
+      text = std::move(out);
+      return;
+    }
+    std::memcpy(text.data() + write, converted.data(), converted.size());
+    write += converted.size();
+    read = end;
+  }
+  text.resize(write);
+}
 }  // namespace
 
 template <typename Put>
@@ -209,4 +249,26 @@ std::string CTarvFmt::WriteBig5() const {
   const CodePageSink append = [&out](std::string_view bytes) { out.append(bytes); };
   WriteTo([&](std::string_view piece) { FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, append); });
   return out;
+}
+
+std::string CTarvFmt::TakeBig5() {
+  if (m_code == ts::kCodeFollowUp || m_recordsXml.size() < kRecordsTakenOver) return WriteBig5();
+  std::string head;
+  std::string tail;
+  bool pastRecords = false;
+  const CodePageSink toHead = [&head](std::string_view bytes) { head.append(bytes); };
+  const CodePageSink toTail = [&tail](std::string_view bytes) { tail.append(bytes); };
+  WriteTo([&](std::string_view piece) {
+    if (piece.data() == m_recordsXml.data()) {
+      pastRecords = true;
+      return;
+    }
+    FromUtf8ToSink(piece, CodePage::Big5, Unmappable::XmlReference, pastRecords ? toTail : toHead);
+  });
+  std::string document = std::move(m_recordsXml);
+  m_recordsXml.clear();
+  ToBig5InPlace(document);
+  document.insert(0, head);
+  document += tail;
+  return document;
 }

@@ -60,6 +60,9 @@ class CTarvFmt {
   void Write(CMemBuffer& out) const;
   // The whole document in its Big5 wire form (characters Big5 lacks as XML numeric references).
   std::string WriteBig5() const;
+  // The same document, written once at the end of a request: a large records text is turned into Big5 where it
+  // lies and becomes the document, instead of being copied into a second one; the records text is used up.
+  std::string TakeBig5();
 
  private:
   // Writes the document piece by piece through put (a callable taking std::string_view of UTF-8).

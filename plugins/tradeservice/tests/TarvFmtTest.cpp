@@ -120,3 +120,36 @@ TEST(TarvFmtTest, Big5DocumentIsTheBig5FormOfTheWholeDocument) {
   fmt.GetLastBlockRecords().push_back({"買進", "😀", "x"});
   EXPECT_EQ(fmt.WriteBig5(), FromUtf8(Written(fmt), CodePage::Big5, Unmappable::XmlReference));
 }
+
+TEST(TarvFmtTest, TakenDocumentIsTheWrittenOne) {
+  // The request flow takes the document at the end, its records text turned into Big5 where it lies: the bytes
+  // must be the written document's, for ASCII records, Chinese ones (shorter in Big5) and ones with a character
+  // Big5 lacks (longer as a reference) early, late or nowhere, and for records too small to be taken over.
+  struct Case {
+    const char* name;
+    int rows;
+    int unmappableAt;  // row whose text holds a character Big5 lacks, -1 for none
+    bool chinese;
+  } cases[] = {
+      {"ASCII", 4000, -1, false},        {"Chinese", 4000, -1, true},  {"lacking early", 4000, 2, true},
+      {"lacking late", 4000, 3990, true}, {"lacking in ASCII", 4000, 100, false}, {"small", 3, -1, true},
+  };
+  for (const Case& c : cases) {
+    std::string records = "<Records>";
+    for (int i = 0; i < c.rows; ++i) {
+      const std::string text = i == c.unmappableAt ? "é😀" : c.chinese ? "部分成交" : "partly";
+      records += "<Record F0='" + std::to_string(i) + "' F1='" + text + "' F2='done'  />";
+    }
+    records += "</Records>";
+    CTarvFmt fmt;
+    fmt.SetCode(8200, 0);
+    fmt.SetDesc("處理錯誤");
+    fmt.SetServerTime("20240102 093000");
+    fmt.SetRecordsXml(records);
+    fmt.AddOrderBlock("B1", "S");
+    fmt.GetLastBlockRecords().push_back({"買進", "x"});
+    const std::string written = fmt.WriteBig5();
+    EXPECT_EQ(written, FromUtf8(Written(fmt), CodePage::Big5, Unmappable::XmlReference)) << c.name;
+    EXPECT_EQ(fmt.TakeBig5(), written) << c.name;
+  }
+}
