@@ -2,8 +2,9 @@
 // The plug-in's kept connections to the broker's servers: libcurl easy handles lent to one request at a time.
 // A handle keeps the connections it opened, so the next request to the same server, from whichever worker
 // takes the handle, goes out on a connection that is already open instead of a new TCP and TLS handshake. As
-// many handles come to exist as requests ran at once, so every worker's connection stays alive. The handles
-// share TLS sessions and resolved names: a connection that has to be opened again resumes its TLS session.
+// many handles come to exist as requests ran at once, so every worker's connection stays alive. Each handle
+// keeps the TLS sessions of its connections: a connection it has to open again resumes its session. (Sharing
+// sessions between handles through libcurl's share object races inside OpenSSL when handles connect at once.)
 
 #include <mutex>
 #include <vector>
@@ -27,7 +28,6 @@ class CConnectionPool {
  private:
   CConnectionPool();
 
-  void* m_share = nullptr;
   std::mutex m_lock;
   std::vector<void*> m_idle;
 };

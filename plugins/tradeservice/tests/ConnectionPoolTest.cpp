@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,9 +57,10 @@ class ConnectionPoolTest : public ::testing::Test {
     const int outcome = obj->RequestAll(kMarketStock, kCommandStockOrder, &accounts, &certificate, &sets, nullptr,
                                         &result, nullptr);
     doc = DocText(result);
-    std::smatch number;
-    if (outcome != 1 || !std::regex_search(doc, number, std::regex("F1='(B[0-9]+)'"))) return std::string();
-    return number[1];
+    const size_t at = doc.find(" F1='B");
+    if (outcome != 1 || at == std::string::npos) return std::string();
+    const size_t begin = at + 5;
+    return doc.substr(begin, doc.find('\'', begin) - begin);
   }
 
   CSimBroker m_sim{TestSecretsPath()};
