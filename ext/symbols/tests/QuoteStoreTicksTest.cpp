@@ -29,12 +29,12 @@ size_t HeapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
-// The heap a step takes and keeps.
+// The heap a step takes and keeps (none under a sanitizer's allocator, which glibc does not count).
 template <class Step>
-size_t HeapKeptBy(Step&& step) {
+long long HeapKeptBy(Step&& step) {
   const size_t before = HeapInUse();
   step();
-  return HeapInUse() - before;
+  return static_cast<long long>(HeapInUse()) - static_cast<long long>(before);
 }
 
 class QuoteStoreTicksTest : public ::testing::Test {
@@ -59,12 +59,12 @@ class QuoteStoreTicksTest : public ::testing::Test {
 // dozen bytes each (a field map per tick took some six hundred), and a key bound to the symbol reads the same.
 TEST_F(QuoteStoreTicksTest, AMillionTicksKeepTheSeriesWithinItsBoundWithItsNewestTicksIntact) {
   constexpr int kTicks = 1000000;
-  constexpr size_t kBytesPerTick = 40;
-  const size_t held = HeapKeptBy([] { AddTrades(0, kTicks); });
+  constexpr long long kBytesPerTick = 40;
+  const long long held = HeapKeptBy([] { AddTrades(0, kTicks); });
   const int count = Count(kTicksSymbol);
   EXPECT_LE(count, kQuoteSeriesTickLimit);
   EXPECT_GT(count, kQuoteSeriesTickLimit - CQuoteTickSeries::kBlockTicks);
-  EXPECT_LE(held, static_cast<size_t>(kQuoteSeriesTickLimit) * kBytesPerTick) << held / count << " bytes a tick";
+  EXPECT_LE(held, static_cast<long long>(kQuoteSeriesTickLimit * kBytesPerTick)) << held / count << " bytes a tick";
 
   std::vector<QuoteFields> ticks;
   ASSERT_TRUE(CQuoteStore::GetTicks(kTicksSymbol, kTradeSeries, ticks));
@@ -105,9 +105,9 @@ TEST_F(QuoteStoreTicksTest, AReaderHoldingTheTicksCutAtTheBoundStartsAgain) {
 TEST_F(QuoteStoreTicksTest, KeysReadTheDaysTicksWithoutACopyOfThem) {
   constexpr int kTicks = 100000;
   constexpr int kKeys = 20;
-  const size_t day = HeapKeptBy([] { AddTrades(0, kTicks); });
+  const long long day = HeapKeptBy([] { AddTrades(0, kTicks); });
   std::vector<CStockKey> keys(kKeys);
-  const size_t keysAndMore = HeapKeptBy([&] {
+  const long long keysAndMore = HeapKeptBy([&] {
     for (CStockKey& key : keys) {
       ASSERT_TRUE(key.Setup(kTicksSymbol, 0, nullptr, "", 0, 0));
       ASSERT_TRUE(key.UpdateTick(kTradeSeries, 0, 0));
@@ -116,7 +116,7 @@ TEST_F(QuoteStoreTicksTest, KeysReadTheDaysTicksWithoutACopyOfThem) {
     // The store's next ticks copy the block the keys share with it once, not the day.
     AddTrades(kTicks, kTicks + 10);
   });
-  EXPECT_LT(keysAndMore, day) << kKeys << " keys over a day of " << day << " bytes";
+  EXPECT_LE(keysAndMore, day / 4) << kKeys << " keys over a day of " << day << " bytes";
   for (CStockKey& key : keys) EXPECT_EQ(key.GetTickField(kTradeSeries, kTicks - 1, 52), (kTicks - 1) * 5);
 }
 

@@ -52,30 +52,30 @@ TEST(SimTickLogTest, EveryTradeOfTheDayReadsBackAsTheMarketToldIt) {
   EXPECT_GT(checked, 100000u);
 }
 
-// glibc's count of the heap in use: its arenas' blocks and the mapped ones.
-size_t HeapInUse() {
+// glibc's count of the heap in use: its arenas' blocks and the mapped ones (none under a sanitizer's allocator).
+long long HeapInUse() {
   const struct mallinfo2 info = mallinfo2();
-  return info.uordblks + info.hblkhd;
+  return static_cast<long long>(info.uordblks + info.hblkhd);
 }
 
 // A busy symbol's day takes its trades' records and a few blocks more, never a second copy of the day while it
 // grows; a new day gives the memory back.
 TEST(SimTickLogTest, ADayTakesThirtyTwoBytesATradeAndANewDayGivesThemBack) {
   constexpr size_t kTrades = 1000000;
-  const size_t empty = HeapInUse();
+  const long long empty = HeapInUse();
   CSimTickLog log;
-  size_t highest = 0;
+  long long highest = 0;
   for (size_t i = 0; i < kTrades; ++i) {
     log.push_back(SimTick{static_cast<std::int64_t>(i) * 10, 20261216, 90000, 230480000, 1000, 230470000, 230490000});
     if (i % 1000 == 0) highest = std::max(highest, HeapInUse() - empty);
   }
-  const size_t blocks = (kTrades + CSimTickLog::kBlockTicks - 1) / CSimTickLog::kBlockTicks;
-  EXPECT_LE(highest, kTrades * 32 + blocks * 64) << highest / kTrades << " bytes a trade";
+  const long long blocks = (kTrades + CSimTickLog::kBlockTicks - 1) / CSimTickLog::kBlockTicks;
+  EXPECT_LE(highest, static_cast<long long>(kTrades) * 32 + blocks * 64) << highest / kTrades << " bytes a trade";
   EXPECT_TRUE(SameTick(log[kTrades - 1], SimTick{static_cast<std::int64_t>(kTrades - 1) * 10, 20261216, 90000,
                                                  230480000, 1000, 230470000, 230490000}));
   log.clear();
   EXPECT_TRUE(log.empty());
-  EXPECT_LT(HeapInUse() - empty, 64 * 1024u);
+  EXPECT_LT(HeapInUse() - empty, 64 * 1024);
 }
 
 }  // namespace
