@@ -2,9 +2,49 @@
 include(GoogleTest)
 
 set_property(GLOBAL PROPERTY VK_TARGETS "")
+# The level table: one "folder|level|name" entry per folder, in the order the root CMakeLists.txt declares them.
+set_property(GLOBAL PROPERTY VK_LEVEL_TABLE "")
+
+# _vk_refuse_unknown(call prefix one_value_keywords list_keywords): fails the configure step on an argument a
+# helper does not know. cmake_parse_arguments leaves the words before the first keyword unparsed; a misspelt
+# keyword after one ("SOURCES a.cpp DEPS b") would join that keyword's list and be taken for a file or a library,
+# so a word in capitals among a list's values is refused as the unknown keyword it is. A one-value keyword given
+# without its value is refused too.
+function(_vk_refuse_unknown call prefix one_value lists)
+  set(problems "")
+  if(${prefix}_UNPARSED_ARGUMENTS)
+    list(JOIN ${prefix}_UNPARSED_ARGUMENTS " " words)
+    list(APPEND problems "unknown argument ${words}")
+  endif()
+  foreach(keyword ${lists})
+    foreach(value ${${prefix}_${keyword}})
+      if(value MATCHES "^[A-Z][A-Z0-9_]*$")
+        list(APPEND problems "unknown keyword ${value} among the values of ${keyword}")
+      endif()
+    endforeach()
+  endforeach()
+  foreach(keyword ${${prefix}_KEYWORDS_MISSING_VALUES})
+    if(keyword IN_LIST one_value)
+      list(APPEND problems "${keyword} without a value")
+    endif()
+  endforeach()
+  if(problems)
+    list(JOIN problems "; " problems)
+    message(FATAL_ERROR "${call}: ${problems}")
+  endif()
+endfunction()
+
+# _vk_refuse_extra(call): fails on arguments given to a helper that takes none beyond its named ones.
+function(_vk_refuse_extra call)
+  if(ARGN)
+    list(JOIN ARGN " " words)
+    message(FATAL_ERROR "${call}: unknown argument ${words}")
+  endif()
+endfunction()
 
 # vk_add_folder(dir): adds dir when it has a CMakeLists.txt, so folders appear as their issues land.
 function(vk_add_folder dir)
+  _vk_refuse_extra("vk_add_folder(${dir})" ${ARGN})
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
     add_subdirectory(${dir})
   endif()
@@ -12,6 +52,7 @@ endfunction()
 
 # vk_add_subfolders(): adds every direct sub-folder that has a CMakeLists.txt, in name order.
 function(vk_add_subfolders)
+  _vk_refuse_extra("vk_add_subfolders()" ${ARGN})
   file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
   list(SORT children)
   foreach(child ${children})
@@ -21,15 +62,100 @@ function(vk_add_subfolders)
   endforeach()
 endfunction()
 
-# vk_library(name LEVEL n [SHARED|MODULE] [NO_UNITY] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
-# The folder's include root is the repository root, so headers are included as "platform/core/Foo.h".
+# _vk_level_entry(entry folder level name): the three fields of an entry of the level table.
+macro(_vk_level_entry entry folder level name)
+  string(REPLACE "|" ";" _vk_fields "${entry}")
+  list(GET _vk_fields 0 ${folder})
+  list(GET _vk_fields 1 ${level})
+  list(GET _vk_fields 2 ${name})
+endmacro()
+
+# vk_level(n name folder...): declares level n, called name, as the given folders, and adds them. Levels are whole
+# numbers declared lowest first; a folder belongs to one level. A folder of a level may hold a folder of a higher
+# one (ta/ holds ta/kchart/), which is then not part of it: a file or library belongs to the deepest folder of the
+# table that holds it. The libraries take their level from here, and so does the include check, so this table,
+# in the root CMakeLists.txt, is the only place a level is written down.
+function(vk_level number name)
+  if(NOT number MATCHES "^(0|[1-9][0-9]*)$")
+    message(FATAL_ERROR "vk_level(${number} ${name}): a level is a whole number")
+  endif()
+  if(NOT name MATCHES "^[a-z][a-z0-9-]*$")
+    message(FATAL_ERROR "vk_level(${number} ${name}): a level's name is one word in small letters (a-z, 0-9, -)")
+  endif()
+  if(NOT ARGN)
+    message(FATAL_ERROR "vk_level(${number} ${name}): names no folder")
+  endif()
+  get_property(last GLOBAL PROPERTY VK_LAST_LEVEL)
+  if(NOT "${last}" STREQUAL "" AND NOT number GREATER last)
+    message(FATAL_ERROR "vk_level(${number} ${name}): levels are declared lowest first, and ${number} comes after ${last}")
+  endif()
+  get_property(table GLOBAL PROPERTY VK_LEVEL_TABLE)
+  foreach(entry ${table})
+    _vk_level_entry("${entry}" known_folder known_level known_name)
+    if(known_name STREQUAL name)
+      message(FATAL_ERROR "vk_level(${number} ${name}): level ${known_level} has that name already")
+    endif()
+    list(APPEND known_folders ${known_folder})
+  endforeach()
+  foreach(dir ${ARGN})
+    file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${dir})
+    if(folder IN_LIST known_folders)
+      message(FATAL_ERROR "vk_level(${number} ${name}): ${folder} belongs to a level already")
+    endif()
+    list(APPEND known_folders ${folder})
+    set_property(GLOBAL APPEND PROPERTY VK_LEVEL_TABLE "${folder}|${number}|${name}")
+  endforeach()
+  set_property(GLOBAL PROPERTY VK_LAST_LEVEL ${number})
+  foreach(dir ${ARGN})
+    vk_add_folder(${dir})
+  endforeach()
+endfunction()
+
+# _vk_level_of(dir out): the level of a folder of the tree ("" when it lies in no level): that of the deepest
+# folder of the table holding it.
+function(_vk_level_of dir out)
+  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${dir})
+  get_property(table GLOBAL PROPERTY VK_LEVEL_TABLE)
+  set(best "")
+  set(best_length -1)
+  foreach(entry ${table})
+    _vk_level_entry("${entry}" folder level name)
+    string(LENGTH "${folder}" length)
+    string(LENGTH "${folder}/" prefix_length)
+    string(SUBSTRING "${rel}/" 0 ${prefix_length} head)
+    if(head STREQUAL "${folder}/" AND length GREATER best_length)
+      set(best ${level})
+      set(best_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${best}" PARENT_SCOPE)
+endfunction()
+
+# vk_write_level_table(file): writes the level table for tools that check the tree outside CMake, one folder a
+# line: "<level> <name> <folder>".
+function(vk_write_level_table file)
+  _vk_refuse_extra("vk_write_level_table(${file})" ${ARGN})
+  get_property(table GLOBAL PROPERTY VK_LEVEL_TABLE)
+  set(text "")
+  foreach(entry ${table})
+    _vk_level_entry("${entry}" folder level name)
+    string(APPEND text "${level} ${name} ${folder}\n")
+  endforeach()
+  file(WRITE ${file} "${text}")
+endfunction()
+
+# vk_library(name [SHARED|MODULE] [NO_UNITY] SOURCES ... [PUBLIC_DEPS ...] [PRIVATE_DEPS ...])
+# The library's level is its folder's in the root CMakeLists.txt's table (vk_level). The folder's include root is the repository root, so headers are included as "platform/core/Foo.h".
 # A library's files compile in batches of eight, so the names a file keeps to itself must differ from those of
 # the other files of its library; NO_UNITY keeps a library whose files repeat one pattern of local names
 # (the answer parsers' field tables) compiling file by file.
 function(vk_library name)
-  cmake_parse_arguments(A "SHARED;MODULE;NO_UNITY" "LEVEL" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
-  if(NOT DEFINED A_LEVEL)
-    message(FATAL_ERROR "vk_library(${name}) needs a LEVEL")
+  cmake_parse_arguments(A "SHARED;MODULE;NO_UNITY" "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS" ${ARGN})
+  _vk_refuse_unknown("vk_library(${name})" A "" "SOURCES;PUBLIC_DEPS;PRIVATE_DEPS")
+  _vk_level_of(${CMAKE_CURRENT_SOURCE_DIR} level)
+  if(level STREQUAL "")
+    file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    message(FATAL_ERROR "vk_library(${name}): its folder ${rel}/ lies in no level of the root CMakeLists.txt (vk_level)")
   endif()
   if(A_MODULE)
     add_library(${name} MODULE ${A_SOURCES})
@@ -40,7 +166,6 @@ function(vk_library name)
   endif()
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${A_PUBLIC_DEPS} PRIVATE ${A_PRIVATE_DEPS})
-  set_target_properties(${name} PROPERTIES VK_LEVEL ${A_LEVEL})
   if(NOT A_NO_UNITY)
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
   endif()
@@ -51,6 +176,7 @@ endfunction()
 # entry with a time-out, window tests on Qt's offscreen platform.
 function(vk_tests name)
   cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
+  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT" "SOURCES;DEPS")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 60)
   endif()
@@ -73,6 +199,7 @@ endfunction()
 # vk_benchmark(name SOURCES ... DEPS ...): a Google Benchmark executable under bench/.
 function(vk_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  _vk_refuse_unknown("vk_benchmark(${name})" A "" "SOURCES;DEPS")
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
@@ -169,25 +296,31 @@ function(_vk_reach t out)
 endfunction()
 
 # Fails the configure step when the libraries break the layering:
-# - a library links one of a higher level (a link within one level is allowed);
+# - a library links one of a higher level (a link within one level is allowed); a library made without
+#   vk_library (a module with a name of its own) has the level of its folder all the same;
 # - libraries link each other in a cycle, within one level or not;
 # - the platform core reaches Qt or the window layer (it must build and run without a display);
 # - a plug-in reaches Qt, the window layer or a library of the program (plug-ins are loaded by the program,
 #   never the other way round).
 function(vk_check_levels)
+  _vk_refuse_extra("vk_check_levels()" ${ARGN})
   _vk_library_targets(${PROJECT_SOURCE_DIR} libraries)
+  foreach(t ${libraries})
+    get_target_property(dir ${t} SOURCE_DIR)
+    _vk_level_of(${dir} ${t}_level)
+  endforeach()
   set(errors "")
   foreach(t ${libraries})
     _vk_link_deps(${t} deps)
     set(${t}_deps "")
-    get_target_property(level ${t} VK_LEVEL)
+    set(level "${${t}_level}")
     foreach(d ${deps})
       if(NOT d IN_LIST libraries)
         continue()
       endif()
       list(APPEND ${t}_deps ${d})
-      get_target_property(dlevel ${d} VK_LEVEL)
-      if(NOT level MATCHES "NOTFOUND$" AND NOT dlevel MATCHES "NOTFOUND$" AND dlevel GREATER level)
+      set(dlevel "${${d}_level}")
+      if(NOT level STREQUAL "" AND NOT dlevel STREQUAL "" AND dlevel GREATER level)
         list(APPEND errors "${t} (level ${level}) links ${d} (level ${dlevel}): dependencies point down only")
       endif()
     endforeach()
