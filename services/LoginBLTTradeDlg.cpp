@@ -12,7 +12,7 @@
 #include "ext/trade/TradeRecords.h"
 #include "frame/RefreshSysFirstDlg.h"
 #include "platform/core/Profile.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "services/AccountMgr.h"
 #include "services/AccountPermits.h"
 #include "services/MgrKvs.h"

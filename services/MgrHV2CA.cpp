@@ -10,7 +10,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 #include "services/MgrHV2.h"
 #include "services/RecordField.h"
 #include "services/SecretWipe.h"

@@ -14,7 +14,7 @@
 
 #include "bench/trade/BrokerAnchor.h"
 #include "platform/core/tests/TempDir.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <pugixml.hpp>
 
 #include "platform/core/StrFormat.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/futures/TfxQueryAll.h"

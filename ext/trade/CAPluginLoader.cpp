@@ -3,7 +3,7 @@
 #include "ext/trade/ProgramModule.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 std::string CCAPluginLoader::ModuleFileName(const std::string& pluginName) {
   return CProgramModule::ModuleFileName(pluginName);

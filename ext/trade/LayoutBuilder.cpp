@@ -10,7 +10,7 @@
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/CodePage.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "ext/trade/TSPluginCall.h"
 #include "ext/trade/TSResult.h"
 #include "platform/core/CodePage.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 

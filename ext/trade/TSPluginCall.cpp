@@ -13,8 +13,8 @@
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
-#include "plugins/tradeservice/ITSObj.h"
-#include "plugins/tradeservice/TSConstants.h"
+#include "plugins/interface/ITSObj.h"
+#include "plugins/interface/TSInterfaceConstants.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "ext/trade/ProgramModule.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 constexpr const char* kGetTSObjectExport = "GetTSObject";

@@ -8,7 +8,7 @@
 #include "ext/trade/TSTransport.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/Event.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 bool IsAccountQuery(TSRequestKind kind) {
   switch (kind) {

@@ -5,7 +5,7 @@
 #include "ext/trade/TSPluginCall.h"
 #include "ext/trade/TSResult.h"
 #include "platform/core/StrFormat.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeCenter.h"
 #include "ext/trade/TradeProxy.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 

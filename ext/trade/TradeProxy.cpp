@@ -27,7 +27,7 @@
 #include "ext/trade/TradeServerList.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/CommandLine.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"

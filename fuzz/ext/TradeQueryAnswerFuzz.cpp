@@ -14,7 +14,7 @@
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeDayQuery.h"
 #include "fuzz/QuietLog.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/RequestFactory.h"
 #include "plugins/tradeservice/TarvFmt.h"

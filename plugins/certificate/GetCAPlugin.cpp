@@ -3,7 +3,7 @@
 #include <new>
 
 #include "plugins/certificate/CAHelperORK.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 #include "plugins/certificate/LockProcessWindow.h"
 #include "plugins/certificate/Plugin.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 // Registers (copies) the program's window callbacks; null removes them.
 void SetWindowLockHooks(const CAWindowLockHooks* hooks);

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <string>
 
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 class CCAHelperORK;
 

@@ -1,6 +1,6 @@
 // The module's one export.
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/TSObj.h"
 
 extern "C" __attribute__((visibility("default"))) int GetTSObject(ITSObj** out) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 class CKVLog;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 class CMemBuffer {
  public:

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 // The Big5 XML text of configuration resource id (3000 to 3003), empty for another id.
 std::string ConfigTextResource(int id);

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/MemBuffer.h"
 
 class CParamBuffer : public CMemBuffer {

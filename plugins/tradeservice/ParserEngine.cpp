@@ -6,7 +6,7 @@
 #include <cstring>
 #include <exception>
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 #include "plugins/tradeservice/TSConstants.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/TarvoltApp.h"

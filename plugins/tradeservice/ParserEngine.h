@@ -14,7 +14,7 @@
 #include <pugixml.hpp>
 
 #include "plugins/tradeservice/AttributeShapes.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/MemBuffer.h"
 #include "plugins/tradeservice/RecordsText.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ReqItem.h"
 
 class CHttpSession;

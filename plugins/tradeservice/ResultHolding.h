@@ -2,7 +2,7 @@
 // Typed row of one securities holding (36 texts counting the four base texts): the symbol and three quantity
 // groups netted from the trade query's quantity columns. No time keys.
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultHolding : public CResultCache {
  public:

@@ -2,7 +2,7 @@
 // One sub-row of a conditional or SA order in the caller's result cache: 30 texts, owned by the detail list
 // of its order entry.
 
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultIOrderDetail : public CResultOrderDetail {
  public:

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultMatch : public CResultCache {
  public:

@@ -2,7 +2,7 @@
 // One action of a securities order (new, change, cancel or fill) in the caller's result cache: 26 texts,
 // owned by the detail list of its order entry.
 
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultStockOrderDetail : public CResultOrderDetail {
  public:

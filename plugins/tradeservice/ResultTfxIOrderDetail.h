@@ -2,7 +2,7 @@
 // Typed detail of a futures or options I order: one order the I order placed (31 texts, the first three
 // unused).
 
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultTfxIOrderDetail : public CResultOrderDetail {
  public:

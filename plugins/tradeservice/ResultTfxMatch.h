@@ -2,7 +2,7 @@
 // Typed row of one futures or options fill (30 texts counting the four base texts), keyed by the fill's date
 // (text 30) and time (text 21).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultTfxMatch : public CResultCache {
  public:

@@ -2,7 +2,7 @@
 // Typed row of one futures position summary line of the combined trade query (30 texts counting the four
 // base texts).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultTfxOldPosition : public CResultCache {
  public:

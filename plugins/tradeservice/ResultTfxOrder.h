@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "plugins/tradeservice/ResultCache.h"
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultCache.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultTfxOrder : public CResultCache {
  public:

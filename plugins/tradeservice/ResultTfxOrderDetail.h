@@ -1,7 +1,7 @@
 #pragma once
 // Typed detail of a futures or options order: one fill or change of the order (36 texts).
 
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultTfxOrderDetail : public CResultOrderDetail {
  public:

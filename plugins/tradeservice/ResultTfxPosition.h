@@ -1,7 +1,7 @@
 #pragma once
 // Typed row of one open futures or options position (57 texts counting the four base texts, which stay empty).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultTfxPosition : public CResultCache {
  public:

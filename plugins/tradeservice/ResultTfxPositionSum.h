@@ -2,7 +2,7 @@
 // Typed row of one futures or options position summary per contract (27 texts counting the four base texts,
 // which stay empty).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultTfxPositionSum : public CResultCache {
  public:

@@ -1,21 +1,11 @@
 #pragma once
-// The numbers of the trade-service plug-in: result codes, string and resource ids, log levels, time-outs and
-// limits, kept in one place so no bare number is scattered through the request code.
+// The numbers of the trade-service plug-in: string and resource ids, log levels, time-outs and limits, kept in
+// one place so no bare number is scattered through the request code. The numbers its caller shares with it
+// (result codes, markets, service mask bits) are the interface's, in plugins/interface/TSInterfaceConstants.h.
+
+#include "plugins/interface/TSInterfaceConstants.h"
 
 namespace ts {
-
-// Result codes of the result document.
-constexpr int kCodeOk = 0;
-constexpr int kCodeFollowUp = 100;       // the document is a further request to be made
-constexpr int kCodeNoParse = 8000;       // an answer that could not be parsed / a transport failure without code
-constexpr int kCodeException = 8001;     // wrong request or an exception
-constexpr int kCodeNoObject = 8003;      // no request object for the market and command
-constexpr int kCodeServerError = 8200;   // server error, unreadable answer, transport or encryption failure
-
-// Outcomes of the request operations.
-constexpr int kOutcomeFailed = 0;
-constexpr int kOutcomeOk = 1;
-constexpr int kOutcomeFollowUp = 2;
 
 // String resources.
 constexpr int kStrBrandName = 2000;
@@ -49,21 +39,6 @@ constexpr int kLogBitTrade = 1;
 constexpr int kLogBitCertificate = 2;
 constexpr int kLogBitListQuery = 4;
 
-// Markets.
-constexpr int kMarketAccount = 1;
-constexpr int kMarketStock = 2;
-constexpr int kMarketUnderwriting = 3;
-constexpr int kMarketFuture = 4;
-constexpr int kMarketHK = 5;
-constexpr int kMarketMixed = 6;
-
-// Service mask bits.
-constexpr int kMaskStock = 0x1;
-constexpr int kMaskFuture = 0x2;
-constexpr int kMaskOption = 0x4;
-constexpr int kMaskCombination = 0x8;
-constexpr int kMaskHK = 0x10;
-
 // Defaults and limits.
 constexpr int kDefaultTimeout = 120;          // seconds
 constexpr int kConnectionCheckTimeout = 120;  // seconds
@@ -71,7 +46,6 @@ constexpr int kDefaultStockResetTime = 200;   // HHMM
 constexpr int kDefaultFutureResetTime = 130;  // HHMM
 constexpr int kDefaultExpireTime = 30;
 constexpr int kDefaultLogLevelBits = 7;
-constexpr int kDefaultLotSize = 1000;
 constexpr int kSecondsPerDay = 86400;
 constexpr int kBufferStep = 1024;
 constexpr int kFormatPieceLimit = 2048;

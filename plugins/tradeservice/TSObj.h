@@ -9,7 +9,7 @@
 #include <mutex>
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/RequestFactory.h"
 #include "plugins/tradeservice/TSConstants.h"
 

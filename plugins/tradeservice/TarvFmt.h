@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 class CMemBuffer;
 

@@ -20,7 +20,8 @@
 #include "plugins/tradeservice/XmlDoc.h"
 
 namespace {
-// As atoi reads the text.
+// As atoi reads the text. Sums and differences of such numbers are taken in long: an answer's two ints (a
+// quantity of 2147483647 less one of -5) may have none that an int holds.
 int Num(std::string_view s) { return static_cast<int>(LeadingDecimal(s)); }
 std::string Dec(long v) { return DecimalText(v); }
 bool IsY(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
@@ -318,7 +319,9 @@ std::string CXMLParser::FlagsToMask(std::string_view a, std::string_view b, std:
 
 void CXMLParser::AddText(std::string& out, const std::string& a, const std::string& b) { out = a + b; }
 
-std::string CXMLParser::SubtractText(std::string_view a, std::string_view b) { return Dec(Num(a) - Num(b)); }
+std::string CXMLParser::SubtractText(std::string_view a, std::string_view b) {
+  return Dec(static_cast<long>(Num(a)) - Num(b));
+}
 
 std::string CXMLParser::MultiplyText(std::string_view a, std::string_view b) {
   return StrFormat("%.2f", std::atof(std::string(a).c_str()) * std::atof(std::string(b).c_str()));
@@ -327,28 +330,28 @@ std::string CXMLParser::MultiplyText(std::string_view a, std::string_view b) {
 std::string CXMLParser::RemainByStatus(std::string_view q, std::string_view a, std::string_view b,
                                        std::string_view status) {
   int s = Num(status);
-  if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(Num(q) - (s < 30 ? Num(a) : Num(b)));
+  if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(static_cast<long>(Num(q)) - (s < 30 ? Num(a) : Num(b)));
   return "0";
 }
 
 std::string CXMLParser::RemainByStatus(std::string_view q, std::string_view a, std::string_view status) {
   int s = Num(status);
-  if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(Num(q) - Num(a));
+  if (s < 90 || s == 97 || s == 98 || s == 99) return Dec(static_cast<long>(Num(q)) - Num(a));
   return "0";
 }
 
 std::string CXMLParser::NetQty(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  int va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
+  const long va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
   return Dec(vc - vd < 0 ? va - vb : va + vc - vd - vb);
 }
 
 std::string CXMLParser::NetQtyMin(std::string_view a, std::string_view b, std::string_view c, std::string_view d) {
-  int va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
+  const long va = Num(a), vb = Num(b), vc = Num(c), vd = Num(d);
   return Dec(va + vb - std::min(vb, vd) - vc);
 }
 
 std::string CXMLParser::NetQty(std::string_view a, std::string_view b, std::string_view c) {
-  return Dec(Num(a) + Num(b) - Num(c));
+  return Dec(static_cast<long>(Num(a)) + Num(b) - Num(c));
 }
 
 int CXMLParser::CheckOrderStatus(std::string& s) {

@@ -10,7 +10,7 @@
 
 #include <pugixml.hpp>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ParserEngine.h"
 
 class CParamBuffer;

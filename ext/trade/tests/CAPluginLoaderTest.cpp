@@ -8,7 +8,7 @@
 #include "ext/trade/CAPluginLoader.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/tests/TradeTestFixture.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ext/trade/tests/TradeTestFixture.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 
 namespace fs = std::filesystem;
 

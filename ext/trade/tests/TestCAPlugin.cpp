@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
 
 // Named: the test files of this folder are built together, and their helpers must not meet.

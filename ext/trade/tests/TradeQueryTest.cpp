@@ -19,7 +19,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/core/TextCompare.h"
 #include "platform/ui/Wnd.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
 
 namespace {

@@ -22,7 +22,7 @@
 #include <json/value.h>
 
 #include "ext/secucomp/TestKeyStore.h"
-#include "plugins/certificate/ICAPlugin.h"
+#include "plugins/interface/ICAPlugin.h"
 
 extern char** environ;
 

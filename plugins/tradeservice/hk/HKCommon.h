@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ParserEngine.h"
 #include "plugins/tradeservice/TextEncodings.h"
 #include "plugins/tradeservice/XMLParser.h"

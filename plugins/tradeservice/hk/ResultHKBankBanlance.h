@@ -1,7 +1,7 @@
 #pragma once
 // Typed row of one Hong Kong bank balance (eight own texts: the answer's fields F0 to F7).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultHKBankBanlance : public CResultCache {
  public:

@@ -1,7 +1,7 @@
 #pragma once
 // Typed row of one Hong Kong holding (15 own texts).
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultHKHolding : public CResultCache {
  public:

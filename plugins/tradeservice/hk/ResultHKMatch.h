@@ -1,7 +1,7 @@
 #pragma once
 // Typed row of one Hong Kong fill: the account and the fill fields; keyed by trade date and fill time.
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultHKMatch : public CResultCache {
  public:

@@ -2,7 +2,7 @@
 // Typed row of one Hong Kong order: the account, the order-list fields in the caller's order; keyed by creation
 // date and time.
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 class CResultHKOrder : public CResultCache {
  public:

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/core/StrFormat.h"
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ParserEngine.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/XMLParser.h"

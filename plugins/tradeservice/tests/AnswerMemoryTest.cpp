@@ -13,7 +13,7 @@
 #include <functional>
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "plugins/tradeservice/ReqItem.h"
 #include "plugins/tradeservice/TarvFmt.h"
 #include "plugins/tradeservice/hk/HKQueryHisOrder.h"

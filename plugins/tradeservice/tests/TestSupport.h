@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "plugins/tradeservice/ITSObj.h"
+#include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
 
 class TempDir {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/tradeservice/ResultCache.h"
+#include "plugins/interface/ResultCache.h"
 
 using TSTextList = std::vector<std::string>;     // a string array of the caller
 using TSAccountList = std::vector<TSTextList>;   // account records, at least eight texts each

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "plugins/tradeservice/ResultOrderDetail.h"
+#include "plugins/interface/ResultOrderDetail.h"
 
 class CResultCache {
  public:
