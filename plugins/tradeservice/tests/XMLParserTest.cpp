@@ -88,6 +88,21 @@ TEST(XMLParserHelpersTest, RemainByStatus) {
   EXPECT_EQ(CXMLParser::RemainByStatus("10", "4", "97"), "6");
 }
 
+// An answer's numbers are ints; what the helpers make of them need not be: 2147483647 less -5 is 2147483652.
+TEST(XMLParserHelpersTest, SumsAndDifferencesOfAnswerIntsAreWhole) {
+  const struct {
+    std::string got, expected;
+  } kCases[] = {
+      {CXMLParser::SubtractText("2147483647", "-5"), "2147483652"},
+      {CXMLParser::RemainByStatus("2147483647", "-5", "20"), "2147483652"},
+      {CXMLParser::RemainByStatus("-2147483648", "1", "7", "20"), "-2147483649"},
+      {CXMLParser::NetQty("2147483647", "1", "-1"), "2147483649"},
+      {CXMLParser::NetQty("2147483647", "-2147483648", "2147483647", "0"), "6442450942"},
+      {CXMLParser::NetQtyMin("2147483647", "2147483647", "-5", "0"), "4294967299"},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(c.got, c.expected);
+}
+
 TEST(XMLParserHelpersTest, CodesAndStates) {
   struct Case { std::string in, sideText, sideCode, condText, condCode, kind, flag, open, openSA, error; } cases[] = {
       {"1", "B", "", "F", "99", "F", "1", "1", "1", "0"},
