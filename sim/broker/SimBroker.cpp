@@ -7,6 +7,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <climits>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/StrFormat.h"
 #include "platform/core/XmlEscape.h"
+#include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -134,6 +136,23 @@ int SideSign(const std::string& side) {
   if (side == "S" || side == "MS" || side == "OS") return -1;
   return 0;
 }
+
+// The pages that place or cancel a list of orders in one post, from a count the post gives.
+bool IsListPage(const std::string& last) {
+  return CSimStockBook::IsListPage(last) || CSimFutureBook::IsListPage(last) || last == "eHKMultiOrder.aspx" ||
+         last == "eHKMultiCancelOrder.aspx";
+}
+
+// The pages that answer without a session: the login desk's and the connection check.
+bool IsOpenPage(const std::string& last) { return CSimLoginDesk::IsDeskPage(last) || last == "check.aspx"; }
+
+// The accounts a request acts for: those of its account fields ("u0", comma-separated), or, in a securities order
+// posted without them, the order's own account ("p0").
+std::vector<std::string> RequestAccounts(const CSimBroker::Recorded& rec, const std::string& last) {
+  if (rec.Has("u0")) return Split(rec.Field("u0"), ',');
+  if (last == "eOrder.aspx" && rec.Has("p0")) return {rec.Field("p0")};
+  return {};
+}
 }  // namespace
 
 std::string CSimBroker::Recorded::Field(const std::string& name) const {
@@ -152,7 +171,10 @@ bool CSimBroker::Recorded::Has(const std::string& name) const {
 
 CSimBroker::CSimBroker(const std::string& secretsPath) {
   BrokerSecrets secrets;
-  if (LoadBrokerSecrets(secretsPath, secrets)) m_crypto.SetSecrets(secrets);
+  if (LoadBrokerSecrets(secretsPath, secrets)) {
+    m_crypto.SetSecrets(secrets);
+    m_signs = true;
+  }
 }
 
 CSimBroker::~CSimBroker() { Stop(); }
@@ -399,9 +421,13 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
   auto method = rec.headers.find("X-YV-EncMethod");
   if (method != rec.headers.end() && method->second == "M1") {
     std::string keyHeader = rec.headers.count("X-YV-EncKey") ? rec.headers["X-YV-EncKey"] : "";
-    size_t dash = keyHeader.find('-');
-    if (dash != std::string::npos && m_crypto.Ready()) {
-      std::string key = m_crypto.DailyKey(std::atoi(keyHeader.c_str()), std::atoi(keyHeader.c_str() + dash + 1));
+    // The key's date and index are plain numbers: a negative index would name no line of the secrets, and a
+    // broker without its secrets has no daily keys at all.
+    const size_t dash = keyHeader.find('-');
+    const long long date = dash == std::string::npos ? -1 : simpost::Decimal(keyHeader.substr(0, dash), INT_MAX);
+    const long long index = dash == std::string::npos ? -1 : simpost::Decimal(keyHeader.substr(dash + 1), INT_MAX);
+    if (date >= 0 && index >= 0 && m_signs && m_crypto.Ready()) {
+      std::string key = m_crypto.DailyKey(static_cast<int>(date), static_cast<int>(index));
       std::vector<unsigned char> plain = m_crypto.Rc4(key, std::vector<unsigned char>(rec.body.begin(), rec.body.end()));
       std::string text(plain.begin(), plain.end());
       if (!text.empty() && text.back() == '\0') text.pop_back();
@@ -429,10 +455,21 @@ std::string CSimBroker::Handle(Recorded& rec, int& status, std::vector<std::pair
     }
   }
   std::string error;
-  if (rec.Has("t0")) {
+  const std::string last = simxml::LastPart(rec.page);
+  // A list page asks for the signature whenever the broker holds the secrets to check it.
+  if (rec.Has("t0") || (m_signs && IsListPage(last))) {
     rec.signatureChecked = true;
-    rec.signatureOk = m_crypto.Signature(rec.Field("u0"), rec.Field("t0")) == rec.Field("t1");
+    rec.signatureOk = rec.Has("t0") && m_crypto.Signature(rec.Field("u0"), rec.Field("t0")) == rec.Field("t1");
     if (!rec.signatureOk) error = "<Error Code='E_SIGN' Msg='bad signature' />";
+  }
+  // A broker that serves logins trades and answers only for the accounts of a login that has not logged out:
+  // every account the request acts for must be in a session.
+  if (!IsOpenPage(last) && m_desk.HasUsers()) {
+    rec.sessionChecked = true;
+    const std::vector<std::string> accounts = RequestAccounts(rec, last);
+    rec.sessionOk = !accounts.empty();
+    for (const std::string& account : accounts) rec.sessionOk = rec.sessionOk && m_desk.InSession(account);
+    if (!rec.sessionOk && error.empty()) error = "<Error Code='E_SESSION' Msg='未登入' />";
   }
   if (rec.Has("u4")) {
     rec.passwordChecked = true;
@@ -549,7 +586,8 @@ CSimBroker::Order* CSimBroker::PlaceOrder(const std::string& account, const std:
     error = "side";
     return nullptr;
   }
-  if (std::atoi(qty.c_str()) <= 0 || stock.empty()) {
+  const int quantity = simpost::Quantity(qty);
+  if (quantity == 0 || stock.empty()) {
     error = "quantity";
     return nullptr;
   }
@@ -557,16 +595,16 @@ CSimBroker::Order* CSimBroker::PlaceOrder(const std::string& account, const std:
   std::string tdate, stamp;
   Today(d, k, tdate, stamp);
   Order o;
-  o.oid = StrFormat("HK%06d", m_nextOrder);
-  o.orderNo = StrFormat("A%04d", m_nextOrder);
+  o.oid = StrFormat("HK%06lld", m_nextOrder);
+  o.orderNo = StrFormat("A%04lld", m_nextOrder);
   ++m_nextOrder;
   o.account = account;
   o.stock = stock;
   o.side = side;
   o.price = std::atof(price.c_str());
-  o.qty = std::atoi(qty.c_str());
+  o.qty = quantity;
   o.tdate = tdate;
-  o.createTime = stamp + StrFormat("%03d", m_nextOrder % 1000);
+  o.createTime = stamp + StrFormat("%03lld", m_nextOrder % 1000);
   // Until the simulated market exists, a marketable order fills at once at the market price.
   auto market = m_prices.find(stock);
   if (market != m_prices.end() &&
@@ -608,11 +646,13 @@ std::string CSimBroker::AnswerHKModify(const Recorded& rec, bool preDelete) {
 }
 
 std::string CSimBroker::AnswerHKMulti(const Recorded& rec) {
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(rec.form, sets, refusal)) return ResultOf(simpost::Refusal(refusal));
   std::lock_guard<std::mutex> guard(m_lock);
-  int count = std::atoi(rec.Field("p0").c_str());
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(rec.Field(StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     v.resize(5);
     std::string error;
     Order* o = PlaceOrder(rec.Field("u0"), v[0], v[4], v[1], v[2], error);
@@ -626,11 +666,13 @@ std::string CSimBroker::AnswerHKMulti(const Recorded& rec) {
 }
 
 std::string CSimBroker::AnswerHKMultiCancel(const Recorded& rec) {
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(rec.form, sets, refusal)) return ResultOf(simpost::Refusal(refusal));
   std::lock_guard<std::mutex> guard(m_lock);
-  int count = std::atoi(rec.Field("p0").c_str());
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(rec.Field(StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     Order* found = nullptr;
     for (Order& o : m_orders) {
       if (o.oid == v[0] && o.state == kStateOpen) found = &o;
@@ -740,8 +782,8 @@ std::string CSimBroker::AnswerMixed(const Recorded& rec, bool cancel) {
         rows += Row({{"ErrCode", "E_AID"}, {"ErrMsg", "no account"}});
         continue;
       }
-      std::string oid = StrFormat("X%06d", m_nextOrder);
-      std::string orderNo = StrFormat("M%04d", m_nextOrder++);
+      std::string oid = StrFormat("X%06lld", m_nextOrder);
+      std::string orderNo = StrFormat("M%04lld", m_nextOrder++);
       if (mk == "HK") {
         rows += Row({{"OrderNo", orderNo}, {cancel ? "TDate" : "OID", cancel ? "20240102" : oid},
                      {cancel ? "OID" : "TDate", cancel ? oid : "20240102"}, {"Type", "0"}, {"Mode", "1"}});

@@ -6,7 +6,9 @@
 // fields that were posted. A test can make a page answer an Error element, non-XML,
 // 404 or 500, or drop the connection after handling a request. Its login desk serves the trade login and
 // logout, trading dates and the permission query. Connections are kept alive between requests for as many
-// requests as a client sends, and the broker counts the connections it accepted.
+// requests as a client sends, and the broker counts the connections it accepted. Once its desk has login users it
+// serves the trade pages only for the accounts of a login; a list page (several orders in one post) must be signed
+// and is taken only for as many sets as the post carries, at most a list's worth.
 
 #include <atomic>
 #include <condition_variable>
@@ -46,6 +48,8 @@ class CSimBroker {
     bool signatureOk = false;
     bool passwordChecked = false;
     bool passwordOk = false;
+    bool sessionChecked = false;  // a broker with login users asked for the session of the request's accounts
+    bool sessionOk = false;
     std::string Field(const std::string& name) const;
     bool Has(const std::string& name) const;
   };
@@ -137,6 +141,7 @@ class CSimBroker {
   void BookToday(std::string& tdate, std::string& stamp) const;
 
   CBrokerCrypto m_crypto;
+  bool m_signs = false;  // the secrets were read: list pages must be signed
   std::unique_ptr<httplib::Server> m_server;
   std::thread m_thread;
   int m_port = 0;
@@ -154,7 +159,7 @@ class CSimBroker {
   std::vector<Order> m_orders;
   CSimStockBook m_stock;
   CSimFutureBook m_future;
-  int m_nextOrder = 1;
+  long long m_nextOrder = 1;  // wide enough that no day of orders runs it over
   int m_marketTime = -1;  // HHMMSS of the market's latest trade; -1 while the wall clock dates the books
   int m_balanceDelay = 0;
   int m_cookieSerial = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -71,19 +72,24 @@ bool CSimFutureBook::Answer(const std::string& page, const Form& form, const std
   return true;
 }
 
+bool CSimFutureBook::IsListPage(const std::string& page) {
+  return page == "efMultiOrder.aspx" || page == "efMultiCancelOrder.aspx";
+}
+
 CSimFutureBook::Order* CSimFutureBook::Place(const std::vector<std::string>& f, const std::string& tdate,
                                              const std::string& stamp, std::string& error) {
   if (f.size() < 9 || Sign(f[3]) == 0) {
     error = "買賣別錯誤";
     return nullptr;
   }
-  if (std::atoi(f[6].c_str()) <= 0 || f[2].empty()) {
+  const int qty = simpost::Quantity(f[6]);
+  if (qty == 0 || f[2].empty()) {
     error = "口數錯誤";
     return nullptr;
   }
   Order o;
-  o.oid = StrFormat("F%06d", m_next);
-  o.orderNo = StrFormat("f%04d", m_next);
+  o.oid = StrFormat("F%06lld", m_next);
+  o.orderNo = StrFormat("f%04lld", m_next);
   ++m_next;
   o.account = f[0];
   o.productType = f[1];
@@ -91,7 +97,7 @@ CSimFutureBook::Order* CSimFutureBook::Place(const std::vector<std::string>& f, 
   o.side = f[3];
   o.priceType = f[4];
   o.price = std::atof(f[5].c_str());
-  o.qty = o.current = std::atoi(f[6].c_str());
+  o.qty = o.current = qty;
   o.offset = f[7];
   o.cond = f[8];
   o.comm2 = f.size() > 9 ? f[9] : std::string();
@@ -130,20 +136,20 @@ void CSimFutureBook::Book(const Order& o, int contracts, double price) {
   p.productType = o.productType;
   p.comm = o.comm;
   p.comm2 = o.comm2;
-  int signedQty = Sign(o.side) * contracts;
+  const long long signedQty = static_cast<long long>(Sign(o.side)) * contracts;
   if (p.net == 0 || (p.net > 0) == (signedQty > 0)) {
     p.net += signedQty;
     p.cost += price * contracts;
     return;
   }
-  int closing = std::min(std::abs(p.net), contracts);
-  double avg = p.cost / std::abs(p.net);
-  p.cost -= avg * closing;
+  const long long closing = std::min<long long>(std::llabs(p.net), contracts);
+  double avg = p.cost / static_cast<double>(std::llabs(p.net));
+  p.cost -= avg * static_cast<double>(closing);
   p.net += Sign(o.side) * closing;
-  int opening = contracts - closing;
+  const long long opening = contracts - closing;
   if (opening > 0) {
     p.net += Sign(o.side) * opening;
-    p.cost = price * opening;
+    p.cost = price * static_cast<double>(opening);
   }
   if (p.net == 0) p.cost = 0;
 }
@@ -166,7 +172,7 @@ void CSimFutureBook::Trade(const std::string& comm, double price, int volume, co
     o.updateTime = stamp;
     ++m_fillSerial;
     o.fills.push_back(Fill{"9", stamp, o.oid + StrFormat("-%d", static_cast<int>(o.fills.size())),
-                           StrFormat("FM%06d", m_fillSerial), stamp.substr(9, 6), 0, o.current, contracts, price});
+                           StrFormat("FM%06lld", m_fillSerial), stamp.substr(9, 6), 0, o.current, contracts, price});
     Book(o, contracts, price);
   }
 }
@@ -216,10 +222,12 @@ std::string CSimFutureBook::Modify(const Form& form, const std::string& stamp) {
 
 // p0 the count, p1 ... one record each: account, -, then the fields of a single order from the product type.
 std::string CSimFutureBook::MultiOrder(const Form& form, const std::string& tdate, const std::string& stamp) {
-  int count = std::atoi(Get(form, "p0").c_str());
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     if (v.size() < 12 || !Mine(form, v[0])) {
       rows += RowError("E_ROW", "委託內容錯誤");
       continue;
@@ -242,10 +250,12 @@ std::string CSimFutureBook::MultiOrder(const Form& form, const std::string& tdat
 
 // p0 the count, p1 ... one record each: account, trade date, order id, order number, -, kind, product type.
 std::string CSimFutureBook::MultiCancel(const Form& form, const std::string& stamp) {
-  int count = std::atoi(Get(form, "p0").c_str());
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     Order* o = v.size() > 2 ? Find(v[2]) : nullptr;
     if (!o || o->account != v[0] || !Mine(form, v[0])) {
       rows += RowError("E_OID", "查無委託");
@@ -304,11 +314,11 @@ std::string CSimFutureBook::OpenPositionRows(const Form& form) const {
   std::string rows;
   for (const auto& [key, p] : m_positions) {
     if (p.net == 0 || !Mine(form, p.account)) continue;
-    int qty = std::abs(p.net);
-    double avg = p.cost / qty;
+    const long long qty = std::llabs(p.net);
+    double avg = p.cost / static_cast<double>(qty);
     auto last = m_last.find(p.comm);
     double mark = last != m_last.end() ? last->second : avg;
-    double gain = (mark - avg) * p.net;
+    double gain = (mark - avg) * static_cast<double>(p.net);
     rows += Element("Row", {{"ProductType", p.productType}, {"CommID", p.comm}, {"CommName", "商品 " + p.comm},
                             {"CommID2", p.comm2}, {"BS", p.net > 0 ? "B" : "S"}, {"Qty", D(qty)}, {"AvgPrice", P(avg)},
                             {"Gain", P(gain)}, {"UnGain", P(gain)}, {"MPrice", P(mark)}, {"RealPrice", P(mark)},

@@ -34,7 +34,7 @@ class CSimFutureBook {
   struct Position {
     std::string account, productType, comm;
     std::string comm2;  // the second leg of a spread; empty for a single contract
-    int net = 0;        // contracts, positive long
+    long long net = 0;  // contracts, positive long: the fills of many orders may pass an int
     double cost = 0;    // sum of fill prices times contracts of the open side
   };
 
@@ -45,6 +45,8 @@ class CSimFutureBook {
   void Trade(const std::string& comm, double price, int volume, const std::string& stamp);
   const std::vector<Order>& Orders() const { return m_orders; }
   std::vector<Position> Positions() const;
+  // Whether the page places or cancels a list of orders in one post (p0 the count, p1 ... the sets).
+  static bool IsListPage(const std::string& page);
 
  private:
   // f: account, product type, contract, side letters, price type, price, quantity, offset, condition letters,
@@ -71,6 +73,7 @@ class CSimFutureBook {
   std::vector<Order> m_orders;
   std::map<std::pair<std::string, std::string>, Position> m_positions;  // by account and contract (or spread)
   std::map<std::string, double> m_last;                                  // last trade price per contract
-  int m_next = 1;
-  int m_fillSerial = 0;
+  // Wide enough that no day of orders and fills runs them over.
+  long long m_next = 1;
+  long long m_fillSerial = 0;
 };

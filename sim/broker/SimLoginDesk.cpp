@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <iterator>
 
 #include "platform/core/StrFormat.h"
 #include "sim/broker/SimXml.h"
@@ -211,6 +212,9 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
     inner += Element("Auth", {{"Kind", Num(kind)}, {"Data", data}});
   }
   m_loggedIn.insert(uid);
+  for (const SimLoginAccount& a : accounts) {
+    if (!a.tradeId.empty()) m_sessions.emplace(uid, a.tradeId);
+  }
   return Element("Login",
                  {{"Code", "0"},
                   {"ErrCode", ""},
@@ -241,6 +245,9 @@ std::string CSimLoginDesk::AnswerLogout(const Form& form) {
     uid = user != nullptr ? user->uid : logout.loginId;
   }
   m_loggedIn.erase(uid);
+  for (auto it = m_sessions.begin(); it != m_sessions.end();) {
+    it = it->first == uid ? m_sessions.erase(it) : std::next(it);
+  }
   return Element("Logout", {{"Code", "0"}});
 }
 
@@ -276,6 +283,19 @@ std::vector<std::string> CSimLoginDesk::LoggedIn() const {
 std::vector<CSimLoginDesk::Logout> CSimLoginDesk::Logouts() const {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_logouts;
+}
+
+bool CSimLoginDesk::HasUsers() const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  return !m_users.empty();
+}
+
+bool CSimLoginDesk::InSession(const std::string& account) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const auto& [uid, held] : m_sessions) {
+    if (held == account) return true;
+  }
+  return false;
 }
 
 int CSimLoginDesk::LoginCount() const {

@@ -2,8 +2,9 @@
 // The simulated broker's login desk: the trade login and logout pages, the trading-date page and the account
 // permission page. It keeps the broker's login users with their accounts, answers a login with the records a
 // trade login carries (accounts, certificate records, trading dates, the quote account of a trade edition),
-// records every logout, and has switches for the answers a test needs: a refused password, a forced update
-// (code 17), a test account, an account with a notice, another UID and no answer at all.
+// keeps the accounts of each login in session until its logout, records every logout, and has switches for the
+// answers a test needs: a refused password, a forced update (code 17), a test account, an account with a notice,
+// another UID and no answer at all.
 
 #include <map>
 #include <mutex>
@@ -92,6 +93,10 @@ class CSimLoginDesk {
   bool PasswordMatches(const std::vector<std::pair<std::string, std::string>>& form) const;
 
   std::vector<std::string> LoggedIn() const;
+  // Whether the desk has login users: a broker that serves logins trades only within their sessions.
+  bool HasUsers() const;
+  // Whether the account is one that a login answered and that has not logged out since: the account's session.
+  bool InSession(const std::string& account) const;
   std::vector<Logout> Logouts() const;
   int LoginCount() const;
 
@@ -109,6 +114,7 @@ class CSimLoginDesk {
   std::map<SimLoginSwitch, std::string> m_switches;
   std::set<std::string> m_denied;
   std::set<std::string> m_loggedIn;
+  std::set<std::pair<std::string, std::string>> m_sessions;  // (UID, account) of every login not logged out
   std::vector<Logout> m_logouts;
   int m_logins = 0;
 };

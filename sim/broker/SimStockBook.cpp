@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/core/StrFormat.h"
+#include "sim/broker/SimPostFields.h"
 #include "sim/broker/SimXml.h"
 
 namespace {
@@ -55,6 +56,10 @@ int CSimStockBook::Unit(const std::string& kind) {
   return k == 0 || k == 2 ? 1000 : 1;
 }
 
+bool CSimStockBook::IsListPage(const std::string& page) {
+  return page == "eMultiOrder.aspx" || page == "eMultiCancelOrder.aspx" || page == "eIOrderMultiCancel.aspx";
+}
+
 bool CSimStockBook::Answer(const std::string& page, const SimForm& form, const std::string& tdate,
                            const std::string& stamp, std::string& inner) {
   if (page == "eOrder.aspx") inner = NewOrder(form, tdate, stamp);
@@ -84,24 +89,25 @@ CSimStockBook::Order* CSimStockBook::Place(const std::string& account, const std
     error = "買賣別錯誤";
     return nullptr;
   }
-  if (std::atoi(f[5].c_str()) <= 0 || f[4].empty()) {
+  const int qty = simpost::Quantity(f[5]);
+  if (qty == 0 || f[4].empty()) {
     error = "數量錯誤";
     return nullptr;
   }
   Order o;
-  o.oid = StrFormat("S%06d", m_next);
-  o.orderNo = StrFormat("B%04d", m_next);
+  o.oid = StrFormat("S%06lld", m_next);
+  o.orderNo = StrFormat("B%04lld", m_next);
   ++m_next;
   o.account = account;
   o.kind = f[1];
   o.side = f[3];
   o.stock = f[4];
-  o.qty = o.current = std::atoi(f[5].c_str());
+  o.qty = o.current = qty;
   o.priceType = f[6];
   o.price = std::atof(f[7].c_str());
   o.cid = f.size() > 9 ? f[9] : std::string();
   o.tdate = tdate;
-  o.createTime = o.updateTime = stamp + StrFormat("%03d", m_next % 1000);
+  o.createTime = o.updateTime = stamp + StrFormat("%03lld", m_next % 1000);
   o.actions.push_back(Action{"0", o.createTime, o.oid + "-0", "", "", 0, o.qty, 0, o.price});
   m_orders.push_back(o);
   return &m_orders.back();
@@ -152,7 +158,10 @@ std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp)
   if (what == "C") {
     Cancel(*o, stamp);
   } else if (what == "Q") {
-    int cut = std::min(std::atoi(Get(form, "p13").c_str()), o->current - o->matched);
+    // A cut is a count of units to take away: a negative one would add units (and overflow the order's count).
+    const int asked = simpost::Quantity(Get(form, "p13"));
+    if (asked == 0) return "<Error Code='E_QTY' Msg='減量錯誤' />";
+    int cut = std::min(asked, o->current - o->matched);
     o->current -= cut;
     o->updateTime = stamp + "000";
     o->actions.push_back(Action{"3", o->updateTime, o->oid + StrFormat("-%d", static_cast<int>(o->actions.size())),
@@ -168,11 +177,13 @@ std::string CSimStockBook::Modify(const SimForm& form, const std::string& stamp)
 }
 
 std::string CSimStockBook::MultiOrder(const SimForm& form, const std::string& tdate, const std::string& stamp) {
-  int count = std::atoi(Get(form, "p0").c_str());
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
+  for (const std::string& set : sets) {
     // A list record: account, -, kind, second code, side letters, symbol, quantity, price type, price.
-    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+    std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 11));
     std::vector<std::string> f = {v[0], v[2], v[3], v[4], v[5], v[6], v[7], v[8], "", v[10]};
     std::string error;
@@ -191,10 +202,12 @@ std::string CSimStockBook::MultiOrder(const SimForm& form, const std::string& td
 }
 
 std::string CSimStockBook::MultiCancel(const SimForm& form, const std::string& stamp) {
-  int count = std::atoi(Get(form, "p0").c_str());
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 9));
     Order* o = Find(v[4]);
     if (!o || !Cancel(*o, stamp)) {
@@ -318,8 +331,8 @@ void CSimStockBook::Trade(const std::string& stock, double price, int volume, co
     o.updateTime = stamp + "000";
     ++m_fillSerial;
     o.actions.push_back(Action{"9", o.updateTime, o.oid + StrFormat("-%d", static_cast<int>(o.actions.size())),
-                               stamp.substr(9, 6) + StrFormat("%03d", m_fillSerial % 1000),
-                               StrFormat("M%06d", m_fillSerial), 0, o.current, units, price});
+                               stamp.substr(9, 6) + StrFormat("%03lld", m_fillSerial % 1000),
+                               StrFormat("M%06lld", m_fillSerial), 0, o.current, units, price});
   }
 }
 
@@ -333,17 +346,18 @@ CSimStockBook::Conditional* CSimStockBook::FindConditional(const std::string& io
 // A conditional order: p2 kind, p4 side letters, p5 symbol, p6 quantity, p8 price, p9 compare price, p10 reach
 // type; the other fields are kept by the service only.
 std::string CSimStockBook::ISet(const SimForm& form, const std::string& tdate, const std::string& stamp) {
-  if (Sign(Get(form, "p4")) == 0 || std::atoi(Get(form, "p6").c_str()) <= 0) {
+  const int qty = simpost::Quantity(Get(form, "p6"));
+  if (Sign(Get(form, "p4")) == 0 || qty == 0) {
     return "<Error Code='E_IORDER' Msg='條件單內容錯誤' />";
   }
   Conditional c;
-  c.ioid = StrFormat("I%05d", m_next++);
+  c.ioid = StrFormat("I%05lld", m_next++);
   c.date = tdate;
   c.account = Get(form, "u0");
   c.kind = Get(form, "p2");
   c.side = Get(form, "p4");
   c.stock = Get(form, "p5");
-  c.qty = std::atoi(Get(form, "p6").c_str());
+  c.qty = qty;
   c.price = std::atof(Get(form, "p8").c_str());
   c.compare = Get(form, "p9");
   c.reach = Get(form, "p10");
@@ -374,10 +388,12 @@ std::string CSimStockBook::ICancel(const SimForm& form) {
 }
 
 std::string CSimStockBook::IMultiCancel(const SimForm& form) {
-  int count = std::atoi(Get(form, "p0").c_str());
+  std::vector<std::string> sets;
+  std::string refusal;
+  if (!simpost::ReadSets(form, sets, refusal)) return simpost::Refusal(refusal);
   std::string rows;
-  for (int i = 1; i <= count; ++i) {
-    std::vector<std::string> v = Split(Get(form, StrFormat("p%d", i)), '|');
+  for (const std::string& set : sets) {
+    std::vector<std::string> v = Split(set, '|');
     v.resize(std::max<size_t>(v.size(), 3));
     Conditional* c = FindConditional(v[2]);
     if (!c || c->state != 10) {

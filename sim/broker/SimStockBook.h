@@ -48,6 +48,8 @@ class CSimStockBook {
   const std::vector<Order>& Orders() const { return m_orders; }
   // Shares per unit of an order's quantity: kinds 0 and 2 trade in lots of 1000.
   static int Unit(const std::string& kind);
+  // Whether the page places or cancels a list of orders in one post (p0 the count, p1 ... the sets).
+  static bool IsListPage(const std::string& page);
 
  private:
   std::string NewOrder(const SimForm& form, const std::string& tdate, const std::string& stamp);
@@ -74,6 +76,7 @@ class CSimStockBook {
 
   std::vector<Order> m_orders;
   std::vector<Conditional> m_conditionals;
-  int m_next = 1;
-  int m_fillSerial = 0;
+  // Wide enough that no day of orders and fills runs them over.
+  long long m_next = 1;
+  long long m_fillSerial = 0;
 };

@@ -3,6 +3,7 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <ctime>
 #include <string>
 
@@ -35,6 +36,11 @@ class SimBrokerTest : public ::testing::Test {
   }
   httplib::Result Post(const std::string& page, const std::string& body, const httplib::Headers& headers = {}) {
     return m_client->Post(("/" + page).c_str(), headers, body, "application/x-www-form-urlencoded");
+  }
+  // The form with the account fields and the request signature the trade-service plug-in puts before it.
+  std::string Signed(const std::string& account, const std::string& form) const {
+    const std::string stamp = "202401020930-05";
+    return "u0=" + account + "&t0=" + stamp + "&t1=" + Encode(m_crypto.Signature(account, stamp)) + "&" + form;
   }
   static std::string Gunzip(const std::string& data) {
     z_stream zs{};
@@ -99,6 +105,21 @@ TEST_F(SimBrokerTest, DecryptsM1BodiesAndAnswersInTheChosenForm) {
   EXPECT_EQ(text.rfind("<?xml version='1.0' encoding='big5' ?><Result ServerTime=", 0), 0u) << text;
 }
 
+// The key header of an "M1" body names a date and a key index: one that is not two plain numbers names no key, and
+// the body stays as it came (a negative index once made the broker throw).
+TEST_F(SimBrokerTest, KeyHeadersThatNameNoKeyLeaveTheBodyUndecrypted) {
+  for (const char* key : {"20240101--5", "20240101-", "-3", "99999999999999999999-1", "20240101-99999999999999999999",
+                          "20240101-x"}) {
+    SCOPED_TRACE(key);
+    auto res = Post("ePage.aspx", "p0=plain", {{"X-YV-EncMethod", "M1"}, {"X-YV-EncKey", key}});
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 200);
+    const CSimBroker::Recorded rec = m_sim.LastRequest("ePage.aspx");
+    EXPECT_FALSE(rec.encrypted);
+    EXPECT_EQ(rec.Field("p0"), "plain");
+  }
+}
+
 TEST_F(SimBrokerTest, FailureSwitchesAndSignatureCheck) {
   struct Case { CSimBroker::Failure failure; int status; std::string contains; } cases[] = {
       {CSimBroker::Failure::Status404, 404, "not served"},
@@ -127,16 +148,16 @@ TEST_F(SimBrokerTest, FailureSwitchesAndSignatureCheck) {
 TEST_F(SimBrokerTest, MarketableHongKongOrdersFillAtOnce) {
   m_sim.SetMarketPrice("00700", 300);
   struct Case { std::string form; int matched; } cases[] = {
-      {"u0=A1&p0=00700&p1=310&p2=100&p3=B", 100},
-      {"u0=A1&p0=00700&p1=290&p2=100&p3=B", 0},
-      {"u0=A1&p0=00700&p1=290&p2=100&p3=S", 100},
-      {"u0=A1&p0=00005&p1=1&p2=100&p3=S", 0},
+      {"p0=00700&p1=310&p2=100&p3=B", 100},
+      {"p0=00700&p1=290&p2=100&p3=B", 0},
+      {"p0=00700&p1=290&p2=100&p3=S", 100},
+      {"p0=00005&p1=1&p2=100&p3=S", 0},
   };
-  for (const auto& c : cases) ASSERT_TRUE(Post("eHKOrder.aspx", c.form));
+  for (const auto& c : cases) ASSERT_TRUE(Post("eHKOrder.aspx", Signed("A1", c.form)));
   std::vector<CSimBroker::Order> orders = m_sim.Orders();
   ASSERT_EQ(orders.size(), 4u);
   for (size_t i = 0; i < orders.size(); ++i) EXPECT_EQ(orders[i].matched, cases[i].matched) << i;
-  auto res = Post("eHKOrder.aspx", "u0=A1&p0=00700&p1=1&p2=100&p3=");
+  auto res = Post("eHKOrder.aspx", Signed("A1", "p0=00700&p1=1&p2=100&p3="));
   ASSERT_TRUE(res);
   EXPECT_NE(res->body.find("E_ORDER"), std::string::npos);
   EXPECT_EQ(m_sim.Orders().size(), 4u);
@@ -145,7 +166,7 @@ TEST_F(SimBrokerTest, MarketableHongKongOrdersFillAtOnce) {
 // A simulated session runs on the market's clock, not the wall clock: once the market has traded, fills and the
 // orders placed after them carry the market's time of day, so they fall inside that session.
 TEST_F(SimBrokerTest, BooksTakeTheMarketsTimeOfDayOnceItTrades) {
-  const std::string order = "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600";
+  const std::string order = Signed("A001", "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600");
   ASSERT_TRUE(Post("eOrder.aspx", order));
   m_sim.MarketTrade("2330", 590, 1000, 91502);  // one lot of three
   m_sim.MarketTrade("2330", 590, 1000, 91731);  // the second lot
@@ -164,4 +185,116 @@ TEST_F(SimBrokerTest, BooksTakeTheMarketsTimeOfDayOnceItTrades) {
   EXPECT_EQ(book[1].createTime.substr(9, 6), "091731");
   EXPECT_EQ(book[1].createTime.substr(0, 8), book[1].tdate);
   EXPECT_EQ(book[1].matched, 0);
+}
+
+// One post may claim any count of orders: a list page answers a count the post does not bear out at once, with
+// an error, and books or cancels nothing (before, p0=2147483647 looped that many times and ran out of memory).
+TEST_F(SimBrokerTest, ListPagesRefuseCountsThePostDoesNotCarry) {
+  m_client->set_read_timeout(10, 0);
+  const std::string hkOrder = "p1=00700%7C300%7C100%7C0%7CB";
+  const struct {
+    const char* page;
+    std::string form;
+  } kCases[] = {
+      {"trade/eMultiOrder.aspx", "p0=2147483647&p1=A001%7C%7C0%7C%7CB%7C2330%7C1%7CL%7C580"},
+      {"trade/eMultiCancelOrder.aspx", "p0=2147483647&p1=A001%7C20240102%7C0%7C%7CS000001"},
+      {"trade/eIOrderMultiCancel.aspx", "p0=2147483647&p1=A001%7CS%7CI00001"},
+      {"trade/efMultiOrder.aspx", "p0=2147483647&p1=A001%7C%7C0%7CTXF%7CB%7CL%7C100%7C1%7C%7CR%7C%7C"},
+      {"trade/efMultiCancelOrder.aspx", "p0=2147483647&p1=A001%7C20240102%7CF000001"},
+      {"trade/eHKMultiOrder.aspx", "p0=2147483647&" + hkOrder},
+      {"trade/eHKMultiCancelOrder.aspx", "p0=2147483647&p1=HK000001"},
+      {"trade/eHKMultiOrder.aspx", "p0=2&" + hkOrder},
+      {"trade/eHKMultiOrder.aspx", "p0=-2&" + hkOrder},
+      {"trade/eHKMultiOrder.aspx", "p0=501&" + hkOrder},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.page + (" " + c.form.substr(0, 16)));
+    const auto start = std::chrono::steady_clock::now();
+    auto res = Post(c.page, Signed("A001", c.form));
+    ASSERT_TRUE(res);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_NE(res->body.find("<Error Code='E_COUNT'"), std::string::npos) << res->body.substr(0, 300);
+    EXPECT_TRUE(m_sim.StockOrders().empty());
+    EXPECT_TRUE(m_sim.FutureOrders().empty());
+    EXPECT_TRUE(m_sim.Orders().empty());
+  }
+  // A count the post carries books its orders.
+  auto res = Post("trade/eHKMultiOrder.aspx", Signed("A001", "p0=2&" + hkOrder + "&p2=00005%7C40%7C500%7C0%7CS"));
+  ASSERT_TRUE(res);
+  EXPECT_EQ(res->body.find("<Error"), std::string::npos) << res->body;
+  ASSERT_EQ(m_sim.Orders().size(), 2u);
+  EXPECT_EQ(m_sim.Orders()[1].qty, 500);
+}
+
+// The list pages are signed by the plug-in: a list without the signature, or with a wrong one, is refused and
+// books nothing.
+TEST_F(SimBrokerTest, ListPagesAskForTheSignature) {
+  const std::string list = "p0=1&p1=A001%7C%7C0%7C%7CB%7C2330%7C1%7CL%7C580";
+  const struct {
+    const char* name;
+    std::string body;
+    bool booked;
+  } kCases[] = {
+      {"unsigned", "u0=A001&" + list, false},
+      {"no account", list, false},
+      {"forged", "u0=A001&t0=202401020930-05&t1=forged&" + list, false},
+      {"signed for another account", Signed("B002", list).replace(0, 7, "u0=A001"), false},
+      {"signed", Signed("A001", list), true},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    auto res = Post("trade/eMultiOrder.aspx", c.body);
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->body.find("E_SIGN") == std::string::npos, c.booked) << res->body.substr(0, 300);
+    EXPECT_EQ(m_sim.StockOrders().size(), c.booked ? 1u : 0u);
+    EXPECT_TRUE(m_sim.LastRequest("trade/eMultiOrder.aspx").signatureChecked);
+  }
+}
+
+// A broker with login users trades and answers only for the accounts of a login that has not logged out; the
+// login desk and the connection check answer anyone.
+TEST_F(SimBrokerTest, ABrokerWithLoginUsersServesOnlyTheAccountsOfALogin) {
+  SimLoginUser user;
+  user.loginId = "A123456789";
+  user.password = "pw1";
+  user.uid = "A123456789";
+  user.accounts = {{1, "A001", "", "王小明", "", 0, 0, false, ""}, {3, "HK01", "", "王小明", "", 0, 0, false, ""}};
+  m_sim.LoginDesk().AddUser(user);
+  const std::string order = "p0=A001&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600";
+  auto session = [&](const std::string& page, const std::string& body) {
+    auto res = Post(page, body);
+    EXPECT_TRUE(res);
+    return res && res->body.find("E_SESSION") == std::string::npos;
+  };
+  EXPECT_TRUE(session("trade/check.aspx", ""));
+  EXPECT_TRUE(session("trade/TradeDate.aspx", "DateKind=0"));
+  EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order)));
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u0=A001"));
+  EXPECT_FALSE(session("trade/eHKMultiOrder.aspx", Signed("HK01", "p0=2147483647")));
+  EXPECT_TRUE(m_sim.StockOrders().empty());
+  const CSimBroker::Recorded refused = m_sim.LastRequest("trade/eHKMultiOrder.aspx");
+  EXPECT_TRUE(refused.sessionChecked);
+  EXPECT_FALSE(refused.sessionOk);
+
+  EXPECT_TRUE(session("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=bad"));
+  EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order)));  // a refused login opens no session
+  EXPECT_TRUE(session("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
+  EXPECT_TRUE(session("trade/eOrder.aspx", Signed("A001", order)));
+  EXPECT_TRUE(session("trade/eQueryAll.aspx", "u0=A001,HK01"));
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", "u0=A001,B002"));  // every account named must be the login's
+  EXPECT_FALSE(session("trade/eQueryAll.aspx", ""));
+  EXPECT_EQ(m_sim.StockOrders().size(), 1u);
+  EXPECT_TRUE(m_sim.LastRequest("trade/eOrder.aspx").sessionOk);
+
+  // A securities order posted without account fields acts for the account it names.
+  EXPECT_TRUE(session("trade/eOrder.aspx", order));
+  EXPECT_FALSE(session("trade/eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2330&p5=3&p6=L&p7=600"));
+  EXPECT_FALSE(session("trade/efOrder.aspx", "p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R"));
+  EXPECT_EQ(m_sim.StockOrders().size(), 2u);
+  EXPECT_TRUE(m_sim.FutureOrders().empty());
+
+  EXPECT_TRUE(session("trade/TradeLogout.aspx", "UID=A123456789&Flag=0"));
+  EXPECT_FALSE(session("trade/eOrder.aspx", Signed("A001", order)));
+  EXPECT_FALSE(session("trade/eOrder.aspx", order));
+  EXPECT_EQ(m_sim.StockOrders().size(), 2u);
 }

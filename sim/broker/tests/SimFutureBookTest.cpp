@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sim/broker/SimFutureBook.h"
 
@@ -63,4 +64,65 @@ TEST(SimFutureBookTest, RejectsAndForeignAccounts) {
   EXPECT_NE(inner.find("<Error"), std::string::npos);
   EXPECT_EQ(book.Orders()[0].state, CSimFutureBook::kStateNew);
   EXPECT_FALSE(book.Answer("eOrder.aspx", {}, kBookDate, kBookStamp, inner));
+}
+
+// A list post claims its count in p0: one that names more sets than it carries, or more than a list holds, is
+// refused whole before anything is booked or cancelled.
+TEST(SimFutureBookTest, ListPostsAreBoundedByTheSetsTheyCarry) {
+  CSimFutureBook book;
+  Place(book, "B", "1", "100");
+  const std::string oid = book.Orders()[0].oid;
+  const std::string order = "A001||0|TXF|B|L|100|1||R|||";
+  const std::string cancel = "A001|" + kBookDate + "|" + oid + "|f0001||0|0";
+  struct Case {
+    const char* page;
+    std::string count;
+    std::vector<std::string> sets;
+    bool refused;
+    size_t orders;  // orders in the book afterwards
+    int state;      // the first order's state afterwards
+  };
+  const Case kCases[] = {
+      {"efMultiOrder.aspx", "2147483647", {order}, true, 1, CSimFutureBook::kStateNew},
+      {"efMultiOrder.aspx", "3", {order, order}, true, 1, CSimFutureBook::kStateNew},
+      {"efMultiOrder.aspx", "501", std::vector<std::string>(501, order), true, 1, CSimFutureBook::kStateNew},
+      {"efMultiOrder.aspx", "2", {order, order}, false, 3, CSimFutureBook::kStateNew},
+      {"efMultiCancelOrder.aspx", "2147483647", {cancel}, true, 3, CSimFutureBook::kStateNew},
+      {"efMultiCancelOrder.aspx", "2", {cancel}, true, 3, CSimFutureBook::kStateNew},
+      {"efMultiCancelOrder.aspx", "1", {cancel}, false, 3, CSimFutureBook::kStateCancelled},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.page + (" " + c.count));
+    CSimFutureBook::Form form = {{"u0", "A001"}, {"p0", c.count}};
+    for (size_t i = 0; i < c.sets.size(); ++i) form.emplace_back("p" + std::to_string(i + 1), c.sets[i]);
+    std::string inner;
+    ASSERT_TRUE(book.Answer(c.page, form, kBookDate, kBookStamp, inner));
+    EXPECT_EQ(inner.find("<Error Code='E_COUNT'") == 0, c.refused) << inner.substr(0, 200);
+    EXPECT_EQ(book.Orders().size(), c.orders);
+    EXPECT_EQ(book.Orders()[0].state, c.state);
+  }
+}
+
+// Orders of up to the largest int contracts each: the net position of their fills goes past an int without
+// overflowing, and a quantity past the largest int is refused.
+TEST(SimFutureBookTest, PositionsOfHugeOrdersDoNotOverflow) {
+  CSimFutureBook book;
+  EXPECT_NE(Place(book, "B", "2147483648", "100").find("000001"), std::string::npos);
+  EXPECT_NE(Place(book, "B", "-1", "100").find("000001"), std::string::npos);
+  ASSERT_TRUE(book.Orders().empty());
+  Place(book, "B", "2147483647", "100");
+  Place(book, "B", "2147483647", "100");
+  book.Trade("TXF", 100, 2147483647, kBookStamp);
+  book.Trade("TXF", 100, 2147483647, kBookStamp);
+  ASSERT_EQ(book.Positions().size(), 1u);
+  EXPECT_EQ(book.Positions()[0].net, 4294967294LL);
+  std::string inner;
+  ASSERT_TRUE(book.Answer("efPosition.aspx", {{"u0", "A001"}}, kBookDate, kBookStamp, inner));
+  EXPECT_NE(inner.find("Qty='4294967294'"), std::string::npos) << inner;
+  // Selling them all closes the position.
+  Place(book, "S", "2147483647", "100");
+  Place(book, "S", "2147483647", "100");
+  book.Trade("TXF", 100, 2147483647, kBookStamp);
+  book.Trade("TXF", 100, 2147483647, kBookStamp);
+  EXPECT_TRUE(book.Positions().empty());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "sim/broker/SimStockBook.h"
 
@@ -77,4 +78,119 @@ TEST(SimStockBookTest, ChangesCancelsAndQueries) {
   EXPECT_NE(inner.find("<Data Type='2'><Row Type='0' StockID='2330' StockName='股票 2330' Qty0Info1='1000'"),
             std::string::npos) << inner;
   EXPECT_FALSE(book.Answer("eUnknown.aspx", {}, kDate, kStamp, inner));
+}
+
+namespace {
+// A list post of the page: p0 the count it claims, then the sets it carries as p1 ...
+SimForm ListPost(const std::string& count, const std::vector<std::string>& sets) {
+  SimForm form = {{"u0", "A001"}, {"p0", count}};
+  for (size_t i = 0; i < sets.size(); ++i) form.emplace_back("p" + std::to_string(i + 1), sets[i]);
+  return form;
+}
+
+// A list record of one securities order: account, -, kind, -, side, symbol, quantity, price type, price.
+std::string ListedOrder(const std::string& qty = "1") { return "A001||0||B|2330|" + qty + "|L|580"; }
+}  // namespace
+
+// The list pages take their count from the post, so a post may claim any count: one that names more sets than it
+// carries, more than a list holds or is not a plain count is refused whole, at once, with nothing booked.
+TEST(SimStockBookTest, ListPostsAreBoundedByTheSetsTheyCarry) {
+  const std::vector<std::string> five(5, ListedOrder());
+  const std::vector<std::string> most(500, ListedOrder());
+  const std::vector<std::string> tooMany(501, ListedOrder());
+  const struct {
+    const char* name;
+    std::string count;
+    const std::vector<std::string>* sets;
+    bool refused;
+    size_t booked;
+  } kCases[] = {
+      {"as many as carried", "5", &five, false, 5},
+      {"fewer than carried", "2", &five, false, 2},
+      {"none", "0", &five, false, 0},
+      {"the most a list holds", "500", &most, false, 500},
+      {"more than carried", "6", &five, true, 0},
+      {"the largest int", "2147483647", &five, true, 0},
+      {"past the largest int", "4294967301", &five, true, 0},
+      {"more than a list holds", "501", &tooMany, true, 0},
+      {"negative", "-1", &five, true, 0},
+      {"not a number", "5x", &five, true, 0},
+      {"empty", "", &five, true, 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    CSimStockBook book;
+    std::string inner;
+    ASSERT_TRUE(book.Answer("eMultiOrder.aspx", ListPost(c.count, *c.sets), kDate, kStamp, inner));
+    EXPECT_EQ(inner.find("<Error Code='E_COUNT'") == 0, c.refused) << inner.substr(0, 200);
+    EXPECT_EQ(book.Orders().size(), c.booked);
+  }
+}
+
+TEST(SimStockBookTest, ListCancelsAreBoundedByTheSetsTheyCarry) {
+  CSimStockBook book;
+  const std::string oid = Place(book, "B", "3", "580");
+  Place(book, "B", "1", "570", "0");
+  const std::string cancel = "A001|" + kDate + "|0||" + oid + "||2330|B|N";
+  struct Case {
+    const char* page;
+    std::string count;
+    std::vector<std::string> sets;
+    bool refused;
+    int state;  // the first order's state afterwards
+  };
+  const Case kCases[] = {
+      {"eMultiCancelOrder.aspx", "2147483647", {cancel}, true, CSimStockBook::kStateNew},
+      {"eMultiCancelOrder.aspx", "2", {cancel}, true, CSimStockBook::kStateNew},
+      {"eIOrderMultiCancel.aspx", "2147483647", {"A001|S|I00001"}, true, CSimStockBook::kStateNew},
+      {"eIOrderMultiCancel.aspx", "501", std::vector<std::string>(501, "A001|S|I00001"), true,
+       CSimStockBook::kStateNew},
+      {"eIOrderMultiCancel.aspx", "1", {"A001|S|nope"}, false, CSimStockBook::kStateNew},
+      {"eMultiCancelOrder.aspx", "1", {cancel}, false, CSimStockBook::kStateCancelled},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.page + (" " + c.count));
+    std::string inner;
+    ASSERT_TRUE(book.Answer(c.page, ListPost(c.count, c.sets), kDate, kStamp, inner));
+    EXPECT_EQ(inner.find("<Error Code='E_COUNT'") == 0, c.refused) << inner.substr(0, 200);
+    EXPECT_EQ(book.Orders()[0].state, c.state);
+  }
+  EXPECT_EQ(book.Orders()[1].state, CSimStockBook::kStateNew);
+}
+
+// Quantities are numbers from 1 to the largest int: anything else is refused, not read as whatever atoi makes of
+// it, and a cut can only take units away.
+TEST(SimStockBookTest, QuantitiesAreRangeChecked) {
+  const struct {
+    const char* qty;
+    int booked;  // the quantity booked, 0 when refused
+  } kCases[] = {
+      {"1", 1}, {"2147483647", 2147483647}, {"2147483648", 0}, {"99999999999999999999", 0}, {"0", 0}, {"-1", 0},
+      {"-2147483648", 0}, {"3x", 0}, {"", 0}, {" 3", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.qty);
+    CSimStockBook book;
+    std::string inner;
+    ASSERT_TRUE(book.Answer("eOrder.aspx", {{"p0", "A001"}, {"p1", "1"}, {"p3", "B"}, {"p4", "2330"}, {"p5", c.qty},
+                                            {"p6", "L"}, {"p7", "580"}}, kDate, kStamp, inner));
+    ASSERT_EQ(book.Orders().size(), c.booked ? 1u : 0u) << inner;
+    if (c.booked) {
+      EXPECT_EQ(book.Orders()[0].qty, c.booked);
+    }
+  }
+  CSimStockBook book;
+  const std::string oid = Place(book, "B", "2147483647", "580", "1");
+  for (const char* cut : {"-2147483648", "-1", "0", "x"}) {
+    SCOPED_TRACE(cut);
+    std::string inner;
+    ASSERT_TRUE(book.Answer("eModifyOrder.aspx", {{"p4", oid}, {"p13", cut}, {"p14", "Q"}}, kDate, kStamp, inner));
+    EXPECT_NE(inner.find("<Error Code='E_QTY'"), std::string::npos) << inner;
+    EXPECT_EQ(book.Orders()[0].current, 2147483647);
+  }
+  std::string inner;
+  ASSERT_TRUE(book.Answer("eModifyOrder.aspx", {{"p4", oid}, {"p13", "2147483647"}, {"p14", "Q"}}, kDate, kStamp,
+                          inner));
+  EXPECT_EQ(book.Orders()[0].current, 0);
+  EXPECT_EQ(book.Orders()[0].state, CSimStockBook::kStateCancelled);
 }

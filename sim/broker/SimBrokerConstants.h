@@ -1,0 +1,12 @@
+#pragma once
+// The simulated broker's limits on what one request may ask of it.
+
+#include <climits>
+
+namespace simbroker {
+// The most parameter sets (orders or cancellations) one list post may carry: the terminal's order list, which
+// sends them, holds at most 500 rows.
+constexpr int kMostListSets = 500;
+// The largest order quantity the books take: every count they keep of it stays an int.
+constexpr int kMostQuantity = INT_MAX;
+}  // namespace simbroker
