@@ -28,6 +28,9 @@ constexpr int kTextHomeGroup = 3002;  // the broker's home group of trade views
 constexpr int kTextTradeViewSet = 3003;
 constexpr int kBitmapLogo = 2500;
 
+// The folder of the plug-in's two logs, beside the program or beside the folder that holds the module.
+constexpr const char* kTSLogFolderName = "Log";
+
 // Log levels of the plug-in's two logs.
 constexpr int kLogFailure = 8;
 constexpr int kLogNotice = 16;

@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cstring>
 #include <ctime>
 
@@ -199,10 +200,14 @@ int ZIVObj::GetLotSize(const std::string& symbol, void* context) {
 
 std::string ZIVObj::LogFolder() const {
   std::string folder = m_moduleFolder;
+  // A module loaded from the program folder itself (as the proxy loads it) logs into the installation's Log
+  // folder, which the program made before it loaded any plug-in; the parent of its folder lies outside.
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder + "/" + ts::kTSLogFolderName, ec)) return folder + "/" + ts::kTSLogFolderName;
   size_t slash = folder.rfind('/');
   std::string parent = slash == std::string::npos ? std::string(".") : folder.substr(0, slash);
   if (parent.empty()) parent = "/";
-  return parent + "/Log";
+  return parent + "/" + ts::kTSLogFolderName;
 }
 
 ZIVObj::Settings ZIVObj::GetSettings() const {

@@ -75,6 +75,17 @@ TEST_F(TSObjTest, InitDefaultsAndDerivedKeys) {
   }
 }
 
+// The logs go to the installation's Log folder: beside a module loaded from the program folder (which holds the
+// program's own Log folder), else beside the folder that holds the module.
+TEST_F(TSObjTest, TheLogFolderIsTheInstallationsLogFolder) {
+  EXPECT_EQ(m_obj->LogFolder(), m_dir.Path() + "/Log");
+  TempDir program;
+  std::filesystem::create_directories(program.Path() + "/install/Log");
+  ZIVObj inProgramFolder;
+  inProgramFolder.SetModuleFolder(program.Path() + "/install");
+  EXPECT_EQ(inProgramFolder.LogFolder(), program.Path() + "/install/Log");
+}
+
 TEST_F(TSObjTest, InitFailures) {
   for (const char* text : {"", "<TSInitData>", "<TSInitData><StockResetTime>2400</StockResetTime></TSInitData>",
                            "<TSInitData><StockResetTime>1260</StockResetTime></TSInitData>"}) {
