@@ -70,7 +70,9 @@ int CHKBankBalance::LoadAnswer(const std::string& answer) {
     HKBankBalanceRow& out = NewRow();
     std::string code, msg;
     if (ReadRowError(row, code, msg)) {
-      out[0] = "1";
+      // The flag is set as a character: GCC 12 reads the two-byte literal's copy into a fresh row as an
+      // overlapping copy (-Wrestrict) once the row's construction is inlined here.
+      out[0].assign(1, '1');
       out[1] = code;
       out[2] = msg;
       continue;
