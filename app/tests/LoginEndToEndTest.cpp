@@ -127,11 +127,15 @@ TEST(LoginEndToEndTest, DemoUserLogsInReceivesQuotesAndLogsOut) {
   // Shut down as the program ends: the frame manager's end stops every manager; the stock manager goes with it.
   g_pStockMgr->RemoveNotifyWnd(pane.GetSafeHwnd());
   pane.DestroyWindow();
-  program.Stop();
+  program.FrameMgr()->SendMessage(WM_CLOSE);
   EXPECT_TRUE(kvs->IsTerminated());
   EXPECT_TRUE(hq->IsTerminated());
   EXPECT_EQ(KVSApCount(""), 0);  // the program is no longer registered with the login service
   EXPECT_EQ(g_pStockMgr, nullptr);
+  // The application's end then leaves managers as a new process has them, for a later start in this process.
+  program.Stop();
+  EXPECT_FALSE(kvs->IsTerminated());
+  EXPECT_FALSE(hq->IsTerminated());
   EXPECT_TRUE(boxes.empty()) << boxes.front();
 }
 
