@@ -103,6 +103,7 @@ class DemoAppXmlTest : public ::testing::TestWithParam<const char*> {
     CConfig::SetLanguage(GetParam());
   }
   void TearDown() override {
+    CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CConfig::SetLanguage("TW");
     SetRegistryFolder("");
     SetDataFolder("");

@@ -99,6 +99,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     ASSERT_NE(frame_, nullptr);
   }
   void TearDown() override {
+    CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CloseFrameManager(frameMgr_);
     theApp.SetOrderReturnAccountType(0);
     if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr) g_pStockMgr->GetSymbolListMgr()->ClearGroups();

@@ -86,6 +86,7 @@ class FrameMgrServicesTest : public ::testing::Test {
     frame_ = frameMgr_->GetMainFrame(0);
   }
   void TearDown() override {
+    CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CloseFrameManager(frameMgr_);
     SetDesktopBrowserHandler(previousBrowser_);
     CMenu::SetTrackResponder(previousTrack_);

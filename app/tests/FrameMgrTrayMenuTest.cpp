@@ -235,6 +235,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     ASSERT_EQ(frameMgr_->GetMainFrameCount(), 1);
   }
   void TearDown() override {
+    CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CloseFrameManager(frameMgr_);
     CMenu::SetTrackResponder(previousTrack_);
     SetModalResponder(previousModal_);

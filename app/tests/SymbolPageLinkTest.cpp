@@ -78,6 +78,7 @@ class SymbolPageLinkTest : public ::testing::Test {
     macros_ = std::make_unique<CUrlMacros>(sources, UrlMacroSettings());
   }
   void TearDown() override {
+    CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     stock_.Fini();
     CConfig::SetResourceModule("");
     SetRegistryFolder("");
