@@ -77,7 +77,14 @@ BOOL CConfig::IsSafePathComponent(const std::string& name) {
 }
 
 BOOL CConfig::SetBaseFolder(const std::string& installFolder) {
-  if (installFolder.empty() || !FolderExists(installFolder)) return FALSE;
+  if (installFolder.empty()) {
+    // Back to no install folder, as before the program's start; the Config folder kept for the clean-up at exit
+    // stays.
+    std::lock_guard lock(State().mutex);
+    State().base.clear();
+    return TRUE;
+  }
+  if (!FolderExists(installFolder)) return FALSE;
   {
     std::lock_guard lock(State().mutex);
     State().base = installFolder;

@@ -24,7 +24,8 @@ class CColorSet;
 class CConfig {
  public:
   // Takes the install folder (the program's folder) and decides where the writable folders lie; creates the
-  // Config folder. FALSE when no usable folder exists.
+  // Config folder. FALSE when no usable folder exists. An empty text gives the install folder up (a test that
+  // took one gives it back so): the state of a program that has not started.
   static BOOL SetBaseFolder(const std::string& installFolder);
   static std::string GetBaseFolder();
   // The writable root that holds User, Data, Log ... (the install folder when it is writable).

@@ -38,6 +38,7 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
+    previousBase_ = CConfig::GetBaseFolder();
     SetDataFolder(dir_.string());
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
     fs::create_directories(CConfig::GetUserDataPath());
@@ -92,6 +93,8 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
     SetFrameDialogs({});
     SetMainFrameServices({});
     kvRCFileFini();
+    // The install folder goes back: a later page open would otherwise go through a temporary copy in this one.
+    CConfig::SetBaseFolder(previousBase_);
     SetDataFolder("");
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kFavoritesFrameKey); }
@@ -104,6 +107,7 @@ class FrameFavoriteCommandsTest : public ::testing::Test {
   }
 
   MainFrameTestWorld world_{"frame-favourites-"};
+  std::string previousBase_;
   const fs::path& dir_ = world_.dir();
   std::string saveChoice_;
   std::string favouriteName_;

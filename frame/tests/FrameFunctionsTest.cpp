@@ -38,6 +38,7 @@ class FrameFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     savedSysParam_ = *g_pSysParam;
+    previousBase_ = CConfig::GetBaseFolder();
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
     services.appInitDone = [this] { return appInitDone_; };
@@ -76,6 +77,10 @@ class FrameFunctionsTest : public ::testing::Test {
     SetPaneServices({});
     SetMainFrameServices({});
     *g_pSysParam = savedSysParam_;
+    // The folders a test took go back: a later page open would otherwise go through a temporary copy in them.
+    CConfig::SetUserID("");
+    CConfig::SetBaseFolder(previousBase_);
+    SetDataFolder("");
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kFunctionsFrameKey); }
   std::vector<std::string> OpenedLinks() const {
@@ -88,6 +93,7 @@ class FrameFunctionsTest : public ::testing::Test {
   MainFrameTestWorld world_{"frame-functions-"};
   const fs::path& dir_ = world_.dir();
   CSysParam savedSysParam_;
+  std::string previousBase_;
   bool appInitDone_ = false;
   std::vector<std::pair<int, std::string>> opened_;
   std::vector<std::string> told_;
