@@ -320,9 +320,7 @@ class CommLogWindowTest : public ::testing::Test {
     CloseFrameManager(frameMgr_);
     CMonitor::SetSource({});
     KVSTestReset();
-    SetRegistryFolder("");
-    SetDataFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   // The times a report shows in its first column, top to bottom.

@@ -204,8 +204,7 @@ class FrameMgrCommandsTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   void Start(int monitors, int addOnFrames, int cap) {

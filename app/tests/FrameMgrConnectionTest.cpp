@@ -70,8 +70,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }
 

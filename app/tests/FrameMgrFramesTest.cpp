@@ -59,8 +59,7 @@ class FrameMgrFramesTest : public ::testing::Test {
     SetModalResponder(previous_);
     CMonitor::SetSource({});
     KVSTestReset();
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   // Starts a frame manager as the start-up does: monitors, Init, the start cap, the start-up frames.

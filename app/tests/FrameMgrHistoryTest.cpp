@@ -46,8 +46,7 @@ class FrameMgrHistoryTest : public ::testing::Test {
     frameMgr_.DestroyWindow();
     SetModalResponder(previous_);
     KVSTestReset();
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }
 

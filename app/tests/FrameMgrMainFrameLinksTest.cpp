@@ -56,8 +56,7 @@ class FrameMgrMainFrameLinksTest : public ::testing::Test {
     CMonitor::SetSource({});
     HQTestReset(3);
     KVSTestReset();
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   static bool IsPng(const fs::path& path) {

@@ -112,8 +112,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     KVSFini();
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   static std::vector<std::string> Captions(const CMenu& menu) {

@@ -96,8 +96,7 @@ class FrameMgrServicesTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   static const MainFrameServices& Services() { return GetMainFrameServices(); }

@@ -245,8 +245,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     KVSTestReset();
     GetUserSettings().SetShowPopup(TRUE);
     CConfig::SetBaseFolder(previousBase_);
-    SetRegistryFolder("");
-    fs::remove_all(dir_);
+    ReleaseTestProgramFolder(dir_);
   }
 
   // A tray click, then the queue runs long enough for a posted menu request to arrive.

@@ -3,6 +3,8 @@
 // folder (named after the test), the registry store and the writable folders in it, the test program key and the
 // Traditional Chinese string table and the colour resource of the source tree. The frame-manager tests are unit
 // tests of the frame manager: they have no installation, so these stand in for the installation's copies.
+// ReleaseTestProgramFolder gives all of it back at the test's end, so a later test in the same process (the
+// demo's start-up above all) finds the folders and tables as a new process has them.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -29,4 +31,14 @@ inline std::filesystem::path PrepareTestProgramFolder(const std::string& prefix)
   EXPECT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   CColorSet::SetResourceFolder(std::string(VK_SOURCE_DIR) + "/res/colors");
   return dir;
+}
+
+inline void ReleaseTestProgramFolder(const std::filesystem::path& dir) {
+  CColorSet::SetResourceFolder(std::string());
+  kvRCFileFini();
+  CRegConfig::SetProgramKey("", "", "");
+  SetDataFolder(std::string());
+  SetRegistryFolder(std::string());
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
 }
