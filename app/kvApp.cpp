@@ -709,12 +709,34 @@ int CkvApp::ExitInstance() {
   frameMgr_ = nullptr;
   // What the run learnt of its user and its services goes with it: a later start in the same process (the
   // tests') begins as a new process does.
+  ForgetRun();
   GetUserSettings() = CUserSettings();
   CKvcMgr::Renew();
   int code = CWinApp::ExitInstance();
   // A thread that never ended may still use what static destructors would free: end here, without them.
   if (CKvcMgr::ServiceThreadLeftRunning() || !workersEnded) std::_Exit(code);
   return code;
+}
+
+void CkvApp::ForgetRun() {
+  version_ = AppVersionTexts();
+  g_editionCode.clear();
+  CFrameMgr::SetEditionCode(g_editionCode);
+  CRegConfig::SetProgramKey("", "", "");
+  registryKey_.clear();
+  profileName_.clear();
+  ini_ = KvIniValues();
+  langNumber_ = 0;
+  langCode_ = kStartLang;
+  productTitle_.clear();
+  commandLine_.clear();
+  joinedArgs_.clear();
+  installerImage_.clear();
+  lastMonitorOpened_ = 0;
+  orderReturnAccountType_ = 0;
+  secondInstance_ = false;
+  webCookies_.reset();
+  urlMacros_.reset();
 }
 
 BOOL CkvApp::OnIdle(LONG count) { return CWinApp::OnIdle(count); }

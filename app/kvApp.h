@@ -115,6 +115,12 @@ class CkvApp : public CWinApp {
   // the frame manager that does not run the start-up may call it itself).
   void CreateUrlServices();
 
+  // The application object as a new process has it: no version record (nor the edition and the program key it
+  // names), language, command line, settings of kv.ini or URL services. The application's end calls it, so a
+  // later start or test in the same process finds nothing of this run; a unit test that gave the object any of
+  // these calls it when it ends.
+  void ForgetRun();
+
   // The installer started at exit when not empty.
   void SetInstallerImage(std::string image) { installerImage_ = std::move(image); }
   const std::string& GetInstallerImage() const { return installerImage_; }
@@ -128,7 +134,9 @@ class CkvApp : public CWinApp {
   AppVersionTexts version_;
   KvIniValues ini_;
   int langNumber_ = 0;
-  std::string langCode_ = "TW";
+  // The language until the version library decides it.
+  static constexpr const char* kStartLang = "TW";
+  std::string langCode_ = kStartLang;
   std::string productTitle_;
   std::string registryKey_;
   std::string profileName_;

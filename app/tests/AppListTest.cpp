@@ -27,6 +27,7 @@ class AppListTest : public ::testing::Test {
     key_ = "Software\\" + theApp.GetCompanyKey() + "\\" + theApp.GetProductKey() + "\\AppList\\" + GetEditionCode();
   }
   void TearDown() override {
+    theApp.ForgetRun();  // the version record and the program key it named
     SetRegistryFolder(std::string());
     fs::remove_all(folder_);
   }

@@ -70,6 +70,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
+    theApp.ForgetRun();  // the quote edition's version record and the arguments
     ReleaseTestProgramFolder(dir_);
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }

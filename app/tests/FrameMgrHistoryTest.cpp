@@ -46,6 +46,7 @@ class FrameMgrHistoryTest : public ::testing::Test {
     frameMgr_.DestroyWindow();
     SetModalResponder(previous_);
     KVSTestReset();
+    theApp.ForgetRun();  // the arguments
     ReleaseTestProgramFolder(dir_);
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }

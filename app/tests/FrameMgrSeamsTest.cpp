@@ -101,7 +101,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
   void TearDown() override {
     CConfig::SetModuleFileName(std::string());  // the program's own name again for the tests after
     CloseFrameManager(frameMgr_);
-    theApp.SetOrderReturnAccountType(0);
+    theApp.ForgetRun();  // the order-return account type and the URL services
     if (g_pStockMgr != nullptr && g_pStockMgr->GetSymbolListMgr() != nullptr) g_pStockMgr->GetSymbolListMgr()->ClearGroups();
     CPageNoList::ClearSystem();
     CPageNoList::ClearFallback();

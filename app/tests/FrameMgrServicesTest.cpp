@@ -92,7 +92,7 @@ class FrameMgrServicesTest : public ::testing::Test {
     CMenu::SetTrackResponder(previousTrack_);
     SetModalResponder(previousModal_);
     CMonitor::SetSource({});
-    theApp.SetOrderReturnAccountType(0);
+    theApp.ForgetRun();  // the order-return account type and the URL services
     KVSSetConnState(0);
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);

@@ -58,6 +58,7 @@ class KvcMgrTest : public ::testing::Test {
     SetModalResponder(previous_);
     KVSTestReset();
     HVTestReset();
+    theApp.ForgetRun();  // the arguments
   }
 
   std::vector<PhaseCall> Calls(MgrPhase phase) {

@@ -16,6 +16,10 @@ namespace {
 
 class UrlServicesLoginTest : public KvsTest {
  protected:
+  void TearDown() override {
+    theApp.ForgetRun();  // the URL services
+    KvsTest::TearDown();
+  }
   // The demo installation's account file, the login service's start as the program runs it, and the demo
   // user's login with the stored password.
   void LogInAsDemoUser() {
