@@ -54,7 +54,7 @@ class FrameMgrMainFrameLinksTest : public ::testing::Test {
     CThreadPool::Term();
     SetModalResponder(previous_);
     CMonitor::SetSource({});
-    HQTestReset(3);
+    HQTestResetAsNew();
     KVSTestReset();
     ReleaseTestProgramFolder(dir_);
   }

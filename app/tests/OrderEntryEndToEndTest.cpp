@@ -154,8 +154,12 @@ bool Has(const std::vector<int>& notices, int type) {
 
 TEST(OrderEntryEndToEndTest, AnOrderTypedIntoTheViewIsBookedFilledAndReachesTheTradeCentre) {
   // The simulated exchange on a clock the test drives, from a fixed day's open: the morning, the order and its
-  // fill fall inside the session whatever the hour the test runs.
+  // fill fall inside the session whatever the hour the test runs. The market a new process has comes back once
+  // the program below has ended.
   HQTestReset(kEntryMarketSeed);
+  struct MarketGivenBack {
+    ~MarketGivenBack() { HQTestResetAsNew(); }
+  } marketGivenBack;
   // The demo installation through the program's own start-up: a trade edition, whose start logs the demo trade
   // user in through the trade login dialog the demo fills. Every box is counted from the start on.
   DemoProgram program{"order-entry"};

@@ -74,6 +74,13 @@ constexpr int kAlertTradesPerSecond = 5000;
 
 class QuotePageLiveTest : public ::testing::Test {
  protected:
+  // The market the tests traded (one of them faster than the demo's rate) goes back to a new process's once
+  // the program has ended.
+  void TearDown() override {
+    program_.Stop();
+    HQTestResetAsNew();
+    CQuotePaneCues::SetDefaultClock(nullptr);
+  }
   // The program's first frame after the demo's start and login, with page 501 typed into its symbol box; the
   // page's quote pane, laid out (its frame lays its tabs out on a posted command), or null.
   CQuotePaneWnd* OpenQuotePage() {
@@ -277,7 +284,6 @@ TEST_F(QuotePageLiveTest, TheMarketsAlertTicksReachTheAlertColumnThroughTheFeed)
     }
     EXPECT_TRUE(named);
   }
-  CQuotePaneCues::SetDefaultClock(nullptr);
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST(ServerClockWithDataService, ReadsTheServiceAndRelaysItsTimerEvents) {
   std::int64_t before = std::time(nullptr);
   EXPECT_GE(unknown.Read(true), before);
   EXPECT_EQ(unknown.ServerTime(), 0);
-  HQTestReset();
+  HQTestResetAsNew();
   wnd.DestroyWindow();
 }
 

@@ -60,7 +60,7 @@ CHQLibrary::CHQLibrary() {
   // The demo a person starts: its day opens now and is traded up to the start point once the screens connect
   // (SimDemoDay.h), so nothing moves the market of a process that never connects.
   const SimDemoDay day = SimDemoDayAt(WallClockMs());
-  market_ = std::make_unique<CSimMarket>(1, day.openMs);
+  market_ = std::make_unique<CSimMarket>(kNewProcessSeed, day.openMs);
   alerts_ = std::make_unique<CSimAlerts>(*market_);
   SetPendingDemoDay(day.readyMs);
 }

@@ -34,6 +34,8 @@ void HQTellTradeListeners(const SimSymbol& symbol, const SimTick& tick);
 class CHQLibrary : public ISimMarketListener {
  public:
   static CHQLibrary& Get();
+  // The seed of the market a process starts with.
+  static constexpr std::uint64_t kNewProcessSeed = 1;
   const CSimUniverse& Universe() const { return universe_; }
   ~CHQLibrary() override;
 

@@ -27,6 +27,10 @@ void HQTestResetDemo(std::uint64_t seed, std::int64_t wallClockUtcMs) {
   ResetService([&](CHQLibrary& library) { library.ResetDemo(seed, wallClockUtcMs); });
 }
 
+void HQTestResetAsNew() {
+  ResetService([](CHQLibrary& library) { library.Reset(CHQLibrary::kNewProcessSeed, true); });
+}
+
 BOOL HQTestWaitDemoReady(int timeoutMs) { return CHQLibrary::Get().WaitDemoReady(timeoutMs) ? TRUE : FALSE; }
 
 int HQTestAdvance(int milliseconds) { return CHQLibrary::Get().Advance(milliseconds); }

@@ -29,6 +29,9 @@ void HQTestReset(std::uint64_t seed = 1);
 // day opens, and its first RT connection trades it from the open to the demo's start point on the market's own
 // thread (sim/market/SimDemoDay.h) before the pump moves it in real time.
 void HQTestResetDemo(std::uint64_t seed, std::int64_t wallClockUtcMs);
+// Back to the market a new process has: the demo's day of the wall clock's now, on the library's own seed (a test
+// that drove a market of its own gives this one back, so that a later demo start in the process trades live).
+void HQTestResetAsNew();
 // Waits until the demo market's day has been traded up to its start point; FALSE after timeoutMs or while no
 // connection started it.
 BOOL HQTestWaitDemoReady(int timeoutMs);
