@@ -719,6 +719,13 @@ int CkvApp::ExitInstance() {
 }
 
 void CkvApp::ForgetRun() {
+  CConfig::Reset();
+  // The string tables and the version module's texts: a later start reads its language from them before it
+  // loads its own.
+  kvRCFileFini();
+  kvRCFileSetVersionStrings(nullptr);
+  g_versionModule = nullptr;
+  g_versionModulePath.clear();
   version_ = AppVersionTexts();
   g_editionCode.clear();
   CFrameMgr::SetEditionCode(g_editionCode);

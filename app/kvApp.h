@@ -115,10 +115,10 @@ class CkvApp : public CWinApp {
   // the frame manager that does not run the start-up may call it itself).
   void CreateUrlServices();
 
-  // The application object as a new process has it: no version record (nor the edition and the program key it
-  // names), language, command line, settings of kv.ini or URL services. The application's end calls it, so a
-  // later start or test in the same process finds nothing of this run; a unit test that gave the object any of
-  // these calls it when it ends.
+  // The application object as a new process has it: no version record (nor the edition, the program key and the
+  // version module's texts it names), language or string tables, configuration (CConfig::Reset), command line,
+  // settings of kv.ini or URL services. The application's end calls it, so a later start or test in the same
+  // process finds nothing of this run; a unit test that gave the object any of these calls it when it ends.
   void ForgetRun();
 
   // The installer started at exit when not empty.

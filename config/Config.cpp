@@ -22,6 +22,9 @@
 
 namespace {
 
+// The declaration of the configuration files until the start-up hands down its own.
+constexpr const char* kStartXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
 struct Folders {
   std::mutex mutex;
   std::string base;
@@ -31,7 +34,7 @@ struct Folders {
   std::string language;
   bool languageSet = false;
   std::string resourceModule;
-  std::string xmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+  std::string xmlDeclaration = kStartXmlDeclaration;
   CConfig::DefaultPageHandler defaultPage;
   CConfig::MatchReportHandler matchReport;
 
@@ -96,6 +99,20 @@ BOOL CConfig::SetBaseFolder(const std::string& installFolder) {
   std::lock_guard lock(State().mutex);
   State().configPath = config;
   return TRUE;
+}
+
+void CConfig::Reset() {
+  std::lock_guard lock(State().mutex);
+  Folders& state = State();
+  state.base.clear();
+  state.userId.clear();
+  state.moduleFileName.clear();
+  state.language.clear();
+  state.languageSet = false;
+  state.resourceModule.clear();
+  state.xmlDeclaration = kStartXmlDeclaration;
+  state.defaultPage = DefaultPageHandler();
+  state.matchReport = MatchReportHandler();
 }
 
 std::string CConfig::GetBaseFolder() {

@@ -28,6 +28,10 @@ class CConfig {
   // took one gives it back so): the state of a program that has not started.
   static BOOL SetBaseFolder(const std::string& installFolder);
   static std::string GetBaseFolder();
+  // Everything the start-up handed the configuration goes (install folder, user, module name, language,
+  // resource module, XML declaration, page handlers), as a new process has it; the Config folder kept for the
+  // clean-up at exit stays. The application's end calls it.
+  static void Reset();
   // The writable root that holds User, Data, Log ... (the install folder when it is writable).
   static std::string GetDataRoot();
   static std::string GetConfigPath();
