@@ -172,11 +172,12 @@ function(vk_library name)
   set_property(GLOBAL APPEND PROPERTY VK_TARGETS ${name})
 endfunction()
 
-# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s]): one GoogleTest executable per folder, each test a CTest
-# entry with a time-out, window tests on Qt's offscreen platform.
+# vk_tests(name SOURCES ... DEPS ... [TIMEOUT s] [ONE_PROCESS s]): one GoogleTest executable per folder, each
+# test a CTest entry with a time-out, window tests on Qt's offscreen platform. With ONE_PROCESS the whole program
+# is one more entry (name.OneProcess, time-out s): a test that leaves state behind for a later one fails there.
 function(vk_tests name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;DEPS" ${ARGN})
-  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT" "SOURCES;DEPS")
+  cmake_parse_arguments(A "" "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS" ${ARGN})
+  _vk_refuse_unknown("vk_tests(${name})" A "TIMEOUT;ONE_PROCESS" "SOURCES;DEPS")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 60)
   endif()
@@ -194,6 +195,11 @@ function(vk_tests name)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES TIMEOUT ${A_TIMEOUT} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+  if(A_ONE_PROCESS)
+    add_test(NAME ${name}.OneProcess COMMAND ${name})
+    set_tests_properties(${name}.OneProcess PROPERTIES
+      TIMEOUT ${A_ONE_PROCESS} ENVIRONMENT QT_QPA_PLATFORM=offscreen LABELS ${name})
+  endif()
 endfunction()
 
 # vk_benchmark(name SOURCES ... DEPS ...): a Google Benchmark executable under bench/.
