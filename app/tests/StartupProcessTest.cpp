@@ -70,12 +70,15 @@ class StartupProcessTest : public ::testing::Test {
     argv.push_back(nullptr);
     pid_t pid = 0;
     EXPECT_EQ(posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
-    running_.push_back(pid);
+    // A start that failed has no process: its pid 0 would make the tear-down's kill end the whole process group,
+    // the test runner with it.
+    if (pid > 0) running_.push_back(pid);
     return pid;
   }
 
   // Waits for the process to end; its exit code, or -1 on a signal or time-out.
   int WaitExit(pid_t pid, std::chrono::seconds limit = kStartTimeout) {
+    if (pid <= 0) return -1;
     auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
       int status = 0;
