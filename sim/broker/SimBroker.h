@@ -118,12 +118,15 @@ class CSimBroker {
   // Turns the NoAnswer switch off and lets the held requests be answered.
   void ReleaseHeld();
 
+  // One post as the server takes it: rec holds the page (the path without its leading "/"), the headers and the
+  // body as received; the answer's status, extra headers and body come back. The request is recorded.
+  std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
+                     std::string& body);
+
  private:
   void HoldWhileNoAnswer();
   // True when the request's connection is to be dropped unanswered (and counts the drop).
   bool TakeDrop(const std::string& page);
-  std::string Handle(Recorded& rec, int& status, std::vector<std::pair<std::string, std::string>>& headers,
-                     std::string& body);
   std::string Answer(const Recorded& rec);
   std::string AnswerHKOrder(const Recorded& rec);
   std::string AnswerHKModify(const Recorded& rec, bool preDelete);
