@@ -18,8 +18,6 @@ namespace {
 const char* const kPageMapTemplate =
     "http://[VESKA.HTMLSERVER]/z/xz/pagemapjsonzr.xwnhtm?App={Appid}&sFilter={filter}&sFeatures={features}";
 
-std::string Join(const std::string& folder, const std::string& name) { return ResolveWinPath(folder, name); }
-
 // Each file is copied whole or not at all, so an interrupted copy never leaves a half-written page or list in
 // the other user's folders.
 void CopyOneFile(const std::string& from, const std::string& to) {
@@ -77,12 +75,12 @@ void CFrameDataUtil::CopyUserData(const std::string& first, const std::string& s
   const std::string& from = firstToSecond ? first : second;
   const std::string& to = firstToSecond ? second : first;
   CreateFolderTree(to);
-  for (const std::string& folder : UserDataFolders()) CopyTree(Join(from, folder), Join(to, folder));
-  const std::string toData = Join(to, "\\Data");
+  for (const std::string& folder : UserDataFolders()) CopyTree(ResolveWinPath(from, folder), ResolveWinPath(to, folder));
+  const std::string toData = ResolveWinPath(to, "\\Data");
   CreateFolderTree(toData);
   for (const std::string& file : UserDataFiles()) {
-    const std::string source = Join(from, "\\Data\\" + file);
-    if (PathExists(source)) CopyOneFile(source, Join(to, "\\Data\\" + file));
+    const std::string source = ResolveWinPath(from, "\\Data\\" + file);
+    if (PathExists(source)) CopyOneFile(source, ResolveWinPath(to, "\\Data\\" + file));
   }
 }
 

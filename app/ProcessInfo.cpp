@@ -104,7 +104,3 @@ long long MillisecondsSinceProcessStart() {
   long long startMs = static_cast<long long>(startTicks * 1000 / static_cast<unsigned long long>(ticksPerSecond));
   return nowMs >= startMs ? nowMs - startMs : -1;
 }
-
-bool EqualsNoCase(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
-}

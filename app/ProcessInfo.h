@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/TextCompare.h"
 #include "platform/core/WinTypes.h"
 
 // Windows priority classes, kept in the registry as they are.
@@ -24,5 +25,3 @@ std::string MaskSecret(const std::string& secret);
 // Milliseconds since this process started (the kernel's record of its start, not the first line of main); -1
 // when the system does not say.
 long long MillisecondsSinceProcessStart();
-// Compares two texts without regard to ASCII case.
-bool EqualsNoCase(const std::string& a, const std::string& b);

@@ -15,17 +15,13 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Profile.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 #include "util/PageURL.h"
 
 namespace {
 
 const char* const kWebSection = "Web";
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return text;
-}
 
 long long ReadNumber(const std::string& file, const char* key, long long fallback) {
   std::string text = GetPrivateProfileStringA(kWebSection, key, std::string(), file);

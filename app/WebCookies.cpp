@@ -11,6 +11,8 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "util/PageURL.h"
 #include "web/CookieJar.h"
 
@@ -21,22 +23,6 @@ std::string RightTrim(std::string text) {
   return text;
 }
 
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
 
 bool UserInfo(int number, std::string& out) {
   char buffer[kUserInfoBufferSize] = {};
@@ -71,7 +57,7 @@ std::string CWebCookies::Text(UINT id) const { return sources_.loadString(id); }
 
 std::string CWebCookies::FeatureList(const std::string& features) {
   std::string list = "@";
-  for (std::string code : Split(features, ';')) {
+  for (std::string code : SplitAll(features, ';')) {
     for (const auto& [from, to] : kFeatureRenames)
       if (code == from) code = to;
     list += code + "@";
@@ -83,7 +69,7 @@ std::string CWebCookies::GroupOf(const std::string& url) {
   std::string upper = Upper(url);
   if (upper.find("A=") == std::string::npos) return std::string();
   std::string group;
-  for (const std::string& part : Split(upper, '&')) {
+  for (const std::string& part : SplitAll(upper, '&')) {
     size_t at = part.find("A=");
     if (at != std::string::npos) group = part.substr(at + 2);
   }
@@ -214,7 +200,7 @@ std::string CWebCookies::GetUserValue(const std::string& key) const {
     std::vector<std::string> out;
     std::string ids = RightTrim(UserInfo(kInfoExchAuth));
     if (!ids.empty()) {
-      for (const std::string& id : Split(ids, ',')) {
+      for (const std::string& id : SplitAll(ids, ',')) {
         int realTime = sources_.realTimeId ? sources_.realTimeId(id) : 0;
         if (!filtered) {
           out.push_back(realTime != 0 ? std::to_string(realTime) : id);
@@ -241,9 +227,9 @@ BOOL CWebCookies::HasFunc(std::string& link, bool withFeatures) const {
   if (at == std::string::npos) return FALSE;
   std::string name = link.substr(at + kMark.size());
   link.erase(at);
-  std::vector<std::string> allowed = Split(GetUserExtraValue("UIFUNC"), ';');
+  std::vector<std::string> allowed = SplitAll(GetUserExtraValue("UIFUNC"), ';');
   if (withFeatures) {
-    std::vector<std::string> features = Split(Extra("Features"), ';');
+    std::vector<std::string> features = SplitAll(Extra("Features"), ';');
     allowed.insert(allowed.end(), features.begin(), features.end());
   }
   return std::find(allowed.begin(), allowed.end(), name) != allowed.end() && !name.empty() ? TRUE : FALSE;

@@ -19,6 +19,7 @@
 #include "ext/login/KvsProxy.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
@@ -54,13 +55,6 @@ Folders& State() {
 }
 
 std::atomic<int> g_tempCounter{0};
-
-std::string Join(const std::string& folder, const std::string& winPath) { return ResolveWinPath(folder, winPath); }
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 bool IsSafeComponent(const std::string& name) {
   if (name.size() > kMaxUserIdLength || name == "." || name == "..") return false;
@@ -121,25 +115,25 @@ std::string CConfig::GetBaseFolder() {
 }
 
 std::string CConfig::GetDataRoot() { return GetDataFolder(); }
-std::string CConfig::GetConfigPath() { return Join(GetDataRoot(), "Config"); }
-std::string CConfig::GetSystemPath() { return Join(GetDataRoot(), "System"); }
-std::string CConfig::GetSystemPagePath() { return Join(GetDataRoot(), "System\\Page"); }
-std::string CConfig::GetSystemLayoutPath() { return Join(GetDataRoot(), "System\\Layout"); }
+std::string CConfig::GetConfigPath() { return ResolveWinPath(GetDataRoot(), "Config"); }
+std::string CConfig::GetSystemPath() { return ResolveWinPath(GetDataRoot(), "System"); }
+std::string CConfig::GetSystemPagePath() { return ResolveWinPath(GetDataRoot(), "System\\Page"); }
+std::string CConfig::GetSystemLayoutPath() { return ResolveWinPath(GetDataRoot(), "System\\Layout"); }
 
 std::string CConfig::GetUserPath(BOOL perUser) {
   std::string user = GetUserRoot();
   std::string id = GetUserID(FALSE);
-  if (perUser && !id.empty()) user = Join(user, id);
+  if (perUser && !id.empty()) user = ResolveWinPath(user, id);
   return user;
 }
 
-std::string CConfig::GetUserRoot() { return Join(GetDataRoot(), "User"); }
-std::string CConfig::GetUserDataPath() { return Join(GetUserPath(TRUE), "Data"); }
-std::string CConfig::GetKslPath() { return Join(GetUserPath(TRUE), "Data\\Ksl"); }
-std::string CConfig::GetPagePath() { return Join(GetUserPath(TRUE), "Page"); }
-std::string CConfig::GetLayoutPath() { return Join(GetUserPath(TRUE), "Layout"); }
-std::string CConfig::GetFavoritePath() { return Join(GetUserPath(TRUE), "Favorite"); }
-std::string CConfig::GetRecentPath() { return Join(GetUserPath(TRUE), "Recent"); }
+std::string CConfig::GetUserRoot() { return ResolveWinPath(GetDataRoot(), "User"); }
+std::string CConfig::GetUserDataPath() { return ResolveWinPath(GetUserPath(TRUE), "Data"); }
+std::string CConfig::GetKslPath() { return ResolveWinPath(GetUserPath(TRUE), "Data\\Ksl"); }
+std::string CConfig::GetPagePath() { return ResolveWinPath(GetUserPath(TRUE), "Page"); }
+std::string CConfig::GetLayoutPath() { return ResolveWinPath(GetUserPath(TRUE), "Layout"); }
+std::string CConfig::GetFavoritePath() { return ResolveWinPath(GetUserPath(TRUE), "Favorite"); }
+std::string CConfig::GetRecentPath() { return ResolveWinPath(GetUserPath(TRUE), "Recent"); }
 
 void CConfig::GetUserID(std::string& out, BOOL withSeparator) { out = GetUserID(withSeparator); }
 
@@ -216,12 +210,12 @@ std::string CConfig::GetResourceModule() {
     lang = State().languageSet ? State().language : kvRCFileGetLang();
   }
   if (lang.empty()) lang = "TW";
-  return Join(GetBaseFolder(), "res\\" + lang);
+  return ResolveWinPath(GetBaseFolder(), "res\\" + lang);
 }
 
 BOOL CConfig::LoadAppXml(pugi::xml_document& doc) {
   std::string name = GetAppXmlName();
-  std::string path = Join(GetBaseFolder(), name);
+  std::string path = ResolveWinPath(GetBaseFolder(), name);
   std::string lang;
   {
     std::lock_guard lock(State().mutex);
@@ -280,8 +274,8 @@ void CConfig::SetDefaultPageHandler(DefaultPageHandler handler) {
   State().defaultPage = std::move(handler);
 }
 
-std::string CConfig::GetDefaultPagePath() { return Join(GetUserDataPath(), "def.xml"); }
-std::string CConfig::GetMatchReportPath() { return Join(GetUserDataPath(), "MatchReport.xml"); }
+std::string CConfig::GetDefaultPagePath() { return ResolveWinPath(GetUserDataPath(), "def.xml"); }
+std::string CConfig::GetMatchReportPath() { return ResolveWinPath(GetUserDataPath(), "MatchReport.xml"); }
 
 BOOL CConfig::LoadDefaultPage() {
   DefaultPageHandler handler;

@@ -4,18 +4,13 @@
 
 #include "config/FullMenuKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
 // The marker of a page path inside the language resource folder.
 constexpr const char* kResourceMarker = "[VESKA.RCFILE]\\";
 
-std::string Trim(const std::string& text) {
-  size_t begin = text.find_first_not_of(' ');
-  if (begin == std::string::npos) return std::string();
-  size_t end = text.find_last_not_of(' ');
-  return text.substr(begin, end - begin + 1);
-}
 
 }  // namespace
 
@@ -57,7 +52,7 @@ std::string CDefaultPageMgr::GetDefaultPage(const std::string& key) const {
 }
 
 BOOL CDefaultPageMgr::IsSpecialPage(const std::string& pagePath) const {
-  std::string path = Trim(pagePath);
+  std::string path = TrimSpaces(pagePath);
   size_t at = path.find(kResourceMarker);
   if (path.empty() || at == std::string::npos) return FALSE;
   std::string name = path.substr(at + std::string(kResourceMarker).size());

@@ -57,15 +57,6 @@ BOOL ReadBool(const pugi::xml_attribute& attr) { return Read16(attr) > 0 ? 1 : 0
 bool InSizeTable(int size) { return size >= CFontMgr2::GetMinFontSize() && size <= CFontMgr2::GetMaxFontSize(); }
 
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  std::string part;
-  std::istringstream in(text);
-  while (std::getline(in, part, separator)) parts.push_back(part);
-  if (!text.empty() && text.back() == separator) parts.emplace_back();
-  return parts;
-}
-
 std::string JoinNumbers(const std::vector<UINT>& list) {
   std::string out;
   for (size_t i = 0; i < list.size(); ++i) out += (i ? "," : "") + StrFormat("%u", list[i]);
@@ -74,13 +65,13 @@ std::string JoinNumbers(const std::vector<UINT>& list) {
 
 void ReadNumberList(const pugi::xml_attribute& attr, std::vector<UINT>& list) {
   list.clear();
-  for (const std::string& part : Split(attr.value(), ','))
+  for (const std::string& part : SplitAllOrNone(attr.value(), ','))
     if (!part.empty()) list.push_back(static_cast<UINT>(std::strtoul(part.c_str(), nullptr, 10)));
 }
 
 // Drops the leading count of a colour text; the values that follow.
 std::vector<std::string> ColorValues(const std::string& text) {
-  std::vector<std::string> values = Split(text, ',');
+  std::vector<std::string> values = SplitAllOrNone(text, ',');
   if (!values.empty()) values.erase(values.begin());
   return values;
 }
@@ -194,12 +185,12 @@ BOOL CSysParam::LoadFile(const std::string& path) {
   if (root.attribute("UserDefExch")) ReadNumberList(root.attribute("UserDefExch"), m_userDefExch);
   if (root.attribute("UserDefExchOrder")) ReadNumberList(root.attribute("UserDefExchOrder"), m_userDefExchOrder);
   if (root.attribute("HomePageType")) {
-    std::vector<std::string> parts = Split(root.attribute("HomePageType").value(), ',');
+    std::vector<std::string> parts = SplitAllOrNone(root.attribute("HomePageType").value(), ',');
     for (size_t i = 0; i < parts.size() && i < 2; ++i)
       m_homePageType[i] = static_cast<UINT>(std::strtoul(parts[i].c_str(), nullptr, 10));
   }
   if (root.attribute("HomePageUrl")) {
-    std::vector<std::string> parts = Split(root.attribute("HomePageUrl").value(), '$');
+    std::vector<std::string> parts = SplitAllOrNone(root.attribute("HomePageUrl").value(), '$');
     for (size_t i = 0; i < parts.size() && i < 2; ++i) m_homePageUrl[i] = parts[i];
   }
   readBool("LastPage", m_lastPage);

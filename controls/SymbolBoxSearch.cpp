@@ -5,14 +5,8 @@
 #include <strings.h>
 
 #include "controls/SymbolBoxIds.h"
+#include "platform/core/TextCompare.h"
 #include "util/ThreadPool.h"
-
-namespace {
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
-}  // namespace
 
 CSymbolBoxSearch::CSymbolBoxSearch(Family family, Sources sources) : m_family(family), m_sources(std::move(sources)) {
   if (!m_sources.submit) {

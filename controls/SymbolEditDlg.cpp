@@ -11,6 +11,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/ToolTip.h"
 
 namespace {
@@ -19,14 +20,6 @@ constexpr int kButtonSize = 26;
 constexpr int kMargin = 8;
 constexpr int kEditHeight = 22;
 constexpr int kSearchModeUnresolved = 0;
-
-std::string Trim(const std::string& text) {
-  size_t b = 0;
-  size_t e = text.size();
-  while (b < e && std::isspace(static_cast<unsigned char>(text[b]))) ++b;
-  while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
-  return text.substr(b, e - b);
-}
 
 // Splits at every blank, keeping empty words, as the typed "code name" form needs.
 std::vector<std::string> Words(const std::string& text) {
@@ -166,7 +159,7 @@ void CSymbolEditDlg::RefreshCurrent() {
 }
 
 CSymbolEditDlg::Resolved CSymbolEditDlg::ResolveInput(bool allowSearch) {
-  const std::string text = Trim(GetDlgItemText(IDC_SYMEDIT_INPUT));
+  const std::string text = TrimIsSpace(GetDlgItemText(IDC_SYMEDIT_INPUT));
   const std::vector<std::string> words = Words(text);
   std::string id;
   bool found = false;

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "ext/base/KvcUtil.h"
+#include "platform/core/TextTrim.h"
 #include "util/TextSplit.h"
 
 namespace {
@@ -54,12 +55,6 @@ class DelimitedText {
   std::string m_text;
 };
 
-std::vector<std::string> Split(const std::string& text, char separator) {
-  std::vector<std::string> pieces;
-  SplitString(text, pieces, separator, TRUE);
-  return pieces;
-}
-
 // The Windows C library's integer readers, whose long is 32 bits: leading blanks, a sign, the digits up to the
 // first other character, the nearest limit when the number does not fit, 0 for no number at all.
 int ReadInt(const std::string& text) {
@@ -80,7 +75,7 @@ int TruncateToInt(double value) {
 }
 
 void ReadPoint(const std::string& text, ToolPoint& point) {
-  const std::vector<std::string> values = Split(text, kValueSeparator);
+  const std::vector<std::string> values = SplitSkipEmpty(text, kValueSeparator);
   if (values.size() != kPointValues && values.size() != kPointValues - 1) return;
   point.nDate = ReadInt(values[0]);
   point.nTimeKey = ReadInt(values[1]);
@@ -118,7 +113,7 @@ void ReadStyle(const std::string& text, ToolData& data) {
         [&](const std::string& p) { CKvcUtil::Base64Dec(p, style.strText); },
         [&](const std::string& p) { style.nSize = ReadInt(p); }};
     expected = readers.size();
-    read = ReadInOrder(Split(text, kTextStyleSeparator), readers);
+    read = ReadInOrder(SplitSkipEmpty(text, kTextStyleSeparator), readers);
   } else {
     ToolLineStyle& style = data.line;
     const std::initializer_list<PieceReader> readers = {
@@ -127,7 +122,7 @@ void ReadStyle(const std::string& text, ToolData& data) {
         [&](const std::string& p) { style.crFill = static_cast<COLORREF>(ReadInt(p)); },
         [&](const std::string& p) { style.crLine = static_cast<COLORREF>(ReadInt(p)); }};
     expected = readers.size();
-    read = ReadInOrder(Split(text, kValueSeparator), readers);
+    read = ReadInOrder(SplitSkipEmpty(text, kValueSeparator), readers);
   }
   if (read < expected) throw std::invalid_argument("the style field of a tool record is cut short");
 }
@@ -171,13 +166,13 @@ std::string CSSSymbolFile::FormatToolRecord(const std::string& /*key*/, const To
 }
 
 void CSSSymbolFile::ParseToolRecord(const std::string& /*key*/, const std::string& record, ToolData& data) {
-  ReadInOrder(Split(record, kFieldSeparator),
+  ReadInOrder(SplitSkipEmpty(record, kFieldSeparator),
               {[&](const std::string& p) { data.nType = ReadInt(p); },
                [&](const std::string& p) { data.strAreaKey = p; },
                [&](const std::string& p) { data.nFreq = ReadInt(p); },
                [&](const std::string& p) { data.bNormKey = ReadInt(p) != 0; },
                [&](const std::string& p) {
-                 const std::vector<std::string> points = Split(p, kPointSeparator);
+                 const std::vector<std::string> points = SplitSkipEmpty(p, kPointSeparator);
                  for (size_t k = 0; k < points.size() && k < data.points.size(); ++k)
                    ReadPoint(points[k], data.points[k]);
                },
@@ -202,7 +197,7 @@ void CSSSymbolFile::ParseToolSection(const std::string& key, const std::string& 
   const size_t start = at + head.size();
   const size_t end = text.find(kSectionOpen, start);
   const std::string records = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-  for (const std::string& record : Split(records, kRecordSeparator)) {
+  for (const std::string& record : SplitSkipEmpty(records, kRecordSeparator)) {
     ToolData data;
     ParseToolRecord(key, record, data);
     list.push_back(std::move(data));

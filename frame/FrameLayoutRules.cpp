@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 constexpr UINT kHomeDefault = 0;
@@ -12,10 +13,6 @@ constexpr UINT kHomeLastPage = 1;
 constexpr UINT kHomeUserUrl = 2;
 constexpr char kPageScheme[] = "page://";
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
 }  // namespace
 
 std::string FrameSettingsSection(const std::string& userId, BOOL saveSettingByAcc) {

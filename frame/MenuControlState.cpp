@@ -22,7 +22,7 @@ std::string ShortcutPart(const std::string& text) {
   const size_t tab = text.find('\t');
   return tab == std::string::npos ? std::string() : text.substr(tab + 1);
 }
-std::string Join(const std::string& caption, const std::string& shortcut) {
+std::string CaptionWithShortcut(const std::string& caption, const std::string& shortcut) {
   return shortcut.empty() ? caption : caption + "\t" + shortcut;
 }
 
@@ -48,13 +48,13 @@ CMenu* FollowMenuPath(CMenu& bar, const std::vector<std::string>& path) {
 BOOL SetMenuItemCaption(CMenu& menu, UINT id, const std::string& caption) {
   if (!menu.ContainsCommand(id)) return FALSE;
   const std::string text = menu.GetMenuString(id, MF_BYCOMMAND);
-  return menu.ModifyText(id, MF_BYCOMMAND, Join(caption, ShortcutPart(text)));
+  return menu.ModifyText(id, MF_BYCOMMAND, CaptionWithShortcut(caption, ShortcutPart(text)));
 }
 
 BOOL SetMenuItemShortcut(CMenu& menu, UINT id, const std::string& shortcut) {
   if (!menu.ContainsCommand(id)) return FALSE;
   const std::string text = menu.GetMenuString(id, MF_BYCOMMAND);
-  return menu.ModifyText(id, MF_BYCOMMAND, Join(CaptionPart(text), shortcut));
+  return menu.ModifyText(id, MF_BYCOMMAND, CaptionWithShortcut(CaptionPart(text), shortcut));
 }
 
 std::string GetMenuItemShortcut(const CMenu& menu, UINT id) {

@@ -4,17 +4,13 @@
 #include <cctype>
 
 #include "frame/ModuleLink.h"
+#include "platform/core/TextCompare.h"
 #include "util/PageURL.h"
 
 namespace {
 
 constexpr char kHttpPrefix[] = "http://";
 constexpr char kOHttpPrefix[] = "ohttp://";
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-  return text;
-}
 
 std::string ReplaceAll(std::string text, const std::string& from, const std::string& to) {
   if (from.empty()) return text;

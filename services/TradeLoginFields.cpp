@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 
 namespace {
@@ -36,12 +37,6 @@ bool HasRefusedPasswordCharacter(const std::string& text) {
     auto u = static_cast<unsigned char>(c);
     return (u & 0x80) != 0 || std::ispunct(u) || std::isspace(u);
   });
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
-  return text;
 }
 
 }  // namespace

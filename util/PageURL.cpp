@@ -1,4 +1,5 @@
 #include "util/PageURL.h"
+#include "platform/core/TextCompare.h"
 
 #include <array>
 #include <cctype>
@@ -26,14 +27,12 @@ constexpr std::array<Scheme, kSchemeCount> kSchemes = {{{"", nullptr},
 std::mutex g_macroMutex;
 std::function<std::string(const std::string&)> g_collapse;
 
-bool EqualNoCase(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
-
 }  // namespace
 
 int GetSchemeIndex(const std::string& name) {
   if (name.empty()) return kSchemeNone;
   for (int i = 1; i < kSchemeCount; ++i)
-    if (EqualNoCase(name, kSchemes[static_cast<size_t>(i)].name)) return i;
+    if (EqualNoCaseToNul(name, kSchemes[static_cast<size_t>(i)].name)) return i;
   return kSchemeNone;
 }
 
@@ -133,8 +132,8 @@ void CPageURL::Clear() {
 }
 
 bool CPageURL::operator==(const CPageURL& other) const {
-  return m_scheme != kSchemeNone && m_scheme == other.m_scheme && EqualNoCase(m_target, other.m_target) &&
-         EqualNoCase(m_query, other.m_query);
+  return m_scheme != kSchemeNone && m_scheme == other.m_scheme && EqualNoCaseToNul(m_target, other.m_target) &&
+         EqualNoCaseToNul(m_query, other.m_query);
 }
 
 bool CPageURL::operator==(const std::string& text) const {

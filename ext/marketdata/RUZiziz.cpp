@@ -8,6 +8,8 @@
 
 #include "ext/marketdata/HQLibrary.h"
 #include "platform/core/FrequencyTable.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "platform/ui/Wnd.h"
 #include "sim/market/KLineBuilder.h"
 #include "sim/market/SimExtendAttrs.h"
@@ -16,18 +18,6 @@
 namespace {
 using hqlib::Lib;
 using hqlib::Fails;
-
-std::string Trim(const std::string& text) {
-  size_t b = text.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  size_t e = text.find_last_not_of(" \t\r\n");
-  return text.substr(b, e - b + 1);
-}
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 // Copies text into a fixed field, zero-terminated, never ending in half a UTF-8 character.
 void CopyField(char* field, size_t size, const std::string& text) {
@@ -243,11 +233,11 @@ BOOL HQRemoveQuote(int handle, int, int) {
 namespace {
 BOOL Find(const std::string& text, int exchange, SymbolInfo** records, int* count, int max) {
   std::vector<SymbolInfo> out;
-  std::string wanted = Upper(Trim(text));
+  std::string wanted = Upper(TrimWhitespace(text));
   if (!wanted.empty() && !Fails(HQOp::FindSymbol)) {
     for (const SimSymbol& s : Lib().Universe().Symbols()) {
       if (exchange > 0 && s.exchange != exchange) continue;
-      if (Upper(s.id).find(wanted) == std::string::npos && s.name.find(Trim(text)) == std::string::npos) continue;
+      if (Upper(s.id).find(wanted) == std::string::npos && s.name.find(TrimWhitespace(text)) == std::string::npos) continue;
       SymbolInfo info;
       FillInfo(info, s);
       out.push_back(info);
@@ -352,7 +342,7 @@ BOOL HQGetExtendAttr(const std::string& ids, int kind, HQExtAttr** records, int*
 
 LPARAM HQGetSymbol(const std::string& id) {
   if (Fails(HQOp::GetSymbol)) return 0;
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   return s == nullptr ? 0 : static_cast<LPARAM>(s->index + 1);
 }
 
@@ -374,7 +364,7 @@ BOOL HQGetSymbolRelation(LPARAM symbol, int kind, SymbolInfo** records, int* cou
 BOOL HQGetSymbolRelationID(const std::string& id, int kind, char** ids, int* count) {
   if (ids) *ids = nullptr;
   if (count) *count = 0;
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   if (s == nullptr || ids == nullptr || count == nullptr || Fails(HQOp::GetSymbolRelation)) return FALSE;
   auto related = Related(*s, kind);
   if (related.empty()) return FALSE;
@@ -412,12 +402,12 @@ BOOL HQGetSymbolBenchmark(LPARAM symbol, HQBenchmark** items, int* count) {
 
 std::string HQGetTradeID(const std::string& id) {
   if (Fails(HQOp::GetSymbol)) return {};
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   return s == nullptr ? std::string() : s->tradeId;
 }
 
 std::string HQGetSymbolIDByTradeID(const std::string& tradeId, BOOL derivative) {
-  const std::string wanted = Trim(tradeId);
+  const std::string wanted = TrimWhitespace(tradeId);
   if (wanted.empty() || Fails(HQOp::GetSymbol)) return {};
   for (const SimSymbol& s : Lib().Universe().Symbols()) {
     if (s.kind == SimKind::Index) continue;
@@ -441,7 +431,7 @@ std::string HQGetZRID(int kind, const std::string& code) {
 }
 
 BOOL HQGetQuoteRecord(const std::string& id, HQQuoteRecord* quote) {
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   if (s == nullptr || quote == nullptr || Fails(HQOp::GetQuote)) return FALSE;
   *quote = Lib().WithMarket([&](CSimMarket& m) {
     return ToRecord(*s, m.Quote(*s), static_cast<int>(m.Ticks(*s).size()));
@@ -470,7 +460,7 @@ BOOL HQGetQuote(void* request, int totalBytes, int entryCount, const std::string
 }
 
 BOOL HQGetTicks(const std::string& id, int from, std::vector<HQTickRecord>* ticks) {
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   if (s == nullptr || ticks == nullptr || Fails(HQOp::GetTicks)) return FALSE;
   ticks->clear();
   Lib().WithMarket([&](CSimMarket& m) {
@@ -486,7 +476,7 @@ BOOL HQGetTicks(const std::string& id, int from, std::vector<HQTickRecord>* tick
 }
 
 BOOL HQGetBest5(const std::string& id, HQBest5Record* best5) {
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   if (s == nullptr || best5 == nullptr || Fails(HQOp::GetBest5)) return FALSE;
   SimBest5 b = Lib().WithMarket([&](CSimMarket& m) { return m.Quote(*s).best5; });
   for (int i = 0; i < 5; ++i) {
@@ -499,7 +489,7 @@ BOOL HQGetBest5(const std::string& id, HQBest5Record* best5) {
 }
 
 BOOL HQGetKLines(const std::string& id, int frequency, int count, std::vector<HQKLineRecord>* bars) {
-  const SimSymbol* s = Lib().Universe().Find(Trim(id));
+  const SimSymbol* s = Lib().Universe().Find(TrimWhitespace(id));
   if (s == nullptr || bars == nullptr || Fails(HQOp::GetKLines)) return FALSE;
   std::vector<SimBar> raw;
   if (IsFrequencyMinuteLength(frequency)) {

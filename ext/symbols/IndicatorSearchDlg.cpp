@@ -5,15 +5,11 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 
 namespace {
 
 const CRect kListRect(12, 64, 388, 300);
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 }  // namespace
 

@@ -7,18 +7,12 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "ext/ui/UiConstants.h"
+#include "platform/core/TextTrim.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/WebBrowser.h"
 
 namespace {
-
-std::string Trim(std::string_view text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return std::string();
-  const size_t last = text.find_last_not_of(" \t");
-  return std::string(text.substr(first, last - first + 1));
-}
 
 // "Name: value" lines separated by CR LF (or LF alone); lines without a name are left out.
 CWebBrowser::HttpHeaders ParseHeaders(const std::string& block) {
@@ -31,8 +25,8 @@ CWebBrowser::HttpHeaders ParseHeaders(const std::string& block) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const size_t colon = line.find(':');
     if (colon != std::string_view::npos) {
-      std::string name = Trim(line.substr(0, colon));
-      if (!name.empty()) headers.emplace_back(std::move(name), Trim(line.substr(colon + 1)));
+      std::string name = TrimBlanksTabs(line.substr(0, colon));
+      if (!name.empty()) headers.emplace_back(std::move(name), TrimBlanksTabs(line.substr(colon + 1)));
     }
     start = end + 1;
   }

@@ -11,6 +11,7 @@
 #include "pages/model/ModeDataClass.h"
 #include "pages/model/PageModelConstants.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
@@ -62,18 +63,6 @@ constexpr const char* kCurrentExchange = "TW";
 CModeData* CreateQuoteModeData(int) { return new (std::nothrow) CQuoteModeData(); }
 constexpr CModeDataClass kQuoteModeDataClass{"CQuoteModeData", PM_QUOTE, &CreateQuoteModeData};
 
-std::vector<std::string> SplitAt(const std::string& text, char separator) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  while (true) {
-    const size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return parts;
-}
-
 // A whole decimal integer; nothing else (no empty text, no trailing letters).
 bool ParseWholeInt(const std::string& text, int& value) { return CAttrSetHelper::ParseInt(text, value); }
 
@@ -99,9 +88,9 @@ std::string CQuoteModeData::EncodeAlertConditions(const std::vector<AlertConditi
 std::vector<AlertConditionItem> CQuoteModeData::DecodeAlertConditions(const std::string& text) {
   std::vector<AlertConditionItem> items;
   if (text.empty()) return items;
-  for (const std::string& part : SplitAt(text, ';')) {
+  for (const std::string& part : SplitAll(text, ';')) {
     if (part.empty()) continue;
-    const std::vector<std::string> numbers = SplitAt(part, ',');
+    const std::vector<std::string> numbers = SplitAll(part, ',');
     AlertConditionItem item;
     int* const heads[] = {&item.Kind, &item.Choice, &item.Enabled};
     bool readable = true;

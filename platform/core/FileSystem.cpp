@@ -18,6 +18,7 @@
 #include <system_error>
 
 #include "platform/core/CodePage.h"
+#include "platform/core/TextCompare.h"
 #include "platform/core/WinError.h"
 
 namespace {
@@ -30,15 +31,6 @@ std::mutex g_dataFolderMutex;
 std::string g_dataFolderOverride;
 std::string g_dataFolderChosen;
 bool g_dataFolderDecided = false;
-
-char FoldAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i)
-    if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-  return true;
-}
 
 std::string ParentOf(const std::string& path) {
   size_t slash = path.find_last_of('/');
@@ -70,7 +62,7 @@ bool MatchFrom(const std::string& pattern, size_t p, const std::string& name, si
       ++p;
       continue;
     }
-    if (FoldAscii(pc) != FoldAscii(name[n])) return false;
+    if (LowerAscii(pc) != LowerAscii(name[n])) return false;
     ++p;
     ++n;
   }
@@ -99,7 +91,7 @@ bool StatxPath(const std::string& path, FileStatus* out) {
 // The spelling of one path component under the folder resolved so far.
 std::string SpellComponent(const std::string& folder, const std::string& component) {
   for (const char* fixed : kFolderSpellings)
-    if (EqualNoCase(component, fixed)) return fixed;
+    if (EqualNoCaseAscii(component, fixed)) return fixed;
   if (component.find_first_of("*?") != std::string::npos || component == "..") return component;
   DIR* dir = opendir(folder.c_str());
   if (dir == nullptr) return component;
@@ -108,7 +100,7 @@ std::string SpellComponent(const std::string& folder, const std::string& compone
   while (dirent* entry = readdir(dir)) {
     std::string name = entry->d_name;
     if (name == component) exact = true;
-    else if (EqualNoCase(name, component)) candidates.push_back(name);
+    else if (EqualNoCaseAscii(name, component)) candidates.push_back(name);
   }
   closedir(dir);
   if (exact || candidates.empty()) return component;

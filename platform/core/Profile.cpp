@@ -6,30 +6,13 @@
 #include <vector>
 
 #include "platform/core/FileSystem.h"
+#include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "platform/core/WinError.h"
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-std::string Trim(const std::string& s) {
-  size_t b = 0;
-  size_t e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
-
-bool EqualNoCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    char x = a[i], y = b[i];
-    if (x >= 'A' && x <= 'Z') x = static_cast<char>(x - 'A' + 'a');
-    if (y >= 'A' && y <= 'Z') y = static_cast<char>(y - 'A' + 'a');
-    if (x != y) return false;
-  }
-  return true;
-}
 
 std::vector<std::string> SplitLines(const std::string& content) {
   std::vector<std::string> lines;
@@ -49,24 +32,24 @@ std::vector<std::string> SplitLines(const std::string& content) {
 
 // A section header's name, or nothing when the line is not one.
 std::optional<std::string> SectionName(const std::string& line) {
-  std::string t = Trim(line);
+  std::string t = TrimAsciiSpace(line);
   if (t.empty() || t[0] != '[') return std::nullopt;
   size_t close = t.find(']');
-  return Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  return TrimAsciiSpace(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
 }
 
 bool IsComment(const std::string& line) {
-  std::string t = Trim(line);
+  std::string t = TrimAsciiSpace(line);
   return !t.empty() && t[0] == ';';
 }
 
 // The key of a key line (a line without '=' is a key with an empty value).
-std::string KeyOf(const std::string& line) { return Trim(line.substr(0, line.find('='))); }
+std::string KeyOf(const std::string& line) { return TrimAsciiSpace(line.substr(0, line.find('='))); }
 
 std::string ValueOf(const std::string& line) {
   size_t eq = line.find('=');
   if (eq == std::string::npos) return std::string();
-  std::string v = Trim(line.substr(eq + 1));
+  std::string v = TrimAsciiSpace(line.substr(eq + 1));
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
   return v;
 }
@@ -75,19 +58,19 @@ std::string ValueOf(const std::string& line) {
 std::optional<std::string> FindValue(const std::string& section, const std::string& key, const std::string& file) {
   std::string content;
   if (!ReadFileContent(file, &content)) return std::nullopt;
-  std::string wantSection = Trim(section);
-  std::string wantKey = Trim(key);
+  std::string wantSection = TrimAsciiSpace(section);
+  std::string wantKey = TrimAsciiSpace(key);
   bool inSection = false;
   bool seenSection = false;
   for (const std::string& line : SplitLines(content)) {
     if (auto name = SectionName(line)) {
       if (seenSection) return std::nullopt;
-      inSection = EqualNoCase(*name, wantSection);
+      inSection = EqualNoCaseAscii(*name, wantSection);
       seenSection = inSection;
       continue;
     }
-    if (!inSection || IsComment(line) || Trim(line).empty()) continue;
-    if (EqualNoCase(KeyOf(line), wantKey)) return ValueOf(line);
+    if (!inSection || IsComment(line) || TrimAsciiSpace(line).empty()) continue;
+    if (EqualNoCaseAscii(KeyOf(line), wantKey)) return ValueOf(line);
   }
   return std::nullopt;
 }
@@ -130,7 +113,7 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   // ';' (a comment).
   auto breaksLines = [](const char* s) { return s != nullptr && std::string(s).find_first_of("\r\n") != std::string::npos; };
   auto readsAsOtherLine = [](const char* k) {
-    const std::string t = k != nullptr ? Trim(k) : std::string();
+    const std::string t = k != nullptr ? TrimAsciiSpace(k) : std::string();
     return !t.empty() && (t[0] == '[' || t[0] == ';');
   };
   if (section == nullptr || breaksLines(section) || breaksLines(key) || breaksLines(value) ||
@@ -142,14 +125,14 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
   std::string content;
   if (PathExists(file) && !ReadFileContent(file, &content)) return FALSE;
   std::vector<std::string> lines = SplitLines(content);
-  const std::string wantSection = Trim(section);
-  const std::string wantKey = key ? Trim(key) : std::string();
+  const std::string wantSection = TrimAsciiSpace(section);
+  const std::string wantKey = key ? TrimAsciiSpace(key) : std::string();
 
   // Locate the first section of that name: its header line and the end of its body.
   size_t header = lines.size();
   for (size_t i = 0; i < lines.size(); ++i) {
     auto name = SectionName(lines[i]);
-    if (name && EqualNoCase(*name, wantSection)) {
+    if (name && EqualNoCaseAscii(*name, wantSection)) {
       header = i;
       break;
     }
@@ -167,15 +150,15 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
     if (header < lines.size()) lines.erase(lines.begin() + static_cast<long>(header), lines.begin() + static_cast<long>(bodyEnd));
   } else if (header == lines.size()) {
     if (value != nullptr) {
-      if (!lines.empty() && !Trim(lines.back()).empty()) lines.push_back("");
+      if (!lines.empty() && !TrimAsciiSpace(lines.back()).empty()) lines.push_back("");
       lines.push_back("[" + wantSection + "]");
       lines.push_back(wantKey + "=" + value);
     }
   } else {
     size_t found = bodyEnd;
     for (size_t i = header + 1; i < bodyEnd; ++i) {
-      if (IsComment(lines[i]) || Trim(lines[i]).empty()) continue;
-      if (EqualNoCase(KeyOf(lines[i]), wantKey)) {
+      if (IsComment(lines[i]) || TrimAsciiSpace(lines[i]).empty()) continue;
+      if (EqualNoCaseAscii(KeyOf(lines[i]), wantKey)) {
         found = i;
         break;
       }
@@ -188,7 +171,7 @@ BOOL WritePrivateProfileStringA(const char* section, const char* key, const char
     } else if (value != nullptr) {
       // After the section's last non-blank line, so a blank line between sections stays between them.
       size_t at = bodyEnd;
-      while (at > header + 1 && Trim(lines[at - 1]).empty()) --at;
+      while (at > header + 1 && TrimAsciiSpace(lines[at - 1]).empty()) --at;
       lines.insert(lines.begin() + static_cast<long>(at), wantKey + "=" + value);
     }
   }

@@ -58,7 +58,7 @@ HKEY NewHandle(const OpenKey& key) {
   return reinterpret_cast<HKEY>(n);
 }
 
-std::string Join(const std::string& base, const char* sub) {
+std::string SubKeyPath(const std::string& base, const char* sub) {
   if (sub == nullptr || *sub == '\0') return base;
   return base.empty() ? std::string(sub) : base + "\\" + sub;
 }
@@ -174,7 +174,7 @@ LONG RegCreateKeyExA(HKEY key, const char* subKey, DWORD, char*, DWORD, REGSAM, 
   if (result == nullptr) return ERROR_INVALID_PARAMETER;
   if (!Resolve(key, &parent)) return ERROR_INVALID_HANDLE;
   WarnIfMemoryOnly();
-  OpenKey opened{parent.store, Join(parent.path, subKey)};
+  OpenKey opened{parent.store, SubKeyPath(parent.path, subKey)};
   bool created = false;
   parent.store->Refresh();
   if (!parent.store->CreateKey(opened.path, &created)) return ERROR_ACCESS_DENIED;
@@ -188,7 +188,7 @@ LONG RegOpenKeyExA(HKEY key, const char* subKey, DWORD, REGSAM, PHKEY result) {
   OpenKey parent;
   if (result == nullptr) return ERROR_INVALID_PARAMETER;
   if (!Resolve(key, &parent)) return ERROR_INVALID_HANDLE;
-  OpenKey opened{parent.store, Join(parent.path, subKey)};
+  OpenKey opened{parent.store, SubKeyPath(parent.path, subKey)};
   parent.store->Refresh();
   if (!parent.store->KeyExists(opened.path)) return ERROR_FILE_NOT_FOUND;
   *result = NewHandle(opened);
@@ -242,7 +242,7 @@ LONG RegDeleteKeyA(HKEY key, const char* subKey) {
   OpenKey k;
   if (!Resolve(key, &k)) return ERROR_INVALID_HANDLE;
   if (subKey == nullptr || *subKey == '\0') return ERROR_INVALID_PARAMETER;
-  std::string path = Join(k.path, subKey);
+  std::string path = SubKeyPath(k.path, subKey);
   k.store->Refresh();
   if (!k.store->KeyExists(path)) return ERROR_FILE_NOT_FOUND;
   if (!k.store->DeleteKey(path)) return ERROR_ACCESS_DENIED;
@@ -257,9 +257,9 @@ LONG RegDeleteTreeA(HKEY key, const char* subKey) {
     auto subKeys = k.store->SubKeyNames(k.path);
     auto values = k.store->ValueNames(k.path);
     if (!subKeys || !values) return ERROR_FILE_NOT_FOUND;
-    for (const auto& name : *subKeys) k.store->DeleteTree(Join(k.path, name.c_str()));
+    for (const auto& name : *subKeys) k.store->DeleteTree(SubKeyPath(k.path, name.c_str()));
     for (const auto& name : *values) k.store->DeleteValue(k.path, name);
-  } else if (!k.store->DeleteTree(Join(k.path, subKey))) {
+  } else if (!k.store->DeleteTree(SubKeyPath(k.path, subKey))) {
     return ERROR_FILE_NOT_FOUND;
   }
   return SaveResult(*k.store);

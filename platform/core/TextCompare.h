@@ -1,6 +1,7 @@
 #pragma once
-// Comparing and copying text the way the program's files and records need: ASCII case folding, and copies
-// into the fixed-size character fields of byte-exact records.
+// Comparing, case-changing and copying text the way the program's files and records need: case folding, and
+// copies into the fixed-size character fields of byte-exact records. The one home of these helpers: a file that
+// needs one includes this header instead of keeping a copy of its own.
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +9,43 @@
 #include <cstring>
 #include <string>
 
-// True when a and b differ at most in the case of ASCII letters.
+#include <strings.h>
+
+// Each byte through the C library's toupper / tolower (bytes of multi-byte UTF-8 characters are not letters
+// there and stay as they are).
+inline std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+inline std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A..Z to a..z and nothing else, whatever locale the program runs in: for settings and wire texts whose
+// reading must not depend on the machine.
+inline char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline std::string LowerAscii(std::string text) {
+  for (char& c : text) c = LowerAscii(c);
+  return text;
+}
+
+// True when a and b differ at most in the case of ASCII letters (the C library's tolower per byte).
 inline bool EqualsNoCase(const std::string& a, const std::string& b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
          });
+}
+
+// True when a and b differ at most in A..Z against a..z, by ASCII alone (no locale).
+inline bool EqualNoCaseAscii(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+// The C library's strcasecmp: the texts are compared up to their first NUL only, as the C strings they hold.
+inline bool EqualNoCaseToNul(const std::string& a, const std::string& b) {
+  return strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 // Copies text into a field of `size` bytes, cut to fit, always terminated (nothing is written to no room).

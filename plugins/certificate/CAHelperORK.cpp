@@ -8,6 +8,7 @@
 #include "ext/secucomp/WideString.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "plugins/certificate/CAConstants.h"
 #include "plugins/certificate/CAStrings.h"
 #include "plugins/certificate/CertRequestQuery.h"
@@ -42,27 +43,10 @@ std::string TakeAnswer(char16_t* answer) {
   return text;
 }
 
-bool IEquals(const std::string& a, const char* b) {
-  const std::string other = b;
-  if (a.size() != other.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(other[i])) return false;
-  }
-  return true;
-}
-
-std::string LowerAscii(std::string text) {
-  for (char& c : text) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  }
-  return text;
-}
-
 // The RA function a suggestion of the state query leads to; an unknown suggestion is kept as it came.
 std::string PendingFunction(const std::string& suggestion) {
-  if (IEquals(suggestion, kSuggestApply)) return kRAFuncApply;
-  if (IEquals(suggestion, kSuggestRenew)) return kRAFuncRenew;
+  if (EqualNoCaseAscii(suggestion, kSuggestApply)) return kRAFuncApply;
+  if (EqualNoCaseAscii(suggestion, kSuggestRenew)) return kRAFuncRenew;
   return suggestion;
 }
 
@@ -327,8 +311,8 @@ int CCAHelperORK::ExpiryState(const std::string& signerId, const std::string& si
   std::string suggestion;
   // A state that cannot be read is no valid certificate: the failure stays as the last error.
   if (!QueryState(signerId, signerKey, exists, suggestion)) return CA_CERT_UNKNOWN;
-  if (IEquals(suggestion, kSuggestNone)) return CA_CERT_VALID;
-  if (IEquals(suggestion, kSuggestApply)) {
+  if (EqualNoCaseAscii(suggestion, kSuggestNone)) return CA_CERT_VALID;
+  if (EqualNoCaseAscii(suggestion, kSuggestApply)) {
     pending_[signerId] = kRAFuncApply;
     return CA_CERT_UNKNOWN;
   }
@@ -393,15 +377,15 @@ int CCAHelperORK::ApplyOrRenew(const std::string& text1, const std::string& text
     bool exists = false;
     std::string suggestion;
     if (!QueryState(memberNo, signerKey, exists, suggestion)) return 0;
-    if (IEquals(raFunc, kRAFuncApply) && exists) {
+    if (EqualNoCaseAscii(raFunc, kRAFuncApply) && exists) {
       resultText = LoadCAString(IDS_CA_CERT_EXISTS);
       return 0;
     }
-    if (IEquals(raFunc, kRAFuncRenew) && IEquals(suggestion, kSuggestNone)) {
+    if (EqualNoCaseAscii(raFunc, kRAFuncRenew) && EqualNoCaseAscii(suggestion, kSuggestNone)) {
       resultText = LoadCAString(IDS_CA_NO_RENEW_NEEDED);
       return 0;
     }
-    if (IEquals(raFunc, kRAFuncRenew) && IEquals(suggestion, kSuggestApply)) {
+    if (EqualNoCaseAscii(raFunc, kRAFuncRenew) && EqualNoCaseAscii(suggestion, kSuggestApply)) {
       resultText = LoadCAString(IDS_CA_PLEASE_APPLY);
       return 0;
     }

@@ -4,14 +4,10 @@
 #include <fstream>
 #include <map>
 
+#include "platform/core/TextCompare.h"
 #include "platform/core/TextTrim.h"
 
 namespace {
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
-  return text;
-}
 
 // ASCII classes only: the settings never depend on the locale the program runs in.
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -34,12 +30,12 @@ bool CASettings::Load(const std::string& path, CASettings& out) {
     line = TrimWhitespace(line);
     if (line.empty() || line[0] == ';' || line[0] == '#') continue;
     if (line.front() == '[' && line.back() == ']') {
-      section = Lower(TrimWhitespace(line.substr(1, line.size() - 2)));
+      section = LowerAscii(TrimWhitespace(line.substr(1, line.size() - 2)));
       continue;
     }
     const size_t equals = line.find('=');
     if (equals == std::string::npos) continue;
-    values[section + "." + Lower(TrimWhitespace(line.substr(0, equals)))] = TrimWhitespace(line.substr(equals + 1));
+    values[section + "." + LowerAscii(TrimWhitespace(line.substr(0, equals)))] = TrimWhitespace(line.substr(equals + 1));
   }
   CASettings settings;
   settings.caBusinessNo = values["webca.businessno"];

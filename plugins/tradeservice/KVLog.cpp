@@ -10,18 +10,17 @@
 #include <string_view>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "plugins/tradeservice/TSConstants.h"
 
 namespace {
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // True when text at pos starts with word (lower-case ASCII), compared without regard to case.
 bool StartsNoCase(std::string_view text, size_t pos, std::string_view word) {
   if (pos > text.size() || text.size() - pos < word.size()) return false;
   for (size_t k = 0; k < word.size(); ++k) {
-    if (Lower(text[pos + k]) != word[k]) return false;
+    if (LowerAscii(text[pos + k]) != word[k]) return false;
   }
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "platform/core/StrFormat.h"
+#include "platform/core/TextCompare.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimConstants.h"
 
@@ -14,11 +15,6 @@ const std::vector<SimSession> kTwSessions = {{9 * 60, 13 * 60 + 30}};
 const std::vector<SimSession> kTfSessions = {{8 * 60 + 45, 13 * 60 + 45}, {15 * 60, 24 * 60 + 5 * 60}};
 const std::vector<SimSession> kHkSessions = {{9 * 60 + 30, 12 * 60}, {13 * 60, 16 * 60}};
 const std::vector<SimSession> kCnSessions = {{9 * 60 + 30, 11 * 60 + 30}, {13 * 60, 15 * 60}};
-
-std::string Upper(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return text;
-}
 
 long long P(double price) { return static_cast<long long>(price * kSimPriceScale + 0.5); }
 

@@ -14,6 +14,7 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "pages/model/ModeDataClass.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 #include "util/FreqIterator.h"
 
 using namespace kchart;
@@ -37,19 +38,6 @@ std::string ElementName(const char* word, int freq) { return std::string(word) +
 
 // An integer as the parameter text carries it: leading digits, 0 for none.
 int TextToInt(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
-
-std::vector<std::string> SplitAt(const std::string& text, char separator, bool dropEmpty) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    const size_t at = text.find(separator, start);
-    std::string part = text.substr(start, at == std::string::npos ? std::string::npos : at - start);
-    if (!dropEmpty || !part.empty()) parts.push_back(std::move(part));
-    if (at == std::string::npos) break;
-    start = at + 1;
-  }
-  return parts;
-}
 
 CModeData* CreateKChartModeData(int) { return new CKChartModeData(); }
 
@@ -408,7 +396,7 @@ void CKChartModeData::SetParam(const std::string& text, BOOL locked) {
 }
 
 void CKChartModeData::SetParamTail(const std::string& tail) {
-  const std::vector<std::string> items = SplitAt(tail, ',', true);
+  const std::vector<std::string> items = SplitSkipEmpty(tail, ',');
   size_t mains = 0;
   size_t subs = 0;
   size_t lasts = 0;
@@ -427,7 +415,7 @@ void CKChartModeData::ApplyMainParamItem(const std::string& item) {
   int type = kDefaultChartType;
   int coord = kCoordLinear;
   if (!item.empty() && item[0] == kParamItemMain) {
-    const std::vector<std::string> tokens = SplitAt(item, '_', false);
+    const std::vector<std::string> tokens = SplitAll(item, '_');
     if (tokens.size() > 1) type = TextToInt(tokens[1]);
     if (tokens.size() > 2) coord = TextToInt(tokens[2]);
   }
@@ -440,7 +428,7 @@ void CKChartModeData::ApplySubParamItems(const std::vector<std::string>& items, 
   std::string text;
   for (size_t at = first; at < first + count && at < items.size(); ++at) {
     const std::string& item = items[at];
-    const std::vector<std::string> tokens = SplitAt(item, '_', false);
+    const std::vector<std::string> tokens = SplitAll(item, '_');
     const int k = item.size() > 1 && item[1] >= '0' && item[1] <= '9' ? item[1] - '0' : -1;
     const int id = tokens.size() > 1 ? TextToInt(tokens[1]) : kDefaultSubIndicator;
     int params[kSubParamCount] = {0, 0, 0, 0};
