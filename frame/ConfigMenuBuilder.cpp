@@ -26,7 +26,7 @@ bool RemoveMarker(std::string& text, const char* marker) {
   return true;
 }
 
-bool Contains(const std::vector<std::string>& list, const std::string& key) {
+bool ListHas(const std::vector<std::string>& list, const std::string& key) {
   return std::find(list.begin(), list.end(), key) != list.end();
 }
 }  // namespace
@@ -98,7 +98,7 @@ BOOL CConfigMenuBuilder::BuildMenu(CCmdMgr& registry, const CBaseXMLInfo& item, 
       if (func != std::string::npos) {
         const std::string key = text.substr(func + std::char_traits<char>::length(kFuncMarker));
         text.erase(func);
-        append = Contains(context.features, key) || Contains(context.uiFunc, key);
+        append = ListHas(context.features, key) || ListHas(context.uiFunc, key);
       } else if (exch != std::string::npos) {
         // A pop-up marked with exchanges is offered like a leaf so marked: when the user holds any of them.
         const std::string list = text.substr(exch + std::char_traits<char>::length(kExchAuthPopupMarker));

@@ -26,13 +26,13 @@ constexpr long kStatusServerError = 500;
 constexpr long kStatusClientError = 400;
 constexpr const char* kTimeTextFormat = "%Y%m%d%H%M%S";
 
-void CopyText(char* field, size_t size, const std::string& text) {
+void CopyTextZeroFilled(char* field, size_t size, const std::string& text) {
   std::memset(field, 0, size);
   std::memcpy(field, text.data(), std::min(text.size(), size - 1));
 }
 
 void StampServerTime(DownloadContext& context, std::time_t serverTime) {
-  CopyText(context.serverTime, sizeof(context.serverTime), CTime(serverTime).FormatGmt(kTimeTextFormat));
+  CopyTextZeroFilled(context.serverTime, sizeof(context.serverTime), CTime(serverTime).FormatGmt(kTimeTextFormat));
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -260,7 +260,7 @@ bool CHttpDownload::OnResponse(Run& run, long status) {
       m_context->count = m_total;
       m_context->total = m_total;
       StampServerTime(*m_context, run.serverTime);
-      CopyText(m_context->path, sizeof(m_context->path), m_destination);
+      CopyTextZeroFilled(m_context->path, sizeof(m_context->path), m_destination);
       m_context->state = kContextComplete;
     }
     run.result = kDownloadOk;
@@ -338,7 +338,7 @@ void CHttpDownload::Commit(std::time_t serverTime) {
       return;
     }
     RemoveFile(m_tempPath);
-    CopyText(m_context->path, sizeof(m_context->path), m_destination);
+    CopyTextZeroFilled(m_context->path, sizeof(m_context->path), m_destination);
     m_context->state = kContextComplete;
   }
   const struct timespec times[2] = {{0, UTIME_NOW}, {serverTime, 0}};

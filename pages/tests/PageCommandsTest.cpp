@@ -299,7 +299,7 @@ class PastePageTest : public PageDocWindowTest {
 };
 
 std::vector<int> Repeat(int count, int mode) { return std::vector<int>(static_cast<size_t>(count), mode); }
-std::vector<int> Join(std::vector<int> a, const std::vector<int>& b) {
+std::vector<int> Concat(std::vector<int> a, const std::vector<int>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
@@ -314,9 +314,9 @@ TEST_F(PastePageTest, TheFourChoicesAndTheSixteenTabLimit) {
     std::vector<int> modes;  // the first frame's tabs afterwards
   };
   const Row rows[] = {
-      {"all five into 13, Yes adds 3", 13, 0, IDYES, true, Join({PM_TICK}, Join(Repeat(3, PM_NEWS), Repeat(12, PM_TICK)))},
+      {"all five into 13, Yes adds 3", 13, 0, IDYES, true, Concat({PM_TICK}, Concat(Repeat(3, PM_NEWS), Repeat(12, PM_TICK)))},
       {"all five into 13, No", 13, 0, IDNO, true, Repeat(13, PM_TICK)},
-      {"all five into 2", 2, 0, IDYES, false, Join({PM_TICK}, Join(Repeat(5, PM_NEWS), {PM_TICK}))},
+      {"all five into 2", 2, 0, IDYES, false, Concat({PM_TICK}, Concat(Repeat(5, PM_NEWS), {PM_TICK}))},
       {"the active tab as a new tab", 2, 1, IDYES, false, {PM_TICK, PM_NEWS, PM_TICK}},
       {"in place of the tabs", 2, 2, IDYES, false, Repeat(5, PM_NEWS)},
       {"in place of the active tab", 2, 3, IDYES, false, {PM_NEWS, PM_TICK}},

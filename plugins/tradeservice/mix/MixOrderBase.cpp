@@ -62,7 +62,7 @@ void SplitMs(const std::string& text, CResultCache* row, int dateText, int timeT
   row->Text(shortText) = time.substr(0, 6);
 }
 
-void Split(const std::string& text, CResultCache* row, int dateText, int timeText) {
+void SplitDateAndTime(const std::string& text, CResultCache* row, int dateText, int timeText) {
   std::string date, time;
   if (!CXMLParser::SplitDateTime(text, date, time)) return;
   row->Text(dateText) = date;
@@ -296,14 +296,14 @@ void CXMLParser_MixOrderBase::CompleteTypedRow(int market, IParserContext* p, CR
     }
   } else if (m_cancel && market == kFuture) {
     row->Text(37) = V(1);
-    Split(V(3), row, 35, 36);
+    SplitDateAndTime(V(3), row, 35, 36);
     if (row->Text(37) == "1") {
       row->Text(7) = V(5);
       row->Text(8) = V(6);
       row->Text(15) = V(8);
       row->Text(16) = V(9);
       row->Text(32) = V(17);
-      Split(V(13), row, 23, 24);
+      SplitDateAndTime(V(13), row, 23, 24);
       row->Text(39) = V(20);
       row->Text(40) = V(21);
     }
@@ -339,7 +339,7 @@ void CXMLParser_MixOrderBase::CompleteTypedRow(int market, IParserContext* p, CR
     row->Text(19) = F(4);
     row->Text(5) = F(5);
     row->Text(28) = F(6);
-    Split(V(13), row, 23, 24);
+    SplitDateAndTime(V(13), row, 23, 24);
     if (row->Text(37) == "1") {
       row->Text(8) = V(6);
       row->Text(16) = V(9);
@@ -353,7 +353,7 @@ void CXMLParser_MixOrderBase::CompleteTypedRow(int market, IParserContext* p, CR
       row->Text(32) = V(17);
       row->Text(33) = Dec(Num(row->Text(32)) - Num(row->Text(20)));
       row->Text(34) = V(26);
-      Split(V(3), row, 35, 36);
+      SplitDateAndTime(V(3), row, 35, 36);
       row->Text(10) = V(11);
       row->Text(11) = V(12);
       row->Text(39) = V(20);
