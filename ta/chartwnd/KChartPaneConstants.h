@@ -3,6 +3,7 @@
 // its strings.
 
 #include "platform/core/WinTypes.h"
+#include "ta/chartwnd/KChartCmdConstants.h"
 
 namespace kpane {
 
@@ -33,9 +34,10 @@ inline constexpr int kToolComment = 19;
 inline constexpr int kCommentEditing = 1;
 inline constexpr UINT kCmdToolCancelled = 7150;
 
-// Main chart types drawn by the bar chart window, and the type that stands for "no main chart".
-inline constexpr int kMainTypeDefault = 1;
-inline constexpr int kMainTypeNone = 5;
+// Main chart types drawn by the bar chart window, and the type that stands for "no main chart" (the chart
+// window's own numbers).
+using kcmd::kMainTypeDefault;
+using kcmd::kMainTypeNone;
 inline constexpr int kMainTypeOX = 3;
 inline constexpr int kMainTypeDuel = 4;
 inline constexpr int kMainTypeTLB = 6;
@@ -52,10 +54,10 @@ inline constexpr int kFunctionOpenSymbol = 51;
 // The list type whose list part the link text leaves out.
 inline constexpr int kListTypeNoLink = 5;
 
-// Previous and next symbol of the list.
-inline constexpr UINT kCmdPrevSymbol = 6204;
-inline constexpr UINT kCmdNextSymbol = 6205;
-inline constexpr UINT kCmdFreqTick = 8582;
+// Previous and next symbol of the list, and the tick frequency: the chart window's command ids.
+using kcmd::kCmdFreqTick;
+using kcmd::kCmdNextSymbol;
+using kcmd::kCmdPrevSymbol;
 
 // The fixed pool name every K-chart pane's stock keys are kept under.
 inline constexpr const char* kKeyPoolName = "KChartPane";
