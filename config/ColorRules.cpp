@@ -9,6 +9,7 @@
 #include "config/ColorSet.h"
 #include "config/SysParam.h"
 #include "config/ValueTests.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
@@ -46,9 +47,6 @@ const CSymbolTableMgr* SymbolTable() {
 
 // Quote fields the rules read.
 constexpr int kFieldReference = 6;
-constexpr int kFieldLimitUp = 10;
-constexpr int kFieldLimitDown = 11;
-constexpr int kFieldLast = 48;
 constexpr int kFieldChange = 78;
 constexpr int kFieldChangeColor = 79;
 constexpr int kFieldTickDirection = 53;

@@ -13,6 +13,7 @@
 #include "controls/StockValueFormat.h"
 #include "controls/ValueFormat.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/CodePage.h"
@@ -33,10 +34,7 @@ constexpr int CLR_MARK_EOD = 546;
 constexpr int CLR_MARK_CLOSED = 547;
 
 constexpr int kFieldStatus = 5;
-constexpr int kFieldLast = 48;
 constexpr int kFieldOpen = 82;
-constexpr int kFieldLimitUp = 10;
-constexpr int kFieldLimitDown = 11;
 constexpr int kFieldExchState = 714;
 constexpr UINT kDrawFlags = DT_END_ELLIPSIS | DT_NOPREFIX | DT_SINGLELINE | DT_VCENTER;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the quote table pane: row entries, field ids, colour indexes, drawing sizes and string ids.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 // Row entries: list entries below the first sub-title entry; sub-title (group heading) rows take 10000, 20000 ...
@@ -15,9 +16,6 @@ constexpr int kQuoteFieldName = 2;
 constexpr int kQuoteFieldOpen = 7;
 constexpr int kQuoteFieldHigh = 8;
 constexpr int kQuoteFieldLow = 9;
-constexpr int kQuoteFieldLimitUp = 10;
-constexpr int kQuoteFieldLimitDown = 11;
-constexpr int kQuoteFieldPrice = 48;
 constexpr int kQuoteFieldVolume = 51;
 constexpr int kQuoteFieldRelatedName = 208;
 constexpr int kQuoteFieldKBar = 253;

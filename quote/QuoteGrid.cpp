@@ -377,8 +377,8 @@ void CQuoteGrid::DrawKBarCell(int entry, const CRect& cell, CDC& dc) {
   const int left = cell.left + (cell.Width() - kKBarBoxWidth) / 2;
   const CRect box(left, cell.top + 1, left + kKBarBoxWidth, cell.bottom - 1);
   const COLORREF body = GetColorSet()->GetColor(values[0] < values[3] ? kQuoteClrKBarRise : kQuoteClrKBarFall);
-  CKBar::DrawKBar(&dc, box, values[0], values[1], values[2], values[3], key->GetField(kQuoteFieldLimitUp),
-                  key->GetField(kQuoteFieldLimitDown), body, GetColorSet()->GetColor(kQuoteClrKBarOutline));
+  CKBar::DrawKBar(&dc, box, values[0], values[1], values[2], values[3], key->GetField(kFieldLimitUp),
+                  key->GetField(kFieldLimitDown), body, GetColorSet()->GetColor(kQuoteClrKBarOutline));
 }
 
 void CQuoteGrid::DrawCell(int row, int column, const CRect& rect, CDC& dc) { PaintCell(row, column, rect, dc); }

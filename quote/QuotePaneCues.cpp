@@ -115,14 +115,14 @@ int CQuotePaneCues::CueColor(int, int kind, const CStockKey* key, bool* changed)
   switch (kind) {
     case kQuoteCueKindRow:
     case kQuoteCueKindIdentity: {
-      const int price = key->GetField(kQuoteFieldPrice);
+      const int price = key->GetField(kFieldLast);
       const int open = key->GetField(kQuoteFieldOpen);
       if (price == kMissingInt || open == kMissingInt) return kQuoteClrBackground;
       if (price > open) return mark(kQuoteClrCueUp);
       if (price < open) return mark(kQuoteClrCueDown);
       return kQuoteClrBackground;
     }
-    case kQuoteFieldPrice:
+    case kFieldLast:
       return mark(kQuoteClrCuePrice);
     case kQuoteFieldVolume:
       return mark(kQuoteClrCueVolume);
@@ -148,7 +148,7 @@ void CQuotePaneCues::SetSignalCue(int entry, int field, const CStockKey* key) {
 
 void CQuotePaneCues::ApplyQuoteCues(int entry, const CStockKey* key, bool bkCue, bool signalCue, bool tickFlag) {
   if (bkCue && tickFlag) SetBkCue(entry, key);
-  if (signalCue) SetSignalCue(entry, kQuoteFieldPrice, key);
+  if (signalCue) SetSignalCue(entry, kFieldLast, key);
 }
 
 std::vector<int> CQuotePaneCues::ExpireCues(std::map<std::pair<int, int>, QuoteCue>& cues, bool refresh) {
@@ -189,7 +189,7 @@ void CQuotePaneCues::ClearCues() {
 bool CQuotePaneCues::UpdateKBarState(int entry, const CStockKey* key) {
   if (key == nullptr) return false;
   const std::array<int, 4> values = {key->GetField(kQuoteFieldOpen), key->GetField(kQuoteFieldHigh),
-                                     key->GetField(kQuoteFieldLow), key->GetField(kQuoteFieldPrice)};
+                                     key->GetField(kQuoteFieldLow), key->GetField(kFieldLast)};
   auto [it, added] = m_tickStates.try_emplace(entry, values);
   if (added) return true;
   if (it->second == values) return false;

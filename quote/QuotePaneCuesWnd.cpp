@@ -50,7 +50,7 @@ BOOL CQuotePaneWnd::OnCueTimer(UINT_PTR id) {
                          kQuoteFieldNameAlt3, kQuoteFieldSymbolCode});
   if (id == kQuoteTimerSignalCue)
     for (int entry : m_cues->ExpireSignalCues(true))
-      RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; }, {kQuoteFieldPrice});
+      RefreshLineFields([entry](const QuoteRow& row) { return row.entry == entry; }, {kFieldLast});
   if (id == kQuoteTimerAlert) {
     if (!data->GetShowMessageField()) {
       m_cues->ClearAlertTexts();
@@ -80,7 +80,7 @@ void CQuotePaneWnd::ApplyRowCues(int entry, CStockKey* key, int previousPrice) {
   if (data == nullptr || key == nullptr) return;
   m_cues->SetHasColorSet(GetWndColorSet(this) != nullptr);
   // The background cue marks a row whose last price traded anew.
-  const bool ticked = key->GetField(kQuoteFieldPrice) != previousPrice;
+  const bool ticked = key->GetField(kFieldLast) != previousPrice;
   m_cues->ApplyQuoteCues(entry, key, data->GetBkCue() != 0, data->GetSignalCue() != 0, ticked);
 }
 

@@ -250,7 +250,7 @@ LRESULT CQuotePaneWnd::OnDataNotify(int type, LPARAM payload) {
   // The prices before the update, so the rows' cues can tell a rise from a fall.
   std::map<int, int> previousPrices;
   for (int entry : entries) {
-    if (CStockKey* key = GetEntryStockKey(entry)) previousPrices[entry] = key->GetField(kQuoteFieldPrice);
+    if (CStockKey* key = GetEntryStockKey(entry)) previousPrices[entry] = key->GetField(kFieldLast);
   }
   m_mainPool->DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));
   m_related->relatedPool.DoHQSDataNotify(type, reinterpret_cast<const void*>(payload));

@@ -662,7 +662,7 @@ BOOL CQuotePaneWnd::GetKBarValues(int entry, int values[4]) {
   values[0] = key->GetField(kQuoteFieldOpen);
   values[1] = key->GetField(kQuoteFieldHigh);
   values[2] = key->GetField(kQuoteFieldLow);
-  values[3] = key->GetField(kQuoteFieldPrice);
+  values[3] = key->GetField(kFieldLast);
   return TRUE;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "config/ValueTests.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 
 namespace {
@@ -33,8 +34,6 @@ constexpr int kIvSeriesNetLess2 = 36;
 constexpr int kIvSeriesLinked = 38;
 
 // Tick fields.
-constexpr int kIvFieldTime = 47;
-constexpr int kIvFieldPrice = 48;
 constexpr int kIvFieldVolume = 51;
 constexpr int kIvFieldTotalVolume = 52;
 constexpr int kIvFieldSide = 53;
@@ -178,7 +177,7 @@ bool CIndValue::LoadTimed(const CStockKey& key, int series, bool reprocessLast, 
   const int n = key.GetTickCurrentIndex(series);
   if (!BeginLoad(n, reprocessLast, start)) return false;
   for (int i = start; i < n; ++i) {
-    const int t = key.GetTickField(series, i, kIvFieldTime);
+    const int t = key.GetTickField(series, i, kTickFieldTime);
     if (!IvValidTime(t)) continue;  // the element keeps zeros
     IndValueItem& e = m_items[static_cast<size_t>(i)];
     e.time = t;
@@ -246,7 +245,7 @@ bool CIndValue::LoadSideTotals(const CStockKey& key, int& start) {
       const IndValueItem& prev = m_items[static_cast<size_t>(i - 1)];
       e.totalA = prev.totalA, e.totalB = prev.totalB, e.countA = prev.countA, e.countB = prev.countB;
     }
-    const int t = key.GetTickField(kIvSeriesTrades, i, kIvFieldTime);
+    const int t = key.GetTickField(kIvSeriesTrades, i, kTickFieldTime);
     if (!IvValidTime(t)) continue;
     e.time = t;
     std::string side;
@@ -285,18 +284,18 @@ bool CIndValue::LoadUpDownTotals(const CStockKey& key, int& start) {
   for (int i = start; i < n; ++i) {
     IndValueItem& e = m_items[static_cast<size_t>(i)];
     if (i == 0) {
-      const int t = key.GetTickField(kIvSeriesTrades, i, kIvFieldTime);
+      const int t = key.GetTickField(kIvSeriesTrades, i, kTickFieldTime);
       if (IvValidTime(t)) e.time = t;
       continue;
     }
     const IndValueItem& prev = m_items[static_cast<size_t>(i - 1)];
     e.value1 = prev.value1, e.value2 = prev.value2, e.countA = prev.countA, e.countB = prev.countB;
-    const int t = key.GetTickField(kIvSeriesTrades, i, kIvFieldTime);
+    const int t = key.GetTickField(kIvSeriesTrades, i, kTickFieldTime);
     if (!IvValidTime(t)) continue;
     e.time = t;
     // A tick or a predecessor without a price has no direction: both sums carry on.
-    const int price = key.GetTickField(kIvSeriesTrades, i, kIvFieldPrice);
-    const int before = key.GetTickField(kIvSeriesTrades, i - 1, kIvFieldPrice);
+    const int price = key.GetTickField(kIvSeriesTrades, i, kFieldLast);
+    const int before = key.GetTickField(kIvSeriesTrades, i - 1, kFieldLast);
     if (!IsPositiveValue(price) || !IsPositiveValue(before) || price == before) continue;
     const double volume = IvTradeVolume(key, i, emerging, denominator);
     if (price > before) {
@@ -333,7 +332,7 @@ bool CIndValue::LoadTickValue(const CStockKey& key, bool negate, int& start) {
   if (!BeginLoad(n, false, start)) return false;
   for (int i = start; i < n; ++i) {
     IndValueItem& e = m_items[static_cast<size_t>(i)];
-    e.time = key.GetTickField(kIvSeriesTrades, i, kIvFieldTime);
+    e.time = key.GetTickField(kIvSeriesTrades, i, kTickFieldTime);
     const double v = IvField(key, kIvSeriesTrades, i, kIvFieldBasis);
     e.result = negate && !IvMissing(v) ? -v : v;
   }
@@ -381,12 +380,12 @@ bool CIndValue::LoadInnerValue(const CStockKey& key, int& start) {
   IndValueItem& first = m_items[1];
   first = IndValueItem{};
   // Without inner ticks yet, the value at the previous close stands at the open.
-  first.time = m > 0 ? key.GetInnerValueTickField(0, kIvFieldTime) : open.time;
+  first.time = m > 0 ? key.GetInnerValueTickField(0, kTickFieldTime) : open.time;
   first.result = base;
   for (int i = std::max(start, 2); i < n; ++i) {
     IndValueItem& e = m_items[static_cast<size_t>(i)];
-    e.time = key.GetInnerValueTickField(i - 2, kIvFieldTime);
-    e.result = e.time > 0 ? static_cast<double>(key.GetInnerValueTickField(i - 2, kIvFieldPrice)) : kIndValueMissing;
+    e.time = key.GetInnerValueTickField(i - 2, kTickFieldTime);
+    e.result = e.time > 0 ? static_cast<double>(key.GetInnerValueTickField(i - 2, kFieldLast)) : kIndValueMissing;
   }
   const bool headMoved = open.time != oldOpen.time || open.result != oldOpen.result ||
                          first.time != oldFirst.time || first.result != oldFirst.result;
@@ -537,7 +536,7 @@ BOOL CIndValue::Calculate(const CStockKey* key, int indicatorId) {
   if (indicatorId == 4 || indicatorId == 48) {
     // These two show a point at every tick's own time, even where the totals only carried on.
     for (int i = start; i < static_cast<int>(m_items.size()); ++i)
-      m_items[static_cast<size_t>(i)].time = key->GetTickField(kIvSeriesTrades, i, kIvFieldTime);
+      m_items[static_cast<size_t>(i)].time = key->GetTickField(kIvSeriesTrades, i, kTickFieldTime);
   }
   AggregateMinutes(start, static_cast<int>(m_items.size()) - 1);
   return TRUE;

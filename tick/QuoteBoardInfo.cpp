@@ -41,7 +41,7 @@ void CTickQuoteWnd::UpdateInfoData() {
     key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldCode, code);
     const int amount = key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldAmount, text);
     const int side = key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldSide, text);
-    const int price = key->GetTickFieldString(kQuoteFreqInfo, i, kQuoteInfoFieldPrice, text);
+    const int price = key->GetTickFieldString(kQuoteFreqInfo, i, kFieldLast, text);
     const int list = side == kQuoteInfoBidSide ? 0 : 1;
     // Further records of a full side are dropped.
     if (m_infoCounts[list] >= kQuoteInfoRecords) continue;

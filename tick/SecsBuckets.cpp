@@ -139,7 +139,7 @@ SecsFoldResult SecsFoldTicks(const SecsFoldContext& ctx, std::vector<CChartData>
     }
     if (ctx.excludedTicks != nullptr && ctx.excludedTicks->count(j) != 0) continue;
     const int32_t t = ctx.key.GetTickField(ctx.tickFreq, j, kTickFieldTime);
-    const int32_t p = ctx.key.GetTickField(ctx.tickFreq, j, kTickFieldPrice);
+    const int32_t p = ctx.key.GetTickField(ctx.tickFreq, j, kFieldLast);
     if (!IsValidDaySeconds(t) || !IsValidFieldValue(p, ctx.symbolType, ctx.subType)) continue;
     const int index = CSecsBuckets::GetBucketIndex(ctx.sessionStart, ctx.sessionEnd, ctx.mergeSecs, t);
     if (index < 0 || index >= size) continue;

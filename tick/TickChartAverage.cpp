@@ -76,8 +76,8 @@ BOOL CTickChartWnd::BuildAvgSeries(const CStockKey* key, int frequency, BOOL app
     int v = GetTickField(key, frequency, i, m_bDrawSecs ? kTickFieldTotalVolume : kAvgFieldMinuteTotalVolume);
     if (!m_bDrawSecs && v == kChartMissing) v = GetTickField(key, frequency, i, kTickFieldTotalVolume);
     const int t = GetTickField(key, frequency, i, kTickFieldTime);
-    int p = GetTickField(key, frequency, i, m_bDrawSecs ? kTickFieldPrice : kAvgFieldMinuteClose);
-    if (!m_bDrawSecs && p == kChartMissing) p = GetTickField(key, frequency, i, kTickFieldPrice);
+    int p = GetTickField(key, frequency, i, m_bDrawSecs ? kFieldLast : kAvgFieldMinuteClose);
+    if (!m_bDrawSecs && p == kChartMissing) p = GetTickField(key, frequency, i, kFieldLast);
     ChartAvgEntry& entry = m_arAvgSeries[static_cast<size_t>(i)];
     entry.time = t;
     entry.average = kChartMissing;
@@ -144,7 +144,7 @@ void CTickChartWnd::DrawMinAVG(CDC* dc, CStockKey* key, const PriceScaleParams& 
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
     if (!IsValidDaySeconds(time)) continue;
     int close = GetTickField(key, frequency, i, kAvgFieldMinuteClose);
-    if (close == kChartMissing) close = GetTickField(key, frequency, i, kTickFieldPrice);
+    if (close == kChartMissing) close = GetTickField(key, frequency, i, kFieldLast);
     if (close != kChartMissing) firstTime = time;
   }
   CRect area = PriceSeriesArea(scale);

@@ -138,7 +138,7 @@ void CTickChartWnd::DrawTickBenchmark(CDC* dc, CStockKey* benchmark, const Price
   for (int i = first; i <= last; ++i) {
     if (IsExcludedTick(i)) continue;
     const int time = GetTickField(benchmark, m_nTickFreq, i, kTickFieldTime);
-    const int price = GetTickField(benchmark, m_nTickFreq, i, kTickFieldPrice);
+    const int price = GetTickField(benchmark, m_nTickFreq, i, kFieldLast);
     if (time == kChartMissing || time == 0 || price == kChartMissing || price == 0) continue;
     const int x = TimeToIndexX(area, time);
     if (x < area.left) continue;

@@ -2,6 +2,7 @@
 // The intraday chart's numbers: chart kinds and settings values of the tick mode data, the key fields and tick
 // frequencies it reads, layout measures and string ids.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 #include "tick/TickConstants.h"
 
@@ -25,8 +26,6 @@ constexpr int kTailMinutesShort = 7;
 constexpr int kChartFieldTradeDate = 3;
 constexpr int kChartFieldMarketState = 5;
 constexpr int kChartFieldRefPrice = 6;
-constexpr int kChartFieldLimitUp = 10;
-constexpr int kChartFieldLimitDown = 11;
 constexpr int kChartFieldQuoteStatus = 12;
 constexpr int kChartFreqAnnotations = 28;  // the symbol's tick annotations
 constexpr int kTickFieldAnnotationText = 197;

@@ -11,6 +11,7 @@
 #include "controls/ValueFormat.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/StrFormat.h"
@@ -60,8 +61,6 @@ constexpr int kInsColorFlat = 27;
 constexpr int kInsColorUp = 28;
 constexpr int kInsColorDown = 29;
 // Fields.
-constexpr int kInsTickTime = 47;
-constexpr int kInsTickPrice = 48;
 constexpr int kInsTickVolume = 51;
 constexpr int kInsTickTotal = 52;
 constexpr int kInsTickSide = 53;
@@ -116,8 +115,8 @@ int CTickChartWnd::PriceColor(int reference, int price) {
 int CTickChartWnd::TickColor(const CStockKey* key, int bar) const {
   const int type = InsSymbolType(key);
   if (InsTypeIn(type, 2, 4) || type == 11) {
-    const int price = GetTickField(key, m_nTickFreq, bar, kInsTickPrice);
-    const int previous = GetTickField(key, m_nTickFreq, std::max(bar - 1, 0), kInsTickPrice);
+    const int price = GetTickField(key, m_nTickFreq, bar, kFieldLast);
+    const int previous = GetTickField(key, m_nTickFreq, std::max(bar - 1, 0), kFieldLast);
     if (price > previous) return kInsColorUp;
     return price < previous ? kInsColorDown : kInsColorFlat;
   }
@@ -337,7 +336,7 @@ int CTickChartWnd::GetInspectorRows(int area, const TickToolPoint& point, std::v
     if (m_bDrawSecs && point.index >= 0 && point.index < static_cast<int>(m_arTickTimes.size())) {
       time = static_cast<int>(m_arTickTimes[static_cast<size_t>(point.index)]);
     } else {
-      time = GetTickField(key, m_nTickFreq, bar, kInsTickTime);
+      time = GetTickField(key, m_nTickFreq, bar, kTickFieldTime);
     }
   }
   const BOOL withValueRow = area != kChartAreaIndicator ? TRUE : FALSE;
@@ -356,7 +355,7 @@ int CTickChartWnd::GetInspectorRows(int area, const TickToolPoint& point, std::v
 
 int CTickChartWnd::ToolBarX(const CStockKey* key, const TickChartLayout& layout, int bar) const {
   if (m_bDrawSecs) return IndexToX(layout.price, bar);
-  const int time = GetTickField(key, m_nTickFreq, bar, kInsTickTime);
+  const int time = GetTickField(key, m_nTickFreq, bar, kTickFieldTime);
   return TimeToX(layout.price, time == kChartMissing ? 0 : time, FALSE);
 }
 
@@ -371,11 +370,11 @@ int CTickChartWnd::FillPriceInspectorRows(int bar, const CStockKey* key, std::ve
   const int reference = GetKeyField(key, kChartFieldRefPrice);
 
   add(kInsLabelName, GetSymbolName(key), kInsColorFlat);
-  const int time = hasBar ? GetTickField(key, m_nTickFreq, bar, kInsTickTime) : kChartMissing;
+  const int time = hasBar ? GetTickField(key, m_nTickFreq, bar, kTickFieldTime) : kChartMissing;
   add(kInsLabelTime, hasBar ? InsClock(time) : none, kInsColorFlat);
 
   std::string text;
-  const int price = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kInsTickPrice, text, 0) : kChartMissing;
+  const int price = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kFieldLast, text, 0) : kChartMissing;
   add(kInsLabelPrice, hasBar ? text : none, hasBar ? PriceColor(reference, price) : kInsColorFlat);
   const int change = hasBar ? GetTickFieldText(key, m_nTickFreq, bar, kInsTickChange, text, 0) : kChartMissing;
   add(kInsLabelChange, hasBar ? text : none, ChangeColor(change));
@@ -447,7 +446,7 @@ std::string CTickChartWnd::MinuteVolumeText(const CStockKey* key, int bar, int m
     // The minute record that holds the bar's time.
     const int count = GetTickCount(key, m_nMinuteFreq);
     for (int i = count - 1; i >= 0; --i) {
-      const int t = GetTickField(key, m_nMinuteFreq, i, kInsTickTime);
+      const int t = GetTickField(key, m_nMinuteFreq, i, kTickFieldTime);
       if (t == kChartMissing || t / 60 != minute) continue;
       volume = GetTickField(key, m_nMinuteFreq, i, kInsMinuteVolume);
       break;
@@ -502,7 +501,7 @@ int CTickChartWnd::FillBenchmarkInspectorRows(int /*firstRow*/, const CStockKey*
     std::string text;
     rows.push_back(InspectorRow{InsText(kInsLabelName), GetSymbolName(benchmark.get()), colour});
     const int price =
-        bar >= 0 ? GetTickFieldText(benchmark.get(), m_nTickFreq, bar, kInsTickPrice, text, 0) : kChartMissing;
+        bar >= 0 ? GetTickFieldText(benchmark.get(), m_nTickFreq, bar, kFieldLast, text, 0) : kChartMissing;
     rows.push_back(InspectorRow{InsText(kInsLabelPrice), bar >= 0 ? text : InsText(kInsNoBarText),
                                 PriceColor(GetKeyField(benchmark.get(), kChartFieldRefPrice), price)});
     const int change = GetKeyField(benchmark.get(), kInsTickChange);
@@ -530,8 +529,8 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     } else {
       FormatPrice(key, value, valueText);
     }
-    GetTickFieldText(key, m_nTickFreq, bar, kInsTickTime, timeText, 0);
-    timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kInsTickTime));
+    GetTickFieldText(key, m_nTickFreq, bar, kTickFieldTime, timeText, 0);
+    timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kTickFieldTime));
   } else if (area == kChartAreaVolume) {
     const CTickModeData* data = GetModeData();
     const BOOL linear = data != nullptr && data->GetVolumeScale() == 1 ? TRUE : FALSE;
@@ -541,7 +540,7 @@ bool CTickChartWnd::FormatValueAt(int area, const CStockKey* key, double value, 
     std::string label;
     GetSymbolTypeLabel(&key->GetAttr(), label);
     valueText += label;
-    timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kInsTickTime));
+    timeText = InsClock(GetTickField(key, m_nTickFreq, bar, kTickFieldTime));
   } else {
     const int time = IndicatorRecordTime(bar);
     if (layout.indicator.IsRectEmpty() || time == kChartMissing || time <= 0) return false;
@@ -627,8 +626,8 @@ void CTickChartWnd::GetToolPointText(int area, const TickToolPoint& point, std::
   }
   std::string time;
   std::string price;
-  GetTickFieldText(key, m_nTickFreq, bar, kInsTickTime, time, 0);
-  GetTickFieldText(key, m_nTickFreq, bar, kInsTickPrice, price, 0);
+  GetTickFieldText(key, m_nTickFreq, bar, kTickFieldTime, time, 0);
+  GetTickFieldText(key, m_nTickFreq, bar, kFieldLast, price, 0);
   const std::string volume =
       IsVolumeHidden(key) ? "--" : FormatVolumeText(key, GetTickField(key, m_nTickFreq, bar, kInsTickVolume));
   std::string open;

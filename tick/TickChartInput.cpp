@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/PageData.h"
 #include "pages/modules/KBCmdToggleCrosshair.h"
@@ -37,8 +38,6 @@ constexpr unsigned kInputTipIdUnit = 0x10000;
 constexpr unsigned kInputTipNamedLines = 4;  // the low 8 bits of the id: the main line and three benchmarks
 constexpr UINT kInputBalloonTimeoutMs = 2000;
 constexpr int kInputBalloonInset = 2;
-constexpr int kInputTickTime = 47;
-constexpr int kInputTickPrice = 48;
 
 bool InputValid(int value) { return value > 0 && value != kChartMissing; }
 
@@ -270,21 +269,21 @@ BOOL CTickChartWnd::HitTestTimeLine(const CStockKey* lineKey, const CRect& price
   int index = -1;
   if (lineKey == nullptr || !XToMinuteIndex(lineKey, priceArea, cursor.x, index) || index < 0) return FALSE;
   const int freq = m_nMinuteFreq;
-  const int time = GetTickField(lineKey, freq, index, kInputTickTime);
-  const int price = GetTickField(lineKey, freq, index, kInputTickPrice);
+  const int time = GetTickField(lineKey, freq, index, kTickFieldTime);
+  const int price = GetTickField(lineKey, freq, index, kFieldLast);
   if (!InputValid(time) || !InputValid(price)) return FALSE;
   const CPoint current(TimeToX(priceArea, time, FALSE), LinePriceY(lineKey, price, scale));
   if (rect.PtInRect(current)) return InputLineHit(entry);
 
   CPoint previous;
   int before = index - 1;
-  while (before >= 0 && !(InputValid(GetTickField(lineKey, freq, before, kInputTickTime)) &&
-                          InputValid(GetTickField(lineKey, freq, before, kInputTickPrice)))) {
+  while (before >= 0 && !(InputValid(GetTickField(lineKey, freq, before, kTickFieldTime)) &&
+                          InputValid(GetTickField(lineKey, freq, before, kFieldLast)))) {
     --before;
   }
   if (before >= 0) {
-    previous = CPoint(TimeToX(priceArea, GetTickField(lineKey, freq, before, kInputTickTime), FALSE),
-                      LinePriceY(lineKey, GetTickField(lineKey, freq, before, kInputTickPrice), scale));
+    previous = CPoint(TimeToX(priceArea, GetTickField(lineKey, freq, before, kTickFieldTime), FALSE),
+                      LinePriceY(lineKey, GetTickField(lineKey, freq, before, kFieldLast), scale));
   } else {
     // The line starts at the reference price at the first session's start.
     if (m_arSessionStart.empty()) return FALSE;
@@ -304,10 +303,10 @@ BOOL CTickChartWnd::HitTestTimeLine(const CStockKey* lineKey, const CRect& price
   int low = current.y;
   int high = current.y;
   for (int i = index + 1; i < count; ++i) {
-    const int t = GetTickField(lineKey, freq, i, kInputTickTime);
+    const int t = GetTickField(lineKey, freq, i, kTickFieldTime);
     if (!InputValid(t)) continue;
     if (TimeToX(priceArea, t, FALSE) != current.x) return FALSE;
-    const int p = GetTickField(lineKey, freq, i, kInputTickPrice);
+    const int p = GetTickField(lineKey, freq, i, kFieldLast);
     if (!InputValid(p)) continue;
     const int py = LinePriceY(lineKey, p, scale);
     low = std::min(low, py);
@@ -325,7 +324,7 @@ int CTickChartWnd::BenchmarkBarAtTime(const CStockKey* benchmark, int time) cons
   // The benchmark's last trade at or before the time.
   if (benchmark == nullptr || !InputValid(time)) return -1;
   for (int i = GetTickCount(benchmark, m_nTickFreq) - 1; i >= 0; --i) {
-    const int t = GetTickField(benchmark, m_nTickFreq, i, kInputTickTime);
+    const int t = GetTickField(benchmark, m_nTickFreq, i, kTickFieldTime);
     if (InputValid(t) && t <= time) return i;
   }
   return -1;
@@ -340,17 +339,17 @@ BOOL CTickChartWnd::HitTestTickLine(const CStockKey* lineKey, const CRect& price
   const int index = XToIndexUp(priceArea, cursor.x);
   if (index < m_nStartIndex || index < 0 || index >= count) return FALSE;
   auto priceAt = [&](int i) {
-    if (lineKey == key) return GetTickField(key, m_nTickFreq, i, kInputTickPrice);
-    const int bar = BenchmarkBarAtTime(lineKey, GetTickField(key, m_nTickFreq, i, kInputTickTime));
-    return bar < 0 ? kChartMissing : GetTickField(lineKey, m_nTickFreq, bar, kInputTickPrice);
+    if (lineKey == key) return GetTickField(key, m_nTickFreq, i, kFieldLast);
+    const int bar = BenchmarkBarAtTime(lineKey, GetTickField(key, m_nTickFreq, i, kTickFieldTime));
+    return bar < 0 ? kChartMissing : GetTickField(lineKey, m_nTickFreq, bar, kFieldLast);
   };
-  const int time = GetTickField(key, m_nTickFreq, index, kInputTickTime);
+  const int time = GetTickField(key, m_nTickFreq, index, kTickFieldTime);
   const int price = priceAt(index);
   if (!InputValid(time) || !InputValid(price)) return FALSE;
   const CPoint current(IndexToX(priceArea, index), LinePriceY(lineKey, price, scale));
   if (rect.PtInRect(current)) return InputLineHit(entry);
   int before = index - 1;
-  while (before >= 0 && !(InputValid(GetTickField(key, m_nTickFreq, before, kInputTickTime)) &&
+  while (before >= 0 && !(InputValid(GetTickField(key, m_nTickFreq, before, kTickFieldTime)) &&
                           InputValid(priceAt(before)))) {
     --before;
   }

@@ -117,8 +117,8 @@ void CTickChartWnd::DrawPriceLabel(CDC* dc, CStockKey* key, const CRect& strip, 
   if (price == kChartMissing) {
     text = kChartColorUnchanged;
   } else if (!IsRangeMode4(key)) {
-    const int limitUp = GetKeyField(key, kChartFieldLimitUp);
-    const int limitDown = GetKeyField(key, kChartFieldLimitDown);
+    const int limitUp = GetKeyField(key, kFieldLimitUp);
+    const int limitDown = GetKeyField(key, kFieldLimitDown);
     if (limitUp != kChartMissing && label == PriceLabelText(key, limitUp)) {
       text = kChartColorLimitUpText;
       back = kChartColorLimitUpBack;

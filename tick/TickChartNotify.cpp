@@ -373,8 +373,8 @@ BOOL CTickChartWnd::AreTicksUpdated(const CStockKey* key) const {
 }
 
 BOOL CTickChartWnd::QuoteLimitsChanged(const CStockKey* key) {
-  const int up = GetKeyField(key, kChartFieldLimitUp);
-  const int down = GetKeyField(key, kChartFieldLimitDown);
+  const int up = GetKeyField(key, kFieldLimitUp);
+  const int down = GetKeyField(key, kFieldLimitDown);
   const BOOL changed = up != m_nLastLimitUp || down != m_nLastLimitDown ? TRUE : FALSE;
   m_nLastLimitUp = up;
   m_nLastLimitDown = down;

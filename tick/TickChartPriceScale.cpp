@@ -99,8 +99,8 @@ int SymbolType(const CStockKey* key) { return key != nullptr ? key->GetAttr().Ge
 // ---- Price range ----------------------------------------------------------------------------------------------------
 
 bool CTickChartWnd::SetPriceRangeToLimits(const CStockKey* key) {
-  const int up = GetKeyField(key, kChartFieldLimitUp);
-  const int down = GetKeyField(key, kChartFieldLimitDown);
+  const int up = GetKeyField(key, kFieldLimitUp);
+  const int down = GetKeyField(key, kFieldLimitDown);
   if (up == kChartMissing || down == kChartMissing || (up == 0 && down == 0)) return false;
   m_nPriceTop = up;
   m_nPriceBottom = down;
@@ -175,8 +175,8 @@ bool CTickChartWnd::CalcTickPriceRange(const CStockKey* key, int firstBar, int l
   }
   lastBar = std::min(lastBar, count - 1);
   firstBar = std::max(firstBar, 0);
-  const int highField = m_bDrawSecs ? kTickFieldPrice : kPsMinuteFieldHigh;
-  const int lowField = m_bDrawSecs ? kTickFieldPrice : kPsMinuteFieldLow;
+  const int highField = m_bDrawSecs ? kFieldLast : kPsMinuteFieldHigh;
+  const int lowField = m_bDrawSecs ? kFieldLast : kPsMinuteFieldLow;
   bool started = false;
   if (firstBar == 0) {
     maximum = minimum = reference;
@@ -206,8 +206,8 @@ bool CTickChartWnd::CalcTickPriceRange(const CStockKey* key, int firstBar, int l
 }
 
 BOOL CTickChartWnd::GetValidLimits(const CStockKey* key, int& limitUp, int& limitDown) const {
-  limitUp = GetKeyField(key, kChartFieldLimitUp);
-  limitDown = GetKeyField(key, kChartFieldLimitDown);
+  limitUp = GetKeyField(key, kFieldLimitUp);
+  limitDown = GetKeyField(key, kFieldLimitDown);
   return limitUp != kChartMissing && limitDown != kChartMissing && limitUp != 0 && limitDown != 0;
 }
 
@@ -344,8 +344,8 @@ bool CTickChartWnd::CalcAutoPriceRange(const CStockKey* key, int subMode) {
 void CTickChartWnd::BoundByYScaleLimits(const CStockKey* key, int& maximum, int& minimum) const {
   const CTickModeData* data = GetModeData();
   if (data == nullptr || data->GetYScale() != kPsYScaleDefault) return;
-  const int up = GetKeyField(key, kChartFieldLimitUp);
-  const int down = GetKeyField(key, kChartFieldLimitDown);
+  const int up = GetKeyField(key, kFieldLimitUp);
+  const int down = GetKeyField(key, kFieldLimitDown);
   const int zeroTick = key->GetAttr().FindSpread(0);
   if (IsValidChartPrice(key, up)) {
     const int64_t cap = std::llabs(static_cast<int64_t>(up));

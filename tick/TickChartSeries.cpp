@@ -378,7 +378,7 @@ void CTickChartWnd::DrawTickPrice(CDC* dc, CStockKey* key, const PriceScaleParam
   int previousPrice = 0;
   for (int i = m_nStartIndex; i < count; ++i) {
     if (IsExcludedTick(i)) continue;
-    const int price = GetTickField(key, m_nTickFreq, i, kTickFieldPrice);
+    const int price = GetTickField(key, m_nTickFreq, i, kFieldLast);
     if (!IsPresent(price) || price == 0) continue;
     pens->Select(price, moved ? previousPrice : price);
     if (JoinIndexPoint(dc, IndexToX(area, i), PriceToY(price, scale), moved, previousX)) previousPrice = price;

@@ -79,7 +79,7 @@ bool CTickChartWnd::LoadCdpLabels(const CStockKey* key) {
 int CTickChartWnd::FindTickAfterTime(const CStockKey* key, int from, int to, int time) const {
   for (int i = from; i <= to; ++i) {
     const int tickTime = GetTickField(key, m_nTickFreq, i, kTickFieldTime);
-    const int price = GetTickField(key, m_nTickFreq, i, kTickFieldPrice);
+    const int price = GetTickField(key, m_nTickFreq, i, kFieldLast);
     if (tickTime == kChartMissing || price == kChartMissing) continue;
     if (tickTime > time) return i == 0 ? to : i - 1;
   }
@@ -196,10 +196,10 @@ std::string CTickChartWnd::TradeMarkLabel(char side, int kind) {
 
 bool CTickChartWnd::GetPriceFieldText(const CStockKey* key, int& price, int kind, int source, std::string& text) const {
   if (source == kOrderSourceMarket) {
-    GetKeyFieldText(key, kTickFieldPrice, text, 0);
+    GetKeyFieldText(key, kFieldLast, text, 0);
   } else if (kind == kOrderPriceLimitUp || kind == kOrderPriceLimitDown || kind == kOrderPriceReference) {
-    const int field = kind == kOrderPriceLimitUp     ? kChartFieldLimitUp
-                      : kind == kOrderPriceLimitDown ? kChartFieldLimitDown
+    const int field = kind == kOrderPriceLimitUp     ? kFieldLimitUp
+                      : kind == kOrderPriceLimitDown ? kFieldLimitDown
                                                          : kChartFieldRefPrice;
     price = GetKeyFieldText(key, field, text, 0);
   } else {

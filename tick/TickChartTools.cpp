@@ -8,6 +8,7 @@
 #include <ctime>
 
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/tools/ToolConstants.h"
 #include "pages/tools/ToolMgr.h"
@@ -19,8 +20,6 @@
 namespace {
 
 // Tick fields a tool point reads.
-constexpr int kToolTickTime = 47;
-constexpr int kToolTickPrice = 48;
 // A price is rounded away from zero by this much before it is compared with the scale, so a price computed from a
 // pixel does not fall just outside its own scale.
 constexpr double kToolPriceRounding = 0.0001;
@@ -61,7 +60,7 @@ bool CTickChartWnd::GetIndicatorBars(int& first, int& last) const {
 }
 
 int CTickChartWnd::ToolPriceAt(const CStockKey* key, int bar) const {
-  return GetTickField(key, m_nTickFreq, bar, kToolTickPrice);
+  return GetTickField(key, m_nTickFreq, bar, kFieldLast);
 }
 
 double CTickChartWnd::ClampToPercentRange(const CStockKey* key, double price) const {
@@ -186,7 +185,7 @@ BOOL CTickChartWnd::ToolPointToX(int area, const TickToolPoint& point, const CRe
   if (!insideX && (!clamp || count <= 0)) return TRUE;
   // A bar outside the data is placed on the nearer end of the day's ticks.
   const int bar = std::clamp(point.absIndex, 0, count - 1);
-  int time = GetTickField(key, m_nTickFreq, bar, kToolTickTime);
+  int time = GetTickField(key, m_nTickFreq, bar, kTickFieldTime);
   if (time == kChartMissing || time <= 0) return TRUE;
   if (area == kChartAreaVolume) time = time / 60 * 60;
   x = TimeToX(rect, time, FALSE);
@@ -367,7 +366,7 @@ BOOL CTickChartWnd::StepToolPoint(int area, TickToolPoint& point, CPoint& result
       int bar = std::clamp(point.index + barSteps, 0, std::max(count - 1, 0));
       // Bars without a time are passed over in the direction of the step.
       auto noTime = [&](int i) {
-        const int t = GetTickField(key, m_nTickFreq, i, kToolTickTime);
+        const int t = GetTickField(key, m_nTickFreq, i, kTickFieldTime);
         return t == kChartMissing || t <= 0;
       };
       while (noTime(bar) && bar + (barSteps > 0 ? 1 : -1) >= 0 && bar + (barSteps > 0 ? 1 : -1) < count) {
@@ -420,7 +419,7 @@ int CTickChartWnd::StepToolMinute(const CStockKey* key, const CRect& rect, int b
   int last = -1;
   GetDataSpanRect(rect, kChartAreaVolume, &first, &last);
   auto minuteOf = [&](int i) {
-    const int t = GetTickField(key, m_nTickFreq, i, kToolTickTime);
+    const int t = GetTickField(key, m_nTickFreq, i, kTickFieldTime);
     return t == kChartMissing || t <= 0 ? kChartMissing : t / 60 * 60;
   };
   const int start = minuteOf(std::clamp(bar, 0, std::max(count - 1, 0)));
@@ -455,7 +454,7 @@ bool CTickChartWnd::IsToolPointVisible(const TickToolPoint& point, int frequency
     // The time chart shows every bar of the day that has a time within the sessions' span.
     insideX = 0 <= point.absIndex && point.absIndex < count;
     if (insideX) {
-      const int time = GetTickField(GetStockKey(), m_nTickFreq, point.absIndex, kToolTickTime);
+      const int time = GetTickField(GetStockKey(), m_nTickFreq, point.absIndex, kTickFieldTime);
       const CRect span = GetDataSpanRect(rect, area, nullptr, nullptr);
       const int x = time == kChartMissing || time <= 0 ? -1 : TimeToX(rect, time, FALSE);
       insideX = x >= span.left && x < std::max(span.right, span.left + 1);

@@ -134,8 +134,8 @@ int CTickChartWnd::GetPriceRangeMode(const CStockKey* key, int* subMode) const {
   int mode = 0;
   const CTickModeData* data = GetModeData();
   const int type = SymbolTypeOf(key);
-  const int up = GetKeyField(key, kChartFieldLimitUp);
-  const int down = GetKeyField(key, kChartFieldLimitDown);
+  const int up = GetKeyField(key, kFieldLimitUp);
+  const int down = GetKeyField(key, kFieldLimitDown);
   const bool limits = up != kChartMissing && down != kChartMissing && up != 0 && down != 0;
   int defaultSub = kValSubOpen;
   if (type == kValTypeListed && limits) {
@@ -259,7 +259,7 @@ int CTickChartWnd::GetRefPrice(const CStockKey* key, BOOL* found) const {
     value = kChartMissing;
     const int count = GetTickCount(key, m_nTickFreq);
     for (int i = 0; i < count; ++i) {
-      const int price = GetTickField(key, m_nTickFreq, i, kTickFieldPrice);
+      const int price = GetTickField(key, m_nTickFreq, i, kFieldLast);
       if (IsValidChartPrice(key, price)) {
         value = price;
         break;
@@ -474,7 +474,7 @@ int CTickChartWnd::FindTickIndexNear(const CStockKey* key, int frequency, int co
   for (int i = count - 1; i >= 0; i -= step) {
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
     if (time == kChartMissing || time < windowStart || time >= minute + 60) continue;
-    if (mainTicks && GetTickField(key, frequency, i, kTickFieldPrice) == kChartMissing) continue;
+    if (mainTicks && GetTickField(key, frequency, i, kFieldLast) == kChartMissing) continue;
     int index = i;
     if (mainTicks) {
       while (index - step >= 0 && GetTickField(key, frequency, index - step, kTickFieldTime) == time) index -= step;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the tick pane and its single-symbol windows.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
@@ -127,8 +128,6 @@ constexpr int kTickTitleFieldPriority[] = {48, 78, 52, 79, 47};
 constexpr int kTickTitleFieldOrder[] = {47, 48, 78, 79, 52};
 constexpr int kTickFieldTradeState = 5;
 constexpr int kTickFieldReference = 6;
-constexpr int kTickFieldLimitUp = 10;
-constexpr int kTickFieldLimitDown = 11;
 constexpr int kTickFieldChange = 78;
 
 // ---- Login-service notifications the pane acts on (WM_KVS_NOTIFY) -----------------------------------------------
@@ -294,8 +293,6 @@ constexpr UINT kTickGridTimerMs = 200;
 // and changes read from their texts, volumes, the shares of a fraction-priced symbol, the amount floored at 0.
 constexpr int kTickFieldSymbol = 1;
 constexpr int kTickFieldName = 2;
-constexpr int kTickFieldTime = 47;
-constexpr int kTickFieldPrice = 48;
 constexpr int kTickFieldVolume = 51;
 constexpr int kTickFieldTotalVolume = 52;
 constexpr int kTickFieldChangeRatio = 79;
@@ -445,7 +442,6 @@ constexpr int kQuoteFreqInfo = 9;
 constexpr int kQuoteInfoFieldCode = 68;
 constexpr int kQuoteInfoFieldAmount = 69;
 constexpr int kQuoteInfoFieldSide = 71;
-constexpr int kQuoteInfoFieldPrice = 48;
 constexpr int kQuoteInfoBidSide = 48;
 constexpr int kQuoteInfoRecords = 20;
 constexpr int kQuoteInfoKindLines = 5;

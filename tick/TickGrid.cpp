@@ -152,7 +152,7 @@ double CTickGrid::CellValue(CStockKey* key, int bufferRow, int field, std::strin
   if (field == kTickFieldName && (text.empty() || text == "--"))
     text = GetSymbolDisplayName(key->GetSymbolID(), std::string(), FALSE, FALSE);
   switch (field) {
-    case kTickFieldPrice:
+    case kFieldLast:
     case kTickFieldChangeRatio:
     case kTickFieldTextPrice:
       return TickNumberFromText(text);

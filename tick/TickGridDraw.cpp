@@ -281,7 +281,7 @@ int CTickGrid::GetPreferredWidth(int field, const std::string& title) {
     }
     case kTickFieldTime:
       return timeWidth;
-    case kTickFieldPrice:
+    case kFieldLast:
     case 49:
     case 50:
     case kTickFieldChange:

@@ -198,10 +198,10 @@ void CTickPaneWnd::DrawTitle(CDC* dc) {
       if (it->text == "--") {
         color = kTickValueEvenColor;
       } else if (field == kFieldLast) {
-        if (value == m_key->GetField(kTickFieldLimitUp)) {
+        if (value == m_key->GetField(kFieldLimitUp)) {
           color = kTickLimitUpTextColor;
           back = kTickLimitUpBackColor;
-        } else if (value == m_key->GetField(kTickFieldLimitDown)) {
+        } else if (value == m_key->GetField(kFieldLimitDown)) {
           color = kTickLimitDownTextColor;
           back = kTickLimitDownBackColor;
         } else if (reference != kMissingInt) {

@@ -29,7 +29,7 @@ const std::vector<UINT> kSecsBenchEnds = {11 * 3600 + 30 * 60, 13 * 3600 + 40 * 
 QuoteFields SecsBenchTick(int time, int i) {
   QuoteFields tick;
   tick[kTickFieldTime].number = time;
-  tick[kTickFieldPrice].number = 5000 + (i * 37) % 23;
+  tick[kFieldLast].number = 5000 + (i * 37) % 23;
   tick[kTickFieldVolume].number = 1 + i % 9;
   tick[kTickFieldTotalVolume].number = (i + 1) * 5;
   return tick;

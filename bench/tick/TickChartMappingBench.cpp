@@ -33,7 +33,7 @@ constexpr int kChartBenchHeight = 900;
 QuoteFields ChartBenchTick(int time, int price) {
   QuoteFields tick;
   tick[kTickFieldTime].number = time;
-  tick[kTickFieldPrice].number = price;
+  tick[kFieldLast].number = price;
   return tick;
 }
 

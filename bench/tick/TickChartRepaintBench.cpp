@@ -57,7 +57,7 @@ class CRepaintBenchChart : public CTickChartWnd {
 QuoteFields RepaintTick(int time, int price, int volume) {
   QuoteFields tick;
   tick[kTickFieldTime].number = time;
-  tick[kTickFieldPrice].number = price;
+  tick[kFieldLast].number = price;
   tick[kTickFieldVolume].number = volume;
   return tick;
 }

@@ -54,7 +54,7 @@ struct ScaleBenchWorld {
       QuoteFields tick;
       tick[kTickFieldTime].number = kScaleBenchOpen + static_cast<int>(static_cast<long long>(i) * kScaleBenchSeconds /
                                                                        kScaleBenchTrades);
-      tick[kTickFieldPrice].number = ScaleBenchPrice(i);
+      tick[kFieldLast].number = ScaleBenchPrice(i);
       tick[kTickFieldVolume].number = 1 + i % 23;
       CQuoteStore::AddTick(kScaleBenchSymbol, kChartDefaultTickFreq, tick);
     }

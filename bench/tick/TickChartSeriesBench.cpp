@@ -34,7 +34,7 @@ constexpr int kSeriesFieldPriceDiff = 66;
 QuoteFields SeriesBenchTick(int i) {
   QuoteFields tick;
   tick[kTickFieldTime].number = kSeriesBenchOpen + i / 3;
-  tick[kTickFieldPrice].number = 50000 + (i * 37) % 400;
+  tick[kFieldLast].number = 50000 + (i * 37) % 400;
   tick[kTickFieldTotalVolume].number = 10 + i * 3 + i % 7;
   tick[kSeriesFieldPriceDiff].number = (i * 13) % 41 - 20;
   return tick;

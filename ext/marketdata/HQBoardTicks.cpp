@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "ext/marketdata/HQLibrary.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "sim/market/SimBoardSeries.h"
 #include "sim/market/SimTickFields.h"
 
 namespace {
 
-constexpr int kHQTickPriceField = 48;
 constexpr int kHQTickBasisField = 66;
 constexpr int kHQMinuteOpenField = 511;
 constexpr int kHQMinuteCloseField = 514;
@@ -24,9 +24,9 @@ bool IsDaySeries(int series) {
 // The fields of the day series that are prices (and price differences), given at the symbol's decimals.
 bool IsDayPriceField(int series, int field) {
   if (series == kSimSeriesMinutes)
-    return field == kHQTickPriceField || (field >= kHQMinuteOpenField && field <= kHQMinuteCloseField) ||
+    return field == kFieldLast || (field >= kHQMinuteOpenField && field <= kHQMinuteCloseField) ||
            field == kHQMinuteBasisField;
-  return series != kSimSeriesOrderTotals && (field == kHQTickPriceField || field == kHQTickBasisField);
+  return series != kSimSeriesOrderTotals && (field == kFieldLast || field == kHQTickBasisField);
 }
 
 // A simulated price (1/10000) as an integer of the symbol's decimals.

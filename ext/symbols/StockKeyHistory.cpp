@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/FrequencyTable.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 constexpr int kTickFrequency = 1;
 constexpr int kNoAckDate = 19700101;
-constexpr int kTickFieldTime = 47;    // seconds of the day
-constexpr int kTickFieldPrice = 48;
 constexpr int kTickFieldVolume = 51;
 constexpr int kQuoteFieldLot = 128;
 constexpr int kQuoteFieldTime = 3;    // the last trade's time; 0 before the first trade
@@ -114,7 +113,7 @@ KVHistTick CStockKey::TickAt(int index) const {
   t.date = t.tradingDate = date == kMissingInt ? 0 : date;
   const int seconds = GetTickFieldString(kTickFrequency, index, kTickFieldTime, text);
   t.time = seconds == kMissingInt || seconds < 1 ? 0 : seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60;
-  t.price = GetTickFieldString(kTickFrequency, index, kTickFieldPrice, text);
+  t.price = GetTickFieldString(kTickFrequency, index, kFieldLast, text);
   const int volume = GetTickFieldString(kTickFrequency, index, kTickFieldVolume, text);
   t.volume = volume == kMissingInt ? 0 : volume;
   t.sequence = index;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/StrFormat.h"
@@ -11,8 +12,6 @@
 namespace {
 
 constexpr int kTextFreqTrades = 1;
-constexpr int kTextFieldTime = 47;
-constexpr int kTextFieldPrice = 48;
 constexpr int kTextFieldBasis = 66;  // the underlying's value at the trade less the trade's price
 // The option calculator's series carry their figures in 1/10000.
 constexpr double kTextCalcScale = 10000.0;
@@ -40,8 +39,8 @@ int TradeAtTime(const CStockKey& key, int time) {
   const int count = key.GetTickCurrentIndex(kTextFreqTrades);
   int before = -1;
   for (int i = count - 1; i >= 0; --i) {
-    const int t = key.GetTickField(kTextFreqTrades, i, kTextFieldTime);
-    if (t == kMissingInt || key.GetTickField(kTextFreqTrades, i, kTextFieldPrice) == kMissingInt) continue;
+    const int t = key.GetTickField(kTextFreqTrades, i, kTickFieldTime);
+    if (t == kMissingInt || key.GetTickField(kTextFreqTrades, i, kFieldLast) == kMissingInt) continue;
     if (t == time) return i;
     if (t < time && before < 0) before = i;
   }
@@ -60,9 +59,9 @@ int CStockKey::GetBaseDif(int time) const {
   const int theirs = TradeAtTime(*underlying, time);
   if (theirs < 0) return kMissingInt;
   // The underlying's value in this key's price units.
-  const double value = underlying->GetTickField(kTextFreqTrades, theirs, kTextFieldPrice) *
+  const double value = underlying->GetTickField(kTextFreqTrades, theirs, kFieldLast) *
                        PowerOfTen(m_attr.GetDecimalPt()) / PowerOfTen(underlying->GetAttr().GetDecimalPt());
-  return static_cast<int>(std::lround(value)) - GetTickField(kTextFreqTrades, own, kTextFieldPrice);
+  return static_cast<int>(std::lround(value)) - GetTickField(kTextFreqTrades, own, kFieldLast);
 }
 
 std::string CStockKey::PriceUnitsText(double value, int digits) const {

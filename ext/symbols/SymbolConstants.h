@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 // Quote fields the libraries themselves read.
@@ -13,9 +14,6 @@ constexpr int kFieldQuoteTime = 3;  // seconds since 1970; 0 before the first qu
 constexpr int kFieldStatus = 5;
 constexpr int kFieldReference = 6;
 constexpr int kFieldPhase = 12;
-constexpr int kFieldLimitUp = 10;
-constexpr int kFieldLimitDown = 11;
-constexpr int kFieldLast = 48;
 constexpr int kFieldBid = 49;
 constexpr int kFieldAsk = 50;
 constexpr int kFieldTradeUnit = 128;

@@ -1,6 +1,7 @@
 #pragma once
 // Numbers of the pane framework: control ids, timers, commands, texts and the geometry of a pane frame.
 
+#include "ext/symbols/FieldNumbers.h"
 #include "platform/core/WinTypes.h"
 
 // Control ids: a pane window is 100 + its mode; the frame's tab strip and zoom button.
@@ -39,7 +40,6 @@ constexpr UINT kModeComboSelChange = 100;
 // The modes whose panes add their symbols to a symbol list (command 6118).
 constexpr int kModesAddingToList[] = {1, 4, 10, 14, 16};
 // The quote fields of the send-price record: the price, and the one taken when it is missing.
-constexpr int kFieldSendPrice = 48;
 constexpr int kFieldSendPriceFallback = 6;
 constexpr double kDecimalBase = 10.0;
 // A frame holds at most this many tabs.

@@ -493,7 +493,7 @@ SendPriceRecord CPaneWnd::MakeSendPriceRecord(const CStockKey* key) {
   SendPriceRecord record;
   if (key == nullptr) return record;
   record.symbol = key->GetAttr().GetID();
-  record.raw = key->GetField(kFieldSendPrice);
+  record.raw = key->GetField(kFieldLast);
   if (record.raw == kMissingInt) record.raw = key->GetField(kFieldSendPriceFallback);
   record.scale = std::pow(kDecimalBase, key->GetAttr().GetDecimalPt());
   record.price = record.raw / record.scale;

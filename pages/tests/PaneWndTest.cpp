@@ -302,7 +302,7 @@ TEST_F(PaneWndTest, TheSettingsSheetRunsThroughKvDoModalAndItsCopyIsTakenOnOk) {
 TEST_F(PaneWndTest, SendPriceRecordFallsBackToFieldSixAndReachesTheFrameManager) {
   CStockKey withPrice(CStockAttr("2330", 1, 1));
   withPrice.GetAttr().SetDecimalPt(2);
-  withPrice.SetField(kFieldSendPrice, 12345);
+  withPrice.SetField(kFieldLast, 12345);
   CStockKey fallback(CStockAttr("TXF", 1, 1));
   fallback.GetAttr().SetDecimalPt(1);
   fallback.SetField(kFieldSendPriceFallback, 500);

@@ -243,8 +243,8 @@ TEST_F(GridPaneFixture, AKBarNeedsTwoDifferentPriceLimits) {
   for (const Row& row : kRows) {
     CStockKey* key = GetEntryStockKey(0);
     ASSERT_NE(key, nullptr);
-    key->SetField(kQuoteFieldLimitUp, row.upper);
-    key->SetField(kQuoteFieldLimitDown, row.lower);
+    key->SetField(kFieldLimitUp, row.upper);
+    key->SetField(kFieldLimitDown, row.lower);
     kbars[0] = {57000, 64000, 56000, 63000};  // a rising day
     ShowRows({SymbolRow(0)});
     CRect rowRect;

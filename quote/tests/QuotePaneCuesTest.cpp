@@ -67,7 +67,7 @@ TEST_F(QuotePaneCuesTest, CueColoursFollowTheKindAndThePriceAgainstTheOpen) {
   for (const Case& c : cases) {
     CStockKey key;
     if (c.open != missing) key.SetField(kQuoteFieldOpen, c.open);
-    if (c.price != missing) key.SetField(kQuoteFieldPrice, c.price);
+    if (c.price != missing) key.SetField(kFieldLast, c.price);
     bool changed = !c.changed;
     EXPECT_EQ(cues.CueColor(0, c.kind, &key, &changed), c.colour) << c.kind << " " << c.open << " " << c.price;
     EXPECT_EQ(changed, c.changed) << c.kind;
@@ -88,16 +88,16 @@ TEST_F(QuotePaneCuesTest, CueColoursFollowTheKindAndThePriceAgainstTheOpen) {
 
 TEST_F(QuotePaneCuesTest, CuesLiveUntilTheirFirstExpiryPassAtLeastTwoSecondsOn) {
   row.SetField(kQuoteFieldOpen, 100);
-  row.SetField(kQuoteFieldPrice, 105);
+  row.SetField(kFieldLast, 105);
   // A quote without a tick sets no background cue; the signal cue comes on every quote.
   cues.ApplyQuoteCues(3, &row, true, true, false);
   EXPECT_EQ(cues.GetBkCue(3), nullptr);
-  ASSERT_NE(cues.GetSignalCue(3, kQuoteFieldPrice), nullptr);
+  ASSERT_NE(cues.GetSignalCue(3, kFieldLast), nullptr);
   cues.ApplyQuoteCues(3, &row, true, false, true);
   ASSERT_NE(cues.GetBkCue(3), nullptr);
   EXPECT_EQ(cues.GetBkCue(3)->colorIndex, kQuoteClrCueUp);
   // A price that moves below the open turns the cue to the down colour.
-  row.SetField(kQuoteFieldPrice, 90);
+  row.SetField(kFieldLast, 90);
   cues.SetBkCue(3, &row);
   EXPECT_EQ(cues.GetBkCue(3)->colorIndex, kQuoteClrCueDown);
   EXPECT_EQ(cues.GetBkCue(3)->expiry, now + 1);
@@ -113,14 +113,14 @@ TEST_F(QuotePaneCuesTest, CuesLiveUntilTheirFirstExpiryPassAtLeastTwoSecondsOn) 
   EXPECT_TRUE(cues.ExpireBkCues(true).empty()) << "at rest: no second repaint";
   EXPECT_EQ(cues.ExpireSignalCues(true), std::vector<int>{3});
   cues.ClearCues();
-  EXPECT_EQ(cues.GetSignalCue(3, kQuoteFieldPrice), nullptr);
+  EXPECT_EQ(cues.GetSignalCue(3, kFieldLast), nullptr);
 }
 
 TEST_F(QuotePaneCuesTest, KBarStatesChangeOnlyWhenTheFourValuesDo) {
   row.SetField(kQuoteFieldOpen, 100);
   row.SetField(kQuoteFieldHigh, 110);
   row.SetField(kQuoteFieldLow, 90);
-  row.SetField(kQuoteFieldPrice, 105);
+  row.SetField(kFieldLast, 105);
   EXPECT_TRUE(cues.UpdateKBarState(1, &row));
   EXPECT_FALSE(cues.UpdateKBarState(1, &row));
   row.SetField(kQuoteFieldLow, 89);

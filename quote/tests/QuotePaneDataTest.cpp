@@ -17,6 +17,7 @@
 #include "config/SysParam.h"
 #include "data/QuoteDataBuf.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
@@ -39,7 +40,6 @@
 namespace {
 
 constexpr int kDataSymbols = 200;
-constexpr int kDataPrice = 48;
 
 std::string DataSymbol(int i) { return StrFormat("%04d.TW", 1000 + i); }
 
@@ -58,12 +58,12 @@ class QuotePaneDataTest : public PageWindowTestBase {
       CStockAttr attr(id, 1, 1);
       attr.SetHeaderSize(0);  // a symbol with a quote record, as the feed gives them
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), attr);
-      CQuoteStore::SetField(id, kDataPrice, 1000 + i, StrFormat("%d.00", 10 + i));
+      CQuoteStore::SetField(id, kFieldLast, 1000 + i, StrFormat("%d.00", 10 + i));
       ids += (ids.empty() ? "" : ",") + id;
     }
     stockMgr.GetSymbolListMgr()->AddSymbolList("BIG", kListUser, "Big", ids, 1);
     CKVTitle set("T1", "Basic", 0);
-    for (int field : {1, 2, kDataPrice}) set.AddColumn(field);
+    for (int field : {1, 2, kFieldLast}) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
   }
   void TearDown() override {
@@ -119,7 +119,7 @@ class QuotePaneDataTest : public PageWindowTestBase {
   static void SortAfterFetch(CQuotePaneWnd& pane, int field) { ClickAndFetch(pane, field, kDataSymbols, false); }
   static int PriceColumn(CQuoteGrid& grid) {
     for (int c = 0; c < grid.GetColumnCount(); ++c)
-      if (grid.GetColumnField(c) == kDataPrice) return c;
+      if (grid.GetColumnField(c) == kFieldLast) return c;
     return -1;
   }
 };
@@ -191,20 +191,20 @@ TEST_F(QuotePaneDataTest, AQuoteReachesOnlyTheRowItNamesAndMarksItsChangedCells)
   ASSERT_GE(price, 0);
   ASSERT_EQ(grid->GetCellText(1, price), "11.00");
   ASSERT_EQ(grid->GetCellText(2, price), "12.00");
-  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kDataPrice), 0) << "a fresh buffer carries no marks";
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kFieldLast), 0) << "a fresh buffer carries no marks";
 
-  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 2000, "20.00");
-  CQuoteStore::SetField(DataSymbol(2), kDataPrice, 3000, "30.00");
+  CQuoteStore::SetField(DataSymbol(1), kFieldLast, 2000, "20.00");
+  CQuoteStore::SetField(DataSymbol(2), kFieldLast, 3000, "30.00");
   Notify(*pane, DataSymbol(1));
   EXPECT_EQ(grid->GetCellText(1, price), "20.00");
   EXPECT_EQ(grid->GetCellText(2, price), "12.00") << "no notification for it yet";
-  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kDataPrice), 1) << "the changed price is marked";
+  EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, kFieldLast), 1) << "the changed price is marked";
   EXPECT_EQ(pane->GetQuoteDataBuffer()->GetFieldFlag(1, 1), 0) << "the unchanged code is not";
 
   Notify(*pane, DataSymbol(2));
   EXPECT_EQ(grid->GetCellText(2, price), "30.00");
   // A symbol outside the subscribed window changes nothing on screen.
-  CQuoteStore::SetField(DataSymbol(150), kDataPrice, 4000, "40.00");
+  CQuoteStore::SetField(DataSymbol(150), kFieldLast, 4000, "40.00");
   Notify(*pane, DataSymbol(150));
   EXPECT_EQ(pane->GetQuoteDataBuffer()->FindRow(150), nullptr);
 }
@@ -230,13 +230,13 @@ TEST_F(QuotePaneDataTest, MarketStatesSwitchTradingAndOthersChangeNothing) {
 TEST_F(QuotePaneDataTest, TheResortTimerSortsByTheNewestPricesAndTheWatchStaysIdle) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  SortAfterFetch(*pane, kDataPrice);
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetSortDir(), 1) << "descending";
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
 
   // The first symbol, far below the subscribed rows, turns into the dearest; the watch (timer 8) does nothing
   // for an unarmed pane.
-  CQuoteStore::SetField(DataSymbol(0), kDataPrice, 900000, "9000.00");
+  CQuoteStore::SetField(DataSymbol(0), kFieldLast, 900000, "9000.00");
   pane->SendMessage(WM_TIMER, kQuoteTimerAutoSortWatch, 0);
   EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
   EXPECT_EQ(pane->GetSortTimer(), 0u);
@@ -257,7 +257,7 @@ struct RankedList {
   void Price(const std::string& id, int level, bool none) {
     const int price = 1000 + 100 * level;
     const std::string text = none ? std::string("--") : StrFormat("%d.00", price / 100);
-    CQuoteStore::SetField(id, kDataPrice, price, text);
+    CQuoteStore::SetField(id, kFieldLast, price, text);
     if (texts[id] != text) moved.insert(id);
     texts[id] = text;
   }
@@ -310,7 +310,7 @@ TEST_F(QuotePaneDataTest, ASortRanksEveryRowByItsNewestValueWithTiesInListOrder)
   CQuotePaneWnd* pane = OpenList(CListID(kListUser, "MIX"));
   ASSERT_NE(pane, nullptr);
   ASSERT_EQ(pane->GetRows().size(), list.ids.size());
-  SortAfterFetch(*pane, kDataPrice);
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetSortDir(), QuoteRowOrder::kSortDescending);
   EXPECT_EQ(RankedRowNames(*pane), list.Expected(true)) << "highest first, ties in list order, no value last";
   EXPECT_EQ(pane->GetLastSortReads(), static_cast<int>(list.ids.size())) << "the first sort reads every row";
@@ -329,7 +329,7 @@ TEST_F(QuotePaneDataTest, ASortRanksEveryRowByItsNewestValueWithTiesInListOrder)
     EXPECT_EQ(pane->GetLastSortReads(), list.TakeReads()) << "round " << round;
   }
 
-  SortAfterFetch(*pane, kDataPrice);
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetSortDir(), QuoteRowOrder::kSortAscending);
   EXPECT_EQ(RankedRowNames(*pane), list.Expected(false)) << "no value first, then lowest first, ties in list order";
   // The saved display order is the one shown.
@@ -341,7 +341,7 @@ TEST_F(QuotePaneDataTest, ASortRanksEveryRowByItsNewestValueWithTiesInListOrder)
 TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsThePreviousSort) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  SortAfterFetch(*pane, kDataPrice);
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetSortDir(), 1);
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
   EXPECT_EQ(CQuotePaneWnd::GetProgressState(), 888) << "the completed dialog is gone";
@@ -349,13 +349,13 @@ TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsT
   // The next click (ascending) is cancelled at 40 %: the descending price sort stays on screen and in the
   // settings, and the fetch is aborted at the data service.
   int request = 0;
-  const std::string shown = ClickAndFetch(*pane, kDataPrice, kDataSymbols * 40 / 100, true, &request);
+  const std::string shown = ClickAndFetch(*pane, kFieldLast, kDataSymbols * 40 / 100, true, &request);
   EXPECT_NE(shown.find(": 40%"), std::string::npos) << shown;
   EXPECT_EQ(pane->GetBackRequest(), 0) << "the cancelled fetch is forgotten";
   EXPECT_FALSE(HQBackProcAbort(request)) << "the data service no longer runs it";
   EXPECT_EQ(pane->GetSortDir(), 1);
-  EXPECT_EQ(pane->GetQuoteSortField(), kDataPrice);
-  EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), kDataPrice);
+  EXPECT_EQ(pane->GetQuoteSortField(), kFieldLast);
+  EXPECT_EQ(pane->GetQuoteModeData()->GetSortColumn(), kFieldLast);
   EXPECT_EQ(pane->GetQuoteModeData()->GetAscending(), 1);
   EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
   // A report of the aborted fetch that was still under way changes nothing.
@@ -366,7 +366,7 @@ TEST_F(QuotePaneDataTest, AWholeListSortWaitsForTheFetchAndACancelledFetchKeepsT
 TEST_F(QuotePaneDataTest, AFetchUnderAHundredItemsSortsWhenItFinishesWithoutADialog) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  pane->OnSortColumn(kDataPrice, TRUE);
+  pane->OnSortColumn(kFieldLast, TRUE);
   const int request = pane->GetBackRequest();
   ASSERT_NE(request, 0);
   const std::string first = pane->GetRows().front().name;
@@ -420,7 +420,7 @@ TEST_F(QuotePaneDataTest, UpdateNoticesRecomputeTheRowsAndReloadAChangedList) {
   CQuoteGrid* grid = pane->GetGrid(0);
   ASSERT_NE(grid, nullptr);
   const int price = PriceColumn(*grid);
-  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 2000, "20.00");
+  CQuoteStore::SetField(DataSymbol(1), kFieldLast, 2000, "20.00");
   SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRepaint, std::string());
   EXPECT_EQ(grid->GetCellText(1, price), "11.00") << "a repaint notice fetches nothing";
   SendKvs(*pane, kQuoteKvsUpdate, 0, kQuoteKvsKindRecompute, std::string());
@@ -439,7 +439,7 @@ TEST_F(QuotePaneDataTest, ASuspendedPaneSubscribesNothingAndIgnoresItsTimersUnti
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
   const int page = pane->GetRowsPerGrid();
-  SortAfterFetch(*pane, kDataPrice);
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
   pane->SendMessage(WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
   pane->ActivateData(FALSE);
@@ -448,7 +448,7 @@ TEST_F(QuotePaneDataTest, ASuspendedPaneSubscribesNothingAndIgnoresItsTimersUnti
   EXPECT_FALSE(CQuoteStore::IsSubscribed(DataSymbol(0)));
 
   // The re-sort timer's tick does nothing while suspended.
-  CQuoteStore::SetField(DataSymbol(5), kDataPrice, 900000, "9000.00");
+  CQuoteStore::SetField(DataSymbol(5), kFieldLast, 900000, "9000.00");
   pane->SendMessage(WM_TIMER, kQuoteTimerAutoSort, 0);
   EXPECT_EQ(pane->GetRows().front().name, DataSymbol(kDataSymbols - 1));
 
@@ -465,11 +465,11 @@ TEST_F(QuotePaneDataTest, AReloadFetchesTheShownRowsAgainAndTheNextResumeRebuild
   CQuoteGrid* grid = pane->GetGrid(0);
   ASSERT_NE(grid, nullptr);
   const int price = PriceColumn(*grid);
-  CQuoteStore::SetField(DataSymbol(2), kDataPrice, 3000, "30.00");
-  CQuoteStore::SetField(DataSymbol(150), kDataPrice, 4000, "40.00");
+  CQuoteStore::SetField(DataSymbol(2), kFieldLast, 3000, "30.00");
+  CQuoteStore::SetField(DataSymbol(150), kFieldLast, 4000, "40.00");
   EXPECT_EQ(pane->SendMessage(WM_PANE_RELOAD, 0, 0), 0);
   ASSERT_NE(pane->GetEntryStockKey(2), nullptr);
-  EXPECT_EQ(pane->GetEntryStockKey(2)->GetField(kDataPrice), 3000) << "the shown row's key was fetched again";
+  EXPECT_EQ(pane->GetEntryStockKey(2)->GetField(kFieldLast), 3000) << "the shown row's key was fetched again";
   EXPECT_NE(grid->GetCellText(2, price), "12.00") << "the buffer's rows were reset";
   pane->ActivateData(FALSE);
   pane->ActivateData(TRUE);
@@ -480,15 +480,15 @@ TEST_F(QuotePaneDataTest, AReloadFetchesTheShownRowsAgainAndTheNextResumeRebuild
 TEST_F(QuotePaneDataTest, AChangedSymbolIsReadAgainAndTheRowsKeepTheirSort) {
   CQuotePaneWnd* pane = OpenBigList();
   ASSERT_NE(pane, nullptr);
-  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 900000, "9000.00");
-  SortAfterFetch(*pane, kDataPrice);
+  CQuoteStore::SetField(DataSymbol(1), kFieldLast, 900000, "9000.00");
+  SortAfterFetch(*pane, kFieldLast);
   ASSERT_EQ(pane->GetRows().front().name, DataSymbol(1));
   CQuoteGrid* grid = pane->GetGrid(0);
   ASSERT_NE(grid, nullptr);
   const int price = PriceColumn(*grid);
   ASSERT_EQ(grid->GetCellText(0, price), "9000.00");
   // The data service changed the symbol; no quote notice follows.
-  CQuoteStore::SetField(DataSymbol(1), kDataPrice, 950000, "9500.00");
+  CQuoteStore::SetField(DataSymbol(1), kFieldLast, 950000, "9500.00");
 
   HqsSymbolChangePayload change;
   change.count = 1;

@@ -12,6 +12,7 @@
 
 #include "data/QuoteDataBuf.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-constexpr int kRelPrice = 48;
 constexpr int kRelDelta = 137;
 constexpr int kRelTheoretical = 143;
 constexpr const char* kRelUnderlying = "2330.TW";
@@ -40,11 +40,11 @@ void AddRelSymbol(const std::string& id, int subType, const std::string& price) 
   CStockAttr attr(id, 1, 1, subType);
   attr.SetHeaderSize(0);
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 6), id), attr);
-  CQuoteStore::SetField(id, kRelPrice, static_cast<int>(std::atof(price.c_str()) * 100), price);
+  CQuoteStore::SetField(id, kFieldLast, static_cast<int>(std::atof(price.c_str()) * 100), price);
 }
 
 void SetRelPrice(const std::string& id, const std::string& price) {
-  CQuoteStore::SetField(id, kRelPrice, static_cast<int>(std::atof(price.c_str()) * 100), price);
+  CQuoteStore::SetField(id, kFieldLast, static_cast<int>(std::atof(price.c_str()) * 100), price);
 }
 
 class QuotePaneRelatedTest : public QuotePaneTestBase {
@@ -92,7 +92,7 @@ class QuotePaneRelatedTest : public QuotePaneTestBase {
 };
 
 TEST_F(QuotePaneRelatedTest, ComputedColumnsKeepTheWarrantsUnderlyingAndTheirVolatility) {
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta, kRelTheoretical});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, kRelDelta, kRelTheoretical});
   ASSERT_NE(pane, nullptr);
   ASSERT_NE(pane->GetQuoteDataBuffer(), nullptr);
   const QuoteRelatedState& state = pane->GetRelatedState();
@@ -108,7 +108,7 @@ TEST_F(QuotePaneRelatedTest, ComputedColumnsKeepTheWarrantsUnderlyingAndTheirVol
   EXPECT_NE(delta, "--");
   EXPECT_GT(CellNumber(*pane, 0, kRelDelta), 0) << "a call's delta";
   EXPECT_EQ(CellText(*pane, 1, kRelDelta), "--");
-  EXPECT_EQ(CellText(*pane, 1, kRelPrice), "150.00");
+  EXPECT_EQ(CellText(*pane, 1, kFieldLast), "150.00");
 }
 
 TEST_F(QuotePaneRelatedTest, UnderlyingsVolatilityComesFromTheMarketsDailyCloses) {
@@ -119,7 +119,7 @@ TEST_F(QuotePaneRelatedTest, UnderlyingsVolatilityComesFromTheMarketsDailyCloses
   EXPECT_DOUBLE_EQ(QuoteHistoricalVolatility(kRelUnderlying), first);
   EXPECT_EQ(QuoteHistoricalVolatility("NOSUCH.TW"), kQuoteMissingDouble);
 
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, kRelDelta});
   ASSERT_NE(pane, nullptr);
   // The map is filled by the subscription that finds a quote buffer (a later scroll, a resume).
   pane->SubscribeVisibleRows(0, TRUE);
@@ -130,30 +130,30 @@ TEST_F(QuotePaneRelatedTest, UnderlyingsVolatilityComesFromTheMarketsDailyCloses
 }
 
 TEST_F(QuotePaneRelatedTest, UnderlyingsQuoteRecomputesTheRowsThatDependOnIt) {
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta, kRelTheoretical});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, kRelDelta, kRelTheoretical});
   ASSERT_NE(pane, nullptr);
   // A scroll's subscription: the volatilities are kept and the buffer made with them.
   pane->SubscribeVisibleRows(0, FALSE);
   ASSERT_EQ(pane->GetRelatedState().volatilities.count(kRelUnderlying), 1u);
   const double deltaBefore = CellNumber(*pane, 0, kRelDelta);
   const double valueBefore = CellNumber(*pane, 0, kRelTheoretical);
-  const std::string plainBefore = CellText(*pane, 1, kRelPrice);
+  const std::string plainBefore = CellText(*pane, 1, kFieldLast);
   // The underlying rises past the strike: the call's delta and model price rise with it.
   SetRelPrice(kRelUnderlying, "700.00");
   Notify(*pane, kRelUnderlying);
   EXPECT_GT(CellNumber(*pane, 0, kRelDelta), deltaBefore);
   EXPECT_GT(CellNumber(*pane, 0, kRelTheoretical), valueBefore);
-  EXPECT_EQ(CellText(*pane, 1, kRelPrice), plainBefore) << "a row without that underlying is untouched";
+  EXPECT_EQ(CellText(*pane, 1, kFieldLast), plainBefore) << "a row without that underlying is untouched";
   EXPECT_EQ(CellText(*pane, 1, kRelDelta), "--");
 
   // A quote of the warrant itself updates its own price.
   SetRelPrice(kRelWarrant, "2.10");
   Notify(*pane, kRelWarrant);
-  EXPECT_EQ(CellText(*pane, 0, kRelPrice), "2.10");
+  EXPECT_EQ(CellText(*pane, 0, kFieldLast), "2.10");
 }
 
 TEST_F(QuotePaneRelatedTest, TickSizeTableNoticesRecomputeTheInfoDependentFields) {
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, kRelDelta});
   ASSERT_NE(pane, nullptr);
   pane->SubscribeVisibleRows(0, FALSE);  // the buffer made with the underlying's volatility
   const std::string before = CellText(*pane, 0, kRelDelta);
@@ -175,7 +175,7 @@ TEST_F(QuotePaneRelatedTest, TickSizeTableNoticesRecomputeTheInfoDependentFields
 }
 
 TEST_F(QuotePaneRelatedTest, WithoutComputedColumnsNoUnderlyingIsKept) {
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast});
   ASSERT_NE(pane, nullptr);
   EXPECT_FALSE(pane->GetRelatedState().computedCols);
   EXPECT_TRUE(pane->GetRelatedState().relatedIDs.empty());
@@ -183,7 +183,7 @@ TEST_F(QuotePaneRelatedTest, WithoutComputedColumnsNoUnderlyingIsKept) {
 }
 
 TEST_F(QuotePaneRelatedTest, ChangedSettingsSubscribeTheShownRowsUnderlyingsWithoutANewBuffer) {
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, kRelDelta});
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, kRelDelta});
   ASSERT_NE(pane, nullptr);
   const CQuoteDataBuf* buffer = pane->GetQuoteDataBuffer();
   CQuoteModeData changed;
@@ -204,7 +204,7 @@ TEST_F(QuotePaneRelatedTest, LinkedColumnsFollowTheLinkedSymbolsQuotes) {
   fund.SetHeaderSize(0);
   fund.SetSpotID("TW50.TW");
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, "0050.TW", "0050", "0050.TW"), fund);
-  CQuoteStore::SetField("0050.TW", kRelPrice, 15000, "150.00");
+  CQuoteStore::SetField("0050.TW", kFieldLast, 15000, "150.00");
   AddRelSymbol("TW50.TW", 0, "155.00");
   CStockAttr futures("TYF00.TF", 2, 2, 0);
   futures.SetHeaderSize(0);
@@ -213,7 +213,7 @@ TEST_F(QuotePaneRelatedTest, LinkedColumnsFollowTheLinkedSymbolsQuotes) {
   AddRelSymbol("TY.TF", 0, "100.00");
   stockMgr.GetSymbolListMgr()->AddSymbolList("LNK", kListUser, "Linked", std::string("0050.TW,TYF00.TF,") + kRelPlain, 1);
 
-  CQuotePaneWnd* pane = OpenWith({1, kRelPrice, 486, 383}, "LNK");
+  CQuotePaneWnd* pane = OpenWith({1, kFieldLast, 486, 383}, "LNK");
   ASSERT_NE(pane, nullptr);
   const QuoteRelatedState& state = pane->GetRelatedState();
   EXPECT_TRUE(state.linkedCols);

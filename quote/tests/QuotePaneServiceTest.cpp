@@ -13,6 +13,7 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/login/KvsConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/KVTitle.h"
 #include "ext/symbols/QuoteStore.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kSvcPrice = 48;
 
 // A login-service record: an int32 first, the kind at byte 72 and a text at byte 76.
 void SendServiceKvs(CQuotePaneWnd& pane, int type, std::int32_t kind, const std::string& text) {
@@ -44,11 +44,11 @@ class QuotePaneServiceTest : public QuotePaneTestBase {
       CStockAttr attr(id, 1, 1);
       attr.SetHeaderSize(0);
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, std::string(id).substr(0, 4), id), attr);
-      CQuoteStore::SetField(id, kSvcPrice, 60000, "600.00");
+      CQuoteStore::SetField(id, kFieldLast, 60000, "600.00");
     }
     stockMgr.GetSymbolListMgr()->AddSymbolList("SVC", kListUser, "Service", "2330.TW,2317.TW,2454.TW", 1);
     CKVTitle set("S1", "Service", 0);
-    for (int field : {1, kSvcPrice}) set.AddColumn(field);
+    for (int field : {1, kFieldLast}) set.AddColumn(field);
     stockMgr.GetTitleMgr()->Add(set);
   }
   CQuotePaneWnd* OpenService(const std::function<void(CQuoteModeData&)>& adjust = [](CQuoteModeData&) {}) {
@@ -69,7 +69,7 @@ TEST_F(QuotePaneServiceTest, WidthTimerFitsTheColumnsOnEveryThirdTickWhileWidths
   ASSERT_TRUE(pane->GetQuoteModeData()->GetAutoColumnWidth()) << "no stored widths: automatic widths";
   const int before = PriceColumnWidth(*pane);
   // A price far wider than the column arrives.
-  CQuoteStore::SetField("2317.TW", kSvcPrice, 1, "123456789012345.00");
+  CQuoteStore::SetField("2317.TW", kFieldLast, 1, "123456789012345.00");
   const std::string id = "2317.TW";
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyQuote, reinterpret_cast<LPARAM>(id.c_str()));
   ASSERT_TRUE(pane->IsWidthsDirty()) << "a changed value may not fit";
@@ -85,7 +85,7 @@ TEST_F(QuotePaneServiceTest, WidthTimerFitsTheColumnsOnEveryThirdTickWhileWidths
   EXPECT_EQ(static_cast<int>(stored[1]), fitted) << "the settings keep the fitted width";
 
   // A narrower value never narrows the column on the timer, and nothing waits any more.
-  CQuoteStore::SetField("2317.TW", kSvcPrice, 60000, "600.00");
+  CQuoteStore::SetField("2317.TW", kFieldLast, 60000, "600.00");
   for (int tick = 0; tick < 3; ++tick) pane->SendMessage(WM_TIMER, kQuoteTimerWidths, 0);
   EXPECT_EQ(PriceColumnWidth(*pane), fitted);
 }
@@ -95,7 +95,7 @@ TEST_F(QuotePaneServiceTest, WidthTimerLeavesUserWidthsAlone) {
   ASSERT_NE(pane, nullptr);
   pane->GetQuoteModeData()->SetAutoColumnWidth(0);
   const int before = PriceColumnWidth(*pane);
-  CQuoteStore::SetField("2330.TW", kSvcPrice, 1, "123456789012345.00");
+  CQuoteStore::SetField("2330.TW", kFieldLast, 1, "123456789012345.00");
   const std::string id = "2330.TW";
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyQuote, reinterpret_cast<LPARAM>(id.c_str()));
   for (int tick = 0; tick < 6; ++tick) pane->SendMessage(WM_TIMER, kQuoteTimerWidths, 0);
@@ -163,7 +163,7 @@ TEST_F(QuotePaneServiceTest, AlertIdsDirectionsAreReadAtTheInitialUpdate) {
 
 TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
   CKVTitle withBar("S2", "Bars", 0);
-  for (int field : {1, kSvcPrice, kQuoteFieldKBar}) withBar.AddColumn(field);
+  for (int field : {1, kFieldLast, kQuoteFieldKBar}) withBar.AddColumn(field);
   stockMgr.GetTitleMgr()->Add(withBar);
   for (const char* id : {"2330.TW", "2317.TW", "2454.TW"})
     for (int field : {kQuoteFieldOpen, kQuoteFieldHigh, kQuoteFieldLow}) CQuoteStore::SetField(id, field, 59000);
@@ -176,7 +176,7 @@ TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
   EXPECT_EQ(*state, (std::array<int, 4>{59000, 59000, 59000, 60000}));
   // A new high reaches the state and what the grid draws.
   CQuoteStore::SetField("2317.TW", kQuoteFieldHigh, 61000);
-  CQuoteStore::SetField("2317.TW", kSvcPrice, 61000, "610.00");
+  CQuoteStore::SetField("2317.TW", kFieldLast, 61000, "610.00");
   const std::string id = "2317.TW";
   pane->SendMessage(WM_HQ_DATA_NOTIFY, kQuoteNotifyQuote, reinterpret_cast<LPARAM>(id.c_str()));
   state = pane->GetCues()->GetKBarState(1);
@@ -194,8 +194,8 @@ TEST_F(QuotePaneServiceTest, KBarStatesFollowTheQuotesOnlyWithTheKBarColumn) {
 }
 
 TEST_F(QuotePaneServiceTest, EverySortOfTheWholeListWaitsForItsFetch) {
-  CQuoteStore::SetField("2317.TW", kSvcPrice, 61500, "615.00");
-  CQuoteStore::SetField("2454.TW", kSvcPrice, 59000, "590.00");
+  CQuoteStore::SetField("2317.TW", kFieldLast, 61500, "615.00");
+  CQuoteStore::SetField("2454.TW", kFieldLast, 59000, "590.00");
   CQuotePaneWnd* pane = OpenService();
   ASSERT_NE(pane, nullptr);
   const auto names = [pane] {
@@ -205,7 +205,7 @@ TEST_F(QuotePaneServiceTest, EverySortOfTheWholeListWaitsForItsFetch) {
   };
   // Every row is subscribed, yet the sort waits for the fetch of the whole list.
   ASSERT_EQ(pane->GetSubscribedText(), "2330.TW,2317.TW,2454.TW");
-  pane->OnSortColumn(kSvcPrice, TRUE);
+  pane->OnSortColumn(kFieldLast, TRUE);
   EXPECT_NE(pane->GetBackRequest(), 0);
   EXPECT_EQ(names(), "2330.TW,2317.TW,2454.TW") << "not sorted before the fetch ends";
   EXPECT_EQ(CQuotePaneWnd::GetProgressState(), kQuoteProgressHidden) << "fewer than 100 items show no dialog";
@@ -215,7 +215,7 @@ TEST_F(QuotePaneServiceTest, EverySortOfTheWholeListWaitsForItsFetch) {
 
   // A data service that declines the fetch has the rows sorted at once with the quotes at hand.
   HQTestSetFail(HQOp::BackProc, true);
-  pane->OnSortColumn(kSvcPrice, TRUE);
+  pane->OnSortColumn(kFieldLast, TRUE);
   HQTestSetFail(HQOp::BackProc, false);
   EXPECT_EQ(pane->GetBackRequest(), 0);
   EXPECT_EQ(names(), "2454.TW,2330.TW,2317.TW");

@@ -479,7 +479,7 @@ TEST_F(QuotePaneTest, APriceThatMovesCuesItsRowAndTheCueExpires) {
   ASSERT_NE(pane->GetCues()->GetBkCue(1), nullptr);
   EXPECT_EQ(pane->GetCues()->GetBkCue(1)->colorIndex, kQuoteClrCueUp);
   EXPECT_EQ(pane->GetCues()->GetBkCue(0), nullptr) << "an unchanged price sets no cue";
-  EXPECT_EQ(pane->GetCues()->GetSignalCue(1, kQuoteFieldPrice), nullptr) << "signal cues are off";
+  EXPECT_EQ(pane->GetCues()->GetSignalCue(1, kFieldLast), nullptr) << "signal cues are off";
   g_paneCueNow += 2;
   pane->SendMessage(WM_TIMER, kQuoteTimerBkCue, 0);
   EXPECT_EQ(pane->GetCues()->GetBkCue(1)->colorIndex, kQuoteClrBackground);

@@ -6,12 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "quote/QuoteSortKeys.h"
 
 namespace {
 
-constexpr int kKeysPrice = 48;
 constexpr int kKeysVolume = 49;
 
 // Four listed symbols (the last one unpriced) under a heading; the reader takes a row's value of the field
@@ -39,7 +39,7 @@ class QuoteSortKeysTest : public ::testing::Test {
     for (const std::string& id : ids)
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id.substr(0, 4), id), CStockAttr(id, 1, 1));
     for (int i = 0; i < 3; ++i) {
-      CQuoteStore::SetField(ids[static_cast<size_t>(i)], kKeysPrice, 100 + i, std::to_string(100 + i));
+      CQuoteStore::SetField(ids[static_cast<size_t>(i)], kFieldLast, 100 + i, std::to_string(100 + i));
       CQuoteStore::SetField(ids[static_cast<size_t>(i)], kKeysVolume, 5, "5");
     }
   }
@@ -90,17 +90,17 @@ TEST_F(QuoteSortKeysTest, ARowIsReadAgainOnlyWhenTheStoreChangedItsValue) {
     int reads;  // the unpriced symbol is read at every sort
   };
   const Step kSteps[] = {
-      {"the first sort reads every symbol row", [] {}, kKeysPrice, 4},
-      {"nothing changed", [] {}, kKeysPrice, 1},
+      {"the first sort reads every symbol row", [] {}, kFieldLast, 4},
+      {"nothing changed", [] {}, kFieldLast, 1},
       {"one price moved",
-       [this] { CQuoteStore::SetField(ids[1], kKeysPrice, 90, "90"); }, kKeysPrice, 2},
+       [this] { CQuoteStore::SetField(ids[1], kFieldLast, 90, "90"); }, kFieldLast, 2},
       {"the same price written again",
-       [this] { CQuoteStore::SetField(ids[1], kKeysPrice, 90, "90"); }, kKeysPrice, 1},
+       [this] { CQuoteStore::SetField(ids[1], kFieldLast, 90, "90"); }, kFieldLast, 1},
       {"another field moved",
-       [this] { CQuoteStore::SetField(ids[0], kKeysVolume, 6, "6"); }, kKeysPrice, 1},
+       [this] { CQuoteStore::SetField(ids[0], kKeysVolume, 6, "6"); }, kFieldLast, 1},
       {"the unpriced symbol got a price",
-       [this] { CQuoteStore::SetField(ids[3], kKeysPrice, 120, "120"); }, kKeysPrice, 1},
-      {"and is kept from then on", [] {}, kKeysPrice, 0},
+       [this] { CQuoteStore::SetField(ids[3], kFieldLast, 120, "120"); }, kFieldLast, 1},
+      {"and is kept from then on", [] {}, kFieldLast, 0},
       {"a sort by another field", [] {}, kKeysVolume, 4},
       {"the rows were built again", [this] { keys.Reset(); }, kKeysVolume, 4},
       {"the store started again",
@@ -125,11 +125,11 @@ TEST_F(QuoteSortKeysTest, ARowIsReadAgainOnlyWhenTheStoreChangedItsValue) {
 }
 
 TEST_F(QuoteSortKeysTest, AListOfAnotherLengthIsReadWhole) {
-  EXPECT_EQ(Fill(kKeysPrice), 4);
-  EXPECT_EQ(Fill(kKeysPrice), 1);
+  EXPECT_EQ(Fill(kFieldLast), 4);
+  EXPECT_EQ(Fill(kFieldLast), 1);
   rows.pop_back();
-  EXPECT_EQ(Fill(kKeysPrice, 3), 3);
-  EXPECT_EQ(Fill(kKeysPrice, 3), 0);
+  EXPECT_EQ(Fill(kFieldLast, 3), 3);
+  EXPECT_EQ(Fill(kFieldLast, 3), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/TAStockKey.h"
 #include "ta/kchart/KBarDates.h"
@@ -19,11 +20,9 @@ constexpr int kLiveStatusTickB = 53;
 constexpr int kLiveFieldOpen = 7;
 constexpr int kLiveFieldHigh = 8;
 constexpr int kLiveFieldLow = 9;
-constexpr int kLiveFieldLast = 48;
 constexpr int kLiveFieldClose17 = 49;
 constexpr int kLiveFieldVolume = 52;
 constexpr int kLiveFieldUnit = 128;
-constexpr int kLiveTickSeconds = 47;
 constexpr int kLiveTickVolume = 51;
 constexpr int kLiveTickTradingDate = 535;
 constexpr int kLiveTickSeries = 1;
@@ -189,7 +188,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
   int unit = key->GetField(kLiveFieldUnit);
   if (!LivePresent(unit) || unit <= 0) unit = 1;
   const double scale = static_cast<double>(unit) / lot;
-  if (!LivePresent(key->GetField(kLiveFieldLast))) return;
+  if (!LivePresent(key->GetField(kFieldLast))) return;
   if (CFrequencyUtility::IsMin(freq)) {
     auto* taKey = dynamic_cast<CTAStockKey*>(key);
     CLibArray<MinTickRecord> minutes;
@@ -225,8 +224,8 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
                        std::end(kLiveDatedTickTypes);
     for (int i = 0; i < std::min(n, kSize); ++i) {
       const int index = n - 1 - i;
-      const int seconds = key->GetTickField(kLiveTickSeries, index, kLiveTickSeconds);
-      const int price = key->GetTickField(kLiveTickSeries, index, kLiveFieldLast);
+      const int seconds = key->GetTickField(kLiveTickSeries, index, kTickFieldTime);
+      const int price = key->GetTickField(kLiveTickSeries, index, kFieldLast);
       if (!LivePresent(seconds) || !LivePresent(price) || seconds == 0 || price == 0) break;
       KBar& bar = m_bars[static_cast<size_t>(kSize - 1 - i)];
       bar = KBar{};
@@ -241,7 +240,7 @@ void CKChartLiveBuffer::RebuildBarsFromQuote(CStockKey* key, int freq) {
     return;
   }
   const bool lastTick = LiveUsesLastTick(key);
-  const int price = lastTick ? LiveLastTickField(key, kLiveFieldLast) : key->GetField(kLiveFieldLast);
+  const int price = lastTick ? LiveLastTickField(key, kFieldLast) : key->GetField(kFieldLast);
   Shift();
   KBar& bar = m_bars[kSize - 1];
   bar.date = today;
@@ -273,7 +272,7 @@ void CKChartLiveBuffer::MergeQuoteIntoBar(CStockKey* key, KBar& bar) const {
   if (LivePresent(high) && high > 0) bar.high = std::max(bar.high, high);
   if (LivePresent(low) && low > 0) bar.low = std::min(bar.low, low);
   const bool lastTick = LiveUsesLastTick(key);
-  int price = lastTick ? LiveLastTickField(key, kLiveFieldLast) : key->GetField(kLiveFieldLast);
+  int price = lastTick ? LiveLastTickField(key, kFieldLast) : key->GetField(kFieldLast);
   if (key->GetAttr().GetSymbolType() == kLiveSymbolType17) price = key->GetField(kLiveFieldClose17);
   if (LivePresent(price) && price > 0) bar.close = price;
   int lot = key->GetDBLotSize(CFrequencyUtility::kDaily);

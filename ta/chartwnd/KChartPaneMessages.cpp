@@ -16,6 +16,7 @@
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsConstants.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/StockkeyPoolMgr.h"
@@ -61,8 +62,6 @@ constexpr int kKPaneKvsRepaint = 25;
 constexpr int kKPaneKvsRelayout = 26;
 constexpr int kKPaneKvsRecalc = 30;
 // Quote fields kept before a notification: time and last price.
-constexpr int kKPaneFieldTime = 47;
-constexpr int kKPaneFieldPrice = 48;
 // The tick series whose growth refreshes the live bars (trades; minute bars on minute charts).
 constexpr int kKPaneTradeSeries = 1;
 constexpr int kKPaneMinuteSeries = 51;
@@ -271,8 +270,8 @@ LRESULT CKChartPaneWnd::OnDataNotify(int type, const void* payload) {
   if (type == kKPaneNotifyGroup && data != nullptr) data->AttachWatchList();
   CStockKey* key = GetStockKey();
   if (key == nullptr || data == nullptr) return 0;
-  m_preNotifyTime = key->GetField(kKPaneFieldTime);
-  m_preNotifyPrice = key->GetField(kKPaneFieldPrice);
+  m_preNotifyTime = key->GetField(kTickFieldTime);
+  m_preNotifyPrice = key->GetField(kFieldLast);
   m_preNotifyRecorded = TRUE;
   KVLogLine(KVLOG_MAIN, KVLOG_TRACE, "Pane10 Before Sunrise lPrice: %d", m_preNotifyPrice);
   const int freq = GetDataFreq(key, data);

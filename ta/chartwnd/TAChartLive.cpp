@@ -9,6 +9,7 @@
 
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TAStockKey.h"
 #include "news/TANewsWnd.h"
@@ -27,8 +28,6 @@ namespace {
 
 // The trade series of the key and its trade time (seconds of the day) and price fields.
 constexpr int kLiveTradeSeries = 1;
-constexpr int kLiveTradeTimeField = 47;
-constexpr int kLiveTradePriceField = 48;
 // The main chart's bottom strip the moving-average markers sit in.
 constexpr int kLiveMarkerStrip = 9;
 // The notifications the window acts on.
@@ -364,8 +363,8 @@ void CTAChartWnd::OnDataNotify(int type, const void* payload, BOOL keyHandled) {
       int time = 0, price = 0;
       CKChartPaneHost* pane = GetKPane();
       // The pane saw the same trade before it relayed the notification: nothing new for a bar chart.
-      if (pane != nullptr && pane->GetPreNotifyQuote(time, price) && time == key->GetField(kLiveTradeTimeField) &&
-          price == key->GetField(kLiveTradePriceField) && !CFrequencyUtility::IsTick(freq))
+      if (pane != nullptr && pane->GetPreNotifyQuote(time, price) && time == key->GetField(kTickFieldTime) &&
+          price == key->GetField(kFieldLast) && !CFrequencyUtility::IsTick(freq))
         return;
       CChartPerf perf;
       DoUpdateTick(FALSE);

@@ -15,6 +15,7 @@
 #include "ext/base/ExchAuthUtil.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/base/RcFile.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/ModeData.h"
 #include "platform/core/StrFormat.h"
@@ -45,8 +46,6 @@ constexpr UINT kIdsDate = 43760;
 // Quote fields: market state, reference price, the two limit prices, the trend character, the exchange status.
 constexpr int kFieldMarketState = 5;
 constexpr int kFieldReference = 6;
-constexpr int kFieldUpperLimit = 10;
-constexpr int kFieldLowerLimit = 11;
 constexpr int kFieldTrend = 12;
 constexpr int kFieldExchStatus = 714;
 constexpr int kFieldEmergingFormat = 51;
@@ -356,8 +355,8 @@ void CTAObj::DrawTitlePrice(const TitleLine& line, int value, const std::string&
   const int f = line.frequency;
   const bool intraday = m_rtConverted != 0 && !CFrequencyUtility::IsDWM(f) && !CFrequencyUtility::IsAdjustDWM(f) &&
                         !CFrequencyUtility::IsQHY(f);
-  const int upper = intraday ? line.args.key->GetField(kFieldUpperLimit) : 0;
-  const int lower = intraday ? line.args.key->GetField(kFieldLowerLimit) : 0;
+  const int upper = intraday ? line.args.key->GetField(kFieldLimitUp) : 0;
+  const int lower = intraday ? line.args.key->GetField(kFieldLimitDown) : 0;
   const int reference = intraday ? line.args.key->GetField(kFieldReference) : 0;
   int textColour = kClrLineLabel, backColour = kClrPriceBack;
   const bool limitsShown = CFrequencyUtility::IsTick(GetChartFrequency()) || CFrequencyUtility::IsMin(f) ||

@@ -11,6 +11,7 @@
 
 #include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/TAStockKey.h"
 #include "ta/kchart/KBarDates.h"
 #include "ta/kchart/TAObj.h"
@@ -24,11 +25,9 @@ constexpr int kRtStatusTickPriceB = 53;
 constexpr int kRtFieldOpen = 7;
 constexpr int kRtFieldHigh = 8;
 constexpr int kRtFieldLow = 9;
-constexpr int kRtFieldLast = 48;
 constexpr int kRtFieldClose17 = 49;  // the close of symbol type 17
 constexpr int kRtFieldVolume = 52;
 constexpr int kRtFieldUnit = 128;
-constexpr int kRtTickSeconds = 47;
 constexpr int kRtTickVolume = 51;
 constexpr int kRtTickTradingDate = 535;
 // Tick series kinds whose ticks carry their own trading date.
@@ -99,10 +98,10 @@ int CTAObj::BuildDayBar(CTAStockKey* key) {
   const int current = key->GetTickCurrentIndex(kRtTickSeries);
   if (current <= 0 || !key->IsQuoteValid()) return 0;
   const int today = RtToday(*key);
-  if (today == 0 || key->GetField(kRtFieldLast) == kMissingValue) return 0;
+  if (today == 0 || key->GetField(kFieldLast) == kMissingValue) return 0;
   const int status = key->GetField(kRtFieldStatus);
   const bool fromTick = status == kRtStatusTickPriceA || status == kRtStatusTickPriceB;
-  const int last = fromTick ? key->GetTickField(kRtTickSeries, current - 1, kRtFieldLast) : key->GetField(kRtFieldLast);
+  const int last = fromTick ? key->GetTickField(kRtTickSeries, current - 1, kFieldLast) : key->GetField(kFieldLast);
   if (!m_rtBars) {
     m_rtBars = std::shared_ptr<KBar[]>(new (std::nothrow) KBar[1]());
     if (!m_rtBars) return 0;
@@ -215,7 +214,7 @@ int CTAObj::BuildTickBars(CTAStockKey* key, int series, int count) {
 void CTAObj::ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, int first, int end) {
   if (key == nullptr || target == nullptr) return;
   const int symbolType = key->GetAttr().GetSymbolType();
-  const int priceField = symbolType == kRtSymbolType17 ? kRtFieldClose17 : kRtFieldLast;
+  const int priceField = symbolType == kRtSymbolType17 ? kRtFieldClose17 : kFieldLast;
   const int tickType = key->GetTickType(series);
   const bool datedTicks = tickType == kRtDatedTickTypeA || tickType == kRtDatedTickTypeB || tickType == kRtDatedTickTypeC;
   int segDate = 0;
@@ -225,7 +224,7 @@ void CTAObj::ConvertTicks(CTAStockKey* key, KBar* target, int series, int date, 
   for (int i = std::max(0, first); i < end; ++i) {
     KBar b;
     b.date = date;
-    const int seconds = key->GetTickField(series, i, kRtTickSeconds);
+    const int seconds = key->GetTickField(series, i, kTickFieldTime);
     b.time = seconds == kMissingValue || seconds < 1 ? 0 : RtSecondsToTime(seconds);
     int tradingDate = datedTicks ? key->GetTickField(series, i, kRtTickTradingDate) : kMissingValue;
     if (tradingDate == kMissingValue && sections <= 1) tradingDate = segDate;

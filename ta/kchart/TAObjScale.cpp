@@ -10,6 +10,7 @@
 #include "config/FontRef.h"
 #include "config/ValueTests.h"
 #include "ext/base/FrequencyUtility.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/ModeData.h"
@@ -23,8 +24,6 @@ namespace {
 // The font the scales measure their texts in: one size below normal.
 constexpr int kScaleFontKind = 1;
 // Quote fields of the day's upper and lower limit prices.
-constexpr int kScaleFieldUpperLimit = 10;
-constexpr int kScaleFieldLowerLimit = 11;
 // Only stocks (symbol type 1) widen their range to the limit prices.
 constexpr int kScaleLimitSymbolType = 1;
 // Symbol types with their own label rules: 17 labels multiples of 10 and never goes below 0; 17 and 6 keep the
@@ -80,7 +79,7 @@ void CTAObj::WidenByLimitPrices(const CStockKey* key, int lastVisible, int lastB
   const std::shared_ptr<CHistData> main = GetMainDataSet();
   const auto* bars = main ? static_cast<const KBar*>(main->GetDataArray()) : nullptr;
   if (bars == nullptr || lastBar < 0 || lastBar >= main->GetCapacity()) return;
-  const int upper = key->GetField(kScaleFieldUpperLimit), lower = key->GetField(kScaleFieldLowerLimit);
+  const int upper = key->GetField(kFieldLimitUp), lower = key->GetField(kFieldLimitDown);
   if (bars[lastBar].date < m_histEndDate || lastVisible < m_barCount || upper <= 0 || lower <= 0) return;
   if (!IsDailyOrLonger(GetFreq(key)) || key->GetAttr().GetSymbolType() != kScaleLimitSymbolType) return;
   top = std::max(static_cast<int>(top), upper);
@@ -141,8 +140,8 @@ void CTAObj::CalcAllBarsRange(const CStockKey* key, const CRect& rect, int lastV
     m_areaMax[0] = m_areaRawMax[0];
     m_areaMin[0] = m_areaRawMin[0];
   } else if (m_areaMax[0] == kEmptyRangeTop || m_areaMin[0] == kEmptyRangeBottom) {
-    m_areaMax[0] = key->GetField(kScaleFieldUpperLimit);
-    m_areaMin[0] = key->GetField(kScaleFieldLowerLimit);
+    m_areaMax[0] = key->GetField(kFieldLimitUp);
+    m_areaMin[0] = key->GetField(kFieldLimitDown);
   }
   top = m_areaMax[0];
   bottom = m_areaMin[0];

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "config/ColorSet.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "pages/model/MultiPageData.h"
@@ -26,12 +27,11 @@ namespace {
 
 constexpr const char* kPaneChildSymbol = "2330.TW";
 constexpr const char* kPaneChildMiniSymbol = "2317.TW";
-constexpr int kPaneChildPriceField = 48;
 
 // A child window with a price item everywhere.
 class CPaneChildPriceWnd : public CPaneChildWnd {
   DECLARE_DYNCREATE(CPaneChildPriceWnd, CPaneChildWnd)
-  PaneChildItem GetItemAt(CPoint /*point*/) const override { return {TRUE, kPaneChildPriceField}; }
+  PaneChildItem GetItemAt(CPoint /*point*/) const override { return {TRUE, kFieldLast}; }
 };
 
 // The mini-trade quote window: its own key, settings, drawing context and colours, and an order entry that
@@ -193,13 +193,13 @@ TEST_F(PaneChildWndTest, PriceClickGoesToTheTickPanesOrderPaneOrTheMiniTradeEntr
     page->synced.clear();
     main.acceptPrice = row.accept;
     EXPECT_EQ(inTick->HandleItemClick(CPoint(3, 3), row.queryOnly), row.result);
-    EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{kPaneChildPriceField, row.queryOnly, -1}}));
+    EXPECT_EQ(main.prices, (std::vector<std::vector<int>>{{kFieldLast, row.queryOnly, -1}}));
     EXPECT_EQ(page->synced, row.synced ? std::vector<std::string>{kPaneChildSymbol} : std::vector<std::string>{});
 
     mini.entries.clear();
     mini.accept = row.accept;
     EXPECT_EQ(inMini->HandleItemClick(CPoint(3, 3), row.queryOnly), row.result);
-    EXPECT_EQ(mini.entries, (std::vector<std::vector<int>>{{1, kPaneChildPriceField, row.queryOnly}}));
+    EXPECT_EQ(mini.entries, (std::vector<std::vector<int>>{{1, kFieldLast, row.queryOnly}}));
     EXPECT_FALSE(alone->HandleItemClick(CPoint(3, 3), row.queryOnly));
   }
 }

@@ -453,7 +453,7 @@ QuoteFields BoardInfoRecord(const std::string& code, int amount, int side, int p
   tick[kQuoteInfoFieldCode].hasText = true;
   tick[kQuoteInfoFieldAmount].number = amount;
   tick[kQuoteInfoFieldSide].number = side;
-  tick[kQuoteInfoFieldPrice].number = price;
+  tick[kFieldLast].number = price;
   return tick;
 }
 

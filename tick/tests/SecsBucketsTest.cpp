@@ -36,7 +36,7 @@ const std::vector<UINT> kSecsTestEnds = {11 * 3600 + 30 * 60, 13 * 3600 + 40 * 6
 QuoteFields SecsTestTick(int time, int price, int volume, int total) {
   QuoteFields tick;
   tick[kTickFieldTime].number = time;
-  tick[kTickFieldPrice].number = price;
+  tick[kFieldLast].number = price;
   if (volume != kMissingInt) tick[kTickFieldVolume].number = volume;
   if (total != kMissingInt) tick[kTickFieldTotalVolume].number = total;
   return tick;
@@ -59,7 +59,7 @@ std::vector<CChartData> SecsTestReference(const CStockKey& key, int mergeSecs, s
   std::vector<CChartData> buckets(size);
   for (int j = 0; j < key.GetTickCurrentIndex(kTickFreqTrade); ++j) {
     const int t = key.GetTickField(kTickFreqTrade, j, kTickFieldTime);
-    const int p = key.GetTickField(kTickFreqTrade, j, kTickFieldPrice);
+    const int p = key.GetTickField(kTickFreqTrade, j, kFieldLast);
     const int v = key.GetTickField(kTickFreqTrade, j, kTickFieldVolume);
     const int total = key.GetTickField(kTickFreqTrade, j, kTickFieldTotalVolume);
     const int index = CSecsBuckets::GetBucketIndex(kSecsTestStarts, kSecsTestEnds, mergeSecs, t);
@@ -123,7 +123,7 @@ class SecsBucketsTest : public ::testing::Test {
     EXPECT_TRUE(oneByOne.InitChartDrawSecs(grown, kSecsTestStarts, kSecsTestEnds));
     for (int j = 0; j < day.GetTickCurrentIndex(kTickFreqTrade); ++j) {
       QuoteFields tick;
-      for (int field : {kTickFieldTime, kTickFieldPrice, kTickFieldVolume, kTickFieldTotalVolume}) {
+      for (int field : {kTickFieldTime, kFieldLast, kTickFieldVolume, kTickFieldTotalVolume}) {
         const int value = day.GetTickField(kTickFreqTrade, j, field);
         if (value != kMissingInt) tick[field].number = value;
       }

@@ -50,7 +50,7 @@ TEST_F(TickChartAverageTest, TickListCases) {
     std::vector<QuoteFields> records;
     int time = ChartSeconds(9, 0);
     for (const Tick& t : c.ticks) {
-      QuoteFields r = Record({{kTickFieldTime, time++}, {kTickFieldPrice, t.price}});
+      QuoteFields r = Record({{kTickFieldTime, time++}, {kFieldLast, t.price}});
       if (t.volume != kSeriesMissing) r[kTickFieldTotalVolume].number = t.volume;
       records.push_back(r);
     }
@@ -69,9 +69,9 @@ TEST_F(TickChartAverageTest, MinutesReadTheirOwnVolumeAndCloseElseTheTicks) {
   ASSERT_FALSE(Chart()->IsDrawSecs());
   AddRecords(kChartDefaultMinuteFreq,
              {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kSeriesMinuteTotalVolume, 10000}, {kSeriesMinuteClose, 5000},
-                      {kTickFieldTotalVolume, 1}, {kTickFieldPrice, 1}}),
+                      {kTickFieldTotalVolume, 1}, {kFieldLast, 1}}),
               // No minute volume or close: the tick fields stand in.
-              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kTickFieldTotalVolume, 10100}, {kTickFieldPrice, 5010}})});
+              Record({{kTickFieldTime, ChartSeconds(9, 1)}, {kTickFieldTotalVolume, 10100}, {kFieldLast, 5010}})});
   ASSERT_TRUE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 2));
   EXPECT_EQ(Averages(), (std::vector<int>{5000, 5000}));
   EXPECT_EQ(Chart()->GetAvgSeries()[1].time, ChartSeconds(9, 1));
@@ -86,7 +86,7 @@ TEST_F(TickChartAverageTest, MinutesReadTheirOwnVolumeAndCloseElseTheTicks) {
 
 TEST_F(TickChartAverageTest, NoSeriesWithoutTheAverageLine) {
   OpenChart({9001330}, [](CTickModeData& data) { data.SetShowAvgLine(0); });
-  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kTickFieldPrice, 5000},
+  AddRecords(kChartDefaultMinuteFreq, {Record({{kTickFieldTime, ChartSeconds(9, 0)}, {kFieldLast, 5000},
                                                {kTickFieldTotalVolume, 10}})});
   EXPECT_FALSE(Chart()->BuildAvgSeries(Key(), kChartDefaultMinuteFreq, FALSE, 1));
   EXPECT_TRUE(Chart()->GetAvgSeries().empty());
@@ -129,7 +129,7 @@ TEST_F(TickChartAverageTest, AppendedChunksGiveTheWholeDaysSeries) {
     if (i == 180) v = 0;
     const int p = 5000 + (i * 37) % 61 - 30;
     ticks.emplace_back(v, p);
-    QuoteFields r = Record({{kTickFieldTime, ChartSeconds(9, 0) + i * 3}, {kTickFieldPrice, p}});
+    QuoteFields r = Record({{kTickFieldTime, ChartSeconds(9, 0) + i * 3}, {kFieldLast, p}});
     if (v != kSeriesMissing) r[kTickFieldTotalVolume].number = v;
     records.push_back(r);
   }

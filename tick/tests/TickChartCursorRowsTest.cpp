@@ -100,9 +100,9 @@ TEST(TickChartInspectorColours, ChangePriceAndTickColours) {
 
 TEST_F(TickChartInspectorTest, AListedStocksTickColourIsItsTradeSide) {
   OpenToolChart({});
-  AddBars(kToolTickField, {{{kTickFieldTime, 32400}, {kTickFieldPrice, 10000}, {53, 49}},
-                           {{kTickFieldTime, 32401}, {kTickFieldPrice, 10000}, {53, 50}},
-                           {{kTickFieldTime, 32402}, {kTickFieldPrice, 10000}, {53, 48}}});
+  AddBars(kToolTickField, {{{kTickFieldTime, 32400}, {kFieldLast, 10000}, {53, 49}},
+                           {{kTickFieldTime, 32401}, {kFieldLast, 10000}, {53, 50}},
+                           {{kTickFieldTime, 32402}, {kFieldLast, 10000}, {53, 48}}});
   EXPECT_EQ(Chart()->TickColor(Key(), 0), 29);
   EXPECT_EQ(Chart()->TickColor(Key(), 1), 28);
   EXPECT_EQ(Chart()->TickColor(Key(), 2), 27);
@@ -198,8 +198,8 @@ TEST_F(TickChartInspectorTest, AFuturesBarShowsItsBasisRow) {
       data.SetShowPriceDiff(c.showPriceDiff);
     });
     ClearBars(kToolTickField);
-    AddBars(kToolTickField, {{{kTickFieldTime, ChartSeconds(9, 5)}, {kTickFieldPrice, 2300000}, {66, -1550}},
-                             {{kTickFieldTime, ChartSeconds(9, 6)}, {kTickFieldPrice, 2300100}}});
+    AddBars(kToolTickField, {{{kTickFieldTime, ChartSeconds(9, 5)}, {kFieldLast, 2300000}, {66, -1550}},
+                             {{kTickFieldTime, ChartSeconds(9, 6)}, {kFieldLast, 2300100}}});
     std::vector<InspectorRow> rows;
     Chart()->FillPriceInspectorRows(0, Key(), rows, FALSE, 0, FALSE, FALSE);
     const std::vector<std::string> labels = Labels(rows);

@@ -75,7 +75,7 @@ TEST_F(TickChartDrawTest, TheDaysTradesDrawTheirLinesInThePriceArea) {
     const int price = 5000 + (minute % 20) * 5;
     QuoteFields record;
     record[kTickFieldTime].number = ChartSeconds(9, minute);
-    record[kTickFieldPrice].number = price;
+    record[kFieldLast].number = price;
     for (int field = kDrawTestMinuteOpen; field <= kDrawTestMinuteClose; ++field) record[field].number = price;
     CQuoteStore::AddTick(kHostListed, kChartDefaultMinuteFreq, record);
   }

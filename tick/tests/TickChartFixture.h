@@ -49,7 +49,7 @@ class TickChartTest : public TickHostTest {
     for (const auto& [time, price] : trades) {
       QuoteFields tick;
       tick[kTickFieldTime].number = time;
-      tick[kTickFieldPrice].number = price;
+      tick[kFieldLast].number = price;
       CQuoteStore::AddTick(kHostListed, frequency, tick);
     }
     Key()->UpdateTick(frequency, 0, 0);

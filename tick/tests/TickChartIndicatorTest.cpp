@@ -72,7 +72,7 @@ class TickChartIndicatorTest : public TickChartSeriesTest {
     std::vector<QuoteFields> records;
     for (int i = 0; i < count; ++i) {
       records.push_back(Record({{kTickFieldTime, ChartSeconds(9, i)},
-                                {kTickFieldPrice, 5000 + i % 7},
+                                {kFieldLast, 5000 + i % 7},
                                 {kIndTestSingleField, (i % 30) * 4 - 60}}));
     }
     AddRecords(kChartDefaultTickFreq, records);
@@ -82,7 +82,7 @@ class TickChartIndicatorTest : public TickChartSeriesTest {
     std::vector<QuoteFields> records;
     for (int m = 0; m < count; ++m) {
       const int price = 5000 + (m % 20) * 3 - (m / 20) * 4;
-      records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kTickFieldPrice, price},
+      records.push_back(Record({{kTickFieldTime, ChartSeconds(9, m)}, {kFieldLast, price},
                                 {kSeriesMinuteOpen, price - 2}, {kSeriesMinuteHigh, price + 3},
                                 {kSeriesMinuteLow, price - 4}, {kSeriesMinuteClose, price},
                                 {kIndTestMinuteVolume, 100 + (m * 37) % 400}}));
@@ -381,7 +381,7 @@ TEST_F(TickChartIndicatorTest, TheSecondsChartDrawsItsBucketsAndTheirExtremes) {
     bar[kSeriesMinuteHigh].number = std::max<int>(bar[kSeriesMinuteHigh].number, price);
     bar[kSeriesMinuteLow].number = std::min<int>(bar[kSeriesMinuteLow].number, price);
     bar[kSeriesMinuteClose].number = price;
-    bar[kTickFieldPrice].number = price;
+    bar[kFieldLast].number = price;
   }
   AddRecords(kChartDefaultMinuteFreq, minutes);
   AddTicks(kChartDefaultTickFreq, trades);

@@ -29,7 +29,7 @@ class TickChartInputTest : public TickChartToolTest {
     ClearBars(kChartDefaultMinuteFreq);
     std::vector<std::map<int, int>> minutes;
     for (int m = 0; m <= 30; ++m) {
-      minutes.push_back({{kTickFieldTime, ChartSeconds(9, m)}, {kTickFieldPrice, kToolRef}});
+      minutes.push_back({{kTickFieldTime, ChartSeconds(9, m)}, {kFieldLast, kToolRef}});
     }
     AddBars(kChartDefaultMinuteFreq, minutes);
     Chart()->ResetPriceRange();
@@ -94,8 +94,8 @@ TEST_F(TickChartInputTest, TheLineTestFollowsASlopeAndAVerticalRun) {
   // Two minutes apart the price rises 1.00: the segment between them is hit halfway, far below it is not.
   OpenToolChart({});
   ClearBars(kChartDefaultMinuteFreq);
-  AddBars(kChartDefaultMinuteFreq, {{{kTickFieldTime, ChartSeconds(9, 0)}, {kTickFieldPrice, kToolRef}},
-                                    {{kTickFieldTime, ChartSeconds(9, 20)}, {kTickFieldPrice, kToolRef + 100}}});
+  AddBars(kChartDefaultMinuteFreq, {{{kTickFieldTime, ChartSeconds(9, 0)}, {kFieldLast, kToolRef}},
+                                    {{kTickFieldTime, ChartSeconds(9, 20)}, {kFieldLast, kToolRef + 100}}});
   Chart()->ResetPriceRange();
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   const TickChartLayout layout = Layout();

@@ -122,8 +122,8 @@ TEST_F(TickChartLabelsTest, TickTimeGridMarksOnlyTicksThatStartANewMinute) {
 
 TEST_F(TickChartLabelsTest, PriceLabelsShowTheLimitsInTheirOwnColours) {
   OpenChart({9001330});
-  CQuoteStore::SetField(kHostListed, kChartFieldLimitUp, 66000);
-  CQuoteStore::SetField(kHostListed, kChartFieldLimitDown, 54000);
+  CQuoteStore::SetField(kHostListed, kFieldLimitUp, 66000);
+  CQuoteStore::SetField(kHostListed, kFieldLimitDown, 54000);
   Key()->UpdateQuote();
   MakeCanvas(200, 100);
   const CRect strip(10, 0, 90, 100);

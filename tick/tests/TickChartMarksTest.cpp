@@ -109,7 +109,7 @@ TEST_F(TickChartMarksTest, TradeRecordsGroupByKindMinuteAndPrice) {
 
 TEST_F(TickChartMarksTest, OrdersAtTheLimitsTakeTheKeysPrices) {
   OpenChart({9001330});
-  CQuoteStore::SetField(kHostListed, kChartFieldLimitUp, 66000);
+  CQuoteStore::SetField(kHostListed, kFieldLimitUp, 66000);
   Key()->UpdateQuote();
   CTradeCenter* centre = StartDealMgr()->GetTradeCenter();
   COrder order = Record("1", LocalTime(9, 30, 0), 0.0);

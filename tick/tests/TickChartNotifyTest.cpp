@@ -66,7 +66,7 @@ TEST_F(TickChartNotifyTest, AQuoteChangingNeitherLimitAndBringingNoTicksChangesN
   Notify(kHqsTick);
   ASSERT_FALSE(invalidated.empty());
   invalidated.clear();
-  CQuoteStore::SetField(kHostListed, kChartFieldLimitUp, 5500);
+  CQuoteStore::SetField(kHostListed, kFieldLimitUp, 5500);
   Key()->UpdateQuote();
   Notify(kHqsQuoteOrTick);
   EXPECT_FALSE(invalidated.empty());

@@ -52,8 +52,8 @@ class TickChartScaleLabelsTest : public TickChartScaleTest {
                },
                c.decimals);
     SetFields({{kChartFieldRefPrice, c.reference},
-               {kChartFieldLimitUp, c.limitUp},
-               {kChartFieldLimitDown, c.limitDown},
+               {kFieldLimitUp, c.limitUp},
+               {kFieldLimitDown, c.limitDown},
                {kFieldTradeUnit, c.tradeUnit}});
     ClearBars(kChartDefaultMinuteFreq);
     AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 1), c.high, c.low, c.volume),

@@ -128,7 +128,7 @@ TEST_F(TickChartPriceRangeTest, LimitsGiveTheRangeAndTheBandKind) {
     int up, down, kind;
   } cases[] = {{11000, 9000, 1}, {11000, 9500, 2}, {12000, 10500, 3}};
   for (const auto& c : cases) {
-    SetFields({{kChartFieldRefPrice, 10000}, {kChartFieldLimitUp, c.up}, {kChartFieldLimitDown, c.down}});
+    SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, c.up}, {kFieldLimitDown, c.down}});
     Chart()->ResetPriceRange();  // a new day: the time chart's range would otherwise only grow
     ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
     EXPECT_EQ(Chart()->GetPriceTop(), c.up);
@@ -141,7 +141,7 @@ TEST_F(TickChartPriceRangeTest, LimitsGiveTheRangeAndTheBandKind) {
     EXPECT_TRUE(Chart()->CalcPriceScale(nullptr));
   }
   // Kind 1: the bands meet at the middle of the area, so the reference maps to its middle.
-  SetFields({{kChartFieldLimitUp, 11000}, {kChartFieldLimitDown, 9000}});
+  SetFields({{kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
   Chart()->ResetPriceRange();
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   PriceScaleParams scale;
@@ -352,7 +352,7 @@ TEST_F(TickChartVolumeWndTest, FlatIndicatorScaleAndRecalculationOnSize) {
     data.SetShowInd(1);
     data.SetInd(44);
   });
-  SetFields({{kChartFieldRefPrice, 10000}, {kChartFieldLimitUp, 11000}, {kChartFieldLimitDown, 9000}});
+  SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
   AddBars(kChartDefaultMinuteFreq, {MinuteBar(ChartSeconds(9, 0), 10100, 9950, 800)});
   SizeChart(600, 400);
   ASSERT_TRUE(Chart()->RecalcScales(nullptr, Key(), TRUE));

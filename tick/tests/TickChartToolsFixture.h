@@ -47,15 +47,15 @@ class TickChartToolTest : public TickChartScaleTest {
     });
     SizeChart(600, 400);
     SetFields({{kChartFieldRefPrice, kToolRef},
-               {kChartFieldLimitUp, kToolLimitUp},
-               {kChartFieldLimitDown, kToolLimitDown},
+               {kFieldLimitUp, kToolLimitUp},
+               {kFieldLimitDown, kToolLimitDown},
                {kChartFieldTradeDate, QuoteTime(kToolToday, 10, 0)}});
     Reload();
   }
   // Trades (time, price) of the chart's tick frequency; the price range then follows the limits.
   void AddTrades(const std::vector<std::pair<int, int>>& trades) {
     std::vector<std::map<int, int>> bars;
-    for (const auto& [time, price] : trades) bars.push_back({{kTickFieldTime, time}, {kTickFieldPrice, price}});
+    for (const auto& [time, price] : trades) bars.push_back({{kTickFieldTime, time}, {kFieldLast, price}});
     AddBars(kToolTickField, bars);
     if (Chart()->IsDrawSecs()) {
       Chart()->UpdateBarWidth(600);

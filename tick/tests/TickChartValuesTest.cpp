@@ -30,7 +30,7 @@ TEST_F(TickChartValuesTest, ReferencePriceFromTheQuoteOrTheFirstTrade) {
     OpenSymbol(c.type, c.subType, kSpreadTableNone, {});
     SetFields({{kChartFieldRefPrice, c.field6}});
     std::vector<std::map<int, int>> ticks;
-    for (int price : c.ticks) ticks.push_back({{kTickFieldTime, ChartSeconds(9, 0)}, {kTickFieldPrice, price}});
+    for (int price : c.ticks) ticks.push_back({{kTickFieldTime, ChartSeconds(9, 0)}, {kFieldLast, price}});
     AddBars(kChartDefaultTickFreq, ticks);
     BOOL found = !c.found;
     EXPECT_EQ(Chart()->GetRefPrice(Key(), &found), c.expected);
@@ -45,7 +45,7 @@ TEST_F(TickChartValuesTest, ReferencePriceFromTheQuoteOrTheFirstTrade) {
 
 TEST_F(TickChartValuesTest, PriceAndFieldTexts) {
   OpenSymbol(1, 0, kSpreadTableTwStock, [](CTickModeData& data) { data.SetYScale(2); });
-  SetFields({{kChartFieldRefPrice, 10000}, {kChartFieldLimitUp, 11000}, {kChartFieldLimitDown, 9000}});
+  SetFields({{kChartFieldRefPrice, 10000}, {kFieldLimitUp, 11000}, {kFieldLimitDown, 9000}});
   ASSERT_TRUE(Chart()->RecalcPriceRange(nullptr));
   std::string text;
   Chart()->FormatPrice(Key(), 10150, text);
@@ -145,7 +145,7 @@ TEST_F(TickChartValuesTest, TickNearATimeWalksBackFromTheNewest) {
   OpenSymbol(1, 0, kSpreadTableNone, {});
   std::vector<std::map<int, int>> ticks;
   for (int i = 0; i < 100; ++i) {
-    ticks.push_back({{kTickFieldTime, ChartSeconds(9, 0) + i * 10}, {kTickFieldPrice, 10000 + i}});
+    ticks.push_back({{kTickFieldTime, ChartSeconds(9, 0) + i * 10}, {kFieldLast, 10000 + i}});
   }
   AddBars(kChartDefaultTickFreq, ticks);
   const int count = Key()->GetTickCurrentIndex(kChartDefaultTickFreq);

@@ -100,8 +100,8 @@ TEST_F(TickChartTest, KeyAccessWithoutAKeyAnswersTheMissingValue) {
   OpenChart({9001330});
   std::string text;
   EXPECT_EQ(Chart()->GetTickCount(nullptr, 1), 0);
-  EXPECT_EQ(Chart()->GetTickField(nullptr, 1, 0, kTickFieldPrice), kChartMissing);
-  EXPECT_EQ(Chart()->GetTickFieldText(nullptr, 1, 0, kTickFieldPrice, text, 0), kChartMissing);
+  EXPECT_EQ(Chart()->GetTickField(nullptr, 1, 0, kFieldLast), kChartMissing);
+  EXPECT_EQ(Chart()->GetTickFieldText(nullptr, 1, 0, kFieldLast, text, 0), kChartMissing);
   EXPECT_EQ(text, "--");
   EXPECT_EQ(Chart()->GetKeyField(nullptr, kChartFieldRefPrice), kChartMissing);
   EXPECT_EQ(Chart()->GetKeyFieldText(nullptr, kChartFieldRefPrice, text, 0), kChartMissing);
@@ -109,8 +109,8 @@ TEST_F(TickChartTest, KeyAccessWithoutAKeyAnswersTheMissingValue) {
   // With the key: its ticks, and "--" for a tick it does not have.
   AddTicks(1, {{ChartSeconds(9, 0, 5), 50000}, {ChartSeconds(9, 0, 9), 50100}});
   EXPECT_EQ(Chart()->GetTickCount(Key(), 1), 2);
-  EXPECT_EQ(Chart()->GetTickField(Key(), 1, 1, kTickFieldPrice), 50100);
-  Chart()->GetTickFieldText(Key(), 1, 5, kTickFieldPrice, text, 0);
+  EXPECT_EQ(Chart()->GetTickField(Key(), 1, 1, kFieldLast), 50100);
+  Chart()->GetTickFieldText(Key(), 1, 5, kFieldLast, text, 0);
   EXPECT_EQ(text, "--");
 }
 

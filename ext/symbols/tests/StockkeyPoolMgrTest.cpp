@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/OptCalcEngine.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kPoolLastField = 48;
 
 // A recording data service: handle -> the text it subscribes now.
 struct PoolServiceLog {
@@ -33,7 +33,7 @@ class StockkeyPoolMgrTest : public ::testing::Test {
     CQuoteStore::Clear();
     for (const char* id : {"1101.TW", "2330.TW", "2454.TW"}) {
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, id, id, 1), CStockAttr(id, 1, 1));
-      CQuoteStore::SetField(id, kPoolLastField, 1000, "10.00");
+      CQuoteStore::SetField(id, kFieldLast, 1000, "10.00");
     }
     PoolQuoteService service;
     service.subscribe = [this](const std::string& ids) {
@@ -65,17 +65,17 @@ TEST_F(StockkeyPoolMgrTest, AQuoteListSubscribesItsIdsAndChangesInPlace) {
   ASSERT_EQ(log_.subscribed.size(), 1u);
   EXPECT_EQ(log_.subscribed.begin()->second, "1101.TW,2330.TW");
   ASSERT_NE(pool.FindPoolStockKey("2330.TW"), nullptr);
-  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kPoolLastField), 1000) << "the key holds the quote";
+  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kFieldLast), 1000) << "the key holds the quote";
 
   // A new text replaces the old one under the same list and service handle; a key kept gets the newest quote.
-  CQuoteStore::SetField("2330.TW", kPoolLastField, 1010, "10.10");
+  CQuoteStore::SetField("2330.TW", kFieldLast, 1010, "10.10");
   ASSERT_TRUE(pool.UpdateQuoteListWithData(list, "2330.TW,2454.TW", 1, 0));
   EXPECT_FALSE(CQuoteStore::IsSubscribed("1101.TW"));
   EXPECT_TRUE(CQuoteStore::IsSubscribed("2454.TW"));
   ASSERT_EQ(log_.subscribed.size(), 1u);
   EXPECT_EQ(log_.subscribed.begin()->second, "2330.TW,2454.TW");
   EXPECT_EQ(pool.GetQuoteListText(list), "2330.TW,2454.TW");
-  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kPoolLastField), 1010);
+  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kFieldLast), 1010);
 
   // The empty text keeps the list but subscribes nothing; removal ends both subscriptions.
   ASSERT_TRUE(pool.UpdateQuoteListWithData(list, "", 1, 0));
@@ -124,16 +124,16 @@ TEST_F(StockkeyPoolMgrTest, NotificationsAndRefreshesUpdateOnlyTheKeysTheyName) 
   CStockkeyPoolMgr pool;
   const int list = pool.AddQuoteListWithData("1101.TW,2330.TW", 1, 0, 1);
   ASSERT_NE(list, 0);
-  CQuoteStore::SetField("1101.TW", kPoolLastField, 1100, "11.00");
-  CQuoteStore::SetField("2330.TW", kPoolLastField, 1200, "12.00");
+  CQuoteStore::SetField("1101.TW", kFieldLast, 1100, "11.00");
+  CQuoteStore::SetField("2330.TW", kFieldLast, 1200, "12.00");
   EXPECT_EQ(pool.DoHQSDataNotify(kHqsQuote, "2330.TW"), 1);
-  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kPoolLastField), 1200);
-  EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kPoolLastField), 1000) << "not named, not updated";
+  EXPECT_EQ(pool.FindPoolStockKey("2330.TW")->GetField(kFieldLast), 1200);
+  EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kFieldLast), 1000) << "not named, not updated";
   EXPECT_EQ(pool.DoHQSDataNotify(kHqsQuote, "2454.TW"), 0) << "a symbol the pool lacks";
   EXPECT_EQ(pool.DoHQSDataNotify(kHqsQuote, nullptr), 0);
 
   EXPECT_EQ(pool.UpdateStocksData(1, "1101.TW,2454.TW"), 1) << "only keys the pool holds";
-  EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kPoolLastField), 1100);
+  EXPECT_EQ(pool.FindPoolStockKey("1101.TW")->GetField(kFieldLast), 1100);
 
   // Emptying the keys leaves the list subscribed; its next change makes the keys again.
   pool.ClearPoolStockKey();
@@ -144,7 +144,7 @@ TEST_F(StockkeyPoolMgrTest, NotificationsAndRefreshesUpdateOnlyTheKeysTheyName) 
   CStockKey* added = pool.AddPoolStockKey("2454.TW", 0, 1, 0, 0);
   ASSERT_NE(added, nullptr);
   EXPECT_EQ(added, pool.FindPoolStockKey("2454.TW"));
-  EXPECT_EQ(added->GetField(kPoolLastField), 1000);
+  EXPECT_EQ(added->GetField(kFieldLast), 1000);
   EXPECT_EQ(pool.AddPoolStockKey("9999.TW", 0, 1, 0, 0), nullptr) << "unknown to the store";
 }
 

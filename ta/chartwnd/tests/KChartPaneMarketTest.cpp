@@ -20,6 +20,7 @@
 #include "data/ToolData.h"
 #include "data/StockMgr.h"
 #include "ext/marketdata/HQTestSwitch.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/ListID.h"
 #include "ext/symbols/QuoteStore.h"
@@ -46,7 +47,6 @@ namespace {
 constexpr const char* kKmStock = "2330.TW";
 constexpr int kKmDaily = 8;
 constexpr int kKmMinute = 2;
-constexpr int kKmPrice = 48;
 constexpr UINT kKmZoomOut = 8552;
 constexpr UINT kKmZoomIn = 8553;
 constexpr UINT kKmZoomReset = 8554;
@@ -167,7 +167,7 @@ class KChartPaneMarketTest : public PageWindowTestBase {
       CStockKey* key = Pane()->GetStockKey();
       ASSERT_NE(key, nullptr);
       const KBar after = NewestBar();
-      EXPECT_EQ(after.close, key->GetField(kKmPrice));
+      EXPECT_EQ(after.close, key->GetField(kFieldLast));
       ExpectAtNewest();
       ExpectLiveBarsAgree();
       if (Chart()->GetTAObj()->GetBarCount() != barsBefore) continue;  // a new minute began

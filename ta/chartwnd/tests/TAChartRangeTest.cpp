@@ -17,6 +17,7 @@
 #include "controls/tests/WindowPicture.h"
 #include "ext/base/FrequencyUtility.h"
 #include "ext/marketdata/HQConstants.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ext/symbols/HistStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "pages/panes/PaneHost.h"
@@ -32,7 +33,6 @@
 namespace {
 
 constexpr int kRangeTestMinute = 2;
-constexpr int kRangeTestPrice = 48;
 constexpr UINT kRangeTestZoomOut = 8552;
 constexpr UINT kRangeTestZoomIn = 8553;
 constexpr UINT kRangeTestZoomReset = 8554;
@@ -335,7 +335,7 @@ TEST_F(TAChartRangeTest, NewestBarFollowsTrades) {
       Refresh();
       ASSERT_TRUE(chart->DoUpdateTick(FALSE));
       const KBar after = NewestBar();
-      EXPECT_EQ(after.close, key.GetField(kRangeTestPrice));
+      EXPECT_EQ(after.close, key.GetField(kFieldLast));
       EXPECT_EQ(chart->GetLastVisible(), chart->GetTotalSlots() - 1);
       if (chart->GetTAObj()->GetBarCount() != barsBefore) continue;  // a new minute began
       EXPECT_GE(after.high, before.high);
@@ -435,7 +435,7 @@ TEST_F(TAChartRangeTest, DataNotificationsOfTheSymbol) {
   Trade(5000);
   Refresh();
   chart->OnDataNotify(kHqsTick, kTAObjStock, TRUE);
-  EXPECT_EQ(NewestBar().close, key.GetField(kRangeTestPrice));
+  EXPECT_EQ(NewestBar().close, key.GetField(kFieldLast));
 }
 
 }  // namespace
@@ -457,7 +457,7 @@ TEST_F(TAChartRangeTest, PaneWithPlainKeyShowsTheChart) {
   plain.UpdateQuote();
   plain.UpdateTick(1, 0, 0);
   ASSERT_TRUE(chart->DoUpdateTick(FALSE));
-  EXPECT_EQ(NewestBar().close, plain.GetField(kRangeTestPrice));
+  EXPECT_EQ(NewestBar().close, plain.GetField(kFieldLast));
   chart->DestroyWindow();
   chart = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ext/marketdata/HQHistory.h"
+#include "ext/symbols/FieldNumbers.h"
 #include "ta/kchart/KBarDates.h"
 #include "ta/kchart/tests/TAObjFixture.h"
 
@@ -21,8 +22,6 @@ constexpr int kRtTestWeekly = 9;
 constexpr int kRtTestMonthly = 10;
 constexpr int kRtTestQuarterly = 14;
 constexpr int kRtTestAllBars = 100000;
-constexpr int kRtTestPriceField = 48;
-constexpr int kRtTestSecondsField = 47;
 constexpr int kRtTestVolumeField = 51;
 constexpr int kRtTestUnitField = 128;
 const int kRtTestMinuteCodes[] = {2, 3, 4, 5, 6, 7, 17, 18, 19, 20, 21, 22};
@@ -61,7 +60,7 @@ std::vector<KBar> DayBarsWithToday(const CTAStockKey& key, double volumeScale) {
   KBar today;
   today.date = key.GetTradingDate();
   for (int i = 0; i < ticks; ++i) {
-    const int price = key.GetTickField(kRtTestTick, i, kRtTestPriceField);
+    const int price = key.GetTickField(kRtTestTick, i, kFieldLast);
     if (i == 0) today.open = today.high = today.low = price;
     today.high = std::max(today.high, price);
     today.low = std::min(today.low, price);
@@ -307,11 +306,11 @@ class TAObjRealtimeIntradayTest : public TAObjFixture<> {
     std::vector<KBar> bars;
     std::vector<long long> volumes;
     for (int i = 0; i < key.GetTickCurrentIndex(kRtTestTick); ++i) {
-      const int minute = key.GetTickField(kRtTestTick, i, kRtTestSecondsField) / 60;
+      const int minute = key.GetTickField(kRtTestTick, i, kTickFieldTime) / 60;
       const int end = (minute / minutes + 1) * minutes;
       const int stamp = byEnd ? end : end - minutes;
       const int time = stamp / 60 * 10000 + stamp % 60 * 100;
-      const int price = key.GetTickField(kRtTestTick, i, kRtTestPriceField);
+      const int price = key.GetTickField(kRtTestTick, i, kFieldLast);
       const int volume = key.GetTickField(kRtTestTick, i, kRtTestVolumeField);
       if (bars.empty() || bars.back().time != time) {
         KBar b;
@@ -369,8 +368,8 @@ TEST_F(TAObjRealtimeIntradayTest, TickBarsAreTheTrades) {
   EXPECT_EQ(obj.m_rtCapacity, CTAObj::GetTickBarCapacity(ticks));
   for (int i = 0; i < ticks; ++i) {
     const KBar& bar = obj.GetRtBar(i);
-    const int seconds = key.GetTickField(kRtTestTick, i, kRtTestSecondsField);
-    const int price = key.GetTickField(kRtTestTick, i, kRtTestPriceField);
+    const int seconds = key.GetTickField(kRtTestTick, i, kTickFieldTime);
+    const int price = key.GetTickField(kRtTestTick, i, kFieldLast);
     EXPECT_EQ(bar.date, key.GetTradingDate()) << i;
     EXPECT_EQ(bar.time, seconds / 3600 * 10000 + seconds / 60 % 60 * 100 + seconds % 60) << i;
     EXPECT_TRUE(bar.open == price && bar.high == price && bar.low == price && bar.close == price) << i;
@@ -387,10 +386,10 @@ TEST_F(TAObjRealtimeIntradayTest, TickArrayGrowsByItsRoom) {
   const int traded = key.GetTickCurrentIndex(kRtTestTick);
   ASSERT_GT(traded, 0);
   QuoteFields tick;
-  tick[kRtTestSecondsField].number = key.GetTickField(kRtTestTick, traded - 1, kRtTestSecondsField);
+  tick[kTickFieldTime].number = key.GetTickField(kRtTestTick, traded - 1, kTickFieldTime);
   tick[kRtTestVolumeField].number = 1;
   for (int i = traded; i < 12000; ++i) {
-    tick[kRtTestPriceField].number = 1000 + i % 7;
+    tick[kFieldLast].number = 1000 + i % 7;
     key.AddTick(kRtTestTick, tick);
   }
   struct Row {
@@ -406,7 +405,7 @@ TEST_F(TAObjRealtimeIntradayTest, TickArrayGrowsByItsRoom) {
     EXPECT_EQ(obj.m_rtCapacity, r.records) << r.ticks;
     EXPECT_EQ(obj.m_rtBars.get() == before, r.sameArray) << r.ticks;
     for (int i : {0, traded - 1, r.ticks - 2, r.ticks - 1})
-      EXPECT_EQ(obj.GetRtBar(i).close, key.GetTickField(kRtTestTick, i, kRtTestPriceField)) << r.ticks << " " << i;
+      EXPECT_EQ(obj.GetRtBar(i).close, key.GetTickField(kRtTestTick, i, kFieldLast)) << r.ticks << " " << i;
   }
 }
 
