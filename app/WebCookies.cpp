@@ -18,11 +18,6 @@
 
 namespace {
 
-std::string RightTrim(std::string text) {
-  while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-  return text;
-}
-
 
 bool UserInfo(int number, std::string& out) {
   char buffer[kUserInfoBufferSize] = {};
@@ -151,7 +146,7 @@ BOOL CWebCookies::SetWebCookies(const std::string& url, std::string& headers) co
 }
 
 std::string CWebCookies::GetFeatures(bool asList) const {
-  std::string features = RightTrim(Extra("Features"));
+  std::string features = TrimRightIsSpace(Extra("Features"));
   if (asList && !features.empty()) return FeatureList(features);
   return features;
 }
@@ -198,7 +193,7 @@ std::string CWebCookies::GetUserValue(const std::string& key) const {
   } else if (key == "RTEXCHAUTH" || key == "REALTIMEEXCHAUTH") {
     const bool filtered = key == "REALTIMEEXCHAUTH";
     std::vector<std::string> out;
-    std::string ids = RightTrim(UserInfo(kInfoExchAuth));
+    std::string ids = TrimRightIsSpace(UserInfo(kInfoExchAuth));
     if (!ids.empty()) {
       for (const std::string& id : SplitAll(ids, ',')) {
         int realTime = sources_.realTimeId ? sources_.realTimeId(id) : 0;
@@ -218,7 +213,7 @@ std::string CWebCookies::GetUserValue(const std::string& key) const {
   } else if (key == "NewsEmbedAPI") {
     value = Extra("NewsEmbedAPI");
   }
-  return RightTrim(value);
+  return TrimRightIsSpace(value);
 }
 
 BOOL CWebCookies::HasFunc(std::string& link, bool withFeatures) const {

@@ -4,13 +4,10 @@
 #include "data/StockMgrUtil.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
 
 }  // namespace
 
@@ -41,7 +38,7 @@ BOOL CSpecialList::LoadFromGroup(int handle) {
   SymbolRecord record;
   if (m_listMgr->GetGroupSymbolCount(handle) != 1 || !m_listMgr->GetGroupSymbolInfo(handle, 0, record)) return FALSE;
   CStockKey* key = nullptr;
-  if (m_stockMgr == nullptr || !m_stockMgr->CreateStockKey(TrimRight(record.GetID()), &key, 1) || key == nullptr)
+  if (m_stockMgr == nullptr || !m_stockMgr->CreateStockKey(TrimRightSpaces(record.GetID()), &key, 1) || key == nullptr)
     return FALSE;
   m_source.reset(key);
   m_source->UpdateQuote();
@@ -56,7 +53,7 @@ BOOL CSpecialList::IsSameMembers() const {
   for (int i = 0; i < n; ++i) {
     std::string text;
     m_source->GetTickFieldString(kSpecialListFrequency, i, kTickFieldMember, text);
-    if (text.empty() || text != TrimRight(m_entries[i]->m_info.GetID())) return FALSE;
+    if (text.empty() || text != TrimRightSpaces(m_entries[i]->m_info.GetID())) return FALSE;
   }
   return TRUE;
 }
@@ -68,7 +65,7 @@ BOOL CSpecialList::BuildMembers() {
   for (int i = 0; i < n; ++i) {
     std::string text;
     m_source->GetTickFieldString(kSpecialListFrequency, i, kTickFieldMember, text);
-    text = TrimRight(text);
+    text = TrimRightSpaces(text);
     SymbolRecord record;
     record.SetID(text.empty() ? "--" : text);
     m_entries.push_back(std::make_unique<CStockInfo>(record));

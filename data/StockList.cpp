@@ -11,13 +11,10 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/core/TextCompare.h"
+#include "platform/core/TextTrim.h"
 
 namespace {
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\0')) text.pop_back();
-  return text;
-}
 
 bool HasDot(const std::string& id) { return id.find('.') != std::string::npos; }
 
@@ -250,7 +247,7 @@ int CStockList::CheckNotify(int type, LPARAM payload, std::vector<int>* indexes,
       const std::int16_t exch = *static_cast<const std::int16_t*>(data);
       int result = 0;
       for (auto& entry : m_entries) {
-        const std::string id = TrimRight(entry->m_info.GetID());
+        const std::string id = TrimFieldPadding(entry->m_info.GetID());
         bool matches;
         if (exch == 0) {
           int value = 0;
@@ -279,9 +276,9 @@ int CStockList::CheckNotify(int type, LPARAM payload, std::vector<int>* indexes,
       for (size_t i = 0; i < m_entries.size(); ++i) {
         CStockInfo& entry = *m_entries[i];
         if (entry.m_info.exchId != change->exchId) continue;
-        const std::string id = TrimRight(entry.m_info.GetID());
+        const std::string id = TrimFieldPadding(entry.m_info.GetID());
         for (int c = 0; c < change->count; ++c) {
-          const std::string changed = TrimRight(std::string(change->ids[c], strnlen(change->ids[c], 19)));
+          const std::string changed = TrimFieldPadding(std::string(change->ids[c], strnlen(change->ids[c], 19)));
           if (id.empty() || changed.compare(0, id.size(), id) != 0) continue;
           entry.ReleaseKey();
           if (!joined.empty()) joined += ',';
@@ -362,7 +359,7 @@ int CStockList::GetEntry(int position, const std::vector<int>* indexes) const {
 
 std::string CStockList::TrimmedID(int index) const {
   if (index < 0 || index >= static_cast<int>(m_entries.size())) return std::string();
-  return TrimRight(m_entries[index]->m_info.GetID());
+  return TrimFieldPadding(m_entries[index]->m_info.GetID());
 }
 
 BOOL CStockList::GetSymbolID(int index, std::string& out, BOOL strip) const {
@@ -390,7 +387,7 @@ BOOL CStockList::FindSymbol(const std::string& id, int& index) const {
 
 BOOL CStockList::GetSymbolName(int index, std::string& out) const {
   if (index < 0 || index >= static_cast<int>(m_entries.size())) return FALSE;
-  const std::string name = TrimRight(m_entries[index]->m_info.GetName());
+  const std::string name = TrimFieldPadding(m_entries[index]->m_info.GetName());
   if (name.empty() || name.size() > 48) return FALSE;
   out = name;
   return TRUE;

@@ -14,6 +14,7 @@
 #include "ext/trade/ITSResult.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/Event.h"
+#include "platform/core/TextTrim.h"
 #include "services/ProxyRef.h"
 #include "services/RecordField.h"
 #include "services/SecretWipe.h"
@@ -35,11 +36,6 @@ constexpr int kPositionValues[3] = {1, 8, 1};
 
 const char* const kSymbolSeparator = ",";
 
-std::string TrimRight(std::string text) {
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-    text.pop_back();
-  return text;
-}
 
 int Today() {
   std::time_t now = std::time(nullptr);
@@ -141,7 +137,7 @@ std::string CHoldingHandler::JoinSymbols(ITSResultHolding* rows) const {
   for (int i = 0; i < rows->GetRowCount(); ++i) {
     HVP_HOLDING_ROW row{};
     if (!rows->GetRow(i, &row)) continue;
-    std::string symbol = TrimRight(RecordFieldText(row.symbol, sizeof row.symbol));
+    std::string symbol = TrimRightWhitespace(RecordFieldText(row.symbol, sizeof row.symbol));
     if (symbol.empty()) continue;
     if (!joined.empty()) joined += kSymbolSeparator;
     joined += symbol;
@@ -203,7 +199,7 @@ std::string CHoldingHanlderTFX::JoinSymbols(ITSResultHolding* rows) const {
   std::vector<std::string> seen;
   std::string joined;
   auto add = [&](const char* field, std::size_t size) {
-    std::string symbol = TrimRight(RecordFieldText(field, size));
+    std::string symbol = TrimRightWhitespace(RecordFieldText(field, size));
     if (symbol.empty() || std::find(seen.begin(), seen.end(), symbol) != seen.end()) return;
     seen.push_back(symbol);
     if (!joined.empty()) joined += kSymbolSeparator;

@@ -38,6 +38,25 @@ inline std::string TrimIsSpace(std::string_view text) {
   return std::string(text.substr(b, e - b));
 }
 
+// The text without the trailing characters that are in chars (a record's padding, a line's end).
+inline std::string TrimRightAny(std::string_view text, std::string_view chars) {
+  const size_t last = text.find_last_not_of(chars);
+  return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));
+}
+
+// Blanks only, and blanks, tabs and line ends, at the end of a text.
+inline std::string TrimRightSpaces(std::string_view text) { return TrimRightAny(text, " "); }
+inline std::string TrimRightWhitespace(std::string_view text) { return TrimRightAny(text, " \t\r\n"); }
+// The blanks and NULs that pad a fixed-size field of a record.
+inline std::string TrimFieldPadding(std::string_view text) { return TrimRightAny(text, std::string_view(" \0", 2)); }
+
+// The text without the trailing characters the C library's isspace calls space.
+inline std::string TrimRightIsSpace(std::string_view text) {
+  size_t e = text.size();
+  while (e > 0 && std::isspace(static_cast<unsigned char>(text[e - 1]))) --e;
+  return std::string(text.substr(0, e));
+}
+
 // Every piece between separators, empty ones included; an empty text is one empty piece.
 inline std::vector<std::string> SplitAll(std::string_view text, char separator) {
   std::vector<std::string> parts;

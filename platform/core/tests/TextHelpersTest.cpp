@@ -38,6 +38,19 @@ TEST(TextHelpersTest, EachTrimTakesItsOwnSetOfCharacters) {
   EXPECT_EQ(TrimWhitespace(all).front(), '\v');
 }
 
+TEST(TextHelpersTest, EachRightTrimTakesItsOwnSetAtTheEndOnly) {
+  using namespace std::string_literals;
+  const TrimCase cases[] = {
+      {"spaces", TrimRightSpaces, " a b \t  ", " a b \t"},
+      {"whitespace", TrimRightWhitespace, " a\v \t\r\n", " a\v"},
+      {"field padding", TrimFieldPadding, "2330 \0 \0\0"s, "2330"},
+      {"field padding keeps a tab", TrimFieldPadding, "2330\t "s, "2330\t"},
+      {"isspace", TrimRightIsSpace, "\ta\v\f \r\n", "\ta"},
+      {"nothing left", TrimRightWhitespace, " \t\r\n", ""},
+  };
+  for (const TrimCase& c : cases) EXPECT_EQ(c.trim(c.input), c.expected) << c.name;
+}
+
 TEST(TextHelpersTest, TrimAnyTakesExactlyTheGivenCharacters) {
   EXPECT_EQ(TrimAny("--x-y--", "-"), "x-y");
   EXPECT_EQ(TrimAny("xy", ""), "xy");
