@@ -166,26 +166,26 @@ TEST_F(TradeDayQueryTest, RowsWithQuantitiesOutOfRangeAreLoggedAndSkippedAndTheR
       {"G02", "2147483647", "0", "2147483647", true, INT_MAX, 0, 0},
       {"G03", "2147483647", "2147483647", "2147483647", true, INT_MAX, INT_MAX, 0},
       {"G04", "5", "", "", true, 5, 0, 5},          // nothing stands: all of it cancelled
-      {"B01", "2147483647", "0", "-5", false},      // would overflow the cancelled quantity
-      {"B02", "-5", "0", "0", false},
-      {"B03", "2147483648", "0", "0", false},
-      {"B04", "99999999999999999999", "0", "0", false},
-      {"B05", "12x", "0", "12", false},
-      {"B06", "1.5", "0", "1", false},
-      {"B07", "+3", "0", "3", false},
-      {"B08", "0x10", "0", "0", false},
-      {"B09", "5", "-1", "5", false},
-      {"B10", "5", "6", "5", false},                 // more filled than stands
-      {"B11", "5", "0", "6", false},                 // more stands than was ordered
-      {"B12", "\xef\xbc\x95", "0", "0", false},      // a full-width five
-      {"B13", "5", "2147483648", "5", false},
+      {"B01", "2147483647", "0", "-5", false, 0, 0, 0},      // would overflow the cancelled quantity
+      {"B02", "-5", "0", "0", false, 0, 0, 0},
+      {"B03", "2147483648", "0", "0", false, 0, 0, 0},
+      {"B04", "99999999999999999999", "0", "0", false, 0, 0, 0},
+      {"B05", "12x", "0", "12", false, 0, 0, 0},
+      {"B06", "1.5", "0", "1", false, 0, 0, 0},
+      {"B07", "+3", "0", "3", false, 0, 0, 0},
+      {"B08", "0x10", "0", "0", false, 0, 0, 0},
+      {"B09", "5", "-1", "5", false, 0, 0, 0},
+      {"B10", "5", "6", "5", false, 0, 0, 0},                 // more filled than stands
+      {"B11", "5", "0", "6", false, 0, 0, 0},                 // more stands than was ordered
+      {"B12", "\xef\xbc\x95", "0", "0", false, 0, 0, 0},      // a full-width five
+      {"B13", "5", "2147483648", "5", false, 0, 0, 0},
   };
   const struct {
     const char* orderNo;
     const char* matched;
     bool kept;
     int quantity;
-  } kFills[] = {{"G01", "1", true, 1}, {"B21", "-5", false}, {"B22", "2147483648", false}, {"B23", "abc", false}};
+  } kFills[] = {{"G01", "1", true, 1}, {"B21", "-5", false, 0}, {"B22", "2147483648", false, 0}, {"B23", "abc", false, 0}};
   std::string orders, fills;
   for (const auto& o : kOrders) orders += StockOrderRow(o.orderNo, o.original, o.matched, o.current);
   for (const auto& f : kFills) fills += StockFillRow(f.orderNo, f.matched);
