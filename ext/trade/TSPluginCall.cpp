@@ -1,7 +1,6 @@
 #include "ext/trade/TSPluginCall.h"
 
 #include <cstdlib>
-#include <ctime>
 #include <map>
 
 #include <pugixml.hpp>
@@ -12,6 +11,7 @@
 #include "ext/trade/TSWebChannel.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
 #include "platform/core/XmlEscape.h"
 #include "plugins/interface/ITSObj.h"
 #include "plugins/interface/TSInterfaceConstants.h"
@@ -35,12 +35,7 @@ std::map<ITSObj*, std::string>& StartedWith() {
   return started;
 }
 
-std::string PluginStartDay() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return StrFormat("%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-}
+std::string PluginStartDay() { return CTime::GetCurrentTime().Format("%Y%m%d"); }
 
 // The plug-in asks the trade library's lot sizes through this.
 class CLotSizeBridge final : public ITSLotSizeCallback {
