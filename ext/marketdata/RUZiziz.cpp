@@ -233,11 +233,12 @@ BOOL HQRemoveQuote(int handle, int, int) {
 namespace {
 BOOL Find(const std::string& text, int exchange, SymbolInfo** records, int* count, int max) {
   std::vector<SymbolInfo> out;
-  std::string wanted = Upper(TrimWhitespace(text));
+  const std::string trimmed = TrimWhitespace(text);
+  const std::string wanted = Upper(trimmed);
   if (!wanted.empty() && !Fails(HQOp::FindSymbol)) {
     for (const SimSymbol& s : Lib().Universe().Symbols()) {
       if (exchange > 0 && s.exchange != exchange) continue;
-      if (Upper(s.id).find(wanted) == std::string::npos && s.name.find(TrimWhitespace(text)) == std::string::npos) continue;
+      if (Upper(s.id).find(wanted) == std::string::npos && s.name.find(trimmed) == std::string::npos) continue;
       SymbolInfo info;
       FillInfo(info, s);
       out.push_back(info);

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/TextTrim.h"
+
 namespace {
 
 // A reader's watch over one field of a list of symbols: which of them got another value since it last asked.
@@ -38,19 +40,6 @@ struct Store {
 Store& TheStore() {
   static Store store;
   return store;
-}
-
-std::vector<std::string> SplitIds(const std::string& joined) {
-  std::vector<std::string> ids;
-  size_t start = 0;
-  while (start <= joined.size()) {
-    const size_t comma = joined.find(',', start);
-    const std::string token = joined.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-    if (!token.empty()) ids.push_back(token);
-    if (comma == std::string::npos) break;
-    start = comma + 1;
-  }
-  return ids;
 }
 
 // A new revision for a series whose ticks a reader may hold no longer as they are.
@@ -252,7 +241,7 @@ BOOL CQuoteStore::GetSymbolInfos(const std::string& joinedIds, std::vector<Symbo
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
   std::vector<SymbolRecord> found;
-  for (const std::string& id : SplitIds(joinedIds)) {
+  for (const std::string& id : SplitSkipEmpty(joinedIds, ',')) {
     auto it = s.symbols.find(id);
     if (it == s.symbols.end()) return FALSE;
     found.push_back(it->second.info);
@@ -273,7 +262,7 @@ std::vector<SymbolRecord> CQuoteStore::GetAllSymbolInfos() {
 int CQuoteStore::AddSubscription(const std::string& joinedIds, int kind) {
   Store& s = TheStore();
   std::lock_guard lock(s.mutex);
-  const std::vector<std::string> ids = SplitIds(joinedIds);
+  const std::vector<std::string> ids = SplitSkipEmpty(joinedIds, ',');
   if (ids.empty()) return 0;
   const int handle = s.nextHandle++;
   s.subscriptions[handle] = {std::set<std::string>(ids.begin(), ids.end()), kind};
@@ -285,7 +274,7 @@ BOOL CQuoteStore::UpdateSubscription(int handle, const std::string& joinedIds, i
   std::lock_guard lock(s.mutex);
   auto it = s.subscriptions.find(handle);
   if (it == s.subscriptions.end()) return FALSE;
-  const std::vector<std::string> ids = SplitIds(joinedIds);
+  const std::vector<std::string> ids = SplitSkipEmpty(joinedIds, ',');
   const std::set<std::string> before = std::move(it->second.first);
   it->second = {std::set<std::string>(ids.begin(), ids.end()), kind};
   ReleaseUnused(s, before);
@@ -450,3 +439,4 @@ BOOL CQuoteStore::RequestInfoData(int kind) {
   ask(kind);
   return TRUE;
 }
+
