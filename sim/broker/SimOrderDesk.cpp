@@ -67,11 +67,7 @@ void CSimOrderDesk::ObserveOne(const Order& o, int market, const std::string& sy
     order.price = o.price;
     Record(order);
   }
-  if (isNew) {
-    m_seen.emplace(o.oid, Seen{o.state, o.current, o.matched});
-  } else {
-    found->second = Seen{o.state, o.current, o.matched};
-  }
+  m_seen.insert_or_assign(o.oid, Seen{o.state, o.current, o.matched});
 }
 
 void CSimOrderDesk::Observe(const std::vector<CSimStockBook::Order>& stock,

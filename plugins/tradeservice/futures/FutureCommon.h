@@ -10,9 +10,7 @@
 namespace future {
 using namespace stock;
 
-// "Y" in any case.
-inline bool IsYes(std::string_view s) { return s.size() == 1 && (s[0] == 'Y' || s[0] == 'y'); }
-inline std::string YesFlag(std::string_view s) { return IsYes(s) ? "1" : "0"; }
+inline std::string YesFlag(std::string_view s) { return IsY(s) ? "1" : "0"; }
 // Side letters of the answer to the caller's side code ("B" 1 ... "OS" 6, case matters, else empty).
 inline std::string SideCode(std::string_view s) { return CXMLParser::SideToCode(s); }
 // The caller's side code to the letters the pages want ("1" B ... "6" OS, anything else empty).

@@ -53,7 +53,7 @@ inline void FillPlacedOrder(CResultTfxOrder& e, IParserContext* engine, bool sin
   e.Text(20) = Raw(engine, kOQmatched);
   e.Text(21) = singleOrder ? Cancelled(Raw(engine, kOQoriginal), Raw(engine, kOQcurrent), Raw(engine, kOState))
                            : Difference(Raw(engine, kOQoriginal), Raw(engine, kOQcurrent));
-  e.Text(22) = Dec((IsYes(Raw(engine, kOCanCancel)) ? 1 : 0) | (IsYes(Raw(engine, kOCanModify)) ? 2 : 0));
+  e.Text(22) = Dec((IsY(Raw(engine, kOCanCancel)) ? 1 : 0) | (IsY(Raw(engine, kOCanModify)) ? 2 : 0));
   SplitInto(e, Raw(engine, kOCreate), 23, 24);
   e.Text(26) = Raw(engine, kOState);
   e.Text(27) = Raw(engine, kOStateMsg);

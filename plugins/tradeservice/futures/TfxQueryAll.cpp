@@ -49,7 +49,7 @@ int CXMLParser_TfxQueryAll::OnRowEnd(pugi::xml_node, int, int, IParserContext* e
   Set(engine, 20, Cancelled(Field(engine, 17), Field(engine, 18), Raw(engine, kState)));
   TimeParts updated = SplitShort(Raw(engine, kUpdate));
   SetSplit(engine, updated, 26, 27);
-  Set(engine, 28, Dec((IsYes(Raw(engine, kCanCancel)) ? 1 : 0) | (IsYes(Raw(engine, kCanModify)) ? 2 : 0)));
+  Set(engine, 28, Dec((IsY(Raw(engine, kCanCancel)) ? 1 : 0) | (IsY(Raw(engine, kCanModify)) ? 2 : 0)));
   Set(engine, 29, Field(engine, 3));
   TimeParts confirmed = SplitShort(Raw(engine, kConfirm));
   Set(engine, 34, confirmed.ok ? confirmed.date : std::string());

@@ -54,8 +54,8 @@ int CXMLParser_TfxQueryIAll::OnRowEnd(pugi::xml_node, int, int, IParserContext* 
   Set(engine, 15, CondCode(Raw(engine, kCond)));
   Set(engine, 21, CXMLParser::IsOpenState(Raw(engine, kState)));
   Set(engine, 25, YesFlag(Raw(engine, kPre)));
-  Set(engine, 28, Dec((IsYes(Raw(engine, kCanCancel)) ? 1 : 0) | (IsYes(Raw(engine, kCanExecute)) ? 2 : 0) |
-                      (IsYes(Raw(engine, kCanSuspend)) ? 4 : 0)));
+  Set(engine, 28, Dec((IsY(Raw(engine, kCanCancel)) ? 1 : 0) | (IsY(Raw(engine, kCanExecute)) ? 2 : 0) |
+                      (IsY(Raw(engine, kCanSuspend)) ? 4 : 0)));
   Set(engine, 29, Field(engine, 3));
   Set(engine, 34, Raw(engine, kReachType) == kReachOn ? "1" : "0");
 

@@ -103,7 +103,7 @@ std::unique_ptr<CResultCache> MakeOrder(IParserContext* engine) {
   e->Text(17) = SideCode(h(oBS2));
   e->Text(18) = YesFlag(h(oPre));
   e->Text(21) = Cancelled(h(oQoriginal), h(oQcurrent), h(oState));
-  e->Text(22) = Dec((IsYes(h(oCanCancel)) ? 1 : 0) | (IsYes(h(oCanModify)) ? 2 : 0));
+  e->Text(22) = Dec((IsY(h(oCanCancel)) ? 1 : 0) | (IsY(h(oCanModify)) ? 2 : 0));
   SplitPair(*e, h(oCreate), 23, 24);
   e->Text(25) = FailedFlag(h(oState));
   e->Text(33) = Difference(h(oQcurrent), h(oQmatched));
