@@ -11,7 +11,6 @@
 
 #include "ext/base/KvcUtil.h"
 #include "platform/core/TextTrim.h"
-#include "util/TextSplit.h"
 
 namespace {
 

@@ -3,12 +3,18 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "platform/core/TextTrim.h"
+
 void SplitString(const std::string& text, std::vector<std::string>& out, char separator, BOOL skipEmpty) {
+  if (skipEmpty) {
+    out = SplitSkipEmpty(text, separator);
+    return;
+  }
   out.clear();
   size_t start = 0;
   for (size_t pos = text.find(separator); pos != std::string::npos; pos = text.find(separator, start)) {
     std::string piece = text.substr(start, pos - start);
-    if (!piece.empty() || !skipEmpty) out.push_back(std::move(piece));
+    out.push_back(std::move(piece));
     start = pos + 1;
   }
   if (start < text.size()) out.push_back(text.substr(start));
