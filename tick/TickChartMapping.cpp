@@ -1,10 +1,11 @@
-// The intraday chart's coordinate mappings: prices and indicator values to y, times of day and tick indexes to x
-// and back, the lookups of the record under an x, and the narrow strips a new tick invalidates instead of the
-// whole window.
+// The intraday chart's coordinate mappings, as forwards to the axes that hold the arithmetic (prices and indicator
+// values to y, times of day and tick indexes to x and back), the lookups of the record under an x, and the narrow
+// strips a new tick invalidates instead of the whole window.
 
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,105 +13,35 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
+#include "tick/TickChartIndexAxis.h"
+#include "tick/TickChartPriceAxis.h"
+#include "tick/TickChartRecordSearch.h"
+#include "tick/TickChartTimeAxis.h"
+#include "tick/TickChartValueAxis.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
 namespace {
 
-constexpr int kSecondsPerDay = 86400;
-// Narrowing a tick range by sampling: wide ranges take ten samples, narrow ones every fifth tick.
-constexpr int kNarrowWideCount = 100;
-constexpr int kNarrowNarrowCount = 40;
+// Narrowing stops once this few ticks are left; they are scanned.
 constexpr int kNarrowLinearScan = 10;
 // A repaint strip starts at a point at least this many pixels left of the newest one.
 constexpr int kStripGap = 2;
-
-// y of a value mapped from [minimum, maximum] onto [top, bottom - 1], integers, clamped.
-int MapOnePart(int64_t value, int64_t minimum, int64_t maximum, const CRect& rect) {
-  if (maximum == minimum) return rect.top;
-  const int64_t bottom = rect.bottom - 1;
-  const int64_t y = bottom - (value - minimum) * (bottom - rect.top) / (maximum - minimum);
-  return static_cast<int>(std::clamp<int64_t>(y, rect.top, std::max<int64_t>(rect.top, bottom)));
-}
-
-double MapOnePartDouble(double value, double minimum, double maximum, const CRect& rect) {
-  if (maximum == minimum) return rect.top;
-  const double bottom = rect.bottom - 1;
-  return bottom - (value - minimum) * (bottom - rect.top) / (maximum - minimum);
-}
-
-// The length of a session; one that runs past midnight wraps.
-int SessionLength(UINT start, UINT end) {
-  const int s = static_cast<int>(start);
-  const int e = static_cast<int>(end);
-  return e >= s ? e - s : e + kSecondsPerDay - s;
-}
-
-// Where a time lies inside a session, or -1 when outside.
-int OffsetInSession(int time, UINT start, UINT end) {
-  const int s = static_cast<int>(start);
-  const int e = static_cast<int>(end);
-  if (e >= s) return time >= s && time <= e ? time - s : -1;
-  if (time >= s) return time - s;
-  if (time <= e) return time + kSecondsPerDay - s;
-  return -1;
-}
-
-// The lookup of the record under an x: the last record whose x is left of the target and the first at or right of
-// it; a record exactly at x wins, otherwise the nearer one (the later one on a tie). FALSE right of the last record
-// or left of the first. Records without a valid position (xOf answers kChartMissing) are skipped.
-BOOL NearestByX(int first, int last, int target, const std::function<int(int)>& xOf, int& index) {
-  int before = -1;
-  int beforeX = 0;
-  for (int i = first; i <= last; ++i) {
-    const int x = xOf(i);
-    if (x == kChartMissing) continue;
-    if (x < target) {
-      before = i;
-      beforeX = x;
-      continue;
-    }
-    if (x == target || before < 0) {
-      if (before < 0 && x != target) return FALSE;  // left of the first record
-      index = i;
-      return TRUE;
-    }
-    index = (target - beforeX < x - target) ? before : i;
-    return TRUE;
-  }
-  return FALSE;  // right of the last record
-}
 
 }  // namespace
 
 // ---- Value axes ------------------------------------------------------------------------------------------------------
 
 int CTickChartWnd::PriceToY(int price, const PriceScaleParams& scale) const {
-  if (scale.maximum == scale.minimum) return scale.upper.top;
-  if (scale.onePart) return MapOnePart(price, scale.minimum, scale.maximum, scale.upper);
-  if (price >= scale.split) return MapOnePart(price, scale.split, scale.maximum, scale.upper);
-  return MapOnePart(price, scale.minimum, scale.split, scale.lower);
+  return CTickChartPriceAxis(scale).PriceToY(price);
 }
 
 double CTickChartWnd::PriceToYDouble(double price, const PriceScaleParams& scale) const {
-  if (scale.maximum == scale.minimum) return scale.upper.top;
-  if (scale.onePart) {
-    const double y = MapOnePartDouble(price, scale.minimum, scale.maximum, scale.upper);
-    return std::clamp(y, static_cast<double>(scale.upper.top), static_cast<double>(scale.upper.bottom - 1));
-  }
-  if (price >= scale.split) {
-    return MapOnePartDouble(std::min(price, static_cast<double>(scale.maximum)), scale.split, scale.maximum,
-                            scale.upper);
-  }
-  return MapOnePartDouble(std::max(price, static_cast<double>(scale.minimum)), scale.minimum, scale.split,
-                          scale.lower);
+  return CTickChartPriceAxis(scale).PriceToYDouble(price);
 }
 
 int CTickChartWnd::IndValueToY(double value, int top, int bottom) const {
-  if (m_dIndMax == m_dIndMin) return top;
-  const int lowest = bottom - 1;
-  const int y = static_cast<int>(lowest - (value - m_dIndMin) * (lowest - top) / (m_dIndMax - m_dIndMin));
-  return std::clamp(y, top, std::max(top, lowest));
+  return CTickChartValueAxis(top, bottom, m_dIndMin, m_dIndMax).ValueToY(value);
 }
 
 // ---- Time axis ------------------------------------------------------------------------------------------------------
@@ -128,143 +59,44 @@ int CTickChartWnd::CountedSessions() const {
   return std::max(n, 0);
 }
 
+CTickChartTimeAxis CTickChartWnd::TimeAxis(int left, int right) const {
+  const auto sessions = static_cast<size_t>(CountedSessions());
+  // Only a day of several sessions places a time between them by the day's first minute.
+  const int firstMinute = sessions > 1 ? GetFirstMinuteTime() : 0;
+  return CTickChartTimeAxis(left, right, std::span<const UINT>(m_arSessionStart).first(sessions),
+                            std::span<const UINT>(m_arSessionEnd).first(sessions), firstMinute);
+}
+
 int CTickChartWnd::TimeToX(const CRect& area, int time, BOOL beyondIsLeft) const {
-  const int sessions = CountedSessions();
-  if (sessions == 0 || m_arSessionStart[0] == 0 || m_arSessionEnd[0] == 0) return area.left;
-  std::vector<int> lengths(static_cast<size_t>(sessions));
-  int64_t total = 0;
-  for (int i = 0; i < sessions; ++i) {
-    // Sessions of no length take no room.
-    lengths[static_cast<size_t>(i)] =
-        m_arSessionStart[i] == m_arSessionEnd[i] ? 0 : SessionLength(m_arSessionStart[i], m_arSessionEnd[i]);
-    total += lengths[static_cast<size_t>(i)];
-  }
-  if (total <= 0) return area.left;
-  int64_t d = 0;
-  if (sessions == 1) {
-    const int start = static_cast<int>(m_arSessionStart[0]);
-    const int end = static_cast<int>(m_arSessionEnd[0]);
-    if (beyondIsLeft && time > end && end >= start) {
-      d = 0;
-    } else {
-      const int inside = OffsetInSession(time, m_arSessionStart[0], m_arSessionEnd[0]);
-      d = inside >= 0 ? inside : (time < start ? 0 : lengths[0]);
-    }
-  } else {
-    // Several sessions are walked in the order of the trading day, which starts with the first session: a
-    // night session's part after midnight comes after its part before it, and a time between two sessions (or
-    // after the last) has a place in that order too.
-    const int dayStart = static_cast<int>(m_arSessionStart[0]);
-    auto position = [dayStart](int t) { return t >= dayStart ? t - dayStart : t + kSecondsPerDay - dayStart; };
-    const int p = position(time);
-    int64_t before = 0;
-    bool placed = false;
-    for (int i = 0; i < sessions && !placed; ++i) {
-      const int length = lengths[static_cast<size_t>(i)];
-      const int from = position(static_cast<int>(m_arSessionStart[i]));
-      if (length > 0 && p >= from && p <= from + length) {
-        d = before + (p - from);
-        placed = true;
-      } else if (i > 0 && p < from) {
-        // In the gap before session i: its start once the day's data reached that time, else the end of the
-        // first session.
-        const int firstMinute = GetFirstMinuteTime();
-        d = firstMinute != 0 && p >= position(firstMinute) ? before : lengths[0];
-        placed = true;
-      }
-      before += length;
-    }
-    if (!placed) d = 0;  // after the last session, before the first
-  }
-  d = std::clamp<int64_t>(d, 0, total);
-  const int64_t x = area.left + (static_cast<int64_t>(area.right) - 1 - area.left) * d / total;
-  return static_cast<int>(std::min<int64_t>(x, area.right - 1));
+  return TimeAxis(area.left, area.right).TimeToX(time, beyondIsLeft);
 }
 
-int CTickChartWnd::XToTime(int x, int left, int right) const {
-  const int sessions = CountedSessions();
-  if (sessions == 0) return 0;
-  if (x <= left) return static_cast<int>(m_arSessionStart[0]);
-  int lastCounted = 0;
-  int64_t total = 0;
-  for (int i = 0; i < sessions; ++i) {
-    if (m_arSessionStart[i] == m_arSessionEnd[i]) continue;
-    total += SessionLength(m_arSessionStart[i], m_arSessionEnd[i]);
-    lastCounted = i;
-  }
-  if (x >= right - 1 || total <= 0 || right - left - 1 <= 0) return static_cast<int>(m_arSessionEnd[lastCounted]);
-  int64_t offset = static_cast<int64_t>(x - left) * total / (right - left - 1);
-  for (int i = 0; i < sessions; ++i) {
-    if (m_arSessionStart[i] == m_arSessionEnd[i]) continue;
-    const int length = SessionLength(m_arSessionStart[i], m_arSessionEnd[i]);
-    if (offset <= length) return static_cast<int>((m_arSessionStart[i] + offset) % kSecondsPerDay);
-    offset -= length;
-  }
-  return static_cast<int>(m_arSessionEnd[lastCounted]);
-}
+int CTickChartWnd::XToTime(int x, int left, int right) const { return TimeAxis(left, right).XToTime(x); }
 
-int CTickChartWnd::FindSession(int time) const {
-  const int sessions = CountedSessions();
-  if (sessions == 0) return -1;
-  const int lastEnd = static_cast<int>(m_arSessionEnd[sessions - 1]);
-  for (int i = 0; i < sessions; ++i) {
-    if (time < static_cast<int>(m_arSessionStart[i]) || time > static_cast<int>(m_arSessionEnd[i])) continue;
-    return i != 0 && time > lastEnd ? sessions - 1 : i;
-  }
-  return time > lastEnd ? sessions - 1 : -1;
-}
+int CTickChartWnd::FindSession(int time) const { return TimeAxis(0, 0).FindSession(time); }
 
 // ---- Tick-index axis ---------------------------------------------------------------------------------------------
 
-int CTickChartWnd::ShownTickCount() const {
-  if (m_nStartIndex < 0) return 0;
-  return std::max(GetTickCount(GetStockKey(), m_nTickFreq) - m_nStartIndex, 0);
+CTickChartIndexAxis CTickChartWnd::IndexAxis(const CRect& area) const {
+  return CTickChartIndexAxis(area.left, m_nStartIndex, m_nBarWidth, GetTickCount(GetStockKey(), m_nTickFreq),
+                             m_arTickTimes);
 }
 
-int CTickChartWnd::OffsetToX(const CRect& area, int offset) const {
-  if (offset < 0) return area.left + 1;
-  return area.left + offset * m_nBarWidth + 1;
-}
+int CTickChartWnd::ShownTickCount() const { return IndexAxis(CRect()).ShownCount(); }
 
-int CTickChartWnd::IndexToX(const CRect& area, int index) const { return OffsetToX(area, index - m_nStartIndex); }
+int CTickChartWnd::OffsetToX(const CRect& area, int offset) const { return IndexAxis(area).OffsetToX(offset); }
 
-int CTickChartWnd::XToOffset(const CRect& area, int x) const {
-  const int shown = ShownTickCount();
-  if (shown <= 0 || x < OffsetToX(area, 0) || x > OffsetToX(area, shown - 1)) return -1;
-  const int bar = std::max(m_nBarWidth, 1);
-  const int rest = (x - area.left - 1) % bar;
-  int offset = (x - area.left - 1) / bar;
-  if (rest != 0 && rest * 2 >= bar) ++offset;  // the nearer bar; a tie goes right
-  return std::clamp(offset, 0, shown - 1);
-}
+int CTickChartWnd::IndexToX(const CRect& area, int index) const { return IndexAxis(area).IndexToX(index); }
 
-int CTickChartWnd::XToIndex(const CRect& area, int x) const {
-  const int offset = XToOffset(area, x);
-  if (offset < 0) return -1;
-  const int count = GetTickCount(GetStockKey(), m_nTickFreq);
-  return std::clamp(m_nStartIndex + offset, 0, std::max(count - 1, 0));
-}
+int CTickChartWnd::XToOffset(const CRect& area, int x) const { return IndexAxis(area).XToOffset(x); }
 
-int CTickChartWnd::XToOffsetUp(const CRect& area, int x) const {
-  const int shown = ShownTickCount();
-  if (shown <= 0) return -1;
-  if (x <= OffsetToX(area, 0)) return 0;
-  if (x >= OffsetToX(area, shown - 1)) return shown - 1;
-  const int bar = std::max(m_nBarWidth, 1);
-  return (x - area.left - 1 + bar - 1) / bar;
-}
+int CTickChartWnd::XToIndex(const CRect& area, int x) const { return IndexAxis(area).XToIndex(x); }
 
-int CTickChartWnd::XToIndexUp(const CRect& area, int x) const {
-  const int offset = XToOffsetUp(area, x);
-  return offset < 0 ? -1 : m_nStartIndex + offset;
-}
+int CTickChartWnd::XToOffsetUp(const CRect& area, int x) const { return IndexAxis(area).XToOffsetUp(x); }
 
-int CTickChartWnd::TimeToIndexX(const CRect& area, int time) const {
-  for (size_t i = 0; i < m_arTickTimes.size(); ++i) {
-    if (static_cast<int>(m_arTickTimes[i]) >= time) return OffsetToX(area, static_cast<int>(i));
-  }
-  return -1;
-}
+int CTickChartWnd::XToIndexUp(const CRect& area, int x) const { return IndexAxis(area).XToIndexUp(x); }
+
+int CTickChartWnd::TimeToIndexX(const CRect& area, int time) const { return IndexAxis(area).TimeToIndexX(time); }
 
 // ---- Lookups of the record under an x ------------------------------------------------------------------------------
 
@@ -277,25 +109,7 @@ BOOL CTickChartWnd::NarrowRange(const CStockKey* key, int frequency, int target,
 }
 
 BOOL CTickChartWnd::NarrowBySamples(const std::function<int(int)>& timeOf, int target, int& first, int& last) {
-  const int n = last - first + 1;
-  if (n <= 1) return FALSE;
-  const int step = n >= kNarrowWideCount ? n / 10 : (n < kNarrowNarrowCount ? 5 : n / 5);
-  int newFirst = first;
-  int newLast = last;
-  for (int s = first; s <= last; s += std::max(step, 1)) {
-    const int time = timeOf(s);
-    if (time == kChartMissing || time == 0) continue;
-    if (time < target) {
-      newFirst = s;
-    } else if (time > target) {
-      newLast = s;
-      break;
-    }
-  }
-  const BOOL shrank = newFirst != first || newLast != last ? TRUE : FALSE;
-  first = newFirst;
-  last = newLast;
-  return shrank;
+  return TickChartRecordSearch::NarrowBySamples(timeOf, target, first, last);
 }
 
 BOOL CTickChartWnd::LookupTicksByX(const CStockKey* key, int frequency, const CRect& area, int x, int& index) const {
@@ -304,20 +118,22 @@ BOOL CTickChartWnd::LookupTicksByX(const CStockKey* key, int frequency, const CR
   int first = 0;
   int last = count - 1;
   const bool byIndex = m_bDrawSecs && frequency == m_nTickFreq;
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
+  const CTickChartIndexAxis indexAxis = IndexAxis(area);
   if (byIndex) {
     first = std::max(m_nStartIndex, 0);
   } else {
     // Narrow by time first: a day holds tens of thousands of ticks and the mouse asks on every move.
-    const int target = XToTime(x, area.left, area.right);
+    const int target = timeAxis.XToTime(x);
     while (last - first > kNarrowLinearScan && NarrowRange(key, frequency, target, first, last)) {
     }
     // The record just before the narrowed range may be the nearer one.
     first = std::max(first - 1, 0);
   }
   auto xOf = [&](int i) {
-    if (byIndex) return IndexToX(area, i);
+    if (byIndex) return indexAxis.IndexToX(i);
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
-    return time == kChartMissing || time == 0 ? kChartMissing : TimeToX(area, time, FALSE);
+    return time == kChartMissing || time == 0 ? kChartMissing : timeAxis.TimeToX(time, FALSE);
   };
   if (!byIndex) {
     // Narrowing kept only a window; the answer is FALSE only against the whole day's first and last records.
@@ -329,7 +145,7 @@ BOOL CTickChartWnd::LookupTicksByX(const CStockKey* key, int frequency, const CR
     last = std::min(last + 1, count - 1);
     if (x >= xOf(last)) last = hi;
   }
-  return NearestByX(first, last, x, xOf, index);
+  return TickChartRecordSearch::NearestByX(first, last, x, xOf, index);
 }
 
 BOOL CTickChartWnd::XToTickIndex(const CStockKey* key, const CRect& area, int x, int& index) const {
@@ -343,12 +159,14 @@ BOOL CTickChartWnd::XToMinuteIndex(const CStockKey* key, const CRect& area, int 
 BOOL CTickChartWnd::XToIndicatorRecord(const std::vector<TickMinuteRecord>& records, const CRect& area, int x,
                                        int& index) const {
   if (records.empty()) return FALSE;
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
+  const CTickChartIndexAxis indexAxis = IndexAxis(area);
   auto xOf = [&](int i) {
     const int time = records[static_cast<size_t>(i)].time;
     if (time == 0 || time == kChartMissing) return kChartMissing;
-    return m_bDrawSecs ? IndexToX(area, time) : TimeToX(area, time, FALSE);
+    return m_bDrawSecs ? indexAxis.IndexToX(time) : timeAxis.TimeToX(time, FALSE);
   };
-  return NearestByX(0, static_cast<int>(records.size()) - 1, x, xOf, index);
+  return TickChartRecordSearch::NearestByX(0, static_cast<int>(records.size()) - 1, x, xOf, index);
 }
 
 BOOL CTickChartWnd::XToIndicatorIndex(const CRect& area, int x, int& index) const {
@@ -358,17 +176,18 @@ BOOL CTickChartWnd::XToIndicatorIndex(const CRect& area, int x, int& index) cons
   int last = count - 1;
   // The tick-index chart only shows the records of its shown ticks.
   if (m_bDrawSecs && !GetIndicatorRange(nullptr, nullptr, first, last)) return FALSE;
-  return NearestByX(first, last, x, [&](int i) { return IndicatorRecordX(area, i); }, index);
+  return TickChartRecordSearch::NearestByX(first, last, x, [&](int i) { return IndicatorRecordX(area, i); }, index);
 }
 
 BOOL CTickChartWnd::XToSeriesIndex(const std::vector<ChartTimeValue>& series, const CRect& area, int x,
                                    int& index) const {
   if (series.empty()) return FALSE;
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
   auto xOf = [&](int i) {
     const int time = series[static_cast<size_t>(i)].time;
-    return time == 0 || time == kChartMissing ? kChartMissing : TimeToX(area, time, FALSE);
+    return time == 0 || time == kChartMissing ? kChartMissing : timeAxis.TimeToX(time, FALSE);
   };
-  return NearestByX(0, static_cast<int>(series.size()) - 1, x, xOf, index);
+  return TickChartRecordSearch::NearestByX(0, static_cast<int>(series.size()) - 1, x, xOf, index);
 }
 
 // ---- Repaint strips ------------------------------------------------------------------------------------------------
@@ -434,9 +253,10 @@ BOOL CTickChartWnd::CalcPriceStrip(const CStockKey* key, CRect& out) {
     return TRUE;
   }
   const int count = GetTickCount(key, m_nMinuteFreq);
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
   auto xOf = [&](int i) {
     const int time = GetTickField(key, m_nMinuteFreq, i, kTickFieldTime);
-    return time == kChartMissing || time == 0 ? kChartMissing : TimeToX(area, time, FALSE);
+    return time == kChartMissing || time == 0 ? kChartMissing : timeAxis.TimeToX(time, FALSE);
   };
   CalcStrip(count - 1, xOf, area, entry, out);
   if (data != nullptr && data->GetChart() == kChartKindClose) out.left = std::max(area.left, entry.x - LineWidthSetting());
@@ -493,10 +313,12 @@ BOOL CTickChartWnd::CalcVolumeStrip(const CStockKey* key, CRect& out) {
   if (key == nullptr || !CalcInsetLayout(nullptr, layout) || layout.volume.IsRectEmpty()) return FALSE;
   const CRect& area = layout.volume;
   const int frequency = CurrentFrequency();
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
+  const CTickChartIndexAxis indexAxis = IndexAxis(area);
   auto xOf = [&](int i) {
-    if (m_bDrawSecs) return i < m_nStartIndex ? kChartMissing : IndexToX(area, i);
+    if (m_bDrawSecs) return i < m_nStartIndex ? kChartMissing : indexAxis.IndexToX(i);
     const int time = GetTickField(key, frequency, i, kTickFieldTime);
-    return time == kChartMissing || time == 0 ? kChartMissing : TimeToX(area, time / 60 * 60, FALSE);
+    return time == kChartMissing || time == 0 ? kChartMissing : timeAxis.TimeToX(time / 60 * 60, FALSE);
   };
   return CalcStrip(GetTickCount(key, frequency) - 1, xOf, area, m_drawCache.entries[kDrawCacheVolume], out);
 }
@@ -507,11 +329,13 @@ BOOL CTickChartWnd::CalcBenchmarkStrip(const CStockKey* benchmark, size_t number
   if (benchmark == nullptr || !CalcInsetLayout(nullptr, layout) || layout.price.IsRectEmpty()) return FALSE;
   const CRect& area = layout.price;
   const int frequency = CurrentFrequency();
+  const CTickChartTimeAxis timeAxis = TimeAxis(area.left, area.right);
+  const CTickChartIndexAxis indexAxis = IndexAxis(area);
   auto xOf = [&](int i) {
     const int time = GetTickField(benchmark, frequency, i, kTickFieldTime);
     if (time == kChartMissing || time == 0) return kChartMissing;
-    if (!m_bDrawSecs) return TimeToX(area, time, FALSE);
-    const int x = TimeToIndexX(area, time);
+    if (!m_bDrawSecs) return timeAxis.TimeToX(time, FALSE);
+    const int x = indexAxis.TimeToIndexX(time);
     return x < 0 ? kChartMissing : x;
   };
   return CalcStrip(GetTickCount(benchmark, frequency) - 1, xOf, area, m_drawCache.Benchmark(number), out);

@@ -12,6 +12,7 @@
 #include "ext/symbols/StockKey.h"
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
+#include "tick/TickChartPriceAxis.h"
 #include "tick/TickChartScaleMath.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
@@ -47,8 +48,7 @@ constexpr int kPsAlignTicks = 10;
 constexpr int kPsAlignMinTicks = 20;
 // A small amount that keeps a product of a price and a percentage from falling just under a whole number.
 constexpr double kPsEpsilon = 0.0001;
-// Class 0 and 1: at most three levels per band; class 2: at most eight levels.
-constexpr int kPsMaxBandLevels = 3;
+// Class 2: at most eight levels (class 0 and 1 keep three per band, see TickChartScale::BandStep).
 constexpr int kPsMaxOneBandLevels = 8;
 constexpr int kPsClass2Unit = 10;
 constexpr int kPsClass2FineDecimals = 5;  // from five decimals the unit follows them
@@ -445,16 +445,7 @@ int CTickChartWnd::PriceScaleClass(const CStockKey* key) const {
 }
 
 int CTickChartWnd::BandStep(int distance, int grain, int rows) const {
-  if (distance <= 0 || grain <= 0) return grain > 0 ? grain : 1;
-  rows = std::max(rows, 1);
-  const int ticks = distance / grain;
-  int step = grain * std::max((ticks + rows - 1) / rows, 1);
-  int levels = distance / step;
-  while (levels > kPsMaxBandLevels) {
-    step = levels / kPsMaxBandLevels < kPsMaxBandLevels ? (step / grain + 1) * grain : levels / kPsMaxBandLevels * step;
-    levels = distance / step;
-  }
-  return step;
+  return TickChartScale::BandStep(distance, grain, rows);
 }
 
 int CTickChartWnd::CalcClass0Levels(const CStockKey* key, const CRect& priceArea, int th) {
@@ -640,17 +631,7 @@ bool CTickChartWnd::CalcPriceStepByTick(const CRect& priceArea, int rowHeight, i
 }
 
 double CTickChartWnd::PriceAtY(int y, const PriceScaleParams& scale) const {
-  const auto oneBand = [](int yy, const CRect& rect, double minimum, double maximum) {
-    if (maximum == minimum) return maximum;
-    const int bottom = rect.bottom - 1;
-    yy = std::clamp(yy, static_cast<int>(rect.top), std::max(static_cast<int>(rect.top), bottom));
-    const int height = rect.bottom - rect.top - 1;
-    if (height <= 0) return maximum;
-    return minimum + (bottom - yy) * (maximum - minimum) / height;
-  };
-  if (scale.onePart) return oneBand(y, scale.upper, scale.minimum, scale.maximum);
-  if (y <= scale.upper.bottom - 1) return oneBand(y, scale.upper, scale.split, scale.maximum);
-  return oneBand(y, scale.lower, scale.minimum, scale.split);
+  return CTickChartPriceAxis(scale).PriceAtY(y);
 }
 
 bool CTickChartWnd::CalcPriceLabelWidth(CDC* dc) {

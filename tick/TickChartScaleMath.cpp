@@ -11,6 +11,9 @@ constexpr int kSymmetricSteps[] = {2, 5, 7, 10, 15, 25, 50, 100, 200, 300, 500};
 constexpr double kTickedSteps[] = {0.5, 2,   3,    4,    5,    7,    10,   15,   25,   50,   100,  200,
                                    300, 500, 1000, 1150, 1300, 1500, 1650, 1800, 2000, 2300, 2500, 3000};
 
+// A band of the price scale shows at most this many levels.
+constexpr int kMaxBandLevels = 3;
+
 // The indicator step by the range scaled to 95 % of the area: {range below, step}.
 struct ScaleIndStepRow {
   double below;
@@ -58,6 +61,19 @@ double TickedStepPercent(int64_t reference, int64_t distance) {
     if (static_cast<double>(reference + distance) < reference * (1.0 + s / 100.0)) return s;
   }
   return 0;
+}
+
+int BandStep(int distance, int grain, int rows) {
+  if (distance <= 0 || grain <= 0) return grain > 0 ? grain : 1;
+  rows = std::max(rows, 1);
+  const int ticks = distance / grain;
+  int step = grain * std::max((ticks + rows - 1) / rows, 1);
+  int levels = distance / step;
+  while (levels > kMaxBandLevels) {
+    step = levels / kMaxBandLevels < kMaxBandLevels ? (step / grain + 1) * grain : levels / kMaxBandLevels * step;
+    levels = distance / step;
+  }
+  return step;
 }
 
 double IndicatorStep(double maximum, double minimum) {

@@ -1,6 +1,6 @@
 #pragma once
 // The arithmetic of the intraday chart's value scales, free of the window so it can be checked on its own: the
-// band kind of the price scale, the percentage steps the automatic price range grows by, and the indicator
+// band kind and band step of the price scale, the percentage steps the automatic price range grows by, and the indicator
 // scale's step, range and label values.
 
 #include <array>
@@ -20,6 +20,10 @@ int SymmetricStepPercent(int64_t reference, int64_t distance);
 // The first step of the ticked table (percentages, some below 1) whose band holds reference + distance; 0 when
 // none does.
 double TickedStepPercent(int64_t reference, int64_t distance);
+
+// The step of one band of the price scale: whole grains (price steps) so that `rows` label rows cover the
+// distance, widened until the band shows at most three levels.
+int BandStep(int distance, int grain, int rows);
 
 // The indicator scale's step for a range of values.
 double IndicatorStep(double maximum, double minimum);

@@ -3,8 +3,6 @@
 // the label widths the layout reserves, and the order in which every scale is recalculated.
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
 #include <string>
 
 #include "config/FontRef.h"
@@ -13,6 +11,8 @@
 #include "platform/ui/DC.h"
 #include "tick/TickChartConstants.h"
 #include "tick/TickChartScaleMath.h"
+#include "tick/TickChartValueAxis.h"
+#include "tick/TickChartVolumeAxis.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickModeData.h"
 
@@ -20,38 +20,11 @@ namespace {
 
 constexpr int kVsMinuteFieldVolume = 515;
 constexpr int kVsLinearSetting = 1;  // "VolumeScale": 1 linear, anything else by decades
-// Linear volume steps, times a power of ten.
-constexpr int kVsLinearSteps[] = {1, 2, 3, 5, 10, 15, 20, 25};
-constexpr int kVsLinearGrowth = 12;  // the top is reckoned 20 % higher, so the top label has room
-constexpr int kVsLinearGrowthBase = 10;
-constexpr int kVsEmptyTopSteps = 6;   // an empty scale counts as a top of 6 units
-constexpr int kVsSmallTop = 5;
-constexpr int kVsStepDigits = 2;      // the step is chosen on the top's two leading digits
-constexpr double kVsStepShare = 0.25;
-constexpr int kVsMaxStepFactor = 2;
-constexpr int kVsMaxLinearLabels = 3;
-constexpr int kVsMinLogTop = 10;
-constexpr int kVsMaxPower = 9;  // 10^9 is the largest decade an int holds
-constexpr int kVsLogLabelGroups = 3;
-constexpr int kVsLogStartRows = 3;
-constexpr int kVsMaxLabels = 4;
 // The row height is 108 % of a digit's height, as every tick child window spaces its lines.
 constexpr int kVsRowPercent = 108;
 constexpr const char kVsRowSample[] = "0";
 constexpr int kVsIndicatorMax = 68;
 constexpr double kVsFixedPercentTop = 100;
-
-int VsPower(int n) {
-  int v = 1;
-  for (int i = 0; i < n; ++i) v *= 10;
-  return v;
-}
-
-int VsDigits(int64_t value) {
-  int n = 1;
-  for (value = value < 0 ? -value : value; value >= 10; value /= 10) ++n;
-  return n;
-}
 
 }  // namespace
 
@@ -135,116 +108,28 @@ bool CTickChartWnd::CalcMaxVolume(BOOL* changed) {
   return true;
 }
 
-void CTickChartWnd::LinearVolumeStep(int top, int& step) {
-  int64_t a = static_cast<int64_t>(top) * kVsLinearGrowth / kVsLinearGrowthBase;
-  const int n = VsDigits(a);
-  if (a == 0) {
-    a = kVsEmptyTopSteps;
-  } else if (a < kVsSmallTop) {
-    a += 1;
-  }
-  if (n > kVsStepDigits) a /= VsPower(n - kVsStepDigits);
-  step = 0;
-  for (int t : kVsLinearSteps) {
-    if (a * kVsStepShare < t) {
-      step = VsPower(std::max(n - kVsStepDigits, 0)) * t;
-      return;
-    }
-  }
-}
+void CTickChartWnd::LinearVolumeStep(int top, int& step) { step = CTickChartVolumeAxis::LinearStep(top); }
 
-int CTickChartWnd::LogScaleTop(int& value) {
-  value = std::max(value, kVsMinLogTop);
-  // The number of digits of value - 1 is the ceiling of log10 value, without rounding trouble at the decades.
-  const int power = std::min(VsDigits(static_cast<int64_t>(value) - 1), kVsMaxPower);
-  value = VsPower(power);
-  return power;
-}
+int CTickChartWnd::LogScaleTop(int& value) { return CTickChartVolumeAxis::LogScaleTop(value); }
 
 bool CTickChartWnd::GetVolumeScale(CDC*, const CRect& volumeArea, BOOL linear, int& top, int& stepOrPower) const {
-  if (linear) {
-    if (m_nVolumeMax < 0) return false;
-    top = m_nVolumeMax;
-    LinearVolumeStep(top, stepOrPower);
-    return true;
-  }
-  int value = m_nVolumeMax;
-  int power = LogScaleTop(value);
-  if (m_nVolumeMode == kVolumeModeOverlay) {
-    // Overlaid on the price line, an exact decade moves one decade up, so the top bar never reaches the prices.
-    power = std::min(VsDigits(std::max(m_nVolumeMax, kVsMinLogTop)), kVsMaxPower);
-    top = VsPower(power);
-    stepOrPower = power;
-    return true;
-  }
-  const int h = volumeArea.Height();
-  const int rh = RowHeight();
-  if (h - rh - 1 > 0) {
-    // Stretched so that the top label, one row high, still fits above the highest bar.
-    const double x = static_cast<double>(h - 1) * power / (h - rh - 1);
-    power = std::min(static_cast<int>(std::floor(x + 0.5)), kVsMaxPower);
-  }
-  top = VsPower(std::max(power, 0));
-  stepOrPower = std::max(power, 0);
-  return true;
+  const BOOL overlay = m_nVolumeMode == kVolumeModeOverlay ? TRUE : FALSE;
+  // Only the decade scale of a separate area needs the row height, which measures the font.
+  const int rowHeight = linear || overlay ? 0 : RowHeight();
+  return CTickChartVolumeAxis::ScaleFor(m_nVolumeMax, linear, overlay, volumeArea.Height(), rowHeight, top,
+                                        stepOrPower);
 }
 
 int CTickChartWnd::VolumeToY(double value, const CRect& volumeArea, BOOL linear, int top) const {
-  const int b = volumeArea.bottom - 1;
-  double y = b;
-  if (linear) {
-    if (top != 0) y = b - (b - volumeArea.top) * value / top;
-  } else if (value > 0 && top > 1) {
-    y = b - (b - volumeArea.top) * std::log10(value) / std::log10(static_cast<double>(top));
-  }
-  return std::max(static_cast<int>(y), static_cast<int>(volumeArea.top));
+  return CTickChartVolumeAxis(volumeArea, linear, top).VolumeToY(value);
 }
 
 double CTickChartWnd::YToVolume(int y, const CRect& volumeArea, BOOL linear, int top) const {
-  const int b = volumeArea.bottom - 1;
-  if (y >= b || b == volumeArea.top) return 0;
-  if (linear) return static_cast<double>(b - y) * top / (b - volumeArea.top);
-  if (top <= 1) return 0;
-  const double v = std::pow(10.0, (b - y) * std::log10(static_cast<double>(top)) / (b - volumeArea.top));
-  return v == 1 ? 0 : v;
+  return CTickChartVolumeAxis(volumeArea, linear, top).YToVolume(y);
 }
 
 int CTickChartWnd::VolumeLabelsSeparate(const CRect& area, BOOL linear, int top, int stepOrPower, int rh) {
-  int n = 0;
-  if (linear) {
-    const int rows = (area.Height() - rh / 2 - 1) / (rh + 1);
-    if (rows <= 0) return 0;
-    int step = stepOrPower;
-    if (step <= 0) return 0;
-    const int factor = top / step / rows;
-    if (factor > kVsMaxStepFactor) step *= factor;
-    while (top / step > kVsMaxLinearLabels) step *= 2;
-    m_arVolumeLabels[n++] = 0;
-    const int zeroY = VolumeToY(0, area, TRUE, top);
-    for (int k = 0; k <= top / step && n < kVsMaxLabels; ++k) {
-      const int v = k * step;
-      if (VolumeToY(v, area, TRUE, top) < zeroY - rh) m_arVolumeLabels[n++] = v;
-    }
-    return n;
-  }
-  const int power = stepOrPower;
-  if (power < 2) {
-    m_arVolumeLabels[n++] = 0;
-    m_arVolumeLabels[n++] = top;
-    return n;
-  }
-  const int spacing = (power + 2) / kVsLogLabelGroups;
-  int previousY = area.bottom + kVsLogStartRows * rh;
-  for (int j = 0; j < power && n < kVsMaxLabels - 1; ++j) {
-    const int v = VsPower(std::min(j * spacing, kVsMaxPower));
-    const int y = VolumeToY(v, area, FALSE, top);
-    if (y > area.top + rh && y < previousY - rh) {
-      m_arVolumeLabels[n++] = v;
-      previousY = y;
-    }
-  }
-  m_arVolumeLabels[n++] = top;
-  return n;
+  return CTickChartVolumeAxis(area, linear, top).SeparateLabels(stepOrPower, rh, m_arVolumeLabels);
 }
 
 bool CTickChartWnd::CalcVolumeScale(CDC* dc) {
@@ -391,9 +276,7 @@ bool CTickChartWnd::CalcIndLabelWidth(CDC* dc, const CStockKey* key) {
 }
 
 double CTickChartWnd::YToIndValue(int y, const CRect& indicatorArea) const {
-  const int base = indicatorArea.bottom - 1;
-  if (m_dIndMax == m_dIndMin || base == indicatorArea.top) return m_dIndMin;
-  return (base - y) * (m_dIndMax - m_dIndMin) / (base - indicatorArea.top) + m_dIndMin;
+  return CTickChartValueAxis(indicatorArea.top, indicatorArea.bottom, m_dIndMin, m_dIndMax).YToValue(y);
 }
 
 int CTickChartWnd::GetModeIndicatorId() const {

@@ -21,6 +21,8 @@
 #include "platform/ui/Size.h"
 #include "ta/IndValue.h"
 #include "tick/SecsBuckets.h"
+#include "tick/TickChartIndexAxis.h"
+#include "tick/TickChartTimeAxis.h"
 #include "tick/TickChartTypes.h"
 #include "tick/TickChildWnd.h"
 
@@ -588,6 +590,10 @@ class CTickChartWnd : public CTickChildWnd {
   // Mapping helpers.
   int CountedSessions() const;  // the first four sessions
   int ShownTickCount() const;   // ticks from m_nStartIndex to the newest
+  // The axes of the chart's current sessions and shown ticks between these edges; they refer to the window's
+  // session and tick-time lists, so they live no longer than one operation.
+  CTickChartTimeAxis TimeAxis(int left, int right) const;
+  CTickChartIndexAxis IndexAxis(const CRect& area) const;
   BOOL NarrowRange(const CStockKey* key, int frequency, int target, int& first, int& last) const;
   static BOOL NarrowBySamples(const std::function<int(int)>& timeOf, int target, int& first, int& last);
   BOOL LookupTicksByX(const CStockKey* key, int frequency, const CRect& area, int x, int& index) const;
