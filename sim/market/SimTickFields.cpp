@@ -185,15 +185,14 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   f[kSimFieldLimitDown] = market.PriceLimit(symbol, false);
   f[kSimFieldNotice] = kSimSideCodeBase + symbol.notice;
   f[kSimFieldPrevDayVolume] = market.PrevDayVolume(symbol);
+  // The quote keeps the day's volume and the last trade; only the sides and the traded value need the trades.
   std::int64_t outer = 0;
   std::int64_t inner = 0;
-  std::int64_t volume = 0;
   std::int64_t value = 0;
   for (const SimTick& t : ticks) {
     const int side = SimTradeSide(t);
     if (side == kSimSideOuter) outer += t.volume;
     if (side == kSimSideInner) inner += t.volume;
-    volume += t.volume;
     value += t.price * t.volume;
   }
   // The side's character: '2' the last trade met the ask (outer), '1' the bid (inner), '0' neither.
@@ -213,14 +212,14 @@ SimFieldValues SimQuoteFields(CSimMarket& market, const SimSymbol& symbol) {
   }
   const bool traded = !ticks.empty();
   const std::int64_t change = traded ? q.last - q.prevClose : kSimFieldMissing;
-  f[kSimFieldLastTime] = traded ? SecondsOfDay(ticks.back().time) : kSimFieldMissing;
-  f[kSimFieldLastVolume] = traded ? ticks.back().volume : kSimFieldMissing;
-  f[kSimFieldDayVolume] = volume;
+  f[kSimFieldLastTime] = traded ? SecondsOfDay(q.time) : kSimFieldMissing;
+  f[kSimFieldLastVolume] = traded ? q.lastVolume : kSimFieldMissing;
+  f[kSimFieldDayVolume] = q.volume;
   f[kSimFieldChange] = change;
   f[kSimFieldChangeRatio] = traded ? Ratio(change, q.prevClose) : kSimFieldMissing;
   f[kSimFieldOuterShare] = Ratio(outer, outer + inner);
   f[kSimFieldRange] = traded ? Ratio(q.high - q.low, q.prevClose) : kSimFieldMissing;
-  f[kSimFieldAverage] = volume > 0 ? value / volume : kSimFieldMissing;
+  f[kSimFieldAverage] = q.volume > 0 ? value / q.volume : kSimFieldMissing;
   f[kSimFieldAveragePrice] = f[kSimFieldAverage];
   f[kSimFieldTurnover] = static_cast<std::int64_t>(q.amount / kSimTurnoverUnit);
   if (HasValuation(symbol)) {

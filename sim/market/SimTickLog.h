@@ -55,6 +55,7 @@ class CSimTickLog {
 
   size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
+  // A trade of another trading date than the log's begins the log anew: a log never mixes two days.
   void push_back(const SimTick& tick);
   // Lets every trade go, with the memory they took (a new trading day).
   void clear();
@@ -77,7 +78,9 @@ class CSimTickLog {
   static_assert(sizeof(Record) == 32);
 
   std::vector<std::unique_ptr<Record[]>> blocks_;
-  // The trading date of the trades from an index on: one entry a day (a log holds one day in the market).
-  std::vector<std::pair<size_t, int>> dates_;
+  // The trading date every trade of the log shares: the market keeps one trading day per log and clears it when
+  // the next day's first trade comes (trades of a night session after midnight still count to the day they
+  // started on).
+  int date_ = 0;
   size_t size_ = 0;
 };

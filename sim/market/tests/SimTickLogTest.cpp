@@ -78,4 +78,25 @@ TEST(SimTickLogTest, ADayTakesThirtyTwoBytesATradeAndANewDayGivesThemBack) {
   EXPECT_LT(HeapInUse() - empty, 64 * 1024);
 }
 
+// The log holds one trading day: a trade of the next day lets the old day go instead of reading back under the
+// old day's date, and every trade reads back with the date of its own day.
+TEST(SimTickLogTest, ATradeOfAnotherDayBeginsTheLogAnew) {
+  const SimTick first{1000, 20261216, 90000, 230480000, 3, 230470000, 230490000};
+  const SimTick second{2000, 20261216, 90001, 230490000, 5, 230480000, 230490000};
+  const SimTick nextDay{90000000, 20261217, 84500, 230500000, 7, 230490000, 230510000};
+  CSimTickLog log;
+  log.push_back(first);
+  log.push_back(second);
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_TRUE(SameTick(log[0], first));
+  EXPECT_TRUE(SameTick(log[1], second));
+  log.push_back(nextDay);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(SameTick(log.front(), nextDay));
+  log.clear();
+  log.push_back(first);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_TRUE(SameTick(log.back(), first));
+}
+
 }  // namespace
