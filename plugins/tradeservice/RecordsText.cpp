@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "plugins/tradeservice/XmlDoc.h"
+
 namespace {
 // Room a piece starts in: its head and a short value fit without a flush.
 constexpr size_t kPieceRoom = 256;
@@ -14,7 +16,8 @@ constexpr size_t kPieceEnd = 2;       // "' "
 struct PieceStops {
   bool stop[256] = {};
   constexpr PieceStops() {
-    for (unsigned char c : {'\0', '&', '<', '>', '\'', '"'}) stop[c] = true;
+    stop[0] = true;
+    for (int c = 1; c < 256; ++c) stop[c] = EntityOf(static_cast<char>(c)) != nullptr;
   }
 };
 constexpr PieceStops kPieceStops;
@@ -48,7 +51,7 @@ void CRecordsText::Append(std::string_view text) {
 namespace {
 // Writes the entity of one of the five reserved characters; kept out of the loop that copies plain bytes.
 __attribute__((noinline)) char* PutEntity(char* out, unsigned char c) {
-  const char* entity = c == '&' ? "&amp;" : c == '<' ? "&lt;" : c == '>' ? "&gt;" : c == '\'' ? "&apos;" : "&quot;";
+  const char* entity = EntityOf(static_cast<char>(c));
   while (*entity) *out++ = *entity++;
   return out;
 }

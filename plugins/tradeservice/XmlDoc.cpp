@@ -81,19 +81,6 @@ bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc) {
   return static_cast<bool>(doc.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8));
 }
 
-namespace {
-const char* EntityOf(char c) {
-  switch (c) {
-    case '&': return "&amp;";
-    case '<': return "&lt;";
-    case '>': return "&gt;";
-    case '\'': return "&apos;";
-    case '"': return "&quot;";
-    default: return nullptr;
-  }
-}
-}  // namespace
-
 void AppendXmlEscaped(std::string& out, std::string_view text) {
   size_t start = 0;
   for (size_t i = 0; i < text.size(); ++i) {

@@ -38,6 +38,19 @@ bool XmlLoadDocument(const std::string& text, pugi::xml_document& doc);
 pugi::xml_node XmlSelectNode(pugi::xml_node node, const char* path);
 pugi::xpath_node_set XmlSelectNodes(pugi::xml_node node, const char* path);
 
+// The entity a reserved character is written as, null for any other character: the one spelling of the five
+// that every writer of the plug-in's XML uses.
+constexpr const char* EntityOf(char c) {
+  switch (c) {
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '\'': return "&apos;";
+    case '"': return "&quot;";
+    default: return nullptr;
+  }
+}
+
 // Appends text with the five reserved characters as entities, in runs (no copy of the whole text).
 void AppendXmlEscaped(std::string& out, std::string_view text);
 void AppendXmlEscaped(std::string& out, const char* text);
