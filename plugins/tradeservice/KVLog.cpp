@@ -183,7 +183,7 @@ std::string MaskLogSecrets(const std::string& line) {
 }
 
 bool CKVLog::storage(const std::string& folder, const std::string& name, const std::string& brokerCode,
-                     bool daily, bool flushEach) {
+                     bool daily) {
   std::lock_guard<std::mutex> guard(m_lock);
   ::mkdir(folder.c_str(), 0755);
   std::string file = name + "_" + brokerCode;
@@ -194,11 +194,9 @@ bool CKVLog::storage(const std::string& folder, const std::string& name, const s
     file += StrFormat("_%04d%02d%02d", tmv.tm_year + 1900, tmv.tm_mon + 1, tmv.tm_mday);
   }
   m_path = folder + "/" + file + ".log";
-  (void)flushEach;
   if (m_file) std::fclose(m_file);
   m_file = std::fopen(m_path.c_str(), "a");
-  m_open = m_file != nullptr;
-  return m_open;
+  return m_file != nullptr;
 }
 
 std::string CKVLog::Path() const {
@@ -215,7 +213,7 @@ CKVLog::~CKVLog() {
 void CKVLog::Write(int level, const std::string& line, const std::string& block) {
   std::lock_guard<std::mutex> guard(m_lock);
   std::FILE* f = m_file;
-  if (!m_open || !f) return;
+  if (!f) return;
   auto now = std::chrono::system_clock::now();
   std::time_t secs = std::chrono::system_clock::to_time_t(now);
   int ms = static_cast<int>(

@@ -20,9 +20,8 @@ class CKVLog {
   CKVLog& operator=(const CKVLog&) = delete;
 
   // Opens (creates) Log file <folder>/<name>_<brokerCode>_<yyyymmdd>.log. daily: one file per day, else
-  // <name>_<brokerCode>.log; flushEach: flush after every line (every line is: none may wait in a buffer).
-  bool storage(const std::string& folder, const std::string& name, const std::string& brokerCode, bool daily,
-               bool flushEach);
+  // <name>_<brokerCode>.log. Every line is flushed as it is written: none may wait in a buffer.
+  bool storage(const std::string& folder, const std::string& name, const std::string& brokerCode, bool daily);
   void Write(int level, const std::string& line);
   void Write(int level, const std::string& line, const std::string& block);
   std::string Path() const;
@@ -32,5 +31,4 @@ class CKVLog {
   std::string m_path;
   // The file stays open from storage on (every request writes lines), not opened again for each line.
   std::FILE* m_file = nullptr;
-  bool m_open = false;
 };

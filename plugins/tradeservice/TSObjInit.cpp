@@ -96,7 +96,7 @@ int ZIVObj::Init(const char* initData) {
   std::string reason;
   if (!LoadTSSecrets(m_moduleFolder + "/" + kTSSecretsFileName, secrets, reason)) {
     CKVLog& log = theApp().TransportLog();
-    if (log.storage(LogFolder(), "KV", GetBrokerCodeText(), true, false)) {
+    if (log.storage(LogFolder(), "KV", GetBrokerCodeText(), true)) {
       log.Write(ts::kLogFailure, "TSDLL Init failed: " + reason);
     }
     return 0;
@@ -110,8 +110,8 @@ int ZIVObj::Init(const char* initData) {
   std::string folder = LogFolder();
   std::string broker = GetBrokerCodeText();
   CKVLog& kv = theApp().TransportLog();
-  kv.storage(folder, "KV", broker, true, false);
+  kv.storage(folder, "KV", broker, true);
   kv.Write(ts::kLogInfo, StrFormat("TSDLL Init OK Enc=%d EncMethod=%s", m_httpEncrypt, m_encryptMethod.c_str()));
-  theApp().RequestLog().storage(folder, "TS", broker, true, true);
+  theApp().RequestLog().storage(folder, "TS", broker, true);
   return 1;
 }
