@@ -15,28 +15,9 @@ constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";  // U+FFFD
 // The length of the whole UTF-8 character at i, or 0 when the bytes there start none: a stray continuation
 // byte, a sequence cut short, an overlong form, a surrogate or a value past U+10FFFF.
 std::size_t WholeCharacterAt(const std::string& bytes, std::size_t i) {
-  const unsigned char lead = static_cast<unsigned char>(bytes[i]);
-  std::size_t len;
-  unsigned cp;
-  unsigned minimum;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    len = 2, cp = lead & 0x1Fu, minimum = 0x80;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    len = 3, cp = lead & 0x0Fu, minimum = 0x800;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    len = 4, cp = lead & 0x07u, minimum = 0x10000;
-  } else {
-    return 0;
-  }
+  const std::size_t len = Utf8SequenceLength(static_cast<unsigned char>(bytes[i]));
   if (i + len > bytes.size()) return 0;
-  for (std::size_t k = 1; k < len; ++k) {
-    const unsigned char next = static_cast<unsigned char>(bytes[i + k]);
-    if ((next & 0xC0) != 0x80) return 0;
-    cp = (cp << 6) | (next & 0x3Fu);
-  }
-  if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
-  return len;
+  return IsWholeUtf8(std::string_view(bytes).substr(i, len)) ? len : 0;
 }
 
 // The bytes with every byte that starts no whole character replaced by U+FFFD. A file that declares no code

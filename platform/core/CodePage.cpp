@@ -99,7 +99,8 @@ unsigned DecodeUtf8(std::string_view s) {
   }
 }
 
-// True when s is exactly one well-formed UTF-8 character (a stray continuation or invalid lead byte is not).
+}  // namespace
+
 bool IsWholeUtf8(std::string_view s) {
   if (s.empty()) return false;
   if (s.size() == 1 && static_cast<unsigned char>(s[0]) >= 0x80) return false;
@@ -112,6 +113,8 @@ bool IsWholeUtf8(std::string_view s) {
   static const unsigned kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
   return cp >= kMinimum[s.size()] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
+
+namespace {
 
 // What FromUtf8 writes for a character that has no code-page form: its XML reference when asked for and it is
 // a character at all, otherwise '?'. `space` holds the reference.

@@ -35,5 +35,9 @@ std::string CutToCodePageBytes(std::string_view utf8, CodePage cp, size_t maxByt
 // Length of the UTF-8 sequence that starts with lead byte c (1 for a stray continuation byte).
 size_t Utf8SequenceLength(unsigned char c);
 
+// True when s is exactly one well-formed UTF-8 character: not a stray continuation byte, an invalid lead byte,
+// a sequence cut short, an overlong form, a surrogate or a value past U+10FFFF.
+bool IsWholeUtf8(std::string_view s);
+
 // Appends code point c (a Unicode scalar value: at most 0x10FFFF and no surrogate) to out as UTF-8.
 void AppendUtf8(std::string& out, char32_t c);
