@@ -1,6 +1,8 @@
 // Hot paths of the trade-service plug-in: turning a large answer into the result document (each against
 // pugixml's own parse of the same bytes, in the same run).
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -25,19 +27,31 @@ double SecondsSince(BenchClock::time_point start) {
   return std::chrono::duration<double>(BenchClock::now() - start).count();
 }
 
+// Page faults this thread took so far: memory the C library got afresh from the system is faulted in page by page
+// at its first touch, which an answer's many rows pay for at every parse unless the memory is kept.
+long ThreadPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_minflt + usage.ru_majflt;
+}
+
 // Times parse(item) against pugixml's own parse of the same bytes, the two alternated in every iteration (the
 // one that goes first changes each time, so neither always finds the caches warm). Both include freeing what
 // they built; copying the answer into the request record is not timed. The benchmark's time is the subject's;
-// the anchor's time per iteration and the ratio are counters. Returns the subject's whole time in seconds.
+// the anchor's time per iteration, the ratio and both sides' page faults per iteration are counters. Returns the
+// subject's whole time in seconds.
 template <typename Parse>
 double TimeAgainstPugixml(benchmark::State& state, const std::string& answer, Parse&& parse) {
   double subjectSeconds = 0;
   double anchorSeconds = 0;
+  long subjectFaults = 0;
+  long anchorFaults = 0;
   bool anchorFirst = false;
   for (auto _ : state) {
     CReqItem item;
     item.answer = answer;
     auto anchor = [&] {
+      const long faults = ThreadPageFaults();
       const auto start = BenchClock::now();
       {
         pugi::xml_document doc;
@@ -47,11 +61,14 @@ double TimeAgainstPugixml(benchmark::State& state, const std::string& answer, Pa
         benchmark::DoNotOptimize(doc.first_child());
       }
       anchorSeconds += SecondsSince(start);
+      anchorFaults += ThreadPageFaults() - faults;
     };
     if (anchorFirst) anchor();
+    const long faults = ThreadPageFaults();
     const auto start = BenchClock::now();
     if (!parse(item)) state.SkipWithError("parse failed");
     const double seconds = SecondsSince(start);
+    subjectFaults += ThreadPageFaults() - faults;
     if (!anchorFirst) anchor();
     anchorFirst = !anchorFirst;
     subjectSeconds += seconds;
@@ -59,6 +76,9 @@ double TimeAgainstPugixml(benchmark::State& state, const std::string& answer, Pa
   }
   state.counters["pugixml_ms"] = benchmark::Counter(anchorSeconds * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ratio_to_anchor"] = anchorSeconds > 0 ? subjectSeconds / anchorSeconds : 0;
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(subjectFaults), benchmark::Counter::kAvgIterations);
+  state.counters["pugixml_faults"] =
+      benchmark::Counter(static_cast<double>(anchorFaults), benchmark::Counter::kAvgIterations);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(answer.size()));
   return subjectSeconds;
 }
