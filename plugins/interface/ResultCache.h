@@ -8,7 +8,7 @@
 
 #include "plugins/interface/ResultOrderDetail.h"
 
-class CResultCache {
+class CResultCache : public CResultPoolObject {
  public:
   static constexpr int kBaseTexts = 4;
 
@@ -34,5 +34,5 @@ class CResultCache {
   int TextAsInt(int n) const { return std::atoi(Text(n).c_str()); }
 
  private:
-  std::vector<std::string> m_texts;
+  ResultTexts m_texts;
 };

@@ -7,8 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "plugins/interface/ResultPool.h"
+
+// A row's texts, their memory from the pool of the rows.
+using ResultTexts = std::vector<std::string, CResultPoolAllocator<std::string>>;
+
 // Bytes a list of texts holds: the strings themselves and whatever of their text lies outside them.
-inline size_t TextsFootprint(const std::vector<std::string>& texts) {
+inline size_t TextsFootprint(const ResultTexts& texts) {
   size_t bytes = texts.capacity() * sizeof(std::string);
   for (const std::string& t : texts) {
     if (t.capacity() > sizeof(std::string) / 2) bytes += t.capacity() + 1;
@@ -16,7 +21,7 @@ inline size_t TextsFootprint(const std::vector<std::string>& texts) {
   return bytes;
 }
 
-class CResultOrderDetail {
+class CResultOrderDetail : public CResultPoolObject {
  public:
   static constexpr int kBaseTexts = 3;
 
@@ -31,7 +36,7 @@ class CResultOrderDetail {
   size_t Footprint() const { return sizeof(*this) + TextsFootprint(m_texts); }
 
  private:
-  std::vector<std::string> m_texts;
+  ResultTexts m_texts;
 };
 
 inline size_t DetailsFootprint(const std::vector<std::unique_ptr<CResultOrderDetail>>& details) {
