@@ -189,7 +189,8 @@ function(vk_tests name)
   # batches parses them once a batch. A test file's own helpers therefore need names of their own within its
   # folder (or live in the folder's shared support header).
   set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
-  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gtest_main)
+  # Every test program has what the tests share (testsupport/: the temporary folder, the scope of a changed global).
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support GTest::gtest GTest::gtest_main)
   # The source and build folders reach the tests as the compile definitions VK_SOURCE_DIR and VK_BINARY_DIR.
   target_compile_definitions(${name} PRIVATE VK_SOURCE_DIR="${PROJECT_SOURCE_DIR}" VK_BINARY_DIR="${PROJECT_BINARY_DIR}")
   gtest_discover_tests(${name}
@@ -207,7 +208,7 @@ function(vk_benchmark name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   _vk_refuse_unknown("vk_benchmark(${name})" A "" "SOURCES;DEPS")
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_DEPS} benchmark::benchmark benchmark::benchmark_main)
+  target_link_libraries(${name} PRIVATE ${A_DEPS} vk_test_support benchmark::benchmark benchmark::benchmark_main)
 endfunction()
 
 # The top-level folders of the program (the plug-ins may link none of their libraries).

@@ -21,6 +21,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -49,20 +50,6 @@ std::string Today() {
   return StrFormat("%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
-class TempFolder {
- public:
-  explicit TempFolder(const std::string& name)
-      : path_(fs::path(::testing::TempDir()) / (name + "_" + std::to_string(::getpid()))) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempFolder() { fs::remove_all(path_); }
-  std::string Str() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
 TEST(ProgramCrashLog, AFaultingChildLeavesItsStackUnderLog) {
   struct Row {
     const char* what;
@@ -78,7 +65,7 @@ TEST(ProgramCrashLog, AFaultingChildLeavesItsStackUnderLog) {
   const std::string exeName = fs::path(GetModuleFileName(nullptr)).filename().string();
   for (const Row& r : rows) {
     TempFolder install("crashlog");
-    const std::string logFolder = install.Str() + "/Log";
+    const std::string logFolder = install.Path() + "/Log";
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
@@ -108,7 +95,7 @@ TEST(ProgramCrashLog, AFaultingChildLeavesItsStackUnderLog) {
 
 TEST(ProgramCrashLog, AHandlerReplacedByALibraryIsPutBack) {
   TempFolder install("crashlock");
-  const std::string logFolder = install.Str() + "/Log";
+  const std::string logFolder = install.Path() + "/Log";
   pid_t pid = fork();
   ASSERT_GE(pid, 0);
   if (pid == 0) {
@@ -144,12 +131,12 @@ TEST(ProgramLogs, OpenWithTheKvIniLevelAndEncryption) {
   };
   for (const Row& r : rows) {
     TempFolder folder("programlogs");
-    ASSERT_TRUE(OpenProgramLogs(folder.Str(), r.level, false, 30));
+    ASSERT_TRUE(OpenProgramLogs(folder.Path(), r.level, false, 30));
     const std::string marker = StrFormat("line-%u-of-%u", static_cast<unsigned>(r.lineLevel),
                                          static_cast<unsigned>(r.level));
     MainLog()(r.lineLevel).Write("%s", marker.c_str());
     std::string path = MainLog().GetFilePath();
-    EXPECT_EQ(fs::path(path).parent_path(), fs::path(folder.Str()));
+    EXPECT_EQ(fs::path(path).parent_path(), fs::path(folder.Path()));
     EXPECT_EQ(fs::path(path).filename().string(), "Kv_" + Today() + ".log");
     std::string content;
     ReadFileContent(path, &content);
@@ -158,7 +145,7 @@ TEST(ProgramLogs, OpenWithTheKvIniLevelAndEncryption) {
   }
   // The four logs keep apart by prefix and name.
   TempFolder folder("programlogs4");
-  ASSERT_TRUE(OpenProgramLogs(folder.Str(), 255, false, 30));
+  ASSERT_TRUE(OpenProgramLogs(folder.Path(), 255, false, 30));
   const std::vector<std::pair<CKVLog*, std::string>> logs = {
       {&MainLog(), "Kv_" + Today() + ".log"},
       {&TradeServiceLog(), "Kv_TS_" + Today() + ".log"},

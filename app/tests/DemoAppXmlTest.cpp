@@ -37,8 +37,8 @@
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
 #include "app/tests/DistFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -96,8 +96,8 @@ class DemoAppXmlTest : public ::testing::TestWithParam<const char*> {
       fs::create_directories((install_ / relative).parent_path());
       fs::copy_file(DistFolder() / relative, install_ / relative);
     }
-    SetDataFolder(dir_.path() + "/data");
-    SetRegistryFolder(dir_.path() + "/reg");
+    SetDataFolder(dir_.Path() + "/data");
+    SetRegistryFolder(dir_.Path() + "/reg");
     ASSERT_TRUE(CConfig::SetBaseFolder(install_.string()));
     CConfig::SetModuleFileName("veskavelt");
     CConfig::SetLanguage(GetParam());
@@ -109,8 +109,8 @@ class DemoAppXmlTest : public ::testing::TestWithParam<const char*> {
     SetDataFolder("");
   }
 
-  TempDir dir_;
-  fs::path install_ = fs::path(dir_.path()) / "install";
+  TempFolder dir_;
+  fs::path install_ = fs::path(dir_.Path()) / "install";
 };
 
 TEST_P(DemoAppXmlTest, MenusOfferTheFrameAndFrameManagerCommandsWithTheSystemsTexts) {

@@ -28,7 +28,6 @@
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
@@ -39,6 +38,7 @@
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -24,8 +24,8 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "app/tests/DistFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +37,7 @@ class DemoPageSetTest : public ::testing::Test {
     // The installation's own string table, as the start-up loads it (a test of the installation's files, without
     // windows).
     ASSERT_TRUE(kvRCFileInitFromFolder((DistFolder() / "res").string(), "TW"));
-    SetDataFolder(dir_.path());
+    SetDataFolder(dir_.Path());
     CFontMgr2::SetUserDefaultSize(16);
     CMultiPageData::SetCheckSanity(TRUE);
   }
@@ -52,7 +52,7 @@ class DemoPageSetTest : public ::testing::Test {
     sources.installFolder = [] { return DistFolder().string(); };
     return CUrlMacros(std::move(sources), UrlMacroSettings{}).ExpandUrlMacros(address, nullptr);
   }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(DemoPageSetTest, PageNumber500AndTheStartPageOpenTheDemoPageSet) {

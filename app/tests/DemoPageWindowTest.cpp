@@ -40,9 +40,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -17,7 +17,6 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "frame/RefreshHooks.h"
 #include "frame/RefreshSysFirstDlg.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHq.h"
@@ -27,6 +26,7 @@
 #include "app/tests/DemoLoginSupport.h"
 #include "app/tests/DemoProgram.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 

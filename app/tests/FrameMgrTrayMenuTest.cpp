@@ -38,7 +38,6 @@
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/LoginDialogMark.h"
 #include "platform/ui/Menu.h"
@@ -50,6 +49,7 @@
 #include "services/MgrKvs.h"
 #include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -93,8 +93,8 @@ TEST(TrayMenuTest, HoldsTheFrameManagersCommandsWithTheirCaptions) {
 // In a trade edition the trade bridge's server pop-ups take the place before the connect command; each server's
 // connect and disconnect follow that server's state.
 TEST(TrayMenuTest, ATradeEditionsMenuOffersEachTradeServersConnectAndDisconnect) {
-  TempDir dir;
-  StartTradeLoginTest(dir.path());
+  TempFolder dir;
+  StartTradeLoginTest(dir.Path());
   if (HasFatalFailure()) return;
   dir.Write(HVP_SERVER_FILE, "<TradeServers><Server TSID=\"ONE\" Name=\"First Broker\" Server=\"127.0.0.1:1\" "
                              "Path=\"trade\"/><Server TSID=\"TWO\" Name=\"Second Broker\" "

@@ -48,7 +48,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "quote/QuoteConstants.h"
@@ -56,6 +55,7 @@
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
 #include "services/MgrHq.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -10,10 +10,10 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
 #include "services/tests/TradeLoginTestSupport.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ TEST(TradeStartConfigTest, TheDialogsAnswerDecidesAndTheFirstListedServiceBecome
       {"confirmed without a trade service", IDYES, false, FALSE, ""},
   };
   for (const Case& c : cases) {
-    TempDir dir;
-    StartTradeLoginTest(dir.path());
+    TempFolder dir;
+    StartTradeLoginTest(dir.Path());
     if (HasFatalFailure()) return;
     dir.Write(HVP_SERVER_FILE, c.servers ? "<TradeServers><Server TSID=\"SIMB\" Name=\"one\" Server=\"127.0.0.1:1\" "
                                            "Path=\"trade\"/><Server TSID=\"SECOND\" Name=\"two\" "

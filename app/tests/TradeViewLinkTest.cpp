@@ -12,7 +12,7 @@
 #include "ext/login/KvsTestSwitch.h"
 #include "frame/MainFrameServices.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class TradeViewLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     KVSTestReset();
-    SetRegistryFolder(std::string(dir_.path()) + "/Config");
+    SetRegistryFolder(std::string(dir_.Path()) + "/Config");
     CRegConfig::SetProgramKey("Maker", "Product", "APP");
     LinkTradeView(services_);
   }
@@ -31,7 +31,7 @@ class TradeViewLinkTest : public ::testing::Test {
   }
   static std::string Stored() { return CSettingsValues("Settings").ReadRaw("AutoTrade").value_or("<missing>"); }
 
-  TempDir dir_;
+  TempFolder dir_;
   MainFrameServices services_;
 };
 

@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/trade/BrokerAnchor.h"
-#include "platform/core/tests/TempDir.h"
 #include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ constexpr int kMaskHK = 0x10;
 
 void BM_RoundTripToBroker(benchmark::State& state) {
   namespace fs = std::filesystem;
-  TempDir dir;
-  fs::create_directories(dir.path() + "/Plugin");
-  fs::copy_file(VK_BENCH_TS_PLUGIN, dir.path() + "/Plugin/libtsVELT.so");
-  fs::copy_file(VK_BENCH_TS_SECRETS, dir.path() + "/Plugin/tsVELT.secrets");
-  fs::permissions(dir.path() + "/Plugin/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+  TempFolder dir;
+  fs::create_directories(dir.Path() + "/Plugin");
+  fs::copy_file(VK_BENCH_TS_PLUGIN, dir.Path() + "/Plugin/libtsVELT.so");
+  fs::copy_file(VK_BENCH_TS_SECRETS, dir.Path() + "/Plugin/tsVELT.secrets");
+  fs::permissions(dir.Path() + "/Plugin/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
   CSimBroker sim(VK_BENCH_TS_SECRETS);
   if (!sim.Start()) {
     state.SkipWithError("broker did not start");
@@ -37,7 +37,7 @@ void BM_RoundTripToBroker(benchmark::State& state) {
   }
   sim.SetRows("eHKCurrencyRate.aspx", {{{"Currency", "HKD"}, {"RATE", "4.0"}}, {{"Currency", "USD"}, {"RATE", "31"}}});
   // Loaded by path and never unloaded, as the trade library does with it.
-  void* handle = dlopen((dir.path() + "/Plugin/libtsVELT.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* handle = dlopen((dir.Path() + "/Plugin/libtsVELT.so").c_str(), RTLD_NOW | RTLD_LOCAL);
   auto get = handle ? reinterpret_cast<GetTSObjectFn>(dlsym(handle, "GetTSObject")) : nullptr;
   ITSObj* obj = nullptr;
   if (!get || !get(&obj)) {

@@ -16,9 +16,9 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -29,9 +29,9 @@ class OrderRoad {
  public:
   bool Open() {
     namespace fs = std::filesystem;
-    fs::copy_file(VK_BENCH_TS_PLUGIN, dir_.path() + "/libtsVELT.so");
-    fs::copy_file(VK_BENCH_TS_SECRETS, dir_.path() + "/tsVELT.secrets");
-    fs::permissions(dir_.path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+    fs::copy_file(VK_BENCH_TS_PLUGIN, dir_.Path() + "/libtsVELT.so");
+    fs::copy_file(VK_BENCH_TS_SECRETS, dir_.Path() + "/tsVELT.secrets");
+    fs::permissions(dir_.Path() + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
     if (!sim_.Start(true, VK_BENCH_CERT, VK_BENCH_KEY)) return false;
     sim_.SetAnswerMode(CSimBroker::AnswerMode::M1);
     sim_.AddAccount("A001", "pw");
@@ -40,7 +40,7 @@ class OrderRoad {
                          "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value></Server>"
                          "</TradeServers>",
                          kBenchTsid, sim_.Port(), VK_BENCH_CERT));
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     if (!HVInit(nullptr, "trade", "trade proxy", nullptr) ||
         !HVInitData("Software\\Veska\\VK", "1.0,TW,VK", "127.0.0.1", "VK", "a", "b") ||
         !HVPInit(nullptr, "trade proxy", 1)) {
@@ -85,7 +85,7 @@ class OrderRoad {
   }
 
  private:
-  TempDir dir_;
+  TempFolder dir_;
   CSimBroker sim_{VK_BENCH_TS_SECRETS};
   CDealMgr* deal_ = nullptr;
 };

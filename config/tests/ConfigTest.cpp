@@ -12,12 +12,12 @@
 #include "config/Config.h"
 #include "config/ConfigConstants.h"
 #include "config/RcData.h"
-#include "config/tests/TempFolder.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/RegConfig.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -55,8 +55,8 @@ TEST_F(ConfigTest, AppXmlNameFollowsTheExecutable) {
 }
 
 TEST_F(ConfigTest, LanguageDecidesWhichCopyOfTheAppXmlWins) {
-  WriteText(dir_ / "VESKA.XML", "<Configuration From='file'/>");
-  WriteText(dir_ / "res/rcdata/VESKA.XML", "<Configuration From='resource'/>");
+  WriteWholeFile(dir_ / "VESKA.XML", "<Configuration From='file'/>");
+  WriteWholeFile(dir_ / "res/rcdata/VESKA.XML", "<Configuration From='resource'/>");
   struct Case {
     const char* lang;
     const char* from;
@@ -70,8 +70,8 @@ TEST_F(ConfigTest, LanguageDecidesWhichCopyOfTheAppXmlWins) {
 }
 
 TEST_F(ConfigTest, CorruptAppXmlIsDeletedAndTheResourceServes) {
-  WriteText(dir_ / "VESKA.XML", "<Configuration><unclosed></Configuration>");
-  WriteText(dir_ / "res/rcdata/veska.xml", "<Configuration From='resource'/>");
+  WriteWholeFile(dir_ / "VESKA.XML", "<Configuration><unclosed></Configuration>");
+  WriteWholeFile(dir_ / "res/rcdata/veska.xml", "<Configuration From='resource'/>");
   pugi::xml_document doc;
   ASSERT_TRUE(CConfig::LoadAppXml(doc));
   EXPECT_STREQ(doc.document_element().attribute("From").value(), "resource");
@@ -84,16 +84,16 @@ TEST_F(ConfigTest, CorruptAppXmlIsDeletedAndTheResourceServes) {
 
 TEST_F(ConfigTest, Big5DeclaredAppXmlReadsAsUtf8) {
   // "\xa4\xa4" is the Big5 form of U+4E2D.
-  WriteText(dir_ / "VESKA.XML", "<?xml version='1.0' encoding='big5'?><Configuration Name='\xa4\xa4'/>");
+  WriteWholeFile(dir_ / "VESKA.XML", "<?xml version='1.0' encoding='big5'?><Configuration Name='\xa4\xa4'/>");
   pugi::xml_document doc;
   ASSERT_TRUE(CConfig::LoadAppXml(doc));
   EXPECT_STREQ(doc.document_element().attribute("Name").value(), "\xe4\xb8\xad");
 }
 
 TEST_F(ConfigTest, RawDataItemsAreFoundByTypeAndName) {
-  WriteText(dir_ / "res/rcdata/MENU.XML", "<a/>");
-  WriteText(dir_ / "res/bitmap/ONLYBMP", "bytes");
-  WriteText(dir_ / "res/rcdata/EMPTY", "");
+  WriteWholeFile(dir_ / "res/rcdata/MENU.XML", "<a/>");
+  WriteWholeFile(dir_ / "res/bitmap/ONLYBMP", "bytes");
+  WriteWholeFile(dir_ / "res/rcdata/EMPTY", "");
   std::string bytes;
   EXPECT_TRUE(LoadRcData(dir_ / "res", "menu.xml", bytes));
   EXPECT_EQ(bytes, "<a/>");
@@ -136,7 +136,7 @@ TEST_F(ConfigTest, UnsafeUserIdsAreRefused) {
 TEST_F(ConfigTest, TemporaryNamesCountUpAndNoneRemainAfterExit) {
   // The run happens in a child process so that its normal exit (static destructors) does the clean-up.
   std::string config = CConfig::GetConfigPath();
-  WriteText(config + "/keep.xml", "<x/>");
+  WriteWholeFile(config + "/keep.xml", "<x/>");
   pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
@@ -146,9 +146,9 @@ TEST_F(ConfigTest, TemporaryNamesCountUpAndNoneRemainAfterExit) {
     bool counted = true;
     for (int i = 0; i < 3; ++i) {
       counted = counted && names[i] == config + "/" + std::to_string(i) + ".TMP";
-      WriteText(names[i], "temp");
+      WriteWholeFile(names[i], "temp");
     }
-    WriteText(config + "/page.kvp", "kvp");
+    WriteWholeFile(config + "/page.kvp", "kvp");
     exit(counted && PathExists(names[2]) ? 0 : 3);
   }
   int status = 0;
@@ -255,7 +255,7 @@ TEST_F(ConfigTest, DefaultPageMissingOrBrokenGivesDefaults) {
   EXPECT_TRUE(CConfig::LoadDefaultPage());
   EXPECT_TRUE(model.resetCalled);
   model.resetCalled = false;
-  WriteText(CConfig::GetDefaultPagePath(), "<Page><Mode");
+  WriteWholeFile(CConfig::GetDefaultPagePath(), "<Page><Mode");
   EXPECT_TRUE(CConfig::LoadDefaultPage());
   EXPECT_TRUE(model.resetCalled);
   EXPECT_EQ(model.modes.size(), 17u);
@@ -268,7 +268,7 @@ TEST_F(ConfigTest, DefaultPageSavesAtomicallyAndAnnounces) {
   CConfig::SetXmlDeclaration("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
   CConfig::SetDefaultPageHandler(model.Handler());
   ASSERT_TRUE(CConfig::SaveDefaultPage());
-  std::string text = ReadText(CConfig::GetDefaultPagePath());
+  std::string text = ReadWholeFile(CConfig::GetDefaultPagePath());
   EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Page>", 0), 0u) << text;
   EXPECT_EQ(text.back(), '\n');
   auto calls = KVSTestGetCalls();
@@ -287,7 +287,7 @@ TEST_F(ConfigTest, DefaultPageSavesAtomicallyAndAnnounces) {
   model.failSave = true;
   EXPECT_FALSE(CConfig::SaveDefaultPage());
   EXPECT_EQ(_kvGetErrCode(), kErrDefaultPageSave);
-  EXPECT_EQ(ReadText(CConfig::GetDefaultPagePath()), text);
+  EXPECT_EQ(ReadWholeFile(CConfig::GetDefaultPagePath()), text);
 }
 
 TEST_F(ConfigTest, MatchReportRoundTrip) {

@@ -6,12 +6,12 @@
 #include "config/ConfigConstants.h"
 #include "config/ConfigXmlMgr.h"
 #include "config/FullMenuKey.h"
-#include "config/tests/TempFolder.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ class ConfigXmlMgrTest : public ::testing::Test {
     CConfig::SetModuleFileName("kv.exe");
     CConfig::SetLanguage("TW");
     CConfig::SetResourceModule(dir_ / "res");
-    WriteText(dir_ / "VESKA.XML", kAppXml);
+    WriteWholeFile(dir_ / "VESKA.XML", kAppXml);
     KVSTestReset();
   }
   void TearDown() override {
@@ -134,7 +134,7 @@ TEST_F(ConfigXmlMgrTest, PopupMenusDeeperThanTheLimitAreLeftOut) {
     std::string nested;
     for (int i = 0; i < row.levels; ++i) nested += "<PopupMenu Text='L'><MenuItem Text='I' Url='page://1'/>";
     for (int i = 0; i < row.levels; ++i) nested += "</PopupMenu>";
-    WriteText(dir_ / "VESKA.XML", "<Configuration><TopMenu><Menu ID='0' name='Deep'>" + nested +
+    WriteWholeFile(dir_ / "VESKA.XML", "<Configuration><TopMenu><Menu ID='0' name='Deep'>" + nested +
                                       "<MenuItem Text='After' Url='page://2'/></Menu></TopMenu></Configuration>");
     CConfigXmlMgr mgr;
     ASSERT_TRUE(mgr.Load()) << row.levels;
@@ -156,7 +156,7 @@ TEST_F(ConfigXmlMgrTest, PopupMenusDeeperThanTheLimitAreLeftOut) {
 
 // Each replacement runs once over the text, left to right; what it puts in is not searched again.
 TEST_F(ConfigXmlMgrTest, ReplacementTextsNeverRescanWhatTheyPutIn) {
-  WriteText(dir_ / "VESKA.XML", "<Configuration><ReplaceMenu><R Text='ab' Url='abab'/><R Text='%S%' Url='[%S%]'/>"
+  WriteWholeFile(dir_ / "VESKA.XML", "<Configuration><ReplaceMenu><R Text='ab' Url='abab'/><R Text='%S%' Url='[%S%]'/>"
                                 "<R Text='' Url='never'/></ReplaceMenu></Configuration>");
   // The replacement texts load with the login service's user menus.
   KVSSetUserInfo(kUserInfoMenus, "<Configuration/>", "");
@@ -230,9 +230,9 @@ TEST_F(ConfigXmlMgrTest, UrlsAndTheirDescriptions) {
 }
 
 TEST_F(ConfigXmlMgrTest, ProfileItemsFillThePlaceholderAsPlainText) {
-  WriteText(dir_ / "res/strings/TW.txt", "47096\tProfile\n47097\tQuote\n47098\tMore\n");
+  WriteWholeFile(dir_ / "res/strings/TW.txt", "47096\tProfile\n47097\tQuote\n47098\tMore\n");
   ASSERT_TRUE(kvRCFileInitFromFolder(dir_ / "res", "TW"));
-  WriteText(dir_ / "VESKA.XML", R"(<Configuration>
+  WriteWholeFile(dir_ / "VESKA.XML", R"(<Configuration>
     <SymbolMenu><Menu SymbolType="3"><MenuItem Text="Own" Url="page://1"/></Menu></SymbolMenu>
     <Urls><Item Type="80" Url="http://srv/p?id=%s&amp;x=%d"/><Item Type="1" Url="page://100"/>
           <Item Type="81" Url="http://srv/v1/%s"/></Urls>
@@ -440,14 +440,14 @@ class ConfigXmlMgrLoginTest : public ConfigXmlMgrTest {
  protected:
   void SetUp() override {
     ConfigXmlMgrTest::SetUp();
-    WriteText(dir_ / "VESKA.XML", R"(<Configuration>
+    WriteWholeFile(dir_ / "VESKA.XML", R"(<Configuration>
       <TopMenu><Menu ID="0" name="Plain"><MenuItem Text="P" Url="%SRV%/p"/></Menu></TopMenu>
       <Gold><TopMenu><Menu ID="0" name="Keyed"/><Menu ID="1" name="Keyed1"/></TopMenu></Gold>
       <ReplaceMenu><R Text="%SRV%" Url="http://srv.example"/></ReplaceMenu>
     </Configuration>)");
     KVSFini();
     KVSSetServiceFolder(dir_ / "svc");
-    WriteText(dir_ / ("svc/" + std::string(CKvsServiceFile::kFileName)), std::string(R"(<?xml version="1.0"?>
+    WriteWholeFile(dir_ / ("svc/" + std::string(CKvsServiceFile::kFileName)), std::string(R"(<?xml version="1.0"?>
 <KvsService>
   <DataServers Group="A" HTML="html.a:80" DB="db.a:81" RT="rt.a:82" RTPull="pull.a:83" RTPort="9100"/>
   <Account Name="bob">

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "config/FolderWatch.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class CountingListener : public IFolderWatchListener {
 };
 
 TEST(FolderWatchTest, NamesChangedAnywhereBelowTheFolderReachTheListener) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir / "Favorites/Deep");
   Touch(dir / "Favorites/Deep/page.xml", "x");
   CountingListener listener;
@@ -66,21 +66,21 @@ TEST(FolderWatchTest, NamesChangedAnywhereBelowTheFolderReachTheListener) {
 
   struct Step {
     const char* what;
-    void (*change)(const TempDir&);
+    void (*change)(const TempFolder&);
     const char* awaited;
   };
   const Step steps[] = {
       {"a file renamed in a sub-folder",
-       [](const TempDir& d) { std::filesystem::rename(d / "Favorites/Deep/page.xml", d / "Favorites/Deep/p2.xml"); },
+       [](const TempFolder& d) { std::filesystem::rename(d / "Favorites/Deep/page.xml", d / "Favorites/Deep/p2.xml"); },
        "Favorites/Deep/p2.xml"},
-      {"a folder made", [](const TempDir& d) { std::filesystem::create_directory(d / "Favorites/New"); },
+      {"a folder made", [](const TempFolder& d) { std::filesystem::create_directory(d / "Favorites/New"); },
        "Favorites/New"},
-      {"a file made in the new folder", [](const TempDir& d) { Touch(d / "Favorites/New/n.xml"); },
+      {"a file made in the new folder", [](const TempFolder& d) { Touch(d / "Favorites/New/n.xml"); },
        "Favorites/New/n.xml"},
       {"a folder made two levels down",
-       [](const TempDir& d) { std::filesystem::create_directory(d / "Favorites/Deep/x"); }, "Favorites/Deep/x"},
+       [](const TempFolder& d) { std::filesystem::create_directory(d / "Favorites/Deep/x"); }, "Favorites/Deep/x"},
       {"a folder renamed two levels down",
-       [](const TempDir& d) { std::filesystem::rename(d / "Favorites/Deep/x", d / "Favorites/Deep/y"); },
+       [](const TempFolder& d) { std::filesystem::rename(d / "Favorites/Deep/x", d / "Favorites/Deep/y"); },
        "Favorites/Deep/y"},
   };
   for (const Step& step : steps) {
@@ -127,7 +127,7 @@ class WritingListener : public IFolderWatchListener {
 };
 
 TEST(FolderWatchTest, WritingOnlyAFilesContentsCallsNoListener) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir / "Favorites/Deep");
   Touch(dir / "Favorites/top.xml", "x");
   Touch(dir / "Favorites/Deep/page.xml", "x");
@@ -147,7 +147,7 @@ TEST(FolderWatchTest, WritingOnlyAFilesContentsCallsNoListener) {
 }
 
 TEST(FolderWatchTest, StartNeedsAPathAndAMissingFolderEndsTheThreadAtOnce) {
-  TempDir dir;
+  TempFolder dir;
   CFolderWatch watch;
   watch.Stop();  // never started: nothing happens
   EXPECT_FALSE(watch.Start());
@@ -159,7 +159,7 @@ TEST(FolderWatchTest, StartNeedsAPathAndAMissingFolderEndsTheThreadAtOnce) {
 }
 
 TEST(FolderWatchTest, SettingAnotherFolderStopsTheWatchOfTheFirst) {
-  TempDir dir;
+  TempFolder dir;
   std::filesystem::create_directories(dir / "one");
   std::filesystem::create_directories(dir / "two");
   CountingListener listener;

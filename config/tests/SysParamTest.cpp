@@ -8,11 +8,11 @@
 #include <gtest/gtest.h>
 
 #include "config/SysParam.h"
-#include "config/tests/TempFolder.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "ext/symbols/KVTitleMgr.h"
 #include "ext/symbols/StockKey.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ class SysParamTest : public ::testing::Test {
   // A parameter file with the six values every file has, and `extra` attributes.
   void WriteParams(const std::string& extra) {
     const std::string font = extra.find("DefaultFont=") == std::string::npos ? "DefaultFont='12' " : "";
-    WriteText(folder / "SysParam.xml",
+    WriteWholeFile(folder / "SysParam.xml",
               "<?xml version='1.0' encoding='utf-8'?>\n<SysParam InvalidIDType='2' Custom0='0' Custom1='1' "
               "CustomPage0='a' CustomPage1='b' " + font + extra + " />\n");
   }
@@ -92,7 +92,7 @@ TEST_F(SysParamTest, SavedValuesLoadBackExceptTheBigTab) {
   param.SetAlertHistDlgShow(1);
   param.SetShowSimQuote(0);
   ASSERT_TRUE(param.Save(param.GetSysParamPath()));
-  const std::string text = ReadText(param.GetSysParamPath());
+  const std::string text = ReadWholeFile(param.GetSysParamPath());
   EXPECT_NE(text.find("<SysParam InvalidIDType='2' Custom0='0' Custom1='0' CustomPage0='C:\\pages\\a&amp;b.kvp' "
                       "CustomPage1='it&apos;s.kvp' DefaultFont='20' "),
             std::string::npos)
@@ -208,7 +208,7 @@ TEST_F(SysParamTest, UnreadableFilesKeepDefaultsAndThePerAccountSwitch) {
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);
     std::filesystem::remove(folder / "SysParam.xml");
-    if (!text.empty()) WriteText(folder / "SysParam.xml", text);
+    if (!text.empty()) WriteWholeFile(folder / "SysParam.xml", text);
     param.SetSaveSettingByAcc(0);
     param.SetGridLineType(1);
     param.SetCustomPage0("kept?");
@@ -238,7 +238,7 @@ TEST_F(SysParamTest, SaveFileAnnouncesOnlyAWrittenFile) {
 
 TEST_F(SysParamTest, AFailedWriteKeepsTheOldFile) {
   WriteParams("");
-  const std::string before = ReadText(param.GetSysParamPath());
+  const std::string before = ReadWholeFile(param.GetSysParamPath());
   // A file-size limit below the new text makes the write fail half-way, as a full disk would.
   std::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
@@ -249,15 +249,15 @@ TEST_F(SysParamTest, AFailedWriteKeepsTheOldFile) {
   const BOOL saved = param.Save(param.GetSysParamPath());
   setrlimit(RLIMIT_FSIZE, &old);
   EXPECT_FALSE(saved);
-  EXPECT_EQ(ReadText(param.GetSysParamPath()), before);
+  EXPECT_EQ(ReadWholeFile(param.GetSysParamPath()), before);
 }
 
 TEST_F(SysParamTest, ReplaceInFileRewritesTheFolderInEveryTrimmedLine) {
-  WriteText(folder / "Data/SysParam.xml", "  <?xml version='1.0'?>\n\t<SysParam CustomPage0='/old/u/a.kvp' "
+  WriteWholeFile(folder / "Data/SysParam.xml", "  <?xml version='1.0'?>\n\t<SysParam CustomPage0='/old/u/a.kvp' "
                                           "CustomPage1='/old/u/b/old/u' />  \n");
   param.ReplaceInFile("/old/u", folder.Path());
   const std::string p = folder.Path();
-  EXPECT_EQ(ReadText(folder / "Data/SysParam.xml"),
+  EXPECT_EQ(ReadWholeFile(folder / "Data/SysParam.xml"),
             "<?xml version='1.0'?>\n<SysParam CustomPage0='" + p + "/a.kvp' CustomPage1='" + p + "/b" + p + "' />\n");
   param.ReplaceInFile("", folder.Path());
   param.ReplaceInFile("/x", "");
@@ -301,7 +301,7 @@ TEST_F(SysParamTest, ColourItemsArePaddedPerSchemeAndMissingItemsTakeDefaults) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    WriteText(folder / "SysColor.xml", ColorFile(row.ccs, row.symbols, row.fields));
+    WriteWholeFile(folder / "SysColor.xml", ColorFile(row.ccs, row.symbols, row.fields));
     param.SetSymbolColorText("");
     param.SetFieldColorText("");
     EXPECT_EQ(param.LoadColors(), row.result);
@@ -315,7 +315,7 @@ TEST_F(SysParamTest, ColourReadsWithoutListsOrFile) {
   param.SetSymbolColorText("kept");
   EXPECT_EQ(param.LoadColors(), kSysColorNoFile);
   EXPECT_EQ(param.GetFieldColorText(), "kept");
-  WriteText(folder / "SysColor.xml", ColorFile("6", "", ""));
+  WriteWholeFile(folder / "SysColor.xml", ColorFile("6", "", ""));
   EXPECT_EQ(param.ReadFieldColors(), kSysColorMismatch);
   EXPECT_EQ(param.ReadSymbolColors(), kSysColorMismatch);
   EXPECT_EQ(param.GetFieldColorText(), "");
@@ -330,7 +330,7 @@ TEST_F(SysParamTest, CurrentFormWritesAndReadsBackTheSameTexts) {
   param.SetSymbolColorText(symbols);
   param.SetFieldColorText(fields);
   ASSERT_TRUE(param.WriteSysColor(FALSE));
-  const std::string file = ReadText(param.GetSysColorPath());
+  const std::string file = ReadWholeFile(param.GetSysColorPath());
   EXPECT_NE(file.find("<SysColor version='1.0' CCS='6'>\n<SymbolColor>\n<SymbolItem ID='1' Value ='1,2,3,4,5,6' />\n"
                       "<SymbolItem ID='45' Value ='7,8,9,10,11,12' />\n</SymbolColor>\n<FieldColor>\n"
                       "<FieldItem ID='17' Value ='-1,-1,-1,-1,-1,-1' />\n"),
@@ -350,7 +350,7 @@ TEST_F(SysParamTest, ColourValuesWithMarkupCharactersReadBack) {
   UseCategories({1});
   for (const char* value : {"1,2&apos;,3,4,5,6", "1,2,3,4,5,6&lt;", "&amp;1,\"2\",3,4,5,&gt;6"}) {
     SCOPED_TRACE(value);
-    WriteText(folder / "SysColor.xml", ColorFile("6", "<SymbolItem ID='1' Value ='" + std::string(value) + "' />\n",
+    WriteWholeFile(folder / "SysColor.xml", ColorFile("6", "<SymbolItem ID='1' Value ='" + std::string(value) + "' />\n",
                                                  "<FieldItem ID='17' Value ='" + std::string(value) + "' />\n"));
     ASSERT_EQ(param.LoadColors(), kSysColorLoaded);
     const std::string symbols = param.GetSymbolColorText();
@@ -370,7 +370,7 @@ TEST_F(SysParamTest, OldFormConversionSkipsCategory45AndReloadsSixSchemes) {
   // The old parameter file carried three schemes per item and nothing for category 45.
   WriteParams("SymbolColor='6,255,1,2,65280,3,4' FieldColor='6,9,8,7,6,5,4'");
   ASSERT_TRUE(param.Reload());
-  const std::string file = ReadText(param.GetSysColorPath());
+  const std::string file = ReadWholeFile(param.GetSysColorPath());
   EXPECT_NE(file.find("CCS='3'"), std::string::npos);
   EXPECT_EQ(file.find("ID='45'"), std::string::npos);
   EXPECT_NE(file.find("<SymbolItem ID='7' Value ='65280,3,4' />"), std::string::npos);
@@ -379,19 +379,19 @@ TEST_F(SysParamTest, OldFormConversionSkipsCategory45AndReloadsSixSchemes) {
   EXPECT_EQ(param.GetFieldColorText(), "12,9,8,7,-1,-1,-1,6,5,4,-1,-1,-1");
   // The next save writes the current form.
   ASSERT_TRUE(param.Save(param.GetSysParamPath()));
-  EXPECT_NE(ReadText(param.GetSysColorPath()).find("CCS='6'"), std::string::npos);
-  EXPECT_EQ(ReadText(param.GetSysParamPath()).find("SymbolColor="), std::string::npos);
+  EXPECT_NE(ReadWholeFile(param.GetSysColorPath()).find("CCS='6'"), std::string::npos);
+  EXPECT_EQ(ReadWholeFile(param.GetSysParamPath()).find("SymbolColor="), std::string::npos);
 }
 
 TEST_F(SysParamTest, WritesWithoutTheListsFailAndLeaveTheFile) {
-  WriteText(folder / "SysColor.xml", "untouched");
+  WriteWholeFile(folder / "SysColor.xml", "untouched");
   param.SetSymbolColorText("6,1,2,3,4,5,6");
   UseCategories({1});
   EXPECT_FALSE(param.WriteSysColor(FALSE));  // no title manager
   CStockKey::SetInfoArray(kInfoSymbolCategories, {});
   UseTitles({17});
   EXPECT_FALSE(param.WriteSysColor(FALSE));  // no category list
-  EXPECT_EQ(ReadText(folder / "SysColor.xml"), "untouched");
+  EXPECT_EQ(ReadWholeFile(folder / "SysColor.xml"), "untouched");
 }
 
 TEST_F(SysParamTest, LoadColorsOnlyConvertsAfterTheLogin) {

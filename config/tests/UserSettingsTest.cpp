@@ -9,11 +9,11 @@
 #include "config/ProtectedStore.h"
 #include "config/SettingsValues.h"
 #include "config/UserSettings.h"
-#include "config/tests/TempFolder.h"
 #include "ext/base/KvcUtil.h"
 #include "ext/base/RegConfig.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "config/ZRUtilImp.h"
 #include "ext/base/RcFile.h"
 #include "ext/login/tests/KvsTestFixture.h"
+#include "testsupport/ScopedGlobal.h"
 #include "util/UtilConstants.h"
 
 namespace {
@@ -30,7 +31,7 @@ class ZRTriggerAuthTest : public KvsTest {
     SetPassword("bob", "Bob-Pass-1");
     SetPassword("carol", "Carol-Pass-1");
     Start();
-    ASSERT_TRUE(CConfig::SetBaseFolder(install.path()));
+    ASSERT_TRUE(CConfig::SetBaseFolder(install.Path()));
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
   }
   void TearDown() override {
@@ -55,7 +56,7 @@ class ZRTriggerAuthTest : public KvsTest {
     ASSERT_TRUE(WaitLoginEnded());
     ASSERT_TRUE(KVSIsLogin());
   }
-  TempDir install;
+  TempFolder install;
 };
 
 TEST_F(ZRTriggerAuthTest, StrategyTriggersNeedTheStoreAndNoOrderReturnService) {
@@ -100,7 +101,7 @@ TEST_F(ZRTriggerAuthTest, StrategyTriggersNeedTheStoreAndNoOrderReturnService) {
 }
 
 TEST(ZRUtilImpTest, TheAlertHistorySettingIsTheOnlyProperty) {
-  const BOOL saved = g_pSysParam->GetAlertHistDlgShow();
+  ScopedSetting<BOOL> alertHistory(g_pSysParam, &CSysParam::GetAlertHistDlgShow, &CSysParam::SetAlertHistDlgShow);
   CZRUtilImp util;
   IZRUitl& utility = util;
   struct Row {
@@ -116,7 +117,6 @@ TEST(ZRUtilImpTest, TheAlertHistorySettingIsTheOnlyProperty) {
   EXPECT_FALSE(utility.SetProperty("m_bshowalerthistdlg", "TRUE"));
   EXPECT_EQ(utility.GetProperty("m_bshowalerthistdlg"), "");
   EXPECT_EQ(utility.GetProperty("Other"), "");
-  g_pSysParam->SetAlertHistDlgShow(saved);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/TempFolder.h"
 
 namespace histtest {
 
@@ -40,8 +41,6 @@ template <class Dlg = CHistScheduleDlg>
 class HistScheduleFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkhist-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
     SetRegistryFolder(dir_);
     CRegConfig::SetProgramKey("Maker", "Product", "APP");
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_));
@@ -61,7 +60,6 @@ class HistScheduleFixture : public ::testing::Test {
     HQTestReset(7);
     kvRCFileFini();
     SetRegistryFolder("");
-    std::filesystem::remove_all(dir_);
   }
 
   // Loads the configuration as the application XML and starts the scheduler through its window; the checking
@@ -115,7 +113,8 @@ class HistScheduleFixture : public ::testing::Test {
     return reg.Open(REGCONFIG_ROOT_USER) && reg.GetDword(section, entry, value);
   }
 
-  std::string dir_;
+  TempFolder temp_{"vkhist"};  // removed with what the test left when the fixture goes
+  const std::string dir_ = temp_.Path();
   std::atomic<std::int64_t> now_{0};
   Dlg dlg_;
 };

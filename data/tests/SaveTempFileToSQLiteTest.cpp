@@ -11,7 +11,7 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/SqlCloth.h"
 
 namespace {
@@ -21,8 +21,8 @@ using namespace std::string_literals;
 class TempFileStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
+    SetDataFolder(dir_.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.Path()));
     ASSERT_TRUE(KVLogInit(dir_ / "Log", KVLOG_OPT_ALL, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0));
     ASSERT_TRUE(log_.storage(dir_ / "Log", KVLOG_MAIN, "KV", FALSE, FALSE));
     store().SetLanguage("TW");
@@ -49,7 +49,7 @@ class TempFileStoreTest : public ::testing::Test {
     return store().LoadFile(id, file) ? std::string(file.GetContent()) : "FALSE:" + std::string(file.GetContent());
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CKVLog log_;
 };
 

@@ -17,11 +17,11 @@
 #include "frame/FrameSettings.h"
 #include "frame/MainFrameIds.h"
 #include "frame/ZRPaneManager.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/ToolBar.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ struct BarFrame {
 class BarStateStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFolder(dir_.path());
+    SetRegistryFolder(dir_.Path());
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
     ASSERT_TRUE(first_.Create());
     ASSERT_TRUE(second_.Create());
@@ -105,7 +105,7 @@ class BarStateStoreTest : public ::testing::Test {
     return settings;
   }
 
-  FrameTempDir dir_;
+  TempFolder dir_;
   BarFrame first_;
   BarFrame second_;
 };

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/tests/FrameTestSupport.h"
 #include "platform/core/CodePage.h"
+#include "testsupport/TempFolder.h"
 
 TEST(CommonPageListTest, AnIndexOutsideTheListIsIgnoredAndAnEntryWithoutNameEndsTheReading) {
-  FrameTempDir dir;
-  WriteBytes(dir.File("CommonPage.xml"),
+  TempFolder dir;
+  WriteWholeFile(dir / "CommonPage.xml",
              "<?xml version='1.0' encoding='big5' ?>\n<COMMONUSEPAGE>\n"
              "\t<PAGE Index='0' Url='page://a.kvp' Name='A'/>\n"
              "\t<PAGE Index='25' Url='page://z.kvp' Name='Z'/>\n"
@@ -17,7 +17,7 @@ TEST(CommonPageListTest, AnIndexOutsideTheListIsIgnoredAndAnEntryWithoutNameEnds
              "\t<PAGE Index='5' Url='page://e.kvp' Name='E'/>\n"
              "</COMMONUSEPAGE>\n");
   CCommonPageList list;
-  ASSERT_TRUE(list.Load(dir.File("CommonPage.xml")));
+  ASSERT_TRUE(list.Load(dir / "CommonPage.xml"));
   EXPECT_EQ(list.GetLink(0), "a.kvp");
   EXPECT_EQ(list.GetName(0), "A");
   EXPECT_EQ(list.GetName(3), "C");
@@ -28,17 +28,17 @@ TEST(CommonPageListTest, AnIndexOutsideTheListIsIgnoredAndAnEntryWithoutNameEnds
 }
 
 TEST(CommonPageListTest, AMissingOrBrokenFileLeavesTheEntries) {
-  FrameTempDir dir;
+  TempFolder dir;
   CCommonPageList list;
   list.Set(2, "keep.kvp", "Keep");
-  EXPECT_FALSE(list.Load(dir.File("none.xml")));
-  WriteBytes(dir.File("bad.xml"), "<COMMONUSEPAGE><PAGE Index='2'");
-  EXPECT_FALSE(list.Load(dir.File("bad.xml")));
+  EXPECT_FALSE(list.Load(dir / "none.xml"));
+  WriteWholeFile(dir / "bad.xml", "<COMMONUSEPAGE><PAGE Index='2'");
+  EXPECT_FALSE(list.Load(dir / "bad.xml"));
   EXPECT_EQ(list.GetName(2), "Keep");
 }
 
 TEST(CommonPageListTest, SaveWritesTheBig5FileInIndexOrderAndALoadGivesItBack) {
-  FrameTempDir dir;
+  TempFolder dir;
   CCommonPageList list;
   list.Set(7, "page://x.kvp", "\xE5\x8F\xB0\xE8\x82\xA1");  // 台股
   list.Set(1, "C:\\install\\a.kvp", "A");
@@ -51,8 +51,8 @@ TEST(CommonPageListTest, SaveWritesTheBig5FileInIndexOrderAndALoadGivesItBack) {
     if (pos != std::string::npos) out.replace(pos, folder.size(), "[VESKA.INSTALLFOLDER]");
     return out;
   };
-  ASSERT_TRUE(list.Save(dir.File("CommonPage.xml"), true, collapse));
-  const std::string bytes = ReadBytes(dir.File("CommonPage.xml"));
+  ASSERT_TRUE(list.Save(dir / "CommonPage.xml", true, collapse));
+  const std::string bytes = ReadWholeFile(dir / "CommonPage.xml");
   const std::string expected = std::string("<?xml version='1.0' encoding='big5' ?>\n") + "<COMMONUSEPAGE>\n" +
                                "\t<PAGE Index='1' Url='page://[VESKA.INSTALLFOLDER]\\a.kvp' Name='A'/>\n" +
                                "\t<PAGE Index='7' Url='page://x.kvp' Name='" +
@@ -62,28 +62,28 @@ TEST(CommonPageListTest, SaveWritesTheBig5FileInIndexOrderAndALoadGivesItBack) {
   EXPECT_EQ(list.GetName(2), "") << "incomplete entries are cleared";
 
   CCommonPageList again;
-  ASSERT_TRUE(again.Load(dir.File("CommonPage.xml")));
+  ASSERT_TRUE(again.Load(dir / "CommonPage.xml"));
   EXPECT_EQ(again.GetName(7), "\xE5\x8F\xB0\xE8\x82\xA1");
   EXPECT_EQ(again.GetLink(7), "x.kvp");
-  ASSERT_TRUE(again.Save(dir.File("second.xml"), true, collapse));
-  EXPECT_EQ(ReadBytes(dir.File("second.xml")), bytes) << "a load followed by a save writes every link unchanged";
+  ASSERT_TRUE(again.Save(dir / "second.xml", true, collapse));
+  EXPECT_EQ(ReadWholeFile(dir / "second.xml"), bytes) << "a load followed by a save writes every link unchanged";
 }
 
 TEST(CommonPageListTest, SimplifiedChineseIsWrittenAsGbkAndQuotesStayInsideTheAttribute) {
-  FrameTempDir dir;
+  TempFolder dir;
   CCommonPageList list;
   list.Set(0, "a.kvp", "it's <mine> & \xE5\x9B\xBD");  // 国
-  ASSERT_TRUE(list.Save(dir.File("c.xml"), false, {}));
-  const std::string bytes = ReadBytes(dir.File("c.xml"));
+  ASSERT_TRUE(list.Save(dir / "c.xml", false, {}));
+  const std::string bytes = ReadWholeFile(dir / "c.xml");
   EXPECT_EQ(bytes.rfind("<?xml version='1.0' encoding='gb2312' ?>\n", 0), 0u);
   CCommonPageList again;
-  ASSERT_TRUE(again.Load(dir.File("c.xml")));
+  ASSERT_TRUE(again.Load(dir / "c.xml"));
   EXPECT_EQ(again.GetName(0), "it's <mine> & \xE5\x9B\xBD");
 }
 
 TEST(CommonPageListTest, AFileThatCannotBeWrittenFails) {
-  FrameTempDir dir;
+  TempFolder dir;
   CCommonPageList list;
   list.Set(0, "a.kvp", "A");
-  EXPECT_FALSE(list.Save(dir.File("missing/folder/CommonPage.xml"), true, {}));
+  EXPECT_FALSE(list.Save(dir / "missing/folder/CommonPage.xml", true, {}));
 }

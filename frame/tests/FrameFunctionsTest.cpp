@@ -2,6 +2,7 @@
 // timer and the last pages offered after the frame is made, on a real offscreen main frame with real page files.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +39,7 @@ constexpr const char* kFunctionsFrameKey = "Software\\Veska\\Terminal\\TEST\\1";
 class FrameFunctionsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedSysParam_ = *g_pSysParam;
+    sysParam_.emplace(*g_pSysParam);
     previousBase_ = CConfig::GetBaseFolder();
     MainFrameServices services;
     services.loadString = [](UINT id) { return StrFormat("<%u>", id); };
@@ -76,7 +78,7 @@ class FrameFunctionsTest : public ::testing::Test {
     SetModalResponderRequired(false);
     SetPaneServices({});
     SetMainFrameServices({});
-    *g_pSysParam = savedSysParam_;
+    sysParam_.reset();
     // The folders a test took go back: a later page open would otherwise go through a temporary copy in them.
     CConfig::SetUserID("");
     CConfig::SetBaseFolder(previousBase_);
@@ -92,7 +94,7 @@ class FrameFunctionsTest : public ::testing::Test {
 
   MainFrameTestWorld world_{"frame-functions-"};
   const fs::path& dir_ = world_.dir();
-  CSysParam savedSysParam_;
+  std::optional<ScopedGlobal<CSysParam>> sysParam_;  // the system parameters as the test found them
   std::string previousBase_;
   bool appInitDone_ = false;
   std::vector<std::pair<int, std::string>> opened_;

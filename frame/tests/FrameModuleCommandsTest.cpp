@@ -4,6 +4,7 @@
 // calls with their states, the colour dialogs and what follows their OK, the symbol-list and title editors.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,7 +25,6 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/MapMgr.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/LinkTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "pages/PageNoListDlg.h"
@@ -43,6 +43,8 @@
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +63,7 @@ const bool kModuleCmdsEngineSettings = [] {
 class FrameModuleCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedSysParam_ = *g_pSysParam;
+    sysParam_.emplace(*g_pSysParam);
     KVSTestReset();
     MainFrameServices services;
     services.loadString = [](UINT id) { return id == IDS_PAGE_OPEN_FAILED ? std::string("%s %s") : StrFormat("<%u>", id); };
@@ -113,7 +115,7 @@ class FrameModuleCommandsTest : public ::testing::Test {
     kvRcSetSysFilePath("");
     kvRcSetUserPath("");
     KVSTestReset();
-    *g_pSysParam = savedSysParam_;
+    sysParam_.reset();
   }
   CMainFrame* Open() { return ShowTestMainFrame(new CMainFrame(), 1, kModuleCmdsFrameKey); }
   static std::string Address(CMainFrame* frame) {
@@ -150,7 +152,7 @@ class FrameModuleCommandsTest : public ::testing::Test {
 
   MainFrameTestWorld world_{"frame-modcmds-"};
   const fs::path& dir_ = world_.dir();
-  CSysParam savedSysParam_;
+  std::optional<ScopedGlobal<CSysParam>> sysParam_;  // the system parameters as the test found them
   bool connected_ = true;
   int orderReturnType_ = 0;
   int autoLoginMode_ = 0;
@@ -168,7 +170,7 @@ class FrameModuleCommandsTest : public ::testing::Test {
 TEST_F(FrameModuleCommandsTest, CommonPagesOpenTheirExpandedLinkAndAnEmptyEntryDoesNothing) {
   const std::string first = Page("first");
   const std::string second = Page("second");
-  WriteBytes((dir_ / "CommonPage.xml").string(),
+  WriteWholeFile((dir_ / "CommonPage.xml").string(),
              "<?xml version='1.0' encoding='big5' ?>\n<COMMONUSEPAGE>\n"
              "\t<PAGE Index='0' Url='page://" + first + "' Name='One'/>\n"
              "\t<PAGE Index='2' Url='page://" + second + "' Name='Three'/>\n"
@@ -284,7 +286,7 @@ TEST_F(FrameModuleCommandsTest, ResettingTheSystemPagesDropsTheUserCopiesAndOpen
   const fs::path user = dir_ / "UserData";
   fs::create_directories(shipped);
   fs::create_directories(user);
-  WriteBytes((shipped / "Stock.kvp").string(), "shipped");
+  WriteWholeFile((shipped / "Stock.kvp").string(), "shipped");
   kvRcSetSysFilePath(shipped.string());
   kvRcSetUserPath(user.string());
   ASSERT_TRUE(kvRcSaveSysFile("Stock.kvp", "changed"));

@@ -12,9 +12,10 @@
 #include "config/SysParam.h"
 #include "ext/base/RegConfig.h"
 #include "frame/Monitor.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -23,13 +24,12 @@ constexpr const char* kUserKey = "Software\\Veska\\Terminal\\TEST";
 class FrameSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFolder(dir_.path());
+    SetRegistryFolder(dir_.Path());
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
-    savedSysParam_ = g_pSysParam;
-    g_pSysParam = &sysParam_;
+    sysParamScope_.emplace(g_pSysParam, &sysParam_);
   }
   void TearDown() override {
-    g_pSysParam = savedSysParam_;
+    sysParamScope_.reset();
     CMonitor::SetSource({});
     SetRegistryFolder("");
   }
@@ -50,9 +50,9 @@ class FrameSettingsTest : public ::testing::Test {
     return static_cast<int>(*value->AsDword());
   }
 
-  FrameTempDir dir_;
+  TempFolder dir_;
   CSysParam sysParam_;
-  CSysParam* savedSysParam_ = nullptr;
+  std::optional<ScopedGlobal<CSysParam*>> sysParamScope_;
   std::string user_;
 };
 

@@ -14,9 +14,9 @@
 #include "frame/ListSelectorIds.h"
 #include "frame/ListSelectorSet.h"
 #include "frame/MainFrameIds.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 constexpr int kSelectorCount = 7;
@@ -64,13 +64,13 @@ class SelectorFrame : public CWnd {
 class ListSelectorTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    WriteBytes(dir.File("SymbolList.xml"),
+    WriteWholeFile(dir / "SymbolList.xml",
                "<SymbolLists Default=\"L2\">"
                "<List ID=\"L1\" Name=\"電子股\" Type=\"1\">2330.TW,2317.TW</List>"
                "<List ID=\"L2\" Name=\"金融股\" Type=\"1\">2881.TW</List>"
                "<List ID=\"H1\" Name=\"庫存一\" Type=\"6\">2330.TW</List>"
                "</SymbolLists>");
-    ASSERT_TRUE(stockMgr.Init(dir.path()));
+    ASSERT_TRUE(stockMgr.Init(dir.Path()));
     CKVSymbolListMgr* lists = stockMgr.GetSymbolListMgr();
     lists->AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
     lists->AddGroup(kGroupNormal, "上市", "食品", {"1201.TW"});
@@ -104,7 +104,7 @@ class ListSelectorTest : public ::testing::Test {
     return out;
   }
 
-  FrameTempDir dir;
+  TempFolder dir;
   CStockMgr stockMgr;
   SelectorFrame frame;
 };

@@ -3,6 +3,7 @@
 // trade notifications, the frame's own user messages and the run-time menus of the menu bar.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -35,7 +36,6 @@
 #include "frame/ZRPaneManager.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/Menu.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/LinkTestSupport.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
@@ -45,6 +45,8 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/ToolTip.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -100,7 +102,7 @@ class MainFrameMessagesTest : public ::testing::Test {
     SetRegistryFolder(dir_.string());
     CMonitor::SetSource([this] { return monitors_; });
     ASSERT_TRUE(CMonitor::Init());
-    savedSysParam_ = *g_pSysParam;
+    sysParam_.emplace(*g_pSysParam);
 
     quotes_ = std::make_unique<CBaseXMLInfo>();
     quotes_->SetText("Quotes");
@@ -213,7 +215,7 @@ class MainFrameMessagesTest : public ::testing::Test {
     SetModalResponder({});
     SetModalResponderRequired(false);
     SetMainFrameServices({});
-    *g_pSysParam = savedSysParam_;
+    sysParam_.reset();
     stockMgr_.DestroyWindow();
     frameMgr_.DestroyWindow();
     CMonitor::SetSource({});
@@ -254,7 +256,7 @@ class MainFrameMessagesTest : public ::testing::Test {
   fs::path dir_;
   std::map<int, std::string> opened_;
   std::vector<CRect> monitors_{CRect(0, 0, 1280, 1000)};
-  CSysParam savedSysParam_;
+  std::optional<ScopedGlobal<CSysParam>> sysParam_;  // the system parameters as the test found them
   std::unique_ptr<CBaseXMLInfo> quotes_;
   std::unique_ptr<CBaseXMLInfo> symbolMenu_;
   std::map<int, CKVMap> maps_;
@@ -886,14 +888,14 @@ TEST_F(MainFrameMessagesTest, HelpPaneCommands) {
 namespace {
 
 TEST_F(MainFrameMessagesTest, ListSelectorsOfTheBarsKeepInStepAndResetOnListChanges) {
-  FrameTempDir lists;
-  WriteBytes(lists.File("SymbolList.xml"),
+  TempFolder lists;
+  WriteWholeFile(lists / "SymbolList.xml",
              "<SymbolLists Default=\"L2\">"
              "<List ID=\"L1\" Name=\"電子股\" Type=\"1\">2330.TW,2317.TW</List>"
              "<List ID=\"L2\" Name=\"金融股\" Type=\"1\">2881.TW</List>"
              "</SymbolLists>");
   CStockMgr stockMgr;
-  ASSERT_TRUE(stockMgr.Init(lists.path()));
+  ASSERT_TRUE(stockMgr.Init(lists.Path()));
   stockMgr.GetSymbolListMgr()->AddGroup(kGroupNormal, "上市", "水泥", {"1101.TW"});
   stockMgr.GetSymbolListMgr()->AddGroup(kGroupSpecial, "2330.TW", "", {"2330.TW"});
   MainFrameServices services = GetMainFrameServices();

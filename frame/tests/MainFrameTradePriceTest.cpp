@@ -31,8 +31,8 @@
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -107,7 +107,7 @@ class MainFrameTradePriceTest : public ::testing::Test {
   }
 
   MainFrameTestWorld world_{"frame-trade-price-"};
-  TempDir trade_;
+  TempFolder trade_;
   CMainFrame* frame_ = nullptr;
   CTradePaneManager* manager_ = nullptr;
   int dataState_ = kDataLoggedIn;

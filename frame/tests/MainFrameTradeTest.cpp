@@ -34,14 +34,14 @@
 #include "frame/TradeReportDlg.h"
 #include "frame/TradeReportPane.h"
 #include "frame/TradeWorkspaceIds.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ class MainFrameTradeTest : public ::testing::Test {
   }
 
   MainFrameTestWorld world_{"frame-trade-"};
-  TempDir trade_;
+  TempFolder trade_;
   CMainFrame* frame_ = nullptr;
   TradeRequestFrameMgr frameMgr_;
   bool connected_ = true;
@@ -290,9 +290,9 @@ TEST_F(MainFrameTradeTest, SpreadsheetExportsAreRecordedAndWrittenAsCsvFiles) {
     EXPECT_EQ(requests[i].name, names[i]);
     EXPECT_EQ(requests[i].title, "<47300>");
     ASSERT_FALSE(requests[i].file.empty()) << names[i];
-    EXPECT_EQ(ReadBytes(requests[i].file).substr(0, 29), "export,title,caption,folder\r\n");
+    EXPECT_EQ(ReadWholeFile(requests[i].file).substr(0, 29), "export,title,caption,folder\r\n");
   }
-  EXPECT_NE(ReadBytes(requests[0].file).find("DDEQuote,<47300>,<10022>,"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(requests[0].file).find("DDEQuote,<47300>,<10022>,"), std::string::npos);
   ClearDDETARequests();
 }
 
@@ -405,7 +405,7 @@ TEST_F(MainFrameTradeTest, TheTradeBarPaneTypeChoosesTheActiveServicesPaneConten
                 {"1", CTradePaneManager::kKindKBBar}, {"0", CTradePaneManager::kKindOrder}};
   for (const auto& c : kCases) {
     trade_.Write("Data/TradeSetting.xml", std::string("<TradeSetting TradeBarPaneType='") + c.paneType + "'/>");
-    ASSERT_TRUE(DealMgr()->LoadSetting(std::string(trade_.path()) + "/Data"));
+    ASSERT_TRUE(DealMgr()->LoadSetting(std::string(trade_.Path()) + "/Data"));
     frame_->ChangeTradeBarPaneType();
     EXPECT_EQ(pane->GetKind(), c.kind) << c.paneType;
     CWnd* shown = c.kind == CTradePaneManager::kKindKBBar ? static_cast<CWnd*>(pane->GetKBTradeBar())

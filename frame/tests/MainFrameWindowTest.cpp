@@ -68,6 +68,7 @@
 #include "pages/model/PageModelConstants.h"
 #include "pages/modules/ModuleConstants.h"
 #include "pages/modules/PageSetDlg.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace fs = std::filesystem;
 
@@ -448,12 +449,12 @@ TEST_F(MainFrameWindowTest, KeyboardAcceleratorsSwitchWorkspacesAndFollowTheKeyb
   EXPECT_EQ(frame->GetCurWorkspace(), 1);
 
   // The system parameters changed to keyboard type 1: the frame loads the other table, once.
-  const BOOL previousType = g_pSysParam->GetKeyBoardType();
-  g_pSysParam->SetKeyBoardType(1);
-  frame->SendMessage(WM_COMMAND, 9253, 0);
-  ASSERT_TRUE(SendKeyToWindow(frame, '1', FCONTROL));
-  EXPECT_EQ(frame->GetCurWorkspace(), 0);
-  g_pSysParam->SetKeyBoardType(previousType);
+  {
+    ScopedSetting<BOOL> keyBoardType(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType, 1);
+    frame->SendMessage(WM_COMMAND, 9253, 0);
+    ASSERT_TRUE(SendKeyToWindow(frame, '1', FCONTROL));
+    EXPECT_EQ(frame->GetCurWorkspace(), 0);
+  }
   frame->DestroyWindow();
 }
 

@@ -1,5 +1,6 @@
 #include "frame/MapMgr.h"
 
+#include <filesystem>
 #include <map>
 #include <stdexcept>
 
@@ -9,7 +10,7 @@
 #include "frame/ModuleLink.h"
 #include "frame/ReportButtons.h"
 #include "frame/ReportMapMgr.h"
-#include "frame/tests/FrameTestSupport.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 struct Recorded {
@@ -109,10 +110,10 @@ TEST(MapMgrTest, SalesMenuMapsFollowTheVersion) {
 }
 
 TEST(MapMgrTest, AFavouriteTreeGivesOneMapPerFolderLinkedByModuleLinks) {
-  FrameTempDir dir;
-  const std::string root = dir.File("Favorite");
-  WriteBytes(root + "/A/page1.kvp", "<Page/>");
-  WriteBytes(root + "/A/notes.txt", "x");
+  TempFolder dir;
+  const std::string root = dir / "Favorite";
+  WriteWholeFile(root + "/A/page1.kvp", "<Page/>");
+  WriteWholeFile(root + "/A/notes.txt", "x");
   std::filesystem::create_directories(root + "/B");
   Recorded rec;
   CMapMgr mgr;

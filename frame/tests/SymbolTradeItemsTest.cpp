@@ -17,14 +17,14 @@
 #include "frame/MainFrameIds.h"
 #include "frame/MainFrameServices.h"
 #include "frame/TradePaneManager.h"
-#include "frame/tests/FrameTestSupport.h"
 #include "frame/tests/PageTestSupport.h"
 #include "frame/tests/TradeServiceSupport.h"
 #include "pages/panes/PaneWnd.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -77,11 +77,11 @@ class SymbolTradeItemsTest : public ::testing::Test {
   }
   void SetPriceToOrder(int value) {
     trade_.Write("Data/TradeSetting.xml", StrFormat("<TradeSetting PriceToOrder='%d'/>", value));
-    ASSERT_TRUE(DealMgr()->LoadSetting(std::string(trade_.path()) + "/Data"));
+    ASSERT_TRUE(DealMgr()->LoadSetting(std::string(trade_.Path()) + "/Data"));
   }
 
   MainFrameTestWorld world_{"symbol-trade-"};
-  TempDir trade_;
+  TempFolder trade_;
   std::unique_ptr<CBaseXMLInfo> definition_;
   std::map<std::string, KnownSymbol> known_ = {
       {"2330.TW", {kDealSymbolTypeStock, 0}},

@@ -23,9 +23,9 @@
 #include "ext/trade/TradeBar.h"
 #include "ext/trade/TradeDlg.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DesktopBrowser.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ class TradePaneManagerTest : public ::testing::Test {
       *direction = it->second.second;
     };
     hooks.saveBarProp = [this](int type, int visible, int direction) { saved_[type] = {visible, direction}; };
-    hooks.programFolder = [this] { return std::string(dir_.path()); };
+    hooks.programFolder = [this] { return std::string(dir_.Path()); };
     hooks.execFrameTradeCommand = [this](const std::string& command) { frameCommands_.push_back(command); };
     manager_.SetHooks(std::move(hooks));
     // As the frame does: its layout places the panes.
@@ -72,7 +72,7 @@ class TradePaneManagerTest : public ::testing::Test {
     StopTradeServices();
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CWnd frame_;
   CTradePaneManager manager_;
   std::map<int, std::pair<int, int>> stored_;
@@ -256,8 +256,8 @@ TEST_F(TradePaneManagerTest, AnArrayWhoseSecondOrderCannotBeDatedSendsNothing) {
 
 // The external trade program gets the command as its one argument, run from the program folder without a shell.
 TEST_F(TradePaneManagerTest, TheExternalTradeProgramRunsFromTheProgramFolderWithTheCommandAsOneArgument) {
-  const std::string out = std::string(dir_.path()) + "/args.txt";
-  const std::string script = std::string(dir_.path()) + "/notify.sh";
+  const std::string out = std::string(dir_.Path()) + "/args.txt";
+  const std::string script = std::string(dir_.Path()) + "/notify.sh";
   {
     std::ofstream file(script);
     file << "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" << out << "'\n";
@@ -323,7 +323,7 @@ TEST_F(TradePaneManagerTest, APaneShowsOnlyTheContentOfItsKindAndOrdersGoToIt) {
 // page pane stays what it is.
 TEST_F(TradePaneManagerTest, ALoginTurnsAWebPagePaneIntoAnOrderBarPaneOnlyWithTradeSettings) {
   dir_.Write("Data/TradeSetting.xml", "<TradeSetting TradeBarType=\"1\"/>");
-  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.path()) + "/Data"));
+  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.Path()) + "/Data"));
   ASSERT_TRUE(manager_.InstallPanes(&frame_));
   CTradePane* web = manager_.FindPane(6601);
   ASSERT_TRUE(manager_.ShowPane(6601, TRUE));
@@ -343,7 +343,7 @@ TEST_F(TradePaneManagerTest, ALoginTurnsAWebPagePaneIntoAnOrderBarPaneOnlyWithTr
   EXPECT_FALSE(manager_.OnTradeLoginChange("NONE", kTradeStateLoggedIn, 0));
   EXPECT_FALSE(manager_.OnTradeLoginChange("", kTradeStateLoggedIn, 0));
 
-  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.path()) + "/none") == FALSE);
+  ASSERT_TRUE(DealMgr()->LoadSetting(std::string(dir_.Path()) + "/none") == FALSE);
   CTradePane* other = manager_.FindPane(6602);
   ASSERT_TRUE(manager_.OnTradeLoginChange("OVS", kTradeStateLoggedIn, 0));
   EXPECT_EQ(other->GetKind(), CTradePaneManager::kKindWebPage) << "without trade settings the kind stays";
@@ -463,7 +463,7 @@ TEST_F(TradePaneManagerTest, AnOrderBuiltFromAFieldTakesTheOpenClosePreset) {
                 {"<TradeSetting OpenCloseFlags='0' OpenCloseOption='2'/>", kOrderOpenCloseAuto}};
   for (const auto& c : kCases) {
     if (c.setting != nullptr) dir_.Write("Data/TradeSetting.xml", c.setting);
-    DealMgr()->LoadSetting(std::string(dir_.path()) + (c.setting != nullptr ? "/Data" : "/none"));
+    DealMgr()->LoadSetting(std::string(dir_.Path()) + (c.setting != nullptr ? "/Data" : "/none"));
     ASSERT_TRUE(manager_.SetPriceOrderSymbol(6, 0, "TXF00.TF", 17000));
     COrder order;
     manager_.BuildOrderForCommand(kCmdTradeBuy, &order, kOpenOrderFrameWindow);

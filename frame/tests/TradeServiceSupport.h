@@ -12,7 +12,7 @@
 #include "ext/trade/TradeProxy.h"
 #include "frame/MainFrameServices.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 // A securities and a futures server, neither reachable: enough for panes, accounts and forms.
 inline constexpr const char* kSecuritiesAndFuturesServers =
@@ -23,9 +23,9 @@ inline constexpr const char* kSecuritiesAndFuturesServers =
     "<Value Name=\"ServiceType\">2</Value></Server>"
     "</TradeServers>";
 
-inline bool StartTradeServices(TempDir& folder, const std::string& serversXml) {
+inline bool StartTradeServices(TempFolder& folder, const std::string& serversXml) {
   folder.Write(HVP_SERVER_FILE, serversXml);
-  HVSetProgramFolder(folder.path());
+  HVSetProgramFolder(folder.Path());
   return HVInit(nullptr, "trade", "trade proxy", nullptr) && HVInitData("r", "i", "127.0.0.1", "VK", "a", "b") &&
          HVPInit(nullptr, "trade proxy", 1) && StartDealMgr()->SetActService(0);
 }

@@ -10,7 +10,7 @@
 
 #include "config/SysParam.h"
 #include "frame/MapMgr.h"
-#include "frame/tests/FrameTestSupport.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class WorkspaceHomePageTest : public ::testing::Test {
     market.Set("Market", "page://market.kvp");
     map_.Add(home);
     map_.Add(market);
-    WriteBytes(dir_.File("Pages/MyPage.kvp"), "<Page/>");
+    WriteWholeFile(dir_ / "Pages/MyPage.kvp", "<Page/>");
   }
   CWorkspaceHomePage Make() {
     CWorkspaceHomePage::Sources sources;
@@ -39,7 +39,7 @@ class WorkspaceHomePageTest : public ::testing::Test {
   }
   static constexpr UINT IDS_PAGE_FILE_EXT_ID = 36031;
 
-  FrameTempDir dir_;
+  TempFolder dir_;
   CKVMap map_;
   bool haveMap_ = true;
   CSysParam param_;
@@ -48,8 +48,8 @@ class WorkspaceHomePageTest : public ::testing::Test {
 
 TEST_F(WorkspaceHomePageTest, StartPageByHomePageType) {
   // The page file is found whatever case the stored link uses.
-  const std::string mine = "page://" + dir_.path() + "/pages/mypage.KVP";
-  const std::string gone = "page://" + dir_.path() + "/pages/gone.kvp";
+  const std::string mine = "page://" + dir_.Path() + "/pages/mypage.KVP";
+  const std::string gone = "page://" + dir_.Path() + "/pages/gone.kvp";
   struct Row {
     const char* name;
     int key;
@@ -91,10 +91,10 @@ TEST_F(WorkspaceHomePageTest, PageFilesAreFoundWithoutCase) {
     std::string path;
     bool exists;
   } rows[] = {
-      {dir_.path() + "/Pages/MyPage.kvp", true},
-      {dir_.path() + "/pages/mypage.kvp", true},
-      {dir_.path() + "\\PAGES\\MYPAGE.KVP", true},
-      {dir_.path() + "/pages/other.kvp", false},
+      {dir_.Path() + "/Pages/MyPage.kvp", true},
+      {dir_.Path() + "/pages/mypage.kvp", true},
+      {dir_.Path() + "\\PAGES\\MYPAGE.KVP", true},
+      {dir_.Path() + "/pages/other.kvp", false},
       {"", false},
   };
   for (const Row& row : rows) EXPECT_EQ(CWorkspaceHomePage::PageFileExists(row.path), row.exists) << row.path;

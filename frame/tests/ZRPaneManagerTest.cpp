@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/tests/FrameTestSupport.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/ui/ControlBar.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -206,7 +206,7 @@ TEST_F(ZRPaneManagerTest, TheCloseButtonHidesASelfHidingPaneAndTellsTheFrame) {
 }
 
 TEST_F(ZRPaneManagerTest, ThePaneStateRoundTripsThroughTheFramesRegistryKey) {
-  FrameTempDir dir;
+  TempFolder dir;
   const std::string key = "Software\\Veska\\App\\1\\Setting";
   Panes().EnableDocking(CBRS_ALIGN_ANY);
   CControlBar inspector;
@@ -215,7 +215,7 @@ TEST_F(ZRPaneManagerTest, ThePaneStateRoundTripsThroughTheFramesRegistryKey) {
   Panes().ShowPane(IDP_ZR_HELP_PANE);
   Panes().GetHelpPane()->SetDockSize(260);
   {
-    CRegistryStore store(dir.File("user.reg"));
+    CRegistryStore store(dir / "user.reg");
     ASSERT_TRUE(Panes().SavePaneState(store, key));
     ASSERT_TRUE(store.Save());
   }
@@ -226,7 +226,7 @@ TEST_F(ZRPaneManagerTest, ThePaneStateRoundTripsThroughTheFramesRegistryKey) {
   CControlBar otherInspector;
   ASSERT_TRUE(otherInspector.CreateBar(&other, 59425, "Inspector", dockLeft, 50, WS_CHILD));
   ASSERT_TRUE(other.panes->DockControlBar(&otherInspector, dockLeft));
-  CRegistryStore reread(dir.File("user.reg"));
+  CRegistryStore reread(dir / "user.reg");
   ASSERT_TRUE(reread.Load());
   EXPECT_FALSE(other.panes->LoadPaneState(reread, "Software\\Veska\\App\\2\\Setting")) << "nothing saved there";
   EXPECT_FALSE(other.panes->IsPaneShown(IDP_ZR_HELP_PANE));
@@ -241,7 +241,7 @@ TEST_F(ZRPaneManagerTest, ThePaneStateRoundTripsThroughTheFramesRegistryKey) {
   EXPECT_EQ(other.workspace, CRect(260, 0, client.right - 180, client.bottom));
 
   // A damaged value is refused and leaves the panes as they are.
-  CRegistryStore damaged(dir.File("damaged.reg"));
+  CRegistryStore damaged(dir / "damaged.reg");
   ASSERT_TRUE(damaged.SetValue(key, kZRPaneStateValue, RegValue::Text("DockingPaneState 1\nP 6704 9 1 1\n")));
   EXPECT_FALSE(other.panes->LoadPaneState(damaged, key));
   EXPECT_TRUE(other.panes->IsPaneShown(IDP_ZR_HELP_PANE));

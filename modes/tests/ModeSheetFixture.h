@@ -13,14 +13,13 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 #include "tick/tests/TickPageTestBase.h"
 
 class ModeSheetTestBase : public TickPageTestBase {
  protected:
   void SetUp() override {
     TickPageTestBase::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkmodes-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
     SetDataFolder(m_folder);
     SetRegistryFolder(m_folder + "/Config");
     ASSERT_TRUE(CConfig::SetBaseFolder(m_folder));
@@ -38,8 +37,8 @@ class ModeSheetTestBase : public TickPageTestBase {
     SetRegistryFolder("");
     SetDataFolder("");
     std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
     TickPageTestBase::TearDown();
   }
-  std::string m_folder;
+  TempFolder m_temp{"vkmodes"};  // removed with what the test left when the fixture goes
+  const std::string m_folder = m_temp.Path();
 };

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace {
 
@@ -73,7 +75,7 @@ class ModuleTestWnd : public CChildViewWnd {
 class ChildViewWndTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    savedKeyBoardType = g_pSysParam->GetKeyBoardType();
+    keyBoardType_.emplace(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType);
     ASSERT_TRUE(frame.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, 400, 300), nullptr, 0));
     ASSERT_TRUE(view.Create(std::string(), "view", WS_CHILD | WS_VISIBLE, CRect(0, 0, 400, 300), &frame, 1));
     module = new ModuleTestWnd;
@@ -84,7 +86,7 @@ class ChildViewWndTest : public ::testing::Test {
     if (!moduleDeleted) module->DestroyWindow();
     view.DestroyWindow();
     frame.DestroyWindow();
-    g_pSysParam->SetKeyBoardType(savedKeyBoardType);
+    keyBoardType_.reset();
   }
   // Everything posted before now has arrived once a marker posted to both windows after it did.
   void Drain() {
@@ -107,7 +109,7 @@ class ChildViewWndTest : public ::testing::Test {
   ModuleTestView view;
   ModuleTestWnd* module = nullptr;
   bool moduleDeleted = false;
-  BOOL savedKeyBoardType = FALSE;
+  std::optional<ScopedSetting<BOOL>> keyBoardType_;  // the system parameters' keyboard type as the test found it
 };
 
 TEST_F(ChildViewWndTest, FunctionKeysGoToTheFrameOrTheModuleWindowWithTheFirstKeyboardType) {

@@ -14,6 +14,7 @@
 #include "pages/model/DefaultModeSet.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -21,8 +22,6 @@ namespace {
 class DefaultModeSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkpages-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
     SetDataFolder(m_folder);
     SetRegistryFolder(m_folder + "/Config");
     ASSERT_TRUE(CConfig::SetBaseFolder(m_folder));
@@ -38,9 +37,9 @@ class DefaultModeSetTest : public ::testing::Test {
     SetRegistryFolder("");
     SetDataFolder("");
     std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
-  std::string m_folder;
+  TempFolder m_temp{"vkpages"};  // removed with what the test left when the fixture goes
+  const std::string m_folder = m_temp.Path();
 };
 
 TEST_F(DefaultModeSetTest, SavedDefaultsReadBackThroughTheConfiguration) {

@@ -13,8 +13,8 @@ class DocTemplateTest : public DocTestBase {
  protected:
   void SetUp() override {
     DocTestBase::SetUp();
-    shown_ = WriteFile(dir_.path() + "/User/shown.kvp", PageSetText("shown"));
-    other_ = WriteFile(dir_.path() + "/User/other.kvp", PageSetText("other"));
+    shown_ = WriteFile(dir_.Path() + "/User/shown.kvp", PageSetText("shown"));
+    other_ = WriteFile(dir_.Path() + "/User/other.kvp", PageSetText("other"));
   }
   WorkspaceFrame frame;
   CkvDocTemplate tmpl{&frame};

@@ -26,8 +26,8 @@
 #include "pages/model/PageData.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 // A recent-file list that keeps the addresses it is given.
 class KeptRecentFiles : public CRecentFileMgr {
@@ -91,10 +91,10 @@ class DocTestBase : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     // Each test's own data folder: the temporary-file store lies there, and tests run in parallel processes.
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
+    SetDataFolder(dir_.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.Path()));
     CConfig::SetXmlDeclaration(FormatResource(LoadString(36075), {LoadString(36076)}));
-    system_ = dir_.path() + "/System";
+    system_ = dir_.Path() + "/System";
     // The user copies of system files go to the user's data folder, where a system page set's save puts them.
     userData_ = CConfig::GetUserDataPath();
     ASSERT_FALSE(userData_.empty());
@@ -150,7 +150,7 @@ class DocTestBase : public ::testing::Test {
     return page != nullptr ? page->GetName() : std::string("<no page>");
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   std::string system_;
   std::string userData_;
   int answer = IDNO;

@@ -21,7 +21,7 @@ namespace {
 class DocumentTest : public DocTestBase {
  protected:
   // A document of the workspace frame showing the page file `name` (a page carrying that name).
-  std::string PageFile(const std::string& name) { return WriteFile(dir_.path() + "/User/" + name + ".kvp", PageSetText(name)); }
+  std::string PageFile(const std::string& name) { return WriteFile(dir_.Path() + "/User/" + name + ".kvp", PageSetText(name)); }
   void Open(CkvDoc& doc, const std::string& address) {
     doc.SetFrameHost(&frame);
     ASSERT_TRUE(doc.OnOpenDocument(address)) << address << " " << _kvGetErrText();
@@ -63,11 +63,11 @@ TEST_F(DocumentTest, AFailedOpenRecordsItsErrorAndKeepsTheShownPage) {
   for (char& c : outside)
     if (c == '/') c = '\\';
   ASSERT_EQ(outside.rfind("..", 0), 0u);
-  const std::string notXml = WriteFile(dir_.path() + "/User/bad.kvp", "this is not a page");
-  const std::string notPage = WriteFile(dir_.path() + "/User/layout.kvp", "<Layout Version='100'/>");
+  const std::string notXml = WriteFile(dir_.Path() + "/User/bad.kvp", "this is not a page");
+  const std::string notPage = WriteFile(dir_.Path() + "/User/layout.kvp", "<Layout Version='100'/>");
   WriteFile(system_ + "/Broken.kvp", "<Page");
   // Neither a pipe nor an endless device is read: either would stop the program.
-  const std::string fifo = dir_.path() + "/User/pipe.kvp";
+  const std::string fifo = dir_.Path() + "/User/pipe.kvp";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   struct Row {
     std::string address;
@@ -88,8 +88,8 @@ TEST_F(DocumentTest, AFailedOpenRecordsItsErrorAndKeepsTheShownPage) {
       {"no address", kErrDocAddress},
       {"page://" + notXml, kErrDocParse},
       {"page://" + notPage, kErrDocPageSetLoad},
-      {"page://" + dir_.path() + "/User/missing.kvp", KVERR_FILE_EXCEPTION},
-      {"page://" + dir_.path() + "/User", KVERR_FILE_EXCEPTION},
+      {"page://" + dir_.Path() + "/User/missing.kvp", KVERR_FILE_EXCEPTION},
+      {"page://" + dir_.Path() + "/User", KVERR_FILE_EXCEPTION},
       {"page://" + fifo, KVERR_FILE_EXCEPTION},
       {"page:///dev/zero", KVERR_FILE_EXCEPTION},
       {"http://bad host/", kErrDocWebAddress},
@@ -142,7 +142,7 @@ TEST_F(DocumentTest, ModifiedLevelsRiseUnlessForcedAndSystemChangesNeedTheStore)
   EXPECT_EQ(doc.GetModifiedLevel(), 0);
 
   doc.GetMultiPageData()->SetSystem(TRUE);
-  kvRcSetSysFilePath(dir_.path() + "/NoSuchFolder");
+  kvRcSetSysFilePath(dir_.Path() + "/NoSuchFolder");
   doc.SetModifiedLevel(2, FALSE, FALSE);
   EXPECT_EQ(doc.GetModifiedLevel(), 0) << "a system set has nowhere to keep changes without the store";
   kvRcSetSysFilePath(system_);
@@ -211,11 +211,11 @@ TEST_F(DocumentTest, ADocumentReadAndWrittenBackIsTheSameText) {
   ASSERT_TRUE(fixture.ok);
   const std::string header = FormatResource(LoadString(36075), {LoadString(36076)});
   const std::string bytes = FromUtf8(header + fixture.RawText() + "\n", CodePage::Big5, Unmappable::XmlReference);
-  const std::string first = WriteFile(dir_.path() + "/User/first.kvp", bytes);
+  const std::string first = WriteFile(dir_.Path() + "/User/first.kvp", bytes);
   CkvDoc doc;
   Open(doc, "page://" + first);
   EXPECT_EQ(doc.GetMultiPageData()->GetPage(0)->GetName(), "Tom's & Jerry's 台股");
-  const std::string second = dir_.path() + "/User/second.kvp";
+  const std::string second = dir_.Path() + "/User/second.kvp";
   ASSERT_TRUE(doc.DoSave(second, TRUE));
   EXPECT_EQ(ReadBytes(second), bytes);
   EXPECT_EQ(doc.GetTarget(), second) << "the saved file is now the document's address";
@@ -238,7 +238,7 @@ TEST_F(DocumentTest, SavingACopyLeavesTheDocumentsAddressAndChangesAlone) {
   const std::string title = doc.GetTitle();
   doc.GetActivePageData()->SetName("changed");
   doc.SetModifiedLevel(2, FALSE, FALSE);
-  const std::string copy = dir_.path() + "/User/copy.kvp";
+  const std::string copy = dir_.Path() + "/User/copy.kvp";
   ASSERT_TRUE(doc.DoSave(copy, FALSE)) << _kvGetErrText();
   EXPECT_NE(ReadBytes(copy).find("Name=\"changed\""), std::string::npos) << "the copy holds the changes";
   EXPECT_EQ(doc.GetTarget(), own);
@@ -249,7 +249,7 @@ TEST_F(DocumentTest, SavingACopyLeavesTheDocumentsAddressAndChangesAlone) {
   ASSERT_TRUE(doc.DoFileSave());
   EXPECT_NE(ReadBytes(own).find("Name=\"changed\""), std::string::npos) << "the own file is saved after the copy";
   EXPECT_EQ(doc.GetModifiedLevel(), 0);
-  const std::string moved = dir_.path() + "/User/moved.kvp";
+  const std::string moved = dir_.Path() + "/User/moved.kvp";
   ASSERT_TRUE(doc.DoSave(moved, TRUE));
   EXPECT_EQ(doc.GetTarget(), moved);
   EXPECT_EQ(doc.GetTitle(), "moved");
@@ -321,16 +321,16 @@ TEST_F(DocumentTest, TemporaryStoreCopiesOpenBeforeFiles) {
 TEST_F(DocumentTest, LayoutAndLinkFilesReadBack) {
   CkvDoc doc;
   Open(doc, "page://" + PageFile("linked"));
-  const std::string layoutPath = dir_.path() + "/User/one.kvs";
+  const std::string layoutPath = dir_.Path() + "/User/one.kvs";
   ASSERT_TRUE(doc.ExportLayout(layoutPath));
   EXPECT_EQ(ReadBytes(layoutPath).rfind(FormatResource(LoadString(36075), {"big5"}), 0), 0u);
   CLayout layout;
   ASSERT_TRUE(CkvDoc::LoadLayoutFile(layoutPath, layout));
   EXPECT_EQ(layout.GetAreaCount(), 1);
   EXPECT_EQ(layout.GetSize(), doc.GetActivePageData()->GetSize());
-  EXPECT_FALSE(doc.ExportLayout(dir_.path() + "/no/such/folder/x.kvs"));
+  EXPECT_FALSE(doc.ExportLayout(dir_.Path() + "/no/such/folder/x.kvs"));
 
-  const std::string linkPath = dir_.path() + "/User/one.kvl";
+  const std::string linkPath = dir_.Path() + "/User/one.kvl";
   ASSERT_TRUE(doc.WriteLinkFile(linkPath));
   pugi::xml_document link;
   ASSERT_TRUE(ParseXmlText(link, ReadBytes(linkPath)));
@@ -345,7 +345,7 @@ TEST_F(DocumentTest, LayoutAndLinkFilesReadBack) {
   const Row kBad[] = {{"<Layout Version='100'><Param Size='10,10' PaneNo='0'/></Layout>", kErrDocLayoutContent},
                       {"<Layout", kErrDocParse}};
   for (const Row& row : kBad) {
-    const std::string bad = WriteFile(dir_.path() + "/User/bad.kvs", row.text);
+    const std::string bad = WriteFile(dir_.Path() + "/User/bad.kvs", row.text);
     _kvClearErr();
     EXPECT_FALSE(CkvDoc::LoadLayoutFile(bad, layout)) << row.text;
     EXPECT_EQ(_kvGetErrCode(), row.error) << row.text;
@@ -409,8 +409,8 @@ TEST_F(DocumentTest, ToolTipsFollowTheStateAndAreCutTo80) {
   // A long text: 100 two-byte characters give 40 characters in 80 bytes, or 80 characters wide.
   std::string longText;
   for (int i = 0; i < 100; ++i) longText += "鎖";
-  WriteFile(dir_.path() + "/res/strings/TW.txt", "43771\t" + longText + "\n");
-  ASSERT_TRUE(kvRCFileInitFromFolder(dir_.path() + "/res", "TW"));
+  WriteFile(dir_.Path() + "/res/strings/TW.txt", "43771\t" + longText + "\n");
+  ASSERT_TRUE(kvRCFileInitFromFolder(dir_.Path() + "/res", "TW"));
   ASSERT_EQ(LoadString(IDS_TIP_UNLINK), longText);
   EXPECT_EQ(CkvDoc::GetToolTipText(ID_TIP_LINK, TRUE, FALSE), longText.substr(0, 40 * 3));
   EXPECT_EQ(CkvDoc::GetToolTipText(ID_TIP_LINK, TRUE, TRUE), longText.substr(0, 80 * 3));

@@ -27,7 +27,6 @@
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/DlgControls.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ class KvViewPrintTest : public PageWindowTestBase {
     REGISTER_RUNTIME_CLASS(CNullViewWnd);
     ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPicturePrintPane)));
     savedPrinter_ = AppPrinterDefaults();
-    AppPrinterDefaults().outputFile = dir_.path() + "/page.pdf";
+    AppPrinterDefaults().outputFile = dir_.Path() + "/page.pdf";
   }
   void TearDown() override {
     AppPrinterDefaults() = savedPrinter_;
@@ -102,7 +102,7 @@ class KvViewPrintTest : public PageWindowTestBase {
   }
   std::string PdfPath() const { return AppPrinterDefaults().outputFile; }
 
-  TempDir dir_;
+  TempFolder dir_;
   PrinterDefaults savedPrinter_;
   CkvDoc doc;
   std::unique_ptr<CkvView> view;
@@ -230,7 +230,7 @@ TEST_F(KvViewPrintTest, PreviewOpensInPageModeOverTheFrameAndItsCloseButtonEndsI
   EXPECT_EQ(preview->GetPageCount(), 1);
   EXPECT_FALSE(view->OnFilePrintPreview()) << "one preview at a time";
 
-  const std::string png = dir_.path() + "/print-preview.png";
+  const std::string png = dir_.Path() + "/print-preview.png";
   ASSERT_TRUE(RenderToPng(preview, png));
   EXPECT_GT(std::filesystem::file_size(png), 0u);
   std::filesystem::copy_file(png, std::filesystem::current_path() / "print-preview.png",
@@ -306,7 +306,7 @@ TEST_F(KvViewPrintTest, AZoomedNewsPanePrintsAndPreviewsItselfAndTheRangeBecomes
 TEST_F(KvViewPrintTest, APrinterThatCannotBeHadIsToldToTheUser) {
   ASSERT_NE(ShowTwoFrames(), nullptr);
   // A PDF target in a folder that does not exist: no printer DC can be made.
-  AppPrinterDefaults().outputFile = dir_.path() + "/no-such-folder/page.pdf";
+  AppPrinterDefaults().outputFile = dir_.Path() + "/no-such-folder/page.pdf";
   std::vector<std::string> messages;
   ResponderScope answer([&](const ModalRequest& request) {
     if (request.kind == ModalRequest::Kind::MessageBox) {

@@ -23,7 +23,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ class KvViewPictureCommandTest : public KvViewTest {
  protected:
   void SetUp() override {
     KvViewTest::SetUp();
-    SetRegistryFolder(dir_.path());
+    SetRegistryFolder(dir_.Path());
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
   }
   void TearDown() override {
@@ -152,7 +152,7 @@ class KvViewPictureCommandTest : public KvViewTest {
     if (CConfig::OpenRegConfig(config, kRegRootUser)) config.GetString("Setting", "LastDirectory", folder);
     return folder;
   }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFolder) {
@@ -160,7 +160,7 @@ TEST_F(KvViewPictureCommandTest, ThePageIsWrittenAndTheNextDialogStartsInItsFold
   PageDocument(doc, std::string());
   ASSERT_NE(Show(doc), nullptr);
   // The chosen file lies in a folder named after it.
-  const std::string folder = dir_.path() + "/shot/";
+  const std::string folder = dir_.Path() + "/shot/";
   std::filesystem::create_directories(folder);
   std::vector<std::string> startFolders;
   std::string answer = folder + "shot";
@@ -226,7 +226,7 @@ TEST_F(KvViewPictureCommandTest, ThePictureIsWhatTheContentPrintsAtTheViewsOrThe
       {2, paneRect.Size(), CPoint(0, 0)},
   };
   for (const auto& row : rows) {
-    const std::string path = dir_.path() + "/pane" + std::to_string(row.capture) + ".bmp";
+    const std::string path = dir_.Path() + "/pane" + std::to_string(row.capture) + ".bmp";
     std::filesystem::remove(path);
     CkvView::SetPictureDialogHook([&](const std::string&, std::string& chosen, int& capture) {
       chosen = path;

@@ -58,7 +58,7 @@ class NavMgrTest : public DocTestBase {
   }
   // A page file named after its page; the address that opens it.
   std::string Page(const std::string& name) {
-    return "Page://" + WriteFile(dir_.path() + "/User/" + name + ".kvp", PageSetText(name));
+    return "Page://" + WriteFile(dir_.Path() + "/User/" + name + ".kvp", PageSetText(name));
   }
   CkvDoc* Open(const std::string& address) { return frame.OpenPageURL(address); }
   CNavMgr& Nav() { return frame.GetWorkspaceDocument(0)->GetNavMgr(); }
@@ -198,7 +198,7 @@ TEST_F(NavMgrTest, ARecordThatNoLongerOpensIsRemovedInAFullHistory) {
   Nav().Clear();
   for (int i = 0; i < kNavCapacity; ++i) {
     CPageURL address;
-    ASSERT_TRUE(address.Parse("Page://" + dir_.path() + "/gone" + std::to_string(i) + ".kvp"));
+    ASSERT_TRUE(address.Parse("Page://" + dir_.Path() + "/gone" + std::to_string(i) + ".kvp"));
     ASSERT_NE(Nav().AddRecord(address, "g" + std::to_string(i)), nullptr);
   }
   ASSERT_EQ(Nav().GetCurrentIndex(), kNavCapacity - 1);
@@ -240,7 +240,7 @@ TEST_F(NavMgrTest, ModuleWindowsOfTheKnownClassesGiveTheirStateToTheRecord) {
 }
 
 TEST_F(NavMgrTest, AReopenedAddressMatchesItsRecordDespiteHelpMarkersAndMacros) {
-  const std::string folder = dir_.path() + "/User";
+  const std::string folder = dir_.Path() + "/User";
   frame.macroValue = folder;
   CNavMgr::SetMacroExpander([folder](const std::string& text) {
     std::string out = text;

@@ -23,8 +23,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "pages/panes/PaneConstants.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -369,11 +369,11 @@ class NewPagesTest : public PageDocWindowTest {
     for (const std::string& name : names) set.InsertPage(-1, NamedPage(name));
     std::string text;
     EXPECT_TRUE(CkvDoc::WritePageSetText(set, text));
-    const std::string path = dir.path() + "/" + fileName;
+    const std::string path = dir.Path() + "/" + fileName;
     std::ofstream(path, std::ios::binary) << text;
     return path;
   }
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(NewPagesTest, ANewPageInAOnePageSetTurnsTheTabsOn) {
@@ -451,7 +451,7 @@ TEST_F(NewPagesTest, AFileThatCannotBeReadIsReportedAndInsertsNothing) {
     shown.push_back(request.text);
     return IDOK;
   });
-  const std::string missing = dir.path() + "/missing.kvp";
+  const std::string missing = dir.Path() + "/missing.kvp";
   EXPECT_FALSE(view->InsertPagesFromFile(missing));
   ASSERT_EQ(shown.size(), 1u);
   EXPECT_NE(shown[0].find(missing), std::string::npos) << shown[0];

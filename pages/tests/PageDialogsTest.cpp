@@ -30,11 +30,11 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -44,9 +44,9 @@ class PageDialogsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
-    SetRegistryFolder(dir_.path() + "/Config");
+    SetDataFolder(dir_.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.Path()));
+    SetRegistryFolder(dir_.Path() + "/Config");
     CRegConfig::SetProgramKey("Veska", "Terminal", "VELT");
     fs::create_directories(CConfig::GetUserDataPath());
     kvRcSetSysFilePath(std::string(VK_SOURCE_DIR) + "/install/System");
@@ -94,7 +94,7 @@ class PageDialogsTest : public ::testing::Test {
     return count;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   std::string pages_;
   std::function<int(CWnd*)> onDialog_;
   std::vector<std::string> boxes_;

@@ -15,8 +15,8 @@
 #include "pages/tests/PageDocWindowFixture.h"
 #include "pages/window/PageSplitWnd.h"
 #include "pages/window/PageWindowConstants.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
+#include "testsupport/TempFolder.h"
 #include "util/PageURL.h"
 
 namespace {
@@ -25,7 +25,7 @@ class PageEditingFlowTest : public PageDocWindowTest {
  protected:
   // The demo's page set, read from a copy of its file.
   void OpenDemo() {
-    const std::string copy = dir.path() + "/Demo.kvp";
+    const std::string copy = dir.Path() + "/Demo.kvp";
     std::ifstream in(std::string(VK_SOURCE_DIR) + "/install/User/Page/Demo.kvp", std::ios::binary);
     std::ofstream(copy, std::ios::binary) << in.rdbuf();
     CPageURL url;
@@ -41,7 +41,7 @@ class PageEditingFlowTest : public PageDocWindowTest {
     for (int i = 0; i < split->GetPaneCount(); ++i) rects.push_back(split->GetPaneRect(i));
     return rects;
   }
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(PageEditingFlowTest, SplitAssignDragUndoCopyPasteAndInsertOnTheDemoPage) {
@@ -112,7 +112,7 @@ TEST_F(PageEditingFlowTest, SplitAssignDragUndoCopyPasteAndInsertOnTheDemoPage) 
   other.InsertPage(-1, NamedPage("Other"));
   std::string text;
   ASSERT_TRUE(CkvDoc::WritePageSetText(other, text));
-  const std::string path = dir.path() + "/Other.kvp";
+  const std::string path = dir.Path() + "/Other.kvp";
   std::ofstream(path, std::ios::binary) << text;
   SetModalResponder(nullptr);
   ASSERT_TRUE(view->InsertPagesFromFile(path));

@@ -49,7 +49,7 @@ TEST_F(PageFileLanguageTest, APageWrittenInOneLanguageOpensInTheOther) {
   for (const Row& row : kRows) {
     SCOPED_TRACE(std::string(row.writer.name) + " to " + row.reader.name + ": " + row.name);
     Use(row.writer);
-    const std::string path = dir_.path() + "/User/" + row.writer.name + ".kvp";
+    const std::string path = dir_.Path() + "/User/" + row.writer.name + ".kvp";
     {
       CkvDoc writer;
       ASSERT_TRUE(writer.OnNewDocument());
@@ -74,7 +74,7 @@ TEST_F(PageFileLanguageTest, TheStoredCheckSumIsTheSumOfTheTextsWholeBig5Form) {
   for (const Language& language : {kTraditional, kSimplified}) {
     SCOPED_TRACE(language.name);
     Use(language);
-    const std::string path = dir_.path() + "/User/sum-" + language.name + ".kvp";
+    const std::string path = dir_.Path() + "/User/sum-" + language.name + ".kvp";
     {
       CkvDoc writer;
       ASSERT_TRUE(writer.OnNewDocument());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "pages/window/PageWindowConstants.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Cursor.h"
+#include "testsupport/ScopedGlobal.h"
 
 // A pane that keeps the input that reaches it and answers the keys the page window offers it as told.
 class CInputPane : public CPaneWnd {
@@ -84,7 +86,7 @@ class PageInputTest : public PageWindowTestBase {
  protected:
   void SetUp() override {
     PageWindowTestBase::SetUp();
-    savedKeyBoardType = g_pSysParam->GetKeyBoardType();
+    keyBoardType_.emplace(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType);
     ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CInputPane)));
   }
   void TearDown() override {
@@ -92,7 +94,7 @@ class PageInputTest : public PageWindowTestBase {
     ASSERT_TRUE(RegisterPaneWndClass(PM_TICK, RUNTIME_CLASS(CPlaceholderPaneWnd)));
     CInputPane::keyAnswer = CInputPane::kLeave;
     CInputPane::toolCapturing = false;
-    g_pSysParam->SetKeyBoardType(savedKeyBoardType);
+    keyBoardType_.reset();
     PageWindowTestBase::TearDown();
   }
   void OpenPage(bool unassignedLast = false) {
@@ -122,7 +124,7 @@ class PageInputTest : public PageWindowTestBase {
 
   CkvDoc doc;
   CPageViewWnd* view = nullptr;
-  BOOL savedKeyBoardType = 0;
+  std::optional<ScopedSetting<BOOL>> keyBoardType_;  // the system parameters' keyboard type as the test found it
 };
 
 TEST_F(PageInputTest, KeysOnTheActivePaneGoThroughThePageWindowsFilter) {

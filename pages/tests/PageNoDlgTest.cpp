@@ -11,8 +11,8 @@
 #include "pages/PageNoDlg.h"
 #include "pages/PageNoList.h"
 #include "pages/modules/KeyBoardMap.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class PageNoDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SetModalResponderRequired(true);
-    ASSERT_FALSE(CPageNoList::Load(dir_.path()));
+    ASSERT_FALSE(CPageNoList::Load(dir_.Path()));
     KVSTestReset();
   }
   void TearDown() override {
@@ -51,7 +51,7 @@ class PageNoDlgTest : public ::testing::Test {
     return count;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(PageNoDlgTest, HiddenNumbersShowTheirNameOnlyWithAnOrderReturnClass) {
@@ -74,7 +74,7 @@ TEST_F(PageNoDlgTest, HiddenNumbersShowTheirNameOnlyWithAnOrderReturnClass) {
 
 TEST_F(PageNoDlgTest, AssigningAndClearingSaveOnOkAndTellTheLoginService) {
   CPageNoDlg::SetPageAsker([this](CWnd*, std::string& path) {
-    path = dir_.path() + "/Page/It's & co.v2.kvp";
+    path = dir_.Path() + "/Page/It's & co.v2.kvp";
     return TRUE;
   });
   CPageNoList::SetUser(502, "x\\Old.kvp");
@@ -92,10 +92,10 @@ TEST_F(PageNoDlgTest, AssigningAndClearingSaveOnOkAndTellTheLoginService) {
     EXPECT_TRUE(dialog.IsModified());
   });
   EXPECT_EQ(SavedCalls(), 1u);
-  ASSERT_TRUE(CPageNoList::Load(dir_.path())) << "OK wrote the file";
+  ASSERT_TRUE(CPageNoList::Load(dir_.Path())) << "OK wrote the file";
   std::string address, name;
   ASSERT_TRUE(CPageNoList::Get(501, address, name));
-  EXPECT_EQ(address, dir_.path() + "/Page/It's & co.v2.kvp");
+  EXPECT_EQ(address, dir_.Path() + "/Page/It's & co.v2.kvp");
   EXPECT_FALSE(CPageNoList::Get(502, address, name));
 
   // Nothing changed: no save, no call.

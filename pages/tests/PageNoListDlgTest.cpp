@@ -18,10 +18,10 @@
 #include "pages/PageNoListHtml.h"
 #include "pages/modules/KeyBoardMap.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/BrowserScript.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,8 +42,8 @@ class PageNoListDlgTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(kPageNoListEngineSettings);
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
+    SetDataFolder(dir_.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.Path()));
     fs::create_directories(CConfig::GetUserDataPath());
     CPageNoList::Load(CConfig::GetUserDataPath());
     SetModalResponderRequired(true);
@@ -55,7 +55,7 @@ class PageNoListDlgTest : public ::testing::Test {
     kvRCFileFini();
   }
 
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(PageNoListDlgTest, TheListButtonShowsEveryNumberAndPrintsThem) {

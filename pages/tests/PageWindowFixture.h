@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "platform/ui/Area.h"
 #include "platform/ui/DC.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/ScopedGlobal.h"
 
 inline constexpr UINT kStockMgrId = 7001;
 inline constexpr int kWidth = 640;
@@ -252,14 +254,14 @@ class PageWindowTestBase : public ::testing::Test {
     ASSERT_TRUE(CColorSet::LoadFromResource(kColorResource));
     ASSERT_TRUE(main.colors.LoadScheme(0));
     ASSERT_TRUE(stockMgr.Create(nullptr, kStockMgrId));
-    g_pStockMgr = &stockMgr;
+    stockMgrScope_.emplace(g_pStockMgr, &stockMgr);
     ASSERT_TRUE(main.Create(std::string(), "main", WS_VISIBLE, CRect(0, 0, kWidth, kHeight), nullptr, 0));
   }
   void TearDown() override {
     if (page && page->GetSafeHwnd() != nullptr) page->DestroyWindow();
     page.reset();
     main.DestroyWindow();
-    g_pStockMgr = nullptr;
+    stockMgrScope_.reset();
     stockMgr.DestroyWindow();
     SetPaneServices({});
   }
@@ -287,6 +289,7 @@ class PageWindowTestBase : public ::testing::Test {
   }
 
   CStockMgr stockMgr;
+  std::optional<ScopedGlobal<CStockMgr*>> stockMgrScope_;  // the program's stock manager is this one while the test runs
   TestMainFrame main;
   std::unique_ptr<TestPageWnd> page;
 };

@@ -16,7 +16,7 @@
 #include "pages/PlayListEditor.h"
 #include "pages/PlayPageTree.h"
 #include "platform/core/CodePage.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ class PlayListTest : public ::testing::Test {
     return list;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(PlayListTest, ListsReadBackAsTheyWereSaved) {
@@ -53,12 +53,12 @@ TEST_F(PlayListTest, ListsReadBackAsTheyWereSaved) {
   };
   CPlayListSet set;
   for (const Row& row : rows) ASSERT_TRUE(set.Add(List(row.name, NewListID(), row.items)));
-  ASSERT_TRUE(set.Save(dir_.path()));
-  const std::string bytes = Read(CPlayListSet::FilePath(dir_.path()));
+  ASSERT_TRUE(set.Save(dir_.Path()));
+  const std::string bytes = Read(CPlayListSet::FilePath(dir_.Path()));
   EXPECT_NE(bytes.find(FromUtf8("台股看盤", CodePage::Big5)), std::string::npos) << "written in the declared code page";
 
   CPlayListSet loaded;
-  ASSERT_TRUE(loaded.Load(dir_.path()));
+  ASSERT_TRUE(loaded.Load(dir_.Path()));
   ASSERT_EQ(loaded.GetCount(), static_cast<int>(rows.size()));
   for (int i = 0; i < loaded.GetCount(); ++i) {
     const Row& row = rows[static_cast<size_t>(i)];
@@ -117,10 +117,10 @@ TEST_F(PlayListTest, AFileWithoutTheRootOrWithMissingValuesLoadsAsTheReaderSays)
       {"<AutoPlayList><List><Item Time=' -7s'/></List></AutoPlayList>", true, 1, -7},
   };
   for (const Row& row : rows) {
-    Write(CPlayListSet::FilePath(dir_.path()), row.text);
+    Write(CPlayListSet::FilePath(dir_.Path()), row.text);
     CPlayListSet set;
     set.Add(List("old", "id", {}));
-    EXPECT_EQ(set.Load(dir_.path()) != FALSE, row.loads) << row.text;
+    EXPECT_EQ(set.Load(dir_.Path()) != FALSE, row.loads) << row.text;
     ASSERT_EQ(set.GetCount(), row.lists) << row.text;
     if (row.lists == 0) continue;
     CPlayItem item;
@@ -165,7 +165,7 @@ TEST_F(PlayListTest, SetOperationsFindByExactIdentifier) {
 }
 
 TEST_F(PlayListTest, TheChooserOffersExactPageExtensionsOnly) {
-  const std::string pages = dir_.path() + "/Page";
+  const std::string pages = dir_.Path() + "/Page";
   for (const char* name : {"a.kvp", "b.KVP", "c.kvl", "d.txt", "e.kvp.bak", "sub/f.kvp", "sub/deeper/g.kvl", "empty/h.Kvl"})
     Write(pages + "/" + name, "<Page/>");
   std::filesystem::create_directories(pages + "/nothing");
@@ -283,14 +283,14 @@ TEST_F(PlayListTest, RewritingTheFolderTakesEveryLineTheLastOneToo) {
       {"\t<c Url='/old/z'/>\r\n", "<c Url='/new/z'/>\n"},
       {"/OLD/ stays", "/OLD/ stays\n"},
   };
-  const std::string path = CPlayListSet::FilePath(dir_.path());
+  const std::string path = CPlayListSet::FilePath(dir_.Path());
   for (const Row& row : rows) {
     Write(path, row.before);
-    CPlayListSet::RewriteFolder("/old/", "/new/", dir_.path());
+    CPlayListSet::RewriteFolder("/old/", "/new/", dir_.Path());
     EXPECT_EQ(Read(path), row.after) << row.before;
   }
   Write(path, "/old/");
-  CPlayListSet::RewriteFolder("/old/", "", dir_.path());
+  CPlayListSet::RewriteFolder("/old/", "", dir_.Path());
   EXPECT_EQ(Read(path), "/old/");
 }
 

@@ -32,8 +32,8 @@
 #include "pages/window/PageViewWnd.h"
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/TempFolder.h"
 #include "util/PageURL.h"
-#include "platform/core/tests/TempDir.h"
 
 namespace {
 
@@ -623,10 +623,10 @@ class LinkedPageTest : public RoutingTest {
  protected:
   void SetUp() override {
     RoutingTest::SetUp();
-    SetDataFolder(dir.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir.path()));
-    std::filesystem::create_directories(dir.path() + "/System");
-    kvRcSetSysFilePath(dir.path() + "/System");
+    SetDataFolder(dir.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir.Path()));
+    std::filesystem::create_directories(dir.Path() + "/System");
+    kvRcSetSysFilePath(dir.Path() + "/System");
     kvRcSetUserPath(CConfig::GetUserDataPath());
     ResetTempFileStore("TW");
   }
@@ -643,7 +643,7 @@ class LinkedPageTest : public RoutingTest {
     set.InsertPage(-1, BuildPage({{{PM_QUOTE}, {1}}, {{PM_NEWS, PM_SIGNAL}, {1, 1}}, {{PM_QUOTE}, {-1}}}, {}));
     std::string text;
     ASSERT_TRUE(CkvDoc::WritePageSetText(set, text));
-    std::ofstream(dir.path() + "/System/Stock.kvp", std::ios::binary) << text;
+    std::ofstream(dir.Path() + "/System/Stock.kvp", std::ios::binary) << text;
     ASSERT_TRUE(doc.OnOpenDocument("page://[VESKA.RCFILE]\\Stock.kvp"));
     // The routed settings keep nothing in the file: each pane gets fresh ones.
     CPageData* page = doc.GetActivePageData();
@@ -666,7 +666,7 @@ class LinkedPageTest : public RoutingTest {
     }
     return out;
   }
-  TempDir dir;
+  TempFolder dir;
 };
 
 TEST_F(LinkedPageTest, ADefaultPageOfTheSystemOpensTheLinkedPageAndKeepsItsPanes) {

@@ -3,6 +3,7 @@
 // of a service without news tables.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace {
 
@@ -28,14 +30,15 @@ class SetNewsBarDlgTest : public ::testing::Test {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     HQTestReset(5);
     ASSERT_TRUE(stockMgr.Create(nullptr, kNewsBarStockMgrId));
-    g_pStockMgr = &stockMgr;
+    stockMgrScope_.emplace(g_pStockMgr, &stockMgr);
   }
   void TearDown() override {
-    g_pStockMgr = nullptr;
+    stockMgrScope_.reset();
     stockMgr.DestroyWindow();
     HQTestReset(1);
   }
   CStockMgr stockMgr;
+  std::optional<ScopedGlobal<CStockMgr*>> stockMgrScope_;  // the program's stock manager is this one while the test runs
 };
 
 HTREEITEM FindNewsItem(const CNewsTree& tree, const std::string& text) {

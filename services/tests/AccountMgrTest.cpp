@@ -7,16 +7,16 @@
 
 #include "config/ProtectedStore.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "services/AccountMgr.h"
 #include "services/TradeSvcAccount.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 class AccountMgrTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CProtectedStore::SetKeyFolder(keys_.path());
+    CProtectedStore::SetKeyFolder(keys_.Path());
     service_.UpdateMainUID("A123456789");
   }
   void TearDown() override { CProtectedStore::SetKeyFolder(std::string()); }
@@ -46,14 +46,14 @@ class AccountMgrTest : public ::testing::Test {
     mgr.SetDefaultAccount("F", "");
   }
 
-  TempDir keys_;
-  TempDir folder_;
+  TempFolder keys_;
+  TempFolder folder_;
   CTradeSvcAccount service_{"VESKA"};
 };
 
 TEST_F(AccountMgrTest, SavedFileReloadsWithCheckStateZeroAndTheSameIdentities) {
   CAccountMgr mgr = MakeMgr();
-  EXPECT_FALSE(mgr.Reload(folder_.path()));  // no file yet
+  EXPECT_FALSE(mgr.Reload(folder_.Path()));  // no file yet
   EXPECT_EQ(mgr.GetCheckState(), kAccountFileNoInfo);
   Fill(mgr);
   ASSERT_TRUE(mgr.SaveFile(std::string()));
@@ -68,7 +68,7 @@ TEST_F(AccountMgrTest, SavedFileReloadsWithCheckStateZeroAndTheSameIdentities) {
   EXPECT_NE(text.find("<Account Type='F' ID='' />"), std::string::npos);
 
   CAccountMgr again = MakeMgr();
-  ASSERT_TRUE(again.Reload(folder_.path()));
+  ASSERT_TRUE(again.Reload(folder_.Path()));
   EXPECT_EQ(again.GetCheckState(), 0);
   ASSERT_EQ(again.GetUIDCount(), 2);
   ASSERT_EQ(again.GetFileUIDCount(), 2);
@@ -110,12 +110,12 @@ TEST_F(AccountMgrTest, ChangedFilesAreNoticed) {
     SCOPED_TRACE(c.name);
     CAccountMgr mgr = MakeMgr();
     Fill(mgr);
-    mgr.Reload(folder_.path());  // names the file
+    mgr.Reload(folder_.Path());  // names the file
     Fill(mgr);
     ASSERT_TRUE(mgr.SaveFile(std::string()));
     ASSERT_TRUE(WriteFileAtomic(FilePath(), c.change(FileText())));
     CAccountMgr again = MakeMgr();
-    EXPECT_TRUE(again.Reload(folder_.path()));  // still loaded: only the check state tells
+    EXPECT_TRUE(again.Reload(folder_.Path()));  // still loaded: only the check state tells
     EXPECT_EQ(again.GetCheckState(), c.expected);
     EXPECT_EQ(again.GetUIDCount(), 2);
   }
@@ -123,7 +123,7 @@ TEST_F(AccountMgrTest, ChangedFilesAreNoticed) {
 
 TEST_F(AccountMgrTest, TheDigestCoversTheFileNameAndTheUsersKey) {
   CAccountMgr mgr = MakeMgr();
-  mgr.Reload(folder_.path());
+  mgr.Reload(folder_.Path());
   Fill(mgr);
   ASSERT_TRUE(mgr.SaveFile(std::string()));
   std::string text = FileText();
@@ -132,15 +132,15 @@ TEST_F(AccountMgrTest, TheDigestCoversTheFileNameAndTheUsersKey) {
   service_.UpdateMainUID("B223456789");
   ASSERT_TRUE(WriteFileAtomic(folder_ / ("B223456789" + std::string(CAccountMgr::kFileSuffix)), text));
   CAccountMgr other = MakeMgr();
-  EXPECT_TRUE(other.Reload(folder_.path()));
+  EXPECT_TRUE(other.Reload(folder_.Path()));
   EXPECT_EQ(other.GetCheckState(), kAccountFileHashError);
 
   // Another user's key cannot make a digest this user accepts: the file is checked with a fresh key.
   service_.UpdateMainUID("A123456789");
-  TempDir otherKeys;
-  CProtectedStore::SetKeyFolder(otherKeys.path());
+  TempFolder otherKeys;
+  CProtectedStore::SetKeyFolder(otherKeys.Path());
   CAccountMgr foreign = MakeMgr();
-  EXPECT_TRUE(foreign.Reload(folder_.path()));
+  EXPECT_TRUE(foreign.Reload(folder_.Path()));
   EXPECT_EQ(foreign.GetCheckState(), kAccountFileHashError);
 }
 
@@ -150,13 +150,13 @@ TEST_F(AccountMgrTest, AMainIdThatIsNoPlainFileNameLoadsNothing) {
     CTradeSvcAccount service("VESKA");
     if (*uid != '\0') service.UpdateMainUID(uid);
     CAccountMgr mgr([&]() { return &service; });
-    EXPECT_FALSE(mgr.Reload(folder_.path()));
+    EXPECT_FALSE(mgr.Reload(folder_.Path()));
     EXPECT_TRUE(mgr.GetFilePath().empty());
     mgr.AddUIDItem("X", "");
     EXPECT_FALSE(mgr.SaveFile(std::string()));
   }
   CAccountMgr none([]() -> CTradeSvcAccount* { return nullptr; });
-  EXPECT_FALSE(none.Reload(folder_.path()));
+  EXPECT_FALSE(none.Reload(folder_.Path()));
 }
 
 TEST_F(AccountMgrTest, IdentitiesAreFoundWithoutRegardToCase) {

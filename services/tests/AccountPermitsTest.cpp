@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "config/ProtectedStore.h"
-#include "platform/core/tests/TempDir.h"
 #include "services/AccountMgr.h"
 #include "services/AccountPermits.h"
 #include "services/TradeSvcAccount.h"
+#include "testsupport/TempFolder.h"
 #include "util/HttpFetcher.h"
 
 namespace {
@@ -63,7 +63,7 @@ class PermitServer {
 class AccountPermitsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    CProtectedStore::SetKeyFolder(keys_.path());
+    CProtectedStore::SetKeyFolder(keys_.Path());
     service_.AddAccInfo(PermitAccount(1, "9801234", "A123456789"));
     service_.AddAccInfo(PermitAccount(2, "F001777", "A123456789"));
     service_.AddAccInfo(PermitAccount(3, "HK00001", "B&C 1"));
@@ -83,7 +83,7 @@ class AccountPermitsTest : public ::testing::Test {
     return flags;
   }
 
-  TempDir keys_;
+  TempFolder keys_;
   CTradeSvcAccount service_{"VESKA"};
   CAccountMgr mgr_{[this]() { return &service_; }};
 };

@@ -22,9 +22,10 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "ext/trade/TradeUtility.h"
-#include "platform/core/tests/TempDir.h"
 #include "services/EncryptedTimePwd.h"
 #include "services/TradeSvcAccountVector.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -84,15 +85,14 @@ class EncryptedTimePwdTest : public ::testing::Test {
   void SetUp() override {
     HVFini();
     HVTestReset();
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     dir_.Write(HVP_SERVER_FILE, kTimePwdServers);
     ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
     ASSERT_TRUE(HVInitData("Software\\Veska\\VK", "1.0,TW,VK", "127.0.0.1", "VK", "a/kvssvr", "b/kvssvr"));
     ASSERT_TRUE(HVRegisterClassFactory());
     ASSERT_TRUE(HVPInit(nullptr, "trade proxy", 1));
     ASSERT_TRUE(StartDealMgr()->SetActService(0));
-    previousAccounts_ = g_pTradeSvcAccounts;
-    g_pTradeSvcAccounts = &accounts_;
+    accountsScope_.emplace(g_pTradeSvcAccounts, &accounts_);
     accounts_.AddService("VESKA");
     CTradeSvcAccount* service = accounts_.Find("VESKA");
     service->AddUserAcc("A123456789", "A123456789");
@@ -107,16 +107,16 @@ class EncryptedTimePwdTest : public ::testing::Test {
     CTradeUtility::ClearKeys();
     // An empty value only reads: a run that had no login name keeps this test's.
     GetUserSettings().LoginName(previousLogin_);
-    g_pTradeSvcAccounts = previousAccounts_;
+    accountsScope_.reset();
     StopDealMgr();
     HVFini();
     HVTestReset();
     HVSetProgramFolder(std::string());
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CTradeSvcAccountVector accounts_;
-  CTradeSvcAccountVector* previousAccounts_ = nullptr;
+  std::optional<ScopedGlobal<CTradeSvcAccountVector*>> accountsScope_;
   std::string previousLogin_;
   const std::string messageKey_ = RandomKey();
   const std::string dataKey_ = RandomKey();
@@ -193,7 +193,7 @@ TEST_F(EncryptedTimePwdTest, NothingIsBuiltWithoutAnAccountListOrKeys) {
 }
 
 TEST(TradeUtilityKeysTest, KeysComeFromTheSettingsAsBase64OfThirtyTwoBytes) {
-  TempDir dir;
+  TempFolder dir;
   const std::string good = CKvcUtil::Base64Enc(std::string(32, 'k'));
   struct Case {
     std::string ini;

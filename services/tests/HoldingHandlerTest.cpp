@@ -17,7 +17,6 @@
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
 #include "services/MgrHV2.h"
@@ -27,6 +26,7 @@
 #include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -37,11 +37,11 @@ constexpr const char* kStockPage = "trade/eRtPosition.aspx";
 class HoldingHandlerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartTradeLoginTest(dir_.path());
+    StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
-    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir_.path() + "/libtsVELT.so");
-    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir_.path() + "/tsVELT.secrets");
-    std::filesystem::permissions(dir_.path() + "/tsVELT.secrets",
+    std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir_.Path() + "/libtsVELT.so");
+    std::filesystem::copy_file(VK_TEST_TS_SECRETS, dir_.Path() + "/tsVELT.secrets");
+    std::filesystem::permissions(dir_.Path() + "/tsVELT.secrets",
                                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     SimLoginUser user;
     user.loginId = "A123456789";
@@ -103,7 +103,7 @@ class HoldingHandlerTest : public ::testing::Test {
   }
   // Whether any file under the folder holds the text.
   bool AnyFileHolds(const std::string& text) {
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.path())) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir_.Path())) {
       if (!entry.is_regular_file() || entry.path().extension() == ".so") continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -112,7 +112,7 @@ class HoldingHandlerTest : public ::testing::Test {
     return false;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CSimBroker sim_{VK_TEST_TS_SECRETS};
   TestServiceHost host_;
   CWnd parent_;

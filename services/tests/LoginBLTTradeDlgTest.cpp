@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -16,7 +17,6 @@
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "services/LoginBLTTradeDlg.h"
@@ -30,6 +30,8 @@
 #include "ext/trade/TradeRecords.h"
 #include "platform/ui/Messages.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     HVFini();
     HVTestReset();
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     g_pTradeSvcAccounts->RemoveAll();
     ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
     dir_.Write(HVP_SERVER_FILE,
@@ -50,9 +52,8 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
     ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
     ASSERT_TRUE(bridge_.InitPos(&parent_));
     ASSERT_TRUE(bridge_.GetServer(0)->InitTSObject(&bridge_));
-    saved_ = GetUserSettings().TradeLogin();
+    tradeLogin_.emplace(GetUserSettings().TradeLogin(), CTradeLoginSettings());
     CTradeLoginSettings& t = GetUserSettings().TradeLogin();
-    t = CTradeLoginSettings();
     t.pid = "A123456789";
     t.pidPwd = "oldpw";
     t.remPID = 1;
@@ -63,7 +64,7 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
     t.keepAccPass = 0;
   }
   void TearDown() override {
-    GetUserSettings().TradeLogin() = saved_;
+    tradeLogin_.reset();
     bridge_.TermPre();
     parent_.DestroyWindow();
     HVFini();
@@ -90,10 +91,10 @@ class LoginBLTTradeDlgTest : public ::testing::Test {
   static void Type(CDialog& dlg, int id, const std::string& text) { dlg.GetDlgItemAs<CEdit>(id)->TypeText(text); }
   static void Click(CDialog& dlg, int id) { dlg.GetDlgItemAs<CButton>(id)->Click(); }
 
-  TempDir dir_;
+  TempFolder dir_;
   TradeLoginParentWnd parent_;
   CMgrHV2 bridge_;
-  CTradeLoginSettings saved_;
+  std::optional<ScopedGlobal<CTradeLoginSettings>> tradeLogin_;  // the user's trade login as the test found it
   std::vector<std::string> messages_;
 };
 
@@ -185,7 +186,7 @@ TEST_F(LoginBLTTradeDlgTest, AFailedLoginPutsTheRememberedIdAndPasswordBackAndLe
 class LoginBLTTradeDlgWireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartTradeLoginTest(dir_.path());
+    StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
     user_.loginId = "A123456789";
     user_.password = "pw12";
@@ -199,9 +200,8 @@ class LoginBLTTradeDlgWireTest : public ::testing::Test {
                                           "</Server></TradeServers>",
                                           sim_.Port(), VK_TEST_CERT));
     // The remembered id and password differ from the typed ones: a failure must put these back.
-    saved_ = GetUserSettings().TradeLogin();
+    tradeLogin_.emplace(GetUserSettings().TradeLogin(), CTradeLoginSettings());
     CTradeLoginSettings& trade = GetUserSettings().TradeLogin();
-    trade = CTradeLoginSettings();
     trade.method = kTradeMethodPID;
     trade.pid = "A123456789";
     trade.pidPwd = "oldpw1";
@@ -213,7 +213,7 @@ class LoginBLTTradeDlgWireTest : public ::testing::Test {
     ASSERT_TRUE(bridge_.GetServer(0)->InitTSObject(&bridge_));
   }
   void TearDown() override {
-    GetUserSettings().TradeLogin() = saved_;
+    tradeLogin_.reset();
     bridge_.TermPre();
     parent_.DestroyWindow();
     sim_.Stop();
@@ -248,12 +248,12 @@ class LoginBLTTradeDlgWireTest : public ::testing::Test {
     return end == std::string::npos ? status : status.substr(end + 1);
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   SimLoginUser user_;
   CSimBroker sim_{""};
   TradeLoginParentWnd parent_;
   CMgrHV2 bridge_;
-  CTradeLoginSettings saved_;
+  std::optional<ScopedGlobal<CTradeLoginSettings>> tradeLogin_;  // the user's trade login as the test found it
   std::vector<std::string> messages_;
 };
 

@@ -33,7 +33,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
@@ -48,6 +47,7 @@
 #include "services/TradeSvcAccountVector.h"
 #include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ CTSResult* Answer(int code, TSLoginResultData data, const char* errorCode = "", 
 class MgrHV2LoginTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartTradeLoginTest(dir_.path());
+    StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
     KVSTestReset();
     HVPSetTransport(&transport_);
@@ -219,7 +219,7 @@ class MgrHV2LoginTest : public ::testing::Test {
   CTradeSvcAccount* Service() { return g_pTradeSvcAccounts->Find("VESKA"); }
   int ObjectAccounts() { return Object()->GetAccountCount(); }
 
-  TempDir dir_;
+  TempFolder dir_;
   AnsweringTransport transport_;
   LoginHost host_;
   CWnd parent_;
@@ -786,9 +786,9 @@ TEST_F(MgrHV2LoginTest, TheWorkerRequestsTheDatesOnADateChangeAndAStopCancelsIts
 }
 
 TEST_F(MgrHV2LoginTest, WithAnotherTradeBarTypeTheAccountsAreRegisteredButNoWorkerRuns) {
-  TempDir data;
+  TempFolder data;
   data.Write(CDealMgr::kSettingFile, "<TradeSetting TradeBarType='1'/>");
-  ASSERT_TRUE(StartDealMgr()->LoadSetting(data.path()));
+  ASSERT_TRUE(StartDealMgr()->LoadSetting(data.Path()));
   transport_.answer = [] { return Answer(0, LoginData("U1", {Account(1, "T1", "U1")})); };
   GetUserSettings().TradeLogin().testAccount = FALSE;
   ASSERT_EQ(bridge_.Connect(0, TRUE, TRUE), 1);

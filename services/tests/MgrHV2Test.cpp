@@ -14,13 +14,13 @@
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
 #include "services/MgrHV2.h"
 #include "services/TradeSvcAccountVector.h"
 #include "services/tests/TestServiceHost.h"
+#include "testsupport/TempFolder.h"
 #include "trade/LoginInfo.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(MgrHV2AddressTest, TheFirstMainServerAndTheLastOtherEntryAreHandedOn) {
       {"none", {}, "", ""},
   };
   for (const AddressCase& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     std::string xml = "<Config><Server>";
     for (const auto& [host, backup] : c.servers) {
       xml += std::string("<Host Name=\"n\" IP=\"") + host + "\" Path=\"p" + host + "\" Backup=\"" +
@@ -53,7 +53,7 @@ TEST(MgrHV2AddressTest, TheFirstMainServerAndTheLastOtherEntryAreHandedOn) {
     xml += "</Server></Config>";
     dir.Write("Kvs.cfg", xml);
     CLoginInfo info;
-    info.SetPath(dir.path());
+    info.SetPath(dir.Path());
     ASSERT_TRUE(info.Init()) << c.name;
     std::string mainAddress = "stale", backupAddress = "stale";
     CMgrHV2::LoginAddresses(&info, mainAddress, backupAddress);
@@ -110,7 +110,7 @@ class MgrHV2Test : public ::testing::Test {
     HVTestReset();
     KVSTestReset();
     KVSFiniData();  // the login service forgets the trade servers of earlier starts
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     g_pTradeSvcAccounts->RemoveAll();
     ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
   }
@@ -135,7 +135,7 @@ class MgrHV2Test : public ::testing::Test {
     return ids;
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   HV2ParentWnd parent_;
   CMgrHV2 bridge_;
 };
@@ -236,7 +236,7 @@ TEST_F(MgrHV2Test, AServerThatCannotBeReadIsLeftOutAndOneThatCannotBeRegisteredI
 
 TEST_F(MgrHV2Test, WithoutItsStringTheBridgeDoesNotStartTheList) {
   dir_.Write("res/strings/TW.txt", "10014\tVeskaTrade\n");  // a string table without 10015
-  ASSERT_TRUE(kvRCFileInitFromFolder(dir_.path() + "/res", "TW"));
+  ASSERT_TRUE(kvRCFileInitFromFolder(dir_.Path() + "/res", "TW"));
   dir_.Write(HVP_SERVER_FILE, ServerXml({{"VESKA", "S"}}));
   ASSERT_TRUE(HVInit(nullptr, "trade", "trade proxy", nullptr));
   EXPECT_FALSE(bridge_.InitPos(&parent_));
@@ -275,7 +275,7 @@ TEST_F(MgrHV2Test, TheFirstPhaseStartsTheProxyOrStopsWhereItMust) {
   for (const InitPreCase& c : cases) {
     HVFini();
     dir_.Write("res/strings/TW.txt", c.strings);
-    ASSERT_TRUE(kvRCFileInitFromFolder(dir_.path() + "/res", "TW"));
+    ASSERT_TRUE(kvRCFileInitFromFolder(dir_.Path() + "/res", "TW"));
     dir_.Write(HVP_SERVER_FILE, ServerXml({{"VESKA", "S"}}));
     TestServiceHost host;
     host.commandLine = c.commandLine;

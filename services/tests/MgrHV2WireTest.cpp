@@ -20,7 +20,6 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wnd.h"
@@ -31,13 +30,14 @@
 #include "services/tests/TestServiceHost.h"
 #include "services/tests/TradeLoginTestSupport.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 class MgrHV2WireTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    StartTradeLoginTest(dir_.path());
+    StartTradeLoginTest(dir_.Path());
     if (HasFatalFailure()) return;
     SimLoginUser user;
     user.loginId = "A123456789";
@@ -93,7 +93,7 @@ class MgrHV2WireTest : public ::testing::Test {
     EXPECT_EQ(state.accounts.size(), 2u);
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CSimBroker sim_{""};
   TestServiceHost host_;
   CWnd parent_;

@@ -17,12 +17,12 @@
 #include "ext/marketdata/HQConstants.h"
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
 #include "services/MgrHq.h"
 #include "services/tests/TestServiceHost.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ class MgrHqPushTest : public ::testing::Test {
  protected:
   void SetUp() override {
     strings_.Write("res/strings/TW.txt", "10012\tVeskaHQ\n10013\tVeskaVELT\n10018\tDemo\n");
-    ASSERT_TRUE(kvRCFileInitFromFolder(strings_.path() + "/res", "TW"));
+    ASSERT_TRUE(kvRCFileInitFromFolder(strings_.Path() + "/res", "TW"));
     HQTestReset(1);
     HQServerOK();
     ASSERT_TRUE(parent_.CreateHidden("TestPushFrameMgr"));
@@ -181,7 +181,7 @@ class MgrHqPushTest : public ::testing::Test {
     ASSERT_TRUE(PumpMessagesUntil([&] { return marker_.Arrived(); }, 30000));
   }
 
-  TempDir strings_;
+  TempFolder strings_;
   CWnd parent_;
   PushMarkerWnd marker_;
   PushServicesProbe probe_;

@@ -18,7 +18,6 @@
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -26,6 +25,7 @@
 #include "services/MgrHqQuote.h"
 #include "services/tests/TestServiceHost.h"
 #include "sim/market/SimClock.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ class MgrHqTest : public ::testing::Test {
   void SetUp() override {
     strings_.Write("res/strings/TW.txt",
                    "10012\tVeskaHQ\n10013\tVeskaVELT\n10018\tDemo\n37055\tDB down\n37056\tRT down\n");
-    ASSERT_TRUE(kvRCFileInitFromFolder(strings_.path() + "/res", "TW"));
+    ASSERT_TRUE(kvRCFileInitFromFolder(strings_.Path() + "/res", "TW"));
     HQTestReset(1);
     HQServerOK();
     ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
@@ -111,7 +111,7 @@ class MgrHqTest : public ::testing::Test {
     b->rtPort = 7000;
   }
 
-  TempDir strings_;
+  TempFolder strings_;
   CWnd parent_;
   StockMgrWnd program_, trading_;
   CMgrHq mgr_;
@@ -139,9 +139,9 @@ TEST_F(MgrHqTest, TheFirstPhaseNeedsItsTextsAndEveryLibraryStep) {
       {"class factory fails", all, HQOp::RegisterClassFactory, FALSE, 1},
   };
   for (const auto& row : rows) {
-    TempDir res;
+    TempFolder res;
     res.Write("res/strings/TW.txt", row.strings);
-    ASSERT_TRUE(kvRCFileInitFromFolder(res.path() + "/res", "TW"));
+    ASSERT_TRUE(kvRCFileInitFromFolder(res.Path() + "/res", "TW"));
     HQTestReset(1);
     if (row.fail != HQOp::Count_) HQTestSetFail(row.fail, true);
     CMgrHq mgr;
@@ -162,7 +162,7 @@ TEST_F(MgrHqTest, TheFirstPhaseHandsTheServiceTheProgramFolderWithItsDemoSetting
   const Row rows[] = {{"[Market]\nRate=0\n", false}, {"[Market]\nRate=20\n", true}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.settings);
-    TempDir program;
+    TempFolder program;
     program.Write("DemoLogin.ini", row.settings);
     SetProgramFile(program / "veskavelt");
     HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
@@ -342,9 +342,9 @@ TEST_F(MgrHqTest, DefaultExchangesComeFromTheFileOrTheFixedList) {
       {"broken XML", "<Result><Exchange><Type ID='1'>", "1,2,3,4,5,6,7,8,9"},
   };
   for (const auto& row : rows) {
-    TempDir dir;
+    TempFolder dir;
     if (row.content) dir.Write("DefExch.xml", row.content);
-    EXPECT_EQ(CMgrHq::GetDefaultExchangesFrom(dir.path()), row.expected) << row.what;
+    EXPECT_EQ(CMgrHq::GetDefaultExchangesFrom(dir.Path()), row.expected) << row.what;
   }
 }
 
@@ -463,12 +463,12 @@ TEST(MgrHqQuoteTest, TheBrokerQuoteModuleIsOptional) {
   // kv.ini [RT] QuoteAPI 0: not wanted, nothing is loaded; 1: wanted but not installed, the program starts
   // without it.
   for (int quoteApi : {0, 1}) {
-    TempDir dir;
+    TempFolder dir;
     TestServiceHost host;
     host.ini.quoteApi = quoteApi;
     CMgrHqQuote mgr;
     mgr.SetHost(&host);
-    mgr.SetModuleFolder(dir.path());
+    mgr.SetModuleFolder(dir.Path());
     int keepRunning = 0;
     EXPECT_TRUE(mgr.InitPre(&keepRunning)) << quoteApi;
     EXPECT_EQ(keepRunning, 1);
@@ -487,11 +487,11 @@ namespace {
 // The manager over the program's own stock manager: its symbol table decides what is held back, and what passes
 // reaches the panes registered with it.
 TEST_F(MgrHqTest, TheProgramsStockManagerJudgesAndRelays) {
-  TempDir data;
+  TempFolder data;
   CreateStockMgr();
   ASSERT_NE(g_pStockMgr, nullptr);
   ASSERT_TRUE(g_pStockMgr->CreateHidden("TestStockMgrReal"));
-  ASSERT_TRUE(g_pStockMgr->Init(data.path()));
+  ASSERT_TRUE(g_pStockMgr->Init(data.Path()));
   ASSERT_TRUE(g_pStockMgr->IsReady());
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("2603.TW", "長榮");
   g_pStockMgr->GetSymbolTableMgr()->SetValue("2603.TW", kHqSymbolStateProperty, kHqSymbolStateHeldBack);

@@ -71,7 +71,7 @@ TEST_F(MgrKvsServerInfoTest, CurrentServerRecord) {
 namespace {
 
 TEST(MgrKvsDemoLoginTest, DemoFileSeedsAnEmptyStoredLoginOnly) {
-  TempDir dir;
+  TempFolder dir;
   CUserSettings settings;
   EXPECT_FALSE(CMgrKvs::SeedDemoLogin(dir / "missing.ini", settings));
   EXPECT_TRUE(settings.LoginName().empty());

@@ -18,7 +18,6 @@
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
@@ -26,6 +25,7 @@
 #include "services/MgrKvs.h"
 #include "services/MgrKvsConstants.h"
 #include "services/tests/TestServiceHost.h"
+#include "testsupport/TempFolder.h"
 
 // A window that records the messages it receives: WM_KVS_NOTIFY with the payload's first 32-bit value, and
 // the program's commands.
@@ -72,13 +72,13 @@ class MgrKvsTest : public ::testing::Test {
   static constexpr int kIterations = 2000;
 
   void SetUp() override {
-    SetRegistryFolder(dir.path() + "/reg");
+    SetRegistryFolder(dir.Path() + "/reg");
     CRegConfig::SetProgramKey("TestMaker", "TestProduct", "VK");
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/services/tests/res", "TW"));
     KVSFiniData();
     KVSFini();
     KVSTestReset();
-    KVSSetServiceFolder(dir.path());
+    KVSSetServiceFolder(dir.Path());
     dir.Write(CKvsServiceFile::kFileName, ServiceXml());
     std::string error;
     ASSERT_TRUE(CKvsServiceFile::SetPassword(dir / CKvsServiceFile::kFileName, "demo", "Demo-Pass-1", &error,
@@ -138,7 +138,7 @@ class MgrKvsTest : public ::testing::Test {
     return dialogAnswer(request);
   }
 
-  TempDir dir;
+  TempFolder dir;
   TestServiceHost host;
   RecordingWindow parent;
   RecordingWindow tradeStockMgr;

@@ -8,13 +8,13 @@
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
 #include "services/MgrHV2.h"
 #include "services/TradeConfigUpdateDlg.h"
 #include "services/TradeSvcAccountVector.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ class TradeConfigUpdateDlgTest : public ::testing::Test {
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
     HVFini();
     HVTestReset();
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     g_pTradeSvcAccounts->RemoveAll();
     ASSERT_TRUE(parent_.CreateHidden("TestFrameMgr"));
   }
@@ -61,7 +61,7 @@ class TradeConfigUpdateDlgTest : public ::testing::Test {
     return static_cast<int>(dlg.DoModal());
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   ConfigUpdateParentWnd parent_;
   CMgrHV2 bridge_;
 };

@@ -8,8 +8,8 @@
 
 #include "config/Config.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "services/TradeSvcAccount.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -75,11 +75,11 @@ TEST(TradeSvcAccountTest, TheHeaderBlockLeavesOutLinesWithoutValue) {
 class UidFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetDataFolder(dir_.path());
-    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.path()));
+    SetDataFolder(dir_.Path());
+    ASSERT_TRUE(CConfig::SetBaseFolder(dir_.Path()));
   }
   void TearDown() override { SetDataFolder(std::string()); }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 TEST_F(UidFileTest, TheSecondaryIdentitiesComeBackInTheNextRun) {

@@ -11,19 +11,19 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "ta/TAFactory.h"
 #include "ta/TAIndexArgumentTable.h"
-#include "platform/core/tests/TempDir.h"
 #include "ta/tests/TestSupport.h"
+#include "testsupport/TempFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 // The titles of the indicators that chart another symbol or an information-table entry come from the symbol
 // table and the information tables.
 TEST(ChipNamesTest, TitlesFromTheSymbolAndInformationTables) {
-  char pattern[] = "/tmp/chip_names_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  TempFolder folder("chip_names");
   CreateStockMgr();
   ASSERT_TRUE(g_pStockMgr->CreateHidden("ChipNamesStockMgr"));
-  ASSERT_TRUE(g_pStockMgr->Init(pattern));
+  ASSERT_TRUE(g_pStockMgr->Init(folder.Path()));
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("2330.TW", "台積電");
   CStockKey::SetInfoArray(8, {{"TW-", "x", "CPI", "物價指數"}, {"TW-", "x", "GDP", "生產毛額"}});
   CStockKey::SetInfoArray(10, {{"", "x", "GOLD", "黃金"}});
@@ -56,16 +56,15 @@ TEST(ChipNamesTest, TitlesFromTheSymbolAndInformationTables) {
   for (int table : {8, 10, 11, 24}) CStockKey::SetInfoArray(table, {});
   g_pStockMgr->DestroyWindow();
   DestroyStockMgr();
-  std::filesystem::remove_all(pattern);
 }
 
 // The value labels' short form: the big players' first line keeps only its suffix, the information-table
 // indicators share one title; the other lines and indicators keep their names. No bars are needed for names.
 TEST(ChipNamesTest, ShortFormTitles) {
-  TempDir strings;
+  TempFolder strings;
   strings.Write("res/strings/TW.txt",
                 "41153\t買賣超\n41154\t合計\n41155\t買賣超(張)\n44133\t外資\n44141\t營收\n62901\t指標\n");
-  ASSERT_TRUE(kvRCFileInitFromFolder(strings.path() + "/res", "TW"));
+  ASSERT_TRUE(kvRCFileInitFromFolder(strings.Path() + "/res", "TW"));
   CStockKey::SetInfoArray(8, {{"TW-", "x", "GDP", "生產毛額"}});
   CStockKey::SetInfoArray(10, {{"", "x", "GOLD", "黃金"}});
   struct Row {

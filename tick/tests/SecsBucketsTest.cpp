@@ -17,10 +17,10 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "frame/Monitor.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 #include "tick/SecsBuckets.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -389,10 +389,10 @@ TEST_F(SecsBucketsTest, FailedRunIsCollectedAndThePendingRequestRuns) {
 
 // The reset names the symbol, the monitor width and the seconds per bucket; a failed run says why it ended.
 TEST_F(SecsBucketsTest, ResetAndFailedRunWriteTheirLogLines) {
-  TempDir dir;
-  ASSERT_TRUE(KVLogInit(dir.path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+  TempFolder dir;
+  ASSERT_TRUE(KVLogInit(dir.Path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
   CKVLog log;
-  ASSERT_TRUE(log.storage(dir.path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+  ASSERT_TRUE(log.storage(dir.Path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
   const std::string id = "2330.TW";
   CQuoteStore::AddSymbol(SymbolRecord::Make(1, id, "2330", id), CStockAttr(id, 1, 1));
   CStockKey bound;

@@ -29,12 +29,12 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "pages/window/PageWindowConstants.h"
 #include "pages/window/SplitPageView.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/WindowPlacement.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
 #include "tick/tests/ShippedPageSet.h"
@@ -69,7 +69,7 @@ class SplitPageViewTest : public TickPageTestBase {
     dir.Write("SymbolList.xml", "<SymbolLists Default='ID_1'><List ID='ID_1' Name='Mine' Type='1'>" + join(symbols) +
                                     "</List><List ID='ID_2' Name='Other' Type='1'>" + join(second) +
                                     "</List></SymbolLists>");
-    ASSERT_TRUE(stockMgr.Init(dir.path()));
+    ASSERT_TRUE(stockMgr.Init(dir.Path()));
   }
   // A document of one split page with the given SplitData, shown in a split page view.
   void OpenSplitPage(const std::string& splitData) {
@@ -111,7 +111,7 @@ class SplitPageViewTest : public TickPageTestBase {
     return CPoint((rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2);
   }
 
-  TempDir dir;
+  TempFolder dir;
   CkvDoc doc;
   CSplitPageView* view = nullptr;
 };

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "config/tests/TempFolder.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/SingleDBChecker.h"
 #include "ext/symbols/QuoteStore.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Menu.h"
+#include "testsupport/TempFolder.h"
 #include "tick/IndicatorDlg.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickChildWnd.h"

@@ -20,7 +20,6 @@
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/SysParam.h"
-#include "config/tests/TempFolder.h"
 #include "platform/core/WebAddress.h"
 #include "platform/ui/Accelerator.h"
 #include "platform/ui/Messages.h"
@@ -38,6 +37,8 @@
 #include "pages/panes/PaneWndClass.h"
 #include "pages/panes/PlaceholderPaneWnd.h"
 #include "pages/tests/PageWindowFixture.h"
+#include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 #include "tick/tests/TickPageTestBase.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
@@ -799,7 +800,7 @@ TEST_F(TickPaneTest, WheelScrollsTheShownChildrenOncePerWholeStep) {
 
 TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
   AllKindsShow();
-  const BOOL previousSetting = g_pSysParam->GetKeyBoardType();
+  ScopedSetting<BOOL> keyBoardType(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType);
   const struct {
     BOOL setting;
     UINT key;
@@ -818,7 +819,6 @@ TEST_F(TickPaneTest, KeysStepTheTabsByTheKeyboardSetting) {
     pane->SendMessage(WM_KEYDOWN, step.key, 0);
     EXPECT_EQ(pane->GetPlaceKind(0), step.kind) << step.setting << " key " << step.key;
   }
-  g_pSysParam->SetKeyBoardType(previousSetting);
 }
 
 TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
@@ -827,7 +827,7 @@ TEST_F(TickPaneTest, KeyboardCommandsSelectKindsAndOpenConfiguredWebPages) {
   ASSERT_TRUE(CConfig::SetBaseFolder(dir.Path()));
   CConfig::SetModuleFileName("kv.exe");
   CConfig::SetLanguage("TW");
-  WriteText(dir / "VESKA.XML",
+  WriteWholeFile(dir / "VESKA.XML",
             "<Veska><Urls>"
             "<Item Type=\"8\" Url=\"https://x.example/sym?l=%s&amp;a=%s&amp;b=%s\"/>"
             "<Item Type=\"9\" Url=\"http://x.example/g/%s/%s?x=%20\"/>"

@@ -11,6 +11,7 @@
 #include "config/SysParam.h"
 #include "pages/tools/ToolMgr.h"
 #include "platform/ui/Messages.h"
+#include "testsupport/ScopedGlobal.h"
 #include "tick/TickChildWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"
@@ -144,7 +145,7 @@ TEST_F(TickPaneToolKeysTest, ChildCommandMakesTheFirstChartTheHostAndSwitchesIts
 TEST_F(TickPaneToolKeysTest, ATypedSpaceOrStarIsLeftToThePaneByTheKeyboardSetting) {
   CTickPaneWnd* pane = OpenToolPage();
   ASSERT_NE(pane, nullptr);
-  const BOOL previousSetting = g_pSysParam->GetKeyBoardType();
+  ScopedSetting<BOOL> keyBoardType(g_pSysParam, &CSysParam::GetKeyBoardType, &CSysParam::SetKeyBoardType);
   const struct {
     BOOL setting;
     UINT message;
@@ -159,7 +160,6 @@ TEST_F(TickPaneToolKeysTest, ATypedSpaceOrStarIsLeftToThePaneByTheKeyboardSettin
     const MSG msg{pane->GetSafeHwnd(), c.message, c.key, 0};
     EXPECT_EQ(pane->IsToolKeyMessage(&msg), c.toPane) << c.setting << " " << c.message << " " << c.key;
   }
-  g_pSysParam->SetKeyBoardType(previousSetting);
 }
 
 TEST_F(TickPaneToolKeysTest, AHostShowingItsToolsBindsTheManagerAndHidingThemUnbindsIt) {

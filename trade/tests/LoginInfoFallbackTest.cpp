@@ -14,7 +14,7 @@
 #include "ext/base/RegConfig.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "trade/LoginInfo.h"
 
 namespace {
@@ -22,10 +22,10 @@ namespace {
 class LoginInfoFallbackTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetRegistryFolder(dir.path() + "/reg");
+    SetRegistryFolder(dir.Path() + "/reg");
     CRegConfig::SetProgramKey("TestMaker", "TestProduct", "VK");
     kvRCFileFini();
-    info.SetPath(dir.path());
+    info.SetPath(dir.Path());
   }
   void TearDown() override {
     kvRCFileFini();
@@ -47,7 +47,7 @@ class LoginInfoFallbackTest : public ::testing::Test {
     return reg.Open(-2) ? reg.RegConfigLoadString("Kvs", name, "<absent>") : "<closed>";
   }
 
-  TempDir dir;
+  TempFolder dir;
   CLoginInfo info;
 };
 
@@ -96,7 +96,7 @@ TEST_F(LoginInfoFallbackTest, RegistryValuesAreMigratedIntoTheFileAndRetired) {
   EXPECT_EQ(MachineValue("Other"), "kept");  // only the two values of the old location go
   // The next start reads the file.
   CLoginInfo again;
-  again.SetPath(dir.path());
+  again.SetPath(dir.Path());
   ASSERT_TRUE(again.LoadFile());
   EXPECT_EQ(again.GetServers().size(), 2u);
 }
@@ -128,7 +128,7 @@ TEST_F(LoginInfoFallbackTest, RewriteKeepsOnlyTheValueOneAndEscapesQuotes) {
   EXPECT_NE(text.find("EnableHostSel='0'"), std::string::npos);
   // The name survives the round trip instead of breaking the file.
   CLoginInfo again;
-  again.SetPath(dir.path());
+  again.SetPath(dir.Path());
   ASSERT_TRUE(again.LoadFile());
   ASSERT_EQ(again.GetServers().size(), 1u);
   EXPECT_EQ(again.GetServers()[0]->name, "O'Neil & Co");
@@ -160,7 +160,7 @@ TEST_F(LoginInfoFallbackTest, CharactersOutsideTheCodePageAreWrittenAsCharacterR
     EXPECT_NE(ReadFile().find("Name='" + FromUtf8(row.mapped, row.cp) + row.references + "'"), std::string::npos)
         << row.lang << ": " << ReadFile();
     CLoginInfo again;
-    again.SetPath(dir.path());
+    again.SetPath(dir.Path());
     ASSERT_TRUE(again.LoadFile()) << row.lang;
     ASSERT_EQ(again.GetServers().size(), 1u) << row.lang;
     EXPECT_EQ(again.GetServers()[0]->name, row.mapped + row.unmapped) << row.lang;
@@ -170,7 +170,7 @@ TEST_F(LoginInfoFallbackTest, CharactersOutsideTheCodePageAreWrittenAsCharacterR
 
 TEST_F(LoginInfoFallbackTest, UnwritableFileKeepsTheListInMemory) {
   SetMachineValue("Primary", "10.0.0.1/a");
-  info.SetPath(dir.path() + "/missing-folder");
+  info.SetPath(dir.Path() + "/missing-folder");
   EXPECT_TRUE(info.Init());
   EXPECT_EQ(info.GetServers().size(), 1u);
   EXPECT_FALSE(info.SaveFile());

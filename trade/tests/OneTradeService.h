@@ -7,7 +7,7 @@
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/TradeProxy.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 class OneTradeService {
  public:
@@ -16,7 +16,7 @@ class OneTradeService {
     dir_.Write(HVP_SERVER_FILE, StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"s\" Server=\"127.0.0.1:1\" "
                                           "Path=\"t\"><Value Name=\"ServiceType\">%d</Value></Server></TradeServers>",
                                           tsid, serviceMask));
-    HVSetProgramFolder(dir_.path());
+    HVSetProgramFolder(dir_.Path());
     started_ = true;
     return HVInit(nullptr, "trade", "trade proxy", nullptr) && HVInitData("r", "i", "127.0.0.1", "VK", "a", "b") &&
            HVPInit(nullptr, "trade proxy", 1) && StartDealMgr()->SetActService(0);
@@ -29,6 +29,6 @@ class OneTradeService {
   }
 
  private:
-  TempDir dir_;
+  TempFolder dir_;
   bool started_ = false;
 };

@@ -20,7 +20,7 @@
 #include "platform/core/Profile.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/tests/FileSizeLimit.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "trade/LoginInfo.h"
 
 namespace {
@@ -124,24 +124,24 @@ std::vector<std::string> Leftovers(const std::string& folder, const std::string&
 TEST(SavedFiles, AFailedWriteKeepsTheOldFileAndASaveKeepsTheMode) {
   constexpr rlim_t kWriteLimit = 64;
   for (const SavedFile& row : SavedFiles()) {
-    TempDir dir;
+    TempFolder dir;
     const std::string path = dir / row.name;
-    ASSERT_TRUE(row.save(dir.path(), path, "first")) << row.kind;
+    ASSERT_TRUE(row.save(dir.Path(), path, "first")) << row.kind;
     EXPECT_EQ(ModeOf(path), row.ownerOnly ? 0600u : OrdinaryMode()) << row.kind;
     ASSERT_EQ(chmod(path.c_str(), 0640), 0);
-    const std::string before = TempDir::Read(path);
+    const std::string before = ReadWholeFile(path);
 
     bool saved = true;
     {
       FileSizeLimit limit(kWriteLimit);
-      saved = row.save(dir.path(), path, std::string(4096, 'x'));
+      saved = row.save(dir.Path(), path, std::string(4096, 'x'));
     }
     EXPECT_FALSE(saved) << row.kind;
-    EXPECT_EQ(TempDir::Read(path), before) << row.kind;
+    EXPECT_EQ(ReadWholeFile(path), before) << row.kind;
     EXPECT_EQ(ModeOf(path), 0640u) << row.kind;
-    EXPECT_EQ(Leftovers(dir.path(), row.name), std::vector<std::string>{}) << row.kind;
+    EXPECT_EQ(Leftovers(dir.Path(), row.name), std::vector<std::string>{}) << row.kind;
 
-    ASSERT_TRUE(row.save(dir.path(), path, "second")) << row.kind;
+    ASSERT_TRUE(row.save(dir.Path(), path, "second")) << row.kind;
     EXPECT_EQ(ModeOf(path), row.ownerOnly ? 0600u : 0640u) << row.kind;
   }
 }

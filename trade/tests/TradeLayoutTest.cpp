@@ -8,7 +8,7 @@
 
 #include "config/TradeLayoutMgr.h"
 #include "ext/trade/KvtAppProp.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "trade/KvtPropExchangeXMLNode.h"
 #include "trade/KvtViewCache.h"
 
@@ -62,7 +62,7 @@ TEST(TradeLayoutTest, TheDocumentKeepsTheGroupsOfItsMask) {
 }
 
 TEST(TradeLayoutTest, AViewStateSavedToAFileReadsBack) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = dir / "layout.xml";
   {
     CKvtAppProp document(TRUE);

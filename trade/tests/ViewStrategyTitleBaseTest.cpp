@@ -125,8 +125,8 @@ class TitleBaseTest : public BrokerTradeTest {
   void SetUp() override {
     BrokerTradeTest::SetUp();
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
-    ASSERT_TRUE(KVLogInit(dir.path() + "/Log", KVLOG_OPT_ALL, 0xFFFF, FALSE, TRUE, 0));
-    ASSERT_TRUE(log.storage(dir.path() + "/Log", KVLOG_MAIN, "Kv", TRUE, FALSE));
+    ASSERT_TRUE(KVLogInit(dir.Path() + "/Log", KVLOG_OPT_ALL, 0xFFFF, FALSE, TRUE, 0));
+    ASSERT_TRUE(log.storage(dir.Path() + "/Log", KVLOG_MAIN, "Kv", TRUE, FALSE));
     CDealMgr::strViewAccLastTradeID.clear();
     CDealMgr::strViewAccLastTradeIDFutOpt.clear();
     CDealMgr::strViewAccLastTradeIDHK.clear();

@@ -4,10 +4,10 @@
 
 #include "ext/base/RcFile.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 #include "util/DLProgressDlg.h"
 #include "util/DownloadConstants.h"
 #include "util/UpdateSigner.h"
@@ -68,7 +68,7 @@ TEST(DLProgressDlgTest, ProgressTextByControlIds) {
 // A downloaded program runs only when its signature, fetched beside it, verifies against the named signer.
 TEST(DLProgressDlgTest, DownloadsAndStartsOnlySignedPrograms) {
   StringsScope strings;
-  TempDir served, dir;
+  TempFolder served, dir;
   ScopedRuntimeDir runtime;  // the programs run from private copies made here
   CLoopbackFileServer server(true);
   ASSERT_TRUE(server.Start());
@@ -95,7 +95,7 @@ TEST(DLProgressDlgTest, DownloadsAndStartsOnlySignedPrograms) {
       std::string error;
       ASSERT_TRUE(SignFileDetached(source, VK_UPDATE_SIGNER_CERT, VK_UPDATE_SIGNER_KEY, VK_UPDATE_SIGNER_PASS, &error))
           << error;
-      server.Put(std::string("/") + row.name + ".p7s", File{TempDir::Read(source + ".p7s"), kServerTime});
+      server.Put(std::string("/") + row.name + ".p7s", File{ReadWholeFile(source + ".p7s"), kServerTime});
     }
     const std::string dest = dir / row.name;
     CDLProgressDlg dlg(nullptr);
@@ -116,7 +116,7 @@ TEST(DLProgressDlgTest, DownloadsAndStartsOnlySignedPrograms) {
     if (row.marker == nullptr) {
       EXPECT_FALSE(PathExists(marker));
     } else {
-      EXPECT_EQ(TempDir::Read(marker), row.marker);
+      EXPECT_EQ(ReadWholeFile(marker), row.marker);
     }
   }
 }
@@ -127,7 +127,7 @@ TEST(DLProgressDlgTest, CancelStopsTheTransferAndKeepsWhatCame) {
   File held{std::string(50000, 'b'), kServerTime};
   held.holdAfter = 10000;
   server.Put("/installer.sh", held);
-  TempDir dir;
+  TempFolder dir;
   CDLProgressDlg dlg(nullptr);
   dlg.SetParam(server.Url("/installer.sh"), dir / "installer.sh");
   ResponderScope scope([&](const ModalRequest&) {
@@ -138,7 +138,7 @@ TEST(DLProgressDlgTest, CancelStopsTheTransferAndKeepsWhatCame) {
   });
   EXPECT_EQ(dlg.DoModal(), IDCANCEL);
   EXPECT_FALSE(PathExists(dir / "installer.sh"));
-  EXPECT_EQ(TempDir::Read(dir / "installer.sh.wn!"), std::string(10000, 'b')) << "the next attempt resumes";
+  EXPECT_EQ(ReadWholeFile(dir / "installer.sh.wn!"), std::string(10000, 'b')) << "the next attempt resumes";
   server.Release();
 }
 

@@ -12,11 +12,13 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <cstdlib>
 #include <string>
 
 #include "platform/core/CrashHandler.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -40,21 +42,18 @@ class SharedFolder {
       path_ = given;
       return;
     }
-    std::string pattern = (fs::temp_directory_path() / "vklogger-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
+    owned_.emplace("vklogger");
+    path_ = owned_->Path();
     setenv(kFolderVariable, path_.c_str(), 1);
-    owner_ = true;
   }
   ~SharedFolder() {
-    if (!owner_) return;
-    unsetenv(kFolderVariable);
-    fs::remove_all(path_);
+    if (owned_) unsetenv(kFolderVariable);
   }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
  private:
   std::string path_;
-  bool owner_ = false;
+  std::optional<TempFolder> owned_;  // made by the parent only; a child leaves it to the parent
 };
 
 std::string Today() {
@@ -62,11 +61,6 @@ std::string Today() {
   std::tm tm{};
   localtime_r(&now, &tm);
   return StrFormat("%04d%02d%02d", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 size_t Count(const std::string& text, const std::string& piece) {
@@ -105,7 +99,7 @@ TEST_F(ExceptionLoggerFaultTest, FaultsAreReportedInTheDayFileOneAfterTheOther) 
   SharedFolder dir;
   const std::string report = dir / "Log" + "/kv" + Today() + ".rpt";
   EXPECT_EXIT((ReportTo(dir / "Log"), WriteThroughNull()), ::testing::KilledBySignal(SIGSEGV), "");
-  std::string text = ReadAll(report);
+  std::string text = ReadWholeFile(report);
   ASSERT_FALSE(text.empty()) << report;
   EXPECT_EQ(text.rfind(kSeparator, 0), 0u) << "a report starts with its line of hyphens";
   EXPECT_NE(text.find("] Exception from [ExceptionLogger]\n"), std::string::npos) << text;
@@ -126,7 +120,7 @@ TEST_F(ExceptionLoggerFaultTest, FaultsAreReportedInTheDayFileOneAfterTheOther) 
 
   // A second fault the same day is appended after a new line of hyphens.
   EXPECT_EXIT((ReportTo(dir / "Log"), abort()), ::testing::KilledBySignal(SIGABRT), "");
-  text = ReadAll(report);
+  text = ReadWholeFile(report);
   EXPECT_EQ(Count(text, kSeparator), 2u);
   const size_t second = text.find(kSeparator, kSeparator.size());
   EXPECT_NE(text.find("Exception code: 0000000B SIGSEGV"), std::string::npos);
@@ -149,7 +143,7 @@ TEST_F(ExceptionLoggerFaultTest, EachFatalSignalIsReportedAndStillEndsTheProcess
   for (const Case& c : cases) {
     SharedFolder dir;
     EXPECT_EXIT((ReportTo(dir / "Log"), c.crash()), ::testing::KilledBySignal(c.signal), "") << c.name;
-    EXPECT_NE(ReadAll(dir / "Log" + "/kv" + Today() + ".rpt").find(c.code), std::string::npos) << c.name;
+    EXPECT_NE(ReadWholeFile(dir / "Log" + "/kv" + Today() + ".rpt").find(c.code), std::string::npos) << c.name;
   }
 }
 
@@ -171,7 +165,7 @@ TEST_F(ExceptionLoggerFaultTest, ThePreviousHandlerRunsAfterTheReport) {
     ReportTo(dir / "Log");
   };
   EXPECT_EXIT((install(), WriteThroughNull()), ::testing::ExitedWithCode(42), "");
-  EXPECT_NE(ReadAll(dir / "Log" + "/kv" + Today() + ".rpt").find("SIGSEGV"), std::string::npos);
+  EXPECT_NE(ReadWholeFile(dir / "Log" + "/kv" + Today() + ".rpt").find("SIGSEGV"), std::string::npos);
 }
 
 TEST_F(ExceptionLoggerFaultTest, TheStartUpsCrashHandlerTakesOver) {
@@ -194,7 +188,7 @@ TEST(ExceptionLoggerTest, FoldersNamesAndModules) {
   EXPECT_EQ(CExceptionLogger::GetReportPath(), dir / "LOG/day/reports/kv" + Today() + ".rpt");
   // A report written without a signal: the source null reads "?".
   EXPECT_TRUE(CExceptionLogger::WriteReport(nullptr, SIGUSR1, nullptr, nullptr));
-  const std::string text = ReadAll(CExceptionLogger::GetReportPath());
+  const std::string text = ReadWholeFile(CExceptionLogger::GetReportPath());
   EXPECT_NE(text.find("] Exception from [?]\nException code: 0000000A User defined signal 1\n"), std::string::npos)
       << text;
   CExceptionLogger::SetLogFolder("");

@@ -11,9 +11,9 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/Time.h"
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 #include "util/DownloadConstants.h"
 #include "util/DownloadContext.h"
 #include "util/HttpDownload.h"
@@ -118,7 +118,7 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    TempDir dir;
+    TempFolder dir;
     server.Put("/Quote.dll", row.file);
     const std::string dest = dir / "Quote.dll";
     const std::string temp = dest + ".wn!";
@@ -155,11 +155,11 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
     EXPECT_EQ(seen.Header("Cache-Control"), "no-cache");
     switch (row.dest) {
       case Dest::Body:
-        EXPECT_TRUE(TempDir::Read(dest) == kBody);
+        EXPECT_TRUE(ReadWholeFile(dest) == kBody);
         EXPECT_EQ(TimeOf(dest), kModifiedTime) << "stamped with the server's time";
         break;
       case Dest::Old:
-        EXPECT_EQ(TempDir::Read(dest), old);
+        EXPECT_EQ(ReadWholeFile(dest), old);
         break;
       case Dest::None:
         EXPECT_FALSE(PathExists(dest));
@@ -180,7 +180,7 @@ TEST(HttpDownloadTest, ResumeCurrencyAndFailures) {
     }
     if (row.backup) {
       EXPECT_EQ(Listing(backups), (std::vector<std::string>{"Other.dll", "Quote20240305102030.dll"}));
-      EXPECT_EQ(TempDir::Read(backups + "/Quote20240305102030.dll"), old);
+      EXPECT_EQ(ReadWholeFile(backups + "/Quote20240305102030.dll"), old);
     }
   }
 }
@@ -192,7 +192,7 @@ TEST(HttpDownloadTest, RecordOnDiskIsByteExact) {
   File cutShort{kBody.substr(0, 1000), kModifiedTime};
   cutShort.announce = 4000;
   server.Put("/f.bin", cutShort);
-  TempDir dir;
+  TempFolder dir;
   DownloadContext context;
   InitDownloadContext(&context);
   std::strcpy(context.code1, "AB");
@@ -200,7 +200,7 @@ TEST(HttpDownloadTest, RecordOnDiskIsByteExact) {
   download.SetContext(&context);
   download.OpenSession();
   ASSERT_EQ(download.Download(server.Url("/f.bin"), dir / "f.bin"), -2);
-  const std::string file = TempDir::Read(dir / "f.bin.wn!");
+  const std::string file = ReadWholeFile(dir / "f.bin.wn!");
   ASSERT_EQ(file.size(), 576u + 1000u);
   std::string expected(576, '\0');
   const std::uint32_t count = 1000, total = 4000;
@@ -215,7 +215,7 @@ TEST(HttpDownloadTest, RecordOnDiskIsByteExact) {
   server.Put("/f.bin", File{kBody.substr(0, 4000), kModifiedTime});
   ASSERT_EQ(download.Download(server.Url("/f.bin"), dir / "f.bin"), 0);
   EXPECT_EQ(server.Requests().back().Header("Range"), "bytes=1000-");
-  EXPECT_TRUE(TempDir::Read(dir / "f.bin") == kBody.substr(0, 4000));
+  EXPECT_TRUE(ReadWholeFile(dir / "f.bin") == kBody.substr(0, 4000));
 }
 
 TEST(HttpDownloadTest, Settings) {
@@ -230,7 +230,7 @@ TEST(HttpDownloadTest, Settings) {
     EXPECT_EQ(download.SetRate(row.rate), row.result) << row.rate;
     EXPECT_EQ(download.GetPacingInterval(), row.interval) << row.rate;
   }
-  TempDir dir;
+  TempFolder dir;
   dir.Write("plain", "x");
   EXPECT_FALSE(download.SetBackupFolder(""));
   EXPECT_FALSE(download.SetBackupFolder(dir / "plain/sub"));
@@ -293,7 +293,7 @@ TEST(HttpDownloadTest, ThreadReportsProgressThenTheResult) {
     bool progress;
   } rows[] = {{"/ok.bin", kDownloadNotifyDone, true}, {"/missing.bin", kDownloadNotifyFailed, false}};
   for (const auto& row : rows) {
-    TempDir dir;
+    TempFolder dir;
     ProgressLog log;
     ASSERT_TRUE(log.CreateHidden("DownloadOwner"));
     CHttpDownloadThread download;
@@ -311,7 +311,7 @@ TEST(HttpDownloadTest, ThreadReportsProgressThenTheResult) {
       EXPECT_EQ(log.seen[2], std::make_pair(kDownloadNotifyPosition, static_cast<LPARAM>(0)));
       EXPECT_EQ(log.seen[log.seen.size() - 2],
                 std::make_pair(kDownloadNotifyPosition, static_cast<LPARAM>(kBody.size())));
-      EXPECT_TRUE(TempDir::Read(dir / "out.bin") == kBody);
+      EXPECT_TRUE(ReadWholeFile(dir / "out.bin") == kBody);
     } else {
       EXPECT_EQ(log.seen.size(), 1u);
     }
@@ -328,7 +328,7 @@ TEST(HttpDownloadTest, StoppedThreadKeepsTheTemporaryFileAndSaysNothing) {
   File held{Pattern(100000), kModifiedTime};
   held.holdAfter = 20000;
   server.Put("/big.bin", held);
-  TempDir dir;
+  TempFolder dir;
   dir.Write("big.bin", "previous");
   ProgressLog log;
   ASSERT_TRUE(log.CreateHidden("DownloadOwner"));
@@ -348,8 +348,8 @@ TEST(HttpDownloadTest, StoppedThreadKeepsTheTemporaryFileAndSaysNothing) {
   log.Flush();
   EXPECT_FALSE(log.Saw(kDownloadNotifyDone));
   EXPECT_FALSE(log.Saw(kDownloadNotifyFailed));
-  EXPECT_EQ(TempDir::Read(dir / "big.bin"), "previous");
-  EXPECT_TRUE(TempDir::Read(dir / "big.bin.wn!") == held.body.substr(0, 20000));
+  EXPECT_EQ(ReadWholeFile(dir / "big.bin"), "previous");
+  EXPECT_TRUE(ReadWholeFile(dir / "big.bin.wn!") == held.body.substr(0, 20000));
   server.Release();
 }
 

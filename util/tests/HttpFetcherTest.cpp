@@ -5,7 +5,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/DownloadConstants.h"
 #include "util/HttpFetcher.h"
 #include "util/tests/LoopbackFileServer.h"
@@ -123,10 +123,10 @@ TEST(HttpFetcherTest, EachRequestReturnsOnlyItsOwnAnswer) {
 
 // The page log used to hold the posted form and the answer, which can carry the user's key.
 TEST(HttpFetcherTest, ReadHtmlLogsNeitherFormNorAnswer) {
-  TempDir dir;
-  ASSERT_TRUE(KVLogInit(dir.path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+  TempFolder dir;
+  ASSERT_TRUE(KVLogInit(dir.Path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
   CKVLog log;
-  ASSERT_TRUE(log.storage(dir.path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+  ASSERT_TRUE(log.storage(dir.Path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
   CLoopbackFileServer server;
   ASSERT_TRUE(server.Start());
   server.Put("/trade.asp", File{"account=ANSWERSECRET"});

@@ -7,6 +7,7 @@
 #include "ext/base/RegConfig.h"
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/TempFolder.h"
 #include "util/RecentSymbolMgr.h"
 
 namespace {
@@ -14,18 +15,15 @@ namespace {
 class RecentSymbolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkrecent-XXXXXX").string();
-    dir_ = mkdtemp(pattern.data());
-    SetRegistryFolder(dir_);
+    SetRegistryFolder(dir_.Path());
     CRegConfig::SetProgramKey("Maker", "Product", "APP");
     CRecentSymbolMgr::SetSymbolLookup(nullptr);
   }
   void TearDown() override {
     CRecentSymbolMgr::SetSymbolLookup(nullptr);
     SetRegistryFolder("");
-    std::filesystem::remove_all(dir_);
   }
-  std::string dir_;
+  TempFolder dir_{"vkrecent"};
 };
 
 TEST_F(RecentSymbolTest, MostRecentFirstWithoutDuplicates) {

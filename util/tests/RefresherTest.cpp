@@ -7,7 +7,7 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/Refresher.h"
 #include "util/UtilConstants.h"
 #include "util/tests/WorkerGate.h"
@@ -86,10 +86,10 @@ TEST(Refresher, AnOwnerLetsAWorkerThatIgnoresItsStopGo) {
       {"stopped, then deleted", true, "CRefresher::Stop: the worker did not end within 20 ms"},
   };
   for (const auto& row : rows) {
-    TempDir dir;
-    ASSERT_TRUE(KVLogInit(dir.path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
+    TempFolder dir;
+    ASSERT_TRUE(KVLogInit(dir.Path(), KVLOG_OPT_ALL, 511, FALSE, TRUE, 0));
     CKVLog log;
-    ASSERT_TRUE(log.storage(dir.path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
+    ASSERT_TRUE(log.storage(dir.Path(), KVLOG_MAIN, "Kv", TRUE, FALSE));
     CWorkerGate gate;
     CRecordingWnd wnd(WM_REFRESH_DONE);
     ASSERT_TRUE(wnd.CreateHidden("DoneWnd"));

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/Registry.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/RegCopyBase.h"
 #include "util/Registry.h"
 
@@ -18,7 +18,7 @@ class RegistryTest : public testing::Test {
  protected:
   void SetUp() override { SetRegistryFolder(dir_ / "Config"); }
   void TearDown() override { SetRegistryFolder(""); }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 // The values of a key as "name=text" or "name=#number"; binary values as "name=bin".

@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/CppSQLite3DB.h"
 #include "util/CppSQLite3Exception.h"
 #include "util/CppSQLite3Text.h"
@@ -30,10 +30,10 @@ Thrown Catch(const std::function<void()>& action) {
 class SQLiteLayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    db_.Open(dir_.path(), "layer.db");
+    db_.Open(dir_.Path(), "layer.db");
     db_.Exec("CREATE TABLE t(a INTEGER, b TEXT); INSERT INTO t VALUES(1, 'one'); INSERT INTO t VALUES(2, NULL);");
   }
-  TempDir dir_;
+  TempFolder dir_;
   CppSQLite3DB db_;
 };
 
@@ -220,7 +220,7 @@ TEST_F(SQLiteLayerTest, TableNamesWithApostrophesAreLookedUpAsTheyStand) {
 
 TEST_F(SQLiteLayerTest, AConnectionThatCannotLockThrowsBusy) {
   CppSQLite3DB other;
-  other.Open(dir_.path() + "\\layer.db");
+  other.Open(dir_.Path() + "\\layer.db");
   EXPECT_EQ(other.SetBusyTimeout(0), 0);
   db_.Exec("BEGIN EXCLUSIVE;");
   EXPECT_FALSE(db_.IsAutoCommitOn());
@@ -233,9 +233,9 @@ TEST_F(SQLiteLayerTest, AConnectionThatCannotLockThrowsBusy) {
 }
 
 TEST(SQLiteOpenTest, OpensInsideTheFolderAndNeverMovesTheCurrentDirectory) {
-  TempDir dir;
+  TempFolder dir;
   // A current directory longer than 1024 characters: one that a remembered copy of that size cannot restore.
-  std::string deep = dir.path();
+  std::string deep = dir.Path();
   for (char c = 'a'; c < 'g'; ++c) deep += "/" + std::string(200, c);
   std::filesystem::create_directories(deep);
   std::filesystem::create_directories(dir / "store");
@@ -251,8 +251,8 @@ TEST(SQLiteOpenTest, OpensInsideTheFolderAndNeverMovesTheCurrentDirectory) {
       {deep, [&](CppSQLite3DB& db) { db.Open(dir / "store\\b.db"); }, dir / "store/b.db"},
       {deep, [&](CppSQLite3DB& db) { db.Open(dir / "store/", "c.db"); }, dir / "store/c.db"},
       // Without a backslash the name stands relative to the current directory, and is never read as a URI.
-      {dir.path(), [&](CppSQLite3DB& db) { db.Open("d.db"); }, dir / "d.db"},
-      {dir.path(), [&](CppSQLite3DB& db) { db.Open("file:e.db?mode=memory"); }, dir / "file:e.db?mode=memory"},
+      {dir.Path(), [&](CppSQLite3DB& db) { db.Open("d.db"); }, dir / "d.db"},
+      {dir.Path(), [&](CppSQLite3DB& db) { db.Open("file:e.db?mode=memory"); }, dir / "file:e.db?mode=memory"},
   };
   for (const Case& c : cases) {
     std::filesystem::current_path(c.cwd);

@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 class ScopedRuntimeDir {
  public:
   ScopedRuntimeDir() {
     if (const char* old = std::getenv("XDG_RUNTIME_DIR")) old_ = old;
-    ::setenv("XDG_RUNTIME_DIR", dir_.path().c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", dir_.Path().c_str(), 1);
   }
   ~ScopedRuntimeDir() {
     if (old_) {
@@ -23,9 +23,9 @@ class ScopedRuntimeDir {
   }
   ScopedRuntimeDir(const ScopedRuntimeDir&) = delete;
   ScopedRuntimeDir& operator=(const ScopedRuntimeDir&) = delete;
-  const std::string& path() const { return dir_.path(); }
+  const std::string& path() const { return dir_.Path(); }
 
  private:
-  TempDir dir_;
+  TempFolder dir_;
   std::optional<std::string> old_;
 };

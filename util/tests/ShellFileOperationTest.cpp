@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/WinError.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,28 +23,19 @@ namespace {
 class Tree {
  public:
   Tree() {
-    std::string pattern = (fs::temp_directory_path() / "vkshell-XXXXXX").string();
-    root_ = mkdtemp(pattern.data());
     Write("from/kv.ini", "ini");
     Write("from/Data/a.dat", "a");
     Write("from/Data/b.dat", "b");
     Write("from/Data/notes.txt", "n");
     Write("to/Data/a.dat", "old");
   }
-  ~Tree() { fs::remove_all(root_); }
-  std::string operator/(const std::string& relative) const { return root_ + "/" + relative; }
-  void Write(const std::string& relative, const std::string& text) const {
-    fs::create_directories(fs::path(*this / relative).parent_path());
-    std::ofstream(*this / relative) << text;
-  }
-  std::string Read(const std::string& relative) const {
-    std::ifstream in(*this / relative);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
+  std::string operator/(const std::string& relative) const { return root_ / relative; }
+  void Write(const std::string& relative, const std::string& text) const { root_.Write(relative, text); }
+  std::string Read(const std::string& relative) const { return ReadWholeFile(*this / relative); }
   bool Exists(const std::string& relative) const { return fs::exists(*this / relative); }
 
  private:
-  std::string root_;
+  TempFolder root_{"vkshell"};
 };
 
 TEST(ShellFileOperationTest, OperationsOnRealFolders) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/SignedProgram.h"
 #include "util/UpdateSigner.h"
 #include "util/tests/MarkerScript.h"
@@ -24,7 +24,7 @@ bool SignWithBuildSigner(const std::string& file) {
 }
 
 TEST(SignedProgramTest, VerifiesAgainstTheNamedSignerOnly) {
-  TempDir dir;
+  TempFolder dir;
   std::string error;
   ASSERT_TRUE(MakeUpdateSigner(dir / "other.crt.pem", dir / "other.key.pem", "Other", "pw", 30, &error)) << error;
   const struct {
@@ -59,7 +59,7 @@ TEST(SignedProgramTest, VerifiesAgainstTheNamedSignerOnly) {
 }
 
 TEST(SignedProgramTest, StartsOnlyWhatVerifies) {
-  TempDir dir;
+  TempFolder dir;
   ScopedRuntimeDir runtime;
   const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
   const struct {
@@ -87,7 +87,7 @@ TEST(SignedProgramTest, StartsOnlyWhatVerifies) {
     }
     ASSERT_GT(pid, 0) << reason;
     EXPECT_EQ(CSignedProgram::Wait(pid), 0);
-    EXPECT_EQ(TempDir::Read(marker), row.marker) << "each argument arrives whole, none goes through a shell";
+    EXPECT_EQ(ReadWholeFile(marker), row.marker) << "each argument arrives whole, none goes through a shell";
   }
 }
 
@@ -96,9 +96,9 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 // Whoever can write the download folder could swap the file between its check and its start: the program is
 // copied to a private folder, the copy is checked, and the copy runs.
 TEST(SignedProgramTest, ThePrivateCopyIsCheckedAndStarted) {
-  TempDir dir;
+  TempFolder dir;
   ScopedRuntimeDir runtime;
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0770), 0);  // a download folder others of the group can write
+  ASSERT_EQ(::chmod(dir.Path().c_str(), 0770), 0);  // a download folder others of the group can write
   const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
   const std::string marker = dir / "setup.ran";
   const std::string evilMarker = dir / "evil.ran";
@@ -108,7 +108,7 @@ TEST(SignedProgramTest, ThePrivateCopyIsCheckedAndStarted) {
   std::string reason;
   const std::string copy = CSignedProgram::CopyToPrivateFolder(program, &reason);
   ASSERT_FALSE(copy.empty()) << reason;
-  EXPECT_NE(FolderOf(copy), dir.path());
+  EXPECT_NE(FolderOf(copy), dir.Path());
   EXPECT_EQ(copy.substr(copy.rfind('/')), "/setup.sh");
   struct stat folder {};
   ASSERT_EQ(::stat(FolderOf(copy).c_str(), &folder), 0);
@@ -119,7 +119,7 @@ TEST(SignedProgramTest, ThePrivateCopyIsCheckedAndStarted) {
   const pid_t pid = check.StartPrivateCopy(copy, {"/q", "two words"}, &reason);
   ASSERT_GT(pid, 0) << reason;
   EXPECT_EQ(CSignedProgram::Wait(pid), 0);
-  EXPECT_EQ(TempDir::Read(marker), copy + "\n2\n/q\ntwo words\n");
+  EXPECT_EQ(ReadWholeFile(marker), copy + "\n2\n/q\ntwo words\n");
   EXPECT_FALSE(PathExists(evilMarker));
 
   // A signed file outside a private folder is not started: what is checked must be what runs.
@@ -133,7 +133,7 @@ TEST(SignedProgramTest, ThePrivateCopyIsCheckedAndStarted) {
 // Start goes through a private copy: a signed program runs from one, an unsigned one never runs and its copy is
 // removed.
 TEST(SignedProgramTest, StartRunsTheCopyAndRemovesARefusedOne) {
-  TempDir dir;
+  TempFolder dir;
   ScopedRuntimeDir runtime;  // the user's runtime folder, where the private folders are made
   const CSignedProgram check(VK_UPDATE_SIGNER_CERT);
   const std::string signedProgram = dir.Write("signed.sh", MarkerScript(dir / "signed.ran", true));
@@ -142,9 +142,9 @@ TEST(SignedProgramTest, StartRunsTheCopyAndRemovesARefusedOne) {
   const pid_t pid = check.Start(signedProgram, {"/quiet"}, &reason);
   ASSERT_GT(pid, 0) << reason;
   EXPECT_EQ(CSignedProgram::Wait(pid), 0);
-  const std::string ran = TempDir::Read(dir / "signed.ran");
+  const std::string ran = ReadWholeFile(dir / "signed.ran");
   const std::string started = ran.substr(0, ran.find('\n'));
-  EXPECT_NE(FolderOf(started), dir.path());
+  EXPECT_NE(FolderOf(started), dir.Path());
   EXPECT_EQ(started.substr(started.rfind('/')), "/signed.sh");
   EXPECT_EQ(FolderOf(FolderOf(started)), runtime.path());
   EXPECT_EQ(ran.substr(ran.find('\n')), "\n1\n/quiet\n");
@@ -161,8 +161,8 @@ TEST(SignedProgramTest, StartRunsTheCopyAndRemovesARefusedOne) {
 // The installation trusts the certificate of the signer the tests sign with, and holds only that certificate:
 // the signer's key stays in the build's test data, readable by its owner alone.
 TEST(SignedProgramTest, TheInstallationTrustsTheTestSignerButHoldsNoKeyOfIt) {
-  TempDir dir;
-  EXPECT_EQ(TempDir::Read(VK_UPDATE_SIGNER_SHIPPED), TempDir::Read(VK_UPDATE_SIGNER_CERT));
+  TempFolder dir;
+  EXPECT_EQ(ReadWholeFile(VK_UPDATE_SIGNER_SHIPPED), ReadWholeFile(VK_UPDATE_SIGNER_CERT));
   const std::string file = dir.Write("setup.bin", "program bytes");
   ASSERT_TRUE(SignWithBuildSigner(file));
   std::string reason;
@@ -186,7 +186,7 @@ TEST(SignedProgramTest, TheInstallationTrustsTheTestSignerButHoldsNoKeyOfIt) {
 }
 
 TEST(SignedProgramTest, SignerSettingAndSignatureAddress) {
-  TempDir dir;
+  TempFolder dir;
   const std::string ini = dir.Write("kv.ini", "[Update]\nSignerCertificate=Update/Signer.crt.pem\n");
   EXPECT_EQ(CSignedProgram::SignerFromIni(ini), dir / "Update/Signer.crt.pem");
   dir.Write("abs.ini", "[Update]\nSignerCertificate=/etc/signer.pem\n");

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 #include "util/CppSQLite3Blob.h"
 #include "util/CppSQLite3DB.h"
 #include "util/CppSQLite3Exception.h"
@@ -18,9 +18,9 @@ using namespace std::string_literals;
 class SqlClothTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(cloth_.Open(dir_.path(), "HtmlDataTW.db"));
+    ASSERT_TRUE(cloth_.Open(dir_.Path(), "HtmlDataTW.db"));
     ASSERT_TRUE(cloth_.EnsureTable());
-    raw_.Open(dir_.path(), "HtmlDataTW.db");
+    raw_.Open(dir_.Path(), "HtmlDataTW.db");
   }
   // The stored rows of a key as they lie in the file: content and its SQL type, in row order.
   std::vector<std::string> Rows(const std::string& key) {
@@ -37,7 +37,7 @@ class SqlClothTest : public ::testing::Test {
     return cloth_.Load(key, file) ? std::string(file.GetContent()) : "FALSE:" + std::string(file.GetContent());
   }
 
-  TempDir dir_;
+  TempFolder dir_;
   CSqlCloth cloth_;
   CppSQLite3DB raw_;
 };
@@ -132,7 +132,7 @@ TEST_F(SqlClothTest, ContentThatCannotBeReadLoadsNothing) {
 }
 
 TEST(SqlClothOpenTest, AStoreWithoutItsDatabaseOrTableRefuses) {
-  TempDir dir;
+  TempFolder dir;
   CSqlCloth failed;
   EXPECT_FALSE(failed.Open(dir / "missing", "a.db"));
   CMemFile file("kept"s);
@@ -143,14 +143,14 @@ TEST(SqlClothOpenTest, AStoreWithoutItsDatabaseOrTableRefuses) {
   EXPECT_FALSE(failed.Load("k", file));
 
   CSqlCloth noTable;
-  ASSERT_TRUE(noTable.Open(dir.path(), "a.db"));
+  ASSERT_TRUE(noTable.Open(dir.Path(), "a.db"));
   EXPECT_FALSE(noTable.Load("k", file));
   EXPECT_EQ(file.GetContent(), "kept");
 
   // SQLite reads a file lazily: one that is no database opens, and the first statement fails.
   dir.Write("text.db", std::string(600, 'n'));
   CSqlCloth notADatabase;
-  ASSERT_TRUE(notADatabase.Open(dir.path(), "text.db"));
+  ASSERT_TRUE(notADatabase.Open(dir.Path(), "text.db"));
   try {
     notADatabase.EnsureTable();
     ADD_FAILURE() << "a file that is no database took a table";

@@ -15,6 +15,7 @@
 
 #include "platform/ui/Bitmap.h"
 #include "platform/ui/DC.h"
+#include "testsupport/TempFolder.h"
 #include "util/MacAddress.h"
 #include "util/SystemInfo.h"
 #include "util/TileBlit.h"
@@ -22,33 +23,14 @@
 
 namespace {
 
-class TempDir {
- public:
-  TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkutil-XXXXXX").string();
-    path_ = mkdtemp(pattern.data());
-  }
-  ~TempDir() { std::filesystem::remove_all(path_); }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 // Waits for the stand-in opener to have written its record.
 std::string WaitForFile(const std::string& path) {
   for (int i = 0; i < 400; ++i) {
-    std::string text = ReadText(path);
+    std::string text = ReadWholeFile(path);
     if (!text.empty() && text.back() == '\n' && text.find("END") != std::string::npos) return text;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return ReadText(path);
+  return ReadWholeFile(path);
 }
 
 TEST(WebLinksTest, ValidUrls) {
@@ -71,14 +53,14 @@ std::vector<std::pair<pid_t, std::string>> ChildProcesses() {
     const std::string name = entry.path().filename().string();
     if (name.find_first_not_of("0123456789") != std::string::npos) continue;
     // "pid (name) state ppid ...": the name may hold spaces and parentheses, so read on after the last ')'.
-    const std::string stat = ReadText(entry.path() / "stat");
+    const std::string stat = ReadWholeFile(entry.path() / "stat");
     const size_t close = stat.rfind(')');
     if (close == std::string::npos) continue;
     std::istringstream rest(stat.substr(close + 1));
     char state = 0;
     long parent = 0;
     if (!(rest >> state >> parent) || parent != static_cast<long>(getpid())) continue;
-    std::string commandLine = ReadText(entry.path() / "cmdline");
+    std::string commandLine = ReadWholeFile(entry.path() / "cmdline");
     std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
     children.emplace_back(static_cast<pid_t>(std::stol(name)), commandLine);
   }
@@ -86,7 +68,7 @@ std::vector<std::pair<pid_t, std::string>> ChildProcesses() {
 }
 
 TEST(WebLinksTest, LinksReachTheOpenerAsOneArgumentWithoutAShell) {
-  TempDir dir;
+  TempFolder dir;
   std::string opener = dir / "opener.sh";
   std::string record = dir / "record.txt";
   {
@@ -177,7 +159,7 @@ TEST(SystemInfoTest, CpuUsage) {
 }
 
 TEST(SystemInfoTest, FileExistsAndReadFileText) {
-  TempDir dir;
+  TempFolder dir;
   std::ofstream(dir / "report.log") << "0123456789";
   std::filesystem::create_directory(dir / "Sub");
   struct Case {

@@ -5,9 +5,9 @@
 #include <fstream>
 #include <vector>
 
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/testing/RecordingWnd.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 #include "util/UtilConstants.h"
 #include "util/Watcher.h"
 
@@ -33,21 +33,21 @@ std::vector<WPARAM> ReceivedBefore(CRecordingWnd& wnd, WPARAM fence) {
 TEST(WatcherTest, PostsTheFilterOfEachChangeOfTheFolderAndNothingFromASubFolder) {
   struct Row {
     const char* what;
-    void (*action)(const TempDir&);
+    void (*action)(const TempFolder&);
     std::vector<WPARAM> expected;
   };
   const Row rows[] = {
-      {"a file written", [](const TempDir& d) { Touch(d / "a.txt", "longer text"); }, {kFolderChangedWrite}},
-      {"a file made", [](const TempDir& d) { Touch(d / "new.txt"); }, {kFolderChangedFileName}},
-      {"a file deleted", [](const TempDir& d) { std::filesystem::remove(d / "a.txt"); }, {kFolderChangedFileName}},
-      {"a file renamed", [](const TempDir& d) { std::filesystem::rename(d / "a.txt", d / "b.txt"); },
+      {"a file written", [](const TempFolder& d) { Touch(d / "a.txt", "longer text"); }, {kFolderChangedWrite}},
+      {"a file made", [](const TempFolder& d) { Touch(d / "new.txt"); }, {kFolderChangedFileName}},
+      {"a file deleted", [](const TempFolder& d) { std::filesystem::remove(d / "a.txt"); }, {kFolderChangedFileName}},
+      {"a file renamed", [](const TempFolder& d) { std::filesystem::rename(d / "a.txt", d / "b.txt"); },
        {kFolderChangedFileName}},
-      {"a folder made", [](const TempDir& d) { std::filesystem::create_directory(d / "made"); },
+      {"a folder made", [](const TempFolder& d) { std::filesystem::create_directory(d / "made"); },
        {kFolderChangedDirName}},
-      {"a folder renamed", [](const TempDir& d) { std::filesystem::rename(d / "sub", d / "sub2"); },
+      {"a folder renamed", [](const TempFolder& d) { std::filesystem::rename(d / "sub", d / "sub2"); },
        {kFolderChangedDirName}},
       {"changes inside a sub-folder",
-       [](const TempDir& d) {
+       [](const TempFolder& d) {
          Touch(d / "sub/s.txt", "more text");
          Touch(d / "sub/t.txt");
          std::filesystem::rename(d / "sub/t.txt", d / "sub/u.txt");
@@ -57,7 +57,7 @@ TEST(WatcherTest, PostsTheFilterOfEachChangeOfTheFolderAndNothingFromASubFolder)
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    TempDir dir;
+    TempFolder dir;
     Touch(dir / "a.txt", "x");
     Touch(dir / "fence.txt", "x");
     std::filesystem::create_directory(dir / "sub");
@@ -66,7 +66,7 @@ TEST(WatcherTest, PostsTheFilterOfEachChangeOfTheFolderAndNothingFromASubFolder)
     ASSERT_TRUE(wnd.CreateHidden("Watcher"));
     CWatcher watcher;
     watcher.SetTarget(wnd.GetSafeHwnd());
-    watcher.SetFolder(dir.path());
+    watcher.SetFolder(dir.Path());
     watcher.Start();
     ASSERT_TRUE(watcher.IsRunning());
     row.action(dir);
@@ -85,7 +85,7 @@ TEST(WatcherTest, PostsTheFilterOfEachChangeOfTheFolderAndNothingFromASubFolder)
 }
 
 TEST(WatcherTest, RefreshFollowsTheFolderSetAndAStoppedWatcherPostsNothing) {
-  TempDir dir;
+  TempFolder dir;
   CRecordingWnd wnd(WM_FOLDER_CHANGED);
   ASSERT_TRUE(wnd.CreateHidden("Watcher"));
   CWatcher watcher;

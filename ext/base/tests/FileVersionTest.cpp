@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/FileVersion.h"
+#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST_F(FileVersionTest, VersionTextsFollowTheRecord) {
 }
 
 TEST_F(FileVersionTest, MissingOrForeignModuleGivesFalse) {
-  CTempFolder temp;
+  TempFolder temp;
   std::ofstream(temp / "libkvVersion.so") << "not a module";
   struct Row {
     const char* what;

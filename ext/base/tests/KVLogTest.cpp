@@ -13,9 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/KVLog.h"
+#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -45,7 +46,7 @@ class KVLogTest : public ::testing::Test {
   std::string LogFolder() const { return m_temp / "Log"; }
   std::string KeyFolder() const { return m_temp / "Config"; }
 
-  CTempFolder m_temp;
+  TempFolder m_temp;
 };
 
 TEST_F(KVLogTest, WritesOnlyTheLevelsInTheMask) {
@@ -61,7 +62,7 @@ TEST_F(KVLogTest, WritesOnlyTheLevelsInTheMask) {
       {0, {}},
   };
   for (const auto& row : kRows) {
-    CTempFolder temp;
+    TempFolder temp;
     ASSERT_TRUE(KVLogInit(temp.Path(), KVLOG_OPT_ALL, row.mask, FALSE, TRUE, 30));
     CKVLog log;
     ASSERT_TRUE(log.storage(temp.Path(), "KV", "Kv", TRUE, FALSE));
@@ -94,7 +95,7 @@ TEST_F(KVLogTest, LineHeadCarriesTheFieldsAskedFor) {
       {KVLOG_OPT_TIME | KVLOG_OPT_LEVEL, "##:##:##.### N hello #"},
   };
   for (const auto& row : kRows) {
-    CTempFolder temp;
+    TempFolder temp;
     ASSERT_TRUE(KVLogInit(temp.Path(), row.options, 255, FALSE, TRUE, 30));
     CKVLog log;
     ASSERT_TRUE(log.storage(temp.Path(), "KV", "Kv", TRUE, FALSE));
@@ -106,7 +107,7 @@ TEST_F(KVLogTest, LineHeadCarriesTheFieldsAskedFor) {
     EXPECT_EQ(masked, row.pattern) << row.options;
   }
   // With every field, the thread id sits in brackets before the level.
-  CTempFolder temp;
+  TempFolder temp;
   ASSERT_TRUE(KVLogInit(temp.Path(), KVLOG_OPT_ALL, 255, FALSE, TRUE, 30));
   CKVLog log;
   ASSERT_TRUE(log.storage(temp.Path(), "KV", "Kv", TRUE, FALSE));
@@ -255,7 +256,7 @@ TEST_F(KVLogTest, ReaderFailsCleanlyOnAWrongKeyMissingKeyOrDamage) {
   std::vector<std::string> lines;
   std::string error;
   // Another installation's key.
-  CTempFolder other;
+  TempFolder other;
   ASSERT_TRUE(KVLogInit(other / "Log", KVLOG_OPT_ALL, 255, TRUE, TRUE, 30, other / "Config"));
   KVLogFini();
   EXPECT_FALSE(KVLogReadFile(path, other / "Config", lines, error));
@@ -297,7 +298,7 @@ TEST_F(KVLogTest, PlainUnlessEncryptionIsAskedFor) {
 
 TEST_F(KVLogTest, ConcurrentWritersLoseNoLine) {
   for (BOOL encrypt : {FALSE, TRUE}) {
-    CTempFolder temp;
+    TempFolder temp;
     ASSERT_TRUE(KVLogInit(temp / "Log", KVLOG_OPT_ALL, 255, encrypt, TRUE, 30, temp / "Config"));
     CKVLog log;
     ASSERT_TRUE(log.storage(temp / "Log", "KV", "Kv", TRUE, FALSE));
@@ -399,7 +400,7 @@ TEST_F(KVLogTest, ReaderToolPrintsTheLinesOfAnEncryptedLog) {
   std::string out = RunCommand("'" + tool + "' --key-folder '" + KeyFolder() + "' '" + path + "'", status);
   EXPECT_EQ(status, 0);
   EXPECT_EQ(out, "I first 1\nF second 中文\n");
-  CTempFolder other;
+  TempFolder other;
   std::filesystem::create_directories(other.Path());
   out = RunCommand("'" + tool + "' --key-folder '" + other.Path() + "' '" + path + "' 2>/dev/null", status);
   EXPECT_NE(status, 0) << "no key: the tool fails";

@@ -9,13 +9,13 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/KVLog.h"
 #include "ext/base/KvMessage.h"
 #include "ext/base/RcFile.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class KvMessageTest : public ::testing::Test {
     KVLogFini();
   }
 
-  CTempFolder m_temp;
+  TempFolder m_temp;
   std::vector<ModalRequest> m_requests;
   int m_answer = IDOK;
 };

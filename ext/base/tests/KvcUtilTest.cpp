@@ -6,10 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/KvcUtil.h"
+#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 

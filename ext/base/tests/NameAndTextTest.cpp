@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
-#include "TempFolder.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/CheckFileName.h"
 #include "ext/base/StrUtil.h"
@@ -13,6 +12,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/FileSystem.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ TEST(StrUtilTest, ShortTextFitsTheBytesWithoutSplittingACharacter) {
 }
 
 TEST(XMLHelperTest, ReadsDeclaredCodePagesAndRefusesBrokenFiles) {
-  CTempFolder temp;
+  TempFolder temp;
   const std::string big5Text = "<?xml version='1.0' encoding='big5'?><Configuration Name='" +
                                FromUtf8("台積電", CodePage::Big5) + "'/>";
   const struct {

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RcStringTable.h"
+#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/Module.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -42,7 +43,7 @@ class RcFileTest : public ::testing::Test {
     kvRCFileSetVersionStrings(nullptr);
     kvRCFileFini();
   }
-  CTempFolder m_temp;
+  TempFolder m_temp;
 };
 
 TEST(RcStringTableTest, ParsesEscapesCommentsAndLineEnds) {
@@ -156,7 +157,7 @@ TEST_F(RcFileTest, LoadsTheAskedLanguageAndAnswersByNumber) {
 TEST_F(RcFileTest, FailedLoadsKeepTheTextsInForce) {
   WriteTable(m_temp.Path(), "TW", "1\tgood\n");
   ASSERT_TRUE(kvRCFileInitFromFolder(m_temp.Path(), "TW"));
-  CTempFolder broken;
+  TempFolder broken;
   WriteTable(broken.Path(), "TW", "1\tgood\nnot a line\n");
   struct Row {
     const char* what;

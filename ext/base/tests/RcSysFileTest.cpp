@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/ErrorSlot.h"
 #include "ext/base/RcFile.h"
 #include "platform/core/MemFile.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,7 @@ class RcSysFileTest : public ::testing::Test {
     return names;
   }
 
-  CTempFolder m_temp;
+  TempFolder m_temp;
 };
 
 TEST_F(RcSysFileTest, AUserCopyWinsOverTheShippedFileUntilItIsReset) {

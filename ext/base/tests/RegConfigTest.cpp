@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
 #include "ext/base/RegConfig.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ class RegConfigTest : public ::testing::Test {
     CRegConfig::SetProgramKey("Veska", "Terminal", "VELT");
   }
   void TearDown() override { CRegConfig::SetProgramKey("", "", ""); }
-  CTempFolder m_temp;
+  TempFolder m_temp;
 };
 
 TEST_F(RegConfigTest, OpensTheProgramKeysOfBothRoots) {

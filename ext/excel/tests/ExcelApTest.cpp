@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -138,21 +138,21 @@ TEST(ExcelApCsvTest, FileNamePartsAreMadeSafe) {
 }
 
 TEST(ExcelApFolderTest, TheDownloadFolderFollowsTheXdgRules) {
-  TempDir home;
-  EnvScope homeScope("HOME", home.path());
+  TempFolder home;
+  EnvScope homeScope("HOME", home.Path());
   EnvScope configScope("XDG_CONFIG_HOME", std::nullopt);
   {
     EnvScope direct("XDG_DOWNLOAD_DIR", std::nullopt);
-    EXPECT_EQ(GetUserDownloadFolder(), home.path() + "/Downloads") << "no user-dirs file";
+    EXPECT_EQ(GetUserDownloadFolder(), home.Path() + "/Downloads") << "no user-dirs file";
     home.Write(".config/user-dirs.dirs", "# written by xdg-user-dirs-update\nXDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
                                          "XDG_DOWNLOAD_DIR=\"$HOME/下載\"\n");
-    EXPECT_EQ(GetUserDownloadFolder(), home.path() + "/下載");
-    TempDir config;
+    EXPECT_EQ(GetUserDownloadFolder(), home.Path() + "/下載");
+    TempFolder config;
     config.Write("user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"/srv/dl\"\n");
-    EnvScope otherConfig("XDG_CONFIG_HOME", config.path());
+    EnvScope otherConfig("XDG_CONFIG_HOME", config.Path());
     EXPECT_EQ(GetUserDownloadFolder(), "/srv/dl");
     config.Write("user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"relative\"\n");
-    EXPECT_EQ(GetUserDownloadFolder(), home.path() + "/Downloads") << "a relative folder is not taken";
+    EXPECT_EQ(GetUserDownloadFolder(), home.Path() + "/Downloads") << "a relative folder is not taken";
   }
   EnvScope direct("XDG_DOWNLOAD_DIR", home / "direct");
   EXPECT_EQ(GetUserDownloadFolder(), home / "direct");
@@ -161,8 +161,8 @@ TEST(ExcelApFolderTest, TheDownloadFolderFollowsTheXdgRules) {
 class ExcelApExportTest : public ::testing::Test {
  protected:
   void SetUp() override { ClearDDETARequests(); }
-  TempDir home_;
-  EnvScope homeScope_{"HOME", home_.path()};
+  TempFolder home_;
+  EnvScope homeScope_{"HOME", home_.Path()};
   EnvScope configScope_{"XDG_CONFIG_HOME", std::nullopt};
   EnvScope downloadScope_{"XDG_DOWNLOAD_DIR", std::nullopt};
 };
@@ -179,10 +179,10 @@ TEST_F(ExcelApExportTest, ATableSentIsWrittenAsCsvInTheDownloadFolderAndRecorded
   EXPECT_EQ(request.rows, 3);
   EXPECT_EQ(request.columns, 4);
   const std::filesystem::path file(request.file);
-  EXPECT_EQ(file.parent_path().string(), home_.path() + "/Downloads") << "made when missing";
+  EXPECT_EQ(file.parent_path().string(), home_.Path() + "/Downloads") << "made when missing";
   EXPECT_EQ(file.filename().string().rfind("技術分析_2330_", 0), 0u) << file;
   EXPECT_EQ(file.extension().string(), ".csv");
-  EXPECT_EQ(ParseCsv(TempDir::Read(request.file)), table);
+  EXPECT_EQ(ParseCsv(ReadWholeFile(request.file)), table);
 
   // The same export in the same second gets a name of its own; an unsafe symbol stays inside the folder.
   ASSERT_TRUE(DDETA("技術分析", "2330", table, 3, 4));
@@ -190,7 +190,7 @@ TEST_F(ExcelApExportTest, ATableSentIsWrittenAsCsvInTheDownloadFolderAndRecorded
   ASSERT_EQ(GetDDETARequests().size(), 3u);
   EXPECT_NE(GetDDETARequests()[1].file, request.file);
   EXPECT_EQ(std::filesystem::path(GetDDETARequests()[2].file).parent_path(), file.parent_path());
-  EXPECT_EQ(ParseCsv(TempDir::Read(GetDDETARequests()[2].file)), (ExcelTable{{"日期", "時間"}, {"26/12/17", "09:01:00"}}));
+  EXPECT_EQ(ParseCsv(ReadWholeFile(GetDDETARequests()[2].file)), (ExcelTable{{"日期", "時間"}, {"26/12/17", "09:01:00"}}));
 }
 
 TEST_F(ExcelApExportTest, NothingToSendOrNowhereToWriteIsRecordedAsNotWritten) {

@@ -190,7 +190,7 @@ TEST_F(KvsLoginTest, ChangedPasswordIsStoredRehashedAndOnlyItLogsIn) {
   EXPECT_EQ(alice->extra.at("RTVer"), "2");
   ASSERT_NE(after.FindAccount("bob"), nullptr) << "other accounts stay";
 
-  std::string content = TempDir::Read(ServiceFile());
+  std::string content = ReadWholeFile(ServiceFile());
   for (const char* password : {"Right-Pass-1", "New-Pass-2", "Bob-Pass-1", "Old-Pass-1"}) {
     EXPECT_EQ(content.find(password), std::string::npos) << password << " is in the file";
   }
@@ -210,7 +210,7 @@ TEST_F(KvsLoginTest, UnreadableAccountFileRefusesWithTheServiceText) {
   // A damaged file is never replaced by a password change, which would lose its other accounts.
   std::string error;
   EXPECT_FALSE(CKvsServiceFile::SetPassword(ServiceFile(), "alice", "x", &error, kTestIterations));
-  EXPECT_EQ(TempDir::Read(ServiceFile()), "<KvsService><Account Name=");
+  EXPECT_EQ(ReadWholeFile(ServiceFile()), "<KvsService><Account Name=");
 }
 
 // A trade identity is not in the account file: only the trade login of that identity at the named trade service

@@ -17,7 +17,7 @@
 #include "ext/base/KVLog.h"
 #include "ext/login/KvsServiceFile.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ long PeakBytesOf(Work work) {
 }  // namespace
 
 TEST(KvsServiceFileTest, AFileOverTheLimitIsRefusedWithALoggedLineAndAPasswordChangeLeavesItAsItIs) {
-  TempDir dir;
+  TempFolder dir;
   const std::string logs = dir / "Log";
   ASSERT_TRUE(KVLogInit(logs, KVLOG_OPT_ALL, 255, FALSE, TRUE, 0));
   CKVLog mainLog;
@@ -86,7 +86,7 @@ TEST(KvsServiceFileTest, AFileOverTheLimitIsRefusedWithALoggedLineAndAPasswordCh
 }
 
 TEST(KvsServiceFileTest, AFileOfManyAccountsLoadsInAFewTimesItsSize) {
-  TempDir dir;
+  TempFolder dir;
   // The smallest account an entry can be, which costs the most per byte; as many as the limit holds.
   std::string text = "<KvsService>\n";
   int accounts = 0;

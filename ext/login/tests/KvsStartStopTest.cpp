@@ -199,14 +199,14 @@ TEST_P(KvsCmdTable, AdministrativeWordIsHandledAndEndsTheProgram) {
   }
   CKvsServiceFile file;
   if (std::string(row.account).empty()) {
-    EXPECT_EQ(TempDir::Read(ServiceFile()).find("<Account"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(ServiceFile()).find("<Account"), std::string::npos);
   } else {
     ASSERT_TRUE(file.Load(ServiceFile(), nullptr));
     const KvsAccount* account = file.FindAccount(row.account);
     ASSERT_NE(account, nullptr);
     EXPECT_TRUE(CPasswordHash::Verify("Typed-Secret-9", account->salt, account->hash, account->iterations));
     // The password typed on standard input never reaches the file.
-    EXPECT_EQ(TempDir::Read(ServiceFile()).find("Typed-Secret-9"), std::string::npos);
+    EXPECT_EQ(ReadWholeFile(ServiceFile()).find("Typed-Secret-9"), std::string::npos);
   }
 }
 

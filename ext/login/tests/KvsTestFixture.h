@@ -11,7 +11,7 @@
 #include "ext/login/KvsProxy.h"
 #include "ext/login/KvsServiceFile.h"
 #include "ext/login/KvsTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 // Fewer rounds than the service's own default keep the tests quick; the derivation is the same.
 constexpr int kTestIterations = 2000;
@@ -21,7 +21,7 @@ class KvsTest : public ::testing::Test {
   void SetUp() override {
     KVSFini();
     KVSTestReset();
-    KVSSetServiceFolder(dir.path());
+    KVSSetServiceFolder(dir.Path());
   }
   void TearDown() override {
     KVSFini();
@@ -61,5 +61,5 @@ class KvsTest : public ::testing::Test {
     return false;
   }
 
-  TempDir dir;
+  TempFolder dir;
 };

@@ -8,9 +8,9 @@
 #include "ext/marketdata/HQObj.h"
 #include "ext/marketdata/HQTestSwitch.h"
 #include "ext/marketdata/RUZiziz.h"
-#include "platform/core/tests/TempDir.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimDemoDay.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -110,10 +110,10 @@ TEST_F(DemoMarketTest, TheRateOfTheProgramFoldersDemoSettingsTradesTheDay) {
   } rows[] = {{"[Market]\nRate=20\n"}, {"[Market]\nRate=200\n"}};
   for (RateRow& row : rows) {
     SCOPED_TRACE(row.settings);
-    TempDir program;
+    TempFolder program;
     program.Write(kSimDemoSettingsFile, row.settings);
     HQTestResetDemo(1, CSimClock::FromLocal(20261219, 230000));
-    ASSERT_TRUE(HQInit(nullptr, program.path(), "a", "b"));
+    ASSERT_TRUE(HQInit(nullptr, program.Path(), "a", "b"));
     ConnectUntilReady();
     row.ticks = TicksOf("2330.TW").size();
   }

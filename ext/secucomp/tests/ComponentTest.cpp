@@ -20,6 +20,7 @@
 #include "ext/secucomp/SecuCompApi.h"
 #include "ext/secucomp/TestKeyStore.h"
 #include "ext/secucomp/WideString.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -28,9 +29,6 @@ constexpr std::time_t kDay = 86400;
 class ComponentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vksc-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    folder_ = pattern;
     store_ = std::make_unique<CTestKeyStore>(folder_);
     std::filesystem::copy_file(SECUCOMP_MODULE, folder_ + "/libSecuComp.so");
     store_->Root()["callLog"] = "calls.log";
@@ -47,7 +45,6 @@ class ComponentTest : public ::testing::Test {
   }
   void TearDown() override {
     std::error_code ec;
-    std::filesystem::remove_all(folder_, ec);
   }
 
   // The component takes only texts made by AllocWideString (their length sits in front of them).
@@ -75,7 +72,8 @@ class ComponentTest : public ::testing::Test {
   Json::Value Select(const char16_t* id, const char16_t* key) { return Parse(select_(Wide(key), Wide(id), 0, 12)); }
   Json::Value SignText(const char16_t* data) { return Parse(sign_(Wide(data), kSecuCompSignAttached)); }
 
-  std::string folder_;
+  TempFolder temp_{"vksc"};  // removed with what the test left when the fixture goes
+  const std::string folder_ = temp_.Path();
   std::unique_ptr<CTestKeyStore> store_;
   void* module_ = nullptr;
   SecuCompInitWebFn initWeb_ = nullptr;

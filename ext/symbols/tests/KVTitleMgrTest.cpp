@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "ext/symbols/KVTitleMgr.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -19,12 +20,11 @@ const char* kLists = R"(<TitleLists Default="B">
 </TitleLists>)";
 
 TEST(KVTitleMgrTest, LoadsListsFromAFile) {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vksym-XXXXXX").string();
-  std::string dir = mkdtemp(pattern.data());
-  std::ofstream(dir + "/Title.xml") << kLists;
   CKVTitleMgr mgr;
-  ASSERT_TRUE(mgr.LoadFile(dir + "/Title.xml"));
-  std::filesystem::remove_all(dir);
+  {
+    TempFolder dir("vksym");
+    ASSERT_TRUE(mgr.LoadFile(dir.Write("Title.xml", kLists)));
+  }
   ASSERT_EQ(mgr.GetCount(), 2);
 
   CKVTitle* raw = nullptr;

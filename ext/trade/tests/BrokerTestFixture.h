@@ -26,7 +26,7 @@ class BrokerTradeTest : public TradeTest {
 
   void SetUp() override {
     TradeTest::SetUp();
-    InstallTradePlugin(dir.path());
+    InstallTradePlugin(dir.Path());
     ASSERT_TRUE(sim.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"o\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
                            "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value>"

@@ -17,7 +17,7 @@ class CAPluginTest : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     std::filesystem::copy_file(VK_TEST_CA_PLUGIN, dir / "libcaTEST.so");
-    std::filesystem::create_directories(outside.path() + "/plugins");
+    std::filesystem::create_directories(outside.Path() + "/plugins");
     std::filesystem::copy_file(VK_TEST_CA_PLUGIN, outside / "libcaOUT.so");
     std::filesystem::copy_file(VK_TEST_CA_PLUGIN, outside / "plugins/libcaSUB.so");
     std::filesystem::create_symlink(outside / "libcaOUT.so", dir / "libcaLINK.so");
@@ -25,7 +25,7 @@ class CAPluginTest : public TradeTest {
     std::filesystem::create_directory_symlink(outside / "plugins", dir / "plugins");
     dir.Write("libcaTEXT.so", "not a module");
   }
-  TempDir outside;
+  TempFolder outside;
 };
 
 struct LoadRow {
@@ -75,7 +75,7 @@ TEST_F(CAPluginTest, ModuleNamesAndTheFailureSwitch) {
   EXPECT_FALSE(HVPGetCAObject("caTEST", &plugin));
   // Another program folder: the module is not there.
   HVTestSetFail(HvOp::GetCAObject, false);
-  HVSetProgramFolder(outside.path() + "/plugins");
+  HVSetProgramFolder(outside.Path() + "/plugins");
   EXPECT_FALSE(HVPGetCAObject("caTEST", &plugin));
   EXPECT_TRUE(HVPGetCAObject("caSUB", &plugin));
   plugin->Release();

@@ -62,14 +62,14 @@ class DealServicesTest : public TradeTest {
 
 TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
   // Without the user's file the defaults stand, and every order is confirmed.
-  EXPECT_FALSE(deal->LoadSetting(dir.path()));
+  EXPECT_FALSE(deal->LoadSetting(dir.Path()));
   ASSERT_NE(deal->GetTradeSetting(), nullptr);
   for (int dealType = 0; dealType <= 7; ++dealType) EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmation(dealType));
   EXPECT_EQ(deal->GetTradeSetting()->loginNotice, 1);
 
   dir.Write(CDealMgr::kSettingFile,
             "<TradeSetting StockConfirm='2' FuturesConfirm='1' OptionsConfirm='0x10' HKConfirm='1024' OpenOrderMode='3'/>");
-  ASSERT_TRUE(deal->LoadSetting(dir.path()));
+  ASSERT_TRUE(deal->LoadSetting(dir.Path()));
   const struct {
     int dealType;
     bool skips;
@@ -167,7 +167,7 @@ TEST_F(DealServicesTest, TheOpenClosePresetFollowsItsFlagAndOptionBits) {
   };
   for (const auto& c : kCases) {
     dir.Write(CDealMgr::kSettingFile, std::string("<TradeSetting ") + c.attributes + "/>");
-    ASSERT_TRUE(deal->LoadSetting(dir.path()));
+    ASSERT_TRUE(deal->LoadSetting(dir.Path()));
     EXPECT_EQ(deal->GetTradeSetting()->PresetOpenClose(), c.preset) << c.attributes;
     EXPECT_EQ(deal->GetTradeSetting()->tradeBarPaneType, c.paneType) << c.attributes;
   }

@@ -33,8 +33,8 @@ class DemoBrokerTest : public TradeTest {
     WriteServers(R"(<TradeServers><Server TSID="DEMO" Name="demo" Server="[SimBroker]" Path="trade"/>
                     <Server TSID="REAL" Name="real" Server="broker.example:443" Path="t"/></TradeServers>)");
     dir.Write(HVP_DEMO_SETTINGS_FILE, settings);
-    std::filesystem::copy_file(VK_TEST_CERT, dir.path() + "/" + HVP_DEMO_CERT_FILE);
-    std::filesystem::copy_file(VK_TEST_KEY, dir.path() + "/" + HVP_DEMO_KEY_FILE);
+    std::filesystem::copy_file(VK_TEST_CERT, dir.Path() + "/" + HVP_DEMO_CERT_FILE);
+    std::filesystem::copy_file(VK_TEST_KEY, dir.Path() + "/" + HVP_DEMO_KEY_FILE);
   }
   static std::string Server(const char* tsid) {
     ITSObject* object = Object(tsid);

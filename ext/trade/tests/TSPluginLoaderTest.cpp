@@ -17,7 +17,7 @@ class TSPluginTest : public TradeTest {
   void SetUp() override {
     TradeTest::SetUp();
     fs::copy_file(VK_TEST_TS_PLUGIN, dir / "libtsVELT.so");
-    fs::create_directories(dir.path() + "/sub");
+    fs::create_directories(dir.Path() + "/sub");
     fs::copy_file(VK_TEST_TS_PLUGIN, dir / "sub/libtsSUB.so");
     fs::copy_file(VK_TEST_TS_PLUGIN, outside / "libtsOUT.so");
     fs::create_symlink(outside / "libtsOUT.so", dir / "libtsLINK.so");
@@ -25,7 +25,7 @@ class TSPluginTest : public TradeTest {
     fs::copy_file(VK_TEST_CA_PLUGIN, dir / "libcaTEST.so");
     dir.Write("libtsTEXT.so", "not a module");
   }
-  TempDir outside;
+  TempFolder outside;
 };
 
 struct TSLoadRow {
@@ -34,7 +34,7 @@ struct TSLoadRow {
 };
 
 TEST_F(TSPluginTest, OnlyModulesOfTheProgramFolderLoadByNameOrPath) {
-  const std::string outsideName = fs::path(outside.path()).filename().string();
+  const std::string outsideName = fs::path(outside.Path()).filename().string();
   const TSLoadRow rows[] = {
       {"tsVELT", true},
       {"libtsVELT.so", true},

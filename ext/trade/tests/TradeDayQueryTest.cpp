@@ -52,7 +52,7 @@ class TradeDayQueryTest : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
-    InstallTradePlugin(dir.path());
+    InstallTradePlugin(dir.Path());
     ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     // Each trade server is reached through its own relay; the day's query asks them in this order.
     const char* const kTsids[] = {kStockTsid, kFuturesTsid};
@@ -149,7 +149,7 @@ std::string Answer(const std::string& orders, const std::string& fills) {
 }
 
 TEST_F(TradeDayQueryTest, RowsWithQuantitiesOutOfRangeAreLoggedAndSkippedAndTheRestOfTheAnswerIsKept) {
-  const std::string logFolder = dir.path() + "/Log";
+  const std::string logFolder = dir.Path() + "/Log";
   ASSERT_TRUE(KVLogInit(logFolder, KVLOG_OPT_ALL, 255, FALSE, TRUE, 0));
   CKVLog tsLog;
   ASSERT_TRUE(tsLog.storage(logFolder, "TS", "TS", FALSE, FALSE));

@@ -32,7 +32,7 @@ class TradeQueryTest : public TradeTest {
  protected:
   void SetUp() override {
     TradeTest::SetUp();
-    InstallTradePlugin(dir.path());
+    InstallTradePlugin(dir.Path());
     ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
     WriteEntry("<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">" + std::string(VK_TEST_CERT) +
                "</Value>");

@@ -128,7 +128,7 @@ TEST_P(TradeCmdTable, AdministrativeWordIsCarriedOutAndEndsTheProgram) {
   EXPECT_EQ(result, row.result);
   EXPECT_EQ(keepRunning, row.keepRunning);
   EXPECT_EQ(flag, row.flag);
-  EXPECT_EQ(TempDir::Read(outPath), row.output);
+  EXPECT_EQ(ReadWholeFile(outPath), row.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(

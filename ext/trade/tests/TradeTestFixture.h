@@ -8,7 +8,7 @@
 
 #include "ext/trade/TradeProxy.h"
 #include "ext/trade/TradeTestSwitch.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 const char* const kTwoServers = R"(<?xml version="1.0"?>
 <TradeServers>
@@ -25,7 +25,7 @@ class TradeTest : public ::testing::Test {
   void SetUp() override {
     HVFini();
     HVTestReset();
-    HVSetProgramFolder(dir.path());
+    HVSetProgramFolder(dir.Path());
   }
   void TearDown() override {
     HVFini();
@@ -48,5 +48,5 @@ class TradeTest : public ::testing::Test {
     return HVPGetTSObject(tsid, &object, nullptr) ? object : nullptr;
   }
 
-  TempDir dir;
+  TempFolder dir;
 };

@@ -362,7 +362,7 @@ TEST_F(TradeWireTest, OnlyAVerifiedHttpsServerIsSpokenTo) {
 TEST_F(TradeWireTest, TheLogoIsThePictureOfThePluginTheEntryNames) {
   EXPECT_EQ(HVLoadBitmap(kTsid), nullptr);  // the entry names no plug-in
   HVPFini();
-  std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir.path() + "/libtsVELT.so");
+  std::filesystem::copy_file(VK_TEST_TS_PLUGIN, dir.Path() + "/libtsVELT.so");
   WriteServers(R"(<TradeServers><Server TSID="SIMB" Name="n" Server="127.0.0.1:1" Path="t">
                   <Value Name="Plugin">tsVELT</Value></Server>
                   <Server TSID="GONE" Name="n" Server="127.0.0.1:1" Path="t">

@@ -18,7 +18,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ TEST(CrashHandler, WritesHeaderAndStackThenDiesOfTheSignal) {
   };
   const std::string exeName = std::filesystem::path(GetModuleFileName(nullptr)).filename().string();
   for (const auto& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     std::string folder = dir / "Log";
     pid_t pid = 0;
     int status = CrashInChild(folder, c.crash, &pid);
@@ -111,7 +111,7 @@ TEST(CrashHandler, WritesHeaderAndStackThenDiesOfTheSignal) {
 }
 
 TEST(CrashHandler, NormalExitLeavesNoEmptyLog) {
-  TempDir dir;
+  TempFolder dir;
   pid_t pid = fork();
   if (pid == 0) {
     bool ok = InstallCrashHandler(dir / "Log", "UnhandledException") && PathExists(GetCrashLogPath());
@@ -126,7 +126,7 @@ TEST(CrashHandler, NormalExitLeavesNoEmptyLog) {
 }
 
 TEST(CrashHandler, UnusableFolderIsReported) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("file", "x");
   pid_t pid = fork();
   if (pid == 0) _exit(InstallCrashHandler(dir / "file/Log", "X") ? 1 : 0);

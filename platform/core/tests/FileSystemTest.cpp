@@ -15,7 +15,7 @@
 
 #include "platform/core/WinError.h"
 #include "platform/core/tests/FileSizeLimit.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ TEST(FileSystem, InstallFolderIsTheExecutablesFolder) {
 TEST(FileSystem, AProgramFileStandsForTheExecutableUntilItIsCleared) {
   const std::string running = GetProgramFile();
   const std::string dataBefore = GetDataFolder();
-  TempDir dir;
+  TempFolder dir;
   // A writable installation elsewhere: the program, its folder and the writable folders are reckoned from it.
-  SetProgramFile(dir.path() + "/veskavelt");
-  EXPECT_EQ(GetProgramFile(), dir.path() + "/veskavelt");
-  EXPECT_EQ(GetInstallFolder(), dir.path());
-  EXPECT_EQ(GetModuleFileName(nullptr), dir.path() + "/veskavelt");
-  EXPECT_EQ(GetDataFolder(), dir.path());
+  SetProgramFile(dir.Path() + "/veskavelt");
+  EXPECT_EQ(GetProgramFile(), dir.Path() + "/veskavelt");
+  EXPECT_EQ(GetInstallFolder(), dir.Path());
+  EXPECT_EQ(GetModuleFileName(nullptr), dir.Path() + "/veskavelt");
+  EXPECT_EQ(GetDataFolder(), dir.Path());
   SetProgramFile(std::string());
   EXPECT_EQ(GetProgramFile(), running);
   EXPECT_EQ(GetDataFolder(), dataBefore);
@@ -71,7 +71,7 @@ class DataFolderChoice : public testing::Test {
     restoreEnv("XDG_DATA_HOME", xdg_);
     restoreEnv("HOME", home_);
   }
-  TempDir dir_;
+  TempFolder dir_;
 
  private:
   struct Saved {
@@ -121,11 +121,11 @@ TEST_F(DataFolderChoice, UnusableInstallFolderFallsBackToXdgThenHome) {
 }
 
 TEST_F(DataFolderChoice, SetterTakesTheDecisionOver) {
-  SetDataFolder(dir_.path() + "/");
-  EXPECT_EQ(GetDataFolder(), dir_.path());
-  EXPECT_EQ(ResolveAppPath("log\\"), dir_.path() + "/Log/");
+  SetDataFolder(dir_.Path() + "/");
+  EXPECT_EQ(GetDataFolder(), dir_.Path());
+  EXPECT_EQ(ResolveAppPath("log\\"), dir_.Path() + "/Log/");
   SetDataFolder("");
-  EXPECT_NE(GetDataFolder(), dir_.path());
+  EXPECT_NE(GetDataFolder(), dir_.Path());
   EXPECT_FALSE(GetDataFolder().empty());
 }
 
@@ -135,7 +135,7 @@ struct ResolveCase {
 };
 
 TEST(FileSystem, ResolveWinPathTable) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("Config/Pages/def.xml", "x");
   dir.Write("MixedCase/ReadMe.TXT", "x");
   const std::vector<ResolveCase> cases = {
@@ -155,8 +155,8 @@ TEST(FileSystem, ResolveWinPathTable) {
       {".\\Log\\\\x.log", "/Log/x.log"},
       {"", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(ResolveWinPath(dir.path(), c.winPath), dir.path() + c.expected) << c.winPath;
-  EXPECT_EQ(ResolveWinPath(dir.path() + "/", "Log"), dir.path() + "/Log");
+  for (const auto& c : cases) EXPECT_EQ(ResolveWinPath(dir.Path(), c.winPath), dir.Path() + c.expected) << c.winPath;
+  EXPECT_EQ(ResolveWinPath(dir.Path() + "/", "Log"), dir.Path() + "/Log");
   // Without a base the path stays relative instead of starting at the file-system root.
   EXPECT_EQ(ResolveWinPath("", "\\log\\Kv.log"), "Log/Kv.log");
   EXPECT_EQ(ResolveWinPath("", "user\\"), "User/");
@@ -164,7 +164,7 @@ TEST(FileSystem, ResolveWinPathTable) {
 }
 
 TEST(FileSystem, FoldersAndFiles) {
-  TempDir dir;
+  TempFolder dir;
   std::string deep = dir / "a/b/c";
   EXPECT_FALSE(FolderExists(deep));
   EXPECT_TRUE(CreateFolderTree(deep));
@@ -210,7 +210,7 @@ TEST(FileSystem, WildcardTable) {
 }
 
 TEST(FileSystem, FindFilesListsMatchesWithStatus) {
-  TempDir dir;
+  TempFolder dir;
   dir.Write("Log/Kv1.log", "12345");
   dir.Write("Log/kv2.LOG", "");
   dir.Write("Log/other.txt", "x");
@@ -234,7 +234,7 @@ TEST(FileSystem, FindFilesListsMatchesWithStatus) {
 }
 
 TEST(FileSystem, CreationTimeIsBirthTimeWhenKnownElseModificationTime) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir.Write("old.log", "x");
   std::time_t now = std::time(nullptr);
   std::time_t eightDaysAgo = now - 8 * 86400;
@@ -248,7 +248,7 @@ TEST(FileSystem, CreationTimeIsBirthTimeWhenKnownElseModificationTime) {
     EXPECT_LE(std::llabs(static_cast<long long>(status.creationTime - now)), 5);
   else
     EXPECT_EQ(status.creationTime, eightDaysAgo);
-  auto found = FindFiles(dir.path(), "old.*");
+  auto found = FindFiles(dir.Path(), "old.*");
   ASSERT_EQ(found.size(), 1u);
   EXPECT_EQ(found[0].status.creationTime, status.creationTime);
   EXPECT_EQ(found[0].status.hasBirthTime, status.hasBirthTime);
@@ -258,7 +258,7 @@ TEST(FileSystem, CreationTimeIsBirthTimeWhenKnownElseModificationTime) {
 }
 
 TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir / "reg.dat";
   ASSERT_TRUE(WriteFileAtomic(file, "first"));
   std::string big(1 << 20, 'q');
@@ -269,7 +269,7 @@ TEST(FileSystem, AtomicWriteReplacesWholeAndLeavesNoTemporary) {
   ASSERT_TRUE(WriteFileAtomic(file, ""));
   ASSERT_TRUE(ReadFileContent(file, &read));
   EXPECT_EQ(read, "");
-  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"reg.dat"});
+  EXPECT_EQ(Names(FindFiles(dir.Path(), "*")), std::vector<std::string>{"reg.dat"});
   struct stat st {};
   ASSERT_EQ(stat(file.c_str(), &st), 0);
   mode_t mask = umask(0);
@@ -303,7 +303,7 @@ TEST(FileSystem, AtomicWriteKeepsTheReplacedModeOrTakesTheGivenOne) {
       {"new with given bits", -1, 0600, 0600},
       {"given bits over the old ones", 0644, 0600, 0600},
   };
-  TempDir dir;
+  TempFolder dir;
   for (const Row& row : rows) {
     const std::string file = dir / row.name;
     if (row.before >= 0) {
@@ -314,13 +314,13 @@ TEST(FileSystem, AtomicWriteKeepsTheReplacedModeOrTakesTheGivenOne) {
                                         : WriteFileAtomic(file, "new");
     ASSERT_TRUE(written) << row.name;
     EXPECT_EQ(ModeOf(file), row.after) << row.name;
-    EXPECT_EQ(TempDir::Read(file), "new") << row.name;
+    EXPECT_EQ(ReadWholeFile(file), "new") << row.name;
   }
   umask(previousMask);
 }
 
 TEST(FileSystem, AFailedAtomicWriteKeepsTheOldFileAndItsMode) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = dir / "kv.ini";
   ASSERT_TRUE(WriteFileAtomic(file, "[old]\n"));
   ASSERT_EQ(chmod(file.c_str(), 0640), 0);
@@ -329,31 +329,31 @@ TEST(FileSystem, AFailedAtomicWriteKeepsTheOldFileAndItsMode) {
     EXPECT_FALSE(WriteFileAtomic(file, std::string(4096, 'n')));
     EXPECT_FALSE(WriteFileAtomic(file, std::string(4096, 'n'), 0600));
   }
-  EXPECT_EQ(TempDir::Read(file), "[old]\n");
+  EXPECT_EQ(ReadWholeFile(file), "[old]\n");
   EXPECT_EQ(ModeOf(file), 0640u);
-  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kv.ini"});
+  EXPECT_EQ(Names(FindFiles(dir.Path(), "*")), std::vector<std::string>{"kv.ini"});
 }
 
 TEST(FileSystem, CreateFileAtomicMakesAFileOnlyWhereNoneIs) {
-  TempDir dir;
+  TempFolder dir;
   const std::string file = dir / "kvlog.key";
   ASSERT_TRUE(CreateFileAtomic(file, "first key", 0600));
   EXPECT_EQ(ModeOf(file), 0600u);
   SetLastError(ERROR_SUCCESS);
   EXPECT_FALSE(CreateFileAtomic(file, "second key", 0600));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ALREADY_EXISTS));
-  EXPECT_EQ(TempDir::Read(file), "first key");
-  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), std::vector<std::string>{"kvlog.key"});
+  EXPECT_EQ(ReadWholeFile(file), "first key");
+  EXPECT_EQ(Names(FindFiles(dir.Path(), "*")), std::vector<std::string>{"kvlog.key"});
 }
 
 TEST(FileSystem, CopyFileAtomicCopiesWholeWithTheSourceModeOrKeepsTheOldCopy) {
-  TempDir dir;
+  TempFolder dir;
   const std::string source = dir / "Favorite.xml";
   const std::string copy = dir / "copy.xml";
   ASSERT_TRUE(WriteFileAtomic(source, std::string(10000, 's'), 0640));
   ASSERT_TRUE(WriteFileAtomic(copy, "old copy", 0600));
   ASSERT_TRUE(CopyFileAtomic(source, copy));
-  EXPECT_EQ(TempDir::Read(copy), std::string(10000, 's'));
+  EXPECT_EQ(ReadWholeFile(copy), std::string(10000, 's'));
   EXPECT_EQ(ModeOf(copy), 0640u);
 
   ASSERT_TRUE(WriteFileAtomic(copy, "old copy"));
@@ -361,10 +361,10 @@ TEST(FileSystem, CopyFileAtomicCopiesWholeWithTheSourceModeOrKeepsTheOldCopy) {
     FileSizeLimit limit(4096);
     EXPECT_FALSE(CopyFileAtomic(source, copy));
   }
-  EXPECT_EQ(TempDir::Read(copy), "old copy");
+  EXPECT_EQ(ReadWholeFile(copy), "old copy");
   EXPECT_FALSE(CopyFileAtomic(dir / "missing.xml", copy));
-  EXPECT_EQ(TempDir::Read(copy), "old copy");
-  EXPECT_EQ(Names(FindFiles(dir.path(), "*")), (std::vector<std::string>{"Favorite.xml", "copy.xml"}));
+  EXPECT_EQ(ReadWholeFile(copy), "old copy");
+  EXPECT_EQ(Names(FindFiles(dir.Path(), "*")), (std::vector<std::string>{"Favorite.xml", "copy.xml"}));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/core/FolderChanges.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -35,11 +35,11 @@ void WaitFor(CFolderChanges& changes, unsigned kind) { EXPECT_TRUE(CollectUntil(
 void Touch(const std::string& path, const std::string& text = "") { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(FolderChangesTest, FollowsFoldersThatAppearAndDropsFoldersMovedAway) {
-  TempDir root;
-  TempDir outside;
+  TempFolder root;
+  TempFolder outside;
   std::filesystem::create_directories(root / "old/deep");
   CFolderChanges changes;
-  ASSERT_TRUE(changes.Open(root.path(), TRUE, kAll));
+  ASSERT_TRUE(changes.Open(root.Path(), TRUE, kAll));
 
   // A name change two levels down is reported.
   Touch(root / "old/deep/a.txt");
@@ -64,38 +64,38 @@ TEST(FolderChangesTest, ReportsOnlyTheKindsAskedForAndOnlyTheFolderItselfWithout
     const char* what;
     BOOL subFolders;
     unsigned kinds;
-    void (*action)(const TempDir&);
+    void (*action)(const TempFolder&);
     unsigned fence;
     std::vector<unsigned> expected;
   };
   const Row rows[] = {
-      {"a write inside a sub-folder", FALSE, kAll, [](const TempDir& d) { Touch(d / "sub/f.txt", "more"); },
+      {"a write inside a sub-folder", FALSE, kAll, [](const TempFolder& d) { Touch(d / "sub/f.txt", "more"); },
        FOLDER_CHANGE_FILE_NAME, {}},
       {"a folder made inside a sub-folder", FALSE, kAll,
-       [](const TempDir& d) { std::filesystem::create_directory(d / "sub/x"); }, FOLDER_CHANGE_FILE_NAME, {}},
+       [](const TempFolder& d) { std::filesystem::create_directory(d / "sub/x"); }, FOLDER_CHANGE_FILE_NAME, {}},
       {"names only: a write is not reported", FALSE, FOLDER_CHANGE_FILE_NAME | FOLDER_CHANGE_DIR_NAME,
-       [](const TempDir& d) { Touch(d / "f.txt", "more"); }, FOLDER_CHANGE_FILE_NAME, {}},
+       [](const TempFolder& d) { Touch(d / "f.txt", "more"); }, FOLDER_CHANGE_FILE_NAME, {}},
       {"names only with sub-folders: writes are not reported", TRUE,
        FOLDER_CHANGE_FILE_NAME | FOLDER_CHANGE_DIR_NAME,
-       [](const TempDir& d) {
+       [](const TempFolder& d) {
          Touch(d / "f.txt", "more");
          Touch(d / "sub/f.txt", "more");
        },
        FOLDER_CHANGE_FILE_NAME, {}},
       {"names only: a folder renamed", FALSE, FOLDER_CHANGE_FILE_NAME | FOLDER_CHANGE_DIR_NAME,
-       [](const TempDir& d) { std::filesystem::rename(d / "sub", d / "sub2"); }, FOLDER_CHANGE_FILE_NAME,
+       [](const TempFolder& d) { std::filesystem::rename(d / "sub", d / "sub2"); }, FOLDER_CHANGE_FILE_NAME,
        {FOLDER_CHANGE_DIR_NAME}},
       {"writes only: a file made and written", FALSE, FOLDER_CHANGE_WRITE,
-       [](const TempDir& d) { Touch(d / "g.txt", "text"); }, 0, {}},
+       [](const TempFolder& d) { Touch(d / "g.txt", "text"); }, 0, {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
-    TempDir dir;
+    TempFolder dir;
     std::filesystem::create_directory(dir / "sub");
     Touch(dir / "sub/f.txt", "x");
     Touch(dir / "f.txt", "x");
     CFolderChanges changes;
-    ASSERT_TRUE(changes.Open(dir.path(), row.subFolders, row.kinds));
+    ASSERT_TRUE(changes.Open(dir.Path(), row.subFolders, row.kinds));
     row.action(dir);
     if (row.fence == 0) {
       // The write of the new file is the only thing that may show.
@@ -108,7 +108,7 @@ TEST(FolderChangesTest, ReportsOnlyTheKindsAskedForAndOnlyTheFolderItselfWithout
 }
 
 TEST(FolderChangesTest, AMissingFolderCannotBeWatchedAndEventsWinInOrder) {
-  TempDir dir;
+  TempFolder dir;
   CFolderChanges changes;
   EXPECT_FALSE(changes.Open(dir / "missing", FALSE, kAll));
   EXPECT_FALSE(changes.Open(dir.Write("file.txt", "x"), FALSE, kAll));

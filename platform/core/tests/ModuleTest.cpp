@@ -10,7 +10,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/WinError.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ using AnswerFn = int (*)(int);
 std::string BuiltModule() { return VK_TEST_MODULE_PATH; }
 
 // Copies the module into a folder under the given name.
-std::string Place(const TempDir& dir, const std::string& name) {
+std::string Place(const TempFolder& dir, const std::string& name) {
   std::string target = dir / name;
   std::filesystem::copy_file(BuiltModule(), target);
   return target;
@@ -64,9 +64,9 @@ TEST(Module, BareNamesAreLookedUpOnlyInTheGivenFolder) {
       {"libtsVELT.so", "other.dll", false},
   };
   for (const auto& c : cases) {
-    TempDir dir;
+    TempFolder dir;
     Place(dir, c.fileOnDisk);
-    HMODULE module = LoadLibraryFromFolder(dir.path(), c.nameAsked);
+    HMODULE module = LoadLibraryFromFolder(dir.Path(), c.nameAsked);
     EXPECT_EQ(module != nullptr, c.loads) << c.fileOnDisk << " / " << c.nameAsked << ": " << GetModuleErrorText();
     if (module) {
       EXPECT_EQ(GetModuleFileName(module), std::filesystem::canonical(dir / c.fileOnDisk).string());
@@ -82,18 +82,18 @@ TEST(Module, BareNamesAreLookedUpOnlyInTheGivenFolder) {
 }
 
 TEST(Module, NeverSearchesTheSystemPath) {
-  TempDir dir;
+  TempFolder dir;
   // libm is on every system search path, but not in these folders.
-  EXPECT_EQ(LoadLibraryFromFolder(dir.path(), "libm.so.6"), nullptr);
+  EXPECT_EQ(LoadLibraryFromFolder(dir.Path(), "libm.so.6"), nullptr);
   EXPECT_EQ(LoadLibraryA("libm.so.6"), nullptr);  // the install folder (the test's folder) has none
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_MOD_NOT_FOUND));
   // Names that try to step out of the folder are refused.
-  EXPECT_EQ(LoadLibraryFromFolder(dir.path(), "../x.so"), nullptr);
+  EXPECT_EQ(LoadLibraryFromFolder(dir.Path(), "../x.so"), nullptr);
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(LoadLibraryA(""), nullptr);
   // A file that is no module fails with the loader's reason.
   dir.Write("broken.so", "not an ELF file");
-  EXPECT_EQ(LoadLibraryFromFolder(dir.path(), "broken.so"), nullptr);
+  EXPECT_EQ(LoadLibraryFromFolder(dir.Path(), "broken.so"), nullptr);
   EXPECT_NE(GetModuleErrorText().find("broken.so"), std::string::npos) << GetModuleErrorText();
 }
 

@@ -7,7 +7,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/WinError.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ struct IntCase {
 };
 
 TEST(Profile, IntegerValuesFollowWindowsRules) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir.Write("kv.ini", kIni);
   const std::vector<IntCase> cases = {
       {"App", "Lang", 0, 2},            // the first of two keys wins
@@ -76,7 +76,7 @@ struct StringCase {
 };
 
 TEST(Profile, StringValuesFollowWindowsRules) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir.Write("kv.ini", kIni);
   const std::vector<StringCase> cases = {
       {"RT", "Monitor", "", "2330.TW , 0050.TW"},
@@ -93,14 +93,14 @@ TEST(Profile, StringValuesFollowWindowsRules) {
 }
 
 TEST(Profile, ReadsUtf8WithByteOrderMarkAndLfLines) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir.Write("a.ini", "\xEF\xBB\xBF[App]\nName=臺灣\nCount=3");
   EXPECT_EQ(GetPrivateProfileStringA("App", "Name", "", file), "臺灣");
   EXPECT_EQ(GetPrivateProfileIntA("App", "Count", 0, file), 3);
 }
 
 TEST(Profile, WriteCreatesReplacesAndDeletes) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir / "settings.ini";
   ASSERT_TRUE(WritePrivateProfileStringA("App", "Lang", "1", file));
   ASSERT_TRUE(WritePrivateProfileStringA("RT", "Echo", "0", file));
@@ -109,25 +109,25 @@ TEST(Profile, WriteCreatesReplacesAndDeletes) {
   EXPECT_EQ(GetPrivateProfileIntA("App", "Lang", 0, file), 2);
   EXPECT_EQ(GetPrivateProfileIntA("App", "LogLevel", 0, file), 64);
   EXPECT_EQ(GetPrivateProfileIntA("RT", "Echo", 1, file), 0);
-  EXPECT_EQ(TempDir::Read(file), "[App]\nLang=2\nLogLevel=64\n\n[RT]\nEcho=0\n");
+  EXPECT_EQ(ReadWholeFile(file), "[App]\nLang=2\nLogLevel=64\n\n[RT]\nEcho=0\n");
 
   ASSERT_TRUE(WritePrivateProfileStringA("App", "Lang", nullptr, file));
   EXPECT_EQ(GetPrivateProfileIntA("App", "Lang", -1, file), -1);
   ASSERT_TRUE(WritePrivateProfileStringA("RT", nullptr, nullptr, file));
   EXPECT_EQ(GetPrivateProfileIntA("RT", "Echo", 7, file), 7);
-  EXPECT_EQ(TempDir::Read(file), "[App]\nLogLevel=64\n\n");
+  EXPECT_EQ(ReadWholeFile(file), "[App]\nLogLevel=64\n\n");
 }
 
 TEST(Profile, WriteKeepsCommentsAndOtherLines) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir.Write("kv.ini", "; keep me\r\n[App]\r\nLang=1\r\n; and me\r\n\r\n[RT]\r\nEcho=1\r\n");
   ASSERT_TRUE(WritePrivateProfileStringA("App", "ShowSplash", "2", file));
-  EXPECT_EQ(TempDir::Read(file), "; keep me\n[App]\nLang=1\n; and me\nShowSplash=2\n\n[RT]\nEcho=1\n");
+  EXPECT_EQ(ReadWholeFile(file), "; keep me\n[App]\nLang=1\n; and me\nShowSplash=2\n\n[RT]\nEcho=1\n");
   EXPECT_EQ(GetPrivateProfileIntA("App", "ShowSplash", 1, file), 2);
 }
 
 TEST(Profile, WriteRefusesTextThatWouldBreakLines) {
-  TempDir dir;
+  TempFolder dir;
   std::string file = dir / "x.ini";
   ASSERT_TRUE(WritePrivateProfileStringA("App", "A", "1", file));
   EXPECT_FALSE(WritePrivateProfileStringA("App", "B", "1\n[Evil]\nC=2", file));
@@ -139,11 +139,11 @@ TEST(Profile, WriteRefusesTextThatWouldBreakLines) {
   EXPECT_FALSE(WritePrivateProfileStringA("App", " ;B", "1", file));
   EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
   EXPECT_EQ(GetPrivateProfileStringA("Evil", "C", "none", file), "none");
-  EXPECT_EQ(TempDir::Read(file), "[App]\nA=1\n");
+  EXPECT_EQ(ReadWholeFile(file), "[App]\nA=1\n");
 }
 
 TEST(Profile, WriteIntoMissingFolderFails) {
-  TempDir dir;
+  TempFolder dir;
   EXPECT_FALSE(WritePrivateProfileStringA("App", "A", "1", dir / "no/such/folder/x.ini"));
 }
 

@@ -13,7 +13,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/core/RegistryFormat.h"
 #include "platform/core/StrFormat.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ class RegistryFile : public testing::Test {
   void TearDown() override { CRegistryStore::SetLogHook(nullptr); }
   std::string File() const { return dir_ / "cfg/CurrentUser.reg"; }
 
-  TempDir dir_;
+  TempFolder dir_;
   std::vector<std::string> logged_;
 };
 
@@ -78,7 +78,7 @@ TEST_F(RegistryFile, ValuesSurviveSaveAndLoadExactly) {
   EXPECT_EQ(loaded.ValueNames(kSettings), names);
   EXPECT_TRUE(logged_.empty());
   // The file is text a person can read.
-  std::string text = TempDir::Read(File());
+  std::string text = ReadWholeFile(File());
   EXPECT_NE(text.find("key \"Software\\Veska\\Terminal\\TW01\\Settings\""), std::string::npos) << text;
   EXPECT_NE(text.find("value \"LastMonitorOpened\" 4 2\n"), std::string::npos) << text;
 }
@@ -191,7 +191,7 @@ TEST_F(RegistryFile, FileFormIsStable) {
       "value \"z\" 3 #01\n"
       "key \"Software\\B\"\n"
       "key \"Software\\B\\C\"\n";
-  EXPECT_EQ(TempDir::Read(File()), body + StrFormat("end %016llx\n", static_cast<unsigned long long>(Fnv1a64(body))));
+  EXPECT_EQ(ReadWholeFile(File()), body + StrFormat("end %016llx\n", static_cast<unsigned long long>(Fnv1a64(body))));
   EXPECT_EQ(store.SubKeyNames("SOFTWARE"), (std::vector<std::string>{"A", "a!", "A]", "B"}));
   EXPECT_EQ(store.SubKeyNames("Software\\A"), std::vector<std::string>{"Sub"});
   EXPECT_EQ(store.ValueNames("Software\\A"), (std::vector<std::string>{"One", "Three", "TWO"}));
@@ -326,7 +326,7 @@ TEST_F(RegistryFile, CorruptFilesLoadEmptyWithAReason) {
   good.SetValue(kSettings, "a", RegValue::Text("value"));
   good.SetValue(kSettings, "b", RegValue::Dword(7));
   ASSERT_TRUE(good.Save());
-  const std::string whole = TempDir::Read(File());
+  const std::string whole = ReadWholeFile(File());
 
   const std::vector<std::pair<std::string, std::string>> damaged = {
       {"truncated in the middle", whole.substr(0, whole.size() / 2)},
@@ -357,7 +357,7 @@ TEST_F(RegistryFile, SavingOverACorruptFileKeepsItAside) {
   EXPECT_FALSE(store.Load());
   store.SetValue(kSettings, "a", RegValue::Dword(1));
   ASSERT_TRUE(store.Save());
-  EXPECT_EQ(TempDir::Read(File() + ".corrupt"), "half a regis");
+  EXPECT_EQ(ReadWholeFile(File() + ".corrupt"), "half a regis");
   CRegistryStore loaded(File());
   EXPECT_TRUE(loaded.Load());
   EXPECT_EQ(loaded.GetValue(kSettings, "a"), RegValue::Dword(1));
@@ -367,7 +367,7 @@ TEST_F(RegistryFile, InterruptedSaveLeavesTheOldFileWhole) {
   CRegistryStore first(File());
   first.SetValue(kSettings, "kept", RegValue::Text("old"));
   ASSERT_TRUE(first.Save());
-  const std::string before = TempDir::Read(File());
+  const std::string before = ReadWholeFile(File());
 
   // A save that died after writing its temporary file (whole or half) never renamed it over the registry.
   std::string half = before.substr(0, before.size() / 2);

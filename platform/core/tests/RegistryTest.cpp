@@ -8,7 +8,7 @@
 
 #include "platform/core/FileSystem.h"
 #include "platform/core/tests/FileWriteCounter.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ const char* const kSettings = "Software\\Veska\\Terminal\\TW01\\Settings";
 class Registry : public testing::Test {
  protected:
   void SetUp() override { SetRegistryFolder(dir_ / "config"); }
-  TempDir dir_;
+  TempFolder dir_;
 };
 
 LONG SetDword(HKEY key, const char* name, DWORD value) {
@@ -226,9 +226,9 @@ TEST_F(Registry, BadHandlesAndArguments) {
   // Handles of an earlier registry folder no longer resolve.
   ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Old", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
             ERROR_SUCCESS);
-  TempDir other;
-  SetRegistryFolder(other.path());
-  EXPECT_EQ(GetRegistryFolder(), other.path());
+  TempFolder other;
+  SetRegistryFolder(other.Path());
+  EXPECT_EQ(GetRegistryFolder(), other.Path());
   EXPECT_EQ(SetDword(key, "x", 1), ERROR_INVALID_HANDLE);
 }
 
@@ -296,7 +296,7 @@ TEST_F(Registry, ABatchOfChangesIsSavedOnceWhenItEnds) {
             ERROR_SUCCESS);
   ASSERT_EQ(SetDword(key, "before", 1), ERROR_SUCCESS);
   const std::string file = dir_ / "config/CurrentUser.reg";
-  const std::string saved = TempDir::Read(file);
+  const std::string saved = ReadWholeFile(file);
   FileWriteCounter writes(dir_ / "config", "CurrentUser.reg");
   FileWriteCounter machineWrites(dir_ / "config", "LocalMachine.reg");
   ASSERT_TRUE(writes.Watching());
@@ -311,7 +311,7 @@ TEST_F(Registry, ABatchOfChangesIsSavedOnceWhenItEnds) {
       EXPECT_TRUE(GetRegistryStore(HKEY_CURRENT_USER)->Save());
     }
     EXPECT_EQ(writes.Writes(), 0) << "the inner batch's end saves nothing";
-    EXPECT_EQ(TempDir::Read(file), saved);
+    EXPECT_EQ(ReadWholeFile(file), saved);
     DWORD value = 0;
     DWORD size = sizeof value;
     EXPECT_EQ(RegQueryValueExA(key, "v39", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size), ERROR_SUCCESS);

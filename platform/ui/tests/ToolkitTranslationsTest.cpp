@@ -14,9 +14,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "platform/core/tests/TempDir.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolkitTranslations.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -59,12 +59,12 @@ TEST(ToolkitTranslationsTest, MessageBoxButtonsFollowTheInstalledLanguage) {
   const fs::path system = ToolkitTranslationsFolder();
   ASSERT_TRUE(fs::exists(system / "qt_zh_TW.qm")) << "qt6-translations-l10n is installed by scripts/deps.sh";
   SetModalResponderRequired(false);
-  TempDir empty;
+  TempFolder empty;
   // The widgets' catalogue alone, and the gathering catalogue without the parts it names.
-  TempDir widgetsOnly;
-  fs::copy_file(system / "qtbase_zh_TW.qm", fs::path(widgetsOnly.path()) / "qtbase_zh_TW.qm");
-  TempDir partsMissing;
-  fs::copy_file(system / "qt_zh_TW.qm", fs::path(partsMissing.path()) / "qt_zh_TW.qm");
+  TempFolder widgetsOnly;
+  fs::copy_file(system / "qtbase_zh_TW.qm", fs::path(widgetsOnly.Path()) / "qtbase_zh_TW.qm");
+  TempFolder partsMissing;
+  fs::copy_file(system / "qt_zh_TW.qm", fs::path(partsMissing.Path()) / "qt_zh_TW.qm");
 
   struct Row {
     const char* name;
@@ -78,9 +78,9 @@ TEST(ToolkitTranslationsTest, MessageBoxButtonsFollowTheInstalledLanguage) {
   const std::vector<Row> rows = {
       {"Traditional", "", "TW", true, kTraditional, nullptr},
       {"Simplified replaces it", "", "CN", true, kSimplified, nullptr},
-      {"file missing", empty.path(), "TW", false, kEnglish, "qt_zh_TW.qm"},
-      {"widgets' catalogue only", widgetsOnly.path(), "TW", true, kTraditional, nullptr},
-      {"catalogue without its parts", partsMissing.path(), "TW", false, kEnglish, "cannot be loaded"},
+      {"file missing", empty.Path(), "TW", false, kEnglish, "qt_zh_TW.qm"},
+      {"widgets' catalogue only", widgetsOnly.Path(), "TW", true, kTraditional, nullptr},
+      {"catalogue without its parts", partsMissing.Path(), "TW", false, kEnglish, "cannot be loaded"},
       {"no such language", "", "EN", false, kEnglish, "\"EN\""},
   };
   for (const Row& row : rows) {

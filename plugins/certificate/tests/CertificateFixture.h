@@ -23,6 +23,7 @@
 
 #include "ext/secucomp/TestKeyStore.h"
 #include "plugins/interface/ICAPlugin.h"
+#include "testsupport/TempFolder.h"
 
 extern char** environ;
 
@@ -35,37 +36,6 @@ inline constexpr const char* kBrokerWord = "VeskaBroker";
 inline constexpr const char* kRABusinessNo = "7654321";
 inline constexpr const char* kHashKey = "QwErTyUi";
 inline constexpr std::time_t kDay = 86400;
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkca-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  const std::string& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return path_ + "/" + name; }
-
- private:
-  std::string path_;
-};
-
-inline std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-inline void WriteFile(const std::string& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
 
 // Runs a program with a fixed argument list (no shell); its exit status, or -1 when it could not run.
 inline int RunProgram(const std::vector<std::string>& args) {
@@ -105,7 +75,7 @@ class CertificateFixture : public ::testing::Test {
     fs::copy_file(CA_PLUGIN_MODULE, folder_ / "libcaORK.so");
     if (layout != Layout::NoComponent) fs::copy_file(SECUCOMP_MODULE, folder_ / "libSecuComp.so");
     if (layout != Layout::NoSettings) {
-      WriteFile(folder_ / "caORK.ini", std::string("; test-only\n[WebCA]\nBusinessNo=") + kCABusinessNo +
+      WriteWholeFile(folder_ / "caORK.ini", std::string("; test-only\n[WebCA]\nBusinessNo=") + kCABusinessNo +
                                            "\nBrokerWord=" + kBrokerWord + "\n[RA]\nBusinessNo=" + kRABusinessNo +
                                            "\nHashKey=" + kHashKey + "\n");
     }
@@ -151,7 +121,7 @@ class CertificateFixture : public ::testing::Test {
   // The calls the component recorded, one JSON object each.
   std::vector<Json::Value> Calls(const std::string& entryPoint = "") const {
     std::vector<Json::Value> calls;
-    std::istringstream lines(ReadFile(folder_ / "calls.log"));
+    std::istringstream lines(ReadWholeFile(folder_ / "calls.log"));
     std::string line;
     while (std::getline(lines, line)) {
       Json::Value call;
@@ -162,8 +132,8 @@ class CertificateFixture : public ::testing::Test {
     return calls;
   }
 
-  TempFolder folder_;
-  CTestKeyStore store_{folder_.path()};
+  TempFolder folder_{"vkca"};
+  CTestKeyStore store_{folder_.Path()};
   void* module_ = nullptr;
   GetCAPluginFn getPlugin_ = nullptr;
 };

@@ -64,8 +64,8 @@ TEST_F(ComponentAnswerTest, DeeplyNestedAnswersAreUnreadableNotThrown) {
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
-    WriteFile(folder_ / "WebCAQueryState.answer", c.state);
-    WriteFile(folder_ / "selectSignerEx.answer", c.selection);
+    WriteWholeFile(folder_ / "WebCAQueryState.answer", c.state);
+    WriteWholeFile(folder_ / "selectSignerEx.answer", c.selection);
     PluginPtr plugin = ReadyPlugin();
     CA_INFO_REQUEST request{};
     request.kind = CA_INFO_CERT_EXPIRY;

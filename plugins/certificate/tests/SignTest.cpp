@@ -30,12 +30,12 @@ class SignTest : public CertificateFixture {
     size_t padding = 0;
     while (padding < base64.size() && base64[base64.size() - 1 - padding] == '=') ++padding;
     der.resize(static_cast<size_t>(length) - padding);
-    WriteFile(folder_ / "signature.der", der);
+    WriteWholeFile(folder_ / "signature.der", der);
     const int status = RunProgram({"openssl", "cms", "-verify", "-binary", "-inform", "DER", "-in",
                                    folder_ / "signature.der", "-CAfile", store_.CertificatePath(signerId), "-out",
                                    folder_ / "content.bin"});
     if (status != 0) return "<openssl cms -verify failed: " + std::to_string(status) + ">";
-    return ReadFile(folder_ / "content.bin");
+    return ReadWholeFile(folder_ / "content.bin");
   }
 };
 

@@ -15,11 +15,11 @@ class TSObjTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::filesystem::create_directories(m_dir.Path() + "/Plugin");
-    WriteFile(m_dir.Path() + "/Plugin/tsVELT.secrets", ReadFile(TestSecretsPath()), 0600);
+    WriteFile(m_dir.Path() + "/Plugin/tsVELT.secrets", ReadWholeFile(TestSecretsPath()), 0600);
     m_obj = std::make_unique<ZIVObj>();
     m_obj->SetModuleFolder(m_dir.Path() + "/Plugin");
   }
-  TempDir m_dir;
+  TempFolder m_dir{"vk-ts"};
   std::unique_ptr<ZIVObj> m_obj;
 };
 
@@ -79,7 +79,7 @@ TEST_F(TSObjTest, InitDefaultsAndDerivedKeys) {
 // program's own Log folder), else beside the folder that holds the module.
 TEST_F(TSObjTest, TheLogFolderIsTheInstallationsLogFolder) {
   EXPECT_EQ(m_obj->LogFolder(), m_dir.Path() + "/Log");
-  TempDir program;
+  TempFolder program("vk-ts");
   std::filesystem::create_directories(program.Path() + "/install/Log");
   ZIVObj inProgramFolder;
   inProgramFolder.SetModuleFolder(program.Path() + "/install");
@@ -97,12 +97,12 @@ TEST_F(TSObjTest, InitFailures) {
   EXPECT_EQ(m_obj->Init(nullptr), 0);
   // Without the deployment's secrets nothing could be signed: Init fails and says why in the log.
   ZIVObj noSecrets;
-  TempDir other;
+  TempFolder other("vk-ts");
   std::filesystem::create_directories(other.Path() + "/Plugin");
   noSecrets.SetModuleFolder(other.Path() + "/Plugin");
   EXPECT_EQ(noSecrets.Init("<TSInitData/>"), 0);
   // Secrets readable by others are refused too.
-  WriteFile(other.Path() + "/Plugin/tsVELT.secrets", ReadFile(TestSecretsPath()), 0644);
+  WriteFile(other.Path() + "/Plugin/tsVELT.secrets", ReadWholeFile(TestSecretsPath()), 0644);
   EXPECT_EQ(noSecrets.Init("<TSInitData/>"), 0);
   WriteFile(other.Path() + "/Plugin/tsVELT.secrets", "FieldKey=short\n", 0600);
   EXPECT_EQ(noSecrets.Init("<TSInitData/>"), 0);

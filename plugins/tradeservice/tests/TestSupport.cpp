@@ -16,25 +16,6 @@
 #include "plugins/tradeservice/TSSecrets.h"
 #include "plugins/tradeservice/TarvoltApp.h"
 
-TempDir::TempDir() {
-  char pattern[] = "/tmp/vk-ts-XXXXXX";
-  char* made = mkdtemp(pattern);
-  if (!made) throw std::runtime_error("mkdtemp");
-  m_path = made;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(m_path, ec);
-}
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
 void WriteFile(const std::string& path, const std::string& text, int mode) {
   std::ofstream(path, std::ios::binary) << text;
   ::chmod(path.c_str(), static_cast<mode_t>(mode));
@@ -45,9 +26,9 @@ std::string TestSecretsPath() { return TS_TEST_SECRETS; }
 void EnsureTestEngine() {
   static std::once_flag once;
   std::call_once(once, [] {
-    TempDir dir;
+    TempFolder dir("vk-ts");
     std::string path = dir.Path() + "/secrets";
-    WriteFile(path, ReadFile(TestSecretsPath()), 0600);
+    WriteFile(path, ReadWholeFile(TestSecretsPath()), 0600);
     TSSecrets secrets;
     std::string reason;
     if (!LoadTSSecrets(path, secrets, reason)) throw std::runtime_error(reason);
@@ -61,7 +42,7 @@ PluginLoader::PluginLoader(bool withSecrets) {
   std::filesystem::create_directories(plugin);
   std::string module = plugin + "/libtsVELT.so";
   std::filesystem::copy_file(TS_TEST_MODULE, module);
-  if (withSecrets) WriteFile(plugin + "/tsVELT.secrets", ReadFile(TestSecretsPath()), 0600);
+  if (withSecrets) WriteFile(plugin + "/tsVELT.secrets", ReadWholeFile(TestSecretsPath()), 0600);
   // A module at a new path loads as a new copy: each test gets a trade-service object of its own.
   m_handle = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!m_handle) throw std::runtime_error(dlerror());
@@ -78,7 +59,7 @@ std::string PluginLoader::LogText(const std::string& name) const {
   glob_t g{};
   std::string pattern = m_dir.Path() + "/Log/" + name + "_*.log";
   if (glob(pattern.c_str(), 0, nullptr, &g) == 0) {
-    for (size_t i = 0; i < g.gl_pathc; ++i) text += ReadFile(g.gl_pathv[i]);
+    for (size_t i = 0; i < g.gl_pathc; ++i) text += ReadWholeFile(g.gl_pathv[i]);
   }
   globfree(&g);
   return text;

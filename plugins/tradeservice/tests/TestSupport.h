@@ -1,5 +1,5 @@
 #pragma once
-// Shared pieces of the plug-in's tests: a temporary folder, the test-only secrets, the engine of the
+// Shared pieces of the plug-in's tests: the test-only secrets, the engine of the
 // in-process parts, and a loader that does what the trade library does with the module: load it by path from
 // an install folder of its own, GetTSObject, Init with a TSInitData text pointing at the simulated broker.
 
@@ -9,18 +9,8 @@
 
 #include "plugins/interface/ITSObj.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/TempFolder.h"
 
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  const std::string& Path() const { return m_path; }
-
- private:
-  std::string m_path;
-};
-
-std::string ReadFile(const std::string& path);
 void WriteFile(const std::string& path, const std::string& text, int mode = 0644);
 // Opens the in-process encryption engine with the test-only secrets (once per process).
 void EnsureTestEngine();
@@ -37,7 +27,7 @@ class PluginLoader {
   std::string LogText(const std::string& name) const;  // all of Log/<name>_*.log
 
  private:
-  TempDir m_dir;
+  TempFolder m_dir{"vk-ts"};
   void* m_handle = nullptr;
   ITSObj* m_obj = nullptr;
 };

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "platform/core/tests/TempDir.h"
 #include "sim/market/SimClock.h"
 #include "sim/market/SimDemoDay.h"
 #include "sim/market/SimMarket.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ TEST(SimDemoDayTest, TheDemoSettingsSetTheMarketsRateOnlyWithAWholeNumberInRange
       {"[Market]\nRate=99999999999999999999\n", std::nullopt},
   };
   for (const DemoRateRow& row : rows) {
-    TempDir dir;
+    TempFolder dir;
     const std::string file = dir / kSimDemoSettingsFile;
     if (row.settings != nullptr) dir.Write(kSimDemoSettingsFile, row.settings);
     EXPECT_EQ(SimDemoRateOf(file), row.rate) << (row.settings ? row.settings : "no file");

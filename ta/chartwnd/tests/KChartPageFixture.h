@@ -27,6 +27,7 @@
 #include "platform/ui/MessageBox.h"
 #include "ta/chartwnd/KChartPaneWnd.h"
 #include "ta/kchart/KChartModeData.h"
+#include "testsupport/TempFolder.h"
 
 class KChartPageTestBase : public PageWindowTestBase {
  protected:
@@ -35,8 +36,6 @@ class KChartPageTestBase : public PageWindowTestBase {
 
   void SetUp() override {
     PageWindowTestBase::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "vkkpage-XXXXXX").string();
-    m_folder = mkdtemp(pattern.data());
     SetDataFolder(m_folder);
     SetRegistryFolder(m_folder + "/Config");
     ASSERT_TRUE(CConfig::SetBaseFolder(m_folder));
@@ -64,7 +63,6 @@ class KChartPageTestBase : public PageWindowTestBase {
     SetRegistryFolder("");
     SetDataFolder("");
     std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
   }
   // The page of daily bars of the first symbol over the list.
   void OpenKChartPage() {
@@ -80,6 +78,7 @@ class KChartPageTestBase : public PageWindowTestBase {
   CKChartPaneWnd* Pane() const { return dynamic_cast<CKChartPaneWnd*>(page->Frame(0)->GetCurPane()); }
   CKChartModeData* Data() const { return Pane()->GetKModeData(); }
 
-  std::string m_folder;
+  TempFolder m_temp{"vkkpage"};  // removed with what the test left when the fixture goes
+  const std::string m_folder = m_temp.Path();
   BOOL m_keyboardType = 0;
 };

@@ -16,6 +16,7 @@
 #include "pages/model/MultiPageData.h"
 #include "platform/core/FileSystem.h"
 #include "ta/kchart/KChartModeData.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -39,16 +40,12 @@ std::string KChartPageSet(int version, const std::string& mode) {
 class KChartPageSetTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/kchart_pages_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
     CFontMgr2::SetUserDefaultSize(16);
     g_pSysParam->SetDefaultFontFaces("T", "D");
     ASSERT_TRUE(RegisterKChartModeDataClass());
   }
   void TearDown() override {
     CFontMgr2::SetUserDefaultSize(0);
-    std::filesystem::remove_all(folder);
   }
   // Loads a page file from the folder; the K-chart settings of its one pane, or null.
   CKChartModeData* LoadFile(const std::string& name, CMultiPageData& set) {
@@ -73,7 +70,8 @@ class KChartPageSetTest : public ::testing::Test {
     mode.print(out, "", pugi::format_raw);
     return out.str();
   }
-  std::string folder;
+  TempFolder temp{"kchart_pages"};  // removed with what the test left when the fixture goes
+  const std::string folder = temp.Path();
 };
 
 TEST_F(KChartPageSetTest, KChartPanesLoadSaveAndReloadEqual) {

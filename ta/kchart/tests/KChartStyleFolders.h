@@ -7,13 +7,13 @@
 
 #include "config/Config.h"
 #include "platform/core/FileSystem.h"
-#include "platform/core/tests/TempDir.h"
+#include "testsupport/TempFolder.h"
 
 class KChartStyleFolders {
  public:
   KChartStyleFolders() {
-    SetDataFolder(dir_.path());
-    ready_ = CConfig::SetBaseFolder(dir_.path()) != FALSE;
+    SetDataFolder(dir_.Path());
+    ready_ = CConfig::SetBaseFolder(dir_.Path()) != FALSE;
     std::filesystem::create_directories(CConfig::GetSystemPath());
     std::filesystem::create_directories(CConfig::GetUserDataPath());
     CConfig::SetXmlDeclaration("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
@@ -24,6 +24,6 @@ class KChartStyleFolders {
   bool Ready() const { return ready_; }
 
  private:
-  TempDir dir_;
+  TempFolder dir_;
   bool ready_ = false;
 };

@@ -9,17 +9,17 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "ta/kchart/KChartModeData.h"
 #include "ta/kchart/KChartParamText.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 // Against the program's stock manager: its symbol table decides which symbols a K chart takes and what the
 // compared-symbol indicator's text carries.
 TEST(KChartSymbolTest, TheSymbolTableDecides) {
-  char pattern[] = "/tmp/kchart_symbols_XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
+  TempFolder folder("kchart_symbols");
   CreateStockMgr();
   ASSERT_TRUE(g_pStockMgr->CreateHidden("KChartSymbolStockMgr"));
-  ASSERT_TRUE(g_pStockMgr->Init(pattern));
+  ASSERT_TRUE(g_pStockMgr->Init(folder.Path()));
   g_pStockMgr->GetSymbolTableMgr()->AddSymbol("2330.TW", "台積電");
   g_pStockMgr->GetSymbolTableMgr()->SetValue("2330.TW", 110, 12);
 
@@ -47,7 +47,6 @@ TEST(KChartSymbolTest, TheSymbolTableDecides) {
 
   g_pStockMgr->DestroyWindow();
   DestroyStockMgr();
-  std::filesystem::remove_all(pattern);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "ext/marketdata/HQHistory.h"
 #include "ta/kchart/tests/PinnedTimeZone.h"
 #include "ta/kchart/tests/TAObjFixture.h"
+#include "testsupport/ScopedGlobal.h"
 
 namespace {
 
@@ -120,17 +121,17 @@ TEST_F(TAObjLoadTest, FrequencyInUse) {
   modeData.GetMainParam(kLoadTestTick)->SetChartType(1);
   // Hong Kong securities show ticks only with the real-time entitlement to exchange 7.
   ASSERT_TRUE(key.Setup("0700.HK", 0, nullptr, "", 1, 0));
-  CStockMgr* saved = g_pStockMgr;
-  g_pStockMgr = &mgr;
   {
-    UserValues values("1,17");
-    EXPECT_EQ(obj.GetFreq(&key), kTAObjDaily);
+    ScopedGlobal<CStockMgr*> stockMgr(g_pStockMgr, &mgr);
+    {
+      UserValues values("1,17");
+      EXPECT_EQ(obj.GetFreq(&key), kTAObjDaily);
+    }
+    {
+      UserValues values("1,7");
+      EXPECT_EQ(obj.GetFreq(&key), kLoadTestTick);
+    }
   }
-  {
-    UserValues values("1,7");
-    EXPECT_EQ(obj.GetFreq(&key), kLoadTestTick);
-  }
-  g_pStockMgr = saved;
   EXPECT_EQ(obj.GetFreq(&key), kLoadTestTick) << "a symbol the symbol table does not know";
 }
 
@@ -138,8 +139,8 @@ TEST_F(TAObjLoadTest, FrequencyInUse) {
 // withdraws takes those registrations back.
 TEST_F(TAObjLoadTest, ExchangeOwnBarsAreAskedAndWithdrawn) {
   Open();
-  const BYTE saved = g_pSysParam->GetShowTSEKData();
-  g_pSysParam->SetShowTSEKData(1);
+  ScopedSetting<BYTE> exchangeBars([] { return g_pSysParam->GetShowTSEKData(); },
+                                   [](const BYTE& shown) { g_pSysParam->SetShowTSEKData(shown); }, 1);
   EXPECT_EQ(CTAObj::GetDataFreq(&key, kTAObjDaily), 24);
   EXPECT_EQ(CTAObj::GetDataFreq(&key, 16), 29);
   EXPECT_EQ(CTAObj::GetDataFreq(&key, kLoadTestFiveMinutes), kLoadTestFiveMinutes);
@@ -156,7 +157,6 @@ TEST_F(TAObjLoadTest, ExchangeOwnBarsAreAskedAndWithdrawn) {
   EXPECT_TRUE(obj.m_dataSets.empty());
   EXPECT_EQ(obj.GetBarCount(), 0);
   EXPECT_EQ(obj.m_rtWindowFirst, -1);
-  g_pSysParam->SetShowTSEKData(saved);
 }
 
 // The window of a day, week, month and minute chart holds the market's own bars up to today's, which follow
