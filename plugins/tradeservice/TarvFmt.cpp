@@ -1,6 +1,7 @@
 #include "plugins/tradeservice/TarvFmt.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -119,6 +120,20 @@ void PutFields(Put& put, const TSTextList& fields, std::string& scratch) {
 // stretch whose form is longer (a character Big5 lacks, written as an XML reference) ends the work in place: the
 // rest is converted into a new text after what was done. A stretch ends at an ASCII byte, which no character
 // contains, so the bytes are those of converting the whole text at once.
+// The end of the run of ASCII bytes from `from`: eight bytes at a time, as a records text of megabytes is
+// nearly all ASCII.
+size_t AsciiRunEnd(std::string_view text, size_t from) {
+  constexpr uint64_t kHighBits = 0x8080808080808080ull;
+  size_t end = from;
+  for (; end + sizeof(uint64_t) <= text.size(); end += sizeof(uint64_t)) {
+    uint64_t word;
+    std::memcpy(&word, text.data() + end, sizeof word);
+    if (word & kHighBits) break;
+  }
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end;
+}
+
 void ToBig5InPlace(std::string& text) {
   auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
   const std::string_view all(text);
@@ -127,8 +142,7 @@ void ToBig5InPlace(std::string& text) {
   size_t read = 0;
   size_t write = 0;
   while (read < all.size()) {
-    size_t end = read;
-    while (end < all.size() && isAscii(all[end])) ++end;
+    size_t end = AsciiRunEnd(all, read);
     if (write != read) std::memmove(text.data() + write, text.data() + read, end - read);
     write += end - read;
     read = end;
@@ -268,6 +282,8 @@ std::string CTarvFmt::TakeBig5() {
   std::string document = std::move(m_recordsXml);
   m_recordsXml.clear();
   ToBig5InPlace(document);
+  // Room for the head and the tail at once: a text of megabytes is moved once at most, not once for each.
+  document.reserve(document.size() + head.size() + tail.size());
   document.insert(0, head);
   document += tail;
   return document;
