@@ -39,7 +39,11 @@ class CResultOrderDetail : public CResultPoolObject {
   ResultTexts m_texts;
 };
 
-inline size_t DetailsFootprint(const std::vector<std::unique_ptr<CResultOrderDetail>>& details) {
+// The details an order entry owns, the list's memory from the pool of the rows as well.
+using ResultDetails =
+    std::vector<std::unique_ptr<CResultOrderDetail>, CResultPoolAllocator<std::unique_ptr<CResultOrderDetail>>>;
+
+inline size_t DetailsFootprint(const ResultDetails& details) {
   size_t bytes = details.capacity() * sizeof(details[0]);
   for (const auto& d : details) bytes += d ? d->Footprint() : 0;
   return bytes;

@@ -24,12 +24,12 @@ class CResultOrder : public CResultCache {
   double GetKey4Value() const override { return std::atof(Text(45).c_str()); }
   int GetExtra() const override { return 1; }  // the entry has time keys
 
-  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
-  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  ResultDetails& Details() { return m_details; }
+  const ResultDetails& Details() const { return m_details; }
   size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
   int& Count() { return m_count; }
 
  private:
-  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+  ResultDetails m_details;
   int m_count = 0;
 };

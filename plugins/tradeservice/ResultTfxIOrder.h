@@ -17,10 +17,10 @@ class CResultTfxIOrder : public CResultCache {
   int GetKey1() const override { return TextAsInt(25); }
   int GetKey2() const override { return TextAsInt(26); }
 
-  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
-  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  ResultDetails& Details() { return m_details; }
+  const ResultDetails& Details() const { return m_details; }
   size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
 
  private:
-  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+  ResultDetails m_details;
 };

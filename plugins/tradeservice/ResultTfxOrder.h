@@ -19,13 +19,13 @@ class CResultTfxOrder : public CResultCache {
   int GetKey1() const override { return TextAsInt(kCreateDate); }
   int GetKey2() const override { return TextAsInt(kCreateTime); }
 
-  std::vector<std::unique_ptr<CResultOrderDetail>>& Details() { return m_details; }
-  const std::vector<std::unique_ptr<CResultOrderDetail>>& Details() const { return m_details; }
+  ResultDetails& Details() { return m_details; }
+  const ResultDetails& Details() const { return m_details; }
   size_t Footprint() const override { return CResultCache::Footprint() + DetailsFootprint(m_details); }
   // The order's one integer slot; made 0 and left so by every request that fills the row.
   int& Count() { return m_count; }
 
  private:
-  std::vector<std::unique_ptr<CResultOrderDetail>> m_details;
+  ResultDetails m_details;
   int m_count = 0;
 };
