@@ -14,6 +14,7 @@
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
+#include "quote/QuotePaneGeometry.h"
 #include "quote/QuotePaneWnd.h"
 #include "util/TitleList.h"
 
@@ -37,15 +38,10 @@ BOOL CQuotePaneWnd::ColumnsOverflow(int width) {
   CQuoteGrid* grid = GetGrid(0);
   if (data == nullptr || !m_pTitleList || grid == nullptr) return FALSE;
   // The settings' widths: none while they wait for their first fit.
-  const std::vector<UINT> widths = data->GetColumnWidths();
-  int room = width / std::max(1, data->GetColumn()) - kQuoteColumnRoomAllowance;
-  if (!NeedsScrollBar()) room += kQuoteScrollBarWidth;
-  int sum = 0;
-  for (UINT w : widths) {
-    sum += static_cast<int>(w);
-    if (sum > room) return TRUE;
-  }
-  return FALSE;
+  return QuotePaneGeometry::ColumnsOverflow(data->GetColumnWidths(), width, data->GetColumn(),
+                                           NeedsScrollBar() != FALSE)
+             ? TRUE
+             : FALSE;
 }
 
 void CQuotePaneWnd::PlaceColumnArrows(int top, int width, BOOL overflow) {

@@ -32,7 +32,9 @@
 #include "quote/QuoteArrowButton.h"
 #include "quote/QuoteGrid.h"
 #include "quote/QuotePaneCues.h"
+#include "quote/QuotePaneGeometry.h"
 #include "quote/QuotePaneRelated.h"
+#include "quote/QuotePaneScroll.h"
 #include "quote/QuoteRowOrder.h"
 #include "quote/QuoteSortKeys.h"
 #include "util/TitleList.h"
@@ -40,10 +42,6 @@
 namespace {
 
 constexpr int kHeaderPadding = 4;
-constexpr int kGridGap = 2;
-// The warrant analysis layout keeps twelve rows for the grids once thirteen would fit in the upper half.
-constexpr int kWarrantRows = 12;
-constexpr int kWarrantRowsFit = 13;
 constexpr int kQuoteClrText = 21;
 constexpr int kQuoteSubscriptionKind = 0;
 constexpr int kQuoteMissingValue = static_cast<int>(0x80000000u);
@@ -96,9 +94,17 @@ int CQuotePaneWnd::GetRowsPerGrid() { return m_nRowsPerGrid * GetGridCount(); }
 int CQuotePaneWnd::GetLastRow() const {
   CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
   CQuoteModeData* data = self->GetQuoteModeData();
-  int last = static_cast<int>(m_rows.size()) - 1;
-  if (data != nullptr && !data->GetShowSubTitle()) last -= m_nSubTitleRows;
-  return std::max(0, last);
+  const bool showSubTitles = data == nullptr || data->GetShowSubTitle();
+  return CQuotePaneScroll::LastRow(static_cast<int>(m_rows.size()), m_nSubTitleRows, showSubTitles);
+}
+
+CQuotePaneScroll CQuotePaneWnd::PaneScroll() {
+  return CQuotePaneScroll(static_cast<int>(m_rows.size()), GetLastRow(), m_nRowsPerGrid, GetGridCount());
+}
+
+CQuotePaneScroll CQuotePaneWnd::GridScroll() const {
+  return CQuotePaneScroll(static_cast<int>(m_rows.size()), GetLastRow(), m_nRowsPerGrid,
+                          static_cast<int>(m_grids.size()));
 }
 
 // ---- creation and start ---------------------------------------------------------------------------------------------
@@ -284,16 +290,10 @@ CRect CQuotePaneWnd::GridArea() const {
   auto* self = const_cast<CQuotePaneWnd*>(this);
   CQuoteModeData* data = self->GetQuoteModeData();
   if (data == nullptr || data->GetShowType() != CQuoteModeData::kShowTypeWarrant || m_grids.empty()) return client;
-  // The warrant analysis layout: the grids take the upper half, or just twelve rows when thirteen would fit there,
-  // and leave the rest to the analysis chart.
-  CRect area = client;
-  area.bottom = client.top + client.Height() / 2;
+  // The warrant analysis layout leaves the lower part of the pane to the analysis chart.
   CQuoteGrid* grid = m_grids.front().get();
-  const int rowHeight = grid->GetRowHeight();
-  const int fixed = self->GetHeaderHeight(FALSE) + grid->GetHeaderHeight();
-  if (rowHeight > 0 && (area.Height() - fixed) / rowHeight >= kWarrantRowsFit)
-    area.bottom = client.top + fixed + kWarrantRows * rowHeight + kGridGap;
-  return area;
+  return QuotePaneGeometry::WarrantGridArea(client, grid->GetRowHeight(),
+                                            self->GetHeaderHeight(FALSE) + grid->GetHeaderHeight());
 }
 
 void CQuotePaneWnd::OnSize(UINT type, int cx, int cy) {
@@ -331,18 +331,10 @@ void CQuotePaneWnd::Relayout(int width, int height, BOOL) {
 
 void CQuotePaneWnd::PlaceGrids(int top, int width, int height) {
   CQuoteModeData* data = GetQuoteModeData();
-  const int rows = std::max(1, data->GetRow());
-  const int columns = std::max(1, data->GetColumn());
-  const int cellWidth = width / columns;
-  const int cellHeight = height / rows;
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      const int index = data->GetGridsByRow() ? r * columns + c : c * rows + r;
-      CQuoteGrid* grid = GetGrid(index);
-      if (grid == nullptr) continue;
-      grid->MoveWindow(c * cellWidth, top + r * cellHeight, std::max(0, cellWidth - kGridGap),
-                       std::max(0, cellHeight - kGridGap), TRUE);
-    }
+  const std::vector<CRect> cells =
+      QuotePaneGeometry::GridCells(data->GetRow(), data->GetColumn(), data->GetGridsByRow(), top, width, height);
+  for (size_t index = 0; index < cells.size(); ++index) {
+    if (CQuoteGrid* grid = GetGrid(static_cast<int>(index))) grid->MoveWindow(cells[index], TRUE);
   }
 }
 
@@ -352,16 +344,14 @@ void CQuotePaneWnd::PlaceGridRows() {
   m_nRowsPerGrid = m_grids.front()->GetShownRowCount();
   if (m_nRowsPerGrid == 0) return;
   // The top row never leaves a page's worth of rows unshown at the end.
-  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
-  int start = data->GetScreenStart();
-  if (GetLastRow() < start + page) start = GetLastRow() + 1 - page;
-  start = std::max(0, start);
+  const CQuotePaneScroll scroll = GridScroll();
+  const int start = scroll.ClampTop(data->GetScreenStart());
   data->SetScreenStart(start);
   ResetColumnScrollWhileColumnsFit();
   m_nCurGrid = GridOfCurRow();
   for (size_t i = 0; i < m_grids.size(); ++i) {
     CQuoteGrid* grid = m_grids[i].get();
-    const int top = start + static_cast<int>(i) * m_nRowsPerGrid;
+    const int top = scroll.GridTop(start, static_cast<int>(i));
     grid->SetRowCount(m_nRowsPerGrid);
     if (grid->GetTopRow() != top) grid->SetTopRow(top);
     const bool selected = static_cast<int>(i) == m_nCurGrid;
@@ -376,16 +366,14 @@ void CQuotePaneWnd::PlaceGridRows() {
 int CQuotePaneWnd::GridOfCurRow() const {
   CQuotePaneWnd* self = const_cast<CQuotePaneWnd*>(this);
   CQuoteModeData* data = self->GetQuoteModeData();
-  if (data == nullptr || m_nRowsPerGrid <= 0) return -1;
-  const int offset = m_nCurRow - data->GetScreenStart();
-  const int page = m_nRowsPerGrid * static_cast<int>(m_grids.size());
-  return offset < 0 || offset >= page ? -1 : offset / m_nRowsPerGrid;
+  if (data == nullptr) return -1;
+  return GridScroll().GridOfRow(m_nCurRow, data->GetScreenStart());
 }
 
 BOOL CQuotePaneWnd::NeedsScrollBar() {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_pList == nullptr) return FALSE;
-  return GetRowsPerGrid() < GetLastRow() + 1;
+  return PaneScroll().NeedsScrollBar() ? TRUE : FALSE;
 }
 
 void CQuotePaneWnd::SelectActiveSymbolRow() {
@@ -406,14 +394,8 @@ void CQuotePaneWnd::SelectActiveSymbolRow() {
 
 void CQuotePaneWnd::SkipSubTitleRows(bool forward) {
   if (m_rows.empty()) return;
-  m_nCurRow = std::clamp(m_nCurRow, 0, static_cast<int>(m_rows.size()) - 1);
-  for (int pass = 0; pass < 2 && !m_rows[static_cast<size_t>(m_nCurRow)].IsSymbol(); ++pass) {
-    const int step = (forward == (pass == 0)) ? 1 : -1;
-    int row = m_nCurRow;
-    while (row >= 0 && row < static_cast<int>(m_rows.size()) && !m_rows[static_cast<size_t>(row)].IsSymbol())
-      row += step;
-    if (row >= 0 && row < static_cast<int>(m_rows.size())) m_nCurRow = row;
-  }
+  m_nCurRow = CQuotePaneScroll::SkipSubTitleRows(m_nCurRow, static_cast<int>(m_rows.size()), forward,
+                                                 [this](int row) { return m_rows[static_cast<size_t>(row)].IsSymbol(); });
 }
 
 void CQuotePaneWnd::ScrollTo(int top) {
@@ -426,10 +408,10 @@ void CQuotePaneWnd::ScrollTo(int top) {
 void CQuotePaneWnd::MoveCursorPage(int step) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_rows.empty()) return;
-  const int page = GetRowsPerGrid();
-  if (step > 0 && data->GetScreenStart() + page >= static_cast<int>(m_rows.size())) return;
+  int row = m_nCurRow;
+  if (!PaneScroll().PageCursor(m_nCurRow, step, data->GetScreenStart(), row)) return;
   m_bKeyScroll = TRUE;
-  m_nCurRow = std::clamp(m_nCurRow + step * page, 0, GetLastRow());
+  m_nCurRow = row;
   SkipSubTitleRows(step > 0);
   ScrollTo(m_nCurRow);
 }
@@ -437,35 +419,8 @@ void CQuotePaneWnd::MoveCursorPage(int step) {
 LRESULT CQuotePaneWnd::OnVScroll(UINT code, int position) {
   CQuoteModeData* data = GetQuoteModeData();
   if (data == nullptr || m_pList == nullptr) return 0;
-  const int pos = data->GetScreenStart();
-  const int page = GetRowsPerGrid();
-  const int last = GetLastRow();
-  int top = pos;
-  switch (code) {
-    case SB_LINEUP:
-      top = std::max(0, pos - 1);
-      break;
-    case SB_LINEDOWN:
-      top = last >= pos + page ? pos + 1 : pos;
-      break;
-    case SB_PAGEUP:
-      top = std::max(0, pos - page);
-      break;
-    case SB_PAGEDOWN:
-      if (data->GetCycleMode() && pos + page == last + 1)
-        top = 0;  // page cycling wraps from the last page to the first
-      else
-        top = 2 * page + pos - 1 < last ? pos + page : last + 1 - page;
-      break;
-    case SB_THUMBPOSITION:
-    case SB_THUMBTRACK:
-      top = position;
-      break;
-    default:
-      m_bKeyScroll = FALSE;
-      return 0;
-  }
-  if (top <= last) ScrollTo(top);
+  int top = data->GetScreenStart();
+  if (PaneScroll().ScrollTarget(code, top, position, data->GetCycleMode() != 0, top)) ScrollTo(top);
   m_bKeyScroll = FALSE;
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "pages/panes/PaneWnd.h"
 #include "platform/ui/CustomizeComboBox.h"
 #include "quote/QuoteGridOwner.h"
+#include "quote/QuotePaneScroll.h"
 #include "quote/QuoteRow.h"
 
 class CQuoteArrowButton;
@@ -373,6 +374,10 @@ class CQuotePaneWnd : public CPaneWnd, public IQuoteGridOwner {
   // The key of a list entry whose symbol ID (as the list names it) is known already.
   CStockKey* GetEntryStockKey(int entry, const std::string& id);
   int GridOfCurRow() const;
+  // The row arithmetic of the page: over the grids the settings' matrix asks for (what the scroll bar and the
+  // page keys count), or over the grids made (what the grids are given).
+  CQuotePaneScroll PaneScroll();
+  CQuotePaneScroll GridScroll() const;
   // The cursor onto the row of the settings' active symbol.
   void SelectActiveSymbolRow();
   // The cursor moves to the nearest symbol row in the direction of travel, else the other way.
