@@ -17,6 +17,7 @@
 #include "platform/ui/Font.h"
 #include "platform/ui/Gdi.h"
 #include "ta/kchart/KChartModeData.h"
+#include "ta/kchart/KValueAxis.h"
 #include "ta/kchart/KScaleMath.h"
 #include "ta/kchart/TAObj.h"
 
@@ -53,8 +54,6 @@ constexpr int kAdjustedWeekly = 12;
 constexpr int kAdjustedMonthly = 13;
 
 // The natural logarithm where it is above 0; 0 for values up to 1 (so a minimum below 1 maps to logarithm 0).
-double LogOrZero(double v) { return v > 1 ? std::log(v) : 0.0; }
-
 // Each channel the mean of the two colours, the remainder dropped.
 COLORREF MixHalf(COLORREF a, COLORREF b) {
   COLORREF out = 0;
@@ -83,21 +82,11 @@ int CTAObj::BarToX(const CRect& rect, int index, int first, int last) {
 }
 
 int CTAObj::ValueToY(double value, int top, int bottom, double maximum, double minimum, bool logScale) {
-  if (logScale) {
-    value = LogOrZero(value);
-    maximum = LogOrZero(maximum);
-    minimum = LogOrZero(minimum);
-  }
-  return CTASubBase::ValueToYLinear(value, top, bottom, maximum, minimum);
+  return CKValueAxis(top, bottom, maximum, minimum, logScale).ValueToY(value);
 }
 
 double CTAObj::YToValue(int top, int bottom, int y, double maximum, double minimum, bool logScale) {
-  if (logScale) {
-    maximum = LogOrZero(maximum);
-    minimum = LogOrZero(minimum);
-  }
-  const double value = (bottom - y) * (maximum - minimum) / (bottom - top) + minimum;
-  return logScale ? std::exp(value) : value;
+  return CKValueAxis(top, bottom, maximum, minimum, logScale).YToValue(y);
 }
 
 bool CTAObj::IsType6Sub1(const CStockAttr* attr) {

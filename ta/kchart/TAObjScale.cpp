@@ -16,6 +16,7 @@
 #include "pages/model/ModeData.h"
 #include "platform/core/StrFormat.h"
 #include "ta/TAFactory.h"
+#include "ta/kchart/KBarAxis.h"
 #include "ta/kchart/KScaleMath.h"
 #include "ta/kchart/TAObj.h"
 
@@ -229,22 +230,9 @@ bool CTAObj::FormatChartValue(const CStockAttr* attr, int area, double value, st
   return true;
 }
 
-int CTAObj::CalcBarBodyWidth(int width, int count) {
-  if (width <= 0 || count <= 0) return 0;
-  const int slot = width / count;
-  int body = slot % 2 == 1 ? slot : slot - 1;
-  // Wide bodies leave a pixel of gap on each side.
-  if (body > 3) body -= 2;
-  return body;
-}
+int CTAObj::CalcBarBodyWidth(int width, int count) { return CKBarAxis::BodyWidth(width, count); }
 
-CRect CTAObj::GetBarSlotRect(const CRect& area, int gap) {
-  CRect slot = area;
-  slot.left += gap / 2 + 1;
-  slot.right += gap / 2 - gap - 1;
-  slot.bottom -= 1;
-  return slot;
-}
+CRect CTAObj::GetBarSlotRect(const CRect& area, int gap) { return CKBarAxis::SlotRect(area, gap); }
 
 void CTAObj::CalcCandleGeometry(const KBar& bar, const CRect& slot, double topValue, double bottomValue,
                                 bool logScale, CRect& body, int& wickTop, int& wickBottom) {

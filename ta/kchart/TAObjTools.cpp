@@ -17,6 +17,7 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockKey.h"
 #include "platform/core/StrFormat.h"
+#include "ta/kchart/KBarAxis.h"
 #include "ta/kchart/TAObj.h"
 
 namespace {
@@ -40,8 +41,6 @@ constexpr UINT kIdsToolMinute = 41200;
 constexpr UINT kIdsToolSecond = 41201;
 constexpr UINT kIdsToolPointLine = 43754;
 
-int ToolSlotWidth(const CRect& slots, int count) { return count > 0 ? (slots.right - slots.left) / count : 0; }
-
 std::string ToolNumber(int value) { return std::to_string(value); }
 
 }  // namespace
@@ -56,6 +55,8 @@ struct CTAObj::ToolWindow {
   int LastOffset() const { return shown + back - 1; }
   // The index one past the last record the window reaches (bars and dated slots), never beyond the records.
   int End() const { return std::min(first + shown + back, records); }
+  // The window over an area's slot rectangle.
+  CKBarAxis Axis(const CRect& slotRect) const { return CKBarAxis(slotRect, first, slots, shown, back); }
 };
 
 bool CTAObj::GetToolWindow(ToolWindow& window) const {
@@ -125,20 +126,9 @@ BOOL CTAObj::PointToToolPoint(const CStockAttr* /*attr*/, int area, const CRect&
   ToolWindow window;
   if (!GetToolWindow(window) || window.shown == 0 || window.slots == 0) return TRUE;
   const CRect slots = GetBarSlotRect(rect, gap);
-  const int width = ToolSlotWidth(slots, window.slots);
-  const int lastOffset = window.LastOffset();
-  int offset = 0;
-  if (pt.x >= slots.right) {
-    offset = lastOffset + 1;
-  } else if (pt.x >= slots.left && width > 0) {
-    offset = static_cast<int>(static_cast<double>(pt.x - slots.left) / width);
-  }
-  offset = std::max(offset, 0);
-  pastEnd = FALSE;
-  if (offset >= lastOffset + 1) {
-    offset = lastOffset;
-    pastEnd = TRUE;
-  }
+  bool beyond = false;
+  const int offset = window.Axis(slots).XToOffset(pt.x, beyond);
+  pastEnd = beyond ? TRUE : FALSE;
   const int index = window.first + offset;
   if (index >= 0 && index < window.records) {
     FillToolPointFromBar(window.bars[index], offset, out);
@@ -157,20 +147,20 @@ BOOL CTAObj::ToolPointToPointClamped(int area, const CRect& rect, int gap, CPoin
                                      BOOL allowOutside, BOOL allowOverride, BOOL logScale) {
   ToolWindow window;
   if (!GetToolWindow(window) || window.slots == 0) return FALSE;
-  const int lastOffset = window.LastOffset();
-  const BOOL inData = -window.first <= point.nBarIndex && point.nBarIndex <= lastOffset ? TRUE : FALSE;
+  const CRect slots = GetBarSlotRect(rect, gap);
+  const CKBarAxis axis = window.Axis(slots);
+  const BOOL inData = axis.IsInData(point.nBarIndex) ? TRUE : FALSE;
   int offset = point.nBarIndex;
   if (!inData) {
     if (allowOutside == FALSE || allowOverride != FALSE) {
       pt = CPoint(0, 0);
       return FALSE;
     }
-    offset = std::clamp(offset, 0, std::max(lastOffset, 0));
+    offset = axis.ClampOffset(offset);
   }
-  const CRect slots = GetBarSlotRect(rect, gap);
   int y = 0;
   if (!AreaValueToY(area, slots, point.dPrice, logScale, y)) return FALSE;
-  pt.x = BarToX(slots, window.first + offset, window.first, window.first + window.slots - 1);
+  pt.x = axis.OffsetToX(offset);
   pt.y = y;
   return inData;
 }
@@ -182,8 +172,8 @@ BOOL CTAObj::ToolPointToPoint(int area, const CRect& rect, int gap, CPoint& pt, 
   const CRect slots = GetBarSlotRect(rect, gap);
   int y = 0;
   if (!AreaValueToY(area, slots, point.dPrice, logScale, y)) return FALSE;
-  const int offset = std::clamp(point.nBarIndex, 0, std::max(window.LastOffset(), 0));
-  pt.x = BarToX(slots, window.first + offset, window.first, window.first + window.slots - 1);
+  const CKBarAxis axis = window.Axis(slots);
+  pt.x = axis.OffsetToX(axis.ClampOffset(point.nBarIndex));
   if (y >= slots.top && y <= slots.bottom) pt.y = y;
   return TRUE;
 }
@@ -311,8 +301,8 @@ BOOL CTAObj::DragToolPoint(int area, int barLimit, const CRect& rect, int gap, c
   double before = 0, after = 0;
   if (!AreaYToValue(area, slots, oldMouse.y, logScale, before)) return FALSE;
   AreaYToValue(area, slots, newMouse.y, logScale, after);
-  const int width = std::max(ToolSlotWidth(slots, window.slots), 1);
-  const int change = (newMouse.x - slots.left) / width - (oldMouse.x - slots.left) / width;
+  const CKBarAxis axis = window.Axis(slots);
+  const int change = axis.SlotsBetween(oldMouse.x, newMouse.x);
   const int lastOffset = window.LastOffset();
   drag.status = 2;
   if (anchor.nBarIndex == lastOffset && newMouse.x > oldMouse.x) {
@@ -321,7 +311,7 @@ BOOL CTAObj::DragToolPoint(int area, int barLimit, const CRect& rect, int gap, c
   } else if (anchor.nBarIndex == 0 && newMouse.x < oldMouse.x) {
     drag.status = 1;
   }
-  drag.atEnd = std::clamp(anchor.nBarIndex + change, 0, std::max(lastOffset, 0)) == lastOffset ? TRUE : FALSE;
+  drag.atEnd = axis.ClampOffset(anchor.nBarIndex + change) == lastOffset ? TRUE : FALSE;
   const int yChange = newMouse.y - oldMouse.y;
   double value = anchor.dPrice + (after - before);
   if (area == 0) value = std::max(value, 0.0);
@@ -348,7 +338,7 @@ BOOL CTAObj::DragToolPoint(int area, int barLimit, const CRect& rect, int gap, c
     result = FALSE;
   }
   if (result == FALSE) {
-    newMouse.x = BarToX(slots, window.first + offset, window.first, window.first + window.slots - 1);
+    newMouse.x = axis.OffsetToX(offset);
   }
   moved.nBarIndex = offset;
   if (logMove) {
