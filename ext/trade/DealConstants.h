@@ -139,3 +139,12 @@ inline constexpr const char* kDealTextNotSupported = "此交易服務不提供�
 inline constexpr const char* kDealTextBuy = "買進";
 inline constexpr const char* kDealTextSell = "賣出";
 inline constexpr const char* kDealTextMarketPrice = "市價";
+// The report texts of an order's codes: trade types 0 to 2, order types 0 to 3, open/close flags 0 to 3, the
+// condition names and the process names (CTradeFormatUtil).
+inline constexpr const char* kDealTextTradeTypes[] = {"整股", "零股", "盤後"};
+inline constexpr const char* kDealTextOrderTypes[] = {"現股", "融資", "融券", "當沖"};
+inline constexpr const char* kDealTextOffsets[] = {"新倉", "平倉", "自動", "當沖"};
+inline constexpr const char* kDealTextConditionROD = "ROD";
+inline constexpr const char* kDealTextConditionIOC = "IOC";
+inline constexpr const char* kDealTextConditionFOK = "FOK";
+inline constexpr const char* kDealTextProcesses[] = {"查詢委託", "查詢成交", "刪除委託", "改單"};

@@ -40,6 +40,28 @@ void CDealMgr::SetGrobalAccLastTradeID(const AccInfo* account) {
   }
 }
 
+std::string& CDealMgr::LastTradeIDOf(int dealType) {
+  switch (ConvertTT2TDateType(dealType)) {
+    case 1: return strViewAccLastTradeIDFutOpt;
+    case 2: return strViewAccLastTradeIDHK;
+    default: return strViewAccLastTradeID;
+  }
+}
+
+int CDealMgr::ConvertTT2TDateType(int dealType) {
+  switch (dealType) {
+    case kDealTypeFutures:
+    case kDealTypeOption:
+    case kDealTypeOptionPair:
+    case kDealTypeFuturesCombo:
+      return 1;
+    case kDealTypeHongKong:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
 BOOL CDealMgr::XferErrorCode(const std::string&, std::string* text) {
   if (text != nullptr) text->clear();
   return FALSE;
@@ -62,6 +84,7 @@ BOOL CDealMgr::LoadSetting(const std::string& dataFolder) {
   m_setting.openCloseFlags = root.attribute("OpenCloseFlags").as_int(m_setting.openCloseFlags);
   m_setting.openCloseOption = root.attribute("OpenCloseOption").as_int(m_setting.openCloseOption);
   m_setting.priceToOrder = root.attribute("PriceToOrder").as_int(m_setting.priceToOrder);
+  m_setting.viewSyncAccID = root.attribute("ViewSyncAccID").as_int(m_setting.viewSyncAccID);
   static const char* const kConfirmNames[CTradePriceSetting::kConfirmGroups] = {"StockConfirm", "FuturesConfirm",
                                                                                  "OptionsConfirm", "HKConfirm"};
   static const char* const kClickNames[CTradePriceSetting::kConfirmGroups] = {"StockClickSide", "FuturesClickSide",

@@ -67,6 +67,9 @@ class CTradePriceSetting {
   // Whether the symbol the user picks in the quote windows goes to the trade pane as a new order (0 or 1).
   int priceToOrder = 0;
   int GetPriceToOrder() const { return priceToOrder; }
+  // The account the trade views follow when another view picks one (0: none; value "ViewSyncAccID").
+  int viewSyncAccID = 0;
+  int GetViewSyncAccID() const { return viewSyncAccID; }
   void SetPriceToOrder(int value) { priceToOrder = value; }
 
   // The confirmation group of a deal type; -1 for a deal type that has none.
@@ -175,6 +178,15 @@ class CDealMgr {
   // Drops the library's pending trade requests (a view changed or went): their answers reach nobody.
   void CancelRequest();
 
+  // The proxy's trading-date kind of an order of the deal type: 0 securities, 1 futures and options, 2 Hong
+  // Kong and overseas.
+  static int ConvertTT2TDateType(int dealType);
+  // What turns the broker's trade units into shares: the library's lot sizes.
+  IHVLotSize* GetTradeUnitConverter() { return GetLotSizeIF(); }
+  // The broker's name of a service (an empty id: the active one), as the trade-server list names it; empty
+  // for an unknown service.
+  std::string GetBrokerName(const std::string& tsid) const;
+
   // ---- orders ----
   // Sets the order's trading date: the service's trading date of the order's kind (its symbol's sub-type),
   // else today; an order dated after today is a pre-order (kOrderFlagPreOrder).
@@ -221,6 +233,8 @@ class CDealMgr {
   static std::string strViewAccLastTradeID;
   static std::string strViewAccLastTradeIDFutOpt;
   static std::string strViewAccLastTradeIDHK;
+  // The market's last-used account of an order of the deal type.
+  static std::string& LastTradeIDOf(int dealType);
   // Makes the account the last one used in its market (by its account kind); null changes nothing.
   static void SetGrobalAccLastTradeID(const AccInfo* account);
   // The library's own text for a broker's result code; FALSE when it has none. The library keeps no table of

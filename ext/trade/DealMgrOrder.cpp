@@ -69,11 +69,6 @@ int Today() {
   return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
 }
 
-// The proxy's date kinds: securities, futures and options, Hong Kong.
-int DateKindOf(int dealType) {
-  if (IsFuturesDeal(dealType)) return 1;
-  return dealType == kDealTypeHongKong ? 2 : 0;
-}
 
 }  // namespace
 
@@ -87,7 +82,7 @@ BOOL CDealMgr::Confirm(const std::vector<COrder*>& orders, HWND owner) const {
 void CDealMgr::GetOrderTDate(COrder* order) const {
   if (order == nullptr) return;
   const std::string tsid = order->tsid.empty() ? m_actTSID : order->tsid;
-  const int kind = DateKindOf(order->dealType);
+  const int kind = ConvertTT2TDateType(order->dealType);
   const std::string tradeId = TradeSymbol(order->symbolId);
   int subType = 0;
   HVGetID2SubTT(tsid.c_str(), tradeId.c_str(), kind, &subType);
@@ -234,6 +229,8 @@ int CDealMgr::SendOneOrder(COrder* order, HWND, std::string* report) {
         if (std::atoi(tdate.c_str()) > 0) order->tdate = std::atoi(tdate.c_str());
         order->flag |= kOrderFlagAccepted;
         order->status = kOrderStatusWorking;
+        // The reports and order views of the order's market open on the account last traded.
+        LastTradeIDOf(order->dealType) = order->account;
         *report += StrFormat(kDealTextBooked, order->symbolId.c_str(), message.c_str(), orderNo.c_str());
         bookedOk = 1;
       } else {

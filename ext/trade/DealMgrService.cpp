@@ -220,3 +220,15 @@ std::string CDealMgr::GetConfigValue(const std::string& tsid, const char* name) 
   object->Release();
   return value;
 }
+
+std::string CDealMgr::GetBrokerName(const std::string& tsid) const {
+  const std::string id = tsid.empty() ? m_actTSID : tsid;
+  const int count = HVPGetTSCount();
+  for (int i = 0; i < count; ++i) {
+    HVP_TSINFO info{};
+    if (HVPGetTSInfo(i, &info) && id == std::string(info.tsid, strnlen(info.tsid, sizeof(info.tsid)))) {
+      return std::string(info.name, strnlen(info.name, sizeof(info.name)));
+    }
+  }
+  return std::string();
+}

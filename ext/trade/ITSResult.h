@@ -120,3 +120,55 @@ class ITSResultCASignCheck {
  protected:
   virtual ~ITSResultCASignCheck() = default;
 };
+
+// The rows of a report query (HVPResult_QueryAll and kin) as one list of records it owns: reference counted,
+// records copied out by index.
+template <class Record>
+class ITSResultRecords {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual int GetCount() = 0;
+  virtual BOOL GetRecord(int index, Record* out) = 0;
+
+ protected:
+  virtual ~ITSResultRecords() = default;
+};
+
+// The order and fill lists also take a refreshed record: one of the same order (fill) replaces its record, any
+// other is added at the end. *index is where it now stands, *isNew whether it was added; FALSE for an empty
+// record (no order number).
+template <class Record>
+class ITSResultMergeRecords : public ITSResultRecords<Record> {
+ public:
+  virtual BOOL MergeRecord(const Record& record, int* index, BOOL* isNew) = 0;
+
+ protected:
+  ~ITSResultMergeRecords() override = default;
+};
+
+using ITSResultQueryAll = ITSResultMergeRecords<HVP_QUERYORDER_RECORD>;
+using ITSResultQueryMatch = ITSResultMergeRecords<HVP_QUERYMATCH_RECORD>;
+using ITSResultHKQueryMergeOrder = ITSResultMergeRecords<HVP_QUERYORDER_RECORD_HK>;
+using ITSResultHKQueryMatch = ITSResultMergeRecords<HVP_QUERYMATCH_RECORD_HK>;
+using ITSResultTFXQueryAll = ITSResultMergeRecords<HVP_TFX_QUERYORDER_RECORD>;
+using ITSResultTFXQueryMatch = ITSResultMergeRecords<HVP_TFX_QUERYMATCH_RECORD>;
+using ITSResultQueryHolding = ITSResultRecords<HVP_HOLDING>;
+
+// The synchronous refresh of one order (HVPGet_QueryOrderMatch and kin): the order's record and its fills,
+// oldest first.
+template <class OrderRecord, class MatchRecord>
+class ITSResultOrderMatch {
+ public:
+  virtual ULONG AddRef() = 0;
+  virtual ULONG Release() = 0;
+  virtual BOOL GetOrder(OrderRecord* out) = 0;
+  virtual int GetMatchCount() = 0;
+  virtual BOOL GetMatch(int index, MatchRecord* out) = 0;
+
+ protected:
+  virtual ~ITSResultOrderMatch() = default;
+};
+
+using ITSResultStockOrderMatch = ITSResultOrderMatch<HVP_QUERYORDER_RECORD, HVP_QUERYMATCH_RECORD>;
+using ITSResultTFXOrderMatch = ITSResultOrderMatch<HVP_TFX_QUERYORDER_RECORD, HVP_TFX_QUERYMATCH_RECORD>;

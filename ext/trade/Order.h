@@ -11,6 +11,15 @@
 #include "platform/core/WinTypes.h"
 
 class CStockKey;
+struct HVP_HOLDING;
+struct HVP_QUERYMATCH_RECORD;
+struct HVP_QUERYMATCH_RECORD_HK;
+struct HVP_QUERYORDERDETAIL_RECORD;
+struct HVP_QUERYORDER_RECORD;
+struct HVP_QUERYORDER_RECORD_HK;
+struct HVP_TFX_QUERYMATCH_RECORD;
+struct HVP_TFX_QUERYORDERDETAIL_RECORD;
+struct HVP_TFX_QUERYORDER_RECORD;
 
 class COrder {
  public:
@@ -50,6 +59,62 @@ class COrder {
   // The two user-data slots the order lists keep: the row's check mark and the order's key in its bucket tab.
   BOOL checked = FALSE;
   std::string orderKey;
+
+  // ---- what the reports show of an order or fill the broker reported (the imports below fill them) ----
+  // The first order number is orderNo, the second the broker's id (oid); status and flag are the library's
+  // status code and flag.
+  std::string omid;          // the broker's own id of a fill
+  std::string sourceCode;    // where the order was entered, as the broker writes it
+  std::string marketName;    // set from the trade-service configuration's market list
+  std::string currency;      // the currency code of an overseas order
+  std::string currencyName;  // its name, from the configuration's currency list
+  int brokerState = 0;       // the broker's state number of the order
+  int actions = 0;           // HVP_ACTION_* bits: what the broker still lets the user do with it
+  int remaining = 0;         // what still works of the order
+  double matchPrice = 0;     // a fill's price
+  double avgPrice = 0;       // the order's average fill price
+  std::int64_t reportTime = 0;  // seconds since 1970 of the broker's last report of the order
+  std::int64_t fillTime = 0;    // of a fill (of the order's last fill)
+  // Stamps of the imports: every newer import of an order (a fill) gets a higher one, so a report can tell the
+  // newest rows by them.
+  std::int64_t orderStamp = 0;
+  std::int64_t matchStamp = 0;
+  // The second leg of a two-leg order.
+  int filled2 = 0;
+  double matchPrice2 = 0;
+  int remaining2 = 0;
+  // The holding slots the holding imports store: the broker's holding row's quantities in its order.
+  static constexpr int kHoldingSlots = 20;
+  int holding[kHoldingSlots] = {};
+  // The two-state flags of futures and of overseas orders the reports read.
+  int futuresFlag = 0;
+  int overseasFlag = 0;
+
+  // Imports of one proxy record: the order (fill, holding, step) the record describes, non-zero when it was
+  // filled from it; 0 (the order unchanged) for an empty record. Quantities become shares (contracts): lots of
+  // the whole-unit trade types are multiplied by the symbol's unit.
+  int ImportStockHoldingRec(const HVP_HOLDING& record);
+  int ImportHKHoldingRec(const HVP_HOLDING& record);
+  int ImportQueryResData(const HVP_QUERYORDER_RECORD& record);
+  int ImportMatchResData(const HVP_QUERYMATCH_RECORD& record);
+  int ImportQueryFutOptData(const HVP_TFX_QUERYORDER_RECORD& record);
+  int ImportFutOptQueryMatchData(const HVP_TFX_QUERYMATCH_RECORD& record);
+  int ImportHKQueryResData(const HVP_QUERYORDER_RECORD_HK& record);
+  int ImportHKMatchResData(const HVP_QUERYMATCH_RECORD_HK& record);
+  // One step of an order's life, into a copy of the order that the detail view prepared.
+  int ImportQueryDetailData(const HVP_QUERYORDERDETAIL_RECORD& record);
+  int ImportFutOptQueryDetailData(const HVP_TFX_QUERYORDERDETAIL_RECORD& record);
+
+  // The symbol as the reports show it: the code and name of securities (deal kinds 0 and 5), the code of
+  // everything else.
+  std::string FormatSymbolString() const;
+  // The unit the reports divide quantities by: the symbol's trading unit for the whole-unit securities trade
+  // types (0 and 2), else 1.
+  int GetVolUnit() const;
+  // 1 when the reports show the unit word after a quantity (the quantity is counted in units), else 0.
+  int GetVolUnitType() const;
+  // Whether the symbol is one the market data knows (a quote id, not the broker's bare code).
+  BOOL IsValidSymbol() const;
 
   // An order that still works: what was filled and cancelled does not add up to the order quantity.
   bool IsWorking() const { return filled + cancelled < quantity; }

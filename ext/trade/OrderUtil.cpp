@@ -1,6 +1,8 @@
 #include "ext/trade/OrderUtil.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
 
 #include "ext/base/RcFile.h"
@@ -109,4 +111,66 @@ bool COrderUtil::TradedLegs(const std::string& id, std::string* leg1, std::strin
     return true;
   }
   return TradedComboLegs(id, leg1, leg2);
+}
+
+std::string COrderUtil::ConvertSymbol(const std::string& tradeId, int dealType) {
+  if (tradeId.empty()) return tradeId;
+  const bool derivative = dealType == kDealTypeFutures || dealType == kDealTypeOption ||
+                          dealType == kDealTypeOptionPair || dealType == kDealTypeFuturesCombo;
+  const std::string id = HQGetSymbolIDByTradeID(tradeId, derivative ? TRUE : FALSE);
+  return id.empty() ? tradeId : id;
+}
+
+bool COrderUtil::IsQuoteSymbol(const std::string& id) { return !id.empty() && !HQGetTradeID(id).empty(); }
+
+std::string COrderUtil::FormatSymbolString(const std::string& id, const std::string& name, int form) {
+  const std::string code = id.substr(0, id.find('.'));
+  if (form == 1 && !name.empty()) return code + " " + name;
+  return code;
+}
+
+std::string COrderUtil::GetFitPrice(double price, int decimals) {
+  if (!std::isfinite(price)) return std::string();
+  if (decimals < 0) decimals = 0;
+  // More places than a double carries only write its binary error.
+  constexpr int kMostDecimals = 9;
+  if (decimals > kMostDecimals) decimals = kMostDecimals;
+  long scale = 1;
+  for (int i = 0; i < decimals; ++i) scale *= 10;
+  // Rounded as the order's price is (half away from zero, free of the product's binary error), not as printf
+  // rounds the binary value.
+  const long scaled = Double2Long(price * static_cast<double>(scale));
+  const unsigned long magnitude = scaled < 0 ? 0UL - static_cast<unsigned long>(scaled) : static_cast<unsigned long>(scaled);
+  std::string text = StrFormat("%s%lu", scaled < 0 ? "-" : "", magnitude / static_cast<unsigned long>(scale));
+  if (decimals > 0) {
+    std::string fraction = StrFormat("%0*lu", decimals, magnitude % static_cast<unsigned long>(scale));
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (!fraction.empty()) text += "." + fraction;
+  }
+  return text;
+}
+
+std::int64_t COrderUtil::ConvertTime(int date, const std::string& time) {
+  constexpr std::size_t kTimeDigits = 6;
+  if (date <= 0 || time.size() < kTimeDigits) return 0;
+  for (std::size_t i = 0; i < kTimeDigits; ++i) {
+    if (time[i] < '0' || time[i] > '9') return 0;
+  }
+  const int clock = std::atoi(time.substr(0, kTimeDigits).c_str());
+  std::tm t{};
+  t.tm_year = date / 10000 - 1900;
+  t.tm_mon = date / 100 % 100 - 1;
+  t.tm_mday = date % 100;
+  t.tm_hour = clock / 10000;
+  t.tm_min = clock / 100 % 100;
+  t.tm_sec = clock % 100;
+  t.tm_isdst = -1;
+  const std::tm asked = t;
+  const std::time_t seconds = std::mktime(&t);
+  // mktime carries a day 32 or an hour 25 over into the next; such a text is no real date and time.
+  if (seconds == static_cast<std::time_t>(-1) || t.tm_mday != asked.tm_mday || t.tm_mon != asked.tm_mon ||
+      t.tm_year != asked.tm_year || t.tm_min != asked.tm_min || t.tm_sec != asked.tm_sec) {
+    return 0;
+  }
+  return static_cast<std::int64_t>(seconds);
 }

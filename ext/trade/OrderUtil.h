@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers of the trade library's orders.
 
+#include <cstdint>
 #include <string>
 
 class COrderUtil {
@@ -26,6 +27,21 @@ class COrderUtil {
   // the symbol's lot in the market data for securities in whole units (kStockLotDefault when the market data
   // does not know it), 1 for odd shares, futures and options.
   static int GetVolUnit(int dealType, int tradeType, const std::string& symbol);
+
+  // The quote id of the symbol a broker's trade id names, for an order of the deal type (futures and options
+  // among the derivatives); the trade id itself when the market data knows no such symbol.
+  static std::string ConvertSymbol(const std::string& tradeId, int dealType);
+  // Whether an id is a quote id the market data knows.
+  static bool IsQuoteSymbol(const std::string& id);
+  // A symbol as a report shows it: form 1 its code and name ("2330 台積電"; the code alone without a name),
+  // form 0 its code. The code is the id without its market part.
+  static std::string FormatSymbolString(const std::string& id, const std::string& name, int form);
+  // A price as the reports write it: at most decimals places, without trailing zeros after the point
+  // ("580.50" with 2 is "580.5", 17000 is "17000").
+  static std::string GetFitPrice(double price, int decimals);
+  // A broker's date (yyyymmdd) and time (hhmmss) as seconds since 1970, local time; 0 for a date or time that
+  // is no real one.
+  static std::int64_t ConvertTime(int date, const std::string& time);
 
   // A price times its decimal scale as a whole number: rounded half away from zero, after allowing for the
   // binary error of the multiplication (2.675 x 100 is 267.4999... and gives 268); clamped to the range of long.

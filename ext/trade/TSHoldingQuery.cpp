@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ext/trade/ProxyLastError.h"
+#include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTradeQuery.h"
 #include "ext/trade/TradeProxyConstants.h"
@@ -75,6 +76,11 @@ CTSResult* CTSHoldingQuery::Run(TSRequestKind kind, ITSObject* service, const HV
     CopyText(out.symbol, sizeof(out.symbol), RowText(*row, holding.symbolText));
     if (holding.symbol2Text != 0) CopyText(out.symbol2, sizeof(out.symbol2), RowText(*row, holding.symbol2Text));
     held.rows.push_back(out);
+    HVP_HOLDING holdingRecord{};
+    if (holding.market != HVP_MARKET_FUTURES &&
+        CTSOrderQuery::ReadHolding(*row, holding.market == HVP_MARKET_HK, &holdingRecord)) {
+      held.holdings.push_back(holdingRecord);
+    }
   }
   return CTSResult::Create(0, CTSTradeQuery::AnswerText(data.errCode), CTSTradeQuery::AnswerText(data.desc),
                            std::move(held));

@@ -5,6 +5,7 @@
 #include <openssl/crypto.h>
 
 #include "ext/login/NotifyQueue.h"
+#include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSTransport.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "platform/core/Event.h"
@@ -19,7 +20,8 @@ bool IsAccountQuery(TSRequestKind kind) {
     case TSRequestKind::TfxQueryOI:
       return true;
     default:
-      return false;
+      // So are the report queries.
+      return CTSOrderQuery::Serves(kind);
   }
 }
 
@@ -35,6 +37,12 @@ std::vector<std::string> ParamFieldsOf(TSRequestKind kind) {
       return {"DateKind"};
     case TSRequestKind::QueryHolding:
     case TSRequestKind::HKQueryHolding:
+    case TSRequestKind::QueryAll:
+    case TSRequestKind::QueryMatch:
+    case TSRequestKind::HKQueryMergeOrder:
+    case TSRequestKind::HKQueryMatch:
+    case TSRequestKind::TfxQueryAll:
+    case TSRequestKind::TfxQueryMatch:
       return {"Date", "Quiet"};
     case TSRequestKind::TfxQueryOI:
       return {"Date", "Value1", "Value2", "Value3", "Value4", "Value5"};

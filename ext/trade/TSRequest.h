@@ -23,7 +23,13 @@ enum class TSRequestKind {
   HKQueryHolding,
   TfxQueryOI,
   Order,
-  TfxOrder
+  TfxOrder,
+  QueryAll,
+  QueryMatch,
+  HKQueryMergeOrder,
+  HKQueryMatch,
+  TfxQueryAll,
+  TfxQueryMatch
 };
 
 // Whether a kind of request asks about one account (the caller sets it with SetAccInfo before the start).

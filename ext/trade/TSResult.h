@@ -43,6 +43,14 @@ struct TSTDateResultData {
 struct TSHoldingResultData {
   int market = 0;
   std::vector<HVP_HOLDING_ROW> rows;
+  // The same rows with their quantities, for the holding reports.
+  std::vector<HVP_HOLDING> holdings;
+};
+
+// The records of a report query (the day's orders or fills of one kind), in the order the server answered them.
+template <class Record>
+struct TSRecordsData {
+  std::vector<Record> rows;
 };
 
 struct TSChangePwdResultData {
@@ -74,7 +82,10 @@ struct TSOrderResultData {
 class CTSResult final : public ITSResult {
  public:
   using Payload = std::variant<std::monostate, TSLoginResultData, TSChangePwdResultData, TSSignCheckResultData,
-                               TSTDateResultData, TSHoldingResultData, TSOrderResultData>;
+                               TSTDateResultData, TSHoldingResultData, TSOrderResultData,
+                               TSRecordsData<HVP_QUERYORDER_RECORD>, TSRecordsData<HVP_QUERYMATCH_RECORD>,
+                               TSRecordsData<HVP_QUERYORDER_RECORD_HK>, TSRecordsData<HVP_QUERYMATCH_RECORD_HK>,
+                               TSRecordsData<HVP_TFX_QUERYORDER_RECORD>, TSRecordsData<HVP_TFX_QUERYMATCH_RECORD>>;
 
   // A new result holding one reference.
   static CTSResult* Create(int code, std::string errorCode, std::string description, Payload payload = {});

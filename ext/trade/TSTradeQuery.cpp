@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "ext/trade/TSOrderQuery.h"
 #include "ext/trade/TSPluginCall.h"
 #include "ext/trade/TSResult.h"
 #include "platform/core/StrFormat.h"
@@ -33,6 +34,8 @@ std::string CTSTradeQuery::InitText(const std::string& baseUrl, const std::strin
 
 CTSResult* CTSTradeQuery::Run(TSRequestKind kind, ITSObject* service, const HVP_ACCOUNT_INFO& account,
                               TSResultData* rows) {
+  // The report queries are account queries too; they answer records rather than the plug-in's rows.
+  if (CTSOrderQuery::Serves(kind)) return CTSOrderQuery::Run(kind, service, account);
   if (!Serves(kind)) {
     return CTSPluginCall::Failure(HVP_RESULT_NOT_SUPPORTED, StrFormat("%d", HVP_RESULT_NOT_SUPPORTED),
                                   HVP_TEXT_NOT_SUPPORTED, HV_ERROR_SERVICE);

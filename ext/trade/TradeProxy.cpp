@@ -20,6 +20,7 @@
 #include "ext/trade/TSDateStore.h"
 #include "ext/trade/TSEventFollower.h"
 #include "ext/trade/TSPluginLoader.h"
+#include "ext/trade/TSRecordsView.h"
 #include "ext/trade/TSRequest.h"
 #include "ext/trade/TSResult.h"
 #include "ext/trade/TSTransport.h"
@@ -419,26 +420,105 @@ BOOL HVPRequest_TFXQueryMyOI(ITSObject* service, ITSRequest** out, const HVP_TFX
 
 namespace {
 
-BOOL MakeHoldingView(ITSResult* result, ITSResultHolding** out, int market) {
+// A holdings view of the result of that market kind (create makes the kind of view asked).
+template <class View>
+BOOL MakeHoldingView(ITSResult* result, View** out, int market, View* (*create)(CTSResult*, int)) {
   if (out == nullptr) return FALSE;
   *out = nullptr;
   if (HVTestIsFailing(HvOp::Result)) return FALSE;
-  *out = CreateHoldingResultView(dynamic_cast<CTSResult*>(result), market);
+  *out = create(dynamic_cast<CTSResult*>(result), market);
   return *out != nullptr ? TRUE : FALSE;
 }
 
 }  // namespace
 
 BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out) {
-  return MakeHoldingView(result, out, HVP_MARKET_STOCK);
+  return MakeHoldingView(result, out, HVP_MARKET_STOCK, CreateHoldingResultView);
 }
 
 BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out) {
-  return MakeHoldingView(result, out, HVP_MARKET_HK);
+  return MakeHoldingView(result, out, HVP_MARKET_HK, CreateHoldingResultView);
 }
 
 BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out) {
-  return MakeHoldingView(result, out, HVP_MARKET_FUTURES);
+  return MakeHoldingView(result, out, HVP_MARKET_FUTURES, CreateHoldingResultView);
+}
+
+BOOL HVPRequest_QueryAll(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::QueryAll, service, out, record);
+}
+
+BOOL HVPRequest_QueryMatch(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::QueryMatch, service, out, record);
+}
+
+BOOL HVPRequest_HKQueryMergeOrder(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::HKQueryMergeOrder, service, out, record);
+}
+
+BOOL HVPRequest_HKQueryMatch(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::HKQueryMatch, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryAll(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryAll, service, out, record);
+}
+
+BOOL HVPRequest_TFXQueryMatch(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERY_INFO* record) {
+  return MakeRequest(TSRequestKind::TfxQueryMatch, service, out, record);
+}
+
+BOOL HVPRequest_QueryHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::QueryHolding, service, out, record);
+}
+
+BOOL HVPRequest_HKQueryHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record) {
+  return MakeRequest(TSRequestKind::HKQueryHolding, service, out, record);
+}
+
+namespace {
+
+template <class Record>
+BOOL MakeRecordsView(ITSResult* result, const char* filter, ITSResultMergeRecords<Record>** out) {
+  if (out == nullptr) return FALSE;
+  *out = nullptr;
+  if (HVTestIsFailing(HvOp::Result)) return FALSE;
+  *out = tsrecords::CreateMergeView<Record>(dynamic_cast<CTSResult*>(result), Str(filter));
+  return *out != nullptr ? TRUE : FALSE;
+}
+
+}  // namespace
+
+BOOL HVPResult_QueryAll(ITSResult* result, const char* filter, ITSResultQueryAll** out) {
+  return MakeRecordsView(result, filter, out);
+}
+
+BOOL HVPResult_QueryMatch(ITSResult* result, const char* filter, ITSResultQueryMatch** out) {
+  return MakeRecordsView(result, filter, out);
+}
+
+BOOL HVPResult_HKQueryMergeOrder(ITSResult* result, ITSResultHKQueryMergeOrder** out) {
+  return MakeRecordsView(result, nullptr, out);
+}
+
+BOOL HVPResult_HKQueryMatch(ITSResult* result, ITSResultHKQueryMatch** out) {
+  return MakeRecordsView(result, nullptr, out);
+}
+
+BOOL HVPResult_TFXQueryAll(ITSResult* result, const char* filter, ITSResultTFXQueryAll** out) {
+  return MakeRecordsView(result, filter, out);
+}
+
+BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFXQueryMatch** out) {
+  return MakeRecordsView(result, filter, out);
+}
+
+BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_STOCK, tsrecords::CreateHoldingRecordsView);
+}
+
+BOOL HVPResult_HKQueryHolding(ITSResult* result, ITSResultQueryHolding** out) {
+  return MakeHoldingView(result, out, HVP_MARKET_HK, tsrecords::CreateHoldingRecordsView);
 }
 
 BOOL HVPRequest_Order(ITSObject* service, ITSRequest** out, const HVP_ORDER_INFO* record) {

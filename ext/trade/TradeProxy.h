@@ -84,6 +84,40 @@ BOOL HVPResult_QueryMyHolding(ITSResult* result, ITSResultHolding** out);
 BOOL HVPResult_QueryHKMyHolding(ITSResult* result, ITSResultHolding** out);
 BOOL HVPResult_TFXQueryMyOI(ITSResult* result, ITSResultHolding** out);
 
+// The report queries: the day's orders or fills of one account, asked through the service's trade-service
+// plug-in (the account set on the request before it starts). The typed views copy the result's records (only
+// those of the filter's symbol when it is not empty) and take refreshed records; the holdings views list the
+// holdings with their quantities.
+BOOL HVPRequest_QueryAll(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record);
+BOOL HVPRequest_QueryMatch(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record);
+BOOL HVPRequest_HKQueryMergeOrder(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record);
+BOOL HVPRequest_HKQueryMatch(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO* record);
+BOOL HVPRequest_TFXQueryAll(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERY_INFO* record);
+BOOL HVPRequest_TFXQueryMatch(ITSObject* service, ITSRequest** out, const HVP_TFX_QUERY_INFO* record);
+BOOL HVPRequest_QueryHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record);
+BOOL HVPRequest_HKQueryHolding(ITSObject* service, ITSRequest** out, const HVP_QUERY_INFO2* record);
+BOOL HVPResult_QueryAll(ITSResult* result, const char* filter, ITSResultQueryAll** out);
+BOOL HVPResult_QueryMatch(ITSResult* result, const char* filter, ITSResultQueryMatch** out);
+BOOL HVPResult_HKQueryMergeOrder(ITSResult* result, ITSResultHKQueryMergeOrder** out);
+BOOL HVPResult_HKQueryMatch(ITSResult* result, ITSResultHKQueryMatch** out);
+BOOL HVPResult_TFXQueryAll(ITSResult* result, const char* filter, ITSResultTFXQueryAll** out);
+BOOL HVPResult_TFXQueryMatch(ITSResult* result, const char* filter, ITSResultTFXQueryMatch** out);
+BOOL HVPResult_QueryHolding(ITSResult* result, ITSResultQueryHolding** out);
+BOOL HVPResult_HKQueryHolding(ITSResult* result, ITSResultQueryHolding** out);
+
+// The synchronous refresh of one order on the calling thread: the order that the key names (by the broker's
+// id of the order, or by its order number in the second forms) and its fills, asked afresh for the account.
+// Waits at most HVP_GET_WAIT_MS (HVTestSetGetWait shortens it); FALSE when the answers did not come in time,
+// a query failed or the answers hold no such order. The result (one reference) answers only that order.
+BOOL HVPGet_QueryOrderMatch(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_ORDER_KEY* key,
+                            ITSResultStockOrderMatch** out);
+BOOL HVPGet_QueryOrderMatch2(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_ORDER_KEY* key,
+                             ITSResultStockOrderMatch** out);
+BOOL HVPGet_TFXQueryOrderMatch(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_ORDER_KEY* key,
+                               ITSResultTFXOrderMatch** out);
+BOOL HVPGet_TFXQueryOrderMatch2(ITSObject* service, const HVP_ACCOUNT_INFO* account, const HVP_ORDER_KEY* key,
+                                ITSResultTFXOrderMatch** out);
+
 // ---- Trading dates the program hands back --------------------------------------------------------------
 // Forgets a service's symbol-id and session maps.
 BOOL HVTDateClearSubTTMap(const char* tsid);

@@ -38,6 +38,15 @@ constexpr int HVP_MARKET_STOCK = 1;
 constexpr int HVP_MARKET_FUTURES = 2;
 constexpr int HVP_MARKET_HK = 3;
 
+// Bits of what the broker still lets the user do with an order of a report query.
+constexpr int HVP_ACTION_CANCEL = 0x1;
+constexpr int HVP_ACTION_MODIFY = 0x2;
+constexpr int HVP_ACTION_PRICE = 0x4;
+
+// How long the synchronous refresh of one order (HVPGet_QueryOrderMatch and kin) waits on the calling thread
+// for the broker's answers before it gives up.
+constexpr unsigned HVP_GET_WAIT_MS = 8000;
+
 // Kinds of configuration text (HVP_CONFIGTEXT::kind).
 constexpr int HVP_CONFIG_TEXT_NAME = 3;  // the display name
 

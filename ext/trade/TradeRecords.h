@@ -308,3 +308,190 @@ struct HVP_ORDER_INFO {
   int orderType;       // securities: the order type; futures: the open/close flag
   char clientId[32];   // the library's own id of the order, echoed by the broker
 };
+
+// ---- The day's orders and fills (HVPRequest_QueryAll and kin) ----------------------------------------------
+// What a report query asks: the trading date (yyyymmdd; 0 the service's current one) and the quiet flag (a
+// query the program starts on its own, not one the user asked for).
+struct HVP_QUERY_INFO {
+  int date;
+  int quiet;
+};
+struct HVP_TFX_QUERY_INFO {
+  int date;
+  int quiet;
+};
+
+// Sides and conditions in the records are the library's letters (kOrderSide*, kOrderCondition*); a side or
+// condition the broker gave in no known form is '\0'. Prices are the broker's texts as it wrote them (their
+// decimals are the price's decimals). Quantities are the broker's: trading units (lots) for the whole-unit
+// securities trade types, otherwise shares or contracts.
+
+// One securities order of the day (HVPResult_QueryAll).
+struct HVP_QUERYORDER_RECORD {
+  char account[32];
+  char tdate[12];        // yyyymmdd
+  int tradeType;         // the broker's trade type of the order (0 regular, 1 odd shares, 2 fixed price ...)
+  int orderType;
+  char symbol[32];       // the broker's trade id
+  char side;
+  char condition;
+  char priceType[6];     // the broker's price type text
+  char price[24];
+  char avgPrice[24];     // the average fill price; "0" before a fill
+  int quantity;          // ordered
+  int current;           // what still counts of the order after cuts
+  int matched;           // filled so far
+  int cancelled;         // cut or cancelled
+  int state;             // the broker's state number (10 booked ... 30 filled, 50 cancelled, 90 and up failed)
+  int actions;           // HVP_ACTION_* bits: what the broker still lets the user do with it
+  int failed;            // non-zero: the order failed at the broker
+  int preOrder;          // non-zero: booked ahead of its trading session
+  char orderNo[32];      // the broker's order number
+  char oid[32];          // the broker's own id of the order
+  char cid[32];          // the id the terminal gave it when it was sent
+  char source[8];
+  char createDate[12];   // yyyymmdd
+  char createTime[12];   // hhmmss
+  char updateDate[12];
+  char updateTime[12];
+  char code[16];         // the broker's result code and text of the order
+  char codeMsg[128];
+  char stateMsg[128];
+};
+
+// One securities fill (HVPResult_QueryMatch).
+struct HVP_QUERYMATCH_RECORD {
+  char account[32];
+  char tdate[12];
+  int tradeType;
+  int orderType;
+  char symbol[32];
+  char symbolName[64];
+  char side;
+  char condition;
+  char pad[2];
+  char price[24];        // the fill's price
+  int quantity;          // the fill's quantity
+  char orderNo[32];
+  char oid[32];          // the order's id at the broker
+  char omid[32];         // the fill's own id at the broker
+  char cid[32];
+  char source[8];
+  char matchDate[12];    // yyyymmdd
+  char matchTime[12];    // hhmmss
+};
+
+// The Hong Kong and overseas forms: the securities record and the order's currencies.
+struct HVP_QUERYORDER_RECORD_HK {
+  HVP_QUERYORDER_RECORD order;
+  char currency[8];
+  char settleCurrency[8];
+};
+struct HVP_QUERYMATCH_RECORD_HK {
+  HVP_QUERYMATCH_RECORD match;
+  char currency[8];
+  char settleCurrency[8];
+};
+
+// One futures or options order of the day (HVPResult_TFXQueryAll); the second leg's fields are empty for a
+// single contract.
+struct HVP_TFX_QUERYORDER_RECORD {
+  char account[32];
+  char tdate[12];
+  int productType;       // the broker's product type (0 futures, 1 options ...)
+  int offset;            // the open/close flag
+  char symbol[32];
+  char symbolName[64];
+  char symbol2[32];
+  char symbolName2[64];
+  char side;
+  char side2;
+  char condition;
+  char pad;
+  char priceType[6];
+  char price[24];
+  char avgPrice[24];
+  int quantity;
+  int current;
+  int matched;
+  int cancelled;
+  int state;
+  int actions;
+  int failed;
+  int preOrder;
+  char orderNo[32];
+  char oid[32];
+  char cid[32];
+  char source[8];
+  char createDate[12];
+  char createTime[12];
+  char updateDate[12];
+  char updateTime[12];
+  char code[16];
+  char codeMsg[128];
+  char stateMsg[128];
+};
+
+// One futures or options fill (HVPResult_TFXQueryMatch).
+struct HVP_TFX_QUERYMATCH_RECORD {
+  char account[32];
+  char tdate[12];
+  int productType;
+  int offset;
+  char symbol[32];
+  char symbolName[64];
+  char symbol2[32];
+  char symbolName2[64];
+  char side;
+  char side2;
+  char condition;
+  char pad;
+  char price[24];
+  char price2[24];
+  int quantity;
+  int quantity2;
+  char orderNo[32];
+  char oid[32];
+  char omid[32];
+  char cid[32];
+  char source[8];
+  char currency[8];
+  char matchDate[12];
+  char matchTime[12];
+};
+
+// One holding of a securities or Hong Kong account (HVPResult_QueryHolding, HVPResult_HKQueryHolding): the
+// symbol, the broker's trade type, its currency (Hong Kong) and the holding slots the reports read.
+struct HVP_HOLDING {
+  char account[32];
+  char symbol[32];
+  char symbolName[64];
+  int tradeType;
+  char currency[8];
+  int slots[20];
+};
+
+// One step of an order's life at the broker (booked, changed, cut, filled) as the order detail view lists it.
+struct HVP_QUERYORDERDETAIL_RECORD {
+  char action[8];        // the broker's action code
+  char date[12];
+  char time[12];
+  char orderNo[32];
+  char price[24];
+  int cancelled;         // the step's cut quantity
+  int current;           // the order's quantity after the step
+  int matched;           // the step's fill quantity
+};
+struct HVP_TFX_QUERYORDERDETAIL_RECORD {
+  HVP_QUERYORDERDETAIL_RECORD step;
+  char price2[24];
+  int matched2;          // the second leg's fill quantity
+};
+
+// The order a synchronous refresh names (HVPGet_QueryOrderMatch and kin): the broker's id of the order (first
+// forms) or its order number (second forms), and its trading date (0 any).
+struct HVP_ORDER_KEY {
+  char oid[32];
+  char orderNo[32];
+  int tdate;
+};

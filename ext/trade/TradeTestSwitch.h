@@ -59,3 +59,6 @@ bool HVTestIsFailing(HvOp op);
 
 // How many servers have an event follower running.
 int HVTestFollowerCount();
+
+// How long the synchronous order refresh (HVPGet_QueryOrderMatch and kin) waits; 0 restores HVP_GET_WAIT_MS.
+void HVTestSetGetWait(DWORD waitMs);

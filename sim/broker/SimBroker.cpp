@@ -125,10 +125,13 @@ void Today(int& dateNumber, int& keyIndex, std::string& tdate, std::string& stam
   stamp = StrFormat("%08d %02d%02d%02d", dateNumber, t.tm_hour, t.tm_min, t.tm_sec);
 }
 
-// The holdings pages: a test holds them with the desk's NoAnswer switch, as it holds the desk's pages.
+// The holdings pages and the day's order and fill lists: a test holds them with the desk's NoAnswer switch, as
+// it holds the desk's pages.
 bool IsHoldingPage(const std::string& page) {
   const std::string last = simxml::LastPart(page);
-  return last == "eRtPosition.aspx" || last == "eHKRtPosition.aspx" || last == "efPosition.aspx";
+  return last == "eRtPosition.aspx" || last == "eHKRtPosition.aspx" || last == "efPosition.aspx" ||
+         last == "eQueryAll.aspx" || last == "eMatch.aspx" || last == "efQueryAll.aspx" || last == "efMatch.aspx" ||
+         last == "eHKQueryAll.aspx" || last == "eHKMatch.aspx";
 }
 
 int SideSign(const std::string& side) {

@@ -112,7 +112,7 @@ class CSimBroker {
   CSimOrderDesk& OrderDesk() { return m_events; }
   // The login desk: login users, the trade login's switches, the logouts it recorded.
   CSimLoginDesk& LoginDesk() { return m_desk; }
-  // Requests of the desk and of the holdings pages held unanswered while the desk's NoAnswer switch is on (a
+  // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
   // Turns the NoAnswer switch off and lets the held requests be answered.

@@ -7,6 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+#include <httplib.h>
+
 #include "ext/trade/DealMgr.h"
 #include "ext/trade/tests/TradeTestFixture.h"
 #include "platform/core/StrFormat.h"
@@ -18,6 +21,16 @@ inline void InstallTradePlugin(const std::string& programFolder) {
   fs::copy_file(VK_TEST_TS_PLUGIN, programFolder + "/libtsVELT.so");
   fs::copy_file(VK_TEST_TS_SECRETS, programFolder + "/tsVELT.secrets");
   fs::permissions(programFolder + "/tsVELT.secrets", fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Books at the broker on loopback as its order pages take them, over verified https (page under "trade/").
+inline void BookAtBroker(int port, const std::string& page, const std::string& form) {
+  httplib::SSLClient client("127.0.0.1", port);
+  client.set_ca_cert_path(VK_TEST_CERT);
+  client.enable_server_certificate_verification(true);
+  auto res = client.Post(("/trade/" + page).c_str(), form, "application/x-www-form-urlencoded");
+  ASSERT_TRUE(res);
+  ASSERT_EQ(res->status, 200);
 }
 
 class BrokerTradeTest : public TradeTest {

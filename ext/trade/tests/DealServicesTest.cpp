@@ -66,9 +66,11 @@ TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
   ASSERT_NE(deal->GetTradeSetting(), nullptr);
   for (int dealType = 0; dealType <= 7; ++dealType) EXPECT_FALSE(deal->GetTradeSetting()->SkipsConfirmation(dealType));
   EXPECT_EQ(deal->GetTradeSetting()->loginNotice, 1);
+  EXPECT_EQ(deal->GetTradeSetting()->GetViewSyncAccID(), 0);
 
   dir.Write(CDealMgr::kSettingFile,
-            "<TradeSetting StockConfirm='2' FuturesConfirm='1' OptionsConfirm='0x10' HKConfirm='1024' OpenOrderMode='3'/>");
+            "<TradeSetting StockConfirm='2' FuturesConfirm='1' OptionsConfirm='0x10' HKConfirm='1024' OpenOrderMode='3'"
+            " ViewSyncAccID='5'/>");
   ASSERT_TRUE(deal->LoadSetting(dir.Path()));
   const struct {
     int dealType;
@@ -76,12 +78,34 @@ TEST_F(DealServicesTest, TheTradeSettingsAndTheirConfirmationWords) {
   } kWords[] = {{0, false}, {5, false}, {1, true}, {6, true}, {2, false}, {3, false}, {4, true}, {7, false}};
   for (const auto& w : kWords) EXPECT_EQ(deal->GetTradeSetting()->SkipsConfirmation(w.dealType), w.skips) << w.dealType;
   EXPECT_EQ(deal->GetTradeSetting()->openOrderMode, 3);
+  EXPECT_EQ(deal->GetTradeSetting()->GetViewSyncAccID(), 5);
 
   // A copy edited and assigned back.
   CTradePriceSetting copy = *deal->GetTradeSetting();
   copy.confirm[CTradePriceSetting::kConfirmStock] = 0x400;
   deal->SetTradeSetting(copy);
   EXPECT_TRUE(deal->GetTradeSetting()->SkipsConfirmation(kDealTypeEmerging));
+}
+
+TEST_F(DealServicesTest, EachServiceHasItsBrokerNameAndEachDealTypeItsDateKind) {
+  const struct {
+    const char* tsid;
+    const char* name;
+  } kNames[] = {{"SEC", "Securities"}, {"FUT", "Futures"}, {"NONE", ""}};
+  for (const auto& n : kNames) EXPECT_EQ(deal->GetBrokerName(n.tsid), n.name) << n.tsid;
+  EXPECT_EQ(deal->GetBrokerName(""), "") << "no active service yet";
+  ASSERT_TRUE(deal->SetActService(2));
+  EXPECT_EQ(deal->GetBrokerName(""), "All");
+  const struct {
+    int dealType;
+    int kind;
+  } kKinds[] = {{kDealTypeStock, 0}, {kDealTypeEmerging, 0}, {kDealTypeFutures, 1}, {kDealTypeOption, 1},
+                {kDealTypeOptionPair, 1}, {kDealTypeFuturesCombo, 1}, {kDealTypeHongKong, 2}, {kDealTypeNone, 0}};
+  for (const auto& k : kKinds) EXPECT_EQ(CDealMgr::ConvertTT2TDateType(k.dealType), k.kind) << k.dealType;
+  // The broker's units of a listed symbol turn into its shares.
+  EXPECT_GT(deal->GetTradeUnitConverter()->GetLotSize("2330"), 0);
+  EXPECT_EQ(deal->GetTradeUnitConverter()->GetLotSize("2330"), QuoteLotSize("2330.TW"));
+  EXPECT_EQ(deal->GetTradeUnitConverter()->GetLotSize("NOSUCH"), 0);
 }
 
 TEST_F(DealServicesTest, MarketsSymbolTypesAndServiceData) {

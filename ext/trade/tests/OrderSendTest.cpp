@@ -64,6 +64,7 @@ class OrderSendTest : public BrokerTradeTest {
 
 TEST_F(OrderSendTest, ABookedOrderComesBackWithItsNumberAndTheBrokerHoldsIt) {
   LogIn();
+  CDealMgr::strViewAccLastTradeID.clear();
   COrder order = StockOrder(kOrderSideBuy, 2000, 580);
   BOOL show = FALSE;
   ASSERT_EQ(Send(order, FALSE, &show), 1) << LastText();
@@ -73,6 +74,7 @@ TEST_F(OrderSendTest, ABookedOrderComesBackWithItsNumberAndTheBrokerHoldsIt) {
   EXPECT_EQ(order.status, kOrderStatusWorking);
   EXPECT_EQ(order.tsid, kBrokerTsid);
   EXPECT_GT(order.tdate, 20000000);
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeID, "A001") << "the market's last-traded account";
 
   const std::vector<CSimStockBook::Order> book = sim.StockOrders();
   ASSERT_EQ(book.size(), 1u);
@@ -105,7 +107,11 @@ TEST_F(OrderSendTest, AFuturesOrderGoesToTheFuturesPage) {
   order.quantity = 3;
   order.price = 17000;
   order.decimals = 0;
+  CDealMgr::strViewAccLastTradeID = "A000";
+  CDealMgr::strViewAccLastTradeIDFutOpt.clear();
   ASSERT_EQ(Send(order, TRUE), 1) << LastText();
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeIDFutOpt, "F001");
+  EXPECT_EQ(CDealMgr::strViewAccLastTradeID, "A000") << "another market's last account stays";
   EXPECT_EQ(Questions(), 0) << "told not to confirm";
   const std::vector<CSimFutureBook::Order> book = sim.FutureOrders();
   ASSERT_EQ(book.size(), 1u);

@@ -232,6 +232,24 @@ TEST_P(TSRequestKinds, EachRequestCarriesItsWholeRecord) {
     case TSRequestKind::TfxOrder:
       ASSERT_TRUE(HVPRequest_TFX_Order(service, &request, reinterpret_cast<HVP_ORDER_INFO*>(record.data())));
       break;
+    case TSRequestKind::QueryAll:
+      ASSERT_TRUE(HVPRequest_QueryAll(service, &request, reinterpret_cast<HVP_QUERY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::QueryMatch:
+      ASSERT_TRUE(HVPRequest_QueryMatch(service, &request, reinterpret_cast<HVP_QUERY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::HKQueryMergeOrder:
+      ASSERT_TRUE(HVPRequest_HKQueryMergeOrder(service, &request, reinterpret_cast<HVP_QUERY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::HKQueryMatch:
+      ASSERT_TRUE(HVPRequest_HKQueryMatch(service, &request, reinterpret_cast<HVP_QUERY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::TfxQueryAll:
+      ASSERT_TRUE(HVPRequest_TFXQueryAll(service, &request, reinterpret_cast<HVP_TFX_QUERY_INFO*>(record.data())));
+      break;
+    case TSRequestKind::TfxQueryMatch:
+      ASSERT_TRUE(HVPRequest_TFXQueryMatch(service, &request, reinterpret_cast<HVP_TFX_QUERY_INFO*>(record.data())));
+      break;
     case TSRequestKind::QueryTrade:
     case TSRequestKind::TfxQueryTrade:
     case TSRequestKind::QueryHolding:
@@ -257,7 +275,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KindRow{"SignCheck", TSRequestKind::CASignCheck, HVP_CASIGNCHECK_SIZE},
                       KindRow{"TDate", TSRequestKind::TDate, sizeof(HVP_TDATE_REQUEST)},
                       KindRow{"Order", TSRequestKind::Order, sizeof(HVP_ORDER_INFO)},
-                      KindRow{"TfxOrder", TSRequestKind::TfxOrder, sizeof(HVP_ORDER_INFO)}),
+                      KindRow{"TfxOrder", TSRequestKind::TfxOrder, sizeof(HVP_ORDER_INFO)},
+                      KindRow{"QueryAll", TSRequestKind::QueryAll, sizeof(HVP_QUERY_INFO)},
+                      KindRow{"QueryMatch", TSRequestKind::QueryMatch, sizeof(HVP_QUERY_INFO)},
+                      KindRow{"HKQueryMergeOrder", TSRequestKind::HKQueryMergeOrder, sizeof(HVP_QUERY_INFO)},
+                      KindRow{"HKQueryMatch", TSRequestKind::HKQueryMatch, sizeof(HVP_QUERY_INFO)},
+                      KindRow{"TfxQueryAll", TSRequestKind::TfxQueryAll, sizeof(HVP_TFX_QUERY_INFO)},
+                      KindRow{"TfxQueryMatch", TSRequestKind::TfxQueryMatch, sizeof(HVP_TFX_QUERY_INFO)}),
     [](const ::testing::TestParamInfo<KindRow>& info) { return std::string(info.param.name); });
 
 TEST_F(TSRequestTest, RefusedSendAndFailedAnswerAreReported) {

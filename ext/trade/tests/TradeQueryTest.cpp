@@ -59,14 +59,7 @@ class TradeQueryTest : public TradeTest {
     }
   }
   // Books at the broker as its order pages take them (over the same verified https).
-  void Book(const std::string& page, const std::string& form) {
-    httplib::SSLClient client("127.0.0.1", sim_.Port());
-    client.set_ca_cert_path(VK_TEST_CERT);
-    client.enable_server_certificate_verification(true);
-    auto res = client.Post(("/trade/" + page).c_str(), form, "application/x-www-form-urlencoded");
-    ASSERT_TRUE(res);
-    ASSERT_EQ(res->status, 200);
-  }
+  void Book(const std::string& page, const std::string& form) { BookAtBroker(sim_.Port(), page, form); }
   // The account record as the program builds it for a query.
   static HVP_ACCOUNT_INFO Account(const char* id) {
     HVP_ACCOUNT_INFO account{};

@@ -1,0 +1,372 @@
+// The report queries (the day's orders and fills of an account) over real https to the simulated broker on
+// loopback, through the trade-service plug-in: the records the typed views give, their merge of a refreshed
+// record, the orders they import into, and the synchronous refresh of one order with its bounded wait.
+
+#include <string>
+#include <vector>
+
+#include <httplib.h>
+
+#include "ext/trade/DealMgr.h"
+#include "ext/trade/Order.h"
+#include "ext/trade/TradeProxy.h"
+#include "ext/trade/TradeTestSwitch.h"
+#include "ext/trade/tests/BrokerTestFixture.h"
+#include "ext/trade/tests/TradeTestFixture.h"
+#include "platform/core/Event.h"
+#include "platform/core/StrFormat.h"
+#include "platform/core/Time.h"
+#include "sim/broker/SimBroker.h"
+
+namespace {
+
+constexpr const char* kReportTsid = "SIMR";
+
+class ReportQueryTest : public TradeTest {
+ protected:
+  void SetUp() override {
+    TradeTest::SetUp();
+    InstallTradePlugin(dir.Path());
+    ASSERT_TRUE(sim_.Start(true, VK_TEST_CERT, VK_TEST_KEY));
+    WriteServers(StrFormat("<TradeServers><Server TSID=\"%s\" Name=\"r\" Server=\"127.0.0.1:%d\" Path=\"trade\">"
+                           "<Value Name=\"Plugin\">tsVELT</Value><Value Name=\"CAFile\">%s</Value>"
+                           "</Server></TradeServers>",
+                           kReportTsid, sim_.Port(), VK_TEST_CERT));
+    Start();
+    object_ = Object(kReportTsid);
+    ASSERT_NE(object_, nullptr);
+  }
+  void TearDown() override {
+    if (object_ != nullptr) object_->Release();
+    HVTestSetGetWait(0);
+    sim_.ReleaseHeld();
+    HVPFini();
+    sim_.Stop();
+    TradeTest::TearDown();
+  }
+  // Books at the broker as its order pages take them.
+  void Book(const std::string& page, const std::string& form) { BookAtBroker(sim_.Port(), page, form); }
+  HVP_ACCOUNT_INFO Account(const char* id) {
+    HVP_ACCOUNT_INFO account{};
+    EXPECT_TRUE(CDealMgr::BuildRequestAccInfo(object_, &account, id, "KEY-7", '5', -1));
+    return account;
+  }
+  // A report query as a report starts it: made with its record, given the account, started and waited for.
+  // The answered result (one reference), or null.
+  template <class Record>
+  ITSResult* Query(BOOL (*make)(ITSObject*, ITSRequest**, const Record*), const char* account) {
+    const Record info{0, 0};
+    ITSRequest* request = nullptr;
+    if (!make(object_, &request, &info)) return nullptr;
+    HVP_ACCOUNT_INFO accountInfo = Account(account);
+    EXPECT_TRUE(request->SetAccInfo(&accountInfo));
+    CEvent done(FALSE, TRUE);
+    HVP_NOTIFYPARAM notify{};
+    notify.event = &done;
+    ITSResult* result = nullptr;
+    if (request->Call(&notify) == HVP_CALL_OK && done.Wait(60000) == WAIT_OBJECT_0) request->GetResult(&result);
+    request->Release();
+    EXPECT_NE(result, nullptr);
+    if (result != nullptr) EXPECT_EQ(result->GetResultCode(), 0) << result->GetDescription();
+    return result;
+  }
+  template <class View, class Record>
+  static std::vector<Record> Records(View* view) {
+    std::vector<Record> out;
+    for (int i = 0; i < view->GetCount(); ++i) {
+      Record r{};
+      EXPECT_TRUE(view->GetRecord(i, &r));
+      out.push_back(r);
+    }
+    Record none{};
+    EXPECT_FALSE(view->GetRecord(view->GetCount(), &none));
+    EXPECT_FALSE(view->GetRecord(-1, &none));
+    return out;
+  }
+
+  CSimBroker sim_{VK_TEST_TS_SECRETS};
+  ITSObject* object_ = nullptr;
+};
+
+std::string RecS(const char* text) { return text; }
+
+std::string TodayText() { return CTime::GetCurrentTime().Format("%Y%m%d"); }
+
+}  // namespace
+
+TEST_F(ReportQueryTest, TheSecuritiesOrdersAndFillsComeAsRecordsOfTheAskedAccountAndImportAsShares) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=1&p3=S&p4=2317&p5=300&p6=L&p7=100.5");
+  Book("eOrder.aspx", "p0=B002&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=590");
+  sim_.MarketTrade("2330", 575, 1000);  // one lot of A001's two
+
+  ITSResult* result = Query(HVPRequest_QueryAll, "A001");
+  ASSERT_NE(result, nullptr);
+  ITSResultQueryAll* orders = nullptr;
+  ASSERT_TRUE(HVPResult_QueryAll(result, "", &orders));
+  ITSResultQueryMatch* wrong = nullptr;
+  EXPECT_FALSE(HVPResult_QueryMatch(result, "", &wrong)) << "an order result has no fill view";
+  const auto rows = Records<ITSResultQueryAll, HVP_QUERYORDER_RECORD>(orders);
+  ASSERT_EQ(rows.size(), 2u) << "only A001's orders";
+  struct Expected {
+    const char* symbol;
+    int tradeType;
+    char side;
+    int quantity, matched;
+    const char* price;
+    int actions;
+  } const kOrders[] = {{"2330", 0, 'B', 2, 1, "580", HVP_ACTION_CANCEL | HVP_ACTION_MODIFY},
+                       {"2317", 1, 'S', 300, 0, "100.5", HVP_ACTION_CANCEL | HVP_ACTION_MODIFY}};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const HVP_QUERYORDER_RECORD& r = rows[i];
+    const Expected& e = kOrders[i];
+    EXPECT_EQ(RecS(r.account), "A001");
+    EXPECT_EQ(RecS(r.symbol), e.symbol);
+    EXPECT_EQ(RecS(r.tdate), TodayText());
+    EXPECT_EQ(r.tradeType, e.tradeType);
+    EXPECT_EQ(r.side, e.side);
+    EXPECT_EQ(r.quantity, e.quantity);
+    EXPECT_EQ(r.matched, e.matched);
+    EXPECT_EQ(r.cancelled, 0);
+    EXPECT_EQ(std::stod(r.price), std::stod(e.price));
+    EXPECT_EQ(r.actions & (HVP_ACTION_CANCEL | HVP_ACTION_MODIFY), e.actions);
+    EXPECT_EQ(r.condition, kOrderConditionROD);
+    EXPECT_FALSE(RecS(r.orderNo).empty());
+    EXPECT_FALSE(RecS(r.oid).empty());
+    EXPECT_EQ(RecS(r.createDate), TodayText());
+    EXPECT_EQ(std::string(r.createTime).size(), 6u);
+  }
+  ITSResultQueryAll* only2317 = nullptr;
+  ASSERT_TRUE(HVPResult_QueryAll(result, "2317", &only2317));
+  ASSERT_EQ(only2317->GetCount(), 1);
+  only2317->Release();
+
+  // Imported, whole-unit quantities become shares; odd shares stay as they are.
+  COrder whole, odd;
+  ASSERT_TRUE(whole.ImportQueryResData(rows[0]));
+  ASSERT_TRUE(odd.ImportQueryResData(rows[1]));
+  EXPECT_EQ(whole.quantity, 2000);
+  EXPECT_EQ(whole.filled, 1000);
+  EXPECT_EQ(whole.remaining, 1000);
+  EXPECT_EQ(whole.status, kOrderStatusWorking);
+  EXPECT_EQ(whole.GetVolUnit(), 1000);
+  EXPECT_EQ(whole.GetVolUnitType(), 1);
+  EXPECT_EQ(odd.quantity, 300);
+  EXPECT_EQ(odd.GetVolUnit(), 1);
+  EXPECT_EQ(odd.GetVolUnitType(), 0);
+  EXPECT_EQ(odd.decimals, 2) << "the broker writes two places";
+  EXPECT_GT(odd.orderStamp, whole.orderStamp) << "a newer import has a higher stamp";
+  EXPECT_NE(whole.time, 0);
+  orders->Release();
+  result->Release();
+
+  ITSResult* fills = Query(HVPRequest_QueryMatch, "A001");
+  ASSERT_NE(fills, nullptr);
+  ITSResultQueryMatch* matches = nullptr;
+  ASSERT_TRUE(HVPResult_QueryMatch(fills, nullptr, &matches));
+  const auto fillRows = Records<ITSResultQueryMatch, HVP_QUERYMATCH_RECORD>(matches);
+  ASSERT_EQ(fillRows.size(), 1u);
+  EXPECT_EQ(RecS(fillRows[0].symbol), "2330");
+  EXPECT_EQ(fillRows[0].quantity, 1);
+  EXPECT_EQ(std::stod(fillRows[0].price), 575);
+  EXPECT_EQ(RecS(fillRows[0].orderNo), RecS(rows[0].orderNo));
+  EXPECT_FALSE(RecS(fillRows[0].omid).empty());
+  COrder fill;
+  ASSERT_TRUE(fill.ImportMatchResData(fillRows[0]));
+  EXPECT_EQ(fill.quantity, 1000);
+  EXPECT_EQ(fill.matchPrice, 575);
+  EXPECT_EQ(fill.status, kOrderStatusFilled);
+  EXPECT_GT(fill.matchStamp, 0);
+  EXPECT_NE(fill.fillTime, 0);
+  matches->Release();
+  fills->Release();
+}
+
+TEST_F(ReportQueryTest, TheFuturesAndHongKongOrdersAndFillsComeAsTheirRecords) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=S&p4=L&p5=17500&p6=1&p8=R");
+  sim_.FutureTrade("TXF", 16990, 5);
+  Book("eHKOrder.aspx", "u0=H001&p0=00700&p1=300.2&p2=400&p3=B");
+
+  ITSResult* result = Query(HVPRequest_TFXQueryAll, "F001");
+  ASSERT_NE(result, nullptr);
+  ITSResultTFXQueryAll* orders = nullptr;
+  ASSERT_TRUE(HVPResult_TFXQueryAll(result, "", &orders));
+  const auto rows = Records<ITSResultTFXQueryAll, HVP_TFX_QUERYORDER_RECORD>(orders);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(RecS(rows[0].symbol), "TXF");
+  EXPECT_EQ(rows[0].side, 'B');
+  EXPECT_EQ(rows[0].quantity, 2);
+  EXPECT_EQ(rows[0].matched, 2);
+  EXPECT_EQ(rows[1].side, 'S');
+  EXPECT_EQ(rows[1].matched, 0);
+  COrder futures;
+  ASSERT_TRUE(futures.ImportQueryFutOptData(rows[0]));
+  EXPECT_EQ(futures.dealType, kDealTypeFutures);
+  EXPECT_EQ(futures.quantity, 2) << "contracts are never multiplied";
+  EXPECT_EQ(futures.status, kOrderStatusFilled);
+  orders->Release();
+  result->Release();
+
+  ITSResult* fills = Query(HVPRequest_TFXQueryMatch, "F001");
+  ASSERT_NE(fills, nullptr);
+  ITSResultTFXQueryMatch* matches = nullptr;
+  ASSERT_TRUE(HVPResult_TFXQueryMatch(fills, "", &matches));
+  const auto fillRows = Records<ITSResultTFXQueryMatch, HVP_TFX_QUERYMATCH_RECORD>(matches);
+  ASSERT_EQ(fillRows.size(), 1u);
+  EXPECT_EQ(fillRows[0].quantity, 2);
+  EXPECT_EQ(std::stod(fillRows[0].price), 16990);
+  EXPECT_EQ(RecS(fillRows[0].matchDate), TodayText());
+  matches->Release();
+  fills->Release();
+
+  ITSResult* hk = Query(HVPRequest_HKQueryMergeOrder, "H001");
+  ASSERT_NE(hk, nullptr);
+  ITSResultHKQueryMergeOrder* hkOrders = nullptr;
+  ASSERT_TRUE(HVPResult_HKQueryMergeOrder(hk, &hkOrders));
+  const auto hkRows = Records<ITSResultHKQueryMergeOrder, HVP_QUERYORDER_RECORD_HK>(hkOrders);
+  ASSERT_EQ(hkRows.size(), 1u);
+  EXPECT_EQ(RecS(hkRows[0].order.symbol), "00700");
+  EXPECT_EQ(hkRows[0].order.quantity, 400);
+  EXPECT_EQ(RecS(hkRows[0].currency), "HKD");
+  COrder overseas;
+  ASSERT_TRUE(overseas.ImportHKQueryResData(hkRows[0]));
+  EXPECT_EQ(overseas.dealType, kDealTypeHongKong);
+  EXPECT_EQ(overseas.quantity, 400) << "overseas answers count shares";
+  EXPECT_EQ(overseas.currency, "HKD");
+  hkOrders->Release();
+  hk->Release();
+}
+
+TEST_F(ReportQueryTest, AnOrderViewMergesARefreshedOrderInPlaceAndAddsANewOne) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  ITSResult* result = Query(HVPRequest_QueryAll, "A001");
+  ASSERT_NE(result, nullptr);
+  ITSResultQueryAll* view = nullptr;
+  ITSResultQueryAll* other = nullptr;
+  ASSERT_TRUE(HVPResult_QueryAll(result, "", &view));
+  ASSERT_TRUE(HVPResult_QueryAll(result, "", &other));
+  HVP_QUERYORDER_RECORD refreshed{};
+  ASSERT_TRUE(view->GetRecord(0, &refreshed));
+  refreshed.matched = 2;
+  HVP_QUERYORDER_RECORD another = refreshed;
+  CopyText(another.orderNo, sizeof(another.orderNo), "Z9999");
+  HVP_QUERYORDER_RECORD empty{};
+  const struct {
+    const HVP_QUERYORDER_RECORD* record;
+    BOOL merged;
+    int index;
+    BOOL isNew;
+    int count;
+  } kCases[] = {{&refreshed, TRUE, 0, FALSE, 1}, {&another, TRUE, 1, TRUE, 2}, {&refreshed, TRUE, 0, FALSE, 2},
+                {&empty, FALSE, -7, -7, 2}};
+  for (const auto& c : kCases) {
+    int index = -7;
+    BOOL isNew = -7;
+    EXPECT_EQ(view->MergeRecord(*c.record, &index, &isNew), c.merged);
+    EXPECT_EQ(index, c.index);
+    EXPECT_EQ(isNew, c.isNew);
+    EXPECT_EQ(view->GetCount(), c.count);
+  }
+  HVP_QUERYORDER_RECORD first{};
+  ASSERT_TRUE(view->GetRecord(0, &first));
+  EXPECT_EQ(first.matched, 2);
+  EXPECT_EQ(other->GetCount(), 1) << "a merge changes its own view only";
+  other->Release();
+  view->Release();
+  result->Release();
+}
+
+TEST_F(ReportQueryTest, TheSynchronousRefreshAnswersOnlyTheNamedOrderWithItsFills) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=1&p6=L&p7=581");
+  sim_.MarketTrade("2330", 575, 1000);  // the first order's first lot
+  sim_.MarketTrade("2330", 576, 2000);  // its second, then the second order's one
+  const auto booked = sim_.StockOrders();
+  ASSERT_EQ(booked.size(), 2u);
+  const HVP_ACCOUNT_INFO account = Account("A001");
+
+  struct Case {
+    const char* name;
+    bool byNumber;
+    std::string oid, orderNo;
+    BOOL found;
+    int fills;
+  } const kCases[] = {
+      {"first by id", false, booked[0].oid, "", TRUE, 2},
+      {"second by number", true, "", booked[1].orderNo, TRUE, 1},
+      {"an id no order has", false, "NOPE", "", FALSE, 0},
+      {"a number asked as an id", false, booked[0].orderNo, "", FALSE, 0},
+  };
+  for (const Case& c : kCases) {
+    HVP_ORDER_KEY key{};
+    CopyText(key.oid, sizeof(key.oid), c.oid);
+    CopyText(key.orderNo, sizeof(key.orderNo), c.orderNo);
+    ITSResultStockOrderMatch* got = nullptr;
+    const BOOL found = c.byNumber ? HVPGet_QueryOrderMatch2(object_, &account, &key, &got)
+                                  : HVPGet_QueryOrderMatch(object_, &account, &key, &got);
+    EXPECT_EQ(found, c.found) << c.name;
+    if (!found) {
+      EXPECT_EQ(got, nullptr) << c.name;
+      continue;
+    }
+    HVP_QUERYORDER_RECORD order{};
+    ASSERT_TRUE(got->GetOrder(&order));
+    EXPECT_EQ(c.byNumber ? RecS(order.orderNo) : RecS(order.oid), c.byNumber ? c.orderNo : c.oid) << c.name;
+    ASSERT_EQ(got->GetMatchCount(), c.fills) << c.name;
+    for (int i = 0; i < c.fills; ++i) {
+      HVP_QUERYMATCH_RECORD fill{};
+      ASSERT_TRUE(got->GetMatch(i, &fill));
+      EXPECT_EQ(RecS(fill.orderNo), RecS(order.orderNo)) << c.name;
+    }
+    got->Release();
+  }
+}
+
+TEST_F(ReportQueryTest, TheSynchronousRefreshGivesUpWithinItsBound) {
+  Book("efOrder.aspx", "u0=F001&p1=0&p2=TXF&p3=B&p4=L&p5=17000&p6=2&p8=R");
+  const auto booked = sim_.FutureOrders();
+  ASSERT_EQ(booked.size(), 1u);
+  const HVP_ACCOUNT_INFO account = Account("F001");
+  HVP_ORDER_KEY key{};
+  CopyText(key.orderNo, sizeof(key.orderNo), booked[0].orderNo);
+  ITSResultTFXOrderMatch* got = nullptr;
+  ASSERT_TRUE(HVPGet_TFXQueryOrderMatch2(object_, &account, &key, &got));
+  got->Release();
+
+  // The broker holds the lists unanswered: the refresh gives up after its (shortened) bound.
+  constexpr DWORD kShortWaitMs = 300;
+  HVTestSetGetWait(kShortWaitMs);
+  sim_.LoginDesk().SetSwitch(SimLoginSwitch::NoAnswer, true);
+  const std::uint64_t start = GetTickCount64();
+  got = nullptr;
+  EXPECT_FALSE(HVPGet_TFXQueryOrderMatch2(object_, &account, &key, &got));
+  const std::uint64_t spent = GetTickCount64() - start;
+  EXPECT_EQ(got, nullptr);
+  EXPECT_GE(spent, kShortWaitMs);
+  EXPECT_LT(spent, kShortWaitMs + 5000);
+  sim_.ReleaseHeld();
+}
+
+TEST_F(ReportQueryTest, TheHoldingsComeWithTheirQuantitiesAndImportIntoTheHoldingSlots) {
+  Book("eOrder.aspx", "p0=A001&p1=0&p3=B&p4=2330&p5=2&p6=L&p7=580");
+  sim_.MarketTrade("2330", 575, 2000);
+  ITSResult* result = Query(HVPRequest_QueryHolding, "A001");
+  ASSERT_NE(result, nullptr);
+  ITSResultQueryHolding* view = nullptr;
+  ASSERT_TRUE(HVPResult_QueryHolding(result, &view));
+  ITSResultQueryHolding* hk = nullptr;
+  EXPECT_FALSE(HVPResult_HKQueryHolding(result, &hk)) << "a securities answer has no Hong Kong view";
+  const auto rows = Records<ITSResultQueryHolding, HVP_HOLDING>(view);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(RecS(rows[0].symbol), "2330");
+  int held = 0;
+  for (int slot : rows[0].slots) held += slot != 0 ? 1 : 0;
+  EXPECT_GT(held, 0) << "the bought lots stand in the holding's quantities";
+  COrder holding;
+  ASSERT_TRUE(holding.ImportStockHoldingRec(rows[0]));
+  EXPECT_EQ(holding.symbolId, "2330.TW");
+  for (int i = 0; i < COrder::kHoldingSlots; ++i) EXPECT_EQ(holding.holding[i], rows[0].slots[i]) << i;
+  view->Release();
+  result->Release();
+}
