@@ -61,7 +61,7 @@ int CMgrHV2::Connect(int index, BOOL connect, BOOL silent) {
 void CMgrHV2::AfterConnect(int index) {
   Host().RunLoginIDUpdateDlg(TradeUID(index));
   CDealMgr::bDelayQuery = 0;
-  if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_STOCKMGR2_ACCOUNTS, 0, 0);
+  if (CStockMgr2* stockMgr2 = StockMgr()) ::PostMessage(stockMgr2->GetSafeHwnd(), WM_TRADE_REQUERY, 0, 0);
   CDealMgr* deal = StartDealMgr();
   deal->LoadSetting(CConfig::GetUserDataPath());
   if (!deal->HasTradeSetting() || deal->GetTradeSetting()->loginNotice != 0) Host().RunLoginAlertDlg();

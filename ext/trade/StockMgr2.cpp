@@ -61,6 +61,15 @@ void CStockMgr2::RemoveNotifyWnd(HWND hwnd) {
   windows_.erase(std::remove(windows_.begin(), windows_.end(), hwnd), windows_.end());
 }
 
+void CStockMgr2::Relay(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A copy: a window may register or unregister windows while it handles the message, and no other window is
+  // skipped for that.
+  const std::vector<HWND> windows = windows_;
+  for (HWND hwnd : windows) {
+    if (::IsWindow(hwnd)) ::SendMessage(hwnd, message, wParam, lParam);
+  }
+}
+
 LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_TRADE_NOTIFY) {
     // The trade centre asks again on order and fill events.
@@ -68,14 +77,12 @@ LRESULT CStockMgr2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       deal->GetTradeCenter()->OnTradeNotify(static_cast<int>(wParam), reinterpret_cast<const HVP_NOTIFY*>(lParam));
     }
     // The payload lives only during the bridge's relay: every window gets it before this returns.
-    const std::vector<HWND> windows = windows_;
-    for (HWND hwnd : windows) {
-      if (::IsWindow(hwnd)) ::SendMessage(hwnd, message, wParam, lParam);
-    }
+    Relay(message, wParam, lParam);
     return 0;
   }
-  if (message == WM_STOCKMGR2_ACCOUNTS) {
-    ++accountChanges_;
+  if (message == WM_TRADE_REQUERY) {
+    if (wParam == 0 && lParam == 0) ++accountChanges_;
+    Relay(message, wParam, lParam);
     return 0;
   }
   return CWnd::WindowProc(message, wParam, lParam);

@@ -13,8 +13,10 @@
 class CStockKey;
 class CStockkeyPoolMgr;
 
-// Posted to the stock manager after a trade connect: the accounts changed.
-constexpr UINT WM_STOCKMGR2_ACCOUNTS = WM_USER + 355;
+// Posted to the stock manager for the trade windows to query their accounts again, and relayed by it to every
+// registered window: wParam the window that asks (0: every window queries), lParam the account group plus 1
+// (0, after a trade connect: the accounts changed, every group).
+constexpr UINT WM_TRADE_REQUERY = WM_USER + 355;
 
 class CStockMgr2 : public CWnd {
  public:
@@ -29,7 +31,8 @@ class CStockMgr2 : public CWnd {
   // Trade windows that want the trade notifications (no duplicates, in registration order).
   void AddNotifyWnd(HWND hwnd);
   void RemoveNotifyWnd(HWND hwnd);
-  // How many account changes were posted to the manager since it was made.
+  // How many account changes (re-queries of every group after a trade connect) were posted to the manager since
+  // it was made.
   int GetAccountChanges() const { return accountChanges_; }
 
   // ---- quote keys shared with the trade windows ----
@@ -54,6 +57,8 @@ class CStockMgr2 : public CWnd {
     int list = 0;  // the key's quote list in the pool
   };
   CStockkeyPoolMgr& Pool();
+  // Sends the message to every registered window that still exists.
+  void Relay(UINT message, WPARAM wParam, LPARAM lParam);
 
   std::string editionCode_;
   std::unique_ptr<CStockkeyPoolMgr> pool_;
