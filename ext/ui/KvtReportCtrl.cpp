@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "ext/ui/RecordItemVirtualButton.h"
+#include "ext/ui/RecordItemVirtualCheck.h"
+#include "ext/ui/RecordItemVirtualText.h"
 #include "platform/ui/CommCtrl.h"
 #include "platform/ui/Messages.h"
 
@@ -16,12 +19,27 @@ class VirtualCellItem : public CReportRecordItem {
     const CStockTradeRec* source = m_report->GetVirtualRow();
     return source != nullptr ? source->GetItemString(m_report->GetParent(), m_row, m_itemIndex) : std::string();
   }
+  // Virtual rows keep their order under any heading sort: the model behind them sorts them.
+  int Compare(const CReportRecordItem&) const override { return 0; }
 
  private:
   const CKvtReportCtrl* m_report;
   int m_row;
   int m_itemIndex;
 };
+
+// Items a virtual report's parent sets up for each row before the cell is drawn or clicked.
+bool IsRowPreparedItem(const CReportRecordItem* item) {
+  return dynamic_cast<const CRecordItemVirtualCheck*>(item) != nullptr ||
+         dynamic_cast<const CRecordItemVirtualButton*>(item) != nullptr ||
+         dynamic_cast<const CRecordItemVirtualText*>(item) != nullptr;
+}
+
+// Cells a click on reaches the parent as a button click.
+bool IsButtonItem(const CReportRecordItem* item) {
+  return dynamic_cast<const CRecordItemVirtualButton*>(item) != nullptr ||
+         dynamic_cast<const CKvtRecordItemCheck*>(item) != nullptr;
+}
 
 }  // namespace
 
@@ -122,7 +140,15 @@ BOOL CKvtReportCtrl::ClickHeaderAsUser(const CReportColumn* column) {
   int index = -1;
   for (int c = 0; c < GetColumnCount(); ++c)
     if (GetColumn(c) == column) index = c;
-  if (index < 0 || column->IsSortable()) return CReportControl::ClickHeaderAsUser(column);
+  if (index < 0) return FALSE;
+  if (column->IsSortable()) {
+    if (m_header == nullptr) return CReportControl::ClickHeaderAsUser(column);
+    if (!IsWindowEnabled()) return FALSE;
+    if (CWnd* parent = GetParent())
+      parent->SendMessage(WM_REPORT_SORT_COLUMN, GetDlgCtrlID(), reinterpret_cast<LPARAM>(GetColumn(index)));
+    // The parent's answer may have changed the columns.
+    if (GetColumn(index) != column || !CReportControl::ClickHeaderAsUser(column)) return FALSE;
+  }
   if (!IsWindowEnabled()) return FALSE;
   CRect rect;
   if (!GetHeaderItemRect(index, &rect)) return FALSE;
@@ -131,4 +157,69 @@ BOOL CKvtReportCtrl::ClickHeaderAsUser(const CReportColumn* column) {
   nm.pt = rect.CenterPoint();
   SendNotifyToParent(this, NM_CLICK, &nm.hdr);
   return TRUE;
+}
+
+CReportRecord* CKvtReportCtrl::GetCellRecord(int row) const {
+  if (row < 0 || row >= GetRowCount()) return nullptr;
+  return m_virtualRow != nullptr ? m_virtualRow.get() : GetRowRecord(row);
+}
+
+CReportRecordItem* CKvtReportCtrl::GetCellItem(int row, const CReportColumn* column) const {
+  const CReportRecord* record = GetCellRecord(row);
+  return record != nullptr && column != nullptr ? record->GetItem(column->GetItemIndex()) : nullptr;
+}
+
+LRESULT CKvtReportCtrl::NotifyItem(UINT code, int row, const CReportColumn* column, NMREPORTRECORDITEM* nm) const {
+  nm->iRow = row;
+  nm->pRecord = GetCellRecord(row);
+  nm->pItem = GetCellItem(row, column);
+  for (int c = 0; c < GetColumnCount(); ++c)
+    if (GetColumn(c) == column) nm->pColumn = GetColumn(c);
+  // Asking the parent changes nothing of the control itself, so a const caller may ask.
+  return SendNotifyToParent(const_cast<CKvtReportCtrl*>(this), code, &nm->hdr);
+}
+
+void CKvtReportCtrl::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
+  if (metrics == nullptr || column == nullptr || row < 0 || row >= GetRowCount()) return;
+  CReportRecordItem* item = GetCellItem(row, column);
+  if (m_virtualRow != nullptr && IsRowPreparedItem(item)) {
+    NMREPORTRECORDITEM prepare;
+    NotifyItem(KVT_NM_REPORT_PREPAREITEM, row, column, &prepare);
+  }
+  if (auto* record = dynamic_cast<CStockTradeRec*>(GetCellRecord(row))) {
+    KvtReportDrawArgs args;
+    args.control = const_cast<CKvtReportCtrl*>(this);
+    args.row = row;
+    args.column = column;
+    args.item = item;
+    record->GetItemMetrics(args, metrics);
+  } else {
+    CReportControl::GetItemMetrics(row, column, metrics);
+  }
+  KvtReportMetricsNotify nm;
+  nm.pMetrics = metrics;
+  NotifyItem(XTP_NM_REPORT_ITEMMETRICS, row, column, &nm);
+}
+
+void CKvtReportCtrl::RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point) {
+  CReportRecordItem* item = GetCellItem(row, column);
+  if (code == NM_CLICK && item != nullptr) {
+    int index = -1;
+    for (int c = 0; c < GetColumnCount(); ++c)
+      if (GetColumn(c) == column) index = c;
+    CRect cell;
+    const bool placed = GetCellRect(row, index, &cell) != FALSE;
+    if (m_virtualRow != nullptr && IsRowPreparedItem(item)) {
+      NMREPORTRECORDITEM prepare;
+      NotifyItem(KVT_NM_REPORT_PREPAREITEM, row, column, &prepare);
+    }
+    NMREPORTRECORDITEM nm;
+    nm.pt = placed ? CPoint(point.x - cell.left, point.y - cell.top) : point;
+    if (IsButtonItem(item)) {
+      NotifyItem(KVT_NM_REPORT_ITEMBUTTONCLICK, row, column, &nm);
+    } else if (const auto* text = dynamic_cast<const CRecordItemVirtualText*>(item); text != nullptr && text->IsLink()) {
+      NotifyItem(XTP_NM_REPORT_HYPERLINK, row, column, &nm);
+    }
+  }
+  CReportControl::RowClicked(code, row, column, point);
 }

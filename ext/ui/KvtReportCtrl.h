@@ -2,13 +2,18 @@
 // CKvtReportCtrl: the report control of the trade views and panes. Over the window layer's report control it
 // adds rows holding orders (CStockTradeRec) with a check-box column and check-all, a heading click that a
 // non-sortable column (the check-box column) reports to the parent as NM_CLICK at the heading point, sort
-// reset, virtual rows (one row object answers for a row count), and the three messages it exchanges with its
-// parent view: row commands, tool tips and report commands.
+// reset, virtual rows (one record answers for a row count: its cells' texts and colours, and its items set up
+// for each row by the parent before a cell is drawn or clicked), clicks on cells' buttons, check boxes and
+// links told to the parent, the parent's say in every cell's colours, a custom heading built from column
+// descriptors, and the three messages it exchanges with its parent view: row commands, tool tips and report
+// commands.
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ext/ui/CustomReportHeader.h"
+#include "ext/ui/ReportNotify.h"
 #include "ext/ui/StockTradeRec.h"
 #include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
@@ -54,8 +59,9 @@ class CKvtReportCtrl : public CReportControl {
   // Back to the order in which the records were added, without a sort column.
   void ResetSort();
 
-  // Virtual rows: the one row object answers (GetItemString) for rows 0 .. count-1; the control owns it. A
-  // null row object ends virtual mode. Records added otherwise are dropped.
+  // Virtual rows: the one record answers (GetItemMetrics, GetItemString) for rows 0 .. count-1; the control
+  // owns it. A null record ends virtual mode. Records added otherwise are dropped. A heading sort leaves
+  // virtual rows in their order: the model behind them sorts them.
   void SetVirtualMode(std::unique_ptr<CStockTradeRec> row, int count);
   BOOL IsVirtualMode() const { return m_virtualRow != nullptr ? TRUE : FALSE; }
   CStockTradeRec* GetVirtualRow() const { return m_virtualRow.get(); }
@@ -70,8 +76,31 @@ class CKvtReportCtrl : public CReportControl {
   LRESULT SendReportCommand(int code);
 
   // A heading click on a column that does not sort goes to the parent as NM_CLICK at the heading's centre.
+  // With a custom heading a click on a sortable column first tells the parent the column
+  // (WM_REPORT_SORT_COLUMN), then sorts (XTP_NM_REPORT_SORTORDERCHANGED) and goes to the parent as NM_CLICK too.
   BOOL ClickHeaderAsUser(const CReportColumn* column) override;
 
+  // The heading built from column descriptors; the control owns it (null: none).
+  void SetReportHeader(std::unique_ptr<CCustomReportHeader> header) { m_header = std::move(header); }
+  CCustomReportHeader* GetReportHeader() const { return m_header.get(); }
+
+  // The record and item behind a display row's cell: a virtual report's one record and its item.
+  CReportRecord* GetCellRecord(int row) const;
+  CReportRecordItem* GetCellItem(int row, const CReportColumn* column) const;
+
+  // A cell's text and colours: the row's record's (a virtual report's items first set up for the row by the
+  // parent, KVT_NM_REPORT_PREPAREITEM), then the parent's (XTP_NM_REPORT_ITEMMETRICS).
+  void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const override;
+
+ protected:
+  // A click on a cell's buttons or check box goes to the parent as KVT_NM_REPORT_ITEMBUTTONCLICK, one on a
+  // linked cell as XTP_NM_REPORT_HYPERLINK, each before the NM_CLICK of the row.
+  void RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point) override;
+
  private:
+  // Tells the parent a cell's notification; the parent's answer.
+  LRESULT NotifyItem(UINT code, int row, const CReportColumn* column, NMREPORTRECORDITEM* nm) const;
+
   std::unique_ptr<CStockTradeRec> m_virtualRow;
+  std::unique_ptr<CCustomReportHeader> m_header;
 };

@@ -1,6 +1,12 @@
 #include "ext/ui/StockTradeRec.h"
 
+#include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ReportItems.h"
+
+namespace {
+// The ground of an odd row of a banded report: a touch darker than the window.
+constexpr COLORREF kOddRowGround = RGB(245, 245, 245);
+}  // namespace
 
 std::string CStockTradeRec::GetItemString(CWnd*, int, int itemIndex) const {
   const CReportRecordItem* item = GetItem(itemIndex);
@@ -17,4 +23,26 @@ BOOL CStockTradeRec::SetItemChecked(int itemIndex, BOOL checked) {
   if (check == nullptr) return FALSE;
   check->SetChecked(checked);
   return TRUE;
+}
+
+void CStockTradeRec::GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) {
+  if (metrics == nullptr || args.control == nullptr || args.column == nullptr) return;
+  metrics->text = GetItemString(args.control->GetParent(), args.row, args.column->GetItemIndex());
+  DoGetItemMetrics(args, metrics);
+}
+
+COLORREF CStockTradeRec::EvenOddMode(int row) const { return row % 2 != 0 ? kOddRowGround : kReportColorDefault; }
+
+void CStockTradeRec::DoGetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) const {
+  DoGetItemMetrics2(args, metrics, 0);
+}
+
+void CStockTradeRec::DoGetItemMetrics2(const KvtReportDrawArgs& args, ReportItemMetrics* metrics, int banded) const {
+  if (metrics == nullptr) return;
+  if (args.item != nullptr) {
+    metrics->foreground = args.item->GetTextColor();
+    metrics->background = args.item->GetBackgroundColor();
+  }
+  if (metrics->background == kReportColorDefault) metrics->background = BuySellMode();
+  if (metrics->background == kReportColorDefault && banded != 0) metrics->background = EvenOddMode(args.row);
 }

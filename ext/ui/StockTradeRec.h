@@ -9,7 +9,17 @@
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ReportControl.h"
 
+class CKvtReportCtrl;
 class CWnd;
+
+// The cell a report asks a row's colours and text for: the control, the display row, the column and the
+// row's item for it.
+struct KvtReportDrawArgs {
+  CKvtReportCtrl* control = nullptr;
+  int row = -1;
+  const CReportColumn* column = nullptr;
+  CReportRecordItem* item = nullptr;
+};
 
 class CStockTradeRec : public CReportRecord {
  public:
@@ -24,6 +34,22 @@ class CStockTradeRec : public CReportRecord {
   // The text of a cell: the row's own item at the column's item index. A virtual report's single row
   // answers for every row index.
   virtual std::string GetItemString(CWnd* host, int row, int itemIndex) const;
+  // The text and colours of a cell: the text GetItemString gives for the control's parent, the colours of
+  // DoGetItemMetrics.
+  virtual void GetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics);
+  // The row's ground (kReportColorDefault: the control's); a row may colour itself by its side.
+  virtual COLORREF BuySellMode() const { return kReportColorDefault; }
+  // The ground of an even or odd row (kReportColorDefault: the control's).
+  virtual COLORREF EvenOddMode(int row) const;
+
+  // The base colours of a cell: the item's own text colour and ground, else the row's ground (BuySellMode).
+  void DoGetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) const;
+  // The same; with banded set (1) a cell without a ground of its own takes the even or odd row's ground.
+  void DoGetItemMetrics2(const KvtReportDrawArgs& args, ReportItemMetrics* metrics, int banded) const;
+
+  // The row's signal mark: a row new to the user, drawn marked until it is cleared.
+  BOOL IsSignal() const { return m_signal ? TRUE : FALSE; }
+  void SetSignal(BOOL signal) { m_signal = signal != FALSE; }
 
   // Whether the row's check box in the item is ticked (FALSE when the item holds no check box).
   BOOL IsItemChecked(int itemIndex) const;
@@ -32,4 +58,5 @@ class CStockTradeRec : public CReportRecord {
 
  private:
   std::unique_ptr<COrder> m_order;
+  bool m_signal = false;
 };

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/DC.h"
 #include "platform/ui/DCInternal.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/WndInternal.h"
@@ -27,6 +28,15 @@ constexpr int kHeaderHeight = 20;
 QString GridColor() {
   const COLORREF c = GetSysColor(COLOR_BTNFACE);
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c)).darker(115).name();
+}
+
+QColor ColorOf(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+
+Qt::Alignment CellAlignment(UINT format) {
+  const Qt::Alignment across = (format & DT_RIGHT) != 0    ? Qt::AlignRight
+                               : (format & DT_CENTER) != 0 ? Qt::AlignHCenter
+                                                           : Qt::AlignLeft;
+  return across | Qt::AlignVCenter;
 }
 
 }  // namespace
@@ -120,9 +130,18 @@ struct CReportControl::Impl {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
       auto* item = new QTreeWidgetItem;
       for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
-        const QString text = Q(self->GetCellText(r, columns[static_cast<size_t>(c)].get()));
+        const CReportColumn* column = columns[static_cast<size_t>(c)].get();
+        ReportItemMetrics metrics;
+        self->GetItemMetrics(r, column, &metrics);
+        const QString text = Q(metrics.text);
         item->setText(c, text);
-        if (toolTips) item->setToolTip(c, text);
+        item->setTextAlignment(c, CellAlignment(column->GetAlignment()));
+        if (metrics.foreground != kReportColorDefault) item->setForeground(c, ColorOf(metrics.foreground));
+        if (metrics.background != kReportColorDefault) item->setBackground(c, ColorOf(metrics.background));
+        if (toolTips) {
+          const CReportRecordItem* cell = ItemAt(r, column);
+          item->setToolTip(c, cell != nullptr && !cell->GetTooltip().empty() ? Q(cell->GetTooltip()) : text);
+        }
       }
       items.append(item);
     }
@@ -164,8 +183,12 @@ struct ReportView : QObject {
     if (mouse->button() == Qt::RightButton && type == QEvent::MouseButtonPress) {
       report_->RightClickRowAsUser(row, shown);
     } else if (mouse->button() == Qt::LeftButton) {
-      if (type == QEvent::MouseButtonDblClick) report_->DoubleClickRowAsUser(row, shown);
-      else report_->ClickRowAsUser(row, shown);
+      if (type == QEvent::MouseButtonDblClick) {
+        report_->DoubleClickRowAsUser(row, shown);
+      } else {
+        const QPoint client = d.tree->viewport()->mapTo(d.tree->parentWidget(), at);
+        report_->ClickRowAsUser(row, shown, CPoint(client.x(), client.y()));
+      }
     }
     return true;
   }
@@ -223,6 +246,14 @@ CReportColumn* CReportControl::AddColumn(std::unique_ptr<CReportColumn> column) 
   m_impl->columns.push_back(std::move(column));
   ShowColumns();
   return m_impl->columns.back().get();
+}
+
+void CReportControl::RemoveAllColumns() {
+  for (auto& column : m_impl->columns) column->m_control = nullptr;
+  m_impl->sortColumn = nullptr;
+  m_impl->columns.clear();
+  ShowColumns();
+  m_impl->ShowRows(this);
 }
 
 int CReportControl::GetColumnCount() const { return static_cast<int>(m_impl->columns.size()); }
@@ -327,8 +358,35 @@ CReportRecord* CReportControl::GetRowRecord(int row) const {
 }
 
 std::string CReportControl::GetCellText(int row, const CReportColumn* column) const {
+  ReportItemMetrics metrics;
+  GetItemMetrics(row, column, &metrics);
+  return metrics.text;
+}
+
+void CReportControl::GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const {
   const CReportRecordItem* item = m_impl->ItemAt(row, column);
-  return item != nullptr ? item->GetCaption() : std::string();
+  if (item == nullptr || metrics == nullptr) return;
+  metrics->text = item->GetCaption();
+  metrics->foreground = item->GetTextColor();
+  metrics->background = item->GetBackgroundColor();
+}
+
+BOOL CReportControl::GetCellRect(int row, int column, CRect* rect) const {
+  CRect heading;
+  if (rect == nullptr || !m_impl->ValidRow(row) || !GetHeaderItemRect(column, &heading)) return FALSE;
+  int top = heading.bottom + row * heading.Height(), height = heading.Height();
+  if (QTreeWidget* tree = m_impl->tree) {
+    const QRect item = tree->visualItemRect(tree->topLevelItem(row));
+    top = tree->viewport()->mapTo(tree->parentWidget(), item.topLeft()).y();
+    height = item.height();
+  }
+  *rect = CRect(heading.left, top, heading.right, top + height);
+  return TRUE;
+}
+
+CPoint CReportControl::CellCenter(int row, const CReportColumn* column) const {
+  CRect cell;
+  return GetCellRect(row, m_impl->ColumnIndex(column), &cell) ? cell.CenterPoint() : CPoint();
 }
 
 BOOL CReportControl::EnsureVisible(int row) {
@@ -442,28 +500,33 @@ BOOL CReportControl::ClickHeaderAsUser(const CReportColumn* column) {
 }
 
 BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column) {
+  return ClickRowAsUser(row, column, CellCenter(row, column));
+}
+
+BOOL CReportControl::ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point) {
   if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
   if (row >= 0) SetFocusedRow(row);
-  RowClicked(NM_CLICK, row, column);
+  RowClicked(NM_CLICK, row, column, point);
   return TRUE;
 }
 
 BOOL CReportControl::DoubleClickRowAsUser(int row, const CReportColumn* column) {
   if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
   if (row >= 0) SetFocusedRow(row);
-  RowClicked(NM_DBLCLK, row, column);
+  RowClicked(NM_DBLCLK, row, column, CellCenter(row, column));
   return TRUE;
 }
 
 BOOL CReportControl::RightClickRowAsUser(int row, const CReportColumn* column) {
   if (row < -1 || row >= GetRowCount() || !IsWindowEnabled()) return FALSE;
   if (row >= 0 && !IsRowSelected(row)) SetFocusedRow(row);
-  RowClicked(NM_RCLICK, row, column);
+  RowClicked(NM_RCLICK, row, column, CellCenter(row, column));
   return TRUE;
 }
 
-void CReportControl::RowClicked(UINT code, int row, const CReportColumn* column) {
+void CReportControl::RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point) {
   NMREPORTRECORDITEM nm;
+  nm.pt = point;
   nm.iRow = row;
   nm.pRecord = GetRowRecord(row);
   nm.pColumn = m_impl->ColumnIndex(column) >= 0 ? GetColumn(m_impl->ColumnIndex(column)) : nullptr;

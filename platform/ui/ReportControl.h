@@ -23,6 +23,16 @@ class CReportRecord;
 // The parent's notice that a heading click changed the sort.
 constexpr UINT XTP_NM_REPORT_SORTORDERCHANGED = 0u - 56u;
 
+// A cell colour that is not set: the control's own colour is drawn.
+constexpr COLORREF kReportColorDefault = 0xFFFFFFFFu;
+
+// What a cell draws: its text and colours (kReportColorDefault: the control's).
+struct ReportItemMetrics {
+  std::string text;
+  COLORREF foreground = kReportColorDefault;
+  COLORREF background = kReportColorDefault;
+};
+
 // Grid lines between the rows or the columns.
 enum ReportGridStyle { xtpReportGridNoLines = 0, xtpReportGridSmallDots = 1, xtpReportGridSolid = 4 };
 
@@ -33,6 +43,20 @@ class CReportRecordItem {
   virtual std::string GetCaption() const = 0;
   // Negative when this item comes first in ascending order; the default compares the captions.
   virtual int Compare(const CReportRecordItem& other) const;
+
+  // The cell's own colours (kReportColorDefault: the control's) and tool tip (empty: the caption when the
+  // control shows tips).
+  COLORREF GetTextColor() const { return m_textColor; }
+  void SetTextColor(COLORREF color) { m_textColor = color; }
+  COLORREF GetBackgroundColor() const { return m_backColor; }
+  void SetBackgroundColor(COLORREF color) { m_backColor = color; }
+  const std::string& GetTooltip() const { return m_tooltip; }
+  void SetTooltip(const std::string& tooltip) { m_tooltip = tooltip; }
+
+ private:
+  COLORREF m_textColor = kReportColorDefault;
+  COLORREF m_backColor = kReportColorDefault;
+  std::string m_tooltip;
 };
 
 class CReportRecordItemText : public CReportRecordItem {
@@ -78,6 +102,8 @@ class CReportColumn {
   // itemIndex: the record item the column shows. An auto-size column shares the width the fixed ones leave.
   CReportColumn(int itemIndex, const std::string& caption, int width, BOOL autoSize = TRUE, BOOL sortable = TRUE,
                 BOOL visible = TRUE);
+  // Reports may hold columns of their own kinds.
+  virtual ~CReportColumn() = default;
   int GetItemIndex() const { return m_itemIndex; }
   const std::string& GetCaption() const { return m_caption; }
   int GetWidth() const { return m_width; }
@@ -92,6 +118,9 @@ class CReportColumn {
   void SetResizable(BOOL resizable) { m_resizable = resizable != FALSE; }
   BOOL IsAllowDrag() const { return m_allowDrag ? TRUE : FALSE; }
   void SetAllowDrag(BOOL allow) { m_allowDrag = allow != FALSE; }
+  // DT_LEFT, DT_CENTER or DT_RIGHT (with DT_VCENTER or not): where the column's cells put their text.
+  UINT GetAlignment() const { return m_alignment; }
+  void SetAlignment(UINT alignment) { m_alignment = alignment; }
 
  private:
   friend class CReportControl;
@@ -103,6 +132,7 @@ class CReportColumn {
   bool m_visible;
   bool m_resizable = true;
   bool m_allowDrag = true;
+  UINT m_alignment = 0;
   CReportControl* m_control = nullptr;
 };
 
@@ -125,6 +155,8 @@ class CReportControl : public CWnd {
   virtual BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 
   CReportColumn* AddColumn(std::unique_ptr<CReportColumn> column);
+  // Drops every column (and the sort by one of them).
+  void RemoveAllColumns();
   int GetColumnCount() const;
   CReportColumn* GetColumn(int index) const;
 
@@ -139,6 +171,11 @@ class CReportControl : public CWnd {
   CReportRecord* GetRowRecord(int row) const;
   // The caption a row shows in a column.
   std::string GetCellText(int row, const CReportColumn* column) const;
+  // What a row's cell in a column draws: by default the item's caption and colours. Every cell the control
+  // shows, and every caption it answers, comes through here.
+  virtual void GetItemMetrics(int row, const CReportColumn* column, ReportItemMetrics* metrics) const;
+  // A row's cell in a column, in client coordinates; FALSE for a hidden column or a row or column outside.
+  BOOL GetCellRect(int row, int column, CRect* rect) const;
   BOOL EnsureVisible(int row);
   int GetTopRowIndex() const;
 
@@ -163,14 +200,18 @@ class CReportControl : public CWnd {
   int HitTestRow(const CPoint& point) const;
 
   // A user's click on a column's heading (a control may answer it otherwise than by sorting), on a row (a
-  // left, double or right click).
+  // left, double or right click). Without a point the click lands in the middle of the cell.
   virtual BOOL ClickHeaderAsUser(const CReportColumn* column);
   BOOL ClickRowAsUser(int row, const CReportColumn* column);
+  BOOL ClickRowAsUser(int row, const CReportColumn* column, const CPoint& point);
   BOOL DoubleClickRowAsUser(int row, const CReportColumn* column);
   BOOL RightClickRowAsUser(int row, const CReportColumn* column);
 
  protected:
   void OnSize(UINT type, int cx, int cy) override;
+  // A click on a row at a point in client coordinates: tells the parent (NM_CLICK, NM_DBLCLK, NM_RCLICK with
+  // the point). A control that acts on clicks inside its cells does so here.
+  virtual void RowClicked(UINT code, int row, const CReportColumn* column, const CPoint& point);
 
  private:
   friend class CReportColumn;
@@ -179,5 +220,5 @@ class CReportControl : public CWnd {
   std::unique_ptr<Impl> m_impl;
   void ShowColumns();
   void FitColumns();
-  void RowClicked(UINT code, int row, const CReportColumn* column);
+  CPoint CellCenter(int row, const CReportColumn* column) const;
 };
