@@ -217,7 +217,8 @@ void CKvtReportCtrl::RowClicked(UINT code, int row, const CReportColumn* column,
     nm.pt = placed ? CPoint(point.x - cell.left, point.y - cell.top) : point;
     if (IsButtonItem(item)) {
       NotifyItem(KVT_NM_REPORT_ITEMBUTTONCLICK, row, column, &nm);
-    } else if (const auto* text = dynamic_cast<const CRecordItemVirtualText*>(item); text != nullptr && text->IsLink()) {
+    } else if (const auto* text = dynamic_cast<const CRecordItemVirtualText*>(item);
+               (text != nullptr && text->IsLink()) || item->GetHyperlinksCount() > 0) {
       NotifyItem(XTP_NM_REPORT_HYPERLINK, row, column, &nm);
     }
   }

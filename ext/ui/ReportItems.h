@@ -20,15 +20,25 @@ class CKvtRecordItemCheck : public CReportRecordItem {
 };
 
 // A number shown with a fixed count of decimals (negative: as many as it needs), between a prefix and a
-// suffix, and sorted by its value.
+// suffix, and sorted by its value. A value that is not a number (not finite, or a display text that does not
+// start with one) is invalid: it sorts first and shows "--", its own text, or with SetInvalidValueShowSpace
+// nothing at all.
 class CReportRecordItemNumber : public CReportRecordItem {
  public:
   explicit CReportRecordItemNumber(double value, int decimals = -1, std::string prefix = {}, std::string suffix = {},
                                    DWORD flags = 0);
+  // The decimals from a "%.<n>f" format (any other format: as many as the value needs).
+  CReportRecordItemNumber(double value, const char* format, int decimals, std::string prefix, std::string suffix,
+                          DWORD flags);
+  // A number given as it is shown; its leading number is the value it sorts by.
+  CReportRecordItemNumber(const std::string& displayText, int decimals, std::string prefix, std::string suffix,
+                          DWORD flags);
   std::string GetCaption() const override;
   int Compare(const CReportRecordItem& other) const override;
   double GetValue() const { return m_value; }
-  void SetValue(double value) { m_value = value; }
+  void SetValue(double value);
+  BOOL IsValid() const { return m_valid ? TRUE : FALSE; }
+  void SetInvalidValueShowSpace(BOOL space) { m_invalidShowsSpace = space != FALSE; }
   DWORD GetFlags() const { return m_flags; }
 
  private:
@@ -37,4 +47,8 @@ class CReportRecordItemNumber : public CReportRecordItem {
   std::string m_prefix;
   std::string m_suffix;
   DWORD m_flags;
+  bool m_valid = true;
+  bool m_invalidShowsSpace = false;
+  bool m_hasText = false;
+  std::string m_text;
 };

@@ -1,7 +1,10 @@
 #include "ext/ui/StockTradeRec.h"
 
+#include "ext/trade/TradeColors.h"
 #include "ext/ui/KvtReportCtrl.h"
 #include "ext/ui/ReportItems.h"
+#include "ext/ui/UiConstants.h"
+#include "platform/core/StrFormat.h"
 
 namespace {
 // The ground of an odd row of a banded report: a touch darker than the window.
@@ -42,7 +45,18 @@ void CStockTradeRec::DoGetItemMetrics2(const KvtReportDrawArgs& args, ReportItem
   if (args.item != nullptr) {
     metrics->foreground = args.item->GetTextColor();
     metrics->background = args.item->GetBackgroundColor();
+    metrics->underline = args.item->GetHyperlinksCount() > 0;
   }
   if (metrics->background == kReportColorDefault) metrics->background = BuySellMode();
   if (metrics->background == kReportColorDefault && banded != 0) metrics->background = EvenOddMode(args.row);
+}
+
+std::string CStockTradeRec::GetFormat(int decimals) { return decimals < 0 ? "%f" : StrFormat("%%.%df", decimals); }
+
+void CStockTradeRec::SetBSTextColor(CReportRecordItem* item, const COrder* order, int line) {
+  if (item == nullptr || order == nullptr) return;
+  const char side = line == 1 ? order->side2 : order->side;
+  item->SetTextColor(GetColor(side == kOrderSideBuy    ? kTradeColorBuy
+                              : side == kOrderSideSell ? kTradeColorSell
+                                                       : kTradeColorBuySellNull));
 }

@@ -1,11 +1,14 @@
 #pragma once
 // CStockTradeRec: a row of a trade report that holds one order of the trade library, owned by the row and freed
 // with it. Its cells are items added in column order; a virtual report asks the row for the text of any row.
+// Each kind of row is a run-time class (DECLARE_DYNAMIC with CStockTradeRec as its base): the views test a
+// row's class before they work on it, and no row is ever made from its class name.
 
 #include <memory>
 #include <string>
 
 #include "ext/trade/Order.h"
+#include "platform/core/Object.h"
 #include "platform/core/WinTypes.h"
 #include "platform/ui/ReportControl.h"
 
@@ -21,7 +24,9 @@ struct KvtReportDrawArgs {
   CReportRecordItem* item = nullptr;
 };
 
-class CStockTradeRec : public CReportRecord {
+class CStockTradeRec : public CReportRecord, public CObject {
+  DECLARE_DYNAMIC(CStockTradeRec, CObject)
+
  public:
   CStockTradeRec() = default;
   explicit CStockTradeRec(std::unique_ptr<COrder> order) : m_order(std::move(order)) {}
@@ -46,6 +51,12 @@ class CStockTradeRec : public CReportRecord {
   void DoGetItemMetrics(const KvtReportDrawArgs& args, ReportItemMetrics* metrics) const;
   // The same; with banded set (1) a cell without a ground of its own takes the even or odd row's ground.
   void DoGetItemMetrics2(const KvtReportDrawArgs& args, ReportItemMetrics* metrics, int banded) const;
+
+  // The printf format of a price with that many decimals ("%.2f"); "%f" for a negative count.
+  static std::string GetFormat(int decimals);
+  // Colours a cell by the order's side (line 0) or its second leg's (line 1): buy, sell or neither; nothing
+  // without an item or an order.
+  static void SetBSTextColor(CReportRecordItem* item, const COrder* order, int line);
 
   // The row's signal mark: a row new to the user, drawn marked until it is cleared.
   BOOL IsSignal() const { return m_signal ? TRUE : FALSE; }

@@ -6,3 +6,8 @@
 inline constexpr const char* kHtmlMessageWndClass = "HtmlMessageWnd";
 // The browser view inside an HTML message window.
 constexpr UINT kHtmlMessageViewId = 1;
+
+// Trade colours (indexes of the trade library's colour table) of a report row's side: buy, sell, neither.
+constexpr int kTradeColorBuy = 0;
+constexpr int kTradeColorSell = 1;
+constexpr int kTradeColorBuySellNull = 5;

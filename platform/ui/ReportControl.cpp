@@ -138,6 +138,11 @@ struct CReportControl::Impl {
         item->setTextAlignment(c, CellAlignment(column->GetAlignment()));
         if (metrics.foreground != kReportColorDefault) item->setForeground(c, ColorOf(metrics.foreground));
         if (metrics.background != kReportColorDefault) item->setBackground(c, ColorOf(metrics.background));
+        if (metrics.underline) {
+          QFont font = item->font(c);
+          font.setUnderline(true);
+          item->setFont(c, font);
+        }
         if (toolTips) {
           const CReportRecordItem* cell = ItemAt(r, column);
           item->setToolTip(c, cell != nullptr && !cell->GetTooltip().empty() ? Q(cell->GetTooltip()) : text);
@@ -369,6 +374,7 @@ void CReportControl::GetItemMetrics(int row, const CReportColumn* column, Report
   metrics->text = item->GetCaption();
   metrics->foreground = item->GetTextColor();
   metrics->background = item->GetBackgroundColor();
+  metrics->underline = item->GetHyperlinksCount() > 0;
 }
 
 BOOL CReportControl::GetCellRect(int row, int column, CRect* rect) const {

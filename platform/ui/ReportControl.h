@@ -31,6 +31,14 @@ struct ReportItemMetrics {
   std::string text;
   COLORREF foreground = kReportColorDefault;
   COLORREF background = kReportColorDefault;
+  // A cell with links draws its text underlined, in the text's colour.
+  bool underline = false;
+};
+
+// A link over part of a cell's caption: from a byte offset, a length (-1: to the caption's end).
+struct ReportHyperlink {
+  int start = 0;
+  int length = -1;
 };
 
 // Grid lines between the rows or the columns.
@@ -52,8 +60,13 @@ class CReportRecordItem {
   void SetBackgroundColor(COLORREF color) { m_backColor = color; }
   const std::string& GetTooltip() const { return m_tooltip; }
   void SetTooltip(const std::string& tooltip) { m_tooltip = tooltip; }
+  // The cell's links; a click on a cell with one is a click on its link.
+  void AddHyperlink(const ReportHyperlink& link) { m_links.push_back(link); }
+  int GetHyperlinksCount() const { return static_cast<int>(m_links.size()); }
+  const std::vector<ReportHyperlink>& GetHyperlinks() const { return m_links; }
 
  private:
+  std::vector<ReportHyperlink> m_links;
   COLORREF m_textColor = kReportColorDefault;
   COLORREF m_backColor = kReportColorDefault;
   std::string m_tooltip;
