@@ -59,6 +59,7 @@
 #include "platform/ui/Sound.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Wait.h"
+#include "pages/model/TradeReportModeData.h"
 #include "pages/document/DocumentConstants.h"
 #include "pages/document/kvDoc.h"
 #include "pages/document/kvView.h"
@@ -159,6 +160,8 @@ int CMainFrame::OnCreate(LPCREATESTRUCT createStruct) {
     kvShowMessageStr(nullptr, LoadText(IDS_FRAME_CREATE_FAILED), MB_OK);
     return -1;
   }
+  // The trade reports' settings exist before any trade report view of this frame does.
+  tradeReportModeData_ = std::make_unique<CTradeReportModeData>();
   // The built-in schemes every colour set copies from; without them every pane would draw in black.
   if (!CConfig::LoadColorSet(&colorSet_)) {
     _kvSetErrCode(kErrFrameCreate, 0, 0);
@@ -395,6 +398,7 @@ void CMainFrame::RestoreFrame(int /*mode*/, CWnd* /*param*/) {
   // Loading the bars renews the keyboard accelerators with them.
   LoadAccelerators();
   settings_.LoadSettings(values_);
+  if (tradeReportModeData_ != nullptr) tradeReportModeData_->LoadSettings(&settings_.GetRegConfig());
   ApplyBarSettings(0);
   SwitchWorkspace(0, FALSE, FALSE);
   // Once start-up is done a new frame shows workspace 0's start page instead of the empty module.
@@ -974,6 +978,7 @@ void CMainFrame::CloseFrame() {
   barState_.SaveBarState(settings_, statusBar_ != nullptr, GetCurrentTabKind());
   if (!settings_.SaveSettings(values_, paneManager_ && paneManager_->IsPaneShown(IDP_ZR_HELP_PANE)))
     KVLogLine(KVLOG_MAIN, KVLOG_FAILURE, "CMainFrame::CloseFrame() settings of frame %d not saved", frameNumber_);
+  if (tradeReportModeData_ != nullptr) tradeReportModeData_->SaveSettings(&settings_.GetRegConfig());
   SaveWorkspacePages();
   ShowWindow(SW_HIDE);
   if (g_pStockMgr != nullptr) g_pStockMgr->RemoveNotifyWnd(GetSafeHwnd());

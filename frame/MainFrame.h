@@ -45,6 +45,7 @@
 class CChildFrame;
 class CTradePaneManager;
 class CTradeReportDlg;
+class CTradeReportModeData;
 class CSetWSDocDlg;
 class CkvView;
 class CMDIClientWnd;
@@ -399,6 +400,9 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   // floating trade report window, and hands the manager to the status bar. FALSE without a trade library.
   BOOL CreateTradePanes();
   CTradePaneManager* GetTradePaneManager() const { return tradePanes_.get(); }
+  // The layout and splitter places the frame's trade reports share; made with the window, loaded with the bar
+  // settings and saved on closing.
+  CTradeReportModeData* GetTradeReportModeData() const { return tradeReportModeData_.get(); }
   CTradeReportDlg* GetTradeReportDlg() const { return tradeReportDlg_.get(); }
   BOOL IsTradeReportFloating() const { return tradeReportFloats_ ? TRUE : FALSE; }
   // The trade-bar settings of the frame's registry section: type 0 "OrderBarProp", 1 "ReportBarProp", 2
@@ -733,6 +737,7 @@ class CMainFrame : public CWnd, public ISymbolInputHost, public IPageFrameHost, 
   std::map<UINT, TradeMenuControlRecord> tradeMenuControls_;
   std::unique_ptr<CToolBar> groupViewBar_;
   std::unique_ptr<CTradeReportDlg> tradeReportDlg_;
+  std::unique_ptr<CTradeReportModeData> tradeReportModeData_;
   bool tradeReportFloats_ = false;
   CListSelectorSet listSelectors_{[this] { return SlotListSelectors(); }};
   int tradeBarState_ = 0;

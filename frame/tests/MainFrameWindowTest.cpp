@@ -36,6 +36,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Screenshot.h"
+#include "pages/model/TradeReportModeData.h"
 #include "pages/model/MultiPageData.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/DC.h"
@@ -377,6 +378,36 @@ TEST_F(MainFrameWindowTest, WhileTheFrameManagerClosesAllNothingIsAsked) {
   ASSERT_NE(frame, nullptr);
   frame->SendMessage(WM_CLOSE);  // a modal run would abort: the responder is required and none is set
   EXPECT_EQ(destroyed_, std::vector<int>{1});
+}
+
+TEST_F(MainFrameWindowTest, TheTradeReportSettingsComeWithTheFrameAndAreKeptInItsKeyOnClosing) {
+  CMainFrame* frame = Open();
+  ASSERT_NE(frame, nullptr);
+  CTradeReportModeData* data = frame->GetTradeReportModeData();
+  ASSERT_NE(data, nullptr);
+  // Nothing kept yet: combined, no splitter places.
+  EXPECT_EQ(data->GetLayout(), kTradeReportCombined);
+  EXPECT_EQ(data->GetVerticalRatio(), 0.0);
+  data->SetVerticalRatio(0.35);
+  data->SetHorizontalRatio(0.6);
+  data->SetLayout(kTradeReportHorizontal);
+  CloseByUser(frame);
+  ASSERT_EQ(destroyed_, std::vector<int>{1});
+
+  CMainFrame* again = Open();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetRegConfig().RegConfigLoadString("Setting", "PaneRatio", "none"), "0.350000,0.600000");
+  const CTradeReportModeData* loaded = again->GetTradeReportModeData();
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_DOUBLE_EQ(loaded->GetVerticalRatio(), 0.35);
+  EXPECT_DOUBLE_EQ(loaded->GetHorizontalRatio(), 0.6);
+  EXPECT_EQ(loaded->GetLayout(), kTradeReportHorizontal);
+  // Another frame has settings of its own.
+  CMainFrame* second = Open(2, kKey2);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetTradeReportModeData()->GetLayout(), kTradeReportCombined);
+  second->DestroyWindow();
+  again->DestroyWindow();
 }
 
 TEST_F(MainFrameWindowTest, ATypedSymbolReachesTheActiveWorkspacesView) {
