@@ -105,19 +105,28 @@ int CTSWebChannel::Send(CTSRequest* request) {
   if (request == nullptr || stopping_.load()) return -1;
   JoinFinished();
   request->AddRef();
-  std::lock_guard<std::mutex> lock(mutex_);
-  ++busy_;
-  // A worker that waits for work takes the request; otherwise a new one starts with it, so no request ever
-  // waits behind another's post.
-  if (waiting_ > 0) {
-    --waiting_;
-    queue_.push_back(request);
-    work_.notify_one();
-    return 0;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (stopping_.load()) {
+      request->Release();
+      return -1;
+    }
+    ++busy_;
+    // A worker that waits for work takes the request; otherwise a new one starts with it, so no request ever
+    // waits behind another's post.
+    if (!waiting_.empty()) {
+      Worker* waiting = waiting_.back();
+      waiting_.pop_back();
+      waiting->next = request;
+      // Raised under the lock: the worker may end once the lock is let go (its wait timed out meanwhile), and
+      // a waiting worker looks for the raise before it takes the lock, so it rarely finds it held.
+      waiting->given.Raise();
+    } else {
+      workers_.emplace_back();
+      Worker* worker = &workers_.back();
+      worker->thread = std::thread([this, request, worker] { Work(request, worker); });
+    }
   }
-  workers_.emplace_back();
-  Worker* worker = &workers_.back();
-  worker->thread = std::thread([this, request, worker] { Work(request, worker); });
   return 0;
 }
 
@@ -130,17 +139,26 @@ int CTSWebChannel::Busy() const {
   return busy_;
 }
 
+int CTSWebChannel::Workers() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  int running = 0;
+  for (const Worker& worker : workers_) running += worker.done ? 0 : 1;
+  return running;
+}
+
 BOOL CTSWebChannel::WaitIdle(DWORD timeoutMs) {
   std::unique_lock<std::mutex> lock(mutex_);
   return idle_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return busy_ == 0; }) ? TRUE : FALSE;
 }
 
 void CTSWebChannel::Shutdown() {
+  std::vector<Worker*> waiting;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_.store(true);
+    waiting.swap(waiting_);
   }
-  work_.notify_all();
+  for (Worker* worker : waiting) worker->given.Raise();
   std::list<Worker> workers;
   {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -150,7 +168,7 @@ void CTSWebChannel::Shutdown() {
     if (worker.thread.joinable()) worker.thread.join();
   }
   std::lock_guard<std::mutex> lock(mutex_);
-  waiting_ = 0;
+  waiting_.clear();
   stopping_.store(false);
 }
 
@@ -168,33 +186,43 @@ void CTSWebChannel::JoinFinished() {
 }
 
 void CTSWebChannel::Work(CTSRequest* request, Worker* worker) {
-  while (request != nullptr) {
-    Run(request);
-    std::unique_lock<std::mutex> lock(mutex_);
-    ++waiting_;
-    const bool more = work_.wait_for(lock, std::chrono::milliseconds(kWorkerIdleMs),
-                                     [this] { return stopping_.load() || !queue_.empty(); });
-    if (more && !queue_.empty()) {
-      // Send counted this worker out of the waiting ones when it queued the request.
-      request = queue_.front();
-      queue_.pop_front();
-    } else {
-      --waiting_;
-      request = nullptr;
+  while (request != nullptr && Run(request, worker)) {
+    request = nullptr;
+    while (true) {
+      const bool raised = worker->given.Wait(kWorkerSpin, std::chrono::milliseconds(kWorkerIdleMs));
+      std::lock_guard<std::mutex> lock(mutex_);
+      request = worker->next;
+      worker->next = nullptr;
+      if (request != nullptr) break;
+      // None came for a while, or the channel stops: the worker leaves the waiting ones and ends.
+      if (!raised || stopping_.load()) {
+        std::erase(waiting_, worker);
+        break;
+      }
+      // The raise of a request the worker took before it waited (given as its wait timed out): wait on.
     }
   }
   std::lock_guard<std::mutex> lock(mutex_);
   worker->done = true;
 }
 
-void CTSWebChannel::Run(CTSRequest* request) {
+bool CTSWebChannel::Run(CTSRequest* request, Worker* worker) {
   CTSResult* result = Post(request);
+  // The worker waits for work from before the completion on: the caller woken by it may send its next request
+  // at once, which then goes to this worker instead of starting another.
+  bool waits = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    waits = !stopping_.load();
+    if (waits) waiting_.push_back(worker);
+  }
   request->Complete(result, result != nullptr && result->GetResultCode() != 0 ? result->GetDescription() : "");
   if (result != nullptr) result->Release();
   request->Release();
   std::lock_guard<std::mutex> lock(mutex_);
   --busy_;
   idle_.notify_all();
+  return waits;
 }
 
 CTSResult* CTSWebChannel::Post(CTSRequest* request) {

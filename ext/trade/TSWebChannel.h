@@ -3,18 +3,21 @@
 // post to the server's login desk (libcurl, the server's certificate and name verified against the system's
 // store or the server's configured certificate file, as the trade-service plug-in does), run on a worker
 // thread of its own (a worker that finished waits a while for the next request, so a busy trader's requests
-// do not each start a thread); the answer completes the request. A server that cannot be reached, answers with another
+// do not each start a thread; for the first microseconds it looks for one without sleeping, so an order that
+// follows another reaches an awake worker); the answer completes the request. A server that cannot be reached, answers with another
 // status or answers what cannot be read completes the request with a non-zero code and a description that
 // says so. A cancelled request's late answer reaches nobody (the request no longer takes a completion).
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <list>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "ext/trade/HandOffSignal.h"
 #include "ext/trade/ITSObject.h"
 #include "ext/trade/TSTransport.h"
 #include "platform/core/WinTypes.h"
@@ -33,6 +36,8 @@ class CTSWebChannel final : public ITSTransport {
 
   // Posts under way (a cancelled request's post runs on until its answer comes).
   int Busy() const;
+  // Worker threads running, busy or waiting for their next request.
+  int Workers() const;
   // TRUE once no post runs, FALSE after timeoutMs.
   BOOL WaitIdle(DWORD timeoutMs);
   // Ends every post under way (its request completes as unreachable) and joins the workers.
@@ -42,6 +47,9 @@ class CTSWebChannel final : public ITSTransport {
   // server names another scheme.
   // How long a worker that finished waits for another request.
   static constexpr int kWorkerIdleMs = 30000;
+  // How long it looks for one before it sleeps: about the time a caller takes from one answer to its next
+  // request; a worker idle for longer costs no processor time.
+  static constexpr std::chrono::microseconds kWorkerSpin{100};
 
   static std::string DeskAddress(const HVP_SERVERINFO& info, const char* page, std::string* reason);
   // The service's server block and the certificate file its server is verified with (empty: the system's
@@ -56,20 +64,25 @@ class CTSWebChannel final : public ITSTransport {
  private:
   struct Worker {
     std::thread thread;
+    // The request Send gave the worker while it waited (guarded by the channel's mutex), and its wake-up.
+    CTSRequest* next = nullptr;
+    CHandOffSignal given;
     bool done = false;
   };
-  // A worker runs its first request, then takes queued ones until none comes for a while (or the channel stops).
+  // A worker runs its first request, then the ones given to it until none comes for a while (or the channel
+  // stops).
   void Work(CTSRequest* first, Worker* worker);
-  void Run(CTSRequest* request);
+  // Posts and completes the request; FALSE when the channel stops (the worker then waits for no other).
+  bool Run(CTSRequest* request, Worker* worker);
   CTSResult* Post(CTSRequest* request);
   void JoinFinished();
 
   mutable std::mutex mutex_;
   std::condition_variable idle_;
   std::list<Worker> workers_;
-  std::deque<CTSRequest*> queue_;
-  std::condition_variable work_;
-  int waiting_ = 0;  // workers waiting for work and not yet given any
+  // The workers waiting for a request, the one that finished last at the back: it is the one most likely still
+  // looking, so it is given the next request.
+  std::vector<Worker*> waiting_;
   int busy_ = 0;
   std::atomic<bool> stopping_{false};
 };
