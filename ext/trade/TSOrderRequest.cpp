@@ -17,7 +17,9 @@ namespace {
 
 // The plug-in answers 1 when the order page answered (booked or not).
 constexpr int kOrderPageAnswered = 1;
-// The fields of an order page's answer record: number, trading date, id, booked flag ("1"), code and text.
+// The element of an order page's answer record, and its fields: number, trading date, id, booked flag ("1"),
+// code and text.
+constexpr const char* kAnswerRecord = "Record";
 constexpr const char* kAnswerOrderNo = "F1";
 constexpr const char* kAnswerTDate = "F2";
 constexpr const char* kAnswerOid = "F3";
@@ -91,14 +93,32 @@ TSTextList OrderSet(bool futures, const HVP_ORDER_INFO& order) {
           ConditionCode(order.condition)};
 }
 
+// The element after node in document order (its first child, else the next sibling of it or of its nearest
+// ancestor below root); null at the end.
+pugi::xml_node NextInDocument(pugi::xml_node node, const pugi::xml_node& root) {
+  if (node.first_child()) return node.first_child();
+  for (; node && node != root; node = node.parent()) {
+    if (node.next_sibling()) return node.next_sibling();
+  }
+  return pugi::xml_node();
+}
+
+// The first Record element after node in document order.
+pugi::xml_node NextRecord(pugi::xml_node node, const pugi::xml_node& root) {
+  for (node = NextInDocument(node, root); node; node = NextInDocument(node, root)) {
+    if (node.type() == pugi::node_element && std::strcmp(node.name(), kAnswerRecord) == 0) return node;
+  }
+  return pugi::xml_node();
+}
+
 // The answer records of the plug-in's result document (Big5).
 TSOrderResultData ReadAnswers(const std::string& document) {
   TSOrderResultData out;
   const std::string text = ToUtf8(document, CodePage::Big5);
   pugi::xml_document doc;
   if (!doc.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8)) return out;
-  for (const pugi::xpath_node& found : doc.select_nodes("//Record")) {
-    const pugi::xml_node record = found.node();
+  // Every Record element at any depth, in document order, walked without an XPath query compiled per answer.
+  for (pugi::xml_node record = NextRecord(doc, doc); record; record = NextRecord(record, doc)) {
     TSOrderAnswer answer;
     answer.orderNo = record.attribute(kAnswerOrderNo).as_string();
     answer.tdate = record.attribute(kAnswerTDate).as_string();

@@ -62,6 +62,12 @@ CTSResult* CTSPluginCall::Failure(int code, const std::string& codeText, const s
 }
 
 std::string CTSPluginCall::PlainText(const std::string& escaped) {
+  // Most texts (a code, a message) hold no entity, markup, carriage return or NUL and are not blanks alone,
+  // which is all the reading below would change: those stand as they are, without a document built for each
+  // answer.
+  static constexpr char kChanged[] = {'&', '<', '\r', '\0'};
+  const bool blanksOnly = !escaped.empty() && escaped.find_first_not_of(" \t\n") == std::string::npos;
+  if (!blanksOnly && escaped.find_first_of(kChanged, 0, sizeof(kChanged)) == std::string::npos) return escaped;
   pugi::xml_document doc;
   const std::string wrapped = "<t>" + escaped + "</t>";
   if (!doc.load_buffer(wrapped.data(), wrapped.size(), pugi::parse_default, pugi::encoding_utf8)) return escaped;

@@ -4,9 +4,9 @@
 // store or the server's configured certificate file, as the trade-service plug-in does), run on a worker
 // thread of its own (a worker that finished waits a while for the next request, so a busy trader's requests
 // do not each start a thread; for the first microseconds it looks for one without sleeping, so an order that
-// follows another reaches an awake worker); the answer completes the request. A server that cannot be reached, answers with another
-// status or answers what cannot be read completes the request with a non-zero code and a description that
-// says so. A cancelled request's late answer reaches nobody (the request no longer takes a completion).
+// follows another reaches an awake worker); the answer completes the request. A server that cannot be
+// reached, answers with another status or answers what cannot be read completes the request with a non-zero
+// code and a description that says so. A cancelled request's late answer reaches nobody (the request no longer takes a completion).
 
 #include <atomic>
 #include <chrono>
