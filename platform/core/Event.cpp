@@ -1,19 +1,32 @@
 #include "platform/core/Event.h"
 
 #include <chrono>
+#include <thread>
 
 CEvent::CEvent(BOOL initiallySignalled, BOOL manualReset)
     : signalled_(initiallySignalled != FALSE), manualReset_(manualReset != FALSE) {}
 
+CEvent::~CEvent() {
+  // A waiter commonly destroys the event as soon as its wait returns, while the setting thread may still be
+  // notifying: that ends within a few instructions.
+  while (setting_.load() != 0) std::this_thread::yield();
+}
+
 BOOL CEvent::SetEvent() {
-  // Notified under the lock: a waiter that sees the signal may destroy the event as soon as its wait returns,
-  // which it cannot do before the lock is released, so the notification never touches a destroyed event.
-  std::lock_guard<std::mutex> lock(mutex_);
-  signalled_ = true;
+  // Notified after the lock is let go, so a woken waiter does not find it still held and sleep once more (a
+  // second wake-up of a thread that a trade answer or a service hand-over waits for). Counted in before the
+  // lock: a waiter that sees the signal has also seen the count, and its destructor waits until the
+  // notification is done, so it never touches a destroyed event.
+  setting_.fetch_add(1);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    signalled_ = true;
+  }
   if (manualReset_)
     cv_.notify_all();
   else
     cv_.notify_one();
+  setting_.fetch_sub(1);
   return TRUE;
 }
 

@@ -3,6 +3,7 @@
 // init-done and term-done hand-over, worker wake-ups): auto-reset events release one waiter and clear
 // themselves, manual-reset events stay signalled until ResetEvent.
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -16,6 +17,8 @@ class CEvent {
  public:
   // The argument order is MFC's: initial state first, then the reset mode.
   explicit CEvent(BOOL initiallySignalled = FALSE, BOOL manualReset = FALSE);
+  // Waits for a SetEvent still under way on another thread.
+  ~CEvent();
   CEvent(const CEvent&) = delete;
   CEvent& operator=(const CEvent&) = delete;
 
@@ -31,6 +34,8 @@ class CEvent {
   std::condition_variable cv_;
   bool signalled_;
   const bool manualReset_;
+  // SetEvent calls under way: the destructor waits for them to end.
+  std::atomic<int> setting_{0};
 };
 
 inline DWORD WaitForSingleObject(CEvent& event, DWORD timeoutMs) { return event.Wait(timeoutMs); }

@@ -95,7 +95,7 @@ TEST(Event, AutoResetReleasesOneWaiterPerSignalManualReleasesAll) {
 }  // namespace
 
 // A waiter commonly owns the event and destroys it as soon as its wait returns, while the setting thread may still
-// be inside SetEvent: the thread checker reports that as a race unless the notification is done under the lock.
+// be inside SetEvent: the thread checker reports that as a race unless the destruction waits for the notification.
 TEST(Event, AWaiterMayDestroyTheEventAsSoonAsItsWaitReturns) {
   for (int round = 0; round < 200; ++round) {
     std::thread setter;
@@ -104,6 +104,19 @@ TEST(Event, AWaiterMayDestroyTheEventAsSoonAsItsWaitReturns) {
       setter = std::thread([&event] { event.SetEvent(); });
       ASSERT_EQ(event.Wait(INFINITE), WAIT_OBJECT_0) << "round " << round;
     }
+    setter.join();
+  }
+}
+
+// The event on the heap, freed as soon as its wait returns while its setter may still be notifying: the
+// destruction waits for the notification, so it never touches freed memory (the address checker catches one
+// that does, as the thread checker catches the race above).
+TEST(Event, AnEventFreedRightAfterItsWaitOutlivesTheSetterUnderWay) {
+  for (int round = 0; round < 500; ++round) {
+    auto* event = new CEvent(FALSE, round % 2 == 0);
+    std::thread setter([event] { event->SetEvent(); });
+    ASSERT_EQ(event->Wait(INFINITE), WAIT_OBJECT_0) << "round " << round;
+    delete event;
     setter.join();
   }
 }
