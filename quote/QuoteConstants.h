@@ -1,7 +1,10 @@
 #pragma once
 // Numbers of the quote table pane: row entries, field ids, colour indexes, drawing sizes and string ids.
 
+#include <cstddef>
+
 #include "ext/symbols/FieldNumbers.h"
+#include "platform/core/MessageBase.h"
 #include "platform/core/WinTypes.h"
 
 // Row entries: list entries below the first sub-title entry; sub-title (group heading) rows take 10000, 20000 ...

@@ -11,6 +11,7 @@
 #include "pages/model/DefaultModeSet.h"
 #include "pages/model/ModeAvailability.h"
 #include "pages/model/ModeDataClass.h"
+#include "pages/model/PageModelConstants.h"
 #include "pages/model/PaneData.h"
 #include "pages/tests/PageXml.h"
 #include "platform/ui/MessageBox.h"
