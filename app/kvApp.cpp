@@ -108,7 +108,14 @@ CkvApp theApp;
 
 namespace {
 
-std::string g_editionCode;
+// What the run learnt of its version module and edition, read by the free functions of this file; ForgetRun gives
+// back a default-made one, as for the application's own facts.
+struct ModuleFacts {
+  std::string editionCode;
+  HMODULE versionModule = nullptr;
+  std::string versionModulePath;
+};
+ModuleFacts g_module;
 // The single-instance lock; held for the whole run and never released by the program.
 std::unique_ptr<CInstanceLock> g_instanceLock;
 
@@ -123,20 +130,17 @@ constexpr const char* kVersionModuleCN = "kvVersionTWCN.dll";
 constexpr const char* kAppListKey = "AppList";
 constexpr const char* kAppListHistory = "History";
 
-HMODULE g_versionModule = nullptr;
-std::string g_versionModulePath;
-
 bool LoadVersionModule(const char* name) {
   HMODULE module = LoadLibraryFromFolder(GetInstallFolder(), name);
   if (module == nullptr) return false;
-  g_versionModule = module;
-  g_versionModulePath = GetModuleFileName(module);
+  g_module.versionModule = module;
+  g_module.versionModulePath = GetModuleFileName(module);
   return true;
 }
 
 }  // namespace
 
-const std::string& GetEditionCode() { return g_editionCode; }
+const std::string& GetEditionCode() { return g_module.editionCode; }
 CFrameMgr* GetFrameMgr() {
   // The live frame manager once its window exists (the application's own, in the program); before that the
   // application's object.
@@ -150,19 +154,19 @@ CkvApp::~CkvApp() = default;
 std::string CkvApp::GetIniPath() const { return ResolveWinPath(CKvcUtil::GetModulePath(nullptr), "kv.ini"); }
 
 void CkvApp::SetArguments(const std::vector<std::string>& args) {
-  commandLine_.clear();
+  run_.commandLine.clear();
   for (size_t i = 0; i < args.size(); ++i) {
-    if (i > 0) commandLine_ += ' ';
-    commandLine_ += args[i];
+    if (i > 0) run_.commandLine += ' ';
+    run_.commandLine += args[i];
   }
   MainLog()(kLogInfo).Write("argc : %d", static_cast<int>(args.size()));
-  joinedArgs_.clear();
+  run_.joinedArgs.clear();
   for (size_t i = 0; i < args.size(); ++i) {
     // The argument after the broker's web-login option is its launch token: it never reaches the log in clear.
     bool secret = i > 0 && args[i - 1].size() > 1 && args[i - 1].substr(1) == kWebLaunchOption;
     MainLog()(kLogInfo).Write("argv[%d] : %s", static_cast<int>(i),
                               secret ? MaskSecret(args[i]).c_str() : args[i].c_str());
-    if (i > 0) joinedArgs_ = StrFormat("%s%s,", joinedArgs_.c_str(), args[i].c_str());
+    if (i > 0) run_.joinedArgs = StrFormat("%s%s,", run_.joinedArgs.c_str(), args[i].c_str());
   }
 }
 
@@ -174,11 +178,11 @@ BOOL CkvApp::InitInstance() {
 
   // 2-3. Language, version library, resources and logs.
   CKvIni ini(GetIniPath());
-  langNumber_ = ini.Lang();
-  productTitle_ = LoadString(IDS_PRODUCT_TITLE);
-  LoadVersionDll(langNumber_);
+  run_.langNumber = ini.Lang();
+  run_.productTitle = LoadString(IDS_PRODUCT_TITLE);
+  LoadVersionDll(run_.langNumber);
   kvRCFileInit(GetLang());
-  productTitle_ = LoadString(IDS_PRODUCT_TITLE);
+  run_.productTitle = LoadString(IDS_PRODUCT_TITLE);
   CreateFolderTree(logFolder);
   OpenLogs();
   LogSystemInfo();
@@ -205,7 +209,7 @@ BOOL CkvApp::InitInstance() {
 
   // 8-9. The frame manager object (no window yet) and the administrative command line.
   frameMgr_ = new CFrameMgr();
-  if (ProcessAdminCmdLine(commandLine_)) {
+  if (ProcessAdminCmdLine(run_.commandLine)) {
     MainLog()(kLogInfo).Write("KV Process Installer Command");
     return FALSE;
   }
@@ -250,7 +254,7 @@ BOOL CkvApp::InitInstance() {
 
   // 14-15.
   RaiseProcessPriority();
-  if (!frameMgr_->Init(ini_.addOnFrames)) {
+  if (!frameMgr_->Init(run_.ini.addOnFrames)) {
     MainLog()(kLogFailure).Write("Frame manager init fail");
     KvcMgr().CloseSplash();
     _kvSetErrCode(kErrStartFailed, 0, 0);
@@ -268,9 +272,9 @@ BOOL CkvApp::InitInstance() {
 
   // 18.
   int appInitState = 0;
-  if (KVSGetAppInitState(&appInitState)) appInitDone_ = (appInitState == 2 || appInitState == 3) ? TRUE : FALSE;
-  frameMgr_->SetStartFrameCap(lastMonitorOpened_);
-  std::string screenshot = FindOptionArgument(commandLine_, kScreenshotOption);
+  if (KVSGetAppInitState(&appInitState)) run_.appInitDone = (appInitState == 2 || appInitState == 3) ? TRUE : FALSE;
+  frameMgr_->SetStartFrameCap(run_.lastMonitorOpened);
+  std::string screenshot = FindOptionArgument(run_.commandLine, kScreenshotOption);
   if (!screenshot.empty()) {
     MainLog()(kLogInfo).Write("KV screenshot of the first main frame to %s", screenshot.c_str());
     frameMgr_->SetScreenshotPath(screenshot);
@@ -286,7 +290,7 @@ BOOL CkvApp::InitInstance() {
   // The service managers loaded the outside libraries: the crash handler is put back in front of theirs.
   ReassertCrashHandler();
   // 21.
-  scrollBarStyle_ = 2;
+  run_.scrollBarStyle = 2;
   return TRUE;
 }
 
@@ -295,19 +299,19 @@ bool CkvApp::SingleInstanceTest() {
   std::string name = StrFormat("%s%s", kInstanceMutexGuid, GetEditionCode().c_str());
   g_instanceLock = std::make_unique<CInstanceLock>(name);
   if (!g_instanceLock->Acquire()) {
-    secondInstance_ = true;
-    if (joinedArgs_.empty()) {
+    run_.secondInstance = true;
+    if (run_.joinedArgs.empty()) {
       MainLog()(kLogInfo).Write("KV another instance running");
       ActivateRunningInstance();
     } else {
-      ForwardCmdLineToRunningInstance(joinedArgs_);
+      ForwardCmdLineToRunningInstance(run_.joinedArgs);
     }
     return false;
   }
   // A later start may ask this one to open a main frame; nothing else it posts is accepted.
   AllowRemotePostMessage(WM_OPEN_MAIN_FRAME);
   LinkRecord link;
-  if (!joinedArgs_.empty() && ParseLinkCommand(joinedArgs_, link)) StorePendingLink(link);
+  if (!run_.joinedArgs.empty() && ParseLinkCommand(run_.joinedArgs, link)) StorePendingLink(link);
   return true;
 }
 
@@ -316,74 +320,74 @@ void CkvApp::LoadVersionDll(int type) {
   switch (type) {
     case kLangByBuild:
       if (buildLang == "CN" && LoadVersionModule(kVersionModuleCN)) {
-        langCode_ = "CN";
+        run_.langCode = "CN";
       } else {
         LoadVersionModule(kVersionModule);
-        langCode_ = "TW";
+        run_.langCode = "TW";
       }
       break;
     case kLangTraditional:
       LoadVersionModule(kVersionModule);
-      langCode_ = "TW";
+      run_.langCode = "TW";
       break;
     case kLangSimplified:
       if (LoadVersionModule(kVersionModuleCN)) {
-        langCode_ = "CN";
+        run_.langCode = "CN";
       } else {
         LoadVersionModule(kVersionModule);
-        langCode_ = "TW";
+        run_.langCode = "TW";
       }
       break;
     default:
-      langCode_ = buildLang;
+      run_.langCode = buildLang;
       break;
   }
   // Until the language resources load, texts come from the version module.
-  kvRCFileSetVersionStrings(g_versionModule == nullptr
+  kvRCFileSetVersionStrings(g_module.versionModule == nullptr
                                 ? nullptr
                                 : reinterpret_cast<KvVersionLoadStringFn>(
-                                      GetProcAddress(g_versionModule, KV_VERSION_STRING_EXPORT)));
+                                      GetProcAddress(g_module.versionModule, KV_VERSION_STRING_EXPORT)));
 }
 
 BOOL CkvApp::ReadVersionInfo(const std::string& path) {
-  std::string file = path.empty() ? g_versionModulePath : path;
+  std::string file = path.empty() ? g_module.versionModulePath : path;
   CVerInfo record;
   if (file.empty() || !CFileVersion::VersionInfo(record, file, nullptr)) {
     MainLog()(kLogFailure).Write("CkvApp::ReadVersionInfo no version record in %s", file.c_str());
     return FALSE;
   }
-  g_editionCode = record.editionCode;
-  version_.companyKey = record.companyKey;
-  version_.productKey = record.productKey;
-  version_.displayName = record.displayName;
-  version_.executableName = record.executableName;
-  version_.configFileName = record.configFileName;
-  version_.aboutText = record.aboutText;
-  version_.tradeService = record.tradeService;
-  CFileVersion::KvVerString(record, version_.versionLong, 1);
-  CFileVersion::KvVerString(record, version_.versionShort, 0);
-  CFileVersion::KvBuildNumberString(record, version_.buildNumber);
-  CFileVersion::KvLangString(record, version_.langText);
+  g_module.editionCode = record.editionCode;
+  run_.version.companyKey = record.companyKey;
+  run_.version.productKey = record.productKey;
+  run_.version.displayName = record.displayName;
+  run_.version.executableName = record.executableName;
+  run_.version.configFileName = record.configFileName;
+  run_.version.aboutText = record.aboutText;
+  run_.version.tradeService = record.tradeService;
+  CFileVersion::KvVerString(record, run_.version.versionLong, 1);
+  CFileVersion::KvVerString(record, run_.version.versionShort, 0);
+  CFileVersion::KvBuildNumberString(record, run_.version.buildNumber);
+  CFileVersion::KvLangString(record, run_.version.langText);
   std::string langOverride = LoadString(IDS_LANG_TEXT);
-  if (!langOverride.empty() && !EqualsNoCase(langOverride, version_.langText)) version_.langText = langOverride;
-  CFileVersion::KvFullVerString(record, version_.fullVersion);
-  version_.resText1 = LoadString(IDS_ABOUT_TEXT_1);
-  version_.resText2 = LoadString(IDS_ABOUT_TEXT_2);
-  version_.resText3 = LoadString(IDS_ABOUT_TEXT_3);
+  if (!langOverride.empty() && !EqualsNoCase(langOverride, run_.version.langText)) run_.version.langText = langOverride;
+  CFileVersion::KvFullVerString(record, run_.version.fullVersion);
+  run_.version.resText1 = LoadString(IDS_ABOUT_TEXT_1);
+  run_.version.resText2 = LoadString(IDS_ABOUT_TEXT_2);
+  run_.version.resText3 = LoadString(IDS_ABOUT_TEXT_3);
   return TRUE;
 }
 
 void CkvApp::SetRegistryRoot(const std::string& subKey) {
-  std::string key = StrFormat("%s\\%s", version_.companyKey.c_str(), version_.productKey.c_str());
+  std::string key = StrFormat("%s\\%s", run_.version.companyKey.c_str(), run_.version.productKey.c_str());
   if (!subKey.empty()) key = StrFormat("%s\\%s", key.c_str(), subKey.c_str());
-  registryKey_ = StrFormat("Software\\%s", key.c_str());
-  profileName_ = GetEditionCode();
-  if (subKey.empty()) CRegConfig::SetProgramKey(version_.companyKey, version_.productKey, profileName_);
+  run_.registryKey = StrFormat("Software\\%s", key.c_str());
+  run_.profileName = GetEditionCode();
+  if (subKey.empty()) CRegConfig::SetProgramKey(run_.version.companyKey, run_.version.productKey, run_.profileName);
 }
 
 void CkvApp::RecordAppList() {
   SetRegistryRoot(kAppListKey);
-  std::string profileKey = StrFormat("%s\\%s", registryKey_.c_str(), profileName_.c_str());
+  std::string profileKey = StrFormat("%s\\%s", run_.registryKey.c_str(), run_.profileName.c_str());
   SetRegistryRoot(std::string());
   CRegistryStore* store = GetRegistryStore(HKEY_CURRENT_USER);
   if (store == nullptr) {
@@ -396,7 +400,7 @@ void CkvApp::RecordAppList() {
     return v && v->type == REG_SZ ? v->data : std::string();
   };
   std::string storedVersion = text("Version");
-  bool versionDiffers = storedVersion != version_.versionLong;
+  bool versionDiffers = storedVersion != run_.version.versionLong;
   if (!storedVersion.empty() && versionDiffers) {
     std::string historyKey = StrFormat("%s\\%s", profileKey.c_str(), kAppListHistory);
     size_t count = store->ValueNames(historyKey).value_or(std::vector<std::string>{}).size();
@@ -404,19 +408,19 @@ void CkvApp::RecordAppList() {
                     RegValue::Text(StrFormat("%s,%s,%s", text("InstallDate").c_str(), storedVersion.c_str(),
                                              text("Lang").c_str())));
   }
-  store->SetValue(profileKey, "Name", RegValue::Text(version_.displayName));
-  store->SetValue(profileKey, "Executable", RegValue::Text(version_.executableName));
-  store->SetValue(profileKey, "Version", RegValue::Text(version_.versionLong));
-  store->SetValue(profileKey, "Lang", RegValue::Text(version_.langText));
-  store->SetValue(profileKey, "CfgFile", RegValue::Text(version_.configFileName));
+  store->SetValue(profileKey, "Name", RegValue::Text(run_.version.displayName));
+  store->SetValue(profileKey, "Executable", RegValue::Text(run_.version.executableName));
+  store->SetValue(profileKey, "Version", RegValue::Text(run_.version.versionLong));
+  store->SetValue(profileKey, "Lang", RegValue::Text(run_.version.langText));
+  store->SetValue(profileKey, "CfgFile", RegValue::Text(run_.version.configFileName));
   if (versionDiffers) store->SetValue(profileKey, "InstallDate", RegValue::Text(CTime::GetCurrentTime().Format("%Y%m%d")));
   if (!store->Save()) MainLog()(kLogFailure).Write("CkvApp::RecordAppList cannot save %s", profileKey.c_str());
 }
 
 void CkvApp::OpenLogs() {
-  CKvIni(GetIniPath()).ReadLogValues(ini_);
+  CKvIni(GetIniPath()).ReadLogValues(run_.ini);
   std::string folder = ResolveAppPath("Log");
-  OpenProgramLogs(folder, static_cast<DWORD>(ini_.logLevel), CKvIni::LogEncrypted(ini_), ini_.logPeriod);
+  OpenProgramLogs(folder, static_cast<DWORD>(run_.ini.logLevel), CKvIni::LogEncrypted(run_.ini), run_.ini.logPeriod);
 }
 
 void CkvApp::LogSystemInfo() {
@@ -430,16 +434,16 @@ BOOL CkvApp::DoInitApp() {
     return FALSE;
   };
   if (!CConfig::SetBaseFolder(CKvcUtil::GetModulePath(nullptr))) return fail();
-  CConfig::SetLanguage(langCode_);
+  CConfig::SetLanguage(run_.langCode);
   // Copies kept by the last run may be of pages changed since; every run starts with an empty store.
-  ResetTempFileStore(langCode_);
+  ResetTempFileStore(run_.langCode);
   CConfig::SetXmlDeclaration(GetVersionText());
 
   CKvIni ini(GetIniPath());
-  ini.ReadAppValues(ini_, [](int execOrder) { HVSetExecOrderType(execOrder); });
+  ini.ReadAppValues(run_.ini, [](int execOrder) { HVSetExecOrderType(execOrder); });
   if (!CMonitor::Init()) return fail();
-  ini.ReadRealTimeValues(ini_);
-  ini.ReadWebValues(ini_);
+  ini.ReadRealTimeValues(run_.ini);
+  ini.ReadWebValues(run_.ini);
 
   CreateStockMgr();
   CConfig::OpenRegConfig(RegConfigLM(), kRegRootMachine);
@@ -459,7 +463,7 @@ BOOL CkvApp::DoInitApp() {
   if (!digitFace.empty()) CFontMgr2::SetDigitFace(digitFace);
 
   DWORD lastMonitor = 0;
-  if (GetUserRegDword("Settings", "LastMonitorOpened", &lastMonitor)) lastMonitorOpened_ = static_cast<int>(lastMonitor);
+  if (GetUserRegDword("Settings", "LastMonitorOpened", &lastMonitor)) run_.lastMonitorOpened = static_cast<int>(lastMonitor);
 
   CThreadPool::Init(kThreadPoolMin, kThreadPoolMax, kThreadPoolSlots);
   CreateUrlServices();
@@ -477,20 +481,20 @@ void CkvApp::CreateUrlServices() {
   sources.systemPageFolder = [] { return CConfig::GetSystemPagePath(); };
   sources.userFolderName = [] { return CConfig::GetUserID(FALSE); };
   sources.dataKey = [] { return GetUserSettings().Key(); };
-  sources.appName = [this] { return version_.displayName; };
+  sources.appName = [this] { return run_.version.displayName; };
   sources.editionCode = [] { return GetEditionCode(); };
   sources.userId = [] { return GetUserSettings().LoginName(); };
   sources.loginServer = [] {
     std::string server, path;
     return GetLoginServerText(server, path) ? server : std::string();
   };
-  sources.appVersion = [this] { return version_.fullVersion; };
-  sources.appLang = [this] { return version_.langText; };
+  sources.appVersion = [this] { return run_.version.fullVersion; };
+  sources.appLang = [this] { return run_.version.langText; };
   sources.userPath = [] { return CConfig::GetUserPath(TRUE); };
   sources.userDataPath = [] { return CConfig::GetUserDataPath(); };
   sources.ddeServerName = [] { return LoadString(IDS_DDE_SERVER_NAME); };
   sources.defaultSymbolText = [](int index) { return LoadString(IDS_DEFAULT_SYMBOL_FIRST + static_cast<UINT>(index)); };
-  urlMacros_ = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
+  run_.urlMacros = std::make_unique<CUrlMacros>(std::move(sources), ReadUrlMacroSettings(GetIniPath()));
   // The keys of the signed-in block of broker web pages come from the settings only (none built in).
   CTradeUtility::LoadKeys(GetIniPath());
 
@@ -499,11 +503,11 @@ void CkvApp::CreateUrlServices() {
     char host[kHtmlHostSize] = {};
     return KVSGetHtmlHost(host, sizeof host) ? std::string(host) : std::string();
   };
-  cookieSources.fullVersion = [this] { return version_.fullVersion; };
+  cookieSources.fullVersion = [this] { return run_.version.fullVersion; };
   cookieSources.dataSetSetting = [] { return RegConfigCU().RegConfigLoadString(kRegSectionSettings, kRegDataSet, ""); };
   // An exchange's real-time id is the number the login keeps under the exchange (login item 28).
   cookieSources.realTimeId = [](const std::string& id) { return GetLoginInfoIntByKey(id, nullptr); };
-  webCookies_ = std::make_unique<CWebCookies>(*urlMacros_, std::move(cookieSources));
+  run_.webCookies = std::make_unique<CWebCookies>(*run_.urlMacros, std::move(cookieSources));
 
   // Saved pages and links carry macros instead of this installation's folders and servers.
   CPageURL::SetCollapseMacros([this](const std::string& text) { return CollapseUrlMacros(text); });
@@ -513,8 +517,8 @@ void CkvApp::CreateUrlServices() {
 void CkvApp::InstallModelHooks() {
   // The page model: the default pane settings file, the sanity check of page files and their code page.
   CDefaultModeSet::Install();
-  CMultiPageData::SetCheckSanity(ini_.checkSanity != 0 ? TRUE : FALSE);
-  if (langCode_ == "CN") CMultiPageData::SetFileCodePage(CodePage::Gbk);
+  CMultiPageData::SetCheckSanity(run_.ini.checkSanity != 0 ? TRUE : FALSE);
+  if (run_.langCode == "CN") CMultiPageData::SetFileCodePage(CodePage::Gbk);
   // Page documents: whether pages with a page rule may be saved, and whether web pages may open. The menu's
   // page titles come with the menu configuration's title table.
   PageDocServices docServices;
@@ -599,20 +603,20 @@ void CkvApp::InstallModelHooks() {
 }
 
 std::string CkvApp::ExpandUrlMacros(const std::string& text, const char* symbol) const {
-  return urlMacros_ != nullptr ? urlMacros_->ExpandUrlMacros(text, symbol) : text;
+  return run_.urlMacros != nullptr ? run_.urlMacros->ExpandUrlMacros(text, symbol) : text;
 }
 
 std::string CkvApp::CollapseUrlMacros(const std::string& text) const {
-  return urlMacros_ != nullptr ? urlMacros_->CollapseUrlMacros(text) : text;
+  return run_.urlMacros != nullptr ? run_.urlMacros->CollapseUrlMacros(text) : text;
 }
 
 std::string CkvApp::GetAppInfo(const std::string& name) const {
-  return urlMacros_ != nullptr ? urlMacros_->GetAppInfo(name) : std::string();
+  return run_.urlMacros != nullptr ? run_.urlMacros->GetAppInfo(name) : std::string();
 }
 
 BOOL CkvApp::ResolvePageFile(const std::string& path, std::string& link) const {
-  if (urlMacros_ == nullptr) return FALSE;
-  return urlMacros_->ResolvePageFile(path, link, CConfig::GetConfigPath());
+  if (run_.urlMacros == nullptr) return FALSE;
+  return run_.urlMacros->ResolvePageFile(path, link, CConfig::GetConfigPath());
 }
 
 namespace {
@@ -626,13 +630,13 @@ CSymbolPageLink MakeSymbolPageLink(const CUrlMacros& macros) {
 }  // namespace
 
 std::string CkvApp::GetSymbolPageLink(const std::string& symbol, BOOL kind) const {
-  if (urlMacros_ == nullptr) return std::string();
-  return MakeSymbolPageLink(*urlMacros_).GetSymbolPageLink(symbol, kind);
+  if (run_.urlMacros == nullptr) return std::string();
+  return MakeSymbolPageLink(*run_.urlMacros).GetSymbolPageLink(symbol, kind);
 }
 
 std::string CkvApp::GetDefaultSymbolPageLink(BOOL kind, const std::string& linkText) const {
-  if (urlMacros_ == nullptr) return std::string();
-  return MakeSymbolPageLink(*urlMacros_).GetDefaultSymbolPageLink(kind, linkText);
+  if (run_.urlMacros == nullptr) return std::string();
+  return MakeSymbolPageLink(*run_.urlMacros).GetDefaultSymbolPageLink(kind, linkText);
 }
 
 BOOL CkvApp::ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours) const {
@@ -640,7 +644,7 @@ BOOL CkvApp::ExpandStyleMacros(std::string& out, const CFontSize* paneFont, cons
 }
 
 std::string CkvApp::GetUserValue(const std::string& key) const {
-  return webCookies_ != nullptr ? webCookies_->GetUserValue(key) : std::string();
+  return run_.webCookies != nullptr ? run_.webCookies->GetUserValue(key) : std::string();
 }
 
 BOOL CkvApp::KvcInitPre(CFrameMgr* frameMgr) {
@@ -675,7 +679,7 @@ BOOL CkvApp::KvcInitPos(CFrameMgr* frameMgr) {
     });
     if (!RunTradeStartConfig(frameMgr)) return FALSE;
   }
-  KvcMgr().GetMgrHq()->SetLanguage(langCode_);
+  KvcMgr().GetMgrHq()->SetLanguage(run_.langCode);
   // Clicks on quote fields reach the trade input only while the market data are connected.
   CTradeSymbolHelper::SetQuoteConnState([] {
     CMgrHq* hq = KvcMgr().GetMgrHq();
@@ -704,7 +708,6 @@ int CkvApp::ExitInstance() {
   CThreadPool::Term();
   CConfig::DeleteTempFiles();
   KVLogFini();
-  scrollBarStyle_ = 0;
   delete frameMgr_;
   frameMgr_ = nullptr;
   // What the run learnt of its user and its services goes with it: a later start in the same process (the
@@ -724,33 +727,19 @@ void CkvApp::ForgetRun() {
   // loads its own.
   kvRCFileFini();
   kvRCFileSetVersionStrings(nullptr);
-  g_versionModule = nullptr;
-  g_versionModulePath.clear();
-  version_ = AppVersionTexts();
-  g_editionCode.clear();
-  CFrameMgr::SetEditionCode(g_editionCode);
+  g_module = ModuleFacts();
+  CFrameMgr::SetEditionCode(g_module.editionCode);
   CRegConfig::SetProgramKey("", "", "");
-  registryKey_.clear();
-  profileName_.clear();
-  ini_ = KvIniValues();
-  langNumber_ = 0;
-  langCode_ = kStartLang;
-  productTitle_.clear();
-  commandLine_.clear();
-  joinedArgs_.clear();
-  installerImage_.clear();
-  lastMonitorOpened_ = 0;
-  orderReturnAccountType_ = 0;
-  secondInstance_ = false;
-  webCookies_.reset();
-  urlMacros_.reset();
+  // The cookies refer to the macros: they go first.
+  run_.webCookies.reset();
+  run_ = RunFacts();
 }
 
 BOOL CkvApp::OnIdle(LONG count) { return CWinApp::OnIdle(count); }
 
 std::string CkvApp::GetEditionText() const {
-  if (langCode_ == "TW") return LoadString(IDS_EDITION_TW);
-  if (langCode_ == "CN") return LoadString(IDS_EDITION_CN);
+  if (run_.langCode == "TW") return LoadString(IDS_EDITION_TW);
+  if (run_.langCode == "CN") return LoadString(IDS_EDITION_CN);
   return std::string();
 }
 

@@ -60,25 +60,25 @@ class CkvApp : public CWinApp {
   void LogSystemInfo();
 
   CFrameMgr* GetFrameMgr() const { return frameMgr_; }
-  BOOL IsAppInitDone() const { return appInitDone_; }
-  BOOL IsEditSystemPage() const { return ini_.editSystemPage != 0; }
-  int GetSanityCheck() const { return ini_.checkSanity; }
-  int GetSystemTimeInterval() const { return ini_.systemTimeInterval; }
-  const std::string& GetLang() const { return langCode_; }
-  const KvIniValues& GetIniValues() const { return ini_; }
-  const AppVersionTexts& GetVersion() const { return version_; }
-  const std::string& GetCompanyKey() const { return version_.companyKey; }
-  const std::string& GetProductKey() const { return version_.productKey; }
-  const std::string& GetVersionLong() const { return version_.versionLong; }
-  const std::string& GetLangText() const { return version_.langText; }
-  const std::string& GetProductTitle() const { return productTitle_; }
+  BOOL IsAppInitDone() const { return run_.appInitDone; }
+  BOOL IsEditSystemPage() const { return run_.ini.editSystemPage != 0; }
+  int GetSanityCheck() const { return run_.ini.checkSanity; }
+  int GetSystemTimeInterval() const { return run_.ini.systemTimeInterval; }
+  const std::string& GetLang() const { return run_.langCode; }
+  const KvIniValues& GetIniValues() const { return run_.ini; }
+  const AppVersionTexts& GetVersion() const { return run_.version; }
+  const std::string& GetCompanyKey() const { return run_.version.companyKey; }
+  const std::string& GetProductKey() const { return run_.version.productKey; }
+  const std::string& GetVersionLong() const { return run_.version.versionLong; }
+  const std::string& GetLangText() const { return run_.version.langText; }
+  const std::string& GetProductTitle() const { return run_.productTitle; }
   // The joined arguments of this start ("a,b," for the arguments a and b).
-  const std::string& GetJoinedArgs() const { return joinedArgs_; }
+  const std::string& GetJoinedArgs() const { return run_.joinedArgs; }
   // The whole command line, program path first.
-  const std::string& GetCommandLine() const { return commandLine_; }
+  const std::string& GetCommandLine() const { return run_.commandLine; }
   // The registry key MFC-style profile calls go to: Software\<company>\<product>\<profile>.
-  const std::string& GetRegistryKey() const { return registryKey_; }
-  const std::string& GetProfileName() const { return profileName_; }
+  const std::string& GetRegistryKey() const { return run_.registryKey; }
+  const std::string& GetProfileName() const { return run_.profileName; }
   std::string GetEditionText() const;
   std::string GetVersionText() const;
   // The kv.ini path: the program folder followed by kv.ini.
@@ -86,7 +86,7 @@ class CkvApp : public CWinApp {
   // Takes the arguments of this run (program path first): the command line and the joined arguments.
   void SetArguments(const std::vector<std::string>& args);
   // Set by the start-up's single-instance test: this process is the second instance.
-  bool IsSecondInstance() const { return secondInstance_; }
+  bool IsSecondInstance() const { return run_.secondInstance; }
 
   // The URL macros and the web cookies of the running program (built by DoInitApp; before that the texts pass
   // through unchanged and every user value is empty).
@@ -95,7 +95,7 @@ class CkvApp : public CWinApp {
   std::string GetAppInfo(const std::string& name) const;
   BOOL ResolvePageFile(const std::string& path, std::string& link) const;
   std::string GetUserValue(const std::string& key) const;
-  CUrlMacros* GetUrlMacros() const { return urlMacros_.get(); }
+  CUrlMacros* GetUrlMacros() const { return run_.urlMacros.get(); }
   // The link of the page that shows a symbol ("symbol|list" texts are cut at "|"): the user's own page of the
   // kind (TRUE: CustomPage0, FALSE: CustomPage1), else the page the configuration gives the symbol's type;
   // empty when neither has one or before the URL macros exist.
@@ -105,11 +105,11 @@ class CkvApp : public CWinApp {
   // size (the user's default size without a pane font). FALSE, out untouched, without a colour set.
   BOOL ExpandStyleMacros(std::string& out, const CFontSize* paneFont, const CColorSet* colours) const;
   // kv.ini [Web] PortalAddress (empty: no portal).
-  const std::string& GetPortalAddress() const { return ini_.portalAddress; }
+  const std::string& GetPortalAddress() const { return run_.ini.portalAddress; }
   // The order-return account type of the login (0 none, else 4, 2 or 1), set at each login.
-  int GetOrderReturnAccountType() const { return orderReturnAccountType_; }
-  void SetOrderReturnAccountType(int type) { orderReturnAccountType_ = type; }
-  CWebCookies* GetWebCookies() const { return webCookies_.get(); }
+  int GetOrderReturnAccountType() const { return run_.orderReturnAccountType; }
+  void SetOrderReturnAccountType(int type) { run_.orderReturnAccountType = type; }
+  CWebCookies* GetWebCookies() const { return run_.webCookies.get(); }
 
   // Builds the URL macros and the web cookies over the running program's sources (DoInitApp does it; a test of
   // the frame manager that does not run the start-up may call it itself).
@@ -122,33 +122,39 @@ class CkvApp : public CWinApp {
   void ForgetRun();
 
   // The installer started at exit when not empty.
-  void SetInstallerImage(std::string image) { installerImage_ = std::move(image); }
-  const std::string& GetInstallerImage() const { return installerImage_; }
+  void SetInstallerImage(std::string image) { run_.installerImage = std::move(image); }
+  const std::string& GetInstallerImage() const { return run_.installerImage; }
 
  private:
   bool SingleInstanceTest();
   void InstallModelHooks();
 
-  std::string installerImage_;
-  BOOL appInitDone_ = TRUE;
-  AppVersionTexts version_;
-  KvIniValues ini_;
-  int langNumber_ = 0;
   // The language until the version library decides it.
   static constexpr const char* kStartLang = "TW";
-  std::string langCode_ = kStartLang;
-  std::string productTitle_;
-  std::string registryKey_;
-  std::string profileName_;
-  std::string commandLine_;
-  std::string joinedArgs_;
-  int lastMonitorOpened_ = 0;
-  int scrollBarStyle_ = 0;  // 0: not created yet; 2 once the start-up ends
-  int orderReturnAccountType_ = 0;
-  bool secondInstance_ = false;
+  // What one run learns and sets up: ForgetRun gives back a default-made one, so a member added here starts the
+  // next run (a later start in the same process) as it starts a new process.
+  struct RunFacts {
+    std::string installerImage;
+    BOOL appInitDone = TRUE;
+    AppVersionTexts version;
+    KvIniValues ini;
+    int langNumber = 0;
+    std::string langCode = kStartLang;
+    std::string productTitle;
+    std::string registryKey;
+    std::string profileName;
+    std::string commandLine;
+    std::string joinedArgs;
+    int lastMonitorOpened = 0;
+    int scrollBarStyle = 0;  // 0: not created yet; 2 once the start-up ends
+    int orderReturnAccountType = 0;
+    bool secondInstance = false;
+    std::unique_ptr<CUrlMacros> urlMacros;
+    std::unique_ptr<CWebCookies> webCookies;  // refers to the macros, so it is declared (and goes) after them
+  };
+  RunFacts run_;
+  // The frame manager is not a fact of the run: ExitInstance deletes it.
   CFrameMgr* frameMgr_ = nullptr;
-  std::unique_ptr<CUrlMacros> urlMacros_;
-  std::unique_ptr<CWebCookies> webCookies_;
 };
 
 extern CkvApp theApp;

@@ -26,10 +26,10 @@ namespace {
 // The declaration of the configuration files until the start-up hands down its own.
 constexpr const char* kStartXmlDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
-struct Folders {
-  std::mutex mutex;
+// What a run of the program hands the configuration; Reset gives back a default-made one, so a setting added
+// here starts the next run as it started the first.
+struct RunSettings {
   std::string base;
-  std::string configPath;  // kept for the clean-up at exit, when other statics may be gone
   std::string userId;
   std::string moduleFileName;
   std::string language;
@@ -38,6 +38,11 @@ struct Folders {
   std::string xmlDeclaration = kStartXmlDeclaration;
   CConfig::DefaultPageHandler defaultPage;
   CConfig::MatchReportHandler matchReport;
+};
+
+struct Folders : RunSettings {
+  std::mutex mutex;
+  std::string configPath;  // kept for the clean-up at exit, when other statics may be gone; Reset keeps it too
 
   ~Folders() { DeleteTemp(configPath); }
 
@@ -97,16 +102,7 @@ BOOL CConfig::SetBaseFolder(const std::string& installFolder) {
 
 void CConfig::Reset() {
   std::lock_guard lock(State().mutex);
-  Folders& state = State();
-  state.base.clear();
-  state.userId.clear();
-  state.moduleFileName.clear();
-  state.language.clear();
-  state.languageSet = false;
-  state.resourceModule.clear();
-  state.xmlDeclaration = kStartXmlDeclaration;
-  state.defaultPage = DefaultPageHandler();
-  state.matchReport = MatchReportHandler();
+  static_cast<RunSettings&>(State()) = RunSettings();
 }
 
 std::string CConfig::GetBaseFolder() {
