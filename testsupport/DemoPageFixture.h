@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/tests/DemoProgram.h"
 #include "frame/MainFrame.h"
+#include "testsupport/DemoProgram.h"
 
 class DemoPageFixture : public ::testing::Test {
  protected:

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,8 +22,6 @@
 #include "app/FrameMgr.h"
 #include "app/KvcMgr.h"
 #include "app/kvApp.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DistFolder.h"
 #include "ext/login/KvsProxy.h"
 #include "frame/MainFrame.h"
 #include "platform/core/FileSystem.h"
@@ -33,6 +30,9 @@
 #include "platform/ui/WinApp.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DistFolder.h"
+#include "testsupport/TempFolder.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
 
@@ -53,11 +53,10 @@ inline int AnswerDemoStart(const ModalRequest& request) {
 
 class DemoProgram {
  public:
-  // name: the test's own folder under the system's temporary folder (made unique by the process id).
-  explicit DemoProgram(const std::string& name, DemoEdition edition = DemoEdition::Trade) {
+  // name: the start of the name of the test's own folder under the system's temporary folder.
+  explicit DemoProgram(const std::string& name, DemoEdition edition = DemoEdition::Trade)
+      : folder_(name), root_(folder_.Path()) {
     namespace fs = std::filesystem;
-    root_ = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()));
-    fs::remove_all(root_);
     install_ = root_ / "install";
     fs::create_directories(install_);
     // A private copy of the ready-to-run tree without what an earlier run of the build's tree left in it.
@@ -72,8 +71,7 @@ class DemoProgram {
     Stop();
     // A failed test shows the end of the program's own account of the run.
     if (::testing::Test::HasFailure()) std::fprintf(stderr, "--- end of the main log ---\n%s\n", MainLogTail().c_str());
-    std::error_code ignored;
-    if (std::getenv("VK_KEEP_DEMO_PROGRAM") == nullptr) std::filesystem::remove_all(root_, ignored);
+    if (std::getenv("VK_KEEP_DEMO_PROGRAM") != nullptr) folder_.Keep();
   }
   DemoProgram(const DemoProgram&) = delete;
   DemoProgram& operator=(const DemoProgram&) = delete;
@@ -168,6 +166,7 @@ class DemoProgram {
     setenv(name.c_str(), value.c_str(), 1);
   }
 
+  TempFolder folder_;
   std::filesystem::path root_, install_;
   std::vector<std::string> arguments_;
   std::map<std::string, std::optional<std::string>> savedEnvironment_;

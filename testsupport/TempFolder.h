@@ -18,11 +18,15 @@ class TempFolder {
   const std::string& Path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
+  // Leaves the folder and what is in it on the disk when this goes (a person looks at what a failed test left).
+  void Keep() { keep_ = true; }
+
   // Writes a file under the folder (making its parent folders) and returns its full path.
   std::string Write(const std::string& name, const std::string& content) const;
 
  private:
   std::string path_;
+  bool keep_ = false;
 };
 
 // A whole file's bytes; empty when it cannot be read.

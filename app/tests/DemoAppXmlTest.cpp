@@ -37,7 +37,7 @@
 #include "pages/window/PageWindowConstants.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
-#include "app/tests/DistFolder.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/DemoLoginSupport.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvView.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/DemoLoginSupport.h"
 
 // A walk runs the page-number list, whose browser control starts the engine: no sandbox (tests may run as root)
 // and no GPU, set before it starts.

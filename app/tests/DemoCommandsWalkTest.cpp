@@ -18,7 +18,6 @@
 #include "app/FrameMgr.h"
 #include "app/ShellConstants.h"
 #include "app/tests/DemoCommandWalk.h"
-#include "app/tests/DemoProgram.h"
 #include "frame/KVToolBar.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
@@ -28,6 +27,7 @@
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <string>
 
-#include "app/tests/DemoProgram.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "frame/MainFrame.h"
 #include "pages/PageNoList.h"
 #include "pages/document/kvDoc.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "app/tests/DemoProgram.h"
 #include "platform/core/Registry.h"
 #include "platform/core/tests/FileWriteCounter.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 

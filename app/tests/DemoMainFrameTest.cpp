@@ -21,9 +21,6 @@
 #include "app/UrlMacros.h"
 #include "app/kvApp.h"
 #include "app/tests/DemoCommandWalk.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DemoProgram.h"
-#include "app/tests/DistFolder.h"
 #include "config/ColorSet.h"
 #include "config/Config.h"
 #include "config/ConfigXmlMgr.h"
@@ -53,6 +50,9 @@
 #include "platform/ui/testing/ResponderScope.h"
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/DistFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "app/tests/DemoProgram.h"
 #include "ext/base/LoginNameMask.h"
 #include "frame/FrameTitle.h"
 #include "frame/MainFrame.h"
 #include "platform/core/Profile.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 

@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/FrameMgr.h"
-#include "app/tests/DistFolder.h"
-#include "app/tests/DemoProgram.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "config/Config.h"
 #include "ext/base/RcFile.h"
@@ -44,6 +42,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
+#include "testsupport/DistFolder.h"
 
 namespace fs = std::filesystem;
 

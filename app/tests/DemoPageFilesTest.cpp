@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/DemoProgram.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
 #include "controls/NUXSymbolComboBox.h"
@@ -43,6 +42,7 @@
 #include "quote/QuoteGrid.h"
 #include "quote/QuoteListSource.h"
 #include "quote/QuotePaneWnd.h"
+#include "testsupport/DemoProgram.h"
 
 namespace fs = std::filesystem;
 

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/UrlMacros.h"
-#include "app/tests/DemoPageFixture.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RcFile.h"
@@ -38,6 +37,7 @@
 #include "platform/ui/PrintPreview.h"
 #include "platform/ui/testing/ResponderScope.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/DemoPageFixture.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;

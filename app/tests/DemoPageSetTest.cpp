@@ -24,7 +24,7 @@
 #include "pages/model/PageData.h"
 #include "pages/model/PaneData.h"
 #include "platform/core/FileSystem.h"
-#include "app/tests/DistFolder.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;

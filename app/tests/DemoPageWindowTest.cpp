@@ -13,8 +13,6 @@
 #include <vector>
 
 #include "app/UrlMacros.h"
-#include "app/tests/DemoPageFixture.h"
-#include "app/tests/DistFolder.h"
 #include "config/FontMgr2.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "ext/base/RcFile.h"
@@ -42,6 +40,8 @@
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/TabStrip.h"
+#include "testsupport/DemoPageFixture.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;

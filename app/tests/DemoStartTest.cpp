@@ -34,11 +34,11 @@
 #include "services/MgrHq.h"
 #include "services/MgrKvs.h"
 #include "services/ServiceConstants.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
 #include "trade/login/LoginConstants.h"
 #include "trade/login/LoginDlg.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DemoProgram.h"
 
 namespace {
 

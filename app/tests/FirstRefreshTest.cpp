@@ -23,9 +23,9 @@
 #include "services/MgrHqConstants.h"
 #include "services/MgrKvs.h"
 #include "services/ServiceConstants.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DemoProgram.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
 
 namespace {

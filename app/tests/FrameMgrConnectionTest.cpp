@@ -28,8 +28,8 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/testing/Spin.h"
-#include "app/tests/DemoLoginSupport.h"
 #include "app/tests/TestProgramFolder.h"
+#include "testsupport/DemoLoginSupport.h"
 
 namespace fs = std::filesystem;
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/AppConstants.h"
-#include "app/tests/DemoProgram.h"
 #include "frame/MainFrame.h"
 #include "pages/document/kvDoc.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Wait.h"
+#include "testsupport/DemoProgram.h"
 #include "web/LinkCommand.h"
 
 namespace {

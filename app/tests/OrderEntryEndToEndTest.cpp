@@ -18,8 +18,6 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DemoProgram.h"
 #include "ext/login/KvsProxy.h"
 #include "frame/KVStatusBar.h"
 #include "frame/MainFrame.h"
@@ -35,6 +33,8 @@
 #include "pages/window/PageViewWnd.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
 #include "tick/TickChartWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"

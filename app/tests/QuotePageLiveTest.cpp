@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/tests/DemoProgram.h"
 #include "controls/NUXSymbolComboBox.h"
 #include "config/ColorRules.h"
 #include "config/ColorSet.h"
@@ -55,6 +54,7 @@
 #include "quote/QuotePaneCues.h"
 #include "quote/QuotePaneWnd.h"
 #include "services/MgrHq.h"
+#include "testsupport/DemoProgram.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;

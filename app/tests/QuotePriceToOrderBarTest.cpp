@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "app/tests/DemoProgram.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/trade/DealConstants.h"
 #include "ext/trade/Order.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/DemoProgram.h"
 #include "tick/QuoteBoardWnd.h"
 #include "tick/TickConstants.h"
 #include "tick/TickModeData.h"

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/tests/DistFolder.h"
+#include "testsupport/DistFolder.h"
 
 extern char** environ;
 

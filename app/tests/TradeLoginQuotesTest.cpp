@@ -16,8 +16,6 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
-#include "app/tests/DemoLoginSupport.h"
-#include "app/tests/DemoProgram.h"
 #include "config/UserSettings.h"
 #include "data/StockMgr.h"
 #include "ext/base/RcFile.h"
@@ -38,6 +36,8 @@
 #include "services/MgrHq.h"
 #include "services/ServiceConstants.h"
 #include "sim/broker/SimBroker.h"
+#include "testsupport/DemoLoginSupport.h"
+#include "testsupport/DemoProgram.h"
 
 namespace {
 

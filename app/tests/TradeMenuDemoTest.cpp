@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/KvcMgr.h"
-#include "app/tests/DemoProgram.h"
 #include "ext/login/KvsProxy.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
+#include "testsupport/DemoProgram.h"
 #include "trade/KvtView.h"
 #include "trade/views/VierEvoru.h"
 

@@ -7,12 +7,12 @@
 #include <string>
 
 #include "app/KvcMgr.h"
-#include "app/tests/DemoProgram.h"
 #include "ext/trade/TradeProxyConstants.h"
 #include "frame/MainFrame.h"
 #include "frame/MainFrameIds.h"
 #include "platform/ui/Wait.h"
 #include "services/MgrHV2.h"
+#include "testsupport/DemoProgram.h"
 #include "trade/KvtView.h"
 #include "trade/views/VierEvoru.h"
 

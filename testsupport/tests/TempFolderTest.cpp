@@ -87,4 +87,12 @@ TEST(TempFolderTest, TheEndRemovesWhatTheTestLeftEvenReadOnly) {
     std::error_code ec;
     EXPECT_FALSE(fs::exists(path, ec));
   }
+  std::string kept;
+  {
+    TempFolder folder("vktest");
+    kept = folder.Write("left/for/a/person.txt", "look");
+    folder.Keep();
+  }
+  EXPECT_EQ(ReadWholeFile(kept), "look") << "a kept folder stays";
+  fs::remove_all(fs::path(kept).parent_path().parent_path().parent_path().parent_path());
 }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/FileVersion.h"
-#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -24,8 +24,8 @@ TEST_F(FileVersionTest, BothModulesGiveTheirRecord) {
     const char* tradeService;
   };
   // The demo installation's modules are a trade edition's; the tests' quote edition trades through no bridge.
-  const Row kRows[] = {{DistFolder() + "/libkvVersion.so", "CHT", "VELTSIM"},
-                       {DistFolder() + "/libkvVersionTWCN.so", "CHS", "VELTSIM"},
+  const Row kRows[] = {{DistFolder().string() + "/libkvVersion.so", "CHT", "VELTSIM"},
+                       {DistFolder().string() + "/libkvVersionTWCN.so", "CHS", "VELTSIM"},
                        {std::string(VK_BINARY_DIR) + "/editions/quote/libkvVersion.so", "CHT", ""}};
   for (const auto& row : kRows) {
     CVerInfo info;
@@ -95,9 +95,9 @@ TEST_F(FileVersionTest, MissingOrForeignModuleGivesFalse) {
   // The stand-in's own switch fails a module that exists.
   CFileVersion::SetFailure(TRUE);
   CVerInfo info;
-  EXPECT_FALSE(CFileVersion::VersionInfo(info, DistFolder() + "/libkvVersion.so", nullptr));
+  EXPECT_FALSE(CFileVersion::VersionInfo(info, DistFolder().string() + "/libkvVersion.so", nullptr));
   CFileVersion::SetFailure(FALSE);
-  EXPECT_TRUE(CFileVersion::VersionInfo(info, DistFolder() + "/libkvVersion.so", nullptr));
+  EXPECT_TRUE(CFileVersion::VersionInfo(info, DistFolder().string() + "/libkvVersion.so", nullptr));
 }
 
 }  // namespace

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/KVLog.h"
-#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -395,7 +395,7 @@ TEST_F(KVLogTest, ReaderToolPrintsTheLinesOfAnEncryptedLog) {
   log(KVLOG_FAILURE).Write("second 中文");
   std::string path = log.GetFilePath();
   KVLogFini();
-  std::string tool = DistFolder() + "/kvlogread";
+  std::string tool = DistFolder().string() + "/kvlogread";
   int status = -1;
   std::string out = RunCommand("'" + tool + "' --key-folder '" + KeyFolder() + "' '" + path + "'", status);
   EXPECT_EQ(status, 0);

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ext/base/KvcUtil.h"
-#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Module.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(KvcUtilTest, LocalIpBufferThatCannotHoldTheAddressFails) {
 }
 
 TEST(KvcUtilTest, ModulePathOfALoadedModuleIsItsFolder) {
-  std::string file = DistFolder() + "/libkvVersion.so";
+  std::string file = DistFolder().string() + "/libkvVersion.so";
   HMODULE module = LoadLibraryA(file);
   ASSERT_NE(module, nullptr) << GetModuleErrorText();
   EXPECT_EQ(std::filesystem::canonical(CKvcUtil::GetModulePath(module)), std::filesystem::canonical(DistFolder()));

@@ -8,15 +8,15 @@
 #include "ext/base/BaseConstants.h"
 #include "ext/base/RcFile.h"
 #include "ext/base/RcStringTable.h"
-#include "ext/base/tests/BuildFolders.h"
 #include "platform/core/Module.h"
+#include "testsupport/DistFolder.h"
 #include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string SourceResFolder() { return SourceFolder() + "/res"; }
+std::string SourceResFolder() { return std::string(VK_SOURCE_DIR) + "/res"; }
 
 void WriteTable(const std::string& resFolder, const std::string& lang, const std::string& content) {
   fs::create_directories(resFolder + "/strings");
@@ -129,7 +129,7 @@ TEST_F(RcFileTest, ShippedTablesHoldEveryStartUpTextInBothLanguages) {
 
 TEST_F(RcFileTest, BuildCopiesTheTablesIntoTheReadyTree) {
   for (const char* lang : {"TW", "CN"}) {
-    std::string copied = ReadWholeFile(DistFolder() + "/res/strings/" + lang + ".txt");
+    std::string copied = ReadWholeFile(DistFolder().string() + "/res/strings/" + lang + ".txt");
     EXPECT_FALSE(copied.empty()) << lang;
     EXPECT_EQ(copied, ReadWholeFile(SourceResFolder() + "/strings/" + lang + ".txt")) << lang;
   }
@@ -192,7 +192,7 @@ TEST_F(RcFileTest, BeforeATableLoadsTextsComeFromTheVersionModule) {
   };
   const Row kRows[] = {{"libkvVersion.so", "TW"}, {"libkvVersionTWCN.so", "CN"}};
   for (const auto& row : kRows) {
-    HMODULE module = LoadLibraryA(DistFolder() + "/" + row.file);
+    HMODULE module = LoadLibraryA(DistFolder().string() + "/" + row.file);
     ASSERT_NE(module, nullptr) << GetModuleErrorText();
     ASSERT_TRUE(kvRCFileSetResourceModule(module));
     EXPECT_EQ(LoadString(IDS_BUILD_LANGUAGE), row.lang) << row.file;
