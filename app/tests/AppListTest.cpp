@@ -11,6 +11,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
 #include "platform/core/Time.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -19,9 +20,6 @@ namespace {
 class AppListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("applist-" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
     SetRegistryFolder(folder_.string());
     ASSERT_TRUE(theApp.ReadVersionInfo(std::string(VK_BINARY_DIR) + "/dist/libkvVersion.so"));
     key_ = "Software\\" + theApp.GetCompanyKey() + "\\" + theApp.GetProductKey() + "\\AppList\\" + GetEditionCode();
@@ -29,7 +27,6 @@ class AppListTest : public ::testing::Test {
   void TearDown() override {
     theApp.ForgetRun();  // the version record and the program key it named
     SetRegistryFolder(std::string());
-    fs::remove_all(folder_);
   }
 
   std::string Text(const std::string& key, const std::string& name) {
@@ -43,7 +40,8 @@ class AppListTest : public ::testing::Test {
     GetRegistryStore(HKEY_CURRENT_USER)->Save();
   }
 
-  fs::path folder_;
+  TempFolder temp_{"applist"};  // removed with what the test left in it
+  const fs::path folder_ = temp_.Path();
   std::string key_;
 };
 

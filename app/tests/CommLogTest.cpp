@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@
 #include "platform/ui/Wnd.h"
 #include "app/tests/FrameMgrTestSupport.h"
 #include "app/tests/TestProgramFolder.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,22 +50,6 @@ std::string ReadText(const std::string& path) {
   ReadFileContent(path, &text);
   return text;
 }
-
-class LogFolder {
- public:
-  explicit LogFolder(const std::string& name)
-      : path_(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~LogFolder() { fs::remove_all(path_); }
-  std::string Str() const { return path_.string(); }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
 
 // ---- the day file's text ----
 
@@ -162,7 +148,7 @@ TEST(CommLogFileTest, NamesAndTimes) {
 // ---- the logs in files ----
 
 TEST(CommLogTest, RecordsGoToTheDayFileOfTheirLog) {
-  LogFolder folder("commlog");
+  TempFolder folder("commlog");
   CCommLog log(folder / "CommLog");
   const std::int64_t day1 = At(20240102, 93000);
   const std::int64_t beforeMidnight = At(20240102, 235959);
@@ -195,7 +181,7 @@ TEST(CommLogTest, RecordsGoToTheDayFileOfTheirLog) {
 }
 
 TEST(CommLogTest, PopupMessagesReachTheFileAndTheWindowOfTheirKind) {
-  LogFolder folder("commlog");
+  TempFolder folder("commlog");
   CCommLog log(folder / "CommLog");
   std::vector<CommLogRecord> window0, window1;
   log.SetWindow(0, [&](std::vector<CommLogRecord>& list) {
@@ -239,7 +225,7 @@ class MainLogCapture {
 };
 
 TEST(CommLogTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
-  LogFolder folder("commlog");
+  TempFolder folder("commlog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   CCommLog log(folder / "CommLog");
@@ -277,7 +263,7 @@ TEST(CommLogTest, AFailedSaveKeepsTheOldFileAndIsLogged) {
 }
 
 TEST(CommLogTest, AFileThatIsNoDayFileIsLoggedAndStartedAnew) {
-  LogFolder folder("commlog");
+  TempFolder folder("commlog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   CCommLog log(folder / "CommLog");
@@ -291,7 +277,7 @@ TEST(CommLogTest, AFileThatIsNoDayFileIsLoggedAndStartedAnew) {
 
 // The lines of the window layer's queue reach the main log once the program routes them there.
 TEST(CommLogTest, QueueHighsReachTheMainLog) {
-  LogFolder folder("queuelog");
+  TempFolder folder("queuelog");
   MainLogCapture mainLog(folder / "Log");
   ASSERT_TRUE(mainLog.Opened());
   RouteLibraryLogLines();
@@ -310,7 +296,8 @@ TEST(CommLogTest, QueueHighsReachTheMainLog) {
 class CommLogWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("commlogwnd");
+    programFolder_.emplace("commlogwnd");
+    dir_ = programFolder_->Path();
     // The program's writable folders (CommLog among them) in the test's own folder.
     SetDataFolder(dir_.string());
     KVSTestReset();
@@ -320,7 +307,7 @@ class CommLogWindowTest : public ::testing::Test {
     CloseFrameManager(frameMgr_);
     CMonitor::SetSource({});
     KVSTestReset();
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   // The times a report shows in its first column, top to bottom.
@@ -339,6 +326,7 @@ class CommLogWindowTest : public ::testing::Test {
     EXPECT_EQ(report.GetTopRowIndex(), top);
   }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr* frameMgr_ = nullptr;
 };

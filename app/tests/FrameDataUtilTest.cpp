@@ -13,6 +13,7 @@
 #include "config/SysParam.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/RegistryStore.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -20,12 +21,6 @@ namespace {
 
 class FrameDataUtilTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    root_ = fs::path(::testing::TempDir()) / ("framedata_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-  }
-  void TearDown() override { fs::remove_all(root_); }
   void Write(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
     std::ofstream(path) << text;
@@ -34,7 +29,8 @@ class FrameDataUtilTest : public ::testing::Test {
     std::string content;
     return ReadFileContent(path.string(), &content) ? content : "<missing>";
   }
-  fs::path root_;
+  TempFolder temp_{"framedata"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
 };
 
 TEST_F(FrameDataUtilTest, CopiesTheListedDataOneWayOrTheOther) {

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -186,7 +187,8 @@ std::vector<CRect> Monitors(int count) {
 class FrameMgrCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("framecmd");
+    programFolder_.emplace("framecmd");
+    dir_ = programFolder_->Path();
     KVSTestReset();
     KVSSetConnState(0);
     previous_ = SetModalResponder([this](const ModalRequest& request) {
@@ -204,7 +206,7 @@ class FrameMgrCommandsTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   void Start(int monitors, int addOnFrames, int cap) {
@@ -223,6 +225,7 @@ class FrameMgrCommandsTest : public ::testing::Test {
     return user.Open(REGCONFIG_ROOT_USER) && user.GetDword(kRegSectionSettings, kRegLastMonitorOpened, value);
   }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr* frameMgr_ = nullptr;
   std::vector<ModalRequest> asked_;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ namespace {
 class FrameMgrConnectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("frameconn");
+    programFolder_.emplace("frameconn");
+    dir_ = programFolder_->Path();
     KVSTestReset();
     KVSSetConnState(0);
     previous_ = SetModalResponder([this](const ModalRequest& request) {
@@ -71,7 +73,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     KVSTestReset();
     GetUserSettings().SetAutoLoginMode(kAutoLoginOff);
     theApp.ForgetRun();  // the quote edition's version record and the arguments
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }
 
@@ -81,6 +83,7 @@ class FrameMgrConnectionTest : public ::testing::Test {
     bool loginDialog = false;
     BOOL loginUp = FALSE;
   };
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr frameMgr_;
   std::vector<Modal> modals_;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,8 @@ std::vector<CRect> Monitors(int count) {
 class FrameMgrFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("framemgr");
+    programFolder_.emplace("framemgr");
+    dir_ = programFolder_->Path();
     KVSTestReset();
     _kvClearErr();
     previous_ = SetModalResponder([this](const ModalRequest& request) {
@@ -59,7 +61,7 @@ class FrameMgrFramesTest : public ::testing::Test {
     SetModalResponder(previous_);
     CMonitor::SetSource({});
     KVSTestReset();
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   // Starts a frame manager as the start-up does: monitors, Init, the start cap, the start-up frames.
@@ -86,6 +88,7 @@ class FrameMgrFramesTest : public ::testing::Test {
     FAIL() << "no frame " << number;
   }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr* frameMgr_ = nullptr;
   std::vector<std::string> shown_;

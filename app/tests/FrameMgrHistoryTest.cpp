@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,8 @@ namespace {
 class FrameMgrHistoryTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("framehist");
+    programFolder_.emplace("framehist");
+    dir_ = programFolder_->Path();
     KVSTestReset();
     previous_ = SetModalResponder([this](const ModalRequest& request) {
       // Read while the dialog is alive: it is gone once its run ends.
@@ -47,10 +49,11 @@ class FrameMgrHistoryTest : public ::testing::Test {
     SetModalResponder(previous_);
     KVSTestReset();
     theApp.ForgetRun();  // the arguments
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
   void Command(UINT id) { frameMgr_.SendMessage(WM_COMMAND, id, 0); }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr frameMgr_;
   std::vector<std::string> modals_;

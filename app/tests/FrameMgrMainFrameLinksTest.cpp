@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,8 @@ namespace {
 class FrameMgrMainFrameLinksTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("framelinks");
+    programFolder_.emplace("framelinks");
+    dir_ = programFolder_->Path();
     KVSTestReset();
     HQTestReset(3);
     _kvClearErr();
@@ -56,7 +58,7 @@ class FrameMgrMainFrameLinksTest : public ::testing::Test {
     CMonitor::SetSource({});
     HQTestResetAsNew();
     KVSTestReset();
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   static bool IsPng(const fs::path& path) {
@@ -66,6 +68,7 @@ class FrameMgrMainFrameLinksTest : public ::testing::Test {
     return in.gcount() == 8 && std::string(head, 8) == std::string("\x89PNG\r\n\x1a\n", 8);
   }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   CFrameMgr* frameMgr_ = nullptr;
   CMainFrame* frame_ = nullptr;

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,8 @@ constexpr const char* kSeamsLogin =
 class FrameMgrSeamsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("frameseams");
+    programFolder_.emplace("frameseams");
+    dir_ = programFolder_->Path();
     previousBase_ = CConfig::GetBaseFolder();
     std::ofstream(dir_ / "VESKA.XML") << kSeamsAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
@@ -112,7 +114,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     KVSFini();
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   static std::vector<std::string> Captions(const CMenu& menu) {
@@ -122,6 +124,7 @@ class FrameMgrSeamsTest : public ::testing::Test {
     return captions;
   }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   std::string previousBase_;
   std::vector<UINT> previousOrder_;

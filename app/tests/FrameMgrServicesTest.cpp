@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ constexpr const char* kServicesAppXml = R"(<?xml version="1.0" encoding="utf-8"?
 class FrameMgrServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("frameservices");
+    programFolder_.emplace("frameservices");
+    dir_ = programFolder_->Path();
     previousBase_ = CConfig::GetBaseFolder();
     std::ofstream(dir_ / "VESKA.XML") << kServicesAppXml;
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
@@ -96,11 +98,12 @@ class FrameMgrServicesTest : public ::testing::Test {
     KVSSetConnState(0);
     KVSTestReset();
     CConfig::SetBaseFolder(previousBase_);
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   static const MainFrameServices& Services() { return GetMainFrameServices(); }
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   std::string previousBase_;
   CFrameMgr* frameMgr_ = nullptr;

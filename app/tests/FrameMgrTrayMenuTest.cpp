@@ -208,7 +208,8 @@ constexpr const char* kTrayAppXml = R"(<?xml version="1.0" encoding="utf-8"?>
 class FrameMgrTrayMenuTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = PrepareTestProgramFolder("traymenu");
+    programFolder_.emplace("traymenu");
+    dir_ = programFolder_->Path();
     previousBase_ = CConfig::GetBaseFolder();
     // The program's configuration lies in the test's own folder.
     std::ofstream(dir_ / "VESKA.XML") << kTrayAppXml;
@@ -245,7 +246,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     KVSTestReset();
     GetUserSettings().SetShowPopup(TRUE);
     CConfig::SetBaseFolder(previousBase_);
-    ReleaseTestProgramFolder(dir_);
+    programFolder_.reset();
   }
 
   // A tray click, then the queue runs long enough for a posted menu request to arrive.
@@ -267,6 +268,7 @@ class FrameMgrTrayMenuTest : public ::testing::Test {
     SeenItem(UINT i, bool g, bool c) : id(i), state{g, c} {}
   };
 
+  std::optional<TestProgramFolder> programFolder_;
   fs::path dir_;
   std::string previousBase_;
   CFrameMgr* frameMgr_ = nullptr;

@@ -1,28 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "app/KvIni.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 class KvIniTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::replace(name.begin(), name.end(), '/', '-');  // parameterised tests are named "Case/N"
-    path_ = std::filesystem::temp_directory_path() / ("kvini-" + std::to_string(::getpid()) + "-" + name + ".ini");
-    std::filesystem::remove(path_);
-  }
-  void TearDown() override { std::filesystem::remove(path_); }
   void Write(const std::string& text) { std::ofstream(path_) << text; }
   CKvIni Ini() const { return CKvIni(path_.string()); }
 
-  std::filesystem::path path_;
+  TempFolder folder_{"kvini"};  // removed with what the test left in it
+  const std::filesystem::path path_ = folder_ / "kv.ini";
 };
 
 TEST_F(KvIniTest, MissingFileGivesEveryDefault) {

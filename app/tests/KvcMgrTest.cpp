@@ -22,6 +22,7 @@
 #include "ext/trade/TradeTestSwitch.h"
 #include "platform/core/StrFormat.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -143,10 +144,6 @@ TEST_F(KvcMgrTest, ASuccessfulStartWaitsForTheStopRequest) {
 class PurgeFilesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("purge-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
-    fs::create_directories(root_);
   }
   void TearDown() override { fs::remove_all(root_); }
 
@@ -161,7 +158,8 @@ class PurgeFilesTest : public ::testing::Test {
   }
   bool Exists(const std::string& relative) const { return fs::exists(root_ / relative); }
 
-  fs::path root_;
+  TempFolder temp_{"purge"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
 };
 
 struct PurgeCase {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "testsupport/DistFolder.h"
+#include "testsupport/TempFolder.h"
 
 extern char** environ;
 
@@ -31,8 +32,6 @@ constexpr auto kStartTimeout = std::chrono::seconds(30);
 class StartupProcessTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("veskavelt-e2e-" + std::to_string(getpid()));
-    fs::remove_all(root_);
     install_ = root_ / "install";
     runtime_ = root_ / "run";
     fs::create_directories(install_);
@@ -49,7 +48,6 @@ class StartupProcessTest : public ::testing::Test {
       kill(pid, SIGKILL);
       waitpid(pid, nullptr, 0);
     }
-    fs::remove_all(root_);
   }
 
   pid_t Start(const std::vector<std::string>& args) {
@@ -114,7 +112,9 @@ class StartupProcessTest : public ::testing::Test {
     return false;
   }
 
-  fs::path root_, install_, runtime_;
+  TempFolder temp_{"veskavelt-e2e"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
+  fs::path install_, runtime_;
   std::vector<pid_t> running_;
 };
 

@@ -19,6 +19,7 @@
 #include "ext/symbols/SymbolTableMgr.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Registry.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -48,11 +49,6 @@ void WriteSysParam(const fs::path& path, const std::string& page0, const std::st
 class SymbolPageLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("symbolpage-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetDataFolder(dir_.string());
     SetRegistryFolder((dir_ / "Config").string());
     ASSERT_TRUE(CConfig::SetBaseFolder(dir_.string()));
@@ -83,7 +79,6 @@ class SymbolPageLinkTest : public ::testing::Test {
     CConfig::SetResourceModule("");
     SetRegistryFolder("");
     SetDataFolder("");
-    fs::remove_all(dir_);
   }
 
   // The configuration's rule for the URL item of a symbol: type 1 sub-type 2 has its own module items, type 3
@@ -99,7 +94,8 @@ class SymbolPageLinkTest : public ::testing::Test {
     return hooks;
   }
 
-  fs::path dir_;
+  TempFolder temp_{"symbolpage"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
   CStockMgr stock_;
   CConfigXmlMgr config_;
   std::unique_ptr<CUrlMacros> macros_;

@@ -9,6 +9,7 @@
 #include "config/FontSize.h"
 #include "ext/base/ErrorSlot.h"
 #include "platform/core/FileSystem.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -204,8 +205,8 @@ TEST(UrlMacros, AddressHosts) {
 }
 
 TEST(UrlMacros, SettingsComeFromKvIni) {
-  std::string folder = std::string(::testing::TempDir()) + "/urlmacros_ini";
-  CreateFolderTree(folder);
+  TempFolder temp("urlmacros_ini");
+  const std::string folder = temp.Path();
   std::string ini = folder + "/kv.ini";
   {
     std::ofstream out(ini);
@@ -248,8 +249,8 @@ TEST(UrlMacros, FontSizeMacrosStepThroughTheSizeTable) {
 TEST(UrlMacros, PageFilesGiveTheirLinks) {
   World w;
   CUrlMacros macros(SourcesOf(w), Settings());
-  const std::string folder = std::string(::testing::TempDir()) + "/pagefiles_" + std::to_string(::getpid());
-  CreateFolderTree(folder);
+  TempFolder temp("pagefiles");
+  const std::string folder = temp.Path();
   struct Row {
     const char* file;
     const char* content;  // null: no file

@@ -12,6 +12,7 @@
 #include "platform/core/FileSystem.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/TempFolder.h"
 #include "web/LinkCommand.h"
 
 namespace fs = std::filesystem;
@@ -43,8 +44,6 @@ void PrintTo(const LaunchCase& c, std::ostream* os) { *os << '"' << c.commandLin
 class WebLaunchOptionTest : public ::testing::TestWithParam<LaunchCase> {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) / ("weblaunch_" + std::to_string(::getpid()));
-    fs::remove_all(folder_);
     ASSERT_TRUE(OpenProgramLogs(folder_.string(), 0xFFFF, false, 30));
     previous_ = SetModalResponder([this](const ModalRequest& request) {
       boxes_.push_back(request);
@@ -56,7 +55,6 @@ class WebLaunchOptionTest : public ::testing::TestWithParam<LaunchCase> {
     wnd_.DestroyWindow();
     SetModalResponder(previous_);
     KVLogFini();
-    fs::remove_all(folder_);
   }
   std::string AllLogText() {
     std::string all;
@@ -67,7 +65,8 @@ class WebLaunchOptionTest : public ::testing::TestWithParam<LaunchCase> {
     return all;
   }
 
-  fs::path folder_;
+  TempFolder temp_{"weblaunch"};  // removed with what the test left in it
+  const fs::path folder_ = temp_.Path();
   WebLoginWnd wnd_;
   std::vector<ModalRequest> boxes_;
   ModalResponder previous_;

@@ -11,13 +11,16 @@
 #include "ext/marketdata/RUZiziz.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/WinApp.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 // The manager needs its identity texts from the string table.
 void LoadStrings() {
   static bool loaded = false;
   if (loaded) return;
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "vk-marketdata-bench" / "res";
+  // The string table lives as long as the process.
+  static TempFolder folder("vk-marketdata-bench");
+  const std::filesystem::path dir = std::filesystem::path(folder.Path()) / "res";
   std::filesystem::create_directories(dir / "strings");
   std::ofstream(dir / "strings" / "TW.txt") << "10012\tVeskaHQ\n10013\tVeskaVELT\n";
   loaded = kvRCFileInitFromFolder(dir.string(), "TW") == TRUE;

@@ -9,17 +9,13 @@
 
 #include "platform/core/Registry.h"
 #include "platform/core/StrFormat.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
-std::string MakeFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "vkregbench-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) std::abort();
-  return pattern;
-}
-
 void BM_RegistryQueryDword(benchmark::State& state) {
-  std::string folder = MakeFolder();
+  TempFolder temp("vkregbench");
+  const std::string folder = temp.Path();
   SetRegistryFolder(folder);
   HKEY key = nullptr;
   RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Veska\\Terminal\\TW01\\Settings", 0, nullptr, 0, KEY_ALL_ACCESS,
@@ -37,12 +33,12 @@ void BM_RegistryQueryDword(benchmark::State& state) {
         RegQueryValueExA(key, "Value150", nullptr, nullptr, reinterpret_cast<BYTE*>(&value), &size));
   }
   RegCloseKey(key);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RegistryQueryDword);
 
 void BM_RegistrySetDword(benchmark::State& state) {
-  std::string folder = MakeFolder();
+  TempFolder temp("vkregbench");
+  const std::string folder = temp.Path();
   SetRegistryFolder(folder);
   HKEY key = nullptr;
   RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Veska\\Terminal\\TW01\\Settings", 0, nullptr, 0, KEY_ALL_ACCESS,
@@ -54,7 +50,6 @@ void BM_RegistrySetDword(benchmark::State& state) {
         RegSetValueExA(key, "Counter", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value));
   }
   RegCloseKey(key);
-  std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_RegistrySetDword);
 

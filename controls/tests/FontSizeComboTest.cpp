@@ -17,6 +17,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/ui/SysColor.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -98,8 +99,8 @@ class IconHost : public CWnd {
 };
 
 TEST(KVModeIconTest, DrawsItsImageCentredAndARingOnlyWhileChecked) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "mode-icon";
-  std::filesystem::create_directories(folder);
+  TempFolder temp("mode-icon");
+  const std::filesystem::path folder = temp.Path();
   CImageList images;
   ASSERT_TRUE(images.Create(WriteTwoColourStrip(folder), 8, RGB(0, 0, 0)));
   IconHost host;

@@ -15,6 +15,7 @@
 #include "data/StockTable.h"
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -371,9 +372,8 @@ TEST_F(StockListTest, TradeSourcesAreReadFromTheSourceDocument) {
 namespace {
 
 TEST(StockMgrListFileTest, AListChangeReadsTheListFileAgain) {
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("vk_stockmgr_lists_" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  TempFolder folder("vk_stockmgr_lists");
+  const std::filesystem::path dir = folder.Path();
   auto write = [&dir](const char* rows) {
     std::ofstream(dir / "SymbolList.xml") << "<SymbolLists Default='ID_1'><List ID='ID_1' Name='Mine' Type='1'>"
                                           << rows << "</List></SymbolLists>";
@@ -393,7 +393,6 @@ TEST(StockMgrListFileTest, AListChangeReadsTheListFileAgain) {
   mgr.GetSymbolListMgr()->GetSymbolListIDs(kListUser, 0, rows);
   EXPECT_EQ(rows, (std::vector<std::string>{"2330.TW", "2317.TW"}));
   mgr.Fini();
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/StockMgr.h"
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -51,8 +52,6 @@ DWORD FakeClock() { return g_fakeNow; }
 class StockMgrRelayTest : public testing::Test {
  protected:
   void SetUp() override {
-    logDir = std::filesystem::temp_directory_path() / ("vk_stockmgr_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(logDir);
     ASSERT_TRUE(KVLogInit(logDir.string(), 15, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0));
     ASSERT_TRUE(mainLog.storage(logDir.string(), KVLOG_MAIN, "KV", FALSE, FALSE));
     ASSERT_TRUE(mgr.Create(nullptr, kStockMgrCtrlId));
@@ -69,7 +68,6 @@ class StockMgrRelayTest : public testing::Test {
     mgr.Fini();
     windows.clear();
     KVLogFini();
-    std::filesystem::remove_all(logDir);
   }
   std::vector<std::string> LogLines() {
     std::vector<std::string> lines;
@@ -84,7 +82,8 @@ class StockMgrRelayTest : public testing::Test {
     return who;
   }
 
-  std::filesystem::path logDir;
+  TempFolder temp_{"vk_stockmgr"};  // removed with what the test left in it
+  const std::filesystem::path logDir = temp_.Path();
   CKVLog mainLog;
   CStockMgr mgr;
   std::vector<std::unique_ptr<RecordingWnd>> windows;

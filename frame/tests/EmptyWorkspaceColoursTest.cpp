@@ -26,6 +26,7 @@
 #include "platform/ui/DC.h"
 #include "platform/ui/Screenshot.h"
 #include "platform/ui/testing/Spin.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -37,9 +38,6 @@ constexpr const char* kEmptyKey2 = "Software\\Veska\\Terminal\\EMPTYVIEW\\2";
 class EmptyWorkspaceColoursTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("empty-view-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetRegistryFolder(dir_.string());
     CRegConfig::SetProgramKey("Veska", "Terminal", "EMPTYVIEW");
     ASSERT_TRUE(kvRCFileInitFromFolder(std::string(VK_SOURCE_DIR) + "/res", "TW"));
@@ -62,7 +60,6 @@ class EmptyWorkspaceColoursTest : public ::testing::Test {
     kvRCFileFini();
     CRegConfig::SetProgramKey("", "", "");
     SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
   // The colour the window shows at a point, read back from its picture.
   static COLORREF ShownColour(CWnd* wnd, const std::string& png, CPoint at) {
@@ -75,7 +72,8 @@ class EmptyWorkspaceColoursTest : public ::testing::Test {
     return dc.GetPixel(at.x, at.y);
   }
 
-  fs::path dir_;
+  TempFolder temp_{"empty-view"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
 };
 
 TEST_F(EmptyWorkspaceColoursTest, EachFramesEmptyWorkspaceShowsItsOwnSetsBackground) {

@@ -94,11 +94,6 @@ std::vector<BYTE> KvsRecord(int kind, const std::string& text) {
 class MainFrameMessagesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mainframe-msg-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetRegistryFolder(dir_.string());
     CMonitor::SetSource([this] { return monitors_; });
     ASSERT_TRUE(CMonitor::Init());
@@ -220,7 +215,6 @@ class MainFrameMessagesTest : public ::testing::Test {
     frameMgr_.DestroyWindow();
     CMonitor::SetSource({});
     SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
 
   CMainFrame* Open() {
@@ -253,7 +247,8 @@ class MainFrameMessagesTest : public ::testing::Test {
     return frame->SendMessage(WM_KVS_NOTIFY, kKvsTypeCommand, reinterpret_cast<LPARAM>(record.data()));
   }
 
-  fs::path dir_;
+  TempFolder temp_{"mainframe-msg"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
   std::map<int, std::string> opened_;
   std::vector<CRect> monitors_{CRect(0, 0, 1280, 1000)};
   std::optional<ScopedGlobal<CSysParam>> sysParam_;  // the system parameters as the test found them

@@ -11,6 +11,7 @@
 #include "frame/Monitor.h"
 #include "platform/core/Registry.h"
 #include "platform/core/RegistryStore.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -21,11 +22,6 @@ constexpr const char* kSimpleFrameKey = "Software\\Veska\\Terminal\\TEST\\1-Simp
 class MainFrameTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mainframe-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetRegistryFolder(dir_.string());
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1920, 1080), CRect(1920, 0, 3840, 1080)}; });
     ASSERT_TRUE(CMonitor::Init());
@@ -33,7 +29,6 @@ class MainFrameTest : public ::testing::Test {
   void TearDown() override {
     CMonitor::SetSource({});
     SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
 
   // A frame object deletes itself with its window; the test keeps only what the handler reports.
@@ -62,7 +57,8 @@ class MainFrameTest : public ::testing::Test {
     ASSERT_TRUE(store->Save());
   }
 
-  fs::path dir_;
+  TempFolder temp_{"mainframe"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
   std::vector<int> destroyed_;
 };
 

@@ -70,6 +70,7 @@
 #include "pages/modules/ModuleConstants.h"
 #include "pages/modules/PageSetDlg.h"
 #include "testsupport/ScopedGlobal.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -81,11 +82,6 @@ constexpr const char* kKey2 = "Software\\Veska\\Terminal\\TEST\\2";
 class MainFrameWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("mainframe-window-" + std::to_string(::getpid()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
     SetRegistryFolder(dir_.string());
     // The frames' settings open "<user key>\<n>" below this program key, the key kKey names for frame 1.
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
@@ -135,7 +131,6 @@ class MainFrameWindowTest : public ::testing::Test {
     CMonitor::SetSource({});
     CRegConfig::SetProgramKey("", "", "");
     SetRegistryFolder("");
-    fs::remove_all(dir_);
   }
 
   CMainFrame* Open(int number = 1, const std::string& key = kKey,
@@ -189,7 +184,8 @@ class MainFrameWindowTest : public ::testing::Test {
     CkvDoc* document = frame->GetWorkspaceDocument(key);
     return document != nullptr ? document->GetPageURL().GetText() : std::string();
   }
-  fs::path dir_;
+  TempFolder temp_{"mainframe-window"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
   std::string twPage_;
   std::string newsPage_;
   std::unique_ptr<CBaseXMLInfo> quotes_;

@@ -32,6 +32,7 @@
 #include "pages/panes/PaneMessages.h"
 #include "pages/window/PageViewWnd.h"
 #include "platform/core/Object.h"
+#include "testsupport/TempFolder.h"
 
 // The window of the attribute module (7), which takes every symbol; the page view finds it by class name.
 class CBaseAttrViewWnd : public CChildViewWnd {
@@ -115,11 +116,7 @@ inline std::string WriteTestPageFile(const std::string& path, const std::string&
 // registry key, one 1280 x 1000 monitor and the page view classes; all undone when it goes.
 class MainFrameTestWorld {
  public:
-  explicit MainFrameTestWorld(const std::string& prefix) {
-    dir_ = std::filesystem::temp_directory_path() /
-           (prefix + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+  explicit MainFrameTestWorld(const std::string& prefix) : temp_(prefix), dir_(temp_.Path()) {
     SetRegistryFolder(dir_.string());
     CRegConfig::SetProgramKey("Veska", "Terminal", "TEST");
     CMonitor::SetSource([] { return std::vector<CRect>{CRect(0, 0, 1280, 1000)}; });
@@ -130,13 +127,12 @@ class MainFrameTestWorld {
     CMonitor::SetSource({});
     CRegConfig::SetProgramKey("", "", "");
     SetRegistryFolder("");
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   MainFrameTestWorld(const MainFrameTestWorld&) = delete;
   MainFrameTestWorld& operator=(const MainFrameTestWorld&) = delete;
   const std::filesystem::path& dir() const { return dir_; }
 
  private:
-  std::filesystem::path dir_;
+  TempFolder temp_;  // removed with what the test left in it
+  const std::filesystem::path dir_;
 };

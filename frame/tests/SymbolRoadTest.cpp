@@ -20,6 +20,7 @@
 #include "frame/MainFrameIds.h"
 #include "frame/SymbolInput.h"
 #include "frame/SymbolInputHost.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 class ViewWnd : public CWnd {
@@ -117,8 +118,6 @@ class SymbolFrame : public CWnd, public ISymbolInputHost {
 class SymbolRoadTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() / ("symbolroad-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir_);
     CPageNoList::Load(dir_.string());
     CQuoteStore::Clear();
   }
@@ -126,9 +125,9 @@ class SymbolRoadTest : public ::testing::Test {
     SetModalResponder(nullptr);
     CPageNoList::Load(dir_.string());
     CQuoteStore::Clear();
-    std::filesystem::remove_all(dir_);
   }
-  std::filesystem::path dir_;
+  TempFolder temp_{"symbolroad"};  // removed with what the test left in it
+  const std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(SymbolRoadTest, ATypedSymbolReachesTheActiveViewAndAPageNumberTheFrame) {

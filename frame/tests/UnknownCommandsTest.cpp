@@ -25,6 +25,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Wait.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -46,8 +47,6 @@ struct UnknownCase {
 class UnknownCommandsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("unknown-cmd-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
     fs::create_directories(dir_ / "Log");
     ASSERT_TRUE(KVLogInit((dir_ / "Log").string(), 15, 0xFFFF, FALSE, TRUE, 0));
     ASSERT_TRUE(log_.storage((dir_ / "Log").string(), KVLOG_MAIN, "Kv", TRUE, FALSE));
@@ -81,7 +80,6 @@ class UnknownCommandsTest : public ::testing::Test {
     CMonitor::SetSource({});
     SetRegistryFolder("");
     KVLogFini();
-    fs::remove_all(dir_);
   }
   // The lines of the main log that call a command unknown and name it.
   int UnknownLines(const std::string& name) {
@@ -93,7 +91,8 @@ class UnknownCommandsTest : public ::testing::Test {
     }));
   }
 
-  fs::path dir_;
+  TempFolder temp_{"unknown-cmd"};  // removed with what the test left in it
+  const fs::path dir_ = temp_.Path();
   CKVLog log_;
   TakingManagerWnd manager_;
   CMainFrame* frame_ = nullptr;

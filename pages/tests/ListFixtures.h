@@ -2,7 +2,6 @@
 // Helpers of the symbol-list tests: a stock manager over a temporary user folder (as g_pStockMgr), and a
 // market-breadth mode that holds a symbol list the way the list modes of the later panes do.
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,23 +12,18 @@
 #include "ext/symbols/KVSymbolListMgr.h"
 #include "ext/symbols/ListID.h"
 #include "pages/model/AdvModeData.h"
+#include "testsupport/TempFolder.h"
 
 class TempStockMgr {
  public:
   // The folder gets the list file when the text is not empty.
   explicit TempStockMgr(const std::string& symbolListXml = std::string()) {
-    static std::atomic<int> counter{0};
-    folder = std::filesystem::temp_directory_path() /
-             ("vk_pages_lists_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     if (!symbolListXml.empty()) std::ofstream(folder / "SymbolList.xml") << symbolListXml;
     CreateStockMgr();
     ok = g_pStockMgr != nullptr && g_pStockMgr->Init(folder.string()) && g_pStockMgr->GetSymbolListMgr() != nullptr;
   }
   ~TempStockMgr() {
     DestroyStockMgr();
-    std::filesystem::remove_all(folder);
   }
   TempStockMgr(const TempStockMgr&) = delete;
   TempStockMgr& operator=(const TempStockMgr&) = delete;
@@ -50,7 +44,8 @@ class TempStockMgr {
     return info.GetName();
   }
 
-  std::filesystem::path folder;
+  TempFolder temp_{"vk_pages_lists"};  // removed with what the test left in it
+  const std::filesystem::path folder = temp_.Path();
   bool ok = false;
 };
 

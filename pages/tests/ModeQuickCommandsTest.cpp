@@ -31,6 +31,7 @@
 #include "pages/tests/PageWindowFixture.h"
 #include "platform/ui/DlgControls.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -41,9 +42,6 @@ class ModeQuickCommandsTest : public PageWindowTestBase {
   void SetUp() override {
     ASSERT_TRUE(RegisterSeamModeDataClasses());
     PageWindowTestBase::SetUp();
-    root_ = fs::temp_directory_path() / ("vk_quickcmd_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "System");
     fs::create_directories(root_ / "User");
     std::ofstream(root_ / "System" / CKVTitleMgr::kSysTitleFile) << R"(<TitleLists Default="S2">
@@ -57,11 +55,11 @@ class ModeQuickCommandsTest : public PageWindowTestBase {
     SetModalResponder(nullptr);
     for (int mode : {PM_KCHART, PM_OPTION, PM_SIGNAL}) SetQuickSettingsSheet(mode, nullptr);
     PageWindowTestBase::TearDown();
-    fs::remove_all(root_);
   }
   CModeData* Settings(int frame) const { return page->Frame(frame)->GetCurPaneData()->GetCurModeData(); }
   void Run(int frame, UINT command) { page->Frame(frame)->SendMessage(WM_COMMAND, command, 0); }
-  fs::path root_;
+  TempFolder temp_{"vk_quickcmd"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
 };
 
 TEST_F(ModeQuickCommandsTest, ColumnCommandsSetTheColumnOfQuoteAndTimeAndSalesPanesOnly) {

@@ -11,22 +11,18 @@
 #include "pages/PageNoList.h"
 #include "pages/PageNoListHtml.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 class PageNoListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("pageno-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
   }
   void TearDown() override {
     CPageNoList::ClearSystem();
     CPageNoList::ClearFallback();
     for (int n = CPageNoList::kFirstUserNumber; n < CPageNoList::kNumbers; ++n) CPageNoList::SetFallback(n, "", "");
-    std::filesystem::remove_all(dir_);
   }
   std::string Read(const std::string& name = "PageNo.xml") {
     std::ifstream in(dir_ / name, std::ios::binary);
@@ -34,7 +30,8 @@ class PageNoListTest : public ::testing::Test {
   }
   void Write(const std::string& text) { std::ofstream(dir_ / "PageNo.xml") << text; }
 
-  std::filesystem::path dir_;
+  TempFolder temp_{"pageno"};  // removed with what the test left in it
+  const std::filesystem::path dir_ = temp_.Path();
 };
 
 TEST_F(PageNoListTest, LoadsOnlyUserNumbersAndDerivesTheirNames) {

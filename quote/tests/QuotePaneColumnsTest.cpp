@@ -17,6 +17,7 @@
 #include "quote/QuoteConstants.h"
 #include "quote/QuoteGrid.h"
 #include "quote/tests/QuotePaneFixture.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -58,9 +59,6 @@ TEST(QuoteColumnTextTest, RemovingAndInsertingAtTheClickedColumn) {
 class QuoteColumnsTest : public QuotePaneTestBase {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vk_quotecols_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "System");
     fs::create_directories(root_ / "Data");
     std::ofstream(root_ / "System" / CKVTitleMgr::kSysTitleFile) << R"(<TitleLists Default="PAIR">
@@ -80,7 +78,6 @@ class QuoteColumnsTest : public QuotePaneTestBase {
   }
   void TearDown() override {
     QuotePaneTestBase::TearDown();
-    fs::remove_all(root_);
   }
   static std::string ReadAll(const fs::path& path) {
     std::ifstream in(path);
@@ -98,7 +95,8 @@ class QuoteColumnsTest : public QuotePaneTestBase {
       fields.push_back(grid->GetColumnField(c));
     return fields;
   }
-  fs::path root_;
+  TempFolder temp_{"vk_quotecols"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
 };
 
 TEST_F(QuoteColumnsTest, FixedColumnsAndTheDefaultFirstColumn) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/CodePage.h"
+#include "testsupport/TempFolder.h"
 #include "trade/LoginInfo.h"
 
 namespace {
@@ -11,15 +12,13 @@ namespace {
 class LoginInfoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("kvscfg-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
     info_.SetPath(dir_.string());
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   void WriteBytes(const std::string& bytes) { std::ofstream(dir_ / "Kvs.cfg", std::ios::binary) << bytes; }
 
-  std::filesystem::path dir_;
+  TempFolder temp_{"kvscfg"};  // removed with what the test left in it
+  const std::filesystem::path dir_ = temp_.Path();
   CLoginInfo info_;
 };
 

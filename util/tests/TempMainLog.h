@@ -2,8 +2,6 @@
 // The main log written into a fresh temporary folder for the length of a test, and a count of its lines that
 // hold a text: how the tests of the charts' timing lines read what was logged.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <string>
@@ -11,24 +9,21 @@
 
 #include "ext/base/BaseConstants.h"
 #include "ext/base/KVLog.h"
+#include "testsupport/TempFolder.h"
 
 class CTempMainLog {
  public:
-  // Opens the logs in a folder named after `name` and the process; Open's result says whether it worked.
-  explicit CTempMainLog(const std::string& name)
-      : m_dir(std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()))) {}
+  // Opens the logs in a folder of its own whose name starts with `name`; Open's result says whether it worked.
+  explicit CTempMainLog(const std::string& name) : m_dir(name) {}
   ~CTempMainLog() {
     KVLogFini();
-    std::error_code ignored;
-    std::filesystem::remove_all(m_dir, ignored);
   }
   CTempMainLog(const CTempMainLog&) = delete;
   CTempMainLog& operator=(const CTempMainLog&) = delete;
 
   bool Open() {
-    std::filesystem::create_directories(m_dir);
-    return KVLogInit(m_dir.string(), 15, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0) &&
-           m_log.storage(m_dir.string(), KVLOG_MAIN, "KV", FALSE, FALSE);
+    return KVLogInit(m_dir.Path(), 15, KVLOG_FAILURE | KVLOG_NOTICE | KVLOG_INFO, FALSE, TRUE, 0) &&
+           m_log.storage(m_dir.Path(), KVLOG_MAIN, "KV", FALSE, FALSE);
   }
   // Main-log lines containing the text.
   int LinesWith(const std::string& text) {
@@ -40,6 +35,6 @@ class CTempMainLog {
   }
 
  private:
-  std::filesystem::path m_dir;
+  TempFolder m_dir;
   CKVLog m_log;
 };

@@ -45,9 +45,7 @@ fs::path OutputBase() {
 }  // namespace
 
 void InstalledProgramTest::SetUp() {
-  root_ = fs::temp_directory_path() / ("veskavelt-installed-" + std::to_string(::getpid()) + "-" + TestName());
   output_ = OutputBase() / TestName();
-  fs::remove_all(root_);
   fs::remove_all(output_);
   fs::create_directories(root_ / "desktop");
   fs::create_directories(output_);
@@ -73,7 +71,6 @@ void InstalledProgramTest::TearDown() {
           << picture.docsName;
   }
   desktop_.Stop();
-  fs::remove_all(root_, ignored);
 }
 
 void InstalledProgramTest::Pause(std::chrono::milliseconds time) { std::this_thread::sleep_for(time); }

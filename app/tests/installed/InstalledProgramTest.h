@@ -17,6 +17,7 @@
 #include "app/tests/installed/PictureRegions.h"
 #include "app/tests/installed/ScreenPicture.h"
 #include "app/tests/installed/XDesktop.h"
+#include "testsupport/TempFolder.h"
 
 // The README's pictures: the main frame after the login (the demo page set), the quote table, the intraday chart
 // and the K-line chart.
@@ -75,7 +76,8 @@ class InstalledProgramTest : public ::testing::Test {
   static void Pause(std::chrono::milliseconds time);
   static bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit);
 
-  std::filesystem::path root_;
+  TempFolder temp_{"veskavelt-installed"};  // removed with what the test left in it
+  const std::filesystem::path root_ = temp_.Path();
   std::filesystem::path output_;
   XDesktop desktop_;
   InstalledProgram program_;

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ext/symbols/KVTitleMgr.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -42,9 +43,6 @@ std::string ReadWhole(const fs::path& path) {
 class ColumnSetsTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vk_colsets_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     system_ = root_ / "System";
     user_ = root_ / "User" / "Data";
     fs::create_directories(system_);
@@ -60,7 +58,8 @@ class ColumnSetsTest : public testing::Test {
     std::unique_ptr<CKVTitle> title(raw);
     return title->GetFieldList();
   }
-  fs::path root_;
+  TempFolder temp_{"vk_colsets"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
   fs::path system_;
   fs::path user_;
   std::string shipped_;

@@ -13,6 +13,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/SymbolConstants.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -26,12 +27,10 @@ class GroupListDlgTest : public testing::Test {
       const std::string text = id;
       CQuoteStore::AddSymbol(SymbolRecord::Make(1, text, text.substr(0, 4), "N" + text), CStockAttr(text, 1, 1));
     }
-    file_ = (fs::temp_directory_path() / ("vk_grouplist_" + std::to_string(::getpid()) + ".xml")).string();
     ASSERT_TRUE(mgr_.AddSymbolList("L1", kListUser, "Mine", "2330.TW,:Tech,2317.TW", 1));
     ASSERT_TRUE(mgr_.SaveFile(file_));
   }
   void TearDown() override {
-    fs::remove(file_);
     CQuoteStore::Clear();
   }
   std::vector<std::string> SavedRows() {
@@ -41,7 +40,8 @@ class GroupListDlgTest : public testing::Test {
     return rows;
   }
   CKVSymbolListMgr mgr_;
-  std::string file_;
+  TempFolder folder_{"vk_grouplist"};  // removed with what the test left in it
+  const std::string file_ = folder_ / "lists.xml";
 };
 
 TEST_F(GroupListDlgTest, EditsReachTheListAndItsFileOnOkOnly) {

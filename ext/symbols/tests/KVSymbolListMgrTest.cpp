@@ -12,6 +12,7 @@
 #include "ext/symbols/QuoteStore.h"
 #include "ext/symbols/StockKey.h"
 #include "ext/symbols/SymbolConstants.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -22,14 +23,12 @@ class SymbolListMgrTest : public testing::Test {
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2330.TW", "2330", "TSMC"), CStockAttr("2330.TW", 1, 1));
     CQuoteStore::AddSymbol(SymbolRecord::Make(1, "2317.TW", "2317", "Hon Hai"), CStockAttr("2317.TW", 1, 1));
     CQuoteStore::AddSymbol(SymbolRecord::Make(7, "0700.HK", "0700", "Tencent"), CStockAttr("0700.HK", 7, 16, 2));
-    dir = std::filesystem::temp_directory_path() / ("vk_symlists_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
   }
   void TearDown() override {
-    std::filesystem::remove_all(dir);
     CQuoteStore::Clear();
   }
-  std::filesystem::path dir;
+  TempFolder temp_{"vk_symlists"};  // removed with what the test left in it
+  const std::filesystem::path dir = temp_.Path();
   CKVSymbolListMgr mgr;
 };
 

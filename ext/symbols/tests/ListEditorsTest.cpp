@@ -18,6 +18,7 @@
 #include "ext/symbols/SymbolListDlg.h"
 #include "ext/symbols/TitleListDlg.h"
 #include "platform/ui/MessageBox.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ TEST(ListEditorsTest, NewListIdsTakeTheSmallestFreeNumber) {
 }
 
 TEST(ListEditorsTest, TheSymbolListEditorWritesItsCopyOnOkAndDropsItOnCancel) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("list-editor-" + std::to_string(::getpid()) + ".xml");
+  TempFolder folder("list-editor");
+  const std::filesystem::path file = std::filesystem::path(folder.Path()) / "lists.xml";
   CKVSymbolListMgr lists;
   lists.AddSymbolList("ID_1", kListUser, "Mine", "2330.TW,:Tech,2317.TW", 1);
   lists.AddSymbolList("ID_2", kListUser, "Other", "0700.HK", 1);
@@ -103,7 +104,6 @@ TEST(ListEditorsTest, TheSymbolListEditorWritesItsCopyOnOkAndDropsItOnCancel) {
   ASSERT_TRUE(again.LoadFile(file.string()));
   EXPECT_EQ(ListNames(again), (std::vector<std::string>{"Renamed", "Added"})) << "written to the list file";
   EXPECT_EQ(again.GetKVSymbolCount(kListUser, 0), 2);
-  std::filesystem::remove(file);
 }
 
 TEST(ListEditorsTest, TheTitleChooserShowsTheColumnsAndHandsTheChosenDefaultOverOnOkOnly) {
@@ -134,9 +134,8 @@ TEST(ListEditorsTest, TheTitleChooserShowsTheColumnsAndHandsTheChosenDefaultOver
 }
 
 TEST(ListEditorsTest, TheChosenDefaultIsWrittenToTheUsersFile) {
-  const std::filesystem::path user =
-      std::filesystem::temp_directory_path() / ("vk_title_default_" + std::to_string(getpid()));
-  std::filesystem::create_directories(user);
+  TempFolder folder("vk_title_default");
+  const std::filesystem::path user = folder.Path();
   {
     std::ofstream out(user / CKVTitleMgr::kUserTitleFile);
     out << "<TitleLists Default='B'><Title ID='A' Name='Wide'><Col F1='6'/></Title>"
@@ -158,7 +157,6 @@ TEST(ListEditorsTest, TheChosenDefaultIsWrittenToTheUsersFile) {
   std::unique_ptr<CKVTitle> chosen(again.GetDefault());
   ASSERT_NE(chosen, nullptr);
   EXPECT_EQ(chosen->GetID(), "A");
-  std::filesystem::remove_all(user);
 }
 
 }  // namespace

@@ -8,24 +8,21 @@
 #include "ext/symbols/StockAttr.h"
 #include "ext/symbols/StockDataStore.h"
 #include "ext/symbols/StockKey.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
 class StockDataStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vk-stockdata-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder_);
     file_ = (folder_ / "StockData.xml").string();
     ASSERT_TRUE(CStockDataStore::SetFile(file_));
   }
   void TearDown() override {
     CStockDataStore::SetFile(std::string());
-    std::filesystem::remove_all(folder_);
   }
-  std::filesystem::path folder_;
+  TempFolder temp_{"vk-stockdata"};  // removed with what the test left in it
+  const std::filesystem::path folder_ = temp_.Path();
   std::string file_;
 };
 

@@ -15,6 +15,7 @@
 #include "ext/symbols/SymbolConstants.h"
 #include "ext/symbols/TitleEditDlg.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -23,9 +24,6 @@ namespace fs = std::filesystem;
 class TitleEditDlgTest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vk_titledlg_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "System");
     fs::create_directories(root_ / "User");
     std::ofstream(root_ / "System" / CKVTitleMgr::kSysTitleFile) << R"(<TitleLists Default="S1">
@@ -48,7 +46,8 @@ class TitleEditDlgTest : public testing::Test {
     EXPECT_TRUE(again.Load((root_ / "System").string(), (root_ / "User").string()));
     return again;
   }
-  fs::path root_;
+  TempFolder temp_{"vk_titledlg"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
   CKVTitleMgr mgr_;
 };
 

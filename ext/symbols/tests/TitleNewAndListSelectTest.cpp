@@ -18,6 +18,7 @@
 #include "ext/symbols/SymbolListSelectDlg.h"
 #include "ext/symbols/TitleEditDlg.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -26,9 +27,6 @@ namespace fs = std::filesystem;
 class TitleNewUITest : public testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("vk_titlenew_" + std::to_string(::getpid()) + "_" +
-                                         testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(root_);
     fs::create_directories(root_ / "System");
     fs::create_directories(root_ / "User");
     std::ofstream(root_ / "System" / CKVTitleMgr::kSysTitleFile) << R"(<TitleLists Default="S1">
@@ -38,7 +36,8 @@ class TitleNewUITest : public testing::Test {
     ASSERT_TRUE(mgr_.Load((root_ / "System").string(), (root_ / "User").string()));
   }
   void TearDown() override { fs::remove_all(root_); }
-  fs::path root_;
+  TempFolder temp_{"vk_titlenew"};  // removed with what the test left in it
+  const fs::path root_ = temp_.Path();
   CKVTitleMgr mgr_;
 };
 

@@ -18,6 +18,7 @@
 #include "platform/ui/WndInternal.h"
 #include "platform/ui/testing/Spin.h"
 #include "platform/ui/testing/ResponderScope.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -31,8 +32,6 @@ struct Heard {
 class FolderListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = (fs::temp_directory_path() / ("vk_folderlist_" + std::to_string(::getpid()))).string();
-    fs::remove_all(root);
     for (const char* dir : {"Sub/Deeper", "alpha", "Empty"}) fs::create_directories(fs::path(root) / dir);
     for (const char* file : {"b.kvp", "A.KVP", "note.txt", "Sub/inner.kvp", "Sub/Deeper/deep.kvp"})
       std::ofstream(fs::path(root) / file) << "x";
@@ -52,7 +51,6 @@ class FolderListTest : public ::testing::Test {
     list.DestroyWindow();
     parent.DestroyWindow();
     SetModalResponderRequired(false);
-    fs::remove_all(root);
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
@@ -65,7 +63,8 @@ class FolderListTest : public ::testing::Test {
     return codes;
   }
 
-  std::string root;
+  TempFolder temp{"vk_folderlist"};  // removed with what the test left in it
+  const std::string root = temp.Path();
   CWnd parent;
   CKVFolderListCtrl list;
   std::vector<Heard> heard;

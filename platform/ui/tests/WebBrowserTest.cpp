@@ -21,6 +21,7 @@
 #include "platform/ui/testing/BrowserScript.h"
 #include "platform/ui/WebBrowser.h"
 #include "platform/ui/Wnd.h"
+#include "testsupport/TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -100,8 +101,8 @@ TEST_F(WebBrowserTest, PrintsToAPdfWithItsHeaderAndFooterAsText) {
       // Text from outside stays text: quotes, markup and script never run or break the page.
       {"\"');</div><script>vk.call('x','y')</script>", "\\u2028 \n end"},
   };
-  const fs::path folder = fs::temp_directory_path() / ("web-print-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  TempFolder temp("web-print");
+  const fs::path folder = temp.Path();
   int n = 0;
   for (const PrintCase& c : cases) {
     const fs::path pdf = folder / ("page" + std::to_string(n++) + ".pdf");
@@ -134,8 +135,8 @@ TEST_F(WebBrowserTest, PageCodesPrintEachPagesNumberAndThePageCount) {
   Load("<html><head><meta charset='utf-8'><title>t</title></head><body>"
        "<div style='break-after:page'>Alpha</div><div style='break-after:page'>Beta</div><div>Gamma</div>"
        "</body></html>");
-  const fs::path folder = fs::temp_directory_path() / ("web-print-codes-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  TempFolder temp("web-print-codes");
+  const fs::path folder = temp.Path();
   const fs::path pdf = folder / "numbered.pdf";
   bool finished = false;
   BOOL written = FALSE;

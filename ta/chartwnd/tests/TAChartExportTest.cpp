@@ -11,6 +11,7 @@
 
 #include "ext/excel/ExcelAp.h"
 #include "ta/chartwnd/tests/ChartWndFixture.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -56,10 +57,6 @@ class TAChartExportTest : public ChartWndFixture {
  protected:
   void SetUp() override {
     ChartWndFixture::SetUp();
-    folder = std::filesystem::temp_directory_path() /
-             ("k-chart-export-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-              std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    std::filesystem::create_directories(folder);
     const char* old = std::getenv("XDG_DOWNLOAD_DIR");
     hadDownload = old != nullptr;
     if (hadDownload) savedDownload = old;
@@ -71,10 +68,10 @@ class TAChartExportTest : public ChartWndFixture {
       setenv("XDG_DOWNLOAD_DIR", savedDownload.c_str(), 1);
     else
       unsetenv("XDG_DOWNLOAD_DIR");
-    std::filesystem::remove_all(folder);
     ChartWndFixture::TearDown();
   }
-  std::filesystem::path folder;
+  TempFolder temp_{"k-chart-export"};  // removed with what the test left in it
+  const std::filesystem::path folder = temp_.Path();
   bool hadDownload = false;
   std::string savedDownload;
 };

@@ -27,6 +27,7 @@
 #include "ta/kchart/tests/KBarWindowSupport.h"
 #include "ta/kchart/tests/TAObjDrawFixture.h"
 #include "ta/kchart/tests/TAObjFixture.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -256,8 +257,7 @@ class TAObjSignalsFeature : public TAObjSignalsMarket {
   void LogIn(const std::string& features) {
     KVSFini();
     KVSTestReset();
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "kchart-features-svc";
-    std::filesystem::create_directories(folder);
+    const std::filesystem::path folder = serviceFolder_.Path();
     KVSSetServiceFolder(folder);
     const std::filesystem::path file = folder / CKvsServiceFile::kFileName;
     std::ofstream(file) << R"(<?xml version="1.0"?>
@@ -310,6 +310,9 @@ class TAObjSignalsFeature : public TAObjSignalsMarket {
     obj.DrawMainChartContent(args);
     return obj.m_signalMarks.size();
   }
+
+  // The login service's folder while the test runs.
+  TempFolder serviceFolder_{"kchart-features-svc"};
 };
 
 TEST_F(TAObjSignalsFeature, TheMainChartDrawsTheSignalsOnlyForTheFeaturesAccount) {
