@@ -2,7 +2,8 @@
 # Builds the tree with sanitizers into a folder of its own and runs the tests there.
 #   scripts/sanitize.sh          AddressSanitizer (with LeakSanitizer) and UndefinedBehaviorSanitizer, every test
 #   scripts/sanitize.sh thread   ThreadSanitizer, the tests of platform/ui, ext/, services/, tick/ (the
-#                                intraday chart's seconds worker) and the K chart's (ta/, modes/, news/)
+#                                intraday chart's seconds worker), the K chart's (ta/, modes/, news/) and the
+#                                utilities' readers-writer lock
 # VK_JOBS=n limits the build and test jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -45,6 +46,8 @@ cmake --build "$build" -j "$jobs"
 # Sanitized code runs several times slower: the time-outs grow with it.
 if [ -n "$labels" ]; then
   ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -L "$labels" -LE fuzz-replay -E "$excluded"
+  # Of the utilities' tests, the readers-writer lock's belong here: the message worker's locks are made of it.
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" --timeout 600 -R '^ReadWriteLockTest\.'
 else
   # The browser engine's own library frees some objects through a base of another size, which the address
   # checker reports inside the engine: the tests that load the engine (the browser control's, the page-number
