@@ -178,6 +178,7 @@ CSimBroker::CSimBroker(const std::string& secretsPath) {
     m_crypto.SetSecrets(secrets);
     m_signs = true;
   }
+  m_events.SetRecordHook([this](const CSimOrderDesk::Event& event) { m_messages.Take(event); });
 }
 
 CSimBroker::~CSimBroker() { Stop(); }
@@ -189,6 +190,7 @@ bool CSimBroker::Start(bool https, const std::string& certFile, const std::strin
     m_stopping = false;
   }
   m_events.Start();
+  m_messages.Start();
   if (https) {
     m_server = std::make_unique<httplib::SSLServer>(certFile.c_str(), keyFile.c_str());
   } else {
@@ -260,6 +262,7 @@ void CSimBroker::Stop() {
   m_held.notify_all();
   // Held polls answer now, so the server's threads can end.
   m_events.Stop();
+  m_messages.Stop();
   if (m_server) m_server->stop();
   // The library ends a kept connection only when its keep-alive time runs out: a stop would wait that long for
   // every client that keeps one open. Their ends closed for reading, the waits end at once, while an answer
@@ -553,6 +556,7 @@ std::string CSimBroker::Answer(const Recorded& rec) {
   if (p == "check.aspx") return ResultOf("");
   // The event page holds its poll without the books' lock.
   if (p == CSimOrderDesk::kPage) return ResultOf(m_events.Answer(rec.form));
+  if (p == CSimMsgDesk::kPage) return ResultOf(m_messages.Answer(rec.form));
   if (p == "eHKOrder.aspx") return AnswerHKOrder(rec);
   if (p == "eHKModifyOrder.aspx") return AnswerHKModify(rec, false);
   if (p == "eHKCancelPreDelete.aspx") return AnswerHKModify(rec, true);

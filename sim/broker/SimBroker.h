@@ -23,6 +23,7 @@
 #include "sim/broker/BrokerCrypto.h"
 #include "sim/broker/SimFutureBook.h"
 #include "sim/broker/SimLoginDesk.h"
+#include "sim/broker/SimMsgDesk.h"
 #include "sim/broker/SimOrderDesk.h"
 #include "sim/broker/SimStockBook.h"
 
@@ -112,6 +113,8 @@ class CSimBroker {
   CSimOrderDesk& OrderDesk() { return m_events; }
   // The login desk: login users, the trade login's switches, the logouts it recorded.
   CSimLoginDesk& LoginDesk() { return m_desk; }
+  // The trade-message channel: the accounts' orders and fills as rows per message id and key, and its page.
+  CSimMsgDesk& MsgDesk() { return m_messages; }
   // Requests of the desk, of the holdings pages and of the day's order and fill lists held unanswered while the desk's NoAnswer switch is on (a
   // stop or the switch going off lets them go on).
   int HeldCount() const;
@@ -169,6 +172,7 @@ class CSimBroker {
   std::string m_lastCookie;
   CSimLoginDesk m_desk;
   CSimOrderDesk m_events;
+  CSimMsgDesk m_messages{m_desk};
   std::condition_variable m_held;
   int m_heldCount = 0;
   bool m_stopping = false;

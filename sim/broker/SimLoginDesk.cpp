@@ -188,7 +188,9 @@ std::string CSimLoginDesk::AnswerLogin(const Form& form) {
                                  {"Creator", a.creator},
                                  {"CAOwner", uid},
                                  {"Notice", a.notice ? "1" : "0"},
-                                 {"NoticeText", a.noticeText}});
+                                 {"NoticeText", a.noticeText},
+                                 {"MsgID", a.msgId},
+                                 {"MsgKey", a.msgKey}});
   }
   for (const SimLoginCA& ca : user->certificates) {
     inner += Element("CA", {{"Type", Num(ca.type)},
@@ -301,4 +303,17 @@ bool CSimLoginDesk::InSession(const std::string& account) const {
 int CSimLoginDesk::LoginCount() const {
   std::lock_guard<std::mutex> guard(m_lock);
   return m_logins;
+}
+
+bool CSimLoginDesk::MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const {
+  std::lock_guard<std::mutex> guard(m_lock);
+  for (const SimLoginUser& user : m_users) {
+    for (const SimLoginAccount& a : user.accounts) {
+      if (a.tradeId != account || a.msgId.empty()) continue;
+      *msgId = a.msgId;
+      *msgKey = a.msgKey.empty() ? a.tradeId : a.msgKey;
+      return true;
+    }
+  }
+  return false;
 }

@@ -23,6 +23,10 @@ struct SimLoginAccount {
   int credit = 0;
   bool notice = false;
   std::string noticeText;
+  // The account's trade-message channel: its message id (none: the account has no channel) and message key
+  // (empty: the trade id stands for it).
+  std::string msgId{};
+  std::string msgKey{};
 };
 
 struct SimLoginCA {
@@ -98,6 +102,8 @@ class CSimLoginDesk {
   // Whether the account is one that a login answered and that has not logged out since: the account's session.
   bool InSession(const std::string& account) const;
   std::vector<Logout> Logouts() const;
+  // The message id and key of the account's trade-message channel; FALSE when no login user's account has one.
+  bool MessageChannelOf(const std::string& account, std::string* msgId, std::string* msgKey) const;
   int LoginCount() const;
 
  private:

@@ -36,6 +36,12 @@ std::size_t FillCount(const CSimFutureBook::Order& o) { return o.fills.size(); }
 void CSimOrderDesk::Record(Event event) {
   event.seq = ++m_last;
   m_events.push_back(std::move(event));
+  if (m_hook) m_hook(m_events.back());
+}
+
+void CSimOrderDesk::SetRecordHook(std::function<void(const Event&)> hook) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_hook = std::move(hook);
 }
 
 template <class Order>

@@ -6,6 +6,7 @@
 // number, so a terminal that starts following never replays the day.
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -39,6 +40,9 @@ class CSimOrderDesk {
   // Since the last number seen (absent: none yet), Wait how long to hold the poll in milliseconds.
   std::string Answer(const std::vector<std::pair<std::string, std::string>>& form);
   std::vector<Event> Events() const;
+  // Called with every event as it is recorded, under the desk's lock (the trade-message channel publishes it).
+  // Set before the server starts.
+  void SetRecordHook(std::function<void(const Event&)> hook);
   // Polls held now.
   int Waiting() const;
   // Lets every held poll answer at once and holds no more until Start.
@@ -58,6 +62,7 @@ class CSimOrderDesk {
   std::vector<Event> m_events;
   std::unordered_map<std::string, Seen> m_seen;  // by the book's order id
   long long m_last = 0;
+  std::function<void(const Event&)> m_hook;
   int m_waiting = 0;
   bool m_stopping = false;
 };

@@ -1,0 +1,142 @@
+#include "sim/broker/SimMsgDesk.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+
+#include "sim/broker/SimLoginDesk.h"
+#include "sim/broker/SimXml.h"
+
+namespace {
+
+using simxml::Element;
+
+std::size_t FieldStart(CSimMsgDesk::Field field) {
+  std::size_t start = 0;
+  for (int f = 0; f < field; ++f) start += static_cast<std::size_t>(CSimMsgDesk::kWidths[f]);
+  return start;
+}
+
+}  // namespace
+
+CSimMsgDesk::CSimMsgDesk(const CSimLoginDesk& logins) : m_logins(logins) {}
+
+std::string CSimMsgDesk::Record(const CSimOrderDesk::Event& e, int filled) {
+  const std::string values[FieldCount] = {std::string(1, e.kind), e.account,          simxml::D(e.market),
+                                          e.orderNo,              e.oid,              e.matchId,
+                                          e.symbol,               simxml::D(e.state), simxml::D(e.quantity),
+                                          simxml::D(filled),      simxml::P(e.price)};
+  std::string record;
+  record.reserve(kRecordLength);
+  for (int f = 0; f < FieldCount; ++f) {
+    const std::size_t width = static_cast<std::size_t>(kWidths[f]);
+    std::string value = values[f].substr(0, width);
+    value.resize(width, ' ');
+    record += value;
+  }
+  return record;
+}
+
+std::string CSimMsgDesk::FieldOf(const std::string& record, Field field) {
+  if (record.size() != static_cast<std::size_t>(kRecordLength)) return std::string();
+  std::string value = record.substr(FieldStart(field), static_cast<std::size_t>(kWidths[field]));
+  value.erase(value.find_last_not_of(' ') + 1);
+  return value;
+}
+
+void CSimMsgDesk::Put(Channel& channel, std::size_t row, const std::string& data) {
+  if (row >= channel.rows.size()) channel.rows.resize(row + 1);
+  channel.rows[row] = Row{data, ++m_last};
+}
+
+void CSimMsgDesk::Take(const CSimOrderDesk::Event& event) {
+  std::string msgId, msgKey;
+  if (!m_logins.MessageChannelOf(event.account, &msgId, &msgKey)) return;
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    Channel& channel = m_channels[{msgId, msgKey}];
+    auto order = channel.orders.find(event.oid);
+    if (order == channel.orders.end()) {
+      // The first event of an order (a fill always follows its order's booking) gives the order its row.
+      order = channel.orders.emplace(event.oid, OrderRow{channel.rows.size(), event, 0}).first;
+      if (event.kind == 'M') {
+        order->second.event.kind = 'O';
+        order->second.event.matchId.clear();
+      }
+      channel.rows.emplace_back();
+    }
+    OrderRow& o = order->second;
+    if (event.kind == 'M') {
+      o.filled += event.quantity;
+      o.event.state = event.state;
+      Put(channel, channel.rows.size(), Record(event, o.filled));
+    } else {
+      o.event = event;
+    }
+    Put(channel, o.row, Record(o.event, o.filled));
+  }
+  m_changed.notify_all();
+}
+
+std::string CSimMsgDesk::Answer(const std::vector<std::pair<std::string, std::string>>& form) {
+  const std::string msgId = simxml::Get(form, "ID");
+  std::vector<std::string> keys;
+  for (const std::string& key : simxml::Split(simxml::Get(form, "Keys"), ',')) {
+    if (!key.empty()) keys.push_back(key);
+  }
+  const std::string sinceText = simxml::Get(form, "Since");
+  const long long since = sinceText.empty() ? 0 : std::atoll(sinceText.c_str());
+  const int wait = sinceText.empty() ? 0 : std::clamp(std::atoi(simxml::Get(form, "Wait").c_str()), 0, kLongestWaitMs);
+  std::unique_lock<std::mutex> lock(m_mutex);
+  auto pending = [&] {
+    std::string inner;
+    for (const std::string& key : keys) {
+      auto channel = m_channels.find({msgId, key});
+      if (channel == m_channels.end()) continue;
+      const std::vector<Row>& rows = channel->second.rows;
+      for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].stamp <= since) continue;
+        inner += Element("Rec", {{"Key", key}, {"Index", StrFormat("%zu", i + 1)}, {"Data", rows[i].data}});
+      }
+    }
+    return inner;
+  };
+  std::string inner = pending();
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(wait);
+  ++m_waiting;
+  while (inner.empty() && !m_stopping) {
+    const long long seen = m_last;
+    if (!m_changed.wait_until(lock, deadline, [&] { return m_stopping || m_last != seen; })) break;
+    inner = pending();
+  }
+  --m_waiting;
+  const std::string state = Element("Conn", {{"ID", msgId}, {"State", simxml::D(kStateConnected)}});
+  return Element("Msgs", {{"Last", StrFormat("%lld", m_last)}}, state + inner);
+}
+
+std::vector<std::string> CSimMsgDesk::Rows(const std::string& msgId, const std::string& msgKey) const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  std::vector<std::string> out;
+  auto channel = m_channels.find({msgId, msgKey});
+  if (channel == m_channels.end()) return out;
+  for (const Row& row : channel->second.rows) out.push_back(row.data);
+  return out;
+}
+
+int CSimMsgDesk::Waiting() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_waiting;
+}
+
+void CSimMsgDesk::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_stopping = true;
+  }
+  m_changed.notify_all();
+}
+
+void CSimMsgDesk::Start() {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_stopping = false;
+}

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <httplib.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "platform/core/CodePage.h"
+#include "sim/broker/SimBroker.h"
+#include "sim/broker/SimMsgDesk.h"
+
+namespace {
+
+// One login user with four securities accounts: two on one message id and key, one whose key is left to its
+// trade id, one without a message channel.
+class SimMsgDeskTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SimLoginUser user;
+    user.loginId = "A123456789";
+    user.password = "pw1";
+    user.uid = "A123456789";
+    const struct {
+      const char* tradeId;
+      const char* msgId;
+      const char* msgKey;
+    } accounts[] = {{"A001", "M01", "K01"}, {"A002", "M01", "K01"}, {"A003", "M01", ""}, {"A004", "", ""}};
+    for (const auto& a : accounts) {
+      SimLoginAccount account;
+      account.tradeId = a.tradeId;
+      account.name = "王小明";
+      account.msgId = a.msgId;
+      account.msgKey = a.msgKey;
+      user.accounts.push_back(account);
+    }
+    m_sim.LoginDesk().AddUser(user);
+    ASSERT_TRUE(m_sim.Start());
+    m_client = std::make_unique<httplib::Client>("127.0.0.1", m_sim.Port());
+    m_client->set_read_timeout(20, 0);
+    ASSERT_TRUE(PostForm("trade/TradeLogin.aspx", "Flag=0&Kind=0&LoginID=A123456789&Password=pw1"));
+  }
+  httplib::Result PostForm(const std::string& page, const std::string& form) {
+    return m_client->Post(("/" + page).c_str(), form, "application/x-www-form-urlencoded");
+  }
+  void Buy(const std::string& account, int lots) {
+    const std::string form = "u0=" + account + "&p0=" + account + "&p1=0&p3=B&p4=2330&p5=" +
+                             std::to_string(lots) + "&p6=L&p7=600";
+    ASSERT_TRUE(PostForm("eOrder.aspx", form));
+  }
+  // The message page's answer for the form, as its Msgs element (empty when it answered something else).
+  pugi::xml_node Poll(const std::string& form, pugi::xml_document& doc, std::string* text = nullptr) {
+    auto res = PostForm(CSimMsgDesk::kPage, form);
+    if (!res || res->status != 200) return {};
+    const std::string utf8 = ToUtf8(res->body, CodePage::Big5);
+    if (text != nullptr) *text = utf8;
+    doc.load_string(utf8.c_str());
+    return doc.select_node("/Result/Msgs").node();
+  }
+  CSimBroker m_sim{""};
+  std::unique_ptr<httplib::Client> m_client;
+};
+
+}  // namespace
+
+// An order keeps one row that follows it, every fill adds one; every row is a record of the one length.
+TEST_F(SimMsgDeskTest, OrdersKeepARowAndFillsAddRows) {
+  Buy("A001", 3);
+  m_sim.MarketTrade("2330", 590, 1000);  // one lot
+  m_sim.MarketTrade("2330", 590, 5000);  // the other two
+  const std::vector<std::string> rows = m_sim.MsgDesk().Rows("M01", "K01");
+  const struct {
+    const char* kind;
+    const char* qty;
+    const char* filled;
+    int state;
+  } expected[] = {
+      {"O", "3", "3", CSimStockBook::kStateFilled},  // the books count securities in lots
+      {"M", "1", "1", CSimStockBook::kStatePartly},
+      {"M", "2", "3", CSimStockBook::kStateFilled},
+  };
+  ASSERT_EQ(std::size(expected), rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::string& row = rows[i];
+    EXPECT_EQ(static_cast<std::size_t>(CSimMsgDesk::kRecordLength), row.size());
+    EXPECT_EQ(expected[i].kind, CSimMsgDesk::FieldOf(row, CSimMsgDesk::Kind));
+    EXPECT_EQ("A001", CSimMsgDesk::FieldOf(row, CSimMsgDesk::Account));
+    EXPECT_EQ("2330", CSimMsgDesk::FieldOf(row, CSimMsgDesk::Symbol));
+    EXPECT_EQ(expected[i].qty, CSimMsgDesk::FieldOf(row, CSimMsgDesk::Qty));
+    EXPECT_EQ(expected[i].filled, CSimMsgDesk::FieldOf(row, CSimMsgDesk::Filled));
+    EXPECT_EQ(std::to_string(expected[i].state), CSimMsgDesk::FieldOf(row, CSimMsgDesk::State));
+  }
+  EXPECT_EQ("590.00", CSimMsgDesk::FieldOf(rows[1], CSimMsgDesk::Price));
+  EXPECT_EQ(CSimMsgDesk::FieldOf(rows[0], CSimMsgDesk::OrderNo), CSimMsgDesk::FieldOf(rows[2], CSimMsgDesk::OrderNo));
+  EXPECT_NE(CSimMsgDesk::FieldOf(rows[1], CSimMsgDesk::MatchID), CSimMsgDesk::FieldOf(rows[2], CSimMsgDesk::MatchID));
+}
+
+// Accounts with one message id and key share their channel; an empty key is the trade id; an account without a
+// message id publishes nothing. A value longer than its field is cut, never spills into the next.
+TEST_F(SimMsgDeskTest, AccountsPublishIntoTheChannelOfTheirIdAndKey) {
+  for (const char* account : {"A001", "A002", "A003", "A004"}) Buy(account, 1);
+  const struct {
+    const char* msgKey;
+    std::vector<std::string> accounts;
+  } channels[] = {{"K01", {"A001", "A002"}}, {"A003", {"A003"}}, {"", {}}, {"A004", {}}};
+  for (const auto& c : channels) {
+    SCOPED_TRACE(c.msgKey);
+    std::vector<std::string> accounts;
+    for (const std::string& row : m_sim.MsgDesk().Rows("M01", c.msgKey)) {
+      accounts.push_back(CSimMsgDesk::FieldOf(row, CSimMsgDesk::Account));
+    }
+    EXPECT_EQ(c.accounts, accounts);
+  }
+  EXPECT_EQ(4u, m_sim.StockOrders().size());
+  CSimOrderDesk::Event event;
+  event.account = std::string(40, 'x');
+  event.symbol = "2330";
+  const std::string record = CSimMsgDesk::Record(event, 0);
+  EXPECT_EQ(static_cast<std::size_t>(CSimMsgDesk::kRecordLength), record.size());
+  EXPECT_EQ(std::string(CSimMsgDesk::kWidths[CSimMsgDesk::Account], 'x'),
+            CSimMsgDesk::FieldOf(record, CSimMsgDesk::Account));
+  EXPECT_EQ("2330", CSimMsgDesk::FieldOf(record, CSimMsgDesk::Symbol));
+  EXPECT_EQ("", CSimMsgDesk::FieldOf(record.substr(1), CSimMsgDesk::Account)) << "a record of another length";
+}
+
+// The page: without a number every row of the asked keys with the connection state; with the last number only
+// what changed after it, held until a change comes; after the logout the session is refused.
+TEST_F(SimMsgDeskTest, PageAnswersWhatChangedAfterTheLastNumber) {
+  Buy("A001", 1);
+  Buy("A003", 2);
+  pugi::xml_document doc;
+  pugi::xml_node msgs = Poll("u0=A001&ID=M01&Keys=K01,A003", doc);
+  ASSERT_TRUE(msgs);
+  EXPECT_EQ("M01", std::string(msgs.child("Conn").attribute("ID").as_string()));
+  EXPECT_EQ(CSimMsgDesk::kStateConnected, msgs.child("Conn").attribute("State").as_int());
+  std::vector<std::string> seen;
+  for (pugi::xml_node rec : msgs.children("Rec")) {
+    seen.push_back(std::string(rec.attribute("Key").as_string()) + "#" + rec.attribute("Index").as_string());
+    EXPECT_EQ(static_cast<std::size_t>(CSimMsgDesk::kRecordLength), std::string(rec.attribute("Data").as_string()).size());
+  }
+  EXPECT_EQ((std::vector<std::string>{"K01#1", "A003#1"}), seen);
+  const std::string last = msgs.attribute("Last").as_string();
+
+  pugi::xml_document quiet;
+  msgs = Poll("u0=A001&ID=M01&Keys=K01,A003&Since=" + last + "&Wait=50", quiet);
+  ASSERT_TRUE(msgs);
+  EXPECT_FALSE(msgs.child("Rec")) << "nothing changed";
+
+  std::thread market([&] {
+    for (int i = 0; i < 5000 && m_sim.MsgDesk().Waiting() == 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    m_sim.MarketTrade("2330", 590, 1000);  // fills A001's lot, the first in time
+  });
+  pugi::xml_document held;
+  msgs = Poll("u0=A001&ID=M01&Keys=K01&Since=" + last + "&Wait=15000", held);
+  market.join();
+  ASSERT_TRUE(msgs);
+  seen.clear();
+  for (pugi::xml_node rec : msgs.children("Rec")) {
+    seen.push_back(std::string(rec.attribute("Key").as_string()) + "#" + rec.attribute("Index").as_string());
+  }
+  EXPECT_EQ((std::vector<std::string>{"K01#1", "K01#2"}), seen) << "the order's row changed, its fill was added";
+
+  ASSERT_TRUE(PostForm("trade/TradeLogout.aspx", "Flag=1&Kind=0&LoginID=A123456789&UID="));
+  std::string text;
+  pugi::xml_document refused;
+  EXPECT_FALSE(Poll("u0=A001&ID=M01&Keys=K01", refused, &text));
+  EXPECT_NE(std::string::npos, text.find("E_SESSION")) << text;
+}
